@@ -1,0 +1,112 @@
+#include "app/settings.h"
+
+#include "app/globals.h"
+#include "platform/base/profile.h"
+
+#include <climits>
+#include <cstdlib>
+
+int g_autoTurnNext = 0;
+int g_demoFromCurrentStep = 0;
+int g_autoShowKey = 0;
+int g_isKnown1 = 0;
+int g_isKnown2 = 0;
+int g_isShowSplash = 0;
+int g_strict = 1;
+std::int64_t g_clickInterval = 0;
+std::int64_t g_lastClickTime = 0;
+
+namespace {
+
+constexpr DWORD kValueBuffer = 64;
+constexpr DWORD kContactBuffer = 1024;
+constexpr DWORD kPathBuffer = 1024;
+constexpr const char* kDefaultContact = "<div class=\"text2\">如有问题，请与课程提供方联系。</div>";
+
+// Leading blanks, an optional sign, then digits up to the first other character; 0 without digits.
+int DecimalValue(const char* text)
+{
+    long long value = std::strtoll(text, nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return int(value);
+}
+
+CString ReadText(const char* section, const char* key, const char* defaultText, DWORD size)
+{
+    CString value;
+    GetPrivateProfileString(section, key, defaultText, value, size, SettingsPath().view());
+    return value;
+}
+
+void WriteInt(const char* key, int value)
+{
+    CString text;
+    text.Format("%d", value);
+    WritePrivateProfileString("Settings", key, text, SettingsPath().view());
+}
+
+struct PracticeOption {
+    const char* key;
+    int* value;
+};
+
+// The options the learner's pages change or that are carried through, in load and save order.
+constexpr PracticeOption kPracticeOptions[] = {
+    { "AutoTurnNext", &g_autoTurnNext },
+    { "SlideFromStart", &g_demoFromCurrentStep },
+    { "AutoShowKey", &g_autoShowKey },
+    { "isKnown1", &g_isKnown1 },
+    { "isKnown2", &g_isKnown2 },
+    { "isShowSplash", &g_isShowSplash },
+};
+
+} // namespace
+
+CString SettingsPath() { return g_appPath + "\\cfg.ini"; }
+
+int ReadSettingInt(const char* section, const char* key, const char* defaultText)
+{
+    return DecimalValue(ReadText(section, key, defaultText, kValueBuffer));
+}
+
+void LoadSettings()
+{
+    g_softVer = ReadSettingInt("Version", "SoftVer", "99999999");
+    g_auVer = ReadSettingInt("Version", "AUVer", "99999999");
+    for (const PracticeOption& option : kPracticeOptions)
+        *option.value = ReadSettingInt("Settings", option.key, "0");
+    g_strict = ReadSettingInt("Settings", "Strict", "1");
+    g_clickInterval = ReadSettingInt("Settings", "ClickInterval", "0");
+}
+
+void SaveSettings()
+{
+    for (const PracticeOption& option : kPracticeOptions)
+        WriteInt(option.key, *option.value);
+}
+
+bool UseDatabase() { return ReadSettingInt("Settings", "UseDB", "0") > 0; }
+bool UseSystemVideo() { return ReadSettingInt("Settings", "SystemVideo", "0") != 0; }
+CString VersionName() { return ReadText("Version", "Name", "", kValueBuffer); }
+CString ContactText() { return ReadText("Version", "Contact", kDefaultContact, kContactBuffer); }
+
+CString ExamRoot()
+{
+    const char* home = std::getenv("HOME");
+    CString fallback = CString(home && *home ? home : ".") + "/Exam";
+    return ReadText("Settings", "ExamRoot", fallback, kPathBuffer);
+}
+
+bool DragPressAccepted(bool inSource) { return inSource || g_strict > 1; }
+bool DragReleaseAccepted(bool inTarget) { return inTarget || g_strict != 0; }
+
+bool AcceptPracticeClick(std::int64_t now)
+{
+    if (now - g_lastClickTime < g_clickInterval)
+        return false;
+    g_lastClickTime = now;
+    return true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The settings file "cfg.ini" of the program folder: the learner's practice options, installation facts
+// and tuning values. Every read goes to the file; nothing is cached. A missing file, section or key gives
+// the default, and a value that is not a number reads as 0.
+
+#include "platform/base/cstring.h"
+
+#include <cstdint>
+
+// The live values, loaded by LoadSettings and written back by SaveSettings.
+extern int g_autoTurnNext;        // Settings AutoTurnNext: open the next question when one is finished
+extern int g_demoFromCurrentStep; // Settings SlideFromStart: a demonstration starts at the current step
+extern int g_autoShowKey;         // Settings AutoShowKey: hints and answer keys shown by default
+extern int g_isKnown1;            // carried through unchanged
+extern int g_isKnown2;
+extern int g_isShowSplash;
+extern int g_strict;              // Settings Strict: leniency of drag steps
+extern std::int64_t g_clickInterval;  // Settings ClickInterval: seconds between accepted practice commands
+extern std::int64_t g_lastClickTime;  // time of the last accepted practice command
+
+CString SettingsPath(); // g_appPath\cfg.ini
+
+// A value fetched into a 64-byte buffer (at most 63 characters), then converted as a plain decimal number.
+int ReadSettingInt(const char* section, const char* key, const char* defaultText);
+
+// Reads the versions and practice options in the order the main window loads them.
+void LoadSettings();
+// Writes the six practice options back, each as "%d", in the order the main window saves them.
+void SaveSettings();
+
+bool UseDatabase();      // Settings UseDB > 0: learner records go to the record database
+bool UseSystemVideo();   // Settings SystemVideo != 0: videos open in the desktop's own player
+CString VersionName();   // Version Name: suffix of the module identifier in the version check
+CString ContactText();   // Version Contact: the footer's contact snippet, at most 1023 characters
+CString ExamRoot();      // Settings ExamRoot: the answer root, default $HOME/Exam
+
+// The drag rule of Strict: 0 demands press in the source and release in the target, 1 accepts a release
+// anywhere, 2 or more accepts both anywhere.
+bool DragPressAccepted(bool inSource);
+bool DragReleaseAccepted(bool inTarget);
+
+// The practice-command throttle: true, and now becomes the last accepted time, when at least
+// g_clickInterval seconds passed since the last accepted command.
+bool AcceptPracticeClick(std::int64_t now);

@@ -1,0 +1,34 @@
+#pragma once
+// Files and folders, addressed by Windows-style paths (see path.h). Every function resolves its paths
+// itself, so callers pass the paths exactly as the trainer builds them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+bool FileExists(std::string_view path);    // a file or a folder exists
+bool FolderExists(std::string_view path);
+bool CreateFolder(std::string_view path);  // one level; false when it exists or cannot be made
+bool CreateFolders(std::string_view path); // every missing level; true when the folder exists afterwards
+bool CopyFileTo(std::string_view from, std::string_view to, bool failIfExists);
+bool DeleteFileAt(std::string_view path);  // a file only
+bool RemoveFolder(std::string_view path);  // an empty folder only
+bool RemoveFolderTree(std::string_view path);
+
+struct FolderEntry {
+    std::string name;
+    bool isFolder { false };
+};
+
+// The entries of a folder that match a pattern with the wildcards * and ?, without regard to ASCII case,
+// as "dir\*.dll" asks; "." and ".." are never listed. Sorted by name.
+std::vector<FolderEntry> FindEntries(std::string_view pattern);
+bool MatchesWildcard(std::string_view name, std::string_view pattern);
+
+// The whole content of a file, or nullopt when it cannot be read.
+std::optional<std::string> ReadWholeFile(std::string_view path);
+
+// Writes a whole file through a temporary file in the same folder and a rename, so that a crash or a full
+// disk never leaves a half-written file in place of the old one.
+bool WriteWholeFile(std::string_view path, std::string_view content);

@@ -1,0 +1,210 @@
+#include "platform/base/profile.h"
+
+#include "platform/base/files.h"
+#include "platform/base/gbk.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\v\f";
+
+std::string_view TrimView(std::string_view text)
+{
+    size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    size_t last = text.find_last_not_of(kBlanks);
+    return text.substr(first, last - first + 1);
+}
+
+std::string_view Unquote(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+std::string_view UpToNul(std::string_view bytes)
+{
+    size_t nul = bytes.find('\0');
+    return nul == std::string_view::npos ? bytes : bytes.substr(0, nul);
+}
+
+IniDocument LoadDocument(std::string_view file)
+{
+    std::optional<std::string> bytes = ReadWholeFile(file);
+    return bytes ? IniDocument(UpToNul(*bytes)) : IniDocument();
+}
+
+} // namespace
+
+IniDocument::IniDocument(std::string_view gbkBytes)
+{
+    size_t start = 0;
+    while (start < gbkBytes.size()) {
+        size_t newline = gbkBytes.find('\n', start);
+        size_t end = newline == std::string_view::npos ? gbkBytes.size() : newline;
+        std::string_view body = gbkBytes.substr(start, end - start);
+        std::string ending = newline == std::string_view::npos ? "" : "\n";
+        if (!body.empty() && body.back() == '\r') {
+            body.remove_suffix(1);
+            ending = "\r" + ending;
+        }
+        m_lines.push_back(ParseLine(std::string(body), ending));
+        start = end + 1;
+    }
+}
+
+IniDocument::Line IniDocument::ParseLine(std::string raw, std::string ending)
+{
+    Line line;
+    line.raw = std::move(raw);
+    line.ending = std::move(ending);
+    std::string text = GbkToUtf8Lossy(line.raw);
+    std::string_view trimmed = TrimView(text);
+    if (trimmed.empty() || trimmed.front() == ';')
+        return line;
+    if (trimmed.front() == '[') {
+        size_t close = trimmed.find(']');
+        line.kind = Kind::Section;
+        line.name = TrimView(trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+        return line;
+    }
+    size_t equals = trimmed.find('=');
+    if (equals == std::string_view::npos)
+        return line;
+    line.name = TrimView(trimmed.substr(0, equals));
+    if (line.name.empty())
+        return line;
+    line.kind = Kind::Key;
+    line.value = Unquote(TrimView(trimmed.substr(equals + 1)));
+    return line;
+}
+
+std::optional<size_t> IniDocument::FindSection(std::string_view section) const
+{
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].kind == Kind::Section && EqualsNoCase(m_lines[i].name, TrimView(section)))
+            return i;
+    }
+    return std::nullopt;
+}
+
+size_t IniDocument::SectionEnd(size_t header) const
+{
+    size_t i = header + 1;
+    while (i < m_lines.size() && m_lines[i].kind != Kind::Section)
+        ++i;
+    return i;
+}
+
+std::optional<size_t> IniDocument::FindKey(size_t header, std::string_view key) const
+{
+    for (size_t i = header + 1; i < SectionEnd(header); ++i) {
+        if (m_lines[i].kind == Kind::Key && EqualsNoCase(m_lines[i].name, TrimView(key)))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const
+{
+    std::optional<size_t> header = FindSection(section);
+    if (!header)
+        return std::nullopt;
+    std::optional<size_t> line = FindKey(*header, key);
+    if (!line)
+        return std::nullopt;
+    return m_lines[*line].value;
+}
+
+void IniDocument::Insert(size_t at, Line line)
+{
+    // The line before a new one must end, or the two would run together.
+    if (at > 0 && m_lines[at - 1].ending.empty())
+        m_lines[at - 1].ending = "\r\n";
+    m_lines.insert(m_lines.begin() + std::ptrdiff_t(at), std::move(line));
+}
+
+void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value)
+{
+    std::string raw = Utf8ToGbkLossy(std::string(key) + "=" + std::string(value));
+    std::optional<size_t> header = FindSection(section);
+    if (!header) {
+        Insert(m_lines.size(), ParseLine(Utf8ToGbkLossy("[" + std::string(section) + "]"), "\r\n"));
+        Insert(m_lines.size(), ParseLine(raw, "\r\n"));
+        return;
+    }
+    if (std::optional<size_t> line = FindKey(*header, key)) {
+        m_lines[*line] = ParseLine(raw, m_lines[*line].ending);
+        return;
+    }
+    // A new key goes after the last non-blank line of its section, before any blank lines that part it
+    // from the next section.
+    size_t at = SectionEnd(*header);
+    while (at > *header + 1 && TrimView(m_lines[at - 1].raw).empty())
+        --at;
+    Insert(at, ParseLine(raw, "\r\n"));
+}
+
+void IniDocument::RemoveKey(std::string_view section, std::string_view key)
+{
+    std::optional<size_t> header = FindSection(section);
+    if (!header)
+        return;
+    if (std::optional<size_t> line = FindKey(*header, key))
+        m_lines.erase(m_lines.begin() + std::ptrdiff_t(*line));
+}
+
+void IniDocument::RemoveSection(std::string_view section)
+{
+    std::optional<size_t> header = FindSection(section);
+    if (!header)
+        return;
+    m_lines.erase(m_lines.begin() + std::ptrdiff_t(*header), m_lines.begin() + std::ptrdiff_t(SectionEnd(*header)));
+}
+
+std::string IniDocument::Serialize() const
+{
+    std::string out;
+    for (const Line& line : m_lines)
+        out += line.raw + line.ending;
+    return out;
+}
+
+DWORD GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, CString& value,
+    DWORD size, std::string_view file)
+{
+    std::optional<std::string> found;
+    if (section && key)
+        found = LoadDocument(file).Get(section, key);
+    std::string text = found ? *found : std::string(TrimView(defaultValue ? defaultValue : ""));
+    std::string cut = size == 0 ? std::string() : TruncateToGbkBytes(text, size - 1);
+    value = CString(cut);
+    return DWORD(GbkByteLength(cut));
+}
+
+UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue, std::string_view file)
+{
+    CString text;
+    if (GetPrivateProfileString(section, key, "", text, 64, file) == 0)
+        return UINT(defaultValue);
+    const char* digits = text.GetString();
+    bool hex = (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'));
+    return UINT(std::strtol(hex ? digits + 2 : digits, nullptr, hex ? 16 : 10));
+}
+
+BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, std::string_view file)
+{
+    if (!section)
+        return FALSE;
+    IniDocument document = LoadDocument(file);
+    if (!key)
+        document.RemoveSection(section);
+    else if (!value)
+        document.RemoveKey(section, key);
+    else
+        document.Set(section, key, value);
+    return WriteWholeFile(file, document.Serialize()) ? TRUE : FALSE;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// INI profile files with the Windows profile functions' rules, for "cfg.ini", step files and the other
+// settings files: section and key names match without regard to ASCII case, the first matching section
+// and the first matching key in it win, values are trimmed and lose one pair of surrounding quotes,
+// reading stops at a NUL byte (deciphered files end in zero padding), and the caller's buffer size cuts a
+// value as a Windows buffer would. Files are GBK on disk; every text here is UTF-8.
+
+#include "platform/base/cstring.h"
+#include "platform/base/win_types.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One profile file in memory. Writing changes only the lines it must: every other line keeps its bytes.
+class IniDocument {
+public:
+    IniDocument() = default;
+    explicit IniDocument(std::string_view gbkBytes);
+
+    std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+    void Set(std::string_view section, std::string_view key, std::string_view value);
+    void RemoveKey(std::string_view section, std::string_view key);
+    void RemoveSection(std::string_view section);
+    std::string Serialize() const; // GBK bytes
+
+private:
+    enum class Kind { Other, Section, Key };
+    struct Line {
+        std::string raw;    // GBK bytes as stored, without the line end
+        std::string ending; // "\r\n", "\n" or "" for an unterminated last line
+        Kind kind { Kind::Other };
+        std::string name;   // section or key name, UTF-8, trimmed
+        std::string value;  // key value, UTF-8, trimmed and unquoted
+    };
+
+    static Line ParseLine(std::string raw, std::string ending);
+    std::optional<size_t> FindSection(std::string_view section) const;
+    size_t SectionEnd(size_t header) const;
+    std::optional<size_t> FindKey(size_t header, std::string_view key) const;
+    void Insert(size_t at, Line line);
+
+    std::vector<Line> m_lines;
+};
+
+// Copies the value (or the default, "" when it is NULL) into value, cut to size - 1 bytes of its GBK
+// form, and returns that length. A missing file, section or key gives the default.
+DWORD GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, CString& value,
+    DWORD size, std::string_view file);
+
+// The value as an integer (decimal, or hexadecimal after "0x"); the default when the key is missing or
+// its value is empty.
+UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue, std::string_view file);
+
+// Sets a key, creating the file and the section when missing. A NULL value removes the key; a NULL key
+// removes the section. The file is replaced whole, never left half written.
+BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, std::string_view file);

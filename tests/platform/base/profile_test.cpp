@@ -1,0 +1,123 @@
+#include "platform/base/profile.h"
+
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CString Read(const std::string& file, const char* section, const char* key, const char* def = "dflt",
+    DWORD size = 256)
+{
+    CString value;
+    GetPrivateProfileString(section, key, def, value, size, file);
+    return value;
+}
+
+} // namespace
+
+TEST(Profile, ReadingFollowsTheWindowsRules)
+{
+    TempFolder dir;
+    std::string file = dir.Write("cfg.ini",
+        "; comment\r\n"
+        "[Settings]\r\n"
+        "AutoTurnNext = 1 \r\n"
+        "Quoted=\"  spaced  \"\r\n"
+        "Single='x'\r\n"
+        "Half=\"open\r\n"
+        "Dup=first\r\n"
+        "Dup=second\r\n"
+        "Empty=\r\n"
+        "[settings]\r\n"
+        "Other=ignored, the first section of a name wins\r\n"
+        "  [ Version ]  \n"
+        "Name=\xD6\xD0\xCE\xC4\n");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        { "settings", "autoturnnext", "1" },
+        { "SETTINGS", "Quoted", "  spaced  " },
+        { "Settings", "Single", "x" },
+        { "Settings", "Half", "\"open" },
+        { "Settings", "Dup", "first" },
+        { "Settings", "Empty", "" },
+        { "Settings", "Other", "dflt" },
+        { "Settings", "Missing", "dflt" },
+        { "Nowhere", "Name", "dflt" },
+        { "Version", "Name", "中文" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Read(file, c.section, c.key), c.expected) << c.section << "/" << c.key;
+    EXPECT_EQ(Read(dir / "missing.ini", "Settings", "AutoTurnNext", nullptr), "");
+    EXPECT_EQ(Read(dir / "missing.ini", "Settings", "AutoTurnNext", "99999999  "), "99999999");
+}
+
+TEST(Profile, ReadingStopsAtNulAndFilesAreGbk)
+{
+    TempFolder dir;
+    // A deciphered step file: GBK text, then zero padding with garbage after it.
+    std::string file = dir.Write("course.dat", std::string("[Course]\r\nTISHI_1=\xD6\xD0\xCE\xC4\r\n\0\0Late=1\r\n", 33));
+    EXPECT_EQ(Read(file, "Course", "TISHI_1"), "中文");
+    EXPECT_EQ(Read(file, "Course", "Late"), "dflt");
+}
+
+TEST(Profile, BufferSizeCutsTheValue)
+{
+    TempFolder dir;
+    std::string file = dir.Write("a.ini", "[S]\r\nK=12345678\r\nC=\xD6\xD0\xCE\xC4\r\n");
+    CString value;
+    EXPECT_EQ(GetPrivateProfileString("S", "K", "", value, 5, file), 4u);
+    EXPECT_EQ(value, "1234");
+    EXPECT_EQ(GetPrivateProfileString("S", "K", "", value, 0, file), 0u);
+    EXPECT_EQ(value, "");
+    // The cut counts GBK bytes and never splits a character.
+    EXPECT_EQ(GetPrivateProfileString("S", "C", "", value, 4, file), 2u);
+    EXPECT_EQ(value, "中");
+    EXPECT_EQ(GetPrivateProfileString("S", "none", "abcdef", value, 4, file), 3u);
+    EXPECT_EQ(value, "abc");
+}
+
+TEST(Profile, IntegersReadLikeWindows)
+{
+    TempFolder dir;
+    std::string file = dir.Write("a.ini", "[S]\nA=42abc\nB=-3\nC=0x1F\nD=\nE=abc\n");
+    EXPECT_EQ(GetPrivateProfileInt("S", "A", 7, file), 42u);
+    EXPECT_EQ(int(GetPrivateProfileInt("S", "B", 7, file)), -3);
+    EXPECT_EQ(GetPrivateProfileInt("S", "C", 7, file), 31u);
+    EXPECT_EQ(GetPrivateProfileInt("S", "D", 7, file), 7u);
+    EXPECT_EQ(GetPrivateProfileInt("S", "E", 7, file), 0u);
+    EXPECT_EQ(GetPrivateProfileInt("S", "none", 7, file), 7u);
+}
+
+TEST(Profile, WritingKeepsEveryOtherLine)
+{
+    TempFolder dir;
+    std::string original = "; keep me\n[Settings]\nautoturnnext=0\n  odd line\n\n[Home]\nShow=1";
+    std::string file = dir.Write("cfg.ini", original);
+
+    EXPECT_TRUE(WritePrivateProfileString("SETTINGS", "AutoTurnNext", "1", file));
+    EXPECT_TRUE(WritePrivateProfileString("Settings", "New", "中", file));
+    EXPECT_TRUE(WritePrivateProfileString("Home", "Tail", "2", file));
+    EXPECT_TRUE(WritePrivateProfileString("Version", "Name", "x", file));
+    EXPECT_EQ(dir.Read("cfg.ini"),
+        "; keep me\n[Settings]\nAutoTurnNext=1\n  odd line\nNew=\xD6\xD0\r\n\n[Home]\nShow=1\r\nTail=2\r\n"
+        "[Version]\r\nName=x\r\n");
+
+    EXPECT_TRUE(WritePrivateProfileString("Settings", "New", nullptr, file));
+    EXPECT_TRUE(WritePrivateProfileString("Home", nullptr, nullptr, file));
+    EXPECT_EQ(dir.Read("cfg.ini"), "; keep me\n[Settings]\nAutoTurnNext=1\n  odd line\n\n[Version]\r\nName=x\r\n");
+}
+
+TEST(Profile, WritingCreatesTheFile)
+{
+    TempFolder dir;
+    std::string file = dir / "cfg.ini";
+    EXPECT_TRUE(WritePrivateProfileString("Settings", "AutoTurnNext", "0", file));
+    EXPECT_TRUE(WritePrivateProfileString("Settings", "SlideFromStart", "1", file));
+    EXPECT_EQ(dir.Read("cfg.ini"), "[Settings]\r\nAutoTurnNext=0\r\nSlideFromStart=1\r\n");
+    EXPECT_FALSE(WritePrivateProfileString("S", "K", "V", dir / "no/folder/x.ini"));
+    EXPECT_FALSE(WritePrivateProfileString(nullptr, "K", "V", file));
+}
