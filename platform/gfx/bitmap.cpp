@@ -1,0 +1,113 @@
+#include "platform/gfx/bitmap.h"
+
+#include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+std::uint32_t* PixelAt(cairo_surface_t* surface, int x, int y)
+{
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    return reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(y) * stride) + x;
+}
+
+// Copies a decoded pixbuf into an RGB24 surface. Alpha is dropped: a Windows bitmap has none, and a
+// transparent GIF pixel keeps the colour its palette gives it.
+std::shared_ptr<Bitmap> FromPixbuf(GdkPixbuf* pixbuf)
+{
+    int width = gdk_pixbuf_get_width(pixbuf);
+    int height = gdk_pixbuf_get_height(pixbuf);
+    std::shared_ptr<Bitmap> bitmap = Bitmap::Create(width, height);
+    if (!bitmap)
+        return nullptr;
+    int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    int rowstride = gdk_pixbuf_get_rowstride(pixbuf);
+    const guchar* pixels = gdk_pixbuf_read_pixels(pixbuf);
+    cairo_surface_flush(bitmap->Surface());
+    for (int y = 0; y < height; ++y) {
+        const guchar* row = pixels + std::ptrdiff_t(y) * rowstride;
+        std::uint32_t* out = PixelAt(bitmap->Surface(), 0, y);
+        for (int x = 0; x < width; ++x) {
+            const guchar* p = row + x * channels;
+            out[x] = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+        }
+    }
+    cairo_surface_mark_dirty(bitmap->Surface());
+    return bitmap;
+}
+
+} // namespace
+
+Bitmap::Bitmap(cairo_surface_t* surface, int width, int height) : m_surface(surface), m_width(width), m_height(height)
+{
+}
+
+Bitmap::~Bitmap() { cairo_surface_destroy(m_surface); }
+
+std::shared_ptr<Bitmap> Bitmap::Create(int width, int height)
+{
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+        return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    return std::shared_ptr<Bitmap>(new Bitmap(surface, width, height));
+}
+
+std::shared_ptr<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.empty())
+        return nullptr;
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    bool ok = gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), nullptr);
+    ok = gdk_pixbuf_loader_close(loader, nullptr) && ok;
+    std::shared_ptr<Bitmap> bitmap;
+    if (GdkPixbuf* pixbuf = ok ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr)
+        bitmap = FromPixbuf(pixbuf);
+    g_object_unref(loader);
+    return bitmap;
+}
+
+COLORREF Bitmap::GetPixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return CLR_INVALID;
+    cairo_surface_flush(m_surface);
+    std::uint32_t p = *PixelAt(m_surface, x, y);
+    return RGB(BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
+}
+
+void Bitmap::SetPixel(int x, int y, COLORREF color)
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return;
+    cairo_surface_flush(m_surface);
+    *PixelAt(m_surface, x, y)
+        = (std::uint32_t(GetRValue(color)) << 16) | (std::uint32_t(GetGValue(color)) << 8) | GetBValue(color);
+    cairo_surface_mark_dirty(m_surface);
+}
+
+std::shared_ptr<Bitmap> Bitmap::Copy() const
+{
+    std::shared_ptr<Bitmap> copy = Create(m_width, m_height);
+    if (!copy)
+        return nullptr;
+    cairo_surface_flush(m_surface);
+    cairo_surface_flush(copy->m_surface);
+    std::memcpy(cairo_image_surface_get_data(copy->m_surface), cairo_image_surface_get_data(m_surface),
+        size_t(cairo_image_surface_get_stride(m_surface)) * size_t(m_height));
+    cairo_surface_mark_dirty(copy->m_surface);
+    return copy;
+}
+
+bool Bitmap::WritePng(const std::string& posixPath) const
+{
+    return cairo_surface_write_to_png(m_surface, posixPath.c_str()) == CAIRO_STATUS_SUCCESS;
+}

@@ -1,0 +1,107 @@
+#include "platform/gfx/bitmap.h"
+
+#include "tests/support/temp_folder.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::span<const std::uint8_t> Bytes(const std::string& s) { return { reinterpret_cast<const std::uint8_t*>(s.data()), s.size() }; }
+
+// A 2 x 1 24-bit BMP: a blue pixel then a white one (rows are BGR, padded to 4 bytes).
+std::string TinyBmp()
+{
+    std::string pixels = std::string("\xFF\x00\x00\xFF\xFF\xFF", 6) + std::string(2, '\0');
+    std::string header("BM", 2);
+    auto u32 = [](std::uint32_t v) { return std::string { char(v), char(v >> 8), char(v >> 16), char(v >> 24) }; };
+    auto u16 = [](std::uint16_t v) { return std::string { char(v), char(v >> 8) }; };
+    header += u32(54 + 8) + u32(0) + u32(54);
+    header += u32(40) + u32(2) + u32(1) + u16(1) + u16(24) + u32(0) + u32(8) + u32(2835) + u32(2835) + u32(0) + u32(0);
+    return header + pixels;
+}
+
+// A 1 x 1 GIF whose one pixel is the first palette colour, red.
+const std::string kRedGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\x00\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00"
+                          "\x02\x02\x44\x01\x00;",
+    35);
+
+std::string GreenJpeg()
+{
+    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 16, 8);
+    gdk_pixbuf_fill(pixbuf, 0x00FF00FF);
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "jpeg", nullptr, "quality", "95", nullptr);
+    std::string out(buffer, size);
+    g_free(buffer);
+    g_object_unref(pixbuf);
+    return out;
+}
+
+bool Near(COLORREF a, COLORREF b)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) < 8 && std::abs(GetGValue(a) - GetGValue(b)) < 8
+        && std::abs(GetBValue(a) - GetBValue(b)) < 8;
+}
+
+} // namespace
+
+TEST(Bitmap, DecodesByContentWhateverTheName)
+{
+    HBITMAP bmp = Bitmap::Decode(Bytes(TinyBmp()));
+    ASSERT_TRUE(bmp);
+    EXPECT_EQ(GetBitmapSize(bmp), (SIZE { 2, 1 }));
+    EXPECT_EQ(bmp->GetPixel(0, 0), RGB(0, 0, 255));
+    EXPECT_EQ(bmp->GetPixel(1, 0), RGB(255, 255, 255));
+
+    HBITMAP gif = Bitmap::Decode(Bytes(kRedGif));
+    ASSERT_TRUE(gif);
+    EXPECT_EQ(gif->GetPixel(0, 0), RGB(255, 0, 0));
+
+    HBITMAP jpeg = Bitmap::Decode(Bytes(GreenJpeg()));
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(GetBitmapSize(jpeg), (SIZE { 16, 8 }));
+    EXPECT_TRUE(Near(jpeg->GetPixel(5, 5), RGB(0, 255, 0)));
+}
+
+TEST(Bitmap, WhatIsNoPictureGivesNull)
+{
+    EXPECT_FALSE(Bitmap::Decode({}));
+    EXPECT_FALSE(Bitmap::Decode(Bytes("this is no picture at all")));
+    EXPECT_FALSE(Bitmap::Decode(Bytes(TinyBmp().substr(0, 20))));
+    EXPECT_FALSE(Bitmap::Create(0, 10));
+    EXPECT_FALSE(Bitmap::Create(100000, 10));
+}
+
+TEST(Bitmap, SharedHandlesFreeOnce)
+{
+    HBITMAP a = Bitmap::Create(4, 4);
+    HBITMAP b = a;
+    EXPECT_TRUE(DeleteObject(a));
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(DeleteObject(a));
+    ASSERT_TRUE(b);
+    b->SetPixel(1, 1, RGB(1, 2, 3));
+    EXPECT_EQ(b->GetPixel(1, 1), RGB(1, 2, 3));
+    EXPECT_EQ(b->GetPixel(4, 0), CLR_INVALID);
+
+    HBITMAP copy = b->Copy();
+    copy->SetPixel(1, 1, RGB(9, 9, 9));
+    EXPECT_EQ(b->GetPixel(1, 1), RGB(1, 2, 3));
+}
+
+TEST(Bitmap, PngRoundTrip)
+{
+    TempFolder dir;
+    HBITMAP a = Bitmap::Create(3, 2);
+    a->SetPixel(2, 1, RGB(200, 100, 50));
+    ASSERT_TRUE(a->WritePng(dir / "a.png"));
+    std::string png = dir.Read("a.png");
+    HBITMAP b = Bitmap::Decode(Bytes(png));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->GetPixel(2, 1), RGB(200, 100, 50));
+}
