@@ -1,0 +1,39 @@
+#pragma once
+// A connection to a record database: an SQLite file, reached the way the trainer reaches its record
+// database. Statements and queries raise DbError when they fail; values may be bound to "?" marks, so
+// that no statement has to be built from text it cannot trust.
+
+#include "platform/db/db_recordset.h"
+#include "platform/db/db_value.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+class DbConnection {
+public:
+    DbConnection() = default;
+    ~DbConnection();
+    DbConnection(const DbConnection&) = delete;
+    DbConnection& operator=(const DbConnection&) = delete;
+
+    // Opens the database file at a POSIX path; with create, a missing file is made. Raises DbError.
+    void Open(const std::string& path, bool create);
+    void Close();
+    bool IsOpen() const { return m_db != nullptr; }
+
+    // Runs one or more statements that return no rows. Raises DbError.
+    void Execute(const CString& sql, const std::vector<DbValue>& params = {});
+    // Runs a query and returns all its rows. Raises DbError.
+    std::unique_ptr<DbRecordset> OpenRecordset(const CString& sql, const std::vector<DbValue>& params = {});
+
+private:
+    [[noreturn]] void Fail() const;
+
+    sqlite3* m_db { nullptr };
+};
+
+// A text value as an SQL literal between single quotes, its own quotes doubled.
+CString SqlText(const CString& text);

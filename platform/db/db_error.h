@@ -1,0 +1,19 @@
+#pragma once
+// The error every failing record-database call raises: the engine's code and its message text.
+
+#include "platform/base/cstring.h"
+
+#include <exception>
+
+class DbError : public std::exception {
+public:
+    DbError(int code, CString message) : m_code(code), m_message(std::move(message)) { }
+
+    int Error() const { return m_code; }
+    const CString& ErrorMessage() const { return m_message; }
+    const char* what() const noexcept override { return m_message.GetString(); }
+
+private:
+    int m_code { 0 };
+    CString m_message;
+};
