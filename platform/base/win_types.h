@@ -98,3 +98,45 @@ BOOL IntersectRect(RECT& out, const RECT& a, const RECT& b);
 BOOL UnionRect(RECT& out, const RECT& a, const RECT& b);
 inline LONG RectWidth(const RECT& rc) { return rc.right - rc.left; }
 inline LONG RectHeight(const RECT& rc) { return rc.bottom - rc.top; }
+
+// The framework's geometry classes: the records above with the members the trainer's code uses.
+struct CPoint : POINT {
+    CPoint() = default;
+    CPoint(int px, int py) : POINT { px, py } { }
+    CPoint(POINT p) : POINT(p) { }
+    explicit CPoint(LPARAM lp) : POINT { GET_X_LPARAM(lp), GET_Y_LPARAM(lp) } { }
+    void Offset(int dx, int dy)
+    {
+        x += dx;
+        y += dy;
+    }
+    CPoint operator+(POINT p) const { return CPoint(x + p.x, y + p.y); }
+    CPoint operator-(POINT p) const { return CPoint(x - p.x, y - p.y); }
+};
+
+struct CSize : SIZE {
+    CSize() = default;
+    CSize(int w, int h) : SIZE { w, h } { }
+    CSize(SIZE s) : SIZE(s) { }
+};
+
+struct CRect : RECT {
+    CRect() = default;
+    CRect(int l, int t, int r, int b) : RECT { l, t, r, b } { }
+    CRect(const RECT& rc) : RECT(rc) { }
+    CRect(POINT topLeft, SIZE size) : RECT { topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy } { }
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    CSize Size() const { return CSize(Width(), Height()); }
+    CPoint TopLeft() const { return CPoint(left, top); }
+    CPoint BottomRight() const { return CPoint(right, bottom); }
+    CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
+    BOOL IsRectEmpty() const { return ::IsRectEmpty(*this); }
+    BOOL PtInRect(POINT p) const { return ::PtInRect(*this, p); }
+    void OffsetRect(int dx, int dy) { ::OffsetRect(*this, dx, dy); }
+    void InflateRect(int dx, int dy) { ::InflateRect(*this, dx, dy); }
+    void DeflateRect(int dx, int dy) { ::InflateRect(*this, -dx, -dy); }
+    void SetRect(int l, int t, int r, int b) { ::SetRect(*this, l, t, r, b); }
+    operator RECT*() { return this; }
+    operator const RECT*() const { return this; }
+};

@@ -61,6 +61,19 @@ std::shared_ptr<Bitmap> Bitmap::Create(int width, int height)
     return std::shared_ptr<Bitmap>(new Bitmap(surface, width, height));
 }
 
+std::shared_ptr<Bitmap> Bitmap::CreateMonochrome(int width, int height)
+{
+    std::shared_ptr<Bitmap> bitmap = Create(width, height);
+    if (!bitmap)
+        return nullptr;
+    bitmap->m_monochrome = true;
+    cairo_t* cr = cairo_create(bitmap->m_surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return bitmap;
+}
+
 std::shared_ptr<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes)
 {
     if (bytes.empty())
@@ -104,6 +117,7 @@ std::shared_ptr<Bitmap> Bitmap::Copy() const
     std::memcpy(cairo_image_surface_get_data(copy->m_surface), cairo_image_surface_get_data(m_surface),
         size_t(cairo_image_surface_get_stride(m_surface)) * size_t(m_height));
     cairo_surface_mark_dirty(copy->m_surface);
+    copy->m_monochrome = m_monochrome;
     return copy;
 }
 

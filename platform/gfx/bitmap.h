@@ -16,6 +16,9 @@ class Bitmap {
 public:
     // A black bitmap of the given size; nullptr for an empty or absurd size.
     static std::shared_ptr<Bitmap> Create(int width, int height);
+    // A white two-colour bitmap, as masks are made: device contexts convert colours to and from it with
+    // their text and background colours. Its pixels are held black or white.
+    static std::shared_ptr<Bitmap> CreateMonochrome(int width, int height);
     // Decodes a JPEG, GIF, BMP or PNG image from memory, recognised by its content; nullptr when the
     // bytes are no picture.
     static std::shared_ptr<Bitmap> Decode(std::span<const std::uint8_t> bytes);
@@ -27,6 +30,7 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     cairo_surface_t* Surface() const { return m_surface; }
+    bool IsMonochrome() const { return m_monochrome; }
 
     // Pixels as COLORREF (0x00BBGGRR); reads outside the bitmap give CLR_INVALID, writes there do nothing.
     COLORREF GetPixel(int x, int y) const;
@@ -41,6 +45,7 @@ private:
     cairo_surface_t* m_surface { nullptr };
     int m_width { 0 };
     int m_height { 0 };
+    bool m_monochrome { false };
 };
 
 using HBITMAP = std::shared_ptr<Bitmap>;
