@@ -17,6 +17,11 @@ class CFrameMgr;
 class Globals {
 public:
     virtual ~Globals() = default;
+
+    // Reads the course catalogue "db\main.dll" into g_kmList, g_tmList and g_pCurKM (data/catalogue.cpp).
+    static void LoadKMFromXML();
+    // Reads the question positions "db\tmpos.dat" into the question records (data/question_positions.cpp).
+    static void loadTMPos();
 };
 
 extern CString g_appPath;       // program folder, without a trailing separator; "" until start-up sets it

@@ -1,0 +1,475 @@
+#include "data/catalogue.h"
+
+#include "app/globals.h"
+#include "app/session_log.h"
+#include "app/settings.h"
+#include "data/data_file_cipher.h"
+#include "data/km.h"
+#include "platform/base/files.h"
+#include "platform/base/gbk.h"
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The C runtime's decimal conversion: leading blanks, an optional sign, digits up to the first other
+// character; 0 without digits. Values beyond int are clamped.
+int DecimalAt(std::string_view text, size_t at)
+{
+    size_t i = at;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<long long>(value * 10 + (text[i] - '0'), 1LL << 32);
+    value = negative ? -value : value;
+    return int(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// One catalogue line and its tags. A tag is found by its first occurrence; its value runs from after the
+// tag to the next '>' (empty when there is none), unless the caller names another end mark.
+class TaggedLine {
+public:
+    explicit TaggedLine(std::string_view text) : m_text(text) { }
+
+    size_t Find(std::string_view tag, size_t from = 0) const { return m_text.find(tag, from); }
+
+    std::optional<CString> Text(std::string_view tag, size_t from = 0) const
+    {
+        size_t at = Find(tag, from);
+        if (at == std::string_view::npos)
+            return std::nullopt;
+        return Between(at + tag.size(), m_text.find('>', at));
+    }
+
+    // The value up to an end mark of its own ("/tmdesc>").
+    std::optional<CString> TextUpTo(std::string_view tag, std::string_view endMark) const
+    {
+        size_t at = Find(tag);
+        if (at == std::string_view::npos)
+            return std::nullopt;
+        return Between(at + tag.size(), m_text.find(endMark, at));
+    }
+
+    // The value up to the last '>' of the line, so that it may hold '>' itself.
+    std::optional<CString> TextToLastBracket(std::string_view tag) const
+    {
+        size_t at = Find(tag);
+        if (at == std::string_view::npos)
+            return std::nullopt;
+        return Between(at + tag.size(), m_text.rfind('>'));
+    }
+
+    std::optional<int> Number(std::string_view tag, size_t from = 0) const
+    {
+        size_t at = Find(tag, from);
+        if (at == std::string_view::npos)
+            return std::nullopt;
+        return DecimalAt(m_text, at + tag.size());
+    }
+
+    std::string_view view() const { return m_text; }
+
+private:
+    CString Between(size_t start, size_t end) const
+    {
+        if (end == std::string_view::npos || end < start || start > m_text.size())
+            return CString();
+        return CString(m_text.substr(start, end - start));
+    }
+
+    std::string_view m_text;
+};
+
+// Reads required tags into fields, in the order asked: once a tag is missing, nothing more is read and
+// every later Read answers false, so that the caller drops the record or keeps what was read before.
+class RequiredTags {
+public:
+    explicit RequiredTags(const TaggedLine& line) : m_line(line) { }
+
+    bool Read(std::string_view tag, int& field) { return Keep(m_ok ? m_line.Number(tag) : std::nullopt, field); }
+    bool Read(std::string_view tag, CString& field) { return Keep(m_ok ? m_line.Text(tag) : std::nullopt, field); }
+    bool ReadUpTo(std::string_view tag, std::string_view endMark, CString& field)
+    {
+        return Keep(m_ok ? m_line.TextUpTo(tag, endMark) : std::nullopt, field);
+    }
+    bool ReadToLastBracket(std::string_view tag, CString& field)
+    {
+        return Keep(m_ok ? m_line.TextToLastBracket(tag) : std::nullopt, field);
+    }
+
+private:
+    template <typename T>
+    bool Keep(std::optional<T> value, T& field)
+    {
+        if (value)
+            field = std::move(*value);
+        return m_ok = value.has_value();
+    }
+
+    const TaggedLine& m_line;
+    bool m_ok { true };
+};
+
+CKM* FirstSubject(int id)
+{
+    for (CKM* km : g_kmList) {
+        if (km->m_nId == id)
+            return km;
+    }
+    return nullptr;
+}
+
+class CatalogueLoader {
+public:
+    void Line(std::string_view gbkLine);
+
+private:
+    void Subject(const TaggedLine& line);
+    void Chapter(const TaggedLine& line);
+    void Point(const TaggedLine& line);
+    void Question(const TaggedLine& line, bool textQuestion);
+    void Video(const TaggedLine& line);
+    void RealExamPaper(const TaggedLine& line);
+    void PaperItem(const TaggedLine& line, int kind);
+
+    static bool ReadOperationQuestion(const TaggedLine& line, CTM& tm);
+    static bool ReadTextQuestion(const TaggedLine& line, CTM& tm);
+    static void LinkQuestion(CTM* tm);
+    const CString& ExamRootText();
+
+    int m_questionLines { 0 };
+    int m_lastChapter { 1 };
+    int m_position { 1 };
+    std::optional<CString> m_examRoot;
+};
+
+void CatalogueLoader::Line(std::string_view gbkLine)
+{
+    std::string text = GbkToUtf8Lossy(UpToFirstZero(gbkLine));
+    TaggedLine line(text);
+    std::optional<CString> type = line.Text("<type:");
+    if (!type)
+        return;
+    type->MakeLower();
+    if (*type == "km")
+        Subject(line);
+    else if (*type == "zj")
+        Chapter(line);
+    else if (*type == "zsd")
+        Point(line);
+    else if (*type == "tm")
+        Question(line, false);
+    else if (*type == "wzt")
+        Question(line, true);
+    else if (*type == "video")
+        Video(line);
+    else if (*type == "testzt")
+        RealExamPaper(line);
+    else if (*type == "test")
+        PaperItem(line, CTest::kSimulated);
+    else if (*type == "test_v")
+        PaperItem(line, CTest::kRefined);
+}
+
+void CatalogueLoader::Subject(const TaggedLine& line)
+{
+    auto km = std::make_unique<CKM>();
+    // The id is looked for from the type tag on, so that "<kmid:" before it is not taken for it.
+    km->m_nId = line.Number("<id:", line.Find("<type:")).value_or(0);
+    km->m_strName = line.Text("<name:").value_or(CString()).Trim();
+    km->m_nVersion = line.Number("<version:").value_or(0);
+    CKM* subject = km.release();
+    g_kmList.push_back(subject);
+    if (!g_pCurKM)
+        g_pCurKM = subject;
+    subject->LoadSharePacks();
+}
+
+void CatalogueLoader::Chapter(const TaggedLine& line)
+{
+    auto chapter = std::make_unique<CZhangjie>();
+    RequiredTags tags(line);
+    if (!tags.Read("<kmid:", chapter->m_nKmId) || !tags.Read("<zjid:", chapter->m_nId))
+        return;
+    chapter->m_strName = line.Text("<name:").value_or(CString()).Trim();
+    if (CKM* km = FirstSubject(chapter->m_nKmId)) {
+        chapter->m_pKM = km;
+        km->m_chapters.push_back(std::move(chapter));
+    }
+}
+
+void CatalogueLoader::Point(const TaggedLine& line)
+{
+    auto point = std::make_unique<CZSD>();
+    RequiredTags tags(line);
+    if (!tags.Read("<kmid:", point->m_nKmId) || !tags.Read("<zjid:", point->m_nZjId)
+        || !tags.Read("<id:", point->m_nId) || !tags.Read("<require:", point->m_nRequire))
+        return;
+    point->m_strDesc = line.Text("<desc:").value_or(CString()).Trim();
+    for (CKM* km : g_kmList) {
+        if (km->m_nId != point->m_nKmId)
+            continue;
+        for (auto& chapter : km->m_chapters) {
+            if (chapter->m_nId == point->m_nZjId) {
+                point->m_pZhangjie = chapter.get();
+                chapter->m_points.push_back(std::move(point));
+                return;
+            }
+        }
+    }
+}
+
+bool CatalogueLoader::ReadOperationQuestion(const TaggedLine& line, CTM& tm)
+{
+    RequiredTags tags(line);
+    int disabled = 0;
+    if (!tags.Read("<tmid:", tm.m_nId))
+        return false;
+    // A kind tag at the very start of the line counts as missing.
+    size_t leix = line.Find("<leix:");
+    tm.m_nLeix = leix != std::string_view::npos && leix > 0 ? DecimalAt(line.view(), leix + 6) : 0;
+    return tags.Read("<kmid:", tm.m_nKmId) && tags.Read("<zjid:", tm.m_nZjId) && tags.Read("<zsdid:", tm.m_nZsdId)
+        && tags.Read("<diff:", tm.m_nDiff) && tags.Read("<disabled:", disabled) && disabled != 0
+        && tags.Read("<jifen:", tm.m_nJifen) && tags.Read("<zsddesc:", tm.m_strZsdDesc)
+        && tags.ReadToLastBracket("<tmdesc:", tm.m_strTmDesc);
+}
+
+bool CatalogueLoader::ReadTextQuestion(const TaggedLine& line, CTM& tm)
+{
+    RequiredTags tags(line);
+    int disabled = 0;
+    return tags.Read("<tmid:", tm.m_nId) && tags.Read("<kmid:", tm.m_nKmId) && tags.Read("<zjid:", tm.m_nZjId)
+        && tags.Read("<zsdid:", tm.m_nZsdId) && tags.Read("<diff:", tm.m_nDiff)
+        && tags.Read("<disabled:", disabled) && disabled != 0 && tags.Read("<jifen:", tm.m_nJifen)
+        && tags.Read("<zsddesc:", tm.m_strZsdDesc) && tags.ReadUpTo("<tmdesc:", "/tmdesc>", tm.m_strTmDesc)
+        && tags.Read("<leix:", tm.m_nLeix) && tags.ReadUpTo("<opt:", "/opt>", tm.m_strOptions)
+        && tags.ReadUpTo("<ans:", "/ans>", tm.m_strKey) && tags.Read("<fscore:", tm.m_nFullScore)
+        && tags.Read("<pscore:", tm.m_nPartScore);
+}
+
+const CString& CatalogueLoader::ExamRootText()
+{
+    if (!m_examRoot)
+        m_examRoot = ExamRoot();
+    return *m_examRoot;
+}
+
+void CatalogueLoader::Question(const TaggedLine& line, bool textQuestion)
+{
+    auto tm = std::make_unique<CTM>();
+    tm->m_nSeq = ++m_questionLines;
+    if (!(textQuestion ? ReadTextQuestion(line, *tm) : ReadOperationQuestion(line, *tm)))
+        return;
+    if (!textQuestion && tm->m_nLeix == 4) {
+        CString id;
+        id.Format("%d", tm->m_nId);
+        tm->m_strTmDesc.Replace("$home", ExamRootText());
+        tm->m_strTmDesc.Replace("$tmid", id);
+    }
+    if (tm->m_nZjId != m_lastChapter) {
+        m_lastChapter = tm->m_nZjId;
+        m_position = 1;
+    }
+    tm->m_strNo.Format(textQuestion ? "%d.%d" : "%d-%d", tm->m_nZjId, m_position++);
+    g_tmList.push_back(tm.release());
+    LinkQuestion(g_tmList.back());
+}
+
+// The question joins the first knowledge point of its ids; a subject of its id without that point leaves
+// the search to later subjects of the same id.
+void CatalogueLoader::LinkQuestion(CTM* tm)
+{
+    for (CKM* km : g_kmList) {
+        if (km->m_nId != tm->m_nKmId)
+            continue;
+        tm->m_pKM = km;
+        for (auto& chapter : km->m_chapters) {
+            if (chapter->m_nId != tm->m_nZjId)
+                continue;
+            for (auto& point : chapter->m_points) {
+                if (point->m_nId == tm->m_nZsdId) {
+                    tm->m_pZSD = point.get();
+                    point->m_questions.push_back(tm);
+                    return;
+                }
+            }
+        }
+    }
+}
+
+// A video joins the current subject before its tags are read and keeps what was read before a missing tag.
+// A video line before any subject line has no subject to join and is dropped.
+void CatalogueLoader::Video(const TaggedLine& line)
+{
+    if (!g_pCurKM)
+        return;
+    CVideo* video = g_pCurKM->m_videos.emplace_back(std::make_unique<CVideo>()).get();
+    RequiredTags tags(line);
+    tags.Read("<kmid:", video->m_nKmId);
+    tags.Read("<zjid:", video->m_nZjId);
+    tags.Read("<filename:", video->m_strFileName);
+    tags.Read("<length:", video->m_nLength);
+    tags.Read("<jifen:", video->m_nJifen);
+    tags.Read("<desc:", video->m_strDesc);
+}
+
+// A paper belongs to one subject: the first one of its subject id. (A second subject of the same id would
+// otherwise share the paper and its items, and nothing could own them.)
+void CatalogueLoader::RealExamPaper(const TaggedLine& line)
+{
+    auto paper = std::make_unique<CTest>();
+    paper->m_nKind = CTest::kRealExam;
+    RequiredTags tags(line);
+    if (!tags.Read("<kmid:", paper->m_nKmId) || !tags.Read("<testid:", paper->m_nId))
+        return;
+    size_t file = line.Find("<file");
+    if (file == std::string_view::npos)
+        return;
+    size_t end = line.view().find('>', file);
+    if (end != std::string_view::npos && end >= file + 6)
+        paper->m_strFile = CString(line.view().substr(file + 6, end - file - 6));
+    CKM* km = FirstSubject(paper->m_nKmId);
+    if (!km)
+        return;
+    paper->m_szName = PaperName(int(km->m_tests.size()) + 1, CTest::kRealExam);
+    CTest* added = km->m_tests.emplace_back(std::move(paper)).get();
+    std::optional<CString> list = line.Text("<tms:");
+    if (!list)
+        return;
+    int start = 0;
+    while (start >= 0) {
+        CString piece = list->Tokenize(",", start);
+        if (piece.Trim().IsEmpty())
+            continue;
+        auto item = std::make_unique<CTestTM>();
+        item->m_nTmId = DecimalAt(piece.view(), 0);
+        item->m_nIndex = int(added->m_items.size()) + 1;
+        item->m_nScore = RealExamItemScore(item->m_nTmId);
+        added->m_nTotal += item->m_nScore;
+        added->m_items.push_back(std::move(item));
+    }
+}
+
+void CatalogueLoader::PaperItem(const TaggedLine& line, int kind)
+{
+    auto item = std::make_unique<CTestTM>();
+    RequiredTags tags(line);
+    if (!tags.Read("<kmid:", item->m_nKmId) || !tags.Read("<testid:", item->m_nTestId))
+        return;
+    size_t index = line.Find("<tmindex");
+    if (index == std::string_view::npos || !tags.Read("<tmid:", item->m_nTmId))
+        return;
+    item->m_nIndex = DecimalAt(line.view(), index + 9);
+    for (auto it = g_tmList.rbegin(); it != g_tmList.rend(); ++it) {
+        if ((*it)->m_nId == item->m_nTmId) {
+            item->m_pTM = *it;
+            if (item->m_nTestId == 1)
+                (*it)->m_bInPaper1 = 1;
+            break;
+        }
+    }
+    CKM* km = FirstSubject(item->m_nKmId);
+    if (!km)
+        return;
+    // Every paper of the id receives the item, each its own copy.
+    bool received = false;
+    for (auto& paper : km->m_tests) {
+        if (paper->m_nId == item->m_nTestId) {
+            paper->m_items.push_back(std::make_unique<CTestTM>(*item));
+            received = true;
+        }
+    }
+    if (received)
+        return;
+    auto paper = std::make_unique<CTest>();
+    paper->m_nKind = kind;
+    paper->m_nId = item->m_nTestId;
+    paper->m_nKmId = item->m_nKmId;
+    paper->m_szName = PaperName(int(km->m_tests.size()) + 1, kind);
+    paper->m_items.push_back(std::move(item));
+    km->m_tests.push_back(std::move(paper));
+}
+
+} // namespace
+
+void LoadCatalogueText(std::string_view gbkText)
+{
+    CatalogueLoader loader;
+    size_t start = 0;
+    while (start < gbkText.size()) {
+        size_t newline = gbkText.find('\n', start);
+        size_t end = newline == std::string_view::npos ? gbkText.size() : newline;
+        std::string_view line = gbkText.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        loader.Line(line);
+        start = end + 1;
+    }
+}
+
+// The catalogue is deciphered in memory: no plain copy of it is ever written, and a program folder that
+// cannot be written to still loads.
+void Globals::LoadKMFromXML()
+{
+    std::optional<std::string> enciphered = ReadWholeFile((g_appPath + "\\db\\main.dll").view());
+    if (!enciphered) {
+        WriteLog("main.dll 无法打开");
+        return;
+    }
+    LoadCatalogueText(DecryptData(*enciphered));
+}
+
+void FreeCourseRecords()
+{
+    for (CTM* tm : g_tmList)
+        delete tm;
+    g_tmList.clear();
+    for (CKM* km : g_kmList)
+        delete km;
+    g_kmList.clear();
+    g_pCurKM = nullptr;
+}
+
+int RealExamItemScore(int id)
+{
+    struct Range {
+        int first, last, step, points;
+    };
+    static constexpr Range kPoints[] = {
+        { 1001, 1007, 1, 15 }, { 2001, 2001, 1, 15 }, { 2002, 2018, 4, 12 }, { 2003, 2019, 4, 8 },
+        { 2004, 2020, 4, 5 }, { 2005, 2017, 4, 15 }, { 3001, 3005, 1, 15 }, { 4001, 4001, 1, 7 },
+        { 4002, 4002, 1, 5 }, { 4004, 4004, 1, 5 }, { 4006, 4006, 1, 5 }, { 4011, 4012, 1, 5 },
+        { 4003, 4003, 1, 3 }, { 4009, 4009, 1, 3 }, { 4013, 4013, 1, 3 }, { 4005, 4005, 1, 6 },
+        { 4014, 4015, 1, 6 }, { 4017, 4018, 1, 6 }, { 4007, 4007, 1, 2 }, { 4008, 4008, 1, 4 },
+        { 4010, 4010, 1, 7 }, { 4016, 4016, 1, 8 }, { 4019, 4019, 1, 8 }, { 5001, 5006, 1, 5 },
+        { 6001, 6006, 1, 6 },
+    };
+    for (const Range& range : kPoints) {
+        if (id >= range.first && id <= range.last && (id - range.first) % range.step == 0)
+            return range.points;
+    }
+    return 0;
+}
+
+CString PaperName(int position, int kind)
+{
+    static constexpr const char* kDigits[] = { "", "一", "二", "三", "四", "五", "六", "七", "八", "九" };
+    CString numeral;
+    if (position >= 1 && position <= 9)
+        numeral = kDigits[position];
+    else if (position >= 10 && position <= 19)
+        numeral = CString("十") + kDigits[position - 10];
+    else if (position == 20)
+        numeral = "二十";
+    else
+        numeral.Format("%d", position);
+    const char* suffix = kind == CTest::kRealExam ? "(全真)" : kind == CTest::kRefined ? "(精炼)" : "(模拟)";
+    return "试卷" + numeral + suffix;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The course catalogue "db\main.dll": one enciphered GBK text, one record a line, each line a run of tags
+// "<name:value>" in any order. Globals::LoadKMFromXML reads it into g_kmList, g_tmList and g_pCurKM.
+//
+//   <type:km><id:1><name:...><version:20150402>                       subject
+//   <type:zj><kmid:1><zjid:1><name:...>                               chapter
+//   <type:zsd><kmid:1><zjid:1><id:1><require:2><desc:...>             knowledge point
+//   <type:tm><tmid:1001><leix:0><kmid:1><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:...><tmdesc:...>
+//   <type:wzt>... <tmdesc:.../tmdesc><leix:1><opt:.../opt><ans:.../ans><fscore:2><pscore:1>
+//   <type:video><kmid:1><zjid:1><filename:1001.wmv><length:120><jifen:1><desc:...>
+//   <type:test><kmid:1><testid:1><tmindex:1><tmid:1001>                item of a simulated paper (test_v: refined)
+//   <type:testzt><kmid:1><testid:3><file:zt1><tms:4001,4019>           real-exam paper
+//
+// A record links only to parents that came before it. A question line is kept only when its "disabled"
+// value is not 0.
+
+#include "platform/base/cstring.h"
+
+#include <string_view>
+
+// Builds the records of a deciphered catalogue text and appends them to the global lists.
+void LoadCatalogueText(std::string_view gbkText);
+
+// Frees every record of the catalogue: the question records, then the subjects with all they own.
+void FreeCourseRecords();
+
+// Points of a real-exam item, by question id; 0 for an id the table does not list.
+int RealExamItemScore(int questionId);
+
+// The display name of a subject's paper: "试卷" and the Chinese numeral of its 1-based position ("试卷三(模拟)"),
+// the position in decimal past twenty; kind gives "(模拟)", "(精炼)" or "(全真)".
+CString PaperName(int position, int kind);

@@ -1,0 +1,61 @@
+#include "data/km.h"
+
+#include "app/globals.h"
+#include "data/data_messages.h"
+#include "data/extract_files.h"
+#include "platform/base/files.h"
+
+CKM::~CKM()
+{
+    ReleaseImages();
+    FreeImageBlobs();
+}
+
+void CKM::LoadSharePacks()
+{
+    CString folder = g_appPath + "\\db\\share\\";
+    for (const FolderEntry& entry : FindEntries((folder + "*.dll").view())) {
+        if (entry.isFolder)
+            continue;
+        CExtractFiles reader(folder + entry.name.c_str());
+        std::vector<FileInfo> list;
+        if (!reader.ReadFileList(list)) {
+            ShowDataMessage("读取文件列表失败，请与技术支持联系！");
+            return;
+        }
+        reader.m_bSharePack = TRUE;
+        if (!reader.Extract(list, "notused"))
+            ShowDataMessage("Extra files error .");
+    }
+}
+
+HBITMAP CKM::GetImage(const char* name)
+{
+    CString key(name);
+    auto found = m_images.find(key.MakeLower());
+    if (found == m_images.end())
+        return nullptr;
+    const std::vector<std::uint8_t>& bytes = found->second->m_hData;
+    HBITMAP bitmap = Bitmap::Decode(bytes);
+    if (!bitmap)
+        return nullptr;
+    m_decodedImages.push_back(std::make_unique<CDBImage>(found->second->m_strName, bitmap));
+    return bitmap;
+}
+
+void CKM::ReleaseImages() { m_decodedImages.clear(); }
+
+void CKM::FreeImageBlobs()
+{
+    m_images.clear();
+    m_imageBlobs.clear();
+}
+
+void CKM::AddRawImage(const CString& name, std::vector<std::uint8_t> bytes)
+{
+    CString key(name);
+    key.MakeLower();
+    auto image = std::make_unique<CDBImage>(key, std::move(bytes));
+    m_images[key] = image.get();
+    m_imageBlobs.push_back(std::move(image));
+}

@@ -1,0 +1,262 @@
+#include "data/km.h"
+#include "platform/base/gbk.h"
+#include "tests/data/course_fixture.h"
+
+#include <cctype>
+#include <functional>
+
+namespace {
+
+class CatalogueTest : public CourseFolderTest { };
+
+const char* const kHead = "<type:km><id:1><name: 中文Windows XP操作系统 ><version:20150402>\n"
+                          "<type:zj><kmid:1><zjid:1><name:入门>\n"
+                          "<type:zj><kmid:1><zjid:2><name:文件>\n"
+                          "<type:zsd><kmid:1><zjid:1><id:1><require:2><desc: 关机 >\n"
+                          "<type:zsd><kmid:1><zjid:2><id:1><require:1><desc:文件夹>\n";
+
+std::string Tm(int id, int chapter, const std::string& extra = "<disabled:1>")
+{
+    return "<type:tm><tmid:" + std::to_string(id) + "><leix:0><kmid:1><zjid:" + std::to_string(chapter)
+        + "><zsdid:1><diff:1>" + extra + "<jifen:1><zsddesc:点><tmdesc:题" + std::to_string(id) + ">\n";
+}
+
+std::vector<CString> Numbers()
+{
+    std::vector<CString> numbers;
+    for (CTM* tm : g_tmList)
+        numbers.push_back(tm->m_strNo);
+    return numbers;
+}
+
+CTest* Paper(int id)
+{
+    for (auto& paper : g_pCurKM->m_tests) {
+        if (paper->m_nId == id)
+            return paper.get();
+    }
+    return nullptr;
+}
+
+struct CatalogueCase {
+    const char* name;
+    std::string lines; // after kHead
+    std::function<void()> check;
+};
+
+const CatalogueCase kCases[] = {
+    { "links the record tree", Tm(1001, 1) + Tm(1002, 2),
+        [] {
+            ASSERT_EQ(g_kmList.size(), 1u);
+            CKM* km = g_kmList[0];
+            EXPECT_EQ(g_pCurKM, km);
+            EXPECT_EQ(km->m_strName, "中文Windows XP操作系统");
+            EXPECT_EQ(km->m_nVersion, 20150402);
+            ASSERT_EQ(km->m_chapters.size(), 2u);
+            EXPECT_EQ(km->m_chapters[1]->m_pKM, km);
+            CZSD* point = km->m_chapters[0]->m_points.at(0).get();
+            EXPECT_EQ(point->m_strDesc, "关机");
+            EXPECT_EQ(point->m_pZhangjie, km->m_chapters[0].get());
+            ASSERT_EQ(g_tmList.size(), 2u);
+            EXPECT_EQ(g_tmList[0]->m_pZSD, point);
+            EXPECT_EQ(g_tmList[0]->m_pKM, km);
+            EXPECT_EQ(point->m_questions, std::vector<CTM*> { g_tmList[0] });
+            EXPECT_EQ(g_tmList[1]->m_pZSD, km->m_chapters[1]->m_points.at(0).get());
+            EXPECT_EQ(g_tmList[0]->m_strTmDesc, "题1001");
+        } },
+    { "a type written in capitals", "<TYPE:x><type:KM><id:7>\n",
+        [] {
+            ASSERT_EQ(g_kmList.size(), 2u);
+            EXPECT_EQ(g_kmList[1]->m_nId, 7);
+        } },
+    { "a subject id is looked for after the type tag", "<id:9><type:km><id:3>\n",
+        [] { EXPECT_EQ(g_kmList.at(1)->m_nId, 3); } },
+    { "disabled 0 or not a number drops the line but counts it",
+        Tm(1001, 1, "<disabled:0>") + Tm(1002, 1, "<disabled:x>") + Tm(1003, 1, "<disabled: 1>")
+            + Tm(1004, 1, ""),
+        [] {
+            ASSERT_EQ(g_tmList.size(), 1u);
+            EXPECT_EQ(g_tmList[0]->m_nId, 1003);
+            EXPECT_EQ(g_tmList[0]->m_nSeq, 3);
+            EXPECT_EQ(g_tmList[0]->m_strNo, "1-1");
+        } },
+    { "a missing or leading kind tag gives an operation question",
+        "<type:tm><tmid:1001><kmid:1><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:a><tmdesc:b>\n"
+        "<leix:3><type:tm><tmid:1002><kmid:1><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:a><tmdesc:b>\n"
+        "<type:tm><leix:2><tmid:1003><kmid:1><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:a><tmdesc:b>\n",
+        [] {
+            ASSERT_EQ(g_tmList.size(), 3u);
+            EXPECT_EQ(g_tmList[0]->m_nLeix, 0);
+            EXPECT_EQ(g_tmList[1]->m_nLeix, 0);
+            EXPECT_EQ(g_tmList[2]->m_nLeix, 2);
+        } },
+    { "a real-file task names the answer folder",
+        "<type:tm><tmid:1005><leix:4><kmid:1><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:a>"
+        "<tmdesc:在$home\\$tmid中建<b>$home</b>>\n",
+        [] { EXPECT_EQ(g_tmList.at(0)->m_strTmDesc, "在/srv/Exam\\1005中建<b>/srv/Exam</b>"); } },
+    { "display numbers restart with each new chapter",
+        Tm(1001, 1) + Tm(1002, 1) + Tm(1003, 2) + Tm(1004, 1)
+            + "<type:wzt><tmid:9001><kmid:1><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:a>"
+              "<tmdesc:ABC</tmdesc><leix:1><opt:A.甲&nbsp;B.乙/opt><ans:2/ans><fscore:2><pscore:1>\n",
+        [] {
+            EXPECT_EQ(Numbers(), (std::vector<CString> { "1-1", "1-2", "2-1", "1-1", "1.2" }));
+            CTM* text = g_tmList.back();
+            EXPECT_EQ(text->m_strTmDesc, "ABC<");
+            EXPECT_EQ(text->m_strOptions, "A.甲&nbsp;B.乙");
+            EXPECT_EQ(text->m_strKey, "2");
+            EXPECT_EQ(text->m_nLeix, 1);
+            EXPECT_EQ(text->m_nFullScore, 2);
+            EXPECT_EQ(text->m_nPartScore, 1);
+            EXPECT_EQ(text->m_nSeq, 5);
+        } },
+    { "a missing required tag drops the record",
+        "<type:zj><kmid:1><name:x>\n<type:zsd><kmid:1><zjid:1><id:2><desc:x>\n"
+        "<type:tm><tmid:1001><kmid:1><zjid:1><zsdid:1><disabled:1><jifen:1><zsddesc:a><tmdesc:b>\n"
+        "<type:tm><tmid:1002><kmid:1><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:a>\n"
+            + Tm(1003, 1),
+        [] {
+            EXPECT_EQ(g_pCurKM->m_chapters.size(), 2u);
+            EXPECT_EQ(g_pCurKM->m_chapters[0]->m_points.size(), 1u);
+            ASSERT_EQ(g_tmList.size(), 1u);
+            EXPECT_EQ(g_tmList[0]->m_nSeq, 3);
+        } },
+    { "a record without parents stays unlinked",
+        "<type:zj><kmid:9><zjid:3>\n<type:zsd><kmid:1><zjid:7><id:1><require:1>\n"
+        "<type:tm><tmid:1009><kmid:1><zjid:1><zsdid:5><diff:1><disabled:1><jifen:1><zsddesc:a><tmdesc:b>\n",
+        [] {
+            EXPECT_EQ(g_pCurKM->m_chapters.size(), 2u);
+            ASSERT_EQ(g_tmList.size(), 1u);
+            EXPECT_EQ(g_tmList[0]->m_pZSD, nullptr);
+            EXPECT_EQ(g_tmList[0]->m_pKM, g_pCurKM);
+        } },
+    { "real-exam papers take their points by question id",
+        "<type:testzt><kmid:1><testid:3><file:zt1><tms:4019>\n"
+        "<type:testzt><kmid:1><testid:4><file:zt2><tms: 4001 ,4019,>\n<type:testzt><kmid:1><testid:5><file:z>\n"
+        "<type:testzt><kmid:1><testid:6>\n",
+        [] {
+            ASSERT_EQ(g_pCurKM->m_tests.size(), 3u);
+            CTest* one = Paper(3);
+            EXPECT_EQ(one->m_nKind, CTest::kRealExam);
+            EXPECT_EQ(one->m_szName, "试卷一(全真)");
+            EXPECT_EQ(one->m_strFile, "zt1");
+            ASSERT_EQ(one->m_items.size(), 1u);
+            EXPECT_EQ(one->m_items[0]->m_nScore, 8);
+            EXPECT_EQ(one->m_nTotal, 8);
+            CTest* two = Paper(4);
+            ASSERT_EQ(two->m_items.size(), 2u);
+            EXPECT_EQ(two->m_items[1]->m_nIndex, 2);
+            EXPECT_EQ(two->m_nTotal, 15);
+            EXPECT_EQ(two->m_items[0]->m_pTM, nullptr);
+            EXPECT_TRUE(Paper(5)->m_items.empty());
+            EXPECT_EQ(Paper(5)->m_nScore, -1);
+            EXPECT_EQ(Paper(5)->m_nTimeUsed, -1);
+        } },
+    { "paper items make and fill simulated and refined papers",
+        Tm(1001, 1) + Tm(1002, 1) + Tm(1001, 2) + "<type:test><kmid:1><testid:1><tmindex:1><tmid:1001>\n"
+            + "<type:test><kmid:1><testid:1><tmindex:2><tmid:1002>\n"
+            + "<type:test_v><kmid:1><testid:2><tmindex:1><tmid:1002>\n"
+            + "<type:test_v><kmid:1><testid:1><tmindex:3><tmid:7777>\n"
+            + "<type:test><kmid:2><testid:1><tmindex:1><tmid:1001>\n",
+        [] {
+            ASSERT_EQ(g_pCurKM->m_tests.size(), 2u);
+            CTest* first = Paper(1);
+            EXPECT_EQ(first->m_nKind, CTest::kSimulated);
+            EXPECT_EQ(first->m_szName, "试卷一(模拟)");
+            ASSERT_EQ(first->m_items.size(), 3u);
+            EXPECT_EQ(first->m_items[0]->m_pTM, g_tmList[2]); // the later record of 1001
+            EXPECT_EQ(first->m_items[2]->m_pTM, nullptr);
+            EXPECT_EQ(first->m_items[2]->m_nIndex, 3);
+            EXPECT_EQ(first->m_items[0]->m_dScore, 2.5);
+            EXPECT_EQ(Paper(2)->m_nKind, CTest::kRefined);
+            EXPECT_EQ(Paper(2)->m_szName, "试卷二(精炼)");
+            EXPECT_EQ(g_tmList[0]->m_bInPaper1, 0);
+            EXPECT_EQ(g_tmList[1]->m_bInPaper1, 1);
+            EXPECT_EQ(g_tmList[2]->m_bInPaper1, 1);
+        } },
+    { "videos join the current subject and keep what was read",
+        "<type:video><kmid:1><zjid:2><filename:1001.wmv><length:120><jifen:1><desc:演示>\n"
+        "<type:video><kmid:1><zjid:1><filename:a.wmv><jifen:3>\n",
+        [] {
+            ASSERT_EQ(g_pCurKM->m_videos.size(), 2u);
+            EXPECT_EQ(g_pCurKM->m_videos[0]->m_strDesc, "演示");
+            EXPECT_EQ(g_pCurKM->m_videos[0]->m_nLength, 120);
+            EXPECT_EQ(g_pCurKM->m_videos[1]->m_strFileName, "a.wmv");
+            EXPECT_EQ(g_pCurKM->m_videos[1]->m_nJifen, 0);
+        } },
+    { "lines of any length are read whole",
+        Tm(1001, 1, "<disabled:1>").insert(36, std::string(3000, ' ') + "<type:km><id:8>")
+            + "<type:zj><kmid:1><zjid:3><name:" + std::string(5000, 'n') + ">\n",
+        [] {
+            EXPECT_EQ(g_kmList.size(), 1u);
+            EXPECT_EQ(g_tmList.size(), 1u);
+            EXPECT_EQ(g_pCurKM->m_chapters.at(2)->m_strName.GetLength(), 5000);
+        } },
+    { "zero bytes end a line", std::string("<type:zj><kmid:1><zjid:3>\0<type:km>", 35) + "\r\n" + Tm(1001, 1),
+        [] {
+            EXPECT_EQ(g_kmList.size(), 1u);
+            EXPECT_EQ(g_pCurKM->m_chapters.size(), 3u);
+            EXPECT_EQ(g_tmList.size(), 1u);
+        } },
+};
+
+class CatalogueCaseTest : public CatalogueTest, public ::testing::WithParamInterface<CatalogueCase> { };
+
+TEST_P(CatalogueCaseTest, Loads)
+{
+    WriteProgramFile("cfg.ini", "[Settings]\r\nExamRoot=/srv/Exam\r\n");
+    LoadCatalogue(kHead + GetParam().lines);
+    ASSERT_NE(g_pCurKM, nullptr);
+    GetParam().check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CatalogueCaseTest, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+});
+
+TEST_F(CatalogueTest, AMissingCatalogueLoadsNothingAndIsLogged)
+{
+    BindSessionLog("mvtest");
+    Globals::LoadKMFromXML();
+    EXPECT_TRUE(g_kmList.empty());
+    EXPECT_EQ(g_pCurKM, nullptr);
+    EXPECT_NE(m_dir.Read("resource/mvtest.txt").find(Utf8ToGbkLossy("main.dll 无法打开")), std::string::npos);
+}
+
+// A catalogue whose size is no multiple of 16 still gives the lines of its whole blocks.
+TEST_F(CatalogueTest, ABrokenTailLosesOnlyTheTail)
+{
+    std::string text = std::string(kHead) + Tm(1001, 1);
+    std::string enciphered = mkcourse::EncipherText(text);
+    WriteProgramFile("db/main.dll", enciphered.substr(0, enciphered.size() - 20));
+    Globals::LoadKMFromXML();
+    EXPECT_EQ(g_pCurKM->m_chapters.size(), 2u);
+    EXPECT_TRUE(g_tmList.empty());
+}
+
+TEST_F(CatalogueTest, PapersPastTheTwentiethAreNumberedInDecimal)
+{
+    std::string lines;
+    for (int id = 1; id <= 21; ++id)
+        lines += "<type:testzt><kmid:1><testid:" + std::to_string(id) + "><file:f>\n";
+    LoadCatalogue(kHead + lines);
+    ASSERT_EQ(g_pCurKM->m_tests.size(), 21u);
+    EXPECT_EQ(g_pCurKM->m_tests[9]->m_szName, "试卷十(全真)");
+    EXPECT_EQ(g_pCurKM->m_tests[10]->m_szName, "试卷十一(全真)");
+    EXPECT_EQ(g_pCurKM->m_tests[19]->m_szName, "试卷二十(全真)");
+    EXPECT_EQ(g_pCurKM->m_tests[20]->m_szName, "试卷21(全真)");
+}
+
+TEST(RealExamItemScoreTest, FollowsThePointTable)
+{
+    const std::pair<int, int> kPoints[] = { { 1001, 15 }, { 1007, 15 }, { 1008, 0 }, { 2001, 15 }, { 2002, 12 },
+        { 2018, 12 }, { 2019, 8 }, { 2020, 5 }, { 2017, 15 }, { 2021, 0 }, { 3005, 15 }, { 4001, 7 }, { 4002, 5 },
+        { 4003, 3 }, { 4004, 5 }, { 4005, 6 }, { 4007, 2 }, { 4008, 4 }, { 4010, 7 }, { 4012, 5 }, { 4016, 8 },
+        { 4018, 6 }, { 4019, 8 }, { 4020, 0 }, { 5006, 5 }, { 6001, 6 }, { 6007, 0 } };
+    for (auto [id, points] : kPoints)
+        EXPECT_EQ(RealExamItemScore(id), points) << id;
+}
+
+} // namespace

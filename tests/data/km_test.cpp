@@ -1,0 +1,80 @@
+#include "data/km.h"
+#include "tests/data/course_fixture.h"
+
+namespace {
+
+using mkcourse::BuildContainer;
+using mkcourse::ContainerEntry;
+
+class ImageStoreTest : public CourseFolderTest {
+protected:
+    void WritePack(const std::string& name, std::vector<ContainerEntry> entries)
+    {
+        WriteProgramFile("db/share/" + name, BuildContainer(entries));
+    }
+};
+
+TEST_F(ImageStoreTest, ImagesAreFoundWithoutRegardToCaseAndDecodedAnew)
+{
+    WritePack("Menu_SMenu.dll", { ContainerEntry::File("btn_start_out.jpg", Jpeg(0x00AA00, 30, 20)),
+                                    ContainerEntry::File("Bad.JPG", "not a picture") });
+    WritePack("share.dll", { ContainerEntry::File("BG.jpg", Jpeg()) });
+    LoadCatalogue("<type:km><id:1>\n");
+    ASSERT_NE(g_pCurKM, nullptr);
+
+    HBITMAP first = g_pCurKM->GetImage("MENU_SMENU\\Btn_Start_Out.JPG");
+    HBITMAP second = g_pCurKM->GetImage("menu_smenu\\btn_start_out.jpg");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->Width(), 30);
+    EXPECT_NE(g_pCurKM->GetImage("share\\bg.jpg"), nullptr);
+    EXPECT_EQ(g_pCurKM->GetImage("menu_smenu\\bad.jpg"), nullptr);
+    EXPECT_EQ(g_pCurKM->GetImage("btn_start_out.jpg"), nullptr);
+    EXPECT_EQ(g_pCurKM->m_decodedImages.size(), 3u);
+
+    g_pCurKM->ReleaseImages();
+    EXPECT_TRUE(g_pCurKM->m_decodedImages.empty());
+    EXPECT_EQ(first->Width(), 30); // a holder's bitmap outlives the store's reference
+    EXPECT_NE(g_pCurKM->GetImage("menu_smenu\\btn_start_out.jpg"), nullptr);
+}
+
+// Every subject line reads the packs again, into the first subject's store.
+TEST_F(ImageStoreTest, EverySubjectFillsTheCurrentSubjectsStore)
+{
+    WritePack("menu.dll", { ContainerEntry::File("a.jpg", Jpeg()) });
+    LoadCatalogue("<type:km><id:1>\n<type:km><id:2>\n");
+    ASSERT_EQ(g_kmList.size(), 2u);
+    EXPECT_EQ(g_pCurKM, g_kmList[0]);
+    EXPECT_EQ(g_kmList[0]->m_images.size(), 1u);
+    EXPECT_EQ(g_kmList[0]->m_imageBlobs.size(), 2u);
+    EXPECT_TRUE(g_kmList[1]->m_images.empty());
+}
+
+TEST_F(ImageStoreTest, AnUnreadablePackStopsTheReading)
+{
+    WritePack("a.dll", { ContainerEntry::File("one.jpg", Jpeg()) });
+    WriteProgramFile("db/share/b.dll", "no container");
+    WritePack("c.dll", { ContainerEntry::File("three.jpg", Jpeg()) });
+    LoadCatalogue("<type:km><id:1>\n");
+    EXPECT_EQ(Messages(), std::vector<std::string> { "读取文件列表失败，请与技术支持联系！" });
+    EXPECT_NE(g_pCurKM->GetImage("a\\one.jpg"), nullptr);
+    EXPECT_EQ(g_pCurKM->GetImage("c\\three.jpg"), nullptr);
+}
+
+TEST_F(ImageStoreTest, APackThatFailsDuringExtractionKeepsItsEarlierImages)
+{
+    std::string bytes = BuildContainer({ ContainerEntry::File("one.jpg", Jpeg()),
+        ContainerEntry::Folder("f", { ContainerEntry::File("two.jpg", Jpeg()) }) });
+    // Damage the folder's nested count so that its table cannot be read.
+    size_t nestedCount = bytes.size() - 25 - 8 - (4 + 4 + 1 + 7 + 4) - (4 + 4 + 1 + 1 + 4) - 4;
+    bytes.replace(nestedCount, 4, std::string("\x09\0\0\0", 4));
+    WriteProgramFile("db/share/a.dll", bytes);
+    WritePack("b.dll", { ContainerEntry::File("b.jpg", Jpeg()) });
+    LoadCatalogue("<type:km><id:1>\n");
+    EXPECT_EQ(Messages(), std::vector<std::string> { "Extra files error ." });
+    EXPECT_NE(g_pCurKM->GetImage("a\\one.jpg"), nullptr);
+    EXPECT_EQ(g_pCurKM->GetImage("a\\two.jpg"), nullptr);
+    EXPECT_NE(g_pCurKM->GetImage("b\\b.jpg"), nullptr);
+}
+
+} // namespace

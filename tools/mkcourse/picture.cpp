@@ -1,0 +1,154 @@
+#include "tools/mkcourse/picture.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+namespace mkcourse {
+
+namespace {
+
+bool ParseColour(const std::string& text, std::uint32_t& rgb)
+{
+    if (text.size() != 7 || text[0] != '#')
+        return false;
+    char* end = nullptr;
+    unsigned long value = std::strtoul(text.c_str() + 1, &end, 16);
+    rgb = std::uint32_t(value);
+    return end == text.c_str() + 7;
+}
+
+bool Fail(std::string* error, const std::string& reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+bool ParseLine(const std::string& line, Picture& picture, std::string* error)
+{
+    std::istringstream in(line);
+    std::string word;
+    in >> word;
+    if (word.empty() || word[0] == '#')
+        return true;
+    if (word == "size") {
+        std::string size;
+        char x = 0;
+        in >> size;
+        std::istringstream dims(size);
+        if (!(dims >> picture.width >> x >> picture.height) || x != 'x')
+            return Fail(error, "bad size: " + line);
+        return true;
+    }
+    if (word == "fill") {
+        std::string colour;
+        in >> colour;
+        return ParseColour(colour, picture.fill) || Fail(error, "bad colour: " + line);
+    }
+    if (word == "rect") {
+        PictureRect rect;
+        std::string colour;
+        if (!(in >> rect.x >> rect.y >> rect.width >> rect.height >> colour) || !ParseColour(colour, rect.rgb))
+            return Fail(error, "bad rect: " + line);
+        picture.rects.push_back(rect);
+        return true;
+    }
+    if (word == "noise") {
+        unsigned seed = 0;
+        if (!(in >> seed))
+            return Fail(error, "bad noise: " + line);
+        AddNoise(picture, seed);
+        return true;
+    }
+    if (word == "format") {
+        in >> picture.format;
+        if (picture.format != "jpeg" && picture.format != "png" && picture.format != "bmp")
+            return Fail(error, "unknown format: " + line);
+        return true;
+    }
+    return Fail(error, "unknown picture line: " + line);
+}
+
+void FillRect(GdkPixbuf* pixbuf, int x, int y, int width, int height, std::uint32_t rgb)
+{
+    int w = gdk_pixbuf_get_width(pixbuf), h = gdk_pixbuf_get_height(pixbuf);
+    int left = std::max(0, x), top = std::max(0, y);
+    int right = std::min(w, x + width), bottom = std::min(h, y + height);
+    int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+    for (int row = top; row < bottom; ++row) {
+        for (int col = left; col < right; ++col) {
+            guchar* p = pixels + std::ptrdiff_t(row) * stride + col * 3;
+            p[0] = guchar(rgb >> 16);
+            p[1] = guchar(rgb >> 8);
+            p[2] = guchar(rgb);
+        }
+    }
+}
+
+} // namespace
+
+std::optional<Picture> ParsePicture(std::string_view description, std::string* error)
+{
+    Picture picture;
+    std::istringstream in { std::string(description) };
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!ParseLine(line, picture, error))
+            return std::nullopt;
+    }
+    if (picture.width <= 0 || picture.height <= 0 || picture.width > 8192 || picture.height > 8192) {
+        Fail(error, "a picture needs a size between 1x1 and 8192x8192");
+        return std::nullopt;
+    }
+    return picture;
+}
+
+void AddNoise(Picture& picture, unsigned seed, int count)
+{
+    std::mt19937 random(seed);
+    int w = std::max(1, picture.width), h = std::max(1, picture.height);
+    for (int i = 0; i < count; ++i) {
+        PictureRect rect;
+        rect.x = int(random() % unsigned(w));
+        rect.y = int(random() % unsigned(h));
+        rect.width = 1 + int(random() % unsigned(std::max(1, w / 6)));
+        rect.height = 1 + int(random() % unsigned(std::max(1, h / 12)));
+        rect.rgb = std::uint32_t(random() & 0xFFFFFF);
+        picture.rects.push_back(rect);
+    }
+}
+
+std::string EncodePicture(const Picture& picture)
+{
+    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, picture.width, picture.height);
+    if (!pixbuf)
+        return {};
+    FillRect(pixbuf, 0, 0, picture.width, picture.height, picture.fill);
+    for (const PictureRect& rect : picture.rects)
+        FillRect(pixbuf, rect.x, rect.y, rect.width, rect.height, rect.rgb);
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    gboolean saved = picture.format == "jpeg"
+        ? gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "jpeg", nullptr, "quality", "90", nullptr)
+        : gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, picture.format.c_str(), nullptr, nullptr);
+    g_object_unref(pixbuf);
+    std::string bytes = saved ? std::string(buffer, size) : std::string();
+    g_free(buffer);
+    return bytes;
+}
+
+std::string SolidPicture(int width, int height, std::uint32_t rgb, const std::string& format)
+{
+    Picture picture;
+    picture.width = width;
+    picture.height = height;
+    picture.fill = rgb;
+    picture.format = format;
+    return EncodePicture(picture);
+}
+
+} // namespace mkcourse

@@ -1,0 +1,45 @@
+#pragma once
+// Pictures described in a few lines of text, so that a course source holds no binary images:
+//
+//   size 800x600            width and height (required)
+//   fill #3a6ea5            background colour (white when absent)
+//   rect 0 570 800 30 #245edb
+//   noise 7                 400 rectangles of random places and colours from seed 7: busy, screen-like
+//   format bmp              jpeg (default), png or bmp, whatever the file is called
+//
+// Blank lines and lines starting with '#' are ignored.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mkcourse {
+
+struct PictureRect {
+    int x { 0 }, y { 0 }, width { 0 }, height { 0 };
+    std::uint32_t rgb { 0 }; // 0xRRGGBB
+};
+
+struct Picture {
+    int width { 0 };
+    int height { 0 };
+    std::uint32_t fill { 0xFFFFFF };
+    std::vector<PictureRect> rects;
+    std::string format { "jpeg" };
+};
+
+// The picture a description gives, or nullopt with the reason in error.
+std::optional<Picture> ParsePicture(std::string_view description, std::string* error = nullptr);
+
+// The picture encoded in its format; "" when it cannot be encoded.
+std::string EncodePicture(const Picture& picture);
+
+// A picture of one colour, encoded.
+std::string SolidPicture(int width, int height, std::uint32_t rgb, const std::string& format = "jpeg");
+
+// Adds count rectangles of random places, sizes and colours drawn from seed.
+void AddNoise(Picture& picture, unsigned seed, int count = 400);
+
+} // namespace mkcourse
