@@ -89,6 +89,48 @@ void FillRect(GdkPixbuf* pixbuf, int x, int y, int width, int height, std::uint3
     }
 }
 
+void AppendLittleEndian(std::string& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += char((value >> (8 * i)) & 0xFF);
+}
+
+// A 24-bit bottom-up BMP, written here because the library's BMP writer leaves its row padding
+// uninitialised and the same picture must always give the same bytes.
+std::string EncodeBmp(const GdkPixbuf* pixbuf)
+{
+    int width = gdk_pixbuf_get_width(pixbuf), height = gdk_pixbuf_get_height(pixbuf);
+    int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    const guchar* pixels = gdk_pixbuf_read_pixels(pixbuf);
+    std::uint32_t rowBytes = std::uint32_t(width * 3 + 3) / 4 * 4;
+    std::uint32_t imageBytes = rowBytes * std::uint32_t(height);
+    std::string out = "BM";
+    AppendLittleEndian(out, 54 + imageBytes, 4);
+    AppendLittleEndian(out, 0, 4);
+    AppendLittleEndian(out, 54, 4);
+    AppendLittleEndian(out, 40, 4);
+    AppendLittleEndian(out, std::uint32_t(width), 4);
+    AppendLittleEndian(out, std::uint32_t(height), 4);
+    AppendLittleEndian(out, 1, 2);
+    AppendLittleEndian(out, 24, 2);
+    AppendLittleEndian(out, 0, 4);
+    AppendLittleEndian(out, imageBytes, 4);
+    AppendLittleEndian(out, 2835, 4); // 72 dots per inch
+    AppendLittleEndian(out, 2835, 4);
+    AppendLittleEndian(out, 0, 4);
+    AppendLittleEndian(out, 0, 4);
+    for (int row = height - 1; row >= 0; --row) {
+        const guchar* p = pixels + std::ptrdiff_t(row) * stride;
+        for (int col = 0; col < width; ++col, p += 3) {
+            out += char(p[2]);
+            out += char(p[1]);
+            out += char(p[0]);
+        }
+        out.append(rowBytes - std::uint32_t(width * 3), '\0');
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<Picture> ParsePicture(std::string_view description, std::string* error)
@@ -130,11 +172,16 @@ std::string EncodePicture(const Picture& picture)
     FillRect(pixbuf, 0, 0, picture.width, picture.height, picture.fill);
     for (const PictureRect& rect : picture.rects)
         FillRect(pixbuf, rect.x, rect.y, rect.width, rect.height, rect.rgb);
+    if (picture.format == "bmp") {
+        std::string bytes = EncodeBmp(pixbuf);
+        g_object_unref(pixbuf);
+        return bytes;
+    }
     gchar* buffer = nullptr;
     gsize size = 0;
     gboolean saved = picture.format == "jpeg"
         ? gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "jpeg", nullptr, "quality", "90", nullptr)
-        : gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, picture.format.c_str(), nullptr, nullptr);
+        : gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "png", nullptr, nullptr);
     g_object_unref(pixbuf);
     std::string bytes = saved ? std::string(buffer, size) : std::string();
     g_free(buffer);
