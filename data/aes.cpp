@@ -19,25 +19,22 @@ constexpr std::uint8_t Multiply(std::uint8_t a, std::uint8_t b)
     return product;
 }
 
-constexpr std::uint8_t Inverse(std::uint8_t a)
-{
-    if (a == 0)
-        return 0;
-    for (int b = 1; b < 256; ++b) {
-        if (Multiply(a, std::uint8_t(b)) == 1)
-            return std::uint8_t(b);
-    }
-    return 0;
-}
-
 constexpr std::uint8_t RotateLeft(std::uint8_t v, int n) { return std::uint8_t((v << n) | (v >> (8 - n))); }
 
-// The S-box: the multiplicative inverse followed by the affine transformation.
+// The S-box: the multiplicative inverse followed by the affine transformation. Inverses come from the
+// powers of the generator 3: the inverse of 3^k is 3^(255-k).
 constexpr std::array<std::uint8_t, 256> MakeSBox()
 {
+    std::array<std::uint8_t, 256> power {}, logarithm {};
+    std::uint8_t value = 1;
+    for (int k = 0; k < 255; ++k) {
+        power[k] = value;
+        logarithm[value] = std::uint8_t(k);
+        value = Multiply(value, 3);
+    }
     std::array<std::uint8_t, 256> box {};
     for (int i = 0; i < 256; ++i) {
-        std::uint8_t b = Inverse(std::uint8_t(i));
+        std::uint8_t b = i == 0 ? 0 : power[(255 - logarithm[i]) % 255];
         box[i] = std::uint8_t(b ^ RotateLeft(b, 1) ^ RotateLeft(b, 2) ^ RotateLeft(b, 3) ^ RotateLeft(b, 4) ^ 0x63);
     }
     return box;

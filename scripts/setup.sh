@@ -11,6 +11,7 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
     gstreamer1.0-libav gstreamer1.0-gtk3
     xvfb xauth fonts-wqy-zenhei
+    libbenchmark-dev clang libclang-rt-14-dev
 )
 
 missing=()
