@@ -31,7 +31,8 @@ std::string CatalogueText()
 {
     std::string text = "<type:km><id:1><name:中文Windows XP操作系统><version:20150402>\n";
     for (int zj = 1; zj <= kChapters; ++zj) {
-        text += "<type:zj><kmid:1><zjid:" + std::to_string(zj) + "><name:第" + std::to_string(zj) + "章 文件和文件夹>\n";
+        text
+            += "<type:zj><kmid:1><zjid:" + std::to_string(zj) + "><name:第" + std::to_string(zj) + "章 文件和文件夹>\n";
         for (int zsd = 1; zsd <= kPointsPerChapter; ++zsd)
             text += "<type:zsd><kmid:1><zjid:" + std::to_string(zj) + "><id:" + std::to_string(zsd)
                 + "><require:2><desc:使用资源管理器新建、重命名和删除文件夹>\n";
@@ -41,11 +42,12 @@ std::string CatalogueText()
         text += "<type:tm><tmid:" + std::to_string(1001 + i) + "><leix:0><kmid:1><zjid:" + std::to_string(zj)
             + "><zsdid:" + std::to_string(1 + i % kPointsPerChapter)
             + "><diff:2><disabled:1><jifen:1><zsddesc:使用资源管理器管理文件夹><tmdesc:"
-              "请在“我的电脑”中打开D盘，在其中新建一个名为“练习”的文件夹，再将它重命名为“作业”，最后把它移动到桌面上。>\n";
+              "请在“我的电脑”中打开D盘，在其中新建一个名为“练习”的文件夹，再将它重命名为“作业”，最后把它移动到桌面上。>"
+              "\n";
     }
     for (int v = 0; v < 40; ++v)
-        text += "<type:video><kmid:1><zjid:" + std::to_string(1 + v % kChapters) + "><filename:" + std::to_string(1001 + v)
-            + ".wmv><length:120><jifen:1><desc:新建文件夹的操作演示>\n";
+        text += "<type:video><kmid:1><zjid:" + std::to_string(1 + v % kChapters)
+            + "><filename:" + std::to_string(1001 + v) + ".wmv><length:120><jifen:1><desc:新建文件夹的操作演示>\n";
     for (int paper = 1; paper <= 10; ++paper) {
         for (int item = 1; item <= 40; ++item)
             text += "<type:test><kmid:1><testid:" + std::to_string(paper) + "><tmindex:" + std::to_string(item)
@@ -68,9 +70,9 @@ std::string Screen(int step)
 
 struct Course {
     TempFolder folder;
-    std::string catalogue;          // db\main.dll as stored
+    std::string catalogue; // db\main.dll as stored
     std::vector<std::string> screens;
-    std::string container;          // path of db\1001.dll
+    std::string container; // path of db\1001.dll
     size_t containerBytes { 0 };
 
     Course()
@@ -85,12 +87,12 @@ struct Course {
             screens.push_back(Screen(n));
             std::string name = std::to_string(n) + ".jpg";
             entries.push_back(mkcourse::ContainerEntry::File(name, screens.back()));
-            steps += "backG_" + std::to_string(n) + "=" + name + "\nTISHI_" + std::to_string(n)
-                + "=20,420,0,0\nTISHI_" + std::to_string(n) + "_LC=1\nTISHI_" + std::to_string(n)
-                + "_LINE_1=(0,0,255),单击“开始”按钮\n";
+            steps += "backG_" + std::to_string(n) + "=" + name + "\nTISHI_" + std::to_string(n) + "=20,420,0,0\nTISHI_"
+                + std::to_string(n) + "_LC=1\nTISHI_" + std::to_string(n) + "_LINE_1=(0,0,255),单击“开始”按钮\n";
         }
         entries.push_back(mkcourse::ContainerEntry::File("course.dat", mkcourse::EncipherText(steps)));
-        entries.push_back(mkcourse::ContainerEntry::File("slide.dat", mkcourse::EncipherText("Goto 1\nMoveTo 30,585\nLeftClick 1\n")));
+        entries.push_back(mkcourse::ContainerEntry::File(
+            "slide.dat", mkcourse::EncipherText("Goto 1\nMoveTo 30,585\nLeftClick 1\n")));
         std::string bytes = mkcourse::BuildContainer(entries);
         containerBytes = bytes.size();
         container = folder / "db/1001.dll";

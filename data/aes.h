@@ -16,12 +16,12 @@ public:
     void Cipher(const std::uint8_t input[16], std::uint8_t output[16]);
     void InvCipher(const std::uint8_t input[16], std::uint8_t output[16]);
 
-    std::uint8_t State[4][4] {};  // [row][column]
+    std::uint8_t State[4][4] {}; // [row][column]
     int Nb { 4 };
     int Nk { 4 };
     int Nr { 10 };
     std::uint8_t key[32] {};
-    std::uint8_t w[240] {};       // key schedule: 4 * (Nr + 1) words of 4 bytes
+    std::uint8_t w[240] {}; // key schedule: 4 * (Nr + 1) words of 4 bytes
 
 private:
     void AddRoundKey(int round);

@@ -36,7 +36,10 @@ int DecimalAt(std::string_view text, size_t at)
 // tag to the next '>' (empty when there is none), unless the caller names another end mark.
 class TaggedLine {
 public:
-    explicit TaggedLine(std::string_view text) : m_text(text) { }
+    explicit TaggedLine(std::string_view text)
+        : m_text(text)
+    {
+    }
 
     size_t Find(std::string_view tag, size_t from = 0) const { return m_text.find(tag, from); }
 
@@ -91,7 +94,10 @@ private:
 // every later Read answers false, so that the caller drops the record or keeps what was read before.
 class RequiredTags {
 public:
-    explicit RequiredTags(const TaggedLine& line) : m_line(line) { }
+    explicit RequiredTags(const TaggedLine& line)
+        : m_line(line)
+    {
+    }
 
     bool Read(std::string_view tag, int& field) { return Keep(m_ok ? m_line.Number(tag) : std::nullopt, field); }
     bool Read(std::string_view tag, CString& field) { return Keep(m_ok ? m_line.Text(tag) : std::nullopt, field); }
@@ -105,8 +111,7 @@ public:
     }
 
 private:
-    template <typename T>
-    bool Keep(std::optional<T> value, T& field)
+    template <typename T> bool Keep(std::optional<T> value, T& field)
     {
         if (value)
             field = std::move(*value);
@@ -209,8 +214,8 @@ void CatalogueLoader::Point(const TaggedLine& line)
 {
     auto point = std::make_unique<CZSD>();
     RequiredTags tags(line);
-    if (!tags.Read("<kmid:", point->m_nKmId) || !tags.Read("<zjid:", point->m_nZjId)
-        || !tags.Read("<id:", point->m_nId) || !tags.Read("<require:", point->m_nRequire))
+    if (!tags.Read("<kmid:", point->m_nKmId) || !tags.Read("<zjid:", point->m_nZjId) || !tags.Read("<id:", point->m_nId)
+        || !tags.Read("<require:", point->m_nRequire))
         return;
     point->m_strDesc = line.Text("<desc:").value_or(CString()).Trim();
     for (CKM* km : g_kmList) {
@@ -246,12 +251,11 @@ bool CatalogueLoader::ReadTextQuestion(const TaggedLine& line, CTM& tm)
     RequiredTags tags(line);
     int disabled = 0;
     return tags.Read("<tmid:", tm.m_nId) && tags.Read("<kmid:", tm.m_nKmId) && tags.Read("<zjid:", tm.m_nZjId)
-        && tags.Read("<zsdid:", tm.m_nZsdId) && tags.Read("<diff:", tm.m_nDiff)
-        && tags.Read("<disabled:", disabled) && disabled != 0 && tags.Read("<jifen:", tm.m_nJifen)
-        && tags.Read("<zsddesc:", tm.m_strZsdDesc) && tags.ReadUpTo("<tmdesc:", "/tmdesc>", tm.m_strTmDesc)
-        && tags.Read("<leix:", tm.m_nLeix) && tags.ReadUpTo("<opt:", "/opt>", tm.m_strOptions)
-        && tags.ReadUpTo("<ans:", "/ans>", tm.m_strKey) && tags.Read("<fscore:", tm.m_nFullScore)
-        && tags.Read("<pscore:", tm.m_nPartScore);
+        && tags.Read("<zsdid:", tm.m_nZsdId) && tags.Read("<diff:", tm.m_nDiff) && tags.Read("<disabled:", disabled)
+        && disabled != 0 && tags.Read("<jifen:", tm.m_nJifen) && tags.Read("<zsddesc:", tm.m_strZsdDesc)
+        && tags.ReadUpTo("<tmdesc:", "/tmdesc>", tm.m_strTmDesc) && tags.Read("<leix:", tm.m_nLeix)
+        && tags.ReadUpTo("<opt:", "/opt>", tm.m_strOptions) && tags.ReadUpTo("<ans:", "/ans>", tm.m_strKey)
+        && tags.Read("<fscore:", tm.m_nFullScore) && tags.Read("<pscore:", tm.m_nPartScore);
 }
 
 const CString& CatalogueLoader::ExamRootText()
@@ -443,12 +447,30 @@ int RealExamItemScore(int id)
         int first, last, step, points;
     };
     static constexpr Range kPoints[] = {
-        { 1001, 1007, 1, 15 }, { 2001, 2001, 1, 15 }, { 2002, 2018, 4, 12 }, { 2003, 2019, 4, 8 },
-        { 2004, 2020, 4, 5 }, { 2005, 2017, 4, 15 }, { 3001, 3005, 1, 15 }, { 4001, 4001, 1, 7 },
-        { 4002, 4002, 1, 5 }, { 4004, 4004, 1, 5 }, { 4006, 4006, 1, 5 }, { 4011, 4012, 1, 5 },
-        { 4003, 4003, 1, 3 }, { 4009, 4009, 1, 3 }, { 4013, 4013, 1, 3 }, { 4005, 4005, 1, 6 },
-        { 4014, 4015, 1, 6 }, { 4017, 4018, 1, 6 }, { 4007, 4007, 1, 2 }, { 4008, 4008, 1, 4 },
-        { 4010, 4010, 1, 7 }, { 4016, 4016, 1, 8 }, { 4019, 4019, 1, 8 }, { 5001, 5006, 1, 5 },
+        { 1001, 1007, 1, 15 },
+        { 2001, 2001, 1, 15 },
+        { 2002, 2018, 4, 12 },
+        { 2003, 2019, 4, 8 },
+        { 2004, 2020, 4, 5 },
+        { 2005, 2017, 4, 15 },
+        { 3001, 3005, 1, 15 },
+        { 4001, 4001, 1, 7 },
+        { 4002, 4002, 1, 5 },
+        { 4004, 4004, 1, 5 },
+        { 4006, 4006, 1, 5 },
+        { 4011, 4012, 1, 5 },
+        { 4003, 4003, 1, 3 },
+        { 4009, 4009, 1, 3 },
+        { 4013, 4013, 1, 3 },
+        { 4005, 4005, 1, 6 },
+        { 4014, 4015, 1, 6 },
+        { 4017, 4018, 1, 6 },
+        { 4007, 4007, 1, 2 },
+        { 4008, 4008, 1, 4 },
+        { 4010, 4010, 1, 7 },
+        { 4016, 4016, 1, 8 },
+        { 4019, 4019, 1, 8 },
+        { 5001, 5006, 1, 5 },
         { 6001, 6006, 1, 6 },
     };
     for (const Range& range : kPoints) {

@@ -39,8 +39,8 @@ CString ContactFromProgramFolder()
 void FindContactText()
 {
     CString text;
-    GetPrivateProfileString("Version", "Contact", kBuiltInContactText, text, DWORD(kContactBytes + 1),
-        SettingsPath().view());
+    GetPrivateProfileString(
+        "Version", "Contact", kBuiltInContactText, text, DWORD(kContactBytes + 1), SettingsPath().view());
     if (FileExists((g_appPath + "\\contact.dat").view()))
         text = ContactFromProgramFolder();
     DeleteFileAt(ResourcePath("contact.ini").view());

@@ -38,8 +38,7 @@ long TransformBlocks(FILE* source, FILE* target, std::uint8_t tail[16], Transfor
     }
 }
 
-template <typename Transform>
-std::string TransformData(std::string_view input, bool padTail, Transform transform)
+template <typename Transform> std::string TransformData(std::string_view input, bool padTail, Transform transform)
 {
     std::string output;
     output.reserve(input.size() + 16);

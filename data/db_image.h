@@ -11,11 +11,19 @@
 class CDBImage {
 public:
     CDBImage() = default;
-    CDBImage(CString name, std::vector<std::uint8_t> data) : m_strName(std::move(name)), m_hData(std::move(data)) { }
-    CDBImage(CString name, HBITMAP bitmap) : m_strName(std::move(name)), m_hBitmap(std::move(bitmap)) { }
+    CDBImage(CString name, std::vector<std::uint8_t> data)
+        : m_strName(std::move(name))
+        , m_hData(std::move(data))
+    {
+    }
+    CDBImage(CString name, HBITMAP bitmap)
+        : m_strName(std::move(name))
+        , m_hBitmap(std::move(bitmap))
+    {
+    }
     virtual ~CDBImage() = default;
 
-    CString m_strName;                 // the key the image is filed under
+    CString m_strName; // the key the image is filed under
     std::vector<std::uint8_t> m_hData; // raw image file bytes (images of the shared packs)
-    HBITMAP m_hBitmap;                 // decoded bitmap (decoded images)
+    HBITMAP m_hBitmap; // decoded bitmap (decoded images)
 };

@@ -38,7 +38,9 @@ std::uint32_t LittleEndian(const std::uint8_t bytes[4])
 
 } // namespace
 
-CExtractFiles::CExtractFiles(CString path, CQuestionFiles* question) : m_strPath(std::move(path)), m_pQuestion(question)
+CExtractFiles::CExtractFiles(CString path, CQuestionFiles* question)
+    : m_strPath(std::move(path))
+    , m_pQuestion(question)
 {
 }
 
@@ -180,11 +182,11 @@ BOOL CExtractFiles::ExtractFile(const FileInfo& info, const CString& targetFolde
     CString name = info.m_strName;
     name.MakeLower();
     if (name == "slide.dat")
-        return FileWorkFile(m_pQuestion ? &m_pQuestion->m_demoScript : nullptr, info, file,
-            "读取slide失败，请与技术支持联系！");
+        return FileWorkFile(
+            m_pQuestion ? &m_pQuestion->m_demoScript : nullptr, info, file, "读取slide失败，请与技术支持联系！");
     if (name == "course.dat")
-        return FileWorkFile(m_pQuestion ? &m_pQuestion->m_stepFile : nullptr, info, file,
-            "读取course.dat失败，请与技术支持联系！");
+        return FileWorkFile(
+            m_pQuestion ? &m_pQuestion->m_stepFile : nullptr, info, file, "读取course.dat失败，请与技术支持联系！");
     if (name.Find(".jpg") >= 0)
         return FileImage(info, file);
     return TRUE;

@@ -1,7 +1,8 @@
 #include "data/folders.h"
 
 #include "platform/base/files.h"
-#include "platform/base/path.h"
+
+#include <cstdio>
 
 BOOL DeleteFolder(const char* folder)
 {
@@ -22,8 +23,10 @@ BOOL DeleteFolder(const char* folder)
 // it starts the path, so a nested folder whose name repeats the source text is copied where it belongs.
 BOOL CopyFolder(CString source, CString target, BOOL failIfExists)
 {
-    if (source.IsEmpty())
+    if (source.IsEmpty()) {
+        std::fputs("源文件名为空，无法进行拷贝!\n", stderr); // a message for a developer, never the learner
         return FALSE;
+    }
     if (!FolderExists(target.view()) && !CreateFolder(target.view()))
         return FALSE;
     source.TrimRight("\\/");
@@ -31,7 +34,8 @@ BOOL CopyFolder(CString source, CString target, BOOL failIfExists)
     for (const FolderEntry& entry : FindEntries((source + "\\*").view())) {
         CString from = source + "\\" + entry.name.c_str();
         CString to = target + "\\" + entry.name.c_str();
-        bool copied = entry.isFolder ? CopyFolder(from, to, failIfExists) : CopyFileTo(from.view(), to.view(), failIfExists != FALSE);
+        bool copied = entry.isFolder ? CopyFolder(from, to, failIfExists)
+                                     : CopyFileTo(from.view(), to.view(), failIfExists != FALSE);
         if (!copied)
             return FALSE;
     }

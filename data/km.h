@@ -39,7 +39,7 @@ public:
     std::vector<std::unique_ptr<CVideo>> m_videos;
     std::vector<std::unique_ptr<CTest>> m_tests; // in order of creation; a paper's position names it
 
-    std::map<CString, CDBImage*> m_images;                      // lower-case name -> raw image
-    std::vector<std::unique_ptr<CDBImage>> m_imageBlobs;        // every raw image filed, replaced ones too
-    std::vector<std::unique_ptr<CDBImage>> m_decodedImages;     // the images GetImage handed out
+    std::map<CString, CDBImage*> m_images; // lower-case name -> raw image
+    std::vector<std::unique_ptr<CDBImage>> m_imageBlobs; // every raw image filed, replaced ones too
+    std::vector<std::unique_ptr<CDBImage>> m_decodedImages; // the images GetImage handed out
 };

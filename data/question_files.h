@@ -27,8 +27,8 @@ public:
     // Lets go of every own image.
     void FreeOwnImages();
 
-    std::map<CString, CDBImage*> m_images;               // lower-case entry name -> image
-    std::vector<std::unique_ptr<CDBImage>> m_imageList;  // every image, owned
-    std::optional<std::string> m_stepFile;               // the entry "course.dat"
-    std::optional<std::string> m_demoScript;             // the entry "slide.dat"
+    std::map<CString, CDBImage*> m_images; // lower-case entry name -> image
+    std::vector<std::unique_ptr<CDBImage>> m_imageList; // every image, owned
+    std::optional<std::string> m_stepFile; // the entry "course.dat"
+    std::optional<std::string> m_demoScript; // the entry "slide.dat"
 };

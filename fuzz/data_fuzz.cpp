@@ -52,7 +52,7 @@ void ReadContainer(const std::uint8_t* data, size_t size)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     g_appPath = WorkFolder().c_str();
-    SetDataMessageHandler([](const char*) { });
+    SetDataMessageHandler([](const char*) {});
     return 0;
 }
 

@@ -72,8 +72,7 @@ const CatalogueCase kCases[] = {
     { "a subject id is looked for after the type tag", "<id:9><type:km><id:3>\n",
         [] { EXPECT_EQ(g_kmList.at(1)->m_nId, 3); } },
     { "disabled 0 or not a number drops the line but counts it",
-        Tm(1001, 1, "<disabled:0>") + Tm(1002, 1, "<disabled:x>") + Tm(1003, 1, "<disabled: 1>")
-            + Tm(1004, 1, ""),
+        Tm(1001, 1, "<disabled:0>") + Tm(1002, 1, "<disabled:x>") + Tm(1003, 1, "<disabled: 1>") + Tm(1004, 1, ""),
         [] {
             ASSERT_EQ(g_tmList.size(), 1u);
             EXPECT_EQ(g_tmList[0]->m_nId, 1003);

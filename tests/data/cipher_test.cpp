@@ -22,8 +22,8 @@ std::string Hex(const std::uint8_t* bytes, size_t count)
 TEST(AesTest, MatchesTheFips197Vector)
 {
     const char key[16] = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 };
-    const std::uint8_t plain[16] = { 0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xaa, 0xbb, 0xcc,
-        0xdd, 0xee, 0xff };
+    const std::uint8_t plain[16]
+        = { 0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff };
     CAes aes(16, key);
     std::uint8_t cipher[16], back[16];
     aes.Cipher(plain, cipher);
@@ -52,8 +52,8 @@ TEST(DataFileCipherTest, IdenticalBlocksEncipherAlike)
 }
 
 struct SizeCase {
-    size_t enciphered;    // size of the file given to DecryptDataFile
-    size_t plain;         // size of its deciphered target
+    size_t enciphered; // size of the file given to DecryptDataFile
+    size_t plain; // size of its deciphered target
     bool complete;
 };
 

@@ -38,10 +38,10 @@ protected:
 
 struct ContactCase {
     const char* name;
-    const char* settings;   // Contact of cfg.ini, nullptr for none
+    const char* settings; // Contact of cfg.ini, nullptr for none
     const char* contactDat; // INI text of contact.dat, nullptr for no file
-    const char* leftOver;   // a contact.ini left in the learner folder, nullptr for none
-    const char* expected;   // nullptr: the built-in text
+    const char* leftOver; // a contact.ini left in the learner folder, nullptr for none
+    const char* expected; // nullptr: the built-in text
 };
 
 const ContactCase kCases[] = {

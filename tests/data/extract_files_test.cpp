@@ -86,8 +86,9 @@ TEST_F(ContainerTest, EntriesAreRoutedByTheirLowerCaseNames)
     std::vector<ContainerEntry> entries = {
         ContainerEntry::File("Course.DAT", step),
         ContainerEntry::File("A.JPG", Jpeg(0xFF0000)),
-        ContainerEntry::Folder("deep", { ContainerEntry::Folder("deeper",
-            { ContainerEntry::File("a.jpg.bak", Jpeg(0x00FF00)), ContainerEntry::File("SLIDE.dat", script) }) }),
+        ContainerEntry::Folder("deep",
+            { ContainerEntry::Folder("deeper",
+                { ContainerEntry::File("a.jpg.bak", Jpeg(0x00FF00)), ContainerEntry::File("SLIDE.dat", script) }) }),
         ContainerEntry::File("notes.txt", "ignored"),
     };
     EXPECT_EQ(Open(Write(BuildContainer(entries, { Magic::Course, 8 }))), std::pair(TRUE, TRUE));
@@ -117,8 +118,8 @@ TEST_F(ContainerTest, ALaterImageOfTheSameNameWinsAndBothAreKept)
 // An image that cannot be decoded stops the extraction of a question: what came before stays.
 TEST_F(ContainerTest, AnEmptyImageEndsTheExtraction)
 {
-    std::vector<ContainerEntry> entries = { ContainerEntry::File("1.jpg", Jpeg()),
-        ContainerEntry::File("2.jpg", ""), ContainerEntry::File("course.dat", "x") };
+    std::vector<ContainerEntry> entries = { ContainerEntry::File("1.jpg", Jpeg()), ContainerEntry::File("2.jpg", ""),
+        ContainerEntry::File("course.dat", "x") };
     EXPECT_EQ(Open(Write(BuildContainer(entries))), std::pair(TRUE, FALSE));
     EXPECT_NE(m_question.FindImage("1.jpg"), nullptr);
     EXPECT_FALSE(m_question.m_stepFile.has_value());

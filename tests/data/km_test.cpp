@@ -16,8 +16,9 @@ protected:
 
 TEST_F(ImageStoreTest, ImagesAreFoundWithoutRegardToCaseAndDecodedAnew)
 {
-    WritePack("Menu_SMenu.dll", { ContainerEntry::File("btn_start_out.jpg", Jpeg(0x00AA00, 30, 20)),
-                                    ContainerEntry::File("Bad.JPG", "not a picture") });
+    WritePack("Menu_SMenu.dll",
+        { ContainerEntry::File("btn_start_out.jpg", Jpeg(0x00AA00, 30, 20)),
+            ContainerEntry::File("Bad.JPG", "not a picture") });
     WritePack("share.dll", { ContainerEntry::File("BG.jpg", Jpeg()) });
     LoadCatalogue("<type:km><id:1>\n");
     ASSERT_NE(g_pCurKM, nullptr);

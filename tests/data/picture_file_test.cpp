@@ -11,7 +11,8 @@ TEST(LoadPictureFileTest, DecodesJpegGifBmpAndPngByContent)
 {
     TempFolder dir;
     for (const char* format : { "jpeg", "bmp", "png" }) {
-        std::string path = dir.Write(std::string("picture-") + format + ".jpg", mkcourse::SolidPicture(9, 7, 0x0000FF, format));
+        std::string path
+            = dir.Write(std::string("picture-") + format + ".jpg", mkcourse::SolidPicture(9, 7, 0x0000FF, format));
         HBITMAP bitmap = LoadPictureFile(path.c_str());
         ASSERT_NE(bitmap, nullptr) << format;
         EXPECT_EQ(bitmap->Width(), 9);

@@ -18,13 +18,13 @@ TEST_F(QuestionPositionsTest, LinesGiveTheOffsetsOfTheFirstRecordOfTheirId)
         AddRecord(id);
     WriteProgramFile("db/tmpos.dat",
         "1001:-1,-6\r\n"
-        "1002: 3, -10\r\n"      // blanks before the numbers
-        "1003:5\r\n"            // no comma: skipped
-        "1005 7,8\r\n"          // no colon: skipped
-        "4242:9,9\r\n"          // no record
-        "1003,2:4\n"            // comma before colon: x after the colon, y after the comma
+        "1002: 3, -10\r\n" // blanks before the numbers
+        "1003:5\r\n" // no comma: skipped
+        "1005 7,8\r\n" // no colon: skipped
+        "4242:9,9\r\n" // no record
+        "1003,2:4\n" // comma before colon: x after the colon, y after the comma
         "\n"
-        "1005:12,13");          // last line without a line end
+        "1005:12,13"); // last line without a line end
     Globals::loadTMPos();
     const std::pair<int, int> expected[] = { { -1, -6 }, { 3, -10 }, { 4, 2 }, { 0, 0 }, { 12, 13 } };
     for (size_t i = 0; i < g_tmList.size(); ++i) {

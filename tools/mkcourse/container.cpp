@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
-namespace mkcourse {
-
 namespace {
+
+using namespace mkcourse;
 
 void AppendU32(std::string& out, std::uint32_t value)
 {
@@ -23,8 +23,8 @@ struct Placed {
 };
 
 // Appends an entry table for entries whose bytes already lie at placed, relative to base.
-void AppendTable(std::string& out, const std::vector<ContainerEntry>& entries, const std::vector<Placed>& placed,
-    std::uint32_t base)
+void AppendTable(
+    std::string& out, const std::vector<ContainerEntry>& entries, const std::vector<Placed>& placed, std::uint32_t base)
 {
     for (size_t i = entries.size(); i-- > 0;) {
         AppendU32(out, placed[i].start - base);
@@ -59,6 +59,8 @@ std::vector<Placed> AppendData(std::string& out, const std::vector<ContainerEntr
 }
 
 } // namespace
+
+namespace mkcourse {
 
 ContainerEntry ContainerEntry::File(std::string name, std::string data)
 {

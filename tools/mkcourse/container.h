@@ -11,7 +11,7 @@ namespace mkcourse {
 // A file or a folder of a container. Names are UTF-8 and stored as GBK.
 struct ContainerEntry {
     std::string name;
-    std::string data;                     // a file's bytes
+    std::string data; // a file's bytes
     std::vector<ContainerEntry> children; // a folder's entries
     bool folder { false };
 

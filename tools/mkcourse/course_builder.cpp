@@ -12,9 +12,9 @@
 
 namespace fs = std::filesystem;
 
-namespace mkcourse {
-
 namespace {
+
+using namespace mkcourse;
 
 bool EndsWith(const std::string& text, std::string_view suffix)
 {
@@ -40,7 +40,9 @@ std::vector<fs::directory_entry> SortedEntries(const fs::path& folder)
 class Builder {
 public:
     Builder(fs::path source, fs::path target, BuildReport& report)
-        : m_source(std::move(source)), m_target(std::move(target)), m_report(report)
+        : m_source(std::move(source))
+        , m_target(std::move(target))
+        , m_report(report)
     {
     }
 
@@ -154,6 +156,8 @@ bool Builder::Folder(const fs::path& relative)
 }
 
 } // namespace
+
+namespace mkcourse {
 
 bool BuildCourse(const std::string& sourceFolder, const std::string& programFolder, BuildReport& report)
 {

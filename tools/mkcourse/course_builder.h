@@ -20,7 +20,7 @@ namespace mkcourse {
 
 struct BuildReport {
     std::vector<std::string> written; // program-folder paths, relative, in the order they were written
-    std::string error;                // the first problem; empty on success
+    std::string error; // the first problem; empty on success
 };
 
 // Builds programFolder from sourceFolder; false (with report.error) at the first problem.

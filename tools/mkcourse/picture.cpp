@@ -6,9 +6,9 @@
 #include <random>
 #include <sstream>
 
-namespace mkcourse {
-
 namespace {
+
+using namespace mkcourse;
 
 bool ParseColour(const std::string& text, std::uint32_t& rgb)
 {
@@ -132,6 +132,8 @@ std::string EncodeBmp(const GdkPixbuf* pixbuf)
 }
 
 } // namespace
+
+namespace mkcourse {
 
 std::optional<Picture> ParsePicture(std::string_view description, std::string* error)
 {
