@@ -260,3 +260,24 @@ constexpr UINT VK_OEM_4 = 0xDB;
 constexpr UINT VK_OEM_5 = 0xDC;
 constexpr UINT VK_OEM_6 = 0xDD;
 constexpr UINT VK_OEM_7 = 0xDE;
+
+// Further messages of the window layer.
+constexpr UINT WM_NEXTDLGCTL = 0x0028;
+constexpr UINT WM_SYSDEADCHAR = 0x0107;
+constexpr UINT DM_GETDEFID = WM_USER + 0;
+constexpr UINT DM_SETDEFID = WM_USER + 1;
+constexpr WORD DC_HASDEFID = 0x534B;
+
+// Button notification codes (the high word of WM_COMMAND's wParam).
+constexpr WORD BN_CLICKED = 0;
+
+// WM_MOUSEACTIVATE results.
+constexpr LRESULT MA_ACTIVATE = 1;
+constexpr LRESULT MA_ACTIVATEANDEAT = 2;
+constexpr LRESULT MA_NOACTIVATE = 3;
+constexpr LRESULT MA_NOACTIVATEANDEAT = 4;
+
+// Key-state bits of the lParam of key messages.
+constexpr LPARAM KF_ALTDOWN_BIT = LPARAM(1) << 29;
+constexpr LPARAM KF_REPEAT_BIT = LPARAM(1) << 30;
+constexpr LPARAM KF_UP_BIT = LPARAM(1) << 31;

@@ -120,6 +120,12 @@ void CDC::AttachSurface(cairo_surface_t* surface, POINT origin, const cairo_regi
     ResetContext();
 }
 
+void CDC::AttachSurfaceOf(const CDC& other)
+{
+    if (other.m_surface)
+        AttachSurface(other.m_surface, other.m_origin, other.m_clip);
+}
+
 void CDC::ResetContext()
 {
     cairo_identity_matrix(m_cr);

@@ -56,6 +56,10 @@ public:
     // Draws on a surface whose pixel (origin.x, origin.y) is the context's (0, 0), inside the clip (in
     // surface pixels; nullptr for the whole surface). The context holds a reference to the surface.
     void AttachSurface(cairo_surface_t* surface, POINT origin, const cairo_region_t* clip);
+    // Draws where another context draws (same surface, origin and clip).
+    void AttachSurfaceOf(const CDC& other);
+    static CDC* FromHandle(CDC* dc) { return dc; }
+    CDC* GetSafeHdc() { return this; }
     // A memory context: it draws on the bitmap selected into it (at first a 1 x 1 monochrome one).
     BOOL CreateCompatibleDC(CDC* reference);
     BOOL DeleteDC();

@@ -1,0 +1,69 @@
+#pragma once
+// What the window layer asks of the program's presentation: a clock, a screen, a way to wait for work
+// and to show message boxes. The headless host keeps all of it in memory for tests; the desktop host
+// shows the layer's windows.
+
+#include "platform/base/cstring.h"
+#include "platform/base/win_types.h"
+#include "platform/wnd/window_api.h"
+
+#include <functional>
+#include <optional>
+
+namespace wnd {
+
+struct MessageBoxRequest {
+    HWND owner { nullptr };
+    CString text;
+    CString caption;
+    UINT type { 0 };
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Milliseconds on the host's clock.
+    virtual DWORD Now() const = 0;
+    virtual SIZE ScreenSize() const = 0;
+    // Called on the user-interface thread when its queue is empty: returns once there may be work (a
+    // message from another thread, input, a due time reached). deadline is the clock time of the next
+    // timer or hover, if any.
+    virtual void WaitForWork(std::optional<DWORD> deadline) = 0;
+    // Called from any thread after it queued something for the user-interface thread.
+    virtual void Wake() = 0;
+    // Shows a message box on the user-interface thread and returns the button chosen (IDOK, IDYES,
+    // IDNO, ...); the box runs its own message loop (RunModalLoop) while it waits.
+    virtual int RunMessageBox(const MessageBoxRequest& request) = 0;
+    // Screen pixels changed in this rectangle (a window painted, moved, showed or hid).
+    virtual void ScreenChanged(const RECT&) { }
+    virtual void CursorChanged(HCURSOR) { }
+};
+
+// Makes host the presentation of a new, empty window system owned by the calling thread, which
+// becomes the user-interface thread. nullptr ends the system: every window is destroyed.
+void InstallHost(Host* host);
+Host* CurrentHost();
+bool IsUiThread();
+
+// Runs messages (with the program's pre-translation, as every framework loop does) until done answers
+// true or WM_QUIT arrives (which is posted again for the outer loop); false for WM_QUIT. onIdle runs
+// each time the queue is found empty, before the loop waits.
+bool RunModalLoop(const std::function<bool()>& done, bool preTranslate = true,
+    const std::function<void()>& onIdle = nullptr);
+// Handles every message waiting now, without waiting for more.
+void PumpPending();
+// The clock time of the next timer tick or hover notification, if any is pending.
+std::optional<DWORD> NextDueTime();
+// The framework's pre-translation of each message of a loop (its walk of PreTranslateMessage filters),
+// for every system; without one, messages are translated and dispatched.
+using PreTranslateHook = bool (*)(MSG*);
+void SetPreTranslateHook(PreTranslateHook hook);
+// The framework's hook into the next window the calling thread creates: called with its handle before
+// its first message, so that the window's object sees every message.
+using CreationHook = void (*)(HWND, void* context);
+void SetCreationHook(CreationHook hook, void* context);
+// Runs the hook on a message, then translates and dispatches it if no filter took it.
+void ProcessMessage(MSG& msg, bool preTranslate);
+
+} // namespace wnd

@@ -1,0 +1,480 @@
+// Input as devices make it: raw events go into the queue (from any thread), and become window messages
+// when the user-interface thread retrieves them: hit testing with regions, capture, activation on a
+// click, double clicks for classes that want them, the key table that GetKeyState reads, and the hover
+// and leave notifications that _TrackMouseEvent asks for against the system cursor.
+
+#include "platform/wnd/window_system.h"
+
+#include <utility>
+#include <cstdlib>
+
+namespace wnd {
+
+namespace {
+
+constexpr UINT kDownMessages[3] = { WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN };
+constexpr UINT kUpMessages[3] = { WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP };
+constexpr UINT kButtonKeys[3] = { VK_LBUTTON, VK_RBUTTON, VK_MBUTTON };
+// Non-client mouse messages lie 0x160 below their client twins.
+constexpr UINT kNonClientOffset = WM_LBUTTONDOWN - WM_NCLBUTTONDOWN;
+constexpr DWORD kDefaultHoverTime = 400;
+
+bool Down(const std::array<BYTE, 256>& table, UINT vk) { return (table[vk] & 0x80) != 0; }
+
+struct Hit {
+    Window* window { nullptr };
+    LRESULT code { HTNOWHERE };
+};
+
+Hit HitTest(POINT pt)
+{
+    Window* w = WindowAt(pt);
+    if (!w)
+        return {};
+    if (w->style & WS_DISABLED)
+        return { w, HTERROR };
+    HWND hwnd = w->handle;
+    LRESULT code = SendMessage(hwnd, WM_NCHITTEST, 0, MAKEPOINTLPARAM(pt.x, pt.y));
+    while (code == HTTRANSPARENT && (w = Find(hwnd)) && !IsTopLevel(*w)) {
+        hwnd = w->parent->handle;
+        code = SendMessage(hwnd, WM_NCHITTEST, 0, MAKEPOINTLPARAM(pt.x, pt.y));
+    }
+    if (!Find(hwnd))
+        return {};
+    return { Find(hwnd), code };
+}
+
+// Key changes keep the generic and the left-hand codes of the modifiers together.
+void SetKey(std::array<BYTE, 256>& table, UINT vk, bool down)
+{
+    auto set = [&](UINT key) {
+        if (down && !(table[key] & 0x80))
+            table[key] ^= 0x01;
+        table[key] = BYTE((table[key] & 0x01) | (down ? 0x80 : 0));
+    };
+    set(vk & 0xFF);
+    if (vk == VK_LSHIFT || vk == VK_RSHIFT)
+        set(VK_SHIFT);
+    else if (vk == VK_LCONTROL || vk == VK_RCONTROL)
+        set(VK_CONTROL);
+    else if (vk == VK_LMENU || vk == VK_RMENU)
+        set(VK_MENU);
+    else if (vk == VK_SHIFT)
+        set(VK_LSHIFT);
+    else if (vk == VK_CONTROL)
+        set(VK_LCONTROL);
+    else if (vk == VK_MENU)
+        set(VK_LMENU);
+}
+
+POINT ToClient(const Window& w, POINT screen)
+{
+    POINT origin = ClientOriginOnScreen(w);
+    return POINT { screen.x - origin.x, screen.y - origin.y };
+}
+
+bool IsDoubleClick(const System& s, HWND hwnd, int button, const RawInput& in)
+{
+    const LastClick& last = s.lastClick;
+    return last.hwnd == hwnd && last.button == button && in.time - last.time <= GetDoubleClickTime()
+        && std::abs(in.pt.x - last.pt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2
+        && std::abs(in.pt.y - last.pt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+}
+
+bool ActivateOnClick(Window& target, LRESULT code, UINT message)
+{
+    System& s = Sys();
+    Window* top = TopLevelOf(&target);
+    if (!top || s.active == top->handle || (top->exStyle & WS_EX_NOACTIVATE))
+        return true;
+    HWND hwnd = target.handle;
+    LRESULT answer = SendMessage(hwnd, WM_MOUSEACTIVATE, WPARAM(top->handle), MAKELPARAM(WORD(code), WORD(message)));
+    if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT)
+        if (Window* again = TopLevelOf(Find(hwnd)))
+            Activate(again, WA_CLICKACTIVE);
+    return answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT && Find(hwnd);
+}
+
+bool MouseMessage(const RawInput& in, MSG& msg)
+{
+    System& s = Sys();
+    if (in.kind == RawInput::Kind::Move && s.moving) {
+        if (Window* w = Find(s.moving)) {
+            RECT rc = w->rect;
+            SetWindowPos(s.moving, nullptr, rc.left + in.pt.x - s.moveLast.x, rc.top + in.pt.y - s.moveLast.y, 0, 0,
+                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        s.moveLast = in.pt;
+        return false;
+    }
+    if (in.kind == RawInput::Kind::Down)
+        SetKey(s.keys, kButtonKeys[in.button], true);
+    if (in.kind == RawInput::Kind::Up) {
+        SetKey(s.keys, kButtonKeys[in.button], false);
+        if (s.moving && in.button == 0) {
+            HWND moved = std::exchange(s.moving, nullptr);
+            SendMessage(moved, WM_EXITSIZEMOVE, 0, 0);
+            return false;
+        }
+    }
+    Hit hit = Find(s.capture) ? Hit { Find(s.capture), HTCLIENT } : HitTest(in.pt);
+    if (!hit.window || hit.code == HTERROR || hit.code == HTNOWHERE)
+        return false;
+    UINT message = WM_MOUSEMOVE;
+    if (in.kind == RawInput::Kind::Down)
+        message = kDownMessages[in.button];
+    else if (in.kind == RawInput::Kind::Up)
+        message = kUpMessages[in.button];
+    HWND hwnd = hit.window->handle;
+    if (in.kind == RawInput::Kind::Down && !ActivateOnClick(*hit.window, hit.code, message))
+        return false;
+    if (!Find(hwnd))
+        return false;
+    SendMessage(hwnd, WM_SETCURSOR, WPARAM(hwnd), MAKELPARAM(WORD(hit.code), WORD(message)));
+    Window* w = Find(hwnd);
+    if (!w)
+        return false;
+    if (in.kind == RawInput::Kind::Down) {
+        bool wantsDouble = hit.code != HTCLIENT || (w->windowClass && (w->windowClass->style & CS_DBLCLKS));
+        if (IsDoubleClick(s, hwnd, in.button, in) && wantsDouble) {
+            message += WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+            s.lastClick = LastClick {};
+        } else {
+            s.lastClick = LastClick { hwnd, in.button, in.time, in.pt };
+        }
+    }
+    if (hit.code == HTCLIENT) {
+        POINT client = ToClient(*w, in.pt);
+        msg = MSG { hwnd, message, MouseKeyFlags(), MAKEPOINTLPARAM(client.x, client.y), in.time, in.pt };
+    } else {
+        UINT nonClient = message == WM_MOUSEMOVE ? WM_NCMOUSEMOVE : message - kNonClientOffset;
+        msg = MSG { hwnd, nonClient, WPARAM(hit.code), MAKEPOINTLPARAM(in.pt.x, in.pt.y), in.time, in.pt };
+    }
+    return true;
+}
+
+bool KeyMessage(const RawInput& in, MSG& msg)
+{
+    System& s = Sys();
+    bool down = in.kind == RawInput::Kind::KeyDown;
+    bool wasDown = Down(s.keys, in.vk);
+    SetKey(s.keys, in.vk, down);
+    HWND target = Find(s.focus) ? s.focus : (Find(s.active) ? s.active : nullptr);
+    if (!target)
+        return false;
+    bool alt = Down(s.keys, VK_MENU);
+    bool sys = (alt && !Down(s.keys, VK_CONTROL)) || in.vk == VK_F10 || in.vk == VK_MENU;
+    UINT message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+    LPARAM lParam = 1 | (LPARAM(in.scan & 0xFF) << 16) | (alt ? KF_ALTDOWN_BIT : 0) | (wasDown ? KF_REPEAT_BIT : 0)
+        | (down ? 0 : KF_UP_BIT);
+    msg = MSG { target, message, in.vk, lParam, in.time, s.cursor };
+    return true;
+}
+
+// The character a key makes on a US keyboard with the current shift state; 0 for none.
+char32_t CharacterOf(UINT vk, const std::array<BYTE, 256>& keys)
+{
+    bool shift = Down(keys, VK_SHIFT);
+    bool caps = (keys[VK_CAPITAL] & 0x01) != 0;
+    bool ctrl = Down(keys, VK_CONTROL);
+    if (vk >= 'A' && vk <= 'Z') {
+        if (ctrl)
+            return Down(keys, VK_MENU) ? 0 : char32_t(vk - 'A' + 1);
+        return (shift != caps) ? char32_t(vk) : char32_t(vk - 'A' + 'a');
+    }
+    if (ctrl && vk != VK_RETURN && vk != VK_BACK)
+        return 0;
+    if (vk >= '0' && vk <= '9')
+        return shift ? char32_t(")!@#$%^&*("[vk - '0']) : char32_t(vk);
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9)
+        return char32_t('0' + (vk - VK_NUMPAD0));
+    struct Pair {
+        UINT vk;
+        char plain;
+        char shifted;
+    };
+    static constexpr Pair kKeys[] = { { VK_SPACE, ' ', ' ' }, { VK_OEM_1, ';', ':' }, { VK_OEM_PLUS, '=', '+' },
+        { VK_OEM_COMMA, ',', '<' }, { VK_OEM_MINUS, '-', '_' }, { VK_OEM_PERIOD, '.', '>' }, { VK_OEM_2, '/', '?' },
+        { VK_OEM_3, '`', '~' }, { VK_OEM_4, '[', '{' }, { VK_OEM_5, '\\', '|' }, { VK_OEM_6, ']', '}' },
+        { VK_OEM_7, '\'', '"' }, { VK_MULTIPLY, '*', '*' }, { VK_ADD, '+', '+' }, { VK_SUBTRACT, '-', '-' },
+        { VK_DECIMAL, '.', '.' }, { VK_DIVIDE, '/', '/' }, { VK_TAB, '\t', '\t' }, { VK_ESCAPE, 27, 27 } };
+    for (const Pair& p : kKeys)
+        if (p.vk == vk)
+            return char32_t(shift ? p.shifted : p.plain);
+    if (vk == VK_RETURN)
+        return ctrl ? U'\n' : U'\r';
+    if (vk == VK_BACK)
+        return ctrl ? char32_t(0x7F) : char32_t(8);
+    return 0;
+}
+
+} // namespace
+
+WPARAM MouseKeyFlags()
+{
+    const auto& keys = Sys().keys;
+    return (Down(keys, VK_LBUTTON) ? MK_LBUTTON : 0) | (Down(keys, VK_RBUTTON) ? MK_RBUTTON : 0)
+        | (Down(keys, VK_SHIFT) ? MK_SHIFT : 0) | (Down(keys, VK_CONTROL) ? MK_CONTROL : 0)
+        | (Down(keys, VK_MBUTTON) ? MK_MBUTTON : 0);
+}
+
+bool ConvertInput(const RawInput& in, MSG& msg)
+{
+    switch (in.kind) {
+    case RawInput::Kind::Move:
+    case RawInput::Kind::Down:
+    case RawInput::Kind::Up:
+        return MouseMessage(in, msg);
+    case RawInput::Kind::KeyDown:
+    case RawInput::Kind::KeyUp:
+        return KeyMessage(in, msg);
+    case RawInput::Kind::Char: {
+        System& s = Sys();
+        HWND target = Find(s.focus) ? s.focus : (Find(s.active) ? s.active : nullptr);
+        if (!target)
+            return false;
+        msg = MSG { target, WM_CHAR, WPARAM(in.ch), 1, in.time, s.cursor };
+        return true;
+    }
+    }
+    return false;
+}
+
+void QueueInput(const RawInput& in)
+{
+    std::shared_ptr<System> s = Shared();
+    if (!s)
+        return;
+    {
+        std::lock_guard lock(s->queueMutex);
+        RawInput event = in;
+        event.time = s->host->Now();
+        if (in.kind == RawInput::Kind::Move || in.kind == RawInput::Kind::Down || in.kind == RawInput::Kind::Up)
+            s->cursor = in.pt;
+        else
+            event.pt = s->cursor;
+        if (in.kind == RawInput::Kind::Down || in.kind == RawInput::Kind::Up)
+            SetKey(s->asyncKeys, kButtonKeys[in.button], in.kind == RawInput::Kind::Down);
+        if (in.kind == RawInput::Kind::KeyDown || in.kind == RawInput::Kind::KeyUp)
+            SetKey(s->asyncKeys, in.vk, in.kind == RawInput::Kind::KeyDown);
+        s->input.push_back(event);
+    }
+    s->host->Wake();
+}
+
+void CheckTracking()
+{
+    System& s = Sys();
+    Tracking& t = s.tracking;
+    Window* w = Find(t.hwnd);
+    if (!w) {
+        t = Tracking {};
+        return;
+    }
+    POINT cursor;
+    {
+        std::lock_guard lock(s.queueMutex);
+        cursor = s.cursor;
+    }
+    if (WindowAt(cursor) != w || !PtInRect(RECT { 0, 0, RectWidth(ClientRectInWindow(*w)), RectHeight(ClientRectInWindow(*w)) }, ToClient(*w, cursor))) {
+        HWND left = t.hwnd;
+        bool notify = (t.flags & TME_LEAVE) != 0;
+        t = Tracking {};
+        if (notify)
+            PostMessage(left, WM_MOUSELEAVE, 0, 0);
+        return;
+    }
+    if (!(t.flags & TME_HOVER))
+        return;
+    DWORD now = s.host->Now();
+    if (std::abs(cursor.x - t.hoverOrigin.x) > GetSystemMetrics(SM_CXMOUSEHOVER) / 2
+        || std::abs(cursor.y - t.hoverOrigin.y) > GetSystemMetrics(SM_CYMOUSEHOVER) / 2) {
+        t.hoverOrigin = cursor;
+        t.hoverStart = now;
+        return;
+    }
+    if (std::int32_t(now - (t.hoverStart + t.hoverTime)) < 0)
+        return;
+    t.flags &= ~TME_HOVER;
+    HWND hovered = t.hwnd;
+    if (!t.flags)
+        t = Tracking {};
+    POINT client = ToClient(*w, cursor);
+    PostMessage(hovered, WM_MOUSEHOVER, MouseKeyFlags(), MAKEPOINTLPARAM(client.x, client.y));
+}
+
+void StartMoving(HWND hwnd)
+{
+    System& s = Sys();
+    {
+        std::lock_guard lock(s.queueMutex);
+        if (!Down(s.asyncKeys, VK_LBUTTON))
+            return;
+        s.moveLast = s.cursor;
+    }
+    s.moving = hwnd;
+    SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);
+}
+
+} // namespace wnd
+
+using namespace wnd;
+
+BOOL TranslateMessage(const MSG* msg)
+{
+    System* s = SysIfAny();
+    if (!s || !msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
+        return FALSE;
+    char32_t ch = CharacterOf(UINT(msg->wParam), s->keys);
+    if (!ch)
+        return FALSE;
+    PostMessage(msg->hwnd, msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, WPARAM(ch), msg->lParam);
+    return TRUE;
+}
+
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* track)
+{
+    System* s = SysIfAny();
+    if (!s || !track)
+        return FALSE;
+    Tracking& t = s->tracking;
+    if (track->dwFlags & TME_QUERY) {
+        track->hwndTrack = t.hwnd;
+        track->dwFlags = t.flags;
+        track->dwHoverTime = t.hoverTime;
+        return TRUE;
+    }
+    if (track->dwFlags & TME_CANCEL) {
+        if (t.hwnd == track->hwndTrack) {
+            t.flags &= ~(track->dwFlags & (TME_HOVER | TME_LEAVE));
+            if (!t.flags)
+                t = Tracking {};
+        }
+        return TRUE;
+    }
+    Window* w = Find(track->hwndTrack);
+    if (!w)
+        return FALSE;
+    POINT cursor;
+    {
+        std::lock_guard lock(s->queueMutex);
+        cursor = s->cursor;
+    }
+    if (WindowAt(cursor) != w) {
+        // Already outside: the leave comes at once and nothing is tracked.
+        if (track->dwFlags & TME_LEAVE)
+            PostMessage(track->hwndTrack, WM_MOUSELEAVE, 0, 0);
+        return TRUE;
+    }
+    if (t.hwnd != track->hwndTrack)
+        t = Tracking { track->hwndTrack };
+    t.flags |= track->dwFlags & (TME_HOVER | TME_LEAVE);
+    if (track->dwFlags & TME_HOVER) {
+        t.hoverTime = track->dwHoverTime == HOVER_DEFAULT ? kDefaultHoverTime : track->dwHoverTime;
+        t.hoverStart = s->host->Now();
+        t.hoverOrigin = cursor;
+    }
+    return TRUE;
+}
+
+short GetKeyState(int virtualKey)
+{
+    System* s = SysIfAny();
+    if (!s)
+        return 0;
+    BYTE state = s->keys[size_t(virtualKey) & 0xFF];
+    return short((state & 0x80) ? 0xFF80 | (state & 0x01) : (state & 0x01));
+}
+
+short GetAsyncKeyState(int virtualKey)
+{
+    std::shared_ptr<System> s = Shared();
+    if (!s)
+        return 0;
+    std::lock_guard lock(s->queueMutex);
+    return (s->asyncKeys[size_t(virtualKey) & 0xFF] & 0x80) ? short(0x8000) : short(0);
+}
+
+BOOL GetCursorPos(POINT* point)
+{
+    std::shared_ptr<System> s = Shared();
+    if (!s || !point)
+        return FALSE;
+    std::lock_guard lock(s->queueMutex);
+    *point = s->cursor;
+    return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y)
+{
+    if (!Shared())
+        return FALSE;
+    RawInput in;
+    in.kind = RawInput::Kind::Move;
+    in.pt = POINT { x, y };
+    QueueInput(in);
+    return TRUE;
+}
+
+HCURSOR LoadCursor(void*, UINT_PTR cursorId) { return reinterpret_cast<HCURSOR>(cursorId); }
+
+HCURSOR SetCursor(HCURSOR cursor)
+{
+    System* s = SysIfAny();
+    if (!s)
+        return nullptr;
+    HCURSOR old = std::exchange(s->currentCursor, cursor);
+    if (old != cursor)
+        s->host->CursorChanged(cursor);
+    return old;
+}
+
+HCURSOR GetCursor()
+{
+    System* s = SysIfAny();
+    return s ? s->currentCursor : nullptr;
+}
+
+int ShowCursor(BOOL show)
+{
+    System* s = SysIfAny();
+    if (!s)
+        return 0;
+    return show ? ++s->cursorCount : --s->cursorCount;
+}
+
+void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, UINT_PTR)
+{
+    RawInput in;
+    in.kind = (flags & KEYEVENTF_KEYUP) ? RawInput::Kind::KeyUp : RawInput::Kind::KeyDown;
+    in.vk = virtualKey;
+    in.scan = scanCode;
+    QueueInput(in);
+}
+
+void mouse_event(DWORD flags, DWORD dx, DWORD dy, DWORD, UINT_PTR)
+{
+    POINT at;
+    GetCursorPos(&at);
+    if (flags & MOUSEEVENTF_ABSOLUTE)
+        at = POINT { LONG(dx), LONG(dy) };
+    else if (flags & MOUSEEVENTF_MOVE)
+        at = POINT { at.x + LONG(std::int32_t(dx)), at.y + LONG(std::int32_t(dy)) };
+    auto send = [&](RawInput::Kind kind, int button) {
+        RawInput in;
+        in.kind = kind;
+        in.pt = at;
+        in.button = button;
+        QueueInput(in);
+    };
+    if (flags & (MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE))
+        send(RawInput::Kind::Move, 0);
+    if (flags & MOUSEEVENTF_LEFTDOWN)
+        send(RawInput::Kind::Down, 0);
+    if (flags & MOUSEEVENTF_LEFTUP)
+        send(RawInput::Kind::Up, 0);
+    if (flags & MOUSEEVENTF_RIGHTDOWN)
+        send(RawInput::Kind::Down, 1);
+    if (flags & MOUSEEVENTF_RIGHTUP)
+        send(RawInput::Kind::Up, 1);
+}

@@ -1,0 +1,352 @@
+// The message queue of the user-interface thread: messages sent from other threads are handled first,
+// then posted messages, WM_QUIT, input, WM_PAINT and, when nothing else is waiting, WM_TIMER.
+
+#include "platform/wnd/window_system.h"
+
+#include <utility>
+#include <algorithm>
+
+namespace wnd {
+
+namespace {
+
+bool IsCurrentUiThread(const System& s) { return s.uiThread == std::this_thread::get_id(); }
+
+bool PopPosted(MSG& msg)
+{
+    System& s = Sys();
+    for (;;) {
+        {
+            std::lock_guard lock(s.queueMutex);
+            if (s.posted.empty())
+                return false;
+            msg = s.posted.front();
+            s.posted.pop_front();
+        }
+        // Messages for windows destroyed meanwhile are dropped.
+        if (!msg.hwnd || Find(msg.hwnd))
+            return true;
+    }
+}
+
+bool PopInput(MSG& msg)
+{
+    System& s = Sys();
+    for (;;) {
+        RawInput in;
+        {
+            std::lock_guard lock(s.queueMutex);
+            if (s.input.empty())
+                return false;
+            in = s.input.front();
+            s.input.pop_front();
+        }
+        if (ConvertInput(in, msg))
+            return true;
+    }
+}
+
+// Signed distance from now to a clock time, so that the clock may wrap.
+std::int32_t Until(DWORD due, DWORD now) { return std::int32_t(due - now); }
+
+bool PopTimer(MSG& msg)
+{
+    System& s = Sys();
+    DWORD now = s.host->Now();
+    Timer* due = nullptr;
+    for (Timer& t : s.timers)
+        if (Until(t.due, now) <= 0 && (!due || Until(t.due, now) < Until(due->due, now)))
+            due = &t;
+    if (!due)
+        return false;
+    // The next tick counts from now: ticks missed while the thread was busy are not made up.
+    due->due = now + due->period;
+    msg = MSG { due->hwnd, WM_TIMER, due->id, reinterpret_cast<LPARAM>(due->proc), now, s.cursor };
+    return true;
+}
+
+} // namespace
+
+LRESULT RunOnUiThread(std::function<LRESULT()> work)
+{
+    std::shared_ptr<System> s = Shared();
+    if (!s)
+        return 0;
+    if (IsCurrentUiThread(*s))
+        return work();
+    auto task = std::make_shared<SentTask>();
+    task->work = std::move(work);
+    {
+        std::unique_lock lock(s->queueMutex);
+        if (s->closed)
+            return 0;
+        s->tasks.push_back(task);
+    }
+    s->host->Wake();
+    std::unique_lock lock(s->queueMutex);
+    s->taskDone.wait(lock, [&] { return task->done; });
+    return task->result;
+}
+
+void RunTasks()
+{
+    System& s = Sys();
+    for (;;) {
+        std::shared_ptr<SentTask> task;
+        {
+            std::lock_guard lock(s.queueMutex);
+            if (s.tasks.empty())
+                return;
+            task = s.tasks.front();
+            s.tasks.pop_front();
+        }
+        LRESULT result = task->work();
+        std::lock_guard lock(s.queueMutex);
+        task->result = result;
+        task->done = true;
+        s.taskDone.notify_all();
+    }
+}
+
+bool PeekOne(MSG& msg)
+{
+    System& s = Sys();
+    RunTasks();
+    CheckTracking();
+    if (PopPosted(msg))
+        return true;
+    if (s.quit) {
+        s.quit = false;
+        msg = MSG { nullptr, WM_QUIT, WPARAM(s.quitCode), 0, s.host->Now(), s.cursor };
+        return true;
+    }
+    if (PopInput(msg))
+        return true;
+    if (Window* w = FindWindowToPaint()) {
+        msg = MSG { w->handle, WM_PAINT, 0, 0, s.host->Now(), s.cursor };
+        return true;
+    }
+    return PopTimer(msg);
+}
+
+std::optional<DWORD> NextDeadline()
+{
+    System& s = Sys();
+    DWORD now = s.host->Now();
+    std::optional<std::int32_t> soonest;
+    auto consider = [&](DWORD due) {
+        std::int32_t until = std::max<std::int32_t>(Until(due, now), 0);
+        if (!soonest || until < *soonest)
+            soonest = until;
+    };
+    for (const Timer& t : s.timers)
+        consider(t.due);
+    if (s.tracking.hwnd && (s.tracking.flags & TME_HOVER))
+        consider(s.tracking.hoverStart + s.tracking.hoverTime);
+    if (!soonest)
+        return std::nullopt;
+    return now + DWORD(*soonest);
+}
+
+std::optional<DWORD> NextDueTime() { return SysIfAny() ? NextDeadline() : std::nullopt; }
+
+void WaitForMessages()
+{
+    System& s = Sys();
+    {
+        std::lock_guard lock(s.queueMutex);
+        if (!s.tasks.empty() || !s.posted.empty() || !s.input.empty())
+            return;
+    }
+    s.host->WaitForWork(NextDeadline());
+}
+
+namespace {
+PreTranslateHook g_preTranslate = nullptr;
+}
+
+void SetPreTranslateHook(PreTranslateHook hook) { g_preTranslate = hook; }
+
+void ProcessMessage(MSG& msg, bool preTranslate)
+{
+    if (preTranslate && g_preTranslate && g_preTranslate(&msg))
+        return;
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+}
+
+bool RunModalLoop(const std::function<bool()>& done, bool preTranslate, const std::function<void()>& onIdle)
+{
+    while (!done()) {
+        MSG msg;
+        if (!PeekOne(msg)) {
+            if (onIdle) {
+                onIdle();
+                if (done())
+                    break;
+            }
+            WaitForMessages();
+            continue;
+        }
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(int(msg.wParam));
+            return false;
+        }
+        ProcessMessage(msg, preTranslate);
+    }
+    return true;
+}
+
+void PumpPending()
+{
+    MSG msg;
+    while (SysIfAny() && PeekOne(msg)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(int(msg.wParam));
+            return;
+        }
+        ProcessMessage(msg, true);
+    }
+}
+
+} // namespace wnd
+
+using namespace wnd;
+
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    std::shared_ptr<System> s = Shared();
+    if (!s)
+        return 0;
+    if (!IsUiThread())
+        return RunOnUiThread([=] { return SendMessage(hwnd, message, wParam, lParam); });
+    Window* w = Find(hwnd);
+    if (!w || w == &s->desktop)
+        return 0;
+    return CallProc(*w, message, wParam, lParam);
+}
+
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    std::shared_ptr<System> s = Shared();
+    if (!s || (hwnd && !Find(hwnd)))
+        return FALSE;
+    {
+        std::lock_guard lock(s->queueMutex);
+        POINT pt = s->cursor;
+        s->posted.push_back(MSG { hwnd, message, wParam, lParam, s->host->Now(), pt });
+    }
+    s->host->Wake();
+    return TRUE;
+}
+
+void PostQuitMessage(int exitCode)
+{
+    if (System* s = SysIfAny()) {
+        s->quit = true;
+        s->quitCode = exitCode;
+    }
+}
+
+BOOL GetMessage(MSG* msg, HWND, UINT, UINT)
+{
+    if (!msg || !SysIfAny())
+        return FALSE;
+    while (!PeekOne(*msg))
+        WaitForMessages();
+    return msg->message != WM_QUIT;
+}
+
+BOOL PeekMessage(MSG* msg, HWND, UINT, UINT, UINT)
+{
+    return msg && SysIfAny() && PeekOne(*msg) ? TRUE : FALSE;
+}
+
+BOOL WaitMessage()
+{
+    if (!SysIfAny())
+        return FALSE;
+    WaitForMessages();
+    return TRUE;
+}
+
+LRESULT DispatchMessage(const MSG* msg)
+{
+    System* s = SysIfAny();
+    if (!s || !msg)
+        return 0;
+    MSG saved = std::exchange(s->current, *msg);
+    LRESULT result = 0;
+    if (msg->message == WM_TIMER && msg->lParam) {
+        reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
+    } else if (Window* w = Find(msg->hwnd)) {
+        result = CallProc(*w, msg->message, msg->wParam, msg->lParam);
+        // A window that leaves its update region alone is not asked to paint again and again.
+        if (msg->message == WM_PAINT)
+            if (Window* again = Find(msg->hwnd))
+                ValidateAll(*again);
+    }
+    s->current = saved;
+    return result;
+}
+
+LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!proc)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    System* s = SysIfAny();
+    if (s)
+        ++s->callDepth;
+    LRESULT result = proc(hwnd, message, wParam, lParam);
+    if (s) {
+        --s->callDepth;
+        FreeDestroyedWindows();
+    }
+    return result;
+}
+
+DWORD GetMessageTime()
+{
+    System* s = SysIfAny();
+    return s ? s->current.time : 0;
+}
+
+DWORD GetMessagePos()
+{
+    System* s = SysIfAny();
+    return s ? DWORD(MAKELONG(WORD(s->current.pt.x), WORD(s->current.pt.y))) : 0;
+}
+
+DWORD GetTickCount()
+{
+    System* s = SysIfAny();
+    return s ? s->host->Now() : 0;
+}
+
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)
+{
+    System* s = SysIfAny();
+    if (!s || (hwnd && !Find(hwnd)))
+        return 0;
+    UINT period = std::max<UINT>(elapse, 10);
+    DWORD due = s->host->Now() + period;
+    if (!hwnd)
+        id = s->nextTimerId++;
+    auto it = std::find_if(s->timers.begin(), s->timers.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    if (it != s->timers.end()) {
+        it->period = period;
+        it->due = due;
+        it->proc = proc;
+    } else {
+        s->timers.push_back(Timer { hwnd, id, period, due, proc });
+    }
+    return hwnd ? (id ? id : 1) : id;
+}
+
+BOOL KillTimer(HWND hwnd, UINT_PTR id)
+{
+    System* s = SysIfAny();
+    if (!s)
+        return FALSE;
+    return std::erase_if(s->timers, [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; }) ? TRUE : FALSE;
+}

@@ -1,0 +1,369 @@
+// Painting: every window keeps its pixels in its own surface, transparent until painted, and the screen
+// is made by laying the surfaces on each other in z-order, children over their parent and clipped to
+// its client area and to window regions. Invalid areas are repainted through WM_NCPAINT,
+// WM_ERASEBKGND and WM_PAINT, when the queue is otherwise empty or at once with UpdateWindow.
+
+#include "platform/wnd/window_system.h"
+
+#include "platform/gfx/sys_colors.h"
+
+#include <utility>
+#include <cairo.h>
+
+#include <algorithm>
+
+namespace wnd {
+
+namespace {
+
+class ScreenPictureDC : public CDC {
+public:
+    explicit ScreenPictureDC(HBITMAP picture) : m_picture(std::move(picture))
+    {
+        AttachSurface(m_picture->Surface(), POINT {}, nullptr);
+    }
+
+private:
+    HBITMAP m_picture;
+};
+
+cairo_region_t* RegionOfRect(const RECT& rc)
+{
+    cairo_rectangle_int_t r { rc.left, rc.top, std::max<LONG>(RectWidth(rc), 0), std::max<LONG>(RectHeight(rc), 0) };
+    return cairo_region_create_rectangle(&r);
+}
+
+// The pixels of the window that may be drawn, in window coordinates: the part given, inside the region.
+cairo_region_t* WindowClip(const Window& w, const RECT& part)
+{
+    cairo_region_t* clip = RegionOfRect(part);
+    if (w.region) {
+        cairo_region_t* shape = cairo_region_copy(w.region->Region());
+        cairo_region_intersect(clip, shape);
+        cairo_region_destroy(shape);
+    }
+    return clip;
+}
+
+void Compose(cairo_t* cr, const Window& w, const cairo_region_t* clip)
+{
+    if (!(w.style & WS_VISIBLE) || (w.style & WS_MINIMIZE))
+        return;
+    RECT screen = ScreenRect(w);
+    cairo_region_t* own = RegionOfRect(screen);
+    cairo_region_intersect(own, clip);
+    if (w.region) {
+        cairo_region_t* shape = cairo_region_copy(w.region->Region());
+        cairo_region_translate(shape, screen.left, screen.top);
+        cairo_region_intersect(own, shape);
+        cairo_region_destroy(shape);
+    }
+    if (w.surface && !cairo_region_is_empty(own)) {
+        cairo_save(cr);
+        for (int i = 0; i < cairo_region_num_rectangles(own); ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(own, i, &r);
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        }
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, w.surface, screen.left, screen.top);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    POINT origin = ClientOriginOnScreen(w);
+    RECT client = ClientRectInWindow(w);
+    cairo_region_t* inner = RegionOfRect(RECT { origin.x, origin.y, origin.x + RectWidth(client), origin.y + RectHeight(client) });
+    cairo_region_intersect(inner, own);
+    for (auto it = w.children.rbegin(); it != w.children.rend(); ++it)
+        Compose(cr, **it, inner);
+    cairo_region_destroy(inner);
+    cairo_region_destroy(own);
+}
+
+Window* FindInTree(Window& w)
+{
+    if (!(w.style & WS_VISIBLE) || (w.style & WS_MINIMIZE))
+        return nullptr;
+    if (NeedsPaint(w))
+        return &w;
+    for (Window* child : w.children)
+        if (Window* found = FindInTree(*child))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+bool NeedsPaint(const Window& w) { return w.frameNeeded || (w.update && !cairo_region_is_empty(w.update)); }
+
+Window* FindWindowToPaint()
+{
+    for (Window* top : Sys().desktop.children)
+        if (Window* found = FindInTree(*top))
+            return found;
+    return nullptr;
+}
+
+void ValidateAll(Window& w)
+{
+    if (w.update)
+        cairo_region_destroy(std::exchange(w.update, nullptr));
+    w.eraseNeeded = false;
+    w.frameNeeded = false;
+}
+
+void EnsureSurface(Window& w)
+{
+    int width = std::max<LONG>(RectWidth(w.rect), 1);
+    int height = std::max<LONG>(RectHeight(w.rect), 1);
+    if (w.surface && cairo_image_surface_get_width(w.surface) == width && cairo_image_surface_get_height(w.surface) == height)
+        return;
+    cairo_surface_t* next = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (w.surface) {
+        cairo_t* cr = cairo_create(next);
+        cairo_set_source_surface(cr, w.surface, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(w.surface);
+    }
+    w.surface = next;
+}
+
+void InvalidateWhole(Window& w)
+{
+    RECT client = ClientRectInWindow(w);
+    RECT all { 0, 0, RectWidth(client), RectHeight(client) };
+    InvalidateRect(w.handle, &all, TRUE);
+    w.frameNeeded = true;
+}
+
+void NotifyScreenChanged(const Window& w)
+{
+    if (IsVisibleOnScreen(w))
+        Sys().host->ScreenChanged(ScreenRect(w));
+}
+
+void DrawDefaultFrame(HWND hwnd)
+{
+    Window* w = Find(hwnd);
+    if (!w)
+        return;
+    RECT insets = FrameInsets(w->style, w->exStyle);
+    if (insets.left == 0 && insets.top == 0)
+        return;
+    CDC* dc = GetWindowDC(hwnd);
+    int width = RectWidth(w->rect);
+    int height = RectHeight(w->rect);
+    RECT client = ClientRectInWindow(*w);
+    dc->ExcludeClipRect(client.left, client.top, client.right, client.bottom);
+    dc->FillSolidRect(RECT { 0, 0, width, height }, GetSysColor(COLOR_BTNFACE));
+    dc->Draw3dRect(RECT { 0, 0, width, height }, GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_3DDKSHADOW));
+    dc->Draw3dRect(RECT { 1, 1, width - 1, height - 1 }, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
+    if ((w->style & WS_CAPTION) == WS_CAPTION) {
+        bool active = Sys().active == hwnd;
+        RECT caption { insets.left, insets.left, width - insets.right, insets.top };
+        dc->FillSolidRect(caption, GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+        CFont font;
+        font.CreateFont(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
+        dc->SelectObject(&font);
+        dc->SetBkMode(TRANSPARENT);
+        dc->SetTextColor(GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+        RECT textBox { caption.left + 5, caption.top, caption.right, caption.bottom };
+        dc->DrawText(w->text, &textBox, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        dc->SelectStockObject(DEFAULT_GUI_FONT);
+    }
+    ReleaseDC(hwnd, dc);
+}
+
+} // namespace wnd
+
+using namespace wnd;
+
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
+{
+    Window* w = Find(hwnd);
+    if (!w || w == &Sys().desktop)
+        return FALSE;
+    RECT client = ClientRectInWindow(*w);
+    RECT all { 0, 0, RectWidth(client), RectHeight(client) };
+    RECT part = all;
+    if (rect && !IntersectRect(part, *rect, all))
+        return TRUE;
+    cairo_region_t* added = RegionOfRect(part);
+    if (!w->update)
+        w->update = cairo_region_create();
+    cairo_region_union(w->update, added);
+    cairo_region_destroy(added);
+    if (erase)
+        w->eraseNeeded = true;
+    return TRUE;
+}
+
+BOOL ValidateRect(HWND hwnd, const RECT* rect)
+{
+    Window* w = Find(hwnd);
+    if (!w)
+        return FALSE;
+    if (!rect) {
+        if (w->update)
+            cairo_region_destroy(std::exchange(w->update, nullptr));
+        return TRUE;
+    }
+    if (w->update) {
+        cairo_region_t* removed = RegionOfRect(*rect);
+        cairo_region_subtract(w->update, removed);
+        cairo_region_destroy(removed);
+    }
+    return TRUE;
+}
+
+BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL)
+{
+    Window* w = Find(hwnd);
+    if (!w || !w->update || cairo_region_is_empty(w->update)) {
+        if (rect)
+            *rect = RECT {};
+        return FALSE;
+    }
+    cairo_rectangle_int_t extents;
+    cairo_region_get_extents(w->update, &extents);
+    if (rect)
+        *rect = RECT { extents.x, extents.y, extents.x + extents.width, extents.y + extents.height };
+    return TRUE;
+}
+
+BOOL UpdateWindow(HWND hwnd)
+{
+    Window* w = Find(hwnd);
+    if (!w)
+        return FALSE;
+    if ((w->style & WS_VISIBLE) && NeedsPaint(*w)) {
+        SendMessage(hwnd, WM_PAINT, 0, 0);
+        if (Window* again = Find(hwnd))
+            ValidateAll(*again);
+    }
+    std::vector<HWND> children;
+    if (Window* again = Find(hwnd))
+        for (auto it = again->children.rbegin(); it != again->children.rend(); ++it)
+            children.push_back((*it)->handle);
+    for (HWND child : children)
+        UpdateWindow(child);
+    return TRUE;
+}
+
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, UINT flags)
+{
+    Window* w = Find(hwnd);
+    if (!w)
+        return FALSE;
+    if (flags & RDW_INVALIDATE)
+        InvalidateRect(hwnd, rect, (flags & RDW_ERASE) ? TRUE : FALSE);
+    if (flags & RDW_FRAME)
+        w->frameNeeded = true;
+    if (flags & RDW_ALLCHILDREN)
+        for (Window* child : w->children)
+            RedrawWindow(child->handle, nullptr, flags & ~RDW_UPDATENOW);
+    if (flags & RDW_UPDATENOW)
+        UpdateWindow(hwnd);
+    return TRUE;
+}
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
+{
+    Window* w = Find(hwnd);
+    if (!w || !paint)
+        return nullptr;
+    if (w->frameNeeded) {
+        w->frameNeeded = false;
+        SendMessage(hwnd, WM_NCPAINT, 1, 0);
+        if (!(w = Find(hwnd)))
+            return nullptr;
+    }
+    EnsureSurface(*w);
+    RECT client = ClientRectInWindow(*w);
+    cairo_region_t* update = w->update ? std::exchange(w->update, nullptr) : cairo_region_create();
+    cairo_rectangle_int_t extents;
+    cairo_region_get_extents(update, &extents);
+    paint->rcPaint = RECT { extents.x, extents.y, extents.x + extents.width, extents.y + extents.height };
+    cairo_region_translate(update, client.left, client.top);
+    cairo_region_t* clip = WindowClip(*w, client);
+    cairo_region_intersect(clip, update);
+    auto* dc = new CDC;
+    dc->AttachSurface(w->surface, POINT { client.left, client.top }, clip);
+    cairo_region_destroy(clip);
+    cairo_region_destroy(update);
+    paint->hdc = dc;
+    bool erase = std::exchange(w->eraseNeeded, false);
+    paint->fErase = erase ? !SendMessage(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) : FALSE;
+    return dc;
+}
+
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint)
+{
+    if (!paint)
+        return FALSE;
+    delete paint->hdc;
+    if (Window* w = Find(hwnd))
+        NotifyScreenChanged(*w);
+    return TRUE;
+}
+
+HDC GetDC(HWND hwnd)
+{
+    if (!hwnd) {
+        SIZE screen = Sys().host->ScreenSize();
+        return new ScreenPictureDC(RenderScreen(RECT { 0, 0, screen.cx, screen.cy }));
+    }
+    Window* w = Find(hwnd);
+    if (!w)
+        return nullptr;
+    EnsureSurface(*w);
+    RECT client = ClientRectInWindow(*w);
+    cairo_region_t* clip = WindowClip(*w, client);
+    auto* dc = new CDC;
+    dc->AttachSurface(w->surface, POINT { client.left, client.top }, clip);
+    cairo_region_destroy(clip);
+    return dc;
+}
+
+HDC GetWindowDC(HWND hwnd)
+{
+    Window* w = Find(hwnd);
+    if (!w)
+        return GetDC(nullptr);
+    EnsureSurface(*w);
+    cairo_region_t* clip = WindowClip(*w, RECT { 0, 0, RectWidth(w->rect), RectHeight(w->rect) });
+    auto* dc = new CDC;
+    dc->AttachSurface(w->surface, POINT {}, clip);
+    cairo_region_destroy(clip);
+    return dc;
+}
+
+int ReleaseDC(HWND hwnd, HDC dc)
+{
+    delete dc;
+    if (Window* w = Find(hwnd))
+        NotifyScreenChanged(*w);
+    return 1;
+}
+
+HBITMAP RenderScreen(const RECT& screenRect)
+{
+    HBITMAP picture = Bitmap::Create(std::max<LONG>(RectWidth(screenRect), 1), std::max<LONG>(RectHeight(screenRect), 1));
+    if (!picture)
+        return nullptr;
+    cairo_t* cr = cairo_create(picture->Surface());
+    COLORREF desktop = GetSysColor(COLOR_DESKTOP);
+    cairo_set_source_rgb(cr, GetRValue(desktop) / 255.0, GetGValue(desktop) / 255.0, GetBValue(desktop) / 255.0);
+    cairo_paint(cr);
+    cairo_translate(cr, -screenRect.left, -screenRect.top);
+    if (System* s = SysIfAny()) {
+        cairo_region_t* all = RegionOfRect(screenRect);
+        for (auto it = s->desktop.children.rbegin(); it != s->desktop.children.rend(); ++it)
+            Compose(cr, **it, all);
+        cairo_region_destroy(all);
+    }
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(picture->Surface());
+    return picture;
+}

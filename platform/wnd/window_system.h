@@ -1,0 +1,217 @@
+#pragma once
+// The state of the window layer behind its functions: the windows with their tree and z-order, the
+// window classes, the message queue with timers and the messages other threads wait on, and the input
+// state (key table, system cursor, focus, activation, capture, hover tracking). One object per installed
+// host; everything but the queue's locked parts belongs to the user-interface thread.
+
+#include "platform/gfx/rgn.h"
+#include "platform/wnd/host.h"
+#include "platform/wnd/window_api.h"
+
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_region cairo_region_t;
+
+namespace wnd {
+
+struct WindowClass {
+    std::string name;
+    UINT style { 0 };
+    WNDPROC proc { nullptr };
+    HCURSOR cursor { nullptr };
+    HBRUSH background { nullptr };
+};
+
+// Data a class procedure keeps with each of its windows (the dialog manager, the standard controls).
+class WindowExtra {
+public:
+    virtual ~WindowExtra() = default;
+};
+
+struct Window {
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    HWND handle { nullptr };
+    std::shared_ptr<WindowClass> windowClass;
+    WNDPROC proc { nullptr };
+    // The window whose client area holds this one: the parent of a child, the desktop of a top-level.
+    Window* parent { nullptr };
+    Window* owner { nullptr };
+    // Children, top of the z-order first.
+    std::vector<Window*> children;
+    std::uint64_t creationOrder { 0 };
+    DWORD style { 0 };
+    DWORD exStyle { 0 };
+    // In the parent's client coordinates (screen coordinates for top-level windows).
+    RECT rect {};
+    CString text;
+    UINT_PTR id { 0 };
+    LONG_PTR userData { 0 };
+    std::unique_ptr<CRgn> region;
+    std::unique_ptr<WindowExtra> extra;
+    cairo_surface_t* surface { nullptr };
+    // Client coordinates.
+    cairo_region_t* update { nullptr };
+    bool eraseNeeded { false };
+    bool frameNeeded { false };
+    bool destroying { false };
+};
+
+struct SentTask {
+    std::function<LRESULT()> work;
+    LRESULT result { 0 };
+    bool done { false };
+};
+
+struct RawInput {
+    enum class Kind { Move, Down, Up, KeyDown, KeyUp, Char };
+    Kind kind { Kind::Move };
+    POINT pt {};
+    int button { 0 };
+    UINT vk { 0 };
+    UINT scan { 0 };
+    char32_t ch { 0 };
+    DWORD time { 0 };
+};
+
+struct Timer {
+    HWND hwnd { nullptr };
+    UINT_PTR id { 0 };
+    UINT period { 0 };
+    DWORD due { 0 };
+    TIMERPROC proc { nullptr };
+};
+
+struct Tracking {
+    HWND hwnd { nullptr };
+    DWORD flags { 0 };
+    DWORD hoverTime { 0 };
+    DWORD hoverStart { 0 };
+    POINT hoverOrigin {};
+};
+
+struct LastClick {
+    HWND hwnd { nullptr };
+    int button { -1 };
+    DWORD time { 0 };
+    POINT pt {};
+};
+
+struct CaseInsensitiveLess {
+    bool operator()(const std::string& a, const std::string& b) const;
+};
+
+class System {
+public:
+    explicit System(Host* host);
+    ~System();
+
+    Host* host { nullptr };
+    std::thread::id uiThread;
+
+    // Windows.
+    Window desktop;
+    std::unordered_map<std::uintptr_t, std::unique_ptr<Window>> windows;
+    std::mutex registryMutex;
+    std::vector<std::unique_ptr<Window>> graveyard;
+    int callDepth { 0 };
+    std::uintptr_t nextHandle { 0x10000 };
+    std::uint64_t nextCreationOrder { 1 };
+    std::map<std::string, std::shared_ptr<WindowClass>, CaseInsensitiveLess> classes;
+
+    // Queue: posted messages, raw input and other threads' sends come in under queueMutex.
+    std::mutex queueMutex;
+    std::condition_variable taskDone;
+    std::deque<MSG> posted;
+    std::deque<RawInput> input;
+    std::deque<std::shared_ptr<SentTask>> tasks;
+    bool closed { false };
+    bool quit { false };
+    int quitCode { 0 };
+    std::vector<Timer> timers;
+    UINT_PTR nextTimerId { 0x7F00 };
+    MSG current {};
+
+    // Input state. asyncKeys and cursor follow the devices at once (under queueMutex); keys follows
+    // the messages as they are retrieved.
+    std::array<BYTE, 256> keys {};
+    std::array<BYTE, 256> asyncKeys {};
+    POINT cursor {};
+    HWND focus { nullptr };
+    HWND active { nullptr };
+    HWND capture { nullptr };
+    HWND moving { nullptr };
+    POINT moveLast {};
+    Tracking tracking;
+    LastClick lastClick;
+    HCURSOR currentCursor { nullptr };
+    int cursorCount { 0 };
+};
+
+// The installed system: only on the user-interface thread (Sys) or held by another thread (Shared).
+System& Sys();
+System* SysIfAny();
+std::shared_ptr<System> Shared();
+
+Window* Find(HWND hwnd);
+bool IsTopLevel(const Window& w);
+Window* TopLevelOf(Window* w);
+bool IsVisibleOnScreen(const Window& w);
+// Insets of the client area inside the window rectangle (left, top, right, bottom thicknesses).
+RECT FrameInsets(DWORD style, DWORD exStyle);
+RECT ClientRectInWindow(const Window& w);
+POINT WindowOriginOnScreen(const Window& w);
+POINT ClientOriginOnScreen(const Window& w);
+RECT ScreenRect(const Window& w);
+// Whether a screen point is on the window: inside its rectangle, its region and its parents' clients.
+bool ContainsScreenPoint(const Window& w, POINT pt);
+// The window a point falls on: visible and enabled windows only, a disabled child giving its parent.
+Window* WindowAt(POINT screen);
+void PlaceInZOrder(Window& w, HWND insertAfter);
+
+// Calls a window's procedure; windows destroyed meanwhile are freed once no procedure runs.
+LRESULT CallProc(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
+void FreeDestroyedWindows();
+void Activate(Window* w, WORD how);
+void ActivateNextAfter(Window& leaving);
+
+// Runs work on the user-interface thread and waits for its result (there at once; 0 if the system ends).
+LRESULT RunOnUiThread(std::function<LRESULT()> work);
+void RunTasks();
+bool PeekOne(MSG& msg);
+void WaitForMessages();
+std::optional<DWORD> NextDeadline();
+
+// Input.
+bool ConvertInput(const RawInput& in, MSG& msg);
+void CheckTracking();
+void QueueInput(const RawInput& in);
+WPARAM MouseKeyFlags();
+void StartMoving(HWND hwnd);
+
+// Painting.
+bool NeedsPaint(const Window& w);
+Window* FindWindowToPaint();
+void ValidateAll(Window& w);
+void EnsureSurface(Window& w);
+void InvalidateWhole(Window& w);
+void NotifyScreenChanged(const Window& w);
+void DrawDefaultFrame(HWND hwnd);
+
+
+} // namespace wnd
