@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdlib>
 
+const char* const kBuiltInContactText = "<div class=\"text2\">如有问题，请与课程提供方联系。</div>";
+
 int g_autoTurnNext = 0;
 int g_demoFromCurrentStep = 0;
 int g_autoShowKey = 0;
@@ -21,7 +23,6 @@ namespace {
 constexpr DWORD kValueBuffer = 64;
 constexpr DWORD kContactBuffer = 1024;
 constexpr DWORD kPathBuffer = 1024;
-constexpr const char* kDefaultContact = "<div class=\"text2\">如有问题，请与课程提供方联系。</div>";
 
 // Leading blanks, an optional sign, then digits up to the first other character; 0 without digits.
 int DecimalValue(const char* text)
@@ -91,7 +92,7 @@ void SaveSettings()
 bool UseDatabase() { return ReadSettingInt("Settings", "UseDB", "0") > 0; }
 bool UseSystemVideo() { return ReadSettingInt("Settings", "SystemVideo", "0") != 0; }
 CString VersionName() { return ReadText("Version", "Name", "", kValueBuffer); }
-CString ContactText() { return ReadText("Version", "Contact", kDefaultContact, kContactBuffer); }
+CString ContactText() { return ReadText("Version", "Contact", kBuiltInContactText, kContactBuffer); }
 
 CString ExamRoot()
 {

@@ -32,6 +32,9 @@ bool UseDatabase();      // Settings UseDB > 0: learner records go to the record
 bool UseSystemVideo();   // Settings SystemVideo != 0: videos open in the desktop's own player
 CString VersionName();   // Version Name: suffix of the module identifier in the version check
 CString ContactText();   // Version Contact: the footer's contact snippet, at most 1023 characters
+
+// The contact snippet used when no file gives one.
+extern const char* const kBuiltInContactText;
 CString ExamRoot();      // Settings ExamRoot: the answer root, default $HOME/Exam
 
 // The drag rule of Strict: 0 demands press in the source and release in the target, 1 accepts a release

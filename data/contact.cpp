@@ -11,7 +11,6 @@
 #include <string>
 
 CString g_contactText;
-const char* const kBuiltInContactText = "<div class=\"text2\">如有问题，请与课程提供方联系。</div>";
 
 namespace {
 
@@ -38,9 +37,7 @@ CString ContactFromProgramFolder()
 
 void FindContactText()
 {
-    CString text;
-    GetPrivateProfileString(
-        "Version", "Contact", kBuiltInContactText, text, DWORD(kContactBytes + 1), SettingsPath().view());
+    CString text = ContactText();
     if (FileExists((g_appPath + "\\contact.dat").view()))
         text = ContactFromProgramFolder();
     DeleteFileAt(ResourcePath("contact.ini").view());

@@ -2,6 +2,7 @@
 // The contact text every generated page carries in its footer: an HTML fragment from "contact.dat" of the
 // program folder (an enciphered INI text) when that file exists, else from "cfg.ini", else built in.
 
+#include "app/settings.h"
 #include "platform/base/cstring.h"
 
 #include <cstdio>
@@ -9,8 +10,6 @@
 // The text once it is known; empty at start. At most 1023 bytes of its GBK form.
 extern CString g_contactText;
 
-// The fragment used when neither file gives one.
-extern const char* const kBuiltInContactText;
 
 // Writes the contact text at the page file's current position, as GBK and without a line end; returns the
 // write's result (the number of bytes written).

@@ -129,10 +129,14 @@ void IniDocument::Insert(size_t at, Line line)
 
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value)
 {
-    std::string raw = Utf8ToGbkLossy(std::string(key) + "=" + std::string(value));
+    std::string keyLine(key);
+    keyLine.append("=").append(value);
+    std::string raw = Utf8ToGbkLossy(keyLine);
     std::optional<size_t> header = FindSection(section);
     if (!header) {
-        Insert(m_lines.size(), ParseLine(Utf8ToGbkLossy("[" + std::string(section) + "]"), "\r\n"));
+        std::string sectionLine("[");
+        sectionLine.append(section).append("]");
+        Insert(m_lines.size(), ParseLine(Utf8ToGbkLossy(sectionLine), "\r\n"));
         Insert(m_lines.size(), ParseLine(raw, "\r\n"));
         return;
     }

@@ -16,26 +16,37 @@ std::uint32_t* PixelAt(cairo_surface_t* surface, int x, int y)
     return reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(y) * stride) + x;
 }
 
+// One row of 8-bit RGB or RGBA pixels to RGB24, with the channel count fixed at compile time so that the
+// loop stays tight.
+template<int Channels>
+void ConvertRow(const guchar* in, std::uint32_t* out, int width)
+{
+    for (int x = 0; x < width; ++x, in += Channels)
+        out[x] = (std::uint32_t(in[0]) << 16) | (std::uint32_t(in[1]) << 8) | in[2];
+}
+
 // Copies a decoded pixbuf into an RGB24 surface. Alpha is dropped: a Windows bitmap has none, and a
 // transparent GIF pixel keeps the colour its palette gives it.
 std::shared_ptr<Bitmap> FromPixbuf(GdkPixbuf* pixbuf)
 {
     int width = gdk_pixbuf_get_width(pixbuf);
     int height = gdk_pixbuf_get_height(pixbuf);
+    int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    if (gdk_pixbuf_get_bits_per_sample(pixbuf) != 8 || (channels != 3 && channels != 4))
+        return nullptr;
     std::shared_ptr<Bitmap> bitmap = Bitmap::Create(width, height);
     if (!bitmap)
         return nullptr;
-    int channels = gdk_pixbuf_get_n_channels(pixbuf);
     int rowstride = gdk_pixbuf_get_rowstride(pixbuf);
     const guchar* pixels = gdk_pixbuf_read_pixels(pixbuf);
     cairo_surface_flush(bitmap->Surface());
     for (int y = 0; y < height; ++y) {
         const guchar* row = pixels + std::ptrdiff_t(y) * rowstride;
         std::uint32_t* out = PixelAt(bitmap->Surface(), 0, y);
-        for (int x = 0; x < width; ++x) {
-            const guchar* p = row + x * channels;
-            out[x] = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
-        }
+        if (channels == 3)
+            ConvertRow<3>(row, out, width);
+        else
+            ConvertRow<4>(row, out, width);
     }
     cairo_surface_mark_dirty(bitmap->Surface());
     return bitmap;
