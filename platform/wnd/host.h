@@ -53,6 +53,8 @@ bool RunModalLoop(const std::function<bool()>& done, bool preTranslate = true,
     const std::function<void()>& onIdle = nullptr);
 // Handles every message waiting now, without waiting for more.
 void PumpPending();
+// Typed text that no key makes (composed input): a WM_CHAR with the character for the focus window.
+void QueueCharacter(char32_t ch);
 // The clock time of the next timer tick or hover notification, if any is pending.
 std::optional<DWORD> NextDueTime();
 // The framework's pre-translation of each message of a loop (its walk of PreTranslateMessage filters),

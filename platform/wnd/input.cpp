@@ -262,6 +262,14 @@ void QueueInput(const RawInput& in)
     s->host->Wake();
 }
 
+void QueueCharacter(char32_t ch)
+{
+    RawInput in;
+    in.kind = RawInput::Kind::Char;
+    in.ch = ch;
+    QueueInput(in);
+}
+
 void CheckTracking()
 {
     System& s = Sys();

@@ -1,0 +1,208 @@
+#include "tests/platform/wnd/recorder.h"
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class InputTest : public ::testing::Test, protected test::LayerFixture {
+protected:
+    InputTest()
+    {
+        recorder.watched = { WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_MOUSEMOVE, WM_MOUSEHOVER, WM_MOUSELEAVE,
+            WM_KEYDOWN, WM_CHAR, WM_SYSKEYDOWN };
+    }
+    std::vector<UINT> Buttons(HWND hwnd) const
+    {
+        std::vector<UINT> out;
+        for (UINT m : recorder.MessagesOf(hwnd))
+            if (m != WM_MOUSEMOVE)
+                out.push_back(m);
+        return out;
+    }
+    HWND top { TopLevel(RECT { 0, 0, 400, 300 }) };
+};
+
+TEST_F(InputTest, ClickSequencesFollowTheClassAndTheDoubleClickTimeAndDistance)
+{
+    struct Case {
+        const char* cls;
+        DWORD pause;
+        int dx;
+        std::vector<UINT> expected;
+    };
+    const std::vector<UINT> dbl { WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP };
+    const std::vector<UINT> two { WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP };
+    const Case cases[] = {
+        { "Rec", 0, 0, dbl },
+        { "RecPlain", 0, 0, two },
+        { "Rec", 500, 0, dbl },
+        { "Rec", 501, 0, two },
+        { "Rec", 0, 2, dbl },
+        { "Rec", 0, 3, two },
+    };
+    int x = 10;
+    for (const Case& c : cases) {
+        HWND target = Child(top, RECT { x, 10, x + 20, 30 }, c.cls);
+        host.Click(POINT { x + 5, 15 });
+        host.Advance(c.pause);
+        host.Click(POINT { x + 5 + c.dx, 15 });
+        host.Advance(1000);
+        EXPECT_EQ(Buttons(target), c.expected) << c.cls << " " << c.pause << " " << c.dx;
+        x += 30;
+    }
+}
+
+TEST_F(InputTest, ATripleClickStartsAFreshPairAfterTheDoubleClick)
+{
+    HWND target = Child(top, RECT { 10, 10, 50, 50 });
+    host.DoubleClick(POINT { 20, 20 });
+    host.Click(POINT { 20, 20 });
+    EXPECT_EQ(Buttons(target), (std::vector<UINT> { WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP,
+                                   WM_LBUTTONDOWN, WM_LBUTTONUP }));
+}
+
+TEST_F(InputTest, MouseMessagesCarryClientPointsAndKeyFlags)
+{
+    HWND target = Child(top, RECT { 100, 50, 200, 150 });
+    host.KeyDown(VK_SHIFT);
+    host.MouseMove(POINT { 110, 70 });
+    host.MouseDown();
+    ASSERT_GE(recorder.log.size(), 2u);
+    const test::Noted& down = recorder.log.back();
+    EXPECT_EQ(down.hwnd, target);
+    EXPECT_EQ(down.message, UINT(WM_LBUTTONDOWN));
+    EXPECT_EQ(down.wParam, MK_LBUTTON | MK_SHIFT);
+    EXPECT_EQ(CPoint(down.lParam), CPoint(10, 20));
+}
+
+TEST_F(InputTest, CaptureTakesEveryMouseMessageUntilReleased)
+{
+    HWND a = Child(top, RECT { 0, 0, 100, 100 });
+    HWND b = Child(top, RECT { 200, 0, 300, 100 });
+    recorder.handlers[{ a, WM_LBUTTONDOWN }] = [&](WPARAM, LPARAM) {
+        SetCapture(a);
+        return LRESULT(0);
+    };
+    host.MouseMove(POINT { 50, 50 });
+    host.MouseDown();
+    host.MouseMove(POINT { 250, 50 });
+    host.MouseUp();
+    EXPECT_EQ(recorder.Count(b, WM_MOUSEMOVE), 0);
+    EXPECT_EQ(recorder.Count(a, WM_LBUTTONUP), 1);
+    EXPECT_EQ(CPoint(recorder.log.back().lParam), CPoint(250, 50));
+    ReleaseCapture();
+    host.MouseMove(POINT { 251, 50 });
+    EXPECT_EQ(recorder.Count(b, WM_MOUSEMOVE), 1);
+}
+
+TEST_F(InputTest, ClicksGoToTheDeepestVisibleEnabledChild)
+{
+    HWND panel = Child(top, RECT { 0, 0, 200, 200 });
+    HWND button = Child(panel, RECT { 10, 10, 60, 60 });
+    HWND disabled = Child(panel, RECT { 100, 10, 150, 60 }, "Rec", 0, WS_VISIBLE | WS_DISABLED);
+    HWND hidden = Child(panel, RECT { 10, 100, 60, 150 }, "Rec", 0, 0);
+    host.Click(POINT { 20, 20 });
+    host.Click(POINT { 110, 20 });
+    host.Click(POINT { 20, 110 });
+    EXPECT_EQ(recorder.Count(button, WM_LBUTTONDOWN), 1);
+    EXPECT_EQ(recorder.Count(panel, WM_LBUTTONDOWN), 2);
+    EXPECT_EQ(recorder.Count(disabled, WM_LBUTTONDOWN) + recorder.Count(hidden, WM_LBUTTONDOWN), 0);
+}
+
+TEST_F(InputTest, HoverComesOncePerEntryAndLeaveOnExit)
+{
+    HWND button = Child(top, RECT { 10, 10, 60, 60 });
+    bool tracking = false;
+    // As a hot-spot does: ask for hover and leave when the pointer comes in.
+    recorder.handlers[{ button, WM_MOUSEMOVE }] = [&](WPARAM, LPARAM) {
+        if (!tracking) {
+            tracking = true;
+            TRACKMOUSEEVENT track { sizeof(TRACKMOUSEEVENT), TME_HOVER | TME_LEAVE, button, 1 };
+            _TrackMouseEvent(&track);
+        }
+        return LRESULT(0);
+    };
+    recorder.handlers[{ button, WM_MOUSELEAVE }] = [&](WPARAM, LPARAM) {
+        tracking = false;
+        return LRESULT(0);
+    };
+    host.MouseMove(POINT { 20, 20 });
+    EXPECT_EQ(recorder.Count(button, WM_MOUSEHOVER), 0);
+    host.Advance(1);
+    host.MouseMove(POINT { 22, 21 });
+    host.Advance(100);
+    EXPECT_EQ(recorder.Count(button, WM_MOUSEHOVER), 1);
+    EXPECT_EQ(recorder.Count(button, WM_MOUSELEAVE), 0);
+    host.MouseMove(POINT { 200, 200 });
+    EXPECT_EQ(recorder.Count(button, WM_MOUSELEAVE), 1);
+    host.MouseMove(POINT { 30, 30 });
+    host.Advance(5);
+    EXPECT_EQ(recorder.Count(button, WM_MOUSEHOVER), 2);
+}
+
+TEST_F(InputTest, TrackingAWindowThePointerIsNotOnLeavesAtOnce)
+{
+    HWND button = Child(top, RECT { 10, 10, 60, 60 });
+    host.MouseMove(POINT { 200, 200 });
+    TRACKMOUSEEVENT track { sizeof(TRACKMOUSEEVENT), TME_HOVER | TME_LEAVE, button, 1 };
+    _TrackMouseEvent(&track);
+    host.Advance(10);
+    EXPECT_EQ(recorder.Count(button, WM_MOUSELEAVE), 1);
+    EXPECT_EQ(recorder.Count(button, WM_MOUSEHOVER), 0);
+}
+
+TEST_F(InputTest, KeyStateFollowsTheMessagesAsTheyAreRetrieved)
+{
+    SetFocus(top);
+    std::vector<bool> ctrlSeen;
+    recorder.handlers[{ top, WM_KEYDOWN }] = [&](WPARAM, LPARAM) {
+        ctrlSeen.push_back(GetKeyState(VK_CONTROL) < 0);
+        return LRESULT(0);
+    };
+    host.KeyDown(VK_CONTROL);
+    host.PressKey('C');
+    host.KeyUp(VK_CONTROL);
+    host.PressKey('C');
+    EXPECT_EQ(ctrlSeen, (std::vector<bool> { true, true, false }));
+    // A replayed key from another thread counts once the thread has taken it from the queue.
+    std::thread([] { keybd_event(VK_CONTROL, 1, 0, 0); }).join();
+    EXPECT_GE(GetKeyState(VK_CONTROL), 0);
+    EXPECT_LT(GetAsyncKeyState(VK_CONTROL), 0);
+    host.Pump();
+    EXPECT_LT(GetKeyState(VK_CONTROL), 0);
+}
+
+TEST_F(InputTest, KeysBecomeCharactersAndAltMakesSystemKeys)
+{
+    SetFocus(top);
+    host.TypeText("aB;");
+    host.KeyDown(VK_MENU);
+    host.PressKey(VK_F4 - 1);
+    host.KeyUp(VK_MENU);
+    std::vector<WPARAM> chars;
+    int sysKeys = 0;
+    for (const auto& n : recorder.log) {
+        if (n.message == WM_CHAR)
+            chars.push_back(n.wParam);
+        sysKeys += n.message == WM_SYSKEYDOWN;
+    }
+    EXPECT_EQ(chars, (std::vector<WPARAM> { 'a', 'B', ';' }));
+    EXPECT_EQ(sysKeys, 2);
+}
+
+TEST_F(InputTest, FocusMovesWithKillAndSetFocus)
+{
+    recorder.watched = { WM_SETFOCUS, WM_KILLFOCUS };
+    HWND a = Child(top, RECT { 0, 0, 10, 10 });
+    HWND b = Child(top, RECT { 20, 0, 30, 10 });
+    SetFocus(a);
+    recorder.log.clear();
+    SetFocus(b);
+    std::vector<test::Noted> expected { { a, WM_KILLFOCUS, WPARAM(b), 0 }, { b, WM_SETFOCUS, WPARAM(a), 0 } };
+    EXPECT_EQ(recorder.log, expected);
+    EXPECT_EQ(GetFocus(), b);
+}
+
+} // namespace

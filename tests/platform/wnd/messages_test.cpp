@@ -1,0 +1,161 @@
+#include "tests/platform/wnd/recorder.h"
+
+#include "platform/wnd/cdialog.h"
+#include "platform/wnd/dialog_manager.h"
+
+#include <atomic>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::LayerFixture;
+
+constexpr UINT WM_A = WM_USER + 1;
+constexpr UINT WM_B = WM_USER + 2;
+constexpr UINT WM_C = WM_USER + 3;
+
+class MessagesTest : public ::testing::Test, protected LayerFixture {
+protected:
+    MessagesTest() { recorder.watched = { WM_TIMER, WM_A, WM_B, WM_C }; }
+    HWND window { TopLevel(RECT { 0, 0, 100, 100 }) };
+    int Ticks(UINT_PTR id) const
+    {
+        int count = 0;
+        for (const auto& n : recorder.log)
+            count += n.message == WM_TIMER && n.wParam == id;
+        return count;
+    }
+};
+
+TEST_F(MessagesTest, SettingATimerAgainRestartsItsPeriod)
+{
+    SetTimer(window, 7, 100, nullptr);
+    host.Advance(60);
+    SetTimer(window, 7, 100, nullptr);
+    host.Advance(60);
+    EXPECT_EQ(Ticks(7), 0);
+    host.Advance(40);
+    EXPECT_EQ(Ticks(7), 1);
+    host.Advance(300);
+    EXPECT_EQ(Ticks(7), 4);
+}
+
+TEST_F(MessagesTest, AKilledTimerTicksNoMore)
+{
+    SetTimer(window, 1, 50, nullptr);
+    SetTimer(window, 2, 50, nullptr);
+    host.Advance(100);
+    KillTimer(window, 1);
+    host.Advance(500);
+    EXPECT_EQ(Ticks(1), 2);
+    EXPECT_EQ(Ticks(2), 12);
+}
+
+TEST_F(MessagesTest, TicksMissedWhileBusyComeAsOne)
+{
+    SetTimer(window, 3, 100, nullptr);
+    host.Jump(1000);
+    host.Pump();
+    EXPECT_EQ(Ticks(3), 1);
+}
+
+TEST_F(MessagesTest, TimersWaitUntilNothingElseIsQueued)
+{
+    SetTimer(window, 4, 10, nullptr);
+    host.Jump(10);
+    PostMessage(window, WM_A, 0, 0);
+    host.Pump();
+    ASSERT_EQ(recorder.log.size(), 2u);
+    EXPECT_EQ(recorder.log[0].message, WM_A);
+    EXPECT_EQ(recorder.log[1].message, WM_TIMER);
+}
+
+TEST_F(MessagesTest, SentMessagesRunAtOncePostedOnesInOrderLater)
+{
+    recorder.handlers[{ window, WM_A }] = [&](WPARAM, LPARAM) {
+        PostMessage(window, WM_B, 1, 0);
+        PostMessage(window, WM_B, 2, 0);
+        SendMessage(window, WM_C, 0, 0);
+        return LRESULT(0);
+    };
+    SendMessage(window, WM_A, 0, 0);
+    host.Pump();
+    std::vector<test::Noted> expected { { window, WM_A, 0, 0 }, { window, WM_C, 0, 0 }, { window, WM_B, 1, 0 },
+        { window, WM_B, 2, 0 } };
+    EXPECT_EQ(recorder.log, expected);
+}
+
+TEST_F(MessagesTest, PostsToADestroyedWindowAreDropped)
+{
+    PostMessage(window, WM_A, 0, 0);
+    HWND other = TopLevel(RECT { 0, 0, 10, 10 });
+    PostMessage(other, WM_B, 0, 0);
+    DestroyWindow(window);
+    host.Pump();
+    EXPECT_EQ(recorder.MessagesOf(window), std::vector<UINT> {});
+    EXPECT_EQ(recorder.MessagesOf(other), std::vector<UINT> { WM_B });
+    EXPECT_FALSE(PostMessage(window, WM_A, 0, 0));
+}
+
+TEST_F(MessagesTest, AWorkersSendBlocksUntilTheUiThreadHandledIt)
+{
+    std::thread::id handledOn;
+    recorder.handlers[{ window, WM_C }] = [&](WPARAM w, LPARAM) {
+        handledOn = std::this_thread::get_id();
+        return LRESULT(w * 2);
+    };
+    std::atomic<bool> returned { false };
+    LRESULT result = 0;
+    std::thread worker([&] {
+        result = SendMessage(window, WM_C, 21, 0);
+        returned = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(returned);
+    wnd::RunModalLoop([&] { return recorder.Count(window, WM_C) == 1; });
+    worker.join();
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(result, 42);
+    EXPECT_EQ(handledOn, std::this_thread::get_id());
+}
+
+class EndingDialog : public CDialog {
+public:
+    explicit EndingDialog(UINT id) : CDialog(id) { MapMessage(WM_C, [this](WPARAM, LPARAM) { return Handle(); }); }
+    bool handledWhileModal { false };
+
+private:
+    LRESULT Handle()
+    {
+        handledWhileModal = IsModal() && IsWindowVisible();
+        EndDialog(5);
+        return 99;
+    }
+};
+
+TEST_F(MessagesTest, AWorkersSendIsServedByANestedModalLoop)
+{
+    RegisterDialogTemplate(DialogTemplate { 9001, WS_POPUP | WS_VISIBLE, 0, 0, 0, 100, 50, "", "", 0, {} });
+    EndingDialog dialog(9001);
+    LRESULT result = 0;
+    std::thread worker;
+    host.WhenIdle([&] { worker = std::thread([&] { result = SendMessage(dialog.m_hWnd, WM_C, 0, 0); }); });
+    EXPECT_EQ(dialog.DoModal(), 5);
+    worker.join();
+    EXPECT_EQ(result, 99);
+    EXPECT_TRUE(dialog.handledWhileModal);
+}
+
+TEST_F(MessagesTest, QuitEndsTheLoopAndIsPostedAgainForTheOuterOne)
+{
+    PostQuitMessage(3);
+    EXPECT_FALSE(wnd::RunModalLoop([] { return false; }));
+    MSG msg;
+    EXPECT_FALSE(GetMessage(&msg, nullptr, 0, 0));
+    EXPECT_EQ(msg.message, WM_QUIT);
+    EXPECT_EQ(msg.wParam, 3u);
+}
+
+} // namespace

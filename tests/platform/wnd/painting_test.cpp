@@ -1,0 +1,85 @@
+#include "tests/platform/wnd/recorder.h"
+
+#include "platform/gfx/sys_colors.h"
+#include "platform/wnd/cwnd.h"
+#include "platform/wnd/paint_dc.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PaintingTest : public ::testing::Test, protected test::LayerFixture {
+protected:
+    PaintingTest() { recorder.watched = { WM_ERASEBKGND, WM_PAINT }; }
+};
+
+struct Filled : CWnd {
+    explicit Filled(COLORREF colour) : m_colour(colour) { }
+    BOOL OnEraseBkgnd(CDC* dc) override
+    {
+        RECT rc;
+        GetClientRect(&rc);
+        dc->FillSolidRect(rc, m_colour);
+        return TRUE;
+    }
+    COLORREF m_colour;
+};
+
+TEST_F(PaintingTest, UpdateWindowErasesThenPaintsAtOnceParentBeforeChildren)
+{
+    HWND parent = TopLevel(RECT { 0, 0, 100, 100 });
+    HWND child = Child(parent, RECT { 10, 10, 50, 50 });
+    UpdateWindow(parent);
+    // The background is erased from inside the paint (BeginPaint), before anything is drawn.
+    std::vector<test::Noted> expected { { parent, WM_PAINT, 0, 0 }, { parent, WM_ERASEBKGND, 0, 0 },
+        { child, WM_PAINT, 0, 0 }, { child, WM_ERASEBKGND, 0, 0 } };
+    ASSERT_EQ(recorder.log.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(recorder.log[i].hwnd, expected[i].hwnd) << i;
+        EXPECT_EQ(recorder.log[i].message, expected[i].message) << i;
+    }
+    recorder.log.clear();
+    InvalidateRect(child, nullptr, FALSE);
+    UpdateWindow(child);
+    EXPECT_EQ(recorder.MessagesOf(child), std::vector<UINT> { WM_PAINT });
+    host.Pump();
+    EXPECT_EQ(recorder.log.size(), 1u);
+}
+
+TEST_F(PaintingTest, TheScreenShowsChildrenOverParentsClippedToRegionsAndParents)
+{
+    Filled back(RGB(0, 0, 255));
+    back.CreateEx(0, "Rec", "", WS_POPUP | WS_VISIBLE, 10, 10, 100, 100, nullptr, 0);
+    Filled inner(RGB(255, 0, 0));
+    inner.Create("Rec", "", WS_VISIBLE, RECT { 80, 80, 140, 140 }, &back, 1);
+    CRgn round;
+    round.CreateEllipticRgn(0, 0, 100, 100);
+    back.SetWindowRgn(&round, TRUE);
+    HBITMAP screen = host.Snapshot();
+    struct Case {
+        POINT at;
+        COLORREF expected;
+    };
+    for (Case c : { Case { { 60, 60 }, RGB(0, 0, 255) }, Case { { 91, 91 }, RGB(255, 0, 0) }, Case { { 97, 97 }, GetSysColor(COLOR_DESKTOP) },
+             Case { { 12, 12 }, GetSysColor(COLOR_DESKTOP) }, Case { { 130, 130 }, GetSysColor(COLOR_DESKTOP) } })
+        EXPECT_EQ(screen->GetPixel(c.at.x, c.at.y), c.expected) << c.at.x << "," << c.at.y;
+    HBITMAP one = host.Snapshot(inner.m_hWnd);
+    EXPECT_EQ(GetBitmapSize(one), (SIZE { 60, 60 }));
+}
+
+TEST_F(PaintingTest, AWindowContextDrawsAtOnceAndTheNextPaintCoversIt)
+{
+    Filled wnd(RGB(0, 255, 0));
+    wnd.CreateEx(0, "Rec", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, 0);
+    host.Pump();
+    {
+        CClientDC dc(&wnd);
+        dc.FillSolidRect(RECT { 0, 0, 10, 10 }, RGB(255, 255, 0));
+    }
+    EXPECT_EQ(RenderScreen(RECT { 0, 0, 50, 50 })->GetPixel(5, 5), RGB(255, 255, 0));
+    wnd.Invalidate();
+    wnd.UpdateWindow();
+    EXPECT_EQ(RenderScreen(RECT { 0, 0, 50, 50 })->GetPixel(5, 5), RGB(0, 255, 0));
+}
+
+} // namespace
