@@ -138,7 +138,13 @@ void CDC::ResetContext()
     }
     cairo_clip(m_cr);
     cairo_translate(m_cr, m_origin.x, m_origin.y);
+    // No smoothing, for text as for figures: the screens' small 宋体 is drawn in whole pixels.
     cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
+    cairo_set_font_options(m_cr, options);
+    cairo_font_options_destroy(options);
 }
 
 BOOL CDC::CreateCompatibleDC(CDC*)
@@ -597,11 +603,9 @@ BOOL CDC::TextOut(int x, int y, const char* text)
     int height = 0;
     pango_layout_get_pixel_size(layout, &width, &height);
     FillLayoutBackground(x, y, width, height);
-    cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_GRAY);
     SetSourceColor(m_textColor);
     cairo_move_to(m_cr, x, y);
     pango_cairo_show_layout(m_cr, layout);
-    cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_NONE);
     g_object_unref(layout);
     return TRUE;
 }
@@ -658,7 +662,6 @@ int CDC::DrawText(const char* text, RECT* rc, UINT format)
             cairo_clip(m_cr);
         }
         FillLayoutBackground(x, y, width, height);
-        cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_GRAY);
         SetSourceColor(m_textColor);
         cairo_move_to(m_cr, x, y);
         pango_cairo_show_layout(m_cr, layout);

@@ -180,6 +180,9 @@ bool RunModalLoop(const std::function<bool()>& done, bool preTranslate, const st
     while (!done()) {
         MSG msg;
         if (!PeekOne(msg)) {
+            // Messages from other threads handled while looking may have ended the loop.
+            if (done())
+                break;
             if (onIdle) {
                 onIdle();
                 if (done())

@@ -156,6 +156,11 @@ void DrawDefaultFrame(HWND hwnd)
     int height = RectHeight(w->rect);
     RECT client = ClientRectInWindow(*w);
     dc->ExcludeClipRect(client.left, client.top, client.right, client.bottom);
+    if (insets.left == 1 && insets.top == 1) {
+        dc->FrameRect(RECT { 0, 0, width, height }, GetSysColorBrush(COLOR_WINDOWFRAME));
+        ReleaseDC(hwnd, dc);
+        return;
+    }
     dc->FillSolidRect(RECT { 0, 0, width, height }, GetSysColor(COLOR_BTNFACE));
     dc->Draw3dRect(RECT { 0, 0, width, height }, GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_3DDKSHADOW));
     dc->Draw3dRect(RECT { 1, 1, width - 1, height - 1 }, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
