@@ -59,3 +59,22 @@ void CKM::AddRawImage(const CString& name, std::vector<std::uint8_t> bytes)
     m_images[key] = image.get();
     m_imageBlobs.push_back(std::move(image));
 }
+
+CTest* CKM::AddPaperItem(const CTestTM& item, int kind)
+{
+    bool received = false;
+    for (auto& paper : m_tests) {
+        if (paper->m_nId == item.m_nTestId) {
+            paper->m_items.push_back(std::make_unique<CTestTM>(item));
+            received = true;
+        }
+    }
+    if (received)
+        return nullptr;
+    auto paper = std::make_unique<CTest>();
+    paper->m_nKind = kind;
+    paper->m_nId = item.m_nTestId;
+    paper->m_nKmId = item.m_nKmId;
+    paper->m_items.push_back(std::make_unique<CTestTM>(item));
+    return m_tests.emplace_back(std::move(paper)).get();
+}

@@ -32,6 +32,10 @@ public:
     // Files a raw image under the lower case of name, replacing one of the same name in the map.
     void AddRawImage(const CString& name, std::vector<std::uint8_t> bytes);
 
+    // Gives every paper of the item's paper id a copy of the item. When the subject has no such paper, a
+    // new paper of the kind is made with the item as its first and returned; otherwise the answer is nullptr.
+    CTest* AddPaperItem(const CTestTM& item, int kind);
+
     int m_nId { 0 };
     CString m_strName;
     int m_nVersion { 0 };
