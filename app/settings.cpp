@@ -101,6 +101,8 @@ CString ExamRoot()
     return ReadText("Settings", "ExamRoot", fallback, kPathBuffer);
 }
 
+CString OldInstallFolder() { return ReadText("Settings", "OldInstallFolder", "", kPathBuffer).Trim(); }
+
 bool DragPressAccepted(bool inSource) { return inSource || g_strict > 1; }
 bool DragReleaseAccepted(bool inTarget) { return inTarget || g_strict != 0; }
 

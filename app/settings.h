@@ -36,6 +36,7 @@ CString ContactText();   // Version Contact: the footer's contact snippet, at mo
 // The contact snippet used when no file gives one.
 extern const char* const kBuiltInContactText;
 CString ExamRoot();      // Settings ExamRoot: the answer root, default $HOME/Exam
+CString OldInstallFolder(); // Settings OldInstallFolder: an older installation to take learner data from; "" none
 
 // The drag rule of Strict: 0 demands press in the source and release in the target, 1 accepts a release
 // anywhere, 2 or more accepts both anywhere.

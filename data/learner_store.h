@@ -1,0 +1,28 @@
+#pragma once
+// The learner's state: per question the unit-study status, the favourite and wrong-question marks; per
+// video the watched range; per paper its last result; in database mode also the random papers, the exam
+// history and the methods ever done. The loads and saves are Globals' (app/globals.h); this is what they
+// keep between the two.
+//
+// The status files of the learner folder (GBK, one record a line, "\r\n"):
+//   .tm.st          <tmid:%d><status:%d>                               every question
+//   .favorite.dat   <tmid:%d><status:%d>  (an older form: a bare id)  the favourites
+//   .error.dat      <tmid:%d><status:%d>                               the wrong questions
+//   .video.st       <filename:%s><startpos:%d><endpos:%d><status:%d>   the current subject's videos
+//   .test.st        <id:%d><lastchange:%d><timeused:%d><score:%d>      the current subject's papers
+// The favourites and wrong questions stay in their files in database mode too.
+//
+// A part of the state is saved only after it was loaded, and never while the catalogue is empty, so that
+// a run that ended early, or a file that could not be read, never has its stored state replaced by an
+// empty one. Files are written whole through a temporary file. A line that names a record the catalogue
+// lacks (another subject's video or paper, a question no longer there) is kept and written back.
+
+enum class LearnerPart { TMStatus, VideoStatus, TestStatus, Favorites, Errors };
+
+bool IsLearnerPartLoaded(LearnerPart part);
+
+// Forgets what was loaded and kept, as when the catalogue is freed: nothing is saved until loaded again.
+void ForgetLearnerState();
+
+// The saves of the exit sequence, in their order.
+void SaveLearnerState();

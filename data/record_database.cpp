@@ -1,0 +1,152 @@
+#include "data/record_database.h"
+
+#include "app/globals.h"
+#include "app/session_log.h"
+#include "data/data_messages.h"
+#include "data/km.h"
+#include "data/record_statements.h"
+#include "platform/base/files.h"
+#include "platform/base/local_time.h"
+#include "platform/base/path.h"
+#include "platform/db/db_error.h"
+
+std::unique_ptr<DbConnection> g_pConnection;
+
+namespace {
+
+// Every table the program writes or reads. Columns are in the order of the program's inserts.
+constexpr const char kSchema[] = R"(
+create table if not exists tb_op_login(f_sessionid TEXT,f_kmid INTEGER,f_userid TEXT,f_start REAL,f_end REAL,
+    f_jifen INTEGER);
+create table if not exists tb_op_tm(f_userid TEXT,f_sessionid TEXT,f_opid TEXT,f_kmid INTEGER,f_zjid INTEGER,
+    f_zsdid INTEGER,f_id INTEGER,f_start REAL,f_end REAL,f_jifen INTEGER,f_result INTEGER);
+create table if not exists tb_op_tm_detail(f_userid TEXT,f_sessionid TEXT,f_opid TEXT,f_id INTEGER,
+    f_fmindex INTEGER,f_method INTEGER);
+create table if not exists tb_op_test(f_sessionid TEXT,f_opid TEXT,f_kmid INTEGER,f_userid TEXT,f_id INTEGER,
+    f_start REAL,f_end REAL,f_score INTEGER,f_jifen INTEGER);
+create table if not exists tb_op_video(f_sessionid TEXT,f_zjid INTEGER,f_filename TEXT,f_start REAL,f_end REAL,
+    f_result INTEGER);
+create table if not exists tb_st_tm(f_userid TEXT,f_kmid INTEGER,f_zjid INTEGER,f_zsdid INTEGER,f_id INTEGER,
+    f_status INTEGER);
+create table if not exists tb_st_tmmethod(f_userid TEXT,f_kmid INTEGER,f_id INTEGER,f_fmindex INTEGER,
+    f_method INTEGER);
+create table if not exists tb_st_test(f_userid TEXT,f_kmid INTEGER,f_id INTEGER,f_lastchange INTEGER,
+    f_timeused INTEGER,f_score INTEGER);
+create table if not exists tb_testerror(f_userid TEXT,f_kmid INTEGER,f_id INTEGER,f_tmid INTEGER,
+    f_lastchange INTEGER);
+create table if not exists tb_st_video(f_userid TEXT,f_kmid INTEGER,f_zjid INTEGER,f_zsdid INTEGER,f_filename TEXT,
+    f_lastchange INTEGER,f_timeused INTEGER,f_startpos INTEGER,f_endpos INTEGER,f_status INTEGER);
+create table if not exists tb_randomtest(f_kmid INTEGER,f_testid INTEGER,f_tmindex INTEGER,f_tmid INTEGER,
+    f_jifen INTEGER);
+create table if not exists tb_localversion(f_filename TEXT,f_path TEXT,f_version INTEGER);
+create table if not exists tb_rawdata(f_id INTEGER,f_data BLOB);
+)";
+
+// The tables whose f_start and f_end are written as local-time texts.
+constexpr const char* kDatedTables[] = { "tb_op_login", "tb_op_tm", "tb_op_test", "tb_op_video" };
+
+// A date text becomes days since 1899-12-30 (Julian day 2415018.5); a number or a text that is no date
+// stays as it was written.
+CString DateTrigger(const char* table)
+{
+    CString trigger;
+    trigger.Format("create trigger if not exists %s_days after insert on %s begin update %s set "
+                   "f_start = case when typeof(f_start) = 'text' then coalesce(julianday(f_start) - 2415018.5, "
+                   "f_start) else f_start end, "
+                   "f_end = case when typeof(f_end) = 'text' then coalesce(julianday(f_end) - 2415018.5, f_end) "
+                   "else f_end end where rowid = new.rowid; end;",
+        table, table, table);
+    return trigger;
+}
+
+} // namespace
+
+CString RecordDatabasePath() { return g_appPath + "\\data.mdb"; }
+
+void EnsureRecordSchema(DbConnection& db)
+{
+    db.Execute(kSchema);
+    for (const char* table : kDatedTables)
+        db.Execute(DateTrigger(table));
+}
+
+void Globals::OpenConnection()
+{
+    CString path = RecordDatabasePath();
+    if (!FileExists(path.view()))
+        CopyFileTo((g_appPath + "\\db\\data.dll").view(), path.view(), true);
+    auto connection = std::make_unique<DbConnection>();
+    try {
+        connection->Open(ResolvePath(path.view()), true);
+        EnsureRecordSchema(*connection);
+        g_pConnection = std::move(connection);
+    } catch (const DbError&) {
+        g_pConnection.reset();
+        WriteLog("打开题库oprecord.mdb失败");
+    }
+}
+
+void Globals::CloseConnection()
+{
+    if (g_pConnection)
+        g_pConnection->Close();
+}
+
+bool ExecuteSQL(const CString& sql, const std::vector<DbValue>& params)
+{
+    if (!g_pConnection)
+        return false;
+    try {
+        g_pConnection->Execute(sql, params);
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+bool WalkRecords(DbConnection& db, const CString& query, const std::function<void(const DbRecordset&)>& apply)
+{
+    try {
+        std::unique_ptr<DbRecordset> rows = db.OpenRecordset(query);
+        if (rows->IsBOF())
+            return true;
+        for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
+            apply(*rows);
+        rows->Close();
+        return true;
+    } catch (const DbError& error) {
+        ShowDataMessage(error.ErrorMessage());
+        return false;
+    }
+}
+
+std::optional<int> IntField(const DbRecordset& row, const char* column)
+{
+    DbValue value = row.GetCollect(column);
+    if (value.IsNull())
+        return std::nullopt;
+    return value.AsInt32();
+}
+
+RecordTransaction::RecordTransaction() { m_begun = ExecuteSQL("begin"); }
+
+RecordTransaction::~RecordTransaction()
+{
+    if (m_begun)
+        ExecuteSQL("commit");
+}
+
+CString sql_detail::DoubleQuotes(const char* text)
+{
+    CString doubled(text);
+    doubled.Replace("'", "''");
+    return doubled;
+}
+
+void RecordSession(const CString& sessionId, std::int64_t startTime, std::int64_t endTime)
+{
+    if (!g_pCurKM)
+        return;
+    ExecuteSQL(SqlStatement(kSqlInsertLogin, sessionId, g_pCurKM->m_nId, kLearnerUserId,
+        FormatLocalTime(startTime), FormatLocalTime(endTime), 1));
+}

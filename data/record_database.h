@@ -1,0 +1,91 @@
+#pragma once
+// The record database "data.mdb" of the program folder: the second learner store, used for the whole
+// session when the settings ask for it and it opens. It is an SQLite file; a missing one is made with the
+// tables below (from the course's template "db\data.dll" when there is one). The date columns f_start and
+// f_end hold days since 1899-12-30: a trigger turns the "yyyy-mm-dd hh:mm:ss" text of an insert into that
+// number, so that f_end - f_start is a number of days.
+
+#include "platform/base/cstring.h"
+#include "platform/db/db_connection.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+// The shared connection: empty in file mode. Closing it at exit keeps the object, so statements run after
+// that fail (and are ignored) instead of taking the file branch.
+extern std::unique_ptr<DbConnection> g_pConnection;
+
+// The user id of every learner row.
+inline constexpr const char kLearnerUserId[] = "default";
+
+inline bool InDatabaseMode() { return g_pConnection != nullptr; }
+
+// g_appPath\data.mdb
+CString RecordDatabasePath();
+
+// Makes every table and date trigger the program uses that the database lacks. Raises DbError.
+void EnsureRecordSchema(DbConnection& db);
+
+// Runs one statement when the database is open; nothing in file mode. Errors are swallowed: the answer
+// only tells whether the statement ran.
+bool ExecuteSQL(const CString& sql, const std::vector<DbValue>& params = {});
+
+// Runs a query on a connection and hands each row to apply, in the order the engine returns them. A
+// failure ends the walk and shows the error's message text; the rows applied before it stay applied.
+// True when every row was walked.
+bool WalkRecords(DbConnection& db, const CString& query, const std::function<void(const DbRecordset&)>& apply);
+
+// A value of a row as a 32-bit integer, or nothing when the column is NULL.
+std::optional<int> IntField(const DbRecordset& row, const char* column);
+
+// Groups the statements of a save into one transaction, so that writing a row per question does not
+// wait for the disk once per row. Does nothing in file mode.
+class RecordTransaction {
+public:
+    RecordTransaction();
+    ~RecordTransaction();
+    RecordTransaction(const RecordTransaction&) = delete;
+    RecordTransaction& operator=(const RecordTransaction&) = delete;
+
+private:
+    bool m_begun { false };
+};
+
+// A statement from its printf format, with every text value's single quotes doubled, so that a format that
+// puts a text between quotes ('%s') gives a sound literal whatever the text holds. Numbers pass as they are.
+namespace sql_detail {
+CString DoubleQuotes(const char* text);
+template <typename T> auto Escaped(const T& value)
+{
+    if constexpr (std::is_arithmetic_v<T>)
+        return value;
+    else
+        return DoubleQuotes(CString(value));
+}
+template <typename T> auto Passed(const T& value)
+{
+    if constexpr (std::is_same_v<T, CString>)
+        return value.GetString();
+    else
+        return value;
+}
+} // namespace sql_detail
+
+template <typename... Args> CString SqlStatement(const char* format, const Args&... args)
+{
+    CString text;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    text.Format(format, sql_detail::Passed(sql_detail::Escaped(args))...);
+#pragma GCC diagnostic pop
+    return text;
+}
+
+// The session row of tb_op_login, written at exit when there is a current subject: the session id, the
+// start and end of the session (seconds since 1970, written as local time).
+void RecordSession(const CString& sessionId, std::int64_t startTime, std::int64_t endTime);

@@ -1,0 +1,248 @@
+#include "data/record_statements.h"
+#include "tests/data/learner_fixture.h"
+
+#include <filesystem>
+
+namespace {
+
+const char* const kSession = "mv20150428-090503";
+const char* const kStart = "2015-04-28 09:05:03"; // 42122.378507 days after 1899-12-30
+const char* const kEnd = "2015-04-28 10:17:03"; // 42122.428507
+const char* const kUser = kLearnerUserId;
+
+struct StatementCase {
+    const char* name;
+    std::vector<CString> statements; // run in order on a fresh database
+    CString readBack;
+    std::vector<std::string> rows;
+};
+
+std::vector<StatementCase> StatementCases()
+{
+    CString attempt = CString("op") + kStart;
+    return {
+        { "session row", { SqlStatement(kSqlInsertLogin, kSession, 1, kUser, kStart, kEnd, 1) },
+            "select * from tb_op_login", { "mv20150428-090503|1|default|42122.378507|42122.428507|1" } },
+        { "practice row",
+            { SqlStatement(kSqlInsertPractice, kUser, kSession, attempt, 1, 2, 3, 1001, kStart, kEnd, 1, -1) },
+            "select * from tb_op_tm",
+            { "default|mv20150428-090503|op2015-04-28 09:05:03|1|2|3|1001|42122.378507|42122.428507|1|-1" } },
+        { "method done", { SqlStatement(kSqlInsertMethodDone, kUser, kSession, attempt, 1001, 2, 1) },
+            "select * from tb_op_tm_detail", { "default|mv20150428-090503|op2015-04-28 09:05:03|1001|2|1" } },
+        { "method known, read back by question",
+            { SqlStatement(kSqlInsertMethodKnown, kUser, 1, 1001, 2, 1),
+                SqlStatement(kSqlInsertMethodKnown, kUser, 1, 1002, 1, 1) },
+            SqlStatement(kSqlSelectMethods, 1001), { "2|1" } },
+        { "exam row", { SqlStatement(kSqlInsertExam, kSession, kStart, 1000, kUser, 3, kStart, kEnd, 85, 1) },
+            "select * from tb_op_test",
+            { "mv20150428-090503|test2015-04-28 09:05:03|1000|default|3|42122.378507|42122.428507|85|1" } },
+        { "exam results, oldest first",
+            { SqlStatement(kSqlInsertExamResult, kUser, 1, 2, "1430200000", 600, 70),
+                SqlStatement(kSqlInsertExamResult, kUser, 1, 2, "1430100000", 500, 60) },
+            kSqlSelectExamHistory, { "default|1|2|1430100000|500|60", "default|1|2|1430200000|600|70" } },
+        { "exam errors, oldest first",
+            { SqlStatement(kSqlInsertExamError, kUser, 1, 2, 1003, "1430200000"),
+                SqlStatement(kSqlInsertExamError, kUser, 1, 2, 1004, "1430100000") },
+            kSqlSelectExamErrors, { "default|1|2|1004|1430100000", "default|1|2|1003|1430200000" } },
+        { "wrong-question book cleared",
+            { SqlStatement(kSqlInsertExamError, kUser, 1, 2, 1003, "1430200000"), kSqlDeleteExamErrors },
+            kSqlSelectExamErrors, {} },
+        { "question status inserted", { SqlStatement(kSqlInsertTMStatus, kUser, 1, 2, 3, 1001, 1) },
+            kSqlSelectTMStatus, { "default|1|2|3|1001|1" } },
+        { "question status updated by subject, id and user",
+            { SqlStatement(kSqlInsertTMStatus, kUser, 1, 2, 3, 1001, 0),
+                SqlStatement(kSqlInsertTMStatus, kUser, 2, 2, 3, 1001, 0),
+                SqlStatement(kSqlUpdateTMStatus, 1, 1, 1001, kUser) },
+            kSqlSelectTMStatus, { "default|1|2|3|1001|1", "default|2|2|3|1001|0" } },
+        { "video row replaced by file name, quotes and all",
+            { SqlStatement(kSqlInsertVideoStatus, kUser, 1, 1, 0, "it's.wmv", "1430100000", 5, 0, 30, 1),
+                SqlStatement(kSqlInsertVideoStatus, kUser, 1, 1, 0, "第一课.wmv", "1430100000", 5, 0, 30, 1),
+                SqlStatement(kSqlDeleteVideoStatus, "it's.wmv"),
+                SqlStatement(kSqlInsertVideoStatus, kUser, 1, 1, 0, "it's.wmv", "1430200000", 9, 10, 60, 2) },
+            kSqlSelectVideoStatus,
+            { "default|1|1|0|第一课.wmv|1430100000|5|0|30|1", "default|1|1|0|it's.wmv|1430200000|9|10|60|2" } },
+        { "random items, one paper deleted",
+            { SqlStatement(kSqlInsertRandomItem, 1, 7, 1, 1001), SqlStatement(kSqlInsertRandomItem, 1, 7, 2, 1002),
+                SqlStatement(kSqlInsertRandomItem, 1, 8, 1, 1003), SqlStatement(kSqlDeleteRandomPaper, 1, 7) },
+            kSqlSelectRandomItems, { "1|8|1|1003|1" } },
+        { "updater version replaced",
+            { SqlStatement(kSqlInsertUpdaterVersion, 20150101), kSqlDeleteUpdaterVersion,
+                SqlStatement(kSqlInsertUpdaterVersion, 20150422) },
+            "select * from tb_localversion", { "autoupdate.exe||20150422" } },
+        { "running window withdrawn", { kSqlDeleteRunningWindow }, kSqlSelectRunningWindow, {} },
+    };
+}
+
+class RecordStatements : public ::testing::Test {
+protected:
+    void TearDown() override { g_pConnection.reset(); }
+};
+
+TEST_F(RecordStatements, EveryStatementRunsOnAFreshDatabaseAndIsReadBack)
+{
+    for (const StatementCase& c : StatementCases()) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        g_pConnection = std::make_unique<DbConnection>();
+        g_pConnection->Open(dir / "data.mdb", true);
+        EnsureRecordSchema(*g_pConnection);
+        for (const CString& statement : c.statements)
+            EXPECT_TRUE(ExecuteSQL(statement)) << statement.GetString();
+        EXPECT_EQ(Rows(c.readBack), c.rows);
+    }
+}
+
+TEST_F(RecordStatements, TheRunningWindowRowHoldsFourBytes)
+{
+    TempFolder dir;
+    g_pConnection = std::make_unique<DbConnection>();
+    g_pConnection->Open(dir / "data.mdb", true);
+    EnsureRecordSchema(*g_pConnection);
+    EXPECT_TRUE(ExecuteSQL(kSqlInsertRunningWindow, { DbValue::Bytes { 0x78, 0x56, 0x34, 0x12 } }));
+    EXPECT_EQ(Rows(kSqlSelectRunningWindow), std::vector<std::string> { "0|78563412" });
+}
+
+// The learning analysis sums f_end - f_start as days.
+TEST_F(RecordStatements, AnalysisQueriesCountDays)
+{
+    TempFolder dir;
+    g_pConnection = std::make_unique<DbConnection>();
+    g_pConnection->Open(dir / "data.mdb", true);
+    EnsureRecordSchema(*g_pConnection);
+    struct Span {
+        const char* start;
+        const char* end;
+    };
+    const Span hour { "2015-04-28 09:05:03", "2015-04-28 10:05:03" };
+    const Span halfHour { "2015-04-28 10:05:03", "2015-04-28 10:35:03" };
+    const Span nextDay { "2015-04-29 08:00:00", "2015-04-29 09:30:00" };
+    for (const Span& s : { hour, halfHour, nextDay })
+        ExecuteSQL(SqlStatement(kSqlInsertLogin, kSession, 1, kUser, s.start, s.end, 1));
+    ExecuteSQL(SqlStatement(kSqlInsertPractice, kUser, kSession, "op1", 1, 1, 1, 1001, hour.start, hour.end, 1, 2));
+    ExecuteSQL(SqlStatement(kSqlInsertPractice, kUser, kSession, "op2", 1, 1, 1, 1002, halfHour.start, halfHour.end, 1, 1));
+    ExecuteSQL(SqlStatement(kSqlInsertPractice, kUser, kSession, "op3", 1, 2, 2, 1003, hour.start, hour.end, 1, 1));
+    ExecuteSQL(SqlStatement(kSqlInsertPractice, kUser, kSession, "xx", 1, 2, 2, 1004, hour.start, hour.end, 1, 1));
+    ExecuteSQL(SqlStatement(kSqlInsertExam, kSession, nextDay.start, 1000, kUser, 2, nextDay.start, nextDay.end, 90, 1));
+
+    const struct {
+        CString query;
+        std::vector<std::string> rows;
+    } cases[] = {
+        { SqlStatement(kSqlPracticeDaysByChapter), { "1|0.062500", "2|0.041667" } },
+        { SqlStatement(kSqlExamDaysByPaper), { "2|0.062500" } },
+        { kSqlSessionDays, { "3|0.125000" } },
+        { kSqlSessionSpan, { "42122.378507|42123.333333|0.954826" } },
+        { kSqlVideoDaysByChapter, {} },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Rows(c.query), c.rows) << c.query.GetString();
+}
+
+// ---- Opening data.mdb.
+
+class RecordDatabaseOpen : public LearnerFolderTest {
+protected:
+    // A small SQLite file with one tb_st_tm row of the given status.
+    void WriteDatabase(const std::string& relative, int status)
+    {
+        std::filesystem::create_directories(std::filesystem::path(m_dir / relative).parent_path());
+        DbConnection db;
+        db.Open(m_dir / relative, true);
+        db.Execute("create table tb_st_tm(f_userid TEXT,f_kmid INTEGER,f_zjid INTEGER,f_zsdid INTEGER,f_id INTEGER,"
+                   "f_status INTEGER)");
+        db.Execute(SqlStatement(kSqlInsertTMStatus, kUser, 1, 1, 1, 1001, status));
+    }
+
+    std::string Log() { return GbkToUtf8Lossy(m_dir.Read("resource/mvtest.txt")); }
+};
+
+TEST_F(RecordDatabaseOpen, AMissingDatabaseIsMadeWithEveryTable)
+{
+    OpenDatabase();
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "data.mdb"));
+    EXPECT_EQ(Rows("select name from sqlite_master where type = 'table' order by name"),
+        (std::vector<std::string> { "tb_localversion", "tb_op_login", "tb_op_test", "tb_op_tm", "tb_op_tm_detail",
+            "tb_op_video", "tb_randomtest", "tb_rawdata", "tb_st_test", "tb_st_tm", "tb_st_tmmethod", "tb_st_video",
+            "tb_testerror" }));
+}
+
+TEST_F(RecordDatabaseOpen, TheTemplateIsCopiedOnlyWhenTheDatabaseIsMissing)
+{
+    const struct {
+        const char* name;
+        bool withDatabase;
+        bool withTemplate;
+        std::vector<std::string> rows;
+    } cases[] = {
+        { "template copied", false, true, { "2" } },
+        { "database kept", true, true, { "1" } },
+        { "database without template", true, false, { "1" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(m_dir / "data.mdb");
+        std::filesystem::remove_all(m_dir / "db/data.dll");
+        if (c.withDatabase)
+            WriteDatabase("data.mdb", 1);
+        if (c.withTemplate)
+            WriteDatabase("db/data.dll", 2);
+        OpenDatabase();
+        EXPECT_EQ(Rows("select f_status from tb_st_tm"), c.rows);
+        EXPECT_EQ(Rows("select count(*) from tb_st_video"), std::vector<std::string> { "0" }); // schema completed
+        g_pConnection.reset();
+    }
+}
+
+TEST_F(RecordDatabaseOpen, WhatCannotBeOpenedLeavesFileMode)
+{
+    const struct {
+        const char* name;
+        std::function<void(TempFolder&)> prepare;
+    } cases[] = {
+        { "not a database", [](TempFolder& dir) { dir.Write("data.mdb", std::string(4096, 'x')); } },
+        { "a folder in its place", [](TempFolder& dir) { std::filesystem::create_directories(dir / "data.mdb"); } },
+        { "a template that is no database", [](TempFolder& dir) { dir.Write("db/data.dll", "Standard Jet DB"); } },
+    };
+    BindSessionLog("mvtest");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_dir / "data.mdb");
+        std::filesystem::remove_all(m_dir / "db/data.dll");
+        c.prepare(m_dir);
+        Globals::OpenConnection();
+        EXPECT_FALSE(g_pConnection);
+        EXPECT_NE(Log().find("打开题库oprecord.mdb失败\r\n"), std::string::npos);
+        std::filesystem::remove(m_dir / "resource/mvtest.txt");
+    }
+}
+
+TEST_F(RecordDatabaseOpen, StatementsDoNothingInFileModeAndFailQuietly)
+{
+    EXPECT_FALSE(ExecuteSQL(SqlStatement(kSqlInsertTMStatus, kUser, 1, 1, 1, 1001, 1)));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "data.mdb"));
+
+    OpenDatabase();
+    EXPECT_FALSE(ExecuteSQL("insert into tb_nowhere values(1)"));
+    EXPECT_TRUE(ExecuteSQL(SqlStatement(kSqlInsertTMStatus, kUser, 1, 1, 1, 1001, 1)));
+    EXPECT_EQ(Rows("select count(*) from tb_st_tm"), std::vector<std::string> { "1" });
+
+    // Closed at exit, the connection stays: later statements fail instead of taking the file branch.
+    Globals::CloseConnection();
+    EXPECT_TRUE(InDatabaseMode());
+    EXPECT_FALSE(ExecuteSQL(SqlStatement(kSqlInsertTMStatus, kUser, 1, 1, 1, 1002, 1)));
+}
+
+TEST_F(RecordDatabaseOpen, TheSessionRowNeedsASubject)
+{
+    OpenDatabase();
+    std::int64_t start = 1430183103; // some local time; only the difference is checked
+    RecordSession("mv-a", start, start + 3600);
+    CKM* subject = g_pCurKM;
+    g_pCurKM = nullptr;
+    RecordSession("mv-b", start, start + 60);
+    g_pCurKM = subject;
+    EXPECT_EQ(Rows("select f_sessionid, f_kmid, f_userid, f_jifen, round(f_end - f_start, 6) from tb_op_login"),
+        std::vector<std::string> { "mv-a|1|default|1|0.041667" });
+}
+
+} // namespace
