@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ios>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,17 @@ constexpr StatusFile kTestStatusFile { LearnerPart::TestStatus, ".test.st", Appl
 constexpr StatusFile kFavoritesFile { LearnerPart::Favorites, ".favorite.dat", ApplyFavorite, WriteFavorites };
 constexpr StatusFile kErrorsFile { LearnerPart::Errors, ".error.dat", ApplyError, WriteErrors };
 
+// The file's bytes, or nothing when it cannot be read. (The stream under ReadWholeFile raises on a read
+// error, a folder in the file's place for one, instead of failing.)
+std::optional<std::string> ReadLearnerFile(const CString& path)
+{
+    try {
+        return ReadWholeFile(path.view());
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;
+    }
+}
+
 // A missing file is a first start: loaded, with nothing in it. A file that is there but cannot be read
 // leaves the part unloaded, so that it is never overwritten.
 void LoadStatusFile(const StatusFile& file)
@@ -234,7 +246,7 @@ void LoadStatusFile(const StatusFile& file)
     PartState& state = State(file.part);
     state = PartState();
     CString path = ResourcePath(file.name);
-    std::optional<std::string> text = ReadWholeFile(path.view());
+    std::optional<std::string> text = ReadLearnerFile(path);
     if (!text) {
         state.loaded = !FileExists(path.view());
         return;

@@ -64,12 +64,14 @@ public:
         return Between(at + tag.size(), m_text.rfind('>'));
     }
 
+    // The value read as a number; a tag without its closing '>' has an empty value, which reads as 0.
     std::optional<int> Number(std::string_view tag, size_t from = 0) const
     {
         size_t at = Find(tag, from);
         if (at == std::string_view::npos)
             return std::nullopt;
-        return DecimalAt(m_text, at + tag.size());
+        size_t end = m_text.find('>', at);
+        return end == std::string_view::npos ? 0 : DecimalAt(m_text.substr(0, end), at + tag.size());
     }
 
     std::string_view view() const { return m_text; }

@@ -57,6 +57,18 @@ inline std::vector<std::string> Rows(const CString& query)
     return rows;
 }
 
+// The records of the current course by question id and by position.
+inline CTM* Question(int id)
+{
+    for (CTM* tm : g_tmList) {
+        if (tm->m_nId == id)
+            return tm;
+    }
+    return nullptr;
+}
+inline CVideo* Video(int index) { return g_pCurKM->m_videos.at(size_t(index)).get(); }
+inline CTest* Paper(int index) { return g_pCurKM->m_tests.at(size_t(index)).get(); }
+
 class LearnerFolderTest : public CourseFolderTest {
 protected:
     static constexpr const char* kCatalogue
@@ -65,10 +77,10 @@ protected:
           "<type:zj><kmid:1><zjid:2><name:文件>\n"
           "<type:zsd><kmid:1><zjid:1><id:1><require:2><desc:关机>\n"
           "<type:zsd><kmid:1><zjid:2><id:2><require:1><desc:文件夹>\n"
-          "<type:tm><tmid:1001><leix:0><kmid:1><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><tmdesc:一>\n"
-          "<type:tm><tmid:1002><leix:0><kmid:1><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><tmdesc:二>\n"
-          "<type:tm><tmid:1003><leix:0><kmid:1><zjid:2><zsdid:2><diff:1><disabled:1><jifen:1><tmdesc:三>\n"
-          "<type:tm><tmid:1004><leix:0><kmid:1><zjid:2><zsdid:2><diff:1><disabled:1><jifen:1><tmdesc:四>\n"
+          "<type:tm><tmid:1001><leix:0><kmid:1><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:点><tmdesc:一>\n"
+          "<type:tm><tmid:1002><leix:0><kmid:1><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:点><tmdesc:二>\n"
+          "<type:tm><tmid:1003><leix:0><kmid:1><zjid:2><zsdid:2><diff:1><disabled:1><jifen:1><zsddesc:点><tmdesc:三>\n"
+          "<type:tm><tmid:1004><leix:0><kmid:1><zjid:2><zsdid:2><diff:1><disabled:1><jifen:1><zsddesc:点><tmdesc:四>\n"
           "<type:video><kmid:1><zjid:1><filename:第一课.wmv><length:120><jifen:1><desc:一>\n"
           "<type:video><kmid:1><zjid:2><filename:it's.wmv><length:60><jifen:1><desc:二>\n"
           "<type:test><kmid:1><testid:1><tmindex:1><tmid:1001>\n"
@@ -114,18 +126,7 @@ protected:
         Globals::loadTestRecords();
     }
 
-    static CTM* Question(int id)
-    {
-        for (CTM* tm : g_tmList) {
-            if (tm->m_nId == id)
-                return tm;
-        }
-        return nullptr;
-    }
-
-    static CVideo* Video(int index) { return g_pCurKM->m_videos.at(size_t(index)).get(); }
-    static CTest* Paper(int index) { return g_pCurKM->m_tests.at(size_t(index)).get(); }
-
+    std::string LearnerPath(const std::string& name) const { return m_dir / ("resource/" + name); }
     // A file of the learner folder, its bytes as they are ("" when missing).
     std::string LearnerFile(const std::string& name) const { return m_dir.Read("resource/" + name); }
     void WriteLearnerFile(const std::string& name, const std::string& bytes) const

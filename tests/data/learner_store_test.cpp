@@ -1,0 +1,417 @@
+#include "data/record_statements.h"
+#include "tests/data/learner_fixture.h"
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
+#include <sys/resource.h>
+
+namespace {
+
+class LearnerStore : public LearnerFolderTest {
+protected:
+    // The learner state the records carry, one line a record. Video times are kept in the database only.
+    static std::string LearnerState(bool withVideoTimes)
+    {
+        std::string state;
+        char line[256];
+        for (CTM* tm : g_tmList) {
+            std::snprintf(line, sizeof line, "tm %d status %d favourite %d/%d error %d/%d\n", tm->m_nId, tm->m_status,
+                tm->m_bFavorite, tm->m_favStatus, tm->m_bError, tm->m_errStatus);
+            state += line;
+        }
+        for (auto& video : g_pCurKM->m_videos) {
+            std::snprintf(line, sizeof line, "video %s %d-%d status %d", video->m_strFileName.GetString(),
+                video->m_nStartPos, video->m_nEndPos, video->m_nStatus);
+            state += line;
+            if (withVideoTimes)
+                state += " used " + std::to_string(video->m_nTimeUsed) + " at " + std::to_string(video->m_tLastChange);
+            state += "\n";
+        }
+        for (auto& paper : g_pCurKM->m_tests) {
+            std::snprintf(line, sizeof line, "paper %d at %lld used %d score %d\n", paper->m_nId,
+                (long long)paper->m_tLastChange, paper->m_nTimeUsed, paper->m_nScore);
+            state += line;
+        }
+        return state;
+    }
+
+    // What the video player does when the learner stops watching.
+    static void Watch(CVideo* video, int start, int end, int status, int used, std::int64_t at)
+    {
+        video->m_nStartPos = start;
+        video->m_nEndPos = end;
+        video->m_nStatus = status;
+        video->m_nTimeUsed = used;
+        video->m_tLastChange = at;
+        video->m_bChanged = 1;
+    }
+
+    // What the exam scoring does with a result it stores.
+    static void HandIn(CTest* paper, int at, int used, int score)
+    {
+        paper->m_tLastChange = at;
+        paper->m_nTimeUsed = used;
+        paper->m_nScore = score;
+        ExecuteSQL(SqlStatement(kSqlInsertExamResult, kLearnerUserId, paper->m_nKmId, paper->m_nId,
+            std::to_string(at), used, score));
+        Globals::saveTestStatus();
+    }
+
+    static void LearnSomething(bool withVideoTimes)
+    {
+        Question(1001)->m_status = 1;
+        Question(1001)->m_bChanged = 1;
+        Question(1002)->m_bFavorite = 1;
+        Question(1003)->m_bFavorite = 1;
+        Question(1003)->m_favStatus = 1;
+        Question(1004)->m_bError = 1;
+        Question(1004)->m_errStatus = 1;
+        Watch(Video(0), 10, 50, 2, withVideoTimes ? 40 : 0, withVideoTimes ? 1430100000 : 0);
+        Watch(Video(1), 0, 60, 1, withVideoTimes ? 60 : 0, withVideoTimes ? 1430100100 : 0);
+        HandIn(Paper(0), 1430200000, 600, 85);
+    }
+
+    void ReopenIfDatabase(bool database)
+    {
+        if (!database)
+            return;
+        g_pConnection.reset();
+        OpenDatabase();
+    }
+
+    std::vector<std::string> LearnerFolder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir / "resource"))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+const char* const kTMStatusWritten = "<tmid:1001><status:1>\r\n<tmid:1002><status:0>\r\n<tmid:1003><status:0>\r\n"
+                                     "<tmid:1004><status:0>\r\n";
+const char* const kFavoritesWritten = "<tmid:1002><status:0>\r\n<tmid:1003><status:1>\r\n";
+const char* const kErrorsWritten = "<tmid:1004><status:1>\r\n";
+const char* const kVideoStatusWritten = "<filename:第一课.wmv><startpos:10><endpos:50><status:2>\r\n"
+                                        "<filename:it's.wmv><startpos:0><endpos:60><status:1>\r\n";
+const char* const kTestStatusWritten = "<id:1><lastchange:1430200000><timeused:600><score:85>\r\n"
+                                       "<id:2><lastchange:0><timeused:-1><score:-1>\r\n";
+
+class LearnerRoundTrip : public LearnerStore, public ::testing::WithParamInterface<bool> { };
+
+TEST_P(LearnerRoundTrip, TheStateComesBackInTheNextRun)
+{
+    bool database = GetParam();
+    if (database)
+        OpenDatabase();
+    LoadLearnerState(); // a first start: nothing stored yet
+    LearnSomething(database);
+    std::string learnt = LearnerState(database);
+    SaveLearnerState();
+
+    // Status files in file mode; the favourites and wrong questions stay files in database mode too.
+    const struct {
+        const char* name;
+        const char* fileMode;
+        const char* databaseMode;
+    } files[] = {
+        { ".tm.st", kTMStatusWritten, "" },
+        { ".favorite.dat", kFavoritesWritten, kFavoritesWritten },
+        { ".error.dat", kErrorsWritten, kErrorsWritten },
+        { ".video.st", kVideoStatusWritten, "" },
+        { ".test.st", kTestStatusWritten, "" },
+    };
+    for (const auto& file : files)
+        EXPECT_EQ(LearnerFile(file.name), Gbk(database ? file.databaseMode : file.fileMode)) << file.name;
+    if (database) {
+        EXPECT_EQ(Rows("select f_id, f_status from tb_st_tm"),
+            (std::vector<std::string> { "1001|1", "1002|0", "1003|0", "1004|0" }));
+        EXPECT_EQ(Rows("select f_filename, f_zjid, f_lastchange, f_timeused from tb_st_video"),
+            (std::vector<std::string> { "第一课.wmv|1|1430100000|40", "it's.wmv|2|1430100100|60" }));
+    }
+
+    Restart();
+    ReopenIfDatabase(database);
+    EXPECT_NE(LearnerState(database), learnt);
+    LoadLearnerState();
+    EXPECT_EQ(LearnerState(database), learnt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LearnerRoundTrip, ::testing::Values(false, true),
+    [](const auto& info) { return info.param ? "Database" : "Files"; });
+
+struct FileCase {
+    const char* name;
+    const char* file;
+    std::string content; // UTF-8, written as GBK
+    std::function<void()> check;
+};
+
+const FileCase kFileCases[] = {
+    { "the later of two lines wins", ".tm.st", "<tmid:1001><status:1>\r\n<tmid:1001><status:0>\r\n",
+        [] {
+            EXPECT_EQ(Question(1001)->m_status, 0);
+            EXPECT_EQ(Question(1001)->m_bStored, 1);
+        } },
+    { "tags in any order", ".tm.st", "<status:1><tmid:1002>\r\n", [] { EXPECT_EQ(Question(1002)->m_status, 1); } },
+    { "a line read whole however long", ".tm.st", "<tmid:1004>" + std::string(5000, ' ') + "<status:1>\r\n",
+        [] { EXPECT_EQ(Question(1004)->m_status, 1); } },
+    { "the last line without its end", ".tm.st", "<tmid:1003><status:1>", [] { EXPECT_EQ(Question(1003)->m_status, 1); } },
+    { "a question line without status", ".tm.st", "<tmid:1003>\r\n", [] { EXPECT_EQ(Question(1003)->m_bStored, 0); } },
+    { "a favourite without status", ".favorite.dat", "<tmid:1003>\r\n",
+        [] { EXPECT_EQ(Question(1003)->m_bFavorite, 0); } },
+    { "a wrong question without status", ".error.dat", "<tmid:1003>\r\n", [] { EXPECT_EQ(Question(1003)->m_bError, 0); } },
+    { "bare ids of the older favourites", ".favorite.dat", "1003\r\n\r\nabc\r\n<tmid:1001><status:1>\r\n",
+        [] {
+            EXPECT_EQ(Question(1003)->m_bFavorite, 1);
+            EXPECT_EQ(Question(1003)->m_favStatus, 0);
+            EXPECT_EQ(Question(1001)->m_favStatus, 1);
+            EXPECT_EQ(Question(1002)->m_bFavorite + Question(1004)->m_bFavorite, 0);
+        } },
+    { "an empty or unclosed status reads as 0", ".error.dat", "<tmid:1001><status:>\r\n<tmid:1002><status:1",
+        [] {
+            EXPECT_EQ(Question(1001)->m_bError + Question(1002)->m_bError, 2);
+            EXPECT_EQ(Question(1001)->m_errStatus + Question(1002)->m_errStatus, 0);
+        } },
+    { "a padded video name, reading up to the first missing tag", ".video.st",
+        "<filename:  第一课.wmv ><startpos:7><status:3>\r\n",
+        [] {
+            EXPECT_EQ(Video(0)->m_nStartPos, 7);
+            EXPECT_EQ(Video(0)->m_nEndPos + Video(0)->m_nStatus, 0);
+        } },
+    { "video names match with their case", ".video.st", "<filename:IT'S.wmv><startpos:7><endpos:9><status:3>\r\n",
+        [] { EXPECT_EQ(Video(1)->m_nStartPos, 0); } },
+    { "a paper result up to the first missing tag", ".test.st", "<id:2><lastchange:-5><timeused:30>\r\n",
+        [] {
+            EXPECT_EQ(Paper(1)->m_tLastChange, -5);
+            EXPECT_EQ(Paper(1)->m_nTimeUsed, 30);
+            EXPECT_EQ(Paper(1)->m_nScore, -1);
+        } },
+};
+
+TEST_F(LearnerStore, StatusFileLinesAreReadAsTheyCome)
+{
+    for (const FileCase& c : kFileCases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        WriteLearnerFile(c.file, Gbk(c.content));
+        LoadLearnerState();
+        c.check();
+        std::filesystem::remove(LearnerPath(c.file));
+    }
+}
+
+// Lines for records the catalogue lacks are written back after the records' own lines; lines that lack a
+// tag they need are not.
+TEST_F(LearnerStore, LinesOfUnknownRecordsAreKept)
+{
+    const struct {
+        const char* file;
+        const char* stored;
+        const char* saved;
+    } cases[] = {
+        { ".tm.st", "<tmid:2001><status:1>\r\n<tmid:1001>\r\n<tmid:1002><status:1>\r\n",
+            "<tmid:1001><status:0>\r\n<tmid:1002><status:1>\r\n<tmid:1003><status:0>\r\n<tmid:1004><status:0>\r\n"
+            "<tmid:2001><status:1>\r\n" },
+        { ".favorite.dat", "2001\r\n<tmid:1002><status:1>\r\n", "<tmid:1002><status:1>\r\n2001\r\n" },
+        { ".error.dat", "<tmid:2001><status:0>\r\n", "<tmid:2001><status:0>\r\n" },
+        { ".video.st", "<filename:其他.wmv><startpos:1><endpos:2><status:1>\r\n<filename:第一课.wmv><startpos:7>"
+                       "<endpos:9><status:3>\r\n",
+            "<filename:第一课.wmv><startpos:7><endpos:9><status:3>\r\n<filename:it's.wmv><startpos:0><endpos:0>"
+            "<status:0>\r\n<filename:其他.wmv><startpos:1><endpos:2><status:1>\r\n" },
+        { ".test.st", "<id:9><lastchange:5><timeused:6><score:7>\r\n",
+            "<id:1><lastchange:0><timeused:-1><score:-1>\r\n<id:2><lastchange:0><timeused:-1><score:-1>\r\n"
+            "<id:9><lastchange:5><timeused:6><score:7>\r\n" },
+    };
+    for (const auto& c : cases)
+        WriteLearnerFile(c.file, Gbk(c.stored));
+    LoadLearnerState();
+    SaveLearnerState();
+    for (const auto& c : cases)
+        EXPECT_EQ(LearnerFile(c.file), Gbk(c.saved)) << c.file;
+}
+
+TEST_F(LearnerStore, WhatWasNotLoadedIsNeverSaved)
+{
+    const char* const names[] = { ".tm.st", ".favorite.dat", ".error.dat", ".video.st", ".test.st" };
+    const struct {
+        const char* name;
+        std::function<void()> run; // what the run did before its exit
+    } cases[] = {
+        { "the run ended before the loads", [] {} },
+        { "the catalogue did not load",
+            [this] {
+                FreeCourseRecords();
+                std::filesystem::remove(m_dir / "db/main.dll");
+                Globals::LoadKMFromXML();
+                LoadLearnerState();
+            } },
+        // As if reading failed for a while: folders stand in their place during the loads.
+        { "the learner files could not be read", [this, &names] {
+             for (const char* name : names) {
+                 std::filesystem::remove(LearnerPath(name));
+                 std::filesystem::create_directories(LearnerPath(name));
+             }
+             LoadLearnerState();
+             for (const char* name : names) {
+                 std::filesystem::remove(LearnerPath(name));
+                 WriteLearnerFile(name, std::string("stored ") + name + "\r\n");
+             }
+             LearnSomething(false);
+         } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        for (const char* name : names)
+            WriteLearnerFile(name, std::string("stored ") + name + "\r\n");
+        c.run();
+        SaveLearnerState();
+        for (const char* name : names)
+            EXPECT_EQ(LearnerFile(name), std::string("stored ") + name + "\r\n") << name;
+    }
+}
+
+// The file size limit makes the write of the new file fail half way, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit { bytes, m_saved.rlim_max };
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved {};
+    void (*m_handler)(int) { nullptr };
+};
+
+TEST_F(LearnerStore, AnInterruptedWriteLeavesTheOldFileWhole)
+{
+    LoadLearnerState();
+    SaveLearnerState();
+    std::vector<std::string> folder = LearnerFolder();
+    std::string stored = LearnerFile(".tm.st");
+    ASSERT_EQ(stored, Gbk("<tmid:1001><status:0>\r\n<tmid:1002><status:0>\r\n<tmid:1003><status:0>\r\n"
+                          "<tmid:1004><status:0>\r\n"));
+
+    for (CTM* tm : g_tmList)
+        tm->m_status = 1;
+    {
+        FileSizeLimit limit(30);
+        Globals::saveTMStatus();
+    }
+    EXPECT_EQ(LearnerFile(".tm.st"), stored);
+    EXPECT_EQ(LearnerFolder(), folder); // no temporary file left behind
+    Globals::saveTMStatus();
+    EXPECT_NE(LearnerFile(".tm.st"), stored);
+}
+
+// ---- Database mode.
+
+TEST_F(LearnerStore, TheFirstExitInsertsEveryQuestionAndLaterOnesUpdateTheChangedOnes)
+{
+    OpenDatabase();
+    LoadLearnerState();
+    Question(1001)->m_status = 1;
+    SaveLearnerState();
+    SaveLearnerState(); // a second save in one run adds no rows
+    EXPECT_EQ(Rows("select f_userid, f_kmid, f_zjid, f_zsdid, f_id, f_status from tb_st_tm"),
+        (std::vector<std::string> { "default|1|1|1|1001|1", "default|1|1|1|1002|0", "default|1|2|2|1003|0",
+            "default|1|2|2|1004|0" }));
+
+    ExecuteSQL("update tb_st_tm set f_status = 5 where f_id = 1002"); // to see which rows the next exit writes
+    Restart();
+    ReopenIfDatabase(true);
+    LoadLearnerState();
+    EXPECT_EQ(Question(1002)->m_status, 5);
+    Question(1002)->m_status = 0; // changed without the flag: not written
+    Question(1003)->m_status = 1;
+    Question(1003)->m_bChanged = 1;
+    SaveLearnerState();
+    EXPECT_EQ(Rows("select f_id, f_status from tb_st_tm"),
+        (std::vector<std::string> { "1001|1", "1002|5", "1003|1", "1004|0" }));
+}
+
+TEST_F(LearnerStore, RandomPapersAreBuiltFromTheirRows)
+{
+    OpenDatabase();
+    const int rows[][4] = { { 1, 7, 1, 1001 }, { 1, 7, 2, 1004 }, { 1, 1, 3, 1003 }, { 2, 9, 1, 1001 }, { 1, 8, 1, 4711 } };
+    for (const auto& r : rows)
+        ExecuteSQL(SqlStatement(kSqlInsertRandomItem, r[0], r[1], r[2], r[3]));
+    Globals::loadRandomTests();
+
+    std::vector<std::string> papers;
+    for (auto& paper : g_pCurKM->m_tests) {
+        std::string text = std::to_string(paper->m_nId) + " kind " + std::to_string(paper->m_nKind) + ":";
+        for (auto& item : paper->m_items)
+            text += " " + std::to_string(item->m_nIndex) + "=" + std::to_string(item->m_nTmId)
+                + (item->m_pTM == Question(item->m_nTmId) && item->m_pTM ? "" : "?");
+        papers.push_back(text);
+    }
+    EXPECT_EQ(papers, (std::vector<std::string> { "1 kind 0: 1=1001 2=1002 3=1003", "2 kind 0: 1=1003",
+                          "7 kind 1: 1=1001 2=1004", "8 kind 1: 1=4711?" }));
+}
+
+TEST_F(LearnerStore, TheExamHistoryListsResultsOldestFirstWithTheirWrongQuestions)
+{
+    OpenDatabase();
+    const int results[][4] = { { 1, 1, 200, 70 }, { 1, 1, 100, 60 }, { 1, 2, 150, 90 }, { 2, 1, 120, 10 } };
+    for (const auto& r : results)
+        ExecuteSQL(SqlStatement(kSqlInsertExamResult, kLearnerUserId, r[0], r[1], std::to_string(r[2]), 600, r[3]));
+    const int errors[][3] = { { 1, 1001, 100 }, { 1, 1002, 100 }, { 1, 1003, 200 }, { 1, 1004, 300 }, { 2, 1001, 150 } };
+    for (const auto& e : errors)
+        ExecuteSQL(SqlStatement(kSqlInsertExamError, kLearnerUserId, 1, e[0], e[1], std::to_string(e[2])));
+    for (int i = 0; i < 45; ++i) // more wrong questions than an attempt keeps
+        ExecuteSQL(SqlStatement(kSqlInsertExamError, kLearnerUserId, 1, 1, 5000 + i, "200"));
+    LoadLearnerState();
+
+    std::vector<std::string> history;
+    for (auto& paper : g_pCurKM->m_tests) {
+        for (auto& record : paper->m_records) {
+            std::string text = std::to_string(record->m_nTestId) + "@" + std::to_string(record->m_tLastChange) + " "
+                + std::to_string(record->m_nScore) + " wrong " + std::to_string(record->m_nErrorCount) + ":";
+            for (int i = 0; i < std::min(record->m_nErrorCount, 3); ++i)
+                text += " " + std::to_string(record->m_errorIds[size_t(i)]);
+            history.push_back(text);
+        }
+    }
+    EXPECT_EQ(history, (std::vector<std::string> { "1@100 60 wrong 2: 1001 1002", "1@200 70 wrong 40: 1003 5000 5001",
+                           "2@150 90 wrong 1: 1001" }));
+    // The paper's last result is the row the engine returned last.
+    EXPECT_EQ(Paper(0)->m_nScore, 60);
+    EXPECT_EQ(Paper(0)->m_tLastChange, 100);
+}
+
+// tb_st_tm becomes a view whose reading fails while its inserts land in a table of their own.
+TEST_F(LearnerStore, AStatusTableThatCannotBeReadShowsItsErrorAndIsNotWritten)
+{
+    OpenDatabase();
+    ExecuteSQL("drop table tb_st_tm");
+    ASSERT_TRUE(ExecuteSQL(
+        "create table tb_st_tm_rows(f_userid TEXT,f_kmid INTEGER,f_zjid INTEGER,f_zsdid INTEGER,f_id INTEGER,"
+        "f_status INTEGER);"
+        "create view tb_st_tm as select * from tb_st_tm_rows where abs(-9223372036854775807 - 1) > 0;"
+        "create trigger tb_st_tm_insert instead of insert on tb_st_tm begin insert into tb_st_tm_rows "
+        "values(new.f_userid,new.f_kmid,new.f_zjid,new.f_zsdid,new.f_id,new.f_status); end;"));
+    LoadLearnerState();
+    EXPECT_FALSE(IsLearnerPartLoaded(LearnerPart::TMStatus));
+    EXPECT_TRUE(IsLearnerPartLoaded(LearnerPart::VideoStatus));
+    EXPECT_EQ(Messages(), std::vector<std::string> { "integer overflow" });
+    SaveLearnerState();
+    EXPECT_EQ(Rows("select count(*) from tb_st_tm_rows"), std::vector<std::string> { "0" });
+    EXPECT_TRUE(ExecuteSQL(SqlStatement(kSqlInsertTMStatus, kLearnerUserId, 1, 1, 1, 1001, 1)));
+    EXPECT_EQ(Rows("select count(*) from tb_st_tm_rows"), std::vector<std::string> { "1" });
+}
+
+} // namespace
