@@ -55,7 +55,8 @@ HWND WindowOfRow()
 {
     HWND wnd = nullptr;
     WalkRecords(*g_pConnection, kSqlSelectRunningWindow, [&wnd](const DbRecordset& row) {
-        const DbValue::Bytes& bytes = row.GetCollect("f_data").AsBytes();
+        DbValue data = row.GetCollect("f_data");
+        const DbValue::Bytes& bytes = data.AsBytes();
         if (bytes.size() == 4)
             wnd = HandleOf(std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16
                 | std::uint32_t(bytes[3]) << 24);
