@@ -228,17 +228,6 @@ constexpr StatusFile kTestStatusFile { LearnerPart::TestStatus, ".test.st", Appl
 constexpr StatusFile kFavoritesFile { LearnerPart::Favorites, ".favorite.dat", ApplyFavorite, WriteFavorites };
 constexpr StatusFile kErrorsFile { LearnerPart::Errors, ".error.dat", ApplyError, WriteErrors };
 
-// The file's bytes, or nothing when it cannot be read. (The stream under ReadWholeFile raises on a read
-// error, a folder in the file's place for one, instead of failing.)
-std::optional<std::string> ReadLearnerFile(const CString& path)
-{
-    try {
-        return ReadWholeFile(path.view());
-    } catch (const std::ios_base::failure&) {
-        return std::nullopt;
-    }
-}
-
 // A missing file is a first start: loaded, with nothing in it. A file that is there but cannot be read
 // leaves the part unloaded, so that it is never overwritten.
 void LoadStatusFile(const StatusFile& file)
@@ -246,7 +235,7 @@ void LoadStatusFile(const StatusFile& file)
     PartState& state = State(file.part);
     state = PartState();
     CString path = ResourcePath(file.name);
-    std::optional<std::string> text = ReadLearnerFile(path);
+    std::optional<std::string> text = ReadWholeFile(path.view());
     if (!text) {
         state.loaded = !FileExists(path.view());
         return;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -120,11 +119,18 @@ std::vector<FolderEntry> FindEntries(std::string_view pattern)
 
 std::optional<std::string> ReadWholeFile(std::string_view path)
 {
-    std::ifstream in(Resolved(path), std::ios::binary);
-    if (!in)
+    FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
+    if (!file)
         return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    std::string content;
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        content.append(buffer, got);
+    // A read error (a folder in the file's place, a failing disk) is no content at all.
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
         return std::nullopt;
     return content;
 }

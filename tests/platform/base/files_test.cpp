@@ -62,3 +62,10 @@ TEST(Files, WholeFileWritesReplaceAtomically)
     EXPECT_FALSE(WriteWholeFile(dir / "no/such/folder/f", "x"));
     EXPECT_FALSE(ReadWholeFile(dir / "missing"));
 }
+
+TEST(Files, AFolderInTheFilesPlaceReadsAsNothing)
+{
+    TempFolder dir;
+    std::filesystem::create_directories(dir / "resource/.tm.st");
+    EXPECT_FALSE(ReadWholeFile(dir / "resource/.tm.st"));
+}
