@@ -1,0 +1,108 @@
+#include "ui/main/page_file.h"
+
+#include "app/globals.h"
+#include "platform/base/gbk.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/html/cdhtmldialog.h"
+#include "platform/html/headless_html_view.h"
+#include "tests/support/temp_folder.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PageFileTest : public ::testing::Test {
+protected:
+    PageFileTest()
+    {
+        std::filesystem::create_directories(folder / "resource");
+        g_appPath = folder.path();
+        dialog.Create(130);
+        dialog.SetWindowPos(HWND_TOP, 0, 0, 400, 300, SWP_NOMOVE | SWP_SHOWWINDOW);
+        host.Pump();
+    }
+    ~PageFileTest() override { g_appPath.Empty(); }
+
+    // A small notice page, as the pop-ups show them.
+    void WriteNotice(const char* text, const char* failureText = PageFile::kCreateFailed)
+    {
+        PageFile page(".exit.htm");
+        if (!page.Open(failureText))
+            return;
+        page.Line("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=GBK\" /></head>");
+        page.Line("<body><p id=\"text\">%s</p></body></html>", HtmlEscape(text).GetString());
+        page.Show(dialog);
+        host.Pump();
+    }
+    HeadlessHtmlView& Page() { return *HeadlessHtmlView::Of(dialog.m_hWnd); }
+
+    HeadlessHost host;
+    TempFolder folder;
+    CDHtmlDialog dialog { 130 };
+};
+
+TEST_F(PageFileTest, LinesAreWrittenInGbkWithCrLfAndNoLengthLimit)
+{
+    std::string longText(5000, 'x');
+    longText += "：结束";
+    PageFile page(".score.htm");
+    ASSERT_TRUE(page.Open());
+    page.Write("<html>");
+    page.Line("<body>");
+    page.Line("<p>%s</p>", longText.c_str());
+    page.Line("<p>%d%%</p>", 85);
+    page.Show(dialog);
+    std::string expected = "<html><body>\r\n<p>" + longText + "</p>\r\n<p>85%</p>\r\n";
+    EXPECT_EQ(folder.Read("resource/.score.htm"), Utf8ToGbk(expected).value());
+    EXPECT_EQ(page.Path(), g_appPath + "\\resource\\.score.htm");
+}
+
+TEST_F(PageFileTest, APageWrittenTwiceShowsTheNewContent)
+{
+    WriteNotice("你确定要关闭程序？");
+    EXPECT_EQ(Page().Text("#text"), "你确定要关闭程序？");
+    EXPECT_NE(dialog.m_strCurrentUrl.Find(".exit.htm"), -1);
+    WriteNotice("已是最新版本，无需升级");
+    EXPECT_EQ(Page().Text("#text"), "已是最新版本，无需升级");
+}
+
+TEST_F(PageFileTest, CatalogueAndLearnerTextsAreEscapedWhereTheyLandInMarkup)
+{
+    const struct {
+        const char* text;
+        const char* escaped;
+    } cases[] = {
+        { "a<b>&c", "a&lt;b&gt;&amp;c" },
+        { "say \"hi\" 'there'", "say &quot;hi&quot; &#39;there&#39;" },
+        { "打开“C:\\Exam”文件夹", "打开“C:\\Exam”文件夹" },
+        { "", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HtmlEscape(c.text), c.escaped) << c.text;
+    // What the learner typed shows as text, not as markup.
+    WriteNotice("<b>粗体</b> & 更多");
+    EXPECT_EQ(Page().Text("#text"), "<b>粗体</b> & 更多");
+    EXPECT_FALSE(Page().Has("#text b"));
+}
+
+// Tests run as root, whom file permissions do not stop: the learner folder is made unwritable by putting a
+// plain file in its place, so that no page can be created inside it.
+TEST_F(PageFileTest, ALearnerFolderThatCannotTakeFilesGivesTheWritersMessageAndKeepsThePage)
+{
+    WriteNotice("第一页");
+    CString shown = dialog.m_strCurrentUrl;
+    std::filesystem::remove_all(folder / "resource");
+    folder.Write("resource", "not a folder");
+    for (const char* failureText : { PageFile::kCreateFailed, PageFile::kFileCreateFailed }) {
+        size_t before = host.MessageBoxes().size();
+        WriteNotice("第二页", failureText);
+        ASSERT_EQ(host.MessageBoxes().size(), before + 1);
+        EXPECT_EQ(host.MessageBoxes().back().text, failureText);
+        EXPECT_EQ(dialog.m_strCurrentUrl, shown);
+        EXPECT_EQ(Page().Text("#text"), "第一页");
+    }
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "ui/main/page_file.h"
+
+#include "app/globals.h"
+#include "platform/base/gbk.h"
+#include "platform/base/path.h"
+#include "platform/html/cdhtmldialog.h"
+#include "platform/html/cwebbrowser2.h"
+#include "platform/wnd/cwinapp.h"
+
+#include <cstdarg>
+
+namespace {
+
+std::string FormatText(const char* format, va_list args)
+{
+    va_list measure;
+    va_copy(measure, args);
+    int length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    if (length <= 0)
+        return {};
+    std::string text(size_t(length) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.resize(size_t(length));
+    return text;
+}
+
+} // namespace
+
+PageFile::PageFile(const char* fileName)
+    : m_path(ResourcePath(fileName))
+{
+}
+
+PageFile::~PageFile() { Close(); }
+
+bool PageFile::Open(const char* failureText)
+{
+    Close();
+    m_file = std::fopen(ResolvePath(m_path.view()).c_str(), "wb");
+    if (m_file)
+        return true;
+    AfxMessageBox(failureText);
+    return false;
+}
+
+void PageFile::Line(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = FormatText(format, args);
+    va_end(args);
+    Put(text + "\r\n");
+}
+
+void PageFile::Write(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = FormatText(format, args);
+    va_end(args);
+    Put(text);
+}
+
+void PageFile::Put(const std::string& utf8)
+{
+    if (!m_file)
+        return;
+    std::string gbk = Utf8ToGbkLossy(utf8);
+    std::fwrite(gbk.data(), 1, gbk.size(), m_file);
+}
+
+bool PageFile::Close()
+{
+    if (!m_file)
+        return false;
+    std::fclose(m_file);
+    m_file = nullptr;
+    return true;
+}
+
+void PageFile::Show(CDHtmlDialog& dialog)
+{
+    if (Close())
+        dialog.Navigate(m_path);
+}
+
+void PageFile::Show(CWebBrowser2& browser)
+{
+    if (Close())
+        browser.Navigate(m_path);
+}
+
+CString HtmlEscape(const CString& text)
+{
+    std::string out;
+    out.reserve(size_t(text.GetLength()));
+    for (char ch : text.view()) {
+        switch (ch) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return CString(std::move(out));
+}

@@ -1,0 +1,53 @@
+#pragma once
+// PageFile: how every screen is written and shown. A page is a file of the learner folder with a fixed
+// name (".score.htm"); writing it replaces the previous file of that name. The writer opens it (created
+// anew), writes it piece by piece in GBK with each line ending in CR LF, and shows it, which closes the
+// file and navigates the browser to it. A page that cannot be created is reported in a message box, and
+// the browser keeps showing what it showed.
+//
+// Lines are formatted without a length limit. Every text from the catalogue or the learner goes through
+// HtmlEscape where it lands in markup.
+
+#include "platform/base/cstring.h"
+
+#include <cstdio>
+
+class CDHtmlDialog;
+class CWebBrowser2;
+
+class PageFile {
+public:
+    // The message of most writers, and of the home page, the position export, the learning analysis, the
+    // sample page and the step-hint page.
+    static constexpr const char* kCreateFailed = "创建文件失败！";
+    static constexpr const char* kFileCreateFailed = "文件创建失败!";
+
+    // The page g_appPath\g_resourceDir\fileName.
+    explicit PageFile(const char* fileName);
+    ~PageFile();
+    PageFile(const PageFile&) = delete;
+    PageFile& operator=(const PageFile&) = delete;
+
+    // Creates the file anew; when it cannot be created, shows failureText and answers false.
+    bool Open(const char* failureText = kCreateFailed);
+    bool IsOpen() const { return m_file != nullptr; }
+    // One line: the formatted text and CR LF.
+    void Line(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The formatted text as it is, without a line end.
+    void Write(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // Closes the file and navigates the browser to the page; nothing is shown when the page is not open.
+    void Show(CDHtmlDialog& dialog);
+    void Show(CWebBrowser2& browser);
+    // The page's path as the program names it (Windows style).
+    const CString& Path() const { return m_path; }
+
+private:
+    void Put(const std::string& utf8);
+    bool Close();
+
+    CString m_path;
+    std::FILE* m_file { nullptr };
+};
+
+// Text made safe to stand in markup and in quoted attribute values: & < > " ' become entities.
+CString HtmlEscape(const CString& text);
