@@ -675,6 +675,17 @@ int CDC::DrawText(const char* text, RECT* rc, UINT format)
     return height;
 }
 
+BOOL CDC::DrawLayout(PangoLayout* layout, int x, int y)
+{
+    if (!m_cr || !layout)
+        return FALSE;
+    pango_cairo_update_layout(m_cr, layout);
+    SetSourceColor(m_textColor);
+    cairo_move_to(m_cr, x, y);
+    pango_cairo_show_layout(m_cr, layout);
+    return TRUE;
+}
+
 CSize CDC::GetTextExtent(const char* text) const { return CSize(m_font->MeasureText(text ? text : "")); }
 
 BOOL CDC::GetTextMetrics(TEXTMETRIC* metrics) const

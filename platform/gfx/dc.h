@@ -115,6 +115,9 @@ public:
     // Returns the height of the text; DT_CALCRECT only measures, widening or heightening rc.
     int DrawText(const char* text, RECT* rc, UINT format);
     CSize GetTextExtent(const char* text) const;
+    // Draws a laid-out text with its top-left corner at (x, y), in the text colour where the layout's own
+    // attributes give none.
+    BOOL DrawLayout(PangoLayout* layout, int x, int y);
     BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
 
     BOOL BeginPath();

@@ -143,6 +143,17 @@ void NotifyScreenChanged(const Window& w)
         Sys().host->ScreenChanged(ScreenRect(w));
 }
 
+void ClearClientArea(Window& w)
+{
+    EnsureSurface(w);
+    RECT client = ClientRectInWindow(w);
+    cairo_t* cr = cairo_create(w.surface);
+    cairo_rectangle(cr, client.left, client.top, RectWidth(client), RectHeight(client));
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+}
+
 void DrawDefaultFrame(HWND hwnd)
 {
     Window* w = Find(hwnd);

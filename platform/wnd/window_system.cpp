@@ -84,6 +84,7 @@ System::System(Host* h) : host(h), uiThread(std::this_thread::get_id())
 System::~System() = default;
 
 void RegisterDialogClass();
+void RegisterControlClasses();
 
 void InstallHost(Host* host)
 {
@@ -119,6 +120,7 @@ void InstallHost(Host* host)
         g_system = system;
     }
     RegisterDialogClass();
+    RegisterControlClasses();
 }
 
 Host* CurrentHost()

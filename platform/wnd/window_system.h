@@ -161,6 +161,9 @@ public:
     LastClick lastClick;
     HCURSOR currentCursor { nullptr };
     int cursorCount { 0 };
+    // The caret the focused edit shows, in its client coordinates.
+    HWND caretOwner { nullptr };
+    RECT caretRect {};
 };
 
 // The installed system: only on the user-interface thread (Sys) or held by another thread (Shared).
@@ -212,6 +215,9 @@ void EnsureSurface(Window& w);
 void InvalidateWhole(Window& w);
 void NotifyScreenChanged(const Window& w);
 void DrawDefaultFrame(HWND hwnd);
+// Makes the client area of the window's surface transparent, so that what lies below shows until the
+// window paints over it.
+void ClearClientArea(Window& w);
 
 
 } // namespace wnd

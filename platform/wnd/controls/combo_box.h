@@ -1,0 +1,76 @@
+#pragma once
+// The COMBOBOX class, CBS_DROPDOWN (an edit field and a list) and CBS_DROPDOWNLIST (the list alone).
+// The window takes the height of its selection field; the rest of the height it was made with is the
+// most its drop-down list may take. The list is a top-level window of its own (class ComboLBox) shown
+// under the field while the combo box holds the mouse. A selection made by the user, with the mouse in
+// the list or with the arrow keys, sends CBN_SELCHANGE (and, as the list closes, CBN_CLOSEUP and
+// CBN_SELENDOK or CBN_SELENDCANCEL); one made by the program (CB_SETCURSEL) sends nothing. Typing in the
+// field sends CBN_EDITUPDATE and CBN_EDITCHANGE.
+
+#include "platform/wnd/controls/control.h"
+
+#include <vector>
+
+namespace wnd {
+
+class ComboBox : public Control {
+public:
+    explicit ComboBox(HWND hwnd) : Control(hwnd) { }
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Draws the items into the drop-down list window.
+    void PaintList(CDC& dc, const RECT& rc);
+    void Describe(COMBOBOXINFO& info) const;
+
+protected:
+    void Paint(CDC& dc) override;
+    void OnMouse(UINT message, UINT keys, CPoint pt) override;
+    bool OnKey(UINT message, UINT vk, LPARAM flags) override;
+    void OnFocus(bool gained) override;
+    void OnCaptureLost() override;
+    void OnFontChanged() override;
+    LRESULT DialogCode(const MSG* msg) const override;
+
+private:
+    struct Item {
+        CString text;
+        LRESULT data { 0 };
+    };
+
+    bool IsDropDownList() const { return (Style() & 0x3) == CBS_DROPDOWNLIST; }
+    int FieldHeight() const;
+    int ItemHeight() const;
+    CRect ButtonRect() const;
+    CRect EditRect() const;
+    int VisibleItems() const;
+    // The item under a screen point in the dropped list; -1 for none.
+    int ItemAtScreen(POINT screen) const;
+    bool InList(POINT screen) const;
+    void LayoutField();
+    int Insert(int index, const CString& text);
+    int FindItem(const CString& text, int after, bool exact) const;
+    void ShowSelection();
+    void SetSelection(int index);
+    void SelectByUser(int index);
+    bool HandleKey(UINT message, UINT vk);
+    void DropDown();
+    void CloseUp(bool accepted);
+    void ScrollListTo(int index);
+    void RedrawList() const;
+
+    std::vector<Item> m_items;
+    int m_sel { -1 };
+    int m_hot { -1 };
+    int m_top { 0 };
+    int m_dropHeight { 0 };
+    HWND m_edit { nullptr };
+    HWND m_list { nullptr };
+    bool m_dropped { false };
+    // The press that dropped the list is still held: its release on an item chooses it.
+    bool m_pressFromField { false };
+    bool m_pressInList { false };
+    bool m_settingEdit { false };
+};
+
+LRESULT ComboListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+} // namespace wnd
