@@ -1,5 +1,7 @@
 #include "platform/gfx/font.h"
 
+#include "platform/gfx/font_config.h"
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -29,6 +31,7 @@ bool IsMappedFace(std::string_view face)
 
 // Pango lays text out on a scratch surface when no device context is at hand (measuring).
 struct ScratchLayout {
+    bool fonts { UseProgramFonts() };
     cairo_surface_t* surface { cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1) };
     cairo_t* cr { cairo_create(surface) };
     PangoLayout* layout { pango_cairo_create_layout(cr) };
@@ -95,6 +98,7 @@ std::string CFont::Family() const { return IsMappedFace(m_log.lfFaceName) ? kCjk
 
 void CFont::ApplyTo(PangoLayout* layout) const
 {
+    UseProgramFonts();
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, Family().c_str());
     pango_font_description_set_absolute_size(description, double(PixelSize()) * PANGO_SCALE);

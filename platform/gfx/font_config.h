@@ -1,0 +1,14 @@
+#pragma once
+// Every text of the program is drawn with the program's own font configuration (resources/fonts.conf)
+// instead of the system's and the user's, so that it looks the same on every machine, in tests and in
+// use. The file is loaded once per process; each thread that lays out text puts it on its font map.
+
+#include <string>
+
+// The configuration file: resources/fonts.conf beside the executable, else the one of the source tree
+// the program was built from; "" when neither exists.
+std::string ProgramFontConfigPath();
+
+// Makes the program's configuration the one that fontconfig and the calling thread's pango font map use.
+// False (and the system's configuration stays) when the file is missing or cannot be loaded.
+bool UseProgramFonts();
