@@ -10,7 +10,7 @@ packages=(
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
     gstreamer1.0-libav gstreamer1.0-gtk3
-    xvfb xauth fonts-wqy-zenhei
+    xvfb xauth xdotool fonts-wqy-zenhei
     libbenchmark-dev clang libclang-rt-14-dev
     xdotool
 )

@@ -1,0 +1,455 @@
+#include "platform/host/gtk/gtk_host.h"
+
+#include "platform/gfx/font_config.h"
+#include "platform/host/gtk/host_window.h"
+#include "platform/host/gtk/input_method.h"
+#include "platform/host/gtk/key_map.h"
+#include "platform/wnd/ime_caret.h"
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+thread_local GtkHost* t_current = nullptr;
+
+const char* CursorName(HCURSOR cursor)
+{
+    switch (reinterpret_cast<UINT_PTR>(cursor)) {
+    case 0:
+        return "none";
+    case IDC_IBEAM:
+        return "text";
+    case IDC_WAIT:
+        return "wait";
+    case IDC_CROSS:
+        return "crosshair";
+    case IDC_SIZEALL:
+        return "move";
+    case IDC_NO:
+        return "not-allowed";
+    case IDC_HAND:
+        return "pointer";
+    default:
+        return "default";
+    }
+}
+
+// Windows that take typed text and so the input method's composed text: edits that are not read-only.
+bool TakesText(HWND hwnd)
+{
+    CString className;
+    GetClassName(hwnd, className);
+    constexpr DWORD kReadOnly = 0x0800;
+    return className.CompareNoCase("Edit") == 0 && !(GetWindowLongPtr(hwnd, GWL_STYLE) & kReadOnly);
+}
+
+struct MessageBoxButton {
+    const char* label;
+    int answer;
+};
+
+std::vector<MessageBoxButton> ButtonsOf(UINT type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return { { "确定", IDOK }, { "取消", IDCANCEL } };
+    case MB_YESNO:
+        return { { "是(_Y)", IDYES }, { "否(_N)", IDNO } };
+    default:
+        return { { "确定", IDOK } };
+    }
+}
+
+GtkMessageType MessageTypeOf(UINT type)
+{
+    switch (type & 0xF0) {
+    case MB_ICONERROR:
+        return GTK_MESSAGE_ERROR;
+    case MB_ICONQUESTION:
+        return GTK_MESSAGE_QUESTION;
+    case MB_ICONWARNING:
+        return GTK_MESSAGE_WARNING;
+    case MB_ICONINFORMATION:
+        return GTK_MESSAGE_INFO;
+    default:
+        return GTK_MESSAGE_OTHER;
+    }
+}
+
+} // namespace
+
+GtkHost::GtkHost()
+{
+    UseProgramFonts();
+    gdk_set_allowed_backends("x11");
+    if (!gtk_init_check(nullptr, nullptr))
+        throw std::runtime_error("no X display can be opened (is DISPLAY set?)");
+    // One layer pixel is one display pixel, whatever scale the desktop asks for.
+    gdk_x11_display_set_window_scale(gdk_display_get_default(), 1);
+    ReadScreenSize();
+    m_monitorsHandler = g_signal_connect_swapped(
+        gdk_screen_get_default(), "monitors-changed", G_CALLBACK(+[](GtkHost* host) { host->ReadScreenSize(); }), this);
+    m_damage = cairo_region_create();
+    m_inputMethod = std::make_unique<InputMethod>();
+    wnd::SetImeCaretListener([this](HWND edit, const RECT& caret) { CaretMoved(edit, caret); });
+    t_current = this;
+    wnd::InstallHost(this);
+}
+
+GtkHost::~GtkHost()
+{
+    wnd::InstallHost(nullptr);
+    wnd::SetImeCaretListener(nullptr);
+    m_inputMethod.reset();
+    m_windows.clear();
+    for (Attachment& a : m_attachments)
+        g_object_unref(a.widget);
+    m_attachments.clear();
+    g_signal_handler_disconnect(gdk_screen_get_default(), m_monitorsHandler);
+    for (auto& [handle, cursor] : m_cursors)
+        g_object_unref(cursor);
+    cairo_region_destroy(m_damage);
+    // Let the toolkit finish with the windows it was told to destroy.
+    gdk_display_flush(gdk_display_get_default());
+    while (g_main_context_iteration(nullptr, FALSE)) { }
+    t_current = nullptr;
+}
+
+GtkHost* GtkHost::Current() { return t_current; }
+
+void GtkHost::ReadScreenSize()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+    if (!monitor)
+        monitor = gdk_display_get_monitor(display, 0);
+    GdkRectangle geometry { 0, 0, 1024, 768 };
+    if (monitor)
+        gdk_monitor_get_geometry(monitor, &geometry);
+    std::lock_guard lock(m_screenMutex);
+    m_screen = SIZE { geometry.width, geometry.height };
+    m_origin = POINT { geometry.x, geometry.y };
+}
+
+DWORD GtkHost::Now() const { return DWORD(g_get_monotonic_time() / 1000); }
+
+SIZE GtkHost::ScreenSize() const
+{
+    std::lock_guard lock(m_screenMutex);
+    return m_screen;
+}
+
+void GtkHost::WaitForWork(std::optional<DWORD> deadline)
+{
+    Sync();
+    GSource* timeout = nullptr;
+    if (deadline) {
+        std::int32_t until = std::int32_t(*deadline - Now());
+        if (until <= 0) {
+            g_main_context_iteration(nullptr, FALSE);
+            return;
+        }
+        timeout = g_timeout_source_new(guint(until));
+        // Below the toolkit's drawing, so that a layer timer that keeps the thread busy does not hold back
+        // what the windows show.
+        g_source_set_priority(timeout, G_PRIORITY_DEFAULT_IDLE);
+        g_source_set_callback(
+            timeout, +[](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+        g_source_attach(timeout, nullptr);
+    }
+    g_main_context_iteration(nullptr, TRUE);
+    if (timeout) {
+        g_source_destroy(timeout);
+        g_source_unref(timeout);
+    }
+}
+
+void GtkHost::Wake() { g_main_context_wakeup(nullptr); }
+
+void GtkHost::ScreenChanged(const RECT& rect)
+{
+    cairo_rectangle_int_t r { rect.left, rect.top, std::max<LONG>(RectWidth(rect), 0),
+        std::max<LONG>(RectHeight(rect), 0) };
+    cairo_region_union_rectangle(m_damage, &r);
+}
+
+void GtkHost::CursorChanged(HCURSOR cursor)
+{
+    auto found = m_cursors.find(cursor);
+    if (found == m_cursors.end()) {
+        GdkCursor* made = gdk_cursor_new_from_name(gdk_display_get_default(), CursorName(cursor));
+        if (!made)
+            made = gdk_cursor_new_for_display(gdk_display_get_default(), GDK_LEFT_PTR);
+        found = m_cursors.emplace(cursor, made).first;
+    }
+    m_gdkCursor = found->second;
+    for (auto& [handle, window] : m_windows)
+        window->SetCursor(m_gdkCursor);
+}
+
+HostWindow* GtkHost::WindowFor(HWND topLevel) const
+{
+    auto it = m_windows.find(topLevel);
+    return it == m_windows.end() ? nullptr : it->second.get();
+}
+
+HostWindow& GtkHost::EnsureWindow(HWND topLevel)
+{
+    std::unique_ptr<HostWindow>& slot = m_windows[topLevel];
+    if (!slot)
+        slot = std::make_unique<HostWindow>(*this, topLevel);
+    return *slot;
+}
+
+GtkWindow* GtkHost::WindowOf(HWND topLevel) const
+{
+    HostWindow* window = WindowFor(topLevel);
+    return window ? window->Window() : nullptr;
+}
+
+HBITMAP GtkHost::CaptureDisplay(const RECT& screenRect) const
+{
+    HBITMAP picture = Bitmap::Create(RectWidth(screenRect), RectHeight(screenRect));
+    if (!picture)
+        return nullptr;
+    gdk_display_sync(gdk_display_get_default());
+    GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), screenRect.left + m_origin.x,
+        screenRect.top + m_origin.y, RectWidth(screenRect), RectHeight(screenRect));
+    if (!pixels)
+        return nullptr;
+    cairo_t* cr = cairo_create(picture->Surface());
+    gdk_cairo_set_source_pixbuf(cr, pixels, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(picture->Surface());
+    g_object_unref(pixels);
+    return picture;
+}
+
+void GtkHost::Sync()
+{
+    if (!wnd::CurrentHost())
+        return;
+    // Windows the layer destroyed, or made children of another window.
+    for (auto it = m_windows.begin(); it != m_windows.end();) {
+        if (IsWindow(it->first) && GetAncestorTopLevel(it->first) == it->first) {
+            ++it;
+            continue;
+        }
+        for (Attachment& a : m_attachments)
+            if (a.shownIn == it->second.get())
+                a.shownIn = nullptr;
+        it = m_windows.erase(it);
+    }
+    PlaceAttachments();
+    std::vector<HWND> shown;
+    for (HWND h = GetWindow(GetDesktopWindow(), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        if (IsWindowVisible(h) && !IsIconic(h))
+            EnsureWindow(h);
+        if (HostWindow* window = WindowFor(h)) {
+            window->Follow(m_origin);
+            if (window->Shown())
+                shown.push_back(h);
+        }
+    }
+    bool presented = FollowFocus();
+    Restack(shown, presented);
+    if (!cairo_region_is_empty(m_damage)) {
+        cairo_rectangle_int_t extents;
+        for (int i = 0; i < cairo_region_num_rectangles(m_damage); ++i) {
+            cairo_region_get_rectangle(m_damage, i, &extents);
+            RECT part { extents.x, extents.y, extents.x + extents.width, extents.y + extents.height };
+            for (auto& [handle, window] : m_windows)
+                window->Damage(part);
+        }
+        cairo_region_destroy(m_damage);
+        m_damage = cairo_region_create();
+    }
+}
+
+void GtkHost::PlaceAttachments()
+{
+    for (auto it = m_attachments.begin(); it != m_attachments.end();) {
+        if (!IsWindow(it->anchor)) {
+            // The anchor is gone: so is the place of its widget.
+            if (it->shownIn)
+                it->shownIn->RemoveNative(it->widget);
+            g_object_unref(it->widget);
+            it = m_attachments.erase(it);
+            continue;
+        }
+        HostWindow& window = EnsureWindow(GetAncestorTopLevel(it->anchor));
+        if (it->shownIn != &window) {
+            if (it->shownIn)
+                it->shownIn->RemoveNative(it->widget);
+            window.AddNative(it->anchor, it->widget);
+            it->shownIn = &window;
+        }
+        ++it;
+    }
+}
+
+void GtkHost::Restack(const std::vector<HWND>& shown, bool force)
+{
+    if (shown == m_stacking && !force)
+        return;
+    m_stacking = shown;
+    // shown runs from the top down: put each window right under the one before it.
+    for (size_t i = 1; i < shown.size(); ++i) {
+        GdkWindow* above = WindowFor(shown[i - 1])->Surface();
+        GdkWindow* below = WindowFor(shown[i])->Surface();
+        if (above && below)
+            gdk_window_restack(below, above, FALSE);
+    }
+}
+
+bool GtkHost::FollowFocus()
+{
+    HWND focus = GetFocus();
+    HostWindow* focusWindow = focus ? WindowFor(GetAncestorTopLevel(focus)) : nullptr;
+    bool composes = focusWindow && focusWindow->Shown() && !focusWindow->NativeHasFocus()
+        && (focus == m_caretEdit || TakesText(focus));
+    m_inputMethod->Follow(composes ? focus : nullptr, composes ? focusWindow->Surface() : nullptr);
+    if (composes) {
+        RECT caret = m_caret;
+        if (focus != m_caretEdit) {
+            RECT client {};
+            GetClientRect(focus, &client);
+            caret = RECT { 0, 0, 1, RectHeight(client) };
+        }
+        RECT top {};
+        GetWindowRect(GetAncestorTopLevel(focus), &top);
+        MapWindowPoints(focus, nullptr, &caret);
+        OffsetRect(caret, -top.left, -top.top);
+        m_inputMethod->SetCaret(caret);
+    }
+
+    bool presented = false;
+    HWND active = GetActiveWindow();
+    if (active != m_presented) {
+        HostWindow* window = WindowFor(active);
+        if (window && window->Shown()) {
+            gtk_window_present(window->Window());
+            m_presented = active;
+            presented = true;
+        } else if (!active) {
+            m_presented = nullptr;
+        }
+    }
+
+    bool hasFocus = std::any_of(m_windows.begin(), m_windows.end(), [](const auto& w) { return w.second->Active(); });
+    if (m_hadFocus && !hasFocus)
+        ReleaseKeys();
+    m_hadFocus = hasFocus;
+    return presented;
+}
+
+void GtkHost::ReleaseKeys()
+{
+    // The keyboard went to another program: keys held now are released there, unseen. The layer hears
+    // them released, so that no key stays down in its table.
+    for (int vk = 1; vk < 255; ++vk) {
+        if (vk == VK_LBUTTON || vk == VK_RBUTTON || vk == VK_MBUTTON)
+            continue;
+        if (GetAsyncKeyState(vk) < 0)
+            keybd_event(BYTE(vk), 0, KEYEVENTF_KEYUP, 0);
+    }
+}
+
+void GtkHost::PointerAt(double rootX, double rootY)
+{
+    SetCursorPos(int(std::floor(rootX)) - m_origin.x, int(std::floor(rootY)) - m_origin.y);
+}
+
+void GtkHost::KeyEvent(void* gdkEventKey)
+{
+    auto* event = static_cast<GdkEventKey*>(gdkEventKey);
+    FollowFocus();
+    if (m_inputMethod->Take(event))
+        return;
+    UINT vk = VirtualKeyOf(event);
+    if (!vk)
+        return;
+    keybd_event(BYTE(vk), ScanCodeOf(event), event->type == GDK_KEY_RELEASE ? KEYEVENTF_KEYUP : 0, 0);
+}
+
+void GtkHost::CloseRequested(HWND topLevel)
+{
+    // A desktop that keeps Alt+F4 for itself asks to close the window instead: the layer gets the key it
+    // did not see, and its filters decide, as they do when the key comes through. Any other request is
+    // the window menu's Close.
+    if (GetAsyncKeyState(VK_MENU) < 0) {
+        constexpr BYTE kF4Scan = 0x3E;
+        keybd_event(BYTE(VK_F4), kF4Scan, 0, 0);
+        keybd_event(BYTE(VK_F4), kF4Scan, KEYEVENTF_KEYUP, 0);
+        return;
+    }
+    PostMessage(topLevel, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void GtkHost::CaretMoved(HWND edit, const RECT& caret)
+{
+    m_caretEdit = edit;
+    m_caret = caret;
+    if (edit == m_inputMethod->Edit())
+        FollowFocus();
+}
+
+void GtkHost::AttachNativeWidget(HWND anchor, GtkWidget* widget)
+{
+    if (!widget || !IsWindow(anchor))
+        return;
+    DetachNativeWidget(widget);
+    m_attachments.push_back(Attachment { anchor, GTK_WIDGET(g_object_ref_sink(widget)), nullptr });
+    Sync();
+}
+
+void GtkHost::DetachNativeWidget(GtkWidget* widget)
+{
+    auto it = std::find_if(
+        m_attachments.begin(), m_attachments.end(), [&](const Attachment& a) { return a.widget == widget; });
+    if (it == m_attachments.end())
+        return;
+    if (it->shownIn)
+        it->shownIn->RemoveNative(widget);
+    g_object_unref(widget);
+    m_attachments.erase(it);
+}
+
+int GtkHost::RunMessageBox(const wnd::MessageBoxRequest& request)
+{
+    HostWindow* owner = request.owner ? WindowFor(GetAncestorTopLevel(request.owner)) : nullptr;
+    GtkWidget* dialog = gtk_message_dialog_new(owner && owner->Shown() ? owner->Window() : nullptr,
+        GTK_DIALOG_DESTROY_WITH_PARENT, MessageTypeOf(request.type), GTK_BUTTONS_NONE, "%s", request.text.GetString());
+    gtk_window_set_title(GTK_WINDOW(dialog), request.caption.GetString());
+    std::vector<MessageBoxButton> buttons = ButtonsOf(request.type);
+    for (const MessageBoxButton& b : buttons)
+        gtk_dialog_add_button(GTK_DIALOG(dialog), b.label, b.answer);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), buttons.front().answer);
+    struct Outcome {
+        UINT type { 0 };
+        int answer { 0 };
+    } outcome { request.type, 0 };
+    g_signal_connect(dialog, "response", G_CALLBACK(+[](GtkDialog*, int response, Outcome* out) {
+        if (response > 0) {
+            out->answer = response;
+            return;
+        }
+        // Closed without a button: a box with Yes and No cannot be closed that way.
+        if ((out->type & MB_TYPEMASK) == MB_OKCANCEL)
+            out->answer = IDCANCEL;
+        else if ((out->type & MB_TYPEMASK) != MB_YESNO)
+            out->answer = IDOK;
+    }),
+        &outcome);
+    gtk_window_set_position(GTK_WINDOW(dialog), owner ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
+    gtk_widget_show_all(dialog);
+    wnd::RunModalLoop([&] { return outcome.answer != 0; }, false);
+    gtk_widget_destroy(dialog);
+    return outcome.answer ? outcome.answer : IDCANCEL;
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The desktop host: the window layer shown on an X display through GTK 3.
+//
+// Each visible top-level window of the layer is an undecorated GtkWindow at the same place, showing the
+// window with everything inside it. Real mouse and keyboard events go into the layer as device input,
+// the way synthetic input does (the layer does hit testing, capture, double clicks and key state itself).
+// One GLib main loop drives the layer's queue and timers on the real clock: the layer's loops wait in
+// WaitForWork, which runs the GLib loop until there is work. The focused edit takes composed text from
+// the desktop's input method. Message boxes are the toolkit's message dialogs.
+//
+// Native widgets (a web view, a video sink) are placed over a layer window's client area in the GtkWindow
+// of its top-level, under the layer windows the screen shows above that window; input reaches the widget
+// wherever no layer window covers it.
+//
+//     GtkHost host;                    // opens the display, installs itself on this thread
+//     CStudioApp app;                  // any CWinApp
+//     return app.RunApplication();     // the layer's loops run the GLib loop
+
+#include "platform/gfx/bitmap.h"
+#include "platform/wnd/host.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+typedef struct _GtkWidget GtkWidget;
+typedef struct _GtkWindow GtkWindow;
+typedef struct _GdkCursor GdkCursor;
+typedef struct _cairo_region cairo_region_t;
+
+class HostWindow;
+class InputMethod;
+
+class GtkHost : public wnd::Host {
+public:
+    // Opens the X display (the X11 backend is forced, so that windows stand where the layer puts them),
+    // puts the program's fonts in use and installs itself as the host of a new window system on the
+    // calling thread. Throws std::runtime_error when no X display can be opened.
+    GtkHost();
+    // Destroys every window left and uninstalls the system.
+    ~GtkHost() override;
+    GtkHost(const GtkHost&) = delete;
+    GtkHost& operator=(const GtkHost&) = delete;
+
+    // The host installed on the calling thread, if it is a GtkHost.
+    static GtkHost* Current();
+
+    // Shows widget over the client area of the layer window anchor, kept there while the window moves,
+    // resizes, hides and shows, and stacked under the layer windows above the anchor. The host holds a
+    // reference to the widget until DetachNativeWidget or the anchor's destruction.
+    void AttachNativeWidget(HWND anchor, GtkWidget* widget);
+    void DetachNativeWidget(GtkWidget* widget);
+    // The GtkWindow that shows a top-level layer window; nullptr when it has none.
+    GtkWindow* WindowOf(HWND topLevel) const;
+    // The display's pixels in a rectangle of the layer's screen, read back from the X server: what the
+    // desktop shows, for screenshots and for tests that compare it with the layer's own picture.
+    HBITMAP CaptureDisplay(const RECT& screenRect) const;
+    // Brings the GtkWindows up to date with the layer at once (places, sizes, stacking, damage), as the
+    // host does each time the layer waits for work.
+    void Sync();
+
+    DWORD Now() const override;
+    SIZE ScreenSize() const override;
+    void WaitForWork(std::optional<DWORD> deadline) override;
+    void Wake() override;
+    int RunMessageBox(const wnd::MessageBoxRequest& request) override;
+    void ScreenChanged(const RECT& rect) override;
+    void CursorChanged(HCURSOR cursor) override;
+
+private:
+    friend class HostWindow;
+
+    struct Attachment {
+        HWND anchor { nullptr };
+        GtkWidget* widget { nullptr };
+        HostWindow* shownIn { nullptr };
+    };
+
+    HostWindow* WindowFor(HWND topLevel) const;
+    HostWindow& EnsureWindow(HWND topLevel);
+    void PlaceAttachments();
+    void Restack(const std::vector<HWND>& shown, bool force);
+    // The input method follows the layer's focus; the desktop's keyboard focus follows its activation.
+    bool FollowFocus();
+    void ReleaseKeys();
+    void ReadScreenSize();
+    // Device input from a GtkWindow, at root-window coordinates.
+    void PointerAt(double rootX, double rootY);
+    void KeyEvent(void* gdkEventKey);
+    void CloseRequested(HWND topLevel);
+    void CaretMoved(HWND edit, const RECT& caret);
+
+    mutable std::mutex m_screenMutex;
+    SIZE m_screen {};
+    POINT m_origin {};
+    std::map<HWND, std::unique_ptr<HostWindow>> m_windows;
+    std::vector<Attachment> m_attachments;
+    std::vector<HWND> m_stacking;
+    cairo_region_t* m_damage { nullptr };
+    std::unique_ptr<InputMethod> m_inputMethod;
+    HWND m_caretEdit { nullptr };
+    RECT m_caret {};
+    HWND m_presented { nullptr };
+    bool m_hadFocus { false };
+    std::map<HCURSOR, GdkCursor*> m_cursors;
+    GdkCursor* m_gdkCursor { nullptr };
+    unsigned long m_monitorsHandler { 0 };
+};

@@ -1,0 +1,352 @@
+#include "platform/host/gtk/host_window.h"
+
+#include "platform/gfx/sys_colors.h"
+#include "platform/host/gtk/gtk_host.h"
+#include "platform/host/gtk/window_tree_painter.h"
+#include "platform/wnd/window_system.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+
+namespace {
+
+cairo_region_t* RegionOfRect(int width, int height)
+{
+    cairo_rectangle_int_t r { 0, 0, std::max(width, 0), std::max(height, 0) };
+    return cairo_region_create_rectangle(&r);
+}
+
+bool SameRegion(const cairo_region_t* a, const cairo_region_t* b)
+{
+    if (!a || !b)
+        return a == b;
+    return cairo_region_equal(a, b);
+}
+
+// Windows the desktop does not manage: owned pop-ups (hint windows, menus, list drops), tool and
+// top-most windows. They stand exactly where the layer puts them and never take the keyboard.
+bool IsPopup(HWND hwnd)
+{
+    DWORD exStyle = DWORD(GetWindowLongPtr(hwnd, GWL_EXSTYLE));
+    return GetWindow(hwnd, GW_OWNER) || (exStyle & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE));
+}
+
+} // namespace
+
+HostWindow::HostWindow(GtkHost& host, HWND hwnd)
+    : m_host(host)
+    , m_hwnd(hwnd)
+{
+    m_window = gtk_window_new(IsPopup(hwnd) ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_decorated(GTK_WINDOW(m_window), FALSE);
+    gtk_widget_set_app_paintable(m_window, TRUE);
+    if (HWND owner = GetWindow(hwnd, GW_OWNER))
+        if (HostWindow* ownerWindow = host.WindowFor(GetAncestorTopLevel(owner)))
+            gtk_window_set_transient_for(GTK_WINDOW(m_window), ownerWindow->Window());
+    g_signal_connect(m_window, "key-press-event", G_CALLBACK(OnKey), this);
+    g_signal_connect(m_window, "key-release-event", G_CALLBACK(OnKey), this);
+    g_signal_connect(m_window, "delete-event", G_CALLBACK(OnDelete), this);
+
+    m_overlay = gtk_overlay_new();
+    g_signal_connect(m_overlay, "get-child-position", G_CALLBACK(OnChildPosition), this);
+    gtk_container_add(GTK_CONTAINER(m_window), m_overlay);
+    m_base = gtk_drawing_area_new();
+    gtk_widget_set_can_focus(m_base, TRUE);
+    g_signal_connect(m_base, "draw", G_CALLBACK(OnDrawBase), this);
+    ConnectInput(m_base);
+    gtk_container_add(GTK_CONTAINER(m_overlay), m_base);
+    gtk_widget_show(m_base);
+    gtk_widget_show(m_overlay);
+}
+
+HostWindow::~HostWindow()
+{
+    while (!m_natives.empty())
+        RemoveNative(m_natives.back().widget);
+    g_signal_handlers_disconnect_by_data(m_window, this);
+    g_signal_handlers_disconnect_by_data(m_overlay, this);
+    g_signal_handlers_disconnect_by_data(m_base, this);
+    gtk_widget_destroy(m_window);
+    if (m_shape)
+        cairo_region_destroy(m_shape);
+}
+
+GtkWindow* HostWindow::Window() const { return GTK_WINDOW(m_window); }
+
+GdkWindow* HostWindow::Surface() const { return gtk_widget_get_window(m_window); }
+
+bool HostWindow::Active() const { return m_shown && gtk_window_is_active(GTK_WINDOW(m_window)); }
+
+void HostWindow::ConnectInput(GtkWidget* widget)
+{
+    gtk_widget_add_events(widget,
+        GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_ENTER_NOTIFY_MASK
+            | GDK_LEAVE_NOTIFY_MASK);
+    g_signal_connect(widget, "button-press-event", G_CALLBACK(OnButton), this);
+    g_signal_connect(widget, "button-release-event", G_CALLBACK(OnButton), this);
+    g_signal_connect(widget, "motion-notify-event", G_CALLBACK(OnMotion), this);
+    g_signal_connect(widget, "enter-notify-event", G_CALLBACK(OnCrossing), this);
+    g_signal_connect(widget, "leave-notify-event", G_CALLBACK(OnCrossing), this);
+}
+
+void HostWindow::Follow(POINT origin)
+{
+    RECT rc {};
+    GetWindowRect(m_hwnd, &rc);
+    bool visible = IsWindowVisible(m_hwnd) && !IsIconic(m_hwnd) && RectWidth(rc) > 0 && RectHeight(rc) > 0;
+    if (!visible) {
+        if (m_shown)
+            gtk_widget_hide(m_window);
+        m_shown = false;
+        return;
+    }
+    RECT onDisplay { rc.left + origin.x, rc.top + origin.y, rc.right + origin.x, rc.bottom + origin.y };
+    if (!m_placed || onDisplay != m_rect) {
+        gtk_window_move(GTK_WINDOW(m_window), onDisplay.left, onDisplay.top);
+        if (!m_placed || RectWidth(onDisplay) != RectWidth(m_rect) || RectHeight(onDisplay) != RectHeight(m_rect)) {
+            gtk_window_resize(GTK_WINDOW(m_window), RectWidth(onDisplay), RectHeight(onDisplay));
+            gtk_widget_queue_draw(m_window);
+        }
+        m_rect = onDisplay;
+        m_placed = true;
+    }
+    if (const wnd::Window* w = wnd::Find(m_hwnd)) {
+        // Only on a change: each new title is a property change that the X server reports back.
+        if (g_strcmp0(gtk_window_get_title(GTK_WINDOW(m_window)), w->text.GetString()) != 0)
+            gtk_window_set_title(GTK_WINDOW(m_window), w->text.GetString());
+        bool topmost = (w->exStyle & WS_EX_TOPMOST) != 0;
+        if (topmost != m_topmost && gtk_window_get_window_type(GTK_WINDOW(m_window)) == GTK_WINDOW_TOPLEVEL)
+            gtk_window_set_keep_above(GTK_WINDOW(m_window), topmost);
+        m_topmost = topmost;
+    }
+    ApplyShape();
+    if (!m_shown) {
+        gtk_widget_show(m_window);
+        m_shown = true;
+        SetCursor(m_host.m_gdkCursor);
+    }
+    PlaceNatives();
+}
+
+void HostWindow::ApplyShape()
+{
+    const wnd::Window* w = wnd::Find(m_hwnd);
+    const cairo_region_t* region = w && w->region ? w->region->Region() : nullptr;
+    if (SameRegion(region, m_shape))
+        return;
+    if (m_shape)
+        cairo_region_destroy(m_shape);
+    m_shape = region ? cairo_region_copy(region) : nullptr;
+    // The shape clips what the window shows and where it takes the pointer, as a window region does.
+    gtk_widget_shape_combine_region(m_window, m_shape);
+    gtk_widget_input_shape_combine_region(m_window, m_shape);
+}
+
+void HostWindow::Damage(const RECT& screen)
+{
+    if (!m_shown)
+        return;
+    RECT layer { m_rect.left - m_host.m_origin.x, m_rect.top - m_host.m_origin.y, m_rect.right - m_host.m_origin.x,
+        m_rect.bottom - m_host.m_origin.y };
+    RECT part {};
+    if (!IntersectRect(part, screen, layer))
+        return;
+    gtk_widget_queue_draw_area(
+        m_window, part.left - layer.left, part.top - layer.top, RectWidth(part), RectHeight(part));
+}
+
+void HostWindow::SetCursor(GdkCursor* cursor)
+{
+    if (GdkWindow* surface = Surface())
+        gdk_window_set_cursor(surface, cursor);
+}
+
+void HostWindow::AddNative(HWND anchor, GtkWidget* widget)
+{
+    Native native { anchor, widget, gtk_drawing_area_new() };
+    native.area = cairo_region_create();
+    g_signal_connect(native.cover, "draw", G_CALLBACK(OnDrawCover), this);
+    ConnectInput(native.cover);
+    gtk_overlay_add_overlay(GTK_OVERLAY(m_overlay), widget);
+    gtk_overlay_add_overlay(GTK_OVERLAY(m_overlay), native.cover);
+    // The cover takes input only inside its input shape (the layer windows it shows); elsewhere input
+    // passes through it to the native widget.
+    gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(m_overlay), native.cover, TRUE);
+    gtk_widget_input_shape_combine_region(native.cover, native.area);
+    gtk_widget_hide(widget);
+    m_natives.push_back(native);
+    PlaceNatives();
+}
+
+void HostWindow::RemoveNative(GtkWidget* widget)
+{
+    auto it = std::find_if(m_natives.begin(), m_natives.end(), [&](const Native& n) { return n.widget == widget; });
+    if (it == m_natives.end())
+        return;
+    g_signal_handlers_disconnect_by_data(it->cover, this);
+    gtk_container_remove(GTK_CONTAINER(m_overlay), it->widget);
+    gtk_widget_destroy(it->cover);
+    cairo_region_destroy(it->area);
+    m_natives.erase(it);
+}
+
+bool HostWindow::NativeHasFocus() const
+{
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(m_window));
+    return focus && std::any_of(m_natives.begin(), m_natives.end(), [&](const Native& n) {
+        return focus == n.widget || gtk_widget_is_ancestor(focus, n.widget);
+    });
+}
+
+const HostWindow::Native* HostWindow::NativeOf(GtkWidget* widget) const
+{
+    for (const Native& n : m_natives)
+        if (n.widget == widget || n.cover == widget)
+            return &n;
+    return nullptr;
+}
+
+void HostWindow::PlaceNatives()
+{
+    if (m_natives.empty())
+        return;
+    RECT top {};
+    GetWindowRect(m_hwnd, &top);
+    bool resized = false;
+    for (Native& n : m_natives) {
+        RECT client {};
+        GetClientRect(n.anchor, &client);
+        POINT origin {};
+        ClientToScreen(n.anchor, &origin);
+        RECT place { origin.x - top.left, origin.y - top.top, origin.x - top.left + RectWidth(client),
+            origin.y - top.top + RectHeight(client) };
+        bool visible = m_shown && IsWindowVisible(n.anchor) && RectWidth(place) > 0 && RectHeight(place) > 0;
+        if (place != n.place) {
+            n.place = place;
+            resized = true;
+        }
+        cairo_region_t* area = WindowTreePainter(m_hwnd, n.anchor).Area();
+        cairo_region_translate(area, -place.left, -place.top);
+        cairo_region_t* inside = RegionOfRect(RectWidth(place), RectHeight(place));
+        cairo_region_intersect(area, inside);
+        cairo_region_destroy(inside);
+        if (!cairo_region_equal(area, n.area)) {
+            gtk_widget_input_shape_combine_region(n.cover, area);
+            gtk_widget_queue_draw(n.cover);
+        }
+        cairo_region_destroy(n.area);
+        n.area = area;
+        gtk_widget_set_visible(n.widget, visible);
+        gtk_widget_set_visible(n.cover, visible && !cairo_region_is_empty(area));
+    }
+    if (resized)
+        gtk_widget_queue_resize(m_overlay);
+    // Natives stack among themselves as their anchors do.
+    std::vector<HWND> order = WindowTreePainter(m_hwnd).PaintOrder();
+    auto rank = [&](HWND anchor) { return std::find(order.begin(), order.end(), anchor) - order.begin(); };
+    std::vector<Native> sorted = m_natives;
+    std::stable_sort(sorted.begin(), sorted.end(),
+        [&](const Native& a, const Native& b) { return rank(a.anchor) < rank(b.anchor); });
+    bool reordered = false;
+    for (size_t i = 0; i < sorted.size(); ++i)
+        reordered = reordered || sorted[i].widget != m_natives[i].widget;
+    if (!reordered)
+        return;
+    m_natives = sorted;
+    for (size_t i = 0; i < m_natives.size(); ++i) {
+        gtk_overlay_reorder_overlay(GTK_OVERLAY(m_overlay), m_natives[i].widget, int(2 * i));
+        gtk_overlay_reorder_overlay(GTK_OVERLAY(m_overlay), m_natives[i].cover, int(2 * i + 1));
+    }
+}
+
+int HostWindow::OnDrawBase(GtkWidget*, void* context, void* self)
+{
+    auto* window = static_cast<HostWindow*>(self);
+    auto* cr = static_cast<cairo_t*>(context);
+    // Where the layer has painted nothing, the desktop shows, as in the layer's own picture of the screen.
+    COLORREF desktop = GetSysColor(COLOR_DESKTOP);
+    cairo_set_source_rgb(cr, GetRValue(desktop) / 255.0, GetGValue(desktop) / 255.0, GetBValue(desktop) / 255.0);
+    cairo_paint(cr);
+    WindowTreePainter(window->m_hwnd).Paint(cr);
+    return TRUE;
+}
+
+int HostWindow::OnDrawCover(GtkWidget* widget, void* context, void* self)
+{
+    auto* window = static_cast<HostWindow*>(self);
+    const Native* native = window->NativeOf(widget);
+    if (!native)
+        return TRUE;
+    auto* cr = static_cast<cairo_t*>(context);
+    cairo_translate(cr, -native->place.left, -native->place.top);
+    WindowTreePainter(window->m_hwnd, native->anchor).Paint(cr);
+    return TRUE;
+}
+
+int HostWindow::OnButton(GtkWidget*, void* event, void* self)
+{
+    auto* window = static_cast<HostWindow*>(self);
+    auto* button = static_cast<GdkEventButton*>(event);
+    // Double clicks are the layer's to make, by its own rules.
+    if (button->type != GDK_BUTTON_PRESS && button->type != GDK_BUTTON_RELEASE)
+        return TRUE;
+    bool down = button->type == GDK_BUTTON_PRESS;
+    if (down)
+        gtk_widget_grab_focus(window->m_base);
+    window->m_host.PointerAt(button->x_root, button->y_root);
+    DWORD flags = 0;
+    if (button->button == GDK_BUTTON_PRIMARY)
+        flags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    else if (button->button == GDK_BUTTON_SECONDARY)
+        flags = down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
+    if (flags)
+        mouse_event(flags, 0, 0, 0, 0);
+    return TRUE;
+}
+
+int HostWindow::OnMotion(GtkWidget*, void* event, void* self)
+{
+    auto* motion = static_cast<GdkEventMotion*>(event);
+    static_cast<HostWindow*>(self)->m_host.PointerAt(motion->x_root, motion->y_root);
+    return TRUE;
+}
+
+int HostWindow::OnCrossing(GtkWidget*, void* event, void* self)
+{
+    auto* crossing = static_cast<GdkEventCrossing*>(event);
+    // While a button is held the pointer stays with the window that took the press, and moves say where
+    // it is; otherwise the layer's cursor follows it out (so that hover tracking sees it leave) and in.
+    bool buttonHeld = crossing->state & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK);
+    if (crossing->mode == GDK_CROSSING_NORMAL && !buttonHeld)
+        static_cast<HostWindow*>(self)->m_host.PointerAt(crossing->x_root, crossing->y_root);
+    return FALSE;
+}
+
+int HostWindow::OnKey(GtkWidget*, void* event, void* self)
+{
+    auto* window = static_cast<HostWindow*>(self);
+    // A native widget with the keyboard (a page) gets its keys from the toolkit.
+    if (window->NativeHasFocus())
+        return FALSE;
+    window->m_host.KeyEvent(event);
+    return TRUE;
+}
+
+int HostWindow::OnDelete(GtkWidget*, void*, void* self)
+{
+    auto* window = static_cast<HostWindow*>(self);
+    window->m_host.CloseRequested(window->m_hwnd);
+    return TRUE;
+}
+
+int HostWindow::OnChildPosition(GtkWidget*, GtkWidget* child, void* allocation, void* self)
+{
+    const Native* native = static_cast<HostWindow*>(self)->NativeOf(child);
+    if (!native)
+        return FALSE;
+    auto* place = static_cast<GdkRectangle*>(allocation);
+    *place
+        = GdkRectangle { native->place.left, native->place.top, RectWidth(native->place), RectHeight(native->place) };
+    return TRUE;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// One top-level window of the layer shown on the desktop: an undecorated GtkWindow at the layer window's
+// place and size, with its shape, showing the window's tree. Inside it a GtkOverlay holds the picture of
+// the tree at the bottom and, above it, the native widgets placed over layer windows, each with a cover
+// that shows the layer windows above the widget's window and takes the input that falls on them.
+
+#include "platform/base/win_types.h"
+
+#include <vector>
+
+typedef struct _GtkWidget GtkWidget;
+typedef struct _GtkWindow GtkWindow;
+typedef struct _GdkWindow GdkWindow;
+typedef struct _GdkCursor GdkCursor;
+typedef struct _cairo_region cairo_region_t;
+
+class GtkHost;
+
+class HostWindow {
+public:
+    HostWindow(GtkHost& host, HWND hwnd);
+    ~HostWindow();
+    HostWindow(const HostWindow&) = delete;
+    HostWindow& operator=(const HostWindow&) = delete;
+
+    HWND Handle() const { return m_hwnd; }
+    GtkWindow* Window() const;
+    // The X window, once the GtkWindow is shown.
+    GdkWindow* Surface() const;
+    bool Shown() const { return m_shown; }
+    bool Active() const;
+
+    // Takes the layer window's place (origin: where the layer's screen starts on the display), size,
+    // shape, title and visibility, and places the native widgets again.
+    void Follow(POINT origin);
+    // Part of the screen to draw again.
+    void Damage(const RECT& screen);
+    void SetCursor(GdkCursor* cursor);
+
+    void AddNative(HWND anchor, GtkWidget* widget);
+    void RemoveNative(GtkWidget* widget);
+    // Whether the toolkit's keyboard focus is in one of the native widgets.
+    bool NativeHasFocus() const;
+
+private:
+    struct Native {
+        HWND anchor { nullptr };
+        GtkWidget* widget { nullptr };
+        GtkWidget* cover { nullptr };
+        RECT place {};
+        cairo_region_t* area { nullptr };
+    };
+
+    void PlaceNatives();
+    void ApplyShape();
+    void ConnectInput(GtkWidget* widget);
+    const Native* NativeOf(GtkWidget* widget) const;
+
+    static int OnDrawBase(GtkWidget* widget, void* cr, void* self);
+    static int OnDrawCover(GtkWidget* widget, void* cr, void* self);
+    static int OnButton(GtkWidget* widget, void* event, void* self);
+    static int OnMotion(GtkWidget* widget, void* event, void* self);
+    static int OnCrossing(GtkWidget* widget, void* event, void* self);
+    static int OnKey(GtkWidget* widget, void* event, void* self);
+    static int OnDelete(GtkWidget* widget, void* event, void* self);
+    static int OnChildPosition(GtkWidget* overlay, GtkWidget* child, void* allocation, void* self);
+
+    GtkHost& m_host;
+    HWND m_hwnd { nullptr };
+    GtkWidget* m_window { nullptr };
+    GtkWidget* m_overlay { nullptr };
+    GtkWidget* m_base { nullptr };
+    RECT m_rect {};
+    bool m_placed { false };
+    bool m_shown { false };
+    bool m_topmost { false };
+    cairo_region_t* m_shape { nullptr };
+    std::vector<Native> m_natives;
+};

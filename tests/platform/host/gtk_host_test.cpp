@@ -1,0 +1,333 @@
+#include "tests/platform/host/gtk_test_support.h"
+
+#include "platform/gfx/sys_colors.h"
+#include "platform/wnd/cwinapp.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Seen {
+    HWND hwnd { nullptr };
+    UINT message { 0 };
+    WPARAM wParam { 0 };
+};
+
+std::vector<Seen> g_seen;
+
+bool IsRecorded(UINT message)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_CHAR:
+    case WM_CLOSE:
+    case WM_SYSCOMMAND:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Records the input it gets; takes the focus when clicked.
+LRESULT RecorderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (IsRecorded(message))
+        g_seen.push_back(Seen { hwnd, message, wParam });
+    if (message == WM_LBUTTONDOWN)
+        SetFocus(hwnd);
+    if (message == WM_CHAR && wParam >= 0x20) {
+        CString text;
+        GetWindowText(hwnd, text);
+        char utf8[8] = {};
+        g_unichar_to_utf8(gunichar(wParam), utf8);
+        SetWindowText(hwnd, (text + utf8).GetString());
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// A toggle: each click inside turns it from white to green and back.
+LRESULT ToggleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_LBUTTONUP) {
+        SetWindowLongPtr(hwnd, GWL_USERDATA, !GetWindowLongPtr(hwnd, GWL_USERDATA));
+        InvalidateRect(hwnd, nullptr, TRUE);
+    }
+    if (message == WM_ERASEBKGND) {
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+        reinterpret_cast<HDC>(wParam)->FillSolidRect(
+            rc, GetWindowLongPtr(hwnd, GWL_USERDATA) ? RGB(0, 160, 0) : RGB(255, 255, 255));
+        return TRUE;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+void RegisterTestClasses()
+{
+    WNDCLASS recorder { CS_DBLCLKS, RecorderProc, nullptr, GetSysColorBrush(COLOR_WINDOW), "Recorder" };
+    RegisterClass(&recorder);
+    WNDCLASS toggle { 0, ToggleProc, nullptr, nullptr, "Toggle" };
+    RegisterClass(&toggle);
+    WNDCLASS face { 0, RecorderProc, nullptr, GetSysColorBrush(COLOR_BTNFACE), "Face" };
+    RegisterClass(&face);
+    static CBrush redBrush(RGB(200, 0, 0));
+    WNDCLASS red { 0, DefWindowProc, nullptr, &redBrush, "Red" };
+    RegisterClass(&red);
+}
+
+std::vector<Seen> SeenBy(HWND hwnd, UINT message)
+{
+    std::vector<Seen> out;
+    for (const Seen& s : g_seen)
+        if (s.hwnd == hwnd && s.message == message)
+            out.push_back(s);
+    return out;
+}
+
+class GtkHostWindowsTest : public GtkHostTest {
+protected:
+    void SetUp() override
+    {
+        GtkHostTest::SetUp();
+        g_seen.clear();
+        RegisterTestClasses();
+        m_frame = CreateWindowEx(
+            0, "Face", "框架", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 40, 50, 320, 220, nullptr, 0, nullptr);
+        m_toggle = CreateWindowEx(0, "Toggle", "", WS_CHILD | WS_VISIBLE, 10, 10, 40, 30, m_frame, 1, nullptr);
+        m_field = CreateWindowEx(
+            0, "Recorder", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 60, 200, 24, m_frame, 2, nullptr);
+    }
+
+    RECT ScreenRectOf(HWND hwnd)
+    {
+        RECT rc {};
+        GetWindowRect(hwnd, &rc);
+        return rc;
+    }
+    POINT CentreOf(HWND hwnd)
+    {
+        RECT rc = ScreenRectOf(hwnd);
+        return POINT { (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2 };
+    }
+    // Focus in the field, and the desktop's keyboard in the frame's window.
+    void FocusField()
+    {
+        SetForegroundWindow(m_frame);
+        SetFocus(m_field);
+        ASSERT_TRUE(WaitForKeyboard(m_frame));
+    }
+
+    HWND m_frame { nullptr };
+    HWND m_toggle { nullptr };
+    HWND m_field { nullptr };
+};
+
+TEST_F(GtkHostWindowsTest, TheDisplayShowsWhatTheLayerDrawsWhereItPutsItsWindows)
+{
+    HWND popup = CreateWindowEx(0, "Red", "", WS_POPUP | WS_VISIBLE, 300, 200, 120, 90, m_frame, 0, nullptr);
+    RECT frame { 40, 50, 360, 270 };
+    RECT inPopup { 300, 200, 420, 290 };
+    EXPECT_TRUE(WaitUntil([&] { return DifferingPixels(frame) == 0 && DifferingPixels(inPopup) == 0; }))
+        << DifferingPixels(frame) << " and " << DifferingPixels(inPopup) << " pixels differ";
+    EXPECT_EQ(DisplayPixel(POINT { 350, 250 }), RGB(200, 0, 0));
+
+    // Moved, the frame shows at its new place; hidden, the pop-up leaves the frame showing.
+    SetWindowPos(m_frame, nullptr, 100, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(popup, SW_HIDE);
+    RECT moved { 100, 120, 420, 340 };
+    EXPECT_EQ(ScreenRectOf(m_frame), moved);
+    EXPECT_TRUE(WaitUntil([&] { return DifferingPixels(moved) == 0; })) << DifferingPixels(moved) << " pixels differ";
+    EXPECT_EQ(DisplayPixel(POINT { 350, 250 }), GetSysColor(COLOR_BTNFACE));
+}
+
+TEST_F(GtkHostWindowsTest, RealClicksAndTypingGoThroughTheLayersInputPath)
+{
+    ASSERT_TRUE(WaitUntil([&] { return DifferingPixels(ScreenRectOf(m_frame)) == 0; }));
+    ASSERT_TRUE(Xdo("mousemove " + At(CentreOf(m_toggle)) + " click 1"));
+    EXPECT_TRUE(WaitUntil([&] { return GetWindowLongPtr(m_toggle, GWL_USERDATA) == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return DisplayPixel(CentreOf(m_toggle)) == RGB(0, 160, 0); }));
+
+    ASSERT_TRUE(Xdo("mousemove " + At(CentreOf(m_field)) + " click 1"));
+    ASSERT_TRUE(WaitUntil([&] { return GetFocus() == m_field; }));
+    ASSERT_TRUE(WaitForKeyboard(m_frame));
+    ASSERT_TRUE(Xdo("type --delay 30 'Ab1!'"));
+    CString text;
+    EXPECT_TRUE(WaitUntil([&] {
+        GetWindowText(m_field, text);
+        return text == "Ab1!";
+    })) << text.GetString();
+    // Shift+1 is the 1 key with Shift held, as a keyboard sends it.
+    std::vector<Seen> downs = SeenBy(m_field, WM_KEYDOWN);
+    EXPECT_TRUE(std::any_of(downs.begin(), downs.end(), [](const Seen& s) { return s.wParam == '1'; }));
+    EXPECT_TRUE(std::any_of(downs.begin(), downs.end(), [](const Seen& s) { return s.wParam == VK_SHIFT; }));
+}
+
+TEST_F(GtkHostWindowsTest, KeysArriveWithTheCodesOfTheKeyboard)
+{
+    FocusField();
+    struct Case {
+        const char* keys;
+        UINT message;
+        UINT vk;
+    };
+    for (Case c : {
+             Case { "Return", WM_KEYDOWN, VK_RETURN },
+             Case { "Escape", WM_KEYDOWN, VK_ESCAPE },
+             Case { "F11", WM_KEYDOWN, VK_F11 },
+             Case { "Print", WM_KEYDOWN, VK_SNAPSHOT },
+             Case { "alt+Escape", WM_SYSKEYDOWN, VK_ESCAPE },
+             Case { "shift+Tab", WM_KEYDOWN, VK_TAB },
+             Case { "ctrl+a", WM_KEYDOWN, 'A' },
+             Case { "semicolon", WM_KEYDOWN, VK_OEM_1 },
+             Case { "Delete", WM_KEYDOWN, VK_DELETE },
+             Case { "Left", WM_KEYDOWN, VK_LEFT },
+         }) {
+        g_seen.clear();
+        ASSERT_TRUE(Xdo(std::string("key ") + c.keys));
+        EXPECT_TRUE(WaitUntil([&] {
+            std::vector<Seen> got = SeenBy(m_field, c.message);
+            return std::any_of(got.begin(), got.end(), [&](const Seen& s) { return s.wParam == c.vk; });
+        })) << c.keys;
+    }
+}
+
+TEST_F(GtkHostWindowsTest, AnInputMethodsComposedTextReachesTheFocusedEditAsCharacters)
+{
+    HWND edit = CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 100, 200, 24, m_frame, 3, nullptr);
+    if (!edit) {
+        // No edit control in the layer yet: a recording window of that class stands in.
+        WNDCLASS standIn { 0, RecorderProc, nullptr, GetSysColorBrush(COLOR_WINDOW), "Edit" };
+        ASSERT_TRUE(RegisterClass(&standIn));
+        edit = CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 100, 200, 24, m_frame, 3, nullptr);
+    }
+    m_field = edit;
+    FocusField();
+    // The toolkit's own method composes a character from its code: Ctrl+Shift+U, the hex digits, space.
+    ASSERT_TRUE(Xdo("key ctrl+shift+u 4 e 2 d space"));
+    ASSERT_TRUE(Xdo("type x"));
+    CString text;
+    EXPECT_TRUE(WaitUntil([&] {
+        GetWindowText(edit, text);
+        return text == "中x";
+    })) << text.GetString();
+}
+
+// The Alt keys a program's filter took, in order.
+std::vector<UINT> g_filtered;
+
+// A program that keeps every Alt key for itself, as the trainer's application filter does.
+bool KeepAltKeys(MSG* msg)
+{
+    if (msg->message != WM_SYSKEYDOWN)
+        return false;
+    g_filtered.push_back(UINT(msg->wParam));
+    return true;
+}
+
+bool Filtered(UINT vk) { return std::find(g_filtered.begin(), g_filtered.end(), vk) != g_filtered.end(); }
+
+TEST_F(GtkHostWindowsTest, AltF4ReachesTheFiltersAndClosesTheWindowWhenNoneTakesIt)
+{
+    FocusField();
+    g_filtered.clear();
+    wnd::SetPreTranslateHook(KeepAltKeys);
+    ASSERT_TRUE(Xdo("key alt+F4"));
+    EXPECT_TRUE(WaitUntil([] { return Filtered(VK_F4); }));
+    EXPECT_TRUE(IsWindow(m_frame));
+
+    wnd::SetPreTranslateHook(nullptr);
+    ASSERT_TRUE(Xdo("key alt+F4"));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(m_frame); }));
+}
+
+TEST_F(GtkHostWindowsTest, ADesktopsCloseRequestIsAltF4WhileAltIsHeldAndTheWindowMenusCloseOtherwise)
+{
+    FocusField();
+    auto requestClose = [&] {
+        GdkEvent* event = gdk_event_new(GDK_DELETE);
+        event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(GTK_WIDGET(Host().WindowOf(m_frame)))));
+        gdk_event_put(event);
+        gdk_event_free(event);
+    };
+    // A desktop that keeps Alt+F4 for itself lets the window see Alt go down, then asks it to close.
+    g_filtered.clear();
+    wnd::SetPreTranslateHook(KeepAltKeys);
+    ASSERT_TRUE(Xdo("keydown alt"));
+    ASSERT_TRUE(WaitUntil([] { return GetAsyncKeyState(VK_MENU) < 0; }));
+    requestClose();
+    EXPECT_TRUE(WaitUntil([] { return Filtered(VK_F4); }));
+    ASSERT_TRUE(Xdo("keyup alt"));
+    ASSERT_TRUE(WaitUntil([] { return GetAsyncKeyState(VK_MENU) == 0; }));
+    EXPECT_TRUE(IsWindow(m_frame));
+    EXPECT_TRUE(SeenBy(m_frame, WM_SYSCOMMAND).empty());
+    wnd::SetPreTranslateHook(nullptr);
+
+    requestClose();
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(m_frame); }));
+    std::vector<Seen> commands = SeenBy(m_frame, WM_SYSCOMMAND);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].wParam, SC_CLOSE);
+}
+
+TEST_F(GtkHostWindowsTest, AMessageBoxKeepsTheLayerRunningUntilItsButtonIsClicked)
+{
+    ASSERT_TRUE(WaitUntil([&] { return DifferingPixels(ScreenRectOf(m_frame)) == 0; }));
+    static int ticks = 0;
+    ticks = 0;
+    SetTimer(
+        m_frame, 7, 20, +[](HWND, UINT, UINT_PTR, DWORD) { ++ticks; });
+    // Once the box shows, a real click on its No button.
+    static bool clicked = false;
+    clicked = false;
+    guint clicker = g_timeout_add(
+        50,
+        +[](gpointer) -> gboolean {
+            GList* windows = gtk_window_list_toplevels();
+            GtkWidget* no = nullptr;
+            for (GList* w = windows; w; w = w->next)
+                if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data)))
+                    no = gtk_dialog_get_widget_for_response(GTK_DIALOG(w->data), IDNO);
+            g_list_free(windows);
+            if (!no || !gtk_widget_get_mapped(no))
+                return G_SOURCE_CONTINUE;
+            GtkAllocation box;
+            gtk_widget_get_allocation(no, &box);
+            int x = 0;
+            int y = 0;
+            gdk_window_get_origin(gtk_widget_get_window(no), &x, &y);
+            std::string command = "xdotool mousemove " + std::to_string(x + box.x + box.width / 2) + " "
+                + std::to_string(y + box.y + box.height / 2) + " click 1";
+            clicked = std::system(command.c_str()) == 0;
+            return clicked ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
+        },
+        nullptr);
+    int answer = MessageBox(m_frame, "继续吗？", "Studio", MB_YESNO | MB_ICONQUESTION);
+    if (!clicked)
+        g_source_remove(clicker);
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_GT(ticks, 0);
+    EXPECT_TRUE(IsWindowEnabled(m_frame));
+}
+
+TEST_F(GtkHostTest, TheScreenIsTheDisplaysMonitor)
+{
+    FILE* pipe = ::popen("xdotool getdisplaygeometry", "r");
+    ASSERT_TRUE(pipe);
+    int width = 0;
+    int height = 0;
+    ASSERT_EQ(std::fscanf(pipe, "%d %d", &width, &height), 2);
+    ::pclose(pipe);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), width);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), height);
+}
+
+} // namespace

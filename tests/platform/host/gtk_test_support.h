@@ -1,0 +1,90 @@
+#pragma once
+// What the tests of the desktop host share: a host per test on the virtual X display that the test
+// command starts, real input through xdotool, and waiting for a condition with a time limit while the
+// layer's loop runs.
+
+#include "platform/host/gtk/gtk_host.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+class GtkHostTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // The toolkit's own input method (no daemon needed), no accessibility bus, no settings daemon.
+        ::setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
+        ::setenv("NO_AT_BRIDGE", "1", 1);
+        ::setenv("GSETTINGS_BACKEND", "memory", 1);
+    }
+
+    void SetUp() override { m_host = std::make_unique<GtkHost>(); }
+    void TearDown() override { m_host.reset(); }
+
+    GtkHost& Host() { return *m_host; }
+
+    // Runs the layer's loop until done answers true, for at most limit; false when time ran out.
+    bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10))
+    {
+        auto until = std::chrono::steady_clock::now() + limit;
+        bool timedOut = false;
+        // The loop may otherwise sleep until the next event: look again every few milliseconds, after the
+        // toolkit's drawing (which a busy higher-priority source would hold back).
+        guint tick = g_timeout_add_full(
+            G_PRIORITY_LOW, 5, +[](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr, nullptr);
+        wnd::RunModalLoop([&] {
+            if (done())
+                return true;
+            timedOut = std::chrono::steady_clock::now() > until;
+            return timedOut;
+        });
+        g_source_remove(tick);
+        return !timedOut;
+    }
+
+    // Runs xdotool with arguments (real input through the X server); true when it succeeded.
+    static bool Xdo(const std::string& arguments)
+    {
+        return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+    }
+
+    // Pixels of a screen rectangle where the display differs from the layer's own picture of the screen.
+    int DifferingPixels(const RECT& rect)
+    {
+        HBITMAP shown = Host().CaptureDisplay(rect);
+        HBITMAP drawn = RenderScreen(rect);
+        if (!shown || !drawn)
+            return RectWidth(rect) * RectHeight(rect);
+        int differing = 0;
+        for (int y = 0; y < RectHeight(rect); ++y)
+            for (int x = 0; x < RectWidth(rect); ++x)
+                differing += shown->GetPixel(x, y) != drawn->GetPixel(x, y);
+        return differing;
+    }
+
+    COLORREF DisplayPixel(POINT screen)
+    {
+        HBITMAP one = Host().CaptureDisplay(RECT { screen.x, screen.y, screen.x + 1, screen.y + 1 });
+        return one ? one->GetPixel(0, 0) : CLR_INVALID;
+    }
+
+    // Waits until the desktop's keyboard focus is in the GtkWindow of a top-level layer window.
+    bool WaitForKeyboard(HWND topLevel)
+    {
+        return WaitUntil([&] {
+            GtkWindow* window = Host().WindowOf(topLevel);
+            return window && gtk_window_is_active(window);
+        });
+    }
+
+    static std::string At(POINT screen) { return std::to_string(screen.x) + " " + std::to_string(screen.y); }
+
+private:
+    std::unique_ptr<GtkHost> m_host;
+};
