@@ -5,6 +5,7 @@
 #include "platform/wnd/controls/ccontrols.h"
 #include "platform/wnd/controls/xp_theme.h"
 #include "platform/wnd/dialog_template.h"
+#include "platform/wnd/menus/cmenu.h"
 
 #include <algorithm>
 
@@ -245,7 +246,19 @@ void DemoDialog::Scrolled(UINT code, UINT pos, CWnd* bar)
     Log(text);
 }
 
-void DemoDialog::ShowMenu() { }
+void DemoDialog::ShowMenu()
+{
+    CMenu menu;
+    if (!menu.LoadMenu(kMenuId))
+        return;
+    RECT button;
+    m_menu.GetWindowRect(&button);
+    CMenu* popup = menu.GetSubMenu(0);
+    UINT chosen = UINT(popup->TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, button.left, button.bottom, this));
+    CString text;
+    text.Format("菜单命令 %u", chosen);
+    Log(text);
+}
 
 } // namespace
 

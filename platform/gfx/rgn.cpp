@@ -120,6 +120,13 @@ BOOL CRgn::CreatePolygonRgn(const POINT* points, int count, int fillMode)
     return TRUE;
 }
 
+BOOL CRgn::CreateFromRects(const std::vector<RECT>& rects)
+{
+    cairo_region_destroy(m_region);
+    m_region = RegionOf(rects);
+    return TRUE;
+}
+
 BOOL CRgn::CreateFromPath(CDC* dc)
 {
     if (!dc || dc->PathFigures().empty())

@@ -33,6 +33,8 @@ public:
     BOOL CreateRectRgnIndirect(const RECT& rect) { return CreateRectRgn(rect.left, rect.top, rect.right, rect.bottom); }
     BOOL CreateEllipticRgn(int left, int top, int right, int bottom);
     BOOL CreatePolygonRgn(const POINT* points, int count, int fillMode);
+    // The union of rectangles (an image's opaque pixels, row by row).
+    BOOL CreateFromRects(const std::vector<RECT>& rects);
     // The figures of the path the device context recorded between BeginPath and EndPath.
     BOOL CreateFromPath(CDC* dc);
     // Combines a and b into this region; returns the kind of the result.

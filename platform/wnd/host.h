@@ -48,10 +48,12 @@ bool IsUiThread();
 
 // Runs messages (with the program's pre-translation, as every framework loop does) until done answers
 // true or WM_QUIT arrives (which is posted again for the outer loop); false for WM_QUIT. onIdle runs
-// each time the queue is found empty, before the loop waits.
+// each time the queue is found empty, before the loop waits. filter, when given, sees each message
+// first and answers true for one it took (a pop-up menu takes the keys while it is tracked).
 bool RunModalLoop(const std::function<bool()>& done, bool preTranslate = true,
-    const std::function<void()>& onIdle = nullptr);
-// Handles every message waiting now, without waiting for more.
+    const std::function<void()>& onIdle = nullptr, const std::function<bool(MSG&)>& filter = nullptr);
+// Handles every message waiting now, without waiting for more, as the innermost running loop would
+// (its pre-translation and its filter).
 void PumpPending();
 // Typed text that no key makes (composed input): a WM_CHAR with the character for the focus window.
 void QueueCharacter(char32_t ch);

@@ -108,11 +108,16 @@ void RunTasks()
     }
 }
 
-bool PeekOne(MSG& msg)
+namespace {
+
+bool IsKeyMessage(UINT message)
+{
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+}
+
+bool PeekUnhooked(MSG& msg)
 {
     System& s = Sys();
-    RunTasks();
-    CheckTracking();
     if (PopPosted(msg))
         return true;
     if (s.quit) {
@@ -127,6 +132,21 @@ bool PeekOne(MSG& msg)
         return true;
     }
     return PopTimer(msg);
+}
+
+} // namespace
+
+bool PeekOne(MSG& msg)
+{
+    RunTasks();
+    CheckTracking();
+    for (;;) {
+        if (!PeekUnhooked(msg))
+            return false;
+        // Keyboard hooks see each key message as it is taken from the queue, and may discard it.
+        if (!IsKeyMessage(msg.message) || !KeyboardHooksTake(msg))
+            return true;
+    }
 }
 
 std::optional<DWORD> NextDeadline()
@@ -175,8 +195,37 @@ void ProcessMessage(MSG& msg, bool preTranslate)
     DispatchMessage(&msg);
 }
 
-bool RunModalLoop(const std::function<bool()>& done, bool preTranslate, const std::function<void()>& onIdle)
+namespace {
+
+// How the loops running now handle what they take from the queue, innermost last.
+struct LoopRules {
+    bool preTranslate { true };
+    const std::function<bool(MSG&)>* filter { nullptr };
+};
+
+std::vector<LoopRules>& RunningLoops()
 {
+    thread_local std::vector<LoopRules> loops;
+    return loops;
+}
+
+void HandleAsInnermostLoop(MSG& msg)
+{
+    LoopRules rules = RunningLoops().empty() ? LoopRules {} : RunningLoops().back();
+    if (rules.filter && *rules.filter && (*rules.filter)(msg))
+        return;
+    ProcessMessage(msg, rules.preTranslate);
+}
+
+} // namespace
+
+bool RunModalLoop(const std::function<bool()>& done, bool preTranslate, const std::function<void()>& onIdle,
+    const std::function<bool(MSG&)>& filter)
+{
+    RunningLoops().push_back(LoopRules { preTranslate, &filter });
+    struct Leave {
+        ~Leave() { RunningLoops().pop_back(); }
+    } leave;
     while (!done()) {
         MSG msg;
         if (!PeekOne(msg)) {
@@ -195,7 +244,7 @@ bool RunModalLoop(const std::function<bool()>& done, bool preTranslate, const st
             PostQuitMessage(int(msg.wParam));
             return false;
         }
-        ProcessMessage(msg, preTranslate);
+        HandleAsInnermostLoop(msg);
     }
     return true;
 }
@@ -208,7 +257,7 @@ void PumpPending()
             PostQuitMessage(int(msg.wParam));
             return;
         }
-        ProcessMessage(msg, true);
+        HandleAsInnermostLoop(msg);
     }
 }
 

@@ -5,6 +5,7 @@
 // and sending work from any thread.
 
 #include "platform/base/cstring.h"
+#include "platform/base/win_controls.h"
 #include "platform/base/win_messages.h"
 #include "platform/base/win_types.h"
 #include "platform/gfx/dc.h"
@@ -12,6 +13,7 @@
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
 using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
+using HOOKPROC = LRESULT (*)(int code, WPARAM wParam, LPARAM lParam);
 
 struct MSG {
     HWND hwnd { nullptr };
@@ -225,9 +227,16 @@ constexpr UINT_PTR IDC_ARROW = 32512;
 constexpr UINT_PTR IDC_IBEAM = 32513;
 constexpr UINT_PTR IDC_WAIT = 32514;
 constexpr UINT_PTR IDC_CROSS = 32515;
+constexpr UINT_PTR IDC_UPARROW = 32516;
+constexpr UINT_PTR IDC_SIZENWSE = 32642;
+constexpr UINT_PTR IDC_SIZENESW = 32643;
+constexpr UINT_PTR IDC_SIZEWE = 32644;
+constexpr UINT_PTR IDC_SIZENS = 32645;
 constexpr UINT_PTR IDC_SIZEALL = 32646;
 constexpr UINT_PTR IDC_NO = 32648;
 constexpr UINT_PTR IDC_HAND = 32649;
+constexpr UINT_PTR IDC_APPSTARTING = 32650;
+constexpr UINT_PTR IDC_HELP = 32651;
 
 // keybd_event and mouse_event.
 constexpr DWORD KEYEVENTF_KEYUP = 0x0002;
@@ -358,6 +367,15 @@ constexpr UINT RDW_ERASE = 0x0004;
 constexpr UINT RDW_FRAME = 0x0400;
 constexpr UINT RDW_UPDATENOW = 0x0100;
 constexpr UINT RDW_ALLCHILDREN = 0x0080;
+
+// Keyboard hooks (WH_KEYBOARD) of the user-interface thread: each key-down and key-up message taken from
+// the queue, typed or replayed, Print Screen included, is first given to the latest hook as (HC_ACTION,
+// virtual key, the message's lParam); a non-zero answer discards the message. A hook passes the key on
+// with CallNextHookEx. threadId 0 or the calling thread's id; the calling thread must own the windows.
+HHOOK SetWindowsHookEx(int hookId, HOOKPROC proc, void* instance, DWORD threadId);
+LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
+BOOL UnhookWindowsHookEx(HHOOK hook);
+DWORD GetCurrentThreadId();
 
 // Message boxes, from any thread: a worker's box is shown by the user-interface thread.
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type);

@@ -249,10 +249,12 @@ bool ContainsScreenPoint(const Window& w, POINT pt)
 
 namespace {
 
+// Top-level windows with WS_EX_TRANSPARENT (a drag image) let the mouse through to those below.
 Window* TopLevelAt(POINT pt)
 {
     for (Window* w : Sys().desktop.children)
-        if ((w->style & WS_VISIBLE) && !(w->style & WS_MINIMIZE) && ContainsScreenPoint(*w, pt))
+        if ((w->style & WS_VISIBLE) && !(w->style & WS_MINIMIZE) && !(w->exStyle & WS_EX_TRANSPARENT)
+            && ContainsScreenPoint(*w, pt))
             return w;
     return nullptr;
 }

@@ -161,6 +161,9 @@ public:
     LastClick lastClick;
     HCURSOR currentCursor { nullptr };
     int cursorCount { 0 };
+    // Keyboard hooks of the user-interface thread, the latest first.
+    std::vector<std::pair<HHOOK, HOOKPROC>> keyboardHooks;
+    std::uintptr_t nextHook { 1 };
     // The caret the focused edit shows, in its client coordinates.
     HWND caretOwner { nullptr };
     RECT caretRect {};
@@ -202,6 +205,8 @@ std::optional<DWORD> NextDeadline();
 
 // Input.
 bool ConvertInput(const RawInput& in, MSG& msg);
+// Offers a key message to the keyboard hooks of the thread; true when they discard it.
+bool KeyboardHooksTake(const MSG& msg);
 void CheckTracking();
 void QueueInput(const RawInput& in);
 WPARAM MouseKeyFlags();

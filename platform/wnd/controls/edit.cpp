@@ -2,6 +2,7 @@
 
 #include "platform/gfx/sys_colors.h"
 #include "platform/wnd/controls/xp_theme.h"
+#include "platform/wnd/ime_caret.h"
 
 #include <algorithm>
 
@@ -516,8 +517,11 @@ void Edit::Paint(CDC& dc)
     caret.left = std::min<LONG>(caret.left, format.right - 1);
     caret.right = caret.left + 1;
     System& s = Sys();
-    s.caretOwner = Hwnd();
-    s.caretRect = caret;
+    if (s.caretOwner != Hwnd() || s.caretRect != caret) {
+        s.caretOwner = Hwnd();
+        s.caretRect = caret;
+        SetImeCaretRect(Hwnd(), caret);
+    }
     if (m_caretOn)
         dc.FillSolidRect(caret, GetSysColor(COLOR_WINDOWTEXT));
 }

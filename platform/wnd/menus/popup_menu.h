@@ -1,0 +1,79 @@
+#pragma once
+// One showing of a pop-up menu (TrackPopupMenu): a top-level window of the layer per open level, drawn in
+// the XP look (white, a grey frame, the highlighted item in the selection colour, default items bold,
+// check marks, submenu arrows, greyed items), held together by a modal loop of its own. The first level
+// holds the mouse: moving highlights items and opens a submenu after a short rest, a press outside every
+// level dismisses the menu, and a release on an enabled command chooses it (the right button too with
+// TPM_RIGHTBUTTON). The keys move the highlight (Up, Down), open and close submenus (Right, Left, Enter,
+// Esc), choose (Enter, an item's "&" letter) and dismiss (Esc on the first level, Alt).
+
+#include "platform/gfx/font.h"
+#include "platform/wnd/menus/menu.h"
+#include "platform/wnd/window_api.h"
+
+#include <string>
+#include <vector>
+
+namespace wnd {
+
+class PopupMenu {
+public:
+    PopupMenu(HMENU menu, UINT flags, HWND owner);
+    ~PopupMenu();
+    PopupMenu(const PopupMenu&) = delete;
+    PopupMenu& operator=(const PopupMenu&) = delete;
+
+    // Shows the menu at a screen point, aligned by the flags, and runs until the user chooses or
+    // dismisses; the chosen command, or 0.
+    UINT_PTR Track(POINT at);
+
+    // Called by the level windows.
+    void PaintLevel(HWND window, CDC& dc);
+    void OnMouse(UINT message, POINT screen);
+    void OnHoverTimer();
+    void OnCaptureLost();
+
+private:
+    struct Level {
+        HMENU menu { nullptr };
+        HWND window { nullptr };
+        int hot { -1 };
+        // The item of the level before that opened this one.
+        int parentItem { -1 };
+        // The top and bottom of each item in the window.
+        std::vector<std::pair<int, int>> rows;
+        int width { 0 };
+    };
+
+    void Measure(Level& level) const;
+    void OpenLevel(HMENU menu, int parentItem, RECT placeAround);
+    void CloseLevelsFrom(size_t first);
+    void SetHot(size_t level, int item, bool byMouse);
+    void OpenSubmenu(size_t level, int item, bool selectFirst);
+    // Enter on an item, or a click on it: opens its submenu or chooses its command.
+    void Activate(size_t level, int item, bool byKeyboard);
+    void Choose(UINT_PTR command);
+    void Dismiss();
+    bool Filter(MSG& msg);
+    void OnKey(UINT vk);
+    void OnCharacter(char32_t ch);
+    int NextSelectable(size_t level, int from, int direction) const;
+    // The deepest level whose window holds a screen point, and the item there; -1 for none.
+    int LevelAt(POINT screen) const;
+    int ItemAt(size_t level, POINT screen) const;
+    const MenuItem* ItemOf(size_t level, int item) const;
+    void Repaint(size_t level) const;
+
+    HMENU m_menu { nullptr };
+    UINT m_flags { 0 };
+    HWND m_owner { nullptr };
+    std::vector<Level> m_levels;
+    CFont m_font;
+    CFont m_boldFont;
+    size_t m_hoverLevel { 0 };
+    UINT_PTR m_result { 0 };
+    bool m_done { false };
+    bool m_ending { false };
+};
+
+} // namespace wnd
