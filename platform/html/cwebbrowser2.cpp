@@ -43,9 +43,6 @@ BOOL CWebBrowser2::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
         m_retired.reset();
         return TRUE;
     }
-    if (m_view
-        && (message == WM_WINDOWPOSCHANGED || message == WM_SHOWWINDOW || message == WM_SIZE || message == WM_MOVE))
-        m_view->WindowChanged();
     return CWnd::OnWndMsg(message, wParam, lParam, result);
 }
 

@@ -90,23 +90,6 @@ void GatherText(Node node, std::string& out)
     }
 }
 
-// UTF-8 when the page says so; every other page is GBK, as the program writes them.
-bool DeclaresUtf8(std::string_view bytes)
-{
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        return true;
-    std::string head(bytes.substr(0, 2048));
-    for (char& ch : head)
-        ch = AsciiToLower(ch);
-    size_t at = head.find("charset");
-    if (at == std::string::npos)
-        return false;
-    at += 7;
-    while (at < head.size() && (IsBlank(head[at]) || head[at] == '=' || head[at] == '"' || head[at] == '\''))
-        ++at;
-    return head.compare(at, 5, "utf-8") == 0 || head.compare(at, 4, "utf8") == 0;
-}
-
 // One part of a selector.
 struct Compound {
     struct Condition {
@@ -261,7 +244,7 @@ HtmlDocument::~HtmlDocument() { xmlFreeDoc(m_doc); }
 
 void HtmlDocument::Load(std::string_view bytes)
 {
-    std::string text = DeclaresUtf8(bytes) ? std::string(bytes) : GbkToUtf8Lossy(bytes);
+    std::string text = PageCharset(bytes) == std::string_view("UTF-8") ? std::string(bytes) : GbkToUtf8Lossy(bytes);
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.erase(0, 3);
     htmlDocPtr doc

@@ -33,6 +33,8 @@ bool KeptInAddress(unsigned char ch)
     return std::isalnum(ch) || ch == '/' || ch == '-' || ch == '_' || ch == '.' || ch == '~';
 }
 
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f'; }
+
 int HexValue(char ch)
 {
     if (ch >= '0' && ch <= '9')
@@ -166,6 +168,23 @@ CString PageAddress(const char* target)
         }
     }
     return CString(std::move(url));
+}
+
+const char* PageCharset(std::string_view bytes)
+{
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        return "UTF-8";
+    std::string head(bytes.substr(0, 2048));
+    for (char& ch : head)
+        ch = AsciiToLower(ch);
+    size_t at = head.find("charset");
+    if (at == std::string::npos)
+        return "GBK";
+    at += 7;
+    while (at < head.size() && (IsBlank(head[at]) || head[at] == '=' || head[at] == '"' || head[at] == '\''))
+        ++at;
+    bool utf8 = head.compare(at, 5, "utf-8") == 0 || head.compare(at, 4, "utf8") == 0;
+    return utf8 ? "UTF-8" : "GBK";
 }
 
 std::string FilePathOfAddress(const CString& url)

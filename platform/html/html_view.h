@@ -85,8 +85,6 @@ public:
     const PageValues& Values() const { return m_values; }
     // Copies a value into the page; an element the page lacks is skipped.
     void WriteValue(const ExchangeItem& item, const CString& text, int number);
-    // The browser window was moved, sized, shown or hidden.
-    virtual void WindowChanged() { }
 
     // The browser window, on kReportMessage: takes the number of reports waiting, then hands them over one
     // at a time, oldest first. Reports queued meanwhile come with the next message.
@@ -127,6 +125,9 @@ private:
 // Turns what the program navigates to into an address: a Windows-style or POSIX path becomes a file://
 // address of the resolved path; an address with a scheme ("about:blank", "file://...") stays as it is.
 CString PageAddress(const char* target);
+// The character set a page's bytes are read in: "UTF-8" when the page says so in a charset declaration or
+// a byte-order mark; "GBK" for every other page, as the program writes them (GB2312 is read as GBK).
+const char* PageCharset(std::string_view bytes);
 // The file path a file:// address names, or "" for any other address.
 std::string FilePathOfAddress(const CString& url);
 

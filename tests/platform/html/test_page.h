@@ -14,14 +14,14 @@ namespace test {
 
 // The practice page. Ids and classes as the trainer's pages use them.
 inline const char* const kPracticePage
-    = R"(<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd">
+    = R"PAGE(<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd">
 <html xmlns="http://www.w3.org/1999/xhtml">
 <head>
 <meta http-equiv="Content-Type" content="text/html; charset=GB2312" />
 <title>模拟练习</title>
 <style type="text/css">
 body { margin: 0; font-size: 14px; }
-div, img, a, span, input { display: block; }
+div, img, a, span { display: block; }
 .cell { position: absolute; width: 120px; height: 40px; }
 </style>
 </head>
@@ -49,14 +49,14 @@ div, img, a, span, input { display: block; }
 <input type="checkbox" id="cb_autoshowkey" style="position:absolute;left:40px;top:230px" onclick="window.external.updatedata();" />
 </body>
 </html>
-)";
+)PAGE";
 
 // A notice page without any exchanged element.
 inline const char* const kNoticePage
-    = R"(<html><head><meta http-equiv="Content-Type" content="text/html; charset=GBK" />
+    = R"PAGE(<html><head><meta http-equiv="Content-Type" content="text/html; charset=GBK" />
 <title>重要提示</title></head>
 <body><p id="note">当前正在演示，请停止演示或等待演示结束后再切换题目！</p></body></html>
-)";
+)PAGE";
 
 inline std::string Gbk(const char* utf8) { return Utf8ToGbk(utf8).value_or(""); }
 

@@ -1,0 +1,526 @@
+#include "platform/html/webkit_html_view.h"
+
+#include "platform/base/files.h"
+#include "platform/host/gtk/gtk_host.h"
+#include "platform/host/gtk/key_map.h"
+#include "platform/wnd/window_api.h"
+
+#include <webkit2/webkit2.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kChannel = "studio";
+
+// The script every page gets before its own. %ITEMS% becomes the exchanged elements, [[kind, name], ...]
+// with kind 0 a text value, 1 a check box, 2 a radio group.
+constexpr const char* kBridge = R"JS((function () {
+    'use strict';
+    var items = %ITEMS%;
+    var channel = window.webkit.messageHandlers.studio;
+    function post(message) { channel.postMessage(message); }
+    function isInput(element) { return element.tagName.toUpperCase() === 'INPUT'; }
+    function isFormControl(element) {
+        var tag = element.tagName.toUpperCase();
+        return tag === 'INPUT' || tag === 'TEXTAREA' || tag === 'SELECT';
+    }
+    function named(name) {
+        var element = document.getElementById(name);
+        if (element)
+            return element;
+        var list = document.getElementsByName(name);
+        return list.length ? list[0] : null;
+    }
+    function radios(name) {
+        var inputs = document.getElementsByTagName('input');
+        var attributes = ['name', 'id'];
+        for (var a = 0; a < attributes.length; ++a) {
+            var group = [];
+            for (var i = 0; i < inputs.length; ++i) {
+                if (inputs[i].type === 'radio' && inputs[i].getAttribute(attributes[a]) === name)
+                    group.push(inputs[i]);
+            }
+            if (group.length)
+                return group;
+        }
+        return [];
+    }
+    function snapshot() {
+        var values = { t: {}, c: {}, r: {} };
+        items.forEach(function (item) {
+            var kind = item[0], name = item[1];
+            if (kind === 2) {
+                var group = radios(name);
+                if (!group.length)
+                    return;
+                var index = -1;
+                for (var i = 0; i < group.length && index < 0; ++i)
+                    index = group[i].checked ? i : -1;
+                values.r[name] = index;
+                return;
+            }
+            var element = named(name);
+            if (!element)
+                return;
+            if (kind === 0)
+                values.t[name] = isFormControl(element) ? String(element.value) : (element.textContent || '');
+            else
+                values.c[name] = isInput(element) && element.checked ? 1 : 0;
+        });
+        return values;
+    }
+    function write(kind, name, text, number) {
+        if (kind === 2) {
+            radios(name).forEach(function (button, i) { button.checked = i === number; });
+        } else {
+            var element = named(name);
+            if (element && kind === 0) {
+                if (isFormControl(element))
+                    element.value = text;
+                else
+                    element.textContent = text;
+            } else if (element && isInput(element)) {
+                element.checked = number !== 0;
+            }
+        }
+        post({ kind: 'values', values: snapshot() });
+    }
+    function reportValues() { post({ kind: 'values', values: snapshot() }); }
+    Object.defineProperty(window, '__studio', { value: { snapshot: snapshot, write: write } });
+    var external = new Proxy({}, {
+        get: function (target, name) {
+            if (typeof name !== 'string' || name === 'then' || name === 'toJSON')
+                return undefined;
+            return function () {
+                var args = [];
+                for (var i = 0; i < arguments.length; ++i)
+                    args.push(String(arguments[i]));
+                post({ kind: 'external', method: name, args: args, values: snapshot() });
+            };
+        }
+    });
+    try {
+        Object.defineProperty(window, 'external', { value: external, configurable: true });
+    } catch (e) {
+    }
+    document.addEventListener('click', function (event) {
+        var element = event.target;
+        if (!element || element.nodeType !== 1)
+            return;
+        post({ kind: 'click', id: element.getAttribute('id') || '', cls: element.getAttribute('class') || '',
+            tag: element.tagName.toLowerCase(), values: snapshot() });
+    }, false);
+    document.addEventListener('input', reportValues, true);
+    document.addEventListener('change', reportValues, true);
+    if (!document.selection)
+        document.selection = { empty: function () { window.getSelection().removeAllRanges(); } };
+})();
+)JS";
+
+WebKitWebContext* SharedContext()
+{
+    static WebKitWebContext* context = [] {
+        WebKitWebContext* made = webkit_web_context_new();
+        // Pages are written anew for every showing: nothing is worth keeping.
+        webkit_web_context_set_cache_model(made, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+        return made;
+    }();
+    return context;
+}
+
+// The views alive now; a new view is made related to one of them, so that all share one web process.
+std::vector<WebKitWebView*>& LiveViews()
+{
+    static std::vector<WebKitWebView*> views;
+    return views;
+}
+
+std::string JsString(std::string_view text)
+{
+    std::string out = "\"";
+    for (unsigned char ch : text) {
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += char(ch);
+        } else if (ch < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[ch >> 4];
+            out += hex[ch & 15];
+        } else {
+            out += char(ch);
+        }
+    }
+    // Line and paragraph separators end a line in older script engines.
+    for (const char* separator : { "\xE2\x80\xA8", "\xE2\x80\xA9" }) {
+        for (size_t at = out.find(separator); at != std::string::npos; at = out.find(separator, at))
+            out.replace(at, 3, separator[2] == '\xA8' ? "\\u2028" : "\\u2029");
+    }
+    return out + "\"";
+}
+
+CString StringProperty(JSCValue* object, const char* name)
+{
+    JSCValue* property = jsc_value_object_get_property(object, name);
+    CString text;
+    if (property && jsc_value_is_string(property)) {
+        char* chars = jsc_value_to_string(property);
+        text = chars;
+        g_free(chars);
+    }
+    if (property)
+        g_object_unref(property);
+    return text;
+}
+
+// Calls visit with each property name and value of object.name.
+template <class Visit> void ForEachProperty(JSCValue* object, const char* name, Visit visit)
+{
+    JSCValue* inner = jsc_value_object_get_property(object, name);
+    if (inner && jsc_value_is_object(inner)) {
+        char** names = jsc_value_object_enumerate_properties(inner);
+        for (char** each = names; each && *each; ++each) {
+            JSCValue* value = jsc_value_object_get_property(inner, *each);
+            visit(std::string(*each), value);
+            g_object_unref(value);
+        }
+        g_strfreev(names);
+    }
+    if (inner)
+        g_object_unref(inner);
+}
+
+PageValues ValuesOf(JSCValue* message)
+{
+    PageValues values;
+    JSCValue* object = message ? jsc_value_object_get_property(message, "values") : nullptr;
+    if (!object || !jsc_value_is_object(object)) {
+        if (object)
+            g_object_unref(object);
+        return values;
+    }
+    ForEachProperty(object, "t", [&](const std::string& name, JSCValue* value) {
+        char* chars = jsc_value_to_string(value);
+        values.texts[name] = chars ? chars : "";
+        g_free(chars);
+    });
+    ForEachProperty(object, "c",
+        [&](const std::string& name, JSCValue* value) { values.checks[name] = jsc_value_to_int32(value); });
+    ForEachProperty(object, "r",
+        [&](const std::string& name, JSCValue* value) { values.radios[name] = jsc_value_to_int32(value); });
+    g_object_unref(object);
+    return values;
+}
+
+std::vector<CString> ArgumentsOf(JSCValue* message)
+{
+    std::vector<CString> args;
+    JSCValue* array = jsc_value_object_get_property(message, "args");
+    if (array && jsc_value_is_array(array)) {
+        JSCValue* length = jsc_value_object_get_property(array, "length");
+        int count = jsc_value_to_int32(length);
+        g_object_unref(length);
+        for (int i = 0; i < count; ++i) {
+            JSCValue* item = jsc_value_object_get_property_at_index(array, guint(i));
+            char* chars = jsc_value_to_string(item);
+            args.emplace_back(chars ? chars : "");
+            g_free(chars);
+            g_object_unref(item);
+        }
+    }
+    if (array)
+        g_object_unref(array);
+    return args;
+}
+
+bool IsCancelled(const GError* error) { return error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED); }
+
+} // namespace
+
+// What a script run asked for, kept until its answer comes.
+struct WebKitHtmlView::Pending {
+    WebKitHtmlView* view { nullptr };
+    unsigned navigation { 0 };
+    CString url;
+    std::function<void(const CString&)> done;
+};
+
+struct WebKitCallbacks {
+    static void LoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self)
+    {
+        static_cast<WebKitHtmlView*>(self)->LoadChanged(int(event));
+    }
+    static gboolean LoadFailed(WebKitWebView*, WebKitLoadEvent, char*, GError* error, gpointer self)
+    {
+        return static_cast<WebKitHtmlView*>(self)->LoadFailed(IsCancelled(error));
+    }
+    static void Message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer self)
+    {
+        static_cast<WebKitHtmlView*>(self)->ScriptMessage(webkit_javascript_result_get_js_value(result));
+    }
+    static gboolean Key(GtkWidget*, GdkEventKey* event, gpointer self)
+    {
+        return static_cast<WebKitHtmlView*>(self)->Key(event);
+    }
+    static gboolean ContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer)
+    {
+        return TRUE;
+    }
+    static gboolean DecidePolicy(
+        WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer self)
+    {
+        if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
+            return FALSE;
+        WebKitNavigationAction* action
+            = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+        CString url = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+        return static_cast<WebKitHtmlView*>(self)->PageNavigation(url) ? (webkit_policy_decision_ignore(decision), TRUE)
+                                                                       : FALSE;
+    }
+
+    // The answer of a script run. A view that went away cancelled its runs and is not touched.
+    static void Finished(GObject* source, GAsyncResult* result, gpointer data, bool snapshot)
+    {
+        auto* pending = static_cast<WebKitHtmlView::Pending*>(data);
+        GError* error = nullptr;
+        JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+        if (!IsCancelled(error)) {
+            if (snapshot) {
+                PageValues values;
+                if (value && jsc_value_is_object(value)) {
+                    // The snapshot itself: wrap it as a message carries it.
+                    JSCContext* context = jsc_value_get_context(value);
+                    JSCValue* message = jsc_value_new_object(context, nullptr, nullptr);
+                    jsc_value_object_set_property(message, "values", value);
+                    values = ValuesOf(message);
+                    g_object_unref(message);
+                }
+                pending->view->Queue(WebKitHtmlView::Report { WebKitHtmlView::Report::Kind::Complete,
+                    pending->navigation, pending->url, {}, {}, {}, std::move(values) });
+            } else if (pending->done) {
+                char* json = value ? jsc_value_to_json(value, 0) : nullptr;
+                pending->done(json ? CString(json) : CString());
+                g_free(json);
+            }
+        }
+        if (error)
+            g_error_free(error);
+        if (value)
+            g_object_unref(value);
+        delete pending;
+    }
+    static void SnapshotFinished(GObject* source, GAsyncResult* result, gpointer data)
+    {
+        Finished(source, result, data, true);
+    }
+    static void ScriptFinished(GObject* source, GAsyncResult* result, gpointer data)
+    {
+        Finished(source, result, data, false);
+    }
+};
+
+WebKitHtmlView::WebKitHtmlView(HWND window)
+    : HtmlView(window)
+{
+    m_content = webkit_user_content_manager_new();
+    g_signal_connect(m_content, (std::string("script-message-received::") + kChannel).c_str(),
+        G_CALLBACK(WebKitCallbacks::Message), this);
+    webkit_user_content_manager_register_script_message_handler(m_content, kChannel);
+
+    WebKitSettings* settings = webkit_settings_new();
+    webkit_settings_set_default_charset(settings, "GBK");
+    webkit_settings_set_enable_page_cache(settings, FALSE);
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+
+    std::vector<WebKitWebView*>& live = LiveViews();
+    GObject* made = live.empty() ? G_OBJECT(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", SharedContext(),
+                        "user-content-manager", m_content, "settings", settings, nullptr))
+                                 : G_OBJECT(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", live.front(),
+                                     "user-content-manager", m_content, "settings", settings, nullptr));
+    g_object_unref(settings);
+    m_widget = GTK_WIDGET(g_object_ref_sink(made));
+    live.push_back(WEBKIT_WEB_VIEW(m_widget));
+    m_cancellable = g_cancellable_new();
+
+    g_signal_connect(m_widget, "load-changed", G_CALLBACK(WebKitCallbacks::LoadChanged), this);
+    g_signal_connect(m_widget, "load-failed", G_CALLBACK(WebKitCallbacks::LoadFailed), this);
+    g_signal_connect(m_widget, "context-menu", G_CALLBACK(WebKitCallbacks::ContextMenu), this);
+    g_signal_connect(m_widget, "decide-policy", G_CALLBACK(WebKitCallbacks::DecidePolicy), this);
+    g_signal_connect(m_widget, "key-press-event", G_CALLBACK(WebKitCallbacks::Key), this);
+    g_signal_connect(m_widget, "key-release-event", G_CALLBACK(WebKitCallbacks::Key), this);
+    InstallBridge();
+    if (GtkHost* host = GtkHost::Current())
+        host->AttachNativeWidget(m_hWnd, m_widget);
+}
+
+WebKitHtmlView::~WebKitHtmlView()
+{
+    g_cancellable_cancel(m_cancellable);
+    g_object_unref(m_cancellable);
+    g_signal_handlers_disconnect_by_data(m_widget, this);
+    g_signal_handlers_disconnect_by_data(m_content, this);
+    webkit_user_content_manager_unregister_script_message_handler(m_content, kChannel);
+    std::erase(LiveViews(), WEBKIT_WEB_VIEW(m_widget));
+    if (GtkHost* host = GtkHost::Current())
+        host->DetachNativeWidget(m_widget);
+    gtk_widget_destroy(m_widget);
+    g_object_unref(m_widget);
+    g_object_unref(m_content);
+}
+
+void WebKitHtmlView::InstallBridge()
+{
+    std::string list = "[";
+    for (const ExchangeItem& item : m_items) {
+        int kind = item.kind == ExchangeKind::Text ? 0 : item.kind == ExchangeKind::CheckBox ? 1 : 2;
+        list += (list.size() > 1 ? "," : "") + std::string("[") + std::to_string(kind) + ","
+            + JsString(item.name.view()) + "]";
+    }
+    list += "]";
+    std::string source = kBridge;
+    source.replace(source.find("%ITEMS%"), 7, list);
+    webkit_user_content_manager_remove_all_scripts(m_content);
+    WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(m_content, script);
+    webkit_user_script_unref(script);
+    m_bridgeItems = m_items;
+    m_bridgeInstalled = true;
+}
+
+void WebKitHtmlView::Load(const CString& url)
+{
+    // The exchanged elements are known before the first page; a page gets the list in force when it starts.
+    if (!m_bridgeInstalled || !(m_bridgeItems == m_items))
+        InstallBridge();
+    m_loadingNavigation = CurrentNavigation();
+    LoadAddress(url);
+}
+
+void WebKitHtmlView::LoadAddress(const CString& url)
+{
+    m_loadingUrl = url;
+    m_ownLoadPending = true;
+    m_loadFailed = false;
+    WebKitWebView* view = WEBKIT_WEB_VIEW(m_widget);
+    std::string path = FilePathOfAddress(url);
+    if (path.empty()) {
+        webkit_web_view_load_uri(view, url.GetString());
+        return;
+    }
+    // The file is read here and given to the view as HTML: left to itself the view would take the pages'
+    // XHTML document type for XML and refuse their GBK text.
+    std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) {
+        m_loadFailed = true;
+        webkit_web_view_load_uri(view, "about:blank");
+        return;
+    }
+    GBytes* content = g_bytes_new(bytes->data(), bytes->size());
+    webkit_web_view_load_bytes(view, content, "text/html", PageCharset(*bytes), url.GetString());
+    g_bytes_unref(content);
+}
+
+void WebKitHtmlView::Write(const ExchangeItem& item, const CString& text, int number)
+{
+    int kind = item.kind == ExchangeKind::Text ? 0 : item.kind == ExchangeKind::CheckBox ? 1 : 2;
+    CString script;
+    script.Format("window.__studio && __studio.write(%d, %s, %s, %d)", kind, JsString(item.name.view()).c_str(),
+        JsString(text.view()).c_str(), number);
+    Evaluate(script, nullptr, nullptr);
+}
+
+void WebKitHtmlView::RunScript(const CString& script, std::function<void(const CString& json)> done)
+{
+    Evaluate(script, &WebKitCallbacks::ScriptFinished, new Pending { this, CurrentNavigation(), {}, std::move(done) });
+}
+
+void WebKitHtmlView::Evaluate(const CString& script, ScriptFinished finished, void* data)
+{
+    webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(m_widget), script.GetString(), -1, nullptr, nullptr,
+        finished ? m_cancellable : nullptr, finished, data);
+}
+
+void WebKitHtmlView::LoadChanged(int event)
+{
+    if (event == WEBKIT_LOAD_STARTED) {
+        if (m_ownLoadPending) {
+            m_ownLoadPending = false;
+            return;
+        }
+        // A link or a script of the page: a navigation the program did not ask for.
+        m_loadingNavigation = BeginPageNavigation();
+        m_loadingUrl = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(m_widget));
+        m_loadFailed = false;
+        Queue(Report { Report::Kind::Begin, m_loadingNavigation, m_loadingUrl, {}, {}, {}, {} });
+        return;
+    }
+    if (event != WEBKIT_LOAD_FINISHED || m_loadFailed)
+        return;
+    // The completion waits for the page's values, so the program's first look at the page sees them.
+    Evaluate("window.__studio ? __studio.snapshot() : null", &WebKitCallbacks::SnapshotFinished,
+        new Pending { this, m_loadingNavigation, m_loadingUrl, {} });
+}
+
+bool WebKitHtmlView::PageNavigation(const CString& url)
+{
+    // The program's own loads, and addresses other than files, go their way.
+    if (m_ownLoadPending || FilePathOfAddress(url).empty())
+        return false;
+    // A link or a script of the page going to another page file: loaded as the program loads pages.
+    m_loadingNavigation = BeginPageNavigation();
+    Queue(Report { Report::Kind::Begin, m_loadingNavigation, url, {}, {}, {}, {} });
+    LoadAddress(url);
+    return true;
+}
+
+bool WebKitHtmlView::LoadFailed(bool cancelled)
+{
+    // A load that another replaced is not a failure of the page shown next.
+    if (!cancelled)
+        m_loadFailed = true;
+    // No error page: the window shows nothing new.
+    return true;
+}
+
+void WebKitHtmlView::ScriptMessage(void* data)
+{
+    auto* message = static_cast<JSCValue*>(data);
+    if (!message || !jsc_value_is_object(message))
+        return;
+    CString kind = StringProperty(message, "kind");
+    if (kind == "click") {
+        HtmlElement element { StringProperty(message, "id"), StringProperty(message, "cls"),
+            StringProperty(message, "tag") };
+        Queue(Report { Report::Kind::Click, CurrentNavigation(), {}, std::move(element), {}, {}, ValuesOf(message) });
+    } else if (kind == "external") {
+        Queue(Report { Report::Kind::External, CurrentNavigation(), {}, {}, StringProperty(message, "method"),
+            ArgumentsOf(message), ValuesOf(message) });
+    } else if (kind == "values") {
+        Queue(Report { Report::Kind::Values, CurrentNavigation(), {}, {}, {}, {}, ValuesOf(message) });
+    }
+}
+
+bool WebKitHtmlView::Key(void* data)
+{
+    auto* event = static_cast<GdkEventKey*>(data);
+    UINT vk = VirtualKeyOf(event);
+    if (!vk)
+        return false;
+    bool press = event->type == GDK_KEY_PRESS;
+    bool ctrl = (event->state & GDK_CONTROL_MASK) != 0;
+    bool alt = (event->state & GDK_MOD1_MASK) != 0;
+    bool system = alt || vk == VK_F10 || vk == VK_MENU;
+    UINT message = press ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+    LPARAM flags = LPARAM(1 | (UINT(ScanCodeOf(event)) << 16) | (alt ? 1u << 29 : 0u) | (press ? 0u : 3u << 30));
+    ::PostMessage(m_hWnd, message, vk, flags);
+    // Function keys and shortcuts are the program's, never the page's (no reload, no printing, no search).
+    return (vk >= VK_F1 && vk <= VK_F12) || ctrl || alt || vk == VK_CONTROL || vk == VK_MENU;
+}
+
+void UseWebKitHtmlViews()
+{
+    SetHtmlViewFactory(
+        [](HWND window) -> std::unique_ptr<HtmlView> { return std::make_unique<WebKitHtmlView>(window); });
+}

@@ -1,0 +1,64 @@
+#pragma once
+// WebKitHtmlView: the HTML view of the desktop, a WebKitWebView placed over its browser window through the
+// GTK host's native widgets. A script put into every page before the page's own scripts defines
+// window.external (every method call becomes a message to the program) and listens for clicks on the
+// document in the bubble phase, after the element's own onclick; each message carries the clicked element
+// or the call, and the values of the exchanged elements, so the program never waits for the page. The
+// values are also sent whenever the learner changes a form field.
+//
+// Pages without a declared character set are read as GBK. The view shows no context menu, keeps F1-F12
+// and every Ctrl or Alt combination from the page, and posts every key it gets to its browser window as a
+// key message. All views share one web process.
+//
+// Software rendering is used throughout, so that pages show the same on every display, a virtual X server
+// included.
+
+#include "platform/html/html_view.h"
+
+typedef struct _GtkWidget GtkWidget;
+typedef struct _GObject GObject;
+typedef struct _GAsyncResult GAsyncResult;
+typedef struct _GCancellable GCancellable;
+typedef struct _WebKitUserContentManager WebKitUserContentManager;
+
+class WebKitHtmlView : public HtmlView {
+public:
+    explicit WebKitHtmlView(HWND window);
+    ~WebKitHtmlView() override;
+
+    // Runs script in the page; done, if given, later gets the result as JSON text ("" on an error).
+    void RunScript(const CString& script, std::function<void(const CString& json)> done = nullptr);
+    GtkWidget* Widget() const { return m_widget; }
+
+protected:
+    void Load(const CString& url) override;
+    void Write(const ExchangeItem& item, const CString& text, int number) override;
+
+private:
+    friend struct WebKitCallbacks;
+    struct Pending;
+    using ScriptFinished = void (*)(GObject*, GAsyncResult*, void*);
+
+    void InstallBridge();
+    void LoadAddress(const CString& url);
+    bool PageNavigation(const CString& url);
+    void LoadChanged(int event);
+    bool LoadFailed(bool cancelled);
+    void ScriptMessage(void* value);
+    bool Key(void* event);
+    void Evaluate(const CString& script, ScriptFinished finished, void* data);
+
+    GtkWidget* m_widget { nullptr };
+    WebKitUserContentManager* m_content { nullptr };
+    GCancellable* m_cancellable { nullptr };
+    std::vector<ExchangeItem> m_bridgeItems;
+    bool m_bridgeInstalled { false };
+    // The navigation being loaded and its address; a load that starts without Load is the page's own.
+    CString m_loadingUrl;
+    unsigned m_loadingNavigation { 0 };
+    bool m_ownLoadPending { false };
+    bool m_loadFailed { false };
+};
+
+// Makes every browser window created from now on show its pages in a WebKitHtmlView. Needs the GTK host.
+void UseWebKitHtmlViews();

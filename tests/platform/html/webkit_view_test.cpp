@@ -1,0 +1,213 @@
+// The pages in WebKitGTK on the virtual X display: real clicks and keys through xdotool, what reaches the
+// dialog, and what the display shows.
+
+#include "tests/platform/host/gtk_test_support.h"
+#include "tests/platform/html/test_page.h"
+
+#include "platform/html/webkit_html_view.h"
+#include "tests/support/temp_folder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// Notes the key-downs its pre-translation sees.
+class KeyWatchingDialog : public test::PracticeDialog {
+public:
+    std::vector<UINT> keys;
+
+    BOOL PreTranslateMessage(MSG* msg) override
+    {
+        if (msg->message == WM_KEYDOWN)
+            keys.push_back(UINT(msg->wParam));
+        return PracticeDialog::PreTranslateMessage(msg);
+    }
+};
+
+class WebKitViewTest : public GtkHostTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        GtkHostTest::SetUpTestSuite();
+        UseWebKitHtmlViews();
+    }
+    static void TearDownTestSuite() { SetHtmlViewFactory(nullptr); }
+
+    // Shows dialog at (left, top) and a page in it, and waits until the page is complete and on the display
+    // (the pixel at the screen point probe has the colour expected).
+    bool ShowPage(test::PracticeDialog& dialog, const std::string& path, POINT probe, COLORREF expected)
+    {
+        if (!dialog.GetSafeHwnd()) {
+            dialog.Create(130);
+            dialog.SetWindowPos(HWND_TOP, kLeft, kTop, 640, 420, SWP_SHOWWINDOW);
+        }
+        int completions = dialog.completions;
+        dialog.Navigate(path.c_str());
+        return WaitUntil([&] { return dialog.completions > completions; })
+            && WaitUntil([&] { return DisplayPixel(probe) == expected; });
+    }
+
+    // Runs a script in the dialog's page and waits for its JSON answer.
+    CString Evaluate(test::PracticeDialog& dialog, const CString& script)
+    {
+        auto* view = dynamic_cast<WebKitHtmlView*>(dialog.GetHtmlView());
+        if (!view)
+            return {};
+        bool answered = false;
+        CString answer;
+        view->RunScript(script, [&](const CString& json) {
+            answer = json;
+            answered = true;
+        });
+        WaitUntil([&] { return answered; });
+        return answer;
+    }
+
+    // The screen point at the middle of the first element the CSS selector matches.
+    POINT CentreOf(test::PracticeDialog& dialog, const char* selector)
+    {
+        CString script;
+        script.Format("(function () { var r = document.querySelector('%s').getBoundingClientRect();"
+                      " return [r.left, r.top, r.right, r.bottom]; })()",
+            selector);
+        double left = 0, top = 0, right = 0, bottom = 0;
+        std::sscanf(Evaluate(dialog, script), "[%lf,%lf,%lf,%lf]", &left, &top, &right, &bottom);
+        POINT origin {};
+        ::ClientToScreen(dialog.GetBrowser().m_hWnd, &origin);
+        return POINT { origin.x + int((left + right) / 2), origin.y + int((top + bottom) / 2) };
+    }
+
+    bool ClickAt(POINT screen) { return Xdo("mousemove " + At(screen) + " click 1"); }
+
+    static constexpr int kLeft = 40;
+    static constexpr int kTop = 30;
+    // The question cell "tm7" of the practice page, and its colour.
+    static constexpr POINT kCell { kLeft + 40, kTop + 70 };
+    static constexpr COLORREF kCellColour = RGB(0xC5, 0x18, 0x18);
+
+    TempFolder folder;
+};
+
+TEST_F(WebKitViewTest, ARealClickReachesTheClassEntryWithTheValuesThePageShows)
+{
+    std::string path = folder.Write(".exerplay.htm", test::Gbk(test::kPracticePage));
+    test::PracticeDialog dialog;
+    dialog.m_seat = "07";
+    dialog.m_ans[3] = 1;
+    ASSERT_TRUE(ShowPage(dialog, path, kCell, kCellColour));
+    EXPECT_NE(dialog.m_strCurrentUrl.Find(".exerplay.htm"), -1);
+
+    // The learner's choices, then the question cell.
+    ASSERT_TRUE(ClickAt(CentreOf(dialog, "input[name=answer]:nth-of-type(2)")));
+    ASSERT_TRUE(ClickAt(CentreOf(dialog, "#ans2")));
+    ASSERT_TRUE(ClickAt(CentreOf(dialog, "#cb_known1")));
+    // What the program put into the page at load is what the page gives back.
+    dialog.m_seat.Empty();
+    dialog.m_ans[3] = 0;
+    ASSERT_TRUE(ClickAt(kCell));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.practiceNumber == 7; }));
+    EXPECT_EQ(dialog.calls, (std::vector<std::string> { "practice tm7" }));
+    dialog.UpdateData(TRUE);
+    EXPECT_EQ(dialog.m_answer, 1);
+    EXPECT_EQ(dialog.m_ans[1], 1);
+    EXPECT_EQ(dialog.m_ans[3], 1);
+    EXPECT_EQ(dialog.m_bKnown1, 1);
+    EXPECT_EQ(dialog.m_seat, "07");
+
+    // The element's own onclick calls window.external, which brings the box's new state with it.
+    dialog.calls.clear();
+    ASSERT_TRUE(ClickAt(CentreOf(dialog, "#cb_autoshowkey")));
+    ASSERT_TRUE(WaitUntil([&] { return !dialog.calls.empty(); }));
+    EXPECT_EQ(dialog.calls, (std::vector<std::string> { "updatedata" }));
+    EXPECT_EQ(dialog.m_autoShowKey, 1);
+
+    // Both the class and the id of the exit element name it: one call. Reports come in order, so once the
+    // next click has arrived, no second call of the first can come.
+    dialog.calls.clear();
+    ASSERT_TRUE(ClickAt(CentreOf(dialog, "#exit")));
+    ASSERT_TRUE(ClickAt(CentreOf(dialog, "#tm8")));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.calls.size() >= 2; }));
+    EXPECT_EQ(dialog.calls, (std::vector<std::string> { "exit div", "practice tm8" }));
+}
+
+TEST_F(WebKitViewTest, TypedTextReachesTheProgramAndFunctionKeysReachTheDialogInsteadOfThePage)
+{
+    std::string path = folder.Write(".exerplay.htm", test::Gbk(test::kPracticePage));
+    KeyWatchingDialog dialog;
+    ASSERT_TRUE(ShowPage(dialog, path, kCell, kCellColour));
+    ASSERT_TRUE(ClickAt(CentreOf(dialog, "#match")));
+    ASSERT_TRUE(WaitForKeyboard(dialog.m_hWnd));
+    // The view passes mouse and key events on to the page by separate ways: keys typed before the click has
+    // focused the field would go elsewhere.
+    ASSERT_TRUE(WaitUntil([&] { return Evaluate(dialog, "document.activeElement.id") == "\"match\""; }));
+    ASSERT_TRUE(Xdo("type --delay 20 abc"));
+    ASSERT_TRUE(WaitUntil([&] {
+        const CString* typed = dialog.GetHtmlView()->Values().Text("match");
+        return typed && *typed == "abc";
+    }));
+    int completions = dialog.completions;
+    ASSERT_TRUE(Xdo("key F5"));
+    ASSERT_TRUE(WaitUntil([&] { return std::count(dialog.keys.begin(), dialog.keys.end(), VK_F5) == 1; }));
+    EXPECT_EQ(std::count(dialog.keys.begin(), dialog.keys.end(), UINT('A')), 1);
+    // F5 did not reload the page: the text typed is still there and nothing completed again.
+    EXPECT_EQ(Evaluate(dialog, "document.getElementById('match').value"), "\"abc\"");
+    EXPECT_EQ(dialog.completions, completions);
+}
+
+TEST_F(WebKitViewTest, APageWrittenTwiceShowsTheNewContent)
+{
+    test::PracticeDialog dialog;
+    const char* page = R"(<html><head><meta http-equiv="Content-Type" content="text/html; charset=GBK" /></head>
+<body style="margin:0;background:%s"><p id="note">%s</p></body></html>)";
+    CString first, second;
+    first.Format(page, "#ff0000", "第一次");
+    second.Format(page, "#0000ff", "第二次");
+    std::string path = folder.Write(".exit.htm", test::Gbk(first));
+    ASSERT_TRUE(ShowPage(dialog, path, POINT { kLeft + 300, kTop + 300 }, RGB(255, 0, 0)));
+    EXPECT_EQ(Evaluate(dialog, "document.getElementById('note').textContent"), "\"第一次\"");
+    folder.Write(".exit.htm", test::Gbk(second));
+    ASSERT_TRUE(ShowPage(dialog, path, POINT { kLeft + 300, kTop + 300 }, RGB(0, 0, 255)));
+    EXPECT_EQ(Evaluate(dialog, "document.getElementById('note').textContent"), "\"第二次\"");
+}
+
+// Two different characters in the same box must leave two different, well-inked pictures: a missing font
+// or a wrong character set would show boxes, question marks or mojibake of other shapes.
+TEST_F(WebKitViewTest, ChineseTextRendersAsGlyphs)
+{
+    const char* page = R"(<html><head><title>字形</title></head><body style="margin:0;background:#fff">
+<div id="a" style="position:absolute;left:20px;top:20px;width:100px;height:100px;font-size:80px;line-height:100px;color:#000">中</div>
+<div id="b" style="position:absolute;left:140px;top:20px;width:100px;height:100px;font-size:80px;line-height:100px;color:#000">国</div>
+<div style="position:absolute;left:20px;top:140px;font-size:24px;color:#173985">当前正在演示，请停止演示或等待演示结束后再切换题目！</div>
+<div id="mark" style="position:absolute;left:300px;top:300px;width:20px;height:20px;background:#00ff00"></div>
+</body></html>)";
+    std::string path = folder.Write(".glyphs.htm", test::Gbk(page));
+    test::PracticeDialog dialog;
+    ASSERT_TRUE(ShowPage(dialog, path, POINT { kLeft + 310, kTop + 310 }, RGB(0, 255, 0)));
+    POINT origin {};
+    ::ClientToScreen(dialog.GetBrowser().m_hWnd, &origin);
+    HBITMAP shown = Host().CaptureDisplay(RECT { origin.x, origin.y, origin.x + 600, origin.y + 200 });
+    ASSERT_TRUE(shown);
+    shown->WritePng((std::filesystem::current_path() / "webkit_chinese_text.png").string());
+
+    auto ink = [&](int left) {
+        std::vector<bool> dark;
+        for (int y = 20; y < 120; ++y)
+            for (int x = left; x < left + 100; ++x)
+                dark.push_back(GetRValue(shown->GetPixel(x, y)) < 128);
+        return dark;
+    };
+    std::vector<bool> first = ink(20);
+    std::vector<bool> second = ink(140);
+    int inkFirst = int(std::count(first.begin(), first.end(), true));
+    int inkSecond = int(std::count(second.begin(), second.end(), true));
+    int differing = 0;
+    for (size_t i = 0; i < first.size(); ++i)
+        differing += first[i] != second[i];
+    EXPECT_GT(inkFirst, 400);
+    EXPECT_GT(inkSecond, 400);
+    EXPECT_GT(differing, (inkFirst + inkSecond) / 4);
+}
+
+} // namespace
