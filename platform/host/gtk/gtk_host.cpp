@@ -86,7 +86,9 @@ GtkMessageType MessageTypeOf(UINT type)
 GtkHost::GtkHost()
 {
     UseProgramFonts();
-    gdk_set_allowed_backends("x11");
+    // The toolkit opens its display once per process.
+    static const bool x11Only = (gdk_set_allowed_backends("x11"), true);
+    (void)x11Only;
     if (!gtk_init_check(nullptr, nullptr))
         throw std::runtime_error("no X display can be opened (is DISPLAY set?)");
     // One layer pixel is one display pixel, whatever scale the desktop asks for.
