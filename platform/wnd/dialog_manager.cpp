@@ -204,7 +204,10 @@ HWND CreateDialogIndirectParam(const DialogTemplate& t, HWND parent, DLGPROC pro
     SIZE base = data->baseUnits;
     HFONT font = data->font;
     RECT rc = ToPixels(base, t.x, t.y, t.cx, t.cy);
-    RECT insets = wnd::FrameInsets(t.style, t.exStyle);
+    // A dialog's style bits are its own: its modal frame becomes the window's extended style, so that the
+    // same bit (ES_AUTOHSCROLL, BS_LEFTTEXT) means nothing to a frame elsewhere.
+    DWORD exStyle = t.exStyle | ((t.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0);
+    RECT insets = wnd::FrameInsets(t.style, exStyle);
     rc.right += insets.left + insets.right;
     rc.bottom += insets.top + insets.bottom;
     if (!(t.style & WS_CHILD) && !(t.style & DS_ABSALIGN) && parent) {
@@ -222,7 +225,7 @@ HWND CreateDialogIndirectParam(const DialogTemplate& t, HWND parent, DLGPROC pro
     }
     t_pending = data.release();
     DWORD style = t.style & ~WS_VISIBLE;
-    HWND hwnd = CreateWindowEx(t.exStyle, kDialogClass, t.caption.c_str(), style, rc.left, rc.top, RectWidth(rc),
+    HWND hwnd = CreateWindowEx(exStyle, kDialogClass, t.caption.c_str(), style, rc.left, rc.top, RectWidth(rc),
         RectHeight(rc), parent, 0, nullptr);
     delete std::exchange(t_pending, nullptr);
     if (!hwnd)

@@ -189,7 +189,7 @@ RECT FrameInsets(DWORD style, DWORD exStyle)
     int frame = 0;
     if (style & WS_THICKFRAME)
         frame = 4;
-    else if ((style & WS_DLGFRAME) || (style & DS_MODALFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
+    else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
         frame = 3;
     else if (style & WS_BORDER)
         frame = 1;

@@ -50,7 +50,7 @@ struct TOOLINFO {
     UINT_PTR uId { 0 };
     RECT rect {};
     void* hinst { nullptr };
-    // Copied by the tooltip; TTM_GETTEXT and TTM_GETTOOLINFO give a CString* here to read it back.
+    // Copied by the tooltip. TTM_GETTEXT gives the text back into the CString its wParam points to.
     const char* lpszText { nullptr };
     LPARAM lParam { 0 };
 };

@@ -1,0 +1,132 @@
+#include "tests/platform/wnd/control_fixture.h"
+
+namespace {
+
+class ComboBoxTest : public test::ControlTest {
+protected:
+    ComboBoxTest()
+    {
+        for (const char* item : { "宋体", "黑体", "楷体", "Arial" })
+            SendMessage(combo, CB_ADDSTRING, 0, LPARAM(item));
+        GetComboBoxInfo(combo, &info);
+    }
+    // The centre of the list's row of an item, once the list is down.
+    POINT RowOf(int index) const
+    {
+        RECT list;
+        GetWindowRect(info.hwndList, &list);
+        int row = int(SendMessage(combo, CB_GETITEMHEIGHT, 0, 0));
+        return POINT { list.left + 20, list.top + 1 + row * index + row / 2 };
+    }
+    POINT Button() const
+    {
+        POINT at { (info.rcButton.left + info.rcButton.right) / 2, (info.rcButton.top + info.rcButton.bottom) / 2 };
+        ClientToScreen(combo, &at);
+        return at;
+    }
+
+    HWND combo { Make(WC_COMBOBOX, "", CBS_DROPDOWN | WS_VSCROLL, RECT { 20, 20, 220, 140 }, 1005) };
+    COMBOBOXINFO info;
+};
+
+TEST_F(ComboBoxTest, ItIsAnEditFieldAButtonAndAListWindow)
+{
+    CString cls;
+    GetClassName(info.hwndItem, cls);
+    EXPECT_EQ(cls, WC_EDIT);
+    GetClassName(info.hwndList, cls);
+    EXPECT_EQ(cls, WC_COMBOLBOX);
+    EXPECT_EQ(GetParent(info.hwndItem), combo);
+    EXPECT_FALSE(IsWindowVisible(info.hwndList));
+    RECT rc;
+    GetWindowRect(combo, &rc);
+    // The window keeps the height of its field; the rest of what it was made with is room for the list.
+    EXPECT_LT(RectHeight(rc), 30);
+    RECT client;
+    GetClientRect(combo, &client);
+    EXPECT_TRUE(PtInRect(client, POINT { info.rcButton.left, info.rcButton.top }));
+    EXPECT_EQ(info.rcButton.right, client.right - 1);
+}
+
+TEST_F(ComboBoxTest, ASelectionByTheUserNotifiesAndOneByTheProgramDoesNot)
+{
+    struct Case {
+        const char* how;
+        std::function<void()> act;
+        int selected;
+        std::vector<WORD> notified;
+    };
+    const Case cases[] = {
+        { "program", [&] { SendMessage(combo, CB_SETCURSEL, 2, 0); }, 2, {} },
+        { "mouse",
+            [&] {
+                host.Click(Button());
+                host.Click(RowOf(1));
+            },
+            1, { CBN_DROPDOWN, CBN_SELCHANGE, CBN_CLOSEUP, CBN_SELENDOK } },
+        { "keys",
+            [&] {
+                SetFocus(combo);
+                host.PressKey(VK_DOWN);
+            },
+            2, { CBN_SELCHANGE } },
+        { "dismissed",
+            [&] {
+                host.Click(Button());
+                host.Click(POINT { 500, 400 });
+            },
+            2, { CBN_DROPDOWN, CBN_CLOSEUP, CBN_SELENDCANCEL } },
+    };
+    for (const Case& c : cases) {
+        host.Advance(1000);
+        recorder.log.clear();
+        c.act();
+        EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), c.selected) << c.how;
+        std::vector<WORD> codes = Commands(combo);
+        std::erase_if(codes, [](WORD code) { return code == CBN_SETFOCUS || code == CBN_KILLFOCUS; });
+        EXPECT_EQ(codes, c.notified) << c.how;
+        CString item;
+        SendMessage(combo, CB_GETLBTEXT, WPARAM(c.selected), LPARAM(&item));
+        EXPECT_EQ(TextOf(combo), item) << c.how;
+        EXPECT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) << c.how;
+    }
+}
+
+TEST_F(ComboBoxTest, TypingInTheFieldIsAnEditChangeAndEnterClosesADroppedList)
+{
+    SendMessage(combo, CB_SETCURSEL, 0, 0);
+    SetFocus(combo);
+    EXPECT_EQ(GetFocus(), info.hwndItem);
+    recorder.log.clear();
+    host.TypeText("x");
+    EXPECT_EQ(Commands(combo), (std::vector<WORD> { CBN_EDITUPDATE, CBN_EDITCHANGE }));
+    EXPECT_EQ(TextOf(combo), "x");
+    recorder.log.clear();
+    host.PressKey(VK_F4);
+    EXPECT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_TRUE(IsWindowVisible(info.hwndList));
+    host.PressKey(VK_DOWN);
+    host.PressKey(VK_RETURN);
+    EXPECT_EQ(Commands(combo), (std::vector<WORD> { CBN_DROPDOWN, CBN_SELCHANGE, CBN_CLOSEUP, CBN_SELENDOK }));
+    EXPECT_EQ(TextOf(combo), "黑体");
+}
+
+TEST_F(ComboBoxTest, ItemsAreFoundAndSortedWithoutRegardToCase)
+{
+    HWND sorted = Make(WC_COMBOBOX, "", CBS_DROPDOWNLIST | CBS_SORT, RECT { 20, 200, 220, 300 }, 1006);
+    for (const char* item : { "delta", "Alpha", "charlie", "Bravo" })
+        SendMessage(sorted, CB_ADDSTRING, 0, LPARAM(item));
+    std::vector<CString> order;
+    for (int i = 0; i < 4; ++i) {
+        CString item;
+        SendMessage(sorted, CB_GETLBTEXT, WPARAM(i), LPARAM(&item));
+        order.push_back(item);
+    }
+    EXPECT_EQ(order, (std::vector<CString> { "Alpha", "Bravo", "charlie", "delta" }));
+    EXPECT_EQ(SendMessage(sorted, CB_FINDSTRING, WPARAM(-1), LPARAM("CH")), 2);
+    EXPECT_EQ(SendMessage(sorted, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM("ch")), CB_ERR);
+    EXPECT_EQ(SendMessage(sorted, CB_SETCURSEL, 9, 0), CB_ERR);
+    EXPECT_EQ(SendMessage(sorted, CB_GETCURSEL, 0, 0), CB_ERR);
+}
+
+} // namespace
