@@ -212,6 +212,20 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
     cairo_region_destroy(added);
     if (erase)
         w->eraseNeeded = true;
+    // A parent without WS_CLIPCHILDREN paints under its children, which then paint again over it.
+    if (w->style & WS_CLIPCHILDREN)
+        return TRUE;
+    std::vector<std::pair<HWND, RECT>> covered;
+    for (Window* child : w->children) {
+        RECT overlap;
+        if (!(child->style & WS_VISIBLE) || !IntersectRect(overlap, part, child->rect))
+            continue;
+        RECT client = ClientRectInWindow(*child);
+        OffsetRect(overlap, -(child->rect.left + client.left), -(child->rect.top + client.top));
+        covered.emplace_back(child->handle, overlap);
+    }
+    for (const auto& [child, overlap] : covered)
+        InvalidateRect(child, &overlap, erase);
     return TRUE;
 }
 

@@ -296,6 +296,8 @@ void Button::PaintGroupBox(CDC& dc)
 {
     CRect rc = ClientRect();
     AskColours(dc, WM_CTLCOLORSTATIC);
+    // Frames are filled with their own colour, which the title's background must not take.
+    COLORREF background = dc.GetBkColor();
     CSize title = dc.GetTextExtent(Text());
     int lineY = rc.top + title.cy / 2;
     CRect frame(rc.left, lineY, rc.right, rc.bottom);
@@ -303,7 +305,7 @@ void Button::PaintGroupBox(CDC& dc)
     if (Text().IsEmpty())
         return;
     CRect label(rc.left + 7, rc.top, rc.left + 9 + title.cx, rc.top + title.cy);
-    dc.SetBkMode(OPAQUE);
+    dc.SetBkColor(background);
     dc.SetTextColor(IsEnabled() ? RGB(0, 70, 213) : xp::kDisabledText);
     dc.DrawText(Text(), &label, DT_SINGLELINE | DT_CENTER);
 }

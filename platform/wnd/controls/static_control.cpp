@@ -62,8 +62,12 @@ void StaticControl::PaintText(CDC& dc)
 {
     CRect rc = ClientRect();
     FillBackground(dc, AskColours(dc, WM_CTLCOLORSTATIC));
-    if (Style() & SS_SUNKEN)
+    if (Style() & SS_SUNKEN) {
+        // The frame is filled with its own colours, which the text's background must not take.
+        COLORREF background = dc.GetBkColor();
         dc.Draw3dRect(rc, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+        dc.SetBkColor(background);
+    }
     if (!IsEnabled())
         dc.SetTextColor(xp::kDisabledText);
     DWORD type = Style() & SS_TYPEMASK;

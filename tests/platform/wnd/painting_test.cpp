@@ -46,6 +46,27 @@ TEST_F(PaintingTest, UpdateWindowErasesThenPaintsAtOnceParentBeforeChildren)
     EXPECT_EQ(recorder.log.size(), 1u);
 }
 
+TEST_F(PaintingTest, InvalidatingAParentThatDoesNotClipItsChildrenRepaintsTheChildrenItCovers)
+{
+    struct Case {
+        DWORD parentStyle;
+        RECT invalid;
+        int childPaints;
+    };
+    for (Case c : { Case { 0, RECT { 0, 0, 20, 20 }, 1 }, Case { 0, RECT { 60, 60, 90, 90 }, 0 },
+             Case { WS_CLIPCHILDREN, RECT { 0, 0, 20, 20 }, 0 } }) {
+        HWND parent = CreateWindowEx(0, "Rec", "", WS_POPUP | WS_VISIBLE | c.parentStyle, 0, 0, 100, 100, nullptr, 0, nullptr);
+        HWND child = Child(parent, RECT { 10, 10, 50, 50 });
+        host.Pump();
+        recorder.log.clear();
+        InvalidateRect(parent, &c.invalid, FALSE);
+        host.Pump();
+        EXPECT_EQ(recorder.Count(parent, WM_PAINT), 1);
+        EXPECT_EQ(recorder.Count(child, WM_PAINT), c.childPaints) << c.parentStyle << " " << c.invalid.left;
+        DestroyWindow(parent);
+    }
+}
+
 TEST_F(PaintingTest, TheScreenShowsChildrenOverParentsClippedToRegionsAndParents)
 {
     Filled back(RGB(0, 0, 255));
