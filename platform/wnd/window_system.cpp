@@ -1100,6 +1100,18 @@ int GetSystemMetrics(int index)
     case SM_CXFRAME:
     case SM_CYFRAME:
         return 4;
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVTHUMB:
+    case SM_CXHTHUMB:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL:
+        return 17;
+    case SM_CYMENU:
+        return 19;
+    case SM_CXMENUCHECK:
+    case SM_CYMENUCHECK:
+        return 13;
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK:
     case SM_CXMOUSEHOVER:

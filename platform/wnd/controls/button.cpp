@@ -231,7 +231,8 @@ void Button::Paint(CDC& dc)
 void Button::PaintPushButton(CDC& dc)
 {
     CRect rc = ClientRect();
-    FillBackground(dc, AskColours(dc, WM_CTLCOLORBTN));
+    // A push button takes no brush from its parent: its rounded corners show what lies below.
+    AskColours(dc, WM_CTLCOLORBTN);
     xp::Look look = xp::Look::Normal;
     bool pressed = m_pushed || ((Style() & BS_PUSHLIKE) && m_check == BST_CHECKED);
     if (!IsEnabled())

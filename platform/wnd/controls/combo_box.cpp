@@ -44,7 +44,7 @@ int ComboBox::ItemHeight() const { return Font()->PixelSize() + 2; }
 CRect ComboBox::ButtonRect() const
 {
     CRect rc = ClientRect();
-    return CRect(rc.right - 1 - xp::kComboButtonWidth, rc.top + 1, rc.right - 1, rc.bottom - 1);
+    return CRect(rc.right - 1 - GetSystemMetrics(SM_CXVSCROLL), rc.top + 1, rc.right - 1, rc.bottom - 1);
 }
 
 CRect ComboBox::EditRect() const
@@ -241,6 +241,10 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         LayoutField();
         return 0;
     }
+    case WM_ENABLE:
+        if (m_edit)
+            ::EnableWindow(m_edit, BOOL(wParam));
+        break;
     case WM_DESTROY:
         if (::IsWindow(m_list))
             ::DestroyWindow(m_list);

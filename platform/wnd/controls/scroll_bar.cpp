@@ -109,7 +109,7 @@ void ScrollBar::AlignToEdge()
     if (!w)
         return;
     RECT rc = w->rect;
-    int size = xp::kScrollBarSize;
+    int size = GetSystemMetrics(IsVertical() ? SM_CXVSCROLL : SM_CYHSCROLL);
     if (IsVertical())
         rc = (style & SBS_LEFTALIGN) ? RECT { rc.left, rc.top, rc.left + size, rc.bottom } : RECT { rc.right - size, rc.top, rc.right, rc.bottom };
     else

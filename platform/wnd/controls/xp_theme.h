@@ -13,8 +13,6 @@ enum class Look { Normal, Hot, Pressed, Disabled, Focused };
 enum class Arrow { Up, Down, Left, Right };
 
 constexpr int kCheckBoxSize = 13;
-constexpr int kScrollBarSize = 17;
-constexpr int kComboButtonWidth = 17;
 constexpr COLORREF kFieldBorder = RGB(127, 157, 185);
 constexpr COLORREF kDisabledText = RGB(161, 161, 146);
 
