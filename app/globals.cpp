@@ -11,6 +11,10 @@ std::vector<CTM*> g_tmList;
 std::vector<CCheckPoint*> g_checkPoints;
 POINT g_ptDemoCursor;
 POINT g_demoSavedCursor;
+CString g_sessionId;
+std::atomic<int> g_bDemoMode { 0 };
+std::atomic<int> g_demoMouseKeys { 0 };
+std::atomic<int> g_demoDeepTarget { 1 };
 
 int g_moduleType = 1;
 int g_noLocalVideo = 0;

@@ -6,6 +6,7 @@
 #include "platform/base/threads.h"
 #include "platform/base/win_types.h"
 
+#include <atomic>
 #include <vector>
 
 class CKM;
@@ -58,6 +59,11 @@ extern CKM* g_pCurKM;                        // the current subject
 extern std::vector<CCheckPoint*> g_checkPoints;
 extern CFrameMgr* g_pCurQuestion;            // the current question, or nullptr
 extern POINT g_ptDemoCursor;                 // the demonstration's virtual cursor, screen coordinates
+// Shared with the demonstration's worker thread, hence atomic.
+extern std::atomic<int> g_bDemoMode;         // a demonstration runs: methods are not recorded
+extern std::atomic<int> g_demoMouseKeys;     // MK_ flags the demonstration sends with its mouse moves
+extern std::atomic<int> g_demoDeepTarget;    // the demonstration sends mouse messages to the deepest child
+extern CString g_sessionId;                  // the session that names the log and the learner's rows
 extern POINT g_demoSavedCursor;              // the real cursor saved while a demonstration moves it
 extern int g_softVer;                        // installed question-bank version, yyyymmdd
 extern int g_auVer;                          // installed updater version, yyyymmdd

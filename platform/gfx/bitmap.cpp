@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -54,11 +55,24 @@ std::shared_ptr<Bitmap> FromPixbuf(GdkPixbuf* pixbuf)
 
 } // namespace
 
+namespace {
+
+std::atomic<long> g_liveBitmaps { 0 };
+
+} // namespace
+
 Bitmap::Bitmap(cairo_surface_t* surface, int width, int height) : m_surface(surface), m_width(width), m_height(height)
 {
+    ++g_liveBitmaps;
 }
 
-Bitmap::~Bitmap() { cairo_surface_destroy(m_surface); }
+Bitmap::~Bitmap()
+{
+    cairo_surface_destroy(m_surface);
+    --g_liveBitmaps;
+}
+
+long Bitmap::LiveCount() { return g_liveBitmaps; }
 
 std::shared_ptr<Bitmap> Bitmap::Create(int width, int height)
 {

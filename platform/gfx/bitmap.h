@@ -39,6 +39,9 @@ public:
     std::shared_ptr<Bitmap> Copy() const;
     bool WritePng(const std::string& posixPath) const;
 
+    // How many bitmaps exist now in the process, so that tests can see that every bitmap was freed.
+    static long LiveCount();
+
 private:
     Bitmap(cairo_surface_t* surface, int width, int height);
 

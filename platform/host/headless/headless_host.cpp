@@ -1,5 +1,7 @@
 #include "platform/host/headless/headless_host.h"
 
+#include "platform/wnd/window_system.h"
+
 #include <glib.h>
 
 #include <cstdio>
@@ -63,6 +65,15 @@ DWORD MouseFlag(MouseButton button, bool down)
 HeadlessHost::HeadlessHost(SIZE screen) : m_screen(screen) { wnd::InstallHost(this); }
 
 HeadlessHost::~HeadlessHost() { wnd::InstallHost(nullptr); }
+
+size_t HeadlessHost::LiveWindowCount() const
+{
+    wnd::System* system = wnd::SysIfAny();
+    if (!system)
+        return 0;
+    std::lock_guard lock(system->registryMutex);
+    return system->windows.size();
+}
 
 void HeadlessHost::SetScreenSize(SIZE screen)
 {

@@ -76,6 +76,9 @@ public:
     HBITMAP Snapshot(HWND hwnd = nullptr);
     bool SavePng(const std::string& path, HWND hwnd = nullptr);
 
+    // How many windows exist now (destroyed ones no longer count), so that tests can see none is left.
+    size_t LiveWindowCount() const;
+
     DWORD Now() const override { return m_now; }
     SIZE ScreenSize() const override;
     void WaitForWork(std::optional<DWORD> deadline) override;
