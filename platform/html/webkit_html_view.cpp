@@ -111,6 +111,8 @@ constexpr const char* kBridge = R"JS((function () {
         post({ kind: 'click', id: element.getAttribute('id') || '', cls: element.getAttribute('class') || '',
             tag: element.tagName.toLowerCase(), values: snapshot() });
     }, false);
+    // No context menu: the page never asks for one.
+    document.addEventListener('contextmenu', function (event) { event.preventDefault(); }, true);
     document.addEventListener('input', reportValues, true);
     document.addEventListener('change', reportValues, true);
     if (!document.selection)

@@ -6,12 +6,16 @@
 // or the call, and the values of the exchanged elements, so the program never waits for the page. The
 // values are also sent whenever the learner changes a form field.
 //
-// Pages without a declared character set are read as GBK. The view shows no context menu, keeps F1-F12
-// and every Ctrl or Alt combination from the page, and posts every key it gets to its browser window as a
-// key message. All views share one web process.
+// Page files are read by the view itself and handed over as HTML in GBK (UTF-8 when a page says so): the
+// engine would otherwise take the pages' XHTML document type for XML. A link or script of a page that
+// goes to another page file is loaded the same way, and reported as a navigation the page began.
 //
-// Software rendering is used throughout, so that pages show the same on every display, a virtual X server
-// included.
+// The view shows no context menu, keeps F1-F12 and every Ctrl or Alt combination from the page, and posts
+// every key it gets to its browser window as a key message. All views share one web process.
+//
+// The views render in software, so that pages show the same on every display, a virtual X server
+// included; no environment variable is needed, as root under Xvfb either (this engine runs its web
+// process without a sandbox unless asked to).
 
 #include "platform/html/html_view.h"
 

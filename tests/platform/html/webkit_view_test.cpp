@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -79,7 +81,42 @@ protected:
         return POINT { origin.x + int((left + right) / 2), origin.y + int((top + bottom) / 2) };
     }
 
-    bool ClickAt(POINT screen) { return Xdo("mousemove " + At(screen) + " click 1"); }
+    bool ClickAt(POINT screen, int button = 1)
+    {
+        return Xdo("mousemove " + At(screen) + " click " + std::to_string(button));
+    }
+
+    // The web processes this process runs now.
+    static int WebProcesses()
+    {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            if (!std::getline(stat, line) || line.find("(WebKitWebProces") == std::string::npos)
+                continue;
+            // After the name: the state, then the parent's id.
+            char state = 0;
+            long parent = 0;
+            if (std::sscanf(line.c_str() + line.rfind(')') + 1, " %c %ld", &state, &parent) == 2 && state != 'Z'
+                && parent == long(::getpid()))
+                ++count;
+        }
+        return count;
+    }
+
+    // Whether a pop-up menu of the toolkit is on the screen.
+    static bool MenuShown()
+    {
+        GList* windows = gtk_window_list_toplevels();
+        bool shown = false;
+        for (GList* each = windows; each; each = each->next) {
+            GtkWidget* child = gtk_bin_get_child(GTK_BIN(each->data));
+            shown = shown || (gtk_widget_get_visible(GTK_WIDGET(each->data)) && child && GTK_IS_MENU(child));
+        }
+        g_list_free(windows);
+        return shown;
+    }
 
     static constexpr int kLeft = 40;
     static constexpr int kTop = 30;
@@ -170,6 +207,38 @@ TEST_F(WebKitViewTest, APageWrittenTwiceShowsTheNewContent)
     folder.Write(".exit.htm", test::Gbk(second));
     ASSERT_TRUE(ShowPage(dialog, path, POINT { kLeft + 300, kTop + 300 }, RGB(0, 0, 255)));
     EXPECT_EQ(Evaluate(dialog, "document.getElementById('note').textContent"), "\"第二次\"");
+}
+
+TEST_F(WebKitViewTest, ARightClickShowsNoMenu)
+{
+    // A page that does not forbid the menu itself, and tells when the page has seen the right click.
+    const char* page = R"PAGE(<html><body style="margin:0"><div id="tm7" class="curseltm"
+ oncontextmenu="window.external.JSMoveTo('menu')"
+ style="position:absolute;left:0;top:0;width:400px;height:200px;background:#c51818">7</div></body></html>)PAGE";
+    std::string path = folder.Write(".menu.htm", page);
+    test::PracticeDialog dialog;
+    ASSERT_TRUE(ShowPage(dialog, path, kCell, kCellColour));
+    ASSERT_TRUE(ClickAt(kCell, 3));
+    ASSERT_TRUE(WaitUntil([&] { return !dialog.calls.empty(); }));
+    // An open menu would take the next click; the page gets it instead.
+    ASSERT_TRUE(ClickAt(POINT { kCell.x + 100, kCell.y }));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.calls.size() == 2; }));
+    EXPECT_FALSE(MenuShown());
+    EXPECT_EQ(dialog.calls, (std::vector<std::string> { "JSMoveTo menu", "practice tm7" }));
+}
+
+TEST_F(WebKitViewTest, ViewsShareOneWebProcess)
+{
+    std::string path = folder.Write(".exerplay.htm", test::Gbk(test::kPracticePage));
+    test::PracticeDialog first;
+    test::PracticeDialog second;
+    ASSERT_TRUE(ShowPage(first, path, kCell, kCellColour));
+    second.Create(130);
+    second.SetWindowPos(HWND_TOP, 700, kTop, 300, 300, SWP_SHOWWINDOW);
+    second.Navigate(path.c_str());
+    ASSERT_TRUE(WaitUntil([&] { return second.completions == 1; }));
+    // A process of an earlier test may still be on its way out.
+    EXPECT_TRUE(WaitUntil([] { return WebProcesses() == 1; }));
 }
 
 // Two different characters in the same box must leave two different, well-inked pictures: a missing font
