@@ -1,0 +1,152 @@
+#include "engine/bk_dialog.h"
+
+#include "engine/controls/button_st.h"
+#include "engine/figure.h"
+#include "engine/frame_mgr.h"
+
+CPopupInfo::CPopupInfo(int x, int y, CWnd* wnd)
+    : m_x(x)
+    , m_y(y)
+    , m_pWnd(wnd)
+{
+    RegisterWithCurrentQuestion(this);
+}
+
+CBkDialog::CBkDialog(CWnd*) { RegisterWithCurrentQuestion(this); }
+
+CBkDialog::CBkDialog(UINT templateId, CWnd* parent)
+    : CDialog(templateId, parent)
+{
+    RegisterWithCurrentQuestion(this);
+}
+
+void CBkDialog::SetBackground(HBITMAP bitmap, BOOL autoDelete, BOOL repaint, int, int)
+{
+    // The bitmaps are shared: letting go of the old one frees it only when nobody else holds it.
+    if (m_bAutoDelete && m_hBackground)
+        DeleteObject(m_hBackground);
+    m_hBackground = std::move(bitmap);
+    m_bAutoDelete = autoDelete;
+    m_sizeBackground = GetBitmapSize(m_hBackground);
+    if (repaint && m_hWnd) {
+        Invalidate(TRUE);
+        UpdateWindow();
+    }
+}
+
+void CBkDialog::SetSecondImage(HBITMAP bitmap, int x, int y, BOOL repaint)
+{
+    if (m_bAutoDelete && m_hSecondImage)
+        DeleteObject(m_hSecondImage);
+    m_hSecondImage = std::move(bitmap);
+    m_sizeSecondImage = GetBitmapSize(m_hSecondImage);
+    m_ptSecondImage = POINT { x, y };
+    if (repaint && m_hWnd) {
+        Invalidate(TRUE);
+        UpdateWindow();
+    }
+}
+
+void CBkDialog::SizeToBackground()
+{
+    if (!m_hBackground)
+        return;
+    SetWindowPos(HWND_TOP, 0, 0, m_sizeBackground.cx, m_sizeBackground.cy, SWP_NOMOVE);
+}
+
+void CBkDialog::AddPopupWindow(CWnd* wnd, int x, int y) { m_popupWnds.push_back(new CPopupInfo(x, y, wnd)); }
+
+void CBkDialog::AddChildWindow(CWnd* wnd, int dx, int dy) { m_childWnds.push_back(new CPopupInfo(dx, dy, wnd)); }
+
+void CBkDialog::AddAttachedWindow(BOOL relative, CWnd* wnd, int x, int y)
+{
+    if (relative)
+        AddChildWindow(wnd, x, y);
+    else
+        AddPopupWindow(wnd, x, y);
+}
+
+int CBkDialog::LayoutChildren()
+{
+    RECT rc {};
+    GetWindowRect(&rc);
+    for (CPopupInfo* info : m_childWnds)
+        info->m_pWnd->SetWindowPos(static_cast<const CWnd*>(nullptr), rc.left + info->m_x, rc.top + info->m_y, 0, 0,
+            SWP_NOSIZE | SWP_NOZORDER);
+    for (CPopupInfo* info : m_popupWnds)
+        info->m_pWnd->SetWindowPos(static_cast<const CWnd*>(nullptr), info->m_x, info->m_y, 0, 0,
+            SWP_NOSIZE | SWP_NOZORDER);
+    return int(m_popupWnds.size());
+}
+
+int CBkDialog::DrawFigures(CDC* dc)
+{
+    for (CFigure* figure : m_figures)
+        figure->Draw(dc);
+    return int(m_figures.size());
+}
+
+void CBkDialog::BlinkTick()
+{
+    m_bBlinkOn = !m_bBlinkOn;
+    for (CFigure* figure : m_figures) {
+        if (figure->m_nKind != CFigure::kRectangle)
+            continue;
+        // The 3-pixel pen reaches a pixel past the rectangle's edges; the repaint takes those in too.
+        RECT rc = figure->m_rect;
+        InflateRect(rc, 2, 2);
+        InvalidateRect(&rc, TRUE);
+    }
+    for (CButtonST* button : m_blinkCtrls) {
+        button->m_bBlink = m_bBlinkOn;
+        button->Invalidate(TRUE);
+        button->UpdateWindow();
+    }
+}
+
+int CBkDialog::OnCreate(LPCREATESTRUCT create)
+{
+    if (CDialog::OnCreate(create) == -1)
+        return -1;
+    if (g_pSimFont)
+        SetFont(g_pSimFont, TRUE);
+    return 0;
+}
+
+BOOL CBkDialog::OnEraseBkgnd(CDC* dc)
+{
+    BOOL result = TRUE;
+    if (m_hBackground) {
+        dc->DrawState(CPoint(m_ptBackground), CSize(m_sizeBackground), m_hBackground, DST_BITMAP | DSS_NORMAL);
+        if (m_hSecondImage)
+            dc->DrawState(CPoint(m_ptSecondImage), CSize(m_sizeSecondImage), m_hSecondImage, DST_BITMAP | DSS_NORMAL);
+    } else {
+        result = CDialog::OnEraseBkgnd(dc);
+    }
+    if (m_bBlinkOn)
+        DrawFigures(dc);
+    return result;
+}
+
+void CBkDialog::OnTimer(UINT_PTR id)
+{
+    if (id == TIMER_BLINK)
+        BlinkTick();
+    CDialog::OnTimer(id);
+}
+
+BOOL CBkDialog::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN) {
+        CallKeyCallback(UINT(msg->wParam));
+        // Enter and Esc never reach the dialog manager, so they never close the screen as OK or Cancel.
+        if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)
+            return CWnd::PreTranslateMessage(msg);
+        return CDialog::PreTranslateMessage(msg);
+    }
+    if (msg->message == WM_SYSKEYDOWN) {
+        CallKeyCallback(UINT(msg->wParam));
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(msg);
+}

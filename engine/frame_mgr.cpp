@@ -1,0 +1,433 @@
+#include "engine/frame_mgr.h"
+
+#include "app/globals.h"
+#include "data/course_records.h"
+#include "data/data_file_cipher.h"
+#include "data/extract_files.h"
+#include "data/km.h"
+#include "data/method_records.h"
+#include "data/picture_file.h"
+#include "engine/controls/button_st.h"
+#include "engine/figure.h"
+#include "engine/frame.h"
+#include "engine/frame_info.h"
+#include "engine/help_dlg.h"
+#include "engine/question_player.h"
+#include "engine/step_file.h"
+#include "platform/base/files.h"
+#include "platform/wnd/cwinapp.h"
+
+#include <algorithm>
+
+CFrame* g_pCurFrame = nullptr;
+CFont* g_pSimFont = nullptr;
+
+namespace {
+
+// The band above a step in the practice owner, when the screen has room for it.
+constexpr int kTitleBand = 38;
+constexpr int kNoBand = 2;
+constexpr int kStepTopWithBand = 36;
+
+bool ScreenHasRoomForBand(int stepHeight) { return GetSystemMetrics(SM_CYSCREEN) >= stepHeight + 78; }
+
+} // namespace
+
+CFrameMgr::CFrameMgr()
+{
+    m_simFont = std::make_unique<CFont>();
+    if (!m_simFont->CreateFont(12, 0, 0, 0, FW_LIGHT, FALSE, FALSE, FALSE, 0, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+            DEFAULT_QUALITY, FF_SWISS, "宋体"))
+        AfxMessageBox("字体创建失败");
+    g_pSimFont = m_simFont.get();
+}
+
+CFrameMgr::~CFrameMgr()
+{
+    bool frameIsOurs = std::any_of(m_steps.begin(), m_steps.end(),
+        [](const CFrameInfo* step) { return step->m_pFrame && step->m_pFrame == g_pCurFrame; });
+    // Windows first, in the order they registered (a parent destroys its children with it), then the
+    // objects they may point at. The font goes after the windows that use it.
+    for (std::unique_ptr<CWnd>& wnd : m_windows)
+        wnd->DestroyWindow();
+    m_windows.clear();
+    m_steps.clear();
+    m_objects.clear();
+    FreeImages();
+    if (g_pSimFont == m_simFont.get())
+        g_pSimFont = nullptr;
+    if (frameIsOurs)
+        g_pCurFrame = nullptr;
+    if (g_pCurQuestion == this)
+        g_pCurQuestion = nullptr;
+}
+
+void CFrameMgr::BuildStep(int) { }
+
+void CFrameMgr::AdoptWindow(CWnd* wnd) { m_windows.emplace_back(wnd); }
+void CFrameMgr::AdoptObject(CObject* object) { m_objects.emplace_back(object); }
+
+CFrameInfo* CFrameMgr::StepInfo(int n) const
+{
+    return n >= 1 && n <= int(m_steps.size()) ? m_steps[size_t(n - 1)] : nullptr;
+}
+
+CFrame* CFrameMgr::StepFrame(int n) const
+{
+    CFrameInfo* step = StepInfo(n);
+    return step ? step->m_pFrame : nullptr;
+}
+
+CHelpLine* CFrameMgr::HintLine(int step, int line) const
+{
+    CFrameInfo* info = StepInfo(step);
+    if (!info || line < 1 || line > int(info->m_help.m_lines.size()))
+        return nullptr;
+    return info->m_help.m_lines[size_t(line - 1)];
+}
+
+int CFrameMgr::HintLineCount(int step) const
+{
+    CFrameInfo* info = StepInfo(step);
+    return info ? int(info->m_help.m_lines.size()) : 0;
+}
+
+bool CFrameMgr::IsHintLineRecorded(int step, int line) const
+{
+    CHelpLine* hint = HintLine(step, line);
+    return hint && hint->m_bRecorded;
+}
+
+void CFrameMgr::SetHintLineDone(int step, int line)
+{
+    if (CHelpLine* hint = HintLine(step, line))
+        hint->m_bDone = TRUE;
+}
+
+void CFrameMgr::SetHintLineRecorded(int step, int line)
+{
+    if (CHelpLine* hint = HintLine(step, line))
+        hint->m_bRecorded = TRUE;
+}
+
+// Showing a step.
+
+void CFrameMgr::GotoStep(int n)
+{
+    if (n == m_nCurStep)
+        return;
+    if (CFrame* leaving = StepFrame(m_nCurStep))
+        PutAway(leaving);
+    m_nCurStep = n;
+    CFrameInfo* step = StepInfo(n);
+    if (!step)
+        return;
+    CFrame* frame = step->m_pFrame;
+    frame->ShowWindow(SW_SHOW);
+    if (!m_bExam)
+        FitOwnerAround(frame);
+    g_pCurFrame = frame;
+    if (!step->m_bBuilt) {
+        BuildStep(n);
+        frame->LayoutChildren();
+        step->m_bBuilt = TRUE;
+    }
+    MarkRecord(n);
+    if (n == StepCount()) {
+        FinishQuestion();
+        return;
+    }
+    if ((m_bAutoHint || g_bDemoMode) && g_pCurFrame)
+        ShowHint(n);
+}
+
+void CFrameMgr::NextStep()
+{
+    if (m_nCurStep < m_nSteps)
+        GotoStep(m_nCurStep + 1);
+}
+
+void CFrameMgr::PutAway(CFrame* frame)
+{
+    frame->KillTimer(TIMER_BLINK);
+    // A press waiting to be delivered as a single click, or an n-click being counted, belongs to the
+    // step being left: delivered later it would act on the next step.
+    frame->KillTimer(TIMER_SINGLE_CLICK);
+    frame->KillTimer(TIMER_MULTI_CLICK);
+    frame->m_nClickCount = 0;
+    frame->m_bHintShown = FALSE;
+    frame->m_bBlinkOn = FALSE;
+    if (frame->m_pHintDlg)
+        frame->m_pHintDlg->ShowWindow(SW_HIDE);
+    if (!frame->m_figures.empty()) {
+        frame->Invalidate(TRUE);
+        frame->UpdateWindow();
+    }
+    for (CButtonST* button : frame->m_blinkCtrls) {
+        button->m_bBlink = FALSE;
+        button->Invalidate(TRUE);
+        button->UpdateWindow();
+    }
+    frame->ShowWindow(SW_HIDE);
+}
+
+void CFrameMgr::FitOwnerAround(CFrame* frame)
+{
+    SIZE size = frame->m_sizeBackground;
+    bool band = ScreenHasRoomForBand(size.cy);
+    if (CWnd* owner = frame->GetParent())
+        owner->SetWindowPos(HWND_TOP, 0, 0, size.cx + 2, size.cy + (band ? kTitleBand : kNoBand),
+            SWP_NOMOVE | SWP_SHOWWINDOW);
+    g_pCurFrame = frame;
+    if (auto* player = dynamic_cast<QuestionPlayer*>(m_pOwner))
+        player->OnStepFitted();
+    frame->SetWindowPos(static_cast<const CWnd*>(nullptr), 0, band ? kStepTopWithBand : 0, 0, 0,
+        SWP_NOSIZE | SWP_NOZORDER);
+}
+
+void CFrameMgr::MarkRecord(int n)
+{
+    if (!m_pRecord)
+        return;
+    int count = StepCount();
+    if (n == count && !g_bDemoMode) {
+        bool allDone = true;
+        for (int step = 1; step < count; ++step)
+            for (const CHelpLine* line : StepInfo(step)->m_help.m_lines)
+                allDone = allDone && line->m_bDone;
+        m_pRecord->m_result = allDone ? 2 : 1;
+        m_pRecord->m_bChanged = 1;
+        auto* player = dynamic_cast<QuestionPlayer*>(m_pOwner);
+        switch (player ? player->ListMode() : 0) {
+        case kListUnitStudy:
+            m_pRecord->m_status = 1;
+            break;
+        case kListFavourites:
+            m_pRecord->m_favStatus = 1;
+            break;
+        case kListMockExam:
+            m_pRecord->m_paperStatus = 1;
+            break;
+        case kListWrongQuestions:
+            m_pRecord->m_errStatus = 1;
+            break;
+        default:
+            break;
+        }
+    } else if (n == 1) {
+        m_pRecord->m_result = -1;
+        m_pRecord->m_bChanged = 1;
+    }
+}
+
+void CFrameMgr::FinishQuestion()
+{
+    bool demo = g_bDemoMode != 0;
+    if (m_pRecord && !demo) {
+        if (m_bExam)
+            m_pRecord->m_bExamAnswered = 1;
+        else
+            ++m_pRecord->m_nPracticeCount;
+    }
+    CFrame* frame = StepFrame(m_nCurStep);
+    if (frame->m_pFinishDlg && (!m_bExam || demo))
+        frame->m_pFinishDlg->ShowWindow(SW_SHOW);
+    if (!demo && !m_bExam) {
+        if (m_pOwner)
+            m_pOwner->PostMessage(WM_QUESTION_DONE, 0, 0);
+    } else {
+        g_bDemoMode = 0;
+    }
+}
+
+void CFrameMgr::ShowHint(int n)
+{
+    CFrameInfo* step = StepInfo(n);
+    CFrame* frame = step->m_pFrame;
+    frame->BeforeShowHint();
+    if (!frame->m_pHintDlg && !step->m_help.m_lines.empty()) {
+        frame->m_pHintDlg = new CHelpDlg(step, nullptr);
+        frame->m_pHintDlg->Create(135, frame);
+        frame->m_pHintDlg->ShowWindow(SW_HIDE);
+        frame->LayoutChildren();
+    }
+    if (!frame->m_pHintDlg)
+        return;
+    frame->m_pHintDlg->ShowWindow(SW_SHOW);
+    frame->m_pHintDlg->m_browser.Navigate(frame->m_pHintDlg->PagePath());
+    frame->BlinkTick();
+    if (!g_bDemoMode)
+        frame->SetTimer(TIMER_BLINK, kBlinkPeriod);
+}
+
+void CFrameMgr::LayoutCurrentStep()
+{
+    if (CFrame* frame = StepFrame(m_nCurStep))
+        frame->LayoutChildren();
+}
+
+// Recording a method.
+
+int CFrameMgr::RecordMethod(int step, int method)
+{
+    if (g_bDemoMode)
+        return 0;
+    int kmId = m_pRecord ? m_pRecord->m_nKmId : 0;
+    StorePerformedMethod(PerformedMethod { m_nId, kmId, g_sessionId, m_tStart, step, method }, *this);
+    return 1;
+}
+
+// Images.
+
+HBITMAP CFrameMgr::GetImageByName(const char* name)
+{
+    if (HBITMAP own = FindImage(name))
+        return own;
+    if (!m_pRecord || !m_pRecord->m_pKM)
+        return nullptr;
+    CString shared = CString("share\\") + name;
+    return m_pRecord->m_pKM->GetImage(shared.MakeLower());
+}
+
+void CFrameMgr::FreeImages()
+{
+    FreeOwnImages();
+    if (m_pRecord && m_pRecord->m_pKM)
+        m_pRecord->m_pKM->ReleaseImages();
+}
+
+// Loading.
+
+void CFrameMgr::LoadQuestionFiles()
+{
+    CString path;
+    path.Format("%s\\db\\%d.dll", g_appPath.GetString(), m_nId);
+    if (!FileExists(path.view())) {
+        AfxMessageBox(path + " 不存在，请与技术支持联系！");
+        return;
+    }
+    CExtractFiles reader(path, this);
+    std::vector<FileInfo> list;
+    if (!reader.ReadFileList(list)) {
+        AfxMessageBox("读取文件列表失败，请与技术支持联系！");
+        return;
+    }
+    if (!reader.Extract(list, "notused"))
+        AfxMessageBox("Extra files error .");
+}
+
+void CFrameMgr::ReadStepFile()
+{
+    m_nSteps = 0;
+    std::string plain = m_stepFile ? DecryptData(*m_stepFile) : std::string();
+    std::vector<StepSpec> specs
+        = ParseStepFile(UpToFirstZero(plain), [this](const CString& name) { return GetImageByName(name) != nullptr; });
+    for (const StepSpec& spec : specs) {
+        auto* step = new CFrameInfo;
+        step->m_nStep = ++m_nSteps;
+        step->m_strBack = spec.back;
+        step->m_strVice = spec.vice;
+        step->m_ptBack = spec.ptBack;
+        step->m_ptVice = spec.ptVice;
+        step->m_strFocus = spec.focus;
+        step->m_help.m_x = spec.boxX;
+        step->m_help.m_y = spec.boxY;
+        step->m_help.m_nWidth = spec.boxWidth;
+        step->m_help.m_nHeight = spec.boxHeight;
+        step->m_help.m_nTrans = spec.trans;
+        for (const HintLineSpec& lineSpec : spec.lines) {
+            auto* line = new CHelpLine;
+            line->m_color = lineSpec.color;
+            line->m_strText = lineSpec.text;
+            step->m_help.m_lines.push_back(line);
+        }
+        m_steps.push_back(step);
+    }
+    BuildFrames();
+}
+
+void CFrameMgr::BuildFrames()
+{
+    for (CFrameInfo* step : m_steps) {
+        auto* frame = new CFrame(m_pOwner);
+        step->m_pFrame = frame;
+        frame->m_pStep = step;
+        frame->m_pQuestion = this;
+        frame->Create(129, m_pOwner);
+        frame->SetBackground(GetImageByName(step->m_strBack), TRUE, TRUE, step->m_ptBack.x, step->m_ptBack.y);
+        if (!step->m_strVice.IsEmpty())
+            frame->SetSecondImage(GetImageByName(step->m_strVice), step->m_ptVice.x, step->m_ptVice.y, TRUE);
+        frame->SizeToBackground();
+        frame->ShowWindow(SW_HIDE);
+        frame->SetWindowPos(static_cast<const CWnd*>(nullptr), m_ptOrigin.x, m_ptOrigin.y, 0, 0,
+            SWP_NOSIZE | SWP_NOZORDER);
+        frame->SetFont(g_pSimFont);
+        if (step->m_nStep == StepCount())
+            frame->AddFinishBanner();
+        for (const FigureSpec& spec : ParseFocusSpec(step->m_strFocus.view())) {
+            auto* figure = new CFigure;
+            figure->m_nKind = spec.rectangle ? CFigure::kRectangle : CFigure::kPolyline;
+            figure->m_color = spec.color;
+            figure->m_rect = spec.rect;
+            figure->m_pPoints = spec.points;
+            figure->m_nPoints = int(spec.points.size());
+            frame->m_figures.push_back(figure);
+        }
+    }
+    BuildStep(0);
+    for (CFrameInfo* step : m_steps) {
+        step->m_bBuilt = FALSE;
+        step->m_pFrame->LayoutChildren();
+    }
+    Globals::loadTMMethods(m_nId, *this);
+}
+
+// Shared helpers.
+
+void RegisterWithCurrentQuestion(CWnd* wnd)
+{
+    if (g_pCurQuestion)
+        g_pCurQuestion->AdoptWindow(wnd);
+}
+
+void RegisterWithCurrentQuestion(CObject* object)
+{
+    if (g_pCurQuestion)
+        g_pCurQuestion->AdoptObject(object);
+}
+
+void CallKeyCallback(UINT key)
+{
+    if (g_pCurQuestion && g_pCurQuestion->m_pfnKey)
+        g_pCurQuestion->m_pfnKey(int(key), 0, 0);
+}
+
+int NextStepCallback(CWnd*)
+{
+    if (g_pCurQuestion)
+        g_pCurQuestion->NextStep();
+    return 0;
+}
+
+BOOL GetSimCursorPos(POINT* pt)
+{
+    if (g_bDemoMode)
+        *pt = g_ptDemoCursor;
+    else
+        ::GetCursorPos(pt);
+    return TRUE;
+}
+
+int StartNextStepTimer()
+{
+    if (CWnd* main = AfxGetMainWnd())
+        main->SetTimer(TIMER_NEXT_STEP, 1000);
+    return 0;
+}
+
+int StopNextStepTimer()
+{
+    if (CWnd* main = AfxGetMainWnd())
+        main->KillTimer(TIMER_NEXT_STEP);
+    return 0;
+}

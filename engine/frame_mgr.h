@@ -1,0 +1,123 @@
+#pragma once
+// CFrameMgr: one operation question on the screen, the base of every question class CTMnnnn. It owns
+// everything the question shows: its own images (from its container), its steps with one hidden step
+// window each, and every window and object made while it is the current question. It shows one step at a
+// time, builds each step on its first show (BuildStep), records the methods the learner performs, marks
+// the question's catalogue record at the first and the last step, shows step hints, and tells its owner
+// when the learner has brought it to its end.
+//
+// Exactly one question is current (g_pCurQuestion); the players delete it before they make the next one,
+// and deleting it tears its whole screen down.
+
+#include "data/question_files.h"
+#include "data/step_hint_view.h"
+#include "engine/engine_types.h"
+#include "platform/base/cstring.h"
+#include "platform/gfx/font.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CFrame;
+class CFrameInfo;
+class CHelpLine;
+class CTM;
+class CWnd;
+
+class CFrameMgr : public CQuestionFiles, public StepHintView {
+public:
+    // Makes the shared font of the simulated screens (g_pSimFont).
+    CFrameMgr();
+    // Destroys and deletes every registered window, then every registered object, then lets go of the
+    // images and the font.
+    ~CFrameMgr() override;
+
+    // Builds the widgets and slots of step n on its window; called once with 0 when all step windows
+    // exist, and with n the first time step n is shown.
+    virtual void BuildStep(int n);
+    virtual void ReservedHook() { }
+
+    // Shows step n (1-based): see the source for what the first and the last step mark.
+    void GotoStep(int n);
+    void NextStep();
+    void FirstStep() { GotoStep(1); }
+    // Records that method number method (the hint line of that number) of step was performed: 1, or 0
+    // while a demonstration runs.
+    int RecordMethod(int step, int method);
+    void SetOwnerWnd(CWnd* owner) { m_pOwner = owner; }
+    void SetShowHelpButton(BOOL show) { m_bShowHelpButton = show; }
+    // Places the windows attached to the current step window again (the owner moved).
+    void LayoutCurrentStep();
+    // The question's own image of that name (any case), else the subject's shared image "share\name";
+    // nullptr when neither exists.
+    HBITMAP GetImageByName(const char* name);
+    void FreeImages();
+
+    // The loading sequence the factory runs: the container, then the step file, which builds the step
+    // windows.
+    void LoadQuestionFiles();
+    void ReadStepFile();
+    void BuildFrames();
+
+    // Registries: the question owns a window or object registered while it is current.
+    void AdoptWindow(CWnd* wnd);
+    void AdoptObject(CObject* object);
+
+    // Step n (1-based) and its window; nullptr outside 1..step count.
+    CFrameInfo* StepInfo(int n) const;
+    CFrame* StepFrame(int n) const;
+
+    // StepHintView: the hint lines of the steps, for the learner store.
+    int StepCount() const override { return int(m_steps.size()); }
+    int HintLineCount(int step) const override;
+    bool IsHintLineRecorded(int step, int line) const override;
+    void SetHintLineDone(int step, int line) override;
+    void SetHintLineRecorded(int step, int line) override;
+
+    CString m_strId;
+    int m_nId { 0 };
+    int m_nSteps { 0 };
+    CTM* m_pRecord { nullptr }; // the catalogue record; not owned
+    BOOL m_bExam { FALSE }; // played as an exam item
+    int m_nCurStep { 0 }; // 0: no step shown
+    std::vector<CFrameInfo*> m_steps; // step n at n - 1; owned through m_objects
+    std::vector<std::unique_ptr<CObject>> m_objects;
+    std::vector<std::unique_ptr<CWnd>> m_windows;
+    CWnd* m_pOwner { nullptr }; // parent of the step windows, told when the question is done
+    POINT m_ptOrigin {}; // where the step windows stand in the owner
+    BOOL m_bShowHelpButton { FALSE }; // kept; no step window has a help button
+    std::int64_t m_tStart { 0 }; // the learner's attempt, seconds since 1970; the start names its rows
+    std::int64_t m_tEnd { 0 };
+    BOOL m_bAutoHint { FALSE }; // show each step's hint by itself
+    KeyCallback m_pfnKey { nullptr };
+
+private:
+    void PutAway(CFrame* frame);
+    void FitOwnerAround(CFrame* frame);
+    void MarkRecord(int n);
+    void FinishQuestion();
+    void ShowHint(int n);
+    CHelpLine* HintLine(int step, int line) const;
+
+    std::unique_ptr<CFont> m_simFont;
+};
+
+extern CFrame* g_pCurFrame; // the window of the current step
+extern CFont* g_pSimFont; // the shared font of the simulated screens, owned by the current question
+
+// Hands a new engine window or object to the current question, which deletes it with itself. Without a
+// current question nothing happens and its maker keeps it.
+void RegisterWithCurrentQuestion(CWnd* wnd);
+void RegisterWithCurrentQuestion(CObject* object);
+
+// Calls the current question's key callback, if it has one, with (key, 0, 0).
+void CallKeyCallback(UINT key);
+
+// NextStep of the current question; 0. Question callbacks call it to advance, and store it as a slot.
+int NextStepCallback(CWnd* raiser);
+// The pointer in screen coordinates: the demonstration's virtual cursor while one runs, else the cursor.
+BOOL GetSimCursorPos(POINT* pt);
+// The main window's timer that advances the current question once a second; 0.
+int StartNextStepTimer();
+int StopNextStepTimer();

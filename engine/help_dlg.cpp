@@ -1,0 +1,139 @@
+#include "engine/help_dlg.h"
+
+#include "app/globals.h"
+#include "engine/frame.h"
+#include "engine/frame_info.h"
+#include "engine/frame_mgr.h"
+#include "platform/base/files.h"
+#include "platform/base/gbk.h"
+#include "platform/wnd/cwinapp.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kPageHead = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head></head>";
+constexpr const char* kPageBody
+    = "<style>.fixedtd{color:#173985;position:relative;top:expression(this.offsetParent.scrollTop);z-index:1;}"
+      "</style>\r\n"
+      "<body leftmargin=\"2\" rightmargin=\"2\" topmargin=\"2\" bgcolor=\"#dbe0e1\" style=\"font-size:12.0pt;"
+      "color:#173985;font-family:楷体;overflow:hidden;border:2px solid #c51818;padding:2px\" "
+      "oncontextmenu=\"return false\" ondragstart=\"return false\" onselectstart=\"return false\" "
+      "onselect=\"document.selection.empty()\">\r\n";
+constexpr const char* kPageEnd = "</body></html>";
+constexpr const char* kTick = "<img height = 16px src=\"images/yes.png\">";
+
+// The size a box gives no width for: 17 pixels a line plus 25, and 8.5 pixels for each GBK byte of the
+// longest line's visible text (a Chinese character is two) plus 30, kept within reason.
+constexpr int kLineHeight = 17;
+constexpr int kHeightExtra = 25;
+constexpr double kWidthPerByte = 8.5;
+constexpr int kWidthExtra = 30;
+constexpr int kMinWidth = 120;
+constexpr int kMaxWidth = 600;
+
+std::string VisibleText(const CString& html)
+{
+    std::string text;
+    bool inTag = false;
+    for (char ch : html.str()) {
+        if (ch == '<')
+            inTag = true;
+        else if (ch == '>')
+            inTag = false;
+        else if (!inTag)
+            text += ch;
+    }
+    return text;
+}
+
+} // namespace
+
+CHelpDlg::CHelpDlg(CFrameInfo* step, CWnd* parent)
+    : CBkDialog(135, parent)
+    , m_pStep(step)
+{
+}
+
+BOOL CHelpDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    WriteHintPage();
+    return TRUE;
+}
+
+void CHelpDlg::DoDataExchange(CDataExchange* exchange)
+{
+    CBkDialog::DoDataExchange(exchange);
+    if (!m_browser.m_hWnd)
+        m_browser.SubclassDlgItem(kBrowserId, this);
+}
+
+CString CHelpDlg::PagePath() const
+{
+    CString name;
+    name.Format(".help%d.htm", m_pStep->m_nStep);
+    return ResourcePath(name);
+}
+
+CString CHelpDlg::PageText() const
+{
+    const std::vector<CHelpLine*>& lines = m_pStep->m_help.m_lines;
+    CString page = CString(kPageHead) + kPageBody;
+    for (const CHelpLine* line : lines) {
+        bool ticked = line->m_bDone && lines.size() >= 2;
+        page += line->m_strText + (ticked ? kTick : "") + "<BR>\r\n";
+    }
+    return page + kPageEnd;
+}
+
+SIZE CHelpDlg::WindowSize() const
+{
+    const CHelpInfo& box = m_pStep->m_help;
+    if (box.m_nWidth > 0 && box.m_nHeight > 0)
+        return SIZE { box.m_nWidth, box.m_nHeight };
+    size_t widest = 0;
+    for (const CHelpLine* line : box.m_lines)
+        widest = std::max(widest, GbkByteLength(VisibleText(line->m_strText)));
+    int width = kWidthExtra + int(std::lround(kWidthPerByte * double(widest)));
+    return SIZE { std::clamp(width, kMinWidth, kMaxWidth), kLineHeight * int(box.m_lines.size()) + kHeightExtra };
+}
+
+void CHelpDlg::WriteHintPage()
+{
+    if (m_pStep->m_help.m_lines.empty())
+        return;
+    CString path = PagePath();
+    if (!WriteWholeFile(path.view(), Utf8ToGbkLossy(PageText().view()))) {
+        AfxMessageBox("文件创建失败!");
+        return;
+    }
+    m_browser.Navigate(path);
+    SIZE size = WindowSize();
+    SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (m_pStep->m_pFrame)
+        m_pStep->m_pFrame->AddChildWindow(this, m_pStep->m_help.m_x, m_pStep->m_help.m_y);
+}
+
+void CHelpDlg::OnSize(UINT type, int cx, int cy)
+{
+    CBkDialog::OnSize(type, cx, cy);
+    if (m_browser.m_hWnd)
+        m_browser.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL CHelpDlg::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST)
+        return CDialog::PreTranslateMessage(msg);
+    if (msg->message == WM_KEYDOWN) {
+        CallKeyCallback(UINT(msg->wParam));
+        if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)
+            return TRUE;
+    } else if (msg->message == WM_SYSKEYDOWN) {
+        CallKeyCallback(UINT(msg->wParam));
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(msg);
+}

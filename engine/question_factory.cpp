@@ -1,0 +1,65 @@
+#include "engine/question_factory.h"
+
+#include "app/globals.h"
+#include "data/course_records.h"
+#include "engine/frame_mgr.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+std::map<int, QuestionMaker>& Makers()
+{
+    static std::map<int, QuestionMaker> makers;
+    return makers;
+}
+
+CTM* FirstRecordOf(int id)
+{
+    for (CTM* record : g_tmList)
+        if (record && record->m_nId == id)
+            return record;
+    return nullptr;
+}
+
+} // namespace
+
+bool RegisterQuestionClass(int id, QuestionMaker maker)
+{
+    if (id < kFirstQuestionId || id > kLastQuestionId || !maker)
+        return false;
+    return Makers().emplace(id, maker).second;
+}
+
+bool HasQuestionClass(int id) { return Makers().contains(id); }
+
+CFrameMgr* CreateQuestion(CWnd* owner, int x, int y, BOOL showHelpButton, int id)
+{
+    auto found = Makers().find(id);
+    if (found == Makers().end()) {
+        g_pCurQuestion = nullptr;
+        return nullptr;
+    }
+    CFrameMgr* question = found->second();
+    g_pCurQuestion = question;
+    question->m_nId = id;
+    question->m_pOwner = owner;
+    question->m_ptOrigin = POINT { x, y };
+    question->SetShowHelpButton(showHelpButton);
+    question->m_pRecord = FirstRecordOf(id);
+    question->m_strId.Format("%d", id);
+    question->LoadQuestionFiles();
+    question->ReadStepFile();
+    return question;
+}
+
+int FormatBounded(char* buffer, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    int written = std::vsnprintf(buffer, 256, format, args);
+    va_end(args);
+    return written;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The question factory: turns a question id of the bank (1001 to 1643) into a loaded question object of
+// the class CTM followed by the id. Each question class registers its maker once, in its own source file:
+//
+//   STUDIO_QUESTION(1001, CTM1001)
+//
+// A library of question classes is linked whole, so that every registration runs at start-up.
+
+#include "platform/base/win_types.h"
+
+#include <memory>
+
+class CFrameMgr;
+class CWnd;
+
+constexpr int kFirstQuestionId = 1001;
+constexpr int kLastQuestionId = 1643;
+
+using QuestionMaker = CFrameMgr* (*)();
+
+// Registers the maker of a question id; false for an id outside the bank or one already registered.
+bool RegisterQuestionClass(int id, QuestionMaker maker);
+bool HasQuestionClass(int id);
+
+// Makes the question of id, makes it g_pCurQuestion before anything else happens to it, links it to
+// the first catalogue record of its id, loads its container and step file and builds its hidden step
+// windows (which calls its BuildStep with 0). The caller owns the result and shows step 1. An id with no
+// class gives nullptr and leaves g_pCurQuestion empty.
+CFrameMgr* CreateQuestion(CWnd* owner, int x, int y, BOOL showHelpButton, int id);
+
+// Formats into a buffer of 256 bytes, never past it.
+int FormatBounded(char* buffer, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+#define STUDIO_QUESTION(id, ClassName)                                                                         \
+    static const bool g_registered##ClassName = RegisterQuestionClass(id, []() -> CFrameMgr* { return new ClassName; })

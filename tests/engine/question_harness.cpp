@@ -1,0 +1,193 @@
+#include "tests/engine/question_harness.h"
+
+#include "data/record_database.h"
+#include "platform/base/files.h"
+#include "tools/mkcourse/picture.h"
+
+#include <filesystem>
+
+namespace enginetest {
+
+namespace {
+
+constexpr DWORD kSettle = 600; // longer than the double-click time
+
+} // namespace
+
+PlayerWindow::PlayerWindow()
+{
+    CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, kOwnerAt.x, kOwnerAt.y, 1002, 682, nullptr, 0);
+}
+
+LRESULT PlayerWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_QUESTION_DONE) {
+        questionDone.emplace_back(wParam, lParam);
+        return 0;
+    }
+    if (message == WM_TIMER && wParam == TIMER_NEXT_STEP) {
+        if (g_pCurQuestion)
+            g_pCurQuestion->NextStep();
+        return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+QuestionTest::QuestionTest()
+{
+    std::filesystem::create_directories(folder / "resource/images");
+    std::filesystem::create_directories(folder / "db");
+    g_appPath = folder.path();
+    folder.Write("resource/images/finish.bmp", mkcourse::SolidPicture(400, 100, 0xFFCC00, "bmp"));
+    app.m_pMainWnd = &owner;
+    subject.m_nId = kSubjectId;
+    record.m_nKmId = kSubjectId;
+    record.m_pKM = &subject;
+}
+
+QuestionTest::~QuestionTest()
+{
+    Close();
+    std::erase(g_tmList, &record);
+    g_bDemoMode = 0;
+    g_demoMouseKeys = 0;
+    g_pConnection.reset();
+    app.m_pMainWnd = nullptr;
+    g_appPath.Empty();
+}
+
+mkcourse::QuestionSource QuestionTest::Screens(const std::vector<std::vector<std::string>>& hintLines)
+{
+    mkcourse::QuestionSource source;
+    for (size_t i = 0; i < hintLines.size(); ++i) {
+        std::string name = std::to_string(i + 1) + ".jpg";
+        source.steps.push_back(mkcourse::StepSource { .background = name, .lines = hintLines[i] });
+        source.images.push_back({ name, mkcourse::ScreenPicture(800, 600, 0x3A6EA5 + std::uint32_t(i) * 0x1010) });
+    }
+    return source;
+}
+
+void QuestionTest::Install(int id, const mkcourse::QuestionSource& source)
+{
+    folder.Write("db/" + std::to_string(id) + ".dll", mkcourse::BuildQuestionContainer(source));
+}
+
+CFrameMgr* QuestionTest::Open(int id, const PlayOptions& options)
+{
+    Close();
+    record.m_nId = id;
+    if (std::find(g_tmList.begin(), g_tmList.end(), &record) == g_tmList.end())
+        g_tmList.push_back(&record);
+    question = CreateQuestion(&owner, options.origin.x, options.origin.y, FALSE, id);
+    if (!question)
+        return nullptr;
+    question->m_tStart = 1430183103;
+    question->m_bAutoHint = options.autoHint;
+    question->m_bExam = options.exam;
+    question->SetOwnerWnd(&owner);
+    g_bDemoMode = options.demo ? 1 : 0;
+    question->FirstStep();
+    host.Pump();
+    return question;
+}
+
+void QuestionTest::Close()
+{
+    if (!question)
+        return;
+    StopNextStepTimer();
+    delete question;
+    question = nullptr;
+    g_pCurQuestion = nullptr;
+    g_pCurFrame = nullptr;
+    host.Pump();
+}
+
+POINT QuestionTest::At(int x, int y) const
+{
+    POINT pt { x, y };
+    if (CFrame* frame = CurrentFrame())
+        frame->ClientToScreen(&pt);
+    return pt;
+}
+
+void QuestionTest::Click(int x, int y)
+{
+    host.Click(At(x, y));
+    host.Advance(kSettle);
+}
+
+void QuestionTest::RightClick(int x, int y)
+{
+    host.Click(At(x, y), MouseButton::Right);
+    host.Advance(kSettle);
+}
+
+void QuestionTest::DoubleClick(int x, int y)
+{
+    host.DoubleClick(At(x, y));
+    host.Advance(kSettle);
+}
+
+void QuestionTest::MoveTo(int x, int y) { host.MouseMove(At(x, y)); }
+
+void QuestionTest::DragFromTo(POINT from, POINT to)
+{
+    host.Drag(At(from.x, from.y), At(to.x, to.y));
+    host.Advance(kSettle);
+}
+
+void QuestionTest::EnsureFocusInStep()
+{
+    CFrame* frame = CurrentFrame();
+    HWND focus = ::GetFocus();
+    if (frame && focus != frame->m_hWnd && !::IsChild(frame->m_hWnd, focus))
+        frame->SetFocus();
+}
+
+void QuestionTest::Key(UINT virtualKey)
+{
+    EnsureFocusInStep();
+    host.PressKey(virtualKey);
+}
+
+void QuestionTest::KeyWith(UINT modifier, UINT virtualKey)
+{
+    EnsureFocusInStep();
+    host.KeyDown(modifier);
+    host.PressKey(virtualKey);
+    host.KeyUp(modifier);
+}
+
+void QuestionTest::Type(const std::string& utf8)
+{
+    EnsureFocusInStep();
+    host.TypeText(utf8);
+}
+
+std::string QuestionTest::MethodsDone() const
+{
+    std::string done;
+    for (int step = 1; question && step <= question->StepCount(); ++step) {
+        const std::vector<CHelpLine*>& lines = question->StepInfo(step)->m_help.m_lines;
+        for (size_t line = 0; line < lines.size(); ++line)
+            if (lines[line]->m_bDone)
+                done += (done.empty() ? "" : " ") + std::to_string(step) + "." + std::to_string(line + 1);
+    }
+    return done;
+}
+
+std::string QuestionTest::MethodLog() const
+{
+    return folder.Read("resource/tm" + std::to_string(record.m_nId) + "method.dat");
+}
+
+std::vector<std::string> QuestionTest::MessageBoxTexts() const
+{
+    std::vector<std::string> texts;
+    for (const MessageBoxRecord& box : host.MessageBoxes())
+        texts.push_back(box.text.str());
+    return texts;
+}
+
+} // namespace enginetest

@@ -1,0 +1,109 @@
+#pragma once
+// The harness of the question tests: a headless screen with a program folder of its own, a main window
+// that plays questions (the owner of their step windows) and a catalogue record with its subject. A test
+// installs a question's container built by the course builder, opens the question through the factory as
+// a player does, drives it with synthetic input at client points of the current step window, and reads
+// back the current step, the methods done (hint lines), the record's result and status, and the messages
+// the question posted to its owner.
+
+#include "app/globals.h"
+#include "data/course_records.h"
+#include "data/km.h"
+#include "engine/frame.h"
+#include "engine/frame_info.h"
+#include "engine/frame_mgr.h"
+#include "engine/question_factory.h"
+#include "engine/question_player.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/wnd/cwinapp.h"
+#include "tests/support/temp_folder.h"
+#include "tools/mkcourse/question_source.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace enginetest {
+
+// Where the main window stands on the 1024 x 768 screen.
+constexpr POINT kOwnerAt { 10, 20 };
+
+// The main window of the tests: it plays the list the test chooses, notes the messages posted to it and
+// advances the current question on the next-step timer, as the program's main window does.
+class PlayerWindow : public CWnd, public QuestionPlayer {
+public:
+    PlayerWindow();
+
+    int ListMode() const override { return listMode; }
+    void OnStepFitted() override { ++stepsFitted; }
+
+    int listMode { kListUnitStudy };
+    int stepsFitted { 0 };
+    std::vector<std::pair<WPARAM, LPARAM>> questionDone; // WM_QUESTION_DONE received
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+struct PlayOptions {
+    bool autoHint { false };
+    bool exam { false };
+    bool demo { false }; // a demonstration runs from the first step
+    POINT origin {}; // where the factory places the step windows in the owner
+};
+
+class QuestionTest : public ::testing::Test {
+protected:
+    static constexpr int kSubjectId = 1;
+
+    QuestionTest();
+    ~QuestionTest() override;
+
+    // A question's screens: steps of 800 x 600 with the given hint lines ("(0,0,255),text"), and images
+    // named "<n>.jpg".
+    static mkcourse::QuestionSource Screens(const std::vector<std::vector<std::string>>& hintLines);
+    // Writes the container "db\<id>.dll".
+    void Install(int id, const mkcourse::QuestionSource& source);
+    // Creates the question through the factory and shows step 1, as the practice player (or with
+    // options.exam the exam player) does. The record of the id is the harness's record.
+    CFrameMgr* Open(int id, const PlayOptions& options = {});
+    // Deletes the question as the players do.
+    void Close();
+
+    // Input at client points of the current step window. Each action lets the double-click time pass
+    // afterwards, so that two actions never make a double click.
+    POINT At(int x, int y) const;
+    void Click(int x, int y);
+    void RightClick(int x, int y);
+    void DoubleClick(int x, int y);
+    void MoveTo(int x, int y);
+    void DragFromTo(POINT from, POINT to);
+    // A key press where the focus is (the current step window when the focus is outside it).
+    void Key(UINT virtualKey);
+    void KeyWith(UINT modifier, UINT virtualKey);
+    void Type(const std::string& utf8);
+    void Wait(DWORD ms) { host.Advance(ms); }
+
+    // What the question shows and did.
+    int Step() const { return question ? question->m_nCurStep : 0; }
+    CFrame* Frame(int step) const { return question ? question->StepFrame(step) : nullptr; }
+    CFrame* CurrentFrame() const { return Frame(Step()); }
+    // The hint lines done, "step.line" each, in order ("1.2 2.1").
+    std::string MethodsDone() const;
+    std::string MethodLog() const;
+    std::vector<std::string> MessageBoxTexts() const;
+
+    HeadlessHost host { SIZE { 1024, 768 } };
+    TempFolder folder;
+    CWinApp app { "Studio" };
+    PlayerWindow owner;
+    CKM subject;
+    CTM record;
+    CFrameMgr* question { nullptr };
+
+private:
+    void EnsureFocusInStep();
+};
+
+} // namespace enginetest
