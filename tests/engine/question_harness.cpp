@@ -1,5 +1,7 @@
 #include "tests/engine/question_harness.h"
 
+#include "tests/engine/test_questions.h"
+
 #include "data/record_database.h"
 #include "platform/base/files.h"
 #include "tools/mkcourse/picture.h"
@@ -48,6 +50,7 @@ QuestionTest::QuestionTest()
 QuestionTest::~QuestionTest()
 {
     Close();
+    SetStepBuilder(nullptr);
     std::erase(g_tmList, &record);
     g_bDemoMode = 0;
     g_demoMouseKeys = 0;

@@ -130,12 +130,41 @@ public:
 };
 STUDIO_QUESTION(1003, CTM1003);
 
+StepBuilder& Builder()
+{
+    static StepBuilder builder;
+    return builder;
+}
+
+class CTM1010 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        BuildCalls().push_back(n);
+        if (Builder())
+            Builder()(*this, n);
+    }
+};
+STUDIO_QUESTION(1010, CTM1010);
+
 mkcourse::NamedFile Screen(int n)
 {
     return { std::to_string(n) + ".jpg", mkcourse::ScreenPicture(800, 600, 0x3A6EA5 + std::uint32_t(n) * 0x0A0A) };
 }
 
 } // namespace
+
+void SetStepBuilder(StepBuilder builder)
+{
+    Builder() = std::move(builder);
+    BuildCalls().clear();
+}
+
+std::vector<int>& BuildCalls()
+{
+    static std::vector<int> calls;
+    return calls;
+}
 
 mkcourse::QuestionSource TestQuestionSource(int id)
 {

@@ -5,11 +5,23 @@
 //         going back; a typed name confirmed with Enter; finished.
 //   1002  a list choice or a ticked box; a scroll bar moved to 4 or more; a slider let go at 10; finished.
 //   1003  a drag with an image from one box to another; finished.
+//
+// And 1010, a question whose steps each test builds itself: its BuildStep hands every call to the
+// builder the test set, and notes the step numbers it was called with.
 
+#include "engine/frame_mgr.h"
 #include "tools/mkcourse/question_source.h"
+
+#include <functional>
+#include <vector>
 
 namespace enginetest {
 
 mkcourse::QuestionSource TestQuestionSource(int id);
+
+constexpr int kScriptedQuestion = 1010;
+using StepBuilder = std::function<void(CFrameMgr& question, int n)>;
+void SetStepBuilder(StepBuilder builder);
+std::vector<int>& BuildCalls();
 
 } // namespace enginetest

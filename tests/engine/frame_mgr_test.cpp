@@ -1,0 +1,284 @@
+#include "tests/engine/question_harness.h"
+#include "tests/engine/test_questions.h"
+
+#include "data/record_database.h"
+#include "data/record_statements.h"
+#include "engine/help_dlg.h"
+
+namespace enginetest {
+namespace {
+
+constexpr const char* kLine = "(0,0,255),一种方法";
+
+class QuestionObjectTest : public QuestionTest {
+protected:
+    // A question of 1010 whose steps have these numbers of hint lines.
+    CFrameMgr* OpenLines(const std::vector<int>& linesPerStep, const PlayOptions& options = {})
+    {
+        std::vector<std::vector<std::string>> lines;
+        for (int count : linesPerStep)
+            lines.emplace_back(size_t(count), kLine);
+        Install(kScriptedQuestion, Screens(lines));
+        return Open(kScriptedQuestion, options);
+    }
+
+    static int Count(const CString& query)
+    {
+        auto rows = g_pConnection->OpenRecordset(query);
+        int count = 0;
+        for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
+            ++count;
+        return count;
+    }
+};
+
+TEST_F(QuestionObjectTest, TheFirstStepMarksTheRecordBegunAndTheLastMarksItByTheMethodsOfTheStepsBefore)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> lines; // hint lines per step
+        std::vector<std::pair<int, int>> done; // methods recorded before the last step
+        int listMode;
+        bool exam;
+        bool demo;
+        int result;
+        int status, favStatus, paperStatus, errStatus;
+        int practiceCount;
+        int examAnswered;
+        size_t doneMessages;
+        bool banner;
+    };
+    const Case cases[] = {
+        { "every method", { 2, 1, 1 }, { { 1, 1 }, { 1, 2 }, { 2, 1 } }, kListUnitStudy, false, false, 2, 1, 0, 0, 0, 1, 0, 1, true },
+        { "one missing", { 2, 1, 1 }, { { 1, 1 }, { 2, 1 } }, kListUnitStudy, false, false, 1, 1, 0, 0, 0, 1, 0, 1, true },
+        { "none", { 2, 1, 1 }, {}, kListUnitStudy, false, false, 1, 1, 0, 0, 0, 1, 0, 1, true },
+        { "steps without lines", { 0, 0, 3 }, {}, kListUnitStudy, false, false, 2, 1, 0, 0, 0, 1, 0, 1, true },
+        { "favourites", { 1, 1 }, { { 1, 1 } }, kListFavourites, false, false, 2, 0, 1, 0, 0, 1, 0, 1, true },
+        { "mock exam", { 1, 1 }, { { 1, 1 } }, kListMockExam, false, false, 2, 0, 0, 1, 0, 1, 0, 1, true },
+        { "wrong questions", { 1, 1 }, { { 1, 1 } }, kListWrongQuestions, false, false, 2, 0, 0, 0, 1, 1, 0, 1, true },
+        { "other list", { 1, 1 }, { { 1, 1 } }, 7, false, false, 2, 0, 0, 0, 0, 1, 0, 1, true },
+        { "exam", { 1, 1 }, { { 1, 1 } }, kListUnitStudy, true, false, 2, 1, 0, 0, 0, 0, 1, 0, false },
+        { "demonstration", { 1, 1 }, { { 1, 1 } }, kListUnitStudy, false, true, -1, 0, 0, 0, 0, 0, 0, 0, true },
+        { "demonstration of an exam item", { 1, 1 }, {}, kListUnitStudy, true, true, -1, 0, 0, 0, 0, 0, 0, 0, true },
+        { "one step", { 0 }, {}, kListUnitStudy, false, false, 2, 1, 0, 0, 0, 1, 0, 1, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        record = CTM {};
+        record.m_pKM = &subject;
+        owner.listMode = c.listMode;
+        owner.questionDone.clear();
+        ASSERT_TRUE(OpenLines(c.lines, { .exam = c.exam, .demo = c.demo }));
+        int last = question->StepCount();
+        if (last > 1) {
+            EXPECT_EQ(record.m_result, -1);
+            EXPECT_EQ(record.m_bChanged, 1);
+        }
+        for (auto [step, method] : c.done)
+            question->RecordMethod(step, method);
+        question->GotoStep(last);
+        host.Pump();
+        EXPECT_EQ(record.m_result, c.result);
+        EXPECT_EQ((std::vector<int> { record.m_status, record.m_favStatus, record.m_paperStatus, record.m_errStatus }),
+            (std::vector<int> { c.status, c.favStatus, c.paperStatus, c.errStatus }));
+        EXPECT_EQ(record.m_nPracticeCount, c.practiceCount);
+        EXPECT_EQ(record.m_bExamAnswered, c.examAnswered);
+        EXPECT_EQ(owner.questionDone.size(), c.doneMessages);
+        if (c.doneMessages) {
+            EXPECT_EQ(owner.questionDone.front(), (std::pair<WPARAM, LPARAM> { 0, 0 }));
+        }
+        ASSERT_TRUE(Frame(last)->m_pFinishDlg);
+        EXPECT_EQ(bool(Frame(last)->m_pFinishDlg->IsWindowVisible()), c.banner);
+        EXPECT_EQ(g_bDemoMode.load(), 0);
+        Close();
+    }
+}
+
+TEST_F(QuestionObjectTest, ShowingTheCurrentStepAgainChangesNothing)
+{
+    ASSERT_TRUE(OpenLines({ 1, 1 }, { .autoHint = true }));
+    record.m_result = 5;
+    record.m_bChanged = 0;
+    question->GotoStep(1);
+    EXPECT_EQ(record.m_result, 5);
+    EXPECT_EQ(record.m_bChanged, 0);
+    EXPECT_EQ(owner.stepsFitted, 1);
+    EXPECT_EQ(BuildCalls(), (std::vector<int> { 0, 1 }));
+}
+
+TEST_F(QuestionObjectTest, AStepOutsideTheQuestionHidesTheCurrentOneAndShowsNone)
+{
+    ASSERT_TRUE(OpenLines({ 1, 1, 1 }));
+    question->GotoStep(7);
+    EXPECT_EQ(Step(), 7);
+    for (int step = 1; step <= 3; ++step)
+        EXPECT_FALSE(Frame(step)->IsWindowVisible()) << step;
+    question->NextStep(); // beyond the last step nothing moves
+    EXPECT_EQ(Step(), 7);
+    question->GotoStep(2);
+    EXPECT_TRUE(Frame(2)->IsWindowVisible());
+    question->NextStep();
+    question->NextStep(); // the last step does not go further
+    EXPECT_EQ(Step(), 3);
+}
+
+TEST_F(QuestionObjectTest, EachStepIsBuiltOnceOnItsFirstShowAfterAllStepWindowsExist)
+{
+    std::vector<int> windowsAtBuild;
+    SetStepBuilder([&](CFrameMgr& q, int n) {
+        int existing = 0;
+        for (int step = 1; step <= q.StepCount(); ++step)
+            existing += q.StepFrame(step) && q.StepFrame(step)->m_hWnd ? 1 : 0;
+        windowsAtBuild.push_back(existing);
+        if (n >= 1) {
+            EXPECT_EQ(g_pCurFrame, q.StepFrame(n));
+        }
+    });
+    ASSERT_TRUE(OpenLines({ 1, 1, 1 }));
+    question->GotoStep(2);
+    question->GotoStep(1);
+    question->GotoStep(2);
+    question->GotoStep(3);
+    EXPECT_EQ(BuildCalls(), (std::vector<int> { 0, 1, 2, 3 }));
+    EXPECT_EQ(windowsAtBuild, (std::vector<int> { 3, 3, 3, 3 }));
+}
+
+TEST_F(QuestionObjectTest, InPracticeTheOwnerIsFittedAroundTheStepWithATitleBandWhenTheScreenHasRoom)
+{
+    struct Case {
+        int screenHeight;
+        bool exam;
+        SIZE owner;
+        POINT step;
+    };
+    const Case cases[] = {
+        { 768, false, { 802, 638 }, { 0, 36 } },
+        { 678, false, { 802, 638 }, { 0, 36 } },
+        { 677, false, { 802, 602 }, { 0, 0 } },
+        { 768, true, { 1002, 682 }, { 5, 7 } },
+    };
+    for (const Case& c : cases) {
+        host.SetScreenSize(SIZE { 1024, c.screenHeight });
+        owner.SetWindowPos(static_cast<const CWnd*>(nullptr), kOwnerAt.x, kOwnerAt.y, 1002, 682, SWP_NOZORDER);
+        owner.stepsFitted = 0;
+        ASSERT_TRUE(OpenLines({ 1, 1 }, { .exam = c.exam, .origin = { 5, 7 } }));
+        RECT ownerRect;
+        owner.GetWindowRect(&ownerRect);
+        EXPECT_EQ(ownerRect.left, kOwnerAt.x) << c.screenHeight;
+        EXPECT_EQ(ownerRect.top, kOwnerAt.y) << c.screenHeight;
+        EXPECT_EQ(RectWidth(ownerRect), c.owner.cx) << c.screenHeight;
+        EXPECT_EQ(RectHeight(ownerRect), c.owner.cy) << c.screenHeight;
+        RECT stepRect;
+        Frame(1)->GetWindowRect(&stepRect);
+        EXPECT_EQ(stepRect.left - ownerRect.left, c.step.x) << c.screenHeight;
+        EXPECT_EQ(stepRect.top - ownerRect.top, c.step.y) << c.screenHeight;
+        EXPECT_EQ(RectWidth(stepRect), 800);
+        EXPECT_EQ(owner.stepsFitted, c.exam ? 0 : 1);
+        EXPECT_EQ(g_pCurFrame, Frame(1));
+    }
+}
+
+TEST_F(QuestionObjectTest, AutomaticHintsShowEachStepsHintWindowAndBlinkIt)
+{
+    ASSERT_TRUE(OpenLines({ 2, 0, 1, 1 }, { .autoHint = true }));
+    CFrame* first = Frame(1);
+    ASSERT_TRUE(first->m_pHintDlg);
+    EXPECT_TRUE(first->m_pHintDlg->IsWindowVisible());
+    host.Pump();
+    EXPECT_NE(first->m_pHintDlg->m_browser.GetLocationURL().Find(".help1.htm"), -1);
+    // The blink starts on at once and turns over every 800 ms.
+    std::vector<int> phases { first->m_bBlinkOn };
+    for (int tick = 0; tick < 3; ++tick) {
+        Wait(800);
+        phases.push_back(first->m_bBlinkOn);
+    }
+    EXPECT_EQ(phases, (std::vector<int> { 1, 0, 1, 0 }));
+
+    // A step without hint lines gets no hint window; leaving a step hides its hint and stops its blink.
+    question->GotoStep(2);
+    EXPECT_FALSE(first->m_pHintDlg->IsWindowVisible());
+    EXPECT_FALSE(first->m_bBlinkOn);
+    EXPECT_EQ(Frame(2)->m_pHintDlg, nullptr);
+    Wait(1600);
+    EXPECT_FALSE(first->m_bBlinkOn);
+
+    question->GotoStep(3);
+    EXPECT_TRUE(Frame(3)->m_pHintDlg);
+    question->GotoStep(4); // the last step shows no hint
+    EXPECT_EQ(Frame(4)->m_pHintDlg, nullptr);
+}
+
+TEST_F(QuestionObjectTest, WithoutAutomaticHintsNoHintIsShownAndADemonstrationShowsItWithoutTheBlinkTimer)
+{
+    ASSERT_TRUE(OpenLines({ 1, 1, 1 }));
+    EXPECT_EQ(Frame(1)->m_pHintDlg, nullptr);
+    Close();
+
+    ASSERT_TRUE(OpenLines({ 1, 1, 1 }, { .demo = true }));
+    question->GotoStep(2);
+    ASSERT_TRUE(Frame(2)->m_pHintDlg);
+    EXPECT_TRUE(Frame(2)->m_pHintDlg->IsWindowVisible());
+    EXPECT_TRUE(Frame(2)->m_bBlinkOn);
+    Wait(2000);
+    EXPECT_TRUE(Frame(2)->m_bBlinkOn);
+}
+
+TEST_F(QuestionObjectTest, RecordingAMethodWritesAnOperationRowEachTimeAndItsStateRowAndLogLineOnce)
+{
+    Globals::OpenConnection();
+    ASSERT_TRUE(g_pConnection);
+    g_sessionId = "mv20150428-090503";
+    ExecuteSQL(SqlStatement(kSqlInsertMethodKnown, kLearnerUserId, kSubjectId, kScriptedQuestion, 2, 1));
+    ASSERT_TRUE(OpenLines({ 2, 1, 1 }));
+    EXPECT_EQ(MethodsDone(), "2.1"); // done in an earlier attempt
+
+    // The same method twice, a method and a step the question lacks, and a method known from before.
+    const std::pair<int, int> calls[] = { { 1, 2 }, { 1, 2 }, { 1, 3 }, { 9, 1 }, { 2, 1 } };
+    for (auto [step, method] : calls)
+        EXPECT_EQ(question->RecordMethod(step, method), 1);
+    EXPECT_EQ(Count("select * from tb_op_tm_detail where f_id = 1010 and f_sessionid = 'mv20150428-090503' "
+                    "and f_opid like 'op2015-04-2%'"),
+        5);
+    EXPECT_EQ(Count("select * from tb_st_tmmethod where f_id = 1010"), 2);
+    EXPECT_EQ(Count("select * from tb_st_tmmethod where f_id = 1010 and f_fmindex = 1 and f_method = 2 and f_kmid = 1"), 1);
+    EXPECT_EQ(MethodLog(), "<kmid:1><tmid:1010><fmindex:1><method:2>\r\n");
+    EXPECT_EQ(MethodsDone(), "1.2 2.1");
+
+    g_bDemoMode = 1;
+    EXPECT_EQ(question->RecordMethod(1, 1), 0);
+    g_bDemoMode = 0;
+    EXPECT_EQ(Count("select * from tb_op_tm_detail"), 5);
+    EXPECT_EQ(MethodsDone(), "1.2 2.1");
+    g_sessionId.Empty();
+}
+
+TEST_F(QuestionObjectTest, InFileModeOnlyTheLogIsWrittenOncePerQuestionObject)
+{
+    ASSERT_TRUE(OpenLines({ 2, 1 }));
+    question->RecordMethod(1, 1);
+    question->RecordMethod(1, 1);
+    Close();
+    ASSERT_TRUE(Open(kScriptedQuestion));
+    question->RecordMethod(1, 1);
+    EXPECT_EQ(MethodLog(), "<kmid:1><tmid:1010><fmindex:1><method:1>\r\n<kmid:1><tmid:1010><fmindex:1><method:1>\r\n");
+}
+
+TEST_F(QuestionObjectTest, ImagesAreLookedUpWithoutRegardToCaseInTheQuestionFirstThenInTheSharedPack)
+{
+    mkcourse::QuestionSource source = Screens({ {}, {} });
+    source.images.push_back({ "Both.JPG", mkcourse::ScreenPicture(3, 3, 0x112233) });
+    Install(kScriptedQuestion, source);
+    subject.AddRawImage("share\\both.jpg", {});
+    std::string shared = mkcourse::ScreenPicture(5, 5, 0x445566);
+    subject.AddRawImage("share\\only.jpg", std::vector<std::uint8_t>(shared.begin(), shared.end()));
+    ASSERT_TRUE(Open(kScriptedQuestion));
+    EXPECT_EQ(GetBitmapSize(question->GetImageByName("BOTH.jpg")).cx, 3);
+    EXPECT_EQ(GetBitmapSize(question->GetImageByName("Only.Jpg")).cx, 5);
+    EXPECT_EQ(question->GetImageByName("none.jpg"), nullptr);
+    question->m_pRecord = nullptr;
+    EXPECT_EQ(question->GetImageByName("only.jpg"), nullptr);
+    question->m_pRecord = &record;
+}
+
+} // namespace
+} // namespace enginetest
