@@ -1,5 +1,5 @@
 // Keyboard hooks of the user-interface thread: a chain of procedures, the latest first, that sees each
-// key message as the queue gives it out.
+// key message as the queue gives it out; and the program's hot keys.
 
 #include "platform/wnd/window_system.h"
 
@@ -29,9 +29,59 @@ bool KeyboardHooksTake(const MSG& msg)
     return first(HC_ACTION, msg.wParam, msg.lParam) != 0;
 }
 
+UINT ModifiersHeld()
+{
+    UINT held = 0;
+    if (GetKeyState(VK_MENU) < 0)
+        held |= MOD_ALT;
+    if (GetKeyState(VK_CONTROL) < 0)
+        held |= MOD_CONTROL;
+    if (GetKeyState(VK_SHIFT) < 0)
+        held |= MOD_SHIFT;
+    return held;
+}
+
+bool TakeHotKey(MSG& msg)
+{
+    System& s = Sys();
+    if ((msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) || s.hotKeys.empty())
+        return false;
+    UINT held = ModifiersHeld();
+    for (const System::HotKey& hotKey : s.hotKeys) {
+        if (hotKey.key == msg.wParam && hotKey.modifiers == held && IsWindow(hotKey.hwnd)) {
+            LPARAM keys = MAKELPARAM(WORD(held), WORD(hotKey.key));
+            msg = MSG { hotKey.hwnd, WM_HOTKEY, WPARAM(hotKey.id), keys, msg.time, msg.pt };
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace wnd
 
 using namespace wnd;
+
+BOOL RegisterHotKey(HWND hwnd, int id, UINT modifiers, UINT virtualKey)
+{
+    System* s = SysIfAny();
+    if (!s || !IsWindow(hwnd) || !IsUiThread())
+        return FALSE;
+    modifiers &= MOD_ALT | MOD_CONTROL | MOD_SHIFT;
+    for (const System::HotKey& hotKey : s->hotKeys) {
+        if (hotKey.key == virtualKey && hotKey.modifiers == modifiers)
+            return FALSE;
+    }
+    s->hotKeys.push_back(System::HotKey { hwnd, id, modifiers, virtualKey });
+    return TRUE;
+}
+
+BOOL UnregisterHotKey(HWND hwnd, int id)
+{
+    System* s = SysIfAny();
+    return s && std::erase_if(s->hotKeys, [&](const auto& hotKey) { return hotKey.hwnd == hwnd && hotKey.id == id; })
+        ? TRUE
+        : FALSE;
+}
 
 DWORD GetCurrentThreadId() { return DWORD(std::hash<std::thread::id> {}(std::this_thread::get_id())); }
 

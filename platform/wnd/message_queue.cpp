@@ -143,9 +143,14 @@ bool PeekOne(MSG& msg)
     for (;;) {
         if (!PeekUnhooked(msg))
             return false;
-        // Keyboard hooks see each key message as it is taken from the queue, and may discard it.
-        if (!IsKeyMessage(msg.message) || !KeyboardHooksTake(msg))
+        // Keyboard hooks see each key message as it is taken from the queue, and may discard it; the
+        // key-down of a hot key comes out as the hot key's message.
+        if (!IsKeyMessage(msg.message))
             return true;
+        if (!KeyboardHooksTake(msg)) {
+            TakeHotKey(msg);
+            return true;
+        }
     }
 }
 

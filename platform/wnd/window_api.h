@@ -386,5 +386,16 @@ LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 BOOL UnhookWindowsHookEx(HHOOK hook);
 DWORD GetCurrentThreadId();
 
+// Hot keys of the program. The key-down of a registered key with exactly its modifiers (MOD_ALT,
+// MOD_CONTROL, MOD_SHIFT) is taken from the queue as WM_HOTKEY (wParam the id, lParam the modifiers and the
+// key in its high word) for the window that registered it; its key-up comes as usual. They work while a
+// window of the program has the keyboard: the desktop has no program-wide keys to lend. A key and
+// modifiers registered already are refused.
+constexpr UINT MOD_ALT = 0x0001;
+constexpr UINT MOD_CONTROL = 0x0002;
+constexpr UINT MOD_SHIFT = 0x0004;
+BOOL RegisterHotKey(HWND hwnd, int id, UINT modifiers, UINT virtualKey);
+BOOL UnregisterHotKey(HWND hwnd, int id);
+
 // Message boxes, from any thread: a worker's box is shown by the user-interface thread.
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type);

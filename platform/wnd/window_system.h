@@ -164,6 +164,14 @@ public:
     // Keyboard hooks of the user-interface thread, the latest first.
     std::vector<std::pair<HHOOK, HOOKPROC>> keyboardHooks;
     std::uintptr_t nextHook { 1 };
+    // Hot keys: the window, its id, the modifiers and the key.
+    struct HotKey {
+        HWND hwnd { nullptr };
+        int id { 0 };
+        UINT modifiers { 0 };
+        UINT key { 0 };
+    };
+    std::vector<HotKey> hotKeys;
     // The caret the focused edit shows, in its client coordinates.
     HWND caretOwner { nullptr };
     RECT caretRect {};
@@ -207,6 +215,8 @@ std::optional<DWORD> NextDeadline();
 bool ConvertInput(const RawInput& in, MSG& msg);
 // Offers a key message to the keyboard hooks of the thread; true when they discard it.
 bool KeyboardHooksTake(const MSG& msg);
+// Turns the key-down of a registered hot key into its WM_HOTKEY; true when it did.
+bool TakeHotKey(MSG& msg);
 void CheckTracking();
 void QueueInput(const RawInput& in);
 WPARAM MouseKeyFlags();

@@ -90,4 +90,45 @@ TEST_F(HookTest, TheClassCursorIsSetOverTheWindowUnlessTheClassHasNone)
     EXPECT_EQ(GetClassLongPtr(sibling, GCL_HCURSOR), 0u);
 }
 
+TEST_F(HookTest, AHotKeyComesToItsWindowInPlaceOfTheKeyDownWithExactlyItsModifiers)
+{
+    HWND other = TopLevel(RECT { 400, 0, 500, 100 });
+    SetActiveWindow(top);
+    SetFocus(top);
+    recorder.watched = { WM_KEYDOWN, WM_KEYUP, WM_HOTKEY };
+    ASSERT_TRUE(RegisterHotKey(other, 17, 0, VK_F11));
+    EXPECT_FALSE(RegisterHotKey(top, 18, 0, VK_F11));
+    ASSERT_TRUE(RegisterHotKey(other, 19, MOD_CONTROL, VK_F11));
+    host.PressKey(VK_F11); // the keyboard is with top
+    host.KeyDown(VK_CONTROL);
+    host.PressKey(VK_F11);
+    host.KeyUp(VK_CONTROL);
+    host.KeyDown(VK_SHIFT);
+    host.PressKey(VK_F11); // no hot key has Shift
+    host.KeyUp(VK_SHIFT);
+    EXPECT_EQ(recorder.log, (std::vector<test::Noted> {
+                                { other, WM_HOTKEY, 17, MAKELPARAM(0, VK_F11) },
+                                { top, WM_KEYUP, VK_F11, recorder.log[1].lParam },
+                                { top, WM_KEYDOWN, VK_CONTROL, recorder.log[2].lParam },
+                                { other, WM_HOTKEY, 19, MAKELPARAM(MOD_CONTROL, VK_F11) },
+                                { top, WM_KEYUP, VK_F11, recorder.log[4].lParam },
+                                { top, WM_KEYUP, VK_CONTROL, recorder.log[5].lParam },
+                                { top, WM_KEYDOWN, VK_SHIFT, recorder.log[6].lParam },
+                                { top, WM_KEYDOWN, VK_F11, recorder.log[7].lParam },
+                                { top, WM_KEYUP, VK_F11, recorder.log[8].lParam },
+                                { top, WM_KEYUP, VK_SHIFT, recorder.log[9].lParam },
+                            }));
+    // Once unregistered, and for a window that is gone, the key is a key again.
+    recorder.log.clear();
+    EXPECT_TRUE(UnregisterHotKey(other, 17));
+    EXPECT_FALSE(UnregisterHotKey(other, 17));
+    host.PressKey(VK_F11);
+    DestroyWindow(other);
+    host.KeyDown(VK_CONTROL);
+    host.PressKey(VK_F11);
+    host.KeyUp(VK_CONTROL);
+    EXPECT_EQ(recorder.Count(top, WM_KEYDOWN), 3);
+    EXPECT_EQ(recorder.log.size(), 6u);
+}
+
 } // namespace
