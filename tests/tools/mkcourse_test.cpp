@@ -127,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadSourceTest,
     ::testing::Values(BadSource { "a.jpg.img.txt", "fill #ffffff\n", "size" },
         BadSource { "a.jpg.img.txt", "size 10x10\nrect 1 2 3\n", "bad rect" },
         BadSource { "a.jpg.img.txt", "size 10x10\nformat gif\n", "unknown format" },
+        BadSource { "a.png.img.txt", "size 10x10\ntext 0 0 10 10 8 #ffffff\n", "bad text" },
+        BadSource { "a.png.img.txt", "size 10x10\nellipse 0 0 10 #ffffff\n", "bad ellipse" },
         BadSource { "db/main.dll.enc.txt", "<type:km><name:\xF0\x9F\x98\x80>\n", "GBK" },
         BadSource { "db/9.dll/MAGIC", "NOT A MAGIC", "unknown magic" }));
 
@@ -141,6 +143,37 @@ TEST(PictureTest, DrawsItsRectanglesInItsFormat)
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(bitmap->GetPixel(5, 5), RGB(0, 0, 0));
     EXPECT_EQ(bitmap->GetPixel(15, 5), RGB(255, 0, 0));
+}
+
+// Labels and round shapes of the web images: drawn over the rectangles, the text inside its box only.
+TEST(PictureTest, DrawsEllipsesAndTextsOverTheRectangles)
+{
+    std::optional<mkcourse::Picture> picture = mkcourse::ParsePicture("size 120x60\nfill #000000\n"
+                                                                      "rect 0 0 60 60 #0000ff\n"
+                                                                      "ellipse 0 0 60 60 #ff0000\n"
+                                                                      "bold 60 0 60 60 40 #00ff00 学\n"
+                                                                      "format png\n");
+    ASSERT_TRUE(picture);
+    std::string bytes = mkcourse::EncodePicture(*picture);
+    HBITMAP bitmap = Bitmap::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->GetPixel(30, 30), RGB(255, 0, 0));
+    EXPECT_EQ(bitmap->GetPixel(1, 1), RGB(0, 0, 255)); // the corner the ellipse leaves
+    // The glyph stands in the middle of its box, about as large as asked.
+    int green = 0, left = 120, right = 0, top = 60, bottom = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 62; x < 120; ++x) {
+            if (bitmap->GetPixel(x, y) == RGB(0, 0, 0))
+                continue;
+            green += bitmap->GetPixel(x, y) == RGB(0, 255, 0);
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    EXPECT_GT(green, 100);
+    EXPECT_NEAR((left + right) / 2.0, 90, 2);
+    EXPECT_NEAR((top + bottom) / 2.0, 30, 2);
+    EXPECT_NEAR(right - left, 38, 6);
 }
 
 } // namespace

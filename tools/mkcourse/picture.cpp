@@ -1,5 +1,6 @@
 #include "tools/mkcourse/picture.h"
 
+#include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <algorithm>
@@ -56,6 +57,24 @@ bool ParseLine(const std::string& line, Picture& picture, std::string* error)
         picture.rects.push_back(rect);
         return true;
     }
+    if (word == "ellipse" || word == "text" || word == "bold") {
+        PictureShape shape;
+        shape.kind = word == "ellipse" ? PictureShape::Kind::Ellipse
+            : word == "text"           ? PictureShape::Kind::Text
+                                       : PictureShape::Kind::BoldText;
+        std::string colour;
+        bool read = shape.kind == PictureShape::Kind::Ellipse
+            ? bool(in >> shape.x >> shape.y >> shape.width >> shape.height >> colour)
+            : bool(in >> shape.x >> shape.y >> shape.width >> shape.height >> shape.textSize >> colour);
+        if (shape.kind != PictureShape::Kind::Ellipse) {
+            std::getline(in >> std::ws, shape.text);
+            read = read && !shape.text.empty() && shape.textSize > 0;
+        }
+        if (!read || !ParseColour(colour, shape.rgb))
+            return Fail(error, "bad " + word + ": " + line);
+        picture.shapes.push_back(shape);
+        return true;
+    }
     if (word == "noise") {
         unsigned seed = 0;
         if (!(in >> seed))
@@ -87,6 +106,73 @@ void FillRect(GdkPixbuf* pixbuf, int x, int y, int width, int height, std::uint3
             p[2] = guchar(rgb);
         }
     }
+}
+
+void SetSource(cairo_t* cr, std::uint32_t rgb)
+{
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+void DrawShape(cairo_t* cr, const PictureShape& shape)
+{
+    SetSource(cr, shape.rgb);
+    if (shape.kind == PictureShape::Kind::Ellipse) {
+        cairo_save(cr);
+        cairo_translate(cr, shape.x + shape.width / 2.0, shape.y + shape.height / 2.0);
+        cairo_scale(cr, std::max(shape.width, 1) / 2.0, std::max(shape.height, 1) / 2.0);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * G_PI);
+        cairo_restore(cr);
+        cairo_fill(cr);
+        return;
+    }
+    cairo_select_font_face(cr, "WenQuanYi Zen Hei", CAIRO_FONT_SLANT_NORMAL,
+        shape.kind == PictureShape::Kind::BoldText ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, shape.textSize);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, shape.text.c_str(), &extents);
+    double left = shape.x + (shape.width - extents.width) / 2 - extents.x_bearing;
+    double baseline = shape.y + (shape.height - extents.height) / 2 - extents.y_bearing;
+    cairo_move_to(cr, left, baseline);
+    cairo_show_text(cr, shape.text.c_str());
+}
+
+// Draws the shapes over the pixels of the picture, smoothly, through a cairo surface.
+void DrawShapes(GdkPixbuf* pixbuf, const std::vector<PictureShape>& shapes)
+{
+    int width = gdk_pixbuf_get_width(pixbuf), height = gdk_pixbuf_get_height(pixbuf);
+    int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return;
+    }
+    auto copy = [&](bool intoSurface) {
+        cairo_surface_flush(surface);
+        unsigned char* data = cairo_image_surface_get_data(surface);
+        int surfaceStride = cairo_image_surface_get_stride(surface);
+        for (int row = 0; row < height; ++row) {
+            guchar* p = pixels + std::ptrdiff_t(row) * stride;
+            auto* q = reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(row) * surfaceStride);
+            for (int col = 0; col < width; ++col, p += 3) {
+                if (intoSurface)
+                    q[col] = std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+                else {
+                    p[0] = guchar(q[col] >> 16);
+                    p[1] = guchar(q[col] >> 8);
+                    p[2] = guchar(q[col]);
+                }
+            }
+        }
+        cairo_surface_mark_dirty(surface);
+    };
+    copy(true);
+    cairo_t* cr = cairo_create(surface);
+    for (const PictureShape& shape : shapes)
+        DrawShape(cr, shape);
+    cairo_destroy(cr);
+    copy(false);
+    cairo_surface_destroy(surface);
 }
 
 void AppendLittleEndian(std::string& out, std::uint32_t value, int bytes)
@@ -174,6 +260,8 @@ std::string EncodePicture(const Picture& picture)
     FillRect(pixbuf, 0, 0, picture.width, picture.height, picture.fill);
     for (const PictureRect& rect : picture.rects)
         FillRect(pixbuf, rect.x, rect.y, rect.width, rect.height, rect.rgb);
+    if (!picture.shapes.empty())
+        DrawShapes(pixbuf, picture.shapes);
     if (picture.format == "bmp") {
         std::string bytes = EncodeBmp(pixbuf);
         g_object_unref(pixbuf);

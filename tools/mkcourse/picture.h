@@ -5,9 +5,13 @@
 //   fill #3a6ea5            background colour (white when absent)
 //   rect 0 570 800 30 #245edb
 //   noise 7                 400 rectangles of random places and colours from seed 7: busy, screen-like
+//   ellipse 4 4 64 64 #ffffff
+//   text 0 0 200 40 24 #ffffff 单元学习    a line of text centred in the box, 24 pixels high
+//   bold 0 0 200 40 24 #ffffff 单元学习    the same in bold
 //   format bmp              jpeg (default), png or bmp, whatever the file is called
 //
-// Blank lines and lines starting with '#' are ignored.
+// Ellipses and texts are drawn smoothly over the rectangles, in their order. Blank lines and lines
+// starting with '#' are ignored.
 
 #include <cstdint>
 #include <optional>
@@ -22,11 +26,22 @@ struct PictureRect {
     std::uint32_t rgb { 0 }; // 0xRRGGBB
 };
 
+// An ellipse filling its box, or a line of text centred in it.
+struct PictureShape {
+    enum class Kind { Ellipse, Text, BoldText };
+    Kind kind { Kind::Ellipse };
+    int x { 0 }, y { 0 }, width { 0 }, height { 0 };
+    int textSize { 0 }; // pixels
+    std::uint32_t rgb { 0 };
+    std::string text; // UTF-8
+};
+
 struct Picture {
     int width { 0 };
     int height { 0 };
     std::uint32_t fill { 0xFFFFFF };
     std::vector<PictureRect> rects;
+    std::vector<PictureShape> shapes; // drawn after the rectangles
     std::string format { "jpeg" };
 };
 
