@@ -42,6 +42,9 @@ BOOL CScrollBarEx::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
     if (message != WM_HSCROLL && message != WM_VSCROLL)
         return CScrollBar::OnChildNotify(message, wParam, lParam, result);
     SetScrollPos(NextPosition(LOWORD(wParam), GetScrollPos(), HIWORD(wParam), GetScrollLimit()), TRUE);
-    CallSlot(message == WM_HSCROLL ? m_pfnHScroll : m_pfnVScroll, this);
+    // The end of a scroll comes after the press that moved the question on: a bar whose step is no
+    // longer shown reports nothing, or the same position would be accepted again on the next step.
+    if (IsWindowVisible())
+        CallSlot(message == WM_HSCROLL ? m_pfnHScroll : m_pfnVScroll, this);
     return TRUE;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // CScrollBarEx: a live scroll bar on a simulated screen that moves its own position on each scroll
-// notification and then reports it. Arrows and page clicks move by 1 and 6 and stop one short of the
-// scroll limit; only dragging the thumb reaches the limit itself.
+// notification and then reports it, while it is shown. Arrows and page clicks move by 1 and 6 and stop
+// one short of the scroll limit; only dragging the thumb reaches the limit itself.
 
 #include "engine/engine_types.h"
 #include "platform/wnd/controls/ccontrols.h"

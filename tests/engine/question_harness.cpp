@@ -18,7 +18,8 @@ constexpr DWORD kSettle = 600; // longer than the double-click time
 
 PlayerWindow::PlayerWindow()
 {
-    CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, kOwnerAt.x, kOwnerAt.y, 1002, 682, nullptr, 0);
+    Create(102, nullptr);
+    SetWindowPos(HWND_TOP, kOwnerAt.x, kOwnerAt.y, 1002, 682, SWP_SHOWWINDOW);
 }
 
 LRESULT PlayerWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -32,7 +33,7 @@ LRESULT PlayerWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             g_pCurQuestion->NextStep();
         return 0;
     }
-    return CWnd::WindowProc(message, wParam, lParam);
+    return CDialog::WindowProc(message, wParam, lParam);
 }
 
 QuestionTest::QuestionTest()
@@ -136,7 +137,12 @@ void QuestionTest::MoveTo(int x, int y) { host.MouseMove(At(x, y)); }
 
 void QuestionTest::DragFromTo(POINT from, POINT to)
 {
-    host.Drag(At(from.x, from.y), At(to.x, to.y));
+    // One device event at a time, as a hand makes them: the callbacks read the cursor where it is now.
+    host.MouseMove(At(from.x, from.y));
+    host.MouseDown();
+    host.MouseMove(At((from.x + to.x) / 2, (from.y + to.y) / 2));
+    host.MouseMove(At(to.x, to.y));
+    host.MouseUp();
     host.Advance(kSettle);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/question_factory.h"
 #include "engine/question_player.h"
 #include "platform/host/headless/headless_host.h"
+#include "platform/wnd/cdialog.h"
 #include "platform/wnd/cwinapp.h"
 #include "tests/support/temp_folder.h"
 #include "tools/mkcourse/question_source.h"
@@ -29,9 +30,9 @@ namespace enginetest {
 // Where the main window stands on the 1024 x 768 screen.
 constexpr POINT kOwnerAt { 10, 20 };
 
-// The main window of the tests: it plays the list the test chooses, notes the messages posted to it and
-// advances the current question on the next-step timer, as the program's main window does.
-class PlayerWindow : public CWnd, public QuestionPlayer {
+// The main window of the tests, a dialog as the program's is: it plays the list the test chooses, notes
+// the messages posted to it and advances the current question on the next-step timer.
+class PlayerWindow : public CDialog, public QuestionPlayer {
 public:
     PlayerWindow();
 

@@ -30,6 +30,7 @@ public:
             break;
         case 3:
             m_pName = Edit(frame, { 120, 80, 300, 100 }, { .text = "新建文本文档.txt" });
+            frame->m_pfnStepLDown = OnLeftDown;
             break;
         }
     }
@@ -63,7 +64,9 @@ public:
     static int OnLeftDown(CWnd*)
     {
         if (CurStep() == 2 && InBox(CursorInStep(), { 780, 0, 799, 19 }))
-            return GoTo(1);
+            return GoTo(1); // the close box
+        if (CurStep() == 3 && InBox(CursorInStep(), { 700, 550, 780, 580 }))
+            return GoTo(2); // Cancel
         return 0;
     }
 
@@ -174,7 +177,7 @@ mkcourse::QuestionSource TestQuestionSource(int id)
         source.steps = {
             { .background = "1.jpg", .focus = "<(255,0,0),4,0,570,48,599>", .box = "20,420,0,0",
                 .lines = { "(0,0,255),单击“开始”按钮", "(0,0,255),按<b>Ctrl+Esc</b>键" } },
-            { .background = "2.jpg", .box = "300,300,220,60",
+            { .background = "2.jpg", .box = "420,420,220,60",
                 .lines = { "(0,0,255),右击图标，选择“属性”", "(0,0,255),双击图标" } },
             { .background = "3.jpg", .lines = { "(0,0,255),输入mytest.txt并按回车键" } },
             { .background = "4.jpg" },

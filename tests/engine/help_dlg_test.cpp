@@ -1,0 +1,164 @@
+#include "tests/engine/question_harness.h"
+#include "tests/engine/test_questions.h"
+
+#include "engine/help_dlg.h"
+#include "platform/base/gbk.h"
+#include "platform/html/headless_html_view.h"
+
+#include <filesystem>
+
+namespace enginetest {
+namespace {
+
+class HintWindowTest : public QuestionTest {
+protected:
+    // Opens a question whose first step has these lines and box, with the methods done before the hint
+    // window is made.
+    CHelpDlg* OpenHint(std::vector<std::string> lines, const std::string& box, std::vector<int> done = {})
+    {
+        mkcourse::QuestionSource source = Screens({ lines, {} });
+        source.steps[0].box = box;
+        Install(kScriptedQuestion, source);
+        if (!Open(kScriptedQuestion))
+            return nullptr;
+        for (int method : done)
+            question->RecordMethod(1, method);
+        question->m_bAutoHint = TRUE;
+        question->GotoStep(2);
+        question->GotoStep(1);
+        host.Pump();
+        return CurrentFrame()->m_pHintDlg;
+    }
+
+    std::string Page(int step) const
+    {
+        return GbkToUtf8Lossy(folder.Read("resource/.help" + std::to_string(step) + ".htm"));
+    }
+
+    static int Ticks(const std::string& page)
+    {
+        int ticks = 0;
+        for (size_t at = page.find("images/yes.png"); at != std::string::npos; at = page.find("images/yes.png", at + 1))
+            ++ticks;
+        return ticks;
+    }
+};
+
+TEST_F(HintWindowTest, TheDoneLinesCarryATickOnlyWhenTheStepHasTwoOrMoreLines)
+{
+    struct Case {
+        int lines;
+        std::vector<int> done;
+        std::vector<std::string> ticked; // the page's lines that carry the tick
+    };
+    const Case cases[] = {
+        { 1, { 1 }, {} },
+        { 2, {}, {} },
+        { 2, { 2 }, { "第2种" } },
+        { 3, { 1, 3 }, { "第1种", "第3种" } },
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines;
+        for (int k = 1; k <= c.lines; ++k)
+            lines.push_back("(0,0,255),第" + std::to_string(k) + "种");
+        ASSERT_TRUE(OpenHint(lines, "10,10,200,80", c.done));
+        std::string page = Page(1);
+        EXPECT_EQ(Ticks(page), int(c.ticked.size())) << c.lines;
+        for (const std::string& line : c.ticked)
+            EXPECT_NE(page.find(line + "<img height = 16px src=\"images/yes.png\"><BR>\r\n"), std::string::npos) << line;
+        Close();
+    }
+}
+
+TEST_F(HintWindowTest, ThePageHoldsTheLinesAsHtmlFragmentsAndTheWindowShowsIt)
+{
+    CHelpDlg* hint = OpenHint({ "(0,0,255),单击<b>开始</b>按钮", "(255,0,0),按Ctrl+Esc键" }, "");
+    ASSERT_TRUE(hint);
+    std::string page = Page(1);
+    EXPECT_EQ(page.rfind("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head></head><style>", 0), 0u);
+    EXPECT_NE(page.find("单击<b>开始</b>按钮<BR>\r\n按Ctrl+Esc键<BR>\r\n</body></html>"), std::string::npos);
+    EXPECT_NE(page.find("bgcolor=\"#dbe0e1\""), std::string::npos);
+    auto* view = HeadlessHtmlView::Of(hint->m_browser.m_hWnd);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Text("b"), "开始");
+    EXPECT_NE(view->Text().Find("按Ctrl+Esc键"), -1);
+}
+
+TEST_F(HintWindowTest, TheBoxSizesTheWindowOnlyWhenItGivesBothWidthAndHeight)
+{
+    struct Case {
+        const char* box;
+        int lines;
+        SIZE size;
+    };
+    const Case cases[] = {
+        { "20,420,220,60", 2, { 220, 60 } },
+        { "20,420,220,0", 2, { 132, 59 } }, // 30 + 8.5 x 12 bytes; 17 x 2 + 25
+        { "20,420", 3, { 132, 76 } },
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines(size_t(c.lines), "(0,0,255),单击<b>开始</b>按钮"); // 12 GBK bytes shown
+        CHelpDlg* hint = OpenHint(lines, c.box);
+        ASSERT_TRUE(hint) << c.box;
+        RECT rc;
+        hint->GetWindowRect(&rc);
+        EXPECT_EQ(RectWidth(rc), c.size.cx) << c.box;
+        EXPECT_EQ(RectHeight(rc), c.size.cy) << c.box;
+        RECT browser;
+        hint->m_browser.GetWindowRect(&browser);
+        EXPECT_EQ(RectWidth(browser), c.size.cx) << c.box;
+        Close();
+    }
+}
+
+TEST_F(HintWindowTest, TheWindowStandsAtTheBoxOffsetFromTheStepWindowAndFollowsItsLayout)
+{
+    CHelpDlg* hint = OpenHint({ "(0,0,255),一", "(0,0,255),二" }, "20,420,200,60");
+    ASSERT_TRUE(hint);
+    RECT step;
+    CurrentFrame()->GetWindowRect(&step);
+    RECT rc;
+    hint->GetWindowRect(&rc);
+    EXPECT_EQ(rc.left - step.left, 20);
+    EXPECT_EQ(rc.top - step.top, 420);
+    owner.SetWindowPos(static_cast<const CWnd*>(nullptr), 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    question->LayoutCurrentStep();
+    CurrentFrame()->GetWindowRect(&step);
+    hint->GetWindowRect(&rc);
+    EXPECT_EQ(rc.left - step.left, 20);
+    EXPECT_EQ(rc.top - step.top, 420);
+}
+
+TEST_F(HintWindowTest, TheTicksShowTheMethodsDoneWhenTheWindowWasMade)
+{
+    ASSERT_TRUE(OpenHint({ "(0,0,255),一", "(0,0,255),二" }, "", { 1 }));
+    question->RecordMethod(1, 2);
+    question->GotoStep(2);
+    question->GotoStep(1);
+    EXPECT_EQ(Ticks(Page(1)), 1);
+    Close();
+    ASSERT_TRUE(Open(kScriptedQuestion, { .autoHint = true }));
+    question->RecordMethod(1, 1);
+    question->RecordMethod(1, 2);
+    question->GotoStep(2);
+    question->GotoStep(1);
+    EXPECT_EQ(Ticks(Page(1)), 0) << "made at the first show, before the methods";
+}
+
+TEST_F(HintWindowTest, APageThatCannotBeWrittenLeavesTheWindowEmptyAndSaysSo)
+{
+    mkcourse::QuestionSource source = Screens({ { "(0,0,255),一" }, {} });
+    Install(kScriptedQuestion, source);
+    ASSERT_TRUE(Open(kScriptedQuestion));
+    std::filesystem::remove_all(folder / "resource");
+    folder.Write("resource", "a file where the folder should be");
+    question->m_bAutoHint = TRUE;
+    question->GotoStep(2);
+    question->GotoStep(1);
+    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string> { "文件创建失败!" });
+    ASSERT_TRUE(CurrentFrame()->m_pHintDlg);
+    EXPECT_TRUE(CurrentFrame()->m_childWnds.empty());
+}
+
+} // namespace
+} // namespace enginetest
