@@ -74,8 +74,8 @@ int CBkDialog::LayoutChildren()
         info->m_pWnd->SetWindowPos(static_cast<const CWnd*>(nullptr), rc.left + info->m_x, rc.top + info->m_y, 0, 0,
             SWP_NOSIZE | SWP_NOZORDER);
     for (CPopupInfo* info : m_popupWnds)
-        info->m_pWnd->SetWindowPos(static_cast<const CWnd*>(nullptr), info->m_x, info->m_y, 0, 0,
-            SWP_NOSIZE | SWP_NOZORDER);
+        info->m_pWnd->SetWindowPos(
+            static_cast<const CWnd*>(nullptr), info->m_x, info->m_y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     return int(m_popupWnds.size());
 }
 

@@ -32,8 +32,8 @@ inline void CallSlot(WndCallback slot, CWnd* raiser)
 // Posted to the question's owner when a practice question reaches its last step (wParam 0, lParam 0).
 constexpr UINT WM_QUESTION_DONE = 2027;
 
-constexpr UINT_PTR TIMER_BLINK = 100;        // step window: the hint's blink phase, every 800 ms
+constexpr UINT_PTR TIMER_BLINK = 100; // step window: the hint's blink phase, every 800 ms
 constexpr UINT_PTR TIMER_SINGLE_CLICK = 102; // step window: a press in double-click mode, delivered late
-constexpr UINT_PTR TIMER_MULTI_CLICK = 103;  // step window: the time window of the n-click mode
-constexpr UINT_PTR TIMER_NEXT_STEP = 1001;   // main window: advances the current question once a second
+constexpr UINT_PTR TIMER_MULTI_CLICK = 103; // step window: the time window of the n-click mode
+constexpr UINT_PTR TIMER_NEXT_STEP = 1001; // main window: advances the current question once a second
 constexpr UINT kBlinkPeriod = 800;

@@ -176,13 +176,13 @@ void CFrameMgr::FitOwnerAround(CFrame* frame)
     SIZE size = frame->m_sizeBackground;
     bool band = ScreenHasRoomForBand(size.cy);
     if (CWnd* owner = frame->GetParent())
-        owner->SetWindowPos(HWND_TOP, 0, 0, size.cx + 2, size.cy + (band ? kTitleBand : kNoBand),
-            SWP_NOMOVE | SWP_SHOWWINDOW);
+        owner->SetWindowPos(
+            HWND_TOP, 0, 0, size.cx + 2, size.cy + (band ? kTitleBand : kNoBand), SWP_NOMOVE | SWP_SHOWWINDOW);
     g_pCurFrame = frame;
     if (auto* player = dynamic_cast<QuestionPlayer*>(m_pOwner))
         player->OnStepFitted();
-    frame->SetWindowPos(static_cast<const CWnd*>(nullptr), 0, band ? kStepTopWithBand : 0, 0, 0,
-        SWP_NOSIZE | SWP_NOZORDER);
+    frame->SetWindowPos(
+        static_cast<const CWnd*>(nullptr), 0, band ? kStepTopWithBand : 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
 void CFrameMgr::MarkRecord(int n)
@@ -359,8 +359,8 @@ void CFrameMgr::BuildFrames()
             frame->SetSecondImage(GetImageByName(step->m_strVice), step->m_ptVice.x, step->m_ptVice.y, TRUE);
         frame->SizeToBackground();
         frame->ShowWindow(SW_HIDE);
-        frame->SetWindowPos(static_cast<const CWnd*>(nullptr), m_ptOrigin.x, m_ptOrigin.y, 0, 0,
-            SWP_NOSIZE | SWP_NOZORDER);
+        frame->SetWindowPos(
+            static_cast<const CWnd*>(nullptr), m_ptOrigin.x, m_ptOrigin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         frame->SetFont(g_pSimFont);
         if (step->m_nStep == StepCount())
             frame->AddFinishBanner();

@@ -120,7 +120,8 @@ void CHelpDlg::OnSize(UINT type, int cx, int cy)
 {
     CBkDialog::OnSize(type, cx, cy);
     if (m_browser.m_hWnd)
-        m_browser.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_browser.SetWindowPos(
+            static_cast<const CWnd*>(nullptr), 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CHelpDlg::PreTranslateMessage(MSG* msg)

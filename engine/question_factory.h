@@ -31,5 +31,5 @@ CFrameMgr* CreateQuestion(CWnd* owner, int x, int y, BOOL showHelpButton, int id
 // Formats into a buffer of 256 bytes, never past it.
 int FormatBounded(char* buffer, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-#define STUDIO_QUESTION(id, ClassName)                                                                         \
+#define STUDIO_QUESTION(id, ClassName)                                                                                 \
     static const bool g_registered##ClassName = RegisterQuestionClass(id, []() -> CFrameMgr* { return new ClassName; })

@@ -4,7 +4,8 @@
 #include "engine/figure.h"
 #include "platform/gfx/sys_colors.h"
 
-namespace enginetest {
+using namespace enginetest;
+
 namespace {
 
 class BackgroundDialogTest : public QuestionTest {
@@ -170,4 +171,3 @@ TEST_F(BackgroundDialogTest, FiguresAreDrawnInTheOnPhaseAlsoWithoutABackground)
 }
 
 } // namespace
-} // namespace enginetest

@@ -4,7 +4,8 @@
 #include "engine/question_kit.h"
 #include "platform/gfx/sys_colors.h"
 
-namespace enginetest {
+using namespace enginetest;
+
 namespace {
 
 constexpr std::uint32_t kIn = 0x00AA00; // 0xRRGGBB of the pictures
@@ -152,7 +153,8 @@ TEST_F(HotSpotTest, TheInImageShowsWhileHoveredOrPressedAndTheOutImageAtRestWith
 
 TEST_F(HotSpotTest, InCheckModeAClickTogglesTheCheckAndTheCheckAloneChoosesTheImage)
 {
-    CButtonST* button = OpenWithButton([](CFrame* f) { return HotSpot(f, 100, 100, "btn_ok", { .style = kHotSpotCheckStyle }); });
+    CButtonST* button
+        = OpenWithButton([](CFrame* f) { return HotSpot(f, 100, 100, "btn_ok", { .style = kHotSpotCheckStyle }); });
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->m_bCheckMode);
     struct Step {
@@ -189,9 +191,8 @@ TEST_F(HotSpotTest, InCheckModeAClickTogglesTheCheckAndTheCheckAloneChoosesTheIm
 
 TEST_F(HotSpotTest, OutsideCheckModeSetCheckChangesNothingAndAButtonWithOnlyAnInImageShowsItAlways)
 {
-    CButtonST* button = OpenWithButton([](CFrame* f) {
-        return HotSpotImages(f, 100, 100, QuestionImage("btn_one_in.jpg"), nullptr);
-    });
+    CButtonST* button = OpenWithButton(
+        [](CFrame* f) { return HotSpotImages(f, 100, 100, QuestionImage("btn_one_in.jpg"), nullptr); });
     ASSERT_TRUE(button);
     EXPECT_EQ(button->SetCheck(1, TRUE), 0);
     EXPECT_EQ(button->m_nCheckState, 0);
@@ -267,7 +268,8 @@ TEST_F(HotSpotTest, ABlinkingButtonDrawsARedFrameInStepWithTheStepsBlinkPhase)
         seen.emplace_back(button->m_bBlink, Pixel(button, 0, 0));
     }
     COLORREF face = GetSysColor(COLOR_BTNFACE);
-    EXPECT_EQ(seen, (std::vector<std::pair<int, COLORREF>> { { 1, RGB(255, 0, 0) }, { 0, face }, { 1, RGB(255, 0, 0) } }));
+    EXPECT_EQ(
+        seen, (std::vector<std::pair<int, COLORREF>> { { 1, RGB(255, 0, 0) }, { 0, face }, { 1, RGB(255, 0, 0) } }));
     question->GotoStep(2);
     EXPECT_FALSE(button->m_bBlink);
 }
@@ -286,4 +288,3 @@ TEST_F(HotSpotTest, AButtonRegistersWithTheCurrentQuestionOnly)
 }
 
 } // namespace
-} // namespace enginetest

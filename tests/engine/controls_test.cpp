@@ -4,7 +4,8 @@
 #include "engine/controls/static_trans.h"
 #include "engine/question_kit.h"
 
-namespace enginetest {
+using namespace enginetest;
+
 namespace {
 
 std::vector<std::string>& Log()
@@ -131,7 +132,8 @@ TEST_F(SimulatedControlTest, AListReportsTypingASelectionChangeAndAConfirmedChoi
     for (const char* item : { "小", "中", "大" })
         combo.AddString(item);
     combo.m_pfnEditChange = [](CWnd*) { return Log().push_back("edit"), 0; };
-    combo.m_pfnSelChange = [](CWnd* c) { return Log().push_back("sel " + std::to_string(static_cast<CComboBox*>(c)->GetCurSel())), 0; };
+    combo.m_pfnSelChange
+        = [](CWnd* c) { return Log().push_back("sel " + std::to_string(static_cast<CComboBox*>(c)->GetCurSel())), 0; };
     combo.m_pfnSelEndOk = [](CWnd*) { return Log().push_back("ok"), 0; };
     combo.SetCurSel(1);
     EXPECT_EQ(Log(), std::vector<std::string> {});
@@ -185,7 +187,8 @@ TEST_F(SimulatedControlTest, AScrollBarMovesByOneOrSixAndStopsOneShortOfItsLimit
     CScrollBarEx bar;
     bar.Create(0x50000003, RECT { 400, 100, 417, 300 }, &parent, 1004);
     bar.SetScrollRange(0, 5, TRUE);
-    bar.m_pfnVScroll = [](CWnd* b) { return Log().push_back(std::to_string(static_cast<CScrollBar*>(b)->GetScrollPos())), 0; };
+    bar.m_pfnVScroll
+        = [](CWnd* b) { return Log().push_back(std::to_string(static_cast<CScrollBar*>(b)->GetScrollPos())), 0; };
     RECT rc;
     bar.GetWindowRect(&rc);
     for (int i = 0; i < 6; ++i) {
@@ -206,7 +209,9 @@ TEST_F(SimulatedControlTest, ASliderReportsItsReleaseAndAScrollMessageSentToItse
     CSliderCtrlEx slider;
     slider.Create(0x50000000, RECT { 0, 300, 200, 330 }, &parent, 1002);
     slider.SetRange(0, 10, TRUE);
-    slider.m_pfnRelease = [](CWnd* s) { return Log().push_back("release " + std::to_string(static_cast<CSliderCtrl*>(s)->GetPos())), 0; };
+    slider.m_pfnRelease = [](CWnd* s) {
+        return Log().push_back("release " + std::to_string(static_cast<CSliderCtrl*>(s)->GetPos())), 0;
+    };
     slider.m_pfnScroll = [](CWnd*) { return Log().push_back("scroll"), 0; };
     host.Click(POINT { 180, 315 });
     EXPECT_GT(slider.GetPos(), 0);
@@ -316,4 +321,3 @@ TEST_F(SimulatedControlTest, ATransparentLabelShowsItsParentsBackgroundAndAColou
 }
 
 } // namespace
-} // namespace enginetest

@@ -4,7 +4,8 @@
 #include <cstring>
 #include <typeinfo>
 
-namespace enginetest {
+using namespace enginetest;
+
 namespace {
 
 using QuestionFactoryTest = QuestionTest;
@@ -133,4 +134,3 @@ TEST(FormatBounded, FormatsIntoTwoHundredAndFiftySixBytesAtMost)
 }
 
 } // namespace
-} // namespace enginetest

@@ -5,7 +5,8 @@
 #include "data/record_statements.h"
 #include "engine/help_dlg.h"
 
-namespace enginetest {
+using namespace enginetest;
+
 namespace {
 
 constexpr const char* kLine = "(0,0,255),一种方法";
@@ -49,8 +50,10 @@ TEST_F(QuestionObjectTest, TheFirstStepMarksTheRecordBegunAndTheLastMarksItByThe
         bool banner;
     };
     const Case cases[] = {
-        { "every method", { 2, 1, 1 }, { { 1, 1 }, { 1, 2 }, { 2, 1 } }, kListUnitStudy, false, false, 2, 1, 0, 0, 0, 1, 0, 1, true },
-        { "one missing", { 2, 1, 1 }, { { 1, 1 }, { 2, 1 } }, kListUnitStudy, false, false, 1, 1, 0, 0, 0, 1, 0, 1, true },
+        { "every method", { 2, 1, 1 }, { { 1, 1 }, { 1, 2 }, { 2, 1 } }, kListUnitStudy, false, false, 2, 1, 0, 0, 0, 1,
+            0, 1, true },
+        { "one missing", { 2, 1, 1 }, { { 1, 1 }, { 2, 1 } }, kListUnitStudy, false, false, 1, 1, 0, 0, 0, 1, 0, 1,
+            true },
         { "none", { 2, 1, 1 }, {}, kListUnitStudy, false, false, 1, 1, 0, 0, 0, 1, 0, 1, true },
         { "steps without lines", { 0, 0, 3 }, {}, kListUnitStudy, false, false, 2, 1, 0, 0, 0, 1, 0, 1, true },
         { "favourites", { 1, 1 }, { { 1, 1 } }, kListFavourites, false, false, 2, 0, 1, 0, 0, 1, 0, 1, true },
@@ -240,7 +243,8 @@ TEST_F(QuestionObjectTest, RecordingAMethodWritesAnOperationRowEachTimeAndItsSta
                     "and f_opid like 'op2015-04-2%'"),
         5);
     EXPECT_EQ(Count("select * from tb_st_tmmethod where f_id = 1010"), 2);
-    EXPECT_EQ(Count("select * from tb_st_tmmethod where f_id = 1010 and f_fmindex = 1 and f_method = 2 and f_kmid = 1"), 1);
+    EXPECT_EQ(
+        Count("select * from tb_st_tmmethod where f_id = 1010 and f_fmindex = 1 and f_method = 2 and f_kmid = 1"), 1);
     EXPECT_EQ(MethodLog(), "<kmid:1><tmid:1010><fmindex:1><method:2>\r\n");
     EXPECT_EQ(MethodsDone(), "1.2 2.1");
 
@@ -281,4 +285,3 @@ TEST_F(QuestionObjectTest, ImagesAreLookedUpWithoutRegardToCaseInTheQuestionFirs
 }
 
 } // namespace
-} // namespace enginetest

@@ -4,7 +4,8 @@
 #include "engine/help_dlg.h"
 #include "engine/question_kit.h"
 
-namespace enginetest {
+using namespace enginetest;
+
 namespace {
 
 std::vector<std::string>& Log()
@@ -191,10 +192,11 @@ TEST_F(StepWindowTest, AScrollNotificationReachesTheStepSlotBeforeTheScrollBarMo
         if (n != 1)
             return;
         static CScrollBarEx* bar;
-        bar = ScrollBar(q.StepFrame(1), { 400, 100, 417, 300 }, { .max = 5, .vScroll = [](CWnd* b) {
-            seen.push_back(100 + static_cast<CScrollBarEx*>(b)->GetScrollPos());
-            return 0;
-        } });
+        bar = ScrollBar(q.StepFrame(1), { 400, 100, 417, 300 },
+            { .max = 5, .vScroll = [](CWnd* b) {
+                 seen.push_back(100 + static_cast<CScrollBarEx*>(b)->GetScrollPos());
+                 return 0;
+             } });
         q.StepFrame(1)->m_pfnStepVScroll = [](CWnd*) {
             seen.push_back(bar->GetScrollPos());
             return 0;
@@ -329,4 +331,3 @@ TEST_F(StepWindowTest, TheFinishBannerIsCentredOnTheLastStepsBackgroundAndTakesI
 }
 
 } // namespace
-} // namespace enginetest

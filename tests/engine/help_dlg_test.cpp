@@ -7,7 +7,8 @@
 
 #include <filesystem>
 
-namespace enginetest {
+using namespace enginetest;
+
 namespace {
 
 class HintWindowTest : public QuestionTest {
@@ -65,7 +66,8 @@ TEST_F(HintWindowTest, TheDoneLinesCarryATickOnlyWhenTheStepHasTwoOrMoreLines)
         std::string page = Page(1);
         EXPECT_EQ(Ticks(page), int(c.ticked.size())) << c.lines;
         for (const std::string& line : c.ticked)
-            EXPECT_NE(page.find(line + "<img height = 16px src=\"images/yes.png\"><BR>\r\n"), std::string::npos) << line;
+            EXPECT_NE(page.find(line + "<img height = 16px src=\"images/yes.png\"><BR>\r\n"), std::string::npos)
+                << line;
         Close();
     }
 }
@@ -161,4 +163,3 @@ TEST_F(HintWindowTest, APageThatCannotBeWrittenLeavesTheWindowEmptyAndSaysSo)
 }
 
 } // namespace
-} // namespace enginetest

@@ -5,7 +5,8 @@
 #include "engine/image_drag.h"
 #include "engine/question_kit.h"
 
-namespace enginetest {
+using namespace enginetest;
+
 namespace {
 
 TEST(QuestionKit, ABoxHoldsBothOfItsBounds)
@@ -106,7 +107,9 @@ TEST_F(KitTest, ADragStartsInItsSourceAndIsAcceptedInItsTargetAsTheStrictSetting
         if (n != 1)
             return;
         static CImageDrag* drag;
-        drag = new CImageDrag({ .source = { 100, 100, 150, 150 }, .target = { 500, 300, 600, 400 }, .imageSize = { 32, 32 },
+        drag = new CImageDrag({ .source = { 100, 100, 150, 150 },
+            .target = { 500, 300, 600, 400 },
+            .imageSize = { 32, 32 },
             .strictSetting = true });
         q.StepFrame(1)->m_pfnStepLDown = [](CWnd*) { return log.push_back(drag->Press() ? "start" : "none"), 0; };
         q.StepFrame(1)->m_pfnStepMove = [](CWnd*) { return drag->Move(), 0; };
@@ -148,7 +151,8 @@ TEST_F(KitTest, ADragShowsTheCrossOverItsBoxesAndCarriesTheDemonstrationsButton)
     SetStepBuilder([](CFrameMgr& q, int n) {
         if (n != 1)
             return;
-        drag = new CImageDrag({ .source = { 100, 100, 150, 150 }, .target = { 500, 300, 600, 400 }, .withImage = false });
+        drag = new CImageDrag(
+            { .source = { 100, 100, 150, 150 }, .target = { 500, 300, 600, 400 }, .withImage = false });
         q.StepFrame(1)->m_pfnStepLDown = [](CWnd*) { return drag->Press(), 0; };
         q.StepFrame(1)->m_pfnStepMove = [](CWnd*) { return drag->Move(), 0; };
     });
@@ -160,8 +164,8 @@ TEST_F(KitTest, ADragShowsTheCrossOverItsBoxesAndCarriesTheDemonstrationsButton)
         POINT at;
         HCURSOR cursor;
     };
-    const Case moves[] = { { { 300, 300 }, arrow }, { { 120, 120 }, cross }, { { 130, 130 }, cross }, { { 550, 350 }, cross },
-        { { 700, 10 }, arrow } };
+    const Case moves[] = { { { 300, 300 }, arrow }, { { 120, 120 }, cross }, { { 130, 130 }, cross },
+        { { 550, 350 }, cross }, { { 700, 10 }, arrow } };
     for (const Case& c : moves) {
         g_ptDemoCursor = At(c.at.x, c.at.y);
         MoveTo(c.at.x, c.at.y);
@@ -205,4 +209,3 @@ TEST_F(KitTest, AKeyboardHookGoesWithItsQuestion)
 }
 
 } // namespace
-} // namespace enginetest

@@ -4,7 +4,8 @@
 #include "engine/controls/slider_ctrl_ex.h"
 #include "platform/gfx/bitmap.h"
 
-namespace enginetest {
+using namespace enginetest;
+
 namespace {
 
 class PlayTest : public QuestionTest {
@@ -91,11 +92,25 @@ TEST_F(PlayTest, EveryWayOfEveryStepDoneAcrossGoingBackRatesTheQuestionTwo)
         { "Esc alone", [this] { Key(VK_ESCAPE); }, 1, "1.2 2.2" },
         { "Start", [this] { Click(10, 580); }, 2, "1.1 1.2 2.2" },
         { "menu dismissed", [this] { RightClickMenu(150, 120, { VK_ESCAPE }); }, 2, "1.1 1.2 2.2" },
-        { "greyed item, then dismissed", [this] { RightClickMenu(150, 120, { 'X', VK_ESCAPE }); }, 2, "1.1 1.2 2.2" },
+        { "greyed item, then dismissed",
+            [this] {
+                RightClickMenu(150, 120, { 'X', VK_ESCAPE });
+            },
+            2, "1.1 1.2 2.2" },
         { "menu outside its box", [this] { RightClickMenu(250, 120, { 'R' }); }, 2, "1.1 1.2 2.2" },
         { "Properties", [this] { RightClickMenu(150, 120, { 'R' }); }, 3, "1.1 1.2 2.1 2.2" },
-        { "wrong name", [this] { TypeName("mytest.txt "); Key(VK_RETURN); }, 3, "1.1 1.2 2.1 2.2" },
-        { "right name", [this] { TypeName("MYTEST.txt"); Key(VK_RETURN); }, 4, "1.1 1.2 2.1 2.2 3.1" },
+        { "wrong name",
+            [this] {
+                TypeName("mytest.txt ");
+                Key(VK_RETURN);
+            },
+            3, "1.1 1.2 2.1 2.2" },
+        { "right name",
+            [this] {
+                TypeName("MYTEST.txt");
+                Key(VK_RETURN);
+            },
+            4, "1.1 1.2 2.1 2.2 3.1" },
     };
     for (const Move& m : moves) {
         m.act();
@@ -225,4 +240,3 @@ TEST_F(PlayTest, TheNextStepTimerOfTheMainWindowAdvancesTheQuestionOnceASecondUn
 }
 
 } // namespace
-} // namespace enginetest

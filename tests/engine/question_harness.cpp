@@ -10,11 +10,7 @@
 
 namespace enginetest {
 
-namespace {
-
-constexpr DWORD kSettle = 600; // longer than the double-click time
-
-} // namespace
+static constexpr DWORD kSettle = 600; // longer than the double-click time
 
 PlayerWindow::PlayerWindow()
 {

@@ -48,8 +48,8 @@ std::string Describe(const std::vector<FigureSpec>& figures)
         text += text.empty() ? "" : " ";
         text += head;
         if (f.rectangle) {
-            text += "(" + std::to_string(f.rect.left) + "," + std::to_string(f.rect.top) + "," + std::to_string(f.rect.right)
-                + "," + std::to_string(f.rect.bottom) + ")";
+            text += "(" + std::to_string(f.rect.left) + "," + std::to_string(f.rect.top) + ","
+                + std::to_string(f.rect.right) + "," + std::to_string(f.rect.bottom) + ")";
             continue;
         }
         for (const POINT& p : f.points)
@@ -87,7 +87,8 @@ TEST(StepFile, FocusFiguresAreRectanglesOfFourValuesAndPolylinesOfHalfTheirCount
 // The GBK form of a step file's INI text, as it is after deciphering, with some block padding.
 std::string Deciphered(const std::string& utf8) { return Utf8ToGbkLossy(utf8) + std::string(7, '\0'); }
 
-std::vector<StepSpec> Parse(const std::string& text, std::set<std::string> images = { "1.jpg", "2.jpg", "3.jpg", "4.jpg" })
+std::vector<StepSpec> Parse(
+    const std::string& text, std::set<std::string> images = { "1.jpg", "2.jpg", "3.jpg", "4.jpg" })
 {
     return ParseStepFile(Deciphered(text), [&images](const CString& name) { return images.contains(name.str()); });
 }
@@ -117,10 +118,11 @@ TEST(StepFile, StepsAreNumberedWithoutGapsAndEndAtTheFirstBackgroundThatIsMissin
 
 TEST(StepFile, PositionsAndTheHintBoxTakeTheNumbersThatAreThere)
 {
-    std::vector<StepSpec> steps = Parse("[Course]\n"
-                                        "backG_1=1.jpg\nBGPos_1=5,6\nViceG_1=2.jpg\nVGPos_1=300,200\nTISHI_1=20,420,220,60\n"
-                                        "backG_2=2.jpg\nVGPos_2=300,200\nTISHI_2=20,420\n"
-                                        "backG_3=3.jpg\nViceG_3=3.jpg\nTISHI_3=x,1\nTISHI_3_TRANS=0x10\n");
+    std::vector<StepSpec> steps
+        = Parse("[Course]\n"
+                "backG_1=1.jpg\nBGPos_1=5,6\nViceG_1=2.jpg\nVGPos_1=300,200\nTISHI_1=20,420,220,60\n"
+                "backG_2=2.jpg\nVGPos_2=300,200\nTISHI_2=20,420\n"
+                "backG_3=3.jpg\nViceG_3=3.jpg\nTISHI_3=x,1\nTISHI_3_TRANS=0x10\n");
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[0].ptBack.x, 5);
     EXPECT_EQ(steps[0].ptBack.y, 6);
@@ -166,9 +168,8 @@ TEST(StepFile, AValueIsReadAsIntoABufferOf1023Bytes)
     std::string chinese;
     for (int i = 0; i < 600; ++i)
         chinese += "字";
-    std::vector<StepSpec> steps
-        = Parse("[Course]\nbackG_1=1.jpg\nTISHI_1_LC=2\nTISHI_1_LINE_1=(0,0,0)," + longText + "\nTISHI_1_LINE_2=(0,0,0),"
-            + chinese + "\n");
+    std::vector<StepSpec> steps = Parse("[Course]\nbackG_1=1.jpg\nTISHI_1_LC=2\nTISHI_1_LINE_1=(0,0,0)," + longText
+        + "\nTISHI_1_LINE_2=(0,0,0)," + chinese + "\n");
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0].lines[0].text.GetLength(), 1022 - 8); // "(0,0,0)," takes 8 of the 1022 bytes
     EXPECT_EQ(GbkByteLength(steps[0].lines[1].text.view()), 1014u);
@@ -176,8 +177,12 @@ TEST(StepFile, AValueIsReadAsIntoABufferOf1023Bytes)
 
 TEST(StepFile, TheCourseBuilderWritesWhatTheReaderReads)
 {
-    mkcourse::StepSource step { .background = "1.jpg", .vice = "2.jpg", .vicePos = "3,4", .focus = "<(255,0,0),4,1,2,3,4>",
-        .box = "1,2,3,4", .lines = { "(0,0,255),甲", "(0,0,255),乙" } };
+    mkcourse::StepSource step { .background = "1.jpg",
+        .vice = "2.jpg",
+        .vicePos = "3,4",
+        .focus = "<(255,0,0),4,1,2,3,4>",
+        .box = "1,2,3,4",
+        .lines = { "(0,0,255),甲", "(0,0,255),乙" } };
     std::vector<StepSpec> steps = Parse(mkcourse::StepFileText({ step, { .background = "2.jpg" } }));
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0].vice, "2.jpg");

@@ -3,7 +3,7 @@
 #include "engine/image_drag.h"
 #include "engine/question_kit.h"
 
-namespace enginetest {
+using namespace enginetest;
 
 namespace {
 
@@ -41,7 +41,8 @@ public:
     {
         if (CurStep() == 1 && key == VK_ESCAPE && CtrlHeld())
             Right(2);
-        else if (CurStep() == 3 && key == VK_RETURN && TextIs(Current<CTM1001>()->m_pName, Fold::Lower, { "mytest.txt" }))
+        else if (CurStep() == 3 && key == VK_RETURN
+            && TextIs(Current<CTM1001>()->m_pName, Fold::Lower, { "mytest.txt" }))
             Right(1);
     }
 
@@ -81,7 +82,8 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            m_pSize = Combo(frame, { 50, 50, 200, 200 }, { .items = { "小", "中", "大" }, .selected = 0, .selChange = OnSize });
+            m_pSize = Combo(
+                frame, { 50, 50, 200, 200 }, { .items = { "小", "中", "大" }, .selected = 0, .selChange = OnSize });
             m_pKeep = CheckBox(frame, { 50, 250, 63, 263 }, { .click = OnKeep });
             break;
         case 2:
@@ -111,7 +113,8 @@ public:
         CFrame* frame = StepFrame(n);
         if (n != 1)
             return;
-        m_pDrag = new CImageDrag({ .source = { 100, 100, 150, 150 }, .target = { 500, 300, 600, 400 }, .imageSize = { 32, 32 } });
+        m_pDrag = new CImageDrag(
+            { .source = { 100, 100, 150, 150 }, .target = { 500, 300, 600, 400 }, .imageSize = { 32, 32 } });
         frame->m_pfnStepLDown = OnPress;
         frame->m_pfnStepMove = OnMove;
         frame->m_pfnStepLUp = OnRelease;
@@ -157,6 +160,8 @@ mkcourse::NamedFile Screen(int n)
 
 } // namespace
 
+namespace enginetest {
+
 void SetStepBuilder(StepBuilder builder)
 {
     Builder() = std::move(builder);
@@ -175,9 +180,12 @@ mkcourse::QuestionSource TestQuestionSource(int id)
     switch (id) {
     case 1001:
         source.steps = {
-            { .background = "1.jpg", .focus = "<(255,0,0),4,0,570,48,599>", .box = "20,420,0,0",
+            { .background = "1.jpg",
+                .focus = "<(255,0,0),4,0,570,48,599>",
+                .box = "20,420,0,0",
                 .lines = { "(0,0,255),单击“开始”按钮", "(0,0,255),按<b>Ctrl+Esc</b>键" } },
-            { .background = "2.jpg", .box = "420,420,220,60",
+            { .background = "2.jpg",
+                .box = "420,420,220,60",
                 .lines = { "(0,0,255),右击图标，选择“属性”", "(0,0,255),双击图标" } },
             { .background = "3.jpg", .lines = { "(0,0,255),输入mytest.txt并按回车键" } },
             { .background = "4.jpg" },

@@ -7,11 +7,11 @@ namespace mkcourse {
 
 namespace {
 
-void AddKey(std::string& text, const std::string& key, const std::string& value)
-{
-    if (!value.empty())
-        text += key + "=" + value + "\r\n";
-}
+    void AddKey(std::string& text, const std::string& key, const std::string& value)
+    {
+        if (!value.empty())
+            text += key + "=" + value + "\r\n";
+    }
 
 } // namespace
 
