@@ -4,6 +4,8 @@
 #include "data/picture_file.h"
 #include "engine/frame_mgr.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBannerWidth = 400;

@@ -6,7 +6,6 @@
 #include "data/extract_files.h"
 #include "data/km.h"
 #include "data/method_records.h"
-#include "data/picture_file.h"
 #include "engine/controls/button_st.h"
 #include "engine/figure.h"
 #include "engine/frame.h"
