@@ -6,12 +6,15 @@
 #include "platform/host/gtk/key_map.h"
 #include "platform/wnd/ime_caret.h"
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -79,6 +82,22 @@ GtkMessageType MessageTypeOf(UINT type)
     default:
         return GTK_MESSAGE_OTHER;
     }
+}
+
+// The request another program sends to a window for it to be restored and brought to the front.
+constexpr const char kRaiseRequest[] = "_STUDIO_RAISE_WINDOW";
+
+GdkFilterReturn TakeRaiseRequest(GdkXEvent* native, GdkEvent*, gpointer data)
+{
+    const auto* event = static_cast<const XEvent*>(native);
+    if (event->type != ClientMessage || event->xclient.message_type != gdk_x11_get_xatom_by_name(kRaiseRequest))
+        return GDK_FILTER_CONTINUE;
+    HWND hwnd = reinterpret_cast<HWND>(data);
+    if (IsWindow(hwnd)) {
+        ShowWindow(hwnd, SW_RESTORE);
+        SetForegroundWindow(hwnd);
+    }
+    return GDK_FILTER_REMOVE;
 }
 
 } // namespace
@@ -212,6 +231,53 @@ GtkWindow* GtkHost::WindowOf(HWND topLevel) const
 {
     HostWindow* window = WindowFor(topLevel);
     return window ? window->Window() : nullptr;
+}
+
+unsigned long GtkHost::X11WindowOf(HWND topLevel)
+{
+    if (!IsWindow(topLevel) || GetAncestorTopLevel(topLevel) != topLevel)
+        return 0;
+    HostWindow& window = EnsureWindow(topLevel);
+    gtk_widget_realize(GTK_WIDGET(window.Window()));
+    GdkWindow* surface = window.Surface();
+    if (!surface)
+        return 0;
+    if (!g_object_get_data(G_OBJECT(surface), kRaiseRequest)) {
+        gdk_window_add_filter(surface, TakeRaiseRequest, topLevel);
+        g_object_set_data(G_OBJECT(surface), kRaiseRequest, GINT_TO_POINTER(1));
+    }
+    return GDK_WINDOW_XID(surface);
+}
+
+bool GtkHost::RaiseX11Window(unsigned long window, const char* titlePart)
+{
+    GdkDisplay* display = gdk_display_get_default();
+    if (!window || !display || !GDK_IS_X11_DISPLAY(display))
+        return false;
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    // The window may be gone (and its id taken by another program's window): only a window whose title
+    // names us is asked.
+    gdk_x11_display_error_trap_push(display);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    int read = XGetWindowProperty(x, window, gdk_x11_get_xatom_by_name_for_display(display, "_NET_WM_NAME"), 0, 1024,
+        False, gdk_x11_get_xatom_by_name_for_display(display, "UTF8_STRING"), &type, &format, &count, &after, &data);
+    std::string title = read == Success && data && format == 8 ? std::string(reinterpret_cast<char*>(data), count) : "";
+    if (data)
+        XFree(data);
+    bool named = !title.empty() && titlePart && title.find(titlePart) != std::string::npos;
+    if (named) {
+        XEvent event {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = gdk_x11_get_xatom_by_name_for_display(display, kRaiseRequest);
+        event.xclient.format = 32;
+        XSendEvent(x, window, False, NoEventMask, &event);
+        XFlush(x);
+    }
+    return gdk_x11_display_error_trap_pop(display) == 0 && named;
 }
 
 HBITMAP GtkHost::CaptureDisplay(const RECT& screenRect) const

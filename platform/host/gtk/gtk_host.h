@@ -59,6 +59,13 @@ public:
     // Brings the GtkWindows up to date with the layer at once (places, sizes, stacking, damage), as the
     // host does each time the layer waits for work.
     void Sync();
+    // The X window that shows a top-level layer window (made now, not shown, when it has none yet), by
+    // which other programs of the desktop can name it; 0 for a window that is not top-level. A request
+    // that RaiseX11Window sends to it restores the layer window and makes it the foreground window.
+    unsigned long X11WindowOf(HWND topLevel);
+    // Asks the program that shows an X window to restore it and bring it to the front, when the window
+    // exists and its title contains titlePart; false otherwise.
+    static bool RaiseX11Window(unsigned long window, const char* titlePart);
 
     DWORD Now() const override;
     SIZE ScreenSize() const override;
