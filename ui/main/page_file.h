@@ -40,6 +40,9 @@ public:
     void Show(CWebBrowser2& browser);
     // The page's path as the program names it (Windows style).
     const CString& Path() const { return m_path; }
+    // The open file, for writers that put bytes of their own at the current place (the contact footer);
+    // nullptr when the page is not open.
+    std::FILE* Stream() const { return m_file; }
 
 private:
     void Put(const std::string& utf8);

@@ -1,0 +1,174 @@
+#include "app/studio_app.h"
+
+#include "app/globals.h"
+#include "app/session_log.h"
+#include "app/settings.h"
+#include "app/splash_wnd.h"
+#include "data/catalogue.h"
+#include "data/data_messages.h"
+#include "data/learner_store.h"
+#include "data/older_installation.h"
+#include "data/record_database.h"
+#include "data/running_instance.h"
+#include "engine/frame_mgr.h"
+#include "platform/base/files.h"
+#include "platform/base/local_time.h"
+#include "ui/main/studio_dlg.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// The folder of the running executable.
+std::string ExecutableFolder()
+{
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
+
+CString Absolute(const std::string& folder)
+{
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::absolute(folder, ec);
+    if (ec)
+        path = folder;
+    std::string text = path.lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    return CString(text);
+}
+
+void ShowMessage(const char* text) { AfxMessageBox(text); }
+
+} // namespace
+
+CStudioApp::CStudioApp()
+    : m_userId("default")
+{
+    // The session's log is named only once start-up knows the program folder and the session; the line
+    // waits until then and opens the log.
+    StartLog("CStudioApp::CStudioApp exited ok!");
+}
+
+CStudioApp::~CStudioApp() = default;
+
+CStudioApp* CStudioApp::Get() { return dynamic_cast<CStudioApp*>(AfxGetApp()); }
+
+CString CStudioApp::ProgramFolder() const
+{
+    if (!m_programFolder.IsEmpty())
+        return Absolute(m_programFolder.str());
+    const char* home = std::getenv("STUDIO_HOME");
+    if (home && *home)
+        return Absolute(home);
+    return Absolute(ExecutableFolder());
+}
+
+BOOL CStudioApp::InitInstance()
+{
+    m_startTime = CurrentTime();
+    m_sessionId = MakeSessionId(m_startTime);
+    g_sessionId = m_sessionId;
+    // The platform's common controls, OLE, sockets and control containment need no start here, and
+    // there is no registry.
+    WriteLog("InitCommonControlsEx(&InitCtrls)!");
+    CWinApp::InitInstance();
+    WriteLog("CWinApp::InitInstance()!");
+    WriteLog("AfxOleInit();!");
+    WriteLog("AfxEnableControlContainer()!");
+    WriteLog("SetRegistryKey(_T(morvath));");
+    WriteLog("GetModuleFileName(NULL,szExePath,MAX_PATH);");
+    g_appPath = ProgramFolder();
+    BindSessionLog(m_sessionId);
+    SetDataMessageHandler(&ShowMessage);
+
+    g_noLocalVideo = FolderExists((g_appPath + "\\dat\\video").view()) ? 0 : 1;
+    Globals::LoadKMFromXML();
+    TakeOverOlderInstallation();
+    if (UseDatabase())
+        Globals::OpenConnection();
+    WriteLog("Globals::OpenConnection()!");
+    if (isRunning()) {
+        Globals::CloseConnection();
+        return FALSE;
+    }
+    WriteLog("isRunning()!");
+    CSplashWnd::EnableSplashScreen(TRUE);
+    WriteLog("CSplashWnd::EnableSplashScreen(TRUE)!");
+    InitializeCriticalSection(&g_csPractice);
+    InitializeCriticalSection(&g_csExam);
+
+    {
+        CStudioDlg dialog;
+        m_pMainWnd = &dialog;
+        dialog.DoModal();
+    }
+    m_pMainWnd = nullptr;
+    return FALSE;
+}
+
+int CStudioApp::ExitInstance()
+{
+    DeleteCriticalSection(&g_csPractice);
+    DeleteCriticalSection(&g_csExam);
+    // Each part of the learner's state is saved only when it was loaded: a run that ended before the
+    // main window loaded it (a second instance) or that had no catalogue leaves the stored state alone.
+    SaveLearnerState();
+    delete g_pCurQuestion;
+    g_pCurQuestion = nullptr;
+    m_endTime = CurrentTime();
+    RecordSession(m_sessionId, m_startTime, m_endTime);
+    Globals::CloseConnection();
+    FreeCourseRecords();
+    ForgetLearnerState();
+    ReleaseInstanceLock();
+    SetDataMessageHandler(nullptr);
+    UnbindSessionLog();
+    return CWinApp::ExitInstance();
+}
+
+BOOL CStudioApp::PreTranslateMessage(MSG* msg)
+{
+    if (CSplashWnd::PreTranslateAppMessage(msg))
+        return TRUE;
+    // Alt combinations (and F10) go to the current question's keys and to no window: Alt+F4 closes
+    // nothing.
+    if (msg->message == WM_SYSKEYDOWN) {
+        CallKeyCallback(UINT(msg->wParam));
+        return TRUE;
+    }
+    return CWinApp::PreTranslateMessage(msg);
+}
+
+void CStudioApp::TakeOverOlderInstallation() { ::TakeOverOlderInstallation(); }
+
+BOOL CStudioApp::isRunning()
+{
+    HWND running = nullptr;
+    if (!IsAnotherInstanceRunning(running)) {
+        m_hRunningWnd = nullptr;
+        return FALSE;
+    }
+    m_hRunningWnd = running;
+    if (running && m_raiseDesktopWindow)
+        m_raiseDesktopWindow(std::uint32_t(reinterpret_cast<std::uintptr_t>(running)), g_productTitle.GetString());
+    return TRUE;
+}
+
+void CStudioApp::SaveRunningWindow()
+{
+    HWND main = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
+    if (!main)
+        return;
+    HWND published = main;
+    if (m_desktopWindowId)
+        if (std::uint32_t id = m_desktopWindowId(main))
+            published = reinterpret_cast<HWND>(std::uintptr_t(id));
+    // Replaces what an earlier run left.
+    StoreRunningWindow(published);
+}
+
+void CStudioApp::ClearRunningWindow() { ::ClearRunningWindow(); }

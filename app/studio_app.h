@@ -1,0 +1,53 @@
+#pragma once
+// CStudioApp: the program's spine. Start-up makes the session, takes the program folder, loads the course
+// catalogue, takes learner data over from an older installation, opens the record database when the
+// settings ask for it, refuses to start beside a running instance (which is brought to the front), and
+// runs the main window modally; InitInstance always answers FALSE, so exit follows at once. Exit saves
+// the learner's state, records the session, closes the database and frees the catalogue. Every message
+// the program's loops take passes its PreTranslateMessage first.
+
+#include "platform/base/cstring.h"
+#include "platform/wnd/cwinapp.h"
+
+#include <cstdint>
+#include <functional>
+
+class CStudioApp : public CWinApp {
+public:
+    // Writes the first line of the session log.
+    CStudioApp();
+    ~CStudioApp() override;
+
+    // The running application, if it is a CStudioApp.
+    static CStudioApp* Get();
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+    void TakeOverOlderInstallation();
+    // TRUE when another instance runs on this program folder; its main window has been brought to the
+    // front when the desktop can name it.
+    BOOL isRunning();
+    // Publishes the main window as the running instance's, and withdraws it.
+    void SaveRunningWindow();
+    void ClearRunningWindow();
+
+    // The program folder: m_programFolder when set, else the folder of the environment variable
+    // STUDIO_HOME when set, else the executable's folder. Absolute, without a trailing separator.
+    CString ProgramFolder() const;
+
+    CString m_sessionId; // "mv20150428-090503": names the session log and fills the rows' f_sessionid
+    CString m_userId; // "default"
+    std::int64_t m_startTime { 0 }; // seconds since 1970
+    std::int64_t m_endTime { 0 };
+    HWND m_hRunningWnd { nullptr }; // the running instance's main window as it published it
+
+    // Given on the command line ("--program-folder DIR"); empty: see ProgramFolder.
+    CString m_programFolder;
+    // How the desktop names a top-level window to other processes (an X window), and brings a window so
+    // named to the front when it still exists and its title holds a text. The desktop program sets them;
+    // without them the window layer's own handle is published, and nothing of another process is raised.
+    std::function<std::uint32_t(HWND)> m_desktopWindowId;
+    std::function<bool(std::uint32_t, const char* titlePart)> m_raiseDesktopWindow;
+};

@@ -1,0 +1,352 @@
+#include "ui/main/studio_dlg.h"
+
+#include "app/globals.h"
+#include "app/session_log.h"
+#include "app/settings.h"
+#include "app/splash_wnd.h"
+#include "app/studio_app.h"
+#include "data/km.h"
+#include "engine/engine_types.h"
+#include "engine/frame_mgr.h"
+#include "platform/wnd/cwinapp.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+constexpr const char kLowResolution[]
+    = "您的显示器分辨率设置过低，建议不低于1024*768，最低为1024*600，否则程序不能正常使用";
+constexpr const char kNoSubject[] = "没有找到指定的科目";
+constexpr const char kNotChinese[] = "您的Windows默认语言不是中文，可能导致题目要求显示为乱码，请在“控制面板”->"
+                                     "“区域和语言”中设置语言和区域为“中文”！";
+
+// The desktop's language for messages, as the C library chooses it: the first of LC_ALL, LC_MESSAGES
+// and LANG that is set. Chinese of the PRC is "zh_CN" with any character set.
+bool DesktopLanguageIsChinese()
+{
+    for (const char* name : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return std::string_view(value).starts_with("zh_CN");
+    }
+    return false;
+}
+
+} // namespace
+
+CStudioDlg::CStudioDlg(CWnd* parent)
+    : CDHtmlDialog(IDD, parent)
+{
+    LoadSettings();
+    // The demonstration's messages (WM_DEMO_GOTO_STEP to WM_DEMO_POINTER_HIDE), the question's end
+    // (WM_QUESTION_DONE), the update workers' reports and WM_HOTKEY are mapped here by the commands that
+    // handle them.
+}
+
+CStudioDlg::~CStudioDlg() = default;
+
+// ---- Start
+
+BOOL CStudioDlg::OnInitDialog()
+{
+    // The browser over the client area, showing "about:blank"; window.external is the dispatch map. The
+    // window has no system menu to carry an About item and no icon of its own: the desktop host shows it
+    // undecorated, so no frame styling has to be switched off either.
+    CDHtmlDialog::OnInitDialog();
+
+    int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    if (screenWidth < 1024 || screenHeight < 600)
+        AfxMessageBox(kLowResolution);
+    MoveWindow(0, 0, kWidth, screenHeight <= 600 ? kLowHeight : kHeight);
+    GetWindowRect(&m_rcHome);
+
+    RegisterHotKey(m_hWnd, HOTKEY_STOP_DEMO, 0, VK_F11);
+    SetWindowText(g_productTitle + GetModuleTitle() + "模块");
+
+    RECT desktop {};
+    ::GetWindowRect(GetDesktopWindow(), &desktop);
+    RECT window {};
+    GetWindowRect(&window);
+    int left = (RectWidth(desktop) - RectWidth(window)) / 2;
+    int top = (RectHeight(desktop) - RectHeight(window) - kCentreRaise) / 2;
+    SetWindowPos(HWND_TOP, left, top, 0, 0, SWP_NOSIZE);
+
+    // Hidden while the learner's state loads; the modal loop shows the window once it is idle.
+    ShowWindow(SW_HIDE);
+    if (CStudioApp* app = CStudioApp::Get())
+        app->SaveRunningWindow();
+    CSplashWnd::ShowSplashScreen(nullptr);
+
+    Refresh();
+    WriteLog("Refresh();!");
+    WriteLog("Globals::LoadKMFromXML();!");
+
+    Globals::loadTMPos();
+    Globals::loadRandomTests();
+    Globals::loadVideoStatus();
+    WriteLog("Globals::loadVideoStatus();!");
+    Globals::loadTMStatus();
+    WriteLog("Globals::loadTMStatus();!");
+    Globals::loadTestStatus();
+    WriteLog("Globals::loadTestStatus();!");
+    Globals::loadFavorites();
+    Globals::loadErrors();
+
+    ChooseSubject();
+    Globals::loadTestRecords();
+
+    // The video lessons make their hidden player window here (m_pVideoDlg).
+
+    if (!DesktopLanguageIsChinese())
+        AfxMessageBox(kNotChinese);
+
+    // The online update checks open their Internet session and start the question-bank version check
+    // here.
+
+    WriteLog("Globals::loadTestStatus();!");
+    return TRUE;
+}
+
+void CStudioDlg::ChooseSubject()
+{
+    m_pCurKM = nullptr;
+    if (g_kmList.size() == 1) {
+        m_pCurKM = g_kmList.front();
+        return;
+    }
+    for (CKM* km : g_kmList) {
+        if (km->m_nId == m_nWantedKmId) {
+            m_pCurKM = km;
+            return;
+        }
+    }
+    AfxMessageBox(kNoSubject);
+}
+
+int CStudioDlg::OnCreate(LPCREATESTRUCT create)
+{
+    if (CDHtmlDialog::OnCreate(create) == -1)
+        return -1;
+    // The taskbar button offers minimising and the window menu.
+    ModifyStyle(0, WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    return 0;
+}
+
+// ---- Layout
+
+void CStudioDlg::RestoreHome()
+{
+    Refresh();
+    SetWindowPos(HWND_NOTOPMOST, m_rcHome.left, m_rcHome.top, RectWidth(m_rcHome), RectHeight(m_rcHome), 0);
+    ShowWindow(SW_SHOW);
+}
+
+void CStudioDlg::FillScreen()
+{
+    GetWindowRect(&m_rcHome);
+    SetWindowPos(HWND_TOPMOST, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), SWP_SHOWWINDOW);
+}
+
+// ---- Frame and moving
+
+LRESULT CStudioDlg::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = CDHtmlDialog::DefWindowProc(message, wParam, lParam);
+    switch (message) {
+    case WM_MOVE:
+    case WM_NOTIFY:
+    case WM_NCPAINT:
+    case WM_NCACTIVATE:
+        if (::IsWindow(m_hWnd))
+            DrawFrame();
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+void CStudioDlg::DrawFrame()
+{
+    CDC* dc = GetWindowDC();
+    if (!dc)
+        return;
+    RECT window {};
+    GetWindowRect(&window);
+    int width = RectWidth(window);
+    int height = RectHeight(window);
+    dc->FillSolidRect(0, 0, width, 1, kFrameColour);
+    dc->FillSolidRect(0, 0, 1, height, kFrameColour);
+    dc->FillSolidRect(0, height - 1, width, 1, kFrameColour);
+    dc->FillSolidRect(width - 1, 0, 1, height, kFrameColour);
+    ReleaseDC(dc);
+}
+
+LRESULT CStudioDlg::OnNcHitTest(CPoint point)
+{
+    RECT client {};
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    if (PtInRect(client, point))
+        return HTCAPTION;
+    return CDHtmlDialog::OnNcHitTest(point);
+}
+
+void CStudioDlg::OnLButtonDown(UINT, CPoint point)
+{
+    SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKEPOINTLPARAM(point.x, point.y));
+    Default();
+}
+
+void CStudioDlg::onmousedown()
+{
+    POINT cursor {};
+    GetCursorPos(&cursor);
+    if (!g_bDemoMode)
+        SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKEPOINTLPARAM(cursor.x, cursor.y));
+}
+
+void CStudioDlg::OnMove(int x, int y)
+{
+    CDHtmlDialog::OnMove(x, y);
+    if (g_pCurQuestion)
+        g_pCurQuestion->LayoutCurrentStep();
+}
+
+void CStudioDlg::OnSysCommand(UINT id, LPARAM lParam)
+{
+    if ((id & 0xFFF0) == IDM_ABOUTBOX)
+        return;
+    CDHtmlDialog::OnSysCommand(id, lParam);
+}
+
+// ---- Keyboard and mouse
+
+BOOL CStudioDlg::PreTranslateMessage(MSG* msg)
+{
+    switch (msg->message) {
+    case WM_KEYDOWN:
+        CallKeyCallback(UINT(msg->wParam));
+        if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) {
+            if (g_bDemoMode) {
+                g_bDemoMode = 0;
+                // Outside an exam the practice player writes m_pCurTM's practice page again here.
+            }
+            // Never to the dialog's own keys: they neither close the window nor press a default button.
+            return CWnd::PreTranslateMessage(msg);
+        }
+        break;
+    case WM_SYSKEYDOWN:
+        CallKeyCallback(UINT(msg->wParam));
+        return TRUE;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+        return TRUE;
+    default:
+        break;
+    }
+    return CDHtmlDialog::PreTranslateMessage(msg);
+}
+
+// ---- Timers
+
+void CStudioDlg::OnTimer(UINT_PTR id)
+{
+    if (id == TIMER_NEXT_STEP) {
+        if (g_pCurQuestion)
+            g_pCurQuestion->NextStep();
+    } else if (id == TIMER_EXAM_LOADING) {
+        OnExamLoadingTick();
+    }
+    CDHtmlDialog::OnTimer(id);
+}
+
+void CStudioDlg::OnExamLoadingTick()
+{
+    if (++m_nLoadTicks < kExamLoadingTicks)
+        return;
+    KillTimer(TIMER_EXAM_LOADING);
+    m_bExamRunning = 1;
+    m_questionList.clear();
+    if (m_pCurTest) {
+        for (const auto& item : m_pCurTest->m_items) {
+            if (CTM* record = item->m_pTM) {
+                record->m_bExamAnswered = 0;
+                m_questionList.push_back(record);
+            }
+        }
+    }
+    // The exam-flow commands show item 1 of the list here.
+}
+
+// ---- Page exchange and window.external
+
+void CStudioDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDHtmlDialog::DoDataExchange(dx);
+    DDX_DHtml_ElementValue(dx, "match", m_match);
+    DDX_DHtml_ElementValue(dx, "edit_zuowei", m_seat);
+    DDX_DHtml_ElementValue(dx, "edit_sfz", m_idNumber);
+    DDX_DHtml_Radio(dx, "answer", m_answer);
+    static const char* const kChoices[6] = { "ans1", "ans2", "ans3", "ans4", "ans5", "ans6" };
+    for (int i = 0; i < 6; ++i)
+        DDX_DHtml_CheckBox(dx, kChoices[i], m_ans[i]);
+    static const char* const kKeys[6] = { "key1", "key2", "key3", "key4", "key5", "key6" };
+    for (int i = 0; i < 6; ++i)
+        DDX_DHtml_ElementValue(dx, kKeys[i], m_key[i]);
+    DDX_DHtml_ElementValue(dx, "lefttime", m_leftTime);
+    DDX_DHtml_CheckBox(dx, "cb_known1", m_bKnown1);
+    DDX_DHtml_CheckBox(dx, "cb_autoshowkey", g_autoShowKey);
+}
+
+const std::vector<DHtmlEventEntry>& CStudioDlg::GetDHtmlEventMap() const
+{
+    // Tried in this order, the first entry whose id or class matches the clicked element wins. The
+    // commands of the other pages take their places in it as they come: after btn_news "problem",
+    // "btn_min", "btn_close", "btn_dyxx", "btn_mnkc", "btn_fav", "btn_myerror", "btn_ana", "btn_update",
+    // "btn_help", "btn_return", then the unit-study, practice, course, video, exam, favourites and
+    // mock-exam entries.
+    static const std::vector<DHtmlEventEntry> map {
+        DHtmlId("btn_set", nullptr),
+        DHtmlId("btn_seq", nullptr),
+        DHtmlId("btn_finderror", nullptr),
+        DHtmlId("btn_zhenti", nullptr),
+        DHtmlId("btn_share", nullptr),
+        DHtmlId("btn_news", &CStudioDlg::OnBtnNews),
+    };
+    return map;
+}
+
+const std::vector<DispatchEntry>& CStudioDlg::GetDispatchMap() const
+{
+    // Dispatch ids by position: onmousedown 1, updatedata 2, JSMoveTo 3 and showpart 4 (the practice
+    // player's), opentm 5.
+    static const std::vector<DispatchEntry> map {
+        DispMethod("onmousedown", &CStudioDlg::onmousedown),
+        DispMethod("updatedata", &CStudioDlg::updatedata),
+        DispMethod("opentm", &CStudioDlg::opentm),
+    };
+    return map;
+}
+
+void CStudioDlg::updatedata() { UpdateData(TRUE); }
+
+void CStudioDlg::opentm(const CString&) { }
+
+// ---- Close
+
+void CStudioDlg::OnClose()
+{
+    SaveSettings();
+    UnregisterHotKey(m_hWnd, HOTKEY_STOP_DEMO);
+    CDHtmlDialog::OnClose();
+}
+
+void CStudioDlg::OnDestroy()
+{
+    CDHtmlDialog::OnDestroy();
+    if (CStudioApp* app = CStudioApp::Get())
+        app->ClearRunningWindow();
+}
