@@ -128,9 +128,11 @@ void CFrameMgr::GotoStep(int n)
     g_pCurFrame = frame;
     if (!step->m_bBuilt) {
         BuildStep(n);
-        frame->LayoutChildren();
         step->m_bBuilt = TRUE;
     }
+    // Placed on every show, not only the first: the owner may have moved while the step was hidden, and
+    // a hint window made then would stand where the step window used to be.
+    frame->LayoutChildren();
     MarkRecord(n);
     if (n == StepCount()) {
         FinishQuestion();

@@ -129,6 +129,17 @@ TEST_F(HintWindowTest, TheWindowStandsAtTheBoxOffsetFromTheStepWindowAndFollowsI
     hint->GetWindowRect(&rc);
     EXPECT_EQ(rc.left - step.left, 20);
     EXPECT_EQ(rc.top - step.top, 420);
+
+    // The owner moves while another step is shown; back on this step its hint stands with it again.
+    question->GotoStep(2);
+    owner.SetWindowPos(static_cast<const CWnd*>(nullptr), 70, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    question->LayoutCurrentStep();
+    question->GotoStep(1);
+    CurrentFrame()->GetWindowRect(&step);
+    hint->GetWindowRect(&rc);
+    EXPECT_EQ(step.left, 70);
+    EXPECT_EQ(rc.left - step.left, 20);
+    EXPECT_EQ(rc.top - step.top, 420);
 }
 
 TEST_F(HintWindowTest, TheTicksShowTheMethodsDoneWhenTheWindowWasMade)
