@@ -112,6 +112,9 @@ BOOL CStudioApp::InitInstance()
 
 int CStudioApp::ExitInstance()
 {
+    // A splash whose time was not up when the window closed goes with it.
+    if (CSplashWnd* splash = CSplashWnd::Instance())
+        splash->DestroyWindow();
     DeleteCriticalSection(&g_csPractice);
     DeleteCriticalSection(&g_csExam);
     // Each part of the learner's state is saved only when it was loaded: a run that ended before the
