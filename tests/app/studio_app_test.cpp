@@ -1,0 +1,319 @@
+#include "tests/app/studio_fixture.h"
+
+#include "app/settings.h"
+#include "data/catalogue.h"
+#include "data/course_records.h"
+#include "platform/base/profile.h"
+#include "platform/db/db_connection.h"
+#include "platform/db/db_recordset.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace studiotest;
+
+std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+CTM* Question(int id)
+{
+    auto it = std::find_if(g_tmList.begin(), g_tmList.end(), [id](const CTM* tm) { return tm->m_nId == id; });
+    return it == g_tmList.end() ? nullptr : *it;
+}
+
+// The values of a query's first column in the record database of a program folder.
+std::vector<std::string> Column(const std::string& folder, const char* query)
+{
+    DbConnection db;
+    db.Open(folder + "/data.mdb", false);
+    std::vector<std::string> values;
+    auto set = db.OpenRecordset(query);
+    for (set->MoveFirst(); !set->IsEOF(); set->MoveNext()) {
+        DbValue value = set->GetCollect(set->GetFieldName(0));
+        if (value.IsBytes()) {
+            std::string hex;
+            for (std::uint8_t byte : value.AsBytes()) {
+                char pair[3];
+                std::snprintf(pair, sizeof pair, "%02x", byte);
+                hex += pair;
+            }
+            values.push_back(hex);
+        } else {
+            values.push_back(value.IsNull() ? "NULL" : value.AsText().str());
+        }
+    }
+    return values;
+}
+
+class StartAndExit : public StudioTest { };
+
+TEST_F(StartAndExit, AStartLogsItsStepsShowsTheHomePageAndTheCloseSavesTheOptionsAndTheLearnersState)
+{
+    WriteCourse(kCatalogue, "[Settings]\r\nAutoTurnNext=0\r\nStrict=2\r\nisKnown1=abc\r\n");
+    WriteLearnerFiles();
+    CString shownPage;
+    RECT shownAt {};
+    CString title;
+    int exitCode = Run([&](CStudioDlg& dialog) {
+        shownPage = dialog.m_strCurrentUrl;
+        dialog.GetWindowRect(&shownAt);
+        dialog.GetWindowText(title);
+        EXPECT_EQ(g_strict, 2);
+        // The learner marks a favourite and turns an option on.
+        Question(9002)->m_bFavorite = 1;
+        g_autoTurnNext = 1;
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(shownMain);
+    EXPECT_EQ(SessionLog(), Concat(kStartLines, kMainWindowLines));
+    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string> {});
+    EXPECT_NE(shownPage.Find("resource/.index.html"), -1) << shownPage;
+    EXPECT_EQ(title, "Morvath中文Windows XP操作系统模块");
+    // 1002 x 682 on the 1024 x 768 screen, 20 pixels above the middle.
+    EXPECT_EQ(shownAt, (RECT { 11, 23, 1013, 705 }));
+
+    std::map<std::string, std::string> expected = SeedLearnerFiles();
+    expected[".favorite.dat"] = "<tmid:1001><status:0>\r\n<tmid:9002><status:0>\r\n";
+    EXPECT_EQ(LearnerFiles(), expected);
+    IniDocument settings(folder.Read("cfg.ini"));
+    const std::pair<const char*, const char*> written[] = { { "AutoTurnNext", "1" }, { "SlideFromStart", "0" },
+        { "AutoShowKey", "0" }, { "isKnown1", "0" }, { "isKnown2", "0" }, { "isShowSplash", "0" }, { "Strict", "2" } };
+    for (const auto& [key, value] : written)
+        EXPECT_EQ(settings.Get("Settings", key).value_or("(none)"), value) << key;
+    // The catalogue is freed and nothing of the session is left behind.
+    EXPECT_TRUE(g_tmList.empty());
+    EXPECT_TRUE(g_kmList.empty());
+    EXPECT_EQ(g_pCurQuestion, nullptr);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    EXPECT_EQ(host.LiveWindowCount(), 0u);
+}
+
+// Bytes that are no profile file: no closing bracket, a value that is no number, control bytes, a zero.
+constexpr char kDamagedSettings[]
+    = "\xFF\xFE[Settings\r\nUseDB=yes\r\n\x01\x02=\r\nStrict\r\n[Version]SoftVer=2015\0\x80\x80";
+
+// A start that has no catalogue, or a settings file that is no such file, goes on; a run that loaded no
+// course saves nothing over the learner's files.
+TEST_F(StartAndExit, AMissingCatalogueOrADamagedSettingsFileStartsTheWindowAndKeepsTheLearnersFiles)
+{
+    const struct {
+        const char* name;
+        std::string catalogue;
+        std::string settings;
+        std::vector<std::string> boxes;
+        std::vector<std::string> log;
+    } cases[] = {
+        { "missing catalogue", "", "", { "没有找到指定的科目" },
+            Concat(
+                Concat(std::vector<std::string>(kStartLines.begin(), kStartLines.end() - 1), { "main.dll 无法打开" }),
+                Concat({ kStartLines.back() }, kMainWindowLines)) },
+        { "damaged settings", kCatalogue, std::string(kDamagedSettings, sizeof kDamagedSettings - 1), {},
+            Concat(kStartLines, kMainWindowLines) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder / "resource");
+        WriteCourse(c.catalogue, "");
+        if (!c.settings.empty())
+            folder.Write("cfg.ini", c.settings);
+        WriteLearnerFiles();
+        size_t boxesBefore = host.MessageBoxes().size();
+        CStudioApp run;
+        run.m_programFolder = folder.path();
+        bool shown = false;
+        host.WhenIdle([&] {
+            if (CWnd* main = AfxGetMainWnd()) {
+                shown = main->IsWindowVisible() != FALSE;
+                main->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+            }
+        });
+        EXPECT_EQ(run.RunApplication(), 0);
+        EXPECT_TRUE(shown);
+        std::vector<std::string> boxes;
+        for (size_t i = boxesBefore; i < host.MessageBoxes().size(); ++i)
+            boxes.push_back(host.MessageBoxes()[i].text.str());
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_EQ(LogLines(folder.Read("resource/" + std::string(run.m_sessionId.GetString()) + ".txt")), c.log);
+        EXPECT_TRUE(std::filesystem::exists(folder / "resource/.index.html"));
+        EXPECT_EQ(LearnerFiles(), SeedLearnerFiles());
+        // The options are written back whatever the file held before.
+        IniDocument settings(folder.Read("cfg.ini"));
+        EXPECT_EQ(settings.Get("Settings", "AutoTurnNext").value_or("(none)"), "0");
+        UnbindSessionLog();
+    }
+}
+
+// Runs body in a child process, as an unprivileged user when the test runs as root (whom file permissions
+// do not stop), and answers what the body wrote to its pipe, or "(failed)".
+std::string InChildProcess(const std::function<std::string()>& body)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return "(failed)";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        std::string report = body();
+        (void)!::write(out[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string report;
+    char buffer[256];
+    ssize_t got;
+    while ((got = ::read(out[0], buffer, sizeof buffer)) > 0)
+        report.append(buffer, size_t(got));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? report : "(failed)";
+}
+
+TEST_F(StartAndExit, ALearnerFolderThatCannotBeWrittenShowsThePagesMessageAndKeepsTheLearnersFiles)
+{
+    WriteCourse();
+    WriteLearnerFiles();
+    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(folder / "resource", std::filesystem::perms(0555));
+    std::string report = InChildProcess([this] {
+        std::string shownPage = "(not shown)";
+        int exitCode = Run([&](CStudioDlg& dialog) { shownPage = dialog.m_strCurrentUrl.str(); });
+        std::string boxes;
+        for (const std::string& text : MessageBoxTexts())
+            boxes += text + ";";
+        return std::to_string(exitCode) + "|" + (shownMain ? "shown" : "hidden") + "|" + shownPage + "|" + boxes;
+    });
+    std::filesystem::permissions(folder / "resource", std::filesystem::perms(0755));
+    // The window starts and closes; the home page cannot be made, so the browser stays on its empty page.
+    EXPECT_EQ(report, "0|shown|about:blank|文件创建失败!;");
+    EXPECT_EQ(LearnerFiles(), SeedLearnerFiles());
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "resource"))
+        EXPECT_EQ(entry.path().filename().string().rfind("mv", 0), std::string::npos) << entry.path();
+}
+
+// A first instance in a process of its own on the same program folder: it holds the instance lock and
+// publishes its main window (in database mode as row 0 of tb_rawdata too) until it is told to end.
+class FirstInstance {
+public:
+    FirstInstance(const std::string& folder, bool database, std::uint32_t window)
+    {
+        if (::pipe(m_toChild) != 0 || ::pipe(m_fromChild) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            g_appPath = folder;
+            if (database)
+                Globals::OpenConnection();
+            HWND other = nullptr;
+            bool refused = IsAnotherInstanceRunning(other);
+            StoreRunningWindow(reinterpret_cast<HWND>(std::uintptr_t(window)));
+            char answer = refused || (database && !g_pConnection) ? 'n' : 'y';
+            (void)!::write(m_fromChild[1], &answer, 1);
+            char go = 0;
+            (void)!::read(m_toChild[0], &go, 1);
+            ::_exit(0);
+        }
+        char answer = 0;
+        m_started = m_pid > 0 && ::read(m_fromChild[0], &answer, 1) == 1 && answer == 'y';
+    }
+    ~FirstInstance()
+    {
+        if (m_pid > 0) {
+            char go = 'x';
+            (void)!::write(m_toChild[1], &go, 1);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        for (int fd : { m_toChild[0], m_toChild[1], m_fromChild[0], m_fromChild[1] })
+            if (fd >= 0)
+                ::close(fd);
+    }
+    bool Started() const { return m_started; }
+
+private:
+    pid_t m_pid { -1 };
+    int m_toChild[2] { -1, -1 };
+    int m_fromChild[2] { -1, -1 };
+    bool m_started { false };
+};
+
+TEST_F(StartAndExit, ASecondStartRaisesTheFirstInstanceAndEndsWithoutTouchingItsState)
+{
+    for (bool database : { false, true }) {
+        SCOPED_TRACE(database ? "database mode" : "file mode");
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder / "resource");
+        WriteCourse(kCatalogue, database ? "[Settings]\r\nUseDB=1\r\n" : "");
+        WriteLearnerFiles();
+        FirstInstance first(folder.path(), database, 0x00012345);
+        ASSERT_TRUE(first.Started());
+
+        CStudioApp second;
+        second.m_programFolder = folder.path();
+        std::vector<std::uint32_t> raised;
+        second.m_raiseDesktopWindow = [&](std::uint32_t window, const char* titlePart) {
+            EXPECT_STREQ(titlePart, "Morvath");
+            raised.push_back(window);
+            return true;
+        };
+        EXPECT_EQ(second.RunApplication(), 0);
+        EXPECT_EQ(second.m_hRunningWnd, reinterpret_cast<HWND>(std::uintptr_t(0x00012345)));
+        EXPECT_EQ(raised, std::vector<std::uint32_t> { 0x00012345 });
+        EXPECT_EQ(
+            LogLines(folder.Read("resource/" + std::string(second.m_sessionId.GetString()) + ".txt")), kStartLines);
+        EXPECT_EQ(LearnerFiles(), SeedLearnerFiles());
+        EXPECT_FALSE(std::filesystem::exists(folder / "resource/.index.html"));
+        EXPECT_TRUE(host.MessageBoxes().empty());
+        if (database) {
+            EXPECT_EQ(Column(folder.path(), "select f_data from tb_rawdata where f_id = 0"),
+                std::vector<std::string> { "45230100" });
+            EXPECT_EQ(Column(folder.path(), "select count(*) from tb_op_login"), std::vector<std::string> { "0" });
+        }
+        g_pConnection.reset();
+        UnbindSessionLog();
+    }
+}
+
+TEST_F(StartAndExit, InDatabaseModeTheWindowIsTheRunningInstanceWhileItLivesAndTheSessionIsRecordedAtExit)
+{
+    WriteCourse(kCatalogue, "[Settings]\r\nUseDB=1\r\n");
+    std::uint32_t published = 0x7F00AB01;
+    App().m_desktopWindowId = [&](HWND) { return published; };
+    std::vector<std::string> rowWhileShown;
+    Run([&](CStudioDlg&) { rowWhileShown = Column(folder.path(), "select f_data from tb_rawdata where f_id = 0"); });
+    EXPECT_EQ(rowWhileShown, std::vector<std::string> { "01ab007f" });
+    EXPECT_EQ(Column(folder.path(), "select count(*) from tb_rawdata"), std::vector<std::string> { "0" });
+    EXPECT_EQ(Column(folder.path(),
+                  "select f_sessionid || '|' || f_kmid || '|' || f_userid || '|' || f_jifen "
+                  "from tb_op_login"),
+        std::vector<std::string> { lastSession + "|7|default|1" });
+}
+
+TEST_F(StartAndExit, AltKeysGoToNoWindowSoAltF4ClosesNothing)
+{
+    WriteCourse();
+    bool stillOpen = false;
+    Run([&](CStudioDlg& dialog) {
+        dialog.GetBrowser().SetFocus();
+        host.KeyDown(VK_MENU);
+        host.PressKey(VK_F4);
+        host.KeyUp(VK_MENU);
+        host.Pump();
+        stillOpen = ::IsWindow(dialog.m_hWnd) && dialog.IsWindowVisible();
+    });
+    EXPECT_TRUE(stillOpen);
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+#pragma once
+// The trainer started and ended as the program does, headless: a program folder of its own with a small
+// course (catalogue, splash picture, learner files) made with the course builder's library, the
+// application object run on it, and what a test does while the main window is shown. Afterwards the
+// session log, the learner files, the settings file and the message boxes can be read.
+
+#include "app/globals.h"
+#include "app/session_log.h"
+#include "app/splash_wnd.h"
+#include "app/studio_app.h"
+#include "data/learner_store.h"
+#include "data/record_database.h"
+#include "data/running_instance.h"
+#include "platform/base/gbk.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/html/headless_html_view.h"
+#include "tests/support/temp_folder.h"
+#include "tools/mkcourse/container.h"
+#include "tools/mkcourse/picture.h"
+#include "ui/main/studio_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace studiotest {
+
+// One subject with two chapters, an operation question, two text questions, a video and a paper.
+inline constexpr const char kCatalogue[] = "<type:km><id:7><name:中文Windows XP操作系统><version:20150402>\n"
+                                           "<type:zj><kmid:7><zjid:1><name:Windows XP入门>\n"
+                                           "<type:zj><kmid:7><zjid:2><name:文件和文件夹>\n"
+                                           "<type:zsd><kmid:7><zjid:1><id:1><require:2><desc:关闭计算机>\n"
+                                           "<type:zsd><kmid:7><zjid:2><id:1><require:2><desc:新建文件夹>\n"
+                                           "<type:tm><tmid:1001><leix:0><kmid:7><zjid:1><zsdid:1><diff:1>"
+                                           "<disabled:1><jifen:1><zsddesc:关闭计算机><tmdesc:请关闭计算机。>\n"
+                                           "<type:wzt><tmid:9001><kmid:7><zjid:1><zsdid:1><diff:1><disabled:1>"
+                                           "<jifen:1><zsddesc:关闭计算机><tmdesc:关机前做什么？/tmdesc><leix:1>"
+                                           "<opt:A. 保存&nbsp;B. 拔电源/opt><ans:1/ans><fscore:2><pscore:0>\n"
+                                           "<type:wzt><tmid:9002><kmid:7><zjid:2><zsdid:1><diff:1><disabled:1>"
+                                           "<jifen:1><zsddesc:新建文件夹><tmdesc:桌面最下方是______。/tmdesc>"
+                                           "<leix:3><opt:/opt><ans:任务栏/ans><fscore:2><pscore:0>\n"
+                                           "<type:video><kmid:7><zjid:1><filename:1001.wmv><length:120><jifen:1>"
+                                           "<desc:关闭计算机>\n"
+                                           "<type:test><kmid:7><testid:1><tmindex:1><tmid:1001>\n"
+                                           "<type:test><kmid:7><testid:1><tmindex:2><tmid:9001>\n";
+
+// The learner's files as the learner store writes them for that course, with some progress in them.
+inline const std::map<std::string, std::string>& SeedLearnerFiles()
+{
+    static const std::map<std::string, std::string> files {
+        { ".tm.st", "<tmid:1001><status:1>\r\n<tmid:9001><status:0>\r\n<tmid:9002><status:1>\r\n" },
+        { ".favorite.dat", "<tmid:1001><status:0>\r\n" },
+        { ".error.dat", "<tmid:9001><status:1>\r\n" },
+        { ".video.st", "<filename:1001.wmv><startpos:0><endpos:30><status:1>\r\n" },
+        { ".test.st", "<id:1><lastchange:1430000000><timeused:600><score:85>\r\n" },
+    };
+    return files;
+}
+
+// The lines of the session log of the run, in UTF-8.
+inline std::vector<std::string> LogLines(const std::string& gbk)
+{
+    std::vector<std::string> lines;
+    std::string text = GbkToUtf8Lossy(gbk);
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The lines every start writes up to the single-instance test, and those a full start writes after it.
+inline const std::vector<std::string> kStartLines {
+    "CStudioApp::CStudioApp exited ok!",
+    "InitCommonControlsEx(&InitCtrls)!",
+    "CWinApp::InitInstance()!",
+    "AfxOleInit();!",
+    "AfxEnableControlContainer()!",
+    "SetRegistryKey(_T(morvath));",
+    "GetModuleFileName(NULL,szExePath,MAX_PATH);",
+    "Globals::OpenConnection()!",
+};
+inline const std::vector<std::string> kMainWindowLines {
+    "isRunning()!",
+    "CSplashWnd::EnableSplashScreen(TRUE)!",
+    "CStudioDlg::Refresh()!",
+    "Refresh();!",
+    "Globals::LoadKMFromXML();!",
+    "Globals::loadVideoStatus();!",
+    "Globals::loadTMStatus();!",
+    "Globals::loadTestStatus();!",
+    "Globals::loadTestStatus();!",
+};
+
+class StudioTest : public ::testing::Test {
+protected:
+    StudioTest()
+    {
+        // The desktop speaks Chinese unless a test says otherwise.
+        for (const char* name : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
+            const char* value = std::getenv(name);
+            m_savedLocale.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        SetDesktopLanguage("zh_CN.UTF-8");
+        ::unsetenv("STUDIO_HOME");
+        std::filesystem::create_directories(folder / "resource");
+    }
+    ~StudioTest() override
+    {
+        g_pConnection.reset();
+        ForgetLearnerState();
+        ReleaseInstanceLock();
+        UnbindSessionLog();
+        g_appPath.Empty();
+        for (const auto& [name, value] : m_savedLocale) {
+            if (value)
+                ::setenv(name, value->c_str(), 1);
+            else
+                ::unsetenv(name);
+        }
+    }
+
+    static void SetDesktopLanguage(const char* lang)
+    {
+        ::unsetenv("LC_ALL");
+        ::unsetenv("LC_MESSAGES");
+        ::setenv("LANG", lang, 1);
+    }
+
+    // The course: its catalogue (none when empty), the splash picture and the settings file.
+    void WriteCourse(const std::string& catalogue = kCatalogue, const std::string& settings = "")
+    {
+        if (!catalogue.empty()) {
+            ASSERT_TRUE(mkcourse::WriteFileBytes(folder / "db/main.dll", mkcourse::EncipherText(catalogue)));
+        }
+        ASSERT_TRUE(mkcourse::WriteFileBytes(
+            folder / "resource/img/prepare.bmp", mkcourse::SolidPicture(40, 30, 0x245BA8, "bmp")));
+        if (!settings.empty()) {
+            std::string gbk;
+            ASSERT_TRUE(mkcourse::ToGbk(settings, gbk));
+            ASSERT_TRUE(mkcourse::WriteFileBytes(folder / "cfg.ini", gbk));
+        }
+    }
+
+    void WriteLearnerFiles()
+    {
+        for (const auto& [name, bytes] : SeedLearnerFiles())
+            folder.Write("resource/" + name, bytes);
+    }
+
+    // The learner files as they are now; a missing file reads as "(none)".
+    std::map<std::string, std::string> LearnerFiles() const
+    {
+        std::map<std::string, std::string> now;
+        for (const auto& [name, bytes] : SeedLearnerFiles()) {
+            std::string path = folder / ("resource/" + name);
+            now[name] = std::filesystem::is_regular_file(path) ? folder.Read("resource/" + name) : "(none)";
+        }
+        return now;
+    }
+
+    // Starts the trainer on the folder with the test's application object (a fresh one each time);
+    // whileShown runs once the main window is shown, and the window is then closed as the desktop closes
+    // it. Answers RunApplication's result.
+    int Run(const std::function<void(CStudioDlg&)>& whileShown = nullptr)
+    {
+        CStudioApp& app = App();
+        app.m_programFolder = folder.path();
+        shownMain = false;
+        host.WhenIdle([this, whileShown] {
+            auto* dialog = dynamic_cast<CStudioDlg*>(AfxGetMainWnd());
+            if (!dialog)
+                return;
+            shownMain = dialog->IsWindowVisible() != FALSE;
+            if (whileShown)
+                whileShown(*dialog);
+            if (::IsWindow(dialog->m_hWnd))
+                dialog->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+        });
+        int result = app.RunApplication();
+        lastSession = app.m_sessionId.str();
+        m_app.reset();
+        return result;
+    }
+
+    // The session log of the last run.
+    std::vector<std::string> SessionLog() const { return LogLines(folder.Read("resource/" + lastSession + ".txt")); }
+
+    std::vector<std::string> MessageBoxTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const MessageBoxRecord& box : host.MessageBoxes())
+            texts.push_back(box.text.str());
+        return texts;
+    }
+
+    // The application object of the test, made on first use: a test may make its own instead.
+    CStudioApp& App()
+    {
+        if (!m_app)
+            m_app = std::make_unique<CStudioApp>();
+        return *m_app;
+    }
+
+    HeadlessHost host;
+    TempFolder folder;
+    bool shownMain { false };
+    std::string lastSession;
+
+private:
+    std::unique_ptr<CStudioApp> m_app;
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_savedLocale;
+};
+
+} // namespace studiotest
