@@ -93,9 +93,15 @@ GdkFilterReturn TakeRaiseRequest(GdkXEvent* native, GdkEvent*, gpointer data)
     if (event->type != ClientMessage || event->xclient.message_type != gdk_x11_get_xatom_by_name(kRaiseRequest))
         return GDK_FILTER_CONTINUE;
     HWND hwnd = reinterpret_cast<HWND>(data);
-    if (IsWindow(hwnd)) {
-        ShowWindow(hwnd, SW_RESTORE);
-        SetForegroundWindow(hwnd);
+    if (!IsWindow(hwnd))
+        return GDK_FILTER_REMOVE;
+    ShowWindow(hwnd, SW_RESTORE);
+    SetForegroundWindow(hwnd);
+    // Already the layer's foreground window, it is still raised on the desktop.
+    if (GtkHost* host = GtkHost::Current()) {
+        host->Sync();
+        if (GtkWindow* window = host->WindowOf(hwnd))
+            gtk_window_present(window);
     }
     return GDK_FILTER_REMOVE;
 }
