@@ -14,6 +14,7 @@
 #include "platform/base/gbk.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/html/headless_html_view.h"
+#include "tests/app/session_lines.h"
 #include "tests/support/temp_folder.h"
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/picture.h"
@@ -64,44 +65,6 @@ inline const std::map<std::string, std::string>& SeedLearnerFiles()
     };
     return files;
 }
-
-// The lines of the session log of the run, in UTF-8.
-inline std::vector<std::string> LogLines(const std::string& gbk)
-{
-    std::vector<std::string> lines;
-    std::string text = GbkToUtf8Lossy(gbk);
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-// The lines every start writes up to the single-instance test, and those a full start writes after it.
-inline const std::vector<std::string> kStartLines {
-    "CStudioApp::CStudioApp exited ok!",
-    "InitCommonControlsEx(&InitCtrls)!",
-    "CWinApp::InitInstance()!",
-    "AfxOleInit();!",
-    "AfxEnableControlContainer()!",
-    "SetRegistryKey(_T(morvath));",
-    "GetModuleFileName(NULL,szExePath,MAX_PATH);",
-    "Globals::OpenConnection()!",
-};
-inline const std::vector<std::string> kMainWindowLines {
-    "isRunning()!",
-    "CSplashWnd::EnableSplashScreen(TRUE)!",
-    "CStudioDlg::Refresh()!",
-    "Refresh();!",
-    "Globals::LoadKMFromXML();!",
-    "Globals::loadVideoStatus();!",
-    "Globals::loadTMStatus();!",
-    "Globals::loadTestStatus();!",
-    "Globals::loadTestStatus();!",
-};
 
 class StudioTest : public ::testing::Test {
 protected:

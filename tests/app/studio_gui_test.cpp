@@ -1,0 +1,312 @@
+// The trainer on the desktop: the real program, on a copy of the program folder the build made with the
+// sample course, on the display the test command starts. The test sees it only as the desktop does:
+// through its X windows, their pixels and the files it leaves.
+
+#include "platform/gfx/bitmap.h"
+#include "tests/app/session_lines.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using studiotest::kMainWindowLines;
+using studiotest::kStartLines;
+using studiotest::LogLines;
+
+constexpr const char kTitle[] = "Morvath中文Windows XP操作系统模块";
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+// The program running in a process of its own.
+class Program {
+public:
+    Program(const std::string& folder, const std::string& output)
+    {
+        m_pid = ::fork();
+        if (m_pid != 0)
+            return;
+        int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (out >= 0) {
+            ::dup2(out, 1);
+            ::dup2(out, 2);
+        }
+        ::setenv("LANG", "zh_CN.UTF-8", 1);
+        ::unsetenv("LC_ALL");
+        ::unsetenv("LC_MESSAGES");
+        ::setenv("NO_AT_BRIDGE", "1", 1);
+        ::setenv("GSETTINGS_BACKEND", "memory", 1);
+        ::setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
+        ::execl(STUDIO_EXECUTABLE, STUDIO_EXECUTABLE, "--program-folder", folder.c_str(), nullptr);
+        ::_exit(127);
+    }
+    ~Program()
+    {
+        if (Running()) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+    bool Running()
+    {
+        if (m_pid <= 0 || m_ended)
+            return false;
+        int status = 0;
+        if (::waitpid(m_pid, &status, WNOHANG) != m_pid)
+            return true;
+        m_ended = true;
+        m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return false;
+    }
+    // The exit code once it ended; -1 while it runs.
+    int ExitCode() { return Running() ? -1 : m_exitCode; }
+
+private:
+    pid_t m_pid { -1 };
+    bool m_ended { false };
+    int m_exitCode { -1 };
+};
+
+class StudioOnTheDesktop : public ::testing::Test {
+protected:
+    StudioOnTheDesktop()
+    {
+        std::filesystem::copy(STUDIO_PROGRAM_FOLDER, folder.path(), std::filesystem::copy_options::recursive);
+        std::filesystem::remove(folder / "studio");
+        // What earlier runs of the build's program left: learner files, pages, logs.
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "resource")) {
+            std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && (name.starts_with(".") || name.starts_with("mv")))
+                std::filesystem::remove(entry.path());
+        }
+        m_display = XOpenDisplay(nullptr);
+    }
+    ~StudioOnTheDesktop() override
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+
+    std::string Title(Window window) const
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        std::string title;
+        if (XGetWindowProperty(m_display, window, XInternAtom(m_display, "_NET_WM_NAME", False), 0, 1024, False,
+                XInternAtom(m_display, "UTF8_STRING", False), &type, &format, &count, &after, &data)
+                == Success
+            && data && format == 8)
+            title.assign(reinterpret_cast<char*>(data), count);
+        if (data)
+            XFree(data);
+        return title;
+    }
+
+    // The shown top-level window of that title, or 0.
+    Window Find(const char* title) const
+    {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        Window found = 0;
+        if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
+            return 0;
+        for (unsigned i = 0; i < count && !found; ++i) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.map_state == IsViewable
+                && Title(children[i]) == title)
+                found = children[i];
+        }
+        if (children)
+            XFree(children);
+        return found;
+    }
+
+    // The top-level windows shown, bottom first.
+    std::vector<Window> Stacking() const
+    {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        std::vector<Window> shown;
+        if (XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count; ++i) {
+                XWindowAttributes attributes;
+                if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.map_state == IsViewable)
+                    shown.push_back(children[i]);
+            }
+        }
+        if (children)
+            XFree(children);
+        return shown;
+    }
+
+    RECT Placement(Window window) const
+    {
+        XWindowAttributes attributes;
+        Window child = 0;
+        int x = 0, y = 0;
+        if (!XGetWindowAttributes(m_display, window, &attributes)
+            || !XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child))
+            return {};
+        return RECT { x, y, x + attributes.width, y + attributes.height };
+    }
+
+    HBITMAP Screen() const
+    {
+        int width = DisplayWidth(m_display, DefaultScreen(m_display));
+        int height = DisplayHeight(m_display, DefaultScreen(m_display));
+        XImage* image = XGetImage(
+            m_display, DefaultRootWindow(m_display), 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+        if (!image)
+            return nullptr;
+        HBITMAP picture = Bitmap::Create(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                unsigned long pixel = XGetPixel(image, x, y);
+                picture->SetPixel(x, y, RGB(BYTE(pixel >> 16), BYTE(pixel >> 8), BYTE(pixel)));
+            }
+        }
+        XDestroyImage(image);
+        return picture;
+    }
+
+    static bool Near(COLORREF a, COLORREF b)
+    {
+        for (int shift : { 0, 8, 16 })
+            if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 3)
+                return false;
+        return true;
+    }
+
+    // Asks the window to close, as the desktop's close button does.
+    void AskToClose(Window window) const
+    {
+        XEvent event {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(m_display, window, False, NoEventMask, &event);
+        XFlush(m_display);
+    }
+
+    std::vector<std::string> SessionLogs() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "resource")) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind("mv", 0) == 0 && name.ends_with(".txt"))
+                names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempFolder folder;
+    Display* m_display { nullptr };
+};
+
+TEST_F(StudioOnTheDesktop, TheProgramShowsItsHomePageRaisesItselfOnASecondStartAndSavesAtClose)
+{
+    ASSERT_NE(m_display, nullptr) << "no X display";
+    auto started = std::chrono::steady_clock::now();
+    Program first(folder.path(), folder / "first.out");
+    Window window = 0;
+    ASSERT_TRUE(WaitUntil([&] { return (window = Find(kTitle)) != 0 || !first.Running(); }, 60s));
+    ASSERT_NE(window, 0u) << "the program ended with " << first.ExitCode() << ": " << folder.Read("first.out");
+
+    // 1002 x 682, in the middle of the screen and 20 pixels above it.
+    int screenWidth = DisplayWidth(m_display, DefaultScreen(m_display));
+    int screenHeight = DisplayHeight(m_display, DefaultScreen(m_display));
+    RECT at = Placement(window);
+    int left = (screenWidth - 1002) / 2, top = (screenHeight - 682 - 40) / 2;
+    EXPECT_EQ(at, (RECT { left, top, left + 1002, top + 682 }));
+
+    // The home page is drawn once its title band and the unit-study button show.
+    HBITMAP screen;
+    bool drawn = WaitUntil(
+        [&] {
+            screen = Screen();
+            return screen && Near(screen->GetPixel(at.left + 950, at.top + 60), RGB(0x24, 0x5B, 0xA8))
+                && Near(screen->GetPixel(at.left + 231, at.top + 290), RGB(0x2E, 0x8B, 0x57))
+                && Near(screen->GetPixel(at.left + 614, at.top + 290), RGB(0xD9, 0x79, 0x1B));
+        },
+        60s);
+    if (screen)
+        screen->WritePng(STUDIO_SCREENSHOT);
+    ASSERT_TRUE(drawn) << "see " << STUDIO_SCREENSHOT;
+
+    // A second start on the same folder brings the first window up, above a window that covered it, and
+    // ends by itself.
+    std::vector<std::string> logsBefore = SessionLogs();
+    ASSERT_EQ(logsBefore.size(), 1u);
+    std::this_thread::sleep_until(started + 1100ms); // a start in another second writes a log of its own
+    Window cover = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), at.left, at.top, 300, 200, 0, 0, 0);
+    XMapRaised(m_display, cover);
+    XSync(m_display, False);
+    ASSERT_TRUE(WaitUntil([&] { return Stacking().back() == cover; }, 5s));
+    {
+        Program second(folder.path(), folder / "second.out");
+        ASSERT_TRUE(WaitUntil([&] { return !second.Running(); }, 60s));
+        EXPECT_EQ(second.ExitCode(), 0) << folder.Read("second.out");
+    }
+    EXPECT_TRUE(WaitUntil([&] { return Stacking().back() == window; }, 10s));
+    XDestroyWindow(m_display, cover);
+    XSync(m_display, False);
+    std::vector<std::string> logs = SessionLogs();
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(LogLines(folder.Read("resource/" + logs.back())), kStartLines);
+    EXPECT_TRUE(first.Running());
+
+    AskToClose(window);
+    ASSERT_TRUE(WaitUntil([&] { return !first.Running(); }, 60s));
+    EXPECT_EQ(first.ExitCode(), 0) << folder.Read("first.out");
+
+    std::vector<std::string> expectedLog = kStartLines;
+    expectedLog.insert(expectedLog.end(), kMainWindowLines.begin(), kMainWindowLines.end());
+    EXPECT_EQ(LogLines(folder.Read("resource/" + logs.front())), expectedLog);
+    // Every question of the sample course, in catalogue order, not yet done.
+    std::string status = folder.Read("resource/.tm.st");
+    EXPECT_EQ(status.rfind("<tmid:1001><status:0>\r\n", 0), 0u) << status;
+    EXPECT_NE(status.find("<tmid:9001><status:0>\r\n"), std::string::npos) << status;
+    for (const char* file : { ".favorite.dat", ".error.dat", ".video.st", ".test.st" })
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / (std::string("resource/") + file))) << file;
+    std::string settings = folder.Read("cfg.ini");
+    for (const char* key :
+        { "AutoTurnNext=0", "SlideFromStart=0", "AutoShowKey=0", "isKnown1=0", "isKnown2=0", "isShowSplash=0" })
+        EXPECT_NE(settings.find(key), std::string::npos) << key;
+}
+
+} // namespace
