@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The run command: installs what is missing, builds, and starts the trainer.
+# The run command: installs what is missing, builds the trainer with its sample course, and starts it on
+# the desktop. Arguments go to the program (--program-folder DIR runs it on another program folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release -j "$(nproc)"
+cmake --build build/release -j "$(nproc)" --target studio
 
-echo "The libraries are built in build/release. The trainer's window is not built yet: there is nothing to start."
+exec build/release/program/studio "$@"
