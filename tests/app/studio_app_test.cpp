@@ -316,4 +316,32 @@ TEST_F(StartAndExit, AltKeysGoToNoWindowSoAltF4ClosesNothing)
     EXPECT_TRUE(stillOpen);
 }
 
+TEST_F(StartAndExit, TheProgramFolderIsTheOneGivenElseStudioHomeElseTheExecutablesFolder)
+{
+    std::string exeFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+    std::string cwd = std::filesystem::current_path().string();
+    const struct {
+        const char* given;
+        const char* home;
+        std::string expected;
+    } cases[] = {
+        { "/opt/studio/", "/srv/other", "/opt/studio" },
+        { "course/../program", nullptr, cwd + "/program" },
+        { "", "/srv/studio//", "/srv/studio" },
+        { "", "", exeFolder },
+        { "", nullptr, exeFolder },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        if (c.home)
+            ::setenv("STUDIO_HOME", c.home, 1);
+        else
+            ::unsetenv("STUDIO_HOME");
+        CStudioApp& app = App();
+        app.m_programFolder = c.given;
+        EXPECT_EQ(app.ProgramFolder(), c.expected);
+    }
+    ::unsetenv("STUDIO_HOME");
+}
+
 } // namespace
