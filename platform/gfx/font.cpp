@@ -145,6 +145,3 @@ TEXTMETRIC CFont::Metrics() const
     return out;
 }
 
-// Fontconfig keeps what it loads (the font list, language sets) for the life of the process; the leak
-// checker of sanitized builds is told so, rather than reporting it at every exit.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -62,3 +62,8 @@ bool UseProgramFonts()
     }
     return true;
 }
+
+// Fontconfig keeps what it loads (the font list, language sets) for the life of the process; the leak
+// checker of sanitized builds is told so, rather than reporting it at every exit. Every program that draws
+// text comes here first.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

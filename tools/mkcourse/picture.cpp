@@ -1,5 +1,7 @@
 #include "tools/mkcourse/picture.h"
 
+#include "platform/gfx/font_config.h"
+
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
@@ -136,9 +138,11 @@ void DrawShape(cairo_t* cr, const PictureShape& shape)
     cairo_show_text(cr, shape.text.c_str());
 }
 
-// Draws the shapes over the pixels of the picture, smoothly, through a cairo surface.
+// Draws the shapes over the pixels of the picture, smoothly, through a cairo surface. Texts take the
+// program's own fonts, as its windows do.
 void DrawShapes(GdkPixbuf* pixbuf, const std::vector<PictureShape>& shapes)
 {
+    UseProgramFonts();
     int width = gdk_pixbuf_get_width(pixbuf), height = gdk_pixbuf_get_height(pixbuf);
     int stride = gdk_pixbuf_get_rowstride(pixbuf);
     guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
