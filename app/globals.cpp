@@ -9,7 +9,7 @@ CString g_productTitle { "Morvath" };
 std::vector<CKM*> g_kmList;
 std::vector<CTM*> g_tmList;
 std::vector<CCheckPoint*> g_checkPoints;
-POINT g_ptDemoCursor;
+std::atomic<POINT> g_ptDemoCursor;
 POINT g_demoSavedCursor;
 CString g_sessionId;
 std::atomic<int> g_bDemoMode { 0 };

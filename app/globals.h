@@ -58,8 +58,8 @@ extern std::vector<CTM*> g_tmList;           // every question record in catalog
 extern CKM* g_pCurKM;                        // the current subject
 extern std::vector<CCheckPoint*> g_checkPoints;
 extern CFrameMgr* g_pCurQuestion;            // the current question, or nullptr
-extern POINT g_ptDemoCursor;                 // the demonstration's virtual cursor, screen coordinates
 // Shared with the demonstration's worker thread, hence atomic.
+extern std::atomic<POINT> g_ptDemoCursor;    // the demonstration's virtual cursor, screen coordinates
 extern std::atomic<int> g_bDemoMode;         // a demonstration runs: methods are not recorded
 extern std::atomic<int> g_demoMouseKeys;     // MK_ flags the demonstration sends with its mouse moves
 extern std::atomic<int> g_demoDeepTarget;    // the demonstration sends mouse messages to the deepest child
