@@ -16,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -34,6 +35,16 @@ using studiotest::kStartLines;
 using studiotest::LogLines;
 
 constexpr const char kTitle[] = "Morvath中文Windows XP操作系统模块";
+
+// The name of the session log of a start at that time.
+std::string SessionLogName(std::time_t time)
+{
+    std::tm local {};
+    localtime_r(&time, &local);
+    char name[64];
+    std::strftime(name, sizeof name, "mv%Y%m%d-%H%M%S.txt", &local);
+    return name;
+}
 
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
 {
@@ -241,7 +252,6 @@ protected:
 TEST_F(StudioOnTheDesktop, TheProgramShowsItsHomePageRaisesItselfOnASecondStartAndSavesAtClose)
 {
     ASSERT_NE(m_display, nullptr) << "no X display";
-    auto started = std::chrono::steady_clock::now();
     Program first(folder.path(), folder / "first.out");
     Window window = 0;
     ASSERT_TRUE(WaitUntil([&] { return (window = Find(kTitle)) != 0 || !first.Running(); }, 60s));
@@ -272,7 +282,8 @@ TEST_F(StudioOnTheDesktop, TheProgramShowsItsHomePageRaisesItselfOnASecondStartA
     // ends by itself.
     std::vector<std::string> logsBefore = SessionLogs();
     ASSERT_EQ(logsBefore.size(), 1u);
-    std::this_thread::sleep_until(started + 1100ms); // a start in another second writes a log of its own
+    // A start in a later second writes a log of its own.
+    ASSERT_TRUE(WaitUntil([&] { return SessionLogName(std::time(nullptr)) > logsBefore.front(); }, 5s));
     Window cover = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), at.left, at.top, 300, 200, 0, 0, 0);
     XMapRaised(m_display, cover);
     XSync(m_display, False);
