@@ -29,8 +29,17 @@ inline void CallSlot(WndCallback slot, CWnd* raiser)
         slot(raiser);
 }
 
-// Posted to the question's owner when a practice question reaches its last step (wParam 0, lParam 0).
+// Posted to the question's owner when a practice question reaches its last step (wParam 0, lParam 0), and
+// to the main window when a demonstration ends (wParam 0, lParam the demonstrated question's serial, >= 1).
 constexpr UINT WM_QUESTION_DONE = 2027;
+
+// The demonstration's messages to the main window (wParam, lParam):
+constexpr UINT WM_DEMO_GOTO_STEP = 2030; // posted: step n, or 0 or less for the next; the question's serial or 0
+constexpr UINT WM_DEMO_INPUT_TEXT = 2031; // posted: a CString* the handler deletes; the question's serial or 0
+constexpr UINT WM_DEMO_RING_SHOW = 2032; // sent: screen x * 10000 + y of the click; the ring's radius
+constexpr UINT WM_DEMO_RING_HIDE = 2033; // sent
+constexpr UINT WM_DEMO_POINTER_MOVE = 2034; // sent: screen x; screen y
+constexpr UINT WM_DEMO_POINTER_HIDE = 2035; // sent
 
 constexpr UINT_PTR TIMER_BLINK = 100; // step window: the hint's blink phase, every 800 ms
 constexpr UINT_PTR TIMER_SINGLE_CLICK = 102; // step window: a press in double-click mode, delivered late

@@ -12,11 +12,13 @@
 #include "engine/frame_info.h"
 #include "engine/help_dlg.h"
 #include "engine/question_player.h"
+#include "engine/rec_event.h"
 #include "engine/step_file.h"
 #include "platform/base/files.h"
 #include "platform/wnd/cwinapp.h"
 
 #include <algorithm>
+#include <atomic>
 
 CFrame* g_pCurFrame = nullptr;
 CFont* g_pSimFont = nullptr;
@@ -30,9 +32,16 @@ constexpr int kStepTopWithBand = 36;
 
 bool ScreenHasRoomForBand(int stepHeight) { return GetSystemMetrics(SM_CYSCREEN) >= stepHeight + 78; }
 
+unsigned NextSerial()
+{
+    static std::atomic<unsigned> last { 0 };
+    return ++last;
+}
+
 } // namespace
 
 CFrameMgr::CFrameMgr()
+    : m_nSerial(NextSerial())
 {
     m_simFont = std::make_unique<CFont>();
     if (!m_simFont->CreateFont(12, 0, 0, 0, FW_LIGHT, FALSE, FALSE, FALSE, 0, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
@@ -52,6 +61,8 @@ CFrameMgr::~CFrameMgr()
     m_windows.clear();
     m_steps.clear();
     m_objects.clear();
+    while (!m_demoEvents.empty())
+        m_demoEvents.pop_back();
     FreeImages();
     if (g_pSimFont == m_simFont.get())
         g_pSimFont = nullptr;
@@ -65,6 +76,15 @@ void CFrameMgr::BuildStep(int) { }
 
 void CFrameMgr::AdoptWindow(CWnd* wnd) { m_windows.emplace_back(wnd); }
 void CFrameMgr::AdoptObject(CObject* object) { m_objects.emplace_back(object); }
+
+void CFrameMgr::ReleaseWindow(CWnd* wnd)
+{
+    auto it = std::find_if(m_windows.begin(), m_windows.end(), [&](const auto& owned) { return owned.get() == wnd; });
+    if (it != m_windows.end()) {
+        (void)it->release();
+        m_windows.erase(it);
+    }
+}
 
 CFrameInfo* CFrameMgr::StepInfo(int n) const
 {
@@ -383,6 +403,19 @@ void CFrameMgr::BuildFrames()
     Globals::loadTMMethods(m_nId, *this);
 }
 
+void CFrameMgr::LoadDemoScript()
+{
+    if (!m_demoScript)
+        return;
+    std::string plain = DecryptData(*m_demoScript);
+    m_demoScript.reset();
+    DemoScript script = ParseDemoScript(UpToFirstZero(plain));
+    for (const CString& text : script.unknownWords)
+        AfxMessageBox(text);
+    for (std::unique_ptr<CRecEvent>& event : script.events)
+        m_demoEvents.push_back(std::move(event));
+}
+
 // Shared helpers.
 
 void RegisterWithCurrentQuestion(CWnd* wnd)
@@ -395,6 +428,14 @@ void RegisterWithCurrentQuestion(CObject* object)
 {
     if (g_pCurQuestion)
         g_pCurQuestion->AdoptObject(object);
+}
+
+void EndSelfDeletingWindow(CWnd* wnd, CFrameMgr* question)
+{
+    if (question)
+        question->ReleaseWindow(wnd);
+    wnd->DestroyWindow();
+    delete wnd;
 }
 
 void CallKeyCallback(UINT key)

@@ -12,6 +12,7 @@
 #include "data/question_files.h"
 #include "data/step_hint_view.h"
 #include "engine/engine_types.h"
+#include "engine/rec_event.h"
 #include "platform/base/cstring.h"
 #include "platform/gfx/font.h"
 
@@ -63,6 +64,14 @@ public:
     // Registries: the question owns a window or object registered while it is current.
     void AdoptWindow(CWnd* wnd);
     void AdoptObject(CObject* object);
+    // Takes a registered window off the registry without destroying it: a window that deletes itself
+    // when it is done (the overlays) leaves this way, and the question no longer deletes it.
+    void ReleaseWindow(CWnd* wnd);
+
+    // Reads the demonstration script the container brought ("slide.dat") into m_demoEvents, once: the
+    // script is used up, as the extracted file was. A word that is not a command word shows the rest of
+    // its line in a message box.
+    void LoadDemoScript();
 
     // Step n (1-based) and its window; nullptr outside 1..step count.
     CFrameInfo* StepInfo(int n) const;
@@ -84,6 +93,10 @@ public:
     std::vector<CFrameInfo*> m_steps; // step n at n - 1; owned through m_objects
     std::vector<std::unique_ptr<CObject>> m_objects;
     std::vector<std::unique_ptr<CWnd>> m_windows;
+    std::vector<std::unique_ptr<CRecEvent>> m_demoEvents; // the demonstration script's commands
+    // Names this question object among all made in the run of the program (from 1), so that a message
+    // meant for it can tell when it arrives after the question was deleted.
+    const unsigned m_nSerial;
     CWnd* m_pOwner { nullptr }; // parent of the step windows, told when the question is done
     POINT m_ptOrigin {}; // where the step windows stand in the owner
     BOOL m_bShowHelpButton { FALSE }; // kept; no step window has a help button
@@ -110,6 +123,10 @@ extern CFont* g_pSimFont; // the shared font of the simulated screens, owned by 
 // current question nothing happens and its maker keeps it.
 void RegisterWithCurrentQuestion(CWnd* wnd);
 void RegisterWithCurrentQuestion(CObject* object);
+
+// The end of a window that deletes itself when it is done (the overlays), registered with question when
+// it was made (or with none): the question lets go of it, then it is destroyed and deleted.
+void EndSelfDeletingWindow(CWnd* wnd, CFrameMgr* question);
 
 // Calls the current question's key callback, if it has one, with (key, 0, 0).
 void CallKeyCallback(UINT key);

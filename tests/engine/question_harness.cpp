@@ -24,6 +24,9 @@ LRESULT PlayerWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         questionDone.emplace_back(wParam, lParam);
         return 0;
     }
+    LRESULT result = 0;
+    if (demo.Dispatch(message, wParam, lParam, &result))
+        return result;
     if (message == WM_TIMER && wParam == TIMER_NEXT_STEP) {
         if (g_pCurQuestion)
             g_pCurQuestion->NextStep();

@@ -9,6 +9,7 @@
 #include "app/globals.h"
 #include "data/course_records.h"
 #include "data/km.h"
+#include "engine/demo_display.h"
 #include "engine/frame.h"
 #include "engine/frame_info.h"
 #include "engine/frame_mgr.h"
@@ -31,7 +32,8 @@ namespace enginetest {
 constexpr POINT kOwnerAt { 10, 20 };
 
 // The main window of the tests, a dialog as the program's is: it plays the list the test chooses, notes
-// the messages posted to it and advances the current question on the next-step timer.
+// the messages posted to it, advances the current question on the next-step timer, and shows a running
+// demonstration as the program's main window does.
 class PlayerWindow : public CDialog, public QuestionPlayer {
 public:
     PlayerWindow();
@@ -42,6 +44,7 @@ public:
     int listMode { kListUnitStudy };
     int stepsFitted { 0 };
     std::vector<std::pair<WPARAM, LPARAM>> questionDone; // WM_QUESTION_DONE received
+    CDemoDisplay demo;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

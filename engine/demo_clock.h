@@ -1,0 +1,20 @@
+#pragma once
+// CDemoClock: the waits of the demonstration replay (its Delay commands, the click ring's stages, the
+// pause before it ends). The program waits on the real clock; a test puts in a clock it moves itself, so
+// that a replay takes the same course every time it runs.
+
+#include "platform/base/win_types.h"
+
+class CDemoClock {
+public:
+    virtual ~CDemoClock() = default;
+
+    // Waits ms milliseconds; called on the replay thread.
+    virtual void Sleep(DWORD ms) = 0;
+    // The last call of a replay thread, after it let go of everything it held.
+    virtual void ReplayEnded() { }
+};
+
+// The clock the replays started from now on wait on; nullptr puts the real clock back.
+void SetDemoClock(CDemoClock* clock);
+CDemoClock& DemoClock();

@@ -1,0 +1,47 @@
+#pragma once
+// The demonstration replay: a worker thread that plays the current question's demonstration script on
+// the live step windows, as the learner's own hand would. It moves a virtual cursor (which question
+// callbacks read through GetSimCursorPos), has the main window show a fake pointer and a ring at each
+// click, delivers mouse messages to the windows under the cursor, types keys into the window layer as a
+// keyboard does, fills the focused field and switches steps. While it runs, g_bDemoMode is 1 and the
+// question records no methods.
+//
+// The replay thread never touches a window or the question. Everything it asks of the user-interface
+// thread goes by message: the step switches and typed texts (posted to the main window, naming the
+// question by its serial, the text a copy the message owns), the ring and the pointer (sent to the main
+// window, whose handlers are CDemoDisplay's), and the mouse messages (posted to the question's relay,
+// CDemoRelay). Before each command it waits until the user-interface thread has handled what it posted
+// before, then checks that the demonstration should go on: g_bDemoMode still 1, its question still
+// there, and no newer demonstration started. A stop therefore takes effect after the current command.
+//
+// Started on the user-interface thread:
+//
+//     g_bDemoMode = 1;
+//     ... the player may rebuild the question and move it to the learner's step ...
+//     BeginDemoReplay(this);   // this: the main window, which receives the demonstration's messages
+//
+// The replay posts WM_QUESTION_DONE (wParam 0, lParam the question's serial) to the main window when it
+// ends with its question still there.
+
+#include "platform/base/win_types.h"
+
+#include <atomic>
+
+class CWnd;
+
+// Replay modes the script switches, shared with the user-interface thread like the other demonstration
+// words (app/globals.h).
+extern std::atomic<int> g_demoSmoothPath; // a run of MoveTo and Delay commands is played as one straight path
+extern std::atomic<int> g_demoRealCursor; // between BeginMouse and EndMouse: the layer's system cursor moves
+
+// Starts the demonstration of the current question on its current step window, shown by mainWnd. The
+// script is read first, here (its message boxes show now); the thread gets its own copy of the commands
+// and of the screen origin of the script's coordinates. Returns FALSE, with g_bDemoMode cleared, when no
+// question is on the screen or no thread could be started.
+BOOL BeginDemoReplay(CWnd* mainWnd);
+
+// The thread procedure BeginDemoReplay starts; param is the replay it prepared, which the thread owns.
+UINT DemoThreadProc(void* param);
+
+// How many replay threads have not ended yet (the program waits for none before it exits).
+int RunningDemoReplays();
