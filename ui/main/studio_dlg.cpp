@@ -39,6 +39,7 @@ CStudioDlg::CStudioDlg(CWnd* parent)
     : CDHtmlDialog(IDD, parent)
 {
     LoadSettings();
+    MapDemoMessages();
     // The demonstration's messages (WM_DEMO_GOTO_STEP to WM_DEMO_POINTER_HIDE), the question's end
     // (WM_QUESTION_DONE), the update workers' reports and WM_HOTKEY are mapped here by the commands that
     // handle them.

@@ -8,6 +8,7 @@
 // The frame (construction, start, keyboard, timers, close) is studio_dlg.cpp; each page writer with its
 // commands has a source file of its own (home_page.cpp for the start screen).
 
+#include "engine/demo_display.h"
 #include "platform/html/cdhtmldialog.h"
 
 #include <vector>
@@ -86,6 +87,17 @@ public:
     int m_bExamRunning { 0 };
     int m_bStepByStep { 0 };
 
+    // ---- The demonstration (studio_dlg_demo.cpp)
+    LRESULT OnDemoGotoStep(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDemoInputText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDemoRingShow(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDemoRingHide(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDemoPointerMove(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDemoPointerHide(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
+    LRESULT OnQuestionDone(WPARAM wParam, LPARAM lParam);
+    CDemoDisplay m_demoDisplay; // the click ring (m_pRing) and the fake pointer (m_pFakePointer)
+
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     const std::vector<DHtmlEventEntry>& GetDHtmlEventMap() const override;
@@ -101,6 +113,7 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point) override;
 
 private:
+    void MapDemoMessages();
     // The 1-pixel frame around the whole window.
     void DrawFrame();
     void OnExamLoadingTick();

@@ -1,0 +1,66 @@
+// CStudioDlg: the demonstration's messages, the hot key that stops a demonstration, and the end of a
+// demonstration. A demonstration's ring, pointer, step switches and typed texts are the display's
+// (engine/demo_display.h); the replay thread reaches them only through these messages.
+
+#include "ui/main/studio_dlg.h"
+
+#include "app/globals.h"
+#include "engine/engine_types.h"
+
+void CStudioDlg::MapDemoMessages()
+{
+    MapMessage(WM_DEMO_GOTO_STEP, [this](WPARAM wParam, LPARAM lParam) { return OnDemoGotoStep(wParam, lParam); });
+    MapMessage(WM_DEMO_INPUT_TEXT, [this](WPARAM wParam, LPARAM lParam) { return OnDemoInputText(wParam, lParam); });
+    MapMessage(WM_DEMO_RING_SHOW, [this](WPARAM wParam, LPARAM lParam) { return OnDemoRingShow(wParam, lParam); });
+    MapMessage(WM_DEMO_RING_HIDE, [this](WPARAM wParam, LPARAM lParam) { return OnDemoRingHide(wParam, lParam); });
+    MapMessage(
+        WM_DEMO_POINTER_MOVE, [this](WPARAM wParam, LPARAM lParam) { return OnDemoPointerMove(wParam, lParam); });
+    MapMessage(
+        WM_DEMO_POINTER_HIDE, [this](WPARAM wParam, LPARAM lParam) { return OnDemoPointerHide(wParam, lParam); });
+    MapMessage(WM_HOTKEY, [this](WPARAM wParam, LPARAM lParam) { return OnHotKey(wParam, lParam); });
+    MapMessage(WM_QUESTION_DONE, [this](WPARAM wParam, LPARAM lParam) { return OnQuestionDone(wParam, lParam); });
+}
+
+LRESULT CStudioDlg::OnDemoGotoStep(WPARAM wParam, LPARAM lParam) { return m_demoDisplay.OnDemoGotoStep(wParam, lParam); }
+
+LRESULT CStudioDlg::OnDemoInputText(WPARAM wParam, LPARAM lParam)
+{
+    return m_demoDisplay.OnDemoInputText(wParam, lParam);
+}
+
+LRESULT CStudioDlg::OnDemoRingShow(WPARAM wParam, LPARAM lParam) { return m_demoDisplay.OnDemoRingShow(wParam, lParam); }
+
+LRESULT CStudioDlg::OnDemoRingHide(WPARAM wParam, LPARAM lParam) { return m_demoDisplay.OnDemoRingHide(wParam, lParam); }
+
+LRESULT CStudioDlg::OnDemoPointerMove(WPARAM wParam, LPARAM lParam)
+{
+    return m_demoDisplay.OnDemoPointerMove(wParam, lParam);
+}
+
+LRESULT CStudioDlg::OnDemoPointerHide(WPARAM wParam, LPARAM lParam)
+{
+    return m_demoDisplay.OnDemoPointerHide(wParam, lParam);
+}
+
+LRESULT CStudioDlg::OnHotKey(WPARAM, LPARAM lParam)
+{
+    // F11 is the only key the window registers: it stops a demonstration after its current command.
+    if (HIWORD(UINT_PTR(lParam)) == VK_F11)
+        g_bDemoMode = 0;
+    return 0;
+}
+
+LRESULT CStudioDlg::OnQuestionDone(WPARAM, LPARAM lParam)
+{
+    if (lParam >= 1) {
+        // The end of a demonstration, naming the question it showed: when the learner has moved on
+        // meanwhile, the page the learner sees now stays.
+        if (!IsForCurrentQuestion(lParam) || m_bExamRunning)
+            return 0;
+        // Outside an exam the practice player writes m_pCurTM's practice page again here, its
+        // demonstration button back to "start".
+        return 0;
+    }
+    // A question brought to its end (0, 0) and "show item n" (n, 0) go to the list players.
+    return 0;
+}
