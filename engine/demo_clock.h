@@ -9,6 +9,8 @@ class CDemoClock {
 public:
     virtual ~CDemoClock() = default;
 
+    // A replay is about to start its thread on this clock; called on the user-interface thread.
+    virtual void ReplayStarted() { }
     // Waits ms milliseconds; called on the replay thread.
     virtual void Sleep(DWORD ms) = 0;
     // The last call of a replay thread, after it let go of everything it held.

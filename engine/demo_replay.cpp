@@ -446,10 +446,13 @@ BOOL BeginDemoReplay(CWnd* mainWnd)
         run = ++g_latestRun;
         g_bDemoMode = 1;
     }
+    CDemoClock& clock = DemoClock();
     auto replay = std::make_unique<CDemoReplay>(mainWnd->m_hWnd, relay->m_hWnd, link, std::move(commands), first,
-        origin, question->m_nSerial, run, DemoClock());
+        origin, question->m_nSerial, run, clock);
     ++g_runningReplays;
+    clock.ReplayStarted();
     if (!AfxBeginThread(DemoThreadProc, replay.get())) {
+        clock.ReplayEnded();
         --g_runningReplays;
         g_bDemoMode = 0;
         EndSelfDeletingWindow(relay, question);

@@ -3,6 +3,7 @@
 #include "engine/demo_replay.h"
 #include "platform/wnd/host.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -18,50 +19,44 @@ VirtualDemoClock::~VirtualDemoClock()
 {
     // A test that stopped early leaves its replay waiting: it is let go to its end first, so that no
     // thread is left waiting on this clock.
-    while (RunningDemoReplays() > 0) {
-        if (std::optional<DWORD> wakeAt = WakeAt())
-            Release(*wakeAt);
+    for (;;) {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_live == 0)
+                break;
+        }
+        ReleaseEarliest();
         m_host.Pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     SetDemoClock(nullptr);
+    // The thread counts itself out just after its last call on the clock.
+    while (RunningDemoReplays() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-std::optional<DWORD> VirtualDemoClock::WakeAt() const
+void VirtualDemoClock::ReplayStarted()
 {
     std::lock_guard lock(m_mutex);
-    return m_wakeAt;
-}
-
-void VirtualDemoClock::Release(DWORD wakeAt)
-{
-    DWORD now = m_host.Now();
-    m_host.Advance(std::int32_t(wakeAt - now) > 0 ? wakeAt - now : 0);
-    {
-        std::lock_guard lock(m_mutex);
-        m_wakeAt.reset();
-        m_released = m_wait;
-    }
-    m_resumed.notify_all();
+    ++m_live;
 }
 
 void VirtualDemoClock::Sleep(DWORD ms)
 {
     std::unique_lock lock(m_mutex);
-    std::uint64_t wait = ++m_wait;
+    std::uint64_t wait = ++m_nextWait;
     m_waits.push_back(ms);
-    m_wakeAt = m_host.Now() + ms;
+    m_sleeping[wait] = m_host.Now() + ms;
     m_host.Wake();
-    m_resumed.wait(lock, [&] { return m_released >= wait; });
+    m_released.wait(lock, [&] { return !m_sleeping.contains(wait); });
 }
 
 void VirtualDemoClock::ReplayEnded()
 {
     std::lock_guard lock(m_mutex);
-    ++m_ended;
+    --m_live;
     m_host.Wake();
 }
-
 
 std::vector<DWORD> VirtualDemoClock::Waits() const
 {
@@ -69,25 +64,46 @@ std::vector<DWORD> VirtualDemoClock::Waits() const
     return m_waits;
 }
 
+bool VirtualDemoClock::AllWaitOrEnded() const { return m_live == 0 || int(m_sleeping.size()) == m_live; }
+
 bool VirtualDemoClock::RunToNextWait()
 {
     wnd::RunModalLoop([&] {
         std::lock_guard lock(m_mutex);
-        return m_wakeAt.has_value() || m_ended > m_endsSeen;
+        return AllWaitOrEnded();
     });
-    // What the replay posted before it began to wait, and what its end posted.
+    // What the replays posted before they began to wait, and what an end posted.
     m_host.Pump();
     std::lock_guard lock(m_mutex);
-    if (m_wakeAt)
-        return true;
-    m_endsSeen = m_ended;
-    return false;
+    return m_live > 0;
+}
+
+void VirtualDemoClock::ReleaseEarliest()
+{
+    std::uint64_t wait = 0;
+    DWORD wakeAt = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        auto earliest = std::min_element(m_sleeping.begin(), m_sleeping.end(), [&](const auto& a, const auto& b) {
+            return std::int32_t(a.second - b.second) < 0;
+        });
+        if (earliest == m_sleeping.end())
+            return;
+        wait = earliest->first;
+        wakeAt = earliest->second;
+    }
+    DWORD now = m_host.Now();
+    m_host.Advance(std::int32_t(wakeAt - now) > 0 ? wakeAt - now : 0);
+    {
+        std::lock_guard lock(m_mutex);
+        m_sleeping.erase(wait);
+    }
+    m_released.notify_all();
 }
 
 bool VirtualDemoClock::Step()
 {
-    if (std::optional<DWORD> wakeAt = WakeAt())
-        Release(*wakeAt);
+    ReleaseEarliest();
     return RunToNextWait();
 }
 
