@@ -51,7 +51,11 @@ CTransWnd::~CTransWnd()
 
 COLORREF CTransWnd::ShadedPixel(COLORREF pixel)
 {
-    int grey = std::min(255, (5 * GetRValue(pixel) + 200 * GetGValue(pixel) + 200 * GetBValue(pixel)) >> 8);
+    // The weights 5, 200 and 200 (blue, green and red) shifted right by 8 give up to 403: the level is
+    // brought back within 255 in proportion, so that it stays the pixel's brightness, and then dimmed.
+    constexpr int kWeights = 5 + 200 + 200;
+    int weighted = (5 * GetBValue(pixel) + 200 * GetGValue(pixel) + 200 * GetRValue(pixel)) >> 8;
+    int grey = std::min(255, weighted * 256 / kWeights);
     int level = grey * (255 - kShade) / 255;
     return RGB(level, level, level);
 }

@@ -42,7 +42,8 @@ public:
 
     // How much of a shaded pixel's grey level is taken away (in 255ths).
     static constexpr int kShade = 51;
-    // A pixel of the shaded rectangle: a grey of the pixel's own brightness, a fifth darker.
+    // A pixel of the shaded rectangle: a grey of the pixel's own brightness, a fifth darker, so that the
+    // rectangle reads as a darker grey over the picture.
     static COLORREF ShadedPixel(COLORREF pixel);
 
 protected:

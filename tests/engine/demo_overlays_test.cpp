@@ -5,6 +5,7 @@
 #include "engine/trans_wnd.h"
 #include "engine/two_draw.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -138,9 +139,8 @@ TEST_F(Overlays, ADragShadesTheRectangleBetweenItsAnchorAndThePointerOnly)
     EXPECT_EQ(g_trans->m_ptAnchor, CPoint(100, 100));
     MoveTo(200, 150);
 
-    COLORREF shaded = CTransWnd::ShadedPixel(step);
-    EXPECT_EQ(GetRValue(shaded), GetGValue(shaded));
-    EXPECT_EQ(GetGValue(shaded), GetBValue(shaded));
+    COLORREF shaded = ScreenPixel(150, 125);
+    EXPECT_EQ(shaded, CTransWnd::ShadedPixel(step));
     const struct {
         POINT at;
         bool isShaded;
@@ -165,6 +165,25 @@ TEST_F(Overlays, ADragShadesTheRectangleBetweenItsAnchorAndThePointerOnly)
     EXPECT_EQ(ScreenPixel(75, 80), step);
     EXPECT_EQ(ScreenPixel(150, 125), step);
     host.MouseUp();
+}
+
+TEST(DragShading, AShadedPixelIsADarkerGreyOfItsOwnBrightness)
+{
+    for (COLORREF colour : { RGB(255, 255, 255), RGB(58, 150, 205), RGB(255, 0, 0), RGB(0, 128, 0), RGB(0, 0, 255),
+             RGB(200, 200, 200), RGB(0, 0, 0) }) {
+        SCOPED_TRACE(colour);
+        COLORREF shaded = CTransWnd::ShadedPixel(colour);
+        EXPECT_EQ(GetRValue(shaded), GetGValue(shaded));
+        EXPECT_EQ(GetGValue(shaded), GetBValue(shaded));
+        int brightest = std::max({ GetRValue(colour), GetGValue(colour), GetBValue(colour) });
+        if (brightest > 0) {
+            EXPECT_LT(GetRValue(shaded), brightest);
+        } else {
+            EXPECT_EQ(shaded, RGB(0, 0, 0));
+        }
+    }
+    // Brighter stays brighter.
+    EXPECT_GT(GetRValue(CTransWnd::ShadedPixel(RGB(255, 255, 255))), GetRValue(CTransWnd::ShadedPixel(RGB(128, 128, 128))));
 }
 
 TEST_F(Overlays, TheCrossShowsExactlyWithinTwentyPixelsOfTheTarget)
