@@ -15,6 +15,9 @@ public:
     virtual void Sleep(DWORD ms) = 0;
     // The last call of a replay thread, after it let go of everything it held.
     virtual void ReplayEnded() { }
+    // The program ends: waits in progress end now, and later ones do not wait, until Resume.
+    virtual void Interrupt() { }
+    virtual void Resume() { }
 };
 
 // The clock the replays started from now on wait on; nullptr puts the real clock back.

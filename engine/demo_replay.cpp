@@ -10,9 +10,12 @@
 #include "engine/rec_event.h"
 #include "platform/base/threads.h"
 #include "platform/wnd/cwnd.h"
+#include "platform/wnd/host.h"
 
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 std::atomic<int> g_demoSmoothPath { 1 };
@@ -409,6 +412,24 @@ size_t FirstCommand(const std::vector<Command>& commands, int currentStep)
 } // namespace
 
 int RunningDemoReplays() { return g_runningReplays; }
+
+bool EndDemoReplays(DWORD timeoutMs)
+{
+    {
+        std::lock_guard lock(g_startMutex);
+        ++g_latestRun; // no replay running now is the latest any more
+        g_bDemoMode = 0;
+    }
+    CDemoClock& clock = DemoClock();
+    clock.Interrupt();
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (RunningDemoReplays() > 0 && std::chrono::steady_clock::now() < until) {
+        wnd::PumpPending();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    clock.Resume();
+    return RunningDemoReplays() == 0;
+}
 
 BOOL BeginDemoReplay(CWnd* mainWnd)
 {

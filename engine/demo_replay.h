@@ -43,5 +43,10 @@ BOOL BeginDemoReplay(CWnd* mainWnd);
 // The thread procedure BeginDemoReplay starts; param is the replay it prepared, which the thread owns.
 UINT DemoThreadProc(void* param);
 
-// How many replay threads have not ended yet (the program waits for none before it exits).
+// How many replay threads have not ended yet.
 int RunningDemoReplays();
+
+// For the program's exit, before it deletes the question and takes down its windows: stops every replay
+// at once (a wait in progress ends early) and handles messages until their threads have ended, for at
+// most timeoutMs. False when some thread was still running then.
+bool EndDemoReplays(DWORD timeoutMs = 5000);

@@ -4,6 +4,7 @@
 
 #include "app/settings.h"
 #include "data/data_file_cipher.h"
+#include "engine/demo_clock.h"
 #include "engine/demo_replay.h"
 #include "engine/question_kit.h"
 #include "engine/trans_cycle_wnd.h"
@@ -11,6 +12,9 @@
 #include "engine/trans_wnd.h"
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/picture.h"
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -358,6 +362,25 @@ TEST_F(Replay, ANewDemonstrationStartedWhileAnOldOneEndsIsNotStoppedByIt)
     EXPECT_EQ(Step(), 2); // played by the second
     EXPECT_EQ(g_bDemoMode, 0);
     EXPECT_EQ(owner.questionDone.size(), 2u);
+}
+
+TEST_F(Replay, TheProgramsExitEndsARunningReplayAtOnceEvenInALongDelay)
+{
+    SetDemoClock(nullptr); // the real clock
+    OpenScripted(2, "Delay 60000\r\nGoto 2\r\n");
+    Start();
+    auto started = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(200)) {
+        host.Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(RunningDemoReplays(), 1);
+    EXPECT_TRUE(EndDemoReplays());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(RunningDemoReplays(), 0);
+    EXPECT_EQ(g_bDemoMode, 0);
+    EXPECT_EQ(Step(), 1);
+    EXPECT_TRUE(NothingOfTheDemonstrationLeft());
 }
 
 } // namespace
