@@ -27,12 +27,6 @@ private:
     HBITMAP m_picture;
 };
 
-cairo_region_t* RegionOfRect(const RECT& rc)
-{
-    cairo_rectangle_int_t r { rc.left, rc.top, std::max<LONG>(RectWidth(rc), 0), std::max<LONG>(RectHeight(rc), 0) };
-    return cairo_region_create_rectangle(&r);
-}
-
 // The pixels of the window that may be drawn, in window coordinates: the part given, inside the region.
 cairo_region_t* WindowClip(const Window& w, const RECT& part)
 {
@@ -49,31 +43,9 @@ void Compose(cairo_t* cr, const Window& w, const cairo_region_t* clip)
 {
     if (!(w.style & WS_VISIBLE) || (w.style & WS_MINIMIZE))
         return;
-    RECT screen = ScreenRect(w);
-    cairo_region_t* own = RegionOfRect(screen);
-    cairo_region_intersect(own, clip);
-    if (w.region) {
-        cairo_region_t* shape = cairo_region_copy(w.region->Region());
-        cairo_region_translate(shape, screen.left, screen.top);
-        cairo_region_intersect(own, shape);
-        cairo_region_destroy(shape);
-    }
-    if (w.surface && !cairo_region_is_empty(own)) {
-        cairo_save(cr);
-        for (int i = 0; i < cairo_region_num_rectangles(own); ++i) {
-            cairo_rectangle_int_t r;
-            cairo_region_get_rectangle(own, i, &r);
-            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-        }
-        cairo_clip(cr);
-        cairo_set_source_surface(cr, w.surface, screen.left, screen.top);
-        cairo_paint(cr);
-        cairo_restore(cr);
-    }
-    POINT origin = ClientOriginOnScreen(w);
-    RECT client = ClientRectInWindow(w);
-    cairo_region_t* inner = RegionOfRect(RECT { origin.x, origin.y, origin.x + RectWidth(client), origin.y + RectHeight(client) });
-    cairo_region_intersect(inner, own);
+    cairo_region_t* own = ScreenRegionOf(w, clip);
+    PaintSurface(cr, w, own);
+    cairo_region_t* inner = ChildrenRegionOf(w, own);
     for (auto it = w.children.rbegin(); it != w.children.rend(); ++it)
         Compose(cr, **it, inner);
     cairo_region_destroy(inner);
@@ -93,6 +65,52 @@ Window* FindInTree(Window& w)
 }
 
 } // namespace
+
+cairo_region_t* RegionOfRect(const RECT& rc)
+{
+    cairo_rectangle_int_t r { rc.left, rc.top, std::max<LONG>(RectWidth(rc), 0), std::max<LONG>(RectHeight(rc), 0) };
+    return cairo_region_create_rectangle(&r);
+}
+
+cairo_region_t* ScreenRegionOf(const Window& w, const cairo_region_t* clip)
+{
+    RECT screen = ScreenRect(w);
+    cairo_region_t* own = RegionOfRect(screen);
+    cairo_region_intersect(own, clip);
+    if (w.region) {
+        cairo_region_t* shape = cairo_region_copy(w.region->Region());
+        cairo_region_translate(shape, screen.left, screen.top);
+        cairo_region_intersect(own, shape);
+        cairo_region_destroy(shape);
+    }
+    return own;
+}
+
+cairo_region_t* ChildrenRegionOf(const Window& w, const cairo_region_t* own)
+{
+    POINT origin = ClientOriginOnScreen(w);
+    RECT client = ClientRectInWindow(w);
+    cairo_region_t* inner = RegionOfRect(RECT { origin.x, origin.y, origin.x + RectWidth(client), origin.y + RectHeight(client) });
+    cairo_region_intersect(inner, own);
+    return inner;
+}
+
+void PaintSurface(cairo_t* cr, const Window& w, const cairo_region_t* shown)
+{
+    if (!w.surface || cairo_region_is_empty(shown))
+        return;
+    cairo_save(cr);
+    for (int i = 0; i < cairo_region_num_rectangles(shown); ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(shown, i, &r);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    }
+    cairo_clip(cr);
+    RECT screen = ScreenRect(w);
+    cairo_set_source_surface(cr, w.surface, screen.left, screen.top);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
 
 bool NeedsPaint(const Window& w) { return w.frameNeeded || (w.update && !cairo_region_is_empty(w.update)); }
 

@@ -23,6 +23,7 @@
 
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo_region cairo_region_t;
+typedef struct _cairo cairo_t;
 
 namespace wnd {
 
@@ -192,6 +193,16 @@ RECT ClientRectInWindow(const Window& w);
 POINT WindowOriginOnScreen(const Window& w);
 POINT ClientOriginOnScreen(const Window& w);
 RECT ScreenRect(const Window& w);
+// Screen geometry of painting, shared by every host that lays the windows' surfaces on a screen. The
+// caller destroys each region it gets.
+cairo_region_t* RegionOfRect(const RECT& rc);
+// The part of the screen a window covers inside clip: its rectangle, cut to its region.
+cairo_region_t* ScreenRegionOf(const Window& w, const cairo_region_t* clip);
+// The part of the screen the window's children may cover: its own part (from ScreenRegionOf) inside
+// its client area.
+cairo_region_t* ChildrenRegionOf(const Window& w, const cairo_region_t* own);
+// Copies the window's surface onto cr where shown says, cr being in screen coordinates.
+void PaintSurface(cairo_t* cr, const Window& w, const cairo_region_t* shown);
 // Whether a screen point is on the window: inside its rectangle, its region and its parents' clients.
 bool ContainsScreenPoint(const Window& w, POINT pt);
 // The window a point falls on: visible and enabled windows only, a disabled child giving its parent.
