@@ -101,6 +101,7 @@ private:
     bool m_bCtrlHeld { false };
     bool m_bShiftHeld { false };
     bool m_bAltHeld { false };
+    POINT m_savedCursor {}; // the system cursor's place before BeginMouse
 };
 
 bool CDemoReplay::QuestionGone()
@@ -370,17 +371,16 @@ size_t CDemoReplay::Play(size_t j)
         HidePointer();
         ::PostMessage(m_hMain, WM_DEMO_GOTO_STEP, WPARAM(LONG_PTR(c.value)), LPARAM(m_nQuestion));
         break;
-    case CRecEvent::kBeginMouse: {
-        POINT saved {};
-        ::GetCursorPos(&saved);
-        g_demoSavedCursor = saved;
+    case CRecEvent::kBeginMouse:
+        // The replay keeps the saved position itself: a replay still ending while a new one runs must
+        // not share it.
+        ::GetCursorPos(&m_savedCursor);
         g_demoRealCursor = 1;
         HidePointer();
         break;
-    }
     case CRecEvent::kEndMouse:
         g_demoRealCursor = 0;
-        ::SetCursorPos(g_demoSavedCursor.x, g_demoSavedCursor.y);
+        ::SetCursorPos(m_savedCursor.x, m_savedCursor.y);
         break;
     case CRecEvent::kGoDirect:
         g_demoSmoothPath = c.value;

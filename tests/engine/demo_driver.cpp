@@ -74,8 +74,15 @@ bool VirtualDemoClock::RunToNextWait()
     });
     // What the replays posted before they began to wait, and what an end posted.
     m_host.Pump();
-    std::lock_guard lock(m_mutex);
-    return m_live > 0;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_live > 0)
+            return true;
+    }
+    // An ended thread counts itself out just after its last call on the clock.
+    while (RunningDemoReplays() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return false;
 }
 
 void VirtualDemoClock::ReleaseEarliest()

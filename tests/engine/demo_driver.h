@@ -36,7 +36,7 @@ public:
     // The test's side, on the user-interface thread. Each returns when every replay of this clock waits
     // or has ended, with every message they sent or posted before handled.
     //
-    // Runs the replays until they wait; false when none is left.
+    // Runs the replays until they wait; false when none is left (their threads have then ended).
     bool RunToNextWait();
     // Ends the earliest wait (the clock moves to its end) and runs to the next; false when none is left.
     bool Step();
