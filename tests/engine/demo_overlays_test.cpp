@@ -186,6 +186,25 @@ TEST(DragShading, AShadedPixelIsADarkerGreyOfItsOwnBrightness)
     EXPECT_GT(GetRValue(CTransWnd::ShadedPixel(RGB(255, 255, 255))), GetRValue(CTransWnd::ShadedPixel(RGB(128, 128, 128))));
 }
 
+TEST_F(Overlays, ADragShowsThePictureAsItWasWhenTheDragStarted)
+{
+    OpenWith(StartTransDrag);
+    COLORREF step = ScreenPixel(400, 300);
+    MoveTo(100, 100);
+    host.MouseDown();
+    // The step's picture changes beneath the overlay, before and after the first move.
+    CFrame* frame = CurrentFrame();
+    frame->SetBackground(Bitmap::Create(800, 600), TRUE, TRUE);
+    frame->Invalidate(TRUE);
+    frame->UpdateWindow();
+    EXPECT_EQ(ScreenPixel(400, 300), step);
+    MoveTo(200, 200);
+    EXPECT_EQ(ScreenPixel(400, 300), step);
+    host.MouseUp();
+    host.Pump();
+    EXPECT_EQ(ScreenPixel(400, 300), RGB(0, 0, 0)); // the new picture, once the overlay is gone
+}
+
 TEST_F(Overlays, TheCrossShowsExactlyWithinTwentyPixelsOfTheTarget)
 {
     OpenWith(StartTransDrag);
