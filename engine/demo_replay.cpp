@@ -110,8 +110,12 @@ bool CDemoReplay::QuestionGone()
     return m_link->gone;
 }
 
+// Whether the demonstration goes on: still wanted, its question still there, and no newer one started.
 bool CDemoReplay::Running() { return g_bDemoMode && g_latestRun == m_nRun && !QuestionGone(); }
 
+// Waits until the user-interface thread has handled every message this replay posted before (device
+// input aside, which the queue hands out after posted messages, as a desktop does), so that the next
+// command meets the screen as the commands before it left it.
 void CDemoReplay::Sync()
 {
     unsigned number = ++m_nSync;

@@ -14,6 +14,7 @@
 #include "tools/mkcourse/picture.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -277,13 +278,18 @@ TEST_F(Replay, ScriptsThatCannotBePlayedEndTheDemonstrationAndLeaveTheQuestionUs
     const struct {
         const char* name;
         std::string slide; // the container's "slide.dat" as stored; "" stores none
-        std::vector<std::string> boxes;
+        std::optional<std::vector<std::string>> boxes; // none: whatever the bytes happen to say
         int step;
     } cases[] = {
-        { "no script", "", {}, 1 },
-        { "an unknown word", EncryptData("Goto 2\r\nHop 5\r\nDelay 100\r\n"), { "5\r\n" }, 2 },
-        { "a broken tail", EncryptData("Goto 2\r\nDelay 100\r\nGoto 3\r\n").substr(0, 24), {}, 2 },
-        { "a step past the last", EncryptData("Goto 2\r\nGoto 9\r\nDelay 100\r\nGoto 3\r\n"), {}, 2 },
+        { "no script", "", std::vector<std::string> {}, 1 },
+        { "bytes that were never enciphered", std::string("not a script at all, only some bytes: 0123456789!"),
+            std::nullopt, 1 },
+        { "an unknown word", EncryptData("Goto 2\r\nHop 5\r\nDelay 100\r\n"), std::vector<std::string> { "5\r\n" },
+            2 },
+        { "a broken tail", EncryptData("Goto 2\r\nDelay 100\r\nGoto 3\r\n").substr(0, 24),
+            std::vector<std::string> {}, 2 },
+        { "a step past the last", EncryptData("Goto 2\r\nGoto 9\r\nDelay 100\r\nGoto 3\r\n"),
+            std::vector<std::string> {}, 2 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -310,7 +316,9 @@ TEST_F(Replay, ScriptsThatCannotBePlayedEndTheDemonstrationAndLeaveTheQuestionUs
         std::vector<std::string> shown;
         for (size_t i = boxes; i < host.MessageBoxes().size(); ++i)
             shown.push_back(host.MessageBoxes()[i].text.str());
-        EXPECT_EQ(shown, c.boxes);
+        if (c.boxes) {
+            EXPECT_EQ(shown, *c.boxes);
+        }
         EXPECT_EQ(g_bDemoMode, 0);
         EXPECT_EQ(Step(), c.step);
         EXPECT_TRUE(CurrentFrame()->IsWindowVisible());
