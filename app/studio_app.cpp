@@ -10,6 +10,7 @@
 #include "data/older_installation.h"
 #include "data/record_database.h"
 #include "data/running_instance.h"
+#include "engine/demo_replay.h"
 #include "engine/frame_mgr.h"
 #include "platform/base/files.h"
 #include "platform/base/local_time.h"
@@ -120,6 +121,8 @@ int CStudioApp::ExitInstance()
     // Each part of the learner's state is saved only when it was loaded: a run that ended before the
     // main window loaded it (a second instance) or that had no catalogue leaves the stored state alone.
     SaveLearnerState();
+    // A replay still running would post to a question and windows about to go.
+    EndDemoReplays();
     delete g_pCurQuestion;
     g_pCurQuestion = nullptr;
     m_endTime = CurrentTime();
