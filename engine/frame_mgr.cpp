@@ -343,20 +343,20 @@ void CFrameMgr::ReadStepFile()
     std::string plain = m_stepFile ? DecryptData(*m_stepFile) : std::string();
     std::vector<StepSpec> specs
         = ParseStepFile(UpToFirstZero(plain), [this](const CString& name) { return GetImageByName(name) != nullptr; });
-    for (const StepSpec& spec : specs) {
+    for (const StepSpec& setup : specs) {
         auto* step = new CFrameInfo;
         step->m_nStep = ++m_nSteps;
-        step->m_strBack = spec.back;
-        step->m_strVice = spec.vice;
-        step->m_ptBack = spec.ptBack;
-        step->m_ptVice = spec.ptVice;
-        step->m_strFocus = spec.focus;
-        step->m_help.m_x = spec.boxX;
-        step->m_help.m_y = spec.boxY;
-        step->m_help.m_nWidth = spec.boxWidth;
-        step->m_help.m_nHeight = spec.boxHeight;
-        step->m_help.m_nTrans = spec.trans;
-        for (const HintLineSpec& lineSpec : spec.lines) {
+        step->m_strBack = setup.back;
+        step->m_strVice = setup.vice;
+        step->m_ptBack = setup.ptBack;
+        step->m_ptVice = setup.ptVice;
+        step->m_strFocus = setup.focus;
+        step->m_help.m_x = setup.boxX;
+        step->m_help.m_y = setup.boxY;
+        step->m_help.m_nWidth = setup.boxWidth;
+        step->m_help.m_nHeight = setup.boxHeight;
+        step->m_help.m_nTrans = setup.trans;
+        for (const HintLineSpec& lineSpec : setup.lines) {
             auto* line = new CHelpLine;
             line->m_color = lineSpec.color;
             line->m_strText = lineSpec.text;
@@ -385,13 +385,13 @@ void CFrameMgr::BuildFrames()
         frame->SetFont(g_pSimFont);
         if (step->m_nStep == StepCount())
             frame->AddFinishBanner();
-        for (const FigureSpec& spec : ParseFocusSpec(step->m_strFocus.view())) {
+        for (const FigureSpec& setup : ParseFocusSpec(step->m_strFocus.view())) {
             auto* figure = new CFigure;
-            figure->m_nKind = spec.rectangle ? CFigure::kRectangle : CFigure::kPolyline;
-            figure->m_color = spec.color;
-            figure->m_rect = spec.rect;
-            figure->m_pPoints = spec.points;
-            figure->m_nPoints = int(spec.points.size());
+            figure->m_nKind = setup.rectangle ? CFigure::kRectangle : CFigure::kPolyline;
+            figure->m_color = setup.color;
+            figure->m_rect = setup.rect;
+            figure->m_pPoints = setup.points;
+            figure->m_nPoints = int(setup.points.size());
             frame->m_figures.push_back(figure);
         }
     }

@@ -3,8 +3,8 @@
 #include "app/globals.h"
 #include "app/settings.h"
 
-CImageDrag::CImageDrag(const DragSpec& spec)
-    : m_spec(spec)
+CImageDrag::CImageDrag(const DragSpec& setup)
+    : m_spec(setup)
 {
     RegisterWithCurrentQuestion(this);
     if (!m_spec.withImage)

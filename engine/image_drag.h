@@ -23,7 +23,7 @@ struct DragSpec {
 
 class CImageDrag : public CObject {
 public:
-    explicit CImageDrag(const DragSpec& spec);
+    explicit CImageDrag(const DragSpec& setup);
 
     // The left press: starts the drag when the pointer is in the source box; true when it started.
     bool Press();

@@ -65,71 +65,71 @@ HBITMAP SharedImage(const char* path) { return g_pCurKM ? g_pCurKM->GetImage(pat
 
 // Hot-spots.
 
-CButtonST* HotSpotImages(CFrame* frame, int x, int y, HBITMAP in, HBITMAP out, const HotSpotSpec& spec)
+CButtonST* HotSpotImages(CFrame* frame, int x, int y, HBITMAP in, HBITMAP out, const HotSpotSpec& setup)
 {
     auto* button = new CButtonST;
-    button->Create("", spec.style, CRect(x, y, 5, 5), frame, spec.id);
+    button->Create("", setup.style, CRect(x, y, 5, 5), frame, setup.id);
     button->SetBitmaps(std::move(in), 2, std::move(out), 2);
     button->SizeToContent();
-    if (spec.tip)
-        button->SetTooltipText(spec.tip, TRUE);
-    button->m_pfnLDown = spec.click;
-    button->m_pfnRButton = spec.rightButton;
-    button->m_pfnHover = spec.hover;
-    button->m_pfnDblClk = spec.doubleClick;
-    button->m_pfnLUp = spec.release;
-    button->m_pfnLeave = spec.leave;
+    if (setup.tip)
+        button->SetTooltipText(setup.tip, TRUE);
+    button->m_pfnLDown = setup.click;
+    button->m_pfnRButton = setup.rightButton;
+    button->m_pfnHover = setup.hover;
+    button->m_pfnDblClk = setup.doubleClick;
+    button->m_pfnLUp = setup.release;
+    button->m_pfnLeave = setup.leave;
     frame->m_controls.push_back(button);
-    if (spec.blink)
+    if (setup.blink)
         frame->m_blinkCtrls.push_back(button);
     return button;
 }
 
-CButtonST* HotSpot(CFrame* frame, int x, int y, const char* stem, const HotSpotSpec& spec)
+CButtonST* HotSpot(CFrame* frame, int x, int y, const char* stem, const HotSpotSpec& setup)
 {
     CString in = CString(stem) + "_in.jpg";
     CString out = CString(stem) + "_out.jpg";
-    return HotSpotImages(frame, x, y, QuestionImage(in), QuestionImage(out), spec);
+    return HotSpotImages(frame, x, y, QuestionImage(in), QuestionImage(out), setup);
 }
 
 // Controls.
 
 namespace {
 
-CButtonEx* MakeButton(CFrame* frame, RECT rc, DWORD style, const char* caption, const CheckSpec& spec)
+CButtonEx* MakeButton(CFrame* frame, RECT rc, DWORD style, const char* caption, const CheckSpec& setup)
 {
     auto* button = new CButtonEx;
-    button->Create(spec.caption ? spec.caption : caption, style, rc, frame, spec.id);
-    if (spec.checked)
+    button->Create(setup.caption ? setup.caption : caption, style, rc, frame, setup.id);
+    if (setup.checked)
         button->SendMessage(BM_SETCHECK, BST_CHECKED);
-    button->m_pfnClick = spec.click;
+    button->m_pfnClick = setup.click;
     return button;
 }
 
 } // namespace
 
-CButtonEx* CheckBox(CFrame* frame, RECT rc, const CheckSpec& spec)
+CButtonEx* CheckBox(CFrame* frame, RECT rc, const CheckSpec& setup)
 {
-    return MakeButton(frame, rc, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, "复选框", spec);
+    return MakeButton(frame, rc, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, "复选框", setup);
 }
 
-CButtonEx* RadioButton(CFrame* frame, RECT rc, const CheckSpec& spec)
+CButtonEx* RadioButton(CFrame* frame, RECT rc, const CheckSpec& setup)
 {
-    DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (spec.group ? WS_GROUP : 0);
-    return MakeButton(frame, rc, style, "单选按钮", spec);
+    DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (setup.group ? WS_GROUP : 0);
+    return MakeButton(frame, rc, style, "单选按钮", setup);
 }
 
 bool IsChecked(const CButtonEx* button) { return button && button->SendMessage(BM_GETCHECK) == BST_CHECKED; }
 
-CEditEx* Edit(CFrame* frame, RECT rc, const EditSpec& spec)
+CEditEx* Edit(CFrame* frame, RECT rc, const EditSpec& setup)
 {
     auto* edit = new CEditEx;
-    edit->Create(spec.style, rc, frame, spec.id);
+    edit->Create(setup.style, rc, frame, setup.id);
     edit->SetFont(g_pSimFont, TRUE);
-    if (spec.text && *spec.text)
-        edit->SetWindowText(spec.text);
-    edit->m_pfnChange = spec.change;
-    edit->m_pfnEnter = spec.enter;
+    if (setup.text && *setup.text)
+        edit->SetWindowText(setup.text);
+    edit->m_pfnChange = setup.change;
+    edit->m_pfnEnter = setup.enter;
     return edit;
 }
 
@@ -141,50 +141,50 @@ void TakeKeyFocus(CEditEx* holder)
         holder->SetFocus();
 }
 
-CComboBox_Ex* Combo(CFrame* frame, RECT rc, const ComboSpec& spec)
+CComboBox_Ex* Combo(CFrame* frame, RECT rc, const ComboSpec& setup)
 {
     auto* combo = new CComboBox_Ex;
-    combo->Create(spec.style, rc, frame, spec.id);
-    for (const char* item : spec.items)
+    combo->Create(setup.style, rc, frame, setup.id);
+    for (const char* item : setup.items)
         combo->AddString(item);
-    if (spec.selected >= 0)
-        combo->SetCurSel(spec.selected);
-    combo->m_pfnSelChange = spec.selChange;
-    combo->m_pfnEditChange = spec.editChange;
-    combo->m_pfnSelEndOk = spec.selEndOk;
+    if (setup.selected >= 0)
+        combo->SetCurSel(setup.selected);
+    combo->m_pfnSelChange = setup.selChange;
+    combo->m_pfnEditChange = setup.editChange;
+    combo->m_pfnSelEndOk = setup.selEndOk;
     return combo;
 }
 
-CScrollBarEx* ScrollBar(CFrame* frame, RECT rc, const ScrollSpec& spec)
+CScrollBarEx* ScrollBar(CFrame* frame, RECT rc, const ScrollSpec& setup)
 {
     auto* bar = new CScrollBarEx;
-    bar->Create(spec.style, rc, frame, spec.id);
-    bar->SetScrollRange(0, spec.max, TRUE);
-    bar->SetScrollPos(spec.pos, TRUE);
-    bar->m_pfnVScroll = spec.vScroll;
-    bar->m_pfnHScroll = spec.hScroll;
+    bar->Create(setup.style, rc, frame, setup.id);
+    bar->SetScrollRange(0, setup.max, TRUE);
+    bar->SetScrollPos(setup.pos, TRUE);
+    bar->m_pfnVScroll = setup.vScroll;
+    bar->m_pfnHScroll = setup.hScroll;
     return bar;
 }
 
-CSliderCtrlEx* Slider(CFrame* frame, RECT rc, const SliderSpec& spec)
+CSliderCtrlEx* Slider(CFrame* frame, RECT rc, const SliderSpec& setup)
 {
     auto* slider = new CSliderCtrlEx;
-    slider->Create(spec.style, rc, frame, spec.id);
-    slider->SetRange(spec.min, spec.max, FALSE);
-    slider->SetPos(spec.pos);
-    slider->m_pfnRelease = spec.release;
-    slider->m_pfnScroll = spec.scroll;
+    slider->Create(setup.style, rc, frame, setup.id);
+    slider->SetRange(setup.min, setup.max, FALSE);
+    slider->SetPos(setup.pos);
+    slider->m_pfnRelease = setup.release;
+    slider->m_pfnScroll = setup.scroll;
     return slider;
 }
 
-CSpinButtonCtrlEx* Spin(CFrame* frame, RECT rc, CEditEx* buddy, const SpinSpec& spec)
+CSpinButtonCtrlEx* Spin(CFrame* frame, RECT rc, CEditEx* buddy, const SpinSpec& setup)
 {
     auto* spin = new CSpinButtonCtrlEx;
-    spin->Create(spec.style, rc, frame, spec.id);
+    spin->Create(setup.style, rc, frame, setup.id);
     spin->SetBuddy(buddy);
-    spin->SetRange32(spec.min, spec.max);
-    spin->SetPos32(spec.pos);
-    spin->m_pfnDelta = spec.delta;
+    spin->SetRange32(setup.min, setup.max);
+    spin->SetPos32(setup.pos);
+    spin->m_pfnDelta = setup.delta;
     return spin;
 }
 

@@ -102,8 +102,8 @@ struct HotSpotSpec {
     DWORD style { kHotSpotStyle };
     UINT id { 1001 };
 };
-CButtonST* HotSpot(CFrame* frame, int x, int y, const char* stem, const HotSpotSpec& spec = {});
-CButtonST* HotSpotImages(CFrame* frame, int x, int y, HBITMAP in, HBITMAP out, const HotSpotSpec& spec = {});
+CButtonST* HotSpot(CFrame* frame, int x, int y, const char* stem, const HotSpotSpec& setup = {});
+CButtonST* HotSpotImages(CFrame* frame, int x, int y, HBITMAP in, HBITMAP out, const HotSpotSpec& setup = {});
 
 // Simulated controls, each with the style and id the question tables use unless told otherwise.
 
@@ -114,8 +114,8 @@ struct CheckSpec {
     const char* caption { nullptr }; // "复选框" or "单选按钮" by default
     UINT id { 1001 };
 };
-CButtonEx* CheckBox(CFrame* frame, RECT rc, const CheckSpec& spec = {});
-CButtonEx* RadioButton(CFrame* frame, RECT rc, const CheckSpec& spec = {});
+CButtonEx* CheckBox(CFrame* frame, RECT rc, const CheckSpec& setup = {});
+CButtonEx* RadioButton(CFrame* frame, RECT rc, const CheckSpec& setup = {});
 bool IsChecked(const CButtonEx* button);
 
 constexpr DWORD kEditText = 0x50010080; // WS_TABSTOP | ES_AUTOHSCROLL
@@ -130,7 +130,7 @@ struct EditSpec {
     DWORD style { kEditText };
     UINT id { 1 };
 };
-CEditEx* Edit(CFrame* frame, RECT rc, const EditSpec& spec = {});
+CEditEx* Edit(CFrame* frame, RECT rc, const EditSpec& setup = {});
 // A one-pixel field at the window's corner that holds the keyboard focus, so that key presses made over
 // the screenshot pass through the step window's key filter; TakeKeyFocus gives it the focus.
 CEditEx* FocusHolder(CFrame* frame);
@@ -145,7 +145,7 @@ struct ComboSpec {
     DWORD style { 0x50210002 }; // WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWN
     UINT id { 1005 };
 };
-CComboBox_Ex* Combo(CFrame* frame, RECT rc, const ComboSpec& spec);
+CComboBox_Ex* Combo(CFrame* frame, RECT rc, const ComboSpec& setup);
 
 struct ScrollSpec {
     int max { 0 };
@@ -155,7 +155,7 @@ struct ScrollSpec {
     DWORD style { 0x50000003 }; // SBS_VERT | SBS_LEFTALIGN
     UINT id { 1004 };
 };
-CScrollBarEx* ScrollBar(CFrame* frame, RECT rc, const ScrollSpec& spec);
+CScrollBarEx* ScrollBar(CFrame* frame, RECT rc, const ScrollSpec& setup);
 
 struct SliderSpec {
     int min { 0 };
@@ -166,7 +166,7 @@ struct SliderSpec {
     DWORD style { 0x50000000 };
     UINT id { 1002 };
 };
-CSliderCtrlEx* Slider(CFrame* frame, RECT rc, const SliderSpec& spec);
+CSliderCtrlEx* Slider(CFrame* frame, RECT rc, const SliderSpec& setup);
 
 struct SpinSpec {
     int min { 0 };
@@ -176,7 +176,7 @@ struct SpinSpec {
     DWORD style { 0x50000002 }; // UDS_SETBUDDYINT
     UINT id { 1001 };
 };
-CSpinButtonCtrlEx* Spin(CFrame* frame, RECT rc, CEditEx* buddy, const SpinSpec& spec);
+CSpinButtonCtrlEx* Spin(CFrame* frame, RECT rc, CEditEx* buddy, const SpinSpec& setup);
 
 // Typed text: the edit's whole text, folded on ASCII letters only where the table says so, equal to one of
 // the variants byte for byte (nothing is trimmed).
