@@ -53,7 +53,8 @@ bool IsUiThread();
 bool RunModalLoop(const std::function<bool()>& done, bool preTranslate = true,
     const std::function<void()>& onIdle = nullptr, const std::function<bool(MSG&)>& filter = nullptr);
 // Handles every message waiting now, without waiting for more, as the innermost running loop would
-// (its pre-translation and its filter).
+// (its pre-translation and its filter); stops once that loop is done, leaving the rest for the loop
+// around it.
 void PumpPending();
 // Typed text that no key makes (composed input): a WM_CHAR with the character for the focus window.
 void QueueCharacter(char32_t ch);

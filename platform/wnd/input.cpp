@@ -17,6 +17,7 @@ constexpr UINT kUpMessages[3] = { WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP };
 constexpr UINT kButtonKeys[3] = { VK_LBUTTON, VK_RBUTTON, VK_MBUTTON };
 // Non-client mouse messages lie 0x160 below their client twins.
 constexpr UINT kNonClientOffset = WM_LBUTTONDOWN - WM_NCLBUTTONDOWN;
+constexpr UINT kDoubleOffset = WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
 constexpr DWORD kDefaultHoverTime = 400;
 
 bool Down(const std::array<BYTE, 256>& table, UINT vk) { return (table[vk] & 0x80) != 0; }
@@ -137,7 +138,7 @@ bool MouseMessage(const RawInput& in, MSG& msg)
     if (in.kind == RawInput::Kind::Down) {
         bool wantsDouble = hit.code != HTCLIENT || (w->windowClass && (w->windowClass->style & CS_DBLCLKS));
         if (IsDoubleClick(s, hwnd, in.button, in) && wantsDouble) {
-            message += WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+            message += kDoubleOffset;
             s.lastClick = LastClick {};
         } else {
             s.lastClick = LastClick { hwnd, in.button, in.time, in.pt };
@@ -260,6 +261,23 @@ void QueueInput(const RawInput& in)
         s->input.push_back(event);
     }
     s->host->Wake();
+}
+
+void ReplayPress(const MSG& press)
+{
+    System& s = Sys();
+    RawInput in;
+    in.kind = RawInput::Kind::Down;
+    in.pt = press.pt;
+    in.time = press.time;
+    for (int button = 0; button < 3; ++button)
+        if (press.message == kDownMessages[button] || press.message == kDownMessages[button] + kDoubleOffset)
+            in.button = button;
+    {
+        std::lock_guard lock(s.queueMutex);
+        s.input.push_front(in);
+    }
+    s.host->Wake();
 }
 
 void QueueCharacter(char32_t ch)

@@ -206,12 +206,21 @@ namespace {
 struct LoopRules {
     bool preTranslate { true };
     const std::function<bool(MSG&)>* filter { nullptr };
+    const std::function<bool()>* done { nullptr };
 };
 
 std::vector<LoopRules>& RunningLoops()
 {
     thread_local std::vector<LoopRules> loops;
     return loops;
+}
+
+// A loop that has finished takes nothing more: what is left waits for the loop around it, as it would
+// once the finished loop returned.
+bool InnermostLoopDone()
+{
+    const auto& loops = RunningLoops();
+    return !loops.empty() && loops.back().done && (*loops.back().done)();
 }
 
 void HandleAsInnermostLoop(MSG& msg)
@@ -227,7 +236,7 @@ void HandleAsInnermostLoop(MSG& msg)
 bool RunModalLoop(const std::function<bool()>& done, bool preTranslate, const std::function<void()>& onIdle,
     const std::function<bool(MSG&)>& filter)
 {
-    RunningLoops().push_back(LoopRules { preTranslate, &filter });
+    RunningLoops().push_back(LoopRules { preTranslate, &filter, &done });
     struct Leave {
         ~Leave() { RunningLoops().pop_back(); }
     } leave;
@@ -257,7 +266,7 @@ bool RunModalLoop(const std::function<bool()>& done, bool preTranslate, const st
 void PumpPending()
 {
     MSG msg;
-    while (SysIfAny() && PeekOne(msg)) {
+    while (SysIfAny() && !InnermostLoopDone() && PeekOne(msg)) {
         if (msg.message == WM_QUIT) {
             PostQuitMessage(int(msg.wParam));
             return;

@@ -230,6 +230,9 @@ bool KeyboardHooksTake(const MSG& msg);
 bool TakeHotKey(MSG& msg);
 void CheckTracking();
 void QueueInput(const RawInput& in);
+// Puts a button press taken from the queue back at its head, to be routed again where the pointer is
+// (a press that closed a pop-up menu still reaches the window under it).
+void ReplayPress(const MSG& press);
 WPARAM MouseKeyFlags();
 void StartMoving(HWND hwnd);
 

@@ -4,6 +4,7 @@
 #include "platform/wnd/controls/control.h"
 #include "platform/wnd/controls/xp_theme.h"
 #include "platform/wnd/host.h"
+#include "platform/wnd/window_system.h"
 
 #include <algorithm>
 
@@ -188,7 +189,10 @@ void PopupMenu::CloseLevelsFrom(size_t first)
 {
     while (m_levels.size() > first) {
         HWND window = m_levels.back().window;
+        HMENU menu = m_levels.back().menu;
         m_levels.pop_back();
+        if (!(m_flags & TPM_NONOTIFY) && ::IsWindow(m_owner))
+            ::SendMessage(m_owner, WM_UNINITMENUPOPUP, WPARAM(menu), 0);
         if (MenuWindow* menuWindow = Control::Of<MenuWindow>(window))
             menuWindow->m_popup = nullptr;
         if (::IsWindow(window))
@@ -319,10 +323,6 @@ void PopupMenu::OnMouse(UINT message, POINT screen)
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDOWN:
-        if (level < 0) {
-            Dismiss();
-            return;
-        }
         if (const MenuItem* pressed = ItemOf(size_t(level), item); pressed && (pressed->flags & MF_POPUP))
             OpenSubmenu(size_t(level), item, false);
         return;
@@ -359,7 +359,7 @@ void PopupMenu::OnCaptureLost()
         Dismiss();
 }
 
-void PopupMenu::OnKey(UINT vk)
+bool PopupMenu::OnKey(UINT vk)
 {
     size_t level = m_levels.size() - 1;
     int hot = m_levels[level].hot;
@@ -367,29 +367,29 @@ void PopupMenu::OnKey(UINT vk)
     case VK_UP:
     case VK_DOWN:
         SetHot(level, NextSelectable(level, hot, vk == VK_DOWN ? 1 : -1), false);
-        return;
+        return true;
     case VK_RIGHT:
         OpenSubmenu(level, hot, true);
-        return;
+        return true;
     case VK_LEFT:
         if (level > 0)
             CloseLevelsFrom(level);
-        return;
+        return true;
     case VK_ESCAPE:
         if (level > 0)
             CloseLevelsFrom(level);
         else
             Dismiss();
-        return;
+        return true;
     case VK_RETURN:
         Activate(level, hot, true);
-        return;
+        return true;
     case VK_MENU:
     case VK_F10:
         Dismiss();
-        return;
+        return true;
     default:
-        return;
+        return false;
     }
 }
 
@@ -422,8 +422,22 @@ bool PopupMenu::Filter(MSG& msg)
     switch (msg.message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        TranslateMessage(&msg);
-        OnKey(UINT(msg.wParam));
+        // A key the menu uses makes no character: nothing of it may reach the window with the focus
+        // once the menu has closed. Other keys make characters for the items' letters.
+        if (!OnKey(UINT(msg.wParam)))
+            TranslateMessage(&msg);
+        return true;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+        if (LevelAt(msg.pt) >= 0)
+            return false;
+        // A press outside closes the menu and still goes to the window under the pointer.
+        m_pressOutside = msg;
+        Dismiss();
         return true;
     case WM_CHAR:
     case WM_SYSCHAR:
@@ -440,8 +454,10 @@ bool PopupMenu::Filter(MSG& msg)
 UINT_PTR PopupMenu::Track(POINT at)
 {
     RegisterMenuClass();
-    if (!(m_flags & TPM_NONOTIFY))
+    if (!(m_flags & TPM_NONOTIFY)) {
         ::SendMessage(m_owner, WM_ENTERMENULOOP, TRUE, 0);
+        ::SendMessage(m_owner, WM_INITMENU, WPARAM(m_menu), 0);
+    }
     OpenLevel(m_menu, -1, RECT { at.x, at.y, at.x, at.y });
     HWND first = m_levels.front().window;
     ::SetCapture(first);
@@ -455,6 +471,8 @@ UINT_PTR PopupMenu::Track(POINT at)
         ::SendMessage(m_owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
         ::SendMessage(m_owner, WM_EXITMENULOOP, TRUE, 0);
     }
+    if (m_pressOutside)
+        ReplayPress(*m_pressOutside);
     return m_done ? m_result : 0;
 }
 

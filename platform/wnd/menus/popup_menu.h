@@ -3,14 +3,16 @@
 // the XP look (white, a grey frame, the highlighted item in the selection colour, default items bold,
 // check marks, submenu arrows, greyed items), held together by a modal loop of its own. The first level
 // holds the mouse: moving highlights items and opens a submenu after a short rest, a press outside every
-// level dismisses the menu, and a release on an enabled command chooses it (the right button too with
-// TPM_RIGHTBUTTON). The keys move the highlight (Up, Down), open and close submenus (Right, Left, Enter,
-// Esc), choose (Enter, an item's "&" letter) and dismiss (Esc on the first level, Alt).
+// level dismisses the menu and still reaches the window under the pointer, and a release on an enabled
+// command chooses it (the right button too with TPM_RIGHTBUTTON). The keys move the highlight (Up, Down),
+// open and close submenus (Right, Left, Enter, Esc), choose (Enter, an item's "&" letter) and dismiss
+// (Esc on the first level, Alt); the keys the menu uses leave no character behind.
 
 #include "platform/gfx/font.h"
 #include "platform/wnd/menus/menu.h"
 #include "platform/wnd/window_api.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,7 +57,8 @@ private:
     void Choose(UINT_PTR command);
     void Dismiss();
     bool Filter(MSG& msg);
-    void OnKey(UINT vk);
+    // Whether the menu used the key.
+    bool OnKey(UINT vk);
     void OnCharacter(char32_t ch);
     int NextSelectable(size_t level, int from, int direction) const;
     // The deepest level whose window holds a screen point, and the item there; -1 for none.
@@ -74,6 +77,7 @@ private:
     UINT_PTR m_result { 0 };
     bool m_done { false };
     bool m_ending { false };
+    std::optional<MSG> m_pressOutside;
 };
 
 } // namespace wnd

@@ -119,7 +119,8 @@ class PopupMenuTest : public ::testing::Test, protected test::LayerFixture {
 protected:
     PopupMenuTest()
     {
-        recorder.watched = { WM_KEYDOWN, WM_COMMAND, WM_INITMENUPOPUP, WM_ENTERMENULOOP, WM_EXITMENULOOP };
+        recorder.watched = { WM_KEYDOWN, WM_CHAR, WM_COMMAND, WM_INITMENU, WM_INITMENUPOPUP, WM_UNINITMENUPOPUP,
+            WM_ENTERMENULOOP, WM_EXITMENULOOP };
         menu.LoadMenu(kTestMenu);
         SetFocus(owner);
     }
@@ -192,6 +193,7 @@ TEST_F(PopupMenuTest, TheMenuReturnsWhatTheUserChoosesAndZeroWhenDismissed)
         EXPECT_EQ(Track(c.flags, [&] { c.user(host); }), c.expected) << c.how;
         host.Advance(1000);
         EXPECT_EQ(recorder.Count(owner, WM_KEYDOWN), 0) << c.how;
+        EXPECT_EQ(recorder.Count(owner, WM_CHAR), 0) << c.how;
         EXPECT_EQ(recorder.Count(owner, WM_COMMAND), 0) << c.how;
     }
 }
@@ -220,8 +222,34 @@ TEST_F(PopupMenuTest, WithoutReturningTheCommandTheMenuPostsItAndTellsItsOwner)
     for (const test::Noted& n : recorder.log)
         if (n.hwnd == owner)
             told.push_back(n.message);
-    EXPECT_EQ(told, (std::vector<UINT> { WM_ENTERMENULOOP, WM_INITMENUPOPUP, WM_EXITMENULOOP, WM_COMMAND }));
+    EXPECT_EQ(told,
+        (std::vector<UINT> {
+            WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_UNINITMENUPOPUP, WM_EXITMENULOOP, WM_COMMAND }));
+    EXPECT_EQ(recorder.log[1].wParam, WPARAM(HMENU(*menu.GetSubMenu(0))));
+    EXPECT_EQ(recorder.log[3].wParam, WPARAM(HMENU(*menu.GetSubMenu(0))));
     EXPECT_EQ(recorder.log.back().wParam, MAKEWPARAM(41001, 0));
+}
+
+TEST_F(PopupMenuTest, APressOutsideClosesTheMenuAndStillReachesTheWindowUnderThePointer)
+{
+    struct Case {
+        MouseButton button;
+        std::vector<UINT> expected;
+    };
+    const Case cases[] = {
+        { MouseButton::Left, { WM_LBUTTONDOWN, WM_LBUTTONUP } },
+        { MouseButton::Right, { WM_RBUTTONDOWN, WM_RBUTTONUP } },
+    };
+    recorder.watched = { WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP };
+    for (const Case& c : cases) {
+        recorder.log.clear();
+        EXPECT_EQ(Track(kReturn, [&] { host.Click(POINT { 600, 500 }, c.button); }), 0);
+        host.Pump();
+        EXPECT_EQ(recorder.MessagesOf(owner), c.expected);
+        ASSERT_FALSE(recorder.log.empty());
+        EXPECT_EQ(recorder.log.front().lParam, MAKEPOINTLPARAM(600, 500));
+        host.Advance(1000);
+    }
 }
 
 TEST_F(PopupMenuTest, BottomAlignmentEndsTheMenuAtThePoint)
