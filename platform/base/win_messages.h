@@ -280,6 +280,7 @@ constexpr LRESULT MA_NOACTIVATE = 3;
 constexpr LRESULT MA_NOACTIVATEANDEAT = 4;
 
 // Key-state bits of the lParam of key messages.
+constexpr LPARAM KF_EXTENDED_BIT = LPARAM(1) << 24;
 constexpr LPARAM KF_ALTDOWN_BIT = LPARAM(1) << 29;
 constexpr LPARAM KF_REPEAT_BIT = LPARAM(1) << 30;
 constexpr LPARAM KF_UP_BIT = LPARAM(1) << 31;

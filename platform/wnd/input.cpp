@@ -82,23 +82,39 @@ bool IsDoubleClick(const System& s, HWND hwnd, int button, const RawInput& in)
         && std::abs(in.pt.y - last.pt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
 }
 
+// Asks the pressed window whether the press activates and whether it is eaten; a press on a child asks
+// even inside the active window (its parents may eat the press).
 bool ActivateOnClick(Window& target, LRESULT code, UINT message)
 {
     System& s = Sys();
     Window* top = TopLevelOf(&target);
-    if (!top || s.active == top->handle || (top->exStyle & WS_EX_NOACTIVATE))
+    bool active = top && s.active == top->handle;
+    if (!top || (top->exStyle & WS_EX_NOACTIVATE) || (active && &target == top))
         return true;
     HWND hwnd = target.handle;
     LRESULT answer = SendMessage(hwnd, WM_MOUSEACTIVATE, WPARAM(top->handle), MAKELPARAM(WORD(code), WORD(message)));
-    if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT)
+    if (!active && (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT))
         if (Window* again = TopLevelOf(Find(hwnd)))
             Activate(again, WA_CLICKACTIVE);
     return answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT && Find(hwnd);
 }
 
+// Tells the parents of a pressed child, the nearest first, each with the point in its own client area;
+// a child with WS_EX_NOPARENTNOTIFY ends the chain.
+void NotifyParentsOfPress(HWND hwnd, UINT message, POINT screen)
+{
+    for (Window* w = Find(hwnd); w && !IsTopLevel(*w) && !(w->exStyle & WS_EX_NOPARENTNOTIFY);) {
+        HWND parent = w->parent->handle;
+        POINT client = ToClient(*w->parent, screen);
+        SendMessage(parent, WM_PARENTNOTIFY, MAKEWPARAM(WORD(message), 0), MAKEPOINTLPARAM(client.x, client.y));
+        w = Find(parent);
+    }
+}
+
 bool MouseMessage(const RawInput& in, MSG& msg)
 {
     System& s = Sys();
+    s.inputCursor = in.pt;
     if (in.kind == RawInput::Kind::Move && s.moving) {
         if (Window* w = Find(s.moving)) {
             RECT rc = w->rect;
@@ -142,6 +158,9 @@ bool MouseMessage(const RawInput& in, MSG& msg)
             s.lastClick = LastClick {};
         } else {
             s.lastClick = LastClick { hwnd, in.button, in.time, in.pt };
+            NotifyParentsOfPress(hwnd, message, in.pt);
+            if (!(w = Find(hwnd)))
+                return false;
         }
     }
     if (hit.code == HTCLIENT) {
@@ -166,8 +185,8 @@ bool KeyMessage(const RawInput& in, MSG& msg)
     bool alt = Down(s.keys, VK_MENU);
     bool sys = (alt && !Down(s.keys, VK_CONTROL)) || in.vk == VK_F10 || in.vk == VK_MENU;
     UINT message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
-    LPARAM lParam = 1 | (LPARAM(in.scan & 0xFF) << 16) | (alt ? KF_ALTDOWN_BIT : 0) | (wasDown ? KF_REPEAT_BIT : 0)
-        | (down ? 0 : KF_UP_BIT);
+    LPARAM lParam = 1 | (LPARAM(in.scan & 0xFF) << 16) | (in.extended ? KF_EXTENDED_BIT : 0)
+        | (alt ? KF_ALTDOWN_BIT : 0) | (wasDown ? KF_REPEAT_BIT : 0) | (down ? 0 : KF_UP_BIT);
     msg = MSG { target, message, in.vk, lParam, in.time, s.cursor };
     return true;
 }
@@ -297,11 +316,7 @@ void CheckTracking()
         t = Tracking {};
         return;
     }
-    POINT cursor;
-    {
-        std::lock_guard lock(s.queueMutex);
-        cursor = s.cursor;
-    }
+    POINT cursor = s.inputCursor;
     if (WindowAt(cursor) != w || !PtInRect(RECT { 0, 0, RectWidth(ClientRectInWindow(*w)), RectHeight(ClientRectInWindow(*w)) }, ToClient(*w, cursor))) {
         HWND left = t.hwnd;
         bool notify = (t.flags & TME_LEAVE) != 0;
@@ -381,11 +396,7 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track)
     Window* w = Find(track->hwndTrack);
     if (!w)
         return FALSE;
-    POINT cursor;
-    {
-        std::lock_guard lock(s->queueMutex);
-        cursor = s->cursor;
-    }
+    POINT cursor = s->inputCursor;
     if (WindowAt(cursor) != w) {
         // Already outside: the leave comes at once and nothing is tracked.
         if (track->dwFlags & TME_LEAVE)
@@ -475,6 +486,7 @@ void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, UINT_PTR)
     in.kind = (flags & KEYEVENTF_KEYUP) ? RawInput::Kind::KeyUp : RawInput::Kind::KeyDown;
     in.vk = virtualKey;
     in.scan = scanCode;
+    in.extended = (flags & KEYEVENTF_EXTENDEDKEY) != 0;
     QueueInput(in);
 }
 

@@ -86,6 +86,8 @@ struct RawInput {
     int button { 0 };
     UINT vk { 0 };
     UINT scan { 0 };
+    // A key of the extended set (the navigation block, right Ctrl and Alt, keypad Enter and slash).
+    bool extended { false };
     char32_t ch { 0 };
     DWORD time { 0 };
 };
@@ -153,6 +155,9 @@ public:
     std::array<BYTE, 256> keys {};
     std::array<BYTE, 256> asyncKeys {};
     POINT cursor {};
+    // Where the pointer was at the last mouse input taken from the queue: hover and leave are judged
+    // there, so that a window's leave comes after the move that left it.
+    POINT inputCursor {};
     HWND focus { nullptr };
     HWND active { nullptr };
     HWND capture { nullptr };

@@ -449,7 +449,9 @@ void GtkHost::KeyEvent(void* gdkEventKey)
     UINT vk = VirtualKeyOf(event);
     if (!vk)
         return;
-    keybd_event(BYTE(vk), ScanCodeOf(event), event->type == GDK_KEY_RELEASE ? KEYEVENTF_KEYUP : 0, 0);
+    DWORD flags
+        = (event->type == GDK_KEY_RELEASE ? KEYEVENTF_KEYUP : 0) | (IsExtendedKey(event) ? KEYEVENTF_EXTENDEDKEY : 0);
+    keybd_event(BYTE(vk), ScanCodeOf(event), flags, 0);
 }
 
 void GtkHost::CloseRequested(HWND topLevel)

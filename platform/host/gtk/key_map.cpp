@@ -5,6 +5,9 @@
 #include <gdk/gdk.h>
 #include <gdk/gdkkeysyms.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct KeyPair {
@@ -116,6 +119,14 @@ UINT VirtualKeyOf(const GdkEventKey* event)
         if (pair.keyval == keyval)
             return pair.vk;
     return 0;
+}
+
+bool IsExtendedKey(const GdkEventKey* event)
+{
+    static constexpr guint kExtended[] = { GDK_KEY_Left, GDK_KEY_Right, GDK_KEY_Up, GDK_KEY_Down, GDK_KEY_Insert,
+        GDK_KEY_Delete, GDK_KEY_Home, GDK_KEY_End, GDK_KEY_Page_Up, GDK_KEY_Page_Down, GDK_KEY_Control_R, GDK_KEY_Alt_R,
+        GDK_KEY_ISO_Level3_Shift, GDK_KEY_KP_Enter, GDK_KEY_KP_Divide };
+    return std::find(std::begin(kExtended), std::end(kExtended), event->keyval) != std::end(kExtended);
 }
 
 BYTE ScanCodeOf(const GdkEventKey* event)

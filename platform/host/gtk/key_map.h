@@ -11,3 +11,6 @@ typedef struct _GdkEventKey GdkEventKey;
 UINT VirtualKeyOf(const GdkEventKey* event);
 // The key's scan code as device input carries it.
 BYTE ScanCodeOf(const GdkEventKey* event);
+// Whether the key is of the extended set: the arrows and the block above them, right Ctrl and Alt,
+// keypad Enter and slash (the keypad's own arrows, with Num Lock off, are not).
+bool IsExtendedKey(const GdkEventKey* event);

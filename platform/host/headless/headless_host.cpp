@@ -4,6 +4,8 @@
 
 #include <glib.h>
 
+#include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -58,6 +60,15 @@ DWORD MouseFlag(MouseButton button, bool down)
         return 0;
     }
     return 0;
+}
+
+// The keys a keyboard's navigation block, right-hand modifiers and keypad slash make are of the extended
+// set; the host types them from there (the keypad's own arrows are not used).
+DWORD KeyFlags(UINT vk)
+{
+    static constexpr UINT kExtended[] = { VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_INSERT, VK_DELETE, VK_HOME, VK_END,
+        VK_PRIOR, VK_NEXT, VK_RCONTROL, VK_RMENU, VK_DIVIDE };
+    return std::find(std::begin(kExtended), std::end(kExtended), vk) != std::end(kExtended) ? KEYEVENTF_EXTENDEDKEY : 0;
 }
 
 } // namespace
@@ -165,19 +176,19 @@ void HeadlessHost::Drag(POINT from, POINT to)
 
 void HeadlessHost::KeyDown(UINT virtualKey)
 {
-    Queue([&] { keybd_event(BYTE(virtualKey), 0, 0, 0); });
+    Queue([&] { keybd_event(BYTE(virtualKey), 0, KeyFlags(virtualKey), 0); });
 }
 
 void HeadlessHost::KeyUp(UINT virtualKey)
 {
-    Queue([&] { keybd_event(BYTE(virtualKey), 0, KEYEVENTF_KEYUP, 0); });
+    Queue([&] { keybd_event(BYTE(virtualKey), 0, KeyFlags(virtualKey) | KEYEVENTF_KEYUP, 0); });
 }
 
 void HeadlessHost::PressKey(UINT virtualKey)
 {
     Queue([&] {
-        keybd_event(BYTE(virtualKey), 0, 0, 0);
-        keybd_event(BYTE(virtualKey), 0, KEYEVENTF_KEYUP, 0);
+        keybd_event(BYTE(virtualKey), 0, KeyFlags(virtualKey), 0);
+        keybd_event(BYTE(virtualKey), 0, KeyFlags(virtualKey) | KEYEVENTF_KEYUP, 0);
     });
 }
 

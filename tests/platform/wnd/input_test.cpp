@@ -1,5 +1,6 @@
 #include "tests/platform/wnd/recorder.h"
 
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -190,6 +191,109 @@ TEST_F(InputTest, KeysBecomeCharactersAndAltMakesSystemKeys)
     }
     EXPECT_EQ(chars, (std::vector<WPARAM> { 'a', 'B', ';' }));
     EXPECT_EQ(sysKeys, 2);
+}
+
+TEST_F(InputTest, APressOnAChildAsksItsParentsAndTellsThemBeforeTheButtonMessage)
+{
+    // top > panel (at 100,100) > inner (at 10,10 in panel); quiet is a child that keeps its parents out.
+    HWND panel = Child(top, RECT { 100, 100, 300, 250 });
+    HWND inner = Child(panel, RECT { 10, 10, 60, 60 });
+    HWND quiet
+        = CreateWindowEx(WS_EX_NOPARENTNOTIFY, "Rec", "", WS_CHILD | WS_VISIBLE, 10, 10, 40, 40, top, 0, nullptr);
+    host.Click(POINT { 350, 280 });
+    host.Advance(1000);
+    ASSERT_EQ(GetActiveWindow(), top);
+    recorder.watched = { WM_MOUSEACTIVATE, WM_PARENTNOTIFY, WM_LBUTTONDOWN };
+    const LPARAM activate = MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN);
+    const WPARAM notify = MAKEWPARAM(WM_LBUTTONDOWN, 0);
+    struct Case {
+        const char* what;
+        POINT at;
+        std::vector<test::Noted> expected;
+    };
+    const Case cases[] = {
+        { "grandchild", { 115, 120 },
+            { { inner, WM_MOUSEACTIVATE, WPARAM(top), activate }, { panel, WM_MOUSEACTIVATE, WPARAM(top), activate },
+                { top, WM_MOUSEACTIVATE, WPARAM(top), activate },
+                { panel, WM_PARENTNOTIFY, notify, MAKEPOINTLPARAM(15, 20) },
+                { top, WM_PARENTNOTIFY, notify, MAKEPOINTLPARAM(115, 120) },
+                { inner, WM_LBUTTONDOWN, MK_LBUTTON, MAKEPOINTLPARAM(5, 10) } } },
+        { "child without parent notification", { 20, 20 },
+            { { quiet, WM_MOUSEACTIVATE, WPARAM(top), activate }, { top, WM_MOUSEACTIVATE, WPARAM(top), activate },
+                { quiet, WM_LBUTTONDOWN, MK_LBUTTON, MAKEPOINTLPARAM(10, 10) } } },
+        { "the active window itself", { 380, 280 },
+            { { top, WM_LBUTTONDOWN, MK_LBUTTON, MAKEPOINTLPARAM(380, 280) } } },
+    };
+    for (const Case& c : cases) {
+        recorder.log.clear();
+        host.Click(c.at);
+        host.Advance(1000);
+        EXPECT_EQ(recorder.log, c.expected) << c.what;
+    }
+}
+
+TEST_F(InputTest, APressAParentEatsGoesNowhere)
+{
+    HWND child = Child(top, RECT { 10, 10, 60, 60 });
+    host.Click(POINT { 200, 200 });
+    host.Advance(1000);
+    recorder.handlers[{ top, WM_MOUSEACTIVATE }] = [](WPARAM, LPARAM) { return LRESULT(MA_NOACTIVATEANDEAT); };
+    host.Click(POINT { 20, 20 });
+    EXPECT_EQ(recorder.Count(child, WM_LBUTTONDOWN), 0);
+    EXPECT_EQ(recorder.Count(child, WM_LBUTTONUP), 1);
+}
+
+TEST_F(InputTest, MovingFromAChildOntoItsParentMovesOnTheParentBeforeTheChildLeaves)
+{
+    HWND child = Child(top, RECT { 10, 10, 60, 60 });
+    recorder.handlers[{ child, WM_MOUSEMOVE }] = [&](WPARAM, LPARAM) {
+        TRACKMOUSEEVENT track { sizeof(TRACKMOUSEEVENT), TME_LEAVE, child, 0 };
+        _TrackMouseEvent(&track);
+        return LRESULT(0);
+    };
+    host.MouseMove(POINT { 20, 20 });
+    recorder.log.clear();
+    host.MouseMove(POINT { 100, 100 });
+    host.Advance(10);
+    std::vector<test::Noted> expected { { top, WM_MOUSEMOVE, 0, MAKEPOINTLPARAM(100, 100) },
+        { child, WM_MOUSELEAVE, 0, 0 } };
+    EXPECT_EQ(recorder.log, expected);
+}
+
+TEST_F(InputTest, KeysOfTheExtendedSetCarryTheExtendedBit)
+{
+    SetFocus(top);
+    struct Case {
+        const char* what;
+        std::function<void()> press;
+        bool extended;
+    };
+    auto replayed = [this](BYTE vk, DWORD flags) {
+        return [this, vk, flags] {
+            keybd_event(vk, 0x1C, flags, 0);
+            keybd_event(vk, 0x1C, flags | KEYEVENTF_KEYUP, 0);
+            host.Pump();
+        };
+    };
+    const Case cases[] = {
+        { "left arrow", [this] { host.PressKey(VK_LEFT); }, true },
+        { "delete", [this] { host.PressKey(VK_DELETE); }, true },
+        { "page down", [this] { host.PressKey(VK_NEXT); }, true },
+        { "right control", [this] { host.PressKey(VK_RCONTROL); }, true },
+        { "return", [this] { host.PressKey(VK_RETURN); }, false },
+        { "letter", [this] { host.PressKey('A'); }, false },
+        { "keypad enter replayed", replayed(VK_RETURN, KEYEVENTF_EXTENDEDKEY), true },
+        { "main enter replayed", replayed(VK_RETURN, 0), false },
+    };
+    for (const Case& c : cases) {
+        recorder.log.clear();
+        recorder.watched = { WM_KEYDOWN, WM_KEYUP };
+        c.press();
+        ASSERT_EQ(recorder.log.size(), 2u) << c.what;
+        for (const test::Noted& n : recorder.log)
+            EXPECT_EQ((n.lParam & KF_EXTENDED_BIT) != 0, c.extended) << c.what;
+    }
+    EXPECT_EQ((recorder.log.back().lParam >> 16) & 0xFF, 0x1C);
 }
 
 TEST_F(InputTest, FocusMovesWithKillAndSetFocus)
