@@ -4,6 +4,7 @@
 #include "platform/wnd/controls/xp_theme.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace wnd {
 
@@ -44,7 +45,9 @@ LRESULT Button::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case BM_CLICK:
-        Click();
+        // A click made of a press and a release at the button's corner, as a mouse would make it.
+        ::SendMessage(Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        ::SendMessage(Hwnd(), WM_LBUTTONUP, 0, 0);
         return 0;
     case WM_NCHITTEST:
         if (Type() == BS_GROUPBOX)
@@ -166,7 +169,10 @@ bool Button::OnKey(UINT message, UINT vk, LPARAM)
 {
     if (vk != VK_SPACE || Type() == BS_GROUPBOX)
         return false;
+    // Space holds the button down as a press does, with the mouse captured until the key comes up.
     if (message == WM_KEYDOWN && !m_tracking) {
+        if (!m_spaceDown)
+            ::SetCapture(Hwnd());
         m_spaceDown = true;
         SetPushed(true);
         return true;
@@ -174,6 +180,8 @@ bool Button::OnKey(UINT message, UINT vk, LPARAM)
     if (message == WM_KEYUP && m_spaceDown) {
         m_spaceDown = false;
         SetPushed(false);
+        if (::GetCapture() == Hwnd())
+            ::ReleaseCapture();
         Click();
         return true;
     }
@@ -183,7 +191,8 @@ bool Button::OnKey(UINT message, UINT vk, LPARAM)
 void Button::OnFocus(bool gained)
 {
     if (!gained) {
-        m_spaceDown = false;
+        if (std::exchange(m_spaceDown, false) && ::GetCapture() == Hwnd())
+            ::ReleaseCapture();
         if (m_pushed && !m_tracking)
             SetPushed(false);
     }
@@ -192,9 +201,10 @@ void Button::OnFocus(bool gained)
 
 void Button::OnCaptureLost()
 {
-    if (!m_tracking)
+    if (!m_tracking && !m_spaceDown)
         return;
     m_tracking = false;
+    m_spaceDown = false;
     SetPushed(false);
 }
 

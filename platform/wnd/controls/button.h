@@ -4,7 +4,8 @@
 // WS_GROUP, in creation order, up to the next one with WS_GROUP), group boxes and owner-drawn buttons
 // (WM_DRAWITEM to the parent with the item state). A press captures the mouse and shows the button
 // pushed while the pointer is on it; the release on it clicks: an automatic button changes its check
-// first, then the parent gets BN_CLICKED. A double click is a second press.
+// first, then the parent gets BN_CLICKED. A double click is a second press. Space holds the button down
+// with the mouse captured, as a press does; BM_CLICK sends the button a press and a release.
 
 #include "platform/wnd/controls/control.h"
 

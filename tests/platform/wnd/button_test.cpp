@@ -1,5 +1,7 @@
 #include "tests/platform/wnd/control_fixture.h"
 
+#include <functional>
+
 namespace {
 
 using ButtonTest = test::ControlTest;
@@ -101,6 +103,71 @@ TEST_F(ButtonTest, AutomaticRadioButtonsClearTheOthersOfTheirGroupInCreationOrde
         host.Click(Centre(radios[step.clicked]));
         host.Advance(600);
         EXPECT_EQ(checks(), step.expected) << "after clicking " << step.clicked;
+    }
+}
+
+TEST_F(ButtonTest, EachWayOfUsingAPushButtonSendsTheMessagesInTheirOrderAndNesting)
+{
+    HWND button = Make(WC_BUTTON, "确定", BS_PUSHBUTTON, RECT { 100, 100, 175, 123 });
+    host.Click(POINT { 400, 400 });
+    host.Advance(600);
+    test::Watch(button);
+    recorder.watched = { WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_CAPTURECHANGED, WM_KEYDOWN, WM_KEYUP,
+        WM_CHAR, BM_CLICK, WM_COMMAND };
+    recorder.noteDepth = true;
+    const LPARAM centre = MAKEPOINTLPARAM(37, 11);
+    const LPARAM keyDown = 1;
+    const LPARAM keyUp = 1 | KF_REPEAT_BIT | KF_UP_BIT;
+    const test::Noted clicked { parent, WM_COMMAND, MAKEWPARAM(7, BN_CLICKED), LPARAM(button), 1 };
+    const test::Noted released { button, WM_CAPTURECHANGED, 0, 0, 1 };
+    auto typed = [&](UINT vk, WPARAM ch, LPARAM extended = 0) {
+        std::vector<test::Noted> out { { button, WM_KEYDOWN, vk, keyDown | extended } };
+        if (ch)
+            out.push_back({ button, WM_CHAR, ch, keyDown });
+        out.push_back({ button, WM_KEYUP, vk, keyUp | extended });
+        return out;
+    };
+    struct Case {
+        const char* how;
+        std::function<void()> use;
+        std::vector<test::Noted> expected;
+    };
+    const Case cases[] = {
+        { "click", [&] { host.Click(Centre(button)); },
+            { { button, WM_LBUTTONDOWN, MK_LBUTTON, centre }, { button, WM_LBUTTONUP, 0, centre }, released,
+                clicked } },
+        { "double click", [&] { host.DoubleClick(Centre(button)); },
+            { { button, WM_LBUTTONDOWN, MK_LBUTTON, centre }, { button, WM_LBUTTONUP, 0, centre }, released, clicked,
+                { button, WM_LBUTTONDBLCLK, MK_LBUTTON, centre }, { button, WM_LBUTTONUP, 0, centre }, released,
+                clicked } },
+        { "drag off",
+            [&] {
+                host.MouseMove(Centre(button));
+                host.MouseDown();
+                host.MouseMove(POINT { 300, 300 });
+                host.MouseUp();
+            },
+            { { button, WM_LBUTTONDOWN, MK_LBUTTON, centre }, { button, WM_LBUTTONUP, 0, MAKEPOINTLPARAM(200, 200) },
+                released } },
+        { "space", [&] { host.PressKey(VK_SPACE); },
+            { { button, WM_KEYDOWN, VK_SPACE, keyDown }, { button, WM_CHAR, ' ', keyDown },
+                { button, WM_KEYUP, VK_SPACE, keyUp }, released, clicked } },
+        { "tab", [&] { host.PressKey(VK_TAB); }, typed(VK_TAB, '\t') },
+        { "enter", [&] { host.PressKey(VK_RETURN); }, typed(VK_RETURN, '\r') },
+        { "escape", [&] { host.PressKey(VK_ESCAPE); }, typed(VK_ESCAPE, 27) },
+        { "arrow", [&] { host.PressKey(VK_DOWN); }, typed(VK_DOWN, 0, KF_EXTENDED_BIT) },
+        { "BM_CLICK", [&] { SendMessage(button, BM_CLICK, 0, 0); },
+            { { button, BM_CLICK, 0, 0 }, { button, WM_LBUTTONDOWN, MK_LBUTTON, 0, 1 },
+                { button, WM_LBUTTONUP, 0, 0, 1 }, { button, WM_CAPTURECHANGED, 0, 0, 2 },
+                { parent, WM_COMMAND, MAKEWPARAM(7, BN_CLICKED), LPARAM(button), 2 } } },
+    };
+    for (const Case& c : cases) {
+        SetFocus(button);
+        recorder.log.clear();
+        c.use();
+        host.Advance(600);
+        EXPECT_EQ(recorder.log, c.expected) << c.how;
+        EXPECT_EQ(GetCapture(), nullptr) << c.how;
     }
 }
 
