@@ -57,10 +57,18 @@ std::vector<HWND> TabOrder(HWND dialog)
     return out;
 }
 
+// A control Tab may stop at: judged by its own styles, so that a dialog not shown yet (before
+// WM_INITDIALOG) has its stops already.
+bool IsTabStop(HWND item)
+{
+    auto style = DWORD(GetWindowLongPtr(item, GWL_STYLE));
+    return (style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED);
+}
+
 HWND FirstTabStop(HWND dialog)
 {
     for (HWND item : TabOrder(dialog))
-        if ((GetWindowLongPtr(item, GWL_STYLE) & WS_TABSTOP) && IsWindowVisible(item) && IsWindowEnabled(item))
+        if (IsTabStop(item))
             return item;
     return nullptr;
 }
@@ -73,10 +81,56 @@ HWND ControlOf(HWND dialog, HWND hwnd)
     return GetParent(hwnd) == dialog ? hwnd : nullptr;
 }
 
+bool IsPushButton(HWND control)
+{
+    return control && (SendMessage(control, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
+}
+
+// The push button that shows the default look now.
+HWND DefaultLookButton(HWND dialog)
+{
+    for (HWND item : TabOrder(dialog))
+        if (SendMessage(item, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)
+            return item;
+    return nullptr;
+}
+
+// A push button that takes the focus shows the default look; any other control gives it back to the
+// dialog's default button (DM_GETDEFID stays as it was).
+void MoveDefaultLook(HWND dialog, HWND to)
+{
+    HWND wanted = to;
+    if (!IsPushButton(wanted)) {
+        wanted = GetDlgItem(dialog, LOWORD(UINT_PTR(SendMessage(dialog, DM_GETDEFID, 0, 0))));
+        if (!IsPushButton(wanted))
+            wanted = nullptr;
+    }
+    HWND shown = DefaultLookButton(dialog);
+    if (shown == wanted)
+        return;
+    if (shown)
+        SendMessage(shown, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    if (wanted)
+        SendMessage(wanted, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+// Gives a control of the dialog the focus as the dialog manager does: the default look follows, and an
+// edit comes with its whole text selected.
+void FocusControl(HWND dialog, HWND control)
+{
+    MoveDefaultLook(dialog, control);
+    if (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessage(control, EM_SETSEL, 0, -1);
+    SetFocus(control);
+}
+
 void RestoreFocus(HWND dialog, DialogData& data)
 {
     HWND target = IsWindow(data.savedFocus) && IsChild(dialog, data.savedFocus) ? data.savedFocus : FirstTabStop(dialog);
-    SetFocus(target ? target : dialog);
+    if (target)
+        FocusControl(dialog, target);
+    else
+        SetFocus(dialog);
 }
 
 void Command(HWND dialog, WORD id)
@@ -141,7 +195,7 @@ LRESULT DialogDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NEXTDLGCTL: {
         HWND next = lParam ? HWND(wParam) : GetNextDlgTabItem(hwnd, GetFocus(), wParam ? TRUE : FALSE);
         if (next)
-            SetFocus(next);
+            FocusControl(hwnd, next);
         return 0;
     }
     default:
@@ -318,7 +372,7 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
 {
     std::vector<HWND> stops;
     for (HWND item : TabOrder(dialog))
-        if ((GetWindowLongPtr(item, GWL_STYLE) & WS_TABSTOP) && IsWindowVisible(item) && IsWindowEnabled(item))
+        if (IsTabStop(item))
             stops.push_back(item);
     if (stops.empty())
         return nullptr;
@@ -355,8 +409,7 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg)
             switch (msg->wParam) {
             case VK_TAB:
                 if (!(code & DLGC_WANTTAB)) {
-                    if (HWND next = GetNextDlgTabItem(dialog, msg->hwnd, GetKeyState(VK_SHIFT) < 0))
-                        SetFocus(next);
+                    SendMessage(dialog, WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0 ? 1 : 0, 0);
                     return TRUE;
                 }
                 break;

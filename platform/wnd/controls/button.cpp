@@ -38,7 +38,9 @@ LRESULT Button::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         SetPushed(wParam != 0);
         return 0;
     case BM_SETSTYLE: {
-        DWORD style = (Style() & ~0xFFFFu) | LOWORD(wParam);
+        // The type changes; alignment and the other button styles stay (the dialog manager moves the
+        // default look this way).
+        DWORD style = (Style() & ~DWORD(BS_TYPEMASK)) | (DWORD(wParam) & BS_TYPEMASK);
         ::SetWindowLongPtr(Hwnd(), GWL_STYLE, LONG_PTR(style));
         if (lParam)
             Redraw();

@@ -1,6 +1,7 @@
 #include "tests/platform/wnd/recorder.h"
 
 #include "platform/wnd/cdialog.h"
+#include "platform/wnd/controls/control_api.h"
 #include "platform/wnd/cwinapp.h"
 #include "platform/wnd/dialog_manager.h"
 
@@ -154,6 +155,89 @@ TEST_F(DialogTest, AModalDialogDisablesItsOwnerAndShowsWhenItsLoopIsIdle)
     EXPECT_TRUE(visibleAtIdle);
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_EQ(dialog.m_hWnd, nullptr);
+}
+
+// A small dialog of real controls: a label, an edit holding "abc", the default OK and Cancel.
+constexpr UINT kButtonsDialog = 9101;
+constexpr UINT kEdit = 100;
+
+void RegisterButtonsDialog()
+{
+    DWORD stop = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+    RegisterDialogTemplate(
+        DialogTemplate { kButtonsDialog, WS_POPUP | WS_VISIBLE | DS_SETFONT, 0, 10, 10, 200, 100, "", "宋体", 9,
+            { DialogItemTemplate { WC_STATIC, "名称", 0xFFFF, 5, 5, 40, 10, WS_CHILD | WS_VISIBLE, 0 },
+                DialogItemTemplate { WC_EDIT, "abc", kEdit, 50, 5, 80, 14, stop | WS_BORDER, 0 },
+                DialogItemTemplate { WC_BUTTON, "确定", IDOK, 50, 40, 50, 14, stop | BS_DEFPUSHBUTTON, 0 },
+                DialogItemTemplate { WC_BUTTON, "取消", IDCANCEL, 110, 40, 50, 14, stop | BS_PUSHBUTTON, 0 } } });
+}
+
+TEST_F(DialogTest, TheFirstFocusIsNamedToInitDialogAndTakesTheWholeTextOfItsEdit)
+{
+    RegisterButtonsDialog();
+    static HWND named = nullptr;
+    auto proc = [](HWND, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+        if (message == WM_INITDIALOG)
+            named = HWND(wParam);
+        return message == WM_INITDIALOG ? TRUE : FALSE;
+    };
+    HWND dialog = CreateDialogIndirectParam(*FindDialogTemplate(kButtonsDialog), nullptr, proc, 0);
+    ASSERT_NE(dialog, nullptr);
+    HWND edit = ::GetDlgItem(dialog, kEdit);
+    EXPECT_EQ(named, edit);
+    EXPECT_EQ(GetFocus(), edit);
+    EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), MAKELONG(0, 3));
+    DestroyWindow(dialog);
+}
+
+TEST_F(DialogTest, TabMovesTheDefaultLookThroughNextDlgCtlAndSelectsTheEditItEnters)
+{
+    RegisterButtonsDialog();
+    CDialog dialog(kButtonsDialog);
+    ASSERT_TRUE(dialog.Create(kButtonsDialog));
+    HWND d = dialog.m_hWnd;
+    HWND edit = ::GetDlgItem(d, kEdit);
+    HWND ok = ::GetDlgItem(d, IDOK);
+    HWND cancel = ::GetDlgItem(d, IDCANCEL);
+    ASSERT_EQ(GetFocus(), edit);
+    for (HWND watched : { d, edit, ok, cancel })
+        test::Watch(watched);
+    recorder.watched = { WM_NEXTDLGCTL, BM_SETSTYLE, EM_SETSEL };
+    recorder.noteDepth = true;
+    auto look = [](HWND button, DWORD style) { return test::Noted { button, BM_SETSTYLE, style, TRUE, 1 }; };
+    struct Step {
+        const char* how;
+        bool shift;
+        std::vector<test::Noted> expected;
+        HWND focus;
+    };
+    const Step steps[] = {
+        { "tab onto the default button", false, { { d, WM_NEXTDLGCTL, 0, 0 } }, ok },
+        { "tab onto another push button", false,
+            { { d, WM_NEXTDLGCTL, 0, 0 }, look(ok, BS_PUSHBUTTON), look(cancel, BS_DEFPUSHBUTTON) }, cancel },
+        { "tab round into the edit", false,
+            { { d, WM_NEXTDLGCTL, 0, 0 }, look(cancel, BS_PUSHBUTTON), look(ok, BS_DEFPUSHBUTTON),
+                { edit, EM_SETSEL, 0, LPARAM(-1), 1 } },
+            edit },
+        { "shift tab back", true,
+            { { d, WM_NEXTDLGCTL, 1, 0 }, look(ok, BS_PUSHBUTTON), look(cancel, BS_DEFPUSHBUTTON) }, cancel },
+    };
+    for (const Step& step : steps) {
+        SendMessage(edit, EM_SETSEL, 1, 1);
+        recorder.log.clear();
+        if (step.shift)
+            host.KeyDown(VK_SHIFT);
+        host.PressKey(VK_TAB);
+        if (step.shift)
+            host.KeyUp(VK_SHIFT);
+        EXPECT_EQ(recorder.log, step.expected) << step.how;
+        EXPECT_EQ(GetFocus(), step.focus) << step.how;
+        EXPECT_EQ(dialog.GetDefID(), DWORD(MAKELONG(IDOK, DC_HASDEFID))) << step.how;
+        HWND showing = step.focus == edit ? ok : step.focus;
+        for (HWND button : { ok, cancel })
+            EXPECT_EQ((SendMessage(button, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0, button == showing)
+                << step.how;
+    }
 }
 
 TEST_F(DialogTest, TemplatesAreSizedInDialogUnitsOfTheirFont)
