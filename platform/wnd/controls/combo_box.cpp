@@ -192,6 +192,7 @@ void ComboBox::DropDown()
         top = field.top - height;
     ::SetWindowPos(m_list, HWND_TOPMOST, field.left, top, RectWidth(field), height, SWP_NOACTIVATE);
     m_dropped = true;
+    m_selAtDrop = m_sel;
     m_hot = m_sel;
     m_top = 0;
     ScrollListTo(m_sel);
@@ -210,11 +211,28 @@ void ComboBox::CloseUp(bool accepted)
     ::ShowWindow(m_list, SW_HIDE);
     if (HasCapture())
         ::ReleaseCapture();
+    // A cancelled list takes back what the pointer selected on its way.
+    if (!accepted)
+        m_sel = m_hot = m_selAtDrop;
     HWND self = Hwnd();
     Redraw();
-    Notify(CBN_CLOSEUP);
+    Notify(accepted ? CBN_SELENDOK : CBN_SELENDCANCEL);
     if (::IsWindow(self))
-        Notify(accepted ? CBN_SELENDOK : CBN_SELENDCANCEL);
+        Notify(CBN_CLOSEUP);
+}
+
+void ComboBox::SelectByKey(int index)
+{
+    if (m_dropped) {
+        SelectByUser(index);
+        return;
+    }
+    // On a closed list a key ends the selection at once.
+    HWND self = Hwnd();
+    SetSelection(index);
+    Notify(CBN_SELENDOK);
+    if (::IsWindow(self))
+        Notify(CBN_SELCHANGE);
 }
 
 LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -400,10 +418,11 @@ void ComboBox::OnMouse(UINT message, UINT, CPoint pt)
         m_pressFromField = true;
         return;
     case WM_MOUSEMOVE:
+        // The item under the pointer is the selection while the list is down, without a notification.
         if (m_dropped) {
             int at = ItemAtScreen(screen);
             if (at >= 0 && at != m_hot) {
-                m_hot = at;
+                m_sel = m_hot = at;
                 RedrawList();
             }
         }
@@ -417,9 +436,10 @@ void ComboBox::OnMouse(UINT message, UINT, CPoint pt)
         if (!choosing)
             return;
         HWND self = Hwnd();
-        SelectByUser(at);
+        SetSelection(at);
+        CloseUp(true);
         if (::IsWindow(self))
-            CloseUp(true);
+            Notify(CBN_SELCHANGE);
         return;
     }
     default:
@@ -454,7 +474,7 @@ bool ComboBox::HandleKey(UINT message, UINT vk)
         int next = from < 0 ? 0 : from + ((vk == VK_UP || vk == VK_PRIOR) ? -step : step);
         next = std::clamp(next, 0, last);
         if (next != m_sel)
-            SelectByUser(next);
+            SelectByKey(next);
         return true;
     }
     case VK_HOME:
@@ -462,7 +482,7 @@ bool ComboBox::HandleKey(UINT message, UINT vk)
         if (!IsDropDownList() || last < 0)
             return false;
         if (int next = vk == VK_HOME ? 0 : last; next != m_sel)
-            SelectByUser(next);
+            SelectByKey(next);
         return true;
     case VK_RETURN:
     case VK_ESCAPE:

@@ -2,10 +2,11 @@
 // The COMBOBOX class, CBS_DROPDOWN (an edit field and a list) and CBS_DROPDOWNLIST (the list alone).
 // The window takes the height of its selection field; the rest of the height it was made with is the
 // most its drop-down list may take. The list is a top-level window of its own (class ComboLBox) shown
-// under the field while the combo box holds the mouse. A selection made by the user, with the mouse in
-// the list or with the arrow keys, sends CBN_SELCHANGE (and, as the list closes, CBN_CLOSEUP and
-// CBN_SELENDOK or CBN_SELENDCANCEL); one made by the program (CB_SETCURSEL) sends nothing. Typing in the
-// field sends CBN_EDITUPDATE and CBN_EDITCHANGE.
+// under the field while the combo box holds the mouse; the item under the pointer is the selection while
+// it is down. A pick with the mouse sends CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE; an arrow key sends
+// CBN_SELCHANGE on an open list and CBN_SELENDOK, CBN_SELCHANGE on a closed one; Esc or a press outside
+// sends CBN_SELENDCANCEL, CBN_CLOSEUP and takes back the selection of the drop. A selection made by the
+// program (CB_SETCURSEL) sends nothing. Typing in the field sends CBN_EDITUPDATE and CBN_EDITCHANGE.
 
 #include "platform/wnd/controls/control.h"
 
@@ -51,6 +52,7 @@ private:
     void ShowSelection();
     void SetSelection(int index);
     void SelectByUser(int index);
+    void SelectByKey(int index);
     bool HandleKey(UINT message, UINT vk);
     void DropDown();
     void CloseUp(bool accepted);
@@ -60,6 +62,7 @@ private:
     std::vector<Item> m_items;
     int m_sel { -1 };
     int m_hot { -1 };
+    int m_selAtDrop { -1 };
     int m_top { 0 };
     int m_dropHeight { 0 };
     HWND m_edit { nullptr };

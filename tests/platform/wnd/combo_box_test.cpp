@@ -1,5 +1,8 @@
 #include "tests/platform/wnd/control_fixture.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 class ComboBoxTest : public test::ControlTest {
@@ -63,19 +66,19 @@ TEST_F(ComboBoxTest, ASelectionByTheUserNotifiesAndOneByTheProgramDoesNot)
                 host.Click(Button());
                 host.Click(RowOf(1));
             },
-            1, { CBN_DROPDOWN, CBN_SELCHANGE, CBN_CLOSEUP, CBN_SELENDOK } },
+            1, { CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE } },
         { "keys",
             [&] {
                 SetFocus(combo);
                 host.PressKey(VK_DOWN);
             },
-            2, { CBN_SELCHANGE } },
+            2, { CBN_SELENDOK, CBN_SELCHANGE } },
         { "dismissed",
             [&] {
                 host.Click(Button());
                 host.Click(POINT { 500, 400 });
             },
-            2, { CBN_DROPDOWN, CBN_CLOSEUP, CBN_SELENDCANCEL } },
+            2, { CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP } },
     };
     for (const Case& c : cases) {
         host.Advance(1000);
@@ -107,8 +110,91 @@ TEST_F(ComboBoxTest, TypingInTheFieldIsAnEditChangeAndEnterClosesADroppedList)
     EXPECT_TRUE(IsWindowVisible(info.hwndList));
     host.PressKey(VK_DOWN);
     host.PressKey(VK_RETURN);
-    EXPECT_EQ(Commands(combo), (std::vector<WORD> { CBN_DROPDOWN, CBN_SELCHANGE, CBN_CLOSEUP, CBN_SELENDOK }));
+    EXPECT_EQ(Commands(combo), (std::vector<WORD> { CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP }));
     EXPECT_EQ(TextOf(combo), "黑体");
+}
+
+TEST_F(ComboBoxTest, EachWayOfUsingADropDownListNotifiesInOrderWithTheSelectionSeenAtEachStep)
+{
+    HWND list = Make(WC_COMBOBOX, "", CBS_DROPDOWNLIST | WS_VSCROLL, RECT { 300, 20, 500, 140 }, 1007);
+    for (const char* item : { "宋体", "黑体", "楷体" })
+        SendMessage(list, CB_ADDSTRING, 0, LPARAM(item));
+    GetComboBoxInfo(list, &info);
+    // Each notification with the selection the parent reads when it comes.
+    std::vector<std::pair<WORD, LRESULT>> seen;
+    recorder.handlers[{ parent, WM_COMMAND }] = [&](WPARAM wParam, LPARAM lParam) {
+        if (HWND(lParam) == list && LOWORD(wParam) == 1007 && HIWORD(wParam) != CBN_SETFOCUS
+            && HIWORD(wParam) != CBN_KILLFOCUS)
+            seen.emplace_back(HIWORD(wParam), SendMessage(list, CB_GETCURSEL, 0, 0));
+        return LRESULT(0);
+    };
+    const POINT field = Centre(list);
+    auto keys = [this](std::vector<UINT> vks) {
+        return [this, vks] {
+            for (UINT vk : vks)
+                host.PressKey(vk);
+        };
+    };
+    struct Case {
+        const char* how;
+        std::function<void()> use;
+        std::vector<std::pair<WORD, LRESULT>> expected;
+    };
+    const Case cases[] = {
+        { "click an item",
+            [&] {
+                host.Click(field);
+                host.Click(RowOf(2));
+            },
+            { { CBN_DROPDOWN, 1 }, { CBN_SELENDOK, 2 }, { CBN_CLOSEUP, 2 }, { CBN_SELCHANGE, 2 } } },
+        { "double click the field", [&] { host.DoubleClick(field); },
+            { { CBN_DROPDOWN, 1 }, { CBN_SELENDCANCEL, 1 }, { CBN_CLOSEUP, 1 } } },
+        { "drag off the list, then Esc",
+            [&] {
+                host.MouseMove(field);
+                host.MouseDown();
+                host.MouseMove(RowOf(0));
+                host.MouseMove(POINT { 600, 400 });
+                host.MouseUp();
+                host.PressKey(VK_ESCAPE);
+            },
+            { { CBN_DROPDOWN, 1 }, { CBN_SELENDCANCEL, 1 }, { CBN_CLOSEUP, 1 } } },
+        { "click outside",
+            [&] {
+                host.Click(field);
+                host.Click(POINT { 600, 400 });
+            },
+            { { CBN_DROPDOWN, 1 }, { CBN_SELENDCANCEL, 1 }, { CBN_CLOSEUP, 1 } } },
+        { "down on the closed list", keys({ VK_DOWN }), { { CBN_SELENDOK, 2 }, { CBN_SELCHANGE, 2 } } },
+        { "up on the closed list", keys({ VK_UP }), { { CBN_SELENDOK, 0 }, { CBN_SELCHANGE, 0 } } },
+        { "F4, down, enter", keys({ VK_F4, VK_DOWN, VK_RETURN }),
+            { { CBN_DROPDOWN, 1 }, { CBN_SELCHANGE, 2 }, { CBN_SELENDOK, 2 }, { CBN_CLOSEUP, 2 } } },
+        { "F4, esc", keys({ VK_F4, VK_ESCAPE }), { { CBN_DROPDOWN, 1 }, { CBN_SELENDCANCEL, 1 }, { CBN_CLOSEUP, 1 } } },
+        { "space, tab, enter and esc on the closed list", keys({ VK_SPACE, VK_TAB, VK_RETURN, VK_ESCAPE }), {} },
+    };
+    for (const Case& c : cases) {
+        SendMessage(list, CB_SETCURSEL, 1, 0);
+        SetFocus(list);
+        host.Advance(1000);
+        seen.clear();
+        c.use();
+        host.Advance(1000);
+        EXPECT_EQ(seen, c.expected) << c.how;
+        EXPECT_FALSE(SendMessage(list, CB_GETDROPPEDSTATE, 0, 0)) << c.how;
+    }
+}
+
+TEST_F(ComboBoxTest, ThePointerOverAnOpenListSelectsWithoutNotifying)
+{
+    SendMessage(combo, CB_SETCURSEL, 0, 0);
+    host.Click(Button());
+    recorder.log.clear();
+    host.MouseMove(RowOf(2));
+    EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 2);
+    EXPECT_TRUE(Commands(combo).empty());
+    host.PressKey(VK_ESCAPE);
+    EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(TextOf(combo), "宋体");
 }
 
 TEST_F(ComboBoxTest, ItemsAreFoundAndSortedWithoutRegardToCase)
