@@ -139,7 +139,7 @@ TEST_F(SimulatedControlTest, AListReportsTypingASelectionChangeAndAConfirmedChoi
     EXPECT_EQ(Log(), std::vector<std::string> {});
     combo.SetFocus();
     host.PressKey(VK_DOWN);
-    EXPECT_EQ(Log(), std::vector<std::string> { "sel 2" });
+    EXPECT_EQ(Log(), (std::vector<std::string> { "ok", "sel 2" }));
     Log().clear();
     COMBOBOXINFO info;
     combo.GetComboBoxInfo(&info);
@@ -154,7 +154,7 @@ TEST_F(SimulatedControlTest, AListReportsTypingASelectionChangeAndAConfirmedChoi
     ::GetWindowRect(info.hwndList, &list);
     int row = int(combo.SendMessage(CB_GETITEMHEIGHT));
     host.Click(POINT { list.left + 20, list.top + 1 + row / 2 });
-    EXPECT_EQ(Log(), (std::vector<std::string> { "sel 0", "ok" }));
+    EXPECT_EQ(Log(), (std::vector<std::string> { "ok", "sel 0" }));
     for (UINT code : parent.heard)
         EXPECT_TRUE(code != CBN_SELCHANGE && code != CBN_EDITCHANGE && code != CBN_SELENDOK) << code;
 }

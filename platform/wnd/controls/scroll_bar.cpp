@@ -184,6 +184,7 @@ void ScrollBar::OnMouse(UINT message, UINT, CPoint pt)
             m_trackPos = m_pos;
             m_grabOffset = Along(pt) - Measure(m_pos).thumbStart;
             Redraw();
+            Send(SB_THUMBTRACK, m_pos);
             return;
         }
         Repeat();
@@ -201,11 +202,7 @@ void ScrollBar::OnMouse(UINT message, UINT, CPoint pt)
             }
             return;
         }
-        Geometry g = Measure(m_pos);
-        int track = g.length - 2 * g.arrow - g.thumbLength;
-        int span = MaxPos() - m_min;
-        int offset = Along(pt) - m_grabOffset - g.arrow;
-        int pos = track > 0 ? m_min + (std::clamp(offset, 0, track) * span + track / 2) / track : m_min;
+        int pos = IsNearBar(pt) ? TrackPosAt(pt) : m_pos;
         if (pos == m_trackPos)
             return;
         m_trackPos = pos;
@@ -229,6 +226,28 @@ void ScrollBar::OnMouse(UINT message, UINT, CPoint pt)
     default:
         return;
     }
+}
+
+bool ScrollBar::IsNearBar(CPoint pt) const
+{
+    // Well off the bar the thumb goes back to where the drag began; near it (eight thicknesses across,
+    // two along) it follows the pointer.
+    CRect near = ClientRect();
+    int thickness = IsVertical() ? near.Width() : near.Height();
+    if (IsVertical())
+        near.InflateRect(8 * thickness, 2 * thickness);
+    else
+        near.InflateRect(2 * thickness, 8 * thickness);
+    return near.PtInRect(pt) != FALSE;
+}
+
+int ScrollBar::TrackPosAt(CPoint pt) const
+{
+    Geometry g = Measure(m_pos);
+    int track = g.length - 2 * g.arrow - g.thumbLength;
+    int span = MaxPos() - m_min;
+    int offset = Along(pt) - m_grabOffset - g.arrow;
+    return track > 0 ? m_min + (std::clamp(offset, 0, track) * span + track / 2) / track : m_min;
 }
 
 void ScrollBar::Repeat()

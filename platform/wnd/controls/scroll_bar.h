@@ -2,7 +2,8 @@
 // The SCROLLBAR class (a scroll-bar control; SBS_VERT or horizontal). It keeps a range, a page and a
 // position, and tells its parent what the user asks with WM_VSCROLL or WM_HSCROLL: SB_LINEUP and
 // SB_LINEDOWN from the arrows, SB_PAGEUP and SB_PAGEDOWN from the areas beside the thumb (both repeated
-// while held), SB_THUMBTRACK while the thumb is dragged and SB_THUMBPOSITION where it is let go,
+// while held), SB_THUMBTRACK from the press on the thumb and while it is dragged (back at its start while
+// the pointer is well off the bar) and SB_THUMBPOSITION where it is let go,
 // SB_TOP and SB_BOTTOM from Home and End, and SB_ENDSCROLL when the mouse button or key is released. The
 // bar moves its thumb only when told (SBM_SETPOS, SetScrollPos), except while the thumb is dragged.
 // SBS_LEFTALIGN / SBS_RIGHTALIGN (SBS_TOPALIGN / SBS_BOTTOMALIGN) give the bar the system's thickness
@@ -44,6 +45,9 @@ private:
     int SetPos(int pos, bool redraw);
     void SetRange(int minPos, int maxPos, bool redraw);
     void Send(WORD code, int pos = 0) const;
+    bool IsNearBar(CPoint pt) const;
+    // The position the dragged thumb takes with the pointer at pt.
+    int TrackPosAt(CPoint pt) const;
     // The scroll code of a part pressed, sent again while it is held.
     void Repeat();
     void AlignToEdge();

@@ -19,13 +19,54 @@ TEST_F(ScrollBarTest, EachPartTellsTheParentItsCodeAndTheBarMovesOnlyWhenTold)
         std::vector<Scroll> expected;
     };
     const Case cases[] = {
-        { "up arrow", [&] { host.Click(POINT { 108, 105 }); }, { { SB_LINEUP, 0 }, { SB_ENDSCROLL, 0 } } },
-        { "down arrow", [&] { host.Click(POINT { 108, 265 }); }, { { SB_LINEDOWN, 0 }, { SB_ENDSCROLL, 0 } } },
-        { "above the thumb", [&] { host.Click(POINT { 108, 125 }); }, { { SB_PAGEUP, 0 }, { SB_ENDSCROLL, 0 } } },
-        { "below the thumb", [&] { host.Click(POINT { 108, 245 }); }, { { SB_PAGEDOWN, 0 }, { SB_ENDSCROLL, 0 } } },
-        { "thumb", [&] { host.Drag(POINT { 108, 185 }, POINT { 108, 215 }); },
-            { { SB_THUMBTRACK, 6 }, { SB_THUMBTRACK, 7 }, { SB_THUMBPOSITION, 7 }, { SB_ENDSCROLL, 0 } } },
-        { "home", [&] { SetFocus(bar); host.PressKey(VK_HOME); }, { { SB_TOP, 0 }, { SB_ENDSCROLL, 0 } } },
+        { "up arrow",
+            [&] {
+                host.Click(POINT { 108, 105 });
+            },
+            { { SB_LINEUP, 0 }, { SB_ENDSCROLL, 0 } } },
+        { "down arrow",
+            [&] {
+                host.Click(POINT { 108, 265 });
+            },
+            { { SB_LINEDOWN, 0 }, { SB_ENDSCROLL, 0 } } },
+        { "above the thumb",
+            [&] {
+                host.Click(POINT { 108, 125 });
+            },
+            { { SB_PAGEUP, 0 }, { SB_ENDSCROLL, 0 } } },
+        { "below the thumb",
+            [&] {
+                host.Click(POINT { 108, 245 });
+            },
+            { { SB_PAGEDOWN, 0 }, { SB_ENDSCROLL, 0 } } },
+        { "thumb",
+            [&] {
+                host.Drag(POINT { 108, 185 }, POINT { 108, 215 });
+            },
+            { { SB_THUMBTRACK, 5 }, { SB_THUMBTRACK, 6 }, { SB_THUMBTRACK, 7 }, { SB_THUMBPOSITION, 7 },
+                { SB_ENDSCROLL, 0 } } },
+        { "thumb dragged far off",
+            [&] {
+                host.Drag(POINT { 108, 185 }, POINT { 300, 215 });
+            },
+            { { SB_THUMBTRACK, 5 }, { SB_THUMBTRACK, 6 }, { SB_THUMBTRACK, 5 }, { SB_THUMBPOSITION, 5 },
+                { SB_ENDSCROLL, 0 } } },
+        { "thumb dragged off and back",
+            [&] {
+                host.MouseMove(POINT { 108, 185 });
+                host.MouseDown();
+                host.MouseMove(POINT { 400, 215 });
+                host.MouseMove(POINT { 120, 215 });
+                host.MouseUp();
+            },
+            { { SB_THUMBTRACK, 5 }, { SB_THUMBTRACK, 7 }, { SB_THUMBPOSITION, 7 }, { SB_ENDSCROLL, 0 } } },
+        { "arrow key",
+            [&] {
+                SetFocus(bar);
+                host.PressKey(VK_DOWN);
+            },
+            { { SB_LINEDOWN, 0 }, { SB_ENDSCROLL, 0 } } },
+        { "home", [&] { host.PressKey(VK_HOME); }, { { SB_TOP, 0 }, { SB_ENDSCROLL, 0 } } },
         { "end", [&] { host.PressKey(VK_END); }, { { SB_BOTTOM, 0 }, { SB_ENDSCROLL, 0 } } },
     };
     for (const Case& c : cases) {
