@@ -43,13 +43,23 @@ const char* CursorName(HCURSOR cursor)
 }
 
 // Windows that take typed text and so the input method's composed text: edits that are not read-only.
-bool TakesText(HWND hwnd)
+bool IsEdit(HWND hwnd)
 {
     CString className;
     GetClassName(hwnd, className);
-    constexpr DWORD kReadOnly = 0x0800;
-    return className.CompareNoCase("Edit") == 0 && !(GetWindowLongPtr(hwnd, GWL_STYLE) & kReadOnly);
+    return className.CompareNoCase("Edit") == 0;
 }
+
+// What the input method may compose into: an edit that takes typed text (never a password or a
+// read-only one), or another window that shows a caret for typed text.
+bool TakesComposedText(HWND hwnd, HWND caretOwner)
+{
+    if (!IsEdit(hwnd))
+        return hwnd == caretOwner;
+    return !(GetWindowLongPtr(hwnd, GWL_STYLE) & (ES_READONLY | ES_PASSWORD));
+}
+
+bool IsPasswordEdit(HWND hwnd) { return IsEdit(hwnd) && (GetWindowLongPtr(hwnd, GWL_STYLE) & ES_PASSWORD); }
 
 struct MessageBoxButton {
     const char* label;
@@ -386,9 +396,13 @@ bool GtkHost::FollowFocus()
 {
     HWND focus = GetFocus();
     HostWindow* focusWindow = focus ? WindowFor(GetAncestorTopLevel(focus)) : nullptr;
-    bool composes = focusWindow && focusWindow->Shown() && !focusWindow->NativeHasFocus()
-        && (focus == m_caretEdit || TakesText(focus));
+    // The method has the focus only while the window has the desktop's keyboard: it lets go of a
+    // composition (and its candidate window) when the keyboard goes elsewhere, and takes the caret again
+    // when it comes back.
+    bool composes = focusWindow && focusWindow->Shown() && focusWindow->Active() && !focusWindow->NativeHasFocus()
+        && TakesComposedText(focus, m_caretEdit);
     m_inputMethod->Follow(composes ? focus : nullptr, composes ? focusWindow->Surface() : nullptr);
+    m_inputMethod->SetPassword(IsPasswordEdit(focus));
     if (composes) {
         RECT caret = m_caret;
         if (focus != m_caretEdit) {

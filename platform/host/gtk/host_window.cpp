@@ -47,6 +47,7 @@ HostWindow::HostWindow(GtkHost& host, HWND hwnd)
     g_signal_connect(m_window, "key-press-event", G_CALLBACK(OnKey), this);
     g_signal_connect(m_window, "key-release-event", G_CALLBACK(OnKey), this);
     g_signal_connect(m_window, "delete-event", G_CALLBACK(OnDelete), this);
+    g_signal_connect(m_window, "notify::is-active", G_CALLBACK(OnActiveChanged), this);
 
     m_overlay = gtk_overlay_new();
     g_signal_connect(m_overlay, "get-child-position", G_CALLBACK(OnChildPosition), this);
@@ -331,6 +332,12 @@ int HostWindow::OnKey(GtkWidget*, void* event, void* self)
         return FALSE;
     window->m_host.KeyEvent(event);
     return TRUE;
+}
+
+void HostWindow::OnActiveChanged(GtkWidget*, void*, void* self)
+{
+    // The desktop's keyboard came or went: the input method follows it.
+    static_cast<HostWindow*>(self)->m_host.FollowFocus();
 }
 
 int HostWindow::OnDelete(GtkWidget*, void*, void* self)

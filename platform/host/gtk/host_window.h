@@ -63,6 +63,7 @@ private:
     static int OnCrossing(GtkWidget* widget, void* event, void* self);
     static int OnKey(GtkWidget* widget, void* event, void* self);
     static int OnDelete(GtkWidget* widget, void* event, void* self);
+    static void OnActiveChanged(GtkWidget* widget, void* property, void* self);
     static int OnChildPosition(GtkWidget* overlay, GtkWidget* child, void* allocation, void* self);
 
     GtkHost& m_host;

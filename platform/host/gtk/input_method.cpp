@@ -44,6 +44,15 @@ void InputMethod::Follow(HWND edit, GdkWindow* client)
         gtk_im_context_focus_in(m_context);
 }
 
+void InputMethod::SetPassword(bool password)
+{
+    GtkInputPurpose purpose = password ? GTK_INPUT_PURPOSE_PASSWORD : GTK_INPUT_PURPOSE_FREE_FORM;
+    GtkInputPurpose now = GTK_INPUT_PURPOSE_FREE_FORM;
+    g_object_get(m_context, "input-purpose", &now, nullptr);
+    if (now != purpose)
+        g_object_set(m_context, "input-purpose", purpose, nullptr);
+}
+
 void InputMethod::SetCaret(const RECT& caret)
 {
     if (!m_client || caret == m_caret)

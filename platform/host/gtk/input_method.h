@@ -25,6 +25,8 @@ public:
     HWND Edit() const { return m_edit; }
     // Where the caret stands, in the client window's coordinates; the candidate window opens there.
     void SetCaret(const RECT& caret);
+    // Tells the toolkit whether the focused field is a password (the method is not engaged there).
+    void SetPassword(bool password);
     // Offers a key event to the method. False when the key goes on to the layer as a key.
     bool Take(GdkEventKey* event);
 

@@ -221,6 +221,71 @@ TEST_F(GtkHostWindowsTest, AnInputMethodsComposedTextReachesTheFocusedEditAsChar
     })) << text.GetString();
 }
 
+// Key-ups of Space an edit got, counted behind its own procedure: the end of a typed sequence.
+int g_spaceUps = 0;
+WNDPROC g_editProc = nullptr;
+
+LRESULT CountSpaceUps(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_KEYUP && wParam == VK_SPACE)
+        ++g_spaceUps;
+    return CallWindowProc(g_editProc, hwnd, message, wParam, lParam);
+}
+
+TEST_F(GtkHostWindowsTest, APasswordOrReadOnlyEditNeverTakesComposedText)
+{
+    struct Case {
+        const char* what;
+        DWORD style;
+        const char* typed;
+    };
+    const Case cases[] = {
+        { "password", ES_PASSWORD, "4e2d " },
+        { "read-only", ES_READONLY, "" },
+    };
+    for (const Case& c : cases) {
+        HWND edit = CreateWindowEx(
+            0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | c.style, 10, 100, 200, 24, m_frame, 3, nullptr);
+        ASSERT_NE(edit, nullptr);
+        g_editProc = reinterpret_cast<WNDPROC>(SetWindowLongPtr(edit, GWLP_WNDPROC, LONG_PTR(&CountSpaceUps)));
+        g_spaceUps = 0;
+        m_field = edit;
+        FocusField();
+        // Without the method the keys arrive as keys: the code's digits and letters, no character composed.
+        ASSERT_TRUE(Xdo("key ctrl+shift+u 4 e 2 d space"));
+        EXPECT_TRUE(WaitUntil([&] { return g_spaceUps == 1; })) << c.what;
+        CString text;
+        GetWindowText(edit, text);
+        EXPECT_EQ(text, c.typed) << c.what;
+        DestroyWindow(edit);
+    }
+}
+
+TEST_F(GtkHostWindowsTest, TheInputMethodLetsGoOfACompositionWhenTheKeyboardGoesToAnotherWindow)
+{
+    HWND edit = CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 100, 200, 24, m_frame, 3, nullptr);
+    ASSERT_NE(edit, nullptr);
+    m_field = edit;
+    FocusField();
+    ASSERT_TRUE(Xdo("key ctrl+shift+u 4 e"));
+    // Another program takes the keyboard, and gives it back.
+    GtkWidget* other = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_move(GTK_WINDOW(other), 500, 400);
+    gtk_widget_show(other);
+    gtk_window_present(GTK_WINDOW(other));
+    EXPECT_TRUE(WaitUntil([&] { return gtk_window_is_active(GTK_WINDOW(other)); }));
+    gtk_window_present(Host().WindowOf(m_frame));
+    ASSERT_TRUE(WaitForKeyboard(m_frame));
+    gtk_widget_destroy(other);
+    // The code begun before is gone: what follows is typed as it stands.
+    ASSERT_TRUE(Xdo("key 2 d space"));
+    CString text;
+    EXPECT_TRUE(WaitUntil([&] {
+        GetWindowText(edit, text);
+        return text == "2d ";
+    })) << text.GetString();
+}
+
 // The Alt keys a program's filter took, in order.
 std::vector<UINT> g_filtered;
 
