@@ -310,5 +310,13 @@ constexpr UINT ILD_TRANSPARENT = 0x0001;
 constexpr UINT ILD_MASK = 0x0010;
 
 // Hooks.
+constexpr int WH_GETMESSAGE = 3;
 constexpr int WH_KEYBOARD = 2;
+constexpr int WH_CALLWNDPROC = 4;
+constexpr int WH_CBT = 5;
+constexpr int WH_MOUSE = 7;
 constexpr int HC_ACTION = 0;
+constexpr int HCBT_ACTIVATE = 5;
+constexpr int HCBT_CREATEWND = 3;
+constexpr int HCBT_DESTROYWND = 4;
+constexpr int HCBT_SETFOCUS = 9;

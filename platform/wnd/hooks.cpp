@@ -1,10 +1,11 @@
-// Keyboard hooks of the user-interface thread: a chain of procedures, the latest first, that sees each
-// key message as the queue gives it out; and the program's hot keys.
+// Hooks of the user-interface thread: a chain of procedures per kind, the latest first (the keyboard's
+// and the mouse's see each message as the queue gives it out); and the program's hot keys.
 
 #include "platform/wnd/window_system.h"
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace wnd {
 
@@ -13,20 +14,60 @@ namespace {
 // The procedure after hook in the chain; nullptr at the end (or for a hook not in the chain).
 HOOKPROC NextAfter(const System& s, HHOOK hook)
 {
-    const auto& chain = s.keyboardHooks;
-    auto it = std::find_if(chain.begin(), chain.end(), [&](const auto& entry) { return entry.first == hook; });
-    return it != chain.end() && it + 1 != chain.end() ? (it + 1)->second : nullptr;
+    for (const auto& [kind, chain] : s.hooks) {
+        auto it = std::find_if(chain.begin(), chain.end(), [&](const auto& entry) { return entry.first == hook; });
+        if (it != chain.end())
+            return it + 1 != chain.end() ? (it + 1)->second : nullptr;
+    }
+    return nullptr;
+}
+
+bool IsKeyMessage(UINT message)
+{
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+}
+
+bool IsMouseMessage(UINT message)
+{
+    return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
+        || (message >= WM_NCMOUSEMOVE && message <= WM_NCMBUTTONDBLCLK);
 }
 
 } // namespace
 
-bool KeyboardHooksTake(const MSG& msg)
+LRESULT CallHooks(int kind, int code, WPARAM wParam, LPARAM lParam)
 {
-    System& s = Sys();
-    if (s.keyboardHooks.empty())
-        return false;
-    HOOKPROC first = s.keyboardHooks.front().second;
-    return first(HC_ACTION, msg.wParam, msg.lParam) != 0;
+    System* s = SysIfAny();
+    if (!s)
+        return 0;
+    auto chain = s->hooks.find(kind);
+    if (chain == s->hooks.end() || chain->second.empty())
+        return 0;
+    // The hooks that announce sends and window changes are not called again from inside themselves.
+    bool guarded = kind == WH_CALLWNDPROC || kind == WH_CBT;
+    thread_local unsigned running = 0;
+    unsigned bit = 1u << unsigned(kind);
+    if (guarded && (running & bit))
+        return 0;
+    HOOKPROC first = chain->second.front().second;
+    if (!guarded)
+        return first(code, wParam, lParam);
+    running |= bit;
+    LRESULT answer = first(code, wParam, lParam);
+    running &= ~bit;
+    return answer;
+}
+
+bool HooksTake(MSG& msg)
+{
+    if (IsKeyMessage(msg.message))
+        return CallHooks(WH_KEYBOARD, HC_ACTION, msg.wParam, msg.lParam) != 0;
+    if (IsMouseMessage(msg.message)) {
+        bool client = msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST;
+        MOUSEHOOKSTRUCT mouse { msg.pt, msg.hwnd, client ? UINT(HTCLIENT) : UINT(msg.wParam), 0 };
+        return CallHooks(WH_MOUSE, HC_ACTION, msg.message, LPARAM(&mouse)) != 0;
+    }
+    return false;
 }
 
 UINT ModifiersHeld()
@@ -88,10 +129,13 @@ DWORD GetCurrentThreadId() { return DWORD(std::hash<std::thread::id> {}(std::thi
 HHOOK SetWindowsHookEx(int hookId, HOOKPROC proc, void*, DWORD threadId)
 {
     System* s = SysIfAny();
-    if (!s || hookId != WH_KEYBOARD || !proc || !IsUiThread() || (threadId != 0 && threadId != GetCurrentThreadId()))
+    constexpr int kKinds[] = { WH_KEYBOARD, WH_MOUSE, WH_GETMESSAGE, WH_CALLWNDPROC, WH_CBT };
+    bool known = std::find(std::begin(kKinds), std::end(kKinds), hookId) != std::end(kKinds);
+    if (!s || !known || !proc || !IsUiThread() || (threadId != 0 && threadId != GetCurrentThreadId()))
         return nullptr;
     auto hook = reinterpret_cast<HHOOK>(s->nextHook++);
-    s->keyboardHooks.insert(s->keyboardHooks.begin(), { hook, proc });
+    auto& chain = s->hooks[hookId];
+    chain.insert(chain.begin(), { hook, proc });
     return hook;
 }
 
@@ -105,5 +149,10 @@ LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam)
 BOOL UnhookWindowsHookEx(HHOOK hook)
 {
     System* s = SysIfAny();
-    return s && std::erase_if(s->keyboardHooks, [&](const auto& entry) { return entry.first == hook; }) ? TRUE : FALSE;
+    if (!s)
+        return FALSE;
+    for (auto& [kind, chain] : s->hooks)
+        if (std::erase_if(chain, [&](const auto& entry) { return entry.first == hook; }))
+            return TRUE;
+    return FALSE;
 }

@@ -143,14 +143,14 @@ bool PeekOne(MSG& msg)
     for (;;) {
         if (!PeekUnhooked(msg))
             return false;
-        // Keyboard hooks see each key message as it is taken from the queue, and may discard it; the
-        // key-down of a hot key comes out as the hot key's message.
-        if (!IsKeyMessage(msg.message))
-            return true;
-        if (!KeyboardHooksTake(msg)) {
+        // Keyboard and mouse hooks see each of their messages as it is taken from the queue, and may
+        // discard it; the key-down of a hot key comes out as the hot key's message.
+        if (HooksTake(msg))
+            continue;
+        if (IsKeyMessage(msg.message))
             TakeHotKey(msg);
-            return true;
-        }
+        CallHooks(WH_GETMESSAGE, HC_ACTION, PM_REMOVE, LPARAM(&msg));
+        return true;
     }
 }
 
@@ -289,7 +289,10 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     Window* w = Find(hwnd);
     if (!w || w == &s->desktop)
         return 0;
-    return CallProc(*w, message, wParam, lParam);
+    CWPSTRUCT sent { lParam, wParam, message, hwnd };
+    CallHooks(WH_CALLWNDPROC, HC_ACTION, 1, LPARAM(&sent));
+    w = Find(hwnd);
+    return w ? CallProc(*w, message, wParam, lParam) : 0;
 }
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -60,6 +60,25 @@ struct TRACKMOUSEEVENT {
     DWORD dwHoverTime { 0 };
 };
 
+struct MOUSEHOOKSTRUCT {
+    POINT pt {};
+    HWND hwnd { nullptr };
+    UINT wHitTestCode { 0 };
+    UINT_PTR dwExtraInfo { 0 };
+};
+
+struct CWPSTRUCT {
+    LPARAM lParam { 0 };
+    WPARAM wParam { 0 };
+    UINT message { 0 };
+    HWND hwnd { nullptr };
+};
+
+struct CBT_CREATEWND {
+    CREATESTRUCT* lpcs { nullptr };
+    HWND hwndInsertAfter { nullptr };
+};
+
 struct NMHDR {
     HWND hwndFrom { nullptr };
     UINT_PTR idFrom { 0 };
@@ -378,10 +397,16 @@ constexpr UINT RDW_FRAME = 0x0400;
 constexpr UINT RDW_UPDATENOW = 0x0100;
 constexpr UINT RDW_ALLCHILDREN = 0x0080;
 
-// Keyboard hooks (WH_KEYBOARD) of the user-interface thread: each key-down and key-up message taken from
-// the queue, typed or replayed, Print Screen included, is first given to the latest hook as (HC_ACTION,
-// virtual key, the message's lParam); a non-zero answer discards the message. A hook passes the key on
-// with CallNextHookEx. threadId 0 or the calling thread's id; the calling thread must own the windows.
+// Hooks of the user-interface thread, the latest first; a hook passes on with CallNextHookEx. threadId 0
+// or the calling thread's id; the calling thread must own the windows.
+// WH_KEYBOARD: each key-down and key-up message taken from the queue, typed or replayed, Print Screen
+// included, as (HC_ACTION, virtual key, the message's lParam); a non-zero answer discards the message.
+// WH_MOUSE: each mouse message taken from the queue, as (HC_ACTION, message, MOUSEHOOKSTRUCT*); a non-zero
+// answer discards it. WH_GETMESSAGE: each message GetMessage or PeekMessage gives out, as (HC_ACTION,
+// PM_REMOVE or PM_NOREMOVE, MSG*), which the hook may change. WH_CALLWNDPROC: each sent message before
+// its window's procedure, as (HC_ACTION, 1, CWPSTRUCT*). WH_CBT: HCBT_CREATEWND (the new window,
+// CBT_CREATEWND*) before WM_NCCREATE, HCBT_DESTROYWND (the window, 0), HCBT_ACTIVATE (the window, 0) and
+// HCBT_SETFOCUS (the window, the one losing the focus); a non-zero answer prevents what is announced.
 HHOOK SetWindowsHookEx(int hookId, HOOKPROC proc, void* instance, DWORD threadId);
 LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 BOOL UnhookWindowsHookEx(HHOOK hook);

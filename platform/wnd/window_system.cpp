@@ -333,6 +333,8 @@ void Activate(Window* w, WORD how)
     HWND next = w ? w->handle : nullptr;
     if (s.active == next)
         return;
+    if (next && CallHooks(WH_CBT, HCBT_ACTIVATE, WPARAM(next), 0))
+        return;
     HWND old = s.active;
     s.active = next;
     if (Find(old)) {
@@ -488,7 +490,10 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     if (CreationHook hook = std::exchange(t_creationHook, nullptr))
         hook(hwnd, std::exchange(t_creationContext, nullptr));
     CREATESTRUCT create { param, id, parent, height, width, y, x, style, windowName, className, exStyle };
-    if (!SendMessage(hwnd, WM_NCCREATE, 0, LPARAM(&create)) || SendMessage(hwnd, WM_CREATE, 0, LPARAM(&create)) == -1) {
+    CBT_CREATEWND announced { &create, HWND_TOP };
+    if (CallHooks(WH_CBT, HCBT_CREATEWND, WPARAM(hwnd), LPARAM(&announced))
+        || !SendMessage(hwnd, WM_NCCREATE, 0, LPARAM(&create))
+        || SendMessage(hwnd, WM_CREATE, 0, LPARAM(&create)) == -1) {
         DestroyWindow(hwnd);
         return nullptr;
     }
@@ -552,6 +557,8 @@ BOOL DestroyWindow(HWND hwnd)
 {
     Window* w = Find(hwnd);
     if (!w || w->destroying || w == &Sys().desktop)
+        return FALSE;
+    if (CallHooks(WH_CBT, HCBT_DESTROYWND, WPARAM(hwnd), 0))
         return FALSE;
     System& s = Sys();
     // Owned windows go first.
@@ -996,6 +1003,9 @@ HWND SetFocus(HWND hwnd)
     HWND old = s->focus;
     Window* w = Find(hwnd);
     if (hwnd && (!w || w == &s->desktop))
+        return nullptr;
+    // Only a window given the focus is announced: the focus always leaves a window being destroyed.
+    if (hwnd && hwnd != old && CallHooks(WH_CBT, HCBT_SETFOCUS, WPARAM(hwnd), LPARAM(old)))
         return nullptr;
     if (w) {
         Window* top = TopLevelOf(w);

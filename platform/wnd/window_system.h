@@ -167,8 +167,8 @@ public:
     LastClick lastClick;
     HCURSOR currentCursor { nullptr };
     int cursorCount { 0 };
-    // Keyboard hooks of the user-interface thread, the latest first.
-    std::vector<std::pair<HHOOK, HOOKPROC>> keyboardHooks;
+    // Hooks of the user-interface thread by kind, each chain the latest first.
+    std::map<int, std::vector<std::pair<HHOOK, HOOKPROC>>> hooks;
     std::uintptr_t nextHook { 1 };
     // Hot keys: the window, its id, the modifiers and the key.
     struct HotKey {
@@ -229,8 +229,10 @@ std::optional<DWORD> NextDeadline();
 
 // Input.
 bool ConvertInput(const RawInput& in, MSG& msg);
-// Offers a key message to the keyboard hooks of the thread; true when they discard it.
-bool KeyboardHooksTake(const MSG& msg);
+// Gives an event to the first hook of a kind (0 when there is none). The queue's hooks come together in
+// HooksTake: true when a keyboard or mouse hook discards the message.
+LRESULT CallHooks(int kind, int code, WPARAM wParam, LPARAM lParam);
+bool HooksTake(MSG& msg);
 // Turns the key-down of a registered hot key into its WM_HOTKEY; true when it did.
 bool TakeHotKey(MSG& msg);
 void CheckTracking();

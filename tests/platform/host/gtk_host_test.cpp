@@ -3,6 +3,7 @@
 #include "platform/gfx/sys_colors.h"
 #include "platform/wnd/cwinapp.h"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -272,9 +273,14 @@ TEST_F(GtkHostWindowsTest, TheInputMethodLetsGoOfACompositionWhenTheKeyboardGoes
     GtkWidget* other = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_move(GTK_WINDOW(other), 500, 400);
     gtk_widget_show(other);
-    gtk_window_present(GTK_WINDOW(other));
+    ASSERT_TRUE(WaitUntil([&] { return gtk_widget_get_mapped(other) != FALSE; }));
+    gdk_display_sync(gdk_display_get_default());
+    auto focusOn = [](GtkWindow* window) {
+        return Xdo("windowfocus " + std::to_string(gdk_x11_window_get_xid(gtk_widget_get_window(GTK_WIDGET(window)))));
+    };
+    ASSERT_TRUE(focusOn(GTK_WINDOW(other)));
     EXPECT_TRUE(WaitUntil([&] { return gtk_window_is_active(GTK_WINDOW(other)); }));
-    gtk_window_present(Host().WindowOf(m_frame));
+    ASSERT_TRUE(focusOn(Host().WindowOf(m_frame)));
     ASSERT_TRUE(WaitForKeyboard(m_frame));
     gtk_widget_destroy(other);
     // The code begun before is gone: what follows is typed as it stands.

@@ -1,5 +1,7 @@
 #include "tests/platform/wnd/recorder.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,6 +131,155 @@ TEST_F(HookTest, AHotKeyComesToItsWindowInPlaceOfTheKeyDownWithExactlyItsModifie
     host.KeyUp(VK_CONTROL);
     EXPECT_EQ(recorder.Count(top, WM_KEYDOWN), 3);
     EXPECT_EQ(recorder.log.size(), 6u);
+}
+
+// What the hooks of the other kinds heard: the kind, the code, wParam, and the message and window the
+// event is about.
+struct Heard {
+    int kind { 0 };
+    int code { 0 };
+    WPARAM wParam { 0 };
+    UINT message { 0 };
+    HWND hwnd { nullptr };
+    friend bool operator==(const Heard&, const Heard&) = default;
+};
+
+std::vector<Heard> g_heard;
+int g_refusedCbt = -1;
+bool g_eatPresses = false;
+constexpr UINT kPosted = WM_USER + 1;
+constexpr UINT kSent = WM_USER + 2;
+
+LRESULT MouseHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* mouse = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
+    if (wParam != WM_MOUSEMOVE)
+        g_heard.push_back({ WH_MOUSE, code, wParam, UINT(wParam), mouse->hwnd });
+    return g_eatPresses && wParam == WM_LBUTTONDOWN;
+}
+
+LRESULT GetMessageHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    auto* msg = reinterpret_cast<MSG*>(lParam);
+    if (msg->message == kPosted) {
+        g_heard.push_back({ WH_GETMESSAGE, code, wParam, msg->message, msg->hwnd });
+        msg->wParam = 42;
+    }
+    return 0;
+}
+
+LRESULT CallWndProcHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (sent->message == kSent)
+        g_heard.push_back({ WH_CALLWNDPROC, code, wParam, sent->message, sent->hwnd });
+    return 0;
+}
+
+LRESULT CbtHook(int code, WPARAM wParam, LPARAM)
+{
+    g_heard.push_back({ WH_CBT, code, wParam, 0, HWND(wParam) });
+    return code == g_refusedCbt;
+}
+
+TEST_F(HookTest, MouseGetMessageCallWndProcAndCbtHooksHearTheirEventsAndMayStopThem)
+{
+    HWND child = Child(top, RECT { 10, 10, 60, 60 });
+    recorder.watched = { WM_LBUTTONDOWN, WM_LBUTTONUP, kPosted, kSent };
+    struct Case {
+        const char* what;
+        int kind;
+        HOOKPROC proc;
+        std::function<void()> act;
+        std::function<std::vector<Heard>()> expected;
+        std::vector<UINT> childGot;
+    };
+    HWND made = nullptr;
+    const Case cases[] = {
+        { "mouse", WH_MOUSE, MouseHook,
+            [&] {
+                host.Click(POINT { 20, 20 });
+            },
+            [&] {
+                return std::vector<Heard> { { WH_MOUSE, HC_ACTION, WM_LBUTTONDOWN, WM_LBUTTONDOWN, child },
+                    { WH_MOUSE, HC_ACTION, WM_LBUTTONUP, WM_LBUTTONUP, child } };
+            },
+            { WM_LBUTTONDOWN, WM_LBUTTONUP } },
+        { "mouse, eating presses", WH_MOUSE, MouseHook,
+            [&] {
+                g_eatPresses = true;
+                host.Click(POINT { 20, 20 });
+                g_eatPresses = false;
+            },
+            [&] {
+                return std::vector<Heard> { { WH_MOUSE, HC_ACTION, WM_LBUTTONDOWN, WM_LBUTTONDOWN, child },
+                    { WH_MOUSE, HC_ACTION, WM_LBUTTONUP, WM_LBUTTONUP, child } };
+            },
+            { WM_LBUTTONUP } },
+        { "get message", WH_GETMESSAGE, GetMessageHook,
+            [&] {
+                PostMessage(child, kPosted, 7, 0);
+                host.Pump();
+            },
+            [&] {
+                return std::vector<Heard> { { WH_GETMESSAGE, HC_ACTION, PM_REMOVE, kPosted, child } };
+            },
+            { kPosted } },
+        { "call window procedure", WH_CALLWNDPROC, CallWndProcHook, [&] { SendMessage(child, kSent, 3, 0); },
+            [&] {
+                return std::vector<Heard> { { WH_CALLWNDPROC, HC_ACTION, 1, kSent, child } };
+            },
+            { kSent } },
+        { "cbt", WH_CBT, CbtHook,
+            [&] {
+                made = Child(top, RECT { 100, 10, 150, 60 });
+                SetFocus(made);
+                DestroyWindow(made);
+            },
+            [&] {
+                return std::vector<Heard> { { WH_CBT, HCBT_CREATEWND, WPARAM(made), 0, made },
+                    { WH_CBT, HCBT_SETFOCUS, WPARAM(made), 0, made },
+                    { WH_CBT, HCBT_DESTROYWND, WPARAM(made), 0, made } };
+            },
+            {} },
+    };
+    for (const Case& c : cases) {
+        SetFocus(top);
+        host.Advance(1000);
+        g_heard.clear();
+        recorder.log.clear();
+        HHOOK hook = SetWindowsHookEx(c.kind, c.proc, nullptr, 0);
+        ASSERT_NE(hook, nullptr) << c.what;
+        c.act();
+        UnhookWindowsHookEx(hook);
+        EXPECT_EQ(g_heard, c.expected()) << c.what;
+        EXPECT_EQ(recorder.MessagesOf(child), c.childGot) << c.what;
+    }
+    // The posted message came with what the hook made of it.
+    recorder.log.clear();
+    HHOOK hook = SetWindowsHookEx(WH_GETMESSAGE, GetMessageHook, nullptr, 0);
+    PostMessage(child, kPosted, 7, 0);
+    host.Pump();
+    UnhookWindowsHookEx(hook);
+    ASSERT_EQ(recorder.log.size(), 1u);
+    EXPECT_EQ(recorder.log[0].wParam, 42u);
+}
+
+TEST_F(HookTest, ACbtHookMayRefuseAWindowTheFocusOrTheEnd)
+{
+    HWND child = Child(top, RECT { 10, 10, 60, 60 });
+    HHOOK hook = SetWindowsHookEx(WH_CBT, CbtHook, nullptr, 0);
+    g_refusedCbt = HCBT_SETFOCUS;
+    SetFocus(top);
+    EXPECT_EQ(SetFocus(child), nullptr);
+    EXPECT_EQ(GetFocus(), top);
+    g_refusedCbt = HCBT_DESTROYWND;
+    EXPECT_FALSE(DestroyWindow(child));
+    EXPECT_TRUE(IsWindow(child));
+    g_refusedCbt = HCBT_CREATEWND;
+    EXPECT_EQ(Child(top, RECT { 100, 10, 150, 60 }), nullptr);
+    g_refusedCbt = -1;
+    UnhookWindowsHookEx(hook);
 }
 
 } // namespace
