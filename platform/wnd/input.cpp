@@ -516,3 +516,78 @@ void mouse_event(DWORD flags, DWORD dx, DWORD dy, DWORD, UINT_PTR)
     if (flags & MOUSEEVENTF_RIGHTUP)
         send(RawInput::Kind::Up, 1);
 }
+
+UINT SendInput(UINT count, const INPUT* inputs, int size)
+{
+    if (!inputs || size != int(sizeof(INPUT)))
+        return 0;
+    for (UINT i = 0; i < count; ++i) {
+        const INPUT& in = inputs[i];
+        if (in.type == INPUT_MOUSE) {
+            mouse_event(in.mi.dwFlags, DWORD(in.mi.dx), DWORD(in.mi.dy), in.mi.mouseData, in.mi.dwExtraInfo);
+        } else if (in.ki.dwFlags & KEYEVENTF_UNICODE) {
+            if (!(in.ki.dwFlags & KEYEVENTF_KEYUP))
+                QueueCharacter(char32_t(in.ki.wScan));
+        } else {
+            keybd_event(BYTE(in.ki.wVk), BYTE(in.ki.wScan), in.ki.dwFlags, in.ki.dwExtraInfo);
+        }
+    }
+    return count;
+}
+
+namespace {
+
+// The scan codes of a US keyboard's keys (the extended ones share the codes of the keypad's).
+struct ScanCode {
+    UINT vk;
+    UINT scan;
+};
+constexpr ScanCode kScanCodes[] = { { VK_ESCAPE, 0x01 }, { '1', 0x02 }, { '2', 0x03 }, { '3', 0x04 }, { '4', 0x05 },
+    { '5', 0x06 }, { '6', 0x07 }, { '7', 0x08 }, { '8', 0x09 }, { '9', 0x0A }, { '0', 0x0B }, { VK_OEM_MINUS, 0x0C },
+    { VK_OEM_PLUS, 0x0D }, { VK_BACK, 0x0E }, { VK_TAB, 0x0F }, { 'Q', 0x10 }, { 'W', 0x11 }, { 'E', 0x12 },
+    { 'R', 0x13 }, { 'T', 0x14 }, { 'Y', 0x15 }, { 'U', 0x16 }, { 'I', 0x17 }, { 'O', 0x18 }, { 'P', 0x19 },
+    { VK_OEM_4, 0x1A }, { VK_OEM_6, 0x1B }, { VK_RETURN, 0x1C }, { VK_CONTROL, 0x1D }, { 'A', 0x1E }, { 'S', 0x1F },
+    { 'D', 0x20 }, { 'F', 0x21 }, { 'G', 0x22 }, { 'H', 0x23 }, { 'J', 0x24 }, { 'K', 0x25 }, { 'L', 0x26 },
+    { VK_OEM_1, 0x27 }, { VK_OEM_7, 0x28 }, { VK_OEM_3, 0x29 }, { VK_SHIFT, 0x2A }, { VK_OEM_5, 0x2B }, { 'Z', 0x2C },
+    { 'X', 0x2D }, { 'C', 0x2E }, { 'V', 0x2F }, { 'B', 0x30 }, { 'N', 0x31 }, { 'M', 0x32 }, { VK_OEM_COMMA, 0x33 },
+    { VK_OEM_PERIOD, 0x34 }, { VK_OEM_2, 0x35 }, { VK_RSHIFT, 0x36 }, { VK_MULTIPLY, 0x37 }, { VK_MENU, 0x38 },
+    { VK_SPACE, 0x39 }, { VK_CAPITAL, 0x3A }, { VK_F1, 0x3B }, { VK_F2, 0x3C }, { VK_F3, 0x3D }, { VK_F4, 0x3E },
+    { VK_F5, 0x3F }, { VK_F6, 0x40 }, { VK_F7, 0x41 }, { VK_F8, 0x42 }, { VK_F9, 0x43 }, { VK_F10, 0x44 },
+    { VK_HOME, 0x47 }, { VK_UP, 0x48 }, { VK_PRIOR, 0x49 }, { VK_SUBTRACT, 0x4A }, { VK_LEFT, 0x4B },
+    { VK_RIGHT, 0x4D }, { VK_ADD, 0x4E }, { VK_END, 0x4F }, { VK_DOWN, 0x50 }, { VK_NEXT, 0x51 }, { VK_INSERT, 0x52 },
+    { VK_DELETE, 0x53 }, { VK_F11, 0x57 }, { VK_F12, 0x58 } };
+
+} // namespace
+
+UINT MapVirtualKey(UINT code, UINT mapType)
+{
+    for (const ScanCode& key : kScanCodes) {
+        if (mapType == MAPVK_VK_TO_VSC && key.vk == code)
+            return key.scan;
+        if (mapType == MAPVK_VSC_TO_VK && key.scan == code)
+            return key.vk;
+    }
+    if (mapType != MAPVK_VK_TO_CHAR)
+        return 0;
+    if (code >= 'A' && code <= 'Z')
+        return code;
+    return UINT(CharacterOf(code, std::array<BYTE, 256> {}));
+}
+
+BOOL GetGUIThreadInfo(DWORD threadId, GUITHREADINFO* info)
+{
+    System* s = SysIfAny();
+    if (!s || !info || (threadId != 0 && threadId != GetCurrentThreadId()))
+        return FALSE;
+    *info = GUITHREADINFO {};
+    info->hwndActive = s->active;
+    info->hwndFocus = s->focus;
+    info->hwndCapture = s->capture;
+    info->hwndMenuOwner = s->menuOwner;
+    info->hwndMoveSize = s->moving;
+    info->hwndCaret = s->caretOwner;
+    info->rcCaret = s->caretRect;
+    info->flags = (s->menuOwner ? GUI_INMENUMODE | GUI_POPUPMENUMODE : 0) | (s->moving ? GUI_INMOVESIZE : 0)
+        | (s->caretOwner ? GUI_CARETBLINKING : 0);
+    return TRUE;
+}

@@ -138,6 +138,10 @@ bool PeekUnhooked(MSG& msg)
 
 bool PeekOne(MSG& msg)
 {
+    if (System& s = Sys(); s.held) {
+        msg = *std::exchange(s.held, std::nullopt);
+        return true;
+    }
     RunTasks();
     CheckTracking();
     for (;;) {
@@ -180,7 +184,7 @@ void WaitForMessages()
     System& s = Sys();
     {
         std::lock_guard lock(s.queueMutex);
-        if (!s.tasks.empty() || !s.posted.empty() || !s.input.empty())
+        if (s.held || !s.tasks.empty() || !s.posted.empty() || !s.input.empty())
             return;
     }
     s.host->WaitForWork(NextDeadline());
@@ -326,9 +330,53 @@ BOOL GetMessage(MSG* msg, HWND, UINT, UINT)
     return msg->message != WM_QUIT;
 }
 
-BOOL PeekMessage(MSG* msg, HWND, UINT, UINT, UINT)
+namespace {
+
+bool Matches(const MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax)
 {
-    return msg && SysIfAny() && PeekOne(*msg) ? TRUE : FALSE;
+    bool window = !hwnd || msg.hwnd == hwnd || IsChild(hwnd, msg.hwnd);
+    bool range = (!filterMin && !filterMax) || (msg.message >= filterMin && msg.message <= filterMax);
+    return window && range;
+}
+
+// A posted message that matches, wherever it waits in the queue.
+bool FindPosted(MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove)
+{
+    System& s = Sys();
+    std::lock_guard lock(s.queueMutex);
+    auto it = std::find_if(
+        s.posted.begin(), s.posted.end(), [&](const MSG& m) { return Matches(m, hwnd, filterMin, filterMax); });
+    if (it == s.posted.end())
+        return false;
+    msg = *it;
+    if (remove)
+        s.posted.erase(it);
+    return true;
+}
+
+} // namespace
+
+BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove)
+{
+    System* s = SysIfAny();
+    if (!msg || !s)
+        return FALSE;
+    bool removing = (remove & PM_REMOVE) != 0;
+    bool filtered = hwnd || filterMin || filterMax;
+    bool heldMatches = s->held && Matches(*s->held, hwnd, filterMin, filterMax);
+    if (filtered && !heldMatches && FindPosted(*msg, hwnd, filterMin, filterMax, removing))
+        return TRUE;
+    MSG next;
+    if (!PeekOne(next))
+        return FALSE;
+    bool matches = Matches(next, hwnd, filterMin, filterMax);
+    // What is only looked at, or does not match, stays first in the queue.
+    if (!removing || !matches)
+        s->held = next;
+    if (!matches)
+        return FALSE;
+    *msg = next;
+    return TRUE;
 }
 
 BOOL WaitMessage()

@@ -79,6 +79,43 @@ struct CBT_CREATEWND {
     HWND hwndInsertAfter { nullptr };
 };
 
+struct MOUSEINPUT {
+    LONG dx { 0 };
+    LONG dy { 0 };
+    DWORD mouseData { 0 };
+    DWORD dwFlags { 0 };
+    DWORD time { 0 };
+    UINT_PTR dwExtraInfo { 0 };
+};
+
+struct KEYBDINPUT {
+    WORD wVk { 0 };
+    WORD wScan { 0 };
+    DWORD dwFlags { 0 };
+    DWORD time { 0 };
+    UINT_PTR dwExtraInfo { 0 };
+};
+
+struct INPUT {
+    DWORD type { 0 };
+    union {
+        MOUSEINPUT mi;
+        KEYBDINPUT ki;
+    };
+};
+
+struct GUITHREADINFO {
+    DWORD cbSize { sizeof(GUITHREADINFO) };
+    DWORD flags { 0 };
+    HWND hwndActive { nullptr };
+    HWND hwndFocus { nullptr };
+    HWND hwndCapture { nullptr };
+    HWND hwndMenuOwner { nullptr };
+    HWND hwndMoveSize { nullptr };
+    HWND hwndCaret { nullptr };
+    RECT rcCaret {};
+};
+
 struct NMHDR {
     HWND hwndFrom { nullptr };
     UINT_PTR idFrom { 0 };
@@ -269,6 +306,16 @@ constexpr UINT_PTR IDC_HELP = 32651;
 // keybd_event and mouse_event.
 constexpr DWORD KEYEVENTF_EXTENDEDKEY = 0x0001;
 constexpr DWORD KEYEVENTF_KEYUP = 0x0002;
+constexpr DWORD KEYEVENTF_UNICODE = 0x0004;
+constexpr DWORD INPUT_MOUSE = 0;
+constexpr DWORD INPUT_KEYBOARD = 1;
+constexpr UINT MAPVK_VK_TO_VSC = 0;
+constexpr UINT MAPVK_VSC_TO_VK = 1;
+constexpr UINT MAPVK_VK_TO_CHAR = 2;
+constexpr DWORD GUI_CARETBLINKING = 0x0001;
+constexpr DWORD GUI_INMOVESIZE = 0x0002;
+constexpr DWORD GUI_INMENUMODE = 0x0004;
+constexpr DWORD GUI_POPUPMENUMODE = 0x0010;
 constexpr DWORD MOUSEEVENTF_MOVE = 0x0001;
 constexpr DWORD MOUSEEVENTF_LEFTDOWN = 0x0002;
 constexpr DWORD MOUSEEVENTF_LEFTUP = 0x0004;
@@ -333,7 +380,10 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
-// Only the whole queue can be looked at (hwnd nullptr, no filter); PM_NOREMOVE is not offered.
+// With a window (it and its children) or a range of messages, PeekMessage finds a posted message that
+// matches anywhere in the queue, else looks at the next message the queue gives (input, painting, a timer)
+// and leaves it first in the queue when it does not match. PM_NOREMOVE leaves what it finds there.
+// GetMessage takes the whole queue.
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove);
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
@@ -375,6 +425,14 @@ int GetSystemMetrics(int index);
 // Input as a device makes it, into the layer's queue, from any thread.
 void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, UINT_PTR extra);
 void mouse_event(DWORD flags, DWORD dx, DWORD dy, DWORD data, UINT_PTR extra);
+// A series of device events, each as keybd_event or mouse_event takes it (MOUSEEVENTF_ABSOLUTE in screen
+// pixels); KEYEVENTF_UNICODE types wScan as a character. Answers how many were queued.
+UINT SendInput(UINT count, const INPUT* inputs, int size);
+// Key codes of a US keyboard: MAPVK_VK_TO_VSC gives a key's scan code, MAPVK_VSC_TO_VK the key of a scan
+// code, MAPVK_VK_TO_CHAR the character the key makes unshifted (letters in capitals); 0 for none.
+UINT MapVirtualKey(UINT code, UINT mapType);
+// The input state of the user-interface thread (threadId 0 or its id).
+BOOL GetGUIThreadInfo(DWORD threadId, GUITHREADINFO* info);
 
 // Painting. Each window keeps its pixels in its own surface; the screen is made of them.
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -162,6 +163,10 @@ public:
     HWND active { nullptr };
     HWND capture { nullptr };
     HWND moving { nullptr };
+    // The owner of the pop-up menu being tracked.
+    HWND menuOwner { nullptr };
+    // A message a look with PM_NOREMOVE took out of the queue: given out again first.
+    std::optional<MSG> held;
     POINT moveLast {};
     Tracking tracking;
     LastClick lastClick;

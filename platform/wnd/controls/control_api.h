@@ -65,6 +65,18 @@ BOOL SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redraw);
 BOOL GetScrollRange(HWND hwnd, int bar, int* minPos, int* maxPos);
 int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw);
 BOOL GetScrollInfo(HWND hwnd, int bar, SCROLLINFO* info);
+// A scroll-bar control's bar (OBJID_CLIENT) in screen coordinates: its rectangle, the arrows' length and
+// the thumb's ends along the bar, from the bar's top or left edge.
+struct SCROLLBARINFO {
+    DWORD cbSize { sizeof(SCROLLBARINFO) };
+    RECT rcScrollBar {};
+    int dxyLineButton { 0 };
+    int xyThumbTop { 0 };
+    int xyThumbBottom { 0 };
+    int reserved { 0 };
+    DWORD rgstate[6] {};
+};
+BOOL GetScrollBarInfo(HWND hwnd, LONG object, SCROLLBARINFO* info);
 
 // The top-left corner of the focused edit's caret, in the edit's client coordinates; FALSE when the focus
 // shows no caret.

@@ -127,6 +127,17 @@ LRESULT ScrollBar::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return SetPos(int(wParam), lParam != 0);
     case SBM_GETPOS:
         return m_pos;
+    case SBM_GETSCROLLBARINFO: {
+        auto* info = reinterpret_cast<SCROLLBARINFO*>(lParam);
+        if (!info)
+            return FALSE;
+        Geometry g = Measure(m_pressed == Part::Thumb ? m_trackPos : m_pos);
+        ::GetWindowRect(Hwnd(), &info->rcScrollBar);
+        info->dxyLineButton = g.arrow;
+        info->xyThumbTop = g.thumbStart;
+        info->xyThumbBottom = g.thumbStart + g.thumbLength;
+        return TRUE;
+    }
     case SBM_SETRANGE:
     case SBM_SETRANGEREDRAW:
         SetRange(int(wParam), int(lParam), message == SBM_SETRANGEREDRAW);
@@ -362,6 +373,12 @@ int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw)
 {
     HWND control = ScrollControl(hwnd, bar);
     return control ? int(SendMessage(control, SBM_SETPOS, WPARAM(pos), redraw)) : 0;
+}
+
+BOOL GetScrollBarInfo(HWND hwnd, LONG object, SCROLLBARINFO* info)
+{
+    HWND control = object == OBJID_CLIENT ? ScrollControl(hwnd, SB_CTL) : nullptr;
+    return control ? BOOL(SendMessage(control, SBM_GETSCROLLBARINFO, 0, LPARAM(info))) : FALSE;
 }
 
 int GetScrollPos(HWND hwnd, int bar)

@@ -39,6 +39,8 @@ BOOL DeleteMenu(HMENU menu, UINT item, UINT flags);
 // Shows a pop-up menu at a screen point (aligned by the TPM_ flags) and runs its own modal loop until the
 // user chooses an item or dismisses the menu (Esc, a press outside it). With TPM_RETURNCMD it returns the
 // chosen command, 0 when dismissed; otherwise it posts WM_COMMAND to owner and returns TRUE for a choice.
-// Without TPM_NONOTIFY owner also gets WM_ENTERMENULOOP, WM_INITMENUPOPUP, WM_MENUSELECT and
-// WM_EXITMENULOOP. TPM_RIGHTBUTTON lets the right button choose as well.
+// Without TPM_NONOTIFY owner also gets WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_MENUSELECT,
+// WM_UNINITMENUPOPUP and WM_EXITMENULOOP. TPM_RIGHTBUTTON lets the right button choose as well.
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* ignored);
+// The screen rectangle of a menu's item (by position) while the menu shows in a pop-up menu.
+BOOL GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, RECT* rect);

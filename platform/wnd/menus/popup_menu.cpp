@@ -23,7 +23,7 @@ constexpr UINT_PTR kHoverTimer = 1;
 // How long the pointer rests on an item before its submenu opens (or another one closes).
 constexpr UINT kHoverDelay = 400;
 
-bool g_tracking = false;
+const PopupMenu* g_current = nullptr;
 
 // A level's window: it paints through the menu and gives it the mouse (the first level holds it).
 class MenuWindow : public Control {
@@ -461,9 +461,11 @@ UINT_PTR PopupMenu::Track(POINT at)
     OpenLevel(m_menu, -1, RECT { at.x, at.y, at.x, at.y });
     HWND first = m_levels.front().window;
     ::SetCapture(first);
+    Sys().menuOwner = m_owner;
     RunModalLoop([&] { return m_done || !::IsWindow(first) || !::IsWindow(m_owner); }, false, nullptr,
         [this](MSG& msg) { return Filter(msg); });
     m_ending = true;
+    Sys().menuOwner = nullptr;
     if (::GetCapture() == first)
         ::ReleaseCapture();
     CloseLevelsFrom(0);
@@ -474,6 +476,21 @@ UINT_PTR PopupMenu::Track(POINT at)
     if (m_pressOutside)
         ReplayPress(*m_pressOutside);
     return m_done ? m_result : 0;
+}
+
+const PopupMenu* PopupMenu::Current() { return g_current; }
+
+bool PopupMenu::ItemRect(HMENU menu, UINT item, RECT* rect) const
+{
+    for (const Level& level : m_levels) {
+        RECT window;
+        if (level.menu != menu || item >= level.rows.size() || !::GetWindowRect(level.window, &window))
+            continue;
+        auto [top, bottom] = level.rows[item];
+        *rect = RECT { window.left + kFrame, window.top + top, window.right - kFrame, window.top + bottom };
+        return true;
+    }
+    return false;
 }
 
 void PopupMenu::PaintLevel(HWND window, CDC& dc)
@@ -528,18 +545,24 @@ using namespace wnd;
 
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*)
 {
-    if (!IsMenu(menu) || !IsWindow(owner) || !IsUiThread() || g_tracking)
+    if (!IsMenu(menu) || !IsWindow(owner) || !IsUiThread() || g_current)
         return FALSE;
-    g_tracking = true;
     UINT_PTR chosen = 0;
     {
         PopupMenu popup(menu, flags, owner);
+        g_current = &popup;
         chosen = popup.Track(POINT { x, y });
+        g_current = nullptr;
     }
-    g_tracking = false;
     if (flags & TPM_RETURNCMD)
         return BOOL(chosen);
     if (chosen)
         PostMessage(owner, WM_COMMAND, MAKEWPARAM(WORD(chosen), 0), 0);
     return chosen ? TRUE : FALSE;
+}
+
+BOOL GetMenuItemRect(HWND, HMENU menu, UINT item, RECT* rect)
+{
+    const PopupMenu* current = PopupMenu::Current();
+    return rect && current && current->ItemRect(menu, item, rect) ? TRUE : FALSE;
 }

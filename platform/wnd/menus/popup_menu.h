@@ -29,6 +29,12 @@ public:
     // dismisses; the chosen command, or 0.
     UINT_PTR Track(POINT at);
 
+    // The screen rectangle of an item of an open level showing menu; false when none shows it.
+    bool ItemRect(HMENU menu, UINT item, RECT* rect) const;
+    HWND Owner() const { return m_owner; }
+    // The menu being tracked now, if any.
+    static const PopupMenu* Current();
+
     // Called by the level windows.
     void PaintLevel(HWND window, CDC& dc);
     void OnMouse(UINT message, POINT screen);

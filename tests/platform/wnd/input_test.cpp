@@ -309,4 +309,70 @@ TEST_F(InputTest, FocusMovesWithKillAndSetFocus)
     EXPECT_EQ(GetFocus(), b);
 }
 
+TEST_F(InputTest, SendInputQueuesKeysCharactersAndClicksAsDevicesWould)
+{
+    HWND target = Child(top, RECT { 10, 10, 60, 60 });
+    SetFocus(target);
+    INPUT inputs[5] {};
+    inputs[0].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = VK_LEFT;
+    inputs[0].ki.dwFlags = KEYEVENTF_EXTENDEDKEY;
+    inputs[1].type = INPUT_KEYBOARD;
+    inputs[1].ki.wScan = 0x4E2D;
+    inputs[1].ki.dwFlags = KEYEVENTF_UNICODE;
+    inputs[2].type = INPUT_MOUSE;
+    inputs[2].mi = MOUSEINPUT { 20, 30, 0, MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, 0, 0 };
+    inputs[3].type = INPUT_MOUSE;
+    inputs[3].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[4].type = INPUT_MOUSE;
+    inputs[4].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    EXPECT_EQ(SendInput(5, inputs, sizeof(INPUT)), 5u);
+    host.Pump();
+    std::vector<test::Noted> expected { { target, WM_KEYDOWN, VK_LEFT, 1 | KF_EXTENDED_BIT },
+        { target, WM_CHAR, 0x4E2D, 1 }, { target, WM_MOUSEMOVE, 0, MAKEPOINTLPARAM(10, 20) },
+        { target, WM_LBUTTONDOWN, MK_LBUTTON, MAKEPOINTLPARAM(10, 20) },
+        { target, WM_LBUTTONUP, 0, MAKEPOINTLPARAM(10, 20) } };
+    EXPECT_EQ(recorder.log, expected);
+}
+
+TEST_F(InputTest, MapVirtualKeyGivesTheScanCodesAndCharactersOfAUsKeyboard)
+{
+    struct Case {
+        UINT code;
+        UINT type;
+        UINT expected;
+    };
+    const Case cases[] = {
+        { 'A', MAPVK_VK_TO_VSC, 0x1E },
+        { VK_RETURN, MAPVK_VK_TO_VSC, 0x1C },
+        { VK_F1, MAPVK_VK_TO_VSC, 0x3B },
+        { VK_LEFT, MAPVK_VK_TO_VSC, 0x4B },
+        { 0x2C, MAPVK_VSC_TO_VK, 'Z' },
+        { 0x39, MAPVK_VSC_TO_VK, VK_SPACE },
+        { 'A', MAPVK_VK_TO_CHAR, 'A' },
+        { VK_OEM_1, MAPVK_VK_TO_CHAR, ';' },
+        { '7', MAPVK_VK_TO_CHAR, '7' },
+        { VK_F1, MAPVK_VK_TO_CHAR, 0 },
+        { 0x7F, MAPVK_VSC_TO_VK, 0 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MapVirtualKey(c.code, c.type), c.expected) << c.code << " " << c.type;
+}
+
+TEST_F(InputTest, GetGuiThreadInfoTellsTheActiveFocusAndCaptureWindows)
+{
+    HWND target = Child(top, RECT { 10, 10, 60, 60 });
+    SetFocus(target);
+    SetCapture(target);
+    GUITHREADINFO info;
+    ASSERT_TRUE(GetGUIThreadInfo(0, &info));
+    EXPECT_EQ(info.hwndActive, top);
+    EXPECT_EQ(info.hwndFocus, target);
+    EXPECT_EQ(info.hwndCapture, target);
+    EXPECT_EQ(info.hwndMenuOwner, nullptr);
+    EXPECT_EQ(info.flags & GUI_INMENUMODE, 0u);
+    ReleaseCapture();
+    EXPECT_FALSE(GetGUIThreadInfo(GetCurrentThreadId() + 1, &info));
+}
+
 } // namespace

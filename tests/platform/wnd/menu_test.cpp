@@ -270,4 +270,27 @@ TEST_F(PopupMenuTest, BottomAlignmentEndsTheMenuAtThePoint)
     }
 }
 
+TEST_F(PopupMenuTest, WhileTheMenuShowsItsItemsHaveRectanglesAndTheThreadIsInMenuMode)
+{
+    HMENU shown = *menu.GetSubMenu(0);
+    RECT first {};
+    RECT second {};
+    GUITHREADINFO info;
+    BOOL chosen = Track(kReturn, [&] {
+        GetMenuItemRect(owner, shown, 0, &first);
+        GetMenuItemRect(owner, shown, 1, &second);
+        GetGUIThreadInfo(0, &info);
+        host.Click(POINT { (second.left + second.right) / 2, (second.top + second.bottom) / 2 });
+    });
+    EXPECT_EQ(chosen, 41002);
+    EXPECT_EQ(first.left, kAt.x + kFrame);
+    EXPECT_EQ(first.top, kAt.y + kFrame);
+    EXPECT_EQ(first.bottom, second.top);
+    EXPECT_EQ(RectHeight(second), kRow);
+    EXPECT_EQ(info.hwndMenuOwner, owner);
+    EXPECT_EQ(info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE), GUI_INMENUMODE | GUI_POPUPMENUMODE);
+    RECT after {};
+    EXPECT_FALSE(GetMenuItemRect(owner, shown, 0, &after));
+}
+
 } // namespace

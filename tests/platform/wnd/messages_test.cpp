@@ -158,4 +158,48 @@ TEST_F(MessagesTest, QuitEndsTheLoopAndIsPostedAgainForTheOuterOne)
     EXPECT_EQ(msg.wParam, 3u);
 }
 
+TEST_F(MessagesTest, PeekMessageFindsWhatItsFilterAsksForAndLeavesWhatItOnlyLooksAt)
+{
+    HWND other = TopLevel(RECT { 200, 0, 300, 100 });
+    HWND child = Child(other, RECT { 0, 0, 10, 10 });
+    struct Step {
+        const char* what;
+        HWND hwnd;
+        UINT filterMin;
+        UINT filterMax;
+        UINT remove;
+        BOOL found;
+        HWND expectedWindow;
+        UINT expectedMessage;
+    };
+    // Nothing waits but what the test posts (the new windows have painted).
+    host.Pump();
+    PostMessage(window, WM_A, 0, 0);
+    PostMessage(child, WM_B, 0, 0);
+    PostMessage(window, WM_C, 0, 0);
+    const Step steps[] = {
+        { "look at the next", nullptr, 0, 0, PM_NOREMOVE, TRUE, window, WM_A },
+        { "look again: still there", nullptr, 0, 0, PM_NOREMOVE, TRUE, window, WM_A },
+        { "a window and its children", other, 0, 0, PM_REMOVE, TRUE, child, WM_B },
+        { "a range", nullptr, WM_C, WM_C, PM_REMOVE, TRUE, window, WM_C },
+        { "nothing of that window is left", other, 0, 0, PM_REMOVE, FALSE, nullptr, 0 },
+        { "take the one looked at", nullptr, 0, 0, PM_REMOVE, TRUE, window, WM_A },
+        { "the queue is empty", nullptr, 0, 0, PM_NOREMOVE, FALSE, nullptr, 0 },
+    };
+    for (const Step& step : steps) {
+        MSG msg {};
+        EXPECT_EQ(PeekMessage(&msg, step.hwnd, step.filterMin, step.filterMax, step.remove), step.found) << step.what;
+        if (step.found) {
+            EXPECT_EQ(msg.hwnd, step.expectedWindow) << step.what;
+            EXPECT_EQ(msg.message, step.expectedMessage) << step.what;
+        }
+    }
+    // A message only looked at is handled once, by the loop that takes it.
+    PostMessage(window, WM_B, 0, 0);
+    MSG msg {};
+    EXPECT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    host.Pump();
+    EXPECT_EQ(recorder.Count(window, WM_B), 1);
+}
+
 } // namespace

@@ -148,4 +148,35 @@ TEST_F(ScrollBarTest, ATrackbarThatAsksBeforeMovingStaysWhenRefused)
     EXPECT_EQ(NotifyCodes(), (std::vector<UINT> { TRBN_THUMBPOSCHANGING, TRBN_THUMBPOSCHANGING }));
 }
 
+TEST_F(ScrollBarTest, ThePartsGetScrollBarInfoReportsAreWhereThePointerFindsThem)
+{
+    HWND bar = Make(WC_SCROLLBAR, "", SBS_VERT, RECT { 100, 100, 117, 270 }, 1004);
+    SetScrollRange(bar, SB_CTL, 0, 10, TRUE);
+    SetScrollPos(bar, SB_CTL, 3, TRUE);
+    SCROLLBARINFO info;
+    ASSERT_TRUE(GetScrollBarInfo(bar, OBJID_CLIENT, &info));
+    EXPECT_EQ(info.rcScrollBar, (RECT { 100, 100, 117, 270 }));
+    EXPECT_EQ(info.dxyLineButton, 17);
+    ASSERT_LT(info.xyThumbTop, info.xyThumbBottom);
+    struct Case {
+        int along;
+        WORD code;
+    };
+    const Case cases[] = {
+        { info.dxyLineButton - 1, SB_LINEUP },
+        { info.dxyLineButton, SB_PAGEUP },
+        { info.xyThumbTop, SB_THUMBTRACK },
+        { info.xyThumbBottom - 1, SB_THUMBTRACK },
+        { info.xyThumbBottom, SB_PAGEDOWN },
+    };
+    for (const Case& c : cases) {
+        host.Advance(1000);
+        recorder.log.clear();
+        host.Click(POINT { 108, 100 + c.along });
+        ASSERT_FALSE(Scrolls(bar).empty()) << c.along;
+        EXPECT_EQ(Scrolls(bar).front().code, c.code) << c.along;
+    }
+    EXPECT_FALSE(GetScrollBarInfo(bar, 0, &info));
+}
+
 } // namespace
