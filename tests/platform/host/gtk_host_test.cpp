@@ -16,6 +16,7 @@ struct Seen {
     HWND hwnd { nullptr };
     UINT message { 0 };
     WPARAM wParam { 0 };
+    LPARAM lParam { 0 };
 };
 
 std::vector<Seen> g_seen;
@@ -42,7 +43,7 @@ bool IsRecorded(UINT message)
 LRESULT RecorderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (IsRecorded(message))
-        g_seen.push_back(Seen { hwnd, message, wParam });
+        g_seen.push_back(Seen { hwnd, message, wParam, lParam });
     if (message == WM_LBUTTONDOWN)
         SetFocus(hwnd);
     if (message == WM_CHAR && wParam >= 0x20) {
@@ -179,24 +180,28 @@ TEST_F(GtkHostWindowsTest, KeysArriveWithTheCodesOfTheKeyboard)
         const char* keys;
         UINT message;
         UINT vk;
+        bool extended;
     };
     for (Case c : {
-             Case { "Return", WM_KEYDOWN, VK_RETURN },
-             Case { "Escape", WM_KEYDOWN, VK_ESCAPE },
-             Case { "F11", WM_KEYDOWN, VK_F11 },
-             Case { "Print", WM_KEYDOWN, VK_SNAPSHOT },
-             Case { "alt+Escape", WM_SYSKEYDOWN, VK_ESCAPE },
-             Case { "shift+Tab", WM_KEYDOWN, VK_TAB },
-             Case { "ctrl+a", WM_KEYDOWN, 'A' },
-             Case { "semicolon", WM_KEYDOWN, VK_OEM_1 },
-             Case { "Delete", WM_KEYDOWN, VK_DELETE },
-             Case { "Left", WM_KEYDOWN, VK_LEFT },
+             Case { "Return", WM_KEYDOWN, VK_RETURN, false },
+             Case { "Escape", WM_KEYDOWN, VK_ESCAPE, false },
+             Case { "F11", WM_KEYDOWN, VK_F11, false },
+             Case { "Print", WM_KEYDOWN, VK_SNAPSHOT, false },
+             Case { "alt+Escape", WM_SYSKEYDOWN, VK_ESCAPE, false },
+             Case { "shift+Tab", WM_KEYDOWN, VK_TAB, false },
+             Case { "ctrl+a", WM_KEYDOWN, 'A', false },
+             Case { "semicolon", WM_KEYDOWN, VK_OEM_1, false },
+             Case { "Delete", WM_KEYDOWN, VK_DELETE, true },
+             Case { "Left", WM_KEYDOWN, VK_LEFT, true },
+             Case { "KP_Enter", WM_KEYDOWN, VK_RETURN, true },
+             Case { "Control_R", WM_KEYDOWN, VK_CONTROL, true },
          }) {
         g_seen.clear();
         ASSERT_TRUE(Xdo(std::string("key ") + c.keys));
         EXPECT_TRUE(WaitUntil([&] {
             std::vector<Seen> got = SeenBy(m_field, c.message);
-            return std::any_of(got.begin(), got.end(), [&](const Seen& s) { return s.wParam == c.vk; });
+            return std::any_of(got.begin(), got.end(),
+                [&](const Seen& s) { return s.wParam == c.vk && ((s.lParam & KF_EXTENDED_BIT) != 0) == c.extended; });
         })) << c.keys;
     }
 }
