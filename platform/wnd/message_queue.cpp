@@ -229,6 +229,11 @@ bool InnermostLoopDone()
 
 void HandleAsInnermostLoop(MSG& msg)
 {
+    bool mouse = msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST;
+    if (mouse && msg.hwnd && msg.hwnd == Sys().mouseTracker) {
+        DispatchMessage(&msg);
+        return;
+    }
     LoopRules rules = RunningLoops().empty() ? LoopRules {} : RunningLoops().back();
     if (rules.filter && *rules.filter && (*rules.filter)(msg))
         return;

@@ -163,6 +163,9 @@ public:
     HWND active { nullptr };
     HWND capture { nullptr };
     HWND moving { nullptr };
+    // A control that tracks the mouse as a modal loop of its own would (a scroll bar's press): its mouse
+    // messages go straight to it, unseen by the running loop's filters and the program's pre-translation.
+    HWND mouseTracker { nullptr };
     // The owner of the pop-up menu being tracked.
     HWND menuOwner { nullptr };
     // A message a look with PM_NOREMOVE took out of the queue: given out again first.

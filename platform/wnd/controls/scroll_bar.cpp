@@ -191,6 +191,7 @@ void ScrollBar::OnMouse(UINT message, UINT, CPoint pt)
         m_pressed = part;
         m_pressedInside = true;
         ::SetCapture(Hwnd());
+        Sys().mouseTracker = Hwnd();
         if (part == Part::Thumb) {
             m_trackPos = m_pos;
             m_grabOffset = Along(pt) - Measure(m_pos).thumbStart;
@@ -226,6 +227,7 @@ void ScrollBar::OnMouse(UINT message, UINT, CPoint pt)
             return;
         Part pressed = m_pressed;
         m_pressed = Part::None;
+        StopTracking();
         ::KillTimer(Hwnd(), kRepeatTimer);
         ::ReleaseCapture();
         if (pressed == Part::Thumb)
@@ -299,8 +301,15 @@ void ScrollBar::OnCaptureLost()
     if (m_pressed == Part::None)
         return;
     m_pressed = Part::None;
+    StopTracking();
     ::KillTimer(Hwnd(), kRepeatTimer);
     Redraw();
+}
+
+void ScrollBar::StopTracking() const
+{
+    if (Sys().mouseTracker == Hwnd())
+        Sys().mouseTracker = nullptr;
 }
 
 bool ScrollBar::OnKey(UINT message, UINT vk, LPARAM)

@@ -179,4 +179,37 @@ TEST_F(ScrollBarTest, ThePartsGetScrollBarInfoReportsAreWhereThePointerFindsThem
     EXPECT_FALSE(GetScrollBarInfo(bar, 0, &info));
 }
 
+// Notes the mouse messages the program's pre-translation sees for one window.
+struct Filtering : CWnd {
+    HWND watched { nullptr };
+    std::vector<UINT> seen;
+    BOOL PreTranslateMessage(MSG* msg) override
+    {
+        if (msg->hwnd == watched && msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST)
+            seen.push_back(msg->message);
+        return FALSE;
+    }
+};
+
+TEST_F(ScrollBarTest, WhileABarTracksAPressItsMouseMessagesPassTheProgramsFiltersBy)
+{
+    Filtering frame;
+    frame.CreateEx(0, "Rec", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, 0);
+    HWND bar = CreateWindowEx(
+        0, WC_SCROLLBAR, "", WS_CHILD | WS_VISIBLE | SBS_VERT, 100, 100, 17, 170, frame.m_hWnd, 1004, nullptr);
+    SetScrollRange(bar, SB_CTL, 0, 10, TRUE);
+    SetScrollPos(bar, SB_CTL, 5, TRUE);
+    frame.watched = bar;
+    host.MouseMove(POINT { 108, 150 });
+    frame.seen.clear();
+    host.Drag(POINT { 108, 185 }, POINT { 108, 215 });
+    // The press reaches the program before the bar starts tracking; the rest goes to the bar alone.
+    EXPECT_EQ(frame.seen, (std::vector<UINT> { WM_MOUSEMOVE, WM_LBUTTONDOWN }));
+    host.MouseMove(POINT { 108, 150 });
+    EXPECT_EQ(frame.seen.back(), UINT(WM_MOUSEMOVE));
+    EXPECT_EQ(frame.seen.size(), 3u);
+    DestroyWindow(bar);
+    frame.DestroyWindow();
+}
+
 } // namespace
