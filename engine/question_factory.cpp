@@ -42,7 +42,11 @@ CFrameMgr* CreateQuestion(CWnd* owner, int x, int y, BOOL showHelpButton, int id
         g_pCurQuestion = nullptr;
         return nullptr;
     }
-    CFrameMgr* question = found->second();
+    return LoadQuestion(found->second(), owner, x, y, showHelpButton, id);
+}
+
+CFrameMgr* LoadQuestion(CFrameMgr* question, CWnd* owner, int x, int y, BOOL showHelpButton, int id)
+{
     g_pCurQuestion = question;
     question->m_nId = id;
     question->m_pOwner = owner;

@@ -27,6 +27,9 @@ bool HasQuestionClass(int id);
 // windows (which calls its BuildStep with 0). The caller owns the result and shows step 1. An id with no
 // class gives nullptr and leaves g_pCurQuestion empty.
 CFrameMgr* CreateQuestion(CWnd* owner, int x, int y, BOOL showHelpButton, int id);
+// The same for a question object made elsewhere, under any id (the tests' own question classes, whose ids
+// lie outside the bank): question becomes g_pCurQuestion, is linked and loaded, and is returned.
+CFrameMgr* LoadQuestion(CFrameMgr* question, CWnd* owner, int x, int y, BOOL showHelpButton, int id);
 
 // Formats into a buffer of 256 bytes, never past it.
 int FormatBounded(char* buffer, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -81,7 +81,8 @@ CFrameMgr* QuestionTest::Open(int id, const PlayOptions& options)
     record.m_nId = id;
     if (std::find(g_tmList.begin(), g_tmList.end(), &record) == g_tmList.end())
         g_tmList.push_back(&record);
-    question = CreateQuestion(&owner, options.origin.x, options.origin.y, FALSE, id);
+    question = options.make ? LoadQuestion(options.make(), &owner, options.origin.x, options.origin.y, FALSE, id)
+                            : CreateQuestion(&owner, options.origin.x, options.origin.y, FALSE, id);
     if (!question)
         return nullptr;
     question->m_tStart = 1430183103;

@@ -55,6 +55,7 @@ struct PlayOptions {
     bool exam { false };
     bool demo { false }; // a demonstration runs from the first step
     POINT origin {}; // where the factory places the step windows in the owner
+    QuestionMaker make { nullptr }; // a question class outside the bank, opened under the id given
 };
 
 class QuestionTest : public ::testing::Test {

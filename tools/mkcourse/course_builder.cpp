@@ -3,6 +3,7 @@
 #include "data/data_file_cipher.h"
 #include "data/extract_files.h"
 #include "tools/mkcourse/container.h"
+#include "tools/mkcourse/menu_sheet.h"
 #include "tools/mkcourse/picture.h"
 
 #include <algorithm>
@@ -113,6 +114,17 @@ std::optional<std::vector<ContainerEntry>> Builder::Entries(const fs::path& fold
                 return std::nullopt;
             }
             *magic = text == kContainerMagic ? Magic::Course : Magic::FileList;
+            continue;
+        }
+        if (EndsWith(name, ".menus.txt")) {
+            std::string error;
+            auto pictures = ExpandMenuSheet(ReadAll(entry.path()), &error);
+            if (!pictures) {
+                Fail(entry.path().string() + ": " + error);
+                return std::nullopt;
+            }
+            for (auto& [pictureName, bytes] : *pictures)
+                entries.push_back(ContainerEntry::File(pictureName, std::move(bytes)));
             continue;
         }
         std::optional<std::pair<std::string, std::string>> converted = Convert(entry.path());

@@ -9,7 +9,8 @@
 //   NAME.dll/      a folder whose name ends in ".dll" becomes the container NAME.dll: its files are the
 //                  entries, after the rules above, and its sub-folders are folder entries. A file "MAGIC"
 //                  in it chooses the magic: its text "2C3RIJUEHUESAPSPPPOSA" or "This is a file list ."
-//                  (the default).
+//                  (the default). A file "NAME.menus.txt" in it is a menu sheet (menu_sheet.h): it
+//                  becomes an entry for every picture it describes.
 //
 // Entries and files are taken in name order, so a source always builds the same bytes.
 

@@ -59,11 +59,12 @@ bool ParseLine(const std::string& line, Picture& picture, std::string* error)
         picture.rects.push_back(rect);
         return true;
     }
-    if (word == "ellipse" || word == "text" || word == "bold") {
+    if (word == "ellipse" || word == "text" || word == "bold" || word == "ltext") {
         PictureShape shape;
         shape.kind = word == "ellipse" ? PictureShape::Kind::Ellipse
             : word == "text"           ? PictureShape::Kind::Text
-                                       : PictureShape::Kind::BoldText;
+            : word == "bold"           ? PictureShape::Kind::BoldText
+                                       : PictureShape::Kind::LeftText;
         std::string colour;
         bool read = shape.kind == PictureShape::Kind::Ellipse
             ? bool(in >> shape.x >> shape.y >> shape.width >> shape.height >> colour)
@@ -132,7 +133,9 @@ void DrawShape(cairo_t* cr, const PictureShape& shape)
     cairo_set_font_size(cr, shape.textSize);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, shape.text.c_str(), &extents);
-    double left = shape.x + (shape.width - extents.width) / 2 - extents.x_bearing;
+    double left = shape.kind == PictureShape::Kind::LeftText
+        ? shape.x - extents.x_bearing
+        : shape.x + (shape.width - extents.width) / 2 - extents.x_bearing;
     double baseline = shape.y + (shape.height - extents.height) / 2 - extents.y_bearing;
     cairo_move_to(cr, left, baseline);
     cairo_show_text(cr, shape.text.c_str());

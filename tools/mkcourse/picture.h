@@ -8,6 +8,7 @@
 //   ellipse 4 4 64 64 #ffffff
 //   text 0 0 200 40 24 #ffffff 单元学习    a line of text centred in the box, 24 pixels high
 //   bold 0 0 200 40 24 #ffffff 单元学习    the same in bold
+//   ltext 30 0 200 22 12 #000000 附件    a line of text from the box's left edge, centred in its height
 //   format bmp              jpeg (default), png or bmp, whatever the file is called
 //
 // Ellipses and texts are drawn smoothly over the rectangles, in their order. Blank lines and lines
@@ -28,7 +29,7 @@ struct PictureRect {
 
 // An ellipse filling its box, or a line of text centred in it.
 struct PictureShape {
-    enum class Kind { Ellipse, Text, BoldText };
+    enum class Kind { Ellipse, Text, BoldText, LeftText };
     Kind kind { Kind::Ellipse };
     int x { 0 }, y { 0 }, width { 0 }, height { 0 };
     int textSize { 0 }; // pixels

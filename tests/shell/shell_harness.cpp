@@ -1,0 +1,57 @@
+#include "tests/shell/shell_harness.h"
+
+#include "tools/mkcourse/course_builder.h"
+
+namespace shelltest {
+
+using namespace enginetest;
+
+ShellTest::ShellTest()
+{
+    mkcourse::BuildReport report;
+    EXPECT_TRUE(mkcourse::BuildCourse(STUDIO_COURSE_DIR "/db/share", folder / "db/share", report)) << report.error;
+    g_pCurKM = &subject;
+    subject.LoadSharePacks();
+}
+
+ShellTest::~ShellTest()
+{
+    Close();
+    g_pCurKM = nullptr;
+}
+
+CFrameMgr* ShellTest::OpenScripted(
+    int steps, std::function<void(CFrame* frame, int step)> build, const PlayOptions& options)
+{
+    static std::function<void(CFrame*, int)> builder;
+    builder = std::move(build);
+    Install(kScriptedQuestion, Screens(std::vector<std::vector<std::string>>(size_t(steps), { "(0,0,255),menu" })));
+    SetStepBuilder([](CFrameMgr& q, int n) {
+        if (n >= 1)
+            builder(q.StepFrame(n), n);
+    });
+    return Open(kScriptedQuestion, options);
+}
+
+RECT ShellTest::InStep(const CWnd* wnd) const
+{
+    CRect rc;
+    wnd->GetWindowRect(&rc);
+    CurrentFrame()->ScreenToClient(&rc);
+    return rc;
+}
+
+void ShellTest::ClickOn(const CWnd* wnd)
+{
+    RECT rc = InStep(wnd);
+    Click((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+}
+
+void ShellTest::RestOn(const CWnd* wnd)
+{
+    RECT rc = InStep(wnd);
+    MoveTo((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    Wait(10);
+}
+
+} // namespace shelltest

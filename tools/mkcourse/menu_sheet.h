@@ -1,0 +1,36 @@
+#pragma once
+// A menu sheet: the pictures of a simulated menu (panel backgrounds and the two pictures of every entry)
+// described in one file of a course source, "NAME.menus.txt" in an image pack's folder:
+//
+//   look menu #ffffff #000000 #316ac5 #ffffff 20 12 0
+//        name, fill and text colour at rest, fill and text colour under the pointer, where the text
+//        starts, its size in pixels, and the size of the square icon left of it (0: none)
+//   panel bk_file.jpg 130x131 #ffffff #aca899 24 106
+//        a background: size, fill, a one-pixel border, then the y of each separator line; indented
+//        lines below it are more lines of its picture (picture.h)
+//   buttons btn_file menu 122x19
+//       新建(N) >
+//       160x26 创建快捷方式(S)
+//        entries btn_file_01, btn_file_02, ... in the look and size given, one indented label a line;
+//        a label may start with its own size, and " >" at its end draws the arrow of a submenu; a
+//        later "buttons" line of the same stem goes on numbering, in its own look
+//   button btn_start start 100x30 开始
+//        one entry with the pictures btn_start_in.jpg (under the pointer) and btn_start_out.jpg
+//
+// Each entry NAME gives NAME_in.jpg and NAME_out.jpg. Blank lines and lines starting with '#' are
+// ignored.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace mkcourse {
+
+// The pictures of a sheet, (file name, encoded bytes) in the order described; nullopt with the reason in
+// error when a line cannot be read.
+std::optional<std::vector<std::pair<std::string, std::string>>> ExpandMenuSheet(
+    std::string_view sheet, std::string* error = nullptr);
+
+} // namespace mkcourse
