@@ -24,7 +24,7 @@ protected:
 
 TEST_F(ShellQuestionTest, StartAllProgramsAccessoriesSystemToolsSystemRestoreLeadsToTheNextStep)
 {
-    Install(kStartMenuQuestion, ShellQuestionSource());
+    Install(kStartMenuQuestion, ShellQuestionSource(false));
     ASSERT_TRUE(Open(kStartMenuQuestion, { .make = MakeStartMenuQuestion }));
     CTbXPSMenu* menu = Only<CTbXPSMenu>();
     ASSERT_TRUE(menu);
@@ -52,7 +52,7 @@ TEST_F(ShellQuestionTest, StartAllProgramsAccessoriesSystemToolsSystemRestoreLea
 
 TEST_F(ShellQuestionTest, ViewArrangeIconsByNameLeadsToTheNextStep)
 {
-    Install(kFolderMenuQuestion, ShellQuestionSource());
+    Install(kFolderMenuQuestion, ShellQuestionSource(true));
     ASSERT_TRUE(Open(kFolderMenuQuestion, { .make = MakeFolderMenuQuestion }));
     CMenu_FolderMain* bar = Only<CMenu_FolderMain>();
     ASSERT_TRUE(bar);

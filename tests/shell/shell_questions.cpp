@@ -7,7 +7,7 @@
 
 namespace shelltest {
 
-mkcourse::QuestionSource ShellQuestionSource()
+mkcourse::QuestionSource ShellQuestionSource(bool explorerWindow)
 {
     mkcourse::QuestionSource source;
     for (int step = 1; step <= 2; ++step) {
@@ -19,8 +19,13 @@ mkcourse::QuestionSource ShellQuestionSource()
         screen.height = 600;
         screen.fill = 0x3A6EA5;
         screen.rects.push_back({ 0, 570, 800, 30, 0x245EDB });
-        if (step == 1)
-            screen.rects.push_back({ 0, 0, 800, 56, 0xECE9D8 }); // an Explorer window's menu bar
+        if (explorerWindow) { // title bar, menu bar and the white folder area
+            screen.rects.push_back({ 0, 0, 800, 27, 0x0054E3 });
+            screen.rects.push_back({ 0, 27, 800, 21, 0xECE9D8 });
+            screen.rects.push_back({ 0, 48, 800, 522, 0xFFFFFF });
+            screen.shapes.push_back(
+                { mkcourse::PictureShape::Kind::LeftText, 8, 0, 200, 27, 14, 0xFFFFFF, "我的电脑" });
+        }
         source.images.push_back({ name, mkcourse::EncodePicture(screen) });
     }
     return source;

@@ -19,7 +19,8 @@ constexpr int kFolderMenuQuestion = 2002;
 CFrameMgr* MakeStartMenuQuestion();
 CFrameMgr* MakeFolderMenuQuestion();
 
-// The screens of either question: two steps over the sample desktop, one hint line each.
-mkcourse::QuestionSource ShellQuestionSource();
+// The screens of either question: two steps over the desktop, one hint line each; the Explorer question's
+// with a folder window whose menu bar row is at y 27.
+mkcourse::QuestionSource ShellQuestionSource(bool explorerWindow);
 
 } // namespace shelltest

@@ -9,6 +9,7 @@
 #include "platform/base/profile.h"
 #include "tests/support/temp_folder.h"
 #include "tools/mkcourse/course_builder.h"
+#include "tools/mkcourse/menu_sheet.h"
 #include "tools/mkcourse/picture.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +131,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadSourceTest,
         BadSource { "a.png.img.txt", "size 10x10\ntext 0 0 10 10 8 #ffffff\n", "bad text" },
         BadSource { "a.png.img.txt", "size 10x10\nellipse 0 0 10 #ffffff\n", "bad ellipse" },
         BadSource { "db/main.dll.enc.txt", "<type:km><name:\xF0\x9F\x98\x80>\n", "GBK" },
-        BadSource { "db/9.dll/MAGIC", "NOT A MAGIC", "unknown magic" }));
+        BadSource { "db/9.dll/MAGIC", "NOT A MAGIC", "unknown magic" },
+        BadSource { "p.dll/m.menus.txt", "button btn_x plain 10x10 X\n", "unknown look plain" },
+        BadSource { "p.dll/m.menus.txt", "look a #fff #000000 #000000 #ffffff 1 2 3\n", "bad look" },
+        BadSource { "p.dll/m.menus.txt", "panel bk.jpg 10 #ffffff #000000\n", "bad panel" },
+        BadSource { "p.dll/m.menus.txt", "panel bk.jpg 10x10 #ffffff #000000 4 x\n", "bad separator" },
+        BadSource { "p.dll/m.menus.txt", "    a label\n", "indented line" },
+        BadSource { "p.dll/m.menus.txt", "menu x\n", "unknown menu sheet line" }));
 
 TEST(PictureTest, DrawsItsRectanglesInItsFormat)
 {
@@ -174,6 +181,65 @@ TEST(PictureTest, DrawsEllipsesAndTextsOverTheRectangles)
     EXPECT_NEAR((left + right) / 2.0, 90, 2);
     EXPECT_NEAR((top + bottom) / 2.0, 30, 2);
     EXPECT_NEAR(right - left, 38, 6);
+}
+
+// A menu sheet: a panel with its border and separators, and entries numbered on across two looks, each
+// with its picture at rest and under the pointer, its label from the left and a submenu's arrow.
+TEST(MenuSheetTest, DrawsEveryPanelAndBothPicturesOfEveryEntry)
+{
+    auto pictures = mkcourse::ExpandMenuSheet("# a menu\n"
+                                              "look white #ffffff #000000 #0000ff #ffffff 20 12 0\n"
+                                              "look pale #ccccff #000000 #0000ff #ffffff 20 12 8\n"
+                                              "panel bk_m.jpg 100x60 #ffffff #808080 30\n"
+                                              "    rect 1 50 98 9 #00ff00\n"
+                                              "buttons btn_m white 90x20\n"
+                                              "    打开 >\n"
+                                              "buttons btn_m pale 90x20\n"
+                                              "    40x10 关闭\n"
+                                              "button btn_go pale 30x30 开始\n");
+    ASSERT_TRUE(pictures);
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : *pictures)
+        names.push_back(name);
+    EXPECT_EQ(names,
+        (std::vector<std::string> { "bk_m.jpg", "btn_m_01_in.jpg", "btn_m_01_out.jpg", "btn_m_02_in.jpg",
+            "btn_m_02_out.jpg", "btn_go_in.jpg", "btn_go_out.jpg" }));
+    auto decode = [&](size_t n) {
+        const std::string& bytes = (*pictures)[n].second;
+        return Bitmap::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    };
+    // JPEG pictures: colours compared with a tolerance.
+    auto near = [](COLORREF a, COLORREF b) {
+        return std::abs(int(GetRValue(a)) - int(GetRValue(b))) < 24
+            && std::abs(int(GetGValue(a)) - int(GetGValue(b))) < 24
+            && std::abs(int(GetBValue(a)) - int(GetBValue(b))) < 24;
+    };
+    HBITMAP panel = decode(0);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(GetBitmapSize(panel).cx, 100);
+    EXPECT_TRUE(near(panel->GetPixel(0, 10), RGB(128, 128, 128))); // border
+    EXPECT_TRUE(near(panel->GetPixel(50, 30), RGB(0xac, 0xa8, 0x99))); // separator
+    EXPECT_TRUE(near(panel->GetPixel(50, 20), RGB(255, 255, 255)));
+    EXPECT_TRUE(near(panel->GetPixel(50, 55), RGB(0, 255, 0))); // its own lines
+    HBITMAP in = decode(1), out = decode(2), small = decode(4);
+    ASSERT_TRUE(in && out && small);
+    EXPECT_EQ(GetBitmapSize(in).cx, 90);
+    EXPECT_EQ(GetBitmapSize(small).cx, 40);
+    EXPECT_EQ(GetBitmapSize(small).cy, 10);
+    EXPECT_TRUE(near(in->GetPixel(2, 2), RGB(0, 0, 255)));
+    EXPECT_TRUE(near(out->GetPixel(2, 2), RGB(255, 255, 255)));
+    EXPECT_TRUE(near(small->GetPixel(1, 1), RGB(0xcc, 0xcc, 0xff)));
+    // The label starts at its offset and the arrow stands at the right edge.
+    auto inked = [&](int from, int to) {
+        int count = 0;
+        for (int x = from; x < to; ++x)
+            for (int y = 0; y < 20; ++y)
+                count += !near(out->GetPixel(x, y), RGB(255, 255, 255));
+        return count;
+    };
+    EXPECT_EQ(inked(0, 19), 0);
+    EXPECT_GT(inked(20, 50), 10);
+    EXPECT_GT(inked(76, 86), 5);
 }
 
 } // namespace

@@ -1,0 +1,153 @@
+// The two shell questions on the display: real windows of the desktop host, real pointer input through
+// the X server. Each menu is opened down to its submenu, compared with the layer's own picture of the
+// screen and photographed, then its entry is clicked and the question moves on.
+
+#include "tests/platform/host/gtk_test_support.h"
+#include "tests/shell/shell_questions.h"
+#include "tests/support/temp_folder.h"
+
+#include "app/globals.h"
+#include "data/km.h"
+#include "engine/frame.h"
+#include "engine/frame_mgr.h"
+#include "engine/question_factory.h"
+#include "platform/wnd/cdialog.h"
+#include "platform/wnd/cwinapp.h"
+#include "shell/menu_folder_main.h"
+#include "shell/tb_xp_smenu.h"
+#include "tools/mkcourse/course_builder.h"
+#include "tools/mkcourse/picture.h"
+
+#include <memory>
+
+namespace {
+
+using namespace shelltest;
+
+class MainWindow : public CDialog {
+public:
+    MainWindow()
+    {
+        Create(102, nullptr);
+        SetWindowPos(HWND_TOP, 40, 30, 802, 638, SWP_SHOWWINDOW);
+    }
+};
+
+class ShellOnTheDisplay : public GtkHostTest {
+protected:
+    void SetUp() override
+    {
+        GtkHostTest::SetUp();
+        g_appPath = m_folder.path();
+        m_folder.Write("resource/images/finish.bmp", mkcourse::SolidPicture(400, 100, 0xFFCC00, "bmp"));
+        mkcourse::BuildReport report;
+        ASSERT_TRUE(mkcourse::BuildCourse(STUDIO_COURSE_DIR "/db/share", m_folder / "db/share", report));
+        g_pCurKM = &m_subject;
+        m_subject.LoadSharePacks();
+        m_folder.Write("db/" + std::to_string(kStartMenuQuestion) + ".dll",
+            mkcourse::BuildQuestionContainer(ShellQuestionSource(false)));
+        m_folder.Write("db/" + std::to_string(kFolderMenuQuestion) + ".dll",
+            mkcourse::BuildQuestionContainer(ShellQuestionSource(true)));
+        // The windows are made once the host of the test exists.
+        m_app = std::make_unique<CWinApp>("Studio");
+        m_owner = std::make_unique<MainWindow>();
+        m_app->m_pMainWnd = m_owner.get();
+    }
+    void TearDown() override
+    {
+        delete m_question;
+        g_pCurQuestion = nullptr;
+        g_pCurKM = nullptr;
+        m_owner.reset();
+        m_app.reset();
+        g_appPath.Empty();
+        GtkHostTest::TearDown();
+    }
+
+    // The question on its first step, once the display shows it.
+    CFrameMgr* Play(QuestionMaker make, int id)
+    {
+        m_question = LoadQuestion(make(), m_owner.get(), 0, 0, FALSE, id);
+        m_question->SetOwnerWnd(m_owner.get());
+        m_question->FirstStep();
+        RECT screen {};
+        m_owner->GetWindowRect(&screen);
+        EXPECT_TRUE(WaitUntil([&] { return DifferingPixels(screen) == 0; }));
+        return m_question;
+    }
+    template <class Menu> Menu* Only() const
+    {
+        for (const auto& object : m_question->m_objects)
+            if (auto* menu = dynamic_cast<Menu*>(object.get()))
+                return menu;
+        return nullptr;
+    }
+
+    static POINT Centre(const CWnd* wnd)
+    {
+        CRect rc;
+        wnd->GetWindowRect(&rc);
+        return { (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2 };
+    }
+    bool ClickOn(const CWnd* wnd) { return Xdo("mousemove " + At(Centre(wnd)) + " click 1"); }
+    bool MoveOnto(const CWnd* wnd) { return Xdo("mousemove " + At(Centre(wnd))); }
+    bool Visible(const CWnd* wnd)
+    {
+        return WaitUntil([&] { return wnd && wnd->IsWindowVisible(); });
+    }
+
+    // Waits until the display shows what the layer draws over the main window, then writes it to file.
+    void Photograph(const std::string& file)
+    {
+        RECT screen {};
+        m_owner->GetWindowRect(&screen);
+        EXPECT_TRUE(WaitUntil([&] { return DifferingPixels(screen) == 0; })) << file;
+        HBITMAP picture = Host().CaptureDisplay(screen);
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(picture->WritePng(std::string(STUDIO_SHELL_SCREENSHOTS) + "/" + file));
+    }
+
+    TempFolder m_folder;
+    CKM m_subject;
+    std::unique_ptr<CWinApp> m_app;
+    std::unique_ptr<MainWindow> m_owner;
+    CFrameMgr* m_question { nullptr };
+};
+
+TEST_F(ShellOnTheDisplay, StartAllProgramsAccessoriesSystemToolsOpensUnderThePointerAndItsEntryMovesOn)
+{
+    ASSERT_TRUE(Play(MakeStartMenuQuestion, kStartMenuQuestion));
+    CTbXPSMenu* menu = Only<CTbXPSMenu>();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(ClickOn(menu->m_pStartButton));
+    ASSERT_TRUE(Visible(menu->m_panels[0]));
+    for (auto [item, slot] : { std::pair { 6, 2 }, { 29, 4 }, { 49, 7 } }) {
+        ASSERT_TRUE(MoveOnto(menu->m_items[item]));
+        ASSERT_TRUE(Visible(menu->m_panels[slot])) << "#" << item;
+    }
+    ASSERT_TRUE(MoveOnto(menu->m_items[78]));
+    ASSERT_TRUE(WaitUntil([&] { return menu->m_items[78]->m_bHover; }));
+    Photograph("shell-start-menu.png");
+    ASSERT_TRUE(ClickOn(menu->m_items[78]));
+    EXPECT_TRUE(WaitUntil([&] { return m_question->m_nCurStep == 2; }));
+    EXPECT_FALSE(menu->m_panels[2]->IsWindowVisible());
+}
+
+TEST_F(ShellOnTheDisplay, AnExplorerWindowsViewMenuOpensUnderThePointerAndItsEntryMovesOn)
+{
+    ASSERT_TRUE(Play(MakeFolderMenuQuestion, kFolderMenuQuestion));
+    CMenu_FolderMain* bar = Only<CMenu_FolderMain>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(ClickOn(bar->m_pTitleView));
+    ASSERT_TRUE(Visible(bar->m_pPanelView));
+    ASSERT_TRUE(MoveOnto(bar->m_pItemView09));
+    ASSERT_TRUE(Visible(bar->m_pPanelView09));
+    ASSERT_TRUE(MoveOnto(bar->m_pItemView09_01));
+    ASSERT_TRUE(WaitUntil([&] { return bar->m_pItemView09_01->m_bHover; }));
+    Photograph("shell-explorer-view-menu.png");
+    ASSERT_TRUE(ClickOn(bar->m_pItemView09_01));
+    EXPECT_TRUE(WaitUntil([&] { return m_question->m_nCurStep == 2; }));
+    EXPECT_FALSE(bar->m_pPanelView->IsWindowVisible());
+}
+
+} // namespace
