@@ -244,6 +244,8 @@ TEST_F(StartMenuTest, InADemonstrationOnlyAllProgramsAndRecentDocumentsOpenOnRes
     EXPECT_EQ(ShownSlots(), "0 2 4");
     Act("click", 49);
     EXPECT_EQ(ShownSlots(), "0 2 4 7");
+    Act("rest", 54); // a leaf beside the open submenu does not close it either
+    EXPECT_EQ(ShownSlots(), "0 2 4 7");
     Act("click", 78);
     EXPECT_EQ(ShownSlots(), "");
 }
