@@ -97,8 +97,8 @@ constexpr Panel kSubmenus[] { &CMenu_FolderMain::m_pPanelFile01, &CMenu_FolderMa
 // The bar the hook gives; nullptr without a hook.
 CMenu_FolderMain* HookedBar() { return g_pfnGetMenu_FolderMain ? g_pfnGetMenu_FolderMain() : nullptr; }
 
-// Makes the panel of spec with its items (leaves: close on click, hide the submenus on hover unless
-// they are submenu items) and attaches it at its place.
+// Makes the panel a row of the table describes, with its items (leaves: close on click, hide the submenus on hover
+// unless they are submenu items) and attaches it at its place.
 void BuildPanel(CMenu_FolderMain& bar, const PanelSpec& spec, std::span<CButtonST*> items)
 {
     CBkDialog* panel = CreateMenuPanel(bar.m_pFrame, PanelKind::Child, spec.background);

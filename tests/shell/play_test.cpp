@@ -4,6 +4,9 @@
 #include "tests/shell/shell_harness.h"
 #include "tests/shell/shell_questions.h"
 
+#include "tests/engine/demo_driver.h"
+
+#include "engine/demo_replay.h"
 #include "shell/menu_folder_main.h"
 #include "shell/tb_xp_smenu.h"
 
@@ -72,6 +75,37 @@ TEST_F(ShellQuestionTest, ViewArrangeIconsByNameLeadsToTheNextStep)
     EXPECT_FALSE(Shown(bar->m_pPanelView09));
     Close();
     EXPECT_EQ(g_pfnGetMenu_FolderMain, nullptr);
+}
+
+// A demonstration drives the Start menu with the clicks a learner makes, through the same input: its
+// panels, built while it runs, open on clicks, and the question moves on without recording a method.
+TEST_F(ShellQuestionTest, ADemonstrationClicksItsWayThroughTheStartMenuToTheNextStep)
+{
+    mkcourse::QuestionSource source = ShellQuestionSource(false);
+    source.demoScript = "Goto 1\r\n"
+                        "FocusMode 0\r\n" // clicks as device input: the pop-up panels are no children of the step
+                        "MoveTo 24,585\r\nLeftClick 1\r\nDelay 300\r\n" // Start
+                        "MoveTo 98,515\r\nLeftClick 1\r\nDelay 300\r\n" // All Programs
+                        "MoveTo 243,242\r\nDelay 300\r\nLeftClick 1\r\nDelay 300\r\n" // Accessories
+                        "MoveTo 420,289\r\nLeftClick 1\r\nDelay 300\r\n" // System Tools
+                        "MoveTo 590,425\r\nLeftClick 1\r\nDelay 300\r\n"; // System Restore
+    Install(kStartMenuQuestion, source);
+    ASSERT_TRUE(Open(kStartMenuQuestion, { .demo = true, .make = MakeStartMenuQuestion }));
+    CTbXPSMenu* menu = Only<CTbXPSMenu>();
+    ASSERT_TRUE(menu);
+    enginetest::VirtualDemoClock clock { host };
+    ASSERT_TRUE(BeginDemoReplay(&owner));
+    EXPECT_TRUE(clock.RunUntil([&] { return Shown(menu->m_panels[0]); }));
+    EXPECT_TRUE(clock.RunUntil([&] { return Shown(menu->m_panels[2]); }));
+    // The pointer stays on Accessories a while before its click: that alone opens nothing.
+    EXPECT_TRUE(clock.RunUntil([&] { return g_ptDemoCursor.load().x == At(243, 242).x; }));
+    clock.Step();
+    EXPECT_FALSE(Shown(menu->m_panels[4]));
+    EXPECT_TRUE(clock.RunUntil([&] { return Shown(menu->m_panels[4]); }));
+    EXPECT_TRUE(clock.RunUntil([&] { return Shown(menu->m_panels[7]); }));
+    clock.RunToEnd();
+    EXPECT_EQ(Step(), 2);
+    EXPECT_EQ(MethodsDone(), "");
 }
 
 } // namespace
