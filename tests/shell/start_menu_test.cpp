@@ -207,20 +207,26 @@ TEST_F(StartMenuTest, PanelsAndEntriesStandWhereTheirRulesPutThem)
 
 TEST_F(StartMenuTest, TheMainPanelsLowerEdgeIsOnTheTaskbarWhateverItsHeightAndWhateverTheOrigin)
 {
-    for (int height : { 475, 300 }) {
-        mkcourse::Picture picture;
-        picture.width = 380;
-        picture.height = height;
-        std::string bytes = mkcourse::EncodePicture(picture);
-        subject.AddRawImage("menu_smenu\\bk_smenu.jpg", std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    // 0: no picture at all; the panel keeps its dialog's size and stands on the taskbar's top.
+    for (int height : { 475, 300, 0 }) {
+        if (height > 0) {
+            mkcourse::Picture picture;
+            picture.width = 380;
+            picture.height = height;
+            std::string bytes = mkcourse::EncodePicture(picture);
+            subject.AddRawImage("menu_smenu\\bk_smenu.jpg", std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        } else {
+            subject.m_images.erase("menu_smenu\\bk_smenu.jpg");
+        }
         OpenScripted(1, [](CFrame* frame, int) {
             g_menu = new CTbXPSMenu(frame, 50, 60); // the origin places nothing
             g_menu->BuildMainPanel();
         });
         ASSERT_TRUE(g_menu);
         RECT main = InStep(g_menu->m_panels[0]);
-        EXPECT_EQ(main.top, 570 - height);
-        EXPECT_EQ(main.bottom, 570);
+        EXPECT_EQ(main.top, 570 - height) << height;
+        EXPECT_EQ(main.left, 0) << height;
+        EXPECT_TRUE(height == 0 || main.bottom == 570) << height;
         EXPECT_EQ(InStep(g_menu->m_items[0]).left, 6);
     }
 }
