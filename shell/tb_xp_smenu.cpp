@@ -161,6 +161,8 @@ void CTbXPSMenu::BuildMainPanel()
 
 void CTbXPSMenu::BuildPanel(int slot)
 {
+    if (slot <= kMainSlot || slot >= kPanelCount)
+        return;
     const SlotSpec& spec = kSlots[slot];
     // The one-entry panel 16_01 shows its entry's own picture as its background.
     CString background = slot == 13 ? CString("menu_smenu\\btn_prog_16_01_01_out.jpg")
@@ -202,6 +204,8 @@ void CTbXPSMenu::BuildProgramsSubpanel18() { BuildPanel(15); }
 
 void CTbXPSMenu::OpenChain(int slot)
 {
+    if (slot <= kMainSlot || slot >= kPanelCount)
+        return;
     std::vector<int> chain = ChainTo(slot);
     for (int s : chain) {
         if (!m_panels[s]) {

@@ -49,10 +49,10 @@ public:
     void BuildProgramsSubpanel17(); // slot 14, #91 to #93
     void BuildProgramsSubpanel18(); // slot 15, #94, #95
 
-    // Builds the panel of a slot from 1 to 15 (the builders above).
+    // Builds the panel of a slot from 1 to 15 (the builders above); nothing for another slot.
     void BuildPanel(int slot);
     // Shows the panels from the All Programs or Recent Documents panel down to slot, building the
-    // missing ones, and hides every other panel but the main one.
+    // missing ones, and hides every other panel but the main one; nothing for a slot outside 1 to 15.
     void OpenChain(int slot);
     // Hides every built panel of slots first to 15 (the main panel too with first 0).
     void HidePanels(int first);
