@@ -221,7 +221,7 @@ void CTbXPSMenu::OpenChain(int slot)
 
 void CTbXPSMenu::HidePanels(int first)
 {
-    for (int s = first; s < kPanelCount; ++s)
+    for (int s = std::max(first, 0); s < kPanelCount; ++s)
         HidePanel(m_panels[s]);
 }
 
