@@ -403,8 +403,13 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track)
             PostMessage(track->hwndTrack, WM_MOUSELEAVE, 0, 0);
         return TRUE;
     }
-    if (t.hwnd != track->hwndTrack)
+    if (t.hwnd != track->hwndTrack) {
+        // The pointer is on another window now: the one tracked so far has been left, even where its
+        // leave was not judged yet.
+        if (t.hwnd && (t.flags & TME_LEAVE))
+            PostMessage(t.hwnd, WM_MOUSELEAVE, 0, 0);
         t = Tracking { track->hwndTrack };
+    }
     t.flags |= track->dwFlags & (TME_HOVER | TME_LEAVE);
     if (track->dwFlags & TME_HOVER) {
         t.hoverTime = track->dwHoverTime == HOVER_DEFAULT ? kDefaultHoverTime : track->dwHoverTime;

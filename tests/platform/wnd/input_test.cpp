@@ -260,6 +260,27 @@ TEST_F(InputTest, MovingFromAChildOntoItsParentMovesOnTheParentBeforeTheChildLea
     EXPECT_EQ(recorder.log, expected);
 }
 
+// Hot-spots side by side: the pointer jumps from one onto the next, which asks for tracking in its
+// move; the first is told it was left, so that it takes the pointer's next entry as a new one.
+TEST_F(InputTest, MovingStraightOntoAnotherTrackedWindowLeavesTheFirst)
+{
+    HWND first = Child(top, RECT { 10, 10, 60, 60 });
+    HWND second = Child(top, RECT { 60, 10, 110, 60 });
+    for (HWND hwnd : { first, second })
+        recorder.handlers[{ hwnd, WM_MOUSEMOVE }] = [hwnd](WPARAM, LPARAM) {
+            TRACKMOUSEEVENT track { sizeof(TRACKMOUSEEVENT), TME_LEAVE, hwnd, 0 };
+            _TrackMouseEvent(&track);
+            return LRESULT(0);
+        };
+    host.MouseMove(POINT { 20, 20 });
+    recorder.log.clear();
+    host.MouseMove(POINT { 80, 20 });
+    host.Advance(10);
+    std::vector<test::Noted> expected { { second, WM_MOUSEMOVE, 0, MAKEPOINTLPARAM(20, 10) },
+        { first, WM_MOUSELEAVE, 0, 0 } };
+    EXPECT_EQ(recorder.log, expected);
+}
+
 TEST_F(InputTest, KeysOfTheExtendedSetCarryTheExtendedBit)
 {
     SetFocus(top);
