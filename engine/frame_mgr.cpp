@@ -281,6 +281,26 @@ void CFrameMgr::ShowHint(int n)
         frame->SetTimer(TIMER_BLINK, kBlinkPeriod);
 }
 
+void CFrameMgr::ShowCurrentHint()
+{
+    CFrame* frame = StepFrame(m_nCurStep);
+    if (!frame || m_nCurStep >= int(m_steps.size()))
+        return;
+    frame->m_bHintShown = TRUE;
+    ShowHint(m_nCurStep);
+}
+
+void CFrameMgr::HideCurrentHint()
+{
+    CFrame* frame = StepFrame(m_nCurStep);
+    if (!frame)
+        return;
+    if (frame->m_pHintDlg && m_nCurStep < int(m_steps.size()))
+        frame->m_pHintDlg->ShowWindow(SW_HIDE);
+    frame->KillTimer(TIMER_BLINK);
+    frame->BlinkTick();
+}
+
 void CFrameMgr::LayoutCurrentStep()
 {
     if (CFrame* frame = StepFrame(m_nCurStep))

@@ -48,6 +48,11 @@ public:
     int RecordMethod(int step, int method);
     void SetOwnerWnd(CWnd* owner) { m_pOwner = owner; }
     void SetShowHelpButton(BOOL show) { m_bShowHelpButton = show; }
+    // The current step's hint window, shown at once and blinking, as the learner's hint command shows
+    // it; nothing on the last step, which has no hint.
+    void ShowCurrentHint();
+    // Hides the current step's hint window and stops its blink (one more blink tick clears the marks).
+    void HideCurrentHint();
     // Places the windows attached to the current step window again (the owner moved).
     void LayoutCurrentStep();
     // The question's own image of that name (any case), else the subject's shared image "share\name";

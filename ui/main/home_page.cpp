@@ -56,37 +56,7 @@ void WriteHead(PageFile& page)
     page.Line("<script type=\"text/javascript\" src=\"./js/jquery-1.7.1.min.js\"></script>");
     page.Line("<!--[if IE 6]><script type=\"text/javascript\" src=\"images/iepngfx.js\"></script><![endif]-->");
     page.Line("<script type=\"text/javascript\">");
-    page.Line("var MM_swapped = [];");
-    page.Line("function MM_findObj(n, d) {");
-    page.Line("  d = d || document;");
-    page.Line("  var found = d.getElementById(n) || d.getElementsByName(n)[0] || null;");
-    page.Line("  var frames = d.defaultView ? d.defaultView.frames : [];");
-    page.Line("  for (var i = 0; !found && i < frames.length; i++) {");
-    page.Line("    try { found = MM_findObj(n, frames[i].document); } catch (e) { }");
-    page.Line("  }");
-    page.Line("  return found;");
-    page.Line("}");
-    page.Line("function MM_swapImage() {");
-    page.Line("  MM_swapped = [];");
-    page.Line("  for (var i = 0; i + 2 < arguments.length; i += 3) {");
-    page.Line("    var image = MM_findObj(arguments[i]);");
-    page.Line("    if (!image) continue;");
-    page.Line("    MM_swapped.push({ image: image, src: image.src });");
-    page.Line("    image.src = arguments[i + 2];");
-    page.Line("  }");
-    page.Line("}");
-    page.Line("function MM_swapImgRestore() {");
-    page.Line("  for (var i = 0; i < MM_swapped.length; i++) MM_swapped[i].image.src = MM_swapped[i].src;");
-    page.Line("  MM_swapped = [];");
-    page.Line("}");
-    page.Line("function MM_preloadImages() {");
-    page.Line("  document.MM_preloaded = document.MM_preloaded || [];");
-    page.Line("  for (var i = 0; i < arguments.length; i++) {");
-    page.Line("    var image = new Image();");
-    page.Line("    image.src = arguments[i];");
-    page.Line("    document.MM_preloaded.push(image);");
-    page.Line("  }");
-    page.Line("}");
+    WriteImageSwapFunctions(page);
     page.Line("</script>");
     // The main menu opens 150 ms after the pointer came onto it and closes 150 ms after it left; a
     // quicker pass does nothing, as the timer is started anew on each enter and leave.

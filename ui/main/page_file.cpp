@@ -91,6 +91,41 @@ void PageFile::Show(CWebBrowser2& browser)
         browser.Navigate(m_path);
 }
 
+void WriteImageSwapFunctions(PageFile& page)
+{
+    page.Line("var MM_swapped = [];");
+    page.Line("function MM_findObj(n, d) {");
+    page.Line("  d = d || document;");
+    page.Line("  var found = d.getElementById(n) || d.getElementsByName(n)[0] || null;");
+    page.Line("  var frames = d.defaultView ? d.defaultView.frames : [];");
+    page.Line("  for (var i = 0; !found && i < frames.length; i++) {");
+    page.Line("    try { found = MM_findObj(n, frames[i].document); } catch (e) { }");
+    page.Line("  }");
+    page.Line("  return found;");
+    page.Line("}");
+    page.Line("function MM_swapImage() {");
+    page.Line("  MM_swapped = [];");
+    page.Line("  for (var i = 0; i + 2 < arguments.length; i += 3) {");
+    page.Line("    var image = MM_findObj(arguments[i]);");
+    page.Line("    if (!image) continue;");
+    page.Line("    MM_swapped.push({ image: image, src: image.src });");
+    page.Line("    image.src = arguments[i + 2];");
+    page.Line("  }");
+    page.Line("}");
+    page.Line("function MM_swapImgRestore() {");
+    page.Line("  for (var i = 0; i < MM_swapped.length; i++) MM_swapped[i].image.src = MM_swapped[i].src;");
+    page.Line("  MM_swapped = [];");
+    page.Line("}");
+    page.Line("function MM_preloadImages() {");
+    page.Line("  document.MM_preloaded = document.MM_preloaded || [];");
+    page.Line("  for (var i = 0; i < arguments.length; i++) {");
+    page.Line("    var image = new Image();");
+    page.Line("    image.src = arguments[i];");
+    page.Line("    document.MM_preloaded.push(image);");
+    page.Line("  }");
+    page.Line("}");
+}
+
 CString HtmlEscape(const CString& text)
 {
     std::string out;

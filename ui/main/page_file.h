@@ -52,5 +52,9 @@ private:
     std::FILE* m_file { nullptr };
 };
 
+// The four image-rollover functions of the pages' buttons (MM_findObj, MM_swapImage, MM_swapImgRestore,
+// MM_preloadImages), as lines of a script block.
+void WriteImageSwapFunctions(PageFile& page);
+
 // Text made safe to stand in markup and in quoted attribute values: & < > " ' become entities.
 CString HtmlEscape(const CString& text);
