@@ -1,0 +1,1 @@
+js/jquery-1.7.1.min.js

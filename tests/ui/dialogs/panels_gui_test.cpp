@@ -1,0 +1,166 @@
+// The pop-up panels on the desktop: WebKit pages in GtkWindows on the virtual X display, with the learner
+// folder's own style sheets and pictures. Each test waits until the display shows the page, takes a
+// screenshot of it (written to the folder STUDIO_SCREENSHOTS names, else the test's build folder) and
+// acts with real clicks through xdotool.
+
+#include "tests/engine/test_questions.h"
+#include "tests/platform/host/gtk_test_support.h"
+#include "tests/ui/dialogs/panel_fixture.h"
+
+#include "engine/frame_mgr.h"
+#include "engine/question_factory.h"
+#include "platform/html/webkit_html_view.h"
+#include "tools/mkcourse/question_source.h"
+
+#include <filesystem>
+
+namespace {
+
+using paneltest::OwnerDouble;
+
+class PanelsOnTheDesktop : public GtkHostTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        GtkHostTest::SetUpTestSuite();
+        UseWebKitHtmlViews();
+    }
+    static void TearDownTestSuite() { SetHtmlViewFactory(nullptr); }
+
+    void SetUp() override
+    {
+        GtkHostTest::SetUp();
+        g_appPath = folder.path().c_str();
+        g_resourceDir = "resource";
+        std::filesystem::copy(STUDIO_WEB_ASSETS, folder / "resource", std::filesystem::copy_options::recursive);
+        for (int i = 0; i < 3; ++i) {
+            auto record = std::make_unique<CTM>();
+            record->m_nId = 1001 + i;
+            records.push_back(std::move(record));
+        }
+        records[0]->m_strTmDesc = "打开“开始”菜单，在桌面上新建一个名为mytest.txt的文本文件。";
+        records[1]->m_strTmDesc = "把任务栏移到屏幕的右边。";
+        records[2]->m_strTmDesc = "设置屏幕保护程序为“字幕”，等待时间为5分钟。";
+        for (auto& record : records)
+            owner.list.push_back(record.get());
+        owner.Create(130);
+        owner.SetWindowPos(HWND_TOP, 0, 0, 802, 640, SWP_SHOWWINDOW);
+    }
+    void TearDown() override
+    {
+        delete g_pCurQuestion;
+        g_pCurQuestion = nullptr;
+        g_pCurFrame = nullptr;
+        if (::IsWindow(owner.m_hWnd))
+            owner.DestroyWindow();
+        GtkHostTest::TearDown();
+        g_appPath.Empty();
+    }
+
+    // Waits until the display shows the colour expected at the screen point probe.
+    bool ShownAt(POINT probe, COLORREF expected)
+    {
+        return WaitUntil([&] { return DisplayPixel(probe) == expected; });
+    }
+
+    // A screenshot of a screen rectangle, kept as name.png.
+    void Screenshot(const char* name, const RECT& rect)
+    {
+        const char* chosen = std::getenv("STUDIO_SCREENSHOTS");
+        std::string target = chosen && *chosen ? chosen : STUDIO_SCREENSHOT_FOLDER;
+        std::filesystem::create_directories(target);
+        HBITMAP shot = Host().CaptureDisplay(rect);
+        ASSERT_NE(shot, nullptr);
+        EXPECT_TRUE(shot->WritePng(target + "/" + name + ".png"));
+    }
+
+    static RECT Rect(CWnd* wnd)
+    {
+        RECT rect {};
+        wnd->GetWindowRect(&rect);
+        return rect;
+    }
+
+    static std::string At(POINT screen) { return std::to_string(screen.x) + " " + std::to_string(screen.y); }
+
+    static constexpr COLORREF kTitleBlue = RGB(0x2F, 0x6F, 0xC4);
+
+    TempFolder folder;
+    OwnerDouble owner;
+    std::vector<std::unique_ptr<CTM>> records;
+};
+
+TEST_F(PanelsOnTheDesktop, AConfirmationAnswersARealClickOnItsOkButton)
+{
+    CHtmlPopupDlg* panel = CHtmlPopupDlg::OpenCentred(owner, CHtmlPopupDlg::kNoticeSize,
+        &CHtmlPopupDlg::WriteClearFavoritesPage, true);
+    ASSERT_NE(panel, nullptr);
+    RECT rect = Rect(panel);
+    // The title strip, then the OK button (70 x 30, the first of two centred in the button row).
+    bool shown = ShownAt(POINT { rect.left + 200, rect.top + 5 }, kTitleBlue);
+    Screenshot("confirmation", rect);
+    ASSERT_TRUE(shown);
+    POINT ok { rect.left + 360 / 2 - 8 - 35, rect.top + 240 - 22 - 15 };
+    // Left of the button's label: its face.
+    ASSERT_TRUE(ShownAt(POINT { ok.x - 28, ok.y }, RGB(0x2F, 0x6F, 0xC4)));
+    HWND hwnd = panel->m_hWnd;
+    ASSERT_TRUE(Xdo("mousemove " + At(ok) + " click 1"));
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(hwnd); }));
+    EXPECT_EQ(owner.calls, std::vector<std::string> { "clear favourites" });
+}
+
+TEST_F(PanelsOnTheDesktop, TheSidePanelStandsBesideTheQuestionAndTakesItsCommands)
+{
+    folder.Write("db/1001.dll", mkcourse::BuildQuestionContainer(enginetest::TestQuestionSource(1001)));
+    CFrameMgr* question = CreateQuestion(&owner, 1, 38, TRUE, 1001);
+    ASSERT_NE(question, nullptr);
+    question->SetOwnerWnd(&owner);
+    question->FirstStep();
+    RECT main = Rect(&owner);
+    CHtmlPopupDlg* panel = CHtmlPopupDlg::OpenPracticePanel(owner, main.right, main.top);
+    ASSERT_NE(panel, nullptr);
+    RECT rect = Rect(panel);
+    ASSERT_TRUE(ShownAt(POINT { rect.left + 100, rect.top + 10 }, kTitleBlue));
+    WaitUntil([] { return false; }, std::chrono::milliseconds(500)); // the page's pictures
+    Screenshot("side-panel", RECT { main.left, main.top, rect.right, std::max(main.bottom, rect.bottom) });
+    // The step hints, turned on by a real click on "手把手教学".
+    auto* view = dynamic_cast<WebKitHtmlView*>(panel->GetHtmlView());
+    ASSERT_NE(view, nullptr);
+    CString answer;
+    bool answered = false;
+    view->RunScript("(function () { var r = document.getElementById('btn_sbs').getBoundingClientRect();"
+                    " return [r.left, r.top, r.right, r.bottom]; })()",
+        [&](const CString& json) {
+            answer = json;
+            answered = true;
+        });
+    ASSERT_TRUE(WaitUntil([&] { return answered; }));
+    double left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_EQ(std::sscanf(answer, "[%lf,%lf,%lf,%lf]", &left, &top, &right, &bottom), 4);
+    ASSERT_TRUE(Xdo("mousemove " + At(POINT { rect.left + int((left + right) / 2), rect.top + int((top + bottom) / 2) })
+        + " click 1"));
+    EXPECT_TRUE(WaitUntil([&] { return owner.stepByStep == TRUE; }));
+    EXPECT_TRUE(question->m_bAutoHint);
+}
+
+TEST_F(PanelsOnTheDesktop, TheExamPanelShowsTheItemAndTheRemainingTime)
+{
+    auto paper = std::make_unique<CTest>();
+    for (int i = 0; i < 3; ++i) {
+        auto item = std::make_unique<CTestTM>();
+        item->m_nTmId = 1001 + i;
+        item->m_pTM = records[size_t(i)].get();
+        paper->m_items.push_back(std::move(item));
+    }
+    owner.paper = paper.get();
+    owner.examRunning = TRUE;
+    CHtmlPopupDlg* panel = CHtmlPopupDlg::OpenExamControlPanel(owner);
+    ASSERT_NE(panel, nullptr);
+    RECT rect = Rect(panel);
+    ASSERT_TRUE(ShownAt(POINT { rect.left + 100, rect.top + 8 }, kTitleBlue));
+    WaitUntil([] { return false; }, std::chrono::milliseconds(500));
+    Screenshot("exam-panel", rect);
+    EXPECT_EQ(panel->m_strLeftTime, "剩余50分钟");
+}
+
+} // namespace
