@@ -47,7 +47,8 @@ void WriteBackBarScript(PageFile& page)
 {
     page.Line("function btn_choicetm_backdown(abc) { abc.style.backgroundImage = "
               "\"url('images/btn_ef_back_click.png')\"; }");
-    page.Line("function btn_choicetm_backup(abc) { abc.style.backgroundImage = \"url('images/btn_ef_back_out.png')\"; }");
+    page.Line(
+        "function btn_choicetm_backup(abc) { abc.style.backgroundImage = \"url('images/btn_ef_back_out.png')\"; }");
 }
 
 // The head of the exam panel's secondary pages, up to the end of the clock bar's script block.
@@ -55,10 +56,7 @@ void WriteExamSubPageHead(PageFile& page, std::int64_t minutes)
 {
     WriteXhtmlStart(page);
     WritePageHead(page, "gb2312", "提示框", "test_style.css");
-    page.Line("<script type=\"text/javascript\">");
-    page.Line("var number=%d;", ClockBarWidth(minutes));
-    page.Line("function abc() { number += 2.64; document.getElementById('countd_load').style.width = number + 'px'; }");
-    page.Line("window.setInterval('abc()', 60000);");
+    WriteClockBarScript(page, minutes);
     WriteBackBarScript(page);
 }
 
@@ -73,8 +71,10 @@ void WriteListHead(PageFile& page)
     page.Line("<script type=\"text/javascript\" src=\"jquery.js\"></script>");
     page.Line("<script type=\"text/javascript\">");
     page.Line("$(document).ready(function () {");
-    page.Line("  $('li').hover(function () { $(this).addClass('listBg'); }, function () { $(this).removeClass('listBg'); });");
-    page.Line("  $('li').click(function () { $(this).addClass('listBgClick').siblings().removeClass('listBgClick'); });");
+    page.Line("  $('li').hover(function () { $(this).addClass('listBg'); }, function () { "
+              "$(this).removeClass('listBg'); });");
+    page.Line(
+        "  $('li').click(function () { $(this).addClass('listBgClick').siblings().removeClass('listBgClick'); });");
     page.Line("  $('.td4').addClass('borderClear');");
     page.Line("  $('tr').hover(function () { $(this).children('td').addClass('trMoveBg'); },");
     page.Line("    function () { $(this).children('td').removeClass('trMoveBg'); });");
@@ -140,7 +140,8 @@ constexpr const char* kExamRoomRules[] = {
     "考生阅读本须知后输入准考证号，核对计算机显示的姓名，经监考人员确认后等待试卷。",
     "考试期间须经监考人员同意并由工作人员陪同方可离开考场，其他人员不得进入考场。",
     "考生不得询问与考试内容有关的问题；遇有与试题无关的操作问题，可举手示意。",
-    "考场内保持安静，不得吸烟、交头接耳、左顾右盼，不得抄袭，不得损坏设备，不得进行与考试无关的操作，尊重并服从工作人员。",
+    "考场内保持安静，不得吸烟、交头接耳、左顾右盼，不得抄袭，不得损坏设备，不得进行与考试无关的操作，尊重并服从工作人员"
+    "。",
     "交卷后立即离开考场，不得逗留，不得再次进入考场。",
 };
 
@@ -198,8 +199,7 @@ bool CHtmlPopupDlg::WriteExamCandidatePage()
               "%s</div><div class=\"prt_btn\"><li><img src=\"images/pro_min_out.png\" id=\"Image2\" width=\"16\" "
               "height=\"16\" /></li><li><img src=\"images/pro_close_out.png\" id=\"Image3\" width=\"16\" "
               "height=\"16\" /></li></div></div>",
-        ItemNumeral(m_nCurItem).GetString(),
-        ModuleTitleOrId(24).GetString());
+        ItemNumeral(m_nCurItem).GetString(), ModuleTitleOrId(24).GetString());
     page.Line("<div class=\"exain_content\"><div class=\"exa_space\"></div><div class=\"exa_text\">");
     page.Line("<li>姓&nbsp;&nbsp;&nbsp;&nbsp;名：考生甲</li>");
     page.Line("<li>座&nbsp;位&nbsp;号：%s</li>", HtmlEscape(m_owner.Seat()).GetString());
@@ -239,8 +239,9 @@ bool CHtmlPopupDlg::WriteCandidateInfoPage()
     WriteCardStart(page, "考生信息");
     page.Line("<div class=\"inforbox_main\">");
     page.Line("<div class=\"box_mainl\"><li>&nbsp;</li><li>姓名：</li><li>准考证：</li><li>科目：</li></div>");
-    page.Line("<div class=\"box_mainc\"><li style=\"border:none;\">&nbsp;</li><li>考生甲</li><li>123456789012345678</li>"
-              "<li>Office 2003</li></div>");
+    page.Line(
+        "<div class=\"box_mainc\"><li style=\"border:none;\">&nbsp;</li><li>考生甲</li><li>123456789012345678</li>"
+        "<li>Office 2003</li></div>");
     page.Line("<div class=\"box_mainr\"><img src=\"images/head_logo.png\" width=\"120\" height=\"140\" /></div>");
     page.Line("<div class=\"holdHeight\"></div>");
     page.Line("</div>");
@@ -293,7 +294,8 @@ bool CHtmlPopupDlg::WriteExamSelectPage(int part)
     for (int i = 1; i <= int(parts.size()); ++i) {
         const PaperPart& each = parts[size_t(i - 1)];
         page.Line("<li class=\"btn_jspart  %s\" id=\"part%d\" onclick=\"window.external.showpart('%d');\"><img "
-                  "src=\"images/lessen.png\" width=\"9\" height=\"9\" /><div class=\"navTxt btn_jspart\">%s（每题%d分，共%d分）"
+                  "src=\"images/lessen.png\" width=\"9\" height=\"9\" /><div class=\"navTxt "
+                  "btn_jspart\">%s（每题%d分，共%d分）"
                   "</div><div class=\"holdHeight btn_jspart\"></div></li>",
             i == k ? "listBgClick" : "", i, i, HtmlEscape(each.name).GetString(), each.points,
             int(each.items.size()) * each.points);

@@ -30,13 +30,14 @@ constexpr std::array<const char*, 40> kNumerals { "一", "二", "三", "四", "�
 constexpr const char kHandIn1[] = "您确定要交卷吗？\r\n选择“是”结束考试，选择“否”可继续答题！";
 constexpr const char kHandIn2[] = "请再次确认是否交卷?\r\n选择“是”结束考试，选择“否”可继续答题！";
 constexpr const char kAnswerWarning1[]
-    = "注意！！！\r\n1.正式考试时不能看答案。\r\n2.如果有不会做的题目，考试结束后，\r\n可以通过“本次错题复习”或“本次\r\n"
+    = "注意！！！\r\n1.正式考试时不能看答案。\r\n2."
+      "如果有不会做的题目，考试结束后，\r\n可以通过“本次错题复习”或“本次\r\n"
       "考题复习”查看答案（手把手提示和\r\n全程演示都可以用）\r\n您确定要立即看答案吗？";
-constexpr const char kAnswerWarning2[] = "注意！！！\r\n立即看答案将不能测试你的实际水平，\r\n如果您坚持现在看答案，成绩将不计\r\n"
-                                         "入本次练习记录！您现在就要看答案吗？";
+constexpr const char kAnswerWarning2[]
+    = "注意！！！\r\n立即看答案将不能测试你的实际水平，\r\n如果您坚持现在看答案，成绩将不计\r\n"
+      "入本次练习记录！您现在就要看答案吗？";
 
 bool AskYes(const char* text) { return AfxMessageBox(text, MB_YESNO) == IDYES; }
-
 
 struct ProButton {
     const char* id;
@@ -113,7 +114,6 @@ void CHtmlPopupDlg::WriteClockRow(PageFile& page)
     page.Line("</div>");
 }
 
-// The script of the clock bar, which grows 2.64 pixels a minute from the width the page was written with.
 void WriteClockBarScript(PageFile& page, std::int64_t minutes)
 {
     page.Line("<script type=\"text/javascript\">");
@@ -171,11 +171,13 @@ bool CHtmlPopupDlg::WriteExamControlPage()
     WriteExamTitleBar(page, 25);
     page.Line("<div class=\"pr_btn1\">");
     WriteProButton(page,
-        m_nCurItem <= 1 ? ProButton { "btn_prevtm", 55, "images/prevtm_grey.png", nullptr }
-                        : ProButton { "btn_prevtm", 55, "images/btn_pro_prevtm_out.png", "images/btn_pro_prevtm_click.png" });
+        m_nCurItem <= 1
+            ? ProButton { "btn_prevtm", 55, "images/prevtm_grey.png", nullptr }
+            : ProButton { "btn_prevtm", 55, "images/btn_pro_prevtm_out.png", "images/btn_pro_prevtm_click.png" });
     WriteProButton(page,
-        m_nCurItem >= items ? ProButton { "btn_nexttm", 56, "images/nexttm_grey.png", nullptr }
-                            : ProButton { "btn_nexttm", 56, "images/btn_pro_nexttm_out.png", "images/btn_pro_nexttm_click.png" });
+        m_nCurItem >= items
+            ? ProButton { "btn_nexttm", 56, "images/nexttm_grey.png", nullptr }
+            : ProButton { "btn_nexttm", 56, "images/btn_pro_nexttm_out.png", "images/btn_pro_nexttm_click.png" });
     WriteProButton(page, { "btn_redo", 60, "images/btn_pro_replaytm_out.png", "images/btn_pro_replaytm_click.png" });
     if (record && record->m_bFavorite)
         page.Line("<li name=\"btn_fav\" id=\"btn_fav\" class=\"btnstyle\" onmousedown=\"onbtndown(this)\" "
@@ -189,7 +191,8 @@ bool CHtmlPopupDlg::WriteExamControlPage()
     WriteProButton(page, { "btn_finish", 60, "images/btn_pro_endexa_out.png", "images/btn_pro_endexa_click.png" });
     WriteProButton(page, { "btn_ksxx", 60, "images/btn_pro_infor_out.png", "images/btn_pro_infor_click.png" },
         " style=\"margin-left:4px;\"");
-    for (const auto& [id, label] : { std::pair { "btn_testsbs", "手把手教学" }, std::pair { "btn_testslide", "全程演示" } })
+    for (const auto& [id, label] :
+        { std::pair { "btn_testsbs", "手把手教学" }, std::pair { "btn_testslide", "全程演示" } })
         page.Line("<li><input type=\"button\" class=\"btnplus\" name=\"%s\" id=\"%s\" value=\"%s\" "
                   "onmousedown=\"plusDown(this)\" onmouseout=\"plusUp(this)\" /></li>",
             id, id, label);

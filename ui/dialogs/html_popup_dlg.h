@@ -185,14 +185,17 @@ void WritePageHead(PageFile& page, const char* charset, const char* title, const
 // A body that shows no context menu and lets nothing be dragged or selected, preloading pictures.
 void WriteQuietBody(PageFile& page, std::initializer_list<const char*> preload, const char* extra = "");
 // An image button: a link around a picture named id, its hover picture swapped in under the pointer.
-void WriteImageButton(PageFile& page, const char* id, const char* picture, const char* hoverPicture, int width,
-    int height);
+void WriteImageButton(
+    PageFile& page, const char* id, const char* picture, const char* hoverPicture, int width, int height);
 
 // "剩余%d分钟" and the clock bar's width for the remaining minutes of an exam.
 CString LeftTimeText(std::int64_t minutes);
 int ClockBarWidth(std::int64_t minutes);
 // The remaining minutes until deadline at now, rounded up; 0 in the deadline's own second.
 std::int64_t MinutesLeft(std::int64_t deadline, std::int64_t now);
+// Opens a script block with the clock bar's script: the bar grows 2.64 pixels a minute from the width it
+// has at minutes left.
+void WriteClockBarScript(PageFile& page, std::int64_t minutes);
 // The module's title, or its identifier when the title's GBK form is limit bytes or longer.
 CString ModuleTitleOrId(size_t limit);
 // The Chinese numeral of item n for 1..40 ("一" .. "四十"), else n in digits.

@@ -61,10 +61,7 @@ public:
         }
         return methods;
     }
-    bool Activate(const CString& id) override
-    {
-        return IsQuotable(id) && RunTool("ibus engine '" + id.str() + "'").ok;
-    }
+    bool Activate(const CString& id) override { return IsQuotable(id) && RunTool("ibus engine '" + id.str() + "'").ok; }
 
 private:
     // "  libpinyin - Intelligent Pinyin" lines of ibus list-engine.

@@ -308,7 +308,8 @@ bool CHtmlPopupDlg::WriteProblemReportPage()
     page.Line("<script type=\"text/javascript\">");
     page.Line("var reportHost = \"%s\";", HtmlEscape(host).GetString());
     page.Line("function onReloadImg() {");
-    page.Line("  if (reportHost) document.getElementById('imgyzm').src = reportHost + '/yzmdraw?' + new Date().getTime();");
+    page.Line(
+        "  if (reportHost) document.getElementById('imgyzm').src = reportHost + '/yzmdraw?' + new Date().getTime();");
     page.Line("}");
     page.Line("function onSend() {");
     page.Line("  var field = function (id) { return encodeURIComponent(document.getElementById(id).value); };");
@@ -347,8 +348,9 @@ bool CHtmlPopupDlg::WriteProblemReportPage()
               "<option value=\"phone\">电话号码</option><option value=\"email\">邮箱</option></select>");
     page.Line("<input type=\"text\" id=\"lxnumber\" name=\"input\" class=\"fback_input1\" />");
     page.Line("<input type=\"text\" id=\"yzm\" class=\"fback_input2\" />");
-    page.Line("<div class=\"zc_yzimg\"><img id=\"imgyzm\" src=\"%s\" onclick=\"onReloadImg()\" title=\"点击刷新验证码\" "
-              "/></div>",
+    page.Line(
+        "<div class=\"zc_yzimg\"><img id=\"imgyzm\" src=\"%s\" onclick=\"onReloadImg()\" title=\"点击刷新验证码\" "
+        "/></div>",
         host.IsEmpty() ? "images/yzm.png" : HtmlEscape(host + "/yzmdraw").GetString());
     page.Line("</div>");
     page.Line("<div class=\"fback_btn\">");
@@ -421,8 +423,8 @@ HRESULT CHtmlPopupDlg::OnBtnReturn(const HtmlElement&)
         OnOK();
     } else if (Shows(kVideoPage)) {
         // Back from the video page to the side panel, where the panel stood before.
-        SetWindowPos(HWND_TOP, m_rcRestore.left, m_rcRestore.top, RectWidth(m_rcRestore), RectHeight(m_rcRestore),
-            SWP_NOZORDER);
+        SetWindowPos(
+            HWND_TOP, m_rcRestore.left, m_rcRestore.top, RectWidth(m_rcRestore), RectHeight(m_rcRestore), SWP_NOZORDER);
         WritePracticePanelPage(m_owner.CurRecord());
     } else if (m_pPaper) {
         WriteExamControlPage();

@@ -40,10 +40,7 @@ void WriteButtonRow(PageFile& page, std::initializer_list<PanelButton> buttons)
 const char* Checked(bool on) { return on ? "checked" : "unchecked"; }
 
 // The commands that only raise the demonstration-running notice while a demonstration plays.
-bool IsBlockedDuringDemo(std::string_view id)
-{
-    return id != "btn_slide" && id != "btn_exerplay_fav";
-}
+bool IsBlockedDuringDemo(std::string_view id) { return id != "btn_slide" && id != "btn_exerplay_fav"; }
 
 } // namespace
 

@@ -19,21 +19,19 @@ constexpr const char kNoFolder[] = "目录不存在";
 
 bool RegisterTemplate()
 {
-    RegisterDialogTemplate(DialogTemplate { CSampleDlg::IDD, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-        0, 0, 0, 533, 440, "样张", "MS Shell Dlg", 9, {} });
+    RegisterDialogTemplate(
+        DialogTemplate { CSampleDlg::IDD, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 0, 0, 533,
+            440, "样张", "MS Shell Dlg", 9, {} });
     return true;
 }
 
 bool IsFolder(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool IsJpegName(std::string_view name)
-{
-    return name.size() > 4 && EqualsNoCase(name.substr(name.size() - 4), ".jpg");
-}
+bool IsJpegName(std::string_view name) { return name.size() > 4 && EqualsNoCase(name.substr(name.size() - 4), ".jpg"); }
 
 // The names of the folder's JPEG pictures, in the order the file system gives them.
 std::vector<std::string> JpegNames(const std::string& folder)

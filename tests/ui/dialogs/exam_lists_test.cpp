@@ -32,10 +32,10 @@ TEST_F(ExamLists, TheExamListShowsThePapersItemsAndOpensTheClickedOne)
     EXPECT_EQ(page.Attribute("li#part1", "onclick").value_or(""), "window.external.showpart('1');");
     EXPECT_EQ(page.Count("input.hbseltm"), 4);
     std::string bytes = folder.Read("resource/.select.htm");
-    EXPECT_NE(bytes.find(Utf8ToGbk("<td class=\"td3\">已标记</td><td class=\"td3\">未完成</td>").value()),
-        std::string::npos);
-    EXPECT_NE(bytes.find(Utf8ToGbk("<td class=\"td3\">&nbsp;</td><td class=\"td3\">完成</td>").value()),
-        std::string::npos);
+    EXPECT_NE(
+        bytes.find(Utf8ToGbk("<td class=\"td3\">已标记</td><td class=\"td3\">未完成</td>").value()), std::string::npos);
+    EXPECT_NE(
+        bytes.find(Utf8ToGbk("<td class=\"td3\">&nbsp;</td><td class=\"td3\">完成</td>").value()), std::string::npos);
     // A part that does not exist shows the last one.
     Page(list).CallExternal("showpart", { "9" });
     host.Pump();
@@ -139,8 +139,8 @@ TEST_F(SampleDialog, ListsEveryJpegPictureUnderItsNameWithNamesKeptAsText)
         for (const char* caption : { "样张1", "A", "a&b <c>" })
             EXPECT_NE(text.Find(caption), -1) << caption;
         // The pictures are found in their own folder.
-        EXPECT_EQ(page->Attribute("base", "href").value_or(""),
-            CString("file://") + (folder / "db/1003/SMP").c_str() + "/");
+        EXPECT_EQ(
+            page->Attribute("base", "href").value_or(""), CString("file://") + (folder / "db/1003/SMP").c_str() + "/");
     });
     EXPECT_TRUE(checked);
     // The course's folder gets no page of ours.

@@ -139,7 +139,8 @@ TEST_F(ExamPanel, MarkingTurnsTheItemRedInTheGridAndOpeningItGreen)
     Click(panel, "img#btn_fav"); // item 2 marked
     EXPECT_EQ(records[1]->m_bFavorite, 1);
     EXPECT_TRUE(Page(panel).Has("li#btn_fav.btnstyle"));
-    EXPECT_NE(folder.Read("resource/.control.htm").find(Utf8ToGbk("onmouseup=\"onbtnup(this)\" />取消收藏</li>").value()),
+    EXPECT_NE(
+        folder.Read("resource/.control.htm").find(Utf8ToGbk("onmouseup=\"onbtnup(this)\" />取消收藏</li>").value()),
         std::string::npos);
     Click(panel, "li#btn_fav");
     EXPECT_EQ(records[1]->m_bFavorite, 0);
@@ -258,7 +259,10 @@ public:
         , m_works(works)
     {
     }
-    std::vector<InputMethod> List() override { return { { "xkb:us::eng", "英语（美国）" }, { "libpinyin", "智能拼音" } }; }
+    std::vector<InputMethod> List() override
+    {
+        return { { "xkb:us::eng", "英语（美国）" }, { "libpinyin", "智能拼音" } };
+    }
     bool Activate(const CString& id) override
     {
         m_activated.push_back(id.str());

@@ -48,8 +48,8 @@ TEST_F(NoticePages, EveryNoticeOpensCentredWithItsTextAndEachButtonGivesItsAnswe
             "images/xx.png", "网络连接失败，无法获取版本信息！", "img#btn_ok", {} },
         { "no version", &CHtmlPopupDlg::WriteVersionFailPage, CHtmlPopupDlg::kNoticeSize, ".verfail2.htm",
             "images/gth.png", "获取版本信息失败，请与技术支持联系！", "img#btn_ok", {} },
-        { "up to date", &CHtmlPopupDlg::WriteUpToDatePage, CHtmlPopupDlg::kUpToDateSize, ".updatesucc.htm", nullptr,
-            "", "div#btn_ok", {} },
+        { "up to date", &CHtmlPopupDlg::WriteUpToDatePage, CHtmlPopupDlg::kUpToDateSize, ".updatesucc.htm", nullptr, "",
+            "div#btn_ok", {} },
     };
     g_softVer = 20150402;
     for (const Case& c : cases) {
@@ -88,8 +88,8 @@ TEST_F(NoticePages, EveryNoticeOpensCentredWithItsTextAndEachButtonGivesItsAnswe
 
 TEST_F(NoticePages, TheNoticeBoxHasItsDragStripCloseMarkAndImageButtons)
 {
-    CHtmlPopupDlg* panel = CHtmlPopupDlg::OpenCentred(owner, CHtmlPopupDlg::kNoticeSize,
-        &CHtmlPopupDlg::WriteExitPage, false);
+    CHtmlPopupDlg* panel
+        = CHtmlPopupDlg::OpenCentred(owner, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteExitPage, false);
     ASSERT_NE(panel, nullptr);
     host.Pump();
     HeadlessHtmlView& page = Page(panel);
@@ -133,8 +133,8 @@ TEST_F(NoticePages, ATipShowsItsTextAsTextAndOnlyAPictureOfTheImagesFolder)
         { "../../secret.png", "路径", "images/xx.png" },
         { "a\" onerror=\"x.png", "引号", "images/xx.png" },
     };
-    CHtmlPopupDlg* caller = CHtmlPopupDlg::OpenCentred(owner, CHtmlPopupDlg::kNoticeSize,
-        &CHtmlPopupDlg::WriteProblemReportPage, true);
+    CHtmlPopupDlg* caller
+        = CHtmlPopupDlg::OpenCentred(owner, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteProblemReportPage, true);
     ASSERT_NE(caller, nullptr);
     host.Pump();
     for (const auto& c : cases) {
@@ -165,8 +165,8 @@ TEST_F(NoticePages, APageThatCannotBeWrittenLeavesNoPanel)
     std::filesystem::remove_all(folder / "resource");
     folder.Write("resource", "not a folder");
     size_t windowsBefore = host.LiveWindowCount();
-    EXPECT_EQ(CHtmlPopupDlg::OpenCentred(owner, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteExitPage, false),
-        nullptr);
+    EXPECT_EQ(
+        CHtmlPopupDlg::OpenCentred(owner, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteExitPage, false), nullptr);
     host.Pump();
     EXPECT_EQ(host.LiveWindowCount(), windowsBefore);
     EXPECT_EQ(MessageBoxTexts(), std::vector<std::string> { "创建文件失败！" });
@@ -174,8 +174,8 @@ TEST_F(NoticePages, APageThatCannotBeWrittenLeavesNoPanel)
 
 TEST_F(NoticePages, TheProblemReportKeepsTheLearnersTextWhenSubmittedAndClosesOnReturn)
 {
-    CHtmlPopupDlg* panel = CHtmlPopupDlg::OpenCentred(owner, CHtmlPopupDlg::kProblemSize,
-        &CHtmlPopupDlg::WriteProblemReportPage, true);
+    CHtmlPopupDlg* panel
+        = CHtmlPopupDlg::OpenCentred(owner, CHtmlPopupDlg::kProblemSize, &CHtmlPopupDlg::WriteProblemReportPage, true);
     ASSERT_NE(panel, nullptr);
     host.Pump();
     HWND hwnd = panel->m_hWnd;

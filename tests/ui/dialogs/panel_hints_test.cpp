@@ -99,8 +99,8 @@ TEST_F(PanelHints, KeysInAPanelReachTheQuestionButEnterAndEscDoNot)
     static std::vector<int> keys;
     keys.clear();
     question->m_pfnKey = [](int key, int, int) { keys.push_back(key); };
-    CHtmlPopupDlg* panel = CHtmlPopupDlg::OpenCentred(owner, CHtmlPopupDlg::kNoticeSize,
-        &CHtmlPopupDlg::WriteDemoRunningPage, false);
+    CHtmlPopupDlg* panel
+        = CHtmlPopupDlg::OpenCentred(owner, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteDemoRunningPage, false);
     host.Pump();
     panel->SetForegroundWindow();
     ::SetFocus(panel->m_hWnd);

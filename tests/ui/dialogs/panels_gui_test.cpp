@@ -92,8 +92,8 @@ protected:
 
 TEST_F(PanelsOnTheDesktop, AConfirmationAnswersARealClickOnItsOkButton)
 {
-    CHtmlPopupDlg* panel = CHtmlPopupDlg::OpenCentred(owner, CHtmlPopupDlg::kNoticeSize,
-        &CHtmlPopupDlg::WriteClearFavoritesPage, true);
+    CHtmlPopupDlg* panel
+        = CHtmlPopupDlg::OpenCentred(owner, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteClearFavoritesPage, true);
     ASSERT_NE(panel, nullptr);
     RECT rect = Rect(panel);
     // The title strip, then the OK button (70 x 30, the first of two centred in the button row).

@@ -40,9 +40,8 @@ TEST_F(PracticePanel, ThePageShowsTheRequirementThePositionAndTheButtonsOfTheQue
     EXPECT_EQ(page.Text("div.topic_textarea"), "题目要求 2 粗体");
     EXPECT_TRUE(page.Has("div.topic_textarea b")); // the course's markup stands as it is
     EXPECT_EQ(panel->m_nCurItem, 2);
-    const char* operationButtons[]
-        = { "btn_exerprevtm", "btn_exernexttm", "btn_exerselecttm", "btn_exerredo", "btn_exerplay_fav", "btn_sbs",
-              "btn_slide", "btn_exerplay_back", "cb_autoturn", "cb_autoshowkey" };
+    const char* operationButtons[] = { "btn_exerprevtm", "btn_exernexttm", "btn_exerselecttm", "btn_exerredo",
+        "btn_exerplay_fav", "btn_sbs", "btn_slide", "btn_exerplay_back", "cb_autoturn", "cb_autoshowkey" };
     for (const char* id : operationButtons)
         EXPECT_TRUE(page.Has(std::string("#") + id)) << id;
     EXPECT_EQ(page.Count("input[name=rb_startfromstart]"), 2);
@@ -180,7 +179,8 @@ TEST_F(PracticePanel, TheOptionsTravelBetweenThePageAndTheSettings)
     // The values are put into every page the panel shows.
     EXPECT_TRUE(page.IsChecked("#cb_autoturn"));
     EXPECT_FALSE(page.IsChecked("#cb_autoshowkey"));
-    EXPECT_EQ(page.Document().Snapshot({ { ExchangeKind::Radio, "rb_startfromstart" } }).radios["rb_startfromstart"], 1);
+    EXPECT_EQ(
+        page.Document().Snapshot({ { ExchangeKind::Radio, "rb_startfromstart" } }).radios["rb_startfromstart"], 1);
 
     // Each input's own script calls updatedata once the browser changed it.
     auto changeOption = [&](const char* selector) {
