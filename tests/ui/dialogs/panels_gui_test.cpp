@@ -121,7 +121,6 @@ TEST_F(PanelsOnTheDesktop, TheSidePanelStandsBesideTheQuestionAndTakesItsCommand
     ASSERT_NE(panel, nullptr);
     RECT rect = Rect(panel);
     ASSERT_TRUE(ShownAt(POINT { rect.left + 100, rect.top + 10 }, kTitleBlue));
-    WaitUntil([] { return false; }, std::chrono::milliseconds(500)); // the page's pictures
     Screenshot("side-panel", RECT { main.left, main.top, rect.right, std::max(main.bottom, rect.bottom) });
     // The step hints, turned on by a real click on "手把手教学".
     auto* view = dynamic_cast<WebKitHtmlView*>(panel->GetHtmlView());
@@ -141,6 +140,9 @@ TEST_F(PanelsOnTheDesktop, TheSidePanelStandsBesideTheQuestionAndTakesItsCommand
         + " click 1"));
     EXPECT_TRUE(WaitUntil([&] { return owner.stepByStep == TRUE; }));
     EXPECT_TRUE(question->m_bAutoHint);
+    // The button now turns the hints off, and the step shows its hint.
+    WaitUntil([] { return false; }, std::chrono::milliseconds(800));
+    Screenshot("side-panel-hints", RECT { main.left, main.top, rect.right, std::max(main.bottom, rect.bottom) });
 }
 
 TEST_F(PanelsOnTheDesktop, TheExamPanelShowsTheItemAndTheRemainingTime)
