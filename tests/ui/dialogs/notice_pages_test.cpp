@@ -201,3 +201,36 @@ TEST_F(NoticePages, TheProblemReportKeepsTheLearnersTextWhenSubmittedAndClosesOn
 }
 
 } // namespace
+
+namespace {
+
+using namespace paneltest;
+
+class PanelWindow : public PanelTest { };
+
+TEST_F(PanelWindow, TheTopStripMovesThePanelAndThePlacingMessageShowsItAt800By600)
+{
+    CHtmlPopupDlg* panel
+        = CHtmlPopupDlg::OpenCentred(owner, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteExitPage, false);
+    ASSERT_NE(panel, nullptr);
+    host.Pump();
+    RECT rect = Rect(panel);
+    const struct {
+        int y; // below the panel's top
+        bool caption;
+    } cases[] = { { 0, true }, { 99, true }, { 100, false }, { 200, false } };
+    for (const auto& c : cases) {
+        LRESULT hit = panel->SendMessage(WM_NCHITTEST, 0, MAKEPOINTLPARAM(rect.left + 50, rect.top + c.y));
+        EXPECT_EQ(hit == HTCAPTION, c.caption) << c.y;
+    }
+    panel->ShowWindow(SW_HIDE);
+    panel->SendMessage(WM_POPUP_PLACE, 30, 40);
+    RECT placed = Rect(panel);
+    EXPECT_TRUE(panel->IsWindowVisible());
+    EXPECT_EQ(placed.left, 30);
+    EXPECT_EQ(placed.top, 40);
+    EXPECT_EQ(RectWidth(placed), 800);
+    EXPECT_EQ(RectHeight(placed), 600);
+}
+
+} // namespace
