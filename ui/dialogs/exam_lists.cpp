@@ -181,7 +181,7 @@ bool CHtmlPopupDlg::WriteExamItemGridPage()
     WriteClockRow(page);
     page.Line("</body>");
     page.Line("</html>");
-    page.Show(*this);
+    ShowPage(page);
     return true;
 }
 
@@ -213,7 +213,7 @@ bool CHtmlPopupDlg::WriteExamCandidatePage()
     WriteClockRow(page);
     page.Line("</body>");
     page.Line("</html>");
-    page.Show(*this);
+    ShowPage(page);
     return true;
 }
 
@@ -246,7 +246,7 @@ bool CHtmlPopupDlg::WriteCandidateInfoPage()
     page.Line("<div class=\"holdHeight\"></div>");
     page.Line("</div>");
     WriteCardEnd(page);
-    page.Show(*this);
+    ShowPage(page);
     return true;
 }
 
@@ -262,7 +262,7 @@ bool CHtmlPopupDlg::WriteCandidateNoticePage()
         page.Line("%d．%s<p>", number++, rule);
     page.Line("</div>");
     WriteCardEnd(page);
-    page.Show(*this);
+    ShowPage(page);
     return true;
 }
 
@@ -318,7 +318,7 @@ bool CHtmlPopupDlg::WriteExamSelectPage(int part)
     page.Line("</div></div>");
     page.Line("</body>");
     page.Line("</html>");
-    page.Show(*this);
+    ShowPage(page);
     return true;
 }
 
@@ -345,7 +345,7 @@ bool CHtmlPopupDlg::WritePracticeSelectPage(int)
     page.Line("</div></div>");
     page.Line("</body>");
     page.Line("</html>");
-    page.Show(*this);
+    ShowPage(page);
     return true;
 }
 

@@ -201,7 +201,7 @@ bool CHtmlPopupDlg::WriteExamControlPage()
     page.Line("</div>");
     page.Line("</body>");
     page.Line("</html>");
-    page.Show(*this);
+    ShowPage(page);
     // The exam panel stays within reach while the exam runs: a panel put away for an item the main window
     // showed itself comes back with the next operation item.
     if (m_owner.Panel(PanelRole::Exam) == this && !IsWindowVisible())

@@ -6,6 +6,7 @@
 #include "engine/engine_types.h"
 #include "engine/frame_mgr.h"
 #include "platform/wnd/cwinapp.h"
+#include "ui/main/page_file.h"
 
 #include <cstdlib>
 
@@ -116,6 +117,12 @@ BOOL CHtmlPopupDlg::OnInitDialog()
         return LRESULT(0);
     });
     return FALSE;
+}
+
+void CHtmlPopupDlg::ShowPage(PageFile& page)
+{
+    m_strPendingPage = page.Path();
+    page.Show(*this);
 }
 
 // ---- The end of a panel's use

@@ -61,8 +61,15 @@ public:
     void OnOK() override;
     void OnCancel() override { }
 
-    // True when the page shown is the named page file (a plain substring test of its address).
-    bool Shows(const char* pageName) const { return m_strCurrentUrl.Find(pageName) != -1; }
+    // True when the page shown is the named page file (a plain substring test of its address). While a
+    // page the panel wrote is still loading it counts as shown: the browser may hand over a click on the
+    // page it already draws before it reports the page complete.
+    bool Shows(const char* pageName) const
+    {
+        return (m_strCurrentUrl.IsEmpty() ? m_strPendingPage : m_strCurrentUrl).Find(pageName) != -1;
+    }
+    // Closes a page the panel's writer has written and navigates the panel to it.
+    void ShowPage(PageFile& page);
     // The exam clock's time: whole seconds of the window layer's clock, which never steps back.
     static std::int64_t ClockNow();
 
@@ -175,6 +182,7 @@ private:
 
     PanelOwner& m_owner;
     bool m_bEnding { false };
+    CString m_strPendingPage; // the page last navigated to
 };
 
 // Pieces every panel page is made of (notice_pages.cpp).

@@ -69,7 +69,7 @@ bool WriteNotice(CHtmlPopupDlg& panel, const char* fileName, const CString& icon
     page.Line("</div>");
     page.Line("</body>");
     page.Line("</html>");
-    page.Show(panel);
+    panel.ShowPage(page);
     return true;
 }
 
@@ -87,7 +87,7 @@ bool WriteBareConfirmation(CHtmlPopupDlg& panel, const char* fileName, const cha
     page.Line("</div>");
     page.Line("</body>");
     page.Line("</html>");
-    page.Show(panel);
+    panel.ShowPage(page);
     return true;
 }
 
@@ -220,7 +220,7 @@ bool CHtmlPopupDlg::WriteUpToDatePage()
     page.Line("</div>");
     page.Line("</body>");
     page.Line("</html>");
-    page.Show(*this);
+    ShowPage(page);
     return true;
 }
 
@@ -260,7 +260,7 @@ bool CHtmlPopupDlg::WriteVideoDemoPage()
     page.Line("</div>");
     page.Line("</body>");
     page.Line("</html>");
-    page.Show(*this);
+    ShowPage(page);
     return true;
 }
 
@@ -289,7 +289,7 @@ bool CHtmlPopupDlg::WriteMinPage()
               "onclick=\"tips_click()\" onmousedown=\"window.external.onmousedown()\"></div>");
     page.Line("</body>");
     page.Line("</html>");
-    page.Show(*this);
+    ShowPage(page);
     return true;
 }
 
@@ -366,7 +366,7 @@ bool CHtmlPopupDlg::WriteProblemReportPage()
     page.Line("</div>");
     page.Line("</body>");
     page.Line("</html>");
-    page.Show(*this);
+    ShowPage(page);
     return true;
 }
 

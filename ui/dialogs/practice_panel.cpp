@@ -123,7 +123,7 @@ bool CHtmlPopupDlg::WritePracticePanelPage(CTM* record)
     page.Line("</div>");
     page.Line("</body>");
     page.Line("</html>");
-    page.Show(*this);
+    ShowPage(page);
     return true;
 }
 
