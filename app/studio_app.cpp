@@ -1,11 +1,9 @@
 #include "app/studio_app.h"
 
-#include "app/globals.h"
-#include "app/session_log.h"
-#include "app/settings.h"
 #include "app/splash_wnd.h"
 #include "data/catalogue.h"
 #include "data/data_messages.h"
+#include "data/globals.h"
 #include "data/learner_store.h"
 #include "data/older_installation.h"
 #include "data/record_database.h"
@@ -14,6 +12,9 @@
 #include "engine/frame_mgr.h"
 #include "platform/base/files.h"
 #include "platform/base/local_time.h"
+#include "state/globals.h"
+#include "state/session_log.h"
+#include "state/settings.h"
 #include "ui/main/studio_dlg.h"
 
 #include <cstdlib>
@@ -52,9 +53,14 @@ CStudioApp::CStudioApp()
     // The session's log is named only once start-up knows the program folder and the session; the line
     // waits until then and opens the log.
     StartLog("CStudioApp::CStudioApp exited ok!");
+    SetMainWindowHost(this);
 }
 
-CStudioApp::~CStudioApp() = default;
+CStudioApp::~CStudioApp()
+{
+    if (GetMainWindowHost() == this)
+        SetMainWindowHost(nullptr);
+}
 
 CStudioApp* CStudioApp::Get() { return dynamic_cast<CStudioApp*>(AfxGetApp()); }
 
@@ -178,3 +184,5 @@ void CStudioApp::SaveRunningWindow()
 }
 
 void CStudioApp::ClearRunningWindow() { ::ClearRunningWindow(); }
+
+void CStudioApp::ShowSplashScreen() { CSplashWnd::ShowSplashScreen(nullptr); }

@@ -8,11 +8,12 @@
 
 #include "platform/base/cstring.h"
 #include "platform/wnd/cwinapp.h"
+#include "ui/main/main_window_host.h"
 
 #include <cstdint>
 #include <functional>
 
-class CStudioApp : public CWinApp {
+class CStudioApp : public CWinApp, public MainWindowHost {
 public:
     // Writes the first line of the session log.
     CStudioApp();
@@ -30,8 +31,9 @@ public:
     // front when the desktop can name it.
     BOOL isRunning();
     // Publishes the main window as the running instance's, and withdraws it.
-    void SaveRunningWindow();
-    void ClearRunningWindow();
+    void SaveRunningWindow() override;
+    void ClearRunningWindow() override;
+    void ShowSplashScreen() override;
 
     // The program folder: m_programFolder when set, else the folder of the environment variable
     // STUDIO_HOME when set, else the executable's folder. Absolute, without a trailing separator.

@@ -1,13 +1,14 @@
 #include "data/catalogue.h"
 
-#include "app/globals.h"
-#include "app/session_log.h"
-#include "app/settings.h"
 #include "data/data_file_cipher.h"
+#include "data/globals.h"
 #include "data/km.h"
 #include "data/tagged_line.h"
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
+#include "state/globals.h"
+#include "state/session_log.h"
+#include "state/settings.h"
 
 #include <algorithm>
 #include <climits>

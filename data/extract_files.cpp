@@ -1,12 +1,12 @@
 #include "data/extract_files.h"
 
-#include "app/globals.h"
 #include "data/data_messages.h"
 #include "data/km.h"
 #include "data/question_files.h"
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
 #include "platform/base/path.h"
+#include "state/globals.h"
 
 #include <climits>
 #include <memory>

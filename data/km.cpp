@@ -1,9 +1,9 @@
 #include "data/km.h"
 
-#include "app/globals.h"
 #include "data/data_messages.h"
 #include "data/extract_files.h"
 #include "platform/base/files.h"
+#include "state/globals.h"
 
 CKM::~CKM()
 {

@@ -1,13 +1,13 @@
 #include "data/older_installation.h"
 
-#include "app/globals.h"
-#include "app/settings.h"
 #include "data/km.h"
 #include "data/record_database.h"
 #include "data/record_statements.h"
 #include "platform/base/files.h"
 #include "platform/base/path.h"
 #include "platform/db/db_error.h"
+#include "state/globals.h"
+#include "state/settings.h"
 
 namespace {
 

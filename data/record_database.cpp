@@ -1,14 +1,15 @@
 #include "data/record_database.h"
 
-#include "app/globals.h"
-#include "app/session_log.h"
 #include "data/data_messages.h"
+#include "data/globals.h"
 #include "data/km.h"
 #include "data/record_statements.h"
 #include "platform/base/files.h"
 #include "platform/base/local_time.h"
 #include "platform/base/path.h"
 #include "platform/db/db_error.h"
+#include "state/globals.h"
+#include "state/session_log.h"
 
 std::unique_ptr<DbConnection> g_pConnection;
 

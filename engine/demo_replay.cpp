@@ -1,7 +1,5 @@
 #include "engine/demo_replay.h"
 
-#include "app/globals.h"
-#include "app/settings.h"
 #include "data/course_records.h"
 #include "engine/demo_clock.h"
 #include "engine/demo_relay.h"
@@ -11,6 +9,8 @@
 #include "platform/base/threads.h"
 #include "platform/wnd/cwnd.h"
 #include "platform/wnd/host.h"
+#include "state/globals.h"
+#include "state/settings.h"
 
 #include <chrono>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "engine/frame_mgr.h"
 
-#include "app/globals.h"
 #include "data/course_records.h"
 #include "data/data_file_cipher.h"
 #include "data/extract_files.h"
+#include "data/globals.h"
 #include "data/km.h"
 #include "data/method_records.h"
 #include "engine/controls/button_st.h"
@@ -16,6 +16,7 @@
 #include "engine/step_file.h"
 #include "platform/base/files.h"
 #include "platform/wnd/cwinapp.h"
+#include "state/globals.h"
 
 #include <algorithm>
 #include <atomic>

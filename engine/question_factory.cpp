@@ -1,8 +1,8 @@
 #include "engine/question_factory.h"
 
-#include "app/globals.h"
 #include "data/course_records.h"
 #include "engine/frame_mgr.h"
+#include "state/globals.h"
 
 #include <cstdarg>
 #include <cstdio>

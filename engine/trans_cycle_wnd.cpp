@@ -1,9 +1,9 @@
 #include "engine/trans_cycle_wnd.h"
 
-#include "app/globals.h"
 #include "engine/engine_types.h"
 #include "engine/frame_mgr.h"
 #include "platform/wnd/cwinapp.h"
+#include "state/globals.h"
 
 CTransCycleWnd::CTransCycleWnd()
     : m_pQuestion(g_pCurQuestion)

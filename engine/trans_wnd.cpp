@@ -1,9 +1,9 @@
 #include "engine/trans_wnd.h"
 
-#include "app/globals.h"
 #include "engine/frame_mgr.h"
 #include "platform/wnd/cwinapp.h"
 #include "platform/wnd/paint_dc.h"
+#include "state/globals.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #include "engine/two_draw.h"
 
-#include "app/globals.h"
 #include "engine/frame_mgr.h"
 #include "engine/trans_wnd.h"
 #include "platform/wnd/cwinapp.h"
+#include "state/globals.h"
 
 CTwoDraw::CTwoDraw()
     : m_pQuestion(g_pCurQuestion)

@@ -3,11 +3,11 @@
 // images raw: decoding them is the picture library's business, not this reader's); odd, the rest is a
 // deciphered catalogue text.
 
-#include "app/globals.h"
 #include "data/catalogue.h"
 #include "data/data_messages.h"
 #include "data/extract_files.h"
 #include "data/km.h"
+#include "state/globals.h"
 
 #include <cstdint>
 #include <cstdio>

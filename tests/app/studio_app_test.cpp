@@ -1,11 +1,12 @@
+#include "data/globals.h"
 #include "tests/app/studio_fixture.h"
 
-#include "app/settings.h"
 #include "data/catalogue.h"
 #include "data/course_records.h"
 #include "platform/base/profile.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_recordset.h"
+#include "state/settings.h"
 
 #include <algorithm>
 #include <cstdint>

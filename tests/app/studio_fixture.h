@@ -4,8 +4,6 @@
 // application object run on it, and what a test does while the main window is shown. Afterwards the
 // session log, the learner files, the settings file and the message boxes can be read.
 
-#include "app/globals.h"
-#include "app/session_log.h"
 #include "app/splash_wnd.h"
 #include "app/studio_app.h"
 #include "data/learner_store.h"
@@ -14,7 +12,9 @@
 #include "platform/base/gbk.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/html/headless_html_view.h"
-#include "tests/app/session_lines.h"
+#include "state/globals.h"
+#include "state/session_log.h"
+#include "tests/state/session_lines.h"
 #include "tests/support/temp_folder.h"
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/picture.h"

@@ -3,7 +3,7 @@
 // through its X windows, their pixels and the files it leaves.
 
 #include "platform/gfx/bitmap.h"
-#include "tests/app/session_lines.h"
+#include "tests/state/session_lines.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "data/globals.h"
 #include "data/km.h"
 #include "platform/base/gbk.h"
 #include "tests/data/course_fixture.h"

@@ -1,3 +1,4 @@
+#include "data/globals.h"
 #include "tests/engine/question_harness.h"
 #include "tests/engine/test_questions.h"
 

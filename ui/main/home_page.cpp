@@ -3,10 +3,10 @@
 
 #include "ui/main/studio_dlg.h"
 
-#include "app/globals.h"
-#include "app/session_log.h"
 #include "data/contact.h"
 #include "data/course_records.h"
+#include "state/globals.h"
+#include "state/session_log.h"
 #include "ui/main/page_file.h"
 
 #include <algorithm>

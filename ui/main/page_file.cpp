@@ -1,11 +1,11 @@
 #include "ui/main/page_file.h"
 
-#include "app/globals.h"
 #include "platform/base/gbk.h"
 #include "platform/base/path.h"
 #include "platform/html/cdhtmldialog.h"
 #include "platform/html/cwebbrowser2.h"
 #include "platform/wnd/cwinapp.h"
+#include "state/globals.h"
 
 #include <cstdarg>
 

@@ -1,14 +1,14 @@
 #include "ui/main/studio_dlg.h"
 
-#include "app/globals.h"
-#include "app/session_log.h"
-#include "app/settings.h"
-#include "app/splash_wnd.h"
-#include "app/studio_app.h"
+#include "data/globals.h"
 #include "data/km.h"
 #include "engine/engine_types.h"
 #include "engine/frame_mgr.h"
 #include "platform/wnd/cwinapp.h"
+#include "ui/main/main_window_host.h"
+#include "state/globals.h"
+#include "state/session_log.h"
+#include "state/settings.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -34,6 +34,14 @@ bool DesktopLanguageIsChinese()
 }
 
 } // namespace
+
+namespace {
+MainWindowHost* g_mainWindowHost = nullptr;
+}
+
+void SetMainWindowHost(MainWindowHost* host) { g_mainWindowHost = host; }
+
+MainWindowHost* GetMainWindowHost() { return g_mainWindowHost; }
 
 CStudioDlg::CStudioDlg(CWnd* parent)
     : CDHtmlDialog(IDD, parent)
@@ -76,9 +84,10 @@ BOOL CStudioDlg::OnInitDialog()
 
     // Hidden while the learner's state loads; the modal loop shows the window once it is idle.
     ShowWindow(SW_HIDE);
-    if (CStudioApp* app = CStudioApp::Get())
-        app->SaveRunningWindow();
-    CSplashWnd::ShowSplashScreen(nullptr);
+    if (MainWindowHost* host = GetMainWindowHost()) {
+        host->SaveRunningWindow();
+        host->ShowSplashScreen();
+    }
 
     Refresh();
     WriteLog("Refresh();!");
@@ -348,6 +357,6 @@ void CStudioDlg::OnClose()
 void CStudioDlg::OnDestroy()
 {
     CDHtmlDialog::OnDestroy();
-    if (CStudioApp* app = CStudioApp::Get())
-        app->ClearRunningWindow();
+    if (MainWindowHost* host = GetMainWindowHost())
+        host->ClearRunningWindow();
 }

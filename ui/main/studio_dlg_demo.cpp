@@ -4,8 +4,8 @@
 
 #include "ui/main/studio_dlg.h"
 
-#include "app/globals.h"
 #include "engine/engine_types.h"
+#include "state/globals.h"
 
 void CStudioDlg::MapDemoMessages()
 {

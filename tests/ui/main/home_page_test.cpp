@@ -1,6 +1,6 @@
 #include "tests/app/studio_fixture.h"
 
-#include "app/settings.h"
+#include "state/settings.h"
 
 #include <algorithm>
 
