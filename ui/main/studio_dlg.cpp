@@ -35,14 +35,6 @@ bool DesktopLanguageIsChinese()
 
 } // namespace
 
-namespace {
-MainWindowHost* g_mainWindowHost = nullptr;
-}
-
-void SetMainWindowHost(MainWindowHost* host) { g_mainWindowHost = host; }
-
-MainWindowHost* GetMainWindowHost() { return g_mainWindowHost; }
-
 CStudioDlg::CStudioDlg(CWnd* parent)
     : CDHtmlDialog(IDD, parent)
 {
