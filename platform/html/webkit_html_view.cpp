@@ -236,6 +236,13 @@ std::vector<CString> ArgumentsOf(JSCValue* message)
     return args;
 }
 
+// Whether url points at a place ("#...") in the document at page.
+bool IsPlaceOn(const CString& url, const CString& page)
+{
+    size_t hash = url.view().find('#');
+    return hash != std::string_view::npos && url.view().substr(0, hash) == page.view().substr(0, page.view().find('#'));
+}
+
 bool IsCancelled(const GError* error) { return error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED); }
 
 } // namespace
@@ -470,6 +477,10 @@ bool WebKitHtmlView::PageNavigation(const CString& url)
     // The program's own loads, and addresses other than files, go their way.
     if (m_ownLoadPending || FilePathOfAddress(url).empty())
         return false;
+    // A link to a place on the page shown ("#", as the pages' image buttons have): the page stays, and the
+    // click has been reported by the bridge.
+    if (IsPlaceOn(url, m_loadingUrl))
+        return true;
     // A link or a script of the page going to another page file: loaded as the program loads pages.
     m_loadingNavigation = BeginPageNavigation();
     Queue(Report { Report::Kind::Begin, m_loadingNavigation, url, {}, {}, {}, {} });
