@@ -146,9 +146,9 @@ BOOL CStudioApp::PreTranslateMessage(MSG* msg)
 {
     if (CSplashWnd::PreTranslateAppMessage(msg))
         return TRUE;
-    // Alt combinations (and F10) go to the current question's keys and to no window: Alt+F4 closes
-    // nothing.
-    if (msg->message == WM_SYSKEYDOWN) {
+    // Alt combinations (and F10) go to the current question's keys and to no window. Alt+F4 is the
+    // question's too while one is current; otherwise it is the desktop's close, the window's to handle.
+    if (msg->message == WM_SYSKEYDOWN && !IsDesktopClose(*msg)) {
         CallKeyCallback(UINT(msg->wParam));
         return TRUE;
     }

@@ -459,6 +459,11 @@ void EndSelfDeletingWindow(CWnd* wnd, CFrameMgr* question)
     delete wnd;
 }
 
+bool IsDesktopClose(const MSG& msg)
+{
+    return msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 && !g_pCurQuestion;
+}
+
 void CallKeyCallback(UINT key)
 {
     if (g_pCurQuestion && g_pCurQuestion->m_pfnKey)

@@ -25,6 +25,7 @@ class CFrameInfo;
 class CHelpLine;
 class CTM;
 class CWnd;
+struct MSG;
 
 class CFrameMgr : public CQuestionFiles, public StepHintView {
 public:
@@ -135,6 +136,9 @@ void EndSelfDeletingWindow(CWnd* wnd, CFrameMgr* question);
 
 // Calls the current question's key callback, if it has one, with (key, 0, 0).
 void CallKeyCallback(UINT key);
+// Whether a key message is Alt+F4 while no question is current: the desktop's close request, which the
+// window's default handling turns into its close. While a question is current Alt+F4 is the question's.
+bool IsDesktopClose(const MSG& msg);
 
 // NextStep of the current question; 0. Question callbacks call it to advance, and store it as a slot.
 int NextStepCallback(CWnd* raiser);

@@ -91,6 +91,9 @@ struct RawInput {
     bool extended { false };
     char32_t ch { 0 };
     DWORD time { 0 };
+    // Mouse input a native widget (a page) takes for itself: it moves the cursor, holds or frees the button
+    // and carries a window move the page started, and reaches no window of the layer.
+    bool overNative { false };
 };
 
 struct Timer {

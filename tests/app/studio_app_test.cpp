@@ -302,19 +302,27 @@ TEST_F(StartAndExit, InDatabaseModeTheWindowIsTheRunningInstanceWhileItLivesAndT
         std::vector<std::string> { lastSession + "|7|default|1" });
 }
 
-TEST_F(StartAndExit, AltKeysGoToNoWindowSoAltF4ClosesNothing)
+TEST_F(StartAndExit, AltF4WithoutACurrentQuestionEndsTheProgramAsTheDesktopsCloseDoes)
 {
     WriteCourse();
-    bool stillOpen = false;
+    bool endedByKey = false;
     Run([&](CStudioDlg& dialog) {
+        host.Advance(CSplashWnd::kShowTime); // a key while the splash stands only takes the splash away
         dialog.GetBrowser().SetFocus();
+        // Other Alt combinations go to no window.
         host.KeyDown(VK_MENU);
+        host.PressKey(VK_F5);
+        host.Pump();
+        bool savedBefore = std::filesystem::exists(folder / "cfg.ini");
         host.PressKey(VK_F4);
         host.KeyUp(VK_MENU);
         host.Pump();
-        stillOpen = ::IsWindow(dialog.m_hWnd) && dialog.IsWindowVisible();
+        // The window's close ran (it saves the settings); the modal run ends once this returns.
+        endedByKey = !savedBefore && std::filesystem::exists(folder / "cfg.ini");
     });
-    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(endedByKey);
+    EXPECT_EQ(SessionLog(), Concat(kStartLines, kMainWindowLines));
+    EXPECT_NE(folder.Read("cfg.ini").find("isShowSplash="), std::string::npos);
 }
 
 TEST_F(StartAndExit, TheProgramFolderIsTheOneGivenElseStudioHomeElseTheExecutablesFolder)

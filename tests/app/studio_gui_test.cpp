@@ -211,6 +211,37 @@ protected:
         return picture;
     }
 
+    // Whether the home page is drawn in the window at that place: its title band and the two big buttons.
+    bool HomePageDrawn(const RECT& at, HBITMAP* shot = nullptr) const
+    {
+        HBITMAP screen = Screen();
+        if (shot)
+            *shot = screen;
+        return screen && Near(screen->GetPixel(at.left + 950, at.top + 60), RGB(0x24, 0x5B, 0xA8))
+            && Near(screen->GetPixel(at.left + 231, at.top + 290), RGB(0x2E, 0x8B, 0x57))
+            && Near(screen->GetPixel(at.left + 614, at.top + 290), RGB(0xD9, 0x79, 0x1B));
+    }
+
+    // Real pointer input through the X server; true when xdotool ran it.
+    static bool Xdo(const std::string& arguments)
+    {
+        return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+    }
+    static std::string At(const RECT& window, POINT offset)
+    {
+        return std::to_string(window.left + offset.x) + " " + std::to_string(window.top + offset.y);
+    }
+
+    // Starts the program and waits for its main window; 0 when none came.
+    Window StartAndFind(Program& program, const std::string& output)
+    {
+        Window window = 0;
+        WaitUntil([&] { return (window = Find(kTitle)) != 0 || !program.Running(); }, 60s);
+        if (!window)
+            ADD_FAILURE() << "the program ended with " << program.ExitCode() << ": " << folder.Read(output);
+        return window;
+    }
+
     static bool Near(COLORREF a, COLORREF b)
     {
         for (int shift : { 0, 8, 16 })
@@ -266,14 +297,7 @@ TEST_F(StudioOnTheDesktop, TheProgramShowsItsHomePageRaisesItselfOnASecondStartA
 
     // The home page is drawn once its title band and the unit-study button show.
     HBITMAP screen;
-    bool drawn = WaitUntil(
-        [&] {
-            screen = Screen();
-            return screen && Near(screen->GetPixel(at.left + 950, at.top + 60), RGB(0x24, 0x5B, 0xA8))
-                && Near(screen->GetPixel(at.left + 231, at.top + 290), RGB(0x2E, 0x8B, 0x57))
-                && Near(screen->GetPixel(at.left + 614, at.top + 290), RGB(0xD9, 0x79, 0x1B));
-        },
-        60s);
+    bool drawn = WaitUntil([&] { return HomePageDrawn(at, &screen); }, 60s);
     if (screen)
         screen->WritePng(STUDIO_SCREENSHOT);
     ASSERT_TRUE(drawn) << "see " << STUDIO_SCREENSHOT;
@@ -318,6 +342,66 @@ TEST_F(StudioOnTheDesktop, TheProgramShowsItsHomePageRaisesItselfOnASecondStartA
     for (const char* key :
         { "AutoTurnNext=0", "SlideFromStart=0", "AutoShowKey=0", "isKnown1=0", "isKnown2=0", "isShowSplash=0" })
         EXPECT_NE(settings.find(key), std::string::npos) << key;
+}
+
+TEST_F(StudioOnTheDesktop, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWindowAndItsButtonsMinimiseAndClose)
+{
+    ASSERT_NE(m_display, nullptr) << "no X display";
+    Program program(folder.path(), folder / "program.out");
+    Window window = StartAndFind(program, folder / "program.out");
+    ASSERT_NE(window, 0u);
+    RECT at = Placement(window);
+    ASSERT_TRUE(WaitUntil([&] { return HomePageDrawn(at); }, 60s));
+
+    // Each of these is a link to "#": a click is reported to the window, and the page stays. The pointer
+    // then leaves the button, whose picture changes under it.
+    const struct {
+        const char* id;
+        POINT at;
+    } buttons[] = {
+        { "btn_dyxx", { 301, 288 } },
+        { "btn_mnkc", { 701, 288 } },
+        { "btn_fav", { 336, 485 } },
+        { "btn_myerror", { 446, 485 } },
+        { "btn_update", { 556, 489 } },
+        { "btn_help", { 666, 489 } },
+        { "mainmenu", { 927, 12 } },
+    };
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.id);
+        ASSERT_TRUE(Xdo("mousemove " + At(at, button.at) + " click 1 mousemove " + At(at, POINT { 500, 620 })));
+        std::this_thread::sleep_for(700ms);
+        EXPECT_TRUE(HomePageDrawn(at));
+    }
+
+    // A drag of the title band moves the window with the pointer.
+    ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 600, 10 }) + " mousedown 1"));
+    for (int step = 0; step < 10; ++step) {
+        ASSERT_TRUE(Xdo("mousemove_relative -- 8 6"));
+        std::this_thread::sleep_for(30ms);
+    }
+    ASSERT_TRUE(Xdo("mouseup 1"));
+    RECT moved = at;
+    OffsetRect(moved, 80, 60);
+    ASSERT_TRUE(WaitUntil([&] { return Placement(window) == moved; }, 10s))
+        << "at " << Placement(window).left << "," << Placement(window).top;
+    EXPECT_TRUE(WaitUntil([&] { return HomePageDrawn(moved); }, 10s));
+
+    // The minimise button takes the window off the screen; a second start brings it back.
+    ASSERT_TRUE(Xdo("mousemove " + At(moved, POINT { 968, 12 }) + " click 1"));
+    ASSERT_TRUE(WaitUntil([&] { return Find(kTitle) == 0; }, 10s));
+    {
+        Program second(folder.path(), folder / "second.out");
+        ASSERT_TRUE(WaitUntil([&] { return !second.Running(); }, 60s));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return Find(kTitle) == window && HomePageDrawn(moved); }, 10s));
+
+    // The close button ends the program, with the learner's state saved.
+    ASSERT_TRUE(Xdo("mousemove " + At(moved, POINT { 990, 12 }) + " click 1"));
+    ASSERT_TRUE(WaitUntil([&] { return !program.Running(); }, 60s));
+    EXPECT_EQ(program.ExitCode(), 0) << folder.Read("program.out");
+    EXPECT_EQ(folder.Read("resource/.tm.st").rfind("<tmid:1001><status:0>\r\n", 0), 0u);
+    EXPECT_NE(folder.Read("cfg.ini").find("isShowSplash=0"), std::string::npos);
 }
 
 } // namespace

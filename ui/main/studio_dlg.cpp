@@ -241,6 +241,8 @@ BOOL CStudioDlg::PreTranslateMessage(MSG* msg)
         }
         break;
     case WM_SYSKEYDOWN:
+        if (IsDesktopClose(*msg))
+            break;
         CallKeyCallback(UINT(msg->wParam));
         return TRUE;
     case WM_RBUTTONDOWN:
@@ -306,8 +308,8 @@ void CStudioDlg::DoDataExchange(CDataExchange* dx)
 const std::vector<DHtmlEventEntry>& CStudioDlg::GetDHtmlEventMap() const
 {
     // Tried in this order, the first entry whose id or class matches the clicked element wins. The
-    // commands of the other pages take their places in it as they come: after btn_news "problem",
-    // "btn_min", "btn_close", "btn_dyxx", "btn_mnkc", "btn_fav", "btn_myerror", "btn_ana", "btn_update",
+    // commands of the other pages take their places in it as they come: "problem" between btn_news and
+    // btn_min, then after btn_close "btn_dyxx", "btn_mnkc", "btn_fav", "btn_myerror", "btn_ana", "btn_update",
     // "btn_help", "btn_return", then the unit-study, practice, course, video, exam, favourites and
     // mock-exam entries.
     static const std::vector<DHtmlEventEntry> map {
@@ -317,6 +319,8 @@ const std::vector<DHtmlEventEntry>& CStudioDlg::GetDHtmlEventMap() const
         DHtmlId("btn_zhenti", nullptr),
         DHtmlId("btn_share", nullptr),
         DHtmlId("btn_news", &CStudioDlg::OnBtnNews),
+        DHtmlId("btn_min", &CStudioDlg::OnBtnMin),
+        DHtmlId("btn_close", &CStudioDlg::OnBtnClose),
     };
     return map;
 }
@@ -338,6 +342,25 @@ void CStudioDlg::updatedata() { UpdateData(TRUE); }
 void CStudioDlg::opentm(const CString&) { }
 
 // ---- Close
+
+HRESULT CStudioDlg::OnBtnMin(const HtmlElement&)
+{
+    POINT cursor {};
+    GetCursorPos(&cursor);
+    SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, MAKEPOINTLPARAM(cursor.x, cursor.y));
+    return S_OK;
+}
+
+HRESULT CStudioDlg::OnBtnClose(const HtmlElement&)
+{
+    if (!m_bExamRunning && m_strCurrentUrl.Find(".index.htm") == -1) {
+        Refresh();
+        return S_OK;
+    }
+    // Posted: the window goes after this click's handling, as on the desktop's close.
+    PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    return S_OK;
+}
 
 void CStudioDlg::OnClose()
 {

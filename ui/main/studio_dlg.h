@@ -55,6 +55,11 @@ public:
     // "btn_news": writes every question's demonstration offset to ".tmpos.txt"; 0, or -1 when the file
     // cannot be made.
     HRESULT OnBtnNews(const HtmlElement& element);
+    // "btn_min": minimises the main window where the pointer is.
+    HRESULT OnBtnMin(const HtmlElement& element);
+    // "btn_close": outside the home page, back to it; on the home page, the program ends the way the
+    // desktop's close ends it, with everything saved. The exam's hand-in comes with the exam road.
+    HRESULT OnBtnClose(const HtmlElement& element);
 
     // window.external
     void onmousedown();

@@ -257,6 +257,39 @@ TEST_F(MainWindow, PagesMoveTheWindowByTheirTitleAreasExceptDuringADemonstration
     EXPECT_EQ(moves[1], (POINT { 0, 0 }));
 }
 
+TEST_F(MainWindow, TheHeadersMinimiseButtonMinimisesAndItsCloseButtonLeadsHomeThenEndsTheProgram)
+{
+    folder.Write("resource/.other.htm", "<html><body><a href=\"#\"><img id=\"btn_close\" /></a></body></html>");
+    bool minimised = false;
+    bool homeAgain = false;
+    bool endedByClose = false;
+    Run([&](CStudioDlg& dialog) {
+        HeadlessHtmlView* page = HeadlessHtmlView::Of(dialog.m_hWnd);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->Click("#btn_min"));
+        host.Pump();
+        minimised = ::IsIconic(dialog.m_hWnd) != FALSE;
+        dialog.ShowWindow(SW_RESTORE);
+        // On another page the close button first leads back home.
+        dialog.Navigate((folder / "resource/.other.htm").c_str());
+        host.Pump();
+        ASSERT_TRUE(page->Click("#btn_close"));
+        host.Pump();
+        homeAgain = ::IsWindow(dialog.m_hWnd) && dialog.m_strCurrentUrl.Find(".index.html") != -1;
+        bool savedBefore = std::filesystem::exists(folder / "cfg.ini");
+        ASSERT_TRUE(page->Click("#btn_close"));
+        host.Pump();
+        // The window's close ran (it saves the settings); the modal run ends once this returns.
+        endedByClose = !savedBefore && std::filesystem::exists(folder / "cfg.ini");
+    });
+    EXPECT_TRUE(minimised);
+    EXPECT_TRUE(homeAgain);
+    EXPECT_TRUE(endedByClose);
+    // The exit of the desktop's close: the settings and the learner's state are saved.
+    EXPECT_NE(folder.Read("cfg.ini").find("isShowSplash="), std::string::npos);
+    EXPECT_NE(folder.Read("resource/.tm.st").find("<tmid:1001>"), std::string::npos);
+}
+
 TEST_F(MainWindow, TheFrameIsDrawnAroundTheWholeWindow)
 {
     std::vector<COLORREF> corners;
