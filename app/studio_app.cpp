@@ -1,5 +1,6 @@
 #include "app/studio_app.h"
 
+#include "app/program_folder.h"
 #include "app/splash_wnd.h"
 #include "data/catalogue.h"
 #include "data/data_messages.h"
@@ -12,23 +13,25 @@
 #include "engine/frame_mgr.h"
 #include "platform/base/files.h"
 #include "platform/base/local_time.h"
+#include "platform/base/path.h"
 #include "state/globals.h"
 #include "state/session_log.h"
 #include "state/settings.h"
 #include "ui/main/studio_dlg.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 namespace {
 
-// The folder of the running executable.
-std::string ExecutableFolder()
+// The file name of the running executable.
+std::string ExecutableName()
 {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : exe.parent_path().string();
+    return ec ? std::string() : exe.filename().string();
 }
 
 CString Absolute(const std::string& folder)
@@ -71,9 +74,17 @@ CString CStudioApp::ProgramFolder() const
     const char* home = std::getenv("STUDIO_HOME");
     if (home && *home)
         return Absolute(home);
-    return Absolute(ExecutableFolder());
+    std::string executable = ExecutableFolder();
+    std::string course = CourseFolder(executable);
+    // Without a course (a test program) the executable's folder is the program folder, as given.
+    if (course.empty())
+        return Absolute(executable);
+    std::string folder = UserProgramFolder();
+    std::string error;
+    if (!RefreshFromCourse(course, folder, ExecutableName(), error))
+        std::fprintf(stderr, "studio: the program folder cannot be brought up to date: %s\n", error.c_str());
+    return Absolute(folder);
 }
-
 BOOL CStudioApp::InitInstance()
 {
     m_startTime = CurrentTime();

@@ -36,7 +36,9 @@ public:
     void ShowSplashScreen() override;
 
     // The program folder: m_programFolder when set, else the folder of the environment variable
-    // STUDIO_HOME when set, else the executable's folder. Absolute, without a trailing separator.
+    // STUDIO_HOME when set, else the user's program folder made and refreshed from the course the
+    // executable came with (program_folder.h); the executable's folder when it came with none. Absolute,
+    // without a trailing separator.
     CString ProgramFolder() const;
 
     CString m_sessionId; // "mv20150428-090503": names the session log and fills the rows' f_sessionid

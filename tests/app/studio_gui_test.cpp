@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -402,6 +403,33 @@ TEST_F(StudioOnTheDesktop, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWin
     EXPECT_EQ(program.ExitCode(), 0) << folder.Read("program.out");
     EXPECT_EQ(folder.Read("resource/.tm.st").rfind("<tmid:1001><status:0>\r\n", 0), 0u);
     EXPECT_NE(folder.Read("cfg.ini").find("isShowSplash=0"), std::string::npos);
+}
+
+TEST(StudioCommandLine, HelpPrintsTheUsageAndSucceedsAndAnUnknownArgumentFails)
+{
+    const struct {
+        const char* arguments;
+        int exitCode;
+        bool usageOnStdout;
+    } cases[] = {
+        { "--help", 0, true },
+        { "-h", 0, true },
+        { "--bogus", 2, false },
+        { "--program-folder", 2, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        std::string command = std::string(STUDIO_EXECUTABLE) + " " + c.arguments + " 2>/dev/null";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string out;
+        char buffer[256];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+            out.append(buffer, n);
+        int status = ::pclose(pipe);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.exitCode);
+        EXPECT_EQ(out.rfind("usage: studio [--program-folder DIR]", 0) == 0, c.usageOnStdout) << out;
+    }
 }
 
 } // namespace
