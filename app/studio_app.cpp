@@ -157,6 +157,11 @@ BOOL CStudioApp::PreTranslateMessage(MSG* msg)
 {
     if (CSplashWnd::PreTranslateAppMessage(msg))
         return TRUE;
+    // Enter and Esc stop a demonstration, as F11 does, wherever the focus is (the hint window's page, a
+    // step control, the main page); the key then goes its way.
+    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)
+        && !IsReplayedStopKey(UINT(msg->wParam)))
+        g_bDemoMode = 0;
     // Alt combinations (and F10) go to the current question's keys and to no window. Alt+F4 is the
     // question's too while one is current; otherwise it is the desktop's close, the window's to handle.
     if (msg->message == WM_SYSKEYDOWN && !IsDesktopClose(*msg)) {

@@ -23,6 +23,11 @@ std::atomic<int> g_demoRealCursor { 0 };
 
 namespace {
 
+// Enter and Esc key-downs the replays typed and the program has not yet taken from its queue.
+std::atomic<int> g_replayedStopKeys { 0 };
+
+bool IsStopKey(UINT key) { return key == VK_RETURN || key == VK_ESCAPE; }
+
 constexpr DWORD kRingStage = 300;
 constexpr DWORD kDoubleClickGap = 10;
 constexpr DWORD kEndPause = 1000;
@@ -296,6 +301,8 @@ void CDemoReplay::Key(const Command& command, bool up)
 {
     HidePointer();
     BYTE key = BYTE(command.x);
+    if (!up && IsStopKey(key))
+        ++g_replayedStopKeys;
     ::keybd_event(key, BYTE(command.value), up ? KEYEVENTF_KEYUP : 0, 0);
     switch (key) {
     case VK_CONTROL:
@@ -499,4 +506,13 @@ UINT DemoThreadProc(void* param)
     // The very last thing: once no replay counts as running, none touches anything any more.
     --g_runningReplays;
     return 0;
+}
+
+bool IsReplayedStopKey(UINT key)
+{
+    if (!IsStopKey(key))
+        return false;
+    int pending = g_replayedStopKeys.load();
+    while (pending > 0 && !g_replayedStopKeys.compare_exchange_weak(pending, pending - 1)) { }
+    return pending > 0;
 }

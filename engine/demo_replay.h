@@ -46,6 +46,10 @@ UINT DemoThreadProc(void* param);
 // How many replay threads have not ended yet.
 int RunningDemoReplays();
 
+// Whether a key-down of Enter or Esc the program has just taken from its queue is one a replay typed,
+// rather than the learner's: the learner's Enter and Esc stop a demonstration, the replay's do not.
+bool IsReplayedStopKey(UINT key);
+
 // For the program's exit, before it deletes the question and takes down its windows: stops every replay
 // at once (a wait in progress ends early) and handles messages until their threads have ended, for at
 // most timeoutMs. False when some thread was still running then.
