@@ -265,7 +265,9 @@ void CFrameMgr::FinishQuestion()
 void CFrameMgr::ShowHint(int n)
 {
     CFrameInfo* step = StepInfo(n);
-    CFrame* frame = step->m_pFrame;
+    CFrame* frame = step ? step->m_pFrame : nullptr;
+    if (!frame)
+        return;
     frame->BeforeShowHint();
     if (!frame->m_pHintDlg && !step->m_help.m_lines.empty()) {
         frame->m_pHintDlg = new CHelpDlg(step, nullptr);

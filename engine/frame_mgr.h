@@ -43,6 +43,10 @@ public:
     // Shows step n (1-based): see the source for what the first and the last step mark.
     void GotoStep(int n);
     void NextStep();
+    // Shows step n's hint window as GotoStep does with automatic hints (made on first need, navigated to
+    // its page, blinking); for the practice commands and the side panel. Nothing for a step that does not
+    // exist or has no hint lines.
+    void ShowHint(int n);
     void FirstStep() { GotoStep(1); }
     // Records that method number method (the hint line of that number) of step was performed: 1, or 0
     // while a demonstration runs.
@@ -116,7 +120,6 @@ private:
     void FitOwnerAround(CFrame* frame);
     void MarkRecord(int n);
     void FinishQuestion();
-    void ShowHint(int n);
     CHelpLine* HintLine(int step, int line) const;
 
     std::unique_ptr<CFont> m_simFont;
