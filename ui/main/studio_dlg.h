@@ -93,12 +93,6 @@ public:
     int m_bStepByStep { 0 };
 
     // ---- The demonstration (studio_dlg_demo.cpp)
-    LRESULT OnDemoGotoStep(WPARAM wParam, LPARAM lParam);
-    LRESULT OnDemoInputText(WPARAM wParam, LPARAM lParam);
-    LRESULT OnDemoRingShow(WPARAM wParam, LPARAM lParam);
-    LRESULT OnDemoRingHide(WPARAM wParam, LPARAM lParam);
-    LRESULT OnDemoPointerMove(WPARAM wParam, LPARAM lParam);
-    LRESULT OnDemoPointerHide(WPARAM wParam, LPARAM lParam);
     LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
     LRESULT OnQuestionDone(WPARAM wParam, LPARAM lParam);
     CDemoDisplay m_demoDisplay; // the click ring (m_pRing) and the fake pointer (m_pFakePointer)
@@ -108,6 +102,7 @@ protected:
     const std::vector<DHtmlEventEntry>& GetDHtmlEventMap() const override;
     const std::vector<DispatchEntry>& GetDispatchMap() const override;
 
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     int OnCreate(LPCREATESTRUCT create) override;
     void OnSysCommand(UINT id, LPARAM lParam) override;
     void OnTimer(UINT_PTR id) override;
