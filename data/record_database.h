@@ -27,6 +27,10 @@ inline bool InDatabaseMode() { return g_pConnection != nullptr; }
 // g_appPath\data.mdb
 CString RecordDatabasePath();
 
+// Whether the file at a POSIX path is a record database of this program's kind (an SQLite file, or an
+// empty one); false for an Access file, other bytes or no file.
+bool IsRecordDatabaseFile(const std::string& path);
+
 // Makes every table and date trigger the program uses that the database lacks. Raises DbError.
 void EnsureRecordSchema(DbConnection& db);
 
