@@ -243,6 +243,17 @@ protected:
         return window;
     }
 
+    // One pixel of the screen, read back at once.
+    COLORREF PixelAt(int x, int y) const
+    {
+        XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!image)
+            return RGB(0, 0, 0);
+        unsigned long pixel = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return RGB(BYTE(pixel >> 16), BYTE(pixel >> 8), BYTE(pixel));
+    }
+
     static bool Near(COLORREF a, COLORREF b)
     {
         for (int shift : { 0, 8, 16 })
@@ -352,7 +363,16 @@ TEST_F(StudioOnTheDesktop, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWin
     Window window = StartAndFind(program, folder / "program.out");
     ASSERT_NE(window, 0u);
     RECT at = Placement(window);
-    ASSERT_TRUE(WaitUntil([&] { return HomePageDrawn(at); }, 60s));
+    // The window is seen with its page drawn, and never white before it.
+    int whiteLooks = 0;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (POINT probe : { POINT { 231, 290 }, POINT { 614, 290 }, POINT { 950, 60 } })
+                whiteLooks += PixelAt(at.left + probe.x, at.top + probe.y) == RGB(255, 255, 255);
+            return HomePageDrawn(at);
+        },
+        60s));
+    EXPECT_EQ(whiteLooks, 0);
 
     // Each of these is a link to "#": a click is reported to the window, and the page stays. The pointer
     // then leaves the button, whose picture changes under it.

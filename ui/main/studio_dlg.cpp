@@ -81,6 +81,8 @@ BOOL CStudioDlg::OnInitDialog()
         host->ShowSplashScreen();
     }
 
+    m_bWaitingForFirstPage = TRUE;
+    SetTimer(TIMER_FIRST_PAGE, kFirstPageWait);
     Refresh();
     WriteLog("Refresh();!");
     WriteLog("Globals::LoadKMFromXML();!");
@@ -263,8 +265,20 @@ void CStudioDlg::OnTimer(UINT_PTR id)
             g_pCurQuestion->NextStep();
     } else if (id == TIMER_EXAM_LOADING) {
         OnExamLoadingTick();
+    } else if (id == TIMER_FIRST_PAGE) {
+        KillTimer(TIMER_FIRST_PAGE);
+        m_bWaitingForFirstPage = FALSE;
     }
     CDHtmlDialog::OnTimer(id);
+}
+
+void CStudioDlg::OnDocumentComplete(const CString& url)
+{
+    CDHtmlDialog::OnDocumentComplete(url);
+    if (m_bWaitingForFirstPage) {
+        m_bWaitingForFirstPage = FALSE;
+        KillTimer(TIMER_FIRST_PAGE);
+    }
 }
 
 void CStudioDlg::OnExamLoadingTick()

@@ -24,6 +24,8 @@ constexpr UINT_PTR TIMER_EXAM_LOADING = 1002; // the loading page before an exam
 constexpr UINT kExamLoadingPeriod = 200;
 constexpr int kExamLoadingTicks = 11; // the exam begins at this tick
 constexpr int HOTKEY_STOP_DEMO = 17; // F11 without modifiers: stops a demonstration
+constexpr UINT_PTR TIMER_FIRST_PAGE = 1003; // the longest wait for the first page before the window shows
+constexpr UINT kFirstPageWait = 5000;
 
 class CStudioDlg : public CDHtmlDialog {
 public:
@@ -41,6 +43,9 @@ public:
     ~CStudioDlg() override;
 
     BOOL OnInitDialog() override;
+    // The window is first seen with its first page drawn: not before that page completed, or the wait for
+    // it (TIMER_FIRST_PAGE) ran out.
+    BOOL ReadyToShow() override { return !m_bWaitingForFirstPage; }
     BOOL PreTranslateMessage(MSG* msg) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -91,6 +96,7 @@ public:
     RECT m_rcHome {};
     int m_bExamRunning { 0 };
     int m_bStepByStep { 0 };
+    BOOL m_bWaitingForFirstPage { FALSE };
 
     // ---- The demonstration (studio_dlg_demo.cpp)
     LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
@@ -104,6 +110,7 @@ protected:
 
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     int OnCreate(LPCREATESTRUCT create) override;
+    void OnDocumentComplete(const CString& url) override;
     void OnSysCommand(UINT id, LPARAM lParam) override;
     void OnTimer(UINT_PTR id) override;
     void OnMove(int x, int y) override;
