@@ -9,6 +9,7 @@
 // commands has a source file of its own (home_page.cpp for the start screen).
 
 #include "engine/demo_display.h"
+#include "engine/question_player.h"
 #include "platform/html/cdhtmldialog.h"
 
 #include <vector>
@@ -27,7 +28,7 @@ constexpr int HOTKEY_STOP_DEMO = 17; // F11 without modifiers: stops a demonstra
 constexpr UINT_PTR TIMER_FIRST_PAGE = 1003; // the longest wait for the first page before the window shows
 constexpr UINT kFirstPageWait = 5000;
 
-class CStudioDlg : public CDHtmlDialog {
+class CStudioDlg : public CDHtmlDialog, public QuestionPlayer {
 public:
     static constexpr UINT IDD = 102;
     static constexpr UINT IDM_ABOUTBOX = 16;
@@ -65,6 +66,12 @@ public:
     // "btn_close": outside the home page, back to it; on the home page, the program ends the way the
     // desktop's close ends it, with everything saved. The exam's hand-in comes with the exam road.
     HRESULT OnBtnClose(const HtmlElement& element);
+
+    // The player of the questions it owns: the list the learner works through (m_listMode) decides which
+    // status flag a finished question sets.
+    int ListMode() const override { return m_listMode; }
+    // The practice side panel (m_pSidePanel) rewrites its page here once it exists.
+    void OnStepFitted() override { }
 
     // window.external
     void onmousedown();

@@ -8,6 +8,7 @@
 #include "tools/mkcourse/question_source.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -168,6 +169,34 @@ TEST_F(MainWindow, KeysReachTheCurrentQuestionAndNeverCloseTheWindow)
     EXPECT_TRUE(open);
     EXPECT_EQ(demoAfterEnter, 0);
     EXPECT_EQ(KeyQuestion::keys, (std::vector<int> { VK_F5, VK_CONTROL, 'P', VK_MENU, VK_F4, VK_RETURN, VK_ESCAPE }));
+}
+
+TEST_F(MainWindow, AQuestionFinishedInTheMainWindowSetsTheStatusFlagOfItsListMode)
+{
+    const struct {
+        int listMode;
+        std::array<int, 4> flags; // m_status, m_favStatus, m_paperStatus, m_errStatus
+    } cases[] = {
+        { 0, { 0, 0, 0, 0 } },
+        { 1, { 1, 0, 0, 0 } },
+        { 2, { 0, 1, 0, 0 } },
+        { 3, { 0, 0, 1, 0 } },
+        { 4, { 0, 0, 0, 1 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listMode);
+        std::array<int, 4> flags {};
+        Run([&](CStudioDlg& dialog) {
+            dialog.m_listMode = c.listMode;
+            CFrameMgr* question = OpenQuestion(dialog);
+            ASSERT_TRUE(question && question->m_pRecord);
+            CTM* record = question->m_pRecord;
+            record->m_status = record->m_favStatus = record->m_paperStatus = record->m_errStatus = 0;
+            question->GotoStep(question->StepCount());
+            flags = { record->m_status, record->m_favStatus, record->m_paperStatus, record->m_errStatus };
+        });
+        EXPECT_EQ(flags, c.flags);
+    }
 }
 
 TEST_F(MainWindow, TheNextStepTimerMovesTheQuestionOnAndTheExitDeletesIt)
