@@ -6,6 +6,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -30,7 +31,12 @@ bool RegisterQuestionClass(int id, QuestionMaker maker)
 {
     if (id < kFirstQuestionId || id > kLastQuestionId || !maker)
         return false;
-    return Makers().emplace(id, maker).second;
+    if (!Makers().emplace(id, maker).second) {
+        // Two classes for one question: which one a learner meets would depend on the link order.
+        std::fprintf(stderr, "studio: question id %d is registered by two classes\n", id);
+        std::abort();
+    }
+    return true;
 }
 
 bool HasQuestionClass(int id) { return Makers().contains(id); }
