@@ -2,8 +2,10 @@
 
 #include "data/course_records.h"
 #include "engine/frame_mgr.h"
+#include "platform/base/format.h"
 #include "state/globals.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -69,7 +71,10 @@ int FormatBounded(char* buffer, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    int written = std::vsnprintf(buffer, 256, format, args);
+    std::string text = FormatV(format, args);
     va_end(args);
-    return written;
+    size_t kept = std::min(text.size(), size_t(255));
+    text.copy(buffer, kept);
+    buffer[kept] = '\0';
+    return int(text.size());
 }
