@@ -112,7 +112,8 @@ void CatalogueLoader::Subject(const TaggedLine& line)
     g_kmList.push_back(subject);
     if (!g_pCurKM)
         g_pCurKM = subject;
-    subject->LoadSharePacks();
+    // Each subject line reads the packs again, into the current (the first) subject's store.
+    subject->LoadSharePacks(*g_pCurKM);
 }
 
 void CatalogueLoader::Chapter(const TaggedLine& line)
