@@ -37,14 +37,12 @@ void ReadContainer(const std::uint8_t* data, size_t size)
     std::fclose(file);
 
     CKM subject;
-    g_pCurKM = &subject;
     CExtractFiles pack(path.c_str());
     std::vector<FileInfo> list;
     if (pack.ReadFileList(list)) {
-        pack.m_bSharePack = TRUE;
+        pack.m_pImageSink = &subject;
         pack.Extract(list, "notused");
     }
-    g_pCurKM = nullptr;
 }
 
 } // namespace
