@@ -18,5 +18,5 @@ std::string UserProgramFolder();
 // folder has none: from then on it is the learner's. Files the course does not have (the learner's
 // records, logs, pages, database) are never touched. Each file is written whole under a temporary name
 // and renamed. Answers false with the reason in error when the folder cannot be made or a file copied.
-bool RefreshFromCourse(const std::string& course, const std::string& folder, const std::string& executableName,
-    std::string& error);
+bool RefreshFromCourse(
+    const std::string& course, const std::string& folder, const std::string& executableName, std::string& error);

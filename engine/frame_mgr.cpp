@@ -461,10 +461,7 @@ void EndSelfDeletingWindow(CWnd* wnd, CFrameMgr* question)
     delete wnd;
 }
 
-bool IsDesktopClose(const MSG& msg)
-{
-    return msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 && !g_pCurQuestion;
-}
+bool IsDesktopClose(const MSG& msg) { return msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 && !g_pCurQuestion; }
 
 void CallKeyCallback(UINT key)
 {

@@ -27,8 +27,8 @@ std::optional<std::int64_t> ParseLocalTime(std::string_view text)
     std::tm t {};
     int used = 0;
     std::string copy(text);
-    if (std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
-            &t.tm_min, &t.tm_sec, &used)
+    if (std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
+            &t.tm_sec, &used)
             != 6
         || size_t(used) != copy.size())
         return std::nullopt;

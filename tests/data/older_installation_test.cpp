@@ -26,8 +26,8 @@ protected:
 
     // The old installation's database as its reader hands the rows of tb_st_tm (subject, id, status) and
     // of tb_st_test (subject, id, last change, time used, score; "" for NULL) in. Its file is only there.
-    void WriteOldDatabase(std::vector<std::array<const char*, 3>> statuses,
-        std::vector<std::array<const char*, 5>> results)
+    void WriteOldDatabase(
+        std::vector<std::array<const char*, 3>> statuses, std::vector<std::array<const char*, 5>> results)
     {
         m_dir.Write("old/oprecord.mdb", "an Access file");
         m_tables.clear();
@@ -126,8 +126,8 @@ TEST_F(OlderInstallation, LearnerFilesAreCopiedAndNeverOverwritten)
 
 TEST_F(OlderInstallation, TheOldDatabaseIsReadWhereItsFileIsMissing)
 {
-    WriteOldDatabase(
-        { { "1", "1001", "2" }, { "1", "1002", "-1" }, { "1", "1003", "1" }, { "1", "9999", "1" }, { "2", "1004", "1" } },
+    WriteOldDatabase({ { "1", "1001", "2" }, { "1", "1002", "-1" }, { "1", "1003", "1" }, { "1", "9999", "1" },
+                         { "2", "1004", "1" } },
         { { "1", "1", "2015-04-28 14:13:20", "600", "85" }, { "1", "2", "1430100000", "300", "" },
             { "1", "7", "1", "1", "1" } });
     TakeOverOlderInstallation(HandedIn());

@@ -203,7 +203,9 @@ TEST_F(RecordDatabaseOpen, WhatCannotBeOpenedLeavesFileMode)
         { "a folder in its place", [](TempFolder& dir) { std::filesystem::create_directories(dir / "data.mdb"); } },
         // Damaged, but of this program's kind: it stays as it is for the learner to recover.
         { "a damaged database",
-            [](TempFolder& dir) { dir.Write("data.mdb", std::string("SQLite format 3\0", 16) + std::string(4096, 'x')); } },
+            [](TempFolder& dir) {
+                dir.Write("data.mdb", std::string("SQLite format 3\0", 16) + std::string(4096, 'x'));
+            } },
     };
     BindSessionLog("mvtest");
     for (const auto& c : cases) {
