@@ -5,10 +5,10 @@
 #include "engine/engine_types.h"
 #include "engine/frame_mgr.h"
 #include "platform/wnd/cwinapp.h"
-#include "ui/main/main_window_host.h"
 #include "state/globals.h"
 #include "state/session_log.h"
 #include "state/settings.h"
+#include "ui/main/main_window_host.h"
 
 #include <cstdlib>
 #include <string_view>
