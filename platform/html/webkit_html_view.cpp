@@ -123,8 +123,9 @@ constexpr const char* kBridge = R"JS((function () {
 WebKitWebContext* SharedContext()
 {
     static WebKitWebContext* context = [] {
-        WebKitWebContext* made = webkit_web_context_new();
-        // Pages are written anew for every showing: nothing is worth keeping.
+        // Pages are written anew for every showing: nothing is worth keeping, and nothing is written to the
+        // user's data folder (where the program's own folder lies under the same name).
+        WebKitWebContext* made = webkit_web_context_new_ephemeral();
         webkit_web_context_set_cache_model(made, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
         return made;
     }();

@@ -77,6 +77,8 @@ public:
         ::setenv("NO_AT_BRIDGE", "1", 1);
         ::setenv("GSETTINGS_BACKEND", "memory", 1);
         ::setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
+        // The user's data folder of the run: nothing of the program's is written there but its own folder.
+        ::setenv("XDG_DATA_HOME", (folder + "/user-data").c_str(), 1);
         ::execl(STUDIO_EXECUTABLE, STUDIO_EXECUTABLE, "--program-folder", folder.c_str(), nullptr);
         ::_exit(127);
     }
@@ -350,6 +352,8 @@ TEST_F(StudioOnTheDesktop, TheProgramShowsItsHomePageRaisesItselfOnASecondStartA
     EXPECT_NE(status.find("<tmid:9001><status:0>\r\n"), std::string::npos) << status;
     for (const char* file : { ".favorite.dat", ".error.dat", ".video.st", ".test.st" })
         EXPECT_TRUE(std::filesystem::is_regular_file(folder / (std::string("resource/") + file))) << file;
+    // The pages keep nothing in the user's data folder.
+    EXPECT_FALSE(std::filesystem::exists(folder / "user-data")) << "the pages left files in the user's data folder";
     std::string settings = folder.Read("cfg.ini");
     for (const char* key :
         { "AutoTurnNext=0", "SlideFromStart=0", "AutoShowKey=0", "isKnown1=0", "isKnown2=0", "isShowSplash=0" })
