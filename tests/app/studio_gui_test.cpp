@@ -123,6 +123,9 @@ protected:
                 std::filesystem::remove(entry.path());
         }
         m_display = XOpenDisplay(nullptr);
+        // A window may go between listing it and asking about it (a splash, a second start): the question
+        // then fails, and the test does not end.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     }
     ~StudioOnTheDesktop() override
     {
