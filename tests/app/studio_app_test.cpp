@@ -133,11 +133,9 @@ TEST_F(StartAndExit, AMissingCatalogueOrADamagedSettingsFileStartsTheWindowAndKe
         CStudioApp run;
         run.m_programFolder = folder.path();
         bool shown = false;
-        host.WhenIdle([&] {
-            if (CWnd* main = AfxGetMainWnd()) {
-                shown = main->IsWindowVisible() != FALSE;
-                main->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
-            }
+        WhenMainWindowShown([&](CStudioDlg& main) {
+            shown = main.IsWindowVisible() != FALSE;
+            main.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
         });
         EXPECT_EQ(run.RunApplication(), 0);
         EXPECT_TRUE(shown);

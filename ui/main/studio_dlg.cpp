@@ -275,10 +275,9 @@ void CStudioDlg::OnTimer(UINT_PTR id)
 void CStudioDlg::OnDocumentComplete(const CString& url)
 {
     CDHtmlDialog::OnDocumentComplete(url);
-    if (m_bWaitingForFirstPage) {
-        m_bWaitingForFirstPage = FALSE;
-        KillTimer(TIMER_FIRST_PAGE);
-    }
+    // The page view draws the completed page a moment later: the window shows after that moment.
+    if (m_bWaitingForFirstPage)
+        SetTimer(TIMER_FIRST_PAGE, kFirstPagePaint);
 }
 
 void CStudioDlg::OnExamLoadingTick()

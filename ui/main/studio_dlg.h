@@ -25,8 +25,9 @@ constexpr UINT_PTR TIMER_EXAM_LOADING = 1002; // the loading page before an exam
 constexpr UINT kExamLoadingPeriod = 200;
 constexpr int kExamLoadingTicks = 11; // the exam begins at this tick
 constexpr int HOTKEY_STOP_DEMO = 17; // F11 without modifiers: stops a demonstration
-constexpr UINT_PTR TIMER_FIRST_PAGE = 1003; // the longest wait for the first page before the window shows
-constexpr UINT kFirstPageWait = 5000;
+constexpr UINT_PTR TIMER_FIRST_PAGE = 1003; // the window's first show waits for its first page
+constexpr UINT kFirstPageWait = 5000; // ms: the longest wait for the first page to complete
+constexpr UINT kFirstPagePaint = 300; // ms from the completion to the show: the page view draws it meanwhile
 
 class CStudioDlg : public CDHtmlDialog, public QuestionPlayer {
 public:
@@ -44,8 +45,8 @@ public:
     ~CStudioDlg() override;
 
     BOOL OnInitDialog() override;
-    // The window is first seen with its first page drawn: not before that page completed, or the wait for
-    // it (TIMER_FIRST_PAGE) ran out.
+    // The window is first seen with its first page drawn: a moment (kFirstPagePaint) after that page
+    // completed, as the page view draws it then, or once the wait for it (kFirstPageWait) ran out.
     BOOL ReadyToShow() override { return !m_bWaitingForFirstPage; }
     BOOL PreTranslateMessage(MSG* msg) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
