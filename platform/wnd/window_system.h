@@ -3,6 +3,10 @@
 // window classes, the message queue with timers and the messages other threads wait on, and the input
 // state (key table, system cursor, focus, activation, capture, hover tracking). One object per installed
 // host; everything but the queue's locked parts belongs to the user-interface thread.
+//
+// Hosts (platform/host) may use of it only: SysIfAny and the System's screen, Find and the Window fields
+// they draw from, ScreenRect, RegionOfRect, ScreenRegionOf, ChildrenRegionOf, PaintSurface, and
+// QueueInput / QueueCharacter with RawInput to feed input in. Everything else here is the layer's own.
 
 #include "platform/gfx/rgn.h"
 #include "platform/wnd/host.h"
