@@ -215,6 +215,11 @@ bool AltHeld() { return KeyHeld(VK_MENU); }
 
 UINT PopupMenu(UINT resourceId, POINT client, UINT flags, std::initializer_list<MenuEdit> edits)
 {
+    return PopupMenuWith(resourceId, client, flags, std::vector<MenuEdit>(edits));
+}
+
+UINT PopupMenuWith(UINT resourceId, POINT client, UINT flags, const std::vector<MenuEdit>& edits)
+{
     CFrame* frame = CurFrame();
     CMenu menu;
     if (!frame || !menu.LoadMenu(resourceId))

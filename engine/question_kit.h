@@ -205,6 +205,7 @@ struct MenuEdit {
     UINT command { 0 };
 };
 UINT PopupMenu(UINT resourceId, POINT client, UINT flags = kMenuBelow, std::initializer_list<MenuEdit> edits = {});
+UINT PopupMenuWith(UINT resourceId, POINT client, UINT flags, const std::vector<MenuEdit>& edits);
 
 // A keyboard hook of the user-interface thread for keys no window sees (Print Screen). The question owns
 // it: Remove takes it out, and so does the question's end.

@@ -2,6 +2,7 @@
 
 #include "engine/image_drag.h"
 #include "engine/question_kit.h"
+#include "engine/question_rules.h"
 #include "engine/trans_wnd.h"
 #include "engine/two_draw.h"
 
@@ -18,59 +19,42 @@ class CTM1001 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        m_pfnKey = OnKey;
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            HotSpot(frame, 0, 570, "btn_start", { .click = OnStart, .blink = true, .tip = "开始" });
+            Rules(frame, n,
+                {
+                    { .on = On::Click, .hotSpot = { 0, 570, "btn_start", true, "开始" }, .lead = Next(1) },
+                    { .on = On::Key, .key = VK_ESCAPE, .mods = kCtrl, .lead = Next(2) },
+                });
             break;
         case 2:
             frame->m_bDblClickMode = TRUE;
-            frame->m_pfnStepRDown = OnRightDown;
-            frame->m_pfnStepDblClk = OnDoubleClick;
-            frame->m_pfnStepLDown = OnLeftDown;
+            Rules(frame, n,
+                {
+                    { .on = On::RightPress,
+                        .area = { { 100, 100, 199, 149 } },
+                        .menu = MenuChoice { kMenu, { kProperties }, kMenuBelow, { { MenuEdit::Grey, kExplorer } } },
+                        .lead = Next(1) },
+                    { .on = On::DoubleClick, .area = { { 300, 300, 349, 349 } }, .lead = Next(2) },
+                    { .on = On::Press, .area = { { 780, 0, 799, 19 } }, .lead = Back(1) }, // the close box
+                });
             break;
         case 3:
             m_pName = Edit(frame, { 120, 80, 300, 100 }, { .text = "新建文本文档.txt" });
-            frame->m_pfnStepLDown = OnLeftDown;
+            Rules(frame, n,
+                {
+                    { .on = On::Key,
+                        .key = VK_RETURN,
+                        .when = { { .control = m_pName,
+                            .test = Gate::TextIs,
+                            .fold = Fold::Lower,
+                            .texts = { "mytest.txt" } } },
+                        .lead = Next(1) },
+                    { .on = On::Press, .area = { { 700, 550, 780, 580 } }, .lead = Back(2) }, // Cancel
+                });
             break;
         }
-    }
-
-    static int OnStart(CWnd*) { return Right(1); }
-
-    static void OnKey(int key, int, int)
-    {
-        if (CurStep() == 1 && key == VK_ESCAPE && CtrlHeld())
-            Right(2);
-        else if (CurStep() == 3 && key == VK_RETURN
-            && TextIs(Current<CTM1001>()->m_pName, Fold::Lower, { "mytest.txt" }))
-            Right(1);
-    }
-
-    static int OnRightDown(CWnd*)
-    {
-        CPoint pt = CursorInStep();
-        if (CurStep() == 2 && InBox(pt, { 100, 100, 199, 149 })
-            && PopupMenu(kMenu, pt, kMenuBelow, { { MenuEdit::Grey, kExplorer } }) == kProperties)
-            return Right(1);
-        return 0;
-    }
-
-    static int OnDoubleClick(CWnd*)
-    {
-        if (CurStep() == 2 && InBox(CursorInStep(), { 300, 300, 349, 349 }))
-            return Right(2);
-        return 0;
-    }
-
-    static int OnLeftDown(CWnd*)
-    {
-        if (CurStep() == 2 && InBox(CursorInStep(), { 780, 0, 799, 19 }))
-            return GoTo(1); // the close box
-        if (CurStep() == 3 && InBox(CursorInStep(), { 700, 550, 780, 580 }))
-            return GoTo(2); // Cancel
-        return 0;
     }
 
     CEditEx* m_pName { nullptr };
@@ -83,28 +67,30 @@ public:
     {
         CFrame* frame = StepFrame(n);
         switch (n) {
-        case 1:
-            m_pSize = Combo(
-                frame, { 50, 50, 200, 200 }, { .items = { "小", "中", "大" }, .selected = 0, .selChange = OnSize });
-            m_pKeep = CheckBox(frame, { 50, 250, 63, 263 }, { .click = OnKeep });
-            break;
-        case 2:
-            ScrollBar(frame, { 400, 100, 417, 300 }, { .max = 5, .vScroll = OnScroll });
-            break;
-        case 3:
-            m_pVolume = Slider(frame, { 300, 400, 500, 430 }, { .max = 10, .release = OnRelease });
+        case 1: {
+            CWnd* size = Combo(frame, { 50, 50, 200, 200 }, { .items = { "小", "中", "大" }, .selected = 0 });
+            CWnd* keep = CheckBox(frame, { 50, 250, 63, 263 });
+            Rules(frame, n,
+                {
+                    { .on = On::Change, .control = size, .when = { { size, Gate::Selected, 2 } }, .lead = Next(1) },
+                    { .on = On::Change, .control = keep, .when = { { keep, Gate::Checked } }, .lead = Next(2) },
+                });
             break;
         }
+        case 2: {
+            CWnd* bar = ScrollBar(frame, { 400, 100, 417, 300 }, { .max = 5 });
+            Rules(frame, n,
+                { { .on = On::Change, .control = bar, .when = { { bar, Gate::PosAtLeast, 4 } }, .lead = Next(1) } });
+            break;
+        }
+        case 3: {
+            CWnd* volume = Slider(frame, { 300, 400, 500, 430 }, { .max = 10 });
+            Rules(frame, n,
+                { { .on = On::Change, .control = volume, .when = { { volume, Gate::PosIs, 10 } }, .lead = Next(1) } });
+            break;
+        }
+        }
     }
-
-    static int OnSize(CWnd*) { return Current<CTM1002>()->m_pSize->GetCurSel() == 2 ? Right(1) : 0; }
-    static int OnKeep(CWnd*) { return IsChecked(Current<CTM1002>()->m_pKeep) ? Right(2) : 0; }
-    static int OnScroll(CWnd* bar) { return static_cast<CScrollBarEx*>(bar)->GetScrollPos() >= 4 ? Right(1) : 0; }
-    static int OnRelease(CWnd*) { return Current<CTM1002>()->m_pVolume->GetPos() == 10 ? Right(1) : 0; }
-
-    CComboBox_Ex* m_pSize { nullptr };
-    CButtonEx* m_pKeep { nullptr };
-    CSliderCtrlEx* m_pVolume { nullptr };
 };
 STUDIO_QUESTION(1002, CTM1002);
 
@@ -138,7 +124,10 @@ public:
 };
 STUDIO_QUESTION(1003, CTM1003);
 
-std::string At(const char* what, POINT pt) { return std::string(what) + " " + std::to_string(pt.x) + "," + std::to_string(pt.y); }
+std::string At(const char* what, POINT pt)
+{
+    return std::string(what) + " " + std::to_string(pt.x) + "," + std::to_string(pt.y);
+}
 
 void Note(const std::string& event) { DemoQuestionEvents().push_back(std::to_string(CurStep()) + " " + event); }
 

@@ -1,0 +1,320 @@
+#include "engine/question_rules.h"
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+// The rows of one question, owned by it: it goes with the question.
+class CRuleBook : public CObject {
+public:
+    explicit CRuleBook(const CFrameMgr* question)
+        : m_pQuestion(question)
+    {
+        Books()[question] = this;
+    }
+    ~CRuleBook() override { Books().erase(m_pQuestion); }
+
+    static std::map<const CFrameMgr*, CRuleBook*>& Books()
+    {
+        static std::map<const CFrameMgr*, CRuleBook*> books;
+        return books;
+    }
+
+    const CFrameMgr* m_pQuestion;
+    std::vector<StepRule> m_rows;
+    Matching m_matching { Matching::Every };
+};
+
+CRuleBook* BookOf(const CFrameMgr* question)
+{
+    auto& books = CRuleBook::Books();
+    auto found = books.find(question);
+    return found == books.end() ? nullptr : found->second;
+}
+
+CRuleBook* EnsureBook(CFrameMgr* question)
+{
+    if (CRuleBook* book = BookOf(question))
+        return book;
+    auto* book = new CRuleBook(question);
+    question->AdoptObject(book);
+    return book;
+}
+
+bool ModsHeld(unsigned mods)
+{
+    return (!(mods & kCtrl) || CtrlHeld()) && (!(mods & kShift) || ShiftHeld()) && (!(mods & kAlt) || AltHeld());
+}
+
+int PositionOf(CWnd* control)
+{
+    if (auto* bar = dynamic_cast<CScrollBarEx*>(control))
+        return bar->GetScrollPos();
+    if (auto* slider = dynamic_cast<CSliderCtrlEx*>(control))
+        return slider->GetPos();
+    if (auto* spin = dynamic_cast<CSpinButtonCtrlEx*>(control))
+        return spin->GetPos(); // the whole result: a text out of range sets the error word
+    return -1;
+}
+
+void Follow(const Lead& lead, int step)
+{
+    CFrameMgr* question = g_pCurQuestion;
+    if (!question)
+        return;
+    switch (lead.kind) {
+    case Lead::Nothing:
+        break;
+    case Lead::Next:
+        question->RecordMethod(step, lead.method);
+        question->NextStep();
+        break;
+    case Lead::To:
+        question->RecordMethod(step, lead.method);
+        question->GotoStep(lead.step);
+        break;
+    case Lead::Back:
+        question->GotoStep(lead.step);
+        break;
+    case Lead::Advance:
+        question->NextStep();
+        break;
+    case Lead::Timer:
+        question->RecordMethod(step, lead.method);
+        StartNextStepTimer();
+        break;
+    case Lead::Literal:
+        question->RecordMethod(lead.step, lead.method);
+        question->NextStep();
+        break;
+    }
+}
+
+bool Matches(const StepRule& row, On on, CWnd* raiser, UINT key)
+{
+    const Rule& rule = row.rule;
+    if (rule.on != on)
+        return false;
+    switch (on) {
+    case On::Click:
+    case On::Hover:
+    case On::Leave:
+    case On::HotSpotDoubleClick:
+    case On::HotSpotRightButton:
+        return raiser == row.button && InArea(rule, CursorInStep());
+    case On::Change:
+        return raiser == rule.control;
+    case On::Key:
+        return key == rule.key && ModsHeld(rule.mods);
+    default:
+        return ModsHeld(rule.mods) && InArea(rule, CursorInStep());
+    }
+}
+
+bool GatesHold(const Rule& rule)
+{
+    for (const Gate& gate : rule.when)
+        if (!GateHolds(gate))
+            return false;
+    return true;
+}
+
+bool MenuChosen(const MenuChoice& menu)
+{
+    POINT at = menu.at ? *menu.at : POINT(CursorInStep());
+    // PopupMenu opens one pixel below the point it is given; a fixed point stands where it is written.
+    if (menu.at)
+        --at.y;
+    UINT chosen = PopupMenuWith(menu.resource, at, menu.flags, menu.edits);
+    for (UINT command : menu.commands)
+        if (chosen == command)
+            return true;
+    return false;
+}
+
+// Runs the rows of the current step that wait for this action.
+int Dispatch(On on, CWnd* raiser, UINT key = 0)
+{
+    CFrameMgr* question = g_pCurQuestion;
+    CRuleBook* book = BookOf(question);
+    if (!book)
+        return 0;
+    const int step = question->m_nCurStep;
+    // Leads may build the next step and so add rows: walk by index over the rows there were.
+    const size_t count = book->m_rows.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (g_pCurQuestion != question)
+            break;
+        StepRule row = book->m_rows[i];
+        if (row.step != step || !Matches(row, on, raiser, key) || !GatesHold(row.rule))
+            continue;
+        if (row.rule.menu && !MenuChosen(*row.rule.menu))
+            continue;
+        Follow(row.rule.lead, step);
+        if (book->m_matching == Matching::First)
+            break;
+    }
+    return 0;
+}
+
+int OnPress(CWnd* raiser) { return Dispatch(On::Press, raiser); }
+int OnRelease(CWnd* raiser) { return Dispatch(On::Release, raiser); }
+int OnDoubleClick(CWnd* raiser) { return Dispatch(On::DoubleClick, raiser); }
+int OnRightPress(CWnd* raiser) { return Dispatch(On::RightPress, raiser); }
+int OnRightRelease(CWnd* raiser) { return Dispatch(On::RightRelease, raiser); }
+int OnClick(CWnd* raiser) { return Dispatch(On::Click, raiser); }
+int OnHover(CWnd* raiser) { return Dispatch(On::Hover, raiser); }
+int OnLeave(CWnd* raiser) { return Dispatch(On::Leave, raiser); }
+int OnHotSpotDoubleClick(CWnd* raiser) { return Dispatch(On::HotSpotDoubleClick, raiser); }
+int OnHotSpotRightButton(CWnd* raiser) { return Dispatch(On::HotSpotRightButton, raiser); }
+int OnChange(CWnd* raiser) { return Dispatch(On::Change, raiser); }
+void OnKey(int key, int, int) { Dispatch(On::Key, nullptr, UINT(key)); }
+
+void HookControl(CWnd* control)
+{
+    if (auto* combo = dynamic_cast<CComboBox_Ex*>(control))
+        combo->m_pfnSelChange = OnChange;
+    else if (auto* button = dynamic_cast<CButtonEx*>(control))
+        button->m_pfnClick = OnChange;
+    else if (auto* bar = dynamic_cast<CScrollBarEx*>(control))
+        bar->m_pfnVScroll = bar->m_pfnHScroll = OnChange;
+    else if (auto* slider = dynamic_cast<CSliderCtrlEx*>(control))
+        slider->m_pfnRelease = OnChange;
+    else if (auto* spin = dynamic_cast<CSpinButtonCtrlEx*>(control))
+        spin->m_pfnDelta = OnChange;
+    else if (auto* edit = dynamic_cast<CEditEx*>(control))
+        edit->m_pfnChange = OnChange;
+}
+
+void HookStepSlot(CFrame* frame, On on)
+{
+    switch (on) {
+    case On::Press:
+        frame->m_pfnStepLDown = OnPress;
+        break;
+    case On::Release:
+        frame->m_pfnStepLUp = OnRelease;
+        break;
+    case On::DoubleClick:
+        frame->m_pfnStepDblClk = OnDoubleClick;
+        break;
+    case On::RightPress:
+        frame->m_pfnStepRDown = OnRightPress;
+        break;
+    case On::RightRelease:
+        frame->m_pfnStepRUp = OnRightRelease;
+        break;
+    default:
+        break;
+    }
+}
+
+bool SameHotSpot(const HotSpotAt& a, const HotSpotAt& b)
+{
+    return a.x == b.x && a.y == b.y && std::string(a.stem) == b.stem;
+}
+
+CWnd* HotSpotFor(CRuleBook& book, CFrame* frame, int step, const HotSpotAt& at)
+{
+    for (const StepRule& row : book.m_rows)
+        if (row.step == step && row.button && SameHotSpot(row.rule.hotSpot, at))
+            return row.button;
+    return HotSpot(frame, at.x, at.y, at.stem,
+        { .click = OnClick,
+            .blink = at.blink,
+            .tip = at.tip,
+            .rightButton = OnHotSpotRightButton,
+            .hover = OnHover,
+            .doubleClick = OnHotSpotDoubleClick,
+            .leave = OnLeave });
+}
+
+// Reads one bound pair "[a,b]", "(a,b]", ... into inclusive pixel bounds.
+void ReadRange(const char* text, int& low, int& high)
+{
+    char open = 0;
+    char close = 0;
+    int a = 0;
+    int b = 0;
+    if (!text || std::sscanf(text, " %c%d ,%d %c", &open, &a, &b, &close) != 4) {
+        low = 1;
+        high = 0; // an empty range: a table that cannot be read accepts nothing
+        return;
+    }
+    low = open == '(' ? a + 1 : a;
+    high = close == ')' ? b - 1 : b;
+}
+
+} // namespace
+
+Box Span(const char* xRange, const char* yRange)
+{
+    Box box;
+    ReadRange(xRange, box.left, box.right);
+    ReadRange(yRange, box.top, box.bottom);
+    return box;
+}
+
+bool GateHolds(const Gate& gate)
+{
+    switch (gate.test) {
+    case Gate::Checked:
+        return IsChecked(dynamic_cast<CButtonEx*>(gate.control));
+    case Gate::Unchecked:
+        return !IsChecked(dynamic_cast<CButtonEx*>(gate.control));
+    case Gate::Selected: {
+        auto* combo = dynamic_cast<CComboBox_Ex*>(gate.control);
+        return combo && combo->GetCurSel() == gate.value;
+    }
+    case Gate::PosIs:
+        return PositionOf(gate.control) == gate.value;
+    case Gate::PosAtLeast:
+        return PositionOf(gate.control) >= gate.value;
+    case Gate::TextIs:
+        if (!gate.control)
+            return false;
+        for (const std::string& text : gate.texts)
+            if (::TextIs(gate.control, gate.fold, { text.c_str() }))
+                return true;
+        return false;
+    }
+    return false;
+}
+
+bool InArea(const Rule& rule, POINT pt)
+{
+    if (rule.except && InBox(pt, *rule.except))
+        return false;
+    if (rule.area.empty())
+        return true;
+    for (const Box& box : rule.area)
+        if (InBox(pt, box))
+            return true;
+    return false;
+}
+
+void Rules(CFrame* frame, int step, std::vector<Rule> rows, Matching matching)
+{
+    if (!frame || !frame->m_pQuestion)
+        return;
+    CFrameMgr* question = frame->m_pQuestion;
+    CRuleBook& book = *EnsureBook(question);
+    if (matching == Matching::First)
+        book.m_matching = matching;
+    for (Rule& rule : rows) {
+        CWnd* button = rule.hotSpot.stem ? HotSpotFor(book, frame, step, rule.hotSpot) : nullptr;
+        HookStepSlot(frame, rule.on);
+        if (rule.on == On::Key)
+            question->m_pfnKey = OnKey;
+        if (rule.on == On::Change)
+            HookControl(rule.control);
+        book.m_rows.push_back({ step, std::move(rule), button });
+    }
+}
+
+const std::vector<StepRule>* RuleRecord(const CFrameMgr* question)
+{
+    CRuleBook* book = BookOf(question);
+    return book ? &book->m_rows : nullptr;
+}

@@ -1,0 +1,134 @@
+#pragma once
+// Questions written as rule tables. A step's accepted actions are rows: what the learner does (a mouse
+// action in an area or on a hot-spot, a key with its modifiers, a control changing, a command chosen from
+// a pop-up menu), what must hold then (control states, typed texts), and where the row leads. A class
+// hands each step's rows to Rules from its BuildStep, and the kit fills the step's slots with generic
+// callbacks that walk the rows:
+//
+//   void BuildStep(int n) override
+//   {
+//       CFrame* frame = StepFrame(n);
+//       switch (n) {
+//       case 1:
+//           Rules(frame, n, {
+//               { .on = On::Click, .hotSpot = { 0, 570, "btn_start" }, .lead = Next(1) },
+//               { .on = On::Key, .key = VK_ESCAPE, .mods = kCtrl, .lead = Next(2) },
+//           });
+//           break;
+//       }
+//   }
+//
+// Every row that matches an event runs, in table order, each on the step the event arrived at. A class
+// whose overlapping rows would both move the question in one action passes Matching::First, and then
+// the first matching row decides.
+//
+// The rows a question built are kept (RuleRecord): the course builder and the bank runner read from them
+// what each step accepts and where it leads.
+
+#include "engine/question_kit.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The learner's action a row waits for.
+enum class On {
+    Press, // left button down in the area (or anywhere)
+    Release, // left button up
+    DoubleClick,
+    RightPress,
+    RightRelease,
+    Click, // a hot-spot's left press
+    Hover, // the pointer entering a hot-spot
+    Leave, // the pointer leaving a hot-spot
+    HotSpotDoubleClick,
+    HotSpotRightButton,
+    Key, // key-down of .key with every modifier of .mods held
+    Change, // .control reports a change (selection, click, scroll, slider release, spin, edit)
+};
+
+// Modifiers a key row or a press row needs held (others are not looked at).
+constexpr unsigned kCtrl = 1;
+constexpr unsigned kShift = 2;
+constexpr unsigned kAlt = 4;
+
+// Boxes in the notation question tables use: an x range then a y range, each "[a,b]", "(a,b]", "[a,b)"
+// or "(a,b)"; a round bracket leaves its bound out. Returns the inclusive pixel box.
+Box Span(const char* xRange, const char* yRange);
+
+// What must hold when the action comes: every gate of a row.
+struct Gate {
+    enum Test { Checked, Unchecked, Selected, PosIs, PosAtLeast, TextIs };
+    CWnd* control { nullptr };
+    Test test { Checked };
+    int value { 0 };
+    Fold fold { Fold::Exact };
+    std::vector<std::string> texts {};
+};
+bool GateHolds(const Gate& gate);
+
+// Where a row leads.
+struct Lead {
+    enum Kind { Nothing, Next, To, Back, Advance, Timer, Literal };
+    Kind kind { Nothing };
+    int method { 0 };
+    int step { 0 };
+};
+inline Lead Next(int method) { return { Lead::Next, method, 0 }; } // method k, then the next step
+inline Lead To(int method, int step) { return { Lead::To, method, step }; } // method k, then step j
+inline Lead Back(int step) { return { Lead::Back, 0, step }; } // step j without a method
+inline Lead Advance() { return { Lead::Advance, 0, 0 }; } // the next step without a method
+inline Lead Timer(int method) { return { Lead::Timer, method, 0 }; } // method k, then the step timer
+inline Lead Literal(int method, int step) { return { Lead::Literal, method, step }; } // method k of step j, next
+inline Lead Stay() { return {}; }
+
+// A hot-spot the row's action is on: images stem + "_in.jpg" / "_out.jpg", top-left at (x, y). Rows
+// naming the same hot-spot share one button.
+struct HotSpotAt {
+    int x { 0 };
+    int y { 0 };
+    const char* stem { nullptr };
+    bool blink { false };
+    const char* tip { nullptr };
+};
+
+// A pop-up menu the row's action opens: sub-menu 0 of resource, at the cursor + 1 or at a fixed point;
+// the row leads on when one of its commands is chosen.
+struct MenuChoice {
+    UINT resource { 0 };
+    std::vector<UINT> commands {};
+    UINT flags { kMenuBelow };
+    std::vector<MenuEdit> edits {};
+    std::optional<POINT> at {};
+};
+
+struct Rule {
+    On on { On::Press };
+    std::vector<Box> area {}; // any of these boxes; none: anywhere
+    std::optional<Box> except {}; // a band inside the area that does not count
+    HotSpotAt hotSpot {};
+    UINT key { 0 };
+    unsigned mods { 0 };
+    CWnd* control { nullptr };
+    std::vector<Gate> when {};
+    std::optional<MenuChoice> menu {};
+    Lead lead {};
+};
+
+enum class Matching { Every, First };
+
+// Installs a step's rows: makes the hot-spots they name, fills the step window's slots, the question's
+// key callback and the named controls' slots, and keeps the rows in the question's record. Matching::First
+// on any step makes the first matching row decide on every step of the question.
+void Rules(CFrame* frame, int step, std::vector<Rule> rows, Matching matching = Matching::Every);
+
+// Whether a point lies in a row's area (anywhere when it has none).
+bool InArea(const Rule& rule, POINT pt);
+
+// The rows the question has built so far, each with its step, in the order they were built.
+struct StepRule {
+    int step { 0 };
+    Rule rule;
+    CWnd* button { nullptr }; // the hot-spot made for the row
+};
+const std::vector<StepRule>* RuleRecord(const CFrameMgr* question);
