@@ -213,6 +213,10 @@ bool AltHeld() { return KeyHeld(VK_MENU); }
 
 // Menus.
 
+namespace {
+HMENU g_hOpenPopup = nullptr;
+} // namespace
+
 UINT PopupMenu(UINT resourceId, POINT client, UINT flags, std::initializer_list<MenuEdit> edits)
 {
     return PopupMenuWith(resourceId, client, flags, std::vector<MenuEdit>(edits));
@@ -245,8 +249,14 @@ UINT PopupMenuWith(UINT resourceId, POINT client, UINT flags, const std::vector<
     }
     POINT screen = client;
     frame->ClientToScreen(&screen);
-    return UINT(popup->TrackPopupMenu(flags, screen.x, screen.y + 1, frame));
+    HMENU outer = g_hOpenPopup;
+    g_hOpenPopup = *popup;
+    UINT chosen = UINT(popup->TrackPopupMenu(flags, screen.x, screen.y + 1, frame));
+    g_hOpenPopup = outer;
+    return chosen;
 }
+
+HMENU OpenPopupMenu() { return g_hOpenPopup; }
 
 // Keyboard hooks.
 

@@ -206,6 +206,8 @@ struct MenuEdit {
 };
 UINT PopupMenu(UINT resourceId, POINT client, UINT flags = kMenuBelow, std::initializer_list<MenuEdit> edits = {});
 UINT PopupMenuWith(UINT resourceId, POINT client, UINT flags, const std::vector<MenuEdit>& edits);
+// The menu PopupMenu shows now (nullptr when none): a tester chooses its items by command.
+HMENU OpenPopupMenu();
 
 // A keyboard hook of the user-interface thread for keys no window sees (Print Screen). The question owns
 // it: Remove takes it out, and so does the question's end.

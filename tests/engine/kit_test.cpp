@@ -3,7 +3,10 @@
 
 #include "engine/image_drag.h"
 #include "engine/question_kit.h"
+#include "engine/question_rules.h"
 #include "state/settings.h"
+
+#include <array>
 
 using namespace enginetest;
 
@@ -31,6 +34,43 @@ TEST(QuestionKit, ABoxHoldsBothOfItsBounds)
     EXPECT_TRUE(Near(POINT { 80, 120 }, POINT { 100, 100 }, 20));
     EXPECT_FALSE(Near(POINT { 79, 100 }, POINT { 100, 100 }, 20));
     EXPECT_FALSE(Near(POINT { 100, 121 }, POINT { 100, 100 }, 20));
+}
+
+TEST(QuestionKit, ABoxWrittenAsRangesLeavesOutTheBoundsInRoundBrackets)
+{
+    struct Case {
+        const char* x;
+        const char* y;
+        Box box;
+    };
+    const Case cases[] = {
+        { "[13,62]", "[86,129]", { 13, 86, 62, 129 } },
+        { "(211,796]", "[0,20)", { 212, 0, 796, 19 } },
+        { "( 5 , 9 )", "[1,1]", { 6, 1, 8, 1 } },
+    };
+    for (const Case& c : cases) {
+        Box box = Span(c.x, c.y);
+        EXPECT_EQ((std::array { box.left, box.top, box.right, box.bottom }),
+            (std::array { c.box.left, c.box.top, c.box.right, c.box.bottom }))
+            << c.x << " " << c.y;
+    }
+    Box unreadable = Span("13..62", "[86,129]");
+    EXPECT_FALSE(InBox({ 13, 86 }, unreadable));
+    EXPECT_FALSE(InBox({ 40, 100 }, unreadable));
+}
+
+TEST(QuestionKit, AnAreaIsAnyOfItsBoxesLessItsBand)
+{
+    const Rule rule { .area = { { 0, 0, 99, 99 }, { 200, 0, 299, 99 } }, .except = Box { 0, 40, 299, 59 } };
+    struct Case {
+        POINT pt;
+        bool inside;
+    };
+    const Case cases[] = { { { 10, 10 }, true }, { { 250, 90 }, true }, { { 150, 10 }, false }, { { 10, 50 }, false },
+        { { 250, 40 }, false }, { { 250, 60 }, true } };
+    for (const Case& c : cases)
+        EXPECT_EQ(InArea(rule, c.pt), c.inside) << c.pt.x << "," << c.pt.y;
+    EXPECT_TRUE(InArea(Rule {}, POINT { 5, 5 })); // no box: anywhere
 }
 
 class KitTest : public QuestionTest {
@@ -75,6 +115,43 @@ TEST_F(KitTest, TypedTextIsComparedWholeAfterFoldingOnlyAsciiLetters)
         Close();
     }
     EXPECT_FALSE(TextIs(nullptr, Fold::Exact, { "" }));
+}
+
+TEST_F(KitTest, OverlappingRowsAllRunOnTheirStepUnlessTheQuestionLetsTheFirstDecide)
+{
+    static Matching matching;
+    SetStepBuilder([](CFrameMgr& q, int n) {
+        if (n == 1)
+            Rules(q.StepFrame(1), 1,
+                {
+                    { .on = On::Press, .area = { { 0, 0, 99, 99 } }, .lead = Next(1) },
+                    { .on = On::Press, .area = { { 50, 50, 149, 149 } }, .lead = To(2, 3) },
+                    { .on = On::Key, .key = 'C', .mods = kCtrl | kShift, .lead = To(2, 4) },
+                },
+                matching);
+    });
+    Install(kScriptedQuestion, Screens({ { "(0,0,255),a", "(0,0,255),b" }, { "(0,0,255),c" }, { "(0,0,255),d" }, {} }));
+    struct Case {
+        Matching matching;
+        std::function<void()> act;
+        int step;
+        const char* done;
+    };
+    const Case cases[] = {
+        { Matching::Every, [this] { Click(75, 75); }, 3, "1.1 1.2" },
+        { Matching::First, [this] { Click(75, 75); }, 2, "1.1" },
+        { Matching::Every, [this] { Click(120, 120); }, 3, "1.2" },
+        { Matching::Every, [this] { KeyWith(VK_CONTROL, 'C'); }, 1, "" },
+        { Matching::Every, [this] { KeyWithMods(kCtrl | kShift, 'C'); }, 4, "1.2" },
+    };
+    for (const Case& c : cases) {
+        matching = c.matching;
+        ASSERT_TRUE(Open(kScriptedQuestion));
+        c.act();
+        EXPECT_EQ(Step(), c.step);
+        EXPECT_EQ(MethodsDone(), c.done);
+        Close();
+    }
 }
 
 TEST_F(KitTest, TheResultsRecordTheMethodOfTheCurrentStepBeforeTheyMove)

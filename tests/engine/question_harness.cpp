@@ -3,6 +3,9 @@
 #include "tests/engine/test_questions.h"
 
 #include "data/record_database.h"
+#include "engine/question_kit.h"
+#include "engine/question_rules.h"
+#include "platform/wnd/menus/menu_api.h"
 #include "platform/base/files.h"
 #include "tools/mkcourse/picture.h"
 
@@ -166,6 +169,48 @@ void QuestionTest::KeyWith(UINT modifier, UINT virtualKey)
     host.KeyDown(modifier);
     host.PressKey(virtualKey);
     host.KeyUp(modifier);
+}
+
+void QuestionTest::KeyWithMods(unsigned mods, UINT virtualKey)
+{
+    static constexpr std::pair<unsigned, UINT> kModifiers[]
+        = { { kCtrl, VK_CONTROL }, { kShift, VK_SHIFT }, { kAlt, VK_MENU } };
+    EnsureFocusInStep();
+    for (const auto& [bit, key] : kModifiers)
+        if (mods & bit)
+            host.KeyDown(key);
+    host.PressKey(virtualKey);
+    for (auto it = std::rbegin(kModifiers); it != std::rend(kModifiers); ++it)
+        if (mods & it->first)
+            host.KeyUp(it->second);
+}
+
+void QuestionTest::ChooseCommand(UINT command)
+{
+    host.WhenIdle([this, command] {
+        HMENU menu = OpenPopupMenu();
+        if (!menu)
+            return; // no menu opened: nothing to answer
+        GUITHREADINFO info;
+        ::GetGUIThreadInfo(0, &info);
+        for (int pos = 0; pos < ::GetMenuItemCount(menu); ++pos) {
+            RECT item {};
+            if (::GetMenuItemID(menu, pos) != command || (::GetMenuState(menu, pos, MF_BYPOSITION) & MF_GRAYED)
+                || !::GetMenuItemRect(info.hwndMenuOwner, menu, UINT(pos), &item))
+                continue;
+            host.Click(POINT { (item.left + item.right) / 2, (item.top + item.bottom) / 2 });
+            return;
+        }
+        host.PressKey(VK_ESCAPE);
+    });
+}
+
+void QuestionTest::DismissMenu()
+{
+    host.WhenIdle([this] {
+        if (OpenPopupMenu())
+            host.PressKey(VK_ESCAPE);
+    });
 }
 
 void QuestionTest::Type(const std::string& utf8)

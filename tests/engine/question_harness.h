@@ -87,6 +87,12 @@ protected:
     // A key press where the focus is (the current step window when the focus is outside it).
     void Key(UINT virtualKey);
     void KeyWith(UINT modifier, UINT virtualKey);
+    // A key pressed with every modifier of mods held (kCtrl, kShift, kAlt), let go in the reverse order.
+    void KeyWithMods(unsigned mods, UINT virtualKey);
+    // Answers the next pop-up menu the question opens: a click on the item of that command, or Esc when
+    // the menu has no such item or it is greyed. The answer waits until the menu shows.
+    void ChooseCommand(UINT command);
+    void DismissMenu();
     void Type(const std::string& utf8);
     void Wait(DWORD ms) { host.Advance(ms); }
 

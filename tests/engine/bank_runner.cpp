@@ -1,0 +1,332 @@
+#include "tests/engine/bank_runner.h"
+
+#include "engine/controls/button_ex.h"
+#include "engine/controls/combo_box_ex.h"
+#include "engine/controls/edit_ex.h"
+#include "engine/controls/scroll_bar_ex.h"
+#include "engine/controls/slider_ctrl_ex.h"
+#include "engine/frame_info.h"
+#include "platform/gfx/bitmap.h"
+
+#include <set>
+#include <sstream>
+
+namespace enginetest {
+
+namespace {
+
+    constexpr int kMostSteps = 100; // a path longer than this goes round in a circle
+    constexpr int kMostTries = 60; // presses to bring a control to its value
+
+    bool LeadsOn(const Lead& lead, int step)
+    {
+        switch (lead.kind) {
+        case Lead::Next:
+        case Lead::Advance:
+        case Lead::Timer:
+        case Lead::Literal:
+            return true;
+        case Lead::To:
+            return lead.step > step;
+        default:
+            return false;
+        }
+    }
+
+    int StepAfter(const Lead& lead, int step) { return lead.kind == Lead::To ? lead.step : step + 1; }
+
+    bool OnTheStepWindow(On on)
+    {
+        return on == On::Press || on == On::Release || on == On::DoubleClick || on == On::RightPress
+            || on == On::RightRelease;
+    }
+
+    const char* ActionName(On on)
+    {
+        switch (on) {
+        case On::Press:
+            return "press";
+        case On::Release:
+            return "release";
+        case On::DoubleClick:
+            return "double click";
+        case On::RightPress:
+            return "right press";
+        case On::RightRelease:
+            return "right release";
+        case On::Click:
+            return "click";
+        case On::Hover:
+            return "hover";
+        case On::Leave:
+            return "leave";
+        case On::HotSpotDoubleClick:
+            return "double click";
+        case On::HotSpotRightButton:
+            return "right click";
+        case On::Key:
+            return "key";
+        case On::Change:
+            return "change";
+        }
+        return "?";
+    }
+
+    bool Inside(POINT pt) { return pt.x >= 0 && pt.y >= 0 && pt.x < 800 && pt.y < 600; }
+
+} // namespace
+
+std::string DescribeRule(const Rule& rule)
+{
+    std::ostringstream text;
+    text << ActionName(rule.on);
+    if (rule.hotSpot.stem)
+        text << " on " << rule.hotSpot.stem;
+    for (size_t i = 0; i < rule.area.size(); ++i) {
+        const Box& b = rule.area[i];
+        text << (i ? " or " : " in ") << "[" << b.left << "," << b.right << "]x[" << b.top << "," << b.bottom << "]";
+    }
+    if (rule.on == On::Key) {
+        text << " " << rule.key;
+        for (auto [bit, name] : { std::pair { kCtrl, "Ctrl" }, { kShift, "Shift" }, { kAlt, "Alt" } })
+            if (rule.mods & bit)
+                text << "+" << name;
+    }
+    if (rule.control)
+        text << " of control " << rule.control->GetDlgCtrlID();
+    if (rule.menu)
+        text << ", menu " << rule.menu->resource;
+    return text.str();
+}
+
+std::string BankRunner::Where(int rule, const StepRule& row) const
+{
+    return "question " + std::to_string(m_id) + ", step " + std::to_string(row.step) + ", rule " + std::to_string(rule)
+        + " (" + DescribeRule(row.rule) + ")";
+}
+
+POINT BankRunner::Centre(const StepRule& row) const
+{
+    CWnd* wnd = row.button ? row.button : row.rule.control;
+    if (wnd) {
+        RECT rc {};
+        wnd->GetWindowRect(&rc);
+        CurrentFrame()->ScreenToClient(&rc);
+        return { (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2 };
+    }
+    if (row.rule.area.empty())
+        return { 400, 300 };
+    const Box& b = row.rule.area.front();
+    POINT centre { (b.left + b.right) / 2, (b.top + b.bottom) / 2 };
+    return InArea(row.rule, centre) ? centre : POINT { b.left, b.top };
+}
+
+void BankRunner::Perform(const Rule& rule, POINT at)
+{
+    if (rule.menu)
+        ChooseCommand(rule.menu->commands.empty() ? 0 : rule.menu->commands.front());
+    switch (rule.on) {
+    case On::Press:
+    case On::Release:
+    case On::Click:
+        Click(at.x, at.y);
+        break;
+    case On::DoubleClick:
+    case On::HotSpotDoubleClick:
+        DoubleClick(at.x, at.y);
+        break;
+    case On::RightPress:
+    case On::RightRelease:
+    case On::HotSpotRightButton:
+        RightClick(at.x, at.y);
+        break;
+    case On::Hover:
+        MoveTo(at.x, at.y);
+        break;
+    case On::Leave:
+        MoveTo(at.x, at.y);
+        MoveTo(0, 0);
+        break;
+    case On::Key:
+        KeyWithMods(rule.mods, rule.key);
+        break;
+    case On::Change:
+        if (rule.when.empty())
+            Click(at.x, at.y);
+        break;
+    }
+}
+
+// Brings a gate's control to its value as a learner does: clicks, arrow keys, typing.
+void BankRunner::Satisfy(const Gate& gate)
+{
+    if (GateHolds(gate) || !gate.control)
+        return;
+    RECT rc {};
+    gate.control->GetWindowRect(&rc);
+    CurrentFrame()->ScreenToClient(&rc);
+    POINT centre { (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2 };
+    switch (gate.test) {
+    case Gate::Checked:
+    case Gate::Unchecked:
+        Click(centre.x, centre.y);
+        break;
+    case Gate::TextIs:
+        Click(centre.x, centre.y);
+        Key(VK_END);
+        for (int i = ::GetWindowTextLength(gate.control->m_hWnd); i > 0; --i)
+            Key(VK_BACK);
+        Type(gate.texts.empty() ? "" : gate.texts.front());
+        break;
+    case Gate::Selected:
+        Click(rc.left + 4, centre.y);
+        for (int i = 0; i < kMostTries && !GateHolds(gate); ++i)
+            Key(static_cast<CComboBox_Ex*>(gate.control)->GetCurSel() < gate.value ? VK_DOWN : VK_UP);
+        break;
+    case Gate::PosIs:
+    case Gate::PosAtLeast:
+        for (int i = 0; i < kMostTries && !GateHolds(gate); ++i) {
+            if (auto* slider = dynamic_cast<CSliderCtrlEx*>(gate.control)) {
+                int lo = slider->GetRangeMin();
+                int hi = slider->GetRangeMax();
+                int x = hi > lo ? rc.left + 5 + (rc.right - rc.left - 10) * (gate.value - lo) / (hi - lo) : centre.x;
+                Click(x, centre.y);
+            } else if (rc.bottom - rc.top > rc.right - rc.left) {
+                Click(centre.x, rc.bottom - 5); // the lower arrow
+            } else {
+                Click(rc.right - 5, centre.y); // the right arrow
+            }
+        }
+        break;
+    }
+}
+
+std::string BankRunner::CheckPictures(int rule, const StepRule& row)
+{
+    if (!row.rule.hotSpot.stem)
+        return "";
+    for (const char* end : { "_in.jpg", "_out.jpg" }) {
+        std::string name = std::string(row.rule.hotSpot.stem) + end;
+        if (!question->GetImageByName(name.c_str()))
+            return Where(rule, row) + ": the picture " + name + " is missing";
+    }
+    return "";
+}
+
+std::string BankRunner::TryNearMisses(int rule, const StepRule& row, const std::vector<StepRule>& rows)
+{
+    if (!OnTheStepWindow(row.rule.on))
+        return "";
+    for (const Box& b : row.rule.area) {
+        const int cx = (b.left + b.right) / 2;
+        const int cy = (b.top + b.bottom) / 2;
+        const POINT misses[] = { { b.left - 1, cy }, { b.right + 1, cy }, { cx, b.top - 1 }, { cx, b.bottom + 1 } };
+        for (POINT miss : misses) {
+            bool covered = !Inside(miss) || InArea(row.rule, miss);
+            for (const StepRule& other : rows)
+                covered = covered
+                    || (&other != &row && other.step == row.step && other.rule.on == row.rule.on
+                        && InArea(other.rule, miss));
+            if (covered || ::WindowFromPoint(At(miss.x, miss.y)) != CurrentFrame()->m_hWnd)
+                continue;
+            const int step = Step();
+            const std::string done = MethodsDone();
+            Perform(row.rule, miss);
+            if (Step() != step || MethodsDone() != done) {
+                std::ostringstream text;
+                text << Where(rule, row) << ": the near miss at " << miss.x << "," << miss.y << " was taken (step "
+                     << Step() << ", methods \"" << MethodsDone() << "\")";
+                return text.str();
+            }
+        }
+    }
+    return "";
+}
+
+std::string BankRunner::Follow(int rule, const StepRule& row)
+{
+    const int step = Step();
+    for (const Gate& gate : row.rule.when)
+        Satisfy(gate);
+    if (Step() == step)
+        Perform(row.rule, Centre(row));
+    if (row.rule.lead.kind == Lead::Timer)
+        Wait(1500);
+    const int expected = StepAfter(row.rule.lead, step);
+    if (Step() != expected)
+        return Where(rule, row) + ": the step is " + std::to_string(Step()) + ", not " + std::to_string(expected);
+    return "";
+}
+
+std::string BankRunner::PlayOnce(int round)
+{
+    std::string fault;
+    for (int moves = 0; fault.empty() && Step() < question->StepCount(); ++moves) {
+        const int step = Step();
+        const std::vector<StepRule>* record = RuleRecord(question);
+        if (!record || moves == kMostSteps)
+            return "question " + std::to_string(m_id) + ", step " + std::to_string(step)
+                + ": no rule leads to the last step";
+        const std::vector<StepRule> rows = *record; // leads build the next step and add to the record
+        std::vector<std::pair<int, const StepRule*>> onward;
+        int number = 0;
+        for (const StepRule& row : rows) {
+            if (row.step != step)
+                continue;
+            ++number;
+            if (fault.empty() && round == 0)
+                fault = CheckPictures(number, row);
+            if (fault.empty() && round == 0)
+                fault = TryNearMisses(number, row, rows);
+            if (LeadsOn(row.rule.lead, step))
+                onward.emplace_back(number, &row);
+        }
+        if (fault.empty() && onward.empty())
+            fault = "question " + std::to_string(m_id) + ", step " + std::to_string(step) + ": no rule leads on";
+        if (fault.empty()) {
+            // Round r takes the r-th way on where there is one, so that the rounds together do every way.
+            const auto& [pathNumber, path] = onward[std::min(size_t(round), onward.size() - 1)];
+            m_rounds = std::max(m_rounds, int(onward.size()));
+            fault = Follow(pathNumber, *path);
+        }
+    }
+    return fault;
+}
+
+std::string BankRunner::Run(int id, const mkcourse::QuestionSource& source, QuestionMaker make)
+{
+    m_id = id;
+    m_rounds = 1;
+    const size_t windowsBefore = host.LiveWindowCount();
+    const long bitmapsBefore = Bitmap::LiveCount();
+    Install(id, source);
+    std::string fault;
+    std::set<std::pair<int, int>> done;
+    for (int round = 0; fault.empty() && round < m_rounds; ++round) {
+        owner.questionDone.clear();
+        if (!Open(id, { .make = make }))
+            return "question " + std::to_string(id) + ": it does not open";
+        // The ways done in earlier rounds, given back as the learner store gives them to a question it opens.
+        for (const auto& [step, line] : done) {
+            question->SetHintLineDone(step, line);
+            question->SetHintLineRecorded(step, line);
+        }
+        fault = PlayOnce(round);
+        for (int step = 1; step <= question->StepCount(); ++step)
+            for (int line = 1; line <= question->HintLineCount(step); ++line)
+                if (question->StepInfo(step)->m_help.m_lines[size_t(line - 1)]->m_bDone)
+                    done.emplace(step, line);
+        if (fault.empty() && owner.questionDone.size() != 1)
+            fault = "question " + std::to_string(id) + ": " + std::to_string(owner.questionDone.size())
+                + " done messages";
+        if (fault.empty() && round + 1 == m_rounds && record.m_result != 2)
+            fault = "question " + std::to_string(id) + ": every way played, the result is "
+                + std::to_string(record.m_result);
+        Close();
+    }
+    if (fault.empty() && (host.LiveWindowCount() != windowsBefore || Bitmap::LiveCount() != bitmapsBefore))
+        fault = "question " + std::to_string(id) + ": windows or bitmaps are left behind";
+    return fault;
+}
+
+} // namespace enginetest

@@ -1,0 +1,37 @@
+#pragma once
+// The bank runner: plays a question written as a rule table along the path its own record names, as a
+// learner does, through the real input path. At every step it checks that the pictures the rows name
+// exist, tries each row's near misses (one pixel outside each edge of its boxes: nothing may happen),
+// then performs the first row that leads on and checks the step it reaches. At the end the question must
+// be rated 2, have told its owner once, and leave no window or bitmap behind once closed.
+
+#include "engine/question_rules.h"
+#include "tests/engine/question_harness.h"
+
+#include <string>
+
+namespace enginetest {
+
+class BankRunner : public QuestionTest {
+protected:
+    // "" when the question passes, else the first fault: "question 1001, step 2, rule 1 (...): ...".
+    std::string Run(int id, const mkcourse::QuestionSource& source, QuestionMaker make = nullptr);
+
+private:
+    std::string PlayOnce(int round);
+    std::string CheckPictures(int rule, const StepRule& row);
+    std::string TryNearMisses(int rule, const StepRule& row, const std::vector<StepRule>& rows);
+    std::string Follow(int rule, const StepRule& row);
+    void Perform(const Rule& rule, POINT at);
+    void Satisfy(const Gate& gate);
+    POINT Centre(const StepRule& row) const;
+    std::string Where(int rule, const StepRule& row) const;
+
+    int m_id { 0 };
+    int m_rounds { 1 }; // plays needed to do every way on of every step
+};
+
+// A row in words: "right press in [100,199]x[100,149]", "click on btn_start", "key 27 with Ctrl".
+std::string DescribeRule(const Rule& rule);
+
+} // namespace enginetest

@@ -1,0 +1,58 @@
+#include "tests/engine/bank_runner.h"
+#include "tests/engine/test_questions.h"
+
+using namespace enginetest;
+
+namespace {
+
+TEST_F(BankRunner, EveryQuestionWrittenAsATablePlaysToItsEndAndRefusesItsNearMisses)
+{
+    for (int id : { 1001, 1002 })
+        EXPECT_EQ(Run(id, TestQuestionSource(id)), "");
+}
+
+// Step 1 of the scripted question: a press in the box leads on, unless the case breaks it.
+int WidePress(CWnd*) { return InBox(CursorInStep(), { 100, 100, 200, 149 }) ? Right(1) : 0; }
+
+TEST_F(BankRunner, AQuestionBrokenOnPurposeFailsNamingQuestionStepAndRule)
+{
+    struct Case {
+        const char* fault;
+        StepBuilder build;
+        const char* stem; // a picture the question names but its container lacks
+        std::string message;
+    };
+    const Case cases[] = {
+        { "a missing picture",
+            [](CFrameMgr& q, int n) {
+                if (n == 1)
+                    Rules(q.StepFrame(1), 1, { { .on = On::Click, .hotSpot = { 10, 10, "btn_ok" }, .lead = Next(1) } });
+            },
+            "btn_ok", "question 1010, step 1, rule 1 (click on btn_ok): the picture btn_ok_in.jpg is missing" },
+        { "a box off by one in the hand-written slot",
+            [](CFrameMgr& q, int n) {
+                if (n != 1)
+                    return;
+                Rules(q.StepFrame(1), 1, { { .on = On::Press, .area = { { 100, 100, 199, 149 } }, .lead = Next(1) } });
+                q.StepFrame(1)->m_pfnStepLDown = WidePress;
+            },
+            nullptr,
+            "question 1010, step 1, rule 1 (press in [100,199]x[100,149]): the near miss at 200,124 was taken "
+            "(step 2, methods \"1.1\")" },
+        { "a path that cannot reach the last step",
+            [](CFrameMgr& q, int n) {
+                if (n == 1)
+                    Rules(q.StepFrame(1), 1, { { .on = On::Key, .key = VK_ESCAPE, .lead = Back(1) } });
+            },
+            nullptr, "question 1010, step 1: no rule leads on" },
+    };
+    for (const Case& c : cases) {
+        SetStepBuilder(c.build);
+        mkcourse::QuestionSource source = Screens({ { "(0,0,255),a" }, {} });
+        if (c.stem)
+            source.images.push_back({ std::string(c.stem) + "_out.jpg", mkcourse::ButtonPicture(40, 20, 0x808080) });
+        EXPECT_EQ(Run(kScriptedQuestion, source), c.message) << c.fault;
+    }
+}
+
+} // namespace
