@@ -151,6 +151,8 @@ int Dispatch(On on, CWnd* raiser, UINT key = 0)
             continue;
         if (row.rule.menu && !MenuChosen(*row.rule.menu))
             continue;
+        if (row.rule.closes)
+            row.rule.closes(raiser);
         Follow(row.rule.lead, step);
         if (book->m_matching == Matching::First)
             break;
@@ -230,6 +232,34 @@ CWnd* HotSpotFor(CRuleBook& book, CFrame* frame, int step, const HotSpotAt& at)
             .leave = OnLeave });
 }
 
+// A button made elsewhere (a shell menu's item): the row's slot of it only, so that its other slots stay.
+CWnd* HookButton(const Rule& rule)
+{
+    auto* button = dynamic_cast<CButtonST*>(rule.control);
+    if (!button)
+        return nullptr;
+    switch (rule.on) {
+    case On::Click:
+        button->m_pfnLDown = OnClick;
+        break;
+    case On::Hover:
+        button->m_pfnHover = OnHover;
+        break;
+    case On::Leave:
+        button->m_pfnLeave = OnLeave;
+        break;
+    case On::HotSpotDoubleClick:
+        button->m_pfnDblClk = OnHotSpotDoubleClick;
+        break;
+    case On::HotSpotRightButton:
+        button->m_pfnRButton = OnHotSpotRightButton;
+        break;
+    default:
+        return nullptr;
+    }
+    return button;
+}
+
 // Reads one bound pair "[a,b]", "(a,b]", ... into inclusive pixel bounds.
 void ReadRange(const char* text, int& low, int& high)
 {
@@ -303,7 +333,7 @@ void Rules(CFrame* frame, int step, std::vector<Rule> rows, Matching matching)
     if (matching == Matching::First)
         book.m_matching = matching;
     for (Rule& rule : rows) {
-        CWnd* button = rule.hotSpot.stem ? HotSpotFor(book, frame, step, rule.hotSpot) : nullptr;
+        CWnd* button = rule.hotSpot.stem ? HotSpotFor(book, frame, step, rule.hotSpot) : HookButton(rule);
         HookStepSlot(frame, rule.on);
         if (rule.on == On::Key)
             question->m_pfnKey = OnKey;

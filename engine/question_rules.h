@@ -38,7 +38,7 @@ enum class On {
     DoubleClick,
     RightPress,
     RightRelease,
-    Click, // a hot-spot's left press
+    Click, // a hot-spot's left press (a hot-spot of the row's own, or .control: a menu item, a button)
     Hover, // the pointer entering a hot-spot
     Leave, // the pointer leaving a hot-spot
     HotSpotDoubleClick,
@@ -112,6 +112,11 @@ struct Rule {
     CWnd* control { nullptr };
     std::vector<Gate> when {};
     std::optional<MenuChoice> menu {};
+    // A shell menu's item (the Start menu, a menu bar) is the row's .control; through names the buttons
+    // that bring it into sight (the Start button or the bar's title, then the entries that open its
+    // panels), and closes is the menu's own close, called before the row leads on.
+    std::vector<CWnd*> through {};
+    WndCallback closes { nullptr };
     Lead lead {};
 };
 

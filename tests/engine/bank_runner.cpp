@@ -107,18 +107,21 @@ std::string BankRunner::Where(int rule, const StepRule& row) const
 
 POINT BankRunner::Centre(const StepRule& row) const
 {
-    CWnd* wnd = row.button ? row.button : row.rule.control;
-    if (wnd) {
-        RECT rc {};
-        wnd->GetWindowRect(&rc);
-        CurrentFrame()->ScreenToClient(&rc);
-        return { (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2 };
-    }
+    if (CWnd* wnd = row.button ? row.button : row.rule.control)
+        return CentreOf(wnd);
     if (row.rule.area.empty())
         return { 400, 300 };
     const Box& b = row.rule.area.front();
     POINT centre { (b.left + b.right) / 2, (b.top + b.bottom) / 2 };
     return InArea(row.rule, centre) ? centre : POINT { b.left, b.top };
+}
+
+POINT BankRunner::CentreOf(const CWnd* wnd) const
+{
+    RECT rc {};
+    wnd->GetWindowRect(&rc);
+    CurrentFrame()->ScreenToClient(&rc);
+    return { (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2 };
 }
 
 void BankRunner::Perform(const Rule& rule, POINT at)
@@ -248,6 +251,16 @@ std::string BankRunner::Follow(int rule, const StepRule& row)
     const int step = Step();
     for (const Gate& gate : row.rule.when)
         Satisfy(gate);
+    // A menu item comes into sight by a click on the first button that leads to it and a rest on the others.
+    for (size_t i = 0; i < row.rule.through.size(); ++i) {
+        POINT at = CentreOf(row.rule.through[i]);
+        if (i == 0) {
+            Click(at.x, at.y);
+        } else {
+            MoveTo(at.x, at.y);
+            Wait(10);
+        }
+    }
     if (Step() == step)
         Perform(row.rule, Centre(row));
     if (row.rule.lead.kind == Lead::Timer)

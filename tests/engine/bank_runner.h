@@ -25,6 +25,7 @@ private:
     void Perform(const Rule& rule, POINT at);
     void Satisfy(const Gate& gate);
     POINT Centre(const StepRule& row) const;
+    POINT CentreOf(const CWnd* wnd) const;
     std::string Where(int rule, const StepRule& row) const;
 
     int m_id { 0 };

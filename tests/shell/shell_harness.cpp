@@ -6,13 +6,15 @@ namespace shelltest {
 
 using namespace enginetest;
 
-ShellTest::ShellTest()
+void LoadCourseSharePacks(const TempFolder& folder, CKM& subject)
 {
     mkcourse::BuildReport report;
     EXPECT_TRUE(mkcourse::BuildCourse(STUDIO_COURSE_DIR "/db/share", folder / "db/share", report)) << report.error;
     g_pCurKM = &subject;
     subject.LoadSharePacks(subject);
 }
+
+ShellTest::ShellTest() { LoadCourseSharePacks(folder, subject); }
 
 ShellTest::~ShellTest()
 {

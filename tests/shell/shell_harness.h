@@ -9,6 +9,10 @@
 
 namespace shelltest {
 
+// Builds the sample course's shared image packs into the test's program folder and loads them into the
+// subject, which becomes the current one.
+void LoadCourseSharePacks(const TempFolder& folder, CKM& subject);
+
 class ShellTest : public enginetest::QuestionTest {
 protected:
     ShellTest();

@@ -1,6 +1,7 @@
 #include "tests/shell/shell_questions.h"
 
 #include "engine/question_kit.h"
+#include "engine/question_rules.h"
 #include "shell/menu_folder_main.h"
 #include "shell/tb_xp_smenu.h"
 #include "tools/mkcourse/picture.h"
@@ -44,11 +45,20 @@ public:
         m_pMenu->BuildProgramsPanel();
         m_pMenu->BuildAccessoriesPanel();
         m_pMenu->BuildAccessoriesSubpanel03();
-        m_pMenu->m_items[78]->m_pfnLDown = OnSystemRestore;
-        for (CButtonST* blink : { m_pMenu->m_pStartButton, m_pMenu->m_items[6], m_pMenu->m_items[29],
-                 m_pMenu->m_items[49], m_pMenu->m_items[78] })
-            frame->m_blinkCtrls.push_back(blink);
-        frame->m_pfnStepLDown = CloseXPStartMenu;
+        std::vector<CWnd*> through { m_pMenu->m_pStartButton, m_pMenu->m_items[6], m_pMenu->m_items[29],
+            m_pMenu->m_items[49] };
+        for (CWnd* blink : through)
+            frame->m_blinkCtrls.push_back(static_cast<CButtonST*>(blink));
+        frame->m_blinkCtrls.push_back(m_pMenu->m_items[78]);
+        Rules(frame, n,
+            {
+                { .on = On::Click, // System Restore
+                    .control = m_pMenu->m_items[78],
+                    .through = through,
+                    .closes = CloseXPStartMenu,
+                    .lead = Next(1) },
+                { .on = On::Press, .closes = CloseXPStartMenu }, // a press elsewhere only closes the menu
+            });
     }
 
     // The menu on the step that shows it, none on the others.
@@ -57,12 +67,6 @@ public:
         auto* question = dynamic_cast<CStartMenuQuestion*>(g_pCurQuestion);
         return question && question->m_nCurStep == 1 ? question->m_pMenu : nullptr;
     }
-    static int OnSystemRestore(CWnd*)
-    {
-        CloseXPStartMenu(nullptr);
-        return Right(1);
-    }
-
     CTbXPSMenu* m_pMenu { nullptr };
 };
 
@@ -75,12 +79,19 @@ public:
         CFrame* frame = StepFrame(1);
         m_pBar = new CMenu_FolderMain(frame, 1, 27);
         g_pfnGetMenu_FolderMain = GetBar;
-        frame->m_pfnStepLDown = CloseBar;
         m_pBar->BuildViewMenu();
         m_pBar->BuildView09Submenu();
-        m_pBar->m_pItemView09_01->m_pfnLDown = OnByName;
         for (CButtonST* blink : { m_pBar->m_pTitleView, m_pBar->m_pItemView09, m_pBar->m_pItemView09_01 })
             frame->m_blinkCtrls.push_back(blink);
+        Rules(frame, n,
+            {
+                { .on = On::Click, // View > Arrange Icons By > Name
+                    .control = m_pBar->m_pItemView09_01,
+                    .through = { m_pBar->m_pTitleView, m_pBar->m_pItemView09 },
+                    .closes = CloseBar,
+                    .lead = Next(1) },
+                { .on = On::Press, .closes = CloseBar }, // a press elsewhere only closes the bar
+            });
     }
 
     static CMenu_FolderMain* GetBar()
@@ -96,12 +107,6 @@ public:
         }
         return 0;
     }
-    static int OnByName(CWnd* raiser)
-    {
-        CloseBar(raiser);
-        return Right(1);
-    }
-
     CMenu_FolderMain* m_pBar { nullptr };
 };
 
