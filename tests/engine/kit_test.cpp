@@ -154,6 +154,54 @@ TEST_F(KitTest, OverlappingRowsAllRunOnTheirStepUnlessTheQuestionLetsTheFirstDec
     }
 }
 
+TEST_F(KitTest, EachLeadMovesAndRecordsAsItsRowSays)
+{
+    static CButtonEx* box;
+    SetStepBuilder([](CFrameMgr& q, int n) {
+        if (n != 1)
+            return;
+        CFrame* frame = q.StepFrame(1);
+        box = CheckBox(frame, { 300, 300, 313, 313 });
+        Rules(frame, 1,
+            {
+                { .on = On::Key, .key = '1', .lead = Next(1) },
+                { .on = On::Key, .key = '2', .lead = To(2, 3) },
+                { .on = On::Key, .key = '3', .lead = Advance() },
+                { .on = On::Key, .key = '4', .lead = Timer(1) },
+                { .on = On::Key, .key = '5', .lead = Literal(1, 3) },
+                { .on = On::Key, .key = '6', .lead = Stay() },
+                { .on = On::Key, .key = '7', .when = { { box, Gate::Checked } }, .lead = Next(2) },
+                { .on = On::Key, .key = '8', .when = { { box, Gate::Unchecked } }, .lead = Next(2) },
+            });
+    });
+    Install(kScriptedQuestion, Screens({ { "(0,0,255),a", "(0,0,255),b" }, { "(0,0,255),c" }, { "(0,0,255),d" }, {} }));
+    struct Case {
+        UINT key;
+        DWORD wait;
+        int step;
+        const char* done;
+    };
+    const Case cases[] = {
+        { '1', 0, 2, "1.1" },
+        { '2', 0, 3, "1.2" },
+        { '3', 0, 2, "" },
+        { '4', 0, 1, "1.1" }, // the method at once, the step on the timer's tick
+        { '4', 1500, 2, "1.1" },
+        { '5', 0, 2, "3.1" },
+        { '6', 0, 1, "" },
+        { '7', 0, 1, "" }, // the box is clear
+        { '8', 0, 2, "1.2" },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Open(kScriptedQuestion));
+        Key(c.key);
+        Wait(c.wait);
+        EXPECT_EQ(Step(), c.step) << char(c.key);
+        EXPECT_EQ(MethodsDone(), c.done) << char(c.key);
+        Close();
+    }
+}
+
 TEST_F(KitTest, TheResultsRecordTheMethodOfTheCurrentStepBeforeTheyMove)
 {
     Install(kScriptedQuestion, Screens({ { "(0,0,255),a", "(0,0,255),b" }, { "(0,0,255),c" }, { "(0,0,255),d" }, {} }));
