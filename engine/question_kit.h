@@ -1,5 +1,7 @@
 #pragma once
-// The kit the question classes CTMnnnn are written with: one call per row of a question's table. A class
+// The kit the question classes CTMnnnn are written with. Most classes write each step as a rule table
+// (engine/question_rules.h); the calls below make the widgets those tables name, and remain for the few
+// classes that need a hand-written callback (drags, drawn figures, hooks). Such a class
 // derives from CFrameMgr, overrides BuildStep, and keeps its callbacks as plain functions:
 //
 //   class CTM1001 : public CFrameMgr {

@@ -141,11 +141,12 @@ int Dispatch(On on, CWnd* raiser, UINT key = 0)
     if (!book)
         return 0;
     const int step = question->m_nCurStep;
+    const Matching matching = book->m_matching;
     // Leads may build the next step and so add rows: walk by index over the rows there were.
     const size_t count = book->m_rows.size();
     for (size_t i = 0; i < count; ++i) {
-        if (g_pCurQuestion != question)
-            break;
+        if (g_pCurQuestion != question || BookOf(question) != book)
+            break; // the question ended under a lead
         StepRule row = book->m_rows[i];
         if (row.step != step || !Matches(row, on, raiser, key) || !GatesHold(row.rule))
             continue;
@@ -154,7 +155,7 @@ int Dispatch(On on, CWnd* raiser, UINT key = 0)
         if (row.rule.closes)
             row.rule.closes(raiser);
         Follow(row.rule.lead, step);
-        if (book->m_matching == Matching::First)
+        if (matching == Matching::First)
             break;
     }
     return 0;

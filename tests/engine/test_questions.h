@@ -1,5 +1,6 @@
 #pragma once
-// Three questions written with the kit, as the question classes are, with the containers they run on:
+// Questions written with the kit, as the question classes are, with the containers they run on (1001 and
+// 1002 as rule tables, 1003 and 1020 with hand-written callbacks):
 //
 //   1001  Start button or Ctrl+Esc; a context menu or a double click (double-click mode), the close box
 //         going back; a typed name confirmed with Enter, Cancel going back; finished.
