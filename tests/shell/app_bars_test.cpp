@@ -1,0 +1,283 @@
+// The check-box menu bars of Notepad, Paint and WordPad driven with the mouse: where their panels and
+// items stand, menu mode and hover chains level by level, the titles' check marks, a taken-over item,
+// and a hook that finds no bar.
+
+#include "tests/shell/shell_harness.h"
+
+#include "shell/menu_notepad.h"
+#include "shell/menu_painter.h"
+#include "shell/menu_wordpad.h"
+
+namespace {
+
+using namespace shelltest;
+
+template <class Bar> Bar* g_bar = nullptr;
+template <class Bar> bool g_live = true;
+std::vector<std::string> g_calls;
+
+template <class Bar> Bar* Get() { return g_live<Bar> ? g_bar<Bar> : nullptr; }
+
+void SetHook(CMenu_Notepad*) { g_pfnGetMenu_Notepad = Get<CMenu_Notepad>; }
+void SetHook(CMenu_Painter*) { g_pfnGetMenu_Painter = Get<CMenu_Painter>; }
+void SetHook(CMenu_Wordpad*) { g_pfnGetMenu_Wordpad = Get<CMenu_Wordpad>; }
+
+class AppBarsTest : public ShellTest {
+protected:
+    AppBarsTest() { g_calls.clear(); }
+
+    // A bar at (x, y) on step 1 with the hook set, laid out as a question step does, and a click on the
+    // step window that closes it.
+    template <class Bar> Bar* OpenBar(int x, int y, std::function<void(Bar&)> prepare = {})
+    {
+        g_bar<Bar> = nullptr;
+        g_live<Bar> = true;
+        OpenScripted(2, [x, y, prepare](CFrame* frame, int step) {
+            if (step != 1)
+                return;
+            g_bar<Bar> = new Bar(frame, x, y);
+            SetHook(g_bar<Bar>);
+            frame->m_pfnStepLDown = [](CWnd*) {
+                if (Bar* bar = Get<Bar>()) {
+                    bar->m_bOpen = FALSE;
+                    bar->CloseAll();
+                }
+                return 0;
+            };
+            if (prepare)
+                prepare(*g_bar<Bar>);
+            frame->LayoutChildren();
+        });
+        return g_bar<Bar>;
+    }
+
+    // The shown panels by their pictures' names, and the checked titles by number.
+    template <class Bar> static std::string State(const Bar& bar)
+    {
+        std::string state;
+        for (const MenuPanelRow<Bar>& row : Bar::kTable.panels)
+            if (Shown(bar.*row.panel)) {
+                std::string name = row.background;
+                state += name.substr(name.find('\\') + 1, name.find('.') - name.find('\\') - 1) + " ";
+            }
+        state += "|";
+        for (size_t k = 0; k < std::size(bar.m_titles); ++k)
+            if (bar.m_titles[k]->m_nCheckState)
+                state += " " + std::to_string(k);
+        return state;
+    }
+
+    struct Move {
+        const char* what;
+        std::function<CWnd*()> target;
+        bool click;
+        const char* state; // shown panels | checked titles
+    };
+    void Play(std::span<const Move> moves, const std::function<std::string()>& state)
+    {
+        for (const Move& move : moves) {
+            CWnd* target = move.target();
+            ASSERT_TRUE(target) << move.what;
+            if (move.click)
+                ClickOn(target);
+            else
+                RestOn(target);
+            EXPECT_EQ(state(), move.state) << move.what;
+        }
+    }
+
+    // Each panel at its place from the origin, hidden, its items at x 4 on their rows inside it.
+    struct Place {
+        CBkDialog* panel;
+        POINT at;
+        std::vector<int> rows;
+    };
+    void ExpectPlaces(POINT origin, std::span<const Place> places)
+    {
+        for (const Place& p : places) {
+            ASSERT_TRUE(p.panel);
+            EXPECT_FALSE(Shown(p.panel));
+            RECT rc = InStep(p.panel);
+            EXPECT_EQ(rc.left, origin.x + p.at.x);
+            EXPECT_EQ(rc.top, origin.y + p.at.y);
+            ASSERT_EQ(p.panel->m_controls.size(), p.rows.size()) << "panel at " << p.at.x << "," << p.at.y;
+            for (size_t n = 0; n < p.rows.size(); ++n) {
+                RECT item = InStep(p.panel->m_controls[n]);
+                EXPECT_EQ(item.left - rc.left, 4);
+                EXPECT_EQ(item.top - rc.top, p.rows[n]);
+                EXPECT_TRUE(item.right > item.left && item.right <= rc.right && item.bottom <= rc.bottom)
+                    << "item " << n + 1 << " of the panel at " << p.at.x << "," << p.at.y;
+            }
+        }
+    }
+    // Check-box titles of 54 x 18, 54 apart.
+    void ExpectTitles(POINT origin, std::span<CButtonST* const> titles)
+    {
+        for (size_t k = 0; k < titles.size(); ++k) {
+            RECT rc = InStep(titles[k]);
+            EXPECT_EQ(rc.left, origin.x + 54 * int(k));
+            EXPECT_EQ(rc.top, origin.y);
+            EXPECT_EQ(rc.right - rc.left, 54);
+            EXPECT_EQ(rc.bottom - rc.top, 18);
+            EXPECT_TRUE(titles[k]->m_bCheckMode);
+        }
+    }
+};
+
+TEST_F(AppBarsTest, EveryPanelIsBuiltByTheConstructorAtItsPlaceWithItsItemsInTheirRows)
+{
+    const CMenu_Notepad* n = OpenBar<CMenu_Notepad>(50, 90);
+    ASSERT_TRUE(n);
+    // Format stands left of View, as on screen.
+    const Place notepad[] { { n->m_pPanelFile, { 0, 18 }, { 2, 20, 38, 56, 83, 101, 128 } },
+        { n->m_pPanelEdit, { 54, 18 }, { 2, 29, 47, 65, 83, 110, 128, 146, 164, 191, 209 } },
+        { n->m_pPanelFormat, { 108, 18 }, { 2, 20 } }, { n->m_pPanelView, { 162, 18 }, { 2 } },
+        { n->m_pPanelHelp, { 216, 18 }, { 2, 29 } } };
+    ExpectPlaces({ 50, 90 }, notepad);
+    ExpectTitles({ 50, 90 }, n->m_titles);
+    EXPECT_EQ(InStep(n->m_pTitleFormat).left, 50 + 108);
+
+    const CMenu_Painter* p = OpenBar<CMenu_Painter>(1, 26);
+    ASSERT_TRUE(p);
+    const Place painter[] { { p->m_pPanelFile, { 0, 18 },
+                                { 2, 20, 38, 56, 83, 110, 128, 146, 173, 200, 218, 245, 263, 281, 299, 326 } },
+        { p->m_pPanelEdit, { 54, 18 }, { 2, 20, 47, 65, 83, 101, 119, 146, 164 } },
+        { p->m_pPanelView, { 108, 18 }, { 2, 20, 38, 56, 83, 101 } },
+        { p->m_pPanelImage, { 162, 18 }, { 2, 20, 38, 56, 74, 92 } }, { p->m_pPanelColors, { 216, 18 }, { 2 } },
+        { p->m_pPanelHelp, { 270, 18 }, { 2, 29 } }, { p->m_pPanelView05, { 273, 98 }, { 2, 20, 38, 65, 83 } } };
+    ExpectPlaces({ 1, 26 }, painter);
+    ExpectTitles({ 1, 26 }, p->m_titles);
+
+    const CMenu_Wordpad* w = OpenBar<CMenu_Wordpad>(2, 27);
+    ASSERT_TRUE(w);
+    const Place wordpad[] { { w->m_pPanelFile, { 0, 18 }, { 2, 20, 38, 56, 83, 101, 119, 146, 164, 191, 218 } },
+        { w->m_pPanelEdit, { 54, 18 }, { 2, 29, 47, 65, 83, 101, 119, 146, 164, 182, 209, 227, 245 } },
+        { w->m_pPanelView, { 108, 18 }, { 2, 20, 38, 56, 83 } }, { w->m_pPanelInsert, { 162, 18 }, { 2, 20 } },
+        { w->m_pPanelFormat, { 216, 18 }, { 2, 20, 38, 56 } }, { w->m_pPanelHelp, { 270, 18 }, { 2, 29 } } };
+    ExpectPlaces({ 2, 27 }, wordpad);
+    ExpectTitles({ 2, 27 }, w->m_titles);
+}
+
+TEST_F(AppBarsTest, NotepadSwitchesDropDownsInMenuModeAndChecksTheTitleThePointerRestsOn)
+{
+    CMenu_Notepad* bar = OpenBar<CMenu_Notepad>(50, 90);
+    ASSERT_TRUE(bar);
+    auto state = [bar] { return State(*bar); };
+    const Move moves[] {
+        { "rest on File outside menu mode", [&] { return bar->m_pTitleFile; }, false, "|" },
+        // The bar checks File on the press and the completed click toggles it back.
+        { "click File", [&] { return bar->m_pTitleFile; }, true, "bk_file |" },
+        { "rest on Edit", [&] { return bar->m_pTitleEdit; }, false, "bk_edit | 1" },
+        { "rest on an Edit item", [&] { return bar->m_pItemEdit06; }, false, "bk_edit | 1" },
+        { "rest on Format", [&] { return bar->m_pTitleFormat; }, false, "bk_format | 2" },
+        { "rest on View", [&] { return bar->m_pTitleView; }, false, "bk_view | 3" },
+        { "rest on File", [&] { return bar->m_pTitleFile; }, false, "bk_file | 0" },
+        // A second title click closes; its completed click leaves it checked until the next close.
+        { "click File", [&] { return bar->m_pTitleFile; }, true, "| 0" },
+        { "rest on Help", [&] { return bar->m_pTitleHelp; }, false, "|" },
+    };
+    Play(moves, state);
+    EXPECT_FALSE(bar->m_bOpen);
+}
+
+TEST_F(AppBarsTest, PainterOpensTheZoomSubmenuFromViewItemFiveAndOtherItemsHideIt)
+{
+    CMenu_Painter* bar = OpenBar<CMenu_Painter>(1, 26);
+    ASSERT_TRUE(bar);
+    auto state = [bar] { return State(*bar); };
+    const Move moves[] {
+        { "rest on View outside menu mode", [&] { return bar->m_pTitleView; }, false, "|" },
+        { "click View", [&] { return bar->m_pTitleView; }, true, "bk_view |" },
+        { "rest on View 05", [&] { return bar->m_pItemView05; }, false, "bk_view_05 bk_view |" },
+        { "rest on a submenu item", [&] { return bar->m_pItemView05_04; }, false, "bk_view_05 bk_view |" },
+        { "rest on View 02", [&] { return bar->m_pItemView02; }, false, "bk_view |" },
+        // A click on the opener keeps the menu open.
+        { "click View 05", [&] { return bar->m_pItemView05; }, true, "bk_view_05 bk_view |" },
+        { "rest on Image", [&] { return bar->m_pTitleImage; }, false, "bk_image | 3" },
+        { "click Image 06", [&] { return bar->m_pItemImage06; }, true, "|" },
+        { "rest on Edit", [&] { return bar->m_pTitleEdit; }, false, "|" },
+    };
+    Play(moves, state);
+    EXPECT_FALSE(bar->m_bOpen);
+    EXPECT_EQ(InStep(bar->m_pPanelView05).left, 1 + 273);
+}
+
+TEST_F(AppBarsTest, WordpadsFileTitleShowsItsDropDownUncheckedAndChecksOnTheNextRest)
+{
+    CMenu_Wordpad* bar = OpenBar<CMenu_Wordpad>(2, 27);
+    ASSERT_TRUE(bar);
+    auto state = [bar] { return State(*bar); };
+    const Move moves[] {
+        { "rest on Edit outside menu mode", [&] { return bar->m_pTitleEdit; }, false, "|" },
+        { "click Edit", [&] { return bar->m_pTitleEdit; }, true, "bk_edit |" },
+        { "rest on Format", [&] { return bar->m_pTitleFormat; }, false, "bk_format | 4" },
+        { "rest on File", [&] { return bar->m_pTitleFile; }, false, "bk_file |" },
+        { "rest on a File item", [&] { return bar->m_pItemFile03; }, false, "bk_file |" },
+        { "rest on File again", [&] { return bar->m_pTitleFile; }, false, "bk_file | 0" },
+        { "rest on Insert", [&] { return bar->m_pTitleInsert; }, false, "bk_insert | 3" },
+        { "rest on Edit", [&] { return bar->m_pTitleEdit; }, false, "bk_edit | 1" },
+        { "click Edit", [&] { return bar->m_pTitleEdit; }, true, "| 1" },
+        { "rest on File outside menu mode", [&] { return bar->m_pTitleFile; }, false, "|" },
+    };
+    Play(moves, state);
+}
+
+// A taken-over item calls the question's handler; a leaf that keeps its own click, and a click beside
+// the bar, only close it; a bar the hook does not give is inert, and its CloseAll unchecks its titles
+// but hides nothing. The same rules on all three bars.
+struct EditItems {
+    int takenOver; // from 0
+    int leaf;
+};
+
+TEST_F(AppBarsTest, TakenOverItemsLeavesAndAHookWithoutABarFollowTheSameRulesOnEveryBar)
+{
+    auto check = [this]<class Bar>(Bar*, POINT origin, EditItems c) {
+        SCOPED_TRACE(typeid(Bar).name());
+        Bar* bar = OpenBar<Bar>(origin.x, origin.y, [c](Bar& bar) {
+            bar.BuildEditMenu(); // a step may build a drop-down again and take over its new item
+            bar.m_editItems[c.takenOver]->m_pfnLDown = [](CWnd*) {
+                g_calls.push_back("taken over");
+                g_bar<Bar>->m_bOpen = FALSE;
+                g_bar<Bar>->CloseAll();
+                return 0;
+            };
+        });
+        ASSERT_TRUE(bar);
+        ClickOn(bar->m_pTitleEdit);
+        ClickOn(bar->m_editItems[c.takenOver]);
+        EXPECT_EQ(g_calls, std::vector<std::string> { "taken over" });
+        EXPECT_EQ(State(*bar), "|");
+
+        ClickOn(bar->m_pTitleEdit);
+        ClickOn(bar->m_editItems[c.leaf]);
+        EXPECT_EQ(State(*bar), "|");
+        EXPECT_FALSE(bar->m_bOpen);
+        ClickOn(bar->m_pTitleEdit);
+        Click(600, 500);
+        EXPECT_EQ(State(*bar), "|");
+        EXPECT_FALSE(bar->m_bOpen);
+        EXPECT_EQ(g_calls.size(), 1u);
+
+        // Without a bar from the hook only the title's own toggle on the completed click shows.
+        g_live<Bar> = false;
+        ClickOn(bar->m_titles[2]);
+        RestOn(bar->m_titles[1]);
+        EXPECT_FALSE(bar->m_bOpen);
+        EXPECT_EQ(State(*bar), "| 2");
+        bar->m_titles[0]->SetCheck(1, TRUE);
+        ShowPanel(bar->*Bar::kTable.titles[0].dropDown);
+        bar->CloseAll();
+        EXPECT_EQ(bar->m_titles[0]->m_nCheckState, 0);
+        EXPECT_TRUE(Shown(bar->*Bar::kTable.titles[0].dropDown));
+        EXPECT_EQ(MethodsDone(), "");
+        Close();
+        EXPECT_EQ(Bar::kTable.hooked(), nullptr);
+        g_calls.clear();
+    };
+    check(static_cast<CMenu_Notepad*>(nullptr), POINT { 50, 90 }, EditItems { 9, 1 });
+    check(static_cast<CMenu_Painter*>(nullptr), POINT { 1, 26 }, EditItems { 4, 8 });
+    check(static_cast<CMenu_Wordpad*>(nullptr), POINT { 2, 27 }, EditItems { 3, 11 });
+}
+
+} // namespace
