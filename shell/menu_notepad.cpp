@@ -36,11 +36,11 @@ const Row kHelp { &Bar::m_pPanelHelp, NOTEPAD("bk_help.jpg"), NOTEPAD("btn_help"
 const Row kPanels[] { kEdit, kFile, kView, kFormat, kHelp };
 
 const MenuTitleRow<Bar> kTitles[] {
-    { NOTEPAD("btn_file"), &Bar::m_pPanelFile },
-    { NOTEPAD("btn_edit"), &Bar::m_pPanelEdit },
-    { NOTEPAD("btn_format"), &Bar::m_pPanelFormat },
-    { NOTEPAD("btn_view"), &Bar::m_pPanelView },
-    { NOTEPAD("btn_help"), &Bar::m_pPanelHelp },
+    { NOTEPAD("btn_file"), &kFile },
+    { NOTEPAD("btn_edit"), &kEdit },
+    { NOTEPAD("btn_format"), &kFormat },
+    { NOTEPAD("btn_view"), &kView },
+    { NOTEPAD("btn_help"), &kHelp },
 };
 
 #undef ITEMS
@@ -48,7 +48,8 @@ const MenuTitleRow<Bar> kTitles[] {
 
 } // namespace
 
-const MenuBarTable<CMenu_Notepad> CMenu_Notepad::kTable { kTitles, kPanels, CloseNotepadMenu, HookedBar, 54, 18 };
+const MenuBarTable<CMenu_Notepad> CMenu_Notepad::kTable { kTitles, kPanels, CloseNotepadMenu, HookedBar,
+    TitleHover::CloseThenOpen, 54, 18 };
 
 CMenu_Notepad::CMenu_Notepad(CFrame* frame, int x, int y)
     : m_x(x)

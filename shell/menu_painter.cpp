@@ -27,8 +27,9 @@ const Row kFile { &Bar::m_pPanelFile, PAINTER("bk_file.jpg"), PAINTER("btn_file"
     HidePainterSubmenu };
 const Row kEdit { &Bar::m_pPanelEdit, PAINTER("bk_edit.jpg"), PAINTER("btn_edit"), 54, 18, kEditY, ITEMS(m_editItems),
     HidePainterSubmenu };
+const MenuOpener kViewOpeners[] { { 4, OpenPainterView05Submenu } };
 const Row kView { &Bar::m_pPanelView, PAINTER("bk_view.jpg"), PAINTER("btn_view"), 108, 18, kViewY, ITEMS(m_viewItems),
-    HidePainterSubmenu };
+    HidePainterSubmenu, 4, 0, kViewOpeners };
 const Row kImage { &Bar::m_pPanelImage, PAINTER("bk_image.jpg"), PAINTER("btn_image"), 162, 18, kImageY,
     ITEMS(m_imageItems), HidePainterSubmenu };
 const Row kColors { &Bar::m_pPanelColors, PAINTER("bk_color.jpg"), PAINTER("btn_color"), 216, 18, kColorsY,
@@ -36,18 +37,18 @@ const Row kColors { &Bar::m_pPanelColors, PAINTER("bk_color.jpg"), PAINTER("btn_
 const Row kHelp { &Bar::m_pPanelHelp, PAINTER("bk_help.jpg"), PAINTER("btn_help"), 270, 18, kHelpY, ITEMS(m_helpItems),
     HidePainterSubmenu };
 const Row kView05 { &Bar::m_pPanelView05, PAINTER("bk_view_05.jpg"), PAINTER("btn_view_05"), 273, 98, kView05Y,
-    ITEMS(m_view05Items), Kit::Inert };
+    ITEMS(m_view05Items), Kit::Inert, 4, 1 };
 
 // CloseAll hides them in this order: the submenu first.
 const Row kPanels[] { kView05, kFile, kEdit, kView, kImage, kColors, kHelp };
 
 const MenuTitleRow<Bar> kTitles[] {
-    { PAINTER("btn_file"), &Bar::m_pPanelFile },
-    { PAINTER("btn_edit"), &Bar::m_pPanelEdit },
-    { PAINTER("btn_view"), &Bar::m_pPanelView },
-    { PAINTER("btn_image"), &Bar::m_pPanelImage },
-    { PAINTER("btn_color"), &Bar::m_pPanelColors },
-    { PAINTER("btn_help"), &Bar::m_pPanelHelp },
+    { PAINTER("btn_file"), &kFile },
+    { PAINTER("btn_edit"), &kEdit },
+    { PAINTER("btn_view"), &kView },
+    { PAINTER("btn_image"), &kImage },
+    { PAINTER("btn_color"), &kColors },
+    { PAINTER("btn_help"), &kHelp },
 };
 
 #undef ITEMS
@@ -55,7 +56,8 @@ const MenuTitleRow<Bar> kTitles[] {
 
 } // namespace
 
-const MenuBarTable<CMenu_Painter> CMenu_Painter::kTable { kTitles, kPanels, ClosePainterMenu, HookedBar, 54, 18 };
+const MenuBarTable<CMenu_Painter> CMenu_Painter::kTable { kTitles, kPanels, ClosePainterMenu, HookedBar,
+    TitleHover::CloseThenOpen, 54, 18 };
 
 CMenu_Painter::CMenu_Painter(CFrame* frame, int x, int y)
     : m_x(x)
@@ -77,12 +79,7 @@ CMenu_Painter::~CMenu_Painter() { g_pfnGetMenu_Painter = nullptr; }
 
 void CMenu_Painter::BuildFileMenu() { Kit::Build(*this, kFile); }
 void CMenu_Painter::BuildEditMenu() { Kit::Build(*this, kEdit); }
-void CMenu_Painter::BuildViewMenu()
-{
-    Kit::Build(*this, kView);
-    m_pItemView05->m_pfnHover = OpenPainterView05Submenu;
-    m_pItemView05->m_pfnLDown = OpenPainterView05Submenu;
-}
+void CMenu_Painter::BuildViewMenu() { Kit::Build(*this, kView); }
 void CMenu_Painter::BuildImageMenu() { Kit::Build(*this, kImage); }
 void CMenu_Painter::BuildColorsMenu() { Kit::Build(*this, kColors); }
 void CMenu_Painter::BuildHelpMenu() { Kit::Build(*this, kHelp); }
@@ -91,17 +88,5 @@ void CMenu_Painter::CloseAll() { Kit::CloseAll(*this); }
 
 int ClosePainterMenu(CWnd* raiser) { return Kit::CloseMenu(raiser); }
 
-int HidePainterSubmenu(CWnd*)
-{
-    if (Bar* bar = HookedBar())
-        HidePanel(bar->m_pPanelView05);
-    return 0;
-}
-
-int OpenPainterView05Submenu(CWnd* raiser)
-{
-    HidePainterSubmenu(raiser);
-    if (Bar* bar = HookedBar())
-        ShowPanel(bar->m_pPanelView05);
-    return 0;
-}
+int HidePainterSubmenu(CWnd* raiser) { return Kit::HideFrom<1>(raiser); }
+int OpenPainterView05Submenu(CWnd*) { return Kit::Open(kView05); }

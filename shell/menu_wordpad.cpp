@@ -39,12 +39,12 @@ const Row kHelp { &Bar::m_pPanelHelp, WORDPAD("bk_help.jpg"), WORDPAD("btn_help"
 const Row kPanels[] { kEdit, kFile, kView, kInsert, kHelp, kFormat };
 
 const MenuTitleRow<Bar> kTitles[] {
-    { WORDPAD("btn_file"), &Bar::m_pPanelFile, OnWordpadFileHover },
-    { WORDPAD("btn_edit"), &Bar::m_pPanelEdit },
-    { WORDPAD("btn_view"), &Bar::m_pPanelView },
-    { WORDPAD("btn_insert"), &Bar::m_pPanelInsert },
-    { WORDPAD("btn_format"), &Bar::m_pPanelFormat },
-    { WORDPAD("btn_help"), &Bar::m_pPanelHelp },
+    { WORDPAD("btn_file"), &kFile, OnWordpadFileHover },
+    { WORDPAD("btn_edit"), &kEdit },
+    { WORDPAD("btn_view"), &kView },
+    { WORDPAD("btn_insert"), &kInsert },
+    { WORDPAD("btn_format"), &kFormat },
+    { WORDPAD("btn_help"), &kHelp },
 };
 
 #undef ITEMS
@@ -52,7 +52,8 @@ const MenuTitleRow<Bar> kTitles[] {
 
 } // namespace
 
-const MenuBarTable<CMenu_Wordpad> CMenu_Wordpad::kTable { kTitles, kPanels, CloseWordpadMenu, HookedBar, 54, 18 };
+const MenuBarTable<CMenu_Wordpad> CMenu_Wordpad::kTable { kTitles, kPanels, CloseWordpadMenu, HookedBar,
+    TitleHover::CloseThenOpen, 54, 18 };
 
 CMenu_Wordpad::CMenu_Wordpad(CFrame* frame, int x, int y)
     : m_x(x)

@@ -266,10 +266,10 @@ TEST_F(AppBarsTest, TakenOverItemsLeavesAndAHookWithoutABarFollowTheSameRulesOnE
         EXPECT_FALSE(bar->m_bOpen);
         EXPECT_EQ(State(*bar), "| 2");
         bar->m_titles[0]->SetCheck(1, TRUE);
-        ShowPanel(bar->*Bar::kTable.titles[0].dropDown);
+        ShowPanel(bar->m_pPanelFile);
         bar->CloseAll();
         EXPECT_EQ(bar->m_titles[0]->m_nCheckState, 0);
-        EXPECT_TRUE(Shown(bar->*Bar::kTable.titles[0].dropDown));
+        EXPECT_TRUE(Shown(bar->m_pPanelFile));
         EXPECT_EQ(MethodsDone(), "");
         Close();
         EXPECT_EQ(Bar::kTable.hooked(), nullptr);
