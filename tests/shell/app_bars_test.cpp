@@ -1,11 +1,14 @@
-// The check-box menu bars of Notepad, Paint and WordPad driven with the mouse: where their panels and
-// items stand, menu mode and hover chains level by level, the titles' check marks, a taken-over item,
-// and a hook that finds no bar.
+// The application menu bars driven with the mouse: the check-box bars of Notepad, Paint and WordPad and
+// the bars of Movie Maker and Sound Recorder with pictures named by number. Where their panels and items
+// stand, menu mode and hover chains level by level, the titles' check marks, a taken-over item, and a
+// hook that finds no bar.
 
 #include "tests/shell/shell_harness.h"
 
+#include "shell/menu_movie_maker.h"
 #include "shell/menu_notepad.h"
 #include "shell/menu_painter.h"
+#include "shell/menu_record_main.h"
 #include "shell/menu_wordpad.h"
 
 namespace {
@@ -21,6 +24,8 @@ template <class Bar> Bar* Get() { return g_live<Bar> ? g_bar<Bar> : nullptr; }
 void SetHook(CMenu_Notepad*) { g_pfnGetMenu_Notepad = Get<CMenu_Notepad>; }
 void SetHook(CMenu_Painter*) { g_pfnGetMenu_Painter = Get<CMenu_Painter>; }
 void SetHook(CMenu_Wordpad*) { g_pfnGetMenu_Wordpad = Get<CMenu_Wordpad>; }
+void SetHook(CMenu_MovieMaker*) { g_pfnGetMenu_MovieMaker = Get<CMenu_MovieMaker>; }
+void SetHook(CMenu_RecordMain*) { g_pfnGetMenu_RecordMain = Get<CMenu_RecordMain>; }
 
 class AppBarsTest : public ShellTest {
 protected:
@@ -62,7 +67,7 @@ protected:
             }
         state += "|";
         for (size_t k = 0; k < std::size(bar.m_titles); ++k)
-            if (bar.m_titles[k]->m_nCheckState)
+            if (bar.m_titles[k]->m_bCheckMode && bar.m_titles[k]->m_nCheckState)
                 state += " " + std::to_string(k);
         return state;
     }
@@ -86,13 +91,13 @@ protected:
         }
     }
 
-    // Each panel at its place from the origin, hidden, its items at x 4 on their rows inside it.
+    // Each panel at its place from the origin, hidden, its items at itemX on their rows inside it.
     struct Place {
         CBkDialog* panel;
         POINT at;
         std::vector<int> rows;
     };
-    void ExpectPlaces(POINT origin, std::span<const Place> places)
+    void ExpectPlaces(POINT origin, std::span<const Place> places, int itemX = 4)
     {
         for (const Place& p : places) {
             ASSERT_TRUE(p.panel);
@@ -103,7 +108,7 @@ protected:
             ASSERT_EQ(p.panel->m_controls.size(), p.rows.size()) << "panel at " << p.at.x << "," << p.at.y;
             for (size_t n = 0; n < p.rows.size(); ++n) {
                 RECT item = InStep(p.panel->m_controls[n]);
-                EXPECT_EQ(item.left - rc.left, 4);
+                EXPECT_EQ(item.left - rc.left, itemX);
                 EXPECT_EQ(item.top - rc.top, p.rows[n]);
                 EXPECT_TRUE(item.right > item.left && item.right <= rc.right && item.bottom <= rc.bottom)
                     << "item " << n + 1 << " of the panel at " << p.at.x << "," << p.at.y;
@@ -278,6 +283,143 @@ TEST_F(AppBarsTest, TakenOverItemsLeavesAndAHookWithoutABarFollowTheSameRulesOnE
     check(static_cast<CMenu_Notepad*>(nullptr), POINT { 50, 90 }, EditItems { 9, 1 });
     check(static_cast<CMenu_Painter*>(nullptr), POINT { 1, 26 }, EditItems { 4, 8 });
     check(static_cast<CMenu_Wordpad*>(nullptr), POINT { 2, 27 }, EditItems { 3, 11 });
+}
+
+TEST_F(AppBarsTest, NumberedBarsLayTitlesByTheirPicturesAndPanelsAtFixedPlaces)
+{
+    // Titles one pixel apart by the widths of their pictures, all on the origin's row.
+    auto expectTitles = [this](POINT origin, std::span<CButtonST* const> titles) {
+        int x = origin.x;
+        for (CButtonST* title : titles) {
+            RECT rc = InStep(title);
+            EXPECT_EQ(rc.left, x);
+            EXPECT_EQ(rc.top, origin.y);
+            EXPECT_GT(rc.right - rc.left, 0);
+            EXPECT_FALSE(title->m_bCheckMode);
+            x = rc.right + 1;
+        }
+    };
+    CMenu_MovieMaker* m = OpenBar<CMenu_MovieMaker>(10, 28, [](CMenu_MovieMaker& bar) {
+        bar.BuildMenu01();
+        bar.BuildMenu03();
+        bar.BuildMenu07();
+        bar.BuildSubmenu03_05();
+        bar.BuildSubmenu05_02();
+        bar.BuildSubmenu05_03();
+    });
+    ASSERT_TRUE(m);
+    expectTitles({ 10, 28 }, m->m_titles);
+    EXPECT_FALSE(m->m_pPanel02 || m->m_pPanel03_13); // built on first need only
+    const Place movieMaker[] { { m->m_pPanel01, { 0, 19 }, { 2, 25, 47, 70, 101, 132, 154, 185, 216 } },
+        { m->m_pPanel03, { 116, 19 }, { 4, 35, 57, 79, 110, 132, 163, 185, 208, 231, 262, 284, 316, 347 } },
+        { m->m_pPanel07, { 348, 19 }, { 2, 24, 46, 77 } }, { m->m_pPanel03_05, { 279, 128 }, { 4, 26 } },
+        { m->m_pPanel05_02, { 467, 41 }, { 2, 25, 47, 70 } }, { m->m_pPanel05_03, { 467, 63 }, { 2, 24, 46 } } };
+    ExpectPlaces({ 10, 28 }, movieMaker, 2);
+
+    CMenu_RecordMain* r = OpenBar<CMenu_RecordMain>(48, 86, [](CMenu_RecordMain& bar) {
+        bar.BuildMenu01();
+        bar.BuildMenu02();
+        bar.BuildMenu03();
+        bar.BuildMenu04();
+    });
+    ASSERT_TRUE(r);
+    expectTitles({ 48, 86 }, r->m_titles);
+    const Place recorder[] { { r->m_pPanel01, { 0, 19 }, { 2, 20, 38, 56, 74, 92, 119 } },
+        { r->m_pPanel02, { 55, 19 }, { 2, 20, 38, 65, 83, 110, 128, 155 } },
+        { r->m_pPanel03, { 110, 19 }, { 2, 20, 47, 65, 92, 110 } }, { r->m_pPanel04, { 165, 19 }, { 2, 29 } } };
+    ExpectPlaces({ 48, 86 }, recorder, 2);
+}
+
+TEST_F(AppBarsTest, MovieMakerBuildsOnHoverOpensSubmenusFromTheirItemsAndHidesThemFromLeaves)
+{
+    CMenu_MovieMaker* bar = OpenBar<CMenu_MovieMaker>(10, 28);
+    ASSERT_TRUE(bar);
+    // Outside menu mode a title hover builds its drop-down, hidden; the click shows that same panel.
+    RestOn(bar->m_pTitle03);
+    CBkDialog* built = bar->m_pPanel03;
+    ASSERT_TRUE(built);
+    EXPECT_FALSE(Shown(built));
+    auto state = [bar] { return State(*bar); };
+    const Move moves[] {
+        { "click title 03", [&] { return bar->m_pTitle03; }, true, "bk_03 |" },
+        { "rest on opener 03_05", [&] { return bar->m_pItem03_05; }, false, "bk_03_05 bk_03 |" },
+        { "rest on a submenu item", [&] { return bar->m_pItem03_05_02; }, false, "bk_03_05 bk_03 |" },
+        { "rest on leaf 03_04", [&] { return bar->m_pItem03_04; }, false, "bk_03 |" },
+        // One opener hides the other's submenu.
+        { "rest on opener 03_05 again", [&] { return bar->m_pItem03_05; }, false, "bk_03_05 bk_03 |" },
+        { "rest on opener 03_13", [&] { return bar->m_pItem03_13; }, false, "bk_03_13 bk_03 |" },
+        { "rest on title 05", [&] { return bar->m_pTitle05; }, false, "bk_05 |" },
+        { "click opener 05_02", [&] { return bar->m_pItem05_02; }, true, "bk_05_02 bk_05 |" },
+        { "rest on opener 05_03", [&] { return bar->m_pItem05_03; }, false, "bk_05_03 bk_05 |" },
+        { "click 05_03_01", [&] { return bar->m_pItem05_03_01; }, true, "|" },
+        { "rest on title 01 outside menu mode", [&] { return bar->m_pTitle01; }, false, "|" },
+    };
+    Play(moves, state);
+    EXPECT_EQ(bar->m_pPanel03, built);
+    EXPECT_FALSE(bar->m_bOpen);
+    EXPECT_TRUE(bar->m_pPanel01); // built by the last hover, hidden
+    RECT sub = InStep(bar->m_pPanel05_03);
+    EXPECT_EQ(sub.left, 10 + 467);
+    EXPECT_EQ(sub.top, 28 + 63);
+}
+
+TEST_F(AppBarsTest, SoundRecorderSwitchesDropDownsInMenuModeAndATitleClickClosesIt)
+{
+    CMenu_RecordMain* bar = OpenBar<CMenu_RecordMain>(48, 86);
+    ASSERT_TRUE(bar);
+    auto state = [bar] { return State(*bar); };
+    const Move moves[] {
+        { "rest on title 02 outside menu mode", [&] { return bar->m_pTitle02; }, false, "|" },
+        { "click title 02", [&] { return bar->m_pTitle02; }, true, "bk_02 |" },
+        { "rest on an item", [&] { return bar->m_pItem02_05; }, false, "bk_02 |" },
+        { "rest on title 03", [&] { return bar->m_pTitle03; }, false, "bk_03 |" },
+        { "click title 03", [&] { return bar->m_pTitle03; }, true, "|" },
+        { "click title 01", [&] { return bar->m_pTitle01; }, true, "bk_01 |" },
+        { "click item 01_07", [&] { return bar->m_pItem01_07; }, true, "|" },
+    };
+    Play(moves, state);
+    EXPECT_FALSE(bar->m_bOpen);
+    EXPECT_FALSE(bar->m_pPanel04);
+}
+
+// The numbered bars: a taken-over item runs only the question's callback, a leaf closes the bar, and a
+// bar the hook does not give builds and shows nothing.
+TEST_F(AppBarsTest, NumberedBarsCloseOnLeavesAndAreInertWithoutAHookedBar)
+{
+    auto check = [this]<class Bar>(Bar*, POINT origin, size_t takenOver, size_t leaf) {
+        SCOPED_TRACE(typeid(Bar).name());
+        Bar* bar = OpenBar<Bar>(origin.x, origin.y, [takenOver](Bar& bar) {
+            bar.BuildMenu01();
+            bar.m_items01[takenOver]->m_pfnLDown = [](CWnd*) {
+                g_calls.push_back("taken over");
+                return 0;
+            };
+        });
+        ASSERT_TRUE(bar);
+        ClickOn(bar->m_titles[0]);
+        ClickOn(bar->m_items01[takenOver]);
+        EXPECT_EQ(g_calls, std::vector<std::string> { "taken over" });
+        EXPECT_EQ(State(*bar), "bk_01 |"); // open until the question's callback closes it
+        RestOn(bar->m_items01[leaf]);
+        ClickOn(bar->m_items01[leaf]);
+        EXPECT_EQ(State(*bar), "|");
+        EXPECT_FALSE(bar->m_bOpen);
+
+        g_live<Bar> = false;
+        ClickOn(bar->m_titles[1]);
+        RestOn(bar->m_titles[2]);
+        EXPECT_FALSE(bar->m_bOpen);
+        EXPECT_FALSE(bar->m_pPanel02 || bar->m_pPanel03);
+        ShowPanel(bar->m_pPanel01);
+        bar->CloseAll();
+        EXPECT_TRUE(Shown(bar->m_pPanel01));
+        EXPECT_EQ(MethodsDone(), "");
+        Close();
+        EXPECT_EQ(Bar::kTable.hooked(), nullptr);
+        g_calls.clear();
+    };
+    check(static_cast<CMenu_MovieMaker*>(nullptr), POINT { 10, 28 }, 1, 8);
+    check(static_cast<CMenu_RecordMain*>(nullptr), POINT { 48, 86 }, 3, 6);
 }
 
 } // namespace
