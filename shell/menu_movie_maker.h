@@ -7,8 +7,9 @@
 // any other drop-down item hides the submenus; an item click closes the bar. Panels are built on first
 // use or in advance by a question step; deleting a bar clears the hook g_pfnGetMenu_MovieMaker.
 
-#include "platform/base/cstring.h"
 #include "shell/menu_table.h"
+
+#include "platform/base/cstring.h"
 
 class CMenu_MovieMaker : public CObject {
 public:

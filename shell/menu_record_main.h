@@ -6,8 +6,9 @@
 // mode; an item click closes the bar; resting on an item changes nothing. Deleting a bar clears the hook
 // g_pfnGetMenu_RecordMain.
 
-#include "platform/base/cstring.h"
 #include "shell/menu_table.h"
+
+#include "platform/base/cstring.h"
 
 class CMenu_RecordMain : public CObject {
 public:
