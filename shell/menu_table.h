@@ -9,6 +9,8 @@
 
 #include "shell/menu_bar.h"
 
+#include "app/globals.h"
+
 #include <array>
 #include <cstddef>
 #include <span>
@@ -53,6 +55,7 @@ template <class Bar> struct MenuTitleRow {
     const char* stem; // pictures stem + "_in.jpg" and stem + "_out.jpg"
     const MenuPanelRow<Bar>* dropDown;
     WndCallback hover { nullptr }; // nullptr: the hover of the table's kind
+    WndCallback click { nullptr }; // nullptr: the kit's title click
 };
 
 enum class TitleHover {
@@ -61,6 +64,14 @@ enum class TitleHover {
     // Hide every panel and build the title's drop-down when missing; in menu mode show it. Nothing is
     // checked.
     BuildAndSwitch,
+    // Outside menu mode close everything; in it check the title, close everything (the title's check
+    // with it) and show its drop-down, built first when missing.
+    CloseAllThenShow,
+};
+
+enum class MenuPanels {
+    Child, // children of the step window at a point of it
+    PopupUnlessDemo, // pop-ups at a point from its screen corner, children while a demonstration runs
 };
 
 template <class Bar> struct MenuBarTable {
@@ -73,6 +84,7 @@ template <class Bar> struct MenuBarTable {
     // pictures, each one pixel right of the one before.
     int titleWidth;
     int titleHeight;
+    MenuPanels panelKind { MenuPanels::Child };
 };
 
 template <class Bar> class MenuBarKit {
@@ -84,15 +96,24 @@ public:
     // step window's next layout moves it there.
     static void Build(Bar& bar, const MenuPanelRow<Bar>& row)
     {
-        CBkDialog* panel = CreateMenuPanel(bar.m_pFrame, PanelKind::Child, row.background);
+        const PanelKind kind
+            = Table().panelKind == MenuPanels::PopupUnlessDemo && !g_bDemoMode ? PanelKind::Popup : PanelKind::Child;
+        CBkDialog* panel = CreateMenuPanel(bar.m_pFrame, kind, row.background);
         bar.*row.panel = panel;
-        AttachMenuPanel(bar.m_pFrame, panel, PanelKind::Child, bar.m_x + row.dx, bar.m_y + row.dy);
+        AttachMenuPanel(bar.m_pFrame, panel, kind, bar.m_x + row.dx, bar.m_y + row.dy);
         std::span<CButtonST*> items = row.items(bar);
         CreateMenuItems(panel, row.itemX, row.ys, row.itemStem, 1001, row.hover, Table().leafClick, items);
         for (const MenuOpener& opener : row.openers) {
             items[opener.item]->m_pfnHover = opener.open;
             items[opener.item]->m_pfnLDown = opener.open;
         }
+    }
+
+    // Builds the panel and lays the step window out, so that it stands at its place at once.
+    static void BuildPlaced(Bar& bar, const MenuPanelRow<Bar>& row)
+    {
+        Build(bar, row);
+        bar.m_pFrame->LayoutChildren();
     }
 
     static void CreateTitles(Bar& bar) { CreateTitles(bar, std::make_index_sequence<kTitleCount>()); }
@@ -156,6 +177,18 @@ public:
         Bar* bar = Hooked();
         if (!bar)
             return 0;
+        if (Table().titleHover == TitleHover::CloseAllThenShow) {
+            if (!bar->m_bOpen) {
+                bar->CloseAll();
+                return 0;
+            }
+            bar->m_titles[K]->SetCheck(1, TRUE);
+            const MenuPanelRow<Bar>& row = *Table().titles[K].dropDown;
+            BuildMissing(*bar, row);
+            bar->CloseAll();
+            ShowPanel(bar->*row.panel);
+            return 0;
+        }
         if (Table().titleHover == TitleHover::BuildAndSwitch) {
             HideLevels(*bar, 0);
             const MenuPanelRow<Bar>& row = *Table().titles[K].dropDown;
@@ -199,10 +232,8 @@ private:
     // A missing panel is built and the step window laid out, so that it stands at its place at once.
     static void BuildMissing(Bar& bar, const MenuPanelRow<Bar>& row)
     {
-        if (bar.*row.panel)
-            return;
-        Build(bar, row);
-        bar.m_pFrame->LayoutChildren();
+        if (!(bar.*row.panel))
+            BuildPlaced(bar, row);
     }
 
     static void ShowBuilt(Bar& bar, const MenuPanelRow<Bar>& row)
@@ -220,7 +251,7 @@ private:
                 .height = check ? table.titleHeight : 20,
                 .style = check ? kMenuCheckStyle : kMenuButtonStyle,
                 .hover = table.titles[K].hover ? table.titles[K].hover : &HoverTitle<K>,
-                .click = &ClickTitle<K> });
+                .click = table.titles[K].click ? table.titles[K].click : &ClickTitle<K> });
     }
 
     // Check-box titles stand one title width apart; plain ones one pixel right of the one before.

@@ -1,10 +1,13 @@
-// The application menu bars driven with the mouse: the check-box bars of Notepad, Paint and WordPad and
-// the bars of Movie Maker and Sound Recorder with pictures named by number. Where their panels and items
+// The application menu bars driven with the mouse: the check-box bars of Notepad, Paint and WordPad, the
+// Internet Explorer bar of pop-up panels, and the bars of Movie Maker and Sound Recorder with pictures
+// named by number. Where their panels and items
 // stand, menu mode and hover chains level by level, the titles' check marks, a taken-over item, and a
 // hook that finds no bar.
 
 #include "tests/shell/shell_harness.h"
 
+#include "app/globals.h"
+#include "shell/menu_ie_main.h"
 #include "shell/menu_movie_maker.h"
 #include "shell/menu_notepad.h"
 #include "shell/menu_painter.h"
@@ -24,6 +27,7 @@ template <class Bar> Bar* Get() { return g_live<Bar> ? g_bar<Bar> : nullptr; }
 void SetHook(CMenu_Notepad*) { g_pfnGetMenu_Notepad = Get<CMenu_Notepad>; }
 void SetHook(CMenu_Painter*) { g_pfnGetMenu_Painter = Get<CMenu_Painter>; }
 void SetHook(CMenu_Wordpad*) { g_pfnGetMenu_Wordpad = Get<CMenu_Wordpad>; }
+void SetHook(CMenu_IEMain*) { g_pfnGetMenu_IEMain = Get<CMenu_IEMain>; }
 void SetHook(CMenu_MovieMaker*) { g_pfnGetMenu_MovieMaker = Get<CMenu_MovieMaker>; }
 void SetHook(CMenu_RecordMain*) { g_pfnGetMenu_RecordMain = Get<CMenu_RecordMain>; }
 
@@ -420,6 +424,74 @@ TEST_F(AppBarsTest, NumberedBarsCloseOnLeavesAndAreInertWithoutAHookedBar)
     };
     check(static_cast<CMenu_MovieMaker*>(nullptr), POINT { 10, 28 }, 1, 8);
     check(static_cast<CMenu_RecordMain*>(nullptr), POINT { 48, 86 }, 3, 6);
+}
+
+TEST_F(AppBarsTest, InternetExplorerPanelsArePopupsOutsideADemonstrationAndStandAtTheirPlaces)
+{
+    CMenu_IEMain* bar = OpenBar<CMenu_IEMain>(2, 27, [](CMenu_IEMain& bar) {
+        bar.BuildFileMenu();
+        bar.BuildToolsMenu();
+        bar.BuildTools01Submenu();
+        bar.BuildFavorites03Submenu();
+        g_bDemoMode = 1;
+        bar.BuildView08Submenu();
+        g_bDemoMode = 0;
+    });
+    ASSERT_TRUE(bar);
+    const Place places[] { { bar->m_pPanelFile, { 0, 20 },
+                               { 2, 20, 38, 56, 74, 101, 119, 137, 164, 182, 209, 227, 245 } },
+        { bar->m_pPanelTools, { 240, 20 }, { 2, 20, 38, 56, 74, 101 } },
+        { bar->m_pPanelTools01, { 390, 22 }, { 2, 20, 38, 56, 83 } },
+        { bar->m_pPanelFavorites03, { 338, 67 }, { 2, 20, 38, 56 } },
+        { bar->m_pPanelView08, { 268, 165 }, { 2, 29, 47, 65, 83, 101 } } };
+    ExpectPlaces({ 2, 27 }, places);
+    // Check-box titles 58 x 20, 58 apart, while the drop-downs stand 60 apart.
+    for (size_t k = 0; k < std::size(bar->m_titles); ++k) {
+        RECT rc = InStep(bar->m_titles[k]);
+        EXPECT_EQ(rc.left, 2 + 58 * int(k));
+        EXPECT_EQ(rc.right - rc.left, 58);
+        EXPECT_EQ(rc.bottom - rc.top, 20);
+    }
+    EXPECT_FALSE(bar->m_pPanelTools->GetStyle() & WS_CHILD);
+    EXPECT_TRUE(bar->m_pPanelView08->GetStyle() & WS_CHILD); // built while a demonstration ran
+    EXPECT_FALSE(bar->m_pPanelEdit);
+}
+
+TEST_F(AppBarsTest, InternetExplorerShowsOneSubmenuAtATimeAndLeavesTheHoveredTitleUnchecked)
+{
+    CMenu_IEMain* bar = OpenBar<CMenu_IEMain>(2, 27, [](CMenu_IEMain& bar) {
+        bar.BuildToolsMenu();
+        bar.m_pItemTools06->m_pfnLDown = [](CWnd*) {
+            g_calls.push_back("Internet Options");
+            return CloseIEMainMenu(nullptr);
+        };
+    });
+    ASSERT_TRUE(bar);
+    auto state = [bar] { return State(*bar); };
+    const Move moves[] {
+        { "rest on Tools outside menu mode", [&] { return bar->m_pTitleTools; }, false, "|" },
+        { "click Tools", [&] { return bar->m_pTitleTools; }, true, "bk_tool |" },
+        { "rest on opener Tools 01", [&] { return bar->m_pItemTools01; }, false, "bk_tool_01 bk_tool |" },
+        { "rest on opener Tools 02", [&] { return bar->m_pItemTools02; }, false, "bk_tool_02 bk_tool |" },
+        { "rest on a submenu item", [&] { return bar->m_pItemTools02_01; }, false, "bk_tool_02 bk_tool |" },
+        { "rest on leaf Tools 03", [&] { return bar->m_pItemTools03; }, false, "bk_tool |" },
+        { "rest on Favorites", [&] { return bar->m_pTitleFavorites; }, false, "bk_favdlg |" },
+        { "rest on opener Favorites 03", [&] { return bar->m_pItemFavorites03; }, false, "bk_favdlg_03 bk_favdlg |" },
+        // Its items 03 and 04 open it again and close nothing.
+        { "click Favorites 03 item 04", [&] { return bar->m_pItemFavorites03_04; }, true, "bk_favdlg_03 bk_favdlg |" },
+        { "click Favorites 03 item 01", [&] { return bar->m_pItemFavorites03_01; }, true, "|" },
+        { "click Tools", [&] { return bar->m_pTitleTools; }, true, "bk_tool |" },
+        { "click Internet Options", [&] { return bar->m_pItemTools06; }, true, "|" },
+    };
+    Play(moves, state);
+    EXPECT_EQ(g_calls, std::vector<std::string> { "Internet Options" });
+    EXPECT_FALSE(bar->m_bOpen);
+
+    g_live<CMenu_IEMain> = false;
+    ClickOn(bar->m_pTitleHelp);
+    RestOn(bar->m_pTitleView);
+    EXPECT_FALSE(bar->m_pPanelHelp || bar->m_pPanelView);
+    EXPECT_FALSE(bar->m_bOpen);
 }
 
 } // namespace
