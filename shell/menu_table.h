@@ -85,6 +85,7 @@ template <class Bar> struct MenuBarTable {
     int titleWidth;
     int titleHeight;
     MenuPanels panelKind { MenuPanels::Child };
+    const char* titlePressed { "_in.jpg" }; // the suffix of a title's picture when pressed or checked
 };
 
 template <class Bar> class MenuBarKit {
@@ -251,7 +252,8 @@ private:
                 .height = check ? table.titleHeight : 20,
                 .style = check ? kMenuCheckStyle : kMenuButtonStyle,
                 .hover = table.titles[K].hover ? table.titles[K].hover : &HoverTitle<K>,
-                .click = table.titles[K].click ? table.titles[K].click : &ClickTitle<K> });
+                .click = table.titles[K].click ? table.titles[K].click : &ClickTitle<K>,
+                .pressed = table.titlePressed });
     }
 
     // Check-box titles stand one title width apart; plain ones one pixel right of the one before.

@@ -1,8 +1,7 @@
 // The application menu bars driven with the mouse: the check-box bars of Notepad, Paint and WordPad, the
-// Internet Explorer bar of pop-up panels, and the bars of Movie Maker and Sound Recorder with pictures
-// named by number. Where their panels and items
-// stand, menu mode and hover chains level by level, the titles' check marks, a taken-over item, and a
-// hook that finds no bar.
+// Internet Explorer and Address Book bars of pop-up panels, and the bars of Movie Maker and Sound Recorder with
+// pictures named by number. Where their panels and items stand, menu mode and hover chains level by level, the titles'
+// check marks, a taken-over item, and a hook that finds no bar.
 
 #include "tests/shell/shell_harness.h"
 
@@ -10,6 +9,7 @@
 #include "shell/menu_ie_main.h"
 #include "shell/menu_movie_maker.h"
 #include "shell/menu_notepad.h"
+#include "shell/menu_oe_txb.h"
 #include "shell/menu_painter.h"
 #include "shell/menu_record_main.h"
 #include "shell/menu_wordpad.h"
@@ -28,6 +28,7 @@ void SetHook(CMenu_Notepad*) { g_pfnGetMenu_Notepad = Get<CMenu_Notepad>; }
 void SetHook(CMenu_Painter*) { g_pfnGetMenu_Painter = Get<CMenu_Painter>; }
 void SetHook(CMenu_Wordpad*) { g_pfnGetMenu_Wordpad = Get<CMenu_Wordpad>; }
 void SetHook(CMenu_IEMain*) { g_pfnGetMenu_IEMain = Get<CMenu_IEMain>; }
+void SetHook(CMenu_OETxb*) { g_pfnGetMenu_OETxb = Get<CMenu_OETxb>; }
 void SetHook(CMenu_MovieMaker*) { g_pfnGetMenu_MovieMaker = Get<CMenu_MovieMaker>; }
 void SetHook(CMenu_RecordMain*) { g_pfnGetMenu_RecordMain = Get<CMenu_RecordMain>; }
 
@@ -491,6 +492,38 @@ TEST_F(AppBarsTest, InternetExplorerShowsOneSubmenuAtATimeAndLeavesTheHoveredTit
     ClickOn(bar->m_pTitleHelp);
     RestOn(bar->m_pTitleView);
     EXPECT_FALSE(bar->m_pPanelHelp || bar->m_pPanelView);
+    EXPECT_FALSE(bar->m_bOpen);
+}
+
+TEST_F(AppBarsTest, TheAddressBookBuildsEveryPanelAfterItsTitlesAndSwitchesThemAsInternetExplorerDoes)
+{
+    CMenu_OETxb* bar = OpenBar<CMenu_OETxb>(0, 26);
+    ASSERT_TRUE(bar);
+    // Tools and Help hang two pixels higher than File, Edit and View.
+    const Place places[] { { bar->m_pPanelFile, { 0, 20 }, { 2, 20, 38, 65, 83, 108, 132, 158, 183 } },
+        { bar->m_pPanelEdit, { 58, 20 }, { 2, 24, 45, 73, 101 } },
+        { bar->m_pPanelView, { 116, 20 }, { 2, 20, 38, 64, 82, 102, 119, 144, 170 } },
+        { bar->m_pPanelTools, { 174, 18 }, { 2, 30 } }, { bar->m_pPanelHelp, { 232, 18 }, { 2, 29 } },
+        { bar->m_pPanelFile06, { 197, 127 }, { 2, 20, 38 } }, { bar->m_pPanelFile07, { 197, 150 }, { 2, 20, 38 } },
+        { bar->m_pPanelTools02, { 277, 44 }, { 2, 20, 38, 56 } },
+        { bar->m_pPanelView08, { 253, 164 }, { 2, 20, 38, 56, 83, 101, 128, 146 } } };
+    ExpectPlaces({ 0, 26 }, places);
+    EXPECT_FALSE(bar->m_pPanelFile->GetStyle() & WS_CHILD);
+
+    auto state = [bar] { return State(*bar); };
+    const Move moves[] {
+        { "rest on File outside menu mode", [&] { return bar->m_pTitleFile; }, false, "|" },
+        { "click File", [&] { return bar->m_pTitleFile; }, true, "bk_file |" },
+        { "rest on opener File 06", [&] { return bar->m_pItemFile06; }, false, "bk_file_06 bk_file |" },
+        { "rest on opener File 07", [&] { return bar->m_pItemFile07; }, false, "bk_File_07 bk_file |" },
+        { "rest on File again", [&] { return bar->m_pTitleFile; }, false, "bk_file |" },
+        { "rest on Tools", [&] { return bar->m_pTitleTools; }, false, "bk_tool |" },
+        { "click opener Tools 02", [&] { return bar->m_pItemTools02; }, true, "bk_tool_02 bk_tool |" },
+        { "rest on leaf Tools 01", [&] { return bar->m_pItemTools01; }, false, "bk_tool |" },
+        { "rest on Edit", [&] { return bar->m_pTitleEdit; }, false, "bk_edit |" },
+        { "click Edit 02", [&] { return bar->m_pItemEdit02; }, true, "|" },
+    };
+    Play(moves, state);
     EXPECT_FALSE(bar->m_bOpen);
 }
 
