@@ -13,6 +13,7 @@
 #include "shell/menu_painter.h"
 #include "shell/menu_record_main.h"
 #include "shell/menu_wordpad.h"
+#include "shell/pop_movie_maker.h"
 
 namespace {
 
@@ -525,6 +526,70 @@ TEST_F(AppBarsTest, TheAddressBookBuildsEveryPanelAfterItsTitlesAndSwitchesThemA
     };
     Play(moves, state);
     EXPECT_FALSE(bar->m_bOpen);
+}
+
+// The context menus: hidden until shown at a point, moved while shown, hidden by an item's default click
+// through their hook; the storyboard menu's close hides the hook's pop-up, the clip menu's Hide its own.
+TEST_F(AppBarsTest, MovieMakerContextMenusShowAtThePointAndItemsHideThemThroughTheirHooks)
+{
+    static CPopMMJJ* clip;
+    static CPopMMQjty* storyboards[2];
+    static bool live;
+    live = true;
+    OpenScripted(1, [](CFrame* frame, int) {
+        clip = new CPopMMJJ(frame, 0, 0);
+        storyboards[0] = new CPopMMQjty(frame, 0, 0);
+        storyboards[1] = new CPopMMQjty(frame, 0, 0);
+        g_pfnGetPopMMJJ = [] { return live ? clip : nullptr; };
+        g_pfnGetPopMMQjty = [] { return live ? storyboards[0] : nullptr; };
+        frame->LayoutChildren();
+    });
+    ASSERT_TRUE(clip && storyboards[0]);
+    EXPECT_FALSE(Shown(clip->m_pPanel) || Shown(storyboards[0]->m_pPanel));
+    const std::pair<CBkDialog*, std::vector<int>> rows[] { { clip->m_pPanel,
+                                                               { 2, 25, 56, 78, 101, 123, 154, 176, 199, 221, 252 } },
+        { storyboards[0]->m_pPanel, { 2, 25, 47, 70, 101, 123, 154, 176, 199, 230, 252 } } };
+    for (const auto& [panel, ys] : rows) {
+        ASSERT_EQ(panel->m_controls.size(), ys.size());
+        for (size_t n = 0; n < ys.size(); ++n) {
+            CRect item, rc;
+            panel->m_controls[n]->GetWindowRect(&item);
+            panel->GetWindowRect(&rc);
+            EXPECT_EQ(item.left - rc.left, 2);
+            EXPECT_EQ(item.top - rc.top, ys[n]);
+        }
+    }
+
+    clip->ShowAt(300, 200);
+    EXPECT_TRUE(Shown(clip->m_pPanel));
+    EXPECT_EQ(InStep(clip->m_pPanel).left, 300);
+    EXPECT_EQ(InStep(clip->m_pPanel).top, 200);
+    clip->ShowAt(120, 90); // moved while shown
+    EXPECT_EQ(InStep(clip->m_pPanel).left, 120);
+    EXPECT_EQ(InStep(clip->m_pPanel).top, 90);
+    EXPECT_EQ(clip->m_x, 120);
+
+    live = false; // no pop-up from the hook: the item's click changes nothing
+    ClickOn(clip->m_pItem03);
+    EXPECT_TRUE(Shown(clip->m_pPanel));
+    clip->Hide();
+    EXPECT_FALSE(Shown(clip->m_pPanel));
+    live = true;
+    clip->ShowAt(120, 90);
+    ClickOn(clip->m_pItem03);
+    EXPECT_FALSE(Shown(clip->m_pPanel));
+
+    storyboards[0]->ShowAt(400, 100);
+    storyboards[1]->ShowAt(100, 300);
+    ClosePopMMQjty(storyboards[1]->m_pPanel);
+    EXPECT_FALSE(Shown(storyboards[0]->m_pPanel));
+    EXPECT_TRUE(Shown(storyboards[1]->m_pPanel));
+    storyboards[0]->ShowAt(400, 100);
+    ClickOn(storyboards[0]->m_pItem07);
+    EXPECT_FALSE(Shown(storyboards[0]->m_pPanel));
+    EXPECT_EQ(MethodsDone(), "");
+    Close();
+    EXPECT_FALSE(g_pfnGetPopMMJJ || g_pfnGetPopMMQjty);
 }
 
 } // namespace
