@@ -1,13 +1,15 @@
 // The application menu bars driven with the mouse: the check-box bars of Notepad, Paint and WordPad, the
 // Internet Explorer and Address Book bars of pop-up panels, and the bars of Movie Maker and Sound Recorder with
-// pictures named by number. Where their panels and items stand, menu mode and hover chains level by level, the titles'
-// check marks, a taken-over item, and a hook that finds no bar.
+// pictures named by number, with the Media Player bar's third level, and the Movie Maker context menus. Where their
+// panels and items stand, menu mode and hover chains level by level, the titles' check marks, a taken-over item, and a
+// hook that finds no bar.
 
 #include "tests/shell/shell_harness.h"
 
 #include "app/globals.h"
 #include "shell/menu_ie_main.h"
 #include "shell/menu_movie_maker.h"
+#include "shell/menu_mp_main.h"
 #include "shell/menu_notepad.h"
 #include "shell/menu_oe_txb.h"
 #include "shell/menu_painter.h"
@@ -31,6 +33,7 @@ void SetHook(CMenu_Wordpad*) { g_pfnGetMenu_Wordpad = Get<CMenu_Wordpad>; }
 void SetHook(CMenu_IEMain*) { g_pfnGetMenu_IEMain = Get<CMenu_IEMain>; }
 void SetHook(CMenu_OETxb*) { g_pfnGetMenu_OETxb = Get<CMenu_OETxb>; }
 void SetHook(CMenu_MovieMaker*) { g_pfnGetMenu_MovieMaker = Get<CMenu_MovieMaker>; }
+void SetHook(CMenu_MpMain*) { g_pfnGetMenu_MpMain = Get<CMenu_MpMain>; }
 void SetHook(CMenu_RecordMain*) { g_pfnGetMenu_RecordMain = Get<CMenu_RecordMain>; }
 
 class AppBarsTest : public ShellTest {
@@ -526,6 +529,47 @@ TEST_F(AppBarsTest, TheAddressBookBuildsEveryPanelAfterItsTitlesAndSwitchesThemA
     };
     Play(moves, state);
     EXPECT_FALSE(bar->m_bOpen);
+}
+
+TEST_F(AppBarsTest, MediaPlayerKeepsThePanelUnderThePointerAndThoseAboveItOpenOnThreeLevels)
+{
+    CMenu_MpMain* bar = OpenBar<CMenu_MpMain>(4, 29, [](CMenu_MpMain& bar) {
+        bar.BuildMenu01();
+        bar.BuildMenu02();
+        bar.BuildSubmenu02_06();
+        bar.BuildSubmenu02_06_08();
+    });
+    ASSERT_TRUE(bar);
+    const Place places[] { { bar->m_pPanel01, { 0, 19 },
+                               { 2, 21, 39, 64, 82, 101, 119, 138, 156, 181, 208, 226, 251, 278 } },
+        { bar->m_pPanel02, { 55, 19 },
+            { 2, 21, 46, 64, 89, 107, 126, 144, 163, 190, 217, 244, 263, 281, 308, 327, 345 } },
+        { bar->m_pPanel02_06, { 272, 126 }, { 2, 29, 47, 65, 83, 101, 119, 137, 155, 182, 200 } },
+        { bar->m_pPanel02_06_08, { 416, 261 }, { 2, 20, 38, 56, 74, 92, 110 } } };
+    ExpectPlaces({ 4, 29 }, places, 2);
+
+    auto state = [bar] { return State(*bar); };
+    const Move moves[] {
+        { "click title 02", [&] { return bar->m_pTitle02; }, true, "bk_02 |" },
+        { "rest on opener 02_06", [&] { return bar->m_pItem02_06; }, false, "bk_02_06 bk_02 |" },
+        { "rest on opener 02_06_08", [&] { return bar->m_pItem02_06_08; }, false, "bk_02_06_08 bk_02_06 bk_02 |" },
+        { "rest on a third-level item", [&] { return bar->m_pItem02_06_08_05; }, false,
+            "bk_02_06_08 bk_02_06 bk_02 |" },
+        { "rest on submenu leaf 02_06_02", [&] { return bar->m_pItem02_06_02; }, false, "bk_02_06 bk_02 |" },
+        { "rest on opener 02_06_03", [&] { return bar->m_pItem02_06_03; }, false, "bk_02_06_03 bk_02_06 bk_02 |" },
+        { "rest on its single item", [&] { return bar->m_pItem02_06_03_01; }, false, "bk_02_06_03 bk_02_06 bk_02 |" },
+        { "rest on opener 02_06_04", [&] { return bar->m_pItem02_06_04; }, false, "bk_02_06_04 bk_02_06 bk_02 |" },
+        { "rest on drop-down leaf 02_10", [&] { return bar->m_pItem02_10; }, false, "bk_02 |" },
+        { "rest on opener 02_05", [&] { return bar->m_pItem02_05; }, false, "bk_02_05 bk_02 |" },
+        { "rest on title 04", [&] { return bar->m_pTitle04; }, false, "bk_04 |" },
+        { "rest on opener 04_03", [&] { return bar->m_pItem04_03; }, false, "bk_04_03 bk_04 |" },
+        { "click leaf 04_03_02", [&] { return bar->m_pItem04_03_02; }, true, "|" },
+    };
+    Play(moves, state);
+    EXPECT_FALSE(bar->m_bOpen);
+    RECT third = InStep(bar->m_pPanel02_06_04);
+    EXPECT_EQ(third.left, 4 + 416);
+    EXPECT_EQ(third.top, 29 + 189);
 }
 
 // The context menus: hidden until shown at a point, moved while shown, hidden by an item's default click
