@@ -9,7 +9,7 @@
 
 #include "shell/menu_bar.h"
 
-#include "app/globals.h"
+#include "state/globals.h"
 
 #include <array>
 #include <cstddef>

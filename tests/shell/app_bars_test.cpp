@@ -6,7 +6,6 @@
 
 #include "tests/shell/shell_harness.h"
 
-#include "app/globals.h"
 #include "shell/menu_ie_main.h"
 #include "shell/menu_movie_maker.h"
 #include "shell/menu_mp_main.h"
@@ -16,6 +15,7 @@
 #include "shell/menu_record_main.h"
 #include "shell/menu_wordpad.h"
 #include "shell/pop_movie_maker.h"
+#include "state/globals.h"
 
 namespace {
 
