@@ -24,5 +24,9 @@ bool IsLearnerPartLoaded(LearnerPart part);
 // Forgets what was loaded and kept, as when the catalogue is freed: nothing is saved until loaded again.
 void ForgetLearnerState();
 
-// The saves of the exit sequence, in their order.
+// The saves of the exit sequence, in their order. When a part cannot be written, the learner is told once
+// (kSaveFailedMessage); the stored files of that part keep what they held.
 void SaveLearnerState();
+
+inline constexpr const char* kSaveFailedMessage
+    = "学习记录保存失败：无法写入学习记录（磁盘已满或文件夹不可写）。本次的学习进度没有保存，原有的学习记录保持不变。";
