@@ -204,6 +204,22 @@ TEST_F(StartAndExit, ALearnerFolderThatCannotBeWrittenShowsThePagesMessageAndKee
         EXPECT_EQ(entry.path().filename().string().rfind("mv", 0), std::string::npos) << entry.path();
 }
 
+// Saves an earlier run was killed in the middle of left temporary files; the next start removes them and
+// the files they were writing keep their bytes.
+TEST_F(StartAndExit, AStartRemovesTheTemporaryFilesOfSavesKilledInTheMiddle)
+{
+    WriteCourse();
+    WriteLearnerFiles();
+    // No process has a pid past the largest the system gives.
+    const char* const leftovers[] = { "cfg.ini.tmp999999999", "resource/.tm.st.tmp999999999" };
+    for (const char* name : leftovers)
+        folder.Write(name, "<tmid:1001><sta");
+    Run([](CStudioDlg&) {});
+    for (const char* name : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    EXPECT_EQ(LearnerFiles(), SeedLearnerFiles());
+}
+
 // A first instance in a process of its own on the same program folder: it holds the instance lock and
 // publishes its main window (in database mode as row 0 of tb_rawdata too) until it is told to end.
 class FirstInstance {
