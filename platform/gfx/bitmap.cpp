@@ -5,10 +5,48 @@
 
 #include <atomic>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
 constexpr int kMaxSide = 16384;
+// The most pixels a decoded picture may have: four times a full screen of the largest course picture,
+// far below what a forged header could make the decoder take (a 43-byte GIF can declare 2^31 pixels).
+constexpr long long kMaxDecodedPixels = 4096LL * 4096;
+
+// The decoder for a picture in one of the formats the course uses, by the bytes it starts with; nullptr
+// for anything else (icons, TIFF, XPM and the other formats the library would also read).
+const char* DecoderFor(std::span<const std::uint8_t> bytes)
+{
+    struct Format {
+        std::string_view magic;
+        const char* decoder;
+    };
+    static constexpr Format kFormats[] = {
+        { std::string_view("\xFF\xD8\xFF", 3), "jpeg" },
+        { "GIF87a", "gif" },
+        { "GIF89a", "gif" },
+        { "BM", "bmp" },
+        { std::string_view("\x89PNG\r\n\x1A\n", 8), "png" },
+    };
+    std::string_view start(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    for (const Format& format : kFormats) {
+        if (start.starts_with(format.magic))
+            return format.decoder;
+    }
+    return nullptr;
+}
+
+// Called once the decoder knows the declared size, before it takes any pixel memory: a size past the
+// limits makes it stop (a zero size is an error to every decoder) and marks the picture refused.
+void RefuseOversized(GdkPixbufLoader* loader, int width, int height, gpointer refused)
+{
+    if (width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide
+        && (long long)width * height <= kMaxDecodedPixels)
+        return;
+    *static_cast<bool*>(refused) = true;
+    gdk_pixbuf_loader_set_size(loader, 0, 0);
+}
 
 std::uint32_t* PixelAt(cairo_surface_t* surface, int x, int y)
 {
@@ -101,11 +139,16 @@ std::shared_ptr<Bitmap> Bitmap::CreateMonochrome(int width, int height)
 
 std::shared_ptr<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.empty())
+    const char* decoder = DecoderFor(bytes);
+    if (!decoder)
         return nullptr;
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(decoder, nullptr);
+    if (!loader)
+        return nullptr;
+    bool refused = false;
+    g_signal_connect(loader, "size-prepared", G_CALLBACK(RefuseOversized), &refused);
     bool ok = gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), nullptr);
-    ok = gdk_pixbuf_loader_close(loader, nullptr) && ok;
+    ok = gdk_pixbuf_loader_close(loader, nullptr) && ok && !refused;
     std::shared_ptr<Bitmap> bitmap;
     if (GdkPixbuf* pixbuf = ok ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr)
         bitmap = FromPixbuf(pixbuf);
