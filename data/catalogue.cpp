@@ -4,6 +4,7 @@
 #include "app/session_log.h"
 #include "app/settings.h"
 #include "data/data_file_cipher.h"
+#include "data/data_messages.h"
 #include "data/km.h"
 #include "data/tagged_line.h"
 #include "platform/base/files.h"
@@ -306,7 +307,10 @@ void Globals::LoadKMFromXML()
         WriteLog("main.dll 无法打开");
         return;
     }
-    LoadCatalogueText(DecryptData(*enciphered));
+    bool complete = true;
+    LoadCatalogueText(DecryptData(*enciphered, &complete));
+    if (!complete)
+        ShowDataMessage(kCatalogueTruncatedMessage);
 }
 
 void FreeCourseRecords()
