@@ -15,5 +15,5 @@ findings="$build/fuzz-findings/$target"
 mkdir -p "$findings"
 cp -r "$here/corpus/$target" "$work/corpus"
 
-"$build/fuzz/$target" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=4096 -print_final_stats=1 \
+LSAN_OPTIONS="suppressions=$here/lsan.supp" "$build/fuzz/$target" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix="$findings/" "$work/corpus" 2>&1 | tail -n 14

@@ -3,6 +3,8 @@
 #include "app/settings.h"
 #include "data/catalogue.h"
 #include "data/course_records.h"
+#include "data/learner_store.h"
+#include "data/running_instance.h"
 #include "platform/base/profile.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_recordset.h"
@@ -198,7 +200,10 @@ TEST_F(StartAndExit, ALearnerFolderThatCannotBeWrittenShowsThePagesMessageAndKee
     });
     std::filesystem::permissions(folder / "resource", std::filesystem::perms(0755));
     // The window starts and closes; the home page cannot be made, so the browser stays on its empty page.
-    EXPECT_EQ(report, "0|shown|about:blank|文件创建失败!;");
+    // The learner is told, once each, that a second instance cannot be recognised, that the page cannot be
+    // made, and at the close that the progress was not saved.
+    EXPECT_EQ(report,
+        std::string("0|shown|about:blank|") + kInstanceLockMessage + ";文件创建失败!;" + kSaveFailedMessage + ";");
     EXPECT_EQ(LearnerFiles(), SeedLearnerFiles());
     for (const auto& entry : std::filesystem::directory_iterator(folder / "resource"))
         EXPECT_EQ(entry.path().filename().string().rfind("mv", 0), std::string::npos) << entry.path();

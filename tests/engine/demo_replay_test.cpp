@@ -163,9 +163,8 @@ TEST_F(Replay, ExtremeCoordinatesAndOffsetsAreHeldToTheScreen)
     Start();
     clock.RunToEnd();
     EXPECT_EQ(g_bDemoMode, 0);
-    ASSERT_EQ(g_moves.size(), 3u);
-    EXPECT_EQ(g_moves.front(), (POINT { 0, 0 }));
-    EXPECT_EQ(g_moves.back(), (POINT { 0, 0 }));
+    // The path's three points and the last jump all land where the offset and the point cancel out.
+    EXPECT_EQ(g_moves, (std::vector<POINT> { { 0, 0 }, { 0, 0 }, { 0, 0 }, { 0, 0 } }));
 }
 
 TEST_F(Replay, ALoneMoveJumpsWithoutWaitingAndWithoutSmoothingEachMoveJumps)

@@ -451,7 +451,7 @@ TEST_F(GtkHostWindowsTest, AMessageBoxClosedWithoutAButtonIsTakenDownOnce)
                 }
                 if (closer.how == Close::Escape) {
                     std::string xid = std::to_string(GDK_WINDOW_XID(gtk_widget_get_window(box)));
-                    Xdo("key --window " + xid + " Escape");
+                    Xdo("windowfocus --sync " + xid + " key Escape");
                 } else {
                     GdkEvent* event = gdk_event_new(GDK_DELETE);
                     event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(box)));

@@ -11,12 +11,16 @@ namespace {
 const std::vector<ExchangeItem> kItems
     = { { ExchangeKind::Text, "name" }, { ExchangeKind::CheckBox, "box" }, { ExchangeKind::Radio, "group" } };
 
-// Reads the message a script builds, as the bridge posts it.
-std::optional<BridgeMessage> Read(const char* script)
+// Reads the message a script builds, as the bridge posts it; took, when given, receives how long the
+// reading took (the script's own work aside).
+std::optional<BridgeMessage> Read(const char* script, std::chrono::nanoseconds* took = nullptr)
 {
     JSCContext* context = jsc_context_new();
     JSCValue* message = jsc_context_evaluate(context, script, -1);
+    auto start = std::chrono::steady_clock::now();
     std::optional<BridgeMessage> read = ReadBridgeMessage(message, kItems);
+    if (took)
+        *took = std::chrono::steady_clock::now() - start;
     g_object_unref(message);
     g_object_unref(context);
     return read;
@@ -63,11 +67,12 @@ TEST(BridgeMessage, OversizedMessagesAreDroppedAtOnce)
         { "({kind: 'x'.repeat(70000)})", true },
     };
     for (const auto& c : cases) {
-        auto start = std::chrono::steady_clock::now();
-        std::optional<BridgeMessage> read = Read(c.script);
+        std::chrono::nanoseconds took {};
+        std::optional<BridgeMessage> read = Read(c.script, &took);
         EXPECT_EQ(!read, c.dropped) << c.script;
-        if (read)
+        if (read) {
             EXPECT_TRUE(read->args.empty()) << c.script;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.script;
+        }
+        EXPECT_LT(took, std::chrono::milliseconds(100)) << c.script;
     }
 }
