@@ -21,7 +21,8 @@ namespace {
 const std::string& WorkFolder()
 {
     static const std::string folder = [] {
-        std::string pattern = "/tmp/studio-fuzz-XXXXXX";
+        // In memory where there is such a folder: every save syncs its file and folder.
+        std::string pattern = std::string(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/studio-fuzz-XXXXXX";
         return std::string(::mkdtemp(pattern.data()) ? pattern : "/tmp");
     }();
     return folder;

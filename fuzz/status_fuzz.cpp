@@ -34,7 +34,8 @@ const char* const kFiles[] = { ".tm.st", ".favorite.dat", ".error.dat", ".video.
 const std::string& WorkFolder()
 {
     static const std::string folder = [] {
-        std::string pattern = "/tmp/studio-fuzz-XXXXXX";
+        // In memory where there is such a folder: every save syncs its file and folder.
+        std::string pattern = std::string(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/studio-fuzz-XXXXXX";
         return std::string(::mkdtemp(pattern.data()) ? pattern : "/tmp");
     }();
     return folder;

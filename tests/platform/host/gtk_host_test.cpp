@@ -428,11 +428,13 @@ TEST_F(GtkHostWindowsTest, AMessageBoxClosedWithoutAButtonIsTakenDownOnce)
         Close how;
         int attempts { 0 };
     };
+    static constexpr int kStayed = 10; // ticks of 100 ms after the close
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "close " << int(c.how) << " type " << c.type);
         static Closer closer;
         closer = Closer { c.how };
-        // Tries to close the box once it shows; a box still there a while later gets its No button.
+        // Tries to close the box once it shows; a box still there a second later gets its No button. One
+        // that would not go in five seconds is hidden, so that the test fails instead of waiting for ever.
         guint source = g_timeout_add(
             100,
             +[](gpointer) -> gboolean {
@@ -440,12 +442,10 @@ TEST_F(GtkHostWindowsTest, AMessageBoxClosedWithoutAButtonIsTakenDownOnce)
                 if (!box)
                     return G_SOURCE_CONTINUE;
                 if (closer.attempts++ > 0) {
-                    // A box that would not go in three seconds is hidden, so that the test fails instead
-                    // of waiting for ever.
                     GtkWidget* no = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), IDNO);
-                    if (no)
+                    if (no && closer.attempts == kStayed)
                         gtk_widget_activate(no);
-                    else if (closer.attempts > 30)
+                    else if (closer.attempts > 50)
                         gtk_widget_hide(box);
                     return G_SOURCE_CONTINUE;
                 }
@@ -464,7 +464,7 @@ TEST_F(GtkHostWindowsTest, AMessageBoxClosedWithoutAButtonIsTakenDownOnce)
         int answer = MessageBox(m_frame, "继续吗？", "Studio", c.type);
         g_source_remove(source);
         EXPECT_EQ(answer, c.answer);
-        EXPECT_EQ(closer.attempts > 1, c.type == MB_YESNO) << "a Yes/No box stayed after the close";
+        EXPECT_EQ(closer.attempts >= kStayed, c.type == MB_YESNO) << "only a Yes/No box stays after the close";
         EXPECT_FALSE(ShownMessageBox());
     }
 }

@@ -15,14 +15,15 @@ const std::vector<ExchangeItem> kItems
 // reading took (the script's own work aside).
 std::optional<BridgeMessage> Read(const char* script, std::chrono::nanoseconds* took = nullptr)
 {
-    JSCContext* context = jsc_context_new();
+    // One context for the process: the engine's teardown is not ours to test (and trips the sanitizer's
+    // type checks on the engine's own objects).
+    static JSCContext* context = jsc_context_new();
     JSCValue* message = jsc_context_evaluate(context, script, -1);
     auto start = std::chrono::steady_clock::now();
     std::optional<BridgeMessage> read = ReadBridgeMessage(message, kItems);
     if (took)
         *took = std::chrono::steady_clock::now() - start;
     g_object_unref(message);
-    g_object_unref(context);
     return read;
 }
 
