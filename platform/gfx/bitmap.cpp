@@ -37,6 +37,24 @@ const char* DecoderFor(std::span<const std::uint8_t> bytes)
     return nullptr;
 }
 
+std::uint32_t LittleEndian32(std::span<const std::uint8_t> bytes, size_t at)
+{
+    return std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8 | std::uint32_t(bytes[at + 2]) << 16
+        | std::uint32_t(bytes[at + 3]) << 24;
+}
+
+// The BMP decoder takes memory for the header and the pixel offset a file declares before it reads the
+// picture's size: both must be those of a real header, within the file.
+bool PlausibleBmpHeader(std::span<const std::uint8_t> bytes)
+{
+    constexpr size_t kFileHeader = 14;
+    if (bytes.size() < kFileHeader + 4)
+        return false;
+    std::uint32_t pixelOffset = LittleEndian32(bytes, 10);
+    std::uint32_t infoSize = LittleEndian32(bytes, kFileHeader);
+    return infoSize >= 12 && infoSize <= 124 && kFileHeader + infoSize <= pixelOffset && pixelOffset <= bytes.size();
+}
+
 // Called once the decoder knows the declared size, before it takes any pixel memory: a size past the
 // limits makes it stop (a zero size is an error to every decoder) and marks the picture refused.
 void RefuseOversized(GdkPixbufLoader* loader, int width, int height, gpointer refused)
@@ -140,7 +158,7 @@ std::shared_ptr<Bitmap> Bitmap::CreateMonochrome(int width, int height)
 std::shared_ptr<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes)
 {
     const char* decoder = DecoderFor(bytes);
-    if (!decoder)
+    if (!decoder || (std::string_view(decoder) == "bmp" && !PlausibleBmpHeader(bytes)))
         return nullptr;
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(decoder, nullptr);
     if (!loader)

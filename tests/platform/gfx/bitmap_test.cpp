@@ -108,6 +108,10 @@ TEST(Bitmap, OversizedAndForeignPicturesAreRefusedAtOnce)
                         "\x00\x02\x02\x44\x01\x00;",
                 35) },
         { "a BMP of 8192 x 8192", hugeBmp },
+        { "a BMP whose header declares a pixel offset past 1 GB",
+            std::string("BM>\x00\x00\x00\x00\x00\x00\x00\x36\x83\x49\x46\x38\x37\x61\xFF\xFF\x00\x00\x84\x00\x00"
+                        "\x00\x00\x3B\x28\x49\x46\x38\x37\x6E\x00\x00\x81\x05",
+                37) },
         { "a GIF screen wider than any side may be", wideGif },
         { "an XPM picture", "/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #FF0000\", \"a\"};\n" },
         { "an icon", icon },
