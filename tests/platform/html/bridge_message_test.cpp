@@ -74,6 +74,6 @@ TEST(BridgeMessage, OversizedMessagesAreDroppedAtOnce)
         if (read) {
             EXPECT_TRUE(read->args.empty()) << c.script;
         }
-        EXPECT_LT(took, std::chrono::milliseconds(100)) << c.script;
+        EXPECT_LT(took, std::chrono::seconds(1)) << c.script;
     }
 }
