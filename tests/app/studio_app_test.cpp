@@ -186,27 +186,41 @@ std::string InChildProcess(const std::function<std::string()>& body)
 
 TEST_F(StartAndExit, ALearnerFolderThatCannotBeWrittenShowsThePagesMessageAndKeepsTheLearnersFiles)
 {
-    WriteCourse();
-    WriteLearnerFiles();
-    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
-    std::filesystem::permissions(folder / "resource", std::filesystem::perms(0555));
-    std::string report = InChildProcess([this] {
-        std::string shownPage = "(not shown)";
-        int exitCode = Run([&](CStudioDlg& dialog) { shownPage = dialog.m_strCurrentUrl.str(); });
-        std::string boxes;
-        for (const std::string& text : MessageBoxTexts())
-            boxes += text + ";";
-        return std::to_string(exitCode) + "|" + (shownMain ? "shown" : "hidden") + "|" + shownPage + "|" + boxes;
-    });
-    std::filesystem::permissions(folder / "resource", std::filesystem::perms(0755));
-    // The window starts and closes; the home page cannot be made, so the browser stays on its empty page.
-    // The learner is told, once each, that a second instance cannot be recognised, that the page cannot be
-    // made, and at the close that the progress was not saved.
-    EXPECT_EQ(report,
-        std::string("0|shown|about:blank|") + kInstanceLockMessage + ";文件创建失败!;" + kSaveFailedMessage + ";");
-    EXPECT_EQ(LearnerFiles(), SeedLearnerFiles());
-    for (const auto& entry : std::filesystem::directory_iterator(folder / "resource"))
-        EXPECT_EQ(entry.path().filename().string().rfind("mv", 0), std::string::npos) << entry.path();
+    const struct {
+        const char* name;
+        bool missing; // else read-only
+    } cases[] = { { "read-only", false }, { "missing", true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder / "resource");
+        WriteCourse();
+        WriteLearnerFiles();
+        std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+        if (c.missing)
+            std::filesystem::remove_all(folder / "resource");
+        else
+            std::filesystem::permissions(folder / "resource", std::filesystem::perms(0555));
+        std::string report = InChildProcess([this] {
+            std::string shownPage = "(not shown)";
+            int exitCode = Run([&](CStudioDlg& dialog) { shownPage = dialog.m_strCurrentUrl.str(); });
+            std::string boxes;
+            for (const std::string& text : MessageBoxTexts())
+                boxes += text + ";";
+            return std::to_string(exitCode) + "|" + (shownMain ? "shown" : "hidden") + "|" + shownPage + "|" + boxes;
+        });
+        // The window starts and closes; the home page cannot be made, so the browser stays on its empty
+        // page. The learner is told, once each, that a second instance cannot be recognised, that the page
+        // cannot be made, and at the close that the progress was not saved.
+        EXPECT_EQ(report,
+            std::string("0|shown|about:blank|") + kInstanceLockMessage + ";文件创建失败!;" + kSaveFailedMessage + ";");
+        if (c.missing)
+            continue;
+        std::filesystem::permissions(folder / "resource", std::filesystem::perms(0755));
+        EXPECT_EQ(LearnerFiles(), SeedLearnerFiles());
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "resource"))
+            EXPECT_EQ(entry.path().filename().string().rfind("mv", 0), std::string::npos) << entry.path();
+    }
 }
 
 // Saves an earlier run was killed in the middle of left temporary files; the next start removes them and
