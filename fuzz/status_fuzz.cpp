@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "data/catalogue.h"
 #include "data/learner_store.h"
+#include "fuzz/work_folder.h"
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
 
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -30,16 +30,6 @@ constexpr const char* kCatalogue
       "<type:test><kmid:1><testid:2><tmindex:1><tmid:1002>\n";
 
 const char* const kFiles[] = { ".tm.st", ".favorite.dat", ".error.dat", ".video.st", ".test.st" };
-
-const std::string& WorkFolder()
-{
-    static const std::string folder = [] {
-        // In memory where there is such a folder: every save syncs its file and folder.
-        std::string pattern = std::string(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/studio-fuzz-XXXXXX";
-        return std::string(::mkdtemp(pattern.data()) ? pattern : "/tmp");
-    }();
-    return folder;
-}
 
 std::string LoadAndSave(const std::string& path)
 {
@@ -59,8 +49,8 @@ std::string LoadAndSave(const std::string& path)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    g_appPath = WorkFolder().c_str();
-    CreateFolder(WorkFolder() + "/resource");
+    g_appPath = FuzzWorkFolder().c_str();
+    CreateFolder(FuzzWorkFolder() + "/resource");
     return 0;
 }
 
@@ -68,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    std::string path = WorkFolder() + "/resource/" + kFiles[data[0] % std::size(kFiles)];
+    std::string path = FuzzWorkFolder() + "/resource/" + kFiles[data[0] % std::size(kFiles)];
     for (const char* name : kFiles)
-        std::remove((WorkFolder() + "/resource/" + name).c_str());
+        std::remove((FuzzWorkFolder() + "/resource/" + name).c_str());
     if (!WriteWholeFile(path, std::string(reinterpret_cast<const char*>(data + 1), size - 1)))
         std::abort();
     std::string first = LoadAndSave(path);
