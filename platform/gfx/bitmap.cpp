@@ -43,16 +43,20 @@ std::uint32_t LittleEndian32(std::span<const std::uint8_t> bytes, size_t at)
         | std::uint32_t(bytes[at + 3]) << 24;
 }
 
-// The BMP decoder takes memory for the header and the pixel offset a file declares before it reads the
-// picture's size: both must be those of a real header, within the file.
+// The BMP decoder takes memory for the header, the pixel offset and the palette a file declares before it
+// reads the picture's size: each must be that of a real file, within the file (a palette has at most 256
+// colours).
 bool PlausibleBmpHeader(std::span<const std::uint8_t> bytes)
 {
     constexpr size_t kFileHeader = 14;
+    constexpr size_t kColoursUsedAt = kFileHeader + 32;
     if (bytes.size() < kFileHeader + 4)
         return false;
     std::uint32_t pixelOffset = LittleEndian32(bytes, 10);
     std::uint32_t infoSize = LittleEndian32(bytes, kFileHeader);
-    return infoSize >= 12 && infoSize <= 124 && kFileHeader + infoSize <= pixelOffset && pixelOffset <= bytes.size();
+    if (infoSize < 12 || infoSize > 124 || kFileHeader + infoSize > pixelOffset || pixelOffset > bytes.size())
+        return false;
+    return infoSize < 40 || LittleEndian32(bytes, kColoursUsedAt) <= 256;
 }
 
 // Called once the decoder knows the declared size, before it takes any pixel memory: a size past the

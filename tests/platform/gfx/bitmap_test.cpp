@@ -108,6 +108,8 @@ TEST(Bitmap, OversizedAndForeignPicturesAreRefusedAtOnce)
                         "\x00\x02\x02\x44\x01\x00;",
                 35) },
         { "a BMP of 8192 x 8192", hugeBmp },
+        { "a BMP whose palette declares four billion colours",
+            TinyBmp().replace(46, 4, std::string("\xFF\x00\x00\xFF", 4)) },
         { "a BMP whose header declares a pixel offset past 1 GB",
             std::string("BM>\x00\x00\x00\x00\x00\x00\x00\x36\x83\x49\x46\x38\x37\x61\xFF\xFF\x00\x00\x84\x00\x00"
                         "\x00\x00\x3B\x28\x49\x46\x38\x37\x6E\x00\x00\x81\x05",
