@@ -59,6 +59,39 @@ bool PlausibleBmpHeader(std::span<const std::uint8_t> bytes)
     return infoSize < 40 || LittleEndian32(bytes, kColoursUsedAt) <= 256;
 }
 
+// The GIF decoder takes memory for each frame at the frame's own declared size, which may pass the
+// picture's: the frames must keep within the pixel limit too. Reading stops at the first thing that is
+// no extension or frame (the decoder judges the rest).
+bool PlausibleGifFrames(std::span<const std::uint8_t> bytes)
+{
+    constexpr size_t kScreenEnd = 13;
+    if (bytes.size() < kScreenEnd)
+        return false;
+    size_t at = kScreenEnd + ((bytes[10] & 0x80) ? 3u << ((bytes[10] & 7) + 1) : 0);
+    auto skipSubBlocks = [&] {
+        while (at < bytes.size() && bytes[at] != 0)
+            at += size_t(bytes[at]) + 1;
+        ++at;
+    };
+    while (at < bytes.size()) {
+        if (bytes[at] == 0x21) { // an extension: its label, then its sub-blocks
+            at += 2;
+            skipSubBlocks();
+            continue;
+        }
+        if (bytes[at] != 0x2C || at + 10 > bytes.size())
+            return true;
+        long long width = bytes[at + 5] | bytes[at + 6] << 8;
+        long long height = bytes[at + 7] | bytes[at + 8] << 8;
+        if (width * height > kMaxDecodedPixels)
+            return false;
+        std::uint8_t flags = bytes[at + 9];
+        at += 10 + ((flags & 0x80) ? 3u << ((flags & 7) + 1) : 0) + 1; // descriptor, local colours, code size
+        skipSubBlocks();
+    }
+    return true;
+}
+
 // Called once the decoder knows the declared size, before it takes any pixel memory: a size past the
 // limits makes it stop (a zero size is an error to every decoder) and marks the picture refused.
 void RefuseOversized(GdkPixbufLoader* loader, int width, int height, gpointer refused)
@@ -162,7 +195,8 @@ std::shared_ptr<Bitmap> Bitmap::CreateMonochrome(int width, int height)
 std::shared_ptr<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes)
 {
     const char* decoder = DecoderFor(bytes);
-    if (!decoder || (std::string_view(decoder) == "bmp" && !PlausibleBmpHeader(bytes)))
+    if (!decoder || (std::string_view(decoder) == "bmp" && !PlausibleBmpHeader(bytes))
+        || (std::string_view(decoder) == "gif" && !PlausibleGifFrames(bytes)))
         return nullptr;
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(decoder, nullptr);
     if (!loader)

@@ -115,6 +115,10 @@ TEST(Bitmap, OversizedAndForeignPicturesAreRefusedAtOnce)
                         "\x00\x00\x3B\x28\x49\x46\x38\x37\x6E\x00\x00\x81\x05",
                 37) },
         { "a GIF screen wider than any side may be", wideGif },
+        { "a small GIF screen with a frame of 17993 x 14649",
+            std::string("GIF89a\xA4\x00\x04\x00\x80\x00\x00\xFF\x10\x00\x00\x00\x00,\x00\x00\x00GIF89a\x03\x02"
+                        "D\x01\x00;",
+                35) },
         { "an XPM picture", "/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #FF0000\", \"a\"};\n" },
         { "an icon", icon },
         { "a TGA picture",
