@@ -1,5 +1,6 @@
 // studio [--program-folder DIR]: the trainer on the desktop. The program folder (course, settings, learner
-// folder) is the executable's folder unless DIR or the environment variable STUDIO_HOME names another.
+// folder) is the user's own, made from the course the executable came with, unless DIR or the environment
+// variable STUDIO_HOME names another.
 
 #include "app/studio_app.h"
 #include "platform/host/gtk/gtk_host.h"
@@ -12,10 +13,22 @@
 
 namespace {
 
-int Usage()
+constexpr const char* kUsage
+    = "usage: studio [--program-folder DIR]\n"
+      "\n"
+      "Starts the trainer on the desktop.\n"
+      "\n"
+      "  --program-folder DIR  run on the program folder DIR (course, settings and the learner's files)\n"
+      "  --help                print this text and exit\n"
+      "\n"
+      "Without DIR the program folder is $STUDIO_HOME when set, else $XDG_DATA_HOME/studio\n"
+      "(~/.local/share/studio), made from the installed course on first start and refreshed from a\n"
+      "newer course without touching the learner's files.\n";
+
+int Usage(FILE* to, int code)
 {
-    std::fprintf(stderr, "usage: studio [--program-folder DIR]\n");
-    return 2;
+    std::fputs(kUsage, to);
+    return code;
 }
 
 } // namespace
@@ -25,12 +38,14 @@ int main(int argc, char** argv)
     CString programFolder;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h")
+            return Usage(stdout, 0);
         if (arg == "--program-folder" && i + 1 < argc)
             programFolder = argv[++i];
         else if (arg.starts_with("--program-folder="))
             programFolder = CString(arg.substr(std::strlen("--program-folder=")));
         else
-            return Usage();
+            return Usage(stderr, 2);
     }
 
     try {

@@ -1,9 +1,9 @@
 #include "app/splash_wnd.h"
 
-#include "app/globals.h"
 #include "data/picture_file.h"
 #include "platform/wnd/cwinapp.h"
 #include "platform/wnd/paint_dc.h"
+#include "state/globals.h"
 
 BOOL CSplashWnd::s_enabled = FALSE;
 CSplashWnd* CSplashWnd::s_instance = nullptr;

@@ -1,11 +1,10 @@
 #include "app/studio_app.h"
 
-#include "app/globals.h"
-#include "app/session_log.h"
-#include "app/settings.h"
+#include "app/program_folder.h"
 #include "app/splash_wnd.h"
 #include "data/catalogue.h"
 #include "data/data_messages.h"
+#include "data/globals.h"
 #include "data/learner_store.h"
 #include "data/older_installation.h"
 #include "data/record_database.h"
@@ -15,20 +14,25 @@
 #include "platform/base/files.h"
 #include "platform/base/local_time.h"
 #include "platform/gfx/font_config.h"
+#include "platform/base/path.h"
+#include "state/globals.h"
+#include "state/session_log.h"
+#include "state/settings.h"
 #include "ui/main/studio_dlg.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 namespace {
 
-// The folder of the running executable.
-std::string ExecutableFolder()
+// The file name of the running executable.
+std::string ExecutableName()
 {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : exe.parent_path().string();
+    return ec ? std::string() : exe.filename().string();
 }
 
 CString Absolute(const std::string& folder)
@@ -53,9 +57,14 @@ CStudioApp::CStudioApp()
     // The session's log is named only once start-up knows the program folder and the session; the line
     // waits until then and opens the log.
     StartLog("CStudioApp::CStudioApp exited ok!");
+    SetMainWindowHost(this);
 }
 
-CStudioApp::~CStudioApp() = default;
+CStudioApp::~CStudioApp()
+{
+    if (GetMainWindowHost() == this)
+        SetMainWindowHost(nullptr);
+}
 
 CStudioApp* CStudioApp::Get() { return dynamic_cast<CStudioApp*>(AfxGetApp()); }
 
@@ -66,9 +75,17 @@ CString CStudioApp::ProgramFolder() const
     const char* home = std::getenv("STUDIO_HOME");
     if (home && *home)
         return Absolute(home);
-    return Absolute(ExecutableFolder());
+    std::string executable = ExecutableFolder();
+    std::string course = CourseFolder(executable);
+    // Without a course (a test program) the executable's folder is the program folder, as given.
+    if (course.empty())
+        return Absolute(executable);
+    std::string folder = UserProgramFolder();
+    std::string error;
+    if (!RefreshFromCourse(course, folder, ExecutableName(), error))
+        std::fprintf(stderr, "studio: the program folder cannot be brought up to date: %s\n", error.c_str());
+    return Absolute(folder);
 }
-
 BOOL CStudioApp::InitInstance()
 {
     m_startTime = CurrentTime();
@@ -147,9 +164,14 @@ BOOL CStudioApp::PreTranslateMessage(MSG* msg)
 {
     if (CSplashWnd::PreTranslateAppMessage(msg))
         return TRUE;
-    // Alt combinations (and F10) go to the current question's keys and to no window: Alt+F4 closes
-    // nothing.
-    if (msg->message == WM_SYSKEYDOWN) {
+    // Enter and Esc stop a demonstration, as F11 does, wherever the focus is (the hint window's page, a
+    // step control, the main page); the key then goes its way.
+    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)
+        && !IsReplayedStopKey(UINT(msg->wParam)))
+        g_bDemoMode = 0;
+    // Alt combinations (and F10) go to the current question's keys and to no window. Alt+F4 is the
+    // question's too while one is current; otherwise it is the desktop's close, the window's to handle.
+    if (msg->message == WM_SYSKEYDOWN && !IsDesktopClose(*msg)) {
         CallKeyCallback(UINT(msg->wParam));
         return TRUE;
     }
@@ -185,3 +207,5 @@ void CStudioApp::SaveRunningWindow()
 }
 
 void CStudioApp::ClearRunningWindow() { ::ClearRunningWindow(); }
+
+void CStudioApp::ShowSplashScreen() { CSplashWnd::ShowSplashScreen(nullptr); }

@@ -8,11 +8,12 @@
 
 #include "platform/base/cstring.h"
 #include "platform/wnd/cwinapp.h"
+#include "ui/main/main_window_host.h"
 
 #include <cstdint>
 #include <functional>
 
-class CStudioApp : public CWinApp {
+class CStudioApp : public CWinApp, public MainWindowHost {
 public:
     // Writes the first line of the session log.
     CStudioApp();
@@ -30,11 +31,14 @@ public:
     // front when the desktop can name it.
     BOOL isRunning();
     // Publishes the main window as the running instance's, and withdraws it.
-    void SaveRunningWindow();
-    void ClearRunningWindow();
+    void SaveRunningWindow() override;
+    void ClearRunningWindow() override;
+    void ShowSplashScreen() override;
 
     // The program folder: m_programFolder when set, else the folder of the environment variable
-    // STUDIO_HOME when set, else the executable's folder. Absolute, without a trailing separator.
+    // STUDIO_HOME when set, else the user's program folder made and refreshed from the course the
+    // executable came with (program_folder.h); the executable's folder when it came with none. Absolute,
+    // without a trailing separator.
     CString ProgramFolder() const;
 
     CString m_sessionId; // "mv20150428-090503": names the session log and fills the rows' f_sessionid

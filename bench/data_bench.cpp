@@ -2,11 +2,12 @@
 // 643 questions against deciphering its bytes, and opening a question container of 10 steps with
 // 800 x 600 JPEG screens against decoding those JPEGs with gdk-pixbuf alone.
 
-#include "app/globals.h"
 #include "data/catalogue.h"
 #include "data/data_file_cipher.h"
 #include "data/extract_files.h"
+#include "data/globals.h"
 #include "data/question_files.h"
+#include "state/globals.h"
 #include "tests/support/temp_folder.h"
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/picture.h"

@@ -1,14 +1,15 @@
 #include "data/catalogue.h"
 
-#include "app/globals.h"
-#include "app/session_log.h"
-#include "app/settings.h"
 #include "data/data_file_cipher.h"
 #include "data/data_messages.h"
+#include "data/globals.h"
 #include "data/km.h"
 #include "data/tagged_line.h"
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
+#include "state/globals.h"
+#include "state/session_log.h"
+#include "state/settings.h"
 
 #include <algorithm>
 #include <climits>
@@ -50,6 +51,29 @@ private:
     std::optional<CString> m_examRoot;
 };
 
+// The task text with each "$home" made the answer root, and the path written after it ("$home\\1005\\a")
+// written the way the learner's desktop writes paths ("/home/u/Exam/1005/a"): its backslashes up to the
+// first blank, angle bracket, quote or full-width punctuation become slashes.
+CString ExpandAnswerRoot(std::string_view text, std::string_view root)
+{
+    constexpr std::string_view kHome = "$home";
+    constexpr std::string_view kPathEnds[] = { " ", "\t", "\r", "\n", "<", ">", "\"", "，", "。", "；", "、", "：" };
+    std::string out;
+    size_t at = 0;
+    for (size_t home = text.find(kHome); home != std::string_view::npos; home = text.find(kHome, at)) {
+        out.append(text.substr(at, home - at));
+        out.append(root);
+        at = home + kHome.size();
+        size_t end = text.size();
+        for (std::string_view stop : kPathEnds)
+            end = std::min(end, text.find(stop, at));
+        for (; at < end; ++at)
+            out += text[at] == '\\' ? '/' : text[at];
+    }
+    out.append(text.substr(at));
+    return CString(out);
+}
+
 void CatalogueLoader::Line(std::string_view gbkLine)
 {
     std::string text = GbkToUtf8Lossy(UpToFirstZero(gbkLine));
@@ -89,7 +113,8 @@ void CatalogueLoader::Subject(const TaggedLine& line)
     g_kmList.push_back(subject);
     if (!g_pCurKM)
         g_pCurKM = subject;
-    subject->LoadSharePacks();
+    // Each subject line reads the packs again, into the current (the first) subject's store.
+    subject->LoadSharePacks(*g_pCurKM);
 }
 
 void CatalogueLoader::Chapter(const TaggedLine& line)
@@ -169,8 +194,8 @@ void CatalogueLoader::Question(const TaggedLine& line, bool textQuestion)
     if (!textQuestion && tm->m_nLeix == 4) {
         CString id;
         id.Format("%d", tm->m_nId);
-        tm->m_strTmDesc.Replace("$home", ExamRootText());
         tm->m_strTmDesc.Replace("$tmid", id);
+        tm->m_strTmDesc = ExpandAnswerRoot(tm->m_strTmDesc.view(), ExamRootText().view());
     }
     if (tm->m_nZjId != m_lastChapter) {
         m_lastChapter = tm->m_nZjId;

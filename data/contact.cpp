@@ -1,11 +1,11 @@
 #include "data/contact.h"
 
-#include "app/globals.h"
-#include "app/settings.h"
 #include "data/data_file_cipher.h"
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
 #include "platform/base/profile.h"
+#include "state/globals.h"
+#include "state/settings.h"
 
 #include <optional>
 #include <string>

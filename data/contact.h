@@ -2,8 +2,8 @@
 // The contact text every generated page carries in its footer: an HTML fragment from "contact.dat" of the
 // program folder (an enciphered INI text) when that file exists, else from "cfg.ini", else built in.
 
-#include "app/settings.h"
 #include "platform/base/cstring.h"
+#include "state/settings.h"
 
 #include <cstdio>
 

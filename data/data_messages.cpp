@@ -1,6 +1,6 @@
 #include "data/data_messages.h"
 
-#include "app/session_log.h"
+#include "state/session_log.h"
 
 namespace {
 

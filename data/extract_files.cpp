@@ -1,8 +1,6 @@
 #include "data/extract_files.h"
 
-#include "app/globals.h"
 #include "data/data_messages.h"
-#include "data/km.h"
 #include "data/question_files.h"
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
@@ -209,16 +207,16 @@ BOOL CExtractFiles::FileWorkFile(
 
 BOOL CExtractFiles::FileImage(const FileInfo& info, FILE* file)
 {
-    if (m_bSharePack ? !g_pCurKM : !m_pQuestion)
+    if (!m_pImageSink && !m_pQuestion)
         return TRUE;
     std::string bytes;
     if (!ReadBytes(file, info, bytes))
         return FALSE;
-    if (m_bSharePack) {
+    if (m_pImageSink) {
         // Filed as "<pack>\<entry>": the pack is the container's file name without ".dll".
         CString pack = FileNameOf(m_strPath.view());
         pack = pack.Left(pack.GetLength() - 4);
-        g_pCurKM->AddRawImage(pack + "\\" + info.m_strName, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        m_pImageSink->AddRawImage(pack + "\\" + info.m_strName, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
         return TRUE;
     }
     HBITMAP bitmap = Bitmap::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));

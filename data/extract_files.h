@@ -45,6 +45,15 @@ public:
     unsigned char m_byFlag { 0 };
 };
 
+// Where the images of a shared pack go, raw, each under "<pack>\\<entry>" (the image store of a subject).
+class RawImageSink {
+public:
+    virtual void AddRawImage(const CString& name, std::vector<std::uint8_t> bytes) = 0;
+
+protected:
+    ~RawImageSink() = default;
+};
+
 class CExtractFiles {
 public:
     // question receives what a question container yields; it may be nullptr for a shared pack.
@@ -59,7 +68,7 @@ public:
     BOOL Extract(const std::vector<FileInfo>& list, const CString& targetFolder);
 
     CString m_strPath;
-    BOOL m_bSharePack { FALSE }; // set by the image store before it extracts a shared pack
+    RawImageSink* m_pImageSink { nullptr }; // set by the image store before it extracts a shared pack
     CQuestionFiles* m_pQuestion { nullptr };
 
 private:

@@ -1,9 +1,9 @@
 #include "data/km.h"
 
-#include "app/globals.h"
 #include "data/data_messages.h"
 #include "data/extract_files.h"
 #include "platform/base/files.h"
+#include "state/globals.h"
 
 CKM::~CKM()
 {
@@ -11,7 +11,7 @@ CKM::~CKM()
     FreeImageBlobs();
 }
 
-void CKM::LoadSharePacks()
+void CKM::LoadSharePacks(RawImageSink& store)
 {
     CString folder = g_appPath + "\\db\\share\\";
     for (const FolderEntry& entry : FindEntries((folder + "*.dll").view())) {
@@ -23,7 +23,7 @@ void CKM::LoadSharePacks()
             ShowDataMessage("读取文件列表失败，请与技术支持联系！");
             return;
         }
-        reader.m_bSharePack = TRUE;
+        reader.m_pImageSink = &store;
         if (!reader.Extract(list, "notused"))
             ShowDataMessage("Extra files error .");
     }

@@ -4,6 +4,7 @@
 
 #include "data/course_records.h"
 #include "data/db_image.h"
+#include "data/extract_files.h"
 #include "platform/base/cstring.h"
 #include "platform/gfx/bitmap.h"
 
@@ -11,16 +12,16 @@
 #include <memory>
 #include <vector>
 
-class CKM {
+class CKM : public RawImageSink {
 public:
     CKM() = default;
     virtual ~CKM();
     CKM(const CKM&) = delete;
     CKM& operator=(const CKM&) = delete;
 
-    // Reads every image pack "db\share\*.dll" of the program folder into the current subject's store
-    // (g_pCurKM), raw. A pack whose table cannot be read ends the reading with a message.
-    void LoadSharePacks();
+    // Reads every image pack "db\share\*.dll" of the program folder into store, raw. A pack whose table
+    // cannot be read ends the reading with a message.
+    void LoadSharePacks(RawImageSink& store);
     // The named image (any case), newly decoded; nullptr when it is unknown or no picture. The subject
     // keeps the bitmap until ReleaseImages.
     HBITMAP GetImage(const char* name);
@@ -30,7 +31,7 @@ public:
     void FreeImageBlobs();
 
     // Files a raw image under the lower case of name, replacing one of the same name in the map.
-    void AddRawImage(const CString& name, std::vector<std::uint8_t> bytes);
+    void AddRawImage(const CString& name, std::vector<std::uint8_t> bytes) override;
 
     // Gives every paper of the item's paper id a copy of the item. When the subject has no such paper, a
     // new paper of the kind is made with the item as its first and returned; otherwise the answer is nullptr.

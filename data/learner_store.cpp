@@ -1,7 +1,7 @@
 #include "data/learner_store.h"
 
-#include "app/globals.h"
 #include "data/data_messages.h"
+#include "data/globals.h"
 #include "data/km.h"
 #include "data/record_database.h"
 #include "data/record_statements.h"
@@ -9,6 +9,7 @@
 #include "data/tagged_line.h"
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
+#include "state/globals.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 // The learner's state: per question the unit-study status, the favourite and wrong-question marks; per
 // video the watched range; per paper its last result; in database mode also the random papers, the exam
-// history and the methods ever done. The loads and saves are Globals' (app/globals.h); this is what they
+// history and the methods ever done. The loads and saves are Globals' (data/globals.h); this is what they
 // keep between the two.
 //
 // The status files of the learner folder (GBK, one record a line, "\r\n"):

@@ -1,11 +1,11 @@
 #include "data/method_records.h"
 
-#include "app/globals.h"
 #include "data/record_database.h"
 #include "data/record_statements.h"
 #include "data/step_hint_view.h"
 #include "platform/base/local_time.h"
 #include "platform/base/path.h"
+#include "state/globals.h"
 
 #include <cstdio>
 #include <memory>

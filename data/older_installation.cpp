@@ -1,13 +1,14 @@
 #include "data/older_installation.h"
 
-#include "app/globals.h"
-#include "app/settings.h"
 #include "data/km.h"
-#include "data/record_database.h"
-#include "data/record_statements.h"
 #include "platform/base/files.h"
+#include "platform/base/local_time.h"
 #include "platform/base/path.h"
-#include "platform/db/db_error.h"
+#include "state/globals.h"
+#include "state/settings.h"
+
+#include <charconv>
+#include <optional>
 
 namespace {
 
@@ -22,27 +23,43 @@ bool CopyOldFile(const CString& oldFolder, const char* name)
     return true;
 }
 
-void ReadOldDatabase(const CString& oldFolder, const char* query, const std::function<void(const DbRecordset&)>& apply)
+// A whole number of a row, or a time stored as a date; nothing when the column is NULL or holds neither.
+std::optional<std::int64_t> NumberField(const TableRow& row, const char* column)
 {
-    std::string path = JoinPath(oldFolder.view(), "oprecord.mdb");
+    auto found = row.find(column);
+    if (found == row.end())
+        return std::nullopt;
+    const std::string& text = found->second;
+    std::int64_t number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc() && end == text.data() + text.size())
+        return number;
+    return ParseLocalTime(text);
+}
+
+int IntOr(const TableRow& row, const char* column, int otherwise)
+{
+    return int(NumberField(row, column).value_or(otherwise));
+}
+
+void ReadOldDatabase(const OldDatabaseOpener& open, const CString& oldFolder, const char* table,
+    const std::function<void(const TableRow&)>& apply)
+{
+    std::string path = ResolvePath(JoinPath(oldFolder.view(), "oprecord.mdb"));
     if (!FileExists(path))
         return;
-    DbConnection old;
-    try {
-        old.Open(ResolvePath(path), false);
-    } catch (const DbError&) {
-        return; // an old database that does not open is no database to take over
-    }
-    WalkRecords(old, query, apply);
+    // An old database that does not open is no database to take over.
+    if (std::unique_ptr<TableReader> old = open(path))
+        old->ReadTable(table, apply);
 }
 
 // The old status says done (1, or 2 for done right) or wrong (-1). Whether a row exists in the current
 // store is a matter of that store alone, so the records stay unstored and the rows get inserted.
-void ApplyOldTMStatus(const DbRecordset& row)
+void ApplyOldTMStatus(const TableRow& row)
 {
-    int kmId = IntField(row, "f_kmid").value_or(0);
-    int id = IntField(row, "f_id").value_or(0);
-    int status = IntField(row, "f_status").value_or(0);
+    int kmId = IntOr(row, "f_kmid", 0);
+    int id = IntOr(row, "f_id", 0);
+    int status = IntOr(row, "f_status", 0);
     for (CTM* tm : g_tmList) {
         if (tm->m_nKmId == kmId && tm->m_nId == id) {
             tm->m_status = status == 1 || status == 2 ? 1 : 0;
@@ -52,16 +69,16 @@ void ApplyOldTMStatus(const DbRecordset& row)
     }
 }
 
-void ApplyOldTestStatus(const DbRecordset& row)
+void ApplyOldTestStatus(const TableRow& row)
 {
-    int kmId = IntField(row, "f_kmid").value_or(0);
-    int id = IntField(row, "f_id").value_or(0);
+    int kmId = IntOr(row, "f_kmid", 0);
+    int id = IntOr(row, "f_id", 0);
     for (auto& paper : g_pCurKM->m_tests) {
         if (paper->m_nKmId == kmId && paper->m_nId == id) {
-            paper->m_nTimeUsed = IntField(row, "f_timeused").value_or(paper->m_nTimeUsed);
-            if (auto lastChange = IntField(row, "f_lastchange"))
+            paper->m_nTimeUsed = IntOr(row, "f_timeused", paper->m_nTimeUsed);
+            if (auto lastChange = NumberField(row, "f_lastchange"))
                 paper->m_tLastChange = *lastChange;
-            paper->m_nScore = IntField(row, "f_score").value_or(paper->m_nScore);
+            paper->m_nScore = IntOr(row, "f_score", paper->m_nScore);
             return;
         }
     }
@@ -69,7 +86,7 @@ void ApplyOldTestStatus(const DbRecordset& row)
 
 } // namespace
 
-void TakeOverOlderInstallation()
+void TakeOverOlderInstallation(const OldDatabaseOpener& open)
 {
     CString oldFolder = OldInstallFolder();
     if (oldFolder.IsEmpty())
@@ -79,7 +96,7 @@ void TakeOverOlderInstallation()
             CopyOldFile(oldFolder, name);
     }
     if (!FileExists(ResourcePath(".tm.st").view()) && !CopyOldFile(oldFolder, ".tm.st"))
-        ReadOldDatabase(oldFolder, kSqlSelectTMStatus, ApplyOldTMStatus);
+        ReadOldDatabase(open, oldFolder, "tb_st_tm", ApplyOldTMStatus);
     if (!FileExists(ResourcePath(".test.st").view()) && !CopyOldFile(oldFolder, ".test.st") && g_pCurKM)
-        ReadOldDatabase(oldFolder, kSqlSelectExamResults, ApplyOldTestStatus);
+        ReadOldDatabase(open, oldFolder, "tb_st_test", ApplyOldTestStatus);
 }

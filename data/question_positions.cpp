@@ -1,9 +1,10 @@
 // The question positions "db\tmpos.dat": one line "id:x,y" a question, the offset the demonstration adds
 // to its coordinates. A line without ':' or ',' and an id without a record are skipped.
 
-#include "app/globals.h"
 #include "data/course_records.h"
+#include "data/globals.h"
 #include "platform/base/files.h"
+#include "state/globals.h"
 
 #include <cstdlib>
 #include <optional>

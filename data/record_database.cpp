@@ -1,14 +1,18 @@
 #include "data/record_database.h"
 
-#include "app/globals.h"
-#include "app/session_log.h"
 #include "data/data_messages.h"
+#include "data/globals.h"
 #include "data/km.h"
 #include "data/record_statements.h"
 #include "platform/base/files.h"
 #include "platform/base/local_time.h"
 #include "platform/base/path.h"
 #include "platform/db/db_error.h"
+#include "state/globals.h"
+#include "state/session_log.h"
+
+#include <filesystem>
+#include <fstream>
 
 std::unique_ptr<DbConnection> g_pConnection;
 
@@ -63,6 +67,18 @@ CString DateTrigger(const char* table)
 
 CString RecordDatabasePath() { return g_appPath + "\\data.mdb"; }
 
+bool IsRecordDatabaseFile(const std::string& path)
+{
+    constexpr std::string_view kHeader { "SQLite format 3\0", 16 };
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    char head[16] {};
+    in.read(head, sizeof head);
+    // An empty file is a database not yet written.
+    return in.gcount() == 0 || std::string_view(head, size_t(in.gcount())) == kHeader;
+}
+
 void EnsureRecordSchema(DbConnection& db)
 {
     db.Execute(kSchema);
@@ -73,11 +89,22 @@ void EnsureRecordSchema(DbConnection& db)
 void Globals::OpenConnection()
 {
     CString path = RecordDatabasePath();
-    if (!FileExists(path.view()))
-        CopyFileTo((g_appPath + "\\db\\data.dll").view(), path.view(), true);
+    std::string file = ResolvePath(path.view());
+    if (!FileExists(path.view())) {
+        // The course's template is taken only when it is a database of this program's kind: the courses
+        // ship an Access file there, and a fresh schema serves in its place.
+        std::string model = ResolvePath((g_appPath + "\\db\\data.dll").view());
+        if (IsRecordDatabaseFile(model))
+            CopyFileTo(model, file, true);
+    } else if (std::filesystem::is_regular_file(file) && !IsRecordDatabaseFile(file)) {
+        // A wrong "data.mdb" (an earlier start copied an Access template) would keep database mode off for
+        // good: it is kept beside under another name, and a fresh one is made.
+        std::error_code ec;
+        std::filesystem::rename(file, file + ".unreadable", ec);
+    }
     auto connection = std::make_unique<DbConnection>();
     try {
-        connection->Open(ResolvePath(path.view()), true);
+        connection->Open(file, true);
         EnsureRecordSchema(*connection);
         g_pConnection = std::move(connection);
     } catch (const DbError&) {

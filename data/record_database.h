@@ -31,6 +31,9 @@ CString RecordDatabasePath();
 // and the database file is left as it is.
 inline constexpr const char* kDatabaseUnreadableMessage
     = "学习记录数据库（data.mdb）无法打开。本次的学习进度将保存在学习记录文件夹的文件中，data.mdb 保持原样。";
+// Whether the file at a POSIX path is a record database of this program's kind (an SQLite file, or an
+// empty one); false for an Access file, other bytes or no file.
+bool IsRecordDatabaseFile(const std::string& path);
 
 // Makes every table and date trigger the program uses that the database lacks. Raises DbError.
 void EnsureRecordSchema(DbConnection& db);

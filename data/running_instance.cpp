@@ -1,12 +1,12 @@
 #include "data/running_instance.h"
 
-#include "app/globals.h"
 #include "data/data_messages.h"
 #include "data/record_database.h"
 #include "data/record_statements.h"
 #include "platform/base/files.h"
 #include "platform/base/path.h"
 #include "platform/db/db_error.h"
+#include "state/globals.h"
 
 #include <cstdint>
 #include <cstdlib>

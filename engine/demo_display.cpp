@@ -1,11 +1,11 @@
 #include "engine/demo_display.h"
 
-#include "app/globals.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
 #include "engine/trans_cycle_wnd.h"
 #include "engine/trans_mouse_wnd.h"
 #include "platform/wnd/controls/ccontrols.h"
+#include "state/globals.h"
 
 #include <algorithm>
 #include <memory>

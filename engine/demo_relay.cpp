@@ -1,10 +1,10 @@
 #include "engine/demo_relay.h"
 
-#include "app/globals.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
 #include "platform/wnd/cwinapp.h"
 #include "platform/wnd/host.h"
+#include "state/globals.h"
 
 #include <cstdint>
 

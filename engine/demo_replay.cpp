@@ -1,7 +1,5 @@
 #include "engine/demo_replay.h"
 
-#include "app/globals.h"
-#include "app/settings.h"
 #include "data/course_records.h"
 #include "engine/demo_clock.h"
 #include "engine/demo_relay.h"
@@ -11,6 +9,8 @@
 #include "platform/base/threads.h"
 #include "platform/wnd/cwnd.h"
 #include "platform/wnd/host.h"
+#include "state/globals.h"
+#include "state/settings.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +23,11 @@ std::atomic<int> g_demoSmoothPath { 1 };
 std::atomic<int> g_demoRealCursor { 0 };
 
 namespace {
+
+// Enter and Esc key-downs the replays typed and the program has not yet taken from its queue.
+std::atomic<int> g_replayedStopKeys { 0 };
+
+bool IsStopKey(UINT key) { return key == VK_RETURN || key == VK_ESCAPE; }
 
 constexpr DWORD kRingStage = 300;
 constexpr DWORD kDoubleClickGap = 10;
@@ -297,6 +302,8 @@ void CDemoReplay::Key(const Command& command, bool up)
 {
     HidePointer();
     BYTE key = BYTE(command.x);
+    if (!up && IsStopKey(key))
+        ++g_replayedStopKeys;
     ::keybd_event(key, BYTE(command.value), up ? KEYEVENTF_KEYUP : 0, 0);
     switch (key) {
     case VK_CONTROL:
@@ -514,4 +521,13 @@ UINT DemoThreadProc(void* param)
     // The very last thing: once no replay counts as running, none touches anything any more.
     --g_runningReplays;
     return 0;
+}
+
+bool IsReplayedStopKey(UINT key)
+{
+    if (!IsStopKey(key))
+        return false;
+    int pending = g_replayedStopKeys.load();
+    while (pending > 0 && !g_replayedStopKeys.compare_exchange_weak(pending, pending - 1)) { }
+    return pending > 0;
 }

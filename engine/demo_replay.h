@@ -30,7 +30,7 @@
 class CWnd;
 
 // Replay modes the script switches, shared with the user-interface thread like the other demonstration
-// words (app/globals.h).
+// words (data/globals.h).
 extern std::atomic<int> g_demoSmoothPath; // a run of MoveTo and Delay commands is played as one straight path
 extern std::atomic<int> g_demoRealCursor; // between BeginMouse and EndMouse: the layer's system cursor moves
 
@@ -45,6 +45,10 @@ UINT DemoThreadProc(void* param);
 
 // How many replay threads have not ended yet.
 int RunningDemoReplays();
+
+// Whether a key-down of Enter or Esc the program has just taken from its queue is one a replay typed,
+// rather than the learner's: the learner's Enter and Esc stop a demonstration, the replay's do not.
+bool IsReplayedStopKey(UINT key);
 
 // For the program's exit, before it deletes the question and takes down its windows: stops every replay
 // at once (a wait in progress ends early) and handles messages until their threads have ended, for at

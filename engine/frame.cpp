@@ -1,8 +1,8 @@
 #include "engine/frame.h"
 
-#include "app/globals.h"
 #include "data/picture_file.h"
 #include "engine/frame_mgr.h"
+#include "state/globals.h"
 
 #include <algorithm>
 

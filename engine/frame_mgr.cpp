@@ -1,9 +1,9 @@
 #include "engine/frame_mgr.h"
 
-#include "app/globals.h"
 #include "data/course_records.h"
 #include "data/data_file_cipher.h"
 #include "data/extract_files.h"
+#include "data/globals.h"
 #include "data/km.h"
 #include "data/method_records.h"
 #include "engine/controls/button_st.h"
@@ -16,6 +16,7 @@
 #include "engine/step_file.h"
 #include "platform/base/files.h"
 #include "platform/wnd/cwinapp.h"
+#include "state/globals.h"
 
 #include <algorithm>
 #include <atomic>
@@ -264,7 +265,9 @@ void CFrameMgr::FinishQuestion()
 void CFrameMgr::ShowHint(int n)
 {
     CFrameInfo* step = StepInfo(n);
-    CFrame* frame = step->m_pFrame;
+    CFrame* frame = step ? step->m_pFrame : nullptr;
+    if (!frame)
+        return;
     frame->BeforeShowHint();
     if (!frame->m_pHintDlg && !step->m_help.m_lines.empty()) {
         frame->m_pHintDlg = new CHelpDlg(step, nullptr);
@@ -457,6 +460,8 @@ void EndSelfDeletingWindow(CWnd* wnd, CFrameMgr* question)
     wnd->DestroyWindow();
     delete wnd;
 }
+
+bool IsDesktopClose(const MSG& msg) { return msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 && !g_pCurQuestion; }
 
 void CallKeyCallback(UINT key)
 {

@@ -25,6 +25,7 @@ class CFrameInfo;
 class CHelpLine;
 class CTM;
 class CWnd;
+struct MSG;
 
 class CFrameMgr : public CQuestionFiles, public StepHintView {
 public:
@@ -42,6 +43,10 @@ public:
     // Shows step n (1-based): see the source for what the first and the last step mark.
     void GotoStep(int n);
     void NextStep();
+    // Shows step n's hint window as GotoStep does with automatic hints (made on first need, navigated to
+    // its page, blinking); for the practice commands and the side panel. Nothing for a step that does not
+    // exist or has no hint lines.
+    void ShowHint(int n);
     void FirstStep() { GotoStep(1); }
     // Records that method number method (the hint line of that number) of step was performed: 1, or 0
     // while a demonstration runs.
@@ -115,7 +120,6 @@ private:
     void FitOwnerAround(CFrame* frame);
     void MarkRecord(int n);
     void FinishQuestion();
-    void ShowHint(int n);
     CHelpLine* HintLine(int step, int line) const;
 
     std::unique_ptr<CFont> m_simFont;
@@ -135,6 +139,9 @@ void EndSelfDeletingWindow(CWnd* wnd, CFrameMgr* question);
 
 // Calls the current question's key callback, if it has one, with (key, 0, 0).
 void CallKeyCallback(UINT key);
+// Whether a key message is Alt+F4 while no question is current: the desktop's close request, which the
+// window's default handling turns into its close. While a question is current Alt+F4 is the question's.
+bool IsDesktopClose(const MSG& msg);
 
 // NextStep of the current question; 0. Question callbacks call it to advance, and store it as a slot.
 int NextStepCallback(CWnd* raiser);

@@ -1,12 +1,12 @@
 #include "engine/help_dlg.h"
 
-#include "app/globals.h"
 #include "engine/frame.h"
 #include "engine/frame_info.h"
 #include "engine/frame_mgr.h"
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
 #include "platform/wnd/cwinapp.h"
+#include "state/globals.h"
 
 #include <algorithm>
 #include <cmath>

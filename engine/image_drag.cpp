@@ -1,7 +1,7 @@
 #include "engine/image_drag.h"
 
-#include "app/globals.h"
-#include "app/settings.h"
+#include "state/globals.h"
+#include "state/settings.h"
 
 CImageDrag::CImageDrag(const DragSpec& setup)
     : m_spec(setup)

@@ -1,11 +1,14 @@
 #include "engine/question_factory.h"
 
-#include "app/globals.h"
 #include "data/course_records.h"
 #include "engine/frame_mgr.h"
+#include "platform/base/format.h"
+#include "state/globals.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -30,7 +33,12 @@ bool RegisterQuestionClass(int id, QuestionMaker maker)
 {
     if (id < kFirstQuestionId || id > kLastQuestionId || !maker)
         return false;
-    return Makers().emplace(id, maker).second;
+    if (!Makers().emplace(id, maker).second) {
+        // Two classes for one question: which one a learner meets would depend on the link order.
+        std::fprintf(stderr, "studio: question id %d is registered by two classes\n", id);
+        std::abort();
+    }
+    return true;
 }
 
 bool HasQuestionClass(int id) { return Makers().contains(id); }
@@ -63,7 +71,10 @@ int FormatBounded(char* buffer, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    int written = std::vsnprintf(buffer, 256, format, args);
+    std::string text = FormatV(format, args);
     va_end(args);
-    return written;
+    size_t kept = std::min(text.size(), size_t(255));
+    text.copy(buffer, kept);
+    buffer[kept] = '\0';
+    return int(text.size());
 }

@@ -18,7 +18,8 @@ constexpr int kLastQuestionId = 1643;
 
 using QuestionMaker = CFrameMgr* (*)();
 
-// Registers the maker of a question id; false for an id outside the bank or one already registered.
+// Registers the maker of a question id; false for an id outside the bank. A second class for an id
+// already registered ends the program at start, with a message naming the id.
 bool RegisterQuestionClass(int id, QuestionMaker maker);
 bool HasQuestionClass(int id);
 

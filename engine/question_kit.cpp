@@ -1,8 +1,8 @@
 #include "engine/question_kit.h"
 
-#include "app/globals.h"
 #include "data/km.h"
 #include "platform/wnd/menus/cmenu.h"
+#include "state/globals.h"
 
 // The current question, its step and the window of its step.
 

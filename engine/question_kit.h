@@ -37,7 +37,6 @@
 //
 // Coordinates are client pixels of the step window; every box includes both of its bounds.
 
-#include "app/globals.h"
 #include "engine/controls/button_ex.h"
 #include "engine/controls/button_st.h"
 #include "engine/controls/combo_box_ex.h"
@@ -48,6 +47,7 @@
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
 #include "engine/question_factory.h"
+#include "state/globals.h"
 
 #include <initializer_list>
 #include <vector>

@@ -1,9 +1,11 @@
 #include "engine/trans_cycle_wnd.h"
 
-#include "app/globals.h"
+#include "engine/overlay_snapshot.h"
+
 #include "engine/engine_types.h"
 #include "engine/frame_mgr.h"
 #include "platform/wnd/cwinapp.h"
+#include "state/globals.h"
 
 CTransCycleWnd::CTransCycleWnd()
     : m_pQuestion(g_pCurQuestion)
@@ -19,10 +21,7 @@ BOOL CTransCycleWnd::Create(CWnd* parent)
     RECT rect { m_ptCentre.x - r, m_ptCentre.y - r, m_ptCentre.x + r, m_ptCentre.y + r };
     // The square under the ring, as the screen shows it before the ring is there.
     m_pParent = parent;
-    POINT centre = m_ptCentre;
-    parent->UpdateWindow();
-    parent->ClientToScreen(&centre);
-    m_snapshot.Attach(RenderScreen(RECT { centre.x - r, centre.y - r, centre.x + r, centre.y + r }));
+    m_snapshot.Attach(SnapshotUnder(*parent, rect));
     m_dcSnapshot.CreateCompatibleDC(nullptr);
     m_pOldBitmap = m_dcSnapshot.SelectObject(&m_snapshot);
 

@@ -1,9 +1,9 @@
 #include "engine/trans_mouse_wnd.h"
 
-#include "app/globals.h"
 #include "data/picture_file.h"
 #include "engine/engine_types.h"
 #include "engine/frame_mgr.h"
+#include "state/globals.h"
 
 #include <iterator>
 

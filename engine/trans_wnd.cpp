@@ -1,9 +1,11 @@
 #include "engine/trans_wnd.h"
 
-#include "app/globals.h"
+#include "engine/overlay_snapshot.h"
+
 #include "engine/frame_mgr.h"
 #include "platform/wnd/cwinapp.h"
 #include "platform/wnd/paint_dc.h"
+#include "state/globals.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -65,15 +67,7 @@ BOOL CTransWnd::CreateOverlay(const RECT& rect)
     m_rect = rect;
     // The picture is taken before the window exists, which is the step's picture under the window that
     // is about to be made.
-    RECT onScreen = rect;
-    m_pStepWnd->UpdateWindow();
-    m_pStepWnd->ClientToScreen(&onScreen);
-    SIZE screen { GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
-    RECT clipped { std::max<LONG>(onScreen.left, 0), std::max<LONG>(onScreen.top, 0),
-        std::min<LONG>(onScreen.right, screen.cx), std::min<LONG>(onScreen.bottom, screen.cy) };
-    m_hSnapshot.reset();
-    if (!IsRectEmpty(rect) && !IsRectEmpty(clipped))
-        m_hSnapshot = RenderScreen(clipped);
+    m_hSnapshot = SnapshotUnder(*m_pStepWnd, rect);
     m_hShaded.reset();
     BOOL made = Create(OverlayClass(), "Trans", WS_CHILD | WS_VISIBLE, rect, m_pStepWnd, 0);
     if (g_bDemoMode) {

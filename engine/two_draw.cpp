@@ -1,9 +1,11 @@
 #include "engine/two_draw.h"
 
-#include "app/globals.h"
+#include "engine/overlay_snapshot.h"
+
 #include "engine/frame_mgr.h"
 #include "engine/trans_wnd.h"
 #include "platform/wnd/cwinapp.h"
+#include "state/globals.h"
 
 CTwoDraw::CTwoDraw()
     : m_pQuestion(g_pCurQuestion)
@@ -25,10 +27,7 @@ BOOL CTwoDraw::Create(CWnd* parent)
 {
     m_pParent = parent;
     // The picture under the window about to be made: the step's picture.
-    RECT area { 0, 0, kWidth, kHeight };
-    parent->UpdateWindow();
-    parent->ClientToScreen(&area);
-    m_snapshot.Attach(RenderScreen(area));
+    m_snapshot.Attach(SnapshotUnder(*parent, RECT { 0, 0, kWidth, kHeight }));
     m_dcSnapshot.CreateCompatibleDC(nullptr);
     m_pOldBitmap = m_dcSnapshot.SelectObject(&m_snapshot);
     const char* windowClass

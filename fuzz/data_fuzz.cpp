@@ -3,12 +3,12 @@
 // images raw: decoding them is the picture library's business, not this reader's); odd, the rest is a
 // deciphered catalogue text.
 
-#include "app/globals.h"
 #include "data/catalogue.h"
 #include "data/data_messages.h"
 #include "data/extract_files.h"
 #include "data/km.h"
 #include "fuzz/work_folder.h"
+#include "state/globals.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -27,14 +27,12 @@ void ReadContainer(const std::uint8_t* data, size_t size)
     std::fclose(file);
 
     CKM subject;
-    g_pCurKM = &subject;
     CExtractFiles pack(path.c_str());
     std::vector<FileInfo> list;
     if (pack.ReadFileList(list)) {
-        pack.m_bSharePack = TRUE;
+        pack.m_pImageSink = &subject;
         pack.Extract(list, "notused");
     }
-    g_pCurKM = nullptr;
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // the file (".tm.st", ".favorite.dat", ".error.dat", ".video.st" or ".test.st"), the rest is its content.
 // Load and save once, then again: the second save writes the same bytes as the first.
 
-#include "app/globals.h"
+#include "data/globals.h"
+#include "state/globals.h"
 #include "data/catalogue.h"
 #include "data/learner_store.h"
 #include "fuzz/work_folder.h"

@@ -1,7 +1,7 @@
 #include "shell/menu_bar.h"
 
-#include "app/globals.h"
 #include "data/km.h"
+#include "state/globals.h"
 
 HBITMAP ShellImage(const CString& path) { return g_pCurKM ? g_pCurKM->GetImage(path) : nullptr; }
 

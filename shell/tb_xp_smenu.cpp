@@ -1,7 +1,7 @@
 #include "shell/tb_xp_smenu.h"
 
-#include "app/globals.h"
 #include "engine/frame_mgr.h"
+#include "state/globals.h"
 
 #include <algorithm>
 #include <vector>

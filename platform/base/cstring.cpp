@@ -1,5 +1,7 @@
 #include "platform/base/cstring.h"
 
+#include "platform/base/format.h"
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -8,20 +10,6 @@
 namespace {
 
 constexpr const char* kWhitespace = " \t\r\n\v\f";
-
-std::string FormatV(const char* format, va_list args)
-{
-    va_list copy;
-    va_copy(copy, args);
-    int needed = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (needed <= 0)
-        return {};
-    std::string out(size_t(needed) + 1, '\0');
-    std::vsnprintf(out.data(), out.size(), format, args);
-    out.resize(size_t(needed));
-    return out;
-}
 
 char AsciiToUpper(char ch) { return (ch >= 'a' && ch <= 'z') ? char(ch - 'a' + 'A') : ch; }
 

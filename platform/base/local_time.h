@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct LocalTime {
     int year { 0 };
@@ -20,3 +22,5 @@ std::int64_t CurrentTime(); // seconds since 1970
 
 // "%04d-%02d-%02d %02d:%02d:%02d": the stored form of a time in records and rows.
 std::string FormatLocalTime(std::int64_t secondsSince1970);
+// The time that text in that form names; nothing for text of another form.
+std::optional<std::int64_t> ParseLocalTime(std::string_view text);

@@ -105,6 +105,10 @@ std::string ProgramFontConfigPath()
     std::string beside = ExecutableFolder() + "/resources/fonts.conf";
     if (Readable(beside))
         return beside;
+#ifdef STUDIO_INSTALLED_FONTS_CONF
+    if (Readable(STUDIO_INSTALLED_FONTS_CONF))
+        return STUDIO_INSTALLED_FONTS_CONF;
+#endif
 #ifdef STUDIO_SOURCE_FONTS_CONF
     if (Readable(STUDIO_SOURCE_FONTS_CONF))
         return STUDIO_SOURCE_FONTS_CONF;

@@ -5,8 +5,9 @@
 
 #include <string>
 
-// The configuration file: resources/fonts.conf beside the executable, else the one of the source tree
-// the program was built from; "" when neither exists.
+// The configuration file: resources/fonts.conf beside the executable, else the installed one in the
+// install prefix's data folder, else the one of the source tree the program was built from; "" when none
+// exists.
 std::string ProgramFontConfigPath();
 
 // Makes the program's configuration the one that fontconfig and the calling thread's pango font map use.

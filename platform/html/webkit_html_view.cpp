@@ -124,8 +124,9 @@ constexpr const char* kBridge = R"JS((function () {
 WebKitWebContext* SharedContext()
 {
     static WebKitWebContext* context = [] {
-        WebKitWebContext* made = webkit_web_context_new();
-        // Pages are written anew for every showing: nothing is worth keeping.
+        // Pages are written anew for every showing: nothing is worth keeping, and nothing is written to the
+        // user's data folder (where the program's own folder lies under the same name).
+        WebKitWebContext* made = webkit_web_context_new_ephemeral();
         webkit_web_context_set_cache_model(made, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
         return made;
     }();
@@ -161,6 +162,13 @@ std::string JsString(std::string_view text)
             out.replace(at, 3, separator[2] == '\xA8' ? "\\u2028" : "\\u2029");
     }
     return out + "\"";
+}
+
+// Whether url points at a place ("#...") in the document at page.
+bool IsPlaceOn(const CString& url, const CString& page)
+{
+    size_t hash = url.view().find('#');
+    return hash != std::string_view::npos && url.view().substr(0, hash) == page.view().substr(0, page.view().find('#'));
 }
 
 bool IsCancelled(const GError* error) { return error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED); }
@@ -401,6 +409,10 @@ bool WebKitHtmlView::PageNavigation(const CString& url)
     // The program's own loads, and addresses other than files, go their way.
     if (m_ownLoadPending || FilePathOfAddress(url).empty())
         return false;
+    // A link to a place on the page shown ("#", as the pages' image buttons have): the page stays, and the
+    // click has been reported by the bridge.
+    if (IsPlaceOn(url, m_loadingUrl))
+        return true;
     // A link or a script of the page going to another page file: loaded as the program loads pages.
     m_loadingNavigation = BeginPageNavigation();
     Queue(Report { Report::Kind::Begin, m_loadingNavigation, url, {}, {}, {}, {} });

@@ -49,7 +49,7 @@ INT_PTR CDialog::DoModal()
     if (hwnd && !m_bEndModal) {
         bool shown = false;
         wnd::RunModalLoop([&] { return m_bEndModal || !::IsWindow(hwnd); }, true, [&] {
-            if (shown || !::IsWindow(hwnd))
+            if (shown || !::IsWindow(hwnd) || !ReadyToShow())
                 return;
             shown = true;
             if (!::IsWindowVisible(hwnd))

@@ -27,6 +27,9 @@ public:
     bool IsModal() const { return m_bModal; }
 
     virtual BOOL OnInitDialog();
+    // Whether the modal loop may show the dialog now, once it is idle; asked at each idle moment until the
+    // dialog is shown. A dialog that waits for something before it is seen answers FALSE meanwhile.
+    virtual BOOL ReadyToShow() { return TRUE; }
     virtual void OnOK();
     virtual void OnCancel();
     BOOL PreTranslateMessage(MSG* msg) override;

@@ -134,6 +134,8 @@ bool MouseMessage(const RawInput& in, MSG& msg)
             return false;
         }
     }
+    if (in.overNative)
+        return false;
     Hit hit = Find(s.capture) ? Hit { Find(s.capture), HTCLIENT } : HitTest(in.pt);
     if (!hit.window || hit.code == HTERROR || hit.code == HTNOWHERE)
         return false;

@@ -3,6 +3,10 @@
 // window classes, the message queue with timers and the messages other threads wait on, and the input
 // state (key table, system cursor, focus, activation, capture, hover tracking). One object per installed
 // host; everything but the queue's locked parts belongs to the user-interface thread.
+//
+// Hosts (platform/host) may use of it only: SysIfAny and the System's screen, Find and the Window fields
+// they draw from, ScreenRect, RegionOfRect, ScreenRegionOf, ChildrenRegionOf, PaintSurface, and
+// QueueInput / QueueCharacter with RawInput to feed input in. Everything else here is the layer's own.
 
 #include "platform/gfx/rgn.h"
 #include "platform/wnd/host.h"
@@ -91,6 +95,9 @@ struct RawInput {
     bool extended { false };
     char32_t ch { 0 };
     DWORD time { 0 };
+    // Mouse input a native widget (a page) takes for itself: it moves the cursor, holds or frees the button
+    // and carries a window move the page started, and reaches no window of the layer.
+    bool overNative { false };
 };
 
 struct Timer {

@@ -1,6 +1,6 @@
+#include "data/globals.h"
 #include "tests/app/studio_fixture.h"
 
-#include "app/settings.h"
 #include "data/catalogue.h"
 #include "data/course_records.h"
 #include "data/learner_store.h"
@@ -8,6 +8,7 @@
 #include "platform/base/profile.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_recordset.h"
+#include "state/settings.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -134,11 +135,9 @@ TEST_F(StartAndExit, AMissingCatalogueOrADamagedSettingsFileStartsTheWindowAndKe
         CStudioApp run;
         run.m_programFolder = folder.path();
         bool shown = false;
-        host.WhenIdle([&] {
-            if (CWnd* main = AfxGetMainWnd()) {
-                shown = main->IsWindowVisible() != FALSE;
-                main->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
-            }
+        WhenMainWindowShown([&](CStudioDlg& main) {
+            shown = main.IsWindowVisible() != FALSE;
+            main.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
         });
         EXPECT_EQ(run.RunApplication(), 0);
         EXPECT_TRUE(shown);
@@ -336,19 +335,27 @@ TEST_F(StartAndExit, InDatabaseModeTheWindowIsTheRunningInstanceWhileItLivesAndT
         std::vector<std::string> { lastSession + "|7|default|1" });
 }
 
-TEST_F(StartAndExit, AltKeysGoToNoWindowSoAltF4ClosesNothing)
+TEST_F(StartAndExit, AltF4WithoutACurrentQuestionEndsTheProgramAsTheDesktopsCloseDoes)
 {
     WriteCourse();
-    bool stillOpen = false;
+    bool endedByKey = false;
     Run([&](CStudioDlg& dialog) {
+        host.Advance(CSplashWnd::kShowTime); // a key while the splash stands only takes the splash away
         dialog.GetBrowser().SetFocus();
+        // Other Alt combinations go to no window.
         host.KeyDown(VK_MENU);
+        host.PressKey(VK_F5);
+        host.Pump();
+        bool savedBefore = std::filesystem::exists(folder / "cfg.ini");
         host.PressKey(VK_F4);
         host.KeyUp(VK_MENU);
         host.Pump();
-        stillOpen = ::IsWindow(dialog.m_hWnd) && dialog.IsWindowVisible();
+        // The window's close ran (it saves the settings); the modal run ends once this returns.
+        endedByKey = !savedBefore && std::filesystem::exists(folder / "cfg.ini");
     });
-    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(endedByKey);
+    EXPECT_EQ(SessionLog(), Concat(kStartLines, kMainWindowLines));
+    EXPECT_NE(folder.Read("cfg.ini").find("isShowSplash="), std::string::npos);
 }
 
 TEST_F(StartAndExit, TheProgramFolderIsTheOneGivenElseStudioHomeElseTheExecutablesFolder)

@@ -4,8 +4,6 @@
 // application object run on it, and what a test does while the main window is shown. Afterwards the
 // session log, the learner files, the settings file and the message boxes can be read.
 
-#include "app/globals.h"
-#include "app/session_log.h"
 #include "app/splash_wnd.h"
 #include "app/studio_app.h"
 #include "data/learner_store.h"
@@ -14,7 +12,9 @@
 #include "platform/base/gbk.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/html/headless_html_view.h"
-#include "tests/app/session_lines.h"
+#include "state/globals.h"
+#include "state/session_log.h"
+#include "tests/state/session_lines.h"
 #include "tests/support/temp_folder.h"
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/picture.h"
@@ -141,20 +141,42 @@ protected:
         CStudioApp& app = App();
         app.m_programFolder = folder.path();
         shownMain = false;
-        host.WhenIdle([this, whileShown] {
-            auto* dialog = dynamic_cast<CStudioDlg*>(AfxGetMainWnd());
-            if (!dialog)
-                return;
-            shownMain = dialog->IsWindowVisible() != FALSE;
+        WhenMainWindowShown([this, whileShown](CStudioDlg& dialog) {
+            shownMain = dialog.IsWindowVisible() != FALSE;
             if (whileShown)
-                whileShown(*dialog);
-            if (::IsWindow(dialog->m_hWnd))
-                dialog->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+                whileShown(dialog);
+            if (::IsWindow(dialog.m_hWnd))
+                dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
         });
         int result = app.RunApplication();
         lastSession = app.m_sessionId.str();
         m_app.reset();
         return result;
+    }
+
+    // Runs action once the main window is up. The window shows a moment after its first page completed:
+    // at the first idle moment the clock is moved on by that moment, and the action runs at the next one,
+    // when the modal loop has shown the window (or found nothing to show).
+    void WhenMainWindowShown(std::function<void(CStudioDlg&)> action)
+    {
+        auto step = std::make_shared<std::function<void(bool)>>();
+        std::weak_ptr<std::function<void(bool)>> again = step;
+        *step = [this, action, again](bool waited) {
+            auto* dialog = dynamic_cast<CStudioDlg*>(AfxGetMainWnd());
+            if (!dialog)
+                return;
+            if (!waited && !dialog->IsWindowVisible()) {
+                host.Advance(kFirstPagePaint);
+                host.WhenIdle([again] {
+                    if (auto next = again.lock())
+                        (*next)(true);
+                });
+                return;
+            }
+            action(*dialog);
+        };
+        m_pending.push_back(step);
+        host.WhenIdle([step] { (*step)(false); });
     }
 
     // The session log of the last run.
@@ -183,6 +205,7 @@ protected:
 
 private:
     std::unique_ptr<CStudioApp> m_app;
+    std::vector<std::shared_ptr<std::function<void(bool)>>> m_pending;
     std::vector<std::pair<const char*, std::optional<std::string>>> m_savedLocale;
 };
 

@@ -3,7 +3,7 @@
 // through its X windows, their pixels and the files it leaves.
 
 #include "platform/gfx/bitmap.h"
-#include "tests/app/session_lines.h"
+#include "tests/state/session_lines.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -76,6 +77,8 @@ public:
         ::setenv("NO_AT_BRIDGE", "1", 1);
         ::setenv("GSETTINGS_BACKEND", "memory", 1);
         ::setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
+        // The user's data folder of the run: nothing of the program's is written there but its own folder.
+        ::setenv("XDG_DATA_HOME", (folder + "/user-data").c_str(), 1);
         ::execl(STUDIO_EXECUTABLE, STUDIO_EXECUTABLE, "--program-folder", folder.c_str(), nullptr);
         ::_exit(127);
     }
@@ -120,6 +123,9 @@ protected:
                 std::filesystem::remove(entry.path());
         }
         m_display = XOpenDisplay(nullptr);
+        // A window may go between listing it and asking about it (a splash, a second start): the question
+        // then fails, and the test does not end.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     }
     ~StudioOnTheDesktop() override
     {
@@ -211,6 +217,48 @@ protected:
         return picture;
     }
 
+    // Whether the home page is drawn in the window at that place: its title band and the two big buttons.
+    bool HomePageDrawn(const RECT& at, HBITMAP* shot = nullptr) const
+    {
+        HBITMAP screen = Screen();
+        if (shot)
+            *shot = screen;
+        return screen && Near(screen->GetPixel(at.left + 950, at.top + 60), RGB(0x24, 0x5B, 0xA8))
+            && Near(screen->GetPixel(at.left + 231, at.top + 290), RGB(0x2E, 0x8B, 0x57))
+            && Near(screen->GetPixel(at.left + 614, at.top + 290), RGB(0xD9, 0x79, 0x1B));
+    }
+
+    // Real pointer input through the X server; true when xdotool ran it.
+    static bool Xdo(const std::string& arguments)
+    {
+        return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+    }
+    static std::string At(const RECT& window, POINT offset)
+    {
+        return std::to_string(window.left + offset.x) + " " + std::to_string(window.top + offset.y);
+    }
+
+    // Starts the program and waits for its main window; 0 when none came.
+    Window StartAndFind(Program& program, const std::string& output)
+    {
+        Window window = 0;
+        WaitUntil([&] { return (window = Find(kTitle)) != 0 || !program.Running(); }, 60s);
+        if (!window)
+            ADD_FAILURE() << "the program ended with " << program.ExitCode() << ": " << folder.Read(output);
+        return window;
+    }
+
+    // One pixel of the screen, read back at once.
+    COLORREF PixelAt(int x, int y) const
+    {
+        XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!image)
+            return RGB(0, 0, 0);
+        unsigned long pixel = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return RGB(BYTE(pixel >> 16), BYTE(pixel >> 8), BYTE(pixel));
+    }
+
     static bool Near(COLORREF a, COLORREF b)
     {
         for (int shift : { 0, 8, 16 })
@@ -266,14 +314,7 @@ TEST_F(StudioOnTheDesktop, TheProgramShowsItsHomePageRaisesItselfOnASecondStartA
 
     // The home page is drawn once its title band and the unit-study button show.
     HBITMAP screen;
-    bool drawn = WaitUntil(
-        [&] {
-            screen = Screen();
-            return screen && Near(screen->GetPixel(at.left + 950, at.top + 60), RGB(0x24, 0x5B, 0xA8))
-                && Near(screen->GetPixel(at.left + 231, at.top + 290), RGB(0x2E, 0x8B, 0x57))
-                && Near(screen->GetPixel(at.left + 614, at.top + 290), RGB(0xD9, 0x79, 0x1B));
-        },
-        60s);
+    bool drawn = WaitUntil([&] { return HomePageDrawn(at, &screen); }, 60s);
     if (screen)
         screen->WritePng(STUDIO_SCREENSHOT);
     ASSERT_TRUE(drawn) << "see " << STUDIO_SCREENSHOT;
@@ -314,10 +355,108 @@ TEST_F(StudioOnTheDesktop, TheProgramShowsItsHomePageRaisesItselfOnASecondStartA
     EXPECT_NE(status.find("<tmid:9001><status:0>\r\n"), std::string::npos) << status;
     for (const char* file : { ".favorite.dat", ".error.dat", ".video.st", ".test.st" })
         EXPECT_TRUE(std::filesystem::is_regular_file(folder / (std::string("resource/") + file))) << file;
+    // The pages keep nothing in the user's data folder.
+    EXPECT_FALSE(std::filesystem::exists(folder / "user-data")) << "the pages left files in the user's data folder";
     std::string settings = folder.Read("cfg.ini");
     for (const char* key :
         { "AutoTurnNext=0", "SlideFromStart=0", "AutoShowKey=0", "isKnown1=0", "isKnown2=0", "isShowSplash=0" })
         EXPECT_NE(settings.find(key), std::string::npos) << key;
+}
+
+TEST_F(StudioOnTheDesktop, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWindowAndItsButtonsMinimiseAndClose)
+{
+    ASSERT_NE(m_display, nullptr) << "no X display";
+    Program program(folder.path(), folder / "program.out");
+    Window window = StartAndFind(program, folder / "program.out");
+    ASSERT_NE(window, 0u);
+    RECT at = Placement(window);
+    // The window is seen with its page drawn, and never white before it.
+    int whiteLooks = 0;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (POINT probe : { POINT { 231, 290 }, POINT { 614, 290 }, POINT { 950, 60 } })
+                whiteLooks += PixelAt(at.left + probe.x, at.top + probe.y) == RGB(255, 255, 255);
+            return HomePageDrawn(at);
+        },
+        60s));
+    EXPECT_EQ(whiteLooks, 0);
+
+    // Each of these is a link to "#": a click is reported to the window, and the page stays. The pointer
+    // then leaves the button, whose picture changes under it.
+    const struct {
+        const char* id;
+        POINT at;
+    } buttons[] = {
+        { "btn_dyxx", { 301, 288 } },
+        { "btn_mnkc", { 701, 288 } },
+        { "btn_fav", { 336, 485 } },
+        { "btn_myerror", { 446, 485 } },
+        { "btn_update", { 556, 489 } },
+        { "btn_help", { 666, 489 } },
+        { "mainmenu", { 927, 12 } },
+    };
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.id);
+        ASSERT_TRUE(Xdo("mousemove " + At(at, button.at) + " click 1 mousemove " + At(at, POINT { 500, 620 })));
+        std::this_thread::sleep_for(700ms);
+        EXPECT_TRUE(HomePageDrawn(at));
+    }
+
+    // A drag of the title band moves the window with the pointer.
+    ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 600, 10 }) + " mousedown 1"));
+    for (int step = 0; step < 10; ++step) {
+        ASSERT_TRUE(Xdo("mousemove_relative -- 8 6"));
+        std::this_thread::sleep_for(30ms);
+    }
+    ASSERT_TRUE(Xdo("mouseup 1"));
+    RECT moved = at;
+    OffsetRect(moved, 80, 60);
+    ASSERT_TRUE(WaitUntil([&] { return Placement(window) == moved; }, 10s))
+        << "at " << Placement(window).left << "," << Placement(window).top;
+    EXPECT_TRUE(WaitUntil([&] { return HomePageDrawn(moved); }, 10s));
+
+    // The minimise button takes the window off the screen; a second start brings it back.
+    ASSERT_TRUE(Xdo("mousemove " + At(moved, POINT { 968, 12 }) + " click 1"));
+    ASSERT_TRUE(WaitUntil([&] { return Find(kTitle) == 0; }, 10s));
+    {
+        Program second(folder.path(), folder / "second.out");
+        ASSERT_TRUE(WaitUntil([&] { return !second.Running(); }, 60s));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return Find(kTitle) == window && HomePageDrawn(moved); }, 10s));
+
+    // The close button ends the program, with the learner's state saved.
+    ASSERT_TRUE(Xdo("mousemove " + At(moved, POINT { 990, 12 }) + " click 1"));
+    ASSERT_TRUE(WaitUntil([&] { return !program.Running(); }, 60s));
+    EXPECT_EQ(program.ExitCode(), 0) << folder.Read("program.out");
+    EXPECT_EQ(folder.Read("resource/.tm.st").rfind("<tmid:1001><status:0>\r\n", 0), 0u);
+    EXPECT_NE(folder.Read("cfg.ini").find("isShowSplash=0"), std::string::npos);
+}
+
+TEST(StudioCommandLine, HelpPrintsTheUsageAndSucceedsAndAnUnknownArgumentFails)
+{
+    const struct {
+        const char* arguments;
+        int exitCode;
+        bool usageOnStdout;
+    } cases[] = {
+        { "--help", 0, true },
+        { "-h", 0, true },
+        { "--bogus", 2, false },
+        { "--program-folder", 2, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        std::string command = std::string(STUDIO_EXECUTABLE) + " " + c.arguments + " 2>/dev/null";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string out;
+        char buffer[256];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+            out.append(buffer, n);
+        int status = ::pclose(pipe);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.exitCode);
+        EXPECT_EQ(out.rfind("usage: studio [--program-folder DIR]", 0) == 0, c.usageOnStdout) << out;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "data/globals.h"
 #include "data/km.h"
 #include "platform/base/gbk.h"
 #include "tests/data/course_fixture.h"
@@ -92,7 +93,13 @@ const CatalogueCase kCases[] = {
     { "a real-file task names the answer folder",
         "<type:tm><tmid:1005><leix:4><kmid:1><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:a>"
         "<tmdesc:在$home\\$tmid中建<b>$home</b>>\n",
-        [] { EXPECT_EQ(g_tmList.at(0)->m_strTmDesc, "在/srv/Exam\\1005中建<b>/srv/Exam</b>"); } },
+        [] { EXPECT_EQ(g_tmList.at(0)->m_strTmDesc, "在/srv/Exam/1005中建<b>/srv/Exam</b>"); } },
+    { "the answer folder's path is written with slashes up to where it ends",
+        "<type:tm><tmid:1006><leix:4><kmid:1><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:a>"
+        "<tmdesc:打开$home\\$tmid\\文件夹\\a.txt，另存为$home\\b.txt 中的\\c>\n",
+        [] {
+            EXPECT_EQ(g_tmList.at(0)->m_strTmDesc, "打开/srv/Exam/1006/文件夹/a.txt，另存为/srv/Exam/b.txt 中的\\c");
+        } },
     { "display numbers restart with each new chapter",
         Tm(1001, 1) + Tm(1002, 1) + Tm(1003, 2) + Tm(1004, 1)
             + "<type:wzt><tmid:9001><kmid:1><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:a>"

@@ -5,7 +5,8 @@
 
 #include "data/catalogue.h"
 #include "data/data_messages.h"
-#include "tests/app/app_fixture.h"
+#include "data/globals.h"
+#include "tests/state/program_folder_fixture.h"
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/picture.h"
 

@@ -133,18 +133,20 @@ TEST_F(ContainerTest, NameLengthsFrom260OnSpoilTheTable)
     }
 }
 
-TEST_F(ContainerTest, SharedPackImagesGoRawToTheCurrentSubject)
+TEST_F(ContainerTest, SharedPackImagesGoRawToTheImageStoreGiven)
 {
     CKM subject;
-    g_pCurKM = &subject;
+    CKM current; // the current subject is not where they go
+    g_pCurKM = &current;
     std::string path = Write(BuildContainer({ ContainerEntry::File("Btn_Start_Out.JPG", "raw bytes"),
                                  ContainerEntry::Folder("f", { ContainerEntry::File("x.jpg", "") }) }),
         "db/share/Menu_SMenu.dll");
     CExtractFiles reader(path.c_str());
     ASSERT_TRUE(reader.ReadFileList(m_list));
-    reader.m_bSharePack = TRUE;
+    reader.m_pImageSink = &subject;
     EXPECT_TRUE(reader.Extract(m_list, "notused"));
     g_pCurKM = nullptr;
+    EXPECT_TRUE(current.m_images.empty());
     ASSERT_EQ(subject.m_images.count("menu_smenu\\btn_start_out.jpg"), 1u);
     const std::vector<std::uint8_t>& raw = subject.m_images["menu_smenu\\btn_start_out.jpg"]->m_hData;
     EXPECT_EQ(std::string(raw.begin(), raw.end()), "raw bytes");

@@ -3,6 +3,7 @@
 // questions, two videos (one with a Chinese name, one with a quote in it) and two papers. Afterwards the
 // record database is dropped, the learner state forgotten and the instance lock let go.
 
+#include "data/globals.h"
 #include "data/km.h"
 #include "data/learner_store.h"
 #include "data/record_database.h"

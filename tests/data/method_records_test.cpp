@@ -1,3 +1,4 @@
+#include "data/globals.h"
 #include "data/method_records.h"
 #include "data/record_statements.h"
 #include "data/step_hint_view.h"

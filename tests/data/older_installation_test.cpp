@@ -1,9 +1,13 @@
 #include "data/older_installation.h"
 #include "data/record_statements.h"
+#include "platform/base/local_time.h"
 #include "tests/data/learner_fixture.h"
 
+#include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -20,22 +24,57 @@ protected:
         m_dir.Write("cfg.ini", named ? "[Settings]\r\nOldInstallFolder=" + m_dir / "old" + "\r\n" : "");
     }
 
-    // The old installation's database with rows (subject, id, status) of tb_st_tm and (subject, id, last
-    // change, time used, score; -1 for NULL) of tb_st_test.
-    void WriteOldDatabase(std::vector<std::array<int, 3>> statuses, std::vector<std::array<int, 5>> results)
+    // The old installation's database as its reader hands the rows of tb_st_tm (subject, id, status) and
+    // of tb_st_test (subject, id, last change, time used, score; "" for NULL) in. Its file is only there.
+    void WriteOldDatabase(
+        std::vector<std::array<const char*, 3>> statuses, std::vector<std::array<const char*, 5>> results)
     {
-        std::filesystem::create_directories(m_dir / "old");
-        DbConnection old;
-        old.Open(m_dir / "old/oprecord.mdb", true);
-        EnsureRecordSchema(old);
+        m_dir.Write("old/oprecord.mdb", "an Access file");
+        m_tables.clear();
         for (const auto& s : statuses)
-            old.Execute(SqlStatement(kSqlInsertTMStatus, kLearnerUserId, s[0], 1, 1, s[1], s[2]));
-        for (const auto& r : results) {
-            old.Execute("insert into tb_st_test(f_userid,f_kmid,f_id,f_lastchange,f_timeused,f_score) "
-                        "values('default',?,?,?,?,?)",
-                { r[0], r[1], r[2], r[3], r[4] < 0 ? DbValue() : DbValue(r[4]) });
-        }
+            m_tables["tb_st_tm"].push_back(Row({ "f_kmid", "f_id", "f_status" }, s));
+        for (const auto& r : results)
+            m_tables["tb_st_test"].push_back(Row({ "f_kmid", "f_id", "f_lastchange", "f_timeused", "f_score" }, r));
     }
+
+    // The reader of those rows, noting the path it was opened on.
+    OldDatabaseOpener HandedIn()
+    {
+        return [this](const std::string& path) -> std::unique_ptr<TableReader> {
+            m_openedAt = path;
+            return std::make_unique<HandedRows>(m_tables);
+        };
+    }
+
+    template <size_t N> static TableRow Row(std::array<const char*, N> columns, std::array<const char*, N> values)
+    {
+        TableRow row;
+        for (size_t i = 0; i < N; ++i) {
+            if (*values[i])
+                row[columns[i]] = values[i];
+        }
+        return row;
+    }
+
+    struct HandedRows : TableReader {
+        explicit HandedRows(std::map<std::string, std::vector<TableRow>> tables)
+            : tables(std::move(tables))
+        {
+        }
+        bool ReadTable(const std::string& table, const std::function<void(const TableRow&)>& each) override
+        {
+            auto found = tables.find(table);
+            if (found == tables.end())
+                return false;
+            for (const TableRow& row : found->second)
+                each(row);
+            return true;
+        }
+        std::map<std::string, std::vector<TableRow>> tables;
+    };
+
+    std::map<std::string, std::vector<TableRow>> m_tables;
+    std::string m_openedAt;
 
     std::string TMStates() const
     {
@@ -87,13 +126,17 @@ TEST_F(OlderInstallation, LearnerFilesAreCopiedAndNeverOverwritten)
 
 TEST_F(OlderInstallation, TheOldDatabaseIsReadWhereItsFileIsMissing)
 {
-    WriteOldDatabase({ { 1, 1001, 2 }, { 1, 1002, -1 }, { 1, 1003, 1 }, { 1, 9999, 1 }, { 2, 1004, 1 } },
-        { { 1, 1, 1430200000, 600, 85 }, { 1, 2, 1430100000, 300, -1 }, { 1, 7, 1, 1, 1 } });
-    TakeOverOlderInstallation();
+    WriteOldDatabase({ { "1", "1001", "2" }, { "1", "1002", "-1" }, { "1", "1003", "1" }, { "1", "9999", "1" },
+                         { "2", "1004", "1" } },
+        { { "1", "1", "2015-04-28 14:13:20", "600", "85" }, { "1", "2", "1430100000", "300", "" },
+            { "1", "7", "1", "1", "1" } });
+    TakeOverOlderInstallation(HandedIn());
+    EXPECT_EQ(m_openedAt, m_dir / "old/oprecord.mdb");
     EXPECT_EQ(TMStates(), "1001:1 1002:0E 1003:1 1004:0");
-    EXPECT_EQ(Paper(0)->m_tLastChange, 1430200000);
+    EXPECT_EQ(FormatLocalTime(Paper(0)->m_tLastChange), "2015-04-28 14:13:20");
     EXPECT_EQ(Paper(0)->m_nTimeUsed, 600);
     EXPECT_EQ(Paper(0)->m_nScore, 85);
+    EXPECT_EQ(Paper(1)->m_tLastChange, 1430100000);
     EXPECT_EQ(Paper(1)->m_nTimeUsed, 300);
     EXPECT_EQ(Paper(1)->m_nScore, -1);
     EXPECT_FALSE(std::filesystem::exists(LearnerPath(".tm.st")));
@@ -101,29 +144,34 @@ TEST_F(OlderInstallation, TheOldDatabaseIsReadWhereItsFileIsMissing)
 
 TEST_F(OlderInstallation, AFileOfTheOldInstallationWinsOverItsDatabase)
 {
-    WriteOldDatabase({ { 1, 1001, 2 } }, { { 1, 1, 1430200000, 600, 85 } });
+    WriteOldDatabase({ { "1", "1001", "2" } }, { { "1", "1", "1430200000", "600", "85" } });
     m_dir.Write("old/pf_blue/.tm.st", "<tmid:1002><status:1>\r\n");
     WriteLearnerFile(".test.st", "<id:1><lastchange:5><timeused:6><score:7>\r\n");
-    TakeOverOlderInstallation();
+    TakeOverOlderInstallation(HandedIn());
     EXPECT_EQ(TMStates(), "1001:0 1002:0 1003:0 1004:0");
     EXPECT_EQ(Paper(0)->m_nScore, -1);
     EXPECT_EQ(LearnerFile(".tm.st"), "<tmid:1002><status:1>\r\n");
 }
 
-TEST_F(OlderInstallation, AnOldDatabaseThatDoesNotOpenIsPassedOver)
+TEST_F(OlderInstallation, AnOldDatabaseThatIsNoAccessFileIsPassedOver)
 {
-    m_dir.Write("old/oprecord.mdb", "Standard Jet DB" + std::string(2000, '\0'));
-    TakeOverOlderInstallation();
-    EXPECT_EQ(TMStates(), "1001:0 1002:0 1003:0 1004:0");
-    EXPECT_TRUE(Messages().empty());
+    for (const std::string& bytes : { std::string("Standard Jet DB") + std::string(2000, '\0'), std::string(4096, 'x'),
+             std::string("SQLite format 3") + std::string(4081, '\0') }) {
+        m_dir.Write("old/oprecord.mdb", bytes);
+        TakeOverOlderInstallation();
+        EXPECT_EQ(TMStates(), "1001:0 1002:0 1003:0 1004:0");
+        EXPECT_EQ(Paper(0)->m_nScore, -1);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(m_dir.Read("old/oprecord.mdb"), bytes);
+    }
 }
 
 // The status taken over belongs to no row of this installation's database yet, so the first exit inserts
 // it there.
 TEST_F(OlderInstallation, TakenOverStatusReachesTheCurrentStore)
 {
-    WriteOldDatabase({ { 1, 1001, 2 }, { 1, 1002, -1 } }, {});
-    TakeOverOlderInstallation();
+    WriteOldDatabase({ { "1", "1001", "2" }, { "1", "1002", "-1" } }, {});
+    TakeOverOlderInstallation(HandedIn());
     OpenDatabase();
     LoadLearnerState();
     SaveLearnerState();

@@ -1,4 +1,5 @@
 #include "data/course_records.h"
+#include "data/globals.h"
 #include "tests/data/course_fixture.h"
 
 namespace {

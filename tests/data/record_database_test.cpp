@@ -1,3 +1,4 @@
+#include "data/globals.h"
 #include "data/record_statements.h"
 #include "tests/data/learner_fixture.h"
 
@@ -199,9 +200,12 @@ TEST_F(RecordDatabaseOpen, WhatCannotBeOpenedLeavesFileMode)
         const char* name;
         std::function<void(TempFolder&)> prepare;
     } cases[] = {
-        { "not a database", [](TempFolder& dir) { dir.Write("data.mdb", std::string(4096, 'x')); } },
         { "a folder in its place", [](TempFolder& dir) { std::filesystem::create_directories(dir / "data.mdb"); } },
-        { "a template that is no database", [](TempFolder& dir) { dir.Write("db/data.dll", "Standard Jet DB"); } },
+        // Damaged, but of this program's kind: it stays as it is for the learner to recover.
+        { "a damaged database",
+            [](TempFolder& dir) {
+                dir.Write("data.mdb", std::string("SQLite format 3\0", 16) + std::string(4096, 'x'));
+            } },
     };
     BindSessionLog("mvtest");
     for (const auto& c : cases) {
@@ -214,7 +218,42 @@ TEST_F(RecordDatabaseOpen, WhatCannotBeOpenedLeavesFileMode)
         EXPECT_NE(Log().find("打开题库oprecord.mdb失败\r\n"), std::string::npos);
         EXPECT_EQ(Messages(), std::vector<std::string> { kDatabaseUnreadableMessage }); // told once
         Messages().clear();
+        EXPECT_FALSE(std::filesystem::exists(m_dir / "data.mdb.unreadable"));
         std::filesystem::remove(m_dir / "resource/mvtest.txt");
+    }
+}
+
+TEST_F(RecordDatabaseOpen, AnAccessTemplateIsNotCopiedAndAWrongDatabaseIsKeptAsideAndMadeAfresh)
+{
+    const std::string access = std::string("\0\x01\0\0Standard Jet DB\0", 20) + std::string(2028, '\0');
+    const struct {
+        const char* name;
+        const char* database; // nullptr: none
+        const char* keptAside; // what data.mdb.unreadable holds afterwards; nullptr: none
+    } cases[] = {
+        { "an Access template and no database", nullptr, nullptr },
+        { "the Access template copied by an earlier start", "access", "access" },
+        { "other bytes", "xxxx", "xxxx" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(m_dir / "data.mdb");
+        std::filesystem::remove(m_dir / "data.mdb.unreadable");
+        m_dir.Write("db/data.dll", access);
+        if (c.database)
+            m_dir.Write("data.mdb", std::string(c.database) == "access" ? access : c.database);
+        Globals::OpenConnection();
+        ASSERT_TRUE(g_pConnection);
+        EXPECT_TRUE(IsRecordDatabaseFile(m_dir / "data.mdb"));
+        EXPECT_EQ(Rows("select count(*) from tb_st_tm"), std::vector<std::string> { "0" });
+        if (c.keptAside) {
+            std::string expected = std::string(c.keptAside) == "access" ? access : c.keptAside;
+            EXPECT_EQ(m_dir.Read("data.mdb.unreadable"), expected);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(m_dir / "data.mdb.unreadable"));
+        }
+        EXPECT_EQ(m_dir.Read("db/data.dll"), access);
+        g_pConnection.reset();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "data/globals.h"
 #include "data/record_statements.h"
 #include "tests/data/learner_fixture.h"
 

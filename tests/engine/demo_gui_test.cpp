@@ -5,7 +5,6 @@
 #include "tests/platform/host/gtk_test_support.h"
 #include "tests/support/temp_folder.h"
 
-#include "app/globals.h"
 #include "engine/demo_clock.h"
 #include "engine/demo_display.h"
 #include "engine/demo_replay.h"
@@ -16,6 +15,7 @@
 #include "engine/trans_wnd.h"
 #include "platform/wnd/cdialog.h"
 #include "platform/wnd/cwinapp.h"
+#include "state/globals.h"
 #include "tools/mkcourse/picture.h"
 #include "tools/mkcourse/question_source.h"
 

@@ -1,9 +1,11 @@
 #include "tests/engine/question_harness.h"
 #include "tests/engine/test_questions.h"
 
+#include "engine/overlay_snapshot.h"
 #include "engine/question_kit.h"
 #include "engine/trans_wnd.h"
 #include "engine/two_draw.h"
+#include "platform/gfx/sys_colors.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -203,6 +205,26 @@ TEST_F(Overlays, ADragShowsThePictureAsItWasWhenTheDragStarted)
     host.MouseUp();
     host.Pump();
     EXPECT_EQ(ScreenPixel(400, 300), RGB(0, 0, 0)); // the new picture, once the overlay is gone
+}
+
+TEST_F(Overlays, TheFrozenPictureIsTheScreensPartAtItsPlaceAndTheDesktopBeyondTheScreensEdge)
+{
+    OpenWith(StartTransDrag);
+    CFrame* frame = CurrentFrame();
+    POINT origin {};
+    frame->ClientToScreen(&origin);
+    COLORREF step = ScreenPixel(150, 50);
+    // The window half off the screen's left edge: its left 100 pixels are not seen.
+    CWnd* top = CWnd::FromHandle(::GetAncestorTopLevel(frame->m_hWnd));
+    RECT placed {};
+    top->GetWindowRect(&placed);
+    ::SetWindowPos(top->m_hWnd, nullptr, placed.left - origin.x - 100, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    HBITMAP picture = SnapshotUnder(*frame, RECT { 0, 0, 300, 100 });
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 300);
+    EXPECT_EQ(picture->GetPixel(50, 50), GetSysColor(COLOR_DESKTOP));
+    EXPECT_EQ(picture->GetPixel(150, 50), step);
+    EXPECT_EQ(SnapshotUnder(*frame, RECT { 10, 10, 10, 40 }), nullptr);
 }
 
 TEST_F(Overlays, TheCrossShowsExactlyWithinTwentyPixelsOfTheTarget)

@@ -2,7 +2,6 @@
 #include "tests/engine/question_harness.h"
 #include "tests/engine/test_questions.h"
 
-#include "app/settings.h"
 #include "data/data_file_cipher.h"
 #include "engine/demo_clock.h"
 #include "engine/demo_replay.h"
@@ -10,6 +9,7 @@
 #include "engine/trans_cycle_wnd.h"
 #include "engine/trans_mouse_wnd.h"
 #include "engine/trans_wnd.h"
+#include "state/settings.h"
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/picture.h"
 

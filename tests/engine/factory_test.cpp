@@ -42,14 +42,15 @@ TEST_F(QuestionFactoryTest, AnIdMakesAnObjectOfExactlyItsClassAndAnIdWithoutACla
     }
 }
 
-TEST_F(QuestionFactoryTest, OnlyIdsOfTheBankRegisterAndEachOnce)
+TEST_F(QuestionFactoryTest, OnlyIdsOfTheBankRegisterAndASecondClassForAnIdEndsTheStart)
 {
     QuestionMaker maker = []() -> CFrameMgr* { return nullptr; };
     EXPECT_FALSE(RegisterQuestionClass(1000, maker));
     EXPECT_FALSE(RegisterQuestionClass(1644, maker));
-    EXPECT_FALSE(RegisterQuestionClass(1001, maker));
     EXPECT_FALSE(RegisterQuestionClass(1643, nullptr));
+    EXPECT_FALSE(HasQuestionClass(1643));
     EXPECT_TRUE(HasQuestionClass(1001));
+    EXPECT_DEATH(RegisterQuestionClass(1001, maker), "question id 1001 is registered by two classes");
 }
 
 TEST_F(QuestionFactoryTest, TheQuestionIsCurrentAndLinkedToTheFirstRecordOfItsIdBeforeItIsBuilt)

@@ -1,3 +1,4 @@
+#include "data/globals.h"
 #include "tests/engine/question_harness.h"
 #include "tests/engine/test_questions.h"
 
@@ -224,6 +225,29 @@ TEST_F(QuestionObjectTest, WithoutAutomaticHintsNoHintIsShownAndADemonstrationSh
     EXPECT_TRUE(Frame(2)->m_bBlinkOn);
     Wait(2000);
     EXPECT_TRUE(Frame(2)->m_bBlinkOn);
+}
+
+TEST_F(QuestionObjectTest, TheHintCommandShowsTheCurrentStepsHintAsAutomaticHintsDo)
+{
+    ASSERT_TRUE(OpenLines({ 2, 0, 1 }));
+    CFrame* first = Frame(1);
+    EXPECT_EQ(first->m_pHintDlg, nullptr);
+    question->ShowHint(1);
+    ASSERT_TRUE(first->m_pHintDlg);
+    EXPECT_TRUE(first->m_pHintDlg->IsWindowVisible());
+    host.Pump();
+    EXPECT_NE(first->m_pHintDlg->m_browser.GetLocationURL().Find(".help1.htm"), -1);
+    std::vector<int> phases { first->m_bBlinkOn };
+    Wait(800);
+    phases.push_back(first->m_bBlinkOn);
+    EXPECT_EQ(phases, (std::vector<int> { 1, 0 }));
+
+    // A step without hint lines, and steps that do not exist, show nothing.
+    question->GotoStep(2);
+    for (int step : { 2, 0, 9 })
+        question->ShowHint(step);
+    EXPECT_EQ(Frame(2)->m_pHintDlg, nullptr);
+    EXPECT_FALSE(first->m_pHintDlg->IsWindowVisible());
 }
 
 TEST_F(QuestionObjectTest, RecordingAMethodWritesAnOperationRowEachTimeAndItsStateRowAndLogLineOnce)

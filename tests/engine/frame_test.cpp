@@ -3,6 +3,7 @@
 
 #include "engine/help_dlg.h"
 #include "engine/question_kit.h"
+#include "tools/mkcourse/picture.h"
 
 using namespace enginetest;
 
@@ -293,19 +294,24 @@ TEST_F(StepWindowTest, TheFinishBannerIsCentredOnTheLastStepsBackgroundAndTakesI
     struct Case {
         int width;
         int height;
-        bool bannerFile;
+        SIZE bannerFile; // 0 x 0: none
         POINT at;
         SIZE size;
         bool bitmap;
     };
+    // The banner is placed at the template's size, then takes its bitmap's: a bitmap of another size than
+    // the window without one shows that.
     const Case cases[] = {
-        { 800, 600, true, { 263, 226 }, { 400, 100 }, true },
-        { 1024, 600, true, { 375, 226 }, { 400, 100 }, true },
-        { 801, 601, true, { 263, 226 }, { 400, 100 }, true },
-        { 800, 600, false, { 263, 226 }, { 400, 100 }, false },
+        { 800, 600, { 300, 80 }, { 263, 226 }, { 300, 80 }, true },
+        { 1024, 600, { 300, 80 }, { 375, 226 }, { 300, 80 }, true },
+        { 801, 601, { 520, 130 }, { 263, 226 }, { 520, 130 }, true },
+        { 800, 600, { 0, 0 }, { 263, 226 }, { 400, 100 }, false },
     };
     for (const Case& c : cases) {
-        if (!c.bannerFile)
+        if (c.bannerFile.cx)
+            folder.Write("resource/images/finish.bmp",
+                mkcourse::SolidPicture(c.bannerFile.cx, c.bannerFile.cy, 0xFFCC00, "bmp"));
+        else
             std::filesystem::remove(folder / "resource/images/finish.bmp");
         mkcourse::QuestionSource source = Screens({ {}, {} });
         source.images[1].bytes = mkcourse::ScreenPicture(c.width, c.height, 0x202020);

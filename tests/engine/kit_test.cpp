@@ -1,9 +1,9 @@
 #include "tests/engine/question_harness.h"
 #include "tests/engine/test_questions.h"
 
-#include "app/settings.h"
 #include "engine/image_drag.h"
 #include "engine/question_kit.h"
+#include "state/settings.h"
 
 using namespace enginetest;
 

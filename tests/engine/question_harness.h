@@ -6,7 +6,6 @@
 // back the current step, the methods done (hint lines), the record's result and status, and the messages
 // the question posted to its owner.
 
-#include "app/globals.h"
 #include "data/course_records.h"
 #include "data/km.h"
 #include "engine/demo_display.h"
@@ -18,6 +17,7 @@
 #include "platform/host/headless/headless_host.h"
 #include "platform/wnd/cdialog.h"
 #include "platform/wnd/cwinapp.h"
+#include "state/globals.h"
 #include "tests/support/temp_folder.h"
 #include "tools/mkcourse/question_source.h"
 

@@ -6,7 +6,6 @@
 #include "tests/shell/shell_questions.h"
 #include "tests/support/temp_folder.h"
 
-#include "app/globals.h"
 #include "data/km.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
@@ -15,6 +14,7 @@
 #include "platform/wnd/cwinapp.h"
 #include "shell/menu_folder_main.h"
 #include "shell/tb_xp_smenu.h"
+#include "state/globals.h"
 #include "tools/mkcourse/course_builder.h"
 #include "tools/mkcourse/picture.h"
 
@@ -43,7 +43,7 @@ protected:
         mkcourse::BuildReport report;
         ASSERT_TRUE(mkcourse::BuildCourse(STUDIO_COURSE_DIR "/db/share", m_folder / "db/share", report));
         g_pCurKM = &m_subject;
-        m_subject.LoadSharePacks();
+        m_subject.LoadSharePacks(m_subject);
         m_folder.Write("db/" + std::to_string(kStartMenuQuestion) + ".dll",
             mkcourse::BuildQuestionContainer(ShellQuestionSource(false)));
         m_folder.Write("db/" + std::to_string(kFolderMenuQuestion) + ".dll",

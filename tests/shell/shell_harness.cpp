@@ -11,7 +11,7 @@ ShellTest::ShellTest()
     mkcourse::BuildReport report;
     EXPECT_TRUE(mkcourse::BuildCourse(STUDIO_COURSE_DIR "/db/share", folder / "db/share", report)) << report.error;
     g_pCurKM = &subject;
-    subject.LoadSharePacks();
+    subject.LoadSharePacks(subject);
 }
 
 ShellTest::~ShellTest()

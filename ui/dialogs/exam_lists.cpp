@@ -4,8 +4,8 @@
 
 #include "ui/dialogs/html_popup_dlg.h"
 
-#include "app/globals.h"
 #include "data/course_records.h"
+#include "state/globals.h"
 #include "ui/main/page_file.h"
 
 #include <algorithm>

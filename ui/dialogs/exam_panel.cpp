@@ -4,9 +4,6 @@
 
 #include "ui/dialogs/html_popup_dlg.h"
 
-#include "app/globals.h"
-#include "app/session_log.h"
-#include "app/settings.h"
 #include "data/course_records.h"
 #include "engine/demo_replay.h"
 #include "engine/engine_types.h"
@@ -15,6 +12,9 @@
 #include "platform/base/gbk.h"
 #include "platform/wnd/cwinapp.h"
 #include "platform/wnd/menus/cmenu.h"
+#include "state/globals.h"
+#include "state/session_log.h"
+#include "state/settings.h"
 #include "ui/dialogs/input_methods.h"
 #include "ui/main/page_file.h"
 

@@ -1,11 +1,11 @@
 #include "ui/dialogs/html_popup_dlg.h"
 
-#include "app/globals.h"
-#include "app/settings.h"
 #include "data/course_records.h"
 #include "engine/engine_types.h"
 #include "engine/frame_mgr.h"
 #include "platform/wnd/cwinapp.h"
+#include "state/globals.h"
+#include "state/settings.h"
 #include "ui/main/page_file.h"
 
 #include <cstdlib>

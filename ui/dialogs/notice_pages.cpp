@@ -4,10 +4,10 @@
 
 #include "ui/dialogs/html_popup_dlg.h"
 
-#include "app/globals.h"
-#include "app/settings.h"
 #include "data/contact.h"
 #include "platform/base/profile.h"
+#include "state/globals.h"
+#include "state/settings.h"
 #include "ui/main/page_file.h"
 
 namespace {

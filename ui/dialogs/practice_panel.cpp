@@ -5,12 +5,12 @@
 
 #include "ui/dialogs/html_popup_dlg.h"
 
-#include "app/globals.h"
-#include "app/settings.h"
 #include "data/course_records.h"
 #include "engine/demo_replay.h"
 #include "engine/frame_mgr.h"
 #include "platform/base/local_time.h"
+#include "state/globals.h"
+#include "state/settings.h"
 #include "ui/dialogs/desktop_open.h"
 #include "ui/dialogs/sample_dlg.h"
 #include "ui/main/page_file.h"

@@ -3,10 +3,10 @@
 
 #include "ui/main/studio_dlg.h"
 
-#include "app/globals.h"
-#include "app/session_log.h"
 #include "data/contact.h"
 #include "data/course_records.h"
+#include "state/globals.h"
+#include "state/session_log.h"
 #include "ui/main/page_file.h"
 
 #include <algorithm>
@@ -55,33 +55,7 @@ void WriteHead(PageFile& page)
     page.Line("<link href=\"morvath.css\" rel=\"stylesheet\" type=\"text/css\" />");
     page.Line("<script type=\"text/javascript\" src=\"./js/jquery-1.7.1.min.js\"></script>");
     page.Line("<!--[if IE 6]><script type=\"text/javascript\" src=\"images/iepngfx.js\"></script><![endif]-->");
-    page.Line("<script type=\"text/javascript\">");
-    WriteImageSwapFunctions(page);
-    page.Line("</script>");
-    // The main menu opens 150 ms after the pointer came onto it and closes 150 ms after it left; a
-    // quicker pass does nothing, as the timer is started anew on each enter and leave.
-    page.Line("<script type=\"text/javascript\">");
-    page.Line("$(document).ready(function () {");
-    page.Line("  var timers = {};");
-    page.Line("  $(\"[_t_nav]\").hover(function () {");
-    page.Line("    var entered = this, menu = $(this).attr(\"_t_nav\");");
-    page.Line("    clearTimeout(timers[menu + \"_timer\"]);");
-    page.Line("    timers[menu + \"_timer\"] = setTimeout(function () {");
-    page.Line("      $(\"[_t_nav]\").each(function () {");
-    page.Line("        $(this)[this === entered ? \"addClass\" : \"removeClass\"](\"nav-up-selected\");");
-    page.Line("      });");
-    page.Line("      $(\"#\" + menu).stop().slideDown(200);");
-    page.Line("    }, 150);");
-    page.Line("  }, function () {");
-    page.Line("    var menu = $(this).attr(\"_t_nav\");");
-    page.Line("    clearTimeout(timers[menu + \"_timer\"]);");
-    page.Line("    timers[menu + \"_timer\"] = setTimeout(function () {");
-    page.Line("      $(\"[_t_nav]\").removeClass(\"nav-up-selected\");");
-    page.Line("      $(\"#\" + menu).stop().slideUp(200);");
-    page.Line("    }, 150);");
-    page.Line("  });");
-    page.Line("});");
-    page.Line("</script>");
+    page.Line("<script type=\"text/javascript\" src=\"./js/home.js\"></script>");
     page.Line("</head>");
 }
 

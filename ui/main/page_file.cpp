@@ -1,31 +1,14 @@
 #include "ui/main/page_file.h"
 
-#include "app/globals.h"
+#include "platform/base/format.h"
 #include "platform/base/gbk.h"
 #include "platform/base/path.h"
 #include "platform/html/cdhtmldialog.h"
 #include "platform/html/cwebbrowser2.h"
 #include "platform/wnd/cwinapp.h"
+#include "state/globals.h"
 
 #include <cstdarg>
-
-namespace {
-
-std::string FormatText(const char* format, va_list args)
-{
-    va_list measure;
-    va_copy(measure, args);
-    int length = std::vsnprintf(nullptr, 0, format, measure);
-    va_end(measure);
-    if (length <= 0)
-        return {};
-    std::string text(size_t(length) + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format, args);
-    text.resize(size_t(length));
-    return text;
-}
-
-} // namespace
 
 PageFile::PageFile(const char* fileName)
     : m_path(ResourcePath(fileName))
@@ -48,7 +31,7 @@ void PageFile::Line(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = FormatText(format, args);
+    std::string text = FormatV(format, args);
     va_end(args);
     Put(text + "\r\n");
 }
@@ -57,7 +40,7 @@ void PageFile::Write(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = FormatText(format, args);
+    std::string text = FormatV(format, args);
     va_end(args);
     Put(text);
 }

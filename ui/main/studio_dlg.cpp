@@ -1,14 +1,14 @@
 #include "ui/main/studio_dlg.h"
 
-#include "app/globals.h"
-#include "app/session_log.h"
-#include "app/settings.h"
-#include "app/splash_wnd.h"
-#include "app/studio_app.h"
+#include "data/globals.h"
 #include "data/km.h"
 #include "engine/engine_types.h"
 #include "engine/frame_mgr.h"
 #include "platform/wnd/cwinapp.h"
+#include "state/globals.h"
+#include "state/session_log.h"
+#include "state/settings.h"
+#include "ui/main/main_window_host.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -76,10 +76,13 @@ BOOL CStudioDlg::OnInitDialog()
 
     // Hidden while the learner's state loads; the modal loop shows the window once it is idle.
     ShowWindow(SW_HIDE);
-    if (CStudioApp* app = CStudioApp::Get())
-        app->SaveRunningWindow();
-    CSplashWnd::ShowSplashScreen(nullptr);
+    if (MainWindowHost* host = GetMainWindowHost()) {
+        host->SaveRunningWindow();
+        host->ShowSplashScreen();
+    }
 
+    m_bWaitingForFirstPage = TRUE;
+    SetTimer(TIMER_FIRST_PAGE, kFirstPageWait);
     Refresh();
     WriteLog("Refresh();!");
     WriteLog("Globals::LoadKMFromXML();!");
@@ -240,6 +243,8 @@ BOOL CStudioDlg::PreTranslateMessage(MSG* msg)
         }
         break;
     case WM_SYSKEYDOWN:
+        if (IsDesktopClose(*msg))
+            break;
         CallKeyCallback(UINT(msg->wParam));
         return TRUE;
     case WM_RBUTTONDOWN:
@@ -260,8 +265,19 @@ void CStudioDlg::OnTimer(UINT_PTR id)
             g_pCurQuestion->NextStep();
     } else if (id == TIMER_EXAM_LOADING) {
         OnExamLoadingTick();
+    } else if (id == TIMER_FIRST_PAGE) {
+        KillTimer(TIMER_FIRST_PAGE);
+        m_bWaitingForFirstPage = FALSE;
     }
     CDHtmlDialog::OnTimer(id);
+}
+
+void CStudioDlg::OnDocumentComplete(const CString& url)
+{
+    CDHtmlDialog::OnDocumentComplete(url);
+    // The page view draws the completed page a moment later: the window shows after that moment.
+    if (m_bWaitingForFirstPage)
+        SetTimer(TIMER_FIRST_PAGE, kFirstPagePaint);
 }
 
 void CStudioDlg::OnExamLoadingTick()
@@ -305,8 +321,8 @@ void CStudioDlg::DoDataExchange(CDataExchange* dx)
 const std::vector<DHtmlEventEntry>& CStudioDlg::GetDHtmlEventMap() const
 {
     // Tried in this order, the first entry whose id or class matches the clicked element wins. The
-    // commands of the other pages take their places in it as they come: after btn_news "problem",
-    // "btn_min", "btn_close", "btn_dyxx", "btn_mnkc", "btn_fav", "btn_myerror", "btn_ana", "btn_update",
+    // commands of the other pages take their places in it as they come: "problem" between btn_news and
+    // btn_min, then after btn_close "btn_dyxx", "btn_mnkc", "btn_fav", "btn_myerror", "btn_ana", "btn_update",
     // "btn_help", "btn_return", then the unit-study, practice, course, video, exam, favourites and
     // mock-exam entries.
     static const std::vector<DHtmlEventEntry> map {
@@ -316,6 +332,8 @@ const std::vector<DHtmlEventEntry>& CStudioDlg::GetDHtmlEventMap() const
         DHtmlId("btn_zhenti", nullptr),
         DHtmlId("btn_share", nullptr),
         DHtmlId("btn_news", &CStudioDlg::OnBtnNews),
+        DHtmlId("btn_min", &CStudioDlg::OnBtnMin),
+        DHtmlId("btn_close", &CStudioDlg::OnBtnClose),
     };
     return map;
 }
@@ -338,6 +356,25 @@ void CStudioDlg::opentm(const CString&) { }
 
 // ---- Close
 
+HRESULT CStudioDlg::OnBtnMin(const HtmlElement&)
+{
+    POINT cursor {};
+    GetCursorPos(&cursor);
+    SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, MAKEPOINTLPARAM(cursor.x, cursor.y));
+    return S_OK;
+}
+
+HRESULT CStudioDlg::OnBtnClose(const HtmlElement&)
+{
+    if (!m_bExamRunning && m_strCurrentUrl.Find(".index.htm") == -1) {
+        Refresh();
+        return S_OK;
+    }
+    // Posted: the window goes after this click's handling, as on the desktop's close.
+    PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    return S_OK;
+}
+
 void CStudioDlg::OnClose()
 {
     SaveSettings();
@@ -348,6 +385,6 @@ void CStudioDlg::OnClose()
 void CStudioDlg::OnDestroy()
 {
     CDHtmlDialog::OnDestroy();
-    if (CStudioApp* app = CStudioApp::Get())
-        app->ClearRunningWindow();
+    if (MainWindowHost* host = GetMainWindowHost())
+        host->ClearRunningWindow();
 }

@@ -9,6 +9,7 @@
 // commands has a source file of its own (home_page.cpp for the start screen).
 
 #include "engine/demo_display.h"
+#include "engine/question_player.h"
 #include "platform/html/cdhtmldialog.h"
 
 #include <vector>
@@ -24,8 +25,11 @@ constexpr UINT_PTR TIMER_EXAM_LOADING = 1002; // the loading page before an exam
 constexpr UINT kExamLoadingPeriod = 200;
 constexpr int kExamLoadingTicks = 11; // the exam begins at this tick
 constexpr int HOTKEY_STOP_DEMO = 17; // F11 without modifiers: stops a demonstration
+constexpr UINT_PTR TIMER_FIRST_PAGE = 1003; // the window's first show waits for its first page
+constexpr UINT kFirstPageWait = 5000; // ms: the longest wait for the first page to complete
+constexpr UINT kFirstPagePaint = 300; // ms from the completion to the show: the page view draws it meanwhile
 
-class CStudioDlg : public CDHtmlDialog {
+class CStudioDlg : public CDHtmlDialog, public QuestionPlayer {
 public:
     static constexpr UINT IDD = 102;
     static constexpr UINT IDM_ABOUTBOX = 16;
@@ -41,6 +45,9 @@ public:
     ~CStudioDlg() override;
 
     BOOL OnInitDialog() override;
+    // The window is first seen with its first page drawn: a moment (kFirstPagePaint) after that page
+    // completed, as the page view draws it then, or once the wait for it (kFirstPageWait) ran out.
+    BOOL ReadyToShow() override { return !m_bWaitingForFirstPage; }
     BOOL PreTranslateMessage(MSG* msg) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -55,6 +62,17 @@ public:
     // "btn_news": writes every question's demonstration offset to ".tmpos.txt"; 0, or -1 when the file
     // cannot be made.
     HRESULT OnBtnNews(const HtmlElement& element);
+    // "btn_min": minimises the main window where the pointer is.
+    HRESULT OnBtnMin(const HtmlElement& element);
+    // "btn_close": outside the home page, back to it; on the home page, the program ends the way the
+    // desktop's close ends it, with everything saved. The exam's hand-in comes with the exam road.
+    HRESULT OnBtnClose(const HtmlElement& element);
+
+    // The player of the questions it owns: the list the learner works through (m_listMode) decides which
+    // status flag a finished question sets.
+    int ListMode() const override { return m_listMode; }
+    // The practice side panel (m_pSidePanel) rewrites its page here once it exists.
+    void OnStepFitted() override { }
 
     // window.external
     void onmousedown();
@@ -86,14 +104,9 @@ public:
     RECT m_rcHome {};
     int m_bExamRunning { 0 };
     int m_bStepByStep { 0 };
+    BOOL m_bWaitingForFirstPage { FALSE };
 
     // ---- The demonstration (studio_dlg_demo.cpp)
-    LRESULT OnDemoGotoStep(WPARAM wParam, LPARAM lParam);
-    LRESULT OnDemoInputText(WPARAM wParam, LPARAM lParam);
-    LRESULT OnDemoRingShow(WPARAM wParam, LPARAM lParam);
-    LRESULT OnDemoRingHide(WPARAM wParam, LPARAM lParam);
-    LRESULT OnDemoPointerMove(WPARAM wParam, LPARAM lParam);
-    LRESULT OnDemoPointerHide(WPARAM wParam, LPARAM lParam);
     LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
     LRESULT OnQuestionDone(WPARAM wParam, LPARAM lParam);
     CDemoDisplay m_demoDisplay; // the click ring (m_pRing) and the fake pointer (m_pFakePointer)
@@ -103,7 +116,9 @@ protected:
     const std::vector<DHtmlEventEntry>& GetDHtmlEventMap() const override;
     const std::vector<DispatchEntry>& GetDispatchMap() const override;
 
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     int OnCreate(LPCREATESTRUCT create) override;
+    void OnDocumentComplete(const CString& url) override;
     void OnSysCommand(UINT id, LPARAM lParam) override;
     void OnTimer(UINT_PTR id) override;
     void OnMove(int x, int y) override;

@@ -4,42 +4,21 @@
 
 #include "ui/main/studio_dlg.h"
 
-#include "app/globals.h"
 #include "engine/engine_types.h"
+#include "state/globals.h"
+
+BOOL CStudioDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    // The demonstration's messages go to the display's one dispatcher, the path its tests take.
+    if (m_demoDisplay.Dispatch(message, wParam, lParam, result))
+        return TRUE;
+    return CDHtmlDialog::OnWndMsg(message, wParam, lParam, result);
+}
 
 void CStudioDlg::MapDemoMessages()
 {
-    MapMessage(WM_DEMO_GOTO_STEP, [this](WPARAM wParam, LPARAM lParam) { return OnDemoGotoStep(wParam, lParam); });
-    MapMessage(WM_DEMO_INPUT_TEXT, [this](WPARAM wParam, LPARAM lParam) { return OnDemoInputText(wParam, lParam); });
-    MapMessage(WM_DEMO_RING_SHOW, [this](WPARAM wParam, LPARAM lParam) { return OnDemoRingShow(wParam, lParam); });
-    MapMessage(WM_DEMO_RING_HIDE, [this](WPARAM wParam, LPARAM lParam) { return OnDemoRingHide(wParam, lParam); });
-    MapMessage(
-        WM_DEMO_POINTER_MOVE, [this](WPARAM wParam, LPARAM lParam) { return OnDemoPointerMove(wParam, lParam); });
-    MapMessage(
-        WM_DEMO_POINTER_HIDE, [this](WPARAM wParam, LPARAM lParam) { return OnDemoPointerHide(wParam, lParam); });
     MapMessage(WM_HOTKEY, [this](WPARAM wParam, LPARAM lParam) { return OnHotKey(wParam, lParam); });
     MapMessage(WM_QUESTION_DONE, [this](WPARAM wParam, LPARAM lParam) { return OnQuestionDone(wParam, lParam); });
-}
-
-LRESULT CStudioDlg::OnDemoGotoStep(WPARAM wParam, LPARAM lParam) { return m_demoDisplay.OnDemoGotoStep(wParam, lParam); }
-
-LRESULT CStudioDlg::OnDemoInputText(WPARAM wParam, LPARAM lParam)
-{
-    return m_demoDisplay.OnDemoInputText(wParam, lParam);
-}
-
-LRESULT CStudioDlg::OnDemoRingShow(WPARAM wParam, LPARAM lParam) { return m_demoDisplay.OnDemoRingShow(wParam, lParam); }
-
-LRESULT CStudioDlg::OnDemoRingHide(WPARAM wParam, LPARAM lParam) { return m_demoDisplay.OnDemoRingHide(wParam, lParam); }
-
-LRESULT CStudioDlg::OnDemoPointerMove(WPARAM wParam, LPARAM lParam)
-{
-    return m_demoDisplay.OnDemoPointerMove(wParam, lParam);
-}
-
-LRESULT CStudioDlg::OnDemoPointerHide(WPARAM wParam, LPARAM lParam)
-{
-    return m_demoDisplay.OnDemoPointerHide(wParam, lParam);
 }
 
 LRESULT CStudioDlg::OnHotKey(WPARAM, LPARAM lParam)

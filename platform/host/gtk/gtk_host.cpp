@@ -5,6 +5,7 @@
 #include "platform/host/gtk/input_method.h"
 #include "platform/host/gtk/key_map.h"
 #include "platform/wnd/ime_caret.h"
+#include "platform/wnd/window_system.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -454,6 +455,28 @@ void GtkHost::PointerAt(double rootX, double rootY)
     SetCursorPos(int(std::floor(rootX)) - m_origin.x, int(std::floor(rootY)) - m_origin.y);
 }
 
+int GtkHost::OnNativeMouse(GtkWidget*, void* gdkEvent, void* self)
+{
+    // The layer learns where the pointer is and whether the left button is held, so that a page that
+    // starts moving its window (window.external.onmousedown) moves it until the button is let go.
+    auto* host = static_cast<GtkHost*>(self);
+    auto* event = static_cast<GdkEvent*>(gdkEvent);
+    double rootX = 0, rootY = 0;
+    gdk_event_get_root_coords(event, &rootX, &rootY);
+    wnd::RawInput in;
+    in.overNative = true;
+    in.pt = POINT { int(std::floor(rootX)) - host->m_origin.x, int(std::floor(rootY)) - host->m_origin.y };
+    if (event->type == GDK_BUTTON_PRESS || event->type == GDK_BUTTON_RELEASE) {
+        if (event->button.button != GDK_BUTTON_PRIMARY)
+            return FALSE;
+        in.kind = event->type == GDK_BUTTON_PRESS ? wnd::RawInput::Kind::Down : wnd::RawInput::Kind::Up;
+    } else if (event->type != GDK_MOTION_NOTIFY) {
+        return FALSE;
+    }
+    wnd::QueueInput(in);
+    return FALSE;
+}
+
 void GtkHost::KeyEvent(void* gdkEventKey)
 {
     auto* event = static_cast<GdkEventKey*>(gdkEventKey);
@@ -496,6 +519,8 @@ void GtkHost::AttachNativeWidget(HWND anchor, GtkWidget* widget)
         return;
     DetachNativeWidget(widget);
     m_attachments.push_back(Attachment { anchor, GTK_WIDGET(g_object_ref_sink(widget)), nullptr });
+    for (const char* signal : { "button-press-event", "button-release-event", "motion-notify-event" })
+        g_signal_connect(widget, signal, G_CALLBACK(OnNativeMouse), this);
     Sync();
 }
 
@@ -507,6 +532,7 @@ void GtkHost::DetachNativeWidget(GtkWidget* widget)
         return;
     if (it->shownIn)
         it->shownIn->RemoveNative(widget);
+    g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(&OnNativeMouse), this);
     g_object_unref(widget);
     m_attachments.erase(it);
 }

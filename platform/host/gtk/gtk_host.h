@@ -94,6 +94,8 @@ private:
     void ReadScreenSize();
     // Device input from a GtkWindow, at root-window coordinates.
     void PointerAt(double rootX, double rootY);
+    // A native widget's own mouse input, seen on its way to the widget.
+    static int OnNativeMouse(GtkWidget* widget, void* gdkEvent, void* self);
     void KeyEvent(void* gdkEventKey);
     void CloseRequested(HWND topLevel);
     void CaretMoved(HWND edit, const RECT& caret);

@@ -31,7 +31,7 @@ div, img, a, span { display: block; }
 <div id="tm8" class="masteredtm" style="position:absolute;left:80px;top:50px;width:60px;height:40px;background:#2a7a2a">8</div>
 <div id="exit" class="exit" style="position:absolute;left:150px;top:50px;width:60px;height:40px;background:#444">退出</div>
 <span id="btn_set" class="setting" style="position:absolute;left:220px;top:50px;width:60px;height:40px;background:#888">设置</span>
-<a id="btn_open" style="position:absolute;left:290px;top:50px;width:60px;height:40px"><img id="btn_sample" alt="s" style="width:60px;height:40px;background:#00a" /></a>
+<a id="btn_open" href="#" style="position:absolute;left:290px;top:50px;width:60px;height:40px"><img id="btn_sample" alt="s" style="width:60px;height:40px;background:#00a" /></a>
 <a id="btn_video" style="position:absolute;left:360px;top:50px;width:60px;height:40px"><img alt="t" style="width:60px;height:40px;background:#0a0" /></a>
 <input id="match" type="text" value="" style="position:absolute;left:10px;top:100px;width:150px" />
 <input id="edit_zuowei" type="text" style="position:absolute;left:170px;top:100px;width:60px" />

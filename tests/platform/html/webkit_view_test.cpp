@@ -169,6 +169,28 @@ TEST_F(WebKitViewTest, ARealClickReachesTheClassEntryWithTheValuesThePageShows)
     EXPECT_EQ(dialog.calls, (std::vector<std::string> { "exit div", "practice tm8" }));
 }
 
+TEST_F(WebKitViewTest, AClickOnALinkToAPlaceOnThePageKeepsThePageAndReportsTheClick)
+{
+    std::string path = folder.Write(".index.html", test::Gbk(test::kPracticePage));
+    test::PracticeDialog dialog;
+    ASSERT_TRUE(ShowPage(dialog, path, kCell, kCellColour));
+    int completions = dialog.completions;
+
+    // The picture inside the link to "#", twice: each click is reported, and no page is loaded.
+    for (int click = 1; click <= 2; ++click) {
+        ASSERT_TRUE(ClickAt(CentreOf(dialog, "#btn_sample")));
+        ASSERT_TRUE(WaitUntil([&] { return dialog.calls.size() >= size_t(click); }));
+    }
+    // A report of a later click comes after any load the first one started.
+    ASSERT_TRUE(ClickAt(kCell));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.practiceNumber == 7; }));
+    EXPECT_EQ(dialog.calls, (std::vector<std::string> { "sample", "sample", "practice tm7" }));
+    EXPECT_EQ(dialog.completions, completions);
+    EXPECT_NE(dialog.m_strCurrentUrl.Find(".index.html"), -1);
+    EXPECT_EQ(Evaluate(dialog, "document.getElementById('tm7').textContent"), "\"7\"");
+    EXPECT_EQ(DisplayPixel(kCell), kCellColour);
+}
+
 TEST_F(WebKitViewTest, TypedTextReachesTheProgramAndFunctionKeysReachTheDialogInsteadOfThePage)
 {
     std::string path = folder.Write(".exerplay.htm", test::Gbk(test::kPracticePage));

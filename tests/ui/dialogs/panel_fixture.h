@@ -4,13 +4,13 @@
 // command a panel gives it ("show 3", "score", "done 1000", "close"). The learner folder is a temporary
 // folder; the screen is 1024 x 768.
 
-#include "app/globals.h"
-#include "app/session_log.h"
-#include "app/settings.h"
 #include "data/course_records.h"
 #include "engine/engine_types.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/html/headless_html_view.h"
+#include "state/globals.h"
+#include "state/session_log.h"
+#include "state/settings.h"
 #include "tests/support/temp_folder.h"
 #include "ui/dialogs/html_popup_dlg.h"
 

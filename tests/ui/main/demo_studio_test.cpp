@@ -40,18 +40,6 @@ protected:
         return question;
     }
 
-    // The browser that shows the main window's pages.
-    static HWND PageOf(CStudioDlg& dialog)
-    {
-        for (HWND child = ::GetWindow(dialog.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-            CString name;
-            ::GetClassName(child, name);
-            if (name == kWebBrowserClass)
-                return child;
-        }
-        return nullptr;
-    }
-
     static bool Saw(const std::string& event)
     {
         const std::vector<std::string>& events = enginetest::DemoQuestionEvents();
@@ -75,10 +63,9 @@ TEST_F(StudioDemo, F11EnterAndEscStopADemonstrationAfterItsCurrentCommand)
             ASSERT_TRUE(BeginDemoReplay(&dialog));
             // In the delay after step 2's right click.
             ASSERT_TRUE(clock.RunUntil([] { return Saw("2 right up"); }));
-            // The learner presses the key on the page.
-            HWND page = PageOf(dialog);
-            ASSERT_TRUE(page);
-            ::SetFocus(page);
+            // The learner presses the key wherever the replay left the focus: outside the main window.
+            HWND focus = ::GetFocus();
+            EXPECT_TRUE(focus && focus != dialog.m_hWnd && !::IsChild(dialog.m_hWnd, focus));
             host.PressKey(c.key);
             EXPECT_EQ(g_bDemoMode, 0);
             clock.RunToEnd();

@@ -1,6 +1,6 @@
 #include "tests/app/studio_fixture.h"
 
-#include "app/settings.h"
+#include "state/settings.h"
 
 #include <algorithm>
 
@@ -36,6 +36,9 @@ TEST_F(HomePage, TheStartScreenHasTheTitleBandTheMenuTheEntryButtonsAndTheContac
         EXPECT_EQ(page.Attribute("link[href='style.css']", "rel").value_or(""), "stylesheet");
         EXPECT_EQ(page.Attribute("link[href='morvath.css']", "rel").value_or(""), "stylesheet");
         EXPECT_TRUE(page.Has("script[src='./js/jquery-1.7.1.min.js']"));
+        // The page's own script is a file of the learner folder; the page holds no script text.
+        EXPECT_TRUE(page.Has("script[src='./js/home.js']"));
+        EXPECT_EQ(page.Count("script"), page.Count("script[src]"));
         EXPECT_EQ(page.Attribute("body", "oncontextmenu").value_or(""), "return false");
         EXPECT_EQ(page.Attribute("body", "onselectstart").value_or(""), "return false");
 

@@ -1,10 +1,10 @@
 #include "ui/main/page_file.h"
 
-#include "app/globals.h"
 #include "platform/base/gbk.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/html/cdhtmldialog.h"
 #include "platform/html/headless_html_view.h"
+#include "state/globals.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>

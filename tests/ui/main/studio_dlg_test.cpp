@@ -8,6 +8,7 @@
 #include "tools/mkcourse/question_source.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -170,6 +171,34 @@ TEST_F(MainWindow, KeysReachTheCurrentQuestionAndNeverCloseTheWindow)
     EXPECT_EQ(KeyQuestion::keys, (std::vector<int> { VK_F5, VK_CONTROL, 'P', VK_MENU, VK_F4, VK_RETURN, VK_ESCAPE }));
 }
 
+TEST_F(MainWindow, AQuestionFinishedInTheMainWindowSetsTheStatusFlagOfItsListMode)
+{
+    const struct {
+        int listMode;
+        std::array<int, 4> flags; // m_status, m_favStatus, m_paperStatus, m_errStatus
+    } cases[] = {
+        { 0, { 0, 0, 0, 0 } },
+        { 1, { 1, 0, 0, 0 } },
+        { 2, { 0, 1, 0, 0 } },
+        { 3, { 0, 0, 1, 0 } },
+        { 4, { 0, 0, 0, 1 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listMode);
+        std::array<int, 4> flags {};
+        Run([&](CStudioDlg& dialog) {
+            dialog.m_listMode = c.listMode;
+            CFrameMgr* question = OpenQuestion(dialog);
+            ASSERT_TRUE(question && question->m_pRecord);
+            CTM* record = question->m_pRecord;
+            record->m_status = record->m_favStatus = record->m_paperStatus = record->m_errStatus = 0;
+            question->GotoStep(question->StepCount());
+            flags = { record->m_status, record->m_favStatus, record->m_paperStatus, record->m_errStatus };
+        });
+        EXPECT_EQ(flags, c.flags);
+    }
+}
+
 TEST_F(MainWindow, TheNextStepTimerMovesTheQuestionOnAndTheExitDeletesIt)
 {
     std::vector<int> steps;
@@ -255,6 +284,39 @@ TEST_F(MainWindow, PagesMoveTheWindowByTheirTitleAreasExceptDuringADemonstration
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_EQ(moves[0], (POINT { 30, 20 }));
     EXPECT_EQ(moves[1], (POINT { 0, 0 }));
+}
+
+TEST_F(MainWindow, TheHeadersMinimiseButtonMinimisesAndItsCloseButtonLeadsHomeThenEndsTheProgram)
+{
+    folder.Write("resource/.other.htm", "<html><body><a href=\"#\"><img id=\"btn_close\" /></a></body></html>");
+    bool minimised = false;
+    bool homeAgain = false;
+    bool endedByClose = false;
+    Run([&](CStudioDlg& dialog) {
+        HeadlessHtmlView* page = HeadlessHtmlView::Of(dialog.m_hWnd);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->Click("#btn_min"));
+        host.Pump();
+        minimised = ::IsIconic(dialog.m_hWnd) != FALSE;
+        dialog.ShowWindow(SW_RESTORE);
+        // On another page the close button first leads back home.
+        dialog.Navigate((folder / "resource/.other.htm").c_str());
+        host.Pump();
+        ASSERT_TRUE(page->Click("#btn_close"));
+        host.Pump();
+        homeAgain = ::IsWindow(dialog.m_hWnd) && dialog.m_strCurrentUrl.Find(".index.html") != -1;
+        bool savedBefore = std::filesystem::exists(folder / "cfg.ini");
+        ASSERT_TRUE(page->Click("#btn_close"));
+        host.Pump();
+        // The window's close ran (it saves the settings); the modal run ends once this returns.
+        endedByClose = !savedBefore && std::filesystem::exists(folder / "cfg.ini");
+    });
+    EXPECT_TRUE(minimised);
+    EXPECT_TRUE(homeAgain);
+    EXPECT_TRUE(endedByClose);
+    // The exit of the desktop's close: the settings and the learner's state are saved.
+    EXPECT_NE(folder.Read("cfg.ini").find("isShowSplash="), std::string::npos);
+    EXPECT_NE(folder.Read("resource/.tm.st").find("<tmid:1001>"), std::string::npos);
 }
 
 TEST_F(MainWindow, TheFrameIsDrawnAroundTheWholeWindow)

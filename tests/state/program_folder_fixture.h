@@ -2,8 +2,8 @@
 // A program folder of its own for each test: g_appPath points at a fresh temporary folder with an empty
 // learner folder, and the session log is unbound again afterwards.
 
-#include "app/globals.h"
-#include "app/session_log.h"
+#include "state/globals.h"
+#include "state/session_log.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>

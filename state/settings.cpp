@@ -1,7 +1,7 @@
-#include "app/settings.h"
+#include "state/settings.h"
 
-#include "app/globals.h"
 #include "platform/base/profile.h"
+#include "state/globals.h"
 
 #include <climits>
 #include <cstdlib>

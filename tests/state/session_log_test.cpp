@@ -1,6 +1,6 @@
-#include "app/session_log.h"
+#include "state/session_log.h"
 
-#include "tests/app/app_fixture.h"
+#include "tests/state/program_folder_fixture.h"
 
 #include "platform/base/local_time.h"
 

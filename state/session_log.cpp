@@ -1,9 +1,9 @@
-#include "app/session_log.h"
+#include "state/session_log.h"
 
-#include "app/globals.h"
 #include "platform/base/gbk.h"
 #include "platform/base/local_time.h"
 #include "platform/base/path.h"
+#include "state/globals.h"
 
 #include <cstdio>
 #include <mutex>

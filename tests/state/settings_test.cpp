@@ -1,6 +1,6 @@
-#include "app/settings.h"
+#include "state/settings.h"
 
-#include "tests/app/app_fixture.h"
+#include "tests/state/program_folder_fixture.h"
 
 #include <cstdlib>
 

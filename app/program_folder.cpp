@@ -1,0 +1,95 @@
+#include "app/program_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCatalogue = "db/main.dll";
+constexpr const char* kSettings = "cfg.ini";
+
+bool HoldsCourse(const fs::path& folder)
+{
+    std::error_code ec;
+    return fs::is_regular_file(folder / kCatalogue, ec);
+}
+
+// Whether the course's copy of a file should replace the folder's.
+bool Wanted(const fs::path& from, const fs::path& to, const fs::path& relative)
+{
+    std::error_code ec;
+    if (!fs::exists(to, ec))
+        return true;
+    if (relative == kSettings)
+        return false;
+    return fs::last_write_time(from, ec) > fs::last_write_time(to, ec);
+}
+
+bool CopyWhole(const fs::path& from, const fs::path& to, std::error_code& ec)
+{
+    fs::path part = to;
+    part += ".part";
+    fs::create_directories(to.parent_path(), ec);
+    if (ec || !fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec))
+        return false;
+    // The copy keeps the course's time, so that only a newer course replaces it.
+    fs::last_write_time(part, fs::last_write_time(from, ec), ec);
+    if (!ec)
+        fs::rename(part, to, ec);
+    if (ec)
+        fs::remove(part);
+    return !ec;
+}
+
+} // namespace
+
+std::string CourseFolder(const std::string& executableFolder)
+{
+    fs::path beside = executableFolder;
+    if (HoldsCourse(beside))
+        return beside.string();
+    fs::path installed = (beside / ".." / "share" / "studio").lexically_normal();
+    if (HoldsCourse(installed))
+        return installed.string();
+    return {};
+}
+
+std::string UserProgramFolder()
+{
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/')
+        return (fs::path(data) / "studio").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : "/tmp") / ".local" / "share" / "studio").string();
+}
+
+bool RefreshFromCourse(
+    const std::string& course, const std::string& folder, const std::string& executableName, std::string& error)
+{
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        error = folder + ": " + ec.message();
+        return false;
+    }
+    for (fs::recursive_directory_iterator it(course, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec))
+            continue;
+        fs::path relative = fs::relative(it->path(), course, ec);
+        if (ec || relative == executableName)
+            continue;
+        fs::path to = fs::path(folder) / relative;
+        if (Wanted(it->path(), to, relative) && !CopyWhole(it->path(), to, ec)) {
+            error = to.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    if (ec) {
+        error = course + ": " + ec.message();
+        return false;
+    }
+    return true;
+}

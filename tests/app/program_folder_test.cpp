@@ -1,0 +1,134 @@
+#include "app/program_folder.h"
+
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets an environment variable for the scope, and puts back what was there.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value)
+        : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedVariable() { m_old ? ::setenv(m_name, m_old->c_str(), 1) : ::unsetenv(m_name); }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+class UserProgramFolderTest : public ::testing::Test {
+protected:
+    // A course as the build makes it, with the executable beside it.
+    void WriteCourse()
+    {
+        course.Write("db/main.dll", "catalogue 1");
+        course.Write("db/1001.dll", "question 1");
+        course.Write("cfg.ini", "[Settings]\r\nUseDB=0\r\n");
+        course.Write("resource/style.css", "body {}");
+        course.Write("studio", "executable");
+    }
+    // Makes a course file newer than every copy made so far.
+    void Renew(const std::string& name, const std::string& bytes)
+    {
+        course.Write(name, bytes);
+        fs::last_write_time(course / name, fs::file_time_type::clock::now() + std::chrono::hours(1));
+    }
+    bool Refresh()
+    {
+        std::string error;
+        bool done = RefreshFromCourse(course.path(), user / "studio", "studio", error);
+        EXPECT_TRUE(done) << error;
+        return done;
+    }
+
+    TempFolder course;
+    TempFolder user;
+};
+
+TEST_F(UserProgramFolderTest, TheCourseIsBesideABuiltExecutableOrInTheInstalledShareFolder)
+{
+    TempFolder prefix;
+    prefix.Write("bin/studio", "executable");
+    EXPECT_EQ(CourseFolder(prefix / "bin"), "");
+    prefix.Write("share/studio/db/main.dll", "catalogue");
+    EXPECT_EQ(CourseFolder(prefix / "bin"), prefix / "share/studio");
+    prefix.Write("bin/db/main.dll", "catalogue");
+    EXPECT_EQ(CourseFolder(prefix / "bin"), prefix / "bin");
+}
+
+TEST_F(UserProgramFolderTest, TheFolderIsUnderTheUsersDataFolder)
+{
+    const struct {
+        const char* data;
+        const char* home;
+        std::string expected;
+    } cases[] = {
+        { "/srv/data", "/home/u", "/srv/data/studio" },
+        { nullptr, "/home/u", "/home/u/.local/share/studio" },
+        { "", "/home/u", "/home/u/.local/share/studio" },
+        { "relative/data", "/home/u", "/home/u/.local/share/studio" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data ? c.data : "(unset)");
+        ScopedVariable data("XDG_DATA_HOME", c.data);
+        ScopedVariable home("HOME", c.home);
+        EXPECT_EQ(UserProgramFolder(), c.expected);
+    }
+}
+
+TEST_F(UserProgramFolderTest, TheFirstStartCopiesTheCourseAndANewerCourseLeavesTheLearnersFilesAlone)
+{
+    WriteCourse();
+    ASSERT_TRUE(Refresh());
+    for (const char* name : { "db/main.dll", "db/1001.dll", "cfg.ini", "resource/style.css" })
+        EXPECT_EQ(user.Read(std::string("studio/") + name), course.Read(name)) << name;
+    EXPECT_FALSE(fs::exists(user / "studio/studio"));
+
+    // The learner's progress and settings, then a newer course.
+    user.Write("studio/resource/.tm.st", "<tmid:1001><status:1>\r\n");
+    user.Write("studio/cfg.ini", "[Settings]\r\nUseDB=0\r\nAutoTurnNext=1\r\n");
+    user.Write("studio/resource/mv20261212-101010.txt", "log");
+    Renew("db/main.dll", "catalogue 2");
+    Renew("cfg.ini", "[Settings]\r\nUseDB=1\r\n");
+    course.Write("db/1002.dll", "question 2");
+    ASSERT_TRUE(Refresh());
+    EXPECT_EQ(user.Read("studio/db/main.dll"), "catalogue 2");
+    EXPECT_EQ(user.Read("studio/db/1002.dll"), "question 2");
+    EXPECT_EQ(user.Read("studio/resource/.tm.st"), "<tmid:1001><status:1>\r\n");
+    EXPECT_EQ(user.Read("studio/cfg.ini"), "[Settings]\r\nUseDB=0\r\nAutoTurnNext=1\r\n");
+    EXPECT_EQ(user.Read("studio/resource/mv20261212-101010.txt"), "log");
+
+    // A copy the learner's program changed is not replaced by an older course file.
+    user.Write("studio/resource/style.css", "body { margin: 0 }");
+    fs::last_write_time(user / "studio/resource/style.css", fs::file_time_type::clock::now() + std::chrono::hours(2));
+    ASSERT_TRUE(Refresh());
+    EXPECT_EQ(user.Read("studio/resource/style.css"), "body { margin: 0 }");
+    EXPECT_FALSE(fs::exists(user / "studio/db/main.dll.part"));
+}
+
+TEST_F(UserProgramFolderTest, AFolderThatCannotBeMadeIsReported)
+{
+    WriteCourse();
+    user.Write("studio", "a file in the way");
+    std::string error;
+    EXPECT_FALSE(RefreshFromCourse(course.path(), user / "studio", "studio", error));
+    EXPECT_NE(error.find(user / "studio"), std::string::npos) << error;
+    EXPECT_EQ(user.Read("studio"), "a file in the way");
+}
+
+} // namespace
