@@ -13,6 +13,7 @@
 #include "engine/frame_mgr.h"
 #include "platform/base/files.h"
 #include "platform/base/local_time.h"
+#include "platform/gfx/font_config.h"
 #include "platform/base/path.h"
 #include "state/globals.h"
 #include "state/session_log.h"
@@ -100,7 +101,13 @@ BOOL CStudioApp::InitInstance()
     WriteLog("SetRegistryKey(_T(morvath));");
     WriteLog("GetModuleFileName(NULL,szExePath,MAX_PATH);");
     g_appPath = ProgramFolder();
+    // Saves that an earlier run was killed in the middle of leave their temporary files behind.
+    RemoveStaleTemporaryFiles(g_appPath.view());
+    RemoveStaleTemporaryFiles((g_appPath + "\\resource").view());
     BindSessionLog(m_sessionId);
+    // A missing Chinese font would leave every text empty: the fallback chosen is noted.
+    if (!FontNote().empty())
+        WriteLog(FontNote().c_str());
     SetDataMessageHandler(&ShowMessage);
 
     g_noLocalVideo = FolderExists((g_appPath + "\\dat\\video").view()) ? 0 : 1;

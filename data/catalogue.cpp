@@ -1,6 +1,7 @@
 #include "data/catalogue.h"
 
 #include "data/data_file_cipher.h"
+#include "data/data_messages.h"
 #include "data/globals.h"
 #include "data/km.h"
 #include "data/tagged_line.h"
@@ -331,7 +332,10 @@ void Globals::LoadKMFromXML()
         WriteLog("main.dll 无法打开");
         return;
     }
-    LoadCatalogueText(DecryptData(*enciphered));
+    bool complete = true;
+    LoadCatalogueText(DecryptData(*enciphered, &complete));
+    if (!complete)
+        ShowDataMessage(kCatalogueTruncatedMessage);
 }
 
 void FreeCourseRecords()

@@ -1,5 +1,6 @@
 #include "data/learner_store.h"
 
+#include "data/data_messages.h"
 #include "data/globals.h"
 #include "data/km.h"
 #include "data/record_database.h"
@@ -24,6 +25,9 @@ struct PartState {
 };
 
 std::array<PartState, 5> g_parts;
+
+// Whether a write of the save in progress failed: the learner is told once, at its end.
+bool g_saveFailed = false;
 
 PartState& State(LearnerPart part) { return g_parts[size_t(part)]; }
 
@@ -131,10 +135,24 @@ LineFate ApplyError(const TaggedLine& line)
     return QuestionFate(tm, *id);
 }
 
+// The current subject's video a stored name stands for. Blanks around a name count on neither side, so
+// that a catalogue name with blanks finds its line again after the save wrote it back.
+CVideo* StoredVideo(CString name)
+{
+    if (!g_pCurKM)
+        return nullptr;
+    name.Trim();
+    for (auto& video : g_pCurKM->m_videos) {
+        if (CString(video->m_strFileName).Trim() == name)
+            return video.get();
+    }
+    return nullptr;
+}
+
 LineFate ApplyVideoStatus(const TaggedLine& line)
 {
     std::optional<CString> name = line.Text("<filename:");
-    CVideo* video = CurrentVideo(CString(GbkToUtf8Lossy(name.value_or(CString()).Trim().view())));
+    CVideo* video = StoredVideo(CString(GbkToUtf8Lossy(name.value_or(CString()).view())));
     if (!video)
         return name ? LineFate::Unknown : LineFate::Skipped;
     RequiredTags tags(line);
@@ -262,7 +280,8 @@ void SaveStatusFile(const StatusFile& file)
     file.write(gbk);
     for (const std::string& line : State(file.part).keptLines)
         gbk += line + "\r\n";
-    WriteWholeFile(ResourcePath(file.name).view(), gbk);
+    if (!WriteWholeFile(ResourcePath(file.name).view(), gbk))
+        g_saveFailed = true;
 }
 
 // ---- Database rows.
@@ -364,8 +383,11 @@ void SaveTMStatusRows()
             if (ExecuteSQL(SqlStatement(kSqlInsertTMStatus, kLearnerUserId, tm->m_nKmId, tm->m_nZjId, tm->m_nZsdId,
                     tm->m_nId, tm->m_status)))
                 tm->m_bStored = 1; // a second save updates the row instead of adding another
+            else
+                g_saveFailed = true;
         } else if (tm->m_bChanged) {
-            ExecuteSQL(SqlStatement(kSqlUpdateTMStatus, tm->m_status, tm->m_nKmId, tm->m_nId, kLearnerUserId));
+            if (!ExecuteSQL(SqlStatement(kSqlUpdateTMStatus, tm->m_status, tm->m_nKmId, tm->m_nId, kLearnerUserId)))
+                g_saveFailed = true;
         }
     }
 }
@@ -380,9 +402,10 @@ void SaveVideoStatusRows()
             CString lastChange;
             lastChange.Format("%d", std::int32_t(std::uint32_t(video->m_tLastChange)));
             ExecuteSQL(SqlStatement(kSqlDeleteVideoStatus, video->m_strFileName));
-            ExecuteSQL(SqlStatement(kSqlInsertVideoStatus, kLearnerUserId, video->m_nKmId, video->m_nZjId,
-                video->m_nZsdId, video->m_strFileName, lastChange, video->m_nTimeUsed, video->m_nStartPos,
-                video->m_nEndPos, video->m_nStatus));
+            if (!ExecuteSQL(SqlStatement(kSqlInsertVideoStatus, kLearnerUserId, video->m_nKmId, video->m_nZjId,
+                    video->m_nZsdId, video->m_strFileName, lastChange, video->m_nTimeUsed, video->m_nStartPos,
+                    video->m_nEndPos, video->m_nStatus)))
+                g_saveFailed = true;
             video->m_bChanged = 0;
         }
     }
@@ -400,11 +423,19 @@ void ForgetLearnerState()
 
 void SaveLearnerState()
 {
-    Globals::saveTMStatus();
-    Globals::saveVideoStatus();
-    Globals::saveTestStatus();
-    Globals::saveFavorites();
-    Globals::saveErrors();
+    // In database mode the status tables are written in one transaction: an exit cut short leaves all of
+    // the save or none of it.
+    g_saveFailed = false;
+    {
+        RecordTransaction transaction;
+        Globals::saveTMStatus();
+        Globals::saveVideoStatus();
+        Globals::saveTestStatus();
+        Globals::saveFavorites();
+        Globals::saveErrors();
+    }
+    if (g_saveFailed)
+        ShowDataMessage(kSaveFailedMessage);
 }
 
 void Globals::loadRandomTests()

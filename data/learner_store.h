@@ -1,7 +1,7 @@
 #pragma once
 // The learner's state: per question the unit-study status, the favourite and wrong-question marks; per
 // video the watched range; per paper its last result; in database mode also the random papers, the exam
-// history and the methods ever done. The loads and saves are Globals' (app/globals.h); this is what they
+// history and the methods ever done. The loads and saves are Globals' (data/globals.h); this is what they
 // keep between the two.
 //
 // The status files of the learner folder (GBK, one record a line, "\r\n"):
@@ -24,5 +24,9 @@ bool IsLearnerPartLoaded(LearnerPart part);
 // Forgets what was loaded and kept, as when the catalogue is freed: nothing is saved until loaded again.
 void ForgetLearnerState();
 
-// The saves of the exit sequence, in their order.
+// The saves of the exit sequence, in their order. When a part cannot be written, the learner is told once
+// (kSaveFailedMessage); the stored files of that part keep what they held.
 void SaveLearnerState();
+
+inline constexpr const char* kSaveFailedMessage
+    = "学习记录保存失败：无法写入学习记录（磁盘已满或文件夹不可写）。本次的学习进度没有保存，原有的学习记录保持不变。";

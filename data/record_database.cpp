@@ -110,6 +110,7 @@ void Globals::OpenConnection()
     } catch (const DbError&) {
         g_pConnection.reset();
         WriteLog("打开题库oprecord.mdb失败");
+        ShowDataMessage(kDatabaseUnreadableMessage);
     }
 }
 
@@ -155,10 +156,18 @@ std::optional<int> IntField(const DbRecordset& row, const char* column)
     return value.AsInt32();
 }
 
-RecordTransaction::RecordTransaction() { m_begun = ExecuteSQL("begin"); }
+namespace {
+
+// Transactions nest: only the outermost one begins and commits.
+int g_transactionDepth = 0;
+
+} // namespace
+
+RecordTransaction::RecordTransaction() { m_begun = g_transactionDepth++ == 0 && ExecuteSQL("begin"); }
 
 RecordTransaction::~RecordTransaction()
 {
+    --g_transactionDepth;
     if (m_begun)
         ExecuteSQL("commit");
 }

@@ -27,6 +27,10 @@ inline bool InDatabaseMode() { return g_pConnection != nullptr; }
 // g_appPath\data.mdb
 CString RecordDatabasePath();
 
+// What the learner is told when data.mdb is there but cannot be opened: the session goes on in file mode,
+// and the database file is left as it is.
+inline constexpr const char* kDatabaseUnreadableMessage
+    = "学习记录数据库（data.mdb）无法打开。本次的学习进度将保存在学习记录文件夹的文件中，data.mdb 保持原样。";
 // Whether the file at a POSIX path is a record database of this program's kind (an SQLite file, or an
 // empty one); false for an Access file, other bytes or no file.
 bool IsRecordDatabaseFile(const std::string& path);
@@ -47,7 +51,8 @@ bool WalkRecords(DbConnection& db, const CString& query, const std::function<voi
 std::optional<int> IntField(const DbRecordset& row, const char* column);
 
 // Groups the statements of a save into one transaction, so that writing a row per question does not
-// wait for the disk once per row. Does nothing in file mode.
+// wait for the disk once per row. Does nothing in file mode. A transaction made while another is open
+// joins it: the outermost one commits.
 class RecordTransaction {
 public:
     RecordTransaction();

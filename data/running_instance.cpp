@@ -31,8 +31,10 @@ bool TakeLock()
     if (g_lockFile >= 0)
         return true;
     int fd = ::open(LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
+    if (fd < 0) {
+        ShowDataMessage(kInstanceLockMessage);
         return true;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;

@@ -9,8 +9,12 @@
 
 // True when another live process runs from this program folder; runningWnd then receives its main window
 // as it published it (nullptr while it has none). Otherwise this process takes the lock, runningWnd
-// becomes nullptr and the answer is false. A learner folder where no lock can be made blocks no start.
+// becomes nullptr and the answer is false. A learner folder where no lock can be made blocks no start;
+// the learner is told (kInstanceLockMessage).
 bool IsAnotherInstanceRunning(HWND& runningWnd);
+
+inline constexpr const char* kInstanceLockMessage = "无法在学习记录文件夹中建立运行标记，不能确认本程序是否已经在运行。"
+                                                    "请不要同时运行两个本程序，以免学习记录互相覆盖。";
 
 // Publishes this instance's main window, replacing what an earlier run left; called once the main window
 // exists. A database error shows its message text.

@@ -12,6 +12,7 @@
 #include "state/globals.h"
 #include "state/settings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -408,6 +409,14 @@ size_t CDemoReplay::Play(size_t j)
     return j + 1;
 }
 
+// A script coordinate or a question's position offset, from course files, held within one screen's extent
+// either way: every point and path the replay works out from them then stays far from the integer limits.
+int WithinScreen(int value, int metric)
+{
+    int extent = std::max(1, GetSystemMetrics(metric));
+    return std::clamp(value, -extent, extent);
+}
+
 // Where the replay starts: at the first command, or with the "start from the current step" setting at
 // the Goto of the learner's step (the first command when there is none).
 size_t FirstCommand(const std::vector<Command>& commands, int currentStep)
@@ -453,15 +462,21 @@ BOOL BeginDemoReplay(CWnd* mainWnd)
     if (question->m_demoEvents.empty())
         question->LoadDemoScript();
     std::vector<Command> commands;
-    for (const std::unique_ptr<CRecEvent>& event : question->m_demoEvents)
-        commands.push_back(Command { event->m_type, event->m_x, event->m_value, event->m_text });
+    for (const std::unique_ptr<CRecEvent>& event : question->m_demoEvents) {
+        Command command { event->m_type, event->m_x, event->m_value, event->m_text };
+        if (command.type == CRecEvent::kMoveTo) {
+            command.x = WithinScreen(command.x, SM_CXSCREEN);
+            command.value = WithinScreen(command.value, SM_CYSCREEN);
+        }
+        commands.push_back(std::move(command));
+    }
 
     POINT origin {};
     frame->ClientToScreen(&origin);
     // A question the catalogue does not list has no offset.
     if (const CTM* record = question->m_pRecord) {
-        origin.x += record->m_posX;
-        origin.y += record->m_posY;
+        origin.x += WithinScreen(record->m_posX, SM_CXSCREEN);
+        origin.y += WithinScreen(record->m_posY, SM_CYSCREEN);
     }
     size_t first = FirstCommand(commands, question->m_nCurStep);
 

@@ -30,7 +30,7 @@
 class CWnd;
 
 // Replay modes the script switches, shared with the user-interface thread like the other demonstration
-// words (app/globals.h).
+// words (data/globals.h).
 extern std::atomic<int> g_demoSmoothPath; // a run of MoveTo and Delay commands is played as one straight path
 extern std::atomic<int> g_demoRealCursor; // between BeginMouse and EndMouse: the layer's system cursor moves
 

@@ -7,29 +7,19 @@
 #include "data/data_messages.h"
 #include "data/extract_files.h"
 #include "data/km.h"
+#include "fuzz/work_folder.h"
 #include "state/globals.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-// A program folder without packs, and one file the container inputs are written to.
-const std::string& WorkFolder()
-{
-    static const std::string folder = [] {
-        std::string pattern = "/tmp/studio-fuzz-XXXXXX";
-        return std::string(::mkdtemp(pattern.data()) ? pattern : "/tmp");
-    }();
-    return folder;
-}
-
 void ReadContainer(const std::uint8_t* data, size_t size)
 {
-    std::string path = WorkFolder() + "/pack.dll";
+    std::string path = FuzzWorkFolder() + "/pack.dll";
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         std::abort();
@@ -49,7 +39,7 @@ void ReadContainer(const std::uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    g_appPath = WorkFolder().c_str();
+    g_appPath = FuzzWorkFolder().c_str();
     SetDataMessageHandler([](const char*) {});
     return 0;
 }

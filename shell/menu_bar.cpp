@@ -27,7 +27,7 @@ CButtonST* CreateMenuButton(CWnd* parent, int x, int y, const CString& stem, con
 {
     auto* button = new CButtonST;
     button->Create("", spec.style, CRect(x, y, x + spec.width, y + spec.height), parent, spec.id);
-    button->SetBitmaps(ShellImage(stem + "_in.jpg"), 0, ShellImage(stem + "_out.jpg"), 0);
+    button->SetBitmaps(ShellImage(stem + spec.pressed), 0, ShellImage(stem + "_out.jpg"), 0);
     if (!(spec.style & BS_CHECKBOX))
         button->SizeToContent();
     button->m_pfnHover = spec.hover;

@@ -28,7 +28,7 @@ CBkDialog* CreateMenuPanel(CFrame* frame, PanelKind kind, const CString& backgro
 // Puts the panel in the step window's attachment lists, so that LayoutChildren places it at (x, y).
 void AttachMenuPanel(CFrame* frame, CBkDialog* panel, PanelKind kind, int x, int y);
 
-// An image button on parent at (x, y), first of the given size, with the pictures stem + "_in.jpg"
+// An image button on parent at (x, y), first of the given size, with the pictures stem + spec.pressed
 // (pointer over it or pressed) and stem + "_out.jpg" (at rest); a plain button is then sized to its
 // picture. Added to the parent's controls when the parent is a panel.
 struct MenuButtonSpec {
@@ -38,6 +38,7 @@ struct MenuButtonSpec {
     UINT id { 1001 };
     WndCallback hover { nullptr };
     WndCallback click { nullptr };
+    const char* pressed { "_in.jpg" }; // the suffix of the picture under the pointer or pressed
 };
 CButtonST* CreateMenuButton(CWnd* parent, int x, int y, const CString& stem, const MenuButtonSpec& spec);
 

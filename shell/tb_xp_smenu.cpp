@@ -49,7 +49,6 @@ const SlotSpec kSlots[CTbXPSMenu::kPanelCount] {
 
 constexpr int kMainSlot = 0;
 constexpr int kProgramsSlot = 2;
-constexpr int kMainEntryCount = 18; // the two columns; #18 and #19 stand in the bottom row
 
 // The slot whose panel holds entry item.
 int SlotOf(int item)

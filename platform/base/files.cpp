@@ -4,7 +4,11 @@
 #include "platform/base/path.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
 
@@ -13,6 +17,36 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path Resolved(std::string_view path) { return fs::path(ResolvePath(path)); }
+
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+// The temporary file a whole-file write of target uses: the target's name, the mark and the writer's pid.
+std::string TemporaryFor(const std::string& target)
+{
+    return target + std::string(kTemporaryMark) + std::to_string(::getpid());
+}
+
+// The pid in a temporary file's name ("cfg.ini.tmp4242"), or 0 for any other name.
+long WriterOf(const std::string& name)
+{
+    size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0)
+        return 0;
+    std::string digits = name.substr(mark + kTemporaryMark.size());
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::stol(digits);
+}
+
+// Makes a rename in folder durable: without it, a power cut soon after may bring the old file back.
+void SyncFolder(const std::string& folder)
+{
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
 
 } // namespace
 
@@ -48,8 +82,24 @@ bool CopyFileTo(std::string_view from, std::string_view to, bool failIfExists)
     fs::path source = Resolved(from);
     if (!fs::is_regular_file(source, ec))
         return false;
-    auto options = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
-    return fs::copy_file(source, Resolved(to), options, ec) && !ec;
+    // The copy is made whole beside the target first, so that no one ever finds half of it there.
+    std::string target = Resolved(to).string();
+    std::string temporary = TemporaryFor(target);
+    bool copied = fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, ec) && !ec;
+    if (copied) {
+        int fd = ::open(temporary.c_str(), O_RDONLY);
+        copied = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // A link, unlike a rename, fails when the target exists.
+    if (copied)
+        copied = failIfExists ? ::link(temporary.c_str(), target.c_str()) == 0
+                              : std::rename(temporary.c_str(), target.c_str()) == 0;
+    std::remove(temporary.c_str());
+    if (copied)
+        SyncFolder(fs::path(target).parent_path().string());
+    return copied;
 }
 
 bool DeleteFileAt(std::string_view path)
@@ -138,7 +188,7 @@ std::optional<std::string> ReadWholeFile(std::string_view path)
 bool WriteWholeFile(std::string_view path, std::string_view content)
 {
     std::string target = ResolvePath(path);
-    std::string temporary = target + ".tmp" + std::to_string(::getpid());
+    std::string temporary = TemporaryFor(target);
     FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file)
         return false;
@@ -149,5 +199,24 @@ bool WriteWholeFile(std::string_view path, std::string_view content)
         std::remove(temporary.c_str());
         return false;
     }
+    SyncFolder(fs::path(target).parent_path().string());
     return true;
+}
+
+int RemoveStaleTemporaryFiles(std::string_view folder)
+{
+    using namespace std::chrono_literals;
+    int removed = 0;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Resolved(folder), ec)) {
+        long writer = WriterOf(entry.path().filename().string());
+        if (writer == 0 || !entry.is_regular_file(ec))
+            continue;
+        // A writer still running may be in the middle of its save, unless that save is long over.
+        bool writerGone = writer == ::getpid() || (::kill(pid_t(writer), 0) != 0 && errno == ESRCH);
+        auto age = fs::file_time_type::clock::now() - entry.last_write_time(ec);
+        if ((writerGone || age > 10min) && fs::remove(entry.path(), ec))
+            ++removed;
+    }
+    return removed;
 }

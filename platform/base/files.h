@@ -11,7 +11,7 @@ bool FileExists(std::string_view path);    // a file or a folder exists
 bool FolderExists(std::string_view path);
 bool CreateFolder(std::string_view path);  // one level; false when it exists or cannot be made
 bool CreateFolders(std::string_view path); // every missing level; true when the folder exists afterwards
-bool CopyFileTo(std::string_view from, std::string_view to, bool failIfExists);
+bool CopyFileTo(std::string_view from, std::string_view to, bool failIfExists); // whole or not at all
 bool DeleteFileAt(std::string_view path);  // a file only
 bool RemoveFolder(std::string_view path);  // an empty folder only
 bool RemoveFolderTree(std::string_view path);
@@ -29,6 +29,10 @@ bool MatchesWildcard(std::string_view name, std::string_view pattern);
 // The whole content of a file, or nullopt when it cannot be read.
 std::optional<std::string> ReadWholeFile(std::string_view path);
 
-// Writes a whole file through a temporary file in the same folder and a rename, so that a crash or a full
-// disk never leaves a half-written file in place of the old one.
+// Writes a whole file through a temporary file in the same folder ("name.tmp<pid>") and a rename, then
+// syncs the folder, so that a crash or a full disk never leaves a half-written file in place of the old one.
 bool WriteWholeFile(std::string_view path, std::string_view content);
+
+// Removes the temporary files that writes killed in the middle left in a folder: those whose writing
+// process is gone, or that are older than any save takes. Returns how many went.
+int RemoveStaleTemporaryFiles(std::string_view folder);

@@ -25,22 +25,21 @@ std::string_view Unquote(std::string_view value)
     return value;
 }
 
-std::string_view UpToNul(std::string_view bytes)
-{
-    size_t nul = bytes.find('\0');
-    return nul == std::string_view::npos ? bytes : bytes.substr(0, nul);
-}
-
 IniDocument LoadDocument(std::string_view file)
 {
     std::optional<std::string> bytes = ReadWholeFile(file);
-    return bytes ? IniDocument(UpToNul(*bytes)) : IniDocument();
+    return bytes ? IniDocument(*bytes) : IniDocument();
 }
 
 } // namespace
 
 IniDocument::IniDocument(std::string_view gbkBytes)
 {
+    // Reading stops at a NUL byte (deciphered files end in zero padding); what follows is only kept.
+    if (size_t nul = gbkBytes.find('\0'); nul != std::string_view::npos) {
+        m_tail = gbkBytes.substr(nul);
+        gbkBytes = gbkBytes.substr(0, nul);
+    }
     size_t start = 0;
     while (start < gbkBytes.size()) {
         size_t newline = gbkBytes.find('\n', start);
@@ -121,9 +120,10 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
 
 void IniDocument::Insert(size_t at, Line line)
 {
-    // The line before a new one must end, or the two would run together.
-    if (at > 0 && m_lines[at - 1].ending.empty())
-        m_lines[at - 1].ending = "\r\n";
+    // The line before a new one must end with a line feed, or the two would run together (a lone CR
+    // ends no line for the reader).
+    if (at > 0 && m_lines[at - 1].ending.find('\n') == std::string::npos)
+        m_lines[at - 1].ending += m_lines[at - 1].ending.empty() ? "\r\n" : "\n";
     m_lines.insert(m_lines.begin() + std::ptrdiff_t(at), std::move(line));
 }
 
@@ -174,7 +174,7 @@ std::string IniDocument::Serialize() const
     std::string out;
     for (const Line& line : m_lines)
         out += line.raw + line.ending;
-    return out;
+    return out + m_tail;
 }
 
 DWORD GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, CString& value,

@@ -13,7 +13,8 @@
 #include <string_view>
 #include <vector>
 
-// One profile file in memory. Writing changes only the lines it must: every other line keeps its bytes.
+// One profile file in memory. Writing changes only the lines it must: every other line keeps its bytes,
+// whatever its line end, and the bytes from the first NUL on (which reading ignores) are kept as they are.
 class IniDocument {
 public:
     IniDocument() = default;
@@ -42,6 +43,7 @@ private:
     void Insert(size_t at, Line line);
 
     std::vector<Line> m_lines;
+    std::string m_tail; // from the first NUL byte to the end
 };
 
 // Copies the value (or the default, "" when it is NULL) into value, cut to size - 1 bytes of its GBK

@@ -5,10 +5,103 @@
 
 #include <atomic>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
 constexpr int kMaxSide = 16384;
+// The most pixels a decoded picture may have: four times a full screen of the largest course picture,
+// far below what a forged header could make the decoder take (a 43-byte GIF can declare 2^31 pixels).
+constexpr long long kMaxDecodedPixels = 4096LL * 4096;
+
+// The decoder for a picture in one of the formats the course uses, by the bytes it starts with; nullptr
+// for anything else (icons, TIFF, XPM and the other formats the library would also read).
+const char* DecoderFor(std::span<const std::uint8_t> bytes)
+{
+    struct Format {
+        std::string_view magic;
+        const char* decoder;
+    };
+    static constexpr Format kFormats[] = {
+        { std::string_view("\xFF\xD8\xFF", 3), "jpeg" },
+        { "GIF87a", "gif" },
+        { "GIF89a", "gif" },
+        { "BM", "bmp" },
+        { std::string_view("\x89PNG\r\n\x1A\n", 8), "png" },
+    };
+    std::string_view start(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    for (const Format& format : kFormats) {
+        if (start.starts_with(format.magic))
+            return format.decoder;
+    }
+    return nullptr;
+}
+
+std::uint32_t LittleEndian32(std::span<const std::uint8_t> bytes, size_t at)
+{
+    return std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8 | std::uint32_t(bytes[at + 2]) << 16
+        | std::uint32_t(bytes[at + 3]) << 24;
+}
+
+// The BMP decoder takes memory for the header, the pixel offset and the palette a file declares before it
+// reads the picture's size: each must be that of a real file, within the file (a palette has at most 256
+// colours).
+bool PlausibleBmpHeader(std::span<const std::uint8_t> bytes)
+{
+    constexpr size_t kFileHeader = 14;
+    constexpr size_t kColoursUsedAt = kFileHeader + 32;
+    if (bytes.size() < kFileHeader + 4)
+        return false;
+    std::uint32_t pixelOffset = LittleEndian32(bytes, 10);
+    std::uint32_t infoSize = LittleEndian32(bytes, kFileHeader);
+    if (infoSize < 12 || infoSize > 124 || kFileHeader + infoSize > pixelOffset || pixelOffset > bytes.size())
+        return false;
+    return infoSize < 40 || LittleEndian32(bytes, kColoursUsedAt) <= 256;
+}
+
+// The GIF decoder takes memory for each frame at the frame's own declared size, which may pass the
+// picture's: the frames must keep within the pixel limit too. Reading stops at the first thing that is
+// no extension or frame (the decoder judges the rest).
+bool PlausibleGifFrames(std::span<const std::uint8_t> bytes)
+{
+    constexpr size_t kScreenEnd = 13;
+    if (bytes.size() < kScreenEnd)
+        return false;
+    size_t at = kScreenEnd + ((bytes[10] & 0x80) ? 3u << ((bytes[10] & 7) + 1) : 0);
+    auto skipSubBlocks = [&] {
+        while (at < bytes.size() && bytes[at] != 0)
+            at += size_t(bytes[at]) + 1;
+        ++at;
+    };
+    while (at < bytes.size()) {
+        if (bytes[at] == 0x21) { // an extension: its label, then its sub-blocks
+            at += 2;
+            skipSubBlocks();
+            continue;
+        }
+        if (bytes[at] != 0x2C || at + 10 > bytes.size())
+            return true;
+        long long width = bytes[at + 5] | bytes[at + 6] << 8;
+        long long height = bytes[at + 7] | bytes[at + 8] << 8;
+        if (width * height > kMaxDecodedPixels)
+            return false;
+        std::uint8_t flags = bytes[at + 9];
+        at += 10 + ((flags & 0x80) ? 3u << ((flags & 7) + 1) : 0) + 1; // descriptor, local colours, code size
+        skipSubBlocks();
+    }
+    return true;
+}
+
+// Called once the decoder knows the declared size, before it takes any pixel memory: a size past the
+// limits makes it stop (a zero size is an error to every decoder) and marks the picture refused.
+void RefuseOversized(GdkPixbufLoader* loader, int width, int height, gpointer refused)
+{
+    if (width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide
+        && (long long)width * height <= kMaxDecodedPixels)
+        return;
+    *static_cast<bool*>(refused) = true;
+    gdk_pixbuf_loader_set_size(loader, 0, 0);
+}
 
 std::uint32_t* PixelAt(cairo_surface_t* surface, int x, int y)
 {
@@ -101,11 +194,17 @@ std::shared_ptr<Bitmap> Bitmap::CreateMonochrome(int width, int height)
 
 std::shared_ptr<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.empty())
+    const char* decoder = DecoderFor(bytes);
+    if (!decoder || (std::string_view(decoder) == "bmp" && !PlausibleBmpHeader(bytes))
+        || (std::string_view(decoder) == "gif" && !PlausibleGifFrames(bytes)))
         return nullptr;
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(decoder, nullptr);
+    if (!loader)
+        return nullptr;
+    bool refused = false;
+    g_signal_connect(loader, "size-prepared", G_CALLBACK(RefuseOversized), &refused);
     bool ok = gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), nullptr);
-    ok = gdk_pixbuf_loader_close(loader, nullptr) && ok;
+    ok = gdk_pixbuf_loader_close(loader, nullptr) && ok && !refused;
     std::shared_ptr<Bitmap> bitmap;
     if (GdkPixbuf* pixbuf = ok ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr)
         bitmap = FromPixbuf(pixbuf);

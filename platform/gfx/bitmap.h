@@ -20,7 +20,8 @@ public:
     // their text and background colours. Its pixels are held black or white.
     static std::shared_ptr<Bitmap> CreateMonochrome(int width, int height);
     // Decodes a JPEG, GIF, BMP or PNG image from memory, recognised by its content; nullptr when the
-    // bytes are no picture.
+    // bytes are no picture of these formats, or declare a size past the decoder's limits (at most 16384
+    // pixels a side and 4096 x 4096 in all), which is refused before any pixel memory is taken.
     static std::shared_ptr<Bitmap> Decode(std::span<const std::uint8_t> bytes);
 
     ~Bitmap();

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kCjkFamily = "WenQuanYi Zen Hei";
-
 // Faces the screens name, all drawn with the installed CJK font.
 constexpr std::array<std::string_view, 14> kMappedFaces { "宋体", "新宋体", "SimSun", "NSimSun", "楷体", "楷体_GB2312",
     "KaiTi", "黑体", "SimHei", "微软雅黑", "System", "MS Shell Dlg", "MS Sans Serif", "Microsoft Sans Serif" };
@@ -94,7 +92,7 @@ int CFont::PixelSize() const
     return size == 0 ? 12 : size;
 }
 
-std::string CFont::Family() const { return IsMappedFace(m_log.lfFaceName) ? kCjkFamily : m_log.lfFaceName; }
+std::string CFont::Family() const { return IsMappedFace(m_log.lfFaceName) ? CjkFamily() : m_log.lfFaceName; }
 
 void CFont::ApplyTo(PangoLayout* layout) const
 {

@@ -11,5 +11,18 @@
 std::string ProgramFontConfigPath();
 
 // Makes the program's configuration the one that fontconfig and the calling thread's pango font map use.
-// False (and the system's configuration stays) when the file is missing or cannot be loaded.
+// False (and the system's configuration stays) when the file is missing, cannot be loaded, or its font
+// (WenQuanYi Zen Hei) is not installed.
 bool UseProgramFonts();
+
+// The family every Chinese face of the screens is drawn with: WenQuanYi Zen Hei, or without the program's
+// configuration any installed font that covers Chinese ("" when none does).
+const std::string& CjkFamily();
+
+// What went wrong with the program's fonts and what is used instead, for the session log; "" when nothing.
+const std::string& FontNote();
+
+// preferred when the fonts of config (nullptr: the current configuration) have that family, else the first
+// family by name of its fonts that cover Chinese; "" when none does.
+typedef struct _FcConfig FcConfig;
+std::string ChooseCjkFamily(FcConfig* config, const char* preferred);

@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "platform/host/gtk/gtk_host.h"
 #include "platform/host/gtk/key_map.h"
+#include "platform/html/bridge_message.h"
 #include "platform/wnd/window_api.h"
 
 #include <webkit2/webkit2.h>
@@ -163,80 +164,6 @@ std::string JsString(std::string_view text)
     return out + "\"";
 }
 
-CString StringProperty(JSCValue* object, const char* name)
-{
-    JSCValue* property = jsc_value_object_get_property(object, name);
-    CString text;
-    if (property && jsc_value_is_string(property)) {
-        char* chars = jsc_value_to_string(property);
-        text = chars;
-        g_free(chars);
-    }
-    if (property)
-        g_object_unref(property);
-    return text;
-}
-
-// Calls visit with each property name and value of object.name.
-template <class Visit> void ForEachProperty(JSCValue* object, const char* name, Visit visit)
-{
-    JSCValue* inner = jsc_value_object_get_property(object, name);
-    if (inner && jsc_value_is_object(inner)) {
-        char** names = jsc_value_object_enumerate_properties(inner);
-        for (char** each = names; each && *each; ++each) {
-            JSCValue* value = jsc_value_object_get_property(inner, *each);
-            visit(std::string(*each), value);
-            g_object_unref(value);
-        }
-        g_strfreev(names);
-    }
-    if (inner)
-        g_object_unref(inner);
-}
-
-PageValues ValuesOf(JSCValue* message)
-{
-    PageValues values;
-    JSCValue* object = message ? jsc_value_object_get_property(message, "values") : nullptr;
-    if (!object || !jsc_value_is_object(object)) {
-        if (object)
-            g_object_unref(object);
-        return values;
-    }
-    ForEachProperty(object, "t", [&](const std::string& name, JSCValue* value) {
-        char* chars = jsc_value_to_string(value);
-        values.texts[name] = chars ? chars : "";
-        g_free(chars);
-    });
-    ForEachProperty(object, "c",
-        [&](const std::string& name, JSCValue* value) { values.checks[name] = jsc_value_to_int32(value); });
-    ForEachProperty(object, "r",
-        [&](const std::string& name, JSCValue* value) { values.radios[name] = jsc_value_to_int32(value); });
-    g_object_unref(object);
-    return values;
-}
-
-std::vector<CString> ArgumentsOf(JSCValue* message)
-{
-    std::vector<CString> args;
-    JSCValue* array = jsc_value_object_get_property(message, "args");
-    if (array && jsc_value_is_array(array)) {
-        JSCValue* length = jsc_value_object_get_property(array, "length");
-        int count = jsc_value_to_int32(length);
-        g_object_unref(length);
-        for (int i = 0; i < count; ++i) {
-            JSCValue* item = jsc_value_object_get_property_at_index(array, guint(i));
-            char* chars = jsc_value_to_string(item);
-            args.emplace_back(chars ? chars : "");
-            g_free(chars);
-            g_object_unref(item);
-        }
-    }
-    if (array)
-        g_object_unref(array);
-    return args;
-}
-
 // Whether url points at a place ("#...") in the document at page.
 bool IsPlaceOn(const CString& url, const CString& page)
 {
@@ -302,8 +229,12 @@ struct WebKitCallbacks {
                     // The snapshot itself: wrap it as a message carries it.
                     JSCContext* context = jsc_value_get_context(value);
                     JSCValue* message = jsc_value_new_object(context, nullptr, nullptr);
+                    JSCValue* kind = jsc_value_new_string(context, "values");
+                    jsc_value_object_set_property(message, "kind", kind);
                     jsc_value_object_set_property(message, "values", value);
-                    values = ValuesOf(message);
+                    if (std::optional<BridgeMessage> read = ReadBridgeMessage(message, pending->view->m_bridgeItems))
+                        values = std::move(read->values);
+                    g_object_unref(kind);
                     g_object_unref(message);
                 }
                 pending->view->Queue(WebKitHtmlView::Report { WebKitHtmlView::Report::Kind::Complete,
@@ -500,20 +431,14 @@ bool WebKitHtmlView::LoadFailed(bool cancelled)
 
 void WebKitHtmlView::ScriptMessage(void* data)
 {
-    auto* message = static_cast<JSCValue*>(data);
-    if (!message || !jsc_value_is_object(message))
+    std::optional<BridgeMessage> message = ReadBridgeMessage(static_cast<JSCValue*>(data), m_bridgeItems);
+    if (!message)
         return;
-    CString kind = StringProperty(message, "kind");
-    if (kind == "click") {
-        HtmlElement element { StringProperty(message, "id"), StringProperty(message, "cls"),
-            StringProperty(message, "tag") };
-        Queue(Report { Report::Kind::Click, CurrentNavigation(), {}, std::move(element), {}, {}, ValuesOf(message) });
-    } else if (kind == "external") {
-        Queue(Report { Report::Kind::External, CurrentNavigation(), {}, {}, StringProperty(message, "method"),
-            ArgumentsOf(message), ValuesOf(message) });
-    } else if (kind == "values") {
-        Queue(Report { Report::Kind::Values, CurrentNavigation(), {}, {}, {}, {}, ValuesOf(message) });
-    }
+    Report::Kind kind = message->kind == BridgeMessage::Kind::Click ? Report::Kind::Click
+        : message->kind == BridgeMessage::Kind::External            ? Report::Kind::External
+                                                                    : Report::Kind::Values;
+    Queue(Report { kind, CurrentNavigation(), {}, std::move(message->element), std::move(message->method),
+        std::move(message->args), std::move(message->values) });
 }
 
 bool WebKitHtmlView::Key(void* data)

@@ -17,7 +17,8 @@ public:
     CDialog() = default;
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
 
-    virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
+    // Not virtual, as CWnd's Create: a dialog class may have a Create of its own shape.
+    BOOL Create(UINT templateId, CWnd* parent = nullptr);
     // Runs the dialog modally: its owner is disabled meanwhile, the dialog is shown when the loop first
     // finds the queue empty. Returns the EndDialog result, or -1 when it could not be made or WM_QUIT
     // ended the loop.

@@ -37,10 +37,12 @@ public:
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
     HWND UnsubclassWindow();
 
-    virtual BOOL CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y,
-        int width, int height, HWND parent, UINT_PTR id, void* param = nullptr);
-    virtual BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent,
-        UINT id, void* param = nullptr);
+    // Not virtual: dialogs and controls have Create functions of their own shapes, which these would
+    // otherwise hide, and a window class is chosen by its name, not by overriding these.
+    BOOL CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int width,
+        int height, HWND parent, UINT_PTR id, void* param = nullptr);
+    BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+        void* param = nullptr);
     virtual BOOL DestroyWindow();
 
     HWND GetSafeHwnd() const { return m_hWnd; }

@@ -3,6 +3,8 @@
 
 #include "data/catalogue.h"
 #include "data/course_records.h"
+#include "data/learner_store.h"
+#include "data/running_instance.h"
 #include "platform/base/profile.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_recordset.h"
@@ -183,24 +185,57 @@ std::string InChildProcess(const std::function<std::string()>& body)
 
 TEST_F(StartAndExit, ALearnerFolderThatCannotBeWrittenShowsThePagesMessageAndKeepsTheLearnersFiles)
 {
+    const struct {
+        const char* name;
+        bool missing; // else read-only
+    } cases[] = { { "read-only", false }, { "missing", true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder / "resource");
+        WriteCourse();
+        WriteLearnerFiles();
+        std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+        if (c.missing)
+            std::filesystem::remove_all(folder / "resource");
+        else
+            std::filesystem::permissions(folder / "resource", std::filesystem::perms(0555));
+        std::string report = InChildProcess([this] {
+            std::string shownPage = "(not shown)";
+            int exitCode = Run([&](CStudioDlg& dialog) { shownPage = dialog.m_strCurrentUrl.str(); });
+            std::string boxes;
+            for (const std::string& text : MessageBoxTexts())
+                boxes += text + ";";
+            return std::to_string(exitCode) + "|" + (shownMain ? "shown" : "hidden") + "|" + shownPage + "|" + boxes;
+        });
+        // The window starts and closes; the home page cannot be made, so the browser stays on its empty
+        // page. The learner is told, once each, that a second instance cannot be recognised, that the page
+        // cannot be made, and at the close that the progress was not saved.
+        EXPECT_EQ(report,
+            std::string("0|shown|about:blank|") + kInstanceLockMessage + ";文件创建失败!;" + kSaveFailedMessage + ";");
+        if (c.missing)
+            continue;
+        std::filesystem::permissions(folder / "resource", std::filesystem::perms(0755));
+        EXPECT_EQ(LearnerFiles(), SeedLearnerFiles());
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "resource"))
+            EXPECT_EQ(entry.path().filename().string().rfind("mv", 0), std::string::npos) << entry.path();
+    }
+}
+
+// Saves an earlier run was killed in the middle of left temporary files; the next start removes them and
+// the files they were writing keep their bytes.
+TEST_F(StartAndExit, AStartRemovesTheTemporaryFilesOfSavesKilledInTheMiddle)
+{
     WriteCourse();
     WriteLearnerFiles();
-    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
-    std::filesystem::permissions(folder / "resource", std::filesystem::perms(0555));
-    std::string report = InChildProcess([this] {
-        std::string shownPage = "(not shown)";
-        int exitCode = Run([&](CStudioDlg& dialog) { shownPage = dialog.m_strCurrentUrl.str(); });
-        std::string boxes;
-        for (const std::string& text : MessageBoxTexts())
-            boxes += text + ";";
-        return std::to_string(exitCode) + "|" + (shownMain ? "shown" : "hidden") + "|" + shownPage + "|" + boxes;
-    });
-    std::filesystem::permissions(folder / "resource", std::filesystem::perms(0755));
-    // The window starts and closes; the home page cannot be made, so the browser stays on its empty page.
-    EXPECT_EQ(report, "0|shown|about:blank|文件创建失败!;");
+    // No process has a pid past the largest the system gives.
+    const char* const leftovers[] = { "cfg.ini.tmp999999999", "resource/.tm.st.tmp999999999" };
+    for (const char* name : leftovers)
+        folder.Write(name, "<tmid:1001><sta");
+    Run([](CStudioDlg&) {});
+    for (const char* name : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
     EXPECT_EQ(LearnerFiles(), SeedLearnerFiles());
-    for (const auto& entry : std::filesystem::directory_iterator(folder / "resource"))
-        EXPECT_EQ(entry.path().filename().string().rfind("mv", 0), std::string::npos) << entry.path();
 }
 
 // A first instance in a process of its own on the same program folder: it holds the instance lock and

@@ -240,6 +240,13 @@ TEST_F(CatalogueTest, ABrokenTailLosesOnlyTheTail)
     Globals::LoadKMFromXML();
     EXPECT_EQ(g_pCurKM->m_chapters.size(), 2u);
     EXPECT_TRUE(g_tmList.empty());
+    // The learner is told, once; a whole catalogue says nothing.
+    EXPECT_EQ(Messages(), std::vector<std::string> { kCatalogueTruncatedMessage });
+    FreeCourseRecords();
+    WriteProgramFile("db/main.dll", enciphered);
+    Globals::LoadKMFromXML();
+    EXPECT_EQ(g_tmList.size(), 1u);
+    EXPECT_EQ(Messages().size(), 1u);
 }
 
 TEST_F(CatalogueTest, PapersPastTheTwentiethAreNumberedInDecimal)

@@ -1,12 +1,15 @@
 #include "data/globals.h"
 #include "data/record_statements.h"
 #include "tests/data/learner_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 #include <csignal>
 #include <filesystem>
 #include <functional>
 
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -235,6 +238,37 @@ TEST_F(LearnerStore, LinesOfUnknownRecordsAreKept)
         EXPECT_EQ(LearnerFile(c.file), Gbk(c.saved)) << c.file;
 }
 
+// Load, save, load, save: the second save writes every status file as the first did, a catalogue video
+// name with blanks around it included.
+TEST_F(LearnerStore, StatusFilesComeBackAsTheySaved)
+{
+    std::string padded = kCatalogue;
+    padded.replace(padded.find("第一课.wmv"), std::string("第一课.wmv").size(), "  第一课.wmv ");
+    auto run = [&](const std::function<void()>& meanwhile) {
+        FreeCourseRecords();
+        ForgetLearnerState();
+        LoadCatalogue(padded);
+        LoadLearnerState();
+        meanwhile();
+        SaveLearnerState();
+    };
+    run([] {
+        Watch(Video(0), 3, 8, 1, 0, 0);
+        Question(1002)->m_status = 1;
+        Question(1003)->m_bFavorite = 1;
+    });
+    const char* const names[] = { ".tm.st", ".favorite.dat", ".error.dat", ".video.st", ".test.st" };
+    std::vector<std::string> first;
+    for (const char* name : names)
+        first.push_back(LearnerFile(name));
+    EXPECT_EQ(first[3],
+        Gbk("<filename:  第一课.wmv ><startpos:3><endpos:8><status:1>\r\n"
+            "<filename:it's.wmv><startpos:0><endpos:0><status:0>\r\n"));
+    run([] {});
+    for (size_t i = 0; i < std::size(names); ++i)
+        EXPECT_EQ(LearnerFile(names[i]), first[i]) << names[i];
+}
+
 TEST_F(LearnerStore, WhatWasNotLoadedIsNeverSaved)
 {
     const char* const names[] = { ".tm.st", ".favorite.dat", ".error.dat", ".video.st", ".test.st" };
@@ -276,27 +310,6 @@ TEST_F(LearnerStore, WhatWasNotLoadedIsNeverSaved)
     }
 }
 
-// The file size limit makes the write of the new file fail half way, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit { bytes, m_saved.rlim_max };
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved {};
-    void (*m_handler)(int) { nullptr };
-};
-
 TEST_F(LearnerStore, AnInterruptedWriteLeavesTheOldFileWhole)
 {
     LoadLearnerState();
@@ -316,6 +329,32 @@ TEST_F(LearnerStore, AnInterruptedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(LearnerFolder(), folder); // no temporary file left behind
     Globals::saveTMStatus();
     EXPECT_NE(LearnerFile(".tm.st"), stored);
+}
+
+// A save that cannot write (a full disk) tells the learner once, however many files failed, and every
+// stored file keeps its bytes.
+TEST_F(LearnerStore, ASaveThatFailsIsToldOnceAndTheStoredFilesStay)
+{
+    LoadLearnerState();
+    Question(1001)->m_bFavorite = 1;
+    Question(1002)->m_bError = 1;
+    SaveLearnerState();
+    ASSERT_EQ(Messages(), std::vector<std::string> {});
+    const char* const names[] = { ".tm.st", ".favorite.dat", ".error.dat", ".video.st", ".test.st" };
+    std::vector<std::string> stored;
+    for (const char* name : names)
+        stored.push_back(LearnerFile(name));
+
+    for (CTM* tm : g_tmList)
+        tm->m_status = 1;
+    Watch(Video(0), 3, 8, 1, 20, 1700000000);
+    {
+        FileSizeLimit limit(30);
+        SaveLearnerState();
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string> { kSaveFailedMessage });
+    for (size_t i = 0; i < std::size(names); ++i)
+        EXPECT_EQ(LearnerFile(names[i]), stored[i]) << names[i];
 }
 
 // ---- Database mode.
@@ -342,6 +381,37 @@ TEST_F(LearnerStore, TheFirstExitInsertsEveryQuestionAndLaterOnesUpdateTheChange
     SaveLearnerState();
     EXPECT_EQ(Rows("select f_id, f_status from tb_st_tm"),
         (std::vector<std::string> { "1001|1", "1002|5", "1003|1", "1004|0" }));
+}
+
+// How many write transactions the record database of folder committed while run ran: each makes and
+// removes its rollback journal once.
+int TransactionsDuring(const std::string& folder, const std::function<void()>& run)
+{
+    int watch = inotify_init1(IN_NONBLOCK);
+    inotify_add_watch(watch, folder.c_str(), IN_CREATE);
+    run();
+    int count = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + got;) {
+            auto* event = reinterpret_cast<inotify_event*>(at);
+            count += event->len > 0 && std::string(event->name) == "data.mdb-journal";
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    return count;
+}
+
+TEST_F(LearnerStore, InDatabaseModeTheStatusTablesAreSavedInOneTransaction)
+{
+    OpenDatabase();
+    LoadLearnerState();
+    Question(1001)->m_status = 1;
+    Watch(Video(0), 3, 8, 1, 20, 1700000000);
+    EXPECT_EQ(TransactionsDuring(m_dir.path(), [] { SaveLearnerState(); }), 1);
+    EXPECT_EQ(Rows("select f_id, f_status from tb_st_tm where f_status = 1"), std::vector<std::string> { "1001|1" });
+    EXPECT_EQ(Rows("select f_startpos, f_endpos from tb_st_video"), std::vector<std::string> { "3|8" });
 }
 
 TEST_F(LearnerStore, RandomPapersAreBuiltFromTheirRows)

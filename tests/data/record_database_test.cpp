@@ -216,6 +216,8 @@ TEST_F(RecordDatabaseOpen, WhatCannotBeOpenedLeavesFileMode)
         Globals::OpenConnection();
         EXPECT_FALSE(g_pConnection);
         EXPECT_NE(Log().find("打开题库oprecord.mdb失败\r\n"), std::string::npos);
+        EXPECT_EQ(Messages(), std::vector<std::string> { kDatabaseUnreadableMessage }); // told once
+        Messages().clear();
         EXPECT_FALSE(std::filesystem::exists(m_dir / "data.mdb.unreadable"));
         std::filesystem::remove(m_dir / "resource/mvtest.txt");
     }

@@ -114,4 +114,15 @@ TEST_F(RunningInstance, ASecondStartIsRefusedWhileTheFirstRuns)
     }
 }
 
+// No lock can be made in a learner folder that is not there: the start goes on, and the learner is told
+// that a second instance cannot be recognised.
+TEST_F(RunningInstance, ALockThatCannotBeMadeIsToldAndBlocksNoStart)
+{
+    std::filesystem::remove_all(m_dir / "resource");
+    HWND running = Window(1);
+    EXPECT_FALSE(IsAnotherInstanceRunning(running));
+    EXPECT_EQ(running, nullptr);
+    EXPECT_EQ(Messages(), std::vector<std::string> { kInstanceLockMessage });
+}
+
 } // namespace

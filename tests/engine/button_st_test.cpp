@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::uint32_t kIn = 0x00AA00; // 0xRRGGBB of the pictures
 constexpr std::uint32_t kOut = 0x0000AA;
-constexpr RECT kButton { 100, 100, 140, 120 }; // where the 40 x 20 hot-spot stands on step 1
 
 COLORREF Colour(std::uint32_t rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 

@@ -14,6 +14,7 @@
 #include "tools/mkcourse/picture.h"
 
 #include <chrono>
+#include <climits>
 #include <optional>
 #include <thread>
 
@@ -148,6 +149,22 @@ TEST_F(Replay, ASmoothPathSpreadsItsDelaysOverItsPoints)
     // (10,10), (36,36), (90,90) plus the question's offset, 66 ms after each.
     EXPECT_EQ(g_moves, (std::vector<POINT> { { 15, 7 }, { 41, 33 }, { 95, 87 } }));
     EXPECT_EQ(clock.Waits(), (std::vector<DWORD> { 66, 66, 66, 1000 }));
+}
+
+// Script coordinates and position offsets at the integer limits are held to a screen's extent: the
+// offset and the first point cancel out, and a smooth path across the whole range plays without overflow.
+TEST_F(Replay, ExtremeCoordinatesAndOffsetsAreHeldToTheScreen)
+{
+    record.m_posX = INT_MAX;
+    record.m_posY = INT_MIN;
+    OpenScripted(2,
+        "Goto 1\r\nMoveTo -2147483648,2147483647\r\nDelay 10\r\nMoveTo 2147483647,-2147483648\r\n"
+        "Delay 10\r\nMoveTo -99999999999,99999999999\r\nGoDirect 0\r\nMoveTo -2147483648,2147483647\r\n");
+    Start();
+    clock.RunToEnd();
+    EXPECT_EQ(g_bDemoMode, 0);
+    // The path's three points and the last jump all land where the offset and the point cancel out.
+    EXPECT_EQ(g_moves, (std::vector<POINT> { { 0, 0 }, { 0, 0 }, { 0, 0 }, { 0, 0 } }));
 }
 
 TEST_F(Replay, ALoneMoveJumpsWithoutWaitingAndWithoutSmoothingEachMoveJumps)

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(ShellQuestionTest, StartAllProgramsAccessoriesSystemToolsSystemRestoreLeadsToTheNextStep)
 {
-    Install(kStartMenuQuestion, ShellQuestionSource(false));
+    Install(kStartMenuQuestion, ShellQuestionSource(nullptr));
     ASSERT_TRUE(Open(kStartMenuQuestion, { .make = MakeStartMenuQuestion }));
     CTbXPSMenu* menu = Only<CTbXPSMenu>();
     ASSERT_TRUE(menu);
@@ -55,7 +55,7 @@ TEST_F(ShellQuestionTest, StartAllProgramsAccessoriesSystemToolsSystemRestoreLea
 
 TEST_F(ShellQuestionTest, ViewArrangeIconsByNameLeadsToTheNextStep)
 {
-    Install(kFolderMenuQuestion, ShellQuestionSource(true));
+    Install(kFolderMenuQuestion, ShellQuestionSource("我的电脑"));
     ASSERT_TRUE(Open(kFolderMenuQuestion, { .make = MakeFolderMenuQuestion }));
     CMenu_FolderMain* bar = Only<CMenu_FolderMain>();
     ASSERT_TRUE(bar);
@@ -81,7 +81,7 @@ TEST_F(ShellQuestionTest, ViewArrangeIconsByNameLeadsToTheNextStep)
 // panels, built while it runs, open on clicks, and the question moves on without recording a method.
 TEST_F(ShellQuestionTest, ADemonstrationClicksItsWayThroughTheStartMenuToTheNextStep)
 {
-    mkcourse::QuestionSource source = ShellQuestionSource(false);
+    mkcourse::QuestionSource source = ShellQuestionSource(nullptr);
     source.demoScript = "Goto 1\r\n"
                         "FocusMode 0\r\n" // clicks as device input: the pop-up panels are no children of the step
                         "MoveTo 24,585\r\nLeftClick 1\r\nDelay 300\r\n" // Start

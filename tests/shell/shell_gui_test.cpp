@@ -1,4 +1,4 @@
-// The two shell questions on the display: real windows of the desktop host, real pointer input through
+// The shell questions on the display: real windows of the desktop host, real pointer input through
 // the X server. Each menu is opened down to its submenu, compared with the layer's own picture of the
 // screen and photographed, then its entry is clicked and the question moves on.
 
@@ -13,6 +13,8 @@
 #include "platform/wnd/cdialog.h"
 #include "platform/wnd/cwinapp.h"
 #include "shell/menu_folder_main.h"
+#include "shell/menu_movie_maker.h"
+#include "shell/menu_painter.h"
 #include "shell/tb_xp_smenu.h"
 #include "state/globals.h"
 #include "tools/mkcourse/course_builder.h"
@@ -45,9 +47,13 @@ protected:
         g_pCurKM = &m_subject;
         m_subject.LoadSharePacks(m_subject);
         m_folder.Write("db/" + std::to_string(kStartMenuQuestion) + ".dll",
-            mkcourse::BuildQuestionContainer(ShellQuestionSource(false)));
+            mkcourse::BuildQuestionContainer(ShellQuestionSource(nullptr)));
         m_folder.Write("db/" + std::to_string(kFolderMenuQuestion) + ".dll",
-            mkcourse::BuildQuestionContainer(ShellQuestionSource(true)));
+            mkcourse::BuildQuestionContainer(ShellQuestionSource("我的电脑")));
+        m_folder.Write("db/" + std::to_string(kPaintMenuQuestion) + ".dll",
+            mkcourse::BuildQuestionContainer(ShellQuestionSource("未命名 - 画图")));
+        m_folder.Write("db/" + std::to_string(kMovieMakerMenuQuestion) + ".dll",
+            mkcourse::BuildQuestionContainer(ShellQuestionSource("未命名 - Windows Movie Maker")));
         // The windows are made once the host of the test exists.
         m_app = std::make_unique<CWinApp>("Studio");
         m_owner = std::make_unique<MainWindow>();
@@ -107,6 +113,24 @@ protected:
         EXPECT_TRUE(picture->WritePng(std::string(STUDIO_SHELL_SCREENSHOTS) + "/" + file));
     }
 
+    // Opens a menu bar's drop-down with a click on its title, its submenu by resting on the opener, and
+    // photographs the submenu's entry under the pointer before clicking it; the question moves on.
+    void ChooseThroughSubmenu(
+        CButtonST* title, CWnd* dropDown, CButtonST* opener, CWnd* submenu, CButtonST* entry, const std::string& file)
+    {
+        ASSERT_TRUE(ClickOn(title));
+        ASSERT_TRUE(Visible(dropDown));
+        ASSERT_TRUE(MoveOnto(opener));
+        ASSERT_TRUE(Visible(submenu));
+        ASSERT_TRUE(MoveOnto(entry));
+        ASSERT_TRUE(WaitUntil([&] { return entry->m_bHover; }));
+        Photograph(file);
+        ASSERT_TRUE(ClickOn(entry));
+        EXPECT_TRUE(WaitUntil([&] { return m_question->m_nCurStep == 2; }));
+        EXPECT_FALSE(dropDown->IsWindowVisible());
+        EXPECT_FALSE(submenu->IsWindowVisible());
+    }
+
     TempFolder m_folder;
     CKM m_subject;
     std::unique_ptr<CWinApp> m_app;
@@ -148,6 +172,24 @@ TEST_F(ShellOnTheDisplay, AnExplorerWindowsViewMenuOpensUnderThePointerAndItsEnt
     ASSERT_TRUE(ClickOn(bar->m_pItemView09_01));
     EXPECT_TRUE(WaitUntil([&] { return m_question->m_nCurStep == 2; }));
     EXPECT_FALSE(bar->m_pPanelView->IsWindowVisible());
+}
+
+TEST_F(ShellOnTheDisplay, PaintsZoomSubmenuOpensUnderThePointerAndItsEntryMovesOn)
+{
+    ASSERT_TRUE(Play(MakePaintMenuQuestion, kPaintMenuQuestion));
+    CMenu_Painter* bar = Only<CMenu_Painter>();
+    ASSERT_TRUE(bar);
+    ChooseThroughSubmenu(bar->m_pTitleView, bar->m_pPanelView, bar->m_pItemView05, bar->m_pPanelView05,
+        bar->m_pItemView05_02, "shell-paint-zoom-menu.png");
+}
+
+TEST_F(ShellOnTheDisplay, MovieMakersClipAudioSubmenuOpensUnderThePointerAndItsEntryMovesOn)
+{
+    ASSERT_TRUE(Play(MakeMovieMakerMenuQuestion, kMovieMakerMenuQuestion));
+    CMenu_MovieMaker* bar = Only<CMenu_MovieMaker>();
+    ASSERT_TRUE(bar);
+    ChooseThroughSubmenu(bar->m_pTitle05, bar->m_pPanel05, bar->m_pItem05_03, bar->m_pPanel05_03, bar->m_pItem05_03_01,
+        "shell-movie-maker-clip-menu.png");
 }
 
 } // namespace

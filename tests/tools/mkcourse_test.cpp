@@ -185,6 +185,23 @@ TEST(PictureTest, DrawsEllipsesAndTextsOverTheRectangles)
 }
 
 // A menu sheet: a panel with its border and separators, and entries numbered on across two looks, each
+// Entries after a "pressed" line name their picture under the pointer with its word; a bad one fails.
+TEST(MenuSheetTest, APressedLineRenamesThePictureUnderThePointerOfTheEntriesBelow)
+{
+    auto pictures = mkcourse::ExpandMenuSheet("look t #ffffff #000000 #0000ff #ffffff 8 12 0\n"
+                                              "button btn_a t 30x20 甲\n"
+                                              "pressed ro\n"
+                                              "button btn_b t 30x20 乙\n");
+    ASSERT_TRUE(pictures);
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : *pictures)
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string> { "btn_a_in.jpg", "btn_a_out.jpg", "btn_b_ro.jpg", "btn_b_out.jpg" }));
+    std::string error;
+    EXPECT_FALSE(mkcourse::ExpandMenuSheet("pressed\n", &error));
+    EXPECT_FALSE(mkcourse::ExpandMenuSheet("pressed ro in\n", &error));
+}
+
 // with its picture at rest and under the pointer, its label from the left and a submenu's arrow.
 TEST(MenuSheetTest, DrawsEveryPanelAndBothPicturesOfEveryEntry)
 {

@@ -108,6 +108,7 @@ private:
     std::string m_look;
     int m_width { 0 };
     int m_height { 0 };
+    std::string m_pressed { "_in.jpg" }; // the name's end of the picture under the pointer
     std::map<std::string, int> m_counts; // entries so far of each stem: a stem may go on in a new look
 };
 
@@ -131,7 +132,7 @@ bool SheetReader::AddEntry(
     bool arrow = label.size() > 2 && label.compare(label.size() - 2, 2, " >") == 0;
     if (arrow)
         label.erase(label.size() - 2);
-    return Add(name + "_in.jpg", EntryPicture(look->second, width, height, label, arrow, true))
+    return Add(name + m_pressed, EntryPicture(look->second, width, height, label, arrow, true))
         && Add(name + "_out.jpg", EntryPicture(look->second, width, height, label, arrow, false));
 }
 
@@ -178,6 +179,12 @@ bool SheetReader::Directive(const std::string& line)
         m_block = Block::Panel;
         m_panelName = name;
         m_panelDescription = out.str();
+        return true;
+    }
+    if (word == "pressed") {
+        if (name.empty() || !in.eof())
+            return Fail("bad pressed: " + line);
+        m_pressed = "_" + name + ".jpg";
         return true;
     }
     if (word == "buttons" || word == "button") {

@@ -16,6 +16,8 @@
 //        later "buttons" line of the same stem goes on numbering, in its own look
 //   button btn_start start 100x30 开始
 //        one entry with the pictures btn_start_in.jpg (under the pointer) and btn_start_out.jpg
+//   pressed ro
+//        the entries below name their picture under the pointer NAME_ro.jpg instead of NAME_in.jpg
 //
 // Each entry NAME gives NAME_in.jpg and NAME_out.jpg. Blank lines and lines starting with '#' are
 // ignored.

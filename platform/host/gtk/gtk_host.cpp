@@ -563,9 +563,16 @@ int GtkHost::RunMessageBox(const wnd::MessageBoxRequest& request)
             out->answer = IDOK;
     }),
         &outcome);
+    // Esc, the desktop's close button and Alt+F4 all come as a close request, which a dialog answers by
+    // destroying itself: keep it, so that the box is taken down once, here, and a box that cannot be
+    // closed that way stays.
+    // The reference keeps the object until then even when its owner's window takes the box down with it.
+    g_signal_connect(dialog, "delete-event", G_CALLBACK(gtk_true), nullptr);
+    g_object_ref(dialog);
     gtk_window_set_position(GTK_WINDOW(dialog), owner ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
     gtk_widget_show_all(dialog);
-    wnd::RunModalLoop([&] { return outcome.answer != 0; }, false);
+    wnd::RunModalLoop([&] { return outcome.answer != 0 || !gtk_widget_get_visible(dialog); }, false);
     gtk_widget_destroy(dialog);
+    g_object_unref(dialog);
     return outcome.answer ? outcome.answer : IDCANCEL;
 }

@@ -1,10 +1,15 @@
 #include "platform/base/files.h"
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(Files, CopyHonoursFailIfExists)
 {
@@ -16,6 +21,23 @@ TEST(Files, CopyHonoursFailIfExists)
     EXPECT_TRUE(CopyFileTo(dir / "a.txt", dir / "b.txt", false));
     EXPECT_EQ(dir.Read("b.txt"), "new");
     EXPECT_FALSE(CopyFileTo(dir / "missing", dir / "c.txt", false));
+}
+
+// A copy that fails half way (a full disk) leaves no part of itself: neither a target nor a temporary.
+TEST(Files, ACopyIsWholeOrNotThere)
+{
+    for (bool failIfExists : { true, false }) {
+        TempFolder dir;
+        dir.Write("data.dll", std::string(20000, 'x'));
+        {
+            FileSizeLimit limit(4096);
+            EXPECT_FALSE(CopyFileTo(dir / "data.dll", dir / "data.mdb", failIfExists));
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir / "data.mdb"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+        EXPECT_TRUE(CopyFileTo(dir / "data.dll", dir / "data.mdb", failIfExists));
+        EXPECT_EQ(dir.Read("data.mdb"), std::string(20000, 'x'));
+    }
 }
 
 TEST(Files, FoldersAreMadeAndRemoved)
@@ -61,6 +83,43 @@ TEST(Files, WholeFileWritesReplaceAtomically)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1); // no temporary left
     EXPECT_FALSE(WriteWholeFile(dir / "no/such/folder/f", "x"));
     EXPECT_FALSE(ReadWholeFile(dir / "missing"));
+}
+
+// What a save killed in the middle leaves: "name.tmp<pid>". At start, those of writers that are gone, or
+// that are older than any save, go; a live writer's fresh file and every other name stay.
+TEST(Files, StaleTemporaryFilesAreRemoved)
+{
+    pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    std::string gone = std::to_string(child);
+    std::string live = std::to_string(::getppid());
+    TempFolder dir;
+    const struct {
+        std::string name;
+        bool old;
+        bool stays;
+    } cases[] = {
+        { "cfg.ini.tmp" + gone, false, false },
+        { ".tm.st.tmp" + live, false, true },
+        { ".video.st.tmp" + live, true, false },
+        { "notes.tmp", false, true },
+        { "x.tmp12ab", false, true },
+        { ".tmp" + gone, false, true },
+    };
+    for (const auto& c : cases) {
+        dir.Write(c.name, "half a save");
+        if (c.old)
+            std::filesystem::last_write_time(
+                dir / c.name, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    std::filesystem::create_directories(dir / ("folder.tmp" + gone));
+    EXPECT_EQ(RemoveStaleTemporaryFiles(dir.path()), 2);
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::exists(dir / c.name), c.stays) << c.name;
+    EXPECT_TRUE(std::filesystem::exists(dir / ("folder.tmp" + gone)));
 }
 
 TEST(Files, AFolderInTheFilesPlaceReadsAsNothing)

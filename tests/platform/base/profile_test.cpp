@@ -111,6 +111,37 @@ TEST(Profile, WritingKeepsEveryOtherLine)
     EXPECT_EQ(dir.Read("cfg.ini"), "; keep me\n[Settings]\nAutoTurnNext=1\n  odd line\n\n[Version]\r\nName=x\r\n");
 }
 
+TEST(Profile, WritingKeepsEveryByteButTheChangedKey)
+{
+    // Each case sets section/key to "v"; the key S/K must then read as keptK.
+    struct Case {
+        const char* what;
+        std::string before;
+        const char* section;
+        const char* key;
+        std::string after;
+        const char* keptK;
+    } cases[] = {
+        { "bytes after a NUL stay, new lines go before them", std::string("[S]\r\nK=1\r\n\0\xFFjunk\n[S]\r\n", 22),
+            "New", "N", std::string("[S]\r\nK=1\r\n[New]\r\nN=v\r\n\0\xFFjunk\n[S]\r\n", 34), "1" },
+        { "a changed key before a NUL", std::string("[S]\nK=1\0tail", 12), "S", "K", std::string("[S]\nK=v\0tail", 12),
+            "v" },
+        { "a last line ending in a lone CR", "[S]\r\nK=a\r", "Settings", "X", "[S]\r\nK=a\r\n[Settings]\r\nX=v\r\n",
+            "a" },
+        { "a lone CR before a key added to its section", "[S]\nK=a\r", "S", "X", "[S]\nK=a\r\nX=v\r\n", "a" },
+        { "mixed line ends and bytes that are no GBK", "[S]\r\nK=1\n\rB=\x80\xFF\r\r\n[T]\nC=3", "T", "C",
+            "[S]\r\nK=1\n\rB=\x80\xFF\r\r\n[T]\nC=v", "1" },
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        std::string file = dir.Write("cfg.ini", c.before);
+        EXPECT_TRUE(WritePrivateProfileString(c.section, c.key, "v", file)) << c.what;
+        EXPECT_EQ(dir.Read("cfg.ini"), c.after) << c.what;
+        EXPECT_EQ(Read(file, c.section, c.key), "v") << c.what;
+        EXPECT_EQ(Read(file, "S", "K"), c.keptK) << c.what;
+    }
+}
+
 TEST(Profile, WritingCreatesTheFile)
 {
     TempFolder dir;

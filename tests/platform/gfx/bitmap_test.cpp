@@ -4,6 +4,7 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <chrono>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,65 @@ TEST(Bitmap, WhatIsNoPictureGivesNull)
     EXPECT_FALSE(Bitmap::Decode(Bytes(TinyBmp().substr(0, 20))));
     EXPECT_FALSE(Bitmap::Create(0, 10));
     EXPECT_FALSE(Bitmap::Create(100000, 10));
+}
+
+// Headers that declare a huge picture in a few bytes, and pictures of formats the course never uses: each
+// is refused at once, before the decoder takes memory for its pixels.
+TEST(Bitmap, OversizedAndForeignPicturesAreRefusedAtOnce)
+{
+    std::string hugeBmp = TinyBmp();
+    hugeBmp.replace(18, 8, std::string("\x00\x20\x00\x00\x00\x20\x00\x00", 8)); // 8192 x 8192
+    std::string wideGif = kRedGif;
+    wideGif.replace(6, 4, std::string("\xFF\xFF\x01\x00", 4)); // 65535 x 1 screen
+    GdkPixbuf* tall = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 1, 5000);
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    gdk_pixbuf_save_to_buffer(tall, &buffer, &size, "png", nullptr, nullptr);
+    std::string tallPng(buffer, size);
+    g_free(buffer);
+    g_object_unref(tall);
+    GdkPixbuf* small = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, 16, 16);
+    gdk_pixbuf_fill(small, 0xFF0000FF);
+    ASSERT_TRUE(gdk_pixbuf_save_to_buffer(small, &buffer, &size, "ico", nullptr, nullptr));
+    std::string icon(buffer, size);
+    g_free(buffer);
+    g_object_unref(small);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        { "a 35-byte GIF declaring 65535 x 32768",
+            std::string("GIF89a\xFF\xFF\x00\x80\x80\x00\x00\xFF\x00\x00\x00\x00\x00,\x00\x00\x00\x00\xFF\xFF\x00\x80"
+                        "\x00\x02\x02\x44\x01\x00;",
+                35) },
+        { "a BMP of 8192 x 8192", hugeBmp },
+        { "a BMP whose palette declares four billion colours",
+            TinyBmp().replace(46, 4, std::string("\xFF\x00\x00\xFF", 4)) },
+        { "a BMP whose header declares a pixel offset past 1 GB",
+            std::string("BM>\x00\x00\x00\x00\x00\x00\x00\x36\x83\x49\x46\x38\x37\x61\xFF\xFF\x00\x00\x84\x00\x00"
+                        "\x00\x00\x3B\x28\x49\x46\x38\x37\x6E\x00\x00\x81\x05",
+                37) },
+        { "a GIF screen wider than any side may be", wideGif },
+        { "a small GIF screen with a frame of 17993 x 14649",
+            std::string("GIF89a\xA4\x00\x04\x00\x80\x00\x00\xFF\x10\x00\x00\x00\x00,\x00\x00\x00GIF89a\x03\x02"
+                        "D\x01\x00;",
+                35) },
+        { "an XPM picture", "/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #FF0000\", \"a\"};\n" },
+        { "an icon", icon },
+        { "a TGA picture",
+            std::string("\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+                        "\x01\x00\x01\x00\x18\x00\xFF\x00\x00",
+                21) },
+    };
+    for (const auto& c : cases) {
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(Bitmap::Decode(Bytes(c.bytes))) << c.what;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << c.what;
+    }
+    // A narrow picture well inside the limits still decodes.
+    HBITMAP narrow = Bitmap::Decode(Bytes(tallPng));
+    ASSERT_TRUE(narrow);
+    EXPECT_EQ(GetBitmapSize(narrow), (SIZE { 1, 5000 }));
 }
 
 TEST(Bitmap, SharedHandlesFreeOnce)

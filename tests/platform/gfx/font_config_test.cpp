@@ -52,4 +52,34 @@ TEST(FontConfigTest, TheSystemsAndTheUsersOtherFontsAreLeftOut)
     }
 }
 
+// The family the Chinese faces fall back to: the program's own font when the fonts have it, else any
+// installed font that covers Chinese, else none.
+TEST(FontConfigTest, WithoutTheProgramsFontAnyInstalledChineseFontIsChosen)
+{
+    FcConfig* system = FcInitLoadConfigAndFonts();
+    ASSERT_TRUE(system);
+    EXPECT_EQ(ChooseCjkFamily(system, "WenQuanYi Zen Hei"), "WenQuanYi Zen Hei");
+    std::string fallback = ChooseCjkFamily(system, "A font nobody has");
+    EXPECT_FALSE(fallback.empty());
+    EXPECT_NE(fallback, "A font nobody has");
+    // The font chosen has the glyph of 中.
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(fallback.c_str()));
+    FcConfigSubstitute(system, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(system, pattern, &result);
+    FcCharSet* glyphs = nullptr;
+    ASSERT_TRUE(match);
+    ASSERT_EQ(FcPatternGetCharSet(match, FC_CHARSET, 0, &glyphs), FcResultMatch);
+    EXPECT_TRUE(FcCharSetHasChar(glyphs, 0x4E2D));
+    FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(system);
+
+    FcConfig* empty = FcConfigCreate();
+    FcConfigBuildFonts(empty);
+    EXPECT_EQ(ChooseCjkFamily(empty, "WenQuanYi Zen Hei"), "");
+    FcConfigDestroy(empty);
+}
+
 } // namespace

@@ -394,6 +394,81 @@ TEST_F(GtkHostWindowsTest, AMessageBoxKeepsTheLayerRunningUntilItsButtonIsClicke
     EXPECT_TRUE(IsWindowEnabled(m_frame));
 }
 
+// The message box on the screen, once it is mapped; nullptr before.
+GtkWidget* ShownMessageBox()
+{
+    GList* windows = gtk_window_list_toplevels();
+    GtkWidget* box = nullptr;
+    for (GList* w = windows; w; w = w->next)
+        if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data)))
+            box = GTK_WIDGET(w->data);
+    g_list_free(windows);
+    return box;
+}
+
+// A box closed without its buttons: Esc (the dialog's own key), and the close request that the desktop's
+// close button and Alt+F4 send. A box with OK answers OK, with Cancel answers Cancel, and a Yes/No box
+// stays until a button is pressed; none is taken down twice (the sanitizer build sees that).
+TEST_F(GtkHostWindowsTest, AMessageBoxClosedWithoutAButtonIsTakenDownOnce)
+{
+    enum class Close { Escape, CloseRequest };
+    const struct {
+        Close how;
+        UINT type;
+        int answer;
+    } cases[] = {
+        { Close::Escape, MB_OK, IDOK },
+        { Close::CloseRequest, MB_OK, IDOK },
+        { Close::Escape, MB_OKCANCEL, IDCANCEL },
+        { Close::CloseRequest, MB_OKCANCEL, IDCANCEL },
+        { Close::Escape, MB_YESNO, IDNO },
+        { Close::CloseRequest, MB_YESNO, IDNO },
+    };
+    struct Closer {
+        Close how;
+        int attempts { 0 };
+    };
+    static constexpr int kStayed = 10; // ticks of 100 ms after the close
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "close " << int(c.how) << " type " << c.type);
+        static Closer closer;
+        closer = Closer { c.how };
+        // Tries to close the box once it shows; a box still there a second later gets its No button. One
+        // that would not go in five seconds is hidden, so that the test fails instead of waiting for ever.
+        guint source = g_timeout_add(
+            100,
+            +[](gpointer) -> gboolean {
+                GtkWidget* box = ShownMessageBox();
+                if (!box)
+                    return G_SOURCE_CONTINUE;
+                if (closer.attempts++ > 0) {
+                    GtkWidget* no = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), IDNO);
+                    if (no && closer.attempts == kStayed)
+                        gtk_widget_activate(no);
+                    else if (closer.attempts > 50)
+                        gtk_widget_hide(box);
+                    return G_SOURCE_CONTINUE;
+                }
+                if (closer.how == Close::Escape) {
+                    std::string xid = std::to_string(GDK_WINDOW_XID(gtk_widget_get_window(box)));
+                    Xdo("windowfocus --sync " + xid + " key Escape");
+                } else {
+                    GdkEvent* event = gdk_event_new(GDK_DELETE);
+                    event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(box)));
+                    gdk_event_put(event);
+                    gdk_event_free(event);
+                }
+                return G_SOURCE_CONTINUE;
+            },
+            nullptr);
+        int answer = MessageBox(m_frame, "继续吗？", "Studio", c.type);
+        g_source_remove(source);
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(closer.attempts >= kStayed, c.type == MB_YESNO) << "only a Yes/No box stays after the close";
+        EXPECT_FALSE(ShownMessageBox());
+    }
+}
+
 TEST_F(GtkHostTest, TheScreenIsTheDisplaysMonitor)
 {
     FILE* pipe = ::popen("xdotool getdisplaygeometry", "r");

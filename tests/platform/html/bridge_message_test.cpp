@@ -1,0 +1,79 @@
+#include "platform/html/bridge_message.h"
+
+#include <jsc/jsc.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+const std::vector<ExchangeItem> kItems
+    = { { ExchangeKind::Text, "name" }, { ExchangeKind::CheckBox, "box" }, { ExchangeKind::Radio, "group" } };
+
+// Reads the message a script builds, as the bridge posts it; took, when given, receives how long the
+// reading took (the script's own work aside).
+std::optional<BridgeMessage> Read(const char* script, std::chrono::nanoseconds* took = nullptr)
+{
+    // One context for the process: the engine's teardown is not ours to test (and trips the sanitizer's
+    // type checks on the engine's own objects).
+    static JSCContext* context = jsc_context_new();
+    JSCValue* message = jsc_context_evaluate(context, script, -1);
+    auto start = std::chrono::steady_clock::now();
+    std::optional<BridgeMessage> read = ReadBridgeMessage(message, kItems);
+    if (took)
+        *took = std::chrono::steady_clock::now() - start;
+    g_object_unref(message);
+    return read;
+}
+
+} // namespace
+
+TEST(BridgeMessage, MessagesOfTheBridgeAreReadWithTheExchangedValuesOnly)
+{
+    std::optional<BridgeMessage> click = Read("({kind: 'click', id: 'go', cls: 'a b', tag: 'div', values: "
+                                              "{t: {name: '张三', other: 'x'}, c: {box: 1}, r: {group: 2, more: 1}}})");
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->kind, BridgeMessage::Kind::Click);
+    EXPECT_EQ(click->element.id, "go");
+    EXPECT_EQ(click->element.className, "a b");
+    EXPECT_EQ(click->element.tagName, "div");
+    EXPECT_EQ(click->values.texts, (std::map<std::string, CString> { { "name", "张三" } }));
+    EXPECT_EQ(click->values.checks, (std::map<std::string, int> { { "box", 1 } }));
+    EXPECT_EQ(click->values.radios, (std::map<std::string, int> { { "group", 2 } }));
+
+    std::optional<BridgeMessage> call = Read("({kind: 'external', method: 'Open', args: ['1', 2, true]})");
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->kind, BridgeMessage::Kind::External);
+    EXPECT_EQ(call->method, "Open");
+    EXPECT_EQ(call->args, (std::vector<CString> { "1", "2", "true" }));
+
+    EXPECT_FALSE(Read("({kind: 'other', values: {}})"));
+    EXPECT_FALSE(Read("42"));
+}
+
+// A page's own script can post anything on the bridge's channel: a message past the limits is dropped at
+// once, whatever it holds.
+TEST(BridgeMessage, OversizedMessagesAreDroppedAtOnce)
+{
+    const struct {
+        const char* script;
+        bool dropped;
+    } cases[] = {
+        { "({kind: 'external', method: 'm', args: new Array(20000000)})", true },
+        { "({kind: 'external', method: 'm', args: {length: 20000000}})", false }, // no list: no arguments
+        { "({kind: 'values', values: {t: {name: 'x'.repeat(100000)}}})", true },
+        { "({kind: 'external', method: 'm', args: Array.from({length: 20}, () => 'x'.repeat(60000))})", true },
+        { "({kind: 'click', id: 'x'.repeat(70000)})", true },
+        { "({kind: 'x'.repeat(70000)})", true },
+    };
+    for (const auto& c : cases) {
+        std::chrono::nanoseconds took {};
+        std::optional<BridgeMessage> read = Read(c.script, &took);
+        EXPECT_EQ(!read, c.dropped) << c.script;
+        if (read) {
+            EXPECT_TRUE(read->args.empty()) << c.script;
+        }
+        EXPECT_LT(took, std::chrono::seconds(1)) << c.script;
+    }
+}
