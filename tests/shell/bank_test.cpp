@@ -17,8 +17,8 @@ protected:
 
 TEST_F(ShellBankTest, TheStartMenuAndMenuBarQuestionsPlayToTheirEnd)
 {
-    EXPECT_EQ(Run(kStartMenuQuestion, ShellQuestionSource(false), MakeStartMenuQuestion), "");
-    EXPECT_EQ(Run(kFolderMenuQuestion, ShellQuestionSource(true), MakeFolderMenuQuestion), "");
+    EXPECT_EQ(Run(kStartMenuQuestion, ShellQuestionSource(nullptr), MakeStartMenuQuestion), "");
+    EXPECT_EQ(Run(kFolderMenuQuestion, ShellQuestionSource("我的电脑"), MakeFolderMenuQuestion), "");
 }
 
 } // namespace
