@@ -23,15 +23,15 @@ void AttachMenuPanel(CFrame* frame, CBkDialog* panel, PanelKind kind, int x, int
         frame->AddChildWindow(panel, x, y);
 }
 
-CButtonST* CreateMenuButton(CWnd* parent, int x, int y, const CString& stem, const MenuButtonSpec& spec)
+CButtonST* CreateMenuButton(CWnd* parent, int x, int y, const CString& stem, const MenuButtonSpec& shape)
 {
     auto* button = new CButtonST;
-    button->Create("", spec.style, CRect(x, y, x + spec.width, y + spec.height), parent, spec.id);
-    button->SetBitmaps(ShellImage(stem + spec.pressed), 0, ShellImage(stem + "_out.jpg"), 0);
-    if (!(spec.style & BS_CHECKBOX))
+    button->Create("", shape.style, CRect(x, y, x + shape.width, y + shape.height), parent, shape.id);
+    button->SetBitmaps(ShellImage(stem + shape.pressed), 0, ShellImage(stem + "_out.jpg"), 0);
+    if (!(shape.style & BS_CHECKBOX))
         button->SizeToContent();
-    button->m_pfnHover = spec.hover;
-    button->m_pfnLDown = spec.click;
+    button->m_pfnHover = shape.hover;
+    button->m_pfnLDown = shape.click;
     if (auto* panel = dynamic_cast<CBkDialog*>(parent))
         panel->m_controls.push_back(button);
     return button;

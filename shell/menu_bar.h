@@ -28,7 +28,7 @@ CBkDialog* CreateMenuPanel(CFrame* frame, PanelKind kind, const CString& backgro
 // Puts the panel in the step window's attachment lists, so that LayoutChildren places it at (x, y).
 void AttachMenuPanel(CFrame* frame, CBkDialog* panel, PanelKind kind, int x, int y);
 
-// An image button on parent at (x, y), first of the given size, with the pictures stem + spec.pressed
+// An image button on parent at (x, y), first of the given size, with the pictures stem + shape.pressed
 // (pointer over it or pressed) and stem + "_out.jpg" (at rest); a plain button is then sized to its
 // picture. Added to the parent's controls when the parent is a panel.
 struct MenuButtonSpec {
@@ -40,7 +40,7 @@ struct MenuButtonSpec {
     WndCallback click { nullptr };
     const char* pressed { "_in.jpg" }; // the suffix of the picture under the pointer or pressed
 };
-CButtonST* CreateMenuButton(CWnd* parent, int x, int y, const CString& stem, const MenuButtonSpec& spec);
+CButtonST* CreateMenuButton(CWnd* parent, int x, int y, const CString& stem, const MenuButtonSpec& shape);
 
 // Items at x on a panel, one per y, with the pictures stem + "_NN" (NN from 01), ids counting up from
 // firstId; stored in items, which holds one slot per y.

@@ -99,12 +99,12 @@ CMenu_FolderMain* HookedBar() { return g_pfnGetMenu_FolderMain ? g_pfnGetMenu_Fo
 
 // Makes the panel a row of the table describes, with its items (leaves: close on click, hide the submenus on hover
 // unless they are submenu items) and attaches it at its place.
-void BuildPanel(CMenu_FolderMain& bar, const PanelSpec& spec, std::span<CButtonST*> items)
+void BuildPanel(CMenu_FolderMain& bar, const PanelSpec& shape, std::span<CButtonST*> items)
 {
-    CBkDialog* panel = CreateMenuPanel(bar.m_pFrame, PanelKind::Child, spec.background);
-    bar.*spec.panel = panel;
-    AttachMenuPanel(bar.m_pFrame, panel, PanelKind::Child, bar.m_x + spec.dx, bar.m_y + spec.dy);
-    CreateMenuItems(panel, 4, spec.ys, spec.itemStem, 1001, spec.submenu ? nullptr : HideFolderMainSubmenus,
+    CBkDialog* panel = CreateMenuPanel(bar.m_pFrame, PanelKind::Child, shape.background);
+    bar.*shape.panel = panel;
+    AttachMenuPanel(bar.m_pFrame, panel, PanelKind::Child, bar.m_x + shape.dx, bar.m_y + shape.dy);
+    CreateMenuItems(panel, 4, shape.ys, shape.itemStem, 1001, shape.submenu ? nullptr : HideFolderMainSubmenus,
         CloseFolderMainMenu, items);
 }
 

@@ -162,23 +162,23 @@ void CTbXPSMenu::BuildPanel(int slot)
 {
     if (slot <= kMainSlot || slot >= kPanelCount)
         return;
-    const SlotSpec& spec = kSlots[slot];
+    const SlotSpec& shape = kSlots[slot];
     // The one-entry panel 16_01 shows its entry's own picture as its background.
     CString background = slot == 13 ? CString("menu_smenu\\btn_prog_16_01_01_out.jpg")
-                                    : CString("menu_smenu\\bk_") + spec.stem + ".jpg";
-    CBkDialog* panel = CreateMenuPanel(m_pFrame, spec.kind, background);
+                                    : CString("menu_smenu\\bk_") + shape.stem + ".jpg";
+    CBkDialog* panel = CreateMenuPanel(m_pFrame, shape.kind, background);
     m_panels[slot] = panel;
-    AttachMenuPanel(m_pFrame, panel, spec.kind, spec.x, spec.y);
+    AttachMenuPanel(m_pFrame, panel, shape.kind, shape.x, shape.y);
     bool demo = g_bDemoMode != 0;
-    for (int n = 0; n < spec.count; ++n) {
+    for (int n = 0; n < shape.count; ++n) {
         POINT at = EntryAt(slot, n);
         CString stem;
-        stem.Format("menu_smenu\\btn_%s_%02d", spec.stem, n + 1);
-        m_items[spec.first + n] = CreateMenuButton(panel, at.x, at.y, stem,
-            { .id = spec.firstId + UINT(n), .hover = demo ? nullptr : spec.open, .click = CloseXPStartMenu });
+        stem.Format("menu_smenu\\btn_%s_%02d", shape.stem, n + 1);
+        m_items[shape.first + n] = CreateMenuButton(panel, at.x, at.y, stem,
+            { .id = shape.firstId + UINT(n), .hover = demo ? nullptr : shape.open, .click = CloseXPStartMenu });
     }
     for (const SlotSpec& deeper : kSlots)
-        if (deeper.opener >= spec.first && deeper.opener < spec.first + spec.count) {
+        if (deeper.opener >= shape.first && deeper.opener < shape.first + shape.count) {
             m_items[deeper.opener]->m_pfnHover = demo ? nullptr : deeper.open;
             m_items[deeper.opener]->m_pfnLDown = deeper.open;
         }
