@@ -1,0 +1,28 @@
+#pragma once
+// The Start-menu idiom of the desktop questions: a step that starts from the simulated Start menu makes
+// the menu on its step window at (0,0), builds the main panel in use, points the shell's hook at the
+// question's menu, and accepts the expected item reached through the Start button (and any panels the
+// question has pre-built); a press anywhere else on the screenshot only closes the menu.
+
+#include "engine/question_rules.h"
+#include "shell/tb_xp_smenu.h"
+
+#include <vector>
+
+// The hook a class hands to MakeStartMenu: the current question's m_pStartMenu, if it is a Question.
+template <class Question> CTbXPSMenu* StartMenuOf()
+{
+    auto* question = dynamic_cast<Question*>(g_pCurQuestion);
+    return question ? question->m_pStartMenu : nullptr;
+}
+
+// A new Start menu on the step window with its main panel built and the hook set.
+CTbXPSMenu* MakeStartMenu(CFrame* frame, GetTbXPSMenu hook);
+
+// The row of the Start-menu item m_items[item], reached through the Start button and then the entries of
+// through (the items that open the panels on the way); the Start button, those entries and the item blink
+// with the step's hint. The menu closes before the row leads on.
+Rule StartMenuItem(CFrame* frame, CTbXPSMenu* menu, int item, Lead lead, std::vector<int> through = {});
+
+// A left press elsewhere on the screenshot closes the menu and does nothing else.
+Rule StartMenuClosesOnPress();
