@@ -43,6 +43,14 @@ bool RegisterQuestionClass(int id, QuestionMaker maker)
 
 bool HasQuestionClass(int id) { return Makers().contains(id); }
 
+std::vector<int> RegisteredQuestionIds()
+{
+    std::vector<int> ids;
+    for (const auto& [id, maker] : Makers())
+        ids.push_back(id);
+    return ids;
+}
+
 CFrameMgr* CreateQuestion(CWnd* owner, int x, int y, BOOL showHelpButton, int id)
 {
     auto found = Makers().find(id);

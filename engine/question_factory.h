@@ -9,6 +9,7 @@
 #include "platform/base/win_types.h"
 
 #include <memory>
+#include <vector>
 
 class CFrameMgr;
 class CWnd;
@@ -22,6 +23,8 @@ using QuestionMaker = CFrameMgr* (*)();
 // already registered ends the program at start, with a message naming the id.
 bool RegisterQuestionClass(int id, QuestionMaker maker);
 bool HasQuestionClass(int id);
+// The ids that have a class, in ascending order.
+std::vector<int> RegisteredQuestionIds();
 
 // Makes the question of id, makes it g_pCurQuestion before anything else happens to it, links it to
 // the first catalogue record of its id, loads its container and step file and builds its hidden step
