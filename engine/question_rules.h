@@ -90,6 +90,10 @@ struct HotSpotAt {
     const char* stem { nullptr };
     bool blink { false };
     const char* tip { nullptr };
+    // The pictures' size where the question's screens give one; the course builder draws them at it, and at
+    // a stand-in size otherwise. The button itself takes the size of its "_in" picture.
+    int width { 0 };
+    int height { 0 };
 };
 
 // A pop-up menu the row's action opens: sub-menu 0 of resource, at the cursor + 1 or at a fixed point;
