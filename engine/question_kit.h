@@ -72,6 +72,16 @@ struct Box {
 CPoint CursorInStep();
 bool InBox(POINT pt, Box box); // left <= x <= right and top <= y <= bottom
 bool Near(POINT pt, POINT target, int tolerance); // within tolerance in both directions, bounds included
+// The points within tolerance of centre in both directions, bounds included: "(72, 182) ± 15".
+Box Around(POINT centre, int tolerance);
+
+// Cursor feedback on the current step window. ShowStepCursor takes the window class's cursor away, so that
+// the cursor set here stays while the pointer moves (the class cursor is not put back), and shows the
+// cross (IDC_CROSS) or the arrow (IDC_ARROW). CursorFeedback changes it once per crossing: the cross when
+// the pointer comes over the hot area with crossShown clear, the arrow when it leaves with crossShown set;
+// crossShown is the caller's flag and follows.
+void ShowStepCursor(UINT_PTR cursor);
+void CursorFeedback(BOOL& crossShown, bool over);
 
 // The results of an action. Each returns 0, so a callback can end with "return Right(1);".
 
