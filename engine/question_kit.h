@@ -1,8 +1,9 @@
 #pragma once
 // The kit the question classes CTMnnnn are written with. Most classes write each step as a rule table
-// (engine/question_rules.h); the calls below make the widgets those tables name, and remain for the few
-// classes that need a hand-written callback (drags, drawn figures, hooks). Such a class
-// derives from CFrameMgr, overrides BuildStep, and keeps its callbacks as plain functions:
+// (engine/question_rules.h), drags, drawn figures and cursor feedback included; the calls below make the
+// widgets those tables name, and remain for the few classes that need a hand-written callback (pop-up
+// panels, hooks, a text rewritten as it is typed). Such a class derives from CFrameMgr, overrides
+// BuildStep, and keeps its callbacks as plain functions:
 //
 //   class CTM1001 : public CFrameMgr {
 //   public:
