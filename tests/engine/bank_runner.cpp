@@ -38,7 +38,7 @@ namespace {
     bool OnTheStepWindow(On on)
     {
         return on == On::Press || on == On::Release || on == On::DoubleClick || on == On::RightPress
-            || on == On::RightRelease;
+            || on == On::RightRelease || on == On::Drag || on == On::Draw || on == On::Select;
     }
 
     const char* ActionName(On on)
@@ -68,8 +68,33 @@ namespace {
             return "key";
         case On::Change:
             return "change";
+        case On::Drag:
+            return "drag";
+        case On::Draw:
+            return "draw";
+        case On::Select:
+            return "select";
+        case On::Pointer:
+            return "pointer";
         }
         return "?";
+    }
+
+    void DescribeBoxes(std::ostringstream& text, const char* first, const std::vector<Box>& boxes)
+    {
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const Box& b = boxes[i];
+            text << (i ? " or " : first) << "[" << b.left << "," << b.right << "]x[" << b.top << "," << b.bottom << "]";
+        }
+    }
+
+    // Where a drag row's drag is begun: the middle of its first start box, else its anchor.
+    POINT DragStart(const Rule& rule)
+    {
+        if (!rule.drag || rule.drag->from.empty())
+            return rule.drag ? rule.drag->anchor : POINT {};
+        const Box& b = rule.drag->from.front();
+        return { (b.left + b.right) / 2, (b.top + b.bottom) / 2 };
     }
 
     bool Inside(POINT pt) { return pt.x >= 0 && pt.y >= 0 && pt.x < 800 && pt.y < 600; }
@@ -82,10 +107,9 @@ std::string DescribeRule(const Rule& rule)
     text << ActionName(rule.on);
     if (rule.hotSpot.stem)
         text << " on " << rule.hotSpot.stem;
-    for (size_t i = 0; i < rule.area.size(); ++i) {
-        const Box& b = rule.area[i];
-        text << (i ? " or " : " in ") << "[" << b.left << "," << b.right << "]x[" << b.top << "," << b.bottom << "]";
-    }
+    if (rule.drag)
+        DescribeBoxes(text, " from ", rule.drag->from);
+    DescribeBoxes(text, rule.drag ? " to " : " in ", rule.area);
     if (rule.on == On::Key) {
         text << " " << rule.key;
         for (auto [bit, name] : { std::pair { kCtrl, "Ctrl" }, { kShift, "Shift" }, { kAlt, "Alt" } })
@@ -156,6 +180,14 @@ void BankRunner::Perform(const Rule& rule, POINT at)
     case On::Change:
         if (rule.when.empty())
             Click(at.x, at.y);
+        break;
+    case On::Drag:
+    case On::Draw:
+    case On::Select:
+        DragWithMods(rule.mods, DragStart(rule), at);
+        break;
+    case On::Pointer:
+        MoveTo(at.x, at.y);
         break;
     }
 }

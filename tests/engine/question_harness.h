@@ -91,6 +91,8 @@ protected:
     void KeyWith(UINT modifier, UINT virtualKey);
     // A key pressed with every modifier of mods held (kCtrl, kShift, kAlt), let go in the reverse order.
     void KeyWithMods(unsigned mods, UINT virtualKey);
+    // A drag made with every modifier of mods held.
+    void DragWithMods(unsigned mods, POINT from, POINT to);
     // Answers the next pop-up menu the question opens: a click on the item of that command, or Esc when
     // the menu has no such item or it is greyed. The answer waits until the menu shows.
     void ChooseCommand(UINT command);
@@ -117,6 +119,8 @@ protected:
 
 private:
     void EnsureFocusInStep();
+    void HoldMods(unsigned mods);
+    void LetGoMods(unsigned mods);
 };
 
 } // namespace enginetest
