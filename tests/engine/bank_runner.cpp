@@ -210,7 +210,7 @@ std::string BankRunner::CheckPictures(int rule, const StepRule& row)
         return "";
     for (bool hover : { true, false }) {
         std::string name = HotSpotPicture(row.rule.hotSpot, hover);
-        if (!question->GetImageByName(name.c_str()))
+        if (!HotSpotImage(name))
             return Where(rule, row) + ": the picture " + name + " is missing";
     }
     return "";
