@@ -1,5 +1,5 @@
 #include "questions/s05/desktop_menu.h"
-#include "shell/menu_folder_main.h"
+#include "questions/s05/menu_bar_step.h"
 
 // What's This in Folder Options: open My Computer, Tools > Folder Options on its menu bar, the dialog's
 // question-mark button, then an option of the dialog.
@@ -16,19 +16,13 @@ public:
             Rules(frame, n, OpenIconThreeWays(Xy(12, 63, 83, 133)));
             break;
         case 3:
-            m_pMenuBar = new CMenu_FolderMain(frame, 8, 27);
-            g_pfnGetMenu_FolderMain = GetMenuBar;
+            m_pMenuBar = MakeMenuBar(frame, 8, 27, MenuBarOf<CTM1043>);
             m_pMenuBar->BuildToolsMenu();
-            frame->m_blinkCtrls.push_back(m_pMenuBar->m_pItemTools04);
-            frame->m_blinkCtrls.push_back(m_pMenuBar->m_pTitleTools);
             Rules(frame, n,
                 {
-                    { .on = On::Click, // Folder Options
-                        .control = m_pMenuBar->m_pItemTools04,
-                        .through = { m_pMenuBar->m_pTitleTools },
-                        .closes = CloseMenuBar,
-                        .lead = Next(1) },
-                    { .on = On::Press, .closes = CloseMenuBar }, // a press elsewhere only closes the bar
+                    MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemTools04, { m_pMenuBar->m_pTitleTools },
+                        Next(1)), // Folder Options
+                    MenuBarClosesOnPress(m_pMenuBar),
                 });
             break;
         case 4:
@@ -47,20 +41,6 @@ public:
                 });
             break;
         }
-    }
-
-    static CMenu_FolderMain* GetMenuBar()
-    {
-        auto* question = dynamic_cast<CTM1043*>(g_pCurQuestion);
-        return question ? question->m_pMenuBar : nullptr;
-    }
-    static int CloseMenuBar(CWnd*)
-    {
-        if (CMenu_FolderMain* bar = GetMenuBar()) {
-            bar->m_bOpen = FALSE;
-            bar->CloseAll();
-        }
-        return 0;
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };
