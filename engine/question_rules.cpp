@@ -403,8 +403,8 @@ CWnd* HotSpotFor(CRuleBook& book, CFrame* frame, int step, const HotSpotAt& at)
     for (const StepRule& row : book.m_rows)
         if (row.step == step && row.button && SameHotSpot(row.rule.hotSpot, at))
             return row.button;
-    HBITMAP in = QuestionImage(HotSpotPicture(at, true).c_str());
-    HBITMAP out = QuestionImage(HotSpotPicture(at, false).c_str());
+    HBITMAP in = HotSpotImage(HotSpotPicture(at, true));
+    HBITMAP out = HotSpotImage(HotSpotPicture(at, false));
     return HotSpotImages(frame, at.x, at.y, std::move(in), std::move(out),
         { .click = OnClick,
             .blink = at.blink,
@@ -412,7 +412,9 @@ CWnd* HotSpotFor(CRuleBook& book, CFrame* frame, int step, const HotSpotAt& at)
             .rightButton = OnHotSpotRightButton,
             .hover = OnHover,
             .doubleClick = OnHotSpotDoubleClick,
-            .leave = OnLeave });
+            .leave = OnLeave,
+            .style = at.style,
+            .id = at.id });
 }
 
 // A button made elsewhere (a shell menu's item): the row's slot of it only, so that its other slots stay.
@@ -473,7 +475,18 @@ std::string HotSpotPicture(const HotSpotAt& at, bool hover)
 {
     if (const char* named = hover ? at.in : at.out)
         return named;
-    return std::string(at.stem) + (hover ? "_in.jpg" : "_out.jpg");
+    const std::string stem(at.stem ? at.stem : "");
+    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".jpg") == 0)
+        return stem;
+    return stem + (hover ? "_in.jpg" : "_out.jpg");
+}
+
+HBITMAP HotSpotImage(const std::string& name)
+{
+    if (name.find('\\') != std::string::npos)
+        if (HBITMAP shared = SharedImage(name.c_str()))
+            return shared;
+    return QuestionImage(name.c_str());
 }
 
 bool GateHolds(const Gate& gate)

@@ -115,9 +115,15 @@ struct HotSpotAt {
     // a stand-in size otherwise. The button itself takes the size of its "_in" picture.
     int width { 0 };
     int height { 0 };
+    DWORD style { kHotSpotStyle };
+    UINT id { 1001 };
 };
-// The file name of a hot-spot's picture: the hover picture or the one at rest.
+// The file name of a hot-spot's picture: the hover picture or the one at rest. A stem that ends in ".jpg"
+// names one picture for both.
 std::string HotSpotPicture(const HotSpotAt& at, bool hover);
+// A hot-spot's picture by its name: a name with a folder ("menu_smenu\btn_start_in.jpg") is first sought
+// in the shared packs, any other name (and a folder's name missing there) among the question's images.
+HBITMAP HotSpotImage(const std::string& name);
 
 // How a drag row's drag looks. Image drags (On::Drag) show the question's picture .image cut to
 // .imageSize with .mask transparent (no size: no picture) and, with .feedback, turn the pointer into a

@@ -5,6 +5,7 @@
 #include "engine/controls/edit_ex.h"
 #include "engine/controls/scroll_bar_ex.h"
 #include "engine/controls/slider_ctrl_ex.h"
+#include "engine/controls/spin_button_ctrl_ex.h"
 #include "engine/frame_info.h"
 #include "platform/gfx/bitmap.h"
 
@@ -167,7 +168,8 @@ void BankRunner::Perform(const Rule& rule, POINT at)
     case On::HotSpotRightButton:
         RightClick(at.x, at.y);
         break;
-    case On::Hover:
+    case On::Hover: // a move over the hot-spot, even when the pointer rests there already
+        MoveTo(at.x + 1, at.y);
         MoveTo(at.x, at.y);
         break;
     case On::Leave:
@@ -226,6 +228,8 @@ void BankRunner::Satisfy(const Gate& gate)
                 int hi = slider->GetRangeMax();
                 int x = hi > lo ? rc.left + 5 + (rc.right - rc.left - 10) * (gate.value - lo) / (hi - lo) : centre.x;
                 Click(x, centre.y);
+            } else if (auto* spin = dynamic_cast<CSpinButtonCtrlEx*>(gate.control)) {
+                Click(centre.x, spin->GetPos() < gate.value ? rc.top + 3 : rc.bottom - 3); // up or down
             } else if (rc.bottom - rc.top > rc.right - rc.left) {
                 Click(centre.x, rc.bottom - 5); // the lower arrow
             } else {
@@ -242,7 +246,7 @@ std::string BankRunner::CheckPictures(int rule, const StepRule& row)
         return "";
     for (bool hover : { true, false }) {
         std::string name = HotSpotPicture(row.rule.hotSpot, hover);
-        if (!question->GetImageByName(name.c_str()))
+        if (!HotSpotImage(name))
             return Where(rule, row) + ": the picture " + name + " is missing";
     }
     return "";
@@ -295,8 +299,9 @@ std::string BankRunner::Follow(int rule, const StepRule& row)
     }
     if (Step() == step)
         Perform(row.rule, Centre(row));
-    if (row.rule.lead.kind == Lead::Timer)
-        Wait(1500);
+    // The step timer's first tick, and not its second: it walks on one step a second.
+    for (int waited = 0; row.rule.lead.kind == Lead::Timer && Step() == step && waited < 1500; waited += 50)
+        Wait(50);
     const int expected = StepAfter(row.rule.lead, step);
     if (Step() != expected)
         return Where(rule, row) + ": the step is " + std::to_string(Step()) + ", not " + std::to_string(expected);

@@ -236,6 +236,32 @@ TEST_F(KitTest, EachLeadMovesAndRecordsAsItsRowSays)
     }
 }
 
+TEST_F(KitTest, AHotSpotOfOnePictureTakesItForBothStatesWithTheStyleAndIdOfItsRow)
+{
+    SetStepBuilder([](CFrameMgr& q, int n) {
+        if (n == 1)
+            Rules(q.StepFrame(1), 1,
+                { { .on = On::Click,
+                    .hotSpot = { .x = 100, .y = 100, .stem = "btn_one.jpg", .style = 0x50000000, .id = 1006 },
+                    .lead = Next(1) } });
+    });
+    mkcourse::QuestionSource source = Screens({ { "(0,0,255),a" }, {} });
+    source.images.push_back({ "btn_one.jpg", mkcourse::ScreenPicture(40, 20, 0x808080) });
+    Install(kScriptedQuestion, source);
+    ASSERT_TRUE(Open(kScriptedQuestion));
+    const CWnd* button = RuleRecord(question)->front().button;
+    ASSERT_TRUE(button);
+    CRect rc;
+    button->GetWindowRect(&rc);
+    EXPECT_EQ(rc.Width(), 40);
+    EXPECT_EQ(rc.Height(), 20);
+    EXPECT_EQ(button->GetStyle() & 0xFFFF0000, 0x50000000u); // no WS_CLIPSIBLINGS
+    EXPECT_EQ(button->GetDlgCtrlID(), 1006);
+    Click(139, 119);
+    EXPECT_EQ(Step(), 2);
+    EXPECT_EQ(MethodsDone(), "1.1");
+}
+
 TEST_F(KitTest, TheResultsRecordTheMethodOfTheCurrentStepBeforeTheyMove)
 {
     Install(kScriptedQuestion, Screens({ { "(0,0,255),a", "(0,0,255),b" }, { "(0,0,255),c" }, { "(0,0,255),d" }, {} }));
