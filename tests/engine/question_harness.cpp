@@ -5,8 +5,8 @@
 #include "data/record_database.h"
 #include "engine/question_kit.h"
 #include "engine/question_rules.h"
-#include "platform/wnd/menus/menu_api.h"
 #include "platform/base/files.h"
+#include "platform/wnd/menus/menu_api.h"
 #include "tools/mkcourse/picture.h"
 
 #include <filesystem>
@@ -187,10 +187,10 @@ void QuestionTest::KeyWithMods(unsigned mods, UINT virtualKey)
 
 void QuestionTest::ChooseCommand(UINT command)
 {
-    host.WhenIdle([this, command] {
+    host.WhenIdle([this, command, answers = m_menuAnswers] {
         HMENU menu = OpenPopupMenu();
-        if (!menu)
-            return; // no menu opened: nothing to answer
+        if (!menu || answers != m_menuAnswers)
+            return; // no menu opened, or the answer was dropped: nothing to answer
         GUITHREADINFO info;
         ::GetGUIThreadInfo(0, &info);
         for (int pos = 0; pos < ::GetMenuItemCount(menu); ++pos) {
@@ -207,8 +207,8 @@ void QuestionTest::ChooseCommand(UINT command)
 
 void QuestionTest::DismissMenu()
 {
-    host.WhenIdle([this] {
-        if (OpenPopupMenu())
+    host.WhenIdle([this, answers = m_menuAnswers] {
+        if (OpenPopupMenu() && answers == m_menuAnswers)
             host.PressKey(VK_ESCAPE);
     });
 }

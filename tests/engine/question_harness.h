@@ -93,6 +93,9 @@ protected:
     // the menu has no such item or it is greyed. The answer waits until the menu shows.
     void ChooseCommand(UINT command);
     void DismissMenu();
+    // Forgets the answers given for menus that have not opened, so that an action that opened none
+    // leaves no answer behind for the next menu.
+    void DropMenuAnswers() { ++m_menuAnswers; }
     void Type(const std::string& utf8);
     void Wait(DWORD ms) { host.Advance(ms); }
 
@@ -115,6 +118,8 @@ protected:
 
 private:
     void EnsureFocusInStep();
+
+    int m_menuAnswers { 0 }; // the answers queued under another number are dropped
 };
 
 } // namespace enginetest
