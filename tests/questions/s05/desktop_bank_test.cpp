@@ -1,0 +1,16 @@
+// Every desktop and window question plays to its end along each of its ways, as a learner, and refuses
+// the near misses of its boxes.
+
+#include "tests/questions/s05/desktop_questions.h"
+
+namespace {
+
+using desktoptest::DesktopQuestionTest;
+
+TEST_F(DesktopQuestionTest, EveryDesktopAndWindowQuestionPlaysToItsEnd)
+{
+    for (int id : { 1048, 1049, 1050, 1051, 1055, 1058 })
+        EXPECT_EQ(Run(id, SampleSource(id)), "") << id;
+}
+
+} // namespace
