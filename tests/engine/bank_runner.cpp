@@ -177,7 +177,7 @@ void BankRunner::Satisfy(const Gate& gate)
         break;
     case Gate::TextIs:
         Click(centre.x, centre.y);
-        Key(VK_END);
+        KeyWith(VK_CONTROL, VK_END); // the end of the text, also of a box that wraps it over lines
         for (int i = ::GetWindowTextLength(gate.control->m_hWnd); i > 0; --i)
             Key(VK_BACK);
         Type(gate.texts.empty() ? "" : gate.texts.front());
