@@ -24,5 +24,10 @@ CTbXPSMenu* MakeStartMenu(CFrame* frame, GetTbXPSMenu hook);
 // with the step's hint. The menu closes before the row leads on.
 Rule StartMenuItem(CFrame* frame, CTbXPSMenu* menu, int item, Lead lead, std::vector<int> through = {});
 
+// The row of the right button on m_items[item], which opens the pop-up menu of choice at the pointer; the
+// item keeps its own click. Otherwise as StartMenuItem.
+Rule StartMenuItemMenu(
+    CFrame* frame, CTbXPSMenu* menu, int item, MenuChoice choice, Lead lead, std::vector<int> through = {});
+
 // A left press elsewhere on the screenshot closes the menu and does nothing else.
 Rule StartMenuClosesOnPress();
