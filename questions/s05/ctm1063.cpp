@@ -3,10 +3,6 @@
 
 namespace {
 
-constexpr int kAllPrograms = 6;
-constexpr int kAccessories = 29;
-constexpr int kPaint = 54;
-
 class CTM1063 : public CFrameMgr {
 public:
     void BuildStep(int n) override

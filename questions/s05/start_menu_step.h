@@ -9,6 +9,12 @@
 
 #include <vector>
 
+// Entries of the Start menu's m_items the questions name.
+constexpr int kAllPrograms = 6; // main panel
+constexpr int kAccessories = 29; // All Programs panel
+constexpr int kPaint = 54; // Accessories panel
+constexpr int kNotepad = 56; // Accessories panel
+
 // The hook a class hands to MakeStartMenu: the current question's m_pStartMenu, if it is a Question.
 template <class Question> CTbXPSMenu* StartMenuOf()
 {

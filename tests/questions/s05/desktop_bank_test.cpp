@@ -9,7 +9,7 @@ using desktoptest::DesktopQuestionTest;
 
 TEST_F(DesktopQuestionTest, EveryDesktopAndWindowQuestionPlaysToItsEnd)
 {
-    for (int id : { 1048, 1049, 1050, 1051, 1052, 1054, 1055, 1057, 1058, 1060, 1061, 1062, 1063, 1064 })
+    for (int id : { 1048, 1049, 1050, 1051, 1052, 1054, 1055, 1057, 1058, 1060, 1061, 1062, 1063, 1064, 1068, 1069, 1070, 1071 })
         EXPECT_EQ(Run(id, SampleSource(id)), "") << id;
 }
 
