@@ -9,7 +9,7 @@ using desktoptest::DesktopQuestionTest;
 
 TEST_F(DesktopQuestionTest, EveryDesktopAndWindowQuestionPlaysToItsEnd)
 {
-    for (int id : { 1048, 1049, 1050, 1051, 1052, 1054, 1055, 1057, 1058, 1060, 1061, 1062, 1063, 1064, 1068, 1069, 1070, 1071 })
+    for (int id : { 1048, 1049, 1050, 1051, 1052, 1054, 1055, 1057, 1058, 1060, 1061, 1062, 1063, 1064, 1068, 1069, 1070, 1071, 1073, 1074, 1075, 1076, 1077, 1078, 1079, 1080 })
         EXPECT_EQ(Run(id, SampleSource(id)), "") << id;
 }
 

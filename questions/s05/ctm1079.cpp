@@ -1,0 +1,27 @@
+// Choose the second item of a folder window's View menu, shown with the pictures of its ticked state.
+#include "questions/s05/folder_window_step.h"
+
+namespace {
+
+class CTM1079 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n != 1)
+            return;
+        CFrame* frame = StepFrame(n);
+        m_pMenuBar = MakeFolderBar(frame, 37, 49, FolderBarOf<CTM1079>);
+        m_pMenuBar->BuildViewMenu();
+        m_pMenuBar->m_pItemView02->SetBitmaps(SharedImage("menu_foldermain\\btn_view_02_ztl_in.jpg"), 0,
+            SharedImage("menu_foldermain\\btn_view_02_ztl_out.jpg"), 0);
+        Rules(frame, n,
+            { FolderBarItem(frame, m_pMenuBar->m_pTitleView, m_pMenuBar->m_pItemView02, Next(1)),
+                FolderBarClosesOnPress() });
+    }
+
+    CMenu_FolderMain* m_pMenuBar { nullptr };
+};
+
+} // namespace
+
+STUDIO_QUESTION(1079, CTM1079);
