@@ -93,6 +93,10 @@ struct HotSpotAt {
     const char* tip { nullptr };
     const char* out { nullptr };
     const char* in { nullptr };
+    // The pictures' size where the question's screens give one; the course builder draws them at it, and at
+    // a stand-in size otherwise. The button itself takes the size of its "_in" picture.
+    int width { 0 };
+    int height { 0 };
 };
 // The file name of a hot-spot's picture: the hover picture or the one at rest.
 std::string HotSpotPicture(const HotSpotAt& at, bool hover);
