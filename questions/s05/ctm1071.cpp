@@ -1,6 +1,6 @@
 // Find a word in the Help and Support index: open Help from a folder window's Help menu, go to the index,
 // type the word and show the topic found (one click and Display, or a double-click).
-#include "questions/s05/folder_window_step.h"
+#include "questions/s05/menu_bar_step.h"
 
 namespace {
 
@@ -13,11 +13,11 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            m_pMenuBar = MakeFolderBar(frame, 5, 31, FolderBarOf<CTM1071>);
+            m_pMenuBar = MakeMenuBar(frame, 5, 31, MenuBarOf<CTM1071>);
             m_pMenuBar->BuildHelpMenu();
             Rules(frame, n,
-                { FolderBarItem(frame, m_pMenuBar->m_pTitleHelp, m_pMenuBar->m_pItemHelp01, Next(1)),
-                    FolderBarClosesOnPress() });
+                { MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemHelp01, { m_pMenuBar->m_pTitleHelp }, Next(1)),
+                    MenuBarClosesOnPress(m_pMenuBar) });
             break;
         case 2:
             Rules(frame, n, { { .on = On::Click, .hotSpot = { 214, 58, "btn_index", true }, .lead = Next(1) } });

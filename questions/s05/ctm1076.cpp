@@ -1,7 +1,8 @@
 // Close a folder window in any of six ways: a double-click on its title-bar icon, the window menu of its
 // title bar (or icon) or of its taskbar button, its close button, File > Close, or Alt+F4.
 #include "questions/s05/context_menus.h"
-#include "questions/s05/folder_window_step.h"
+#include "questions/s05/key_focus_step.h"
+#include "questions/s05/menu_bar_step.h"
 
 namespace {
 
@@ -14,15 +15,15 @@ public:
         CFrame* frame = StepFrame(n);
         const Rule closeButton { .on = On::Click, .hotSpot = { 720, 23, "btn_shut", true }, .lead = Next(4) };
         Rules(frame, n, { closeButton });
-        m_pMenuBar = MakeFolderBar(frame, 37, 49, FolderBarOf<CTM1076>);
+        m_pMenuBar = MakeMenuBar(frame, 37, 49, MenuBarOf<CTM1076>);
         m_pMenuBar->BuildFileMenu();
         m_pEdit = FocusHolder(frame);
         frame->m_pfnStepMove = GiveKeyFocus<CTM1076>;
         Rules(frame, n,
             {
                 // A double-click or a right press anywhere first hides an open drop-down, keeping menu mode.
-                { .on = On::DoubleClick, .closes = HideFolderDropDowns },
-                { .on = On::RightPress, .closes = HideFolderDropDowns },
+                { .on = On::DoubleClick, .closes = HideDropDowns },
+                { .on = On::RightPress, .closes = HideDropDowns },
                 { .on = On::DoubleClick, .area = { { 36, 25, 52, 39 } }, .lead = Next(1) }, // the title-bar icon
                 { .on = On::RightPress, // the title bar or its icon
                     .area = { { 55, 21, 670, 44 }, { 33, 22, 52, 40 } },
@@ -32,10 +33,18 @@ public:
                     .area = { { 190, 572, 352, 597 } },
                     .menu = WindowMenu(32792),
                     .lead = Next(3) },
-                FolderBarItem(frame, m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile06, Next(5)),
+                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile06, { m_pMenuBar->m_pTitleFile }, Next(5)),
                 { .on = On::Key, .key = VK_F4, .mods = kAlt, .lead = Next(6) },
-                FolderBarClosesOnPress(),
+                MenuBarClosesOnPress(m_pMenuBar),
             });
+    }
+
+    // Hides the bar's open drop-downs and keeps menu mode: resting on a title opens its drop-down again.
+    static int HideDropDowns(CWnd*)
+    {
+        if (CMenu_FolderMain* bar = MenuBarOf<CTM1076>())
+            bar->CloseAll();
+        return 0;
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };

@@ -1,5 +1,5 @@
 // Close a folder window from its File menu.
-#include "questions/s05/folder_window_step.h"
+#include "questions/s05/menu_bar_step.h"
 
 namespace {
 
@@ -10,11 +10,11 @@ public:
         if (n != 1)
             return;
         CFrame* frame = StepFrame(n);
-        m_pMenuBar = MakeFolderBar(frame, 37, 49, FolderBarOf<CTM1078>);
+        m_pMenuBar = MakeMenuBar(frame, 37, 49, MenuBarOf<CTM1078>);
         m_pMenuBar->BuildFileMenu();
         Rules(frame, n,
-            { FolderBarItem(frame, m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile06, Next(1)),
-                FolderBarClosesOnPress() });
+            { MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile06, { m_pMenuBar->m_pTitleFile }, Next(1)),
+                MenuBarClosesOnPress(m_pMenuBar) });
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };

@@ -1,5 +1,5 @@
 // Choose the second item of a folder window's View menu, shown with the pictures of its ticked state.
-#include "questions/s05/folder_window_step.h"
+#include "questions/s05/menu_bar_step.h"
 
 namespace {
 
@@ -10,13 +10,13 @@ public:
         if (n != 1)
             return;
         CFrame* frame = StepFrame(n);
-        m_pMenuBar = MakeFolderBar(frame, 37, 49, FolderBarOf<CTM1079>);
+        m_pMenuBar = MakeMenuBar(frame, 37, 49, MenuBarOf<CTM1079>);
         m_pMenuBar->BuildViewMenu();
         m_pMenuBar->m_pItemView02->SetBitmaps(SharedImage("menu_foldermain\\btn_view_02_ztl_in.jpg"), 0,
             SharedImage("menu_foldermain\\btn_view_02_ztl_out.jpg"), 0);
         Rules(frame, n,
-            { FolderBarItem(frame, m_pMenuBar->m_pTitleView, m_pMenuBar->m_pItemView02, Next(1)),
-                FolderBarClosesOnPress() });
+            { MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView02, { m_pMenuBar->m_pTitleView }, Next(1)),
+                MenuBarClosesOnPress(m_pMenuBar) });
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };

@@ -1,6 +1,7 @@
 // Close a folder window by File > Close, its close button or Alt+F4. A press on the screenshot only takes
 // the keys, so that Alt+F4 reaches the question; it leaves the menu bar's drop-downs as they are.
-#include "questions/s05/folder_window_step.h"
+#include "questions/s05/key_focus_step.h"
+#include "questions/s05/menu_bar_step.h"
 
 namespace {
 
@@ -13,13 +14,13 @@ public:
         CFrame* frame = StepFrame(n);
         const Rule closeButton { .on = On::Click, .hotSpot = { 720, 23, "btn_shut", true }, .lead = Next(2) };
         Rules(frame, n, { closeButton });
-        m_pMenuBar = MakeFolderBar(frame, 37, 49, FolderBarOf<CTM1080>);
+        m_pMenuBar = MakeMenuBar(frame, 37, 49, MenuBarOf<CTM1080>);
         m_pMenuBar->BuildFileMenu();
         m_pEdit = FocusHolder(frame);
         frame->m_pfnStepMove = GiveKeyFocus<CTM1080>;
         Rules(frame, n,
             {
-                FolderBarItem(frame, m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile06, Next(1)),
+                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile06, { m_pMenuBar->m_pTitleFile }, Next(1)),
                 { .on = On::Key, .key = VK_F4, .mods = kAlt, .lead = Next(3) },
                 { .on = On::Press, .closes = GiveKeyFocus<CTM1080> },
                 { .on = On::RightPress, .closes = GiveKeyFocus<CTM1080> },

@@ -1,6 +1,6 @@
 // Close the window with Alt+F4. A press or a move on the screenshot gives the keys to a one-pixel field,
 // so that they pass through the step window to the question.
-#include "questions/s05/folder_window_step.h"
+#include "questions/s05/key_focus_step.h"
 
 namespace {
 

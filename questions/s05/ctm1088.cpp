@@ -2,7 +2,7 @@
 // the deletion, then minimise the folder window (its button, or the window menu of its title bar or of its
 // taskbar button).
 #include "questions/s05/context_menus.h"
-#include "questions/s05/folder_window_step.h"
+#include "questions/s05/menu_bar_step.h"
 
 namespace {
 
@@ -19,17 +19,17 @@ public:
             Rules(frame, n, { { .on = On::Press, .area = { { 497, 263, 562, 333 } }, .lead = Next(1) } });
             break;
         case 3:
-            m_pMenuBar = MakeFolderBar(frame, 133, 98, FolderBarOf<CTM1088>);
+            m_pMenuBar = MakeMenuBar(frame, 133, 98, MenuBarOf<CTM1088>);
             m_pMenuBar->BuildFileMenu();
             Rules(frame, n,
                 {
-                    FolderBarItem(frame, m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile03, Next(1)),
+                    MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile03, { m_pMenuBar->m_pTitleFile }, Next(1)),
                     { .on = On::RightPress,
                         .area = { { 501, 260, 572, 325 } },
                         .menu = MenuChoice { 218, { 32900 }, kMenuBelow, { { MenuEdit::Default, 32794 } } }, // 删除(&D)
                         .lead = To(2, 4) },
                     { .on = On::Key, .key = VK_DELETE, .lead = Next(3) },
-                    FolderBarClosesOnPress(),
+                    MenuBarClosesOnPress(m_pMenuBar),
                 });
             break;
         case 4:

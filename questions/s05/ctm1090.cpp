@@ -1,5 +1,5 @@
 // One click on the place the task names, then the fourth item of the folder window's View menu.
-#include "questions/s05/folder_window_step.h"
+#include "questions/s05/menu_bar_step.h"
 
 namespace {
 
@@ -13,11 +13,11 @@ public:
             Rules(frame, n, { { .on = On::Press, .area = { { 159, 367, 229, 377 } }, .lead = Next(1) } });
             break;
         case 2:
-            m_pMenuBar = MakeFolderBar(frame, 89, 60, FolderBarOf<CTM1090>);
+            m_pMenuBar = MakeMenuBar(frame, 89, 60, MenuBarOf<CTM1090>);
             m_pMenuBar->BuildViewMenu();
             Rules(frame, n,
-                { FolderBarItem(frame, m_pMenuBar->m_pTitleView, m_pMenuBar->m_pItemView04, Next(1)),
-                    FolderBarClosesOnPress() });
+                { MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView04, { m_pMenuBar->m_pTitleView }, Next(1)),
+                    MenuBarClosesOnPress(m_pMenuBar) });
             break;
         }
     }
