@@ -18,6 +18,7 @@ namespace {
 
     constexpr int kMostSteps = 100; // a path longer than this goes round in a circle
     constexpr int kMostTries = 60; // presses to bring a control to its value
+    constexpr int kMostRounds = 12;
 
     bool LeadsOn(const Lead& lead, int step)
     {
@@ -210,7 +211,7 @@ void BankRunner::Satisfy(const Gate& gate)
         break;
     case Gate::TextIs:
         Click(centre.x, centre.y);
-        Key(VK_END);
+        KeyWith(VK_CONTROL, VK_END); // the end of the text, also of a box that wraps it over lines
         for (int i = ::GetWindowTextLength(gate.control->m_hWnd); i > 0; --i)
             Key(VK_BACK);
         Type(gate.texts.empty() ? "" : gate.texts.front());
@@ -271,6 +272,7 @@ std::string BankRunner::TryNearMisses(int rule, const StepRule& row, const std::
             const int step = Step();
             const std::string done = MethodsDone();
             Perform(row.rule, miss);
+            DropMenuAnswers(); // a miss opens no menu: its answer must not answer the next one
             if (Step() != step || MethodsDone() != done) {
                 std::ostringstream text;
                 text << Where(rule, row) << ": the near miss at " << miss.x << "," << miss.y << " was taken (step "
@@ -334,8 +336,13 @@ std::string BankRunner::PlayOnce(int round)
         if (fault.empty() && onward.empty())
             fault = "question " + std::to_string(m_id) + ", step " + std::to_string(step) + ": no rule leads on";
         if (fault.empty()) {
-            // Round r takes the r-th way on where there is one, so that the rounds together do every way.
-            const auto& [pathNumber, path] = onward[std::min(size_t(round), onward.size() - 1)];
+            // Round r takes the first way on not yet done, else the r-th way on (counted round), so that the
+            // rounds together do every way, also those that lie behind another step's first way.
+            auto fresh = std::find_if(onward.begin(), onward.end(), [&](const auto& way) {
+                const Lead& lead = way.second->rule.lead;
+                return !m_done.contains({ lead.kind == Lead::Literal ? lead.step : step, lead.method });
+            });
+            const auto& [pathNumber, path] = fresh != onward.end() ? *fresh : onward[size_t(round) % onward.size()];
             m_rounds = std::max(m_rounds, int(onward.size()));
             fault = Follow(pathNumber, *path);
         }
@@ -351,21 +358,24 @@ std::string BankRunner::Run(int id, const mkcourse::QuestionSource& source, Ques
     const long bitmapsBefore = Bitmap::LiveCount();
     Install(id, source);
     std::string fault;
-    std::set<std::pair<int, int>> done;
+    m_done.clear();
     for (int round = 0; fault.empty() && round < m_rounds; ++round) {
         owner.questionDone.clear();
         if (!Open(id, { .make = make }))
             return "question " + std::to_string(id) + ": it does not open";
         // The ways done in earlier rounds, given back as the learner store gives them to a question it opens.
-        for (const auto& [step, line] : done) {
+        for (const auto& [step, line] : m_done) {
             question->SetHintLineDone(step, line);
             question->SetHintLineRecorded(step, line);
         }
         fault = PlayOnce(round);
+        const size_t doneBefore = m_done.size();
         for (int step = 1; step <= question->StepCount(); ++step)
             for (int line = 1; line <= question->HintLineCount(step); ++line)
                 if (question->StepInfo(step)->m_help.m_lines[size_t(line - 1)]->m_bDone)
-                    done.emplace(step, line);
+                    m_done.emplace(step, line);
+        if (record.m_result != 2 && m_done.size() > doneBefore && round + 1 == m_rounds && m_rounds < kMostRounds)
+            ++m_rounds; // a way was left behind one taken this round: another round takes it
         if (fault.empty() && owner.questionDone.size() != 1)
             fault = "question " + std::to_string(id) + ": " + std::to_string(owner.questionDone.size())
                 + " done messages";
