@@ -235,6 +235,7 @@ std::string BankRunner::TryNearMisses(int rule, const StepRule& row, const std::
             const int step = Step();
             const std::string done = MethodsDone();
             Perform(row.rule, miss);
+            ForgetMenuAnswers(); // a miss opens no menu: its answer must not choose in a later one
             if (Step() != step || MethodsDone() != done) {
                 std::ostringstream text;
                 text << Where(rule, row) << ": the near miss at " << miss.x << "," << miss.y << " was taken (step "

@@ -5,8 +5,8 @@
 #include "data/record_database.h"
 #include "engine/question_kit.h"
 #include "engine/question_rules.h"
-#include "platform/wnd/menus/menu_api.h"
 #include "platform/base/files.h"
+#include "platform/wnd/menus/menu_api.h"
 #include "tools/mkcourse/picture.h"
 
 #include <filesystem>
@@ -185,30 +185,56 @@ void QuestionTest::KeyWithMods(unsigned mods, UINT virtualKey)
             host.KeyUp(it->second);
 }
 
+namespace {
+
+    // Whether the menu or one of its submenus holds the command.
+    bool Holds(HMENU menu, UINT command)
+    {
+        for (int pos = 0; pos < ::GetMenuItemCount(menu); ++pos) {
+            HMENU sub = ::GetSubMenu(menu, pos);
+            if (sub ? Holds(sub, command) : ::GetMenuItemID(menu, pos) == command)
+                return true;
+        }
+        return false;
+    }
+
+} // namespace
+
 void QuestionTest::ChooseCommand(UINT command)
 {
-    host.WhenIdle([this, command] {
+    host.WhenIdle([this, command, generation = m_menuAnswers] {
         HMENU menu = OpenPopupMenu();
-        if (!menu)
+        if (!menu || generation != m_menuAnswers)
             return; // no menu opened: nothing to answer
-        GUITHREADINFO info;
-        ::GetGUIThreadInfo(0, &info);
-        for (int pos = 0; pos < ::GetMenuItemCount(menu); ++pos) {
-            RECT item {};
-            if (::GetMenuItemID(menu, pos) != command || (::GetMenuState(menu, pos, MF_BYPOSITION) & MF_GRAYED)
-                || !::GetMenuItemRect(info.hwndMenuOwner, menu, UINT(pos), &item))
-                continue;
-            host.Click(POINT { (item.left + item.right) / 2, (item.top + item.bottom) / 2 });
-            return;
-        }
-        host.PressKey(VK_ESCAPE);
+        ChooseIn(menu, command);
     });
+}
+
+// Clicks the item of the command in menu, or first the submenu entry that holds it and then, once the
+// submenu shows, its item; Esc when the menu has none or it is greyed.
+void QuestionTest::ChooseIn(HMENU menu, UINT command)
+{
+    GUITHREADINFO info;
+    ::GetGUIThreadInfo(0, &info);
+    for (int pos = 0; pos < ::GetMenuItemCount(menu); ++pos) {
+        HMENU sub = ::GetSubMenu(menu, pos);
+        RECT item {};
+        if ((sub ? !Holds(sub, command) : ::GetMenuItemID(menu, pos) != command)
+            || (::GetMenuState(menu, pos, MF_BYPOSITION) & MF_GRAYED)
+            || !::GetMenuItemRect(info.hwndMenuOwner, menu, UINT(pos), &item))
+            continue;
+        host.Click(POINT { (item.left + item.right) / 2, (item.top + item.bottom) / 2 });
+        if (sub)
+            host.WhenIdle([this, sub, command] { ChooseIn(sub, command); });
+        return;
+    }
+    host.PressKey(VK_ESCAPE);
 }
 
 void QuestionTest::DismissMenu()
 {
-    host.WhenIdle([this] {
-        if (OpenPopupMenu())
+    host.WhenIdle([this, generation = m_menuAnswers] {
+        if (OpenPopupMenu() && generation == m_menuAnswers)
             host.PressKey(VK_ESCAPE);
     });
 }

@@ -89,10 +89,14 @@ protected:
     void KeyWith(UINT modifier, UINT virtualKey);
     // A key pressed with every modifier of mods held (kCtrl, kShift, kAlt), let go in the reverse order.
     void KeyWithMods(unsigned mods, UINT virtualKey);
-    // Answers the next pop-up menu the question opens: a click on the item of that command, or Esc when
-    // the menu has no such item or it is greyed. The answer waits until the menu shows.
+    // Answers the next pop-up menu the question opens: a click on the item of that command (through the
+    // submenus that hold it), or Esc when the menu has no such item or it is greyed. The answer waits
+    // until the menu shows.
     void ChooseCommand(UINT command);
     void DismissMenu();
+    // Drops the answers given for menus that have not opened (an action that was to open one did not), so
+    // that they do not answer a later menu.
+    void ForgetMenuAnswers() { ++m_menuAnswers; }
     void Type(const std::string& utf8);
     void Wait(DWORD ms) { host.Advance(ms); }
 
@@ -115,6 +119,9 @@ protected:
 
 private:
     void EnsureFocusInStep();
+    void ChooseIn(HMENU menu, UINT command);
+
+    int m_menuAnswers { 0 }; // answers given before the last ForgetMenuAnswers are not used
 };
 
 } // namespace enginetest
