@@ -1,0 +1,39 @@
+// Every folder-window, toolbar, screen-saver, shortcut, Start-menu, Run and Task Manager question played
+// by the bank runner along each of its ways, as a learner does, with the near misses refused.
+
+#include "tests/engine/bank_runner.h"
+#include "tests/questions/s05/sample_screens.h"
+#include "tests/shell/shell_harness.h"
+
+namespace {
+
+class DesktopBankTest : public enginetest::BankRunner {
+protected:
+    DesktopBankTest() { shelltest::LoadCourseSharePacks(folder, subject); }
+    ~DesktopBankTest() override { g_pCurKM = nullptr; }
+};
+
+struct BankCase {
+    int id;
+    std::vector<int> ways; // hint lines of each acting step
+};
+
+const BankCase kQuestions[] {
+    { 1092, { 1, 3, 1, 2 } },
+    { 1093, { 1, 2, 1, 1 } },
+    { 1094, { 2 } },
+    { 1095, { 4 } },
+    { 1096, { 1, 3, 2 } },
+    { 1097, { 3 } },
+    { 1098, { 3 } },
+    { 1099, { 1, 3, 1, 4, 1 } },
+    { 1100, { 2 } },
+};
+
+TEST_F(DesktopBankTest, EveryQuestionPlaysToItsEndEveryWay)
+{
+    for (const BankCase& q : kQuestions)
+        EXPECT_EQ(Run(q.id, s05test::SampleScreens(q.ways)), "");
+}
+
+} // namespace
