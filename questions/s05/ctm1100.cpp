@@ -1,4 +1,4 @@
-// Choose the second entry of the View menu's third submenu, or press Ctrl+I.
+// Show the Favorites bar: View > Explorer Bar > Favorites, or Ctrl+I.
 
 #include "questions/s05/menu_bar_step.h"
 
