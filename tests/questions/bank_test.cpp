@@ -1,0 +1,51 @@
+// The bank: every question class built, played with the sample data the course builder makes from its own
+// rule tables, as a learner does, through the real input path. Until the classes land, the engine's and
+// the shell's questions written as tables show that the bank is not empty.
+
+#include "tests/engine/bank_runner.h"
+#include "tests/engine/test_questions.h"
+#include "tests/shell/shell_harness.h"
+#include "tests/shell/shell_questions.h"
+#include "tools/mkcourse/question_generator.h"
+
+namespace {
+
+using namespace enginetest;
+
+class Bank : public BankRunner {
+protected:
+    Bank() { shelltest::LoadCourseSharePacks(folder, subject); }
+    ~Bank() override { g_pCurKM = nullptr; }
+
+    // "" when question id, played with its generated data, passes the runner; else the first fault.
+    std::string RunGenerated(int id, QuestionMaker make = nullptr)
+    {
+        mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(id, make);
+        if (!generated.error.empty())
+            return generated.error;
+        return Run(id, generated.source, make);
+    }
+};
+
+// The engine's own test classes are registered in the bank's range while they carry ids of it; the
+// hand-made ones among them are no rule tables, and the table ones are played by name below.
+bool IsEngineTestClass(int id) { return !TestQuestionSource(id).steps.empty() || id == kScriptedQuestion; }
+
+TEST_F(Bank, EveryQuestionClassBuiltPlaysToItsEndWithItsGeneratedData)
+{
+    for (int id : RegisteredQuestionIds()) {
+        if (IsEngineTestClass(id))
+            continue;
+        EXPECT_EQ(RunGenerated(id), "");
+    }
+}
+
+TEST_F(Bank, TheEnginesAndTheShellsTableQuestionsPlayWithTheirGeneratedData)
+{
+    for (int id : { 1001, 1002 })
+        EXPECT_EQ(RunGenerated(id), "");
+    EXPECT_EQ(RunGenerated(shelltest::kStartMenuQuestion, shelltest::MakeStartMenuQuestion), "");
+    EXPECT_EQ(RunGenerated(shelltest::kFolderMenuQuestion, shelltest::MakeFolderMenuQuestion), "");
+}
+
+} // namespace
