@@ -18,23 +18,6 @@ namespace {
     constexpr int kMostSteps = 100; // a path longer than this goes round in a circle
     constexpr int kMostTries = 60; // presses to bring a control to its value
 
-    bool LeadsOn(const Lead& lead, int step)
-    {
-        switch (lead.kind) {
-        case Lead::Next:
-        case Lead::Advance:
-        case Lead::Timer:
-        case Lead::Literal:
-            return true;
-        case Lead::To:
-            return lead.step > step;
-        default:
-            return false;
-        }
-    }
-
-    int StepAfter(const Lead& lead, int step) { return lead.kind == Lead::To ? lead.step : step + 1; }
-
     bool OnTheStepWindow(On on)
     {
         return on == On::Press || on == On::Release || on == On::DoubleClick || on == On::RightPress
