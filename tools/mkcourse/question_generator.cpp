@@ -37,23 +37,6 @@ namespace {
         return folder;
     }
 
-    bool LeadsOn(const Lead& lead, int step)
-    {
-        switch (lead.kind) {
-        case Lead::Next:
-        case Lead::Advance:
-        case Lead::Timer:
-        case Lead::Literal:
-            return true;
-        case Lead::To:
-            return lead.step > step;
-        default:
-            return false;
-        }
-    }
-
-    int StepAfter(const Lead& lead, int step) { return lead.kind == Lead::To ? lead.step : step + 1; }
-
     bool OnTheStepWindow(On on)
     {
         return on == On::Press || on == On::Release || on == On::DoubleClick || on == On::RightPress
