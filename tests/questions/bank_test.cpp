@@ -27,23 +27,16 @@ protected:
     }
 };
 
-// The engine's own test classes are registered in the bank's range while they carry ids of it; the
-// hand-made ones among them are no rule tables, and the table ones are played by name below.
-bool IsEngineTestClass(int id) { return !TestQuestionSource(id).steps.empty() || id == kScriptedQuestion; }
-
 TEST_F(Bank, EveryQuestionClassBuiltPlaysToItsEndWithItsGeneratedData)
 {
-    for (int id : RegisteredQuestionIds()) {
-        if (IsEngineTestClass(id))
-            continue;
-        EXPECT_EQ(RunGenerated(id), "");
-    }
+    for (int id : RegisteredQuestionIds())
+        EXPECT_EQ(RunGenerated(id), "") << "question " << id;
 }
 
 TEST_F(Bank, TheEnginesAndTheShellsTableQuestionsPlayWithTheirGeneratedData)
 {
-    for (int id : { 1001, 1002 })
-        EXPECT_EQ(RunGenerated(id), "");
+    for (int id : { kMenuQuestion, kControlQuestion })
+        EXPECT_EQ(RunGenerated(id, TestQuestionMaker(id)), "");
     EXPECT_EQ(RunGenerated(shelltest::kStartMenuQuestion, shelltest::MakeStartMenuQuestion), "");
     EXPECT_EQ(RunGenerated(shelltest::kFolderMenuQuestion, shelltest::MakeFolderMenuQuestion), "");
 }

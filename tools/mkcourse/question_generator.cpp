@@ -3,6 +3,7 @@
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
 #include "engine/question_rules.h"
+#include "platform/base/cstring.h"
 #include "platform/wnd/controls/ccontrols.h"
 #include "platform/wnd/menus/cmenu.h"
 #include "tools/mkcourse/demo_script_writer.h"
@@ -101,7 +102,7 @@ namespace {
         POINT PointOf(const RowShape& shape) const;
         ScreenRect InFrame(CWnd* wnd) const;
         std::vector<const RowShape*> RowsOf(int step) const;
-        SIZE SizeOfStem(const std::string& stem) const;
+        const RowShape* HotSpotNaming(const std::string& picture) const;
         std::string Fault(int step, const std::string& what) const
         {
             return "question " + std::to_string(m_id) + ", step " + std::to_string(step) + ": " + what;
@@ -169,12 +170,14 @@ ScreenRect Generator::InFrame(CWnd* wnd) const
     return ToScreen(rc);
 }
 
-SIZE Generator::SizeOfStem(const std::string& stem) const
+const RowShape* Generator::HotSpotNaming(const std::string& picture) const
 {
     for (const RowShape& shape : m_rows)
-        if (shape.row.rule.hotSpot.stem && stem == shape.row.rule.hotSpot.stem && shape.button)
-            return { shape.button->width, shape.button->height };
-    return kStandInButton;
+        if (shape.button)
+            for (bool hover : { false, true })
+                if (EqualsNoCase(HotSpotPicture(shape.row.rule.hotSpot, hover), picture))
+                    return &shape;
+    return nullptr;
 }
 
 void Generator::ReadRows()
@@ -539,28 +542,21 @@ void Generator::WriteSteps(GeneratedQuestion& out) const
     }
 }
 
+// A hot-spot's pictures at its size with its caption; a stand-in button for any other name of a button
+// ("btn_..." or "..._in" / "..._out"), a small stand-in for the rest.
 void Generator::WritePictures(GeneratedQuestion& out) const
 {
     for (const std::string& name : m_missing) {
         std::string stem = name.substr(0, name.rfind('.'));
-        bool hot = false;
-        bool pair = false;
-        for (const char* end : { "_in", "_out" })
-            if (stem.size() > std::strlen(end)
-                && stem.compare(stem.size() - std::strlen(end), std::string::npos, end) == 0) {
-                hot = std::string(end) == "_in";
-                pair = true;
-                stem.erase(stem.size() - std::strlen(end));
-            }
+        const bool hover = stem.ends_with("_in");
         Picture picture;
-        if (pair || stem.rfind("btn", 0) == 0) {
-            SIZE size = SizeOfStem(stem);
-            picture = ButtonFace(size.cx, size.cy, CaptionOfStem(stem, nullptr), hot);
-            for (const RowShape& shape : m_rows)
-                if (shape.row.rule.hotSpot.stem && stem == shape.row.rule.hotSpot.stem) {
-                    picture = ButtonFace(size.cx, size.cy, shape.caption, hot);
-                    break;
-                }
+        if (const RowShape* spot = HotSpotNaming(name)) {
+            const bool hot = EqualsNoCase(HotSpotPicture(spot->row.rule.hotSpot, true), name)
+                && !EqualsNoCase(HotSpotPicture(spot->row.rule.hotSpot, false), name);
+            picture = ButtonFace(spot->button->width, spot->button->height, spot->caption, hot);
+        } else if (hover || stem.ends_with("_out") || stem.starts_with("btn")) {
+            stem.erase(stem.size() - (hover ? 3 : stem.ends_with("_out") ? 4 : 0));
+            picture = ButtonFace(kStandInButton.cx, kStandInButton.cy, CaptionOfStem(stem, nullptr), hover);
         } else {
             picture = ButtonFace(kStandInPicture.cx, kStandInPicture.cy, "", false);
         }
