@@ -1,6 +1,6 @@
 // The bank: every question class built, played with the sample data the course builder makes from its own
-// rule tables, as a learner does, through the real input path. Until the classes land, the engine's and
-// the shell's questions written as tables show that the bank is not empty.
+// rule tables, as a demonstration and as a learner, through the real input path. Until the classes land, the engine's
+// and the shell's questions written as tables show that the bank is not empty.
 
 #include "tests/engine/bank_runner.h"
 #include "tests/engine/test_questions.h"
@@ -17,13 +17,15 @@ protected:
     Bank() { shelltest::LoadCourseSharePacks(folder, subject); }
     ~Bank() override { g_pCurKM = nullptr; }
 
-    // "" when question id, played with its generated data, passes the runner; else the first fault.
+    // "" when question id's generated demonstration plays it to its end and a learner playing its ways
+    // (the demonstration's path first) passes the runner; else the first fault.
     std::string RunGenerated(int id, QuestionMaker make = nullptr)
     {
         mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(id, make);
         if (!generated.error.empty())
             return generated.error;
-        return Run(id, generated.source, make);
+        std::string fault = RunDemonstration(id, generated.source, make);
+        return fault.empty() ? Run(id, generated.source, make) : fault;
     }
 };
 

@@ -63,6 +63,10 @@ void DemoScriptWriter::Goto(int step) { Line("Goto " + std::to_string(step)); }
 
 void DemoScriptWriter::FocusMode(int mode) { Line("FocusMode " + std::to_string(mode)); }
 
+void DemoScriptWriter::BeginMouse() { Line("BeginMouse "); }
+
+void DemoScriptWriter::EndMouse() { Line("EndMouse "); }
+
 void DemoScriptWriter::MoveTo(POINT pt) { Line("MoveTo " + std::to_string(pt.x) + "," + std::to_string(pt.y)); }
 
 void DemoScriptWriter::LeftClick() { Line("LeftClick 1"); }

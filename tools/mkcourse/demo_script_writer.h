@@ -13,6 +13,9 @@ class DemoScriptWriter {
 public:
     void Goto(int step);
     void FocusMode(int mode);
+    // Between the two the system cursor itself moves and clicks, as the learner's hand does.
+    void BeginMouse();
+    void EndMouse();
     void MoveTo(POINT pt);
     void LeftClick();
     void LeftDoubleClick();

@@ -73,7 +73,10 @@ namespace {
         StepRule row;
         std::optional<ScreenRect> button {}; // a hot-spot's rectangle at its pictures' size
         std::optional<ScreenRect> control {}; // the row's control (a kit control, or a shell menu's item)
+        // The buttons that bring a shell menu's item into sight, and whether each (the item last) lies within
+        // the step window: a menu bar's panels do, the Start menu's pop-up panels do not.
         std::vector<ScreenRect> through {};
+        std::vector<bool> inStep {};
         std::string caption {};
     };
 
@@ -194,6 +197,11 @@ void Generator::ReadRows()
             shape.control = InFrame(row.rule.control);
         for (CWnd* on : row.rule.through)
             shape.through.push_back(InFrame(on));
+        HWND step = m_question->StepFrame(row.step)->m_hWnd;
+        for (CWnd* on : row.rule.through)
+            shape.inStep.push_back(::IsChild(step, on->m_hWnd));
+        if (row.rule.control)
+            shape.inStep.push_back(::IsChild(step, row.rule.control->m_hWnd));
         m_rows.push_back(std::move(shape));
     }
 }
@@ -237,6 +245,7 @@ void Generator::WriteGate(const Gate& gate)
     case Gate::TextIs:
         m_script.MoveTo(centre);
         m_script.LeftClick();
+        m_script.Delay(100); // the field takes the focus before the text comes
         m_script.InputText(gate.texts.empty() ? "" : gate.texts.front());
         break;
     case Gate::Selected: {
@@ -255,12 +264,14 @@ void Generator::WriteGate(const Gate& gate)
         POINT up {};
         POINT down {};
         bool vertical = r.height > r.width;
-        if (auto* slider = dynamic_cast<CSliderCtrl*>(gate.control)) {
+        const bool slider = dynamic_cast<CSliderCtrl*>(gate.control) != nullptr;
+        if (slider) {
             // A click pages the thumb towards the pointer: at the far end for the range's ends.
-            int lo = slider->GetRangeMin();
-            int hi = slider->GetRangeMax();
-            int page = std::max(1, int(slider->SendMessage(TBM_GETPAGESIZE)));
-            from = slider->GetPos();
+            auto* bar = static_cast<CSliderCtrl*>(gate.control);
+            int lo = bar->GetRangeMin();
+            int hi = bar->GetRangeMax();
+            int page = std::max(1, int(bar->SendMessage(TBM_GETPAGESIZE)));
+            from = bar->GetPos();
             int along = hi > lo ? 2 + (r.width - 4) * (gate.value - lo) / (hi - lo) : r.width / 2;
             down = up = { r.x + std::clamp(along, 2, r.width - 2), centre.y };
             clicks = (std::abs(gate.value - from) + page - 1) / page;
@@ -278,11 +289,16 @@ void Generator::WriteGate(const Gate& gate)
         }
         if (gate.test == Gate::PosAtLeast && from >= gate.value)
             clicks = 0;
+        // A slider pages towards the system cursor: it moves there for the clicks.
+        if (slider)
+            m_script.BeginMouse();
         m_script.MoveTo(gate.value >= from ? up : down);
         for (int i = 0; i < clicks; ++i) {
             m_script.LeftClick();
             m_script.Delay(kSettle);
         }
+        if (slider)
+            m_script.EndMouse();
         break;
     }
     }
@@ -353,15 +369,22 @@ void Generator::WriteAction(const RowShape& shape)
 void Generator::WriteRow(const RowShape& shape)
 {
     const Rule& rule = shape.row.rule;
-    // Hovers reach the button under the pointer only when the replay sends to the deepest window; clicks go
-    // as the device's input does, which reaches a shell menu's panels too.
+    // The replay sends a button command to the deepest window under the pointer within the step window
+    // (FocusMode 1), or as the device's input where the pointer is (0): the way to the pop-up panels of
+    // the Start menu, and to anything a hand-written slot reads the pointer for. Hovers need the first.
     m_script.FocusMode(rule.on == On::Hover || rule.on == On::Leave ? 1 : 0);
     for (const Gate& gate : rule.when)
         WriteGate(gate);
-    for (const ScreenRect& on : shape.through) {
-        m_script.MoveTo(Centre(on));
-        m_script.LeftClick();
-        m_script.Delay(200);
+    if (!shape.through.empty()) {
+        // A shell menu's item: a click on each button on the way, then on the item itself, each sent the way
+        // its panel takes input.
+        for (size_t i = 0; i < shape.through.size(); ++i) {
+            m_script.FocusMode(shape.inStep[i] ? 1 : 0);
+            m_script.MoveTo(Centre(shape.through[i]));
+            m_script.LeftClick();
+            m_script.Delay(300);
+        }
+        m_script.FocusMode(shape.inStep.back() ? 1 : 0);
     }
     WriteAction(shape);
 }
