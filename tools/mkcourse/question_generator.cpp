@@ -30,6 +30,7 @@ namespace {
     constexpr SIZE kStandInButton { 75, 23 };
     constexpr SIZE kStandInPicture { 32, 32 };
     constexpr int kDialogMargin = 16;
+    constexpr int kHintTop = 470; // a hint window below this leaves the upper screen free
     constexpr int kSettle = 600; // longer than the double-click time, between two clicks on one place
 
     std::string& CourseSource()
@@ -120,6 +121,18 @@ namespace {
         std::vector<std::string> m_missing;
         DemoScriptWriter m_script;
     };
+
+    // Where the hint window stands: low on the left, or high where the step's dialog or areas reach down there.
+    std::string HintBoxBeside(const ScreenPlan& plan)
+    {
+        int lowest = plan.dialog ? plan.dialog->y + plan.dialog->height : 0;
+        for (const ScreenRect& area : plan.outlines)
+            lowest = std::max(lowest, area.y + area.height);
+        for (const ScreenButton& button : plan.buttons)
+            if (button.rect.y < kTaskbarTop)
+                lowest = std::max(lowest, button.rect.y + button.rect.height);
+        return lowest <= kHintTop ? "20," + std::to_string(kHintTop + 10) + ",0,0" : "20,20,0,0";
+    }
 
     QuestionSource ProvisionalSource(int steps)
     {
@@ -560,8 +573,10 @@ void Generator::WriteSteps(GeneratedQuestion& out) const
             source.focus = "<(255,0,0),4," + std::to_string(r.x) + "," + std::to_string(r.y) + ","
                 + std::to_string(r.x + r.width) + "," + std::to_string(r.y + r.height) + ">";
         }
+        const ScreenPlan plan = PlanOf(step);
+        source.box = HintBoxBeside(plan);
         out.source.steps.push_back(source);
-        out.source.images.push_back({ name, EncodePicture(StepScreen(PlanOf(step))) });
+        out.source.images.push_back({ name, EncodePicture(StepScreen(plan)) });
     }
 }
 
