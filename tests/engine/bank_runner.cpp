@@ -301,10 +301,13 @@ std::string BankRunner::Follow(int rule, const StepRule& row)
     }
     if (Step() == step)
         Perform(row.rule, Centre(row));
-    // The step timer's first tick, and not its second: it walks on one step a second.
-    for (int waited = 0; row.rule.lead.kind == Lead::Timer && Step() == step && waited < 1500; waited += 50)
-        Wait(50);
-    const int expected = StepAfter(row.rule.lead, step);
+    // The step timer walks the question on one step a second, through the screens that have no rows, to
+    // its last step.
+    const bool timer = row.rule.lead.kind == Lead::Timer;
+    const int last = question->StepCount();
+    for (int waited = 0; timer && Step() < last && waited < 1000 * last + 500; waited += 100)
+        Wait(100);
+    const int expected = timer ? last : StepAfter(row.rule.lead, step);
     if (Step() != expected)
         return Where(rule, row) + ": the step is " + std::to_string(Step()) + ", not " + std::to_string(expected);
     return "";
