@@ -11,6 +11,7 @@
 #include "shell/tb_xp_smenu.h"
 #include "tools/mkcourse/question_source.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,17 +64,22 @@ protected:
     // (x, y) opens; the menu is then dismissed. -1 when no menu opens or it has no such command.
     int MenuItemState(int x, int y, UINT command, bool leftClick = false)
     {
-        int state = -1;
-        host.WhenIdle([this, &state, command] {
+        // A look that finds no menu stays queued for the next menu: the generation tells it that it is stale.
+        auto state = std::make_shared<int>(-1);
+        host.WhenIdle([this, state, command, generation = ++m_menuLooks] {
             HMENU menu = OpenPopupMenu();
-            if (!menu)
+            if (!menu || generation != m_menuLooks)
                 return;
-            state = int(::GetMenuState(menu, command, MF_BYCOMMAND));
+            *state = int(::GetMenuState(menu, command, MF_BYCOMMAND));
             host.PressKey(VK_ESCAPE);
         });
         leftClick ? Click(x, y) : RightClick(x, y);
-        return state == -1 ? -1 : state & int(MF_CHECKED | MF_GRAYED | MF_DEFAULT);
+        ++m_menuLooks;
+        return *state == -1 ? -1 : *state & int(MF_CHECKED | MF_GRAYED | MF_DEFAULT);
     }
+
+private:
+    int m_menuLooks { 0 };
 };
 
 } // namespace desktoptest
