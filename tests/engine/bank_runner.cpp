@@ -172,6 +172,7 @@ void BankRunner::Perform(const Rule& rule, POINT at)
     case On::Hover: // a move over the hot-spot, even when the pointer rests there already
         MoveTo(at.x + 1, at.y);
         MoveTo(at.x, at.y);
+        Wait(10); // the hover time
         break;
     case On::Leave:
         MoveTo(at.x, at.y);
