@@ -41,6 +41,12 @@ protected:
 
     // A click at the centre of the hot-spot whose top-left corner is (x, y).
     void ClickHotSpot(int x, int y) { Click(x + 37, y + 11); }
+    // The pointer moved to (x, y) and left there for the hover time.
+    void RestAt(int x, int y)
+    {
+        MoveTo(x, y);
+        Wait(10);
+    }
     // The hot-spot made for a row whose picture stem is stem, on the current step (nullptr when none).
     CButtonST* HotSpotOf(const char* stem) const
     {
