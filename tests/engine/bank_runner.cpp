@@ -167,6 +167,7 @@ void BankRunner::Perform(const Rule& rule, POINT at)
     case On::Hover: // a move over the hot-spot, even when the pointer rests there already
         MoveTo(at.x + 1, at.y);
         MoveTo(at.x, at.y);
+        Wait(10); // the hover time
         break;
     case On::Leave:
         MoveTo(at.x, at.y);
@@ -297,16 +298,17 @@ std::string BankRunner::Follow(int rule, const StepRule& row)
     if (Step() == step)
         Perform(row.rule, Centre(row));
     const Lead& lead = row.rule.lead;
-    // The step timer's first tick, and not its second: it walks on one step a second.
-    for (int waited = 0; lead.kind == Lead::Timer && Step() == step && waited < 1500; waited += 50)
-        Wait(50);
-    const int expected = StepAfter(lead, step);
+    // The step timer walks the question on one step a second, through the screens that have no rows, to
+    // its last step.
+    const bool timer = lead.kind == Lead::Timer;
+    const int last = question->StepCount();
+    for (int waited = 0; timer && Step() < last && waited < 1000 * last + 500; waited += 100)
+        Wait(100);
+    const int expected = timer ? last : StepAfter(lead, step);
     if (Step() != expected)
         return Where(rule, row) + ": the step is " + std::to_string(Step()) + ", not " + std::to_string(expected);
     if (lead.method > 0 && lead.kind != Lead::Back && lead.kind != Lead::Advance)
         m_marks.emplace(lead.kind == Lead::Literal ? lead.step : step, lead.method);
-    if (lead.kind == Lead::Timer)
-        Wait(1000 * DWORD(question->StepCount() - Step())); // the timer shows the steps left one a second
     return "";
 }
 
