@@ -5,6 +5,7 @@
 #include "engine/controls/edit_ex.h"
 #include "engine/controls/scroll_bar_ex.h"
 #include "engine/controls/slider_ctrl_ex.h"
+#include "engine/controls/spin_button_ctrl_ex.h"
 #include "engine/frame_info.h"
 #include "platform/gfx/bitmap.h"
 
@@ -39,7 +40,7 @@ namespace {
     bool OnTheStepWindow(On on)
     {
         return on == On::Press || on == On::Release || on == On::DoubleClick || on == On::RightPress
-            || on == On::RightRelease;
+            || on == On::RightRelease || on == On::Drag || on == On::Draw || on == On::Select;
     }
 
     const char* ActionName(On on)
@@ -69,8 +70,33 @@ namespace {
             return "key";
         case On::Change:
             return "change";
+        case On::Drag:
+            return "drag";
+        case On::Draw:
+            return "draw";
+        case On::Select:
+            return "select";
+        case On::Pointer:
+            return "pointer";
         }
         return "?";
+    }
+
+    void DescribeBoxes(std::ostringstream& text, const char* first, const std::vector<Box>& boxes)
+    {
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const Box& b = boxes[i];
+            text << (i ? " or " : first) << "[" << b.left << "," << b.right << "]x[" << b.top << "," << b.bottom << "]";
+        }
+    }
+
+    // Where a drag row's drag is begun: the middle of its first start box, else its anchor.
+    POINT DragStart(const Rule& rule)
+    {
+        if (!rule.drag || rule.drag->from.empty())
+            return rule.drag ? rule.drag->anchor : POINT {};
+        const Box& b = rule.drag->from.front();
+        return { (b.left + b.right) / 2, (b.top + b.bottom) / 2 };
     }
 
     bool Inside(POINT pt) { return pt.x >= 0 && pt.y >= 0 && pt.x < 800 && pt.y < 600; }
@@ -83,10 +109,9 @@ std::string DescribeRule(const Rule& rule)
     text << ActionName(rule.on);
     if (rule.hotSpot.stem)
         text << " on " << rule.hotSpot.stem;
-    for (size_t i = 0; i < rule.area.size(); ++i) {
-        const Box& b = rule.area[i];
-        text << (i ? " or " : " in ") << "[" << b.left << "," << b.right << "]x[" << b.top << "," << b.bottom << "]";
-    }
+    if (rule.drag)
+        DescribeBoxes(text, " from ", rule.drag->from);
+    DescribeBoxes(text, rule.drag ? " to " : " in ", rule.area);
     if (rule.on == On::Key) {
         text << " " << rule.key;
         for (auto [bit, name] : { std::pair { kCtrl, "Ctrl" }, { kShift, "Shift" }, { kAlt, "Alt" } })
@@ -144,7 +169,8 @@ void BankRunner::Perform(const Rule& rule, POINT at)
     case On::HotSpotRightButton:
         RightClick(at.x, at.y);
         break;
-    case On::Hover:
+    case On::Hover: // a move over the hot-spot, even when the pointer rests there already
+        MoveTo(at.x + 1, at.y);
         MoveTo(at.x, at.y);
         break;
     case On::Leave:
@@ -157,6 +183,14 @@ void BankRunner::Perform(const Rule& rule, POINT at)
     case On::Change:
         if (rule.when.empty())
             Click(at.x, at.y);
+        break;
+    case On::Drag:
+    case On::Draw:
+    case On::Select:
+        DragWithMods(rule.mods, DragStart(rule), at);
+        break;
+    case On::Pointer:
+        MoveTo(at.x, at.y);
         break;
     }
 }
@@ -195,6 +229,8 @@ void BankRunner::Satisfy(const Gate& gate)
                 int hi = slider->GetRangeMax();
                 int x = hi > lo ? rc.left + 5 + (rc.right - rc.left - 10) * (gate.value - lo) / (hi - lo) : centre.x;
                 Click(x, centre.y);
+            } else if (auto* spin = dynamic_cast<CSpinButtonCtrlEx*>(gate.control)) {
+                Click(centre.x, spin->GetPos() < gate.value ? rc.top + 3 : rc.bottom - 3); // up or down
             } else if (rc.bottom - rc.top > rc.right - rc.left) {
                 Click(centre.x, rc.bottom - 5); // the lower arrow
             } else {
@@ -211,7 +247,7 @@ std::string BankRunner::CheckPictures(int rule, const StepRule& row)
         return "";
     for (bool hover : { true, false }) {
         std::string name = HotSpotPicture(row.rule.hotSpot, hover);
-        if (!question->GetImageByName(name.c_str()))
+        if (!HotSpotImage(name))
             return Where(rule, row) + ": the picture " + name + " is missing";
     }
     return "";
@@ -265,8 +301,9 @@ std::string BankRunner::Follow(int rule, const StepRule& row)
     }
     if (Step() == step)
         Perform(row.rule, Centre(row));
-    if (row.rule.lead.kind == Lead::Timer)
-        Wait(1500);
+    // The step timer's first tick, and not its second: it walks on one step a second.
+    for (int waited = 0; row.rule.lead.kind == Lead::Timer && Step() == step && waited < 1500; waited += 50)
+        Wait(50);
     const int expected = StepAfter(row.rule.lead, step);
     if (Step() != expected)
         return Where(rule, row) + ": the step is " + std::to_string(Step()) + ", not " + std::to_string(expected);

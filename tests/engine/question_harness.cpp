@@ -172,18 +172,39 @@ void QuestionTest::KeyWith(UINT modifier, UINT virtualKey)
     host.KeyUp(modifier);
 }
 
-void QuestionTest::KeyWithMods(unsigned mods, UINT virtualKey)
+namespace {
+
+constexpr std::pair<unsigned, UINT> kModifiers[] = { { kCtrl, VK_CONTROL }, { kShift, VK_SHIFT }, { kAlt, VK_MENU } };
+
+} // namespace
+
+void QuestionTest::HoldMods(unsigned mods)
 {
-    static constexpr std::pair<unsigned, UINT> kModifiers[]
-        = { { kCtrl, VK_CONTROL }, { kShift, VK_SHIFT }, { kAlt, VK_MENU } };
-    EnsureFocusInStep();
     for (const auto& [bit, key] : kModifiers)
         if (mods & bit)
             host.KeyDown(key);
-    host.PressKey(virtualKey);
+}
+
+void QuestionTest::LetGoMods(unsigned mods)
+{
     for (auto it = std::rbegin(kModifiers); it != std::rend(kModifiers); ++it)
         if (mods & it->first)
             host.KeyUp(it->second);
+}
+
+void QuestionTest::KeyWithMods(unsigned mods, UINT virtualKey)
+{
+    EnsureFocusInStep();
+    HoldMods(mods);
+    host.PressKey(virtualKey);
+    LetGoMods(mods);
+}
+
+void QuestionTest::DragWithMods(unsigned mods, POINT from, POINT to)
+{
+    HoldMods(mods);
+    DragFromTo(from, to);
+    LetGoMods(mods);
 }
 
 void QuestionTest::ChooseCommand(UINT command)

@@ -91,6 +91,8 @@ protected:
     void KeyWith(UINT modifier, UINT virtualKey);
     // A key pressed with every modifier of mods held (kCtrl, kShift, kAlt), let go in the reverse order.
     void KeyWithMods(unsigned mods, UINT virtualKey);
+    // A drag made with every modifier of mods held.
+    void DragWithMods(unsigned mods, POINT from, POINT to);
     // Answers the next pop-up menu the question opens: a click on the item of that command (first on the
     // submenu that holds it), or Esc when the menu has no such item or it is greyed. The answer waits
     // until the menu shows.
@@ -121,6 +123,8 @@ protected:
 
 private:
     void EnsureFocusInStep();
+    void HoldMods(unsigned mods);
+    void LetGoMods(unsigned mods);
     void AnswerMenu(HMENU menu, UINT command, int answers, int levels);
 
     int m_menuAnswers { 0 }; // the answers queued under another number are dropped
