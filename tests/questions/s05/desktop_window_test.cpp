@@ -72,13 +72,42 @@ protected:
         return marks;
     }
 
-    // The control of the first row of the current step that waits for the action (a shell menu's item).
-    CWnd* RowControl(On on)
+    // The shell menu item (a row's control) of the current step that waits for the action on: nullptr
+    // when there is none.
+    const Rule* MenuItemRule(On on)
     {
         for (const StepRule& row : *RuleRecord(question))
             if (row.step == Step() && row.rule.on == on && row.rule.control)
-                return row.rule.control;
+                return &row.rule;
         return nullptr;
+    }
+    POINT Middle(const CWnd* wnd)
+    {
+        RECT rc {};
+        wnd->GetWindowRect(&rc);
+        CurrentFrame()->ScreenToClient(&rc);
+        return { (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2 };
+    }
+    // Brings the step's menu item into sight as a learner does (a click on the Start button or the bar's
+    // title, a rest on the entries that open its panels) and acts on it: a click, or a right click.
+    void ClickMenuItem(On on)
+    {
+        const Rule* rule = MenuItemRule(on);
+        ASSERT_TRUE(rule);
+        for (size_t i = 0; i < rule->through.size(); ++i) {
+            POINT at = Middle(rule->through[i]);
+            if (i == 0) {
+                Click(at.x, at.y);
+            } else {
+                MoveTo(at.x, at.y);
+                Wait(10);
+            }
+        }
+        POINT item = Middle(rule->control);
+        if (on == On::Click)
+            Click(item.x, item.y);
+        else
+            RightClick(item.x, item.y);
     }
 };
 
@@ -113,6 +142,301 @@ TEST_F(DesktopWindowTest, ContextMenusShowTheirItemsGreyedTickedOrDefaultAsTheSt
         const int step = Step();
         EXPECT_EQ(MenuMarks(c.at.x, c.at.y), c.marks) << c.id;
         EXPECT_EQ(Step(), step) << c.id << ": a dismissed menu leaves the step";
+        Close();
+    }
+}
+
+TEST_F(DesktopWindowTest, TypedTextsMoveOnOnlyWhenWholeAndOfTheRightCase)
+{
+    struct Case {
+        int id;
+        std::function<void()> reach;
+        const char* typed;
+        bool onward;
+    };
+    auto notepad = [this] { ClickMenuItem(On::Click); };
+    auto step1068 = [this, notepad] {
+        Click(90, 550);
+        notepad();
+    };
+    auto step1052 = [this] {
+        Click(30, 350);
+        Key(VK_F2);
+        Click(40, 373);
+        KeyWith(VK_CONTROL, VK_END);
+        for (int i = 0; i < 17; ++i)
+            Key(VK_BACK);
+    };
+    const Case cases[] = {
+        { 1068, step1068, ",.;:", true },
+        { 1068, step1068, "，。；：", true },
+        { 1068, step1068, "，.;:", false }, // the marks mixed
+        { 1068, step1068, ".,;:", false }, // another order
+        { 1068, step1068, " ,.;:", false }, // a blank besides
+        { 1069, notepad, "qazwsx", true },
+        { 1069, notepad, "QAZWSX", true },
+        { 1069, notepad, "Qazwsx", false },
+        { 1070,
+            [this, notepad] {
+                notepad();
+                Click(120, 555);
+            },
+            "01234", false },
+        { 1052, step1052, "网络助手 ", false },
+        { 1052, step1052, "网络助", false },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Start(c.id));
+        c.reach();
+        const int step = Step();
+        Type(c.typed);
+        if (c.id == 1052)
+            Click(400, 300); // a press beside the box tests the name
+        EXPECT_EQ(Step(), c.onward ? step + 1 : step) << c.id << " " << c.typed;
+        Close();
+    }
+    // Deleting the fifth character again makes the text right, and the step moves on.
+    ASSERT_TRUE(Start(1070));
+    notepad();
+    Click(120, 555);
+    Type("01234");
+    Key(VK_HOME);
+    Key(VK_DELETE);
+    EXPECT_EQ(Step(), 4);
+    EXPECT_EQ(MethodsDone(), "1.1 2.1 3.1");
+}
+
+TEST_F(DesktopWindowTest, TheRenamedIconTakesThePressBesideItAsOneWayAndEnterAsTheOther)
+{
+    for (bool enter : { false, true }) {
+        ASSERT_TRUE(Start(1052));
+        Click(30, 350);
+        Key(VK_F2);
+        Click(40, 373);
+        KeyWith(VK_CONTROL, VK_END);
+        for (int i = 0; i < 17; ++i)
+            Key(VK_BACK);
+        Type("网络助手");
+        if (enter)
+            Key(VK_RETURN);
+        else
+            Click(400, 300);
+        EXPECT_EQ(Step(), 4);
+        EXPECT_EQ(MethodsDone(), enter ? "1.1 2.2 3.2" : "1.1 2.2 3.1");
+        Close();
+    }
+}
+
+TEST_F(DesktopWindowTest, CancelNoCloseBoxesAndWrongChoicesLeadBackWithoutAMethod)
+{
+    struct Case {
+        int id;
+        std::function<void()> act;
+        int step;
+        const char* done;
+    };
+    auto toDesktopItems1048 = [this] {
+        ChooseCommand(32788);
+        RightClick(400, 300);
+        Click(210, 105); // Desktop
+        Click(175, 425); // Customize Desktop
+    };
+    auto toDesktopItems1049 = [this] {
+        ChooseCommand(32788);
+        RightClick(400, 300);
+        Click(90, 70);
+        Click(55, 390);
+    };
+    const Case cases[] = {
+        { 1048,
+            [this] {
+                Click(30, 180);
+                Key(VK_DELETE);
+                Click(410, 350);
+            },
+            1, "1.1 2.2" }, // No
+        { 1048,
+            [this, toDesktopItems1048] {
+                toDesktopItems1048();
+                Click(205, 205);
+                Click(390, 545);
+            },
+            1, "1.2 4.1 5.1" }, // B cleared as well: OK sends back
+        { 1048,
+            [this, toDesktopItems1048] {
+                toDesktopItems1048();
+                Click(369, 209);
+                Click(205, 461);
+                Click(390, 545);
+            },
+            7, "1.2 4.1 5.1 6.1" }, // A and E cleared: E is not looked at
+        { 1048,
+            [this, toDesktopItems1048] {
+                toDesktopItems1048();
+                Click(369, 209);
+                Click(390, 545);
+                Click(470, 490);
+            },
+            8, "1.2 4.1 5.1 6.1" }, // Apply ends without a method
+        { 1048,
+            [this, toDesktopItems1048] {
+                toDesktopItems1048();
+                Click(530, 70);
+            },
+            1, "1.2 4.1 5.1" }, // close box
+        { 1049,
+            [this, toDesktopItems1049] {
+                toDesktopItems1049();
+                Click(270, 525);
+            },
+            4, "1.1 2.1 3.1" }, // OK, boxes unchanged
+        { 1049,
+            [this, toDesktopItems1049] {
+                toDesktopItems1049();
+                Click(410, 110);
+            },
+            3, "1.1 2.1 3.1" }, // Desktop Items' close box
+        { 1054,
+            [this] {
+                ChooseCommand(33301);
+                RightClick(40, 440);
+                Click(190, 430); // Change Icon
+                Click(140, 355); // the icon
+                Click(240, 508); // OK
+                Click(335, 540); // Apply
+            },
+            6, "1.1 2.1 3.1 4.1" },
+        { 1054,
+            [this] {
+                ChooseCommand(33301);
+                RightClick(40, 440);
+                Click(375, 105);
+            },
+            1, "1.1" }, // close box
+        { 1088,
+            [this] {
+                DoubleClick(390, 360);
+                Click(520, 300);
+                Key(VK_DELETE);
+                Click(525, 310); // No
+            },
+            3, "1.1 2.1 3.3" },
+        { 1088,
+            [this] {
+                DoubleClick(390, 360);
+                Click(520, 300);
+                Key(VK_DELETE);
+                Click(590, 210);
+            },
+            3, "1.1 2.1 3.3" },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Start(c.id));
+        c.act();
+        EXPECT_EQ(Step(), c.step) << c.id << " " << c.done;
+        EXPECT_EQ(MethodsDone(), c.done) << c.id;
+        Close();
+    }
+}
+
+TEST_F(DesktopWindowTest, BoxesKeepTheirStateWhenTheQuestionComesBackToTheirStep)
+{
+    ASSERT_TRUE(Start(1049));
+    ChooseCommand(32788);
+    RightClick(400, 300);
+    Click(90, 70);
+    Click(55, 390);
+    Click(88, 191); // A cleared
+    Click(270, 525); // OK
+    ASSERT_EQ(Step(), 5);
+    Click(55, 388); // Customize Desktop: back to the Desktop Items
+    ASSERT_EQ(Step(), 4);
+    Click(270, 525); // OK again: A is still clear
+    EXPECT_EQ(Step(), 5);
+}
+
+TEST_F(DesktopWindowTest, KeysCountOnlyOnTheirStepAndWithTheirModifiers)
+{
+    struct Case {
+        int id;
+        std::function<void()> act;
+        int step;
+    };
+    const Case cases[] = {
+        { 1048, [this] { Key(VK_DELETE); }, 1 }, // Delete before the icon is selected
+        { 1052, [this] { Key(VK_F2); }, 1 },
+        { 1052,
+            [this] {
+                Click(30, 350);
+                Key(VK_RETURN);
+            },
+            2 },
+        { 1057, [this] { Key(VK_RETURN); }, 1 },
+        { 1073,
+            [this] {
+                Key(VK_RETURN);
+                DoubleClick(30, 100);
+            },
+            2 }, // the double-click's press selects
+        { 1073,
+            [this] {
+                Click(30, 100);
+                Key(VK_RETURN);
+            },
+            3 },
+        { 1076,
+            [this] {
+                MoveTo(400, 300);
+                Key(VK_F4);
+            },
+            1 },
+        { 1076,
+            [this] {
+                MoveTo(400, 300);
+                KeyWith(VK_MENU, VK_F4);
+            },
+            2 },
+        { 1080,
+            [this] {
+                Click(400, 300);
+                KeyWith(VK_CONTROL, VK_F4);
+            },
+            1 },
+        { 1080,
+            [this] {
+                Click(400, 300);
+                KeyWith(VK_MENU, VK_F4);
+            },
+            2 },
+        { 1081,
+            [this] {
+                MoveTo(400, 300);
+                Key(VK_F4);
+            },
+            1 },
+        { 1081,
+            [this] {
+                MoveTo(400, 300);
+                KeyWith(VK_MENU, VK_F5);
+            },
+            1 },
+        { 1081,
+            [this] {
+                MoveTo(400, 300);
+                KeyWith(VK_MENU, VK_F4);
+            },
+            2 },
+        { 1088,
+            [this] {
+                DoubleClick(390, 360);
+                Key(VK_DELETE);
+            },
+            2 },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Start(c.id));
+        c.act();
+        EXPECT_EQ(Step(), c.step) << c.id;
         Close();
     }
 }
