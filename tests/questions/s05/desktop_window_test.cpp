@@ -5,6 +5,8 @@
 #include "tests/questions/s05/desktop_questions.h"
 #include "tests/questions/s05/menu_entries.h"
 
+#include "shell/menu_folder_main.h"
+
 #include <functional>
 
 namespace {
@@ -438,6 +440,187 @@ TEST_F(DesktopWindowTest, KeysCountOnlyOnTheirStepAndWithTheirModifiers)
         c.act();
         EXPECT_EQ(Step(), c.step) << c.id;
         Close();
+    }
+}
+
+TEST_F(DesktopWindowTest, AStartMenuClosesOnAPressBesideItAndBeforeItsItemLeadsOn)
+{
+    struct Case {
+        int id;
+        std::function<void()> reach;
+        On on; // how the item is taken
+        UINT command; // the command of the item's menu, for a right click
+    };
+    const Case cases[] = {
+        { 1062, [] {}, On::HotSpotRightButton, 32900 },
+        { 1063, [] {}, On::HotSpotRightButton, 33078 },
+        { 1064, [] {}, On::HotSpotRightButton, 33501 },
+        { 1068, [this] { Click(90, 550); }, On::Click, 0 },
+        { 1069, [] {}, On::Click, 0 },
+        { 1070, [] {}, On::Click, 0 },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Start(c.id));
+        c.reach();
+        const int step = Step();
+        const std::string done = MethodsDone();
+        const Rule* rule = MenuItemRule(c.on);
+        ASSERT_TRUE(rule) << c.id;
+        CWnd* item = rule->control;
+        CWnd* mainEntry = rule->through.size() > 1 ? rule->through[1] : item; // on the menu's main panel
+        // A press beside the open menu closes it and does nothing else.
+        POINT start = Middle(rule->through[0]);
+        Click(start.x, start.y);
+        ASSERT_TRUE(::IsWindowVisible(mainEntry->m_hWnd)) << c.id;
+        Click(600, 200);
+        EXPECT_FALSE(::IsWindowVisible(mainEntry->m_hWnd)) << c.id;
+        EXPECT_EQ(Step(), step) << c.id;
+        EXPECT_EQ(MethodsDone(), done) << c.id;
+        if (c.on == On::HotSpotRightButton) { // the item's menu dismissed: the menu stays, the step too
+            DismissMenu();
+            ClickMenuItem(c.on);
+            DropMenuAnswers();
+            EXPECT_TRUE(::IsWindowVisible(item->m_hWnd)) << c.id;
+            EXPECT_EQ(Step(), step) << c.id;
+            ChooseCommand(c.command); // the Start menu is still open: the item again
+            POINT at = Middle(item);
+            RightClick(at.x, at.y);
+        } else {
+            ClickMenuItem(c.on);
+        }
+        EXPECT_FALSE(::IsWindowVisible(item->m_hWnd)) << c.id << ": the menu closes as the item leads on";
+        EXPECT_EQ(Step(), step + 1) << c.id;
+        Close();
+    }
+}
+
+TEST_F(DesktopWindowTest, AMenuBarClosesOnAPressBesideItUnlessTheWindowOnlyTakesTheKeysThere)
+{
+    struct Case {
+        int id;
+        std::function<void()> reach;
+        std::function<void()> press;
+        bool dropDownShows;
+        bool menuMode;
+    };
+    const auto left = [this] { Click(400, 300); };
+    const auto right = [this] { RightClick(400, 300); };
+    const auto dbl = [this] { DoubleClick(400, 300); };
+    const auto none = [] {};
+    const Case cases[] = {
+        { 1071, none, left, false, false },
+        { 1078, none, left, false, false },
+        { 1079, none, left, false, false },
+        { 1090, [this] { Click(190, 370); }, left, false, false },
+        { 1088,
+            [this] {
+                DoubleClick(390, 360);
+                Click(520, 300);
+            },
+            left, false, false },
+        { 1076, none, left, false, false },
+        { 1076, none, right, false, true }, // hides the drop-down, keeps menu mode
+        { 1076, none, dbl, false, false }, // the double-click's first press already left menu mode
+        { 1080, none, left, true, true },
+        { 1080, none, right, true, true },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Start(c.id));
+        c.reach();
+        const int step = Step();
+        const Rule* rule = MenuItemRule(On::Click);
+        ASSERT_TRUE(rule) << c.id;
+        POINT title = Middle(rule->through[0]);
+        Click(title.x, title.y);
+        ASSERT_TRUE(::IsWindowVisible(rule->control->m_hWnd)) << c.id;
+        c.press();
+        EXPECT_EQ(::IsWindowVisible(rule->control->m_hWnd) != FALSE, c.dropDownShows) << c.id;
+        EXPECT_EQ(g_pfnGetMenu_FolderMain()->m_bOpen != FALSE, c.menuMode) << c.id;
+        EXPECT_EQ(Step(), step) << c.id;
+        Close();
+    }
+}
+
+TEST_F(DesktopWindowTest, InDoubleClickModeOneClickWaitsForTheDoubleClickTimeAndADoubleClickGoesStraightOn)
+{
+    auto toTopic = [this] {
+        ASSERT_TRUE(Start(1071));
+        ClickMenuItem(On::Click);
+        Click(220, 62); // Index
+        Type("打印机");
+        ASSERT_EQ(Step(), 4);
+    };
+    toTopic();
+    host.Click(At(100, 293));
+    Wait(400);
+    EXPECT_EQ(Step(), 4) << "still waiting for a second click";
+    Wait(200);
+    EXPECT_EQ(Step(), 5);
+    EXPECT_EQ(MethodsDone(), "1.1 2.1 3.1 4.1");
+    Close();
+    toTopic();
+    DoubleClick(100, 293);
+    EXPECT_EQ(Step(), 6);
+    EXPECT_EQ(MethodsDone(), "1.1 2.1 3.1 4.2");
+}
+
+TEST_F(DesktopWindowTest, ADragStartsOnlyInItsSourceAndLeadsOnOnlyWhenDroppedInItsTarget)
+{
+    struct Case {
+        int id;
+        std::function<void()> reach;
+        POINT from;
+        POINT to;
+        bool onward;
+    };
+    const auto none = [] {};
+    const auto select1053 = [this] { Click(40, 20); };
+    const auto select1056 = [this] { Click(30, 260); };
+    const Case cases[] = {
+        { 1059, none, { 400, 585 }, { 755, 300 }, false },
+        { 1059, none, { 400, 585 }, { 756, 300 }, true },
+        { 1059, none, { 199, 585 }, { 770, 300 }, false }, // beside the part of the taskbar that drags
+        { 1084, none, { 113, 30 }, { 500, 530 }, false },
+        { 1084, none, { 114, 30 }, { 334, 530 }, false },
+        { 1084, none, { 114, 30 }, { 335, 530 }, true },
+        { 1087, none, { 400, 65 }, { 706, 200 }, false },
+        { 1087, none, { 400, 65 }, { 707, 456 }, true },
+        { 1053, select1053, { 40, 20 }, { 67, 310 }, false },
+        { 1053, select1053, { 40, 20 }, { 66, 310 }, true },
+        { 1056, select1056, { 30, 260 }, { 679, 458 }, false },
+        { 1056, select1056, { 30, 260 }, { 679, 459 }, true },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Start(c.id));
+        c.reach();
+        const int step = Step();
+        DragFromTo(c.from, c.to);
+        EXPECT_EQ(Step(), c.onward ? step + 1 : step) << c.id << " to " << c.to.x << "," << c.to.y;
+        EXPECT_EQ(::GetCapture(), nullptr) << c.id << ": the release ends the drag";
+        Close();
+    }
+    // After a drop beside the target a new drag from the source starts at once.
+    ASSERT_TRUE(Start(1084));
+    DragFromTo({ 300, 30 }, { 334, 530 });
+    DragFromTo({ 300, 30 }, { 400, 530 });
+    EXPECT_EQ(Step(), 2);
+    EXPECT_EQ(MethodsDone(), "1.1");
+}
+
+TEST_F(DesktopWindowTest, OutsideADragTheCursorIsACrossOverTheTitleBarAndTheDropArea)
+{
+    ASSERT_TRUE(Start(1084));
+    const HCURSOR arrow = ::LoadCursor(nullptr, IDC_ARROW);
+    const HCURSOR cross = ::LoadCursor(nullptr, IDC_CROSS);
+    struct Move {
+        POINT at;
+        HCURSOR cursor;
+    };
+    const Move moves[] = { { { 400, 300 }, arrow }, { { 114, 19 }, cross }, { { 670, 44 }, cross },
+        { { 400, 300 }, arrow }, { { 335, 505 }, cross }, { { 798, 530 }, arrow } };
+    for (const Move& m : moves) {
+        MoveTo(m.at.x, m.at.y);
+        EXPECT_EQ(::GetCursor(), m.cursor) << m.at.x << "," << m.at.y;
     }
 }
 
