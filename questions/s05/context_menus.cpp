@@ -16,3 +16,5 @@ MenuChoice TaskbarMenu(UINT command, UINT flags)
     return { 137, { command }, flags,
         { { MenuEdit::Grey, 32782 }, { MenuEdit::Grey, 32783 }, { MenuEdit::Grey, 32784 } } };
 }
+
+MenuChoice WindowMenu(UINT command, UINT flags) { return { 201, { command }, flags, { { MenuEdit::Grey, 32833 } } }; }
