@@ -7,13 +7,13 @@
 
 namespace {
 
-class DesktopBankTest : public enginetest::BankRunner {
+class FolderTaskBankTest : public enginetest::BankRunner {
 protected:
-    DesktopBankTest() { shelltest::LoadCourseSharePacks(folder, subject); }
-    ~DesktopBankTest() override { g_pCurKM = nullptr; }
+    FolderTaskBankTest() { shelltest::LoadCourseSharePacks(folder, subject); }
+    ~FolderTaskBankTest() override { g_pCurKM = nullptr; }
 };
 
-TEST_F(DesktopBankTest, EveryQuestionPlaysToItsEndEveryWay)
+TEST_F(FolderTaskBankTest, EveryQuestionPlaysToItsEndEveryWay)
 {
     for (const auto& [id, ways] : s05test::kWays)
         EXPECT_EQ(Run(id, s05test::SampleScreens(ways)), "");

@@ -18,7 +18,7 @@ namespace {
 using s05test::kWays;
 using s05test::SampleScreens;
 
-class DesktopQuestionTest : public shelltest::ShellTest {
+class FolderTaskQuestionTest : public shelltest::ShellTest {
 protected:
     // Opens question id and shows step (the way there is played by the bank test).
     void OpenAt(int id, int step = 1)
@@ -91,7 +91,7 @@ struct Ending {
     const char* stem { nullptr };
 };
 
-TEST_F(DesktopQuestionTest, TypedTextsCountOnlyAsTheirQuestionFoldsThem)
+TEST_F(FolderTaskQuestionTest, TypedTextsCountOnlyAsTheirQuestionFoldsThem)
 {
     const Ending enter { Ending::Enter };
     const Ending typed { Ending::None }; // the text is tested at every change
@@ -152,7 +152,7 @@ TEST_F(DesktopQuestionTest, TypedTextsCountOnlyAsTheirQuestionFoldsThem)
     }
 }
 
-TEST_F(DesktopQuestionTest, KeysCountOnlyOnTheirStepWithTheirModifiers)
+TEST_F(FolderTaskQuestionTest, KeysCountOnlyOnTheirStepWithTheirModifiers)
 {
     struct Case {
         int id;
@@ -195,7 +195,7 @@ TEST_F(DesktopQuestionTest, KeysCountOnlyOnTheirStepWithTheirModifiers)
     }
 }
 
-TEST_F(DesktopQuestionTest, CancelCloseAndBackLeaveTheDialogWithoutAMethod)
+TEST_F(FolderTaskQuestionTest, CancelCloseAndBackLeaveTheDialogWithoutAMethod)
 {
     struct Case {
         int id;
@@ -239,7 +239,7 @@ TEST_F(DesktopQuestionTest, CancelCloseAndBackLeaveTheDialogWithoutAMethod)
     }
 }
 
-TEST_F(DesktopQuestionTest, ADialogOpenedAgainShowsWhatTheLearnerLeftInIt)
+TEST_F(FolderTaskQuestionTest, ADialogOpenedAgainShowsWhatTheLearnerLeftInIt)
 {
     // Customize Desktop: the cleared box ticked, Cancel, the dialog again: the box is still ticked.
     OpenAt(1130, 4);
@@ -285,7 +285,7 @@ TEST_F(DesktopQuestionTest, ADialogOpenedAgainShowsWhatTheLearnerLeftInIt)
     Close();
 }
 
-TEST_F(DesktopQuestionTest, ScrollBarsLeadOnAtTheirPosition)
+TEST_F(FolderTaskQuestionTest, ScrollBarsLeadOnAtTheirPosition)
 {
     struct Case {
         int id;
@@ -344,7 +344,7 @@ std::string StatesOf(std::initializer_list<UINT> commands)
     return states;
 }
 
-TEST_F(DesktopQuestionTest, PopUpMenusShowTheStatesOfTheirScreens)
+TEST_F(FolderTaskQuestionTest, PopUpMenusShowTheStatesOfTheirScreens)
 {
     struct Case {
         int id;
@@ -392,7 +392,7 @@ std::string MenuSideOfPointer()
     return item.top < pointer.y ? "above" : "below";
 }
 
-TEST_F(DesktopQuestionTest, TheTaskbarMenuOpensUpwardsOrDownwardsAsEachQuestionTracksIt)
+TEST_F(FolderTaskQuestionTest, TheTaskbarMenuOpensUpwardsOrDownwardsAsEachQuestionTracksIt)
 {
     host.SetScreenSize({ 1024, 1400 }); // room below the taskbar for a menu that opens downwards
     for (auto [id, side] : { std::pair { 1125, "above" }, { 1127, "above" }, { 1128, "below" }, { 1129, "below" } }) {
@@ -408,7 +408,7 @@ TEST_F(DesktopQuestionTest, TheTaskbarMenuOpensUpwardsOrDownwardsAsEachQuestionT
     }
 }
 
-TEST_F(DesktopQuestionTest, TheFixedPointMenusOpenAtTheSamePlaceWhereverTheButtonIsPressed)
+TEST_F(FolderTaskQuestionTest, TheFixedPointMenusOpenAtTheSamePlaceWhereverTheButtonIsPressed)
 {
     for (int id : { 1097, 1127 }) {
         SCOPED_TRACE(id);
@@ -436,7 +436,7 @@ TEST_F(DesktopQuestionTest, TheFixedPointMenusOpenAtTheSamePlaceWhereverTheButto
     }
 }
 
-TEST_F(DesktopQuestionTest, TheTaskManagersFileTitleOpensItsMenuOnlyInsideItsInnerBox)
+TEST_F(FolderTaskQuestionTest, TheTaskManagersFileTitleOpensItsMenuOnlyInsideItsInnerBox)
 {
     OpenAt(1127, 2);
     RECT rc = InStep(HotSpotNamed("btn_file"));
@@ -456,7 +456,7 @@ TEST_F(DesktopQuestionTest, TheTaskManagersFileTitleOpensItsMenuOnlyInsideItsInn
     EXPECT_EQ(Step(), 3);
 }
 
-TEST_F(DesktopQuestionTest, OtherStartMenuEntriesOnlyCloseTheMenu)
+TEST_F(FolderTaskQuestionTest, OtherStartMenuEntriesOnlyCloseTheMenu)
 {
     struct Case {
         int id;
@@ -486,7 +486,7 @@ TEST_F(DesktopQuestionTest, OtherStartMenuEntriesOnlyCloseTheMenu)
     }
 }
 
-TEST_F(DesktopQuestionTest, TheNotepadBarWorksOnlyOnItsStep)
+TEST_F(FolderTaskQuestionTest, TheNotepadBarWorksOnlyOnItsStep)
 {
     OpenAt(1095);
     ASSERT_TRUE(g_pfnGetMenu_Notepad);
