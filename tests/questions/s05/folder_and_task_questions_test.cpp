@@ -309,6 +309,30 @@ TEST_F(FolderTaskQuestionTest, ScrollBarsLeadOnAtTheirPosition)
     }
 }
 
+TEST_F(FolderTaskQuestionTest, TheWaitTimeCountsAtFiveMinutesSpunOrTyped)
+{
+    struct Case {
+        int downArrows; // on the spin control, from 10
+        const char* typed; // over the wait time instead, when not null
+        int stepAfter;
+    } cases[] {
+        { 5, nullptr, 4 }, { 4, nullptr, 1 }, { 0, "5", 4 }, { 0, "5分", 1 }, // no number: the spin reports an error
+        { 0, "61", 1 }, // out of its range
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : std::to_string(c.downArrows) + " down");
+        OpenAt(1108, 3);
+        RECT spin = InStep(ReadControl());
+        for (int i = 0; i < c.downArrows; ++i)
+            Click((spin.left + spin.right) / 2, spin.bottom - 3);
+        if (c.typed)
+            Retype(CWnd::FromHandle(::WindowFromPoint(At(155, 354))), c.typed);
+        ClickHotSpot("btn_ok");
+        EXPECT_EQ(Step(), c.stepAfter);
+        Close();
+    }
+}
+
 // Runs look on the next pop-up menu that opens, then dismisses it. Disarm before the action is done
 // when no menu opened, so that the look does not act on a later one.
 class MenuLook {
