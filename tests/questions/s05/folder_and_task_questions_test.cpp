@@ -309,6 +309,32 @@ TEST_F(FolderTaskQuestionTest, ScrollBarsLeadOnAtTheirPosition)
     }
 }
 
+TEST_F(FolderTaskQuestionTest, OtherCommandsOfAContextMenuDoNothing)
+{
+    struct Case {
+        int id;
+        int step;
+        POINT at; // the right press
+        UINT command;
+    } cases[] {
+        { 1101, 3, { 300, 120 }, 32928 }, // 自定义...(C): not this question's way
+        { 1107, 1, { 300, 100 }, 32941 }, // 锁定工具栏(B)
+        { 1108, 1, { 400, 300 }, 32822 }, // 粘贴(&P), greyed
+        { 1111, 1, { 40, 510 }, 33164 }, // 共享和安全(&H)... and 格式化(&A)... share this id
+        { 1125, 1, { 400, 580 }, 32782 }, // 层叠窗口(S), greyed
+        { 1096, 3, { 400, 300 }, 32815 }, // 大小(&S) beside 类型(&T)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " command " + std::to_string(c.command));
+        OpenAt(c.id, c.step);
+        ChooseCommand(c.command);
+        RightClick(c.at.x, c.at.y);
+        EXPECT_EQ(Step(), c.step);
+        EXPECT_EQ(MethodsDone(), "");
+        Close();
+    }
+}
+
 TEST_F(FolderTaskQuestionTest, TheWaitTimeCountsAtFiveMinutesSpunOrTyped)
 {
     struct Case {
