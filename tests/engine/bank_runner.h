@@ -12,6 +12,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 namespace enginetest {
 
@@ -40,6 +41,7 @@ private:
 
     int m_id { 0 };
     int m_rounds { 1 }; // plays needed to do every way on of every step
+    std::set<std::pair<int, int>> m_done; // the hint lines (step, line) done in the rounds so far
     std::set<std::pair<int, int>> m_marks; // hint lines the ways played should have marked: step, line
 };
 

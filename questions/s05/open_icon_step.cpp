@@ -1,0 +1,21 @@
+#include "questions/s05/open_icon_step.h"
+
+Rule SelectIcon(Box icon) { return { .on = On::Press, .area = { icon }, .lead = Next(1) }; }
+
+std::vector<Rule> OpenIcon(Box icon, Box menuArea, MenuChoice menu)
+{
+    return {
+        { .on = On::DoubleClick, .area = { icon }, .lead = Next(1) },
+        { .on = On::RightPress, .area = { menuArea }, .menu = std::move(menu), .lead = Next(2) },
+        { .on = On::Key, .key = VK_RETURN, .lead = Next(3) },
+    };
+}
+
+bool BuildOpenIconStep(CFrame* frame, int n, Box icon, Box menuArea, const MenuChoice& menu)
+{
+    if (n == 1)
+        Rules(frame, n, { SelectIcon(icon) });
+    else if (n == 2)
+        Rules(frame, n, OpenIcon(icon, menuArea, menu));
+    return n == 1 || n == 2;
+}
