@@ -79,21 +79,33 @@ void DemoScriptWriter::LeftDown() { Line("LeftDown 1"); }
 
 void DemoScriptWriter::LeftUp() { Line("LeftUp 1"); }
 
+void DemoScriptWriter::MoveMode(int mode) { Line("MoveMode " + std::to_string(mode)); }
+
 void DemoScriptWriter::KeyEvent(const char* word, UINT virtualKey)
 {
     Line(std::string(word) + " \"" + DemoKeyName(virtualKey) + "\"," + std::to_string(ScanCode(virtualKey)));
 }
 
-void DemoScriptWriter::Key(UINT virtualKey, unsigned mods)
+void DemoScriptWriter::HoldMods(unsigned mods)
 {
     for (const auto& [bit, key] : kModifiers)
         if (mods & bit)
             KeyEvent("KeyDown", key);
-    KeyEvent("KeyDown", virtualKey);
-    KeyEvent("KeyUp", virtualKey);
+}
+
+void DemoScriptWriter::LetGoMods(unsigned mods)
+{
     for (auto it = std::rbegin(kModifiers); it != std::rend(kModifiers); ++it)
         if (mods & it->first)
             KeyEvent("KeyUp", it->second);
+}
+
+void DemoScriptWriter::Key(UINT virtualKey, unsigned mods)
+{
+    HoldMods(mods);
+    KeyEvent("KeyDown", virtualKey);
+    KeyEvent("KeyUp", virtualKey);
+    LetGoMods(mods);
 }
 
 void DemoScriptWriter::InputText(const std::string& utf8) { Line("InputFocus \"" + utf8 + "\""); }

@@ -22,8 +22,13 @@ public:
     void RightClick();
     void LeftDown();
     void LeftUp();
+    // Whether the replayed moves carry the pressed left button (a drag the step window does not see start).
+    void MoveMode(int mode);
     // A key with every modifier of mods held (1 Ctrl, 2 Shift, 4 Alt), let go in the reverse order.
     void Key(UINT virtualKey, unsigned mods = 0);
+    // The modifiers of mods pressed, and let go in the reverse order, around other commands (a drag).
+    void HoldMods(unsigned mods);
+    void LetGoMods(unsigned mods);
     void InputText(const std::string& utf8);
     void Delay(int ms);
 

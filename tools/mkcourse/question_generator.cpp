@@ -99,6 +99,7 @@ namespace {
         void WriteRow(const RowShape& shape);
         void WriteGate(const Gate& gate);
         void WriteAction(const RowShape& shape);
+        void WriteDrag(const Rule& rule, POINT to);
         void WriteSteps(GeneratedQuestion& out) const;
         void WritePictures(GeneratedQuestion& out) const;
         ScreenPlan PlanOf(int step) const;
@@ -357,6 +358,15 @@ void Generator::WriteAction(const RowShape& shape)
             m_script.LeftClick();
         }
         break;
+    case On::Drag:
+    case On::Draw:
+    case On::Select:
+        WriteDrag(rule, at);
+        break;
+    case On::Pointer:
+        m_script.MoveTo(at);
+        m_script.Delay(300);
+        break;
     }
     if (!rule.menu)
         return;
@@ -377,6 +387,34 @@ void Generator::WriteAction(const RowShape& shape)
     for (int i = 0; i < downs; ++i)
         m_script.Key(VK_DOWN);
     m_script.Key(VK_RETURN);
+}
+
+// A drag from where the row's drag starts to its drop point. An overlay made by the press takes the
+// replayed moves only as their deepest window, carrying the pressed button.
+void Generator::WriteDrag(const Rule& rule, POINT to)
+{
+    const bool overlay = rule.on != On::Drag;
+    POINT from = rule.drag ? rule.drag->anchor : POINT {};
+    if (rule.drag && !rule.drag->from.empty()) {
+        const Box& b = rule.drag->from.front();
+        from = { (b.left + b.right) / 2, (b.top + b.bottom) / 2 };
+    }
+    m_script.HoldMods(rule.mods);
+    m_script.MoveTo(from);
+    if (overlay)
+        m_script.FocusMode(1);
+    m_script.LeftDown();
+    // The press is device input, which the replay does not wait for: the pause lets it land before the
+    // pointer moves on.
+    m_script.Delay(100);
+    if (overlay)
+        m_script.MoveMode(1);
+    m_script.MoveTo(to);
+    m_script.Delay(200);
+    m_script.LeftUp();
+    if (overlay)
+        m_script.MoveMode(0);
+    m_script.LetGoMods(rule.mods);
 }
 
 void Generator::WriteRow(const RowShape& shape)
@@ -424,6 +462,26 @@ void Generator::WritePath(GeneratedQuestion& out)
         m_script.Delay(100);
         step = StepAfter(lead, step);
     }
+}
+
+// The modifiers of mods by name, each followed by after ("Ctrl+Shift+").
+std::string ModNames(unsigned mods, const char* after)
+{
+    std::string names;
+    for (auto [bit, name] : { std::pair { kCtrl, "Ctrl" }, { kShift, "Shift" }, { kAlt, "Alt" } })
+        if (mods & bit)
+            names += std::string(name) + after;
+    return names;
+}
+
+// "按住Shift键" before a drag made with modifiers held, "" without.
+std::string HeldKeys(unsigned mods)
+{
+    if (!mods)
+        return "";
+    std::string keys = ModNames(mods, "+");
+    keys.pop_back();
+    return "按住<b>" + keys + "</b>键";
 }
 
 std::string Generator::HintOf(const RowShape& shape) const
@@ -480,19 +538,26 @@ std::string Generator::HintOf(const RowShape& shape) const
     case On::HotSpotRightButton:
         text += "右击" + named;
         break;
-    case On::Key: {
-        std::string keys;
-        for (auto [bit, name] : { std::pair { kCtrl, "Ctrl+" }, { kShift, "Shift+" }, { kAlt, "Alt+" } })
-            if (rule.mods & bit)
-                keys += name;
-        text += "按<b>" + keys + DemoKeyName(rule.key) + "</b>键";
+    case On::Key:
+        text += "按<b>" + ModNames(rule.mods, "+") + DemoKeyName(rule.key) + "</b>键";
         break;
-    }
     case On::Change:
         if (text.empty())
             text = "单击控件";
         else
             text.erase(text.size() - std::string("，").size());
+        break;
+    case On::Drag:
+        text += HeldKeys(rule.mods) + "拖动到红框中的位置";
+        break;
+    case On::Draw:
+        text += HeldKeys(rule.mods) + "拖动鼠标画出图形，到红框中的位置松开";
+        break;
+    case On::Select:
+        text += HeldKeys(rule.mods) + "拖动鼠标选定区域，到红框中的位置松开";
+        break;
+    case On::Pointer:
+        text += "指向红框中的位置";
         break;
     }
     if (rule.menu)
