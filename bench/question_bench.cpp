@@ -69,8 +69,9 @@ mkcourse::QuestionSource BenchSource(int steps)
     mkcourse::QuestionSource source;
     for (int n = 1; n <= steps; ++n) {
         std::string name = std::to_string(n) + ".jpg";
-        source.steps.push_back(mkcourse::StepSource {
-            .background = name, .focus = "<(255,0,0),4,0,570,48,599>", .box = "20,420,0,0",
+        source.steps.push_back(mkcourse::StepSource { .background = name,
+            .focus = "<(255,0,0),4,0,570,48,599>",
+            .box = "20,420,0,0",
             .lines = { "(0,0,255),单击“开始”按钮" } });
         source.images.push_back({ name, ScreenJpeg(n) });
     }
@@ -307,12 +308,14 @@ std::string CatalogueText(int questions, int papers)
     constexpr int kChapters = 12;
     std::string text = "<type:km><id:1><name:中文Windows XP操作系统><version:20150402>\n";
     for (int zj = 1; zj <= kChapters; ++zj)
-        text += "<type:zj><kmid:1><zjid:" + std::to_string(zj) + "><name:第" + std::to_string(zj) + "章 文件和文件夹>\n";
+        text
+            += "<type:zj><kmid:1><zjid:" + std::to_string(zj) + "><name:第" + std::to_string(zj) + "章 文件和文件夹>\n";
     for (int i = 0; i < questions; ++i)
         text += "<type:tm><tmid:" + std::to_string(1001 + i) + "><leix:0><kmid:1><zjid:"
             + std::to_string(1 + i * kChapters / questions) + "><zsdid:" + std::to_string(1 + i % 6)
             + "><diff:2><disabled:1><jifen:1><zsddesc:使用资源管理器管理文件夹><tmdesc:"
-              "请在“我的电脑”中打开D盘，在其中新建一个名为“练习”的文件夹，再将它重命名为“作业”，最后把它移动到桌面上。>\n";
+              "请在“我的电脑”中打开D盘，在其中新建一个名为“练习”的文件夹，再将它重命名为“作业”，最后把它移动到桌面上。>"
+              "\n";
     for (int paper = 1; paper <= papers; ++paper)
         for (int item = 1; item <= 40; ++item)
             text += "<type:test><kmid:1><testid:" + std::to_string(paper) + "><tmindex:" + std::to_string(item)
@@ -410,7 +413,7 @@ public:
             if (!run.run_name.args.empty())
                 name += "/" + run.run_name.args;
             if (median || !m_times.count(name)) {
-                m_times[name] = run.GetAdjustedRealTime() * 1e-6; // ms, the unit of every row
+                m_times[name] = run.GetAdjustedRealTime(); // in the unit of every row, ms
                 auto ratio = run.counters.find("ratio");
                 if (ratio != run.counters.end())
                     m_ratios[name] = ratio->second.value;
@@ -457,9 +460,13 @@ void RegisterAll()
     benchmark::RegisterBenchmark("NextStepShownBefore/10", NextStepShownBefore, kShortQuestion)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("FullRepaint", FullRepaint)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("FirstOpen/10", TimedChild, std::string("first-open"))
-        ->UseManualTime()->Iterations(5)->Unit(kMillisecond);
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(kMillisecond);
     benchmark::RegisterBenchmark("FirstPixbufDecodes/10", TimedChild, std::string("first-decode"))
-        ->UseManualTime()->Iterations(5)->Unit(kMillisecond);
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(kMillisecond);
     benchmark::RegisterBenchmark("Memory/10", MemoryChild, std::string("memory-10"))->Iterations(1)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("Memory/40", MemoryChild, std::string("memory-40"))->Iterations(1)->Unit(kMillisecond);
     for (auto [questions, papers] : { std::pair { 643, 10 }, std::pair { 6430, 100 } }) {
