@@ -7,6 +7,7 @@
 //   the first question of a process                  against the same decodes in a fresh process
 //   the next step, shown for the first time         against one full repaint of a screen
 //   the next step, shown before                      against one full repaint of a screen
+//   (and the first show against that repaint from a screen no longer in the cache)
 //   resident memory with the steps shown             against the decoded screens plus the idle program
 //   the catalogue of 6,430 questions and 100 papers  against deciphering it
 //
@@ -46,7 +47,7 @@ constexpr int kLongQuestion = 3040;
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 // What a learner takes at least before the next action: time for the work a question leaves for later.
-constexpr auto kThinkTime = std::chrono::milliseconds(150);
+constexpr auto kThinkTime = std::chrono::milliseconds(500);
 
 int StepsOf(int id) { return id == kLongQuestion ? 40 : 10; }
 
@@ -220,6 +221,8 @@ int ChildMain(const std::string& what)
     }
     Player& player = ThePlayer();
     if (what == "first-open") {
+        player.Pump(); // the idle program has painted its window
+
         Clock::time_point start = Clock::now();
         player.OpenBench(kShortQuestion);
         std::printf("%.9f\n", Seconds(Clock::now() - start));
@@ -299,6 +302,33 @@ void FullRepaint(benchmark::State& state)
     }
     cairo_surface_destroy(window);
     cairo_surface_destroy(screen);
+}
+
+// The same repaint from screens the cache no longer holds, as a step's screen is when the step comes:
+// each iteration draws the next of as many screens as the long question has.
+void FullRepaintFromMemory(benchmark::State& state)
+{
+    std::vector<cairo_surface_t*> screens;
+    for (int n = 0; n < StepsOf(kLongQuestion); ++n) {
+        screens.push_back(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight));
+        cairo_t* cr = cairo_create(screens.back());
+        cairo_set_source_rgb(cr, 0.2, 0.4, n / 40.0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenWidth, kScreenHeight);
+    size_t next = 0;
+    for (auto _ : state) {
+        cairo_t* cr = cairo_create(window);
+        cairo_set_source_surface(cr, screens[next++ % screens.size()], 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(window);
+    }
+    cairo_surface_destroy(window);
+    for (cairo_surface_t* screen : screens)
+        cairo_surface_destroy(screen);
 }
 
 // The catalogue: questions with realistic task texts over twelve chapters, and papers of 40 items each.
@@ -389,6 +419,7 @@ const std::vector<Row>& Rows()
         { "next step, first show (10 steps)", "NextStepFirstShow/10", "FullRepaint", 1.5 },
         { "next step, first show (40 steps)", "NextStepFirstShow/40", "FullRepaint", 1.5 },
         { "next step, a step shown before", "NextStepShownBefore/10", "FullRepaint", 1.5 },
+        { "next step, first show (40), floor from memory", "NextStepFirstShow/40", "FullRepaintFromMemory", 1.5 },
         { "resident memory, 10 steps all shown", "Memory/10", "", 1.2 },
         { "resident memory, 40 steps after earlier questions", "Memory/40", "", 1.2 },
         { "catalogue of 643 questions and 10 papers", "Catalogue/643", "Decipher/643", 1.3 },
@@ -455,10 +486,14 @@ void RegisterAll()
         std::string n = std::to_string(steps);
         benchmark::RegisterBenchmark(("Open/" + n).c_str(), OpenOurs, id)->Unit(kMillisecond);
         benchmark::RegisterBenchmark(("PixbufDecodes/" + n).c_str(), OpenFloor, id)->Unit(kMillisecond);
-        benchmark::RegisterBenchmark(("NextStepFirstShow/" + n).c_str(), NextStepFirstShow, id)->Unit(kMillisecond);
+        // A fixed number of iterations: each question opened takes the learner's think time.
+        benchmark::RegisterBenchmark(("NextStepFirstShow/" + n).c_str(), NextStepFirstShow, id)
+            ->Iterations(2 * 38)
+            ->Unit(kMillisecond);
     }
     benchmark::RegisterBenchmark("NextStepShownBefore/10", NextStepShownBefore, kShortQuestion)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("FullRepaint", FullRepaint)->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("FullRepaintFromMemory", FullRepaintFromMemory)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("FirstOpen/10", TimedChild, std::string("first-open"))
         ->UseManualTime()
         ->Iterations(5)

@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string_view>
@@ -23,11 +24,13 @@ bool PlausibleSize(long long width, long long height)
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxDecodedPixels;
 }
 
-// Pixels of a screen-sized picture are mapped from the system with their pages taken at once: written
-// page by page, a fresh picture would stop at every page, and given back through the allocator they
-// could stay with the process after the picture is gone.
-constexpr size_t kMappedFrom = 256 * 1024;
-const cairo_user_data_key_t kMapping {};
+// Pixels of a picture the size of a screen are mapped from the system in huge pages: written a small
+// page at a time, fresh memory stops at each of its 470 pages, which costs more than decoding the
+// picture. Smaller pictures come from the allocator; a picture whose pixels are all written at once (a
+// decoded one) skips the clearing there.
+constexpr size_t kHugePage = size_t(2) << 20;
+constexpr size_t kMappedFrom = size_t(1) << 20;
+const cairo_user_data_key_t kPixels {};
 
 struct Mapping {
     void* address;
@@ -41,33 +44,51 @@ void Unmap(void* data)
     delete mapping;
 }
 
-// A new surface, its pixels zero (black, or transparent for ARGB32); nullptr when none can be had.
-cairo_surface_t* NewSurface(cairo_format_t format, int width, int height)
+// length bytes (a multiple of the huge page) at an address aligned to a huge page, zero; nullptr when
+// the system has none.
+void* MapHugePages(size_t length)
 {
-    int stride = cairo_format_stride_for_width(format, width);
-    size_t length = size_t(stride) * size_t(height);
-    cairo_surface_t* surface = nullptr;
-    if (stride > 0 && length >= kMappedFrom) {
-        void* pixels = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        if (pixels == MAP_FAILED)
-            return nullptr;
-        surface
-            = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), format, width, height, stride);
-        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS
-            || cairo_surface_set_user_data(surface, &kMapping, new Mapping { pixels, length }, Unmap)
-                != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(surface);
-            munmap(pixels, length);
-            return nullptr;
-        }
-        return surface;
-    }
-    surface = cairo_image_surface_create(format, width, height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    void* start = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED)
+        return nullptr;
+    auto from = reinterpret_cast<std::uintptr_t>(start);
+    std::uintptr_t aligned = (from + kHugePage - 1) & ~(kHugePage - 1);
+    if (aligned > from)
+        munmap(start, aligned - from);
+    if (std::uintptr_t end = aligned + length; end < from + length + kHugePage)
+        munmap(reinterpret_cast<void*>(end), from + length + kHugePage - end);
+    madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
+    return reinterpret_cast<void*>(aligned);
+}
+
+cairo_surface_t* WrapPixels(
+    void* pixels, cairo_format_t format, int width, int height, int stride, void* owner, cairo_destroy_func_t release)
+{
+    cairo_surface_t* surface
+        = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), format, width, height, stride);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS
+        || cairo_surface_set_user_data(surface, &kPixels, owner, release) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
+        release(owner);
         return nullptr;
     }
     return surface;
+}
+
+cairo_surface_t* NewSurface(cairo_format_t format, int width, int height, bool cleared = true)
+{
+    int stride = cairo_format_stride_for_width(format, width);
+    if (stride <= 0)
+        return nullptr;
+    size_t length = size_t(stride) * size_t(height);
+    if (length >= kMappedFrom) {
+        size_t mapped = (length + kHugePage - 1) & ~(kHugePage - 1);
+        void* pixels = MapHugePages(mapped);
+        return pixels ? WrapPixels(pixels, format, width, height, stride, new Mapping { pixels, mapped }, Unmap)
+                      : nullptr;
+    }
+    void* pixels = cleared ? std::calloc(length, 1) : std::malloc(length);
+    return pixels ? WrapPixels(pixels, format, width, height, stride, pixels, std::free) : nullptr;
 }
 
 // The decoder for a picture in one of the formats the course uses, by the bytes it starts with; nullptr
@@ -208,6 +229,13 @@ std::atomic<long> g_liveBitmaps { 0 };
 
 } // namespace
 
+cairo_surface_t* CreateArgbSurface(int width, int height)
+{
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide
+        ? NewSurface(CAIRO_FORMAT_ARGB32, width, height)
+        : nullptr;
+}
+
 struct Bitmap::LaterDecode {
     std::vector<std::uint8_t> bytes;
     std::once_flag once;
@@ -236,7 +264,7 @@ cairo_surface_t* Bitmap::Surface() const
     std::call_once(m_later->once, [this] {
         // A surface that cannot be had leaves the picture damaged with a 1 x 1 stand-in, so that every
         // user still finds pixels.
-        m_surface = NewSurface(CAIRO_FORMAT_RGB24, m_width, m_height);
+        m_surface = NewSurface(CAIRO_FORMAT_RGB24, m_width, m_height, false);
         if (!m_surface)
             m_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
         m_later->damaged

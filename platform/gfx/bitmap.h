@@ -72,6 +72,11 @@ private:
 
 using HBITMAP = std::shared_ptr<Bitmap>;
 
+// A new ARGB32 image surface, transparent, its pixels held as a bitmap's are (a screen-sized one in
+// huge pages, which are many times quicker to take than small ones); nullptr when none can be had. The
+// window layer keeps its windows' pixels in these.
+cairo_surface_t* CreateArgbSurface(int width, int height);
+
 // Decodes pictures made by DecodeLater on a thread of its own, in the order given, so that they are
 // ready before they are shown; whoever needs one sooner decodes it (or waits for the one being decoded).
 // Destroying it stops the thread after the picture at hand.

@@ -145,8 +145,10 @@ cairo_surface_t* TakeSurface(const Window& w, int width, int height)
 {
     std::vector<cairo_surface_t*>& spares = Sys().spareSurfaces;
     auto spare = std::find_if(spares.begin(), spares.end(), [&](cairo_surface_t* s) { return HasSize(s, width, height); });
-    if (spare == spares.end())
-        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (spare == spares.end()) {
+        cairo_surface_t* fresh = CreateArgbSurface(width, height);
+        return fresh ? fresh : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    }
     cairo_surface_t* surface = *spare;
     spares.erase(spare);
     if (!w.opaquePainting) {
@@ -475,6 +477,7 @@ HBITMAP RenderScreen(const RECT& screenRect)
 
 BOOL SetOpaquePainting(HWND hwnd, BOOL opaque)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w)
         return FALSE;
