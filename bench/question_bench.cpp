@@ -48,6 +48,8 @@ constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 // What a learner takes at least before the next action: time for the work a question leaves for later.
 constexpr auto kThinkTime = std::chrono::milliseconds(500);
+// And before each step: far less than a learner takes to read a step and act on it.
+constexpr auto kStepThinkTime = std::chrono::milliseconds(30);
 
 int StepsOf(int id) { return id == kLongQuestion ? 40 : 10; }
 
@@ -252,21 +254,23 @@ int ChildMain(const std::string& what)
 }
 
 // Step rows. The question is opened (untimed) and given the learner's think time; then each iteration
-// shows the next step, until the step before the last (the last finishes the question).
+// shows the next step after a short pause (untimed), until the step before the last (the last finishes
+// the question).
 
 void NextStepFirstShow(benchmark::State& state, int id)
 {
     Player& player = ThePlayer();
     int step = StepsOf(id);
     for (auto _ : state) {
+        state.PauseTiming();
         if (step >= StepsOf(id) - 1) {
-            state.PauseTiming();
             player.OpenBench(id);
             std::this_thread::sleep_for(kThinkTime);
             player.Pump();
             step = 1;
-            state.ResumeTiming();
         }
+        std::this_thread::sleep_for(kStepThinkTime);
+        state.ResumeTiming();
         player.Show(++step);
     }
     player.CloseBench();
