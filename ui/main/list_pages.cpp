@@ -106,8 +106,8 @@ bool WriteReviewPage(CStudioDlg& dialog, const ReviewPage& kind, int filter)
     page.Write("<div class=\"starttostudy\">");
     // The start picture's id is not the command's: its own click starts the review at the marked row.
     CString startId = CString(kind.startName) + "1";
-    WriteRolloverImage(page, startId.GetString(), "images/btn_startreview_out.png", "images/btn_startreview_in.png", 120,
-        40, kind.startName, "window.external.JSMoveTo(selitem);");
+    WriteRolloverImage(page, startId.GetString(), "images/btn_startreview_out.png", "images/btn_startreview_in.png",
+        120, 40, kind.startName, "window.external.JSMoveTo(selitem);");
     page.Line("</div>");
     page.Write("<div class=\"clearE\">");
     WriteRolloverImage(page, kind.clearId, "images/cleartm_out.png", "images/cleartm_in.png", 70, 30);
@@ -154,7 +154,8 @@ void WritePageEnd(PageFile& page, const char* footerClass)
 void WriteRolloverImage(PageFile& page, const char* id, const char* out, const char* in, int width, int height,
     const char* name, const char* onclick)
 {
-    page.Write("<a href=\"#\" onmouseout=\"MM_swapImgRestore()\" onmouseover=\"MM_swapImage('%s','','%s',1)\">", id, in);
+    page.Write(
+        "<a href=\"#\" onmouseout=\"MM_swapImgRestore()\" onmouseover=\"MM_swapImage('%s','','%s',1)\">", id, in);
     page.Write("<img src=\"%s\" name=\"%s\" width=\"%d\" height=\"%d\" border=\"0\" id=\"%s\"", out, name ? name : id,
         width, height, id);
     if (onclick)

@@ -184,8 +184,8 @@ void CStudioDlg::LeavePlayer()
 void CStudioDlg::ReturnToListPage()
 {
     if (!IsRectEmpty(m_rcHome))
-        SetWindowPos(HWND_NOTOPMOST, m_rcHome.left, m_rcHome.top, RectWidth(m_rcHome), RectHeight(m_rcHome),
-            SWP_SHOWWINDOW);
+        SetWindowPos(
+            HWND_NOTOPMOST, m_rcHome.left, m_rcHome.top, RectWidth(m_rcHome), RectHeight(m_rcHome), SWP_SHOWWINDOW);
     switch (m_listMode) {
     case kListUnitStudy:
         WriteUnitStudyPage(0);
@@ -209,8 +209,8 @@ HRESULT CStudioDlg::OnBtnExerSelect(const HtmlElement&)
     if (m_pCurTM && m_pCurTM->m_nLeix != 0)
         GradeShownTextItem();
     WriteQuestionSelectPage(m_pCurTM ? m_pCurTM->m_nZjId : 0);
-    SetWindowPos(HWND_TOP, (GetSystemMetrics(SM_CXSCREEN) - 800) / 2, (GetSystemMetrics(SM_CYSCREEN) - 600) / 2, 800,
-        600, 0);
+    SetWindowPos(
+        HWND_TOP, (GetSystemMetrics(SM_CXSCREEN) - 800) / 2, (GetSystemMetrics(SM_CYSCREEN) - 600) / 2, 800, 600, 0);
     return S_OK;
 }
 

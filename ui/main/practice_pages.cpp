@@ -31,8 +31,8 @@ constexpr int kBandHeight = 38; // the band above a practice step, with the wind
 // that position (none past the last).
 CString ChapterTitle(const CKM* subject, int chapterId)
 {
-    static constexpr std::array<const char*, 12> kNumerals { "一", "二", "三", "四", "五", "六", "七", "八", "九",
-        "十", "十一", "十二" };
+    static constexpr std::array<const char*, 12> kNumerals { "一", "二", "三", "四", "五", "六", "七", "八", "九", "十",
+        "十一", "十二" };
     CString numeral;
     if (chapterId >= 1 && chapterId <= 12)
         numeral = kNumerals[size_t(chapterId - 1)];
@@ -74,16 +74,17 @@ int WriteQuestionGrid(PageFile& page, const CStudioDlg& dialog, int pageSize, co
     bool knownMode = dialog.m_listMode >= kListUnitStudy && dialog.m_listMode <= kListWrongQuestions;
     for (int item = pageSize * gridPage - pageSize + 1; knownMode && item <= pageSize * gridPage && item <= count;
          ++item) {
-        const char* cell = item == dialog.m_curItem                                 ? "curseltm"
+        const char* cell = item == dialog.m_curItem                                   ? "curseltm"
             : DoneInList(*dialog.m_questionList[size_t(item - 1)], dialog.m_listMode) ? "masteredtm"
-                                                                                     : "notmastertm";
+                                                                                      : "notmastertm";
         page.Line("<li class=\"%s\" id=\"tm%d\">%d</li>", cell, item, item);
     }
     page.Line("</ul></div>");
     return gridPage;
 }
 
-void WriteImageButtonIn(PageFile& page, const char* divClass, const char* id, const char* picture, int width, int height)
+void WriteImageButtonIn(
+    PageFile& page, const char* divClass, const char* id, const char* picture, int width, int height)
 {
     page.Write("<div class=\"%s\">", divClass);
     CString out, in;
@@ -96,8 +97,8 @@ void WriteImageButtonIn(PageFile& page, const char* divClass, const char* id, co
 void WritePracticeTitleBar(PageFile& page, const CString& chapterTitle)
 {
     page.Line("<div class=\"u_top\">");
-    page.Line("<div class=\"utop_img\" %s><img src=\"images/exerplay_logo.png\" width=\"60\" height=\"60\" /></div>",
-        kDrag);
+    page.Line(
+        "<div class=\"utop_img\" %s><img src=\"images/exerplay_logo.png\" width=\"60\" height=\"60\" /></div>", kDrag);
     page.Line("<div class=\"utop_obj\" %s><img src=\"images/playtitle.png\" width=\"223\" height=\"18\" />"
               "<div class=\"utop_objtext\">%s</div></div>",
         kDrag, chapterTitle.GetString());
@@ -131,7 +132,8 @@ void WriteOperationPage(PageFile& page, CStudioDlg& dialog, const CTM& record)
     page.Line("<div class=\"umain\"><div class=\"um_left\"></div><div class=\"um_right\">");
     // The requirement is course content with its own markup.
     page.Line("<div class=\"topic\"><img src=\"images/topic.png\" width=\"65\" height=\"33\" /></div>");
-    page.Line("<div class=\"topic_textarea\"><div style=\"padding:10px;\">%s</div></div>", record.m_strTmDesc.GetString());
+    page.Line(
+        "<div class=\"topic_textarea\"><div style=\"padding:10px;\">%s</div></div>", record.m_strTmDesc.GetString());
     WriteItemCounter(page, dialog.m_curItem, int(dialog.m_questionList.size()), "color:#ef0000;");
     dialog.m_curPage = WriteQuestionGrid(page, dialog, kOperationGridSize, "title_num");
     page.Line("<div class=\"class_exerplay_page\">");
@@ -146,8 +148,8 @@ void WriteOperationPage(PageFile& page, CStudioDlg& dialog, const CTM& record)
     page.Line("<div class=\"holdHeight\"></div></div>");
     page.Line("<div class=\"btn_func\">");
     WriteImageButtonIn(page, "exerplay_btn", "btn_redo", "btn_redo", 65, 25);
-    WriteImageButtonIn(
-        page, "exerplay_btn", "btn_exerplay_fav", record.m_bFavorite ? "btn_exerplay_unfav" : "btn_exerplay_fav", 65, 25);
+    WriteImageButtonIn(page, "exerplay_btn", "btn_exerplay_fav",
+        record.m_bFavorite ? "btn_exerplay_unfav" : "btn_exerplay_fav", 65, 25);
     WriteImageButtonIn(page, "exerplay_btn", "btn_exerplay_back", "btn_exerplay_back", 40, 25);
     page.Line("</div>");
     page.Line("</div></div>");
@@ -161,7 +163,8 @@ struct TextButton {
     const char* onclick { nullptr };
 };
 
-void WriteTextButtons(PageFile& page, const char* divClass, const char* buttonClass, std::initializer_list<TextButton> buttons)
+void WriteTextButtons(
+    PageFile& page, const char* divClass, const char* buttonClass, std::initializer_list<TextButton> buttons)
 {
     page.Write("<div class=\"%s\">", divClass);
     for (const TextButton& button : buttons) {
@@ -194,7 +197,8 @@ void WriteRealFilePracticePage(PageFile& page, CStudioDlg& dialog, const CTM& re
     page.Write(" 题,共 ");
     page.Write(number, int(dialog.m_questionList.size()));
     page.Line(" 题</div></div>");
-    page.Line("<div class=\"topic_textarea\"><div style=\"padding:10px;\">%s</div></div>", record.m_strTmDesc.GetString());
+    page.Line(
+        "<div class=\"topic_textarea\"><div style=\"padding:10px;\">%s</div></div>", record.m_strTmDesc.GetString());
     WriteTextButtons(page, "EplayBtn", "Btngrey",
         { { "btn_prevtm", "上一题" }, { "btn_nexttm", "下一题" }, { "btn_exerselect", "选 题" },
             { "btn_exerplay_fav", "收 藏" }, { "btn_showsmp", "样 张" } });
@@ -219,9 +223,10 @@ void WriteTextPageStart(PageFile& page, bool choiceScript)
                 "images/btn_nextpage_in.png" },
             .bodyAttributes = "" });
     page.Line("<div class=\"u_top\">");
-    page.Line("<div class=\"utop_img\" %s><img src=\"images/exerplay_logo.png\" width=\"60\" height=\"60\" /></div>",
-        kDrag);
-    page.Line("<div class=\"utop_obj\" %s><img src=\"images/playtitle.png\" width=\"223\" height=\"18\" /></div>", kDrag);
+    page.Line(
+        "<div class=\"utop_img\" %s><img src=\"images/exerplay_logo.png\" width=\"60\" height=\"60\" /></div>", kDrag);
+    page.Line(
+        "<div class=\"utop_obj\" %s><img src=\"images/playtitle.png\" width=\"223\" height=\"18\" /></div>", kDrag);
     WriteImageButtonIn(page, "umin_close", "btn_min", "min", 22, 22);
     WriteImageButtonIn(page, "umin_close", "btn_close", "close", 22, 22);
     page.Line("</div>");
@@ -265,7 +270,8 @@ void WriteTextPageList(PageFile& page, CStudioDlg& dialog,
 // The answer-key line and the "显示答案" row of the choice pages.
 void WriteKeyLine(PageFile& page, const CTM& record, const char* style, const char* extra)
 {
-    page.Line("<div id=\"tmkey\" style=\"%s\"%s>正确答案：%s</div>", style, extra, KeyLetters(record.m_strKey).GetString());
+    page.Line(
+        "<div id=\"tmkey\" style=\"%s\"%s>正确答案：%s</div>", style, extra, KeyLetters(record.m_strKey).GetString());
 }
 
 void WriteChoiceQuestion(PageFile& page, const CTM& record, bool multiple)
@@ -273,8 +279,10 @@ void WriteChoiceQuestion(PageFile& page, const CTM& record, bool multiple)
     page.Line("<div class=\"single_left\"><div class=\"single_leftTxt\">题干</div>"
               "<div class=\"single_leftTxt\">备选答案</div></div>");
     page.Line("<div class=\"single_center\">");
-    page.Line("<div class=\"single_ques\"><textarea readonly=\"readonly\">%s</textarea></div>", record.m_strTmDesc.GetString());
-    page.Line("<div class=\"single_ans\"><div class=\"ans_options\"><ul><li>A</li><li>B</li><li>C</li><li>D</li></ul></div>");
+    page.Line("<div class=\"single_ques\"><textarea readonly=\"readonly\">%s</textarea></div>",
+        record.m_strTmDesc.GetString());
+    page.Line(
+        "<div class=\"single_ans\"><div class=\"ans_options\"><ul><li>A</li><li>B</li><li>C</li><li>D</li></ul></div>");
     page.Line("<div class=\"ans_radio\"><ul>");
     for (int option = 1; option <= 4; ++option) {
         if (multiple)
@@ -298,7 +306,8 @@ void WriteChoiceQuestion(PageFile& page, const CTM& record, bool multiple)
     page.Line("</div>");
 }
 
-constexpr std::initializer_list<TextButton> kTextNavigation { { "btn_prevtm", "上 一 题" }, { "btn_nexttm", "下 一 题" } };
+constexpr std::initializer_list<TextButton> kTextNavigation { { "btn_prevtm", "上 一 题" },
+    { "btn_nexttm", "下 一 题" } };
 constexpr std::initializer_list<TextButton> kTextLeave { { "btn_exerplay_fav", "收藏本题" },
     { "btn_exerplay_back", "返 回" } };
 
@@ -415,8 +424,8 @@ void CStudioDlg::WriteFillInPage()
     size_t blanks = std::clamp<size_t>(SplitAtNbsp(m_pCurTM->m_strKey).size(), 1, 6);
     page.Line("<div class=\"single_ans\"><ul>");
     for (size_t blank = 1; blank <= blanks; ++blank)
-        page.Line("<li>%zu.&nbsp;<input type=\"text\" class=\"fill_input\" name=\"key%zu\" id=\"key%zu\" /></li>", blank,
-            blank, blank);
+        page.Line("<li>%zu.&nbsp;<input type=\"text\" class=\"fill_input\" name=\"key%zu\" id=\"key%zu\" /></li>",
+            blank, blank, blank);
     page.Line("</ul></div>");
     page.Line("</div>");
     WriteTextPageList(page, *this, { kTextNavigation, kTextLeave });
@@ -451,8 +460,8 @@ void CStudioDlg::WriteRealTaskPage()
             { { "btn_video", "视频演示" }, { "btn_showanswer", "查看答案" } }, kTextLeave });
     // The window stands on its home rectangle again, without the side panel.
     if (!IsRectEmpty(m_rcHome))
-        SetWindowPos(HWND_NOTOPMOST, m_rcHome.left, m_rcHome.top, RectWidth(m_rcHome), RectHeight(m_rcHome),
-            SWP_SHOWWINDOW);
+        SetWindowPos(
+            HWND_NOTOPMOST, m_rcHome.left, m_rcHome.top, RectWidth(m_rcHome), RectHeight(m_rcHome), SWP_SHOWWINDOW);
     if (CHtmlPopupDlg* panel = m_pSidePanel) {
         m_pSidePanel = nullptr;
         panel->DestroyWindow();

@@ -1,6 +1,6 @@
 // CStudioDlg: the demonstration's messages and the hot key that stops a demonstration (the end of a
-// demonstration is the players', question_players.cpp). A demonstration's ring, pointer, step switches and typed texts are the display's
-// (engine/demo_display.h); the replay thread reaches them only through these messages.
+// demonstration is the players', question_players.cpp). A demonstration's ring, pointer, step switches and typed texts
+// are the display's (engine/demo_display.h); the replay thread reaches them only through these messages.
 
 #include "ui/main/studio_dlg.h"
 
