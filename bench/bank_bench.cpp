@@ -17,7 +17,7 @@ public:
 
 void BankReplayOfTheTableQuestions(benchmark::State& state)
 {
-    const int questions[] = { 1001, 1002 };
+    const int questions[] = { enginetest::kMenuQuestion, enginetest::kControlQuestion };
     for (auto _ : state) {
         BankReplay runner;
         for (int id : questions) {

@@ -323,14 +323,24 @@ int CFrameMgr::RecordMethod(int step, int method)
 
 // Images.
 
+namespace {
+
+MissingImageListener g_missingImageListener = nullptr;
+
+} // namespace
+
+void SetMissingImageListener(MissingImageListener listener) { g_missingImageListener = listener; }
+
 HBITMAP CFrameMgr::GetImageByName(const char* name)
 {
     if (HBITMAP own = FindImage(name))
         return own;
-    if (!m_pRecord || !m_pRecord->m_pKM)
-        return nullptr;
-    CString shared = CString("share\\") + name;
-    return m_pRecord->m_pKM->GetImage(shared.MakeLower());
+    HBITMAP shared = nullptr;
+    if (m_pRecord && m_pRecord->m_pKM)
+        shared = m_pRecord->m_pKM->GetImage((CString("share\\") + name).MakeLower());
+    if (!shared && g_missingImageListener && name)
+        g_missingImageListener(name);
+    return shared;
 }
 
 void CFrameMgr::FreeImages()

@@ -147,6 +147,11 @@ void CallKeyCallback(UINT key);
 // window's default handling turns into its close. While a question is current Alt+F4 is the question's.
 bool IsDesktopClose(const MSG& msg);
 
+// Told of every image name a question asks for and has neither of its own nor among the shared ones; the
+// course builder learns from it which pictures a class names. nullptr: nobody is told.
+using MissingImageListener = void (*)(const char* name);
+void SetMissingImageListener(MissingImageListener listener);
+
 // NextStep of the current question; 0. Question callbacks call it to advance, and store it as a slot.
 int NextStepCallback(CWnd* raiser);
 // The pointer in screen coordinates: the demonstration's virtual cursor while one runs, else the cursor.

@@ -223,7 +223,9 @@ CWnd* HotSpotFor(CRuleBook& book, CFrame* frame, int step, const HotSpotAt& at)
     for (const StepRule& row : book.m_rows)
         if (row.step == step && row.button && SameHotSpot(row.rule.hotSpot, at))
             return row.button;
-    return HotSpot(frame, at.x, at.y, at.stem,
+    HBITMAP in = QuestionImage(HotSpotPicture(at, true).c_str());
+    HBITMAP out = QuestionImage(HotSpotPicture(at, false).c_str());
+    return HotSpotImages(frame, at.x, at.y, std::move(in), std::move(out),
         { .click = OnClick,
             .blink = at.blink,
             .tip = at.tip,
@@ -285,6 +287,13 @@ Box Span(const char* xRange, const char* yRange)
     ReadRange(xRange, box.left, box.right);
     ReadRange(yRange, box.top, box.bottom);
     return box;
+}
+
+std::string HotSpotPicture(const HotSpotAt& at, bool hover)
+{
+    if (const char* named = hover ? at.in : at.out)
+        return named;
+    return std::string(at.stem) + (hover ? "_in.jpg" : "_out.jpg");
 }
 
 bool GateHolds(const Gate& gate)

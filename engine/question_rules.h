@@ -83,14 +83,23 @@ inline Lead Literal(int method, int step) { return { Lead::Literal, method, step
 inline Lead Stay() { return {}; }
 
 // A hot-spot the row's action is on: images stem + "_in.jpg" / "_out.jpg", top-left at (x, y). Rows
-// naming the same hot-spot share one button.
+// naming the same hot-spot share one button. A hot-spot whose pictures are named otherwise names them in
+// out (at rest) and in (hover); stem then only names the hot-spot.
 struct HotSpotAt {
     int x { 0 };
     int y { 0 };
     const char* stem { nullptr };
     bool blink { false };
     const char* tip { nullptr };
+    const char* out { nullptr };
+    const char* in { nullptr };
+    // The pictures' size where the question's screens give one; the course builder draws them at it, and at
+    // a stand-in size otherwise. The button itself takes the size of its "_in" picture.
+    int width { 0 };
+    int height { 0 };
 };
+// The file name of a hot-spot's picture: the hover picture or the one at rest.
+std::string HotSpotPicture(const HotSpotAt& at, bool hover);
 
 // A pop-up menu the row's action opens: sub-menu 0 of resource, at the cursor + 1 or at a fixed point;
 // the row leads on when one of its commands is chosen.

@@ -208,8 +208,8 @@ std::string BankRunner::CheckPictures(int rule, const StepRule& row)
 {
     if (!row.rule.hotSpot.stem)
         return "";
-    for (const char* end : { "_in.jpg", "_out.jpg" }) {
-        std::string name = std::string(row.rule.hotSpot.stem) + end;
+    for (bool hover : { true, false }) {
+        std::string name = HotSpotPicture(row.rule.hotSpot, hover);
         if (!question->GetImageByName(name.c_str()))
             return Where(rule, row) + ": the picture " + name + " is missing";
     }

@@ -7,7 +7,7 @@ namespace {
 
 TEST_F(BankRunner, EveryQuestionWrittenAsATablePlaysToItsEndAndRefusesItsNearMisses)
 {
-    for (int id : { 1001, 1002 })
+    for (int id : { kMenuQuestion, kControlQuestion })
         EXPECT_EQ(Run(id, TestQuestionSource(id)), "");
 }
 
@@ -28,7 +28,7 @@ TEST_F(BankRunner, AQuestionBrokenOnPurposeFailsNamingQuestionStepAndRule)
                 if (n == 1)
                     Rules(q.StepFrame(1), 1, { { .on = On::Click, .hotSpot = { 10, 10, "btn_ok" }, .lead = Next(1) } });
             },
-            "btn_ok", "question 1010, step 1, rule 1 (click on btn_ok): the picture btn_ok_in.jpg is missing" },
+            "btn_ok", "question 9010, step 1, rule 1 (click on btn_ok): the picture btn_ok_in.jpg is missing" },
         { "a box off by one in the hand-written slot",
             [](CFrameMgr& q, int n) {
                 if (n != 1)
@@ -37,14 +37,14 @@ TEST_F(BankRunner, AQuestionBrokenOnPurposeFailsNamingQuestionStepAndRule)
                 q.StepFrame(1)->m_pfnStepLDown = WidePress;
             },
             nullptr,
-            "question 1010, step 1, rule 1 (press in [100,199]x[100,149]): the near miss at 200,124 was taken "
+            "question 9010, step 1, rule 1 (press in [100,199]x[100,149]): the near miss at 200,124 was taken "
             "(step 2, methods \"1.1\")" },
         { "a path that cannot reach the last step",
             [](CFrameMgr& q, int n) {
                 if (n == 1)
                     Rules(q.StepFrame(1), 1, { { .on = On::Key, .key = VK_ESCAPE, .lead = Back(1) } });
             },
-            nullptr, "question 1010, step 1: no rule leads on" },
+            nullptr, "question 9010, step 1: no rule leads on" },
     };
     for (const Case& c : cases) {
         SetStepBuilder(c.build);

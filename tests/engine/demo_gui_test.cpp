@@ -1,4 +1,4 @@
-// A demonstration watched on the display: question 1020 played through by its script in real windows
+// A demonstration watched on the display: question 9020 played through by its script in real windows
 // of the desktop host, on the real clock, with a picture of the screen taken in the middle of its drag.
 
 #include "tests/engine/test_questions.h"
@@ -100,7 +100,7 @@ protected:
         g_appPath = m_folder.path();
         m_folder.Write("resource/images/finish.bmp", mkcourse::SolidPicture(400, 100, 0xFFCC00, "bmp"));
         m_folder.Write("resource/images/mouse.bmp", mkcourse::SolidPicture(14, 21, 0x20C040, "bmp"));
-        m_folder.Write("db/1020.dll", mkcourse::BuildQuestionContainer(TestQuestionSource(kDemoQuestion)));
+        m_folder.Write("db/9020.dll", mkcourse::BuildQuestionContainer(TestQuestionSource(kDemoQuestion)));
         DemoQuestionEvents().clear();
     }
     void TearDown() override
@@ -125,7 +125,7 @@ TEST_F(DemoOnTheDisplay, TheDemonstrationPlaysInRealWindowsAndCanBeWatched)
     CWinApp app("Studio");
     MainWindow owner;
     app.m_pMainWnd = &owner;
-    CFrameMgr* question = CreateQuestion(&owner, 0, 0, FALSE, kDemoQuestion);
+    CFrameMgr* question = CreateTestQuestion(&owner, 0, 0, FALSE, kDemoQuestion);
     ASSERT_TRUE(question);
     question->SetOwnerWnd(&owner);
     question->FirstStep();

@@ -56,7 +56,7 @@ protected:
     }
     ~Replay() override { g_demoFromCurrentStep = 0; }
 
-    // Question 1010 with steps of the given count, each step noting its pointer moves, and a script.
+    // Question 9010 with steps of the given count, each step noting its pointer moves, and a script.
     void OpenScripted(int steps, const std::string& script)
     {
         std::vector<std::vector<std::string>> lines(size_t(steps), { "(0,0,255),做" });
@@ -320,7 +320,7 @@ TEST_F(Replay, ScriptsThatCannotBePlayedEndTheDemonstrationAndLeaveTheQuestionUs
             entries.push_back(mkcourse::ContainerEntry::File("slide.dat", c.slide));
         for (const mkcourse::NamedFile& image : source.images)
             entries.push_back(mkcourse::ContainerEntry::File(image.name, image.bytes));
-        folder.Write("db/1010.dll",
+        folder.Write("db/9010.dll",
             mkcourse::BuildContainer(entries, mkcourse::ContainerLayout { mkcourse::Magic::Course, 0 }));
         SetStepBuilder([](CFrameMgr& q, int n) {
             if (n == 1 || n == 2)

@@ -10,23 +10,38 @@ namespace {
 
 using QuestionFactoryTest = QuestionTest;
 
+// The factory's own path takes ids of the bank only. This test program links no question class of the
+// bank, so the tests below register the engine's test classes under bank ids that no class holds, found
+// when they run: they never meet a real class, whatever is linked.
+int FreeBankId(int after = kFirstQuestionId - 1)
+{
+    for (int id = after + 1; id <= kLastQuestionId; ++id)
+        if (!HasQuestionClass(id))
+            return id;
+    return 0;
+}
+
 TEST_F(QuestionFactoryTest, AnIdMakesAnObjectOfExactlyItsClassAndAnIdWithoutAClassMakesNone)
 {
+    const int menuId = FreeBankId();
+    const int controlId = FreeBankId(menuId);
+    ASSERT_TRUE(RegisterQuestionClass(menuId, TestQuestionMaker(kMenuQuestion)));
+    ASSERT_TRUE(RegisterQuestionClass(controlId, TestQuestionMaker(kControlQuestion)));
     struct Case {
         int id;
+        int source; // the test question whose container it gets
         const char* className; // nullptr: no question
     };
     const Case cases[] = {
-        { 1001, "CTM1001" },
-        { 1002, "CTM1002" },
-        { 1003, "CTM1003" },
-        { 1010, "CTM1010" },
-        { 1500, nullptr }, // in the bank, but its class has not been written yet
-        { 1000, nullptr },
-        { 1644, nullptr },
+        { menuId, kMenuQuestion, "CTM9001" },
+        { controlId, kControlQuestion, "CTM9002" },
+        { FreeBankId(controlId), kMenuQuestion, nullptr }, // in the bank, but its class has not been written yet
+        { kMenuQuestion, kMenuQuestion, nullptr }, // a test question's own id is not the factory's
+        { 1000, kMenuQuestion, nullptr },
+        { 1644, kMenuQuestion, nullptr },
     };
     for (const Case& c : cases) {
-        Install(c.id, TestQuestionSource(c.id));
+        Install(c.id, TestQuestionSource(c.source));
         CFrameMgr* made = CreateQuestion(&owner, 0, 0, FALSE, c.id);
         EXPECT_EQ(g_pCurQuestion, made) << c.id;
         if (!c.className) {
@@ -38,6 +53,7 @@ TEST_F(QuestionFactoryTest, AnIdMakesAnObjectOfExactlyItsClassAndAnIdWithoutACla
         EXPECT_NE(std::string(typeid(*made).name()).find(c.className), std::string::npos) << typeid(*made).name();
         EXPECT_EQ(made->m_nId, c.id);
         EXPECT_EQ(made->m_strId, std::to_string(c.id));
+        EXPECT_EQ(made->StepCount(), 4) << "its container is loaded";
         delete made;
     }
 }
@@ -45,12 +61,16 @@ TEST_F(QuestionFactoryTest, AnIdMakesAnObjectOfExactlyItsClassAndAnIdWithoutACla
 TEST_F(QuestionFactoryTest, OnlyIdsOfTheBankRegisterAndASecondClassForAnIdEndsTheStart)
 {
     QuestionMaker maker = []() -> CFrameMgr* { return nullptr; };
+    const int id = FreeBankId();
     EXPECT_FALSE(RegisterQuestionClass(1000, maker));
     EXPECT_FALSE(RegisterQuestionClass(1644, maker));
-    EXPECT_FALSE(RegisterQuestionClass(1643, nullptr));
-    EXPECT_FALSE(HasQuestionClass(1643));
-    EXPECT_TRUE(HasQuestionClass(1001));
-    EXPECT_DEATH(RegisterQuestionClass(1001, maker), "question id 1001 is registered by two classes");
+    EXPECT_FALSE(RegisterQuestionClass(kMenuQuestion, maker));
+    EXPECT_FALSE(RegisterQuestionClass(id, nullptr));
+    EXPECT_FALSE(HasQuestionClass(id));
+    EXPECT_TRUE(RegisterQuestionClass(id, TestQuestionMaker(kMenuQuestion)));
+    EXPECT_TRUE(HasQuestionClass(id));
+    const std::string message = "question id " + std::to_string(id) + " is registered by two classes";
+    EXPECT_DEATH(RegisterQuestionClass(id, maker), message);
 }
 
 TEST_F(QuestionFactoryTest, TheQuestionIsCurrentAndLinkedToTheFirstRecordOfItsIdBeforeItIsBuilt)
@@ -59,32 +79,34 @@ TEST_F(QuestionFactoryTest, TheQuestionIsCurrentAndLinkedToTheFirstRecordOfItsId
     seen.clear();
     SetStepBuilder([](CFrameMgr& q, int n) {
         if (n == 0)
-            seen.push_back(std::string(g_pCurQuestion == &q ? "current" : "not current") + " " + std::to_string(q.m_nId)
-                + " " + std::to_string(q.m_pRecord ? q.m_pRecord->m_nSeq : -1));
+            seen.push_back(std::string(g_pCurQuestion == &q ? "current" : "not current") + " "
+                + std::to_string(q.m_pRecord ? q.m_pRecord->m_nSeq : -1));
     });
-    Install(kScriptedQuestion, Screens({ {}, {} }));
+    const int id = FreeBankId();
+    ASSERT_TRUE(RegisterQuestionClass(id, TestQuestionMaker(kScriptedQuestion)));
+    Install(id, Screens({ {}, {} }));
     CTM other;
-    other.m_nId = kScriptedQuestion;
+    other.m_nId = id;
     other.m_nSeq = 2;
     record.m_nSeq = 1;
-    record.m_nId = kScriptedQuestion;
+    record.m_nId = id;
     g_tmList = { &record, &other };
-    CFrameMgr* made = CreateQuestion(&owner, 0, 0, FALSE, kScriptedQuestion);
+    CFrameMgr* made = CreateQuestion(&owner, 0, 0, FALSE, id);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->m_pRecord, &record);
     delete made;
 
     g_tmList = { &other };
-    made = CreateQuestion(&owner, 0, 0, FALSE, kScriptedQuestion);
+    made = CreateQuestion(&owner, 0, 0, FALSE, id);
     EXPECT_EQ(made->m_pRecord, &other);
     delete made;
 
     g_tmList.clear();
-    made = CreateQuestion(&owner, 0, 0, FALSE, kScriptedQuestion);
+    made = CreateQuestion(&owner, 0, 0, FALSE, id);
     EXPECT_EQ(made->m_pRecord, nullptr);
     EXPECT_EQ(made->StepCount(), 2) << "loaded all the same";
     delete made;
-    EXPECT_EQ(seen, (std::vector<std::string> { "current 1010 1", "current 1010 2", "current 1010 -1" }));
+    EXPECT_EQ(seen, (std::vector<std::string> { "current 1", "current 2", "current -1" }));
 }
 
 TEST_F(QuestionFactoryTest, AMissingOrDamagedContainerIsReportedAndGivesAQuestionWithoutSteps)
@@ -94,13 +116,13 @@ TEST_F(QuestionFactoryTest, AMissingOrDamagedContainerIsReportedAndGivesAQuestio
         std::string message;
     };
     const Case cases[] = {
-        { nullptr, folder.path() + "\\db\\1010.dll 不存在，请与技术支持联系！" },
+        { nullptr, folder.path() + "\\db\\9010.dll 不存在，请与技术支持联系！" },
         { "not a container at all", "读取文件列表失败，请与技术支持联系！" },
     };
     for (const Case& c : cases) {
-        std::filesystem::remove(folder / "db/1010.dll");
+        std::filesystem::remove(folder / "db/9010.dll");
         if (c.contents)
-            folder.Write("db/1010.dll", c.contents);
+            folder.Write("db/9010.dll", c.contents);
         size_t boxes = host.MessageBoxes().size();
         ASSERT_TRUE(Open(kScriptedQuestion));
         ASSERT_EQ(host.MessageBoxes().size(), boxes + 1);

@@ -14,7 +14,7 @@ constexpr const char* kLine = "(0,0,255),一种方法";
 
 class QuestionObjectTest : public QuestionTest {
 protected:
-    // A question of 1010 whose steps have these numbers of hint lines.
+    // A question of 9010 whose steps have these numbers of hint lines.
     CFrameMgr* OpenLines(const std::vector<int>& linesPerStep, const PlayOptions& options = {})
     {
         std::vector<std::vector<std::string>> lines;
@@ -263,13 +263,13 @@ TEST_F(QuestionObjectTest, RecordingAMethodWritesAnOperationRowEachTimeAndItsSta
     const std::pair<int, int> calls[] = { { 1, 2 }, { 1, 2 }, { 1, 3 }, { 9, 1 }, { 2, 1 } };
     for (auto [step, method] : calls)
         EXPECT_EQ(question->RecordMethod(step, method), 1);
-    EXPECT_EQ(Count("select * from tb_op_tm_detail where f_id = 1010 and f_sessionid = 'mv20150428-090503' "
+    EXPECT_EQ(Count("select * from tb_op_tm_detail where f_id = 9010 and f_sessionid = 'mv20150428-090503' "
                     "and f_opid like 'op2015-04-2%'"),
         5);
-    EXPECT_EQ(Count("select * from tb_st_tmmethod where f_id = 1010"), 2);
+    EXPECT_EQ(Count("select * from tb_st_tmmethod where f_id = 9010"), 2);
     EXPECT_EQ(
-        Count("select * from tb_st_tmmethod where f_id = 1010 and f_fmindex = 1 and f_method = 2 and f_kmid = 1"), 1);
-    EXPECT_EQ(MethodLog(), "<kmid:1><tmid:1010><fmindex:1><method:2>\r\n");
+        Count("select * from tb_st_tmmethod where f_id = 9010 and f_fmindex = 1 and f_method = 2 and f_kmid = 1"), 1);
+    EXPECT_EQ(MethodLog(), "<kmid:1><tmid:9010><fmindex:1><method:2>\r\n");
     EXPECT_EQ(MethodsDone(), "1.2 2.1");
 
     g_bDemoMode = 1;
@@ -288,7 +288,7 @@ TEST_F(QuestionObjectTest, InFileModeOnlyTheLogIsWrittenOncePerQuestionObject)
     Close();
     ASSERT_TRUE(Open(kScriptedQuestion));
     question->RecordMethod(1, 1);
-    EXPECT_EQ(MethodLog(), "<kmid:1><tmid:1010><fmindex:1><method:1>\r\n<kmid:1><tmid:1010><fmindex:1><method:1>\r\n");
+    EXPECT_EQ(MethodLog(), "<kmid:1><tmid:9010><fmindex:1><method:1>\r\n<kmid:1><tmid:9010><fmindex:1><method:1>\r\n");
 }
 
 TEST_F(QuestionObjectTest, ImagesAreLookedUpWithoutRegardToCaseInTheQuestionFirstThenInTheSharedPack)

@@ -117,6 +117,36 @@ TEST_F(KitTest, TypedTextIsComparedWholeAfterFoldingOnlyAsciiLetters)
     EXPECT_FALSE(TextIs(nullptr, Fold::Exact, { "" }));
 }
 
+TEST_F(KitTest, AHotSpotShowsThePicturesItNamesOrElseThoseOfItsStem)
+{
+    static bool named;
+    SetStepBuilder([](CFrameMgr& q, int n) {
+        if (n != 1)
+            return;
+        HotSpotAt at { 100, 100, "xxk" };
+        if (named) {
+            at.out = "xxk1.jpg";
+            at.in = "xxk2.jpg";
+        }
+        Rules(q.StepFrame(1), 1, { { .on = On::Click, .hotSpot = at, .lead = Next(1) } });
+    });
+    EXPECT_EQ(HotSpotPicture({ 0, 0, "btn_ok" }, true), "btn_ok_in.jpg");
+    EXPECT_EQ(HotSpotPicture({ 0, 0, "btn_ok" }, false), "btn_ok_out.jpg");
+    EXPECT_EQ(HotSpotPicture({ 0, 0, "xxk", false, nullptr, "xxk1.jpg", "xxk2.jpg" }, true), "xxk2.jpg");
+    // Only the named pictures exist: the hot-spot that looks for its stem's finds none and has no area.
+    mkcourse::QuestionSource source = Screens({ { "(0,0,255),a" }, {} });
+    for (const char* name : { "xxk1.jpg", "xxk2.jpg" })
+        source.images.push_back({ name, mkcourse::ButtonPicture(40, 20, 0x808080) });
+    Install(kScriptedQuestion, source);
+    for (bool withNames : { true, false }) {
+        named = withNames;
+        ASSERT_TRUE(Open(kScriptedQuestion));
+        Click(110, 110);
+        EXPECT_EQ(Step(), withNames ? 2 : 1) << withNames;
+        Close();
+    }
+}
+
 TEST_F(KitTest, OverlappingRowsAllRunOnTheirStepUnlessTheQuestionLetsTheFirstDecide)
 {
     static Matching matching;

@@ -12,7 +12,7 @@ class PlayTest : public QuestionTest {
 protected:
     void SetUp() override
     {
-        for (int id : { 1001, 1002, 1003 })
+        for (int id : { kMenuQuestion, kControlQuestion, kDragQuestion })
             Install(id, TestQuestionSource(id));
     }
 
@@ -24,7 +24,7 @@ protected:
         RightClick(x, y);
     }
 
-    // Types a name into the field of 1001's third step, replacing what it holds.
+    // Types a name into the field of 9001's third step, replacing what it holds.
     void TypeName(const char* name)
     {
         Click(150, 90);
@@ -37,19 +37,19 @@ protected:
 
 TEST_F(PlayTest, AQuestionPlayedToItsEndByClicksAndDeletedLeavesNothingBehind)
 {
-    for (int id : { 1001, 1002, 1003 }) {
+    for (int id : { kMenuQuestion, kControlQuestion, kDragQuestion }) {
         SCOPED_TRACE(id);
         size_t windowsBefore = host.LiveWindowCount();
         long bitmapsBefore = Bitmap::LiveCount();
         ASSERT_TRUE(Open(id, { .autoHint = true }));
         switch (id) {
-        case 1001:
+        case kMenuQuestion:
             Click(10, 580); // the Start button
             DoubleClick(320, 320);
             TypeName("MyTest.TXT");
             Key(VK_RETURN);
             break;
-        case 1002:
+        case kControlQuestion:
             Click(60, 255); // the box
             for (int i = 0; i < 4; ++i)
                 Click(408, 295); // the scroll bar's lower arrow
@@ -59,7 +59,7 @@ TEST_F(PlayTest, AQuestionPlayedToItsEndByClicksAndDeletedLeavesNothingBehind)
             Click(495, 415);
             Click(495, 415);
             break;
-        case 1003:
+        case kDragQuestion:
             DragFromTo({ 120, 120 }, { 550, 350 });
             break;
         }
@@ -77,7 +77,7 @@ TEST_F(PlayTest, AQuestionPlayedToItsEndByClicksAndDeletedLeavesNothingBehind)
 
 TEST_F(PlayTest, EveryWayOfEveryStepDoneAcrossGoingBackRatesTheQuestionTwo)
 {
-    ASSERT_TRUE(Open(1001));
+    ASSERT_TRUE(Open(kMenuQuestion));
     struct Move {
         const char* action;
         std::function<void()> act;
@@ -123,7 +123,7 @@ TEST_F(PlayTest, EveryWayOfEveryStepDoneAcrossGoingBackRatesTheQuestionTwo)
 
 TEST_F(PlayTest, AContextMenuOpensOnePixelBelowThePointer)
 {
-    ASSERT_TRUE(Open(1001));
+    ASSERT_TRUE(Open(kMenuQuestion));
     Click(10, 580);
     RECT menu {};
     POINT at = At(150, 120);
@@ -138,7 +138,7 @@ TEST_F(PlayTest, AContextMenuOpensOnePixelBelowThePointer)
 
 TEST_F(PlayTest, AStepShownAgainKeepsItsWidgetsAsTheLearnerLeftThem)
 {
-    ASSERT_TRUE(Open(1001));
+    ASSERT_TRUE(Open(kMenuQuestion));
     Click(10, 580);
     DoubleClick(320, 320);
     TypeName("abc");
@@ -152,7 +152,7 @@ TEST_F(PlayTest, AStepShownAgainKeepsItsWidgetsAsTheLearnerLeftThem)
 
 TEST_F(PlayTest, InADemonstrationTheSameActionsAdvanceOnTheDemonstrationsCursorAndRecordNothing)
 {
-    ASSERT_TRUE(Open(1001, { .demo = true }));
+    ASSERT_TRUE(Open(kMenuQuestion, { .demo = true }));
     EXPECT_EQ(record.m_result, -1);
     EXPECT_TRUE(CurrentFrame()->m_pHintDlg) << "hints show in a demonstration";
     Click(10, 580);
@@ -177,7 +177,7 @@ TEST_F(PlayTest, InADemonstrationTheSameActionsAdvanceOnTheDemonstrationsCursorA
 
 TEST_F(PlayTest, AnExamItemStaysWhereItWasPutAndEndsWithoutBannerOrMessage)
 {
-    ASSERT_TRUE(Open(1002, { .exam = true, .origin = { 100, 40 } }));
+    ASSERT_TRUE(Open(kControlQuestion, { .exam = true, .origin = { 100, 40 } }));
     RECT ownerRect;
     owner.GetWindowRect(&ownerRect);
     EXPECT_EQ(RectWidth(ownerRect), 1002);
@@ -216,7 +216,7 @@ TEST_F(PlayTest, AnExamItemStaysWhereItWasPutAndEndsWithoutBannerOrMessage)
 
 TEST_F(PlayTest, ADragDroppedOutsideItsTargetLeavesTheStep)
 {
-    ASSERT_TRUE(Open(1003));
+    ASSERT_TRUE(Open(kDragQuestion));
     DragFromTo({ 120, 120 }, { 450, 250 });
     EXPECT_EQ(Step(), 1);
     DragFromTo({ 200, 200 }, { 550, 350 });
@@ -228,7 +228,7 @@ TEST_F(PlayTest, ADragDroppedOutsideItsTargetLeavesTheStep)
 
 TEST_F(PlayTest, TheNextStepTimerOfTheMainWindowAdvancesTheQuestionOnceASecondUntilItsLastStep)
 {
-    ASSERT_TRUE(Open(1003));
+    ASSERT_TRUE(Open(kDragQuestion));
     StartNextStepTimer();
     Wait(999);
     EXPECT_EQ(Step(), 1);

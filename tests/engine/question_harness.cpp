@@ -84,8 +84,9 @@ CFrameMgr* QuestionTest::Open(int id, const PlayOptions& options)
     record.m_nId = id;
     if (std::find(g_tmList.begin(), g_tmList.end(), &record) == g_tmList.end())
         g_tmList.push_back(&record);
-    question = options.make ? LoadQuestion(options.make(), &owner, options.origin.x, options.origin.y, FALSE, id)
-                            : CreateQuestion(&owner, options.origin.x, options.origin.y, FALSE, id);
+    QuestionMaker make = options.make ? options.make : TestQuestionMaker(id);
+    question = make ? LoadQuestion(make(), &owner, options.origin.x, options.origin.y, FALSE, id)
+                    : CreateQuestion(&owner, options.origin.x, options.origin.y, FALSE, id);
     if (!question)
         return nullptr;
     question->m_tStart = 1430183103;

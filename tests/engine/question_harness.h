@@ -71,7 +71,9 @@ protected:
     // Writes the container "db\<id>.dll".
     void Install(int id, const mkcourse::QuestionSource& source);
     // Creates the question through the factory and shows step 1, as the practice player (or with
-    // options.exam the exam player) does. The record of the id is the harness's record.
+    // options.exam the exam player) does; a question outside the bank (the engine's test questions,
+    // options.make) is made by its maker and loaded the same way. The record of the id is the harness's
+    // record.
     CFrameMgr* Open(int id, const PlayOptions& options = {});
     // Deletes the question as the players do.
     void Close();

@@ -15,7 +15,7 @@ constexpr UINT kMenu = 9001;
 constexpr UINT kProperties = 40005;
 constexpr UINT kExplorer = 40002;
 
-class CTM1001 : public CFrameMgr {
+class CTM9001 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
@@ -59,9 +59,8 @@ public:
 
     CEditEx* m_pName { nullptr };
 };
-STUDIO_QUESTION(1001, CTM1001);
 
-class CTM1002 : public CFrameMgr {
+class CTM9002 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
@@ -92,9 +91,8 @@ public:
         }
     }
 };
-STUDIO_QUESTION(1002, CTM1002);
 
-class CTM1003 : public CFrameMgr {
+class CTM9003 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
@@ -110,19 +108,18 @@ public:
 
     static int OnPress(CWnd*)
     {
-        Current<CTM1003>()->m_pDrag->Press();
+        Current<CTM9003>()->m_pDrag->Press();
         return 0;
     }
     static int OnMove(CWnd*)
     {
-        Current<CTM1003>()->m_pDrag->Move();
+        Current<CTM9003>()->m_pDrag->Move();
         return 0;
     }
-    static int OnRelease(CWnd*) { return Current<CTM1003>()->m_pDrag->Drop() ? Right(1) : 0; }
+    static int OnRelease(CWnd*) { return Current<CTM9003>()->m_pDrag->Drop() ? Right(1) : 0; }
 
     CImageDrag* m_pDrag { nullptr };
 };
-STUDIO_QUESTION(1003, CTM1003);
 
 std::string At(const char* what, POINT pt)
 {
@@ -131,7 +128,7 @@ std::string At(const char* what, POINT pt)
 
 void Note(const std::string& event) { DemoQuestionEvents().push_back(std::to_string(CurStep()) + " " + event); }
 
-class CTM1020 : public CFrameMgr {
+class CTM9020 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
@@ -180,13 +177,13 @@ public:
     {
         if (InBox(CursorInStep(), { 100, 100, 199, 149 })) {
             Note("right down");
-            Current<CTM1020>()->m_bRightDown = TRUE;
+            Current<CTM9020>()->m_bRightDown = TRUE;
         }
         return 0;
     }
     static int OnRightUp(CWnd*)
     {
-        if (!Current<CTM1020>()->m_bRightDown || !InBox(CursorInStep(), { 100, 100, 199, 149 }))
+        if (!Current<CTM9020>()->m_bRightDown || !InBox(CursorInStep(), { 100, 100, 199, 149 }))
             return 0;
         Note("right up");
         return Right(1);
@@ -233,21 +230,21 @@ public:
         draw->m_ptTarget = CPoint(400, 300);
         draw->m_pfnDone = OnDrawn;
         draw->ShowWindow(SW_SHOW);
-        Current<CTM1020>()->m_pDraw = draw;
+        Current<CTM9020>()->m_pDraw = draw;
         return 0;
     }
     static void DrawLine(CDC* dc)
     {
         CPen pen(PS_SOLID, 3, RGB(255, 0, 0));
         CPen* old = dc->SelectObject(&pen);
-        dc->MoveTo(Current<CTM1020>()->m_pDraw->m_ptStart);
+        dc->MoveTo(Current<CTM9020>()->m_pDraw->m_ptStart);
         dc->LineTo(CursorInStep());
         dc->SelectObject(old);
     }
     static int OnDrawn(CWnd*)
     {
         CPoint pt = CursorInStep();
-        Current<CTM1020>()->m_pDraw = nullptr;
+        Current<CTM9020>()->m_pDraw = nullptr;
         if (!Near(pt, { 400, 300 }, 20))
             return 0;
         Note(At("drawn to", pt));
@@ -265,9 +262,9 @@ public:
             Right(1);
         } else if (CurStep() == 8 && key == VK_RETURN) {
             CString text;
-            Current<CTM1020>()->m_pName->GetWindowText(text);
+            Current<CTM9020>()->m_pName->GetWindowText(text);
             Note("enter " + text.str());
-            if (TextIs(Current<CTM1020>()->m_pName, Fold::Exact, { "新建文件夹" }))
+            if (TextIs(Current<CTM9020>()->m_pName, Fold::Exact, { "新建文件夹" }))
                 Right(1);
         }
     }
@@ -292,7 +289,6 @@ public:
     CTwoDraw* m_pDraw { nullptr };
     CEditEx* m_pName { nullptr };
 };
-STUDIO_QUESTION(1020, CTM1020);
 
 StepBuilder& Builder()
 {
@@ -300,7 +296,7 @@ StepBuilder& Builder()
     return builder;
 }
 
-class CTM1010 : public CFrameMgr {
+class CTM9010 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
@@ -309,7 +305,8 @@ public:
             Builder()(*this, n);
     }
 };
-STUDIO_QUESTION(1010, CTM1010);
+
+template <class Question> CFrameMgr* Make() { return new Question; }
 
 mkcourse::NamedFile Screen(int n)
 {
@@ -410,11 +407,35 @@ std::vector<int>& BuildCalls()
     return calls;
 }
 
+QuestionMaker TestQuestionMaker(int id)
+{
+    switch (id) {
+    case kMenuQuestion:
+        return Make<CTM9001>;
+    case kControlQuestion:
+        return Make<CTM9002>;
+    case kDragQuestion:
+        return Make<CTM9003>;
+    case kScriptedQuestion:
+        return Make<CTM9010>;
+    case kDemoQuestion:
+        return Make<CTM9020>;
+    default:
+        return nullptr;
+    }
+}
+
+CFrameMgr* CreateTestQuestion(CWnd* owner, int x, int y, BOOL showHelpButton, int id)
+{
+    QuestionMaker make = TestQuestionMaker(id);
+    return make ? LoadQuestion(make(), owner, x, y, showHelpButton, id) : nullptr;
+}
+
 mkcourse::QuestionSource TestQuestionSource(int id)
 {
     mkcourse::QuestionSource source;
     switch (id) {
-    case 1001:
+    case kMenuQuestion:
         source.steps = {
             { .background = "1.jpg",
                 .focus = "<(255,0,0),4,0,570,48,599>",
@@ -430,7 +451,7 @@ mkcourse::QuestionSource TestQuestionSource(int id)
             { "btn_start_in.jpg", mkcourse::ButtonPicture(48, 30, 0x2E9E2E, 2) },
             { "btn_start_out.jpg", mkcourse::ButtonPicture(48, 30, 0x3CB33C, 2) } };
         break;
-    case 1002:
+    case kControlQuestion:
         source.steps = {
             { .background = "1.jpg", .lines = { "(0,0,255),选择“大”", "(0,0,255),选中“保留”" } },
             { .background = "2.jpg", .lines = { "(0,0,255),拖动滚动条" } },
@@ -439,7 +460,7 @@ mkcourse::QuestionSource TestQuestionSource(int id)
         };
         source.images = { Screen(1), Screen(2), Screen(3), Screen(4) };
         break;
-    case 1020:
+    case kDemoQuestion:
         for (int n = 1; n <= 12; ++n)
             source.steps.push_back({ .background = std::to_string(n) + ".jpg",
                 .lines = n < 12 ? std::vector<std::string> { "(0,0,255),第" + std::to_string(n) + "步" }
@@ -452,7 +473,7 @@ mkcourse::QuestionSource TestQuestionSource(int id)
         source.images.push_back({ "btn_ok_out.jpg", mkcourse::ButtonPicture(48, 30, 0xD09030) });
         source.demoScript = kDemoScript;
         break;
-    case 1003:
+    case kDragQuestion:
         source.steps = {
             { .background = "1.jpg", .lines = { "(0,0,255),把文件拖到文件夹里" } },
             { .background = "2.jpg" },

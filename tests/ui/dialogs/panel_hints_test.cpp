@@ -18,8 +18,9 @@ class PanelHints : public PanelTest {
 protected:
     PanelHints()
     {
-        folder.Write("db/1001.dll", mkcourse::BuildQuestionContainer(enginetest::TestQuestionSource(1001)));
-        question = CreateQuestion(&owner, 1, 38, TRUE, 1001);
+        folder.Write("db/9001.dll",
+            mkcourse::BuildQuestionContainer(enginetest::TestQuestionSource(enginetest::kMenuQuestion)));
+        question = enginetest::CreateTestQuestion(&owner, 1, 38, TRUE, enginetest::kMenuQuestion);
         if (question) {
             question->SetOwnerWnd(&owner);
             question->FirstStep();

@@ -111,8 +111,8 @@ TEST_F(PanelsOnTheDesktop, AConfirmationAnswersARealClickOnItsOkButton)
 
 TEST_F(PanelsOnTheDesktop, TheSidePanelStandsBesideTheQuestionAndTakesItsCommands)
 {
-    folder.Write("db/1001.dll", mkcourse::BuildQuestionContainer(enginetest::TestQuestionSource(1001)));
-    CFrameMgr* question = CreateQuestion(&owner, 1, 38, TRUE, 1001);
+    folder.Write("db/9001.dll", mkcourse::BuildQuestionContainer(enginetest::TestQuestionSource(enginetest::kMenuQuestion)));
+    CFrameMgr* question = enginetest::CreateTestQuestion(&owner, 1, 38, TRUE, enginetest::kMenuQuestion);
     ASSERT_NE(question, nullptr);
     question->SetOwnerWnd(&owner);
     question->FirstStep();

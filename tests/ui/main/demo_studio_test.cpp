@@ -25,14 +25,14 @@ protected:
     StudioDemo()
     {
         WriteCourse();
-        folder.Write("db/1020.dll", mkcourse::BuildQuestionContainer(enginetest::TestQuestionSource(1020)));
+        folder.Write("db/9020.dll", mkcourse::BuildQuestionContainer(enginetest::TestQuestionSource(enginetest::kDemoQuestion)));
         enginetest::DemoQuestionEvents().clear();
     }
 
-    // Question 1020 at its first step, as the practice player opens it.
+    // Question 9020 at its first step, as the practice player opens it.
     static CFrameMgr* OpenQuestion(CStudioDlg& dialog)
     {
-        CFrameMgr* question = CreateQuestion(&dialog, 1, 38, TRUE, enginetest::kDemoQuestion);
+        CFrameMgr* question = enginetest::CreateTestQuestion(&dialog, 1, 38, TRUE, enginetest::kDemoQuestion);
         if (question) {
             question->SetOwnerWnd(&dialog);
             question->FirstStep();
