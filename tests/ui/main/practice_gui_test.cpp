@@ -38,7 +38,7 @@ constexpr const char kCatalogue[] = "<type:km><id:7><name:中文Windows XP操作
                                     "<zsddesc:新建文件><tmdesc:新建文件用哪个菜单？/tmdesc><leix:1>"
                                     "<opt:A. 文件&nbsp;B. 编辑/opt><ans:1/ans><fscore:2><pscore:0>\n";
 
-// The demonstration of question 1001: the Start button, the double click, the name and Enter.
+// The demonstration of the menu question: the Start button, the double click, the name and Enter.
 constexpr const char kDemonstration[] = "Goto 1\r\nMoveTo 400,300\r\nDelay 200\r\nMoveTo 24,585\r\nLeftClick 1\r\n"
                                         "Delay 200\r\nGoto 2\r\nMoveTo 325,325\r\nLeftDoubleClick 1\r\nDelay 200\r\n"
                                         "Goto 3\r\nMoveTo 200,90\r\nLeftClick 1\r\nInputFocus \"mytest.txt\"\r\n"
@@ -63,7 +63,9 @@ protected:
         g_resourceDir = "resource";
         std::filesystem::copy(STUDIO_WEB_ASSETS, folder / "resource", std::filesystem::copy_options::recursive);
         ASSERT_TRUE(mkcourse::WriteFileBytes(folder / "db/main.dll", mkcourse::EncipherText(kCatalogue)));
-        mkcourse::QuestionSource question = enginetest::TestQuestionSource(1001);
+        // The engine's menu question stands in for question 1001 of the bank.
+        RegisterQuestionClass(1001, enginetest::TestQuestionMaker(enginetest::kMenuQuestion));
+        mkcourse::QuestionSource question = enginetest::TestQuestionSource(enginetest::kMenuQuestion);
         question.demoScript = kDemonstration;
         ASSERT_TRUE(mkcourse::WriteFileBytes(folder / "db/1001.dll", mkcourse::BuildQuestionContainer(question)));
         Globals::LoadKMFromXML();
