@@ -10,7 +10,6 @@
 #include "engine/frame_mgr.h"
 #include "engine/question_factory.h"
 #include "platform/base/local_time.h"
-#include "platform/wnd/cwinapp.h"
 #include "state/globals.h"
 #include "state/session_log.h"
 #include "state/settings.h"
@@ -150,9 +149,13 @@ void CStudioDlg::ShowListQuestion(int item)
         }
     }
     if (!question) {
+        // A question the program has no class for: the learner is told in a notice above every window,
+        // and the list and the panel stay usable.
         CString missing;
         missing.Format("题目%d不存在", m_pCurTM->m_nId);
-        AfxMessageBox(missing);
+        CHtmlPopupDlg::OpenCentred(
+            *this, CHtmlPopupDlg::kNoticeSize, [&](CHtmlPopupDlg& tip) { return tip.WriteTipPage("xx.png", missing); },
+            true);
         return;
     }
     question->m_tStart = CurrentTime();

@@ -355,4 +355,27 @@ TEST_F(Practice, TheErrorBookReviewsItsQuestionsAndClearingItKeepsNoneOfThem)
     EXPECT_EQ(folder.Read("resource/.error.dat"), "");
 }
 
+TEST_F(Practice, AnOperationQuestionWithoutAClassIsReportedAndLeavesTheListUsable)
+{
+    std::vector<std::string> notices;
+    bool listShown = false;
+    Run([&](CStudioDlg& dialog) {
+        Click(dialog, "#btn_dyxx");
+        CTM unknown = *dialog.m_questionList[0];
+        unknown.m_nId = 1099;
+        dialog.m_questionList = { &unknown };
+        Call(dialog, "JSMoveTo", { "0" });
+        EXPECT_EQ(g_pCurQuestion, nullptr);
+        for (CHtmlPopupDlg* tip : ShownPanels(".tip.htm"))
+            notices.emplace_back(Page(*tip).Text().view());
+        ASSERT_NE(dialog.m_pSidePanel, nullptr);
+        Click(*dialog.m_pSidePanel, "#btn_exerplay_back");
+        listShown = Shows(dialog, ".dyxx.htm");
+        dialog.m_questionList.clear();
+    });
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices.front().find("题目1099不存在"), std::string::npos) << notices.front();
+    EXPECT_TRUE(listShown);
+}
+
 } // namespace
