@@ -462,9 +462,10 @@ void CStudioDlg::WriteRealTaskPage()
     if (!IsRectEmpty(m_rcHome))
         SetWindowPos(
             HWND_NOTOPMOST, m_rcHome.left, m_rcHome.top, RectWidth(m_rcHome), RectHeight(m_rcHome), SWP_SHOWWINDOW);
+    // The panel may be the one whose command brought this page: it ends after that command.
     if (CHtmlPopupDlg* panel = m_pSidePanel) {
         m_pSidePanel = nullptr;
-        panel->DestroyWindow();
+        panel->OnOK();
     }
     page.Show(*this);
 }

@@ -53,7 +53,7 @@ public:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Rewrites the start screen and gives the window back its home rectangle, not top-most, shown.
-    void RestoreHome();
+    void RestoreHome() override;
     // Keeps the window rectangle as the home rectangle and covers the whole screen, top-most.
     void FillScreen();
 

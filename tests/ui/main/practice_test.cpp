@@ -355,6 +355,31 @@ TEST_F(Practice, TheErrorBookReviewsItsQuestionsAndClearingItKeepsNoneOfThem)
     EXPECT_EQ(folder.Read("resource/.error.dat"), "");
 }
 
+TEST_F(Practice, TheSidePanelTurnsToAQuestionAnsweredInARealFileOnTheWindowsHomeRectangle)
+{
+    bool realTaskPage = false, panelGone = false;
+    RECT home {}, shown {};
+    Run([&](CStudioDlg& dialog) {
+        Click(dialog, "#btn_dyxx");
+        CTM realFile = *dialog.m_questionList[1];
+        realFile.m_nLeix = 4;
+        realFile.m_strTmDesc = "第一行<BR>第二行";
+        dialog.m_questionList = { dialog.m_questionList[0], &realFile };
+        Call(dialog, "JSMoveTo", { "0" });
+        home = dialog.m_rcHome;
+        ASSERT_NE(dialog.m_pSidePanel, nullptr);
+        Click(*dialog.m_pSidePanel, "#btn_exernexttm");
+        realTaskPage = Shows(dialog, ".exerrealtm.htm");
+        EXPECT_EQ(Page(dialog).Value("textarea[name='tmdesc']"), "第一行\n第二行");
+        panelGone = dialog.m_pSidePanel == nullptr && ShownPanels(".exerplay_right.htm").empty();
+        dialog.GetWindowRect(&shown);
+        dialog.m_questionList.clear();
+    });
+    EXPECT_TRUE(realTaskPage);
+    EXPECT_TRUE(panelGone);
+    EXPECT_EQ(shown, home);
+}
+
 TEST_F(Practice, AnOperationQuestionWithoutAClassIsReportedAndLeavesTheListUsable)
 {
     std::vector<std::string> notices;
