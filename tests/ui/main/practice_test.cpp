@@ -197,6 +197,37 @@ TEST_F(Practice, AQuestionPlayedFromTheUnitStudyIsMarkedFavouredAndKeptInTheLear
     EXPECT_NE(row->find("',1,1)"), std::string::npos) << *row;
 }
 
+TEST_F(Practice, InDatabaseModeTheAttemptsAndTheStatusGoToTheRecordDatabaseAndTheFavouritesStayInTheirFile)
+{
+    WriteCourse(kCatalogue, "[Settings]\r\nUseDB=1\r\n");
+    Run([&](CStudioDlg& dialog) {
+        Click(dialog, "#btn_dyxx");
+        Call(dialog, "JSMoveTo", { "0" });
+        FinishQuestion();
+        Click(dialog, "#btn_exerplay_fav");
+        Click(dialog, "#btn_nexttm"); // the attempt at 1001 is stored as the player leaves it
+        Page(dialog).SetChecked("input[name='answer'][value='1']", true);
+        Click(dialog, "#btn_exerplay_back");
+    });
+    DbConnection db;
+    db.Open(folder / "data.mdb", false);
+    auto rows = [&](const char* query) {
+        std::vector<std::string> values;
+        auto set = db.OpenRecordset(query);
+        for (set->MoveFirst(); !set->IsEOF(); set->MoveNext())
+            values.push_back(set->GetCollect(set->GetFieldName(0)).AsText().str());
+        return values;
+    };
+    EXPECT_EQ(rows("select f_id || ',' || f_result from tb_op_tm"), std::vector<std::string> { "1001,1" });
+    // The attempt is named by its start: "op" and the time as the learner's rows write it.
+    EXPECT_EQ(rows("select count(*) from tb_op_tm where f_opid glob "
+                   "'op[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]'"),
+        std::vector<std::string> { "1" });
+    EXPECT_EQ(rows("select f_id || ',' || f_status from tb_st_tm order by f_id"),
+        (std::vector<std::string> { "1001,1", "9001,1", "9002,0" }));
+    EXPECT_EQ(folder.Read("resource/.favorite.dat"), "<tmid:1001><status:0>\r\n");
+}
+
 TEST_F(Practice, ATextQuestionIsAnsweredOnItsPageAndGradedWhenItIsLeft)
 {
     int result = 0, status = 0;
