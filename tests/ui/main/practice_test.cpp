@@ -228,6 +228,43 @@ TEST_F(Practice, InDatabaseModeTheAttemptsAndTheStatusGoToTheRecordDatabaseAndTh
     EXPECT_EQ(folder.Read("resource/.favorite.dat"), "<tmid:1001><status:0>\r\n");
 }
 
+TEST_F(Practice, TheGridMarksTheQuestionsDoneInTheListItPlays)
+{
+    const struct {
+        int listMode;
+        int CTM::*flag;
+    } cases[] = {
+        { 1, &CTM::m_status },
+        { 2, &CTM::m_favStatus },
+        { 3, &CTM::m_paperStatus }, // a paper's review marks its questions with the paper flag
+        { 4, &CTM::m_errStatus },
+    };
+    Run([&](CStudioDlg& dialog) {
+        Click(dialog, "#btn_dyxx");
+        CTM current = *dialog.m_questionList[0];
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.listMode);
+            std::vector<CTM> others(3, current);
+            for (CTM& other : others)
+                other.m_status = other.m_favStatus = other.m_paperStatus = other.m_errStatus = 0;
+            others[1].*c.flag = 1; // item 3
+            others[2].m_status = others[2].m_favStatus = others[2].m_paperStatus = others[2].m_errStatus = 1;
+            others[2].*c.flag = 0; // item 4: every other list's flag
+            dialog.m_questionList = { &current, &others[0], &others[1], &others[2] };
+            dialog.m_listMode = c.listMode;
+            dialog.m_curItem = 1;
+            dialog.WritePracticePage(&current);
+            host.Pump();
+            HeadlessHtmlView& page = Page(dialog);
+            EXPECT_EQ(page.Attribute("#tm1", "class").value_or(""), "curseltm");
+            EXPECT_EQ(page.Attribute("#tm2", "class").value_or(""), "notmastertm");
+            EXPECT_EQ(page.Attribute("#tm3", "class").value_or(""), "masteredtm");
+            EXPECT_EQ(page.Attribute("#tm4", "class").value_or(""), "notmastertm");
+        }
+        dialog.m_questionList.clear();
+    });
+}
+
 TEST_F(Practice, ATextQuestionIsAnsweredOnItsPageAndGradedWhenItIsLeft)
 {
     int result = 0, status = 0;
