@@ -10,35 +10,34 @@ CImageDrag::CImageDrag(const DragSpec& setup)
     if (!m_spec.withImage)
         return;
     m_imageList.Create(m_spec.imageSize.cx, m_spec.imageSize.cy, ILC_COLOR24 | ILC_MASK, 1, 1);
-    m_imageList.Add(QuestionImage(m_spec.image), RGB(255, 255, 255));
-}
-
-void CImageDrag::ShowCursorShape(UINT_PTR cursor)
-{
-    // Without a class cursor the layer keeps the cursor set here while the pointer moves.
-    if (CFrame* frame = CurFrame())
-        ::SetClassLong(frame->m_hWnd, GCL_HCURSOR, 0);
-    ::SetCursor(::LoadCursor(nullptr, cursor));
+    m_imageList.Add(QuestionImage(m_spec.image), m_spec.mask);
 }
 
 bool CImageDrag::Press()
 {
-    CFrame* frame = CurFrame();
     CPoint pt = CursorInStep();
     bool inSource = InBox(pt, m_spec.source);
-    if (!frame || !(m_spec.strictSetting ? DragPressAccepted(inSource) : inSource))
+    if (!CurFrame() || !(m_spec.strictSetting ? DragPressAccepted(inSource) : inSource))
         return false;
+    Begin(pt);
+    return true;
+}
+
+void CImageDrag::Begin(CPoint pt)
+{
+    CFrame* frame = CurFrame();
+    if (!frame)
+        return;
     m_bDragging = TRUE;
     if (g_bDemoMode)
         g_demoMouseKeys = MK_LBUTTON;
     m_bCross = FALSE;
-    ShowCursorShape(IDC_ARROW);
+    ShowStepCursor(IDC_ARROW);
     if (m_spec.withImage) {
         m_imageList.BeginDrag(0, CPoint(0, 0));
         CImageList::DragEnter(frame, pt);
     }
     frame->SetCapture();
-    return true;
 }
 
 void CImageDrag::Move()
@@ -49,17 +48,13 @@ void CImageDrag::Move()
             CImageList::DragMove(pt);
         return;
     }
-    bool over = InBox(pt, m_spec.source) || InBox(pt, m_spec.target);
-    if (over == bool(m_bCross))
-        return;
-    m_bCross = over;
-    ShowCursorShape(over ? IDC_CROSS : IDC_ARROW);
+    CursorFeedback(m_bCross, InBox(pt, m_spec.source) || InBox(pt, m_spec.target));
 }
 
-bool CImageDrag::Drop()
+void CImageDrag::End()
 {
     if (!m_bDragging)
-        return false;
+        return;
     m_bDragging = FALSE;
     ::ReleaseCapture();
     if (g_bDemoMode)
@@ -68,6 +63,13 @@ bool CImageDrag::Drop()
         CImageList::DragLeave(CurFrame());
         CImageList::EndDrag();
     }
+}
+
+bool CImageDrag::Drop()
+{
+    if (!m_bDragging)
+        return false;
+    End();
     bool inTarget = InBox(CursorInStep(), m_spec.target);
     return m_spec.strictSetting ? DragReleaseAccepted(inTarget) : inTarget;
 }

@@ -19,6 +19,7 @@ struct DragSpec {
     const char* image { "bk_drag.jpg" };
     bool withImage { true };
     bool strictSetting { false };
+    COLORREF mask { RGB(255, 255, 255) }; // the image's transparent colour
 };
 
 class CImageDrag : public CObject {
@@ -33,11 +34,13 @@ public:
     // The left release: ends a running drag; true when it was dropped in the target box.
     bool Drop();
 
+    // The drag itself, for callers that test the boxes themselves (the rule tables): Begin starts it at
+    // the pointer, End ends it (a running drag only).
+    void Begin(CPoint pt);
+    void End();
+
     DragSpec m_spec;
     BOOL m_bDragging { FALSE };
     BOOL m_bCross { FALSE }; // the cross cursor is shown
     CImageList m_imageList;
-
-private:
-    static void ShowCursorShape(UINT_PTR cursor);
 };

@@ -23,9 +23,28 @@ CPoint CursorInStep()
 
 bool InBox(POINT pt, Box box) { return pt.x >= box.left && pt.x <= box.right && pt.y >= box.top && pt.y <= box.bottom; }
 
-bool Near(POINT pt, POINT target, int tolerance)
+Box Around(POINT centre, int tolerance)
 {
-    return InBox(pt, Box { target.x - tolerance, target.y - tolerance, target.x + tolerance, target.y + tolerance });
+    return Box { centre.x - tolerance, centre.y - tolerance, centre.x + tolerance, centre.y + tolerance };
+}
+
+bool Near(POINT pt, POINT target, int tolerance) { return InBox(pt, Around(target, tolerance)); }
+
+// Cursor feedback.
+
+void ShowStepCursor(UINT_PTR cursor)
+{
+    if (CFrame* frame = CurFrame())
+        ::SetClassLong(frame->m_hWnd, GCL_HCURSOR, 0);
+    ::SetCursor(::LoadCursor(nullptr, cursor));
+}
+
+void CursorFeedback(BOOL& crossShown, bool over)
+{
+    if (over == bool(crossShown))
+        return;
+    crossShown = over;
+    ShowStepCursor(over ? IDC_CROSS : IDC_ARROW);
 }
 
 // Results.

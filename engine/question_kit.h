@@ -1,8 +1,9 @@
 #pragma once
 // The kit the question classes CTMnnnn are written with. Most classes write each step as a rule table
-// (engine/question_rules.h); the calls below make the widgets those tables name, and remain for the few
-// classes that need a hand-written callback (drags, drawn figures, hooks). Such a class
-// derives from CFrameMgr, overrides BuildStep, and keeps its callbacks as plain functions:
+// (engine/question_rules.h), drags, drawn figures and cursor feedback included; the calls below make the
+// widgets those tables name, and remain for the few classes that need a hand-written callback (pop-up
+// panels, hooks, a text rewritten as it is typed). Such a class derives from CFrameMgr, overrides
+// BuildStep, and keeps its callbacks as plain functions:
 //
 //   class CTM1001 : public CFrameMgr {
 //   public:
@@ -72,6 +73,16 @@ struct Box {
 CPoint CursorInStep();
 bool InBox(POINT pt, Box box); // left <= x <= right and top <= y <= bottom
 bool Near(POINT pt, POINT target, int tolerance); // within tolerance in both directions, bounds included
+// The points within tolerance of centre in both directions, bounds included: "(72, 182) ± 15".
+Box Around(POINT centre, int tolerance);
+
+// Cursor feedback on the current step window. ShowStepCursor takes the window class's cursor away, so that
+// the cursor set here stays while the pointer moves (the class cursor is not put back), and shows the
+// cross (IDC_CROSS) or the arrow (IDC_ARROW). CursorFeedback changes it once per crossing: the cross when
+// the pointer comes over the hot area with crossShown clear, the arrow when it leaves with crossShown set;
+// crossShown is the caller's flag and follows.
+void ShowStepCursor(UINT_PTR cursor);
+void CursorFeedback(BOOL& crossShown, bool over);
 
 // The results of an action. Each returns 0, so a callback can end with "return Right(1);".
 

@@ -1,5 +1,10 @@
 #include "engine/question_rules.h"
 
+#include "engine/image_drag.h"
+#include "engine/trans_wnd.h"
+#include "engine/two_draw.h"
+#include "state/settings.h"
+
 #include <cstdio>
 #include <map>
 
@@ -24,6 +29,9 @@ public:
     const CFrameMgr* m_pQuestion;
     std::vector<StepRule> m_rows;
     Matching m_matching { Matching::Every };
+    std::map<size_t, CImageDrag*> m_drags; // the drag of each image-drag row, by row; the question owns them
+    std::map<int, BOOL> m_cross; // each step window's cross-cursor flag, by step
+    size_t m_overlayRow { 0 }; // the row whose overlay runs
 };
 
 CRuleBook* BookOf(const CFrameMgr* question)
@@ -133,6 +141,153 @@ bool MenuChosen(const MenuChoice& menu)
     return false;
 }
 
+bool IsDragRow(On on) { return on == On::Drag || on == On::Draw || on == On::Select; }
+
+bool Waived(int above) { return g_strict > above; }
+
+bool StartsAt(const Rule& rule, POINT pt)
+{
+    return ModsHeld(rule.mods) && (InDragStart(rule, pt) || Waived(rule.strict.start));
+}
+
+bool DropsAt(const Rule& rule, POINT pt) { return InArea(rule, pt) || Waived(rule.strict.drop); }
+
+int OnOverlayDone(CWnd*);
+
+void DrawFigure(CDC* dc)
+{
+    CRuleBook* book = BookOf(g_pCurQuestion);
+    if (!book || book->m_overlayRow >= book->m_rows.size())
+        return;
+    const DragOf& drag = *book->m_rows[book->m_overlayRow].rule.drag;
+    const POINT s = drag.anchor;
+    const POINT c = CursorInStep();
+    CPen pen(PS_SOLID, drag.penWidth, RGB(255, 0, 0));
+    CPen* old = dc->SelectObject(&pen);
+    switch (drag.figure) {
+    case Figure::Line:
+        dc->MoveTo(s);
+        dc->LineTo(c);
+        break;
+    case Figure::Rectangle:
+        dc->MoveTo(s);
+        dc->LineTo(s.x, c.y);
+        dc->LineTo(c.x, c.y);
+        dc->LineTo(c.x, s.y);
+        dc->LineTo(s);
+        break;
+    case Figure::Ellipse:
+        // An arc that starts and ends at one point draws the whole ellipse.
+        dc->Arc(s.x, s.y, c.x, c.y, (s.x + c.x) / 2, c.y, (s.x + c.x) / 2, c.y);
+        break;
+    }
+    dc->SelectObject(old);
+}
+
+// A press that starts the row's drag: the image drag takes the mouse, an overlay is put over the step.
+void StartDrag(CRuleBook& book, size_t index, const StepRule& row, CPoint pt)
+{
+    CFrame* frame = CurFrame();
+    const DragOf& drag = *row.rule.drag;
+    switch (row.rule.on) {
+    case On::Drag:
+        book.m_drags[index]->Begin(pt);
+        book.m_cross[row.step] = FALSE;
+        break;
+    case On::Draw: {
+        auto* overlay = new CTwoDraw;
+        overlay->m_ptStart = drag.anchor;
+        overlay->Create(frame);
+        overlay->m_pfnDraw = DrawFigure;
+        overlay->m_ptTarget = drag.target;
+        overlay->m_pfnDone = OnOverlayDone;
+        book.m_overlayRow = index;
+        overlay->ShowWindow(SW_SHOW);
+        break;
+    }
+    case On::Select: {
+        auto* overlay = new CTransWnd(frame);
+        overlay->m_ptAnchor = drag.anchor;
+        overlay->CreateOverlay(RECT { 0, 0, CTwoDraw::kWidth, CTwoDraw::kHeight });
+        overlay->m_ptTarget = drag.target;
+        overlay->m_pfnDone = OnOverlayDone;
+        book.m_overlayRow = index;
+        overlay->ShowWindow(SW_SHOW);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// A drag row's part in a press or a release; true when the row led on.
+bool DragEvent(CRuleBook& book, size_t index, const StepRule& row, On on)
+{
+    const CPoint pt = CursorInStep();
+    if (on == On::Press) {
+        if (StartsAt(row.rule, pt) && GatesHold(row.rule))
+            StartDrag(book, index, row, pt);
+        return false;
+    }
+    CImageDrag* drag = row.rule.on == On::Drag ? book.m_drags[index] : nullptr;
+    if (on != On::Release || !drag || !drag->m_bDragging)
+        return false;
+    drag->End();
+    if (!DropsAt(row.rule, pt))
+        return false;
+    Follow(row.rule.lead, row.step);
+    return true;
+}
+
+// The release over an overlay: the overlay is gone, and the drop decides.
+int OnOverlayDone(CWnd*)
+{
+    CFrameMgr* question = g_pCurQuestion;
+    CRuleBook* book = BookOf(question);
+    if (!book || book->m_overlayRow >= book->m_rows.size())
+        return 0;
+    const StepRule row = book->m_rows[book->m_overlayRow];
+    if (row.step != question->m_nCurStep || !DropsAt(row.rule, CursorInStep()))
+        return 0;
+    if (row.rule.drag->arrowAfter)
+        ShowStepCursor(IDC_ARROW);
+    Follow(row.rule.lead, row.step);
+    return 0;
+}
+
+// The pointer moving over the step window: a running image drag moves its picture; otherwise the cursor
+// shows whether the pointer is over a hot area of the step's drag and pointer rows.
+int OnMove(CWnd*)
+{
+    CFrameMgr* question = g_pCurQuestion;
+    CRuleBook* book = BookOf(question);
+    if (!book)
+        return 0;
+    const int step = question->m_nCurStep;
+    const CPoint pt = CursorInStep();
+    bool feedback = false;
+    bool hot = false;
+    for (size_t i = 0; i < book->m_rows.size(); ++i) {
+        const StepRule& row = book->m_rows[i];
+        if (row.step != step)
+            continue;
+        if (row.rule.on == On::Drag && book->m_drags[i]->m_bDragging) {
+            book->m_drags[i]->Move();
+            return 0;
+        }
+        if (row.rule.on == On::Pointer) {
+            feedback = true;
+            hot = hot || InArea(row.rule, pt) || Waived(row.rule.strict.start);
+        } else if (row.rule.on == On::Drag && row.rule.drag->feedback) {
+            feedback = true;
+            hot = hot || InDragStart(row.rule, pt) || InArea(row.rule, pt);
+        }
+    }
+    if (feedback)
+        CursorFeedback(book->m_cross[step], hot);
+    return 0;
+}
+
 // Runs the rows of the current step that wait for this action.
 int Dispatch(On on, CWnd* raiser, UINT key = 0)
 {
@@ -148,7 +303,14 @@ int Dispatch(On on, CWnd* raiser, UINT key = 0)
         if (g_pCurQuestion != question || BookOf(question) != book)
             break; // the question ended under a lead
         StepRule row = book->m_rows[i];
-        if (row.step != step || !Matches(row, on, raiser, key) || !GatesHold(row.rule))
+        if (row.step != step)
+            continue;
+        if (IsDragRow(row.rule.on)) {
+            if (DragEvent(*book, i, row, on) && matching == Matching::First)
+                break;
+            continue;
+        }
+        if (!Matches(row, on, raiser, key) || !GatesHold(row.rule))
             continue;
         if (row.rule.menu && !MenuChosen(*row.rule.menu))
             continue;
@@ -208,9 +370,27 @@ void HookStepSlot(CFrame* frame, On on)
     case On::RightRelease:
         frame->m_pfnStepRUp = OnRightRelease;
         break;
+    case On::Drag:
+    case On::Draw:
+    case On::Select:
+        frame->m_pfnStepLDown = OnPress;
+        frame->m_pfnStepLUp = OnRelease;
+        frame->m_pfnStepMove = OnMove;
+        break;
+    case On::Pointer:
+        frame->m_pfnStepMove = OnMove;
+        break;
     default:
         break;
     }
+}
+
+// The drag of an image-drag row, made when its step is built; the question owns it.
+CImageDrag* MakeImageDrag(const DragOf& drag)
+{
+    const bool withImage = drag.imageSize.cx > 0 && drag.imageSize.cy > 0;
+    return new CImageDrag(
+        { .imageSize = drag.imageSize, .image = drag.image, .withImage = withImage, .mask = drag.mask });
 }
 
 bool SameHotSpot(const HotSpotAt& a, const HotSpotAt& b)
@@ -223,8 +403,8 @@ CWnd* HotSpotFor(CRuleBook& book, CFrame* frame, int step, const HotSpotAt& at)
     for (const StepRule& row : book.m_rows)
         if (row.step == step && row.button && SameHotSpot(row.rule.hotSpot, at))
             return row.button;
-    HBITMAP in = QuestionImage(HotSpotPicture(at, true).c_str());
-    HBITMAP out = QuestionImage(HotSpotPicture(at, false).c_str());
+    HBITMAP in = HotSpotImage(HotSpotPicture(at, true));
+    HBITMAP out = HotSpotImage(HotSpotPicture(at, false));
     return HotSpotImages(frame, at.x, at.y, std::move(in), std::move(out),
         { .click = OnClick,
             .blink = at.blink,
@@ -232,7 +412,9 @@ CWnd* HotSpotFor(CRuleBook& book, CFrame* frame, int step, const HotSpotAt& at)
             .rightButton = OnHotSpotRightButton,
             .hover = OnHover,
             .doubleClick = OnHotSpotDoubleClick,
-            .leave = OnLeave });
+            .leave = OnLeave,
+            .style = at.style,
+            .id = at.id });
 }
 
 // A button made elsewhere (a shell menu's item): the row's slot of it only, so that its other slots stay.
@@ -293,7 +475,18 @@ std::string HotSpotPicture(const HotSpotAt& at, bool hover)
 {
     if (const char* named = hover ? at.in : at.out)
         return named;
-    return std::string(at.stem) + (hover ? "_in.jpg" : "_out.jpg");
+    const std::string stem(at.stem ? at.stem : "");
+    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".jpg") == 0)
+        return stem;
+    return stem + (hover ? "_in.jpg" : "_out.jpg");
+}
+
+HBITMAP HotSpotImage(const std::string& name)
+{
+    if (name.find('\\') != std::string::npos)
+        if (HBITMAP shared = SharedImage(name.c_str()))
+            return shared;
+    return QuestionImage(name.c_str());
 }
 
 bool GateHolds(const Gate& gate)
@@ -319,6 +512,16 @@ bool GateHolds(const Gate& gate)
                 return true;
         return false;
     }
+    return false;
+}
+
+bool InDragStart(const Rule& rule, POINT pt)
+{
+    if (!rule.drag || rule.drag->from.empty())
+        return true;
+    for (const Box& box : rule.drag->from)
+        if (InBox(pt, box))
+            return true;
     return false;
 }
 
@@ -349,6 +552,10 @@ void Rules(CFrame* frame, int step, std::vector<Rule> rows, Matching matching)
             question->m_pfnKey = OnKey;
         if (rule.on == On::Change)
             HookControl(rule.control);
+        if (IsDragRow(rule.on) && !rule.drag)
+            rule.drag = DragOf {};
+        if (rule.on == On::Drag)
+            book.m_drags[book.m_rows.size()] = MakeImageDrag(*rule.drag);
         book.m_rows.push_back({ step, std::move(rule), button });
     }
 }

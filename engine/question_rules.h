@@ -18,6 +18,18 @@
 //       }
 //   }
 //
+// Drags and cursor feedback are rows too:
+//
+//   { .on = On::Drag, .area = { Span("[3,66]", "[296,325]") },
+//       .drag = DragOf { .from = { { 20, 40, 70, 90 } }, .imageSize = { 53, 54 } }, .lead = Next(1) },
+//   { .on = On::Draw, .area = { Around({ 180, 76 }, 15) }, .mods = kShift,
+//       .drag = DragOf { .from = { Around({ 72, 182 }, 15) }, .anchor = { 72, 182 }, .target = { 180, 76 },
+//           .figure = Figure::Ellipse, .arrowAfter = true },
+//       .strict = { .start = 1, .drop = 0 }, .lead = Next(1) },
+//   { .on = On::Pointer, .area = { Around({ 72, 182 }, 20) }, .strict = { .start = 1 } },
+//
+// A step window keeps one cross-cursor flag for all its rows, so the cursor changes once per crossing.
+//
 // Every row that matches an event runs, in table order, each on the step the event arrived at. A class
 // whose overlapping rows would both move the question in one action passes Matching::First, and then
 // the first matching row decides.
@@ -45,6 +57,12 @@ enum class On {
     HotSpotRightButton,
     Key, // key-down of .key with every modifier of .mods held
     Change, // .control reports a change (selection, click, scroll, slider release, spin, edit)
+    // Drags (.drag says how): a left press in .drag.from with .mods held starts one, and the release
+    // that ends it leads on when it lies in the row's area, the drop boxes.
+    Drag, // the step window holds the mouse; a drag image follows the pointer
+    Draw, // a drawing overlay draws .drag.figure from .drag.anchor to the pointer
+    Select, // a selection overlay shades the rectangle from .drag.anchor to the pointer
+    Pointer, // cursor feedback: the cross while the pointer is in the area, the arrow when it leaves
 };
 
 // Modifiers a key row or a press row needs held (others are not looked at).
@@ -97,9 +115,44 @@ struct HotSpotAt {
     // a stand-in size otherwise. The button itself takes the size of its "_in" picture.
     int width { 0 };
     int height { 0 };
+    DWORD style { kHotSpotStyle };
+    UINT id { 1001 };
 };
-// The file name of a hot-spot's picture: the hover picture or the one at rest.
+// The file name of a hot-spot's picture: the hover picture or the one at rest. A stem that ends in ".jpg"
+// names one picture for both.
 std::string HotSpotPicture(const HotSpotAt& at, bool hover);
+// A hot-spot's picture by its name: a name with a folder ("menu_smenu\btn_start_in.jpg") is first sought
+// in the shared packs, any other name (and a folder's name missing there) among the question's images.
+HBITMAP HotSpotImage(const std::string& name);
+
+// How a drag row's drag looks. Image drags (On::Drag) show the question's picture .image cut to
+// .imageSize with .mask transparent (no size: no picture) and, with .feedback, turn the pointer into a
+// cross over .from and the drop boxes while no drag runs. Overlays (On::Draw, On::Select) freeze the
+// step's picture, draw on it from the fixed .anchor to the pointer (a red .figure of .penWidth pixels, or
+// the shaded selection) and show the cross within 20 pixels of .target; with .arrowAfter an accepted drop
+// shows the arrow again.
+enum class Figure { Line, Rectangle, Ellipse };
+
+struct DragOf {
+    std::vector<Box> from {};
+    SIZE imageSize {};
+    const char* image { "bk_drag.jpg" };
+    COLORREF mask { RGB(255, 255, 255) };
+    bool feedback { true };
+    POINT anchor {};
+    POINT target {};
+    Figure figure { Figure::Line };
+    int penWidth { 3 };
+    bool arrowAfter { false };
+};
+
+// The setting Strict waives a drag's tests: with Strict above .start a press anywhere starts the drag (a
+// pointer row shows the cross anywhere), above .drop a release anywhere is accepted.
+constexpr int kNotWaived = 1 << 30;
+struct StrictWaiver {
+    int start { kNotWaived };
+    int drop { kNotWaived };
+};
 
 // A pop-up menu the row's action opens: sub-menu 0 of resource, at the cursor + 1 or at a fixed point;
 // the row leads on when one of its commands is chosen.
@@ -126,6 +179,8 @@ struct Rule {
     // panels), and closes is the menu's own close, called before the row leads on.
     std::vector<CWnd*> through {};
     WndCallback closes { nullptr };
+    std::optional<DragOf> drag {};
+    StrictWaiver strict {};
     Lead lead {};
 };
 
@@ -138,6 +193,8 @@ void Rules(CFrame* frame, int step, std::vector<Rule> rows, Matching matching = 
 
 // Whether a point lies in a row's area (anywhere when it has none).
 bool InArea(const Rule& rule, POINT pt);
+// Whether a point lies where a drag row's drag starts (anywhere when .drag.from is empty).
+bool InDragStart(const Rule& rule, POINT pt);
 
 // The rows the question has built so far, each with its step, in the order they were built.
 struct StepRule {

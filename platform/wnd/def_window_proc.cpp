@@ -83,6 +83,7 @@ using namespace wnd;
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w)
         return 0;

@@ -247,6 +247,7 @@ LRESULT DefDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 HWND CreateDialogIndirectParam(const DialogTemplate& t, HWND parent, DLGPROC proc, LPARAM param, bool modal)
 {
+    wnd::RequireUiThread(__func__);
     auto data = std::make_unique<DialogData>();
     data->proc = proc;
     if (t.style & DS_SETFONT) {
@@ -319,6 +320,7 @@ HWND CreateDialogParam(UINT templateId, HWND parent, DLGPROC proc, LPARAM param)
 
 INT_PTR DialogBoxIndirectParam(const DialogTemplate& t, HWND parent, DLGPROC proc, LPARAM param)
 {
+    wnd::RequireUiThread(__func__);
     HWND owner = GetAncestorTopLevel(parent);
     bool disabled = owner && IsWindowEnabled(owner);
     if (disabled)
@@ -349,6 +351,7 @@ INT_PTR DialogBoxIndirectParam(const DialogTemplate& t, HWND parent, DLGPROC pro
 
 BOOL EndDialog(HWND dialog, INT_PTR result)
 {
+    wnd::RequireUiThread(__func__);
     DialogData* data = DataOf(dialog);
     if (!data)
         return FALSE;
@@ -397,6 +400,7 @@ BOOL MapDialogRect(HWND dialog, RECT* rect)
 
 BOOL IsDialogMessage(HWND dialog, MSG* msg)
 {
+    wnd::RequireUiThread(__func__);
     if (!msg || !IsWindow(dialog) || !(msg->hwnd == dialog || IsChild(dialog, msg->hwnd)))
         return FALSE;
     bool keyboard = msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST;

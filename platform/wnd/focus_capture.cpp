@@ -55,6 +55,7 @@ using namespace wnd;
 
 HWND SetFocus(HWND hwnd)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!s)
         return nullptr;
@@ -85,12 +86,14 @@ HWND SetFocus(HWND hwnd)
 
 HWND GetFocus()
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     return s ? s->focus : nullptr;
 }
 
 HWND SetActiveWindow(HWND hwnd)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!s)
         return nullptr;
@@ -103,12 +106,14 @@ HWND SetActiveWindow(HWND hwnd)
 
 HWND GetActiveWindow()
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     return s ? s->active : nullptr;
 }
 
 BOOL SetForegroundWindow(HWND hwnd)
 {
+    RequireUiThread(__func__);
     Window* top = TopLevelOf(Find(hwnd));
     if (!top)
         return FALSE;
@@ -120,6 +125,7 @@ HWND GetForegroundWindow() { return GetActiveWindow(); }
 
 HWND SetCapture(HWND hwnd)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!s || !Find(hwnd))
         return nullptr;
@@ -131,6 +137,7 @@ HWND SetCapture(HWND hwnd)
 
 BOOL ReleaseCapture()
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!s)
         return FALSE;
@@ -142,6 +149,7 @@ BOOL ReleaseCapture()
 
 HWND GetCapture()
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     return s ? s->capture : nullptr;
 }

@@ -104,6 +104,7 @@ using namespace wnd;
 
 BOOL RegisterHotKey(HWND hwnd, int id, UINT modifiers, UINT virtualKey)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!s || !IsWindow(hwnd) || !IsUiThread())
         return FALSE;
@@ -118,6 +119,7 @@ BOOL RegisterHotKey(HWND hwnd, int id, UINT modifiers, UINT virtualKey)
 
 BOOL UnregisterHotKey(HWND hwnd, int id)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     return s && std::erase_if(s->hotKeys, [&](const auto& hotKey) { return hotKey.hwnd == hwnd && hotKey.id == id; })
         ? TRUE
@@ -128,6 +130,7 @@ DWORD GetCurrentThreadId() { return DWORD(std::hash<std::thread::id> {}(std::thi
 
 HHOOK SetWindowsHookEx(int hookId, HOOKPROC proc, void*, DWORD threadId)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     constexpr int kKinds[] = { WH_KEYBOARD, WH_MOUSE, WH_GETMESSAGE, WH_CALLWNDPROC, WH_CBT };
     bool known = std::find(std::begin(kKinds), std::end(kKinds), hookId) != std::end(kKinds);
@@ -141,6 +144,7 @@ HHOOK SetWindowsHookEx(int hookId, HOOKPROC proc, void*, DWORD threadId)
 
 LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     HOOKPROC next = s ? NextAfter(*s, hook) : nullptr;
     return next ? next(code, wParam, lParam) : 0;
@@ -148,6 +152,7 @@ LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam)
 
 BOOL UnhookWindowsHookEx(HHOOK hook)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!s)
         return FALSE;

@@ -365,6 +365,7 @@ using namespace wnd;
 
 BOOL TranslateMessage(const MSG* msg)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!s || !msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
         return FALSE;
@@ -377,6 +378,7 @@ BOOL TranslateMessage(const MSG* msg)
 
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* track)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!s || !track)
         return FALSE;
@@ -423,6 +425,7 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track)
 
 short GetKeyState(int virtualKey)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!s)
         return 0;
@@ -464,6 +467,7 @@ HCURSOR LoadCursor(void*, UINT_PTR cursorId) { return reinterpret_cast<HCURSOR>(
 
 HCURSOR SetCursor(HCURSOR cursor)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!s)
         return nullptr;
@@ -475,12 +479,14 @@ HCURSOR SetCursor(HCURSOR cursor)
 
 HCURSOR GetCursor()
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     return s ? s->currentCursor : nullptr;
 }
 
 int ShowCursor(BOOL show)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!s)
         return 0;

@@ -291,10 +291,10 @@ using namespace wnd;
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     std::shared_ptr<System> s = Shared();
-    if (!s)
-        return 0;
-    if (!IsUiThread())
+    // Another thread's send is handled by the windows' thread while the sender waits.
+    if (s && !IsCurrentUiThread(*s))
         return RunOnUiThread([=] { return SendMessage(hwnd, message, wParam, lParam); });
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w || w == &s->desktop)
         return 0;
@@ -320,6 +320,7 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void PostQuitMessage(int exitCode)
 {
+    RequireUiThread(__func__);
     if (System* s = SysIfAny()) {
         s->quit = true;
         s->quitCode = exitCode;
@@ -328,6 +329,7 @@ void PostQuitMessage(int exitCode)
 
 BOOL GetMessage(MSG* msg, HWND, UINT, UINT)
 {
+    RequireUiThread(__func__);
     if (!msg || !SysIfAny())
         return FALSE;
     while (!PeekOne(*msg))
@@ -363,6 +365,7 @@ bool FindPosted(MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove
 
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remove)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!msg || !s)
         return FALSE;
@@ -386,6 +389,7 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
 
 BOOL WaitMessage()
 {
+    RequireUiThread(__func__);
     if (!SysIfAny())
         return FALSE;
     WaitForMessages();
@@ -394,6 +398,7 @@ BOOL WaitMessage()
 
 LRESULT DispatchMessage(const MSG* msg)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!s || !msg)
         return 0;
@@ -414,6 +419,7 @@ LRESULT DispatchMessage(const MSG* msg)
 
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    RequireUiThread(__func__);
     if (!proc)
         return DefWindowProc(hwnd, message, wParam, lParam);
     System* s = SysIfAny();
@@ -429,12 +435,14 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPA
 
 DWORD GetMessageTime()
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     return s ? s->current.time : 0;
 }
 
 DWORD GetMessagePos()
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     return s ? DWORD(MAKELONG(WORD(s->current.pt.x), WORD(s->current.pt.y))) : 0;
 }
@@ -447,6 +455,7 @@ DWORD GetTickCount()
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!s || (hwnd && !Find(hwnd)))
         return 0;
@@ -467,6 +476,7 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!s)
         return FALSE;

@@ -215,6 +215,7 @@ using namespace wnd;
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w || w == &Sys().desktop)
         return FALSE;
@@ -249,6 +250,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
 
 BOOL ValidateRect(HWND hwnd, const RECT* rect)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w)
         return FALSE;
@@ -267,6 +269,7 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect)
 
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w || !w->update || cairo_region_is_empty(w->update)) {
         if (rect)
@@ -282,6 +285,7 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL)
 
 BOOL UpdateWindow(HWND hwnd)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w)
         return FALSE;
@@ -301,6 +305,7 @@ BOOL UpdateWindow(HWND hwnd)
 
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, UINT flags)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w)
         return FALSE;
@@ -318,6 +323,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, UINT flags)
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w || !paint)
         return nullptr;
@@ -348,6 +354,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
 
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint)
 {
+    RequireUiThread(__func__);
     if (!paint)
         return FALSE;
     delete paint->hdc;
@@ -358,6 +365,7 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint)
 
 HDC GetDC(HWND hwnd)
 {
+    RequireUiThread(__func__);
     if (!hwnd) {
         SIZE screen = Sys().host->ScreenSize();
         return new ScreenPictureDC(RenderScreen(RECT { 0, 0, screen.cx, screen.cy }));
@@ -376,6 +384,7 @@ HDC GetDC(HWND hwnd)
 
 HDC GetWindowDC(HWND hwnd)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w)
         return GetDC(nullptr);
@@ -389,6 +398,7 @@ HDC GetWindowDC(HWND hwnd)
 
 int ReleaseDC(HWND hwnd, HDC dc)
 {
+    RequireUiThread(__func__);
     delete dc;
     if (Window* w = Find(hwnd))
         NotifyScreenChanged(*w);
@@ -397,6 +407,7 @@ int ReleaseDC(HWND hwnd, HDC dc)
 
 HBITMAP RenderScreen(const RECT& screenRect)
 {
+    RequireUiThread(__func__);
     HBITMAP picture = Bitmap::Create(std::max<LONG>(RectWidth(screenRect), 1), std::max<LONG>(RectHeight(screenRect), 1));
     if (!picture)
         return nullptr;

@@ -6,6 +6,7 @@ using namespace wnd;
 
 BOOL RegisterClass(const WNDCLASS* windowClass)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!s || !windowClass || !windowClass->lpszClassName)
         return FALSE;
@@ -20,12 +21,14 @@ BOOL RegisterClass(const WNDCLASS* windowClass)
 
 BOOL UnregisterClass(const char* className)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     return s && className && s->classes.erase(className) ? TRUE : FALSE;
 }
 
 BOOL GetClassInfo(const char* className, WNDCLASS* out)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!s || !className)
         return FALSE;
@@ -40,6 +43,7 @@ BOOL GetClassInfo(const char* className, WNDCLASS* out)
 
 UINT_PTR GetClassLongPtr(HWND hwnd, int index)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w || !w->windowClass)
         return 0;
@@ -57,6 +61,7 @@ UINT_PTR GetClassLongPtr(HWND hwnd, int index)
 
 UINT_PTR SetClassLongPtr(HWND hwnd, int index, UINT_PTR value)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w || !w->windowClass)
         return 0;
@@ -79,6 +84,7 @@ UINT_PTR SetClassLongPtr(HWND hwnd, int index, UINT_PTR value)
 
 int GetClassName(HWND hwnd, CString& name)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     name = w && w->windowClass ? CString(w->windowClass->name) : CString();
     return name.GetLength();

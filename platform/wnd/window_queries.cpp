@@ -77,6 +77,7 @@ void RefreshDesktop(Window& w)
 
 BOOL GetWindowRect(HWND hwnd, RECT* rect)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w || !rect)
         return FALSE;
@@ -87,6 +88,7 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect)
 
 BOOL GetClientRect(HWND hwnd, RECT* rect)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w || !rect)
         return FALSE;
@@ -98,6 +100,7 @@ BOOL GetClientRect(HWND hwnd, RECT* rect)
 
 BOOL ClientToScreen(HWND hwnd, POINT* point)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w || !point)
         return FALSE;
@@ -109,6 +112,7 @@ BOOL ClientToScreen(HWND hwnd, POINT* point)
 
 BOOL ScreenToClient(HWND hwnd, POINT* point)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w || !point)
         return FALSE;
@@ -120,6 +124,7 @@ BOOL ScreenToClient(HWND hwnd, POINT* point)
 
 int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count)
 {
+    RequireUiThread(__func__);
     POINT a = from ? (Find(from) ? ClientOriginOnScreen(*Find(from)) : POINT {}) : POINT {};
     POINT b = to ? (Find(to) ? ClientOriginOnScreen(*Find(to)) : POINT {}) : POINT {};
     for (UINT i = 0; points && i < count; ++i) {
@@ -133,12 +138,14 @@ int MapWindowPoints(HWND from, HWND to, RECT* rect) { return MapWindowPoints(fro
 
 HWND WindowFromPoint(POINT screenPoint)
 {
+    RequireUiThread(__func__);
     Window* w = WindowAt(screenPoint);
     return w ? w->handle : nullptr;
 }
 
 HWND ChildWindowFromPointEx(HWND parent, POINT clientPoint, UINT flags)
 {
+    RequireUiThread(__func__);
     Window* p = Find(parent);
     if (!p)
         return nullptr;

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 
 namespace wnd {
 
@@ -88,6 +90,16 @@ System::System(Host* h) : host(h), uiThread(std::this_thread::get_id())
 
 System::~System() = default;
 
+std::atomic<std::thread::id> g_uiThreadId {};
+
+void FailUiThreadCheck(const char* function)
+{
+    const bool installed = g_uiThreadId.load() != std::thread::id {};
+    std::fprintf(stderr, "studio: %s called %s\n", function,
+        installed ? "off the thread that owns the windows" : "without a window system");
+    std::abort();
+}
+
 void RegisterDialogClass();
 void RegisterControlClasses();
 
@@ -117,13 +129,16 @@ void InstallHost(Host* host)
         old->tasks.clear();
         old->taskDone.notify_all();
     }
-    if (!host)
+    if (!host) {
+        g_uiThreadId = std::thread::id {};
         return;
+    }
     auto system = std::make_shared<System>(host);
     {
         std::lock_guard lock(g_installMutex);
         g_system = system;
     }
+    g_uiThreadId = system->uiThread;
     RegisterDialogClass();
     RegisterControlClasses();
 }
@@ -289,6 +304,7 @@ using namespace wnd;
 HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y,
     int width, int height, HWND parent, UINT_PTR id, void* param)
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     if (!s || !className)
         return nullptr;
@@ -388,6 +404,7 @@ void DestroyTree(Window& w)
 
 BOOL DestroyWindow(HWND hwnd)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w || w->destroying || w == &Sys().desktop)
         return FALSE;
@@ -416,12 +433,14 @@ BOOL DestroyWindow(HWND hwnd)
 
 BOOL IsWindow(HWND hwnd)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     return w && w != &Sys().desktop ? TRUE : FALSE;
 }
 
 BOOL IsChild(HWND parent, HWND hwnd)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     Window* p = Find(parent);
     if (!w || !p)
@@ -434,6 +453,7 @@ BOOL IsChild(HWND parent, HWND hwnd)
 
 BOOL IsWindowVisible(HWND hwnd)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w)
         return FALSE;
@@ -445,18 +465,21 @@ BOOL IsWindowVisible(HWND hwnd)
 
 BOOL IsWindowEnabled(HWND hwnd)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     return w && !(w->style & WS_DISABLED) ? TRUE : FALSE;
 }
 
 BOOL IsIconic(HWND hwnd)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     return w && (w->style & WS_MINIMIZE) ? TRUE : FALSE;
 }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w)
         return FALSE;
@@ -483,6 +506,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
 
 BOOL ShowWindow(HWND hwnd, int command)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w)
         return FALSE;
@@ -532,6 +556,7 @@ BOOL ShowWindow(HWND hwnd, int command)
 
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w || w == &Sys().desktop)
         return FALSE;
@@ -582,6 +607,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint)
 
 HWND GetParent(HWND hwnd)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w || !w->parent)
         return nullptr;
@@ -592,12 +618,14 @@ HWND GetParent(HWND hwnd)
 
 HWND GetAncestorTopLevel(HWND hwnd)
 {
+    RequireUiThread(__func__);
     Window* top = TopLevelOf(Find(hwnd));
     return top ? top->handle : nullptr;
 }
 
 HWND GetWindow(HWND hwnd, UINT relation)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w)
         return nullptr;
@@ -625,6 +653,7 @@ HWND GetWindow(HWND hwnd, UINT relation)
 
 HWND GetDlgItem(HWND dialog, int id)
 {
+    RequireUiThread(__func__);
     Window* w = Find(dialog);
     if (!w)
         return nullptr;
@@ -636,18 +665,21 @@ HWND GetDlgItem(HWND dialog, int id)
 
 int GetDlgCtrlID(HWND hwnd)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     return w ? int(w->id) : 0;
 }
 
 HWND GetDesktopWindow()
 {
+    RequireUiThread(__func__);
     System* s = SysIfAny();
     return s ? s->desktop.handle : nullptr;
 }
 
 LONG_PTR GetWindowLongPtr(HWND hwnd, int index)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w)
         return 0;
@@ -669,6 +701,7 @@ LONG_PTR GetWindowLongPtr(HWND hwnd, int index)
 
 LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w)
         return 0;
@@ -700,6 +733,7 @@ BOOL SetWindowText(HWND hwnd, const char* text) { return SendMessage(hwnd, WM_SE
 
 int GetWindowText(HWND hwnd, CString& text)
 {
+    RequireUiThread(__func__);
     text = CString();
     return int(SendMessage(hwnd, WM_GETTEXT, 0, LPARAM(&text)));
 }
@@ -708,6 +742,7 @@ int GetWindowTextLength(HWND hwnd) { return int(SendMessage(hwnd, WM_GETTEXTLENG
 
 int SetWindowRgn(HWND hwnd, const CRgn* region, BOOL redraw)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w)
         return 0;
@@ -721,6 +756,7 @@ int SetWindowRgn(HWND hwnd, const CRgn* region, BOOL redraw)
 
 int GetWindowRgn(HWND hwnd, CRgn* region)
 {
+    RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w || !w->region || !region)
         return ERROR;

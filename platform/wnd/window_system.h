@@ -13,6 +13,7 @@
 #include "platform/wnd/window_api.h"
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -197,6 +198,19 @@ public:
     HWND caretOwner { nullptr };
     RECT caretRect {};
 };
+
+// The check at the layer's entry points: ends the program with a message naming the function when no
+// window system is installed or the caller is not the thread that owns the windows. It compares one
+// thread id, so it stays on in every build. Open to other threads are only PostMessage, SendMessage and
+// MessageBox (which hand the call to the windows' thread and wait), and the devices' side: the cursor
+// position, the asynchronous key state, synthetic input and the screen metrics.
+extern std::atomic<std::thread::id> g_uiThreadId;
+[[noreturn]] void FailUiThreadCheck(const char* function);
+inline void RequireUiThread(const char* function)
+{
+    if (g_uiThreadId.load(std::memory_order_relaxed) != std::this_thread::get_id()) [[unlikely]]
+        FailUiThreadCheck(function);
+}
 
 // The installed system: only on the user-interface thread (Sys) or held by another thread (Shared).
 System& Sys();

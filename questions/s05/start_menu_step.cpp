@@ -21,4 +21,13 @@ Rule StartMenuItem(CFrame* frame, CTbXPSMenu* menu, int item, Lead lead, std::ve
     };
 }
 
+Rule StartMenuItemMenu(
+    CFrame* frame, CTbXPSMenu* menu, int item, MenuChoice choice, Lead lead, std::vector<int> through)
+{
+    Rule rule = StartMenuItem(frame, menu, item, lead, std::move(through));
+    rule.on = On::HotSpotRightButton;
+    rule.menu = std::move(choice);
+    return rule;
+}
+
 Rule StartMenuClosesOnPress() { return { .on = On::Press, .closes = CloseXPStartMenu }; }

@@ -9,6 +9,12 @@
 
 #include <vector>
 
+// Entries of the Start menu's m_items the questions name.
+constexpr int kAllPrograms = 6; // main panel
+constexpr int kAccessories = 29; // All Programs panel
+constexpr int kPaint = 54; // Accessories panel
+constexpr int kNotepad = 56; // Accessories panel
+
 // The hook a class hands to MakeStartMenu: the current question's m_pStartMenu, if it is a Question.
 template <class Question> CTbXPSMenu* StartMenuOf()
 {
@@ -23,6 +29,11 @@ CTbXPSMenu* MakeStartMenu(CFrame* frame, GetTbXPSMenu hook);
 // through (the items that open the panels on the way); the Start button, those entries and the item blink
 // with the step's hint. The menu closes before the row leads on.
 Rule StartMenuItem(CFrame* frame, CTbXPSMenu* menu, int item, Lead lead, std::vector<int> through = {});
+
+// The row of the right button on m_items[item], which opens the pop-up menu of choice at the pointer; the
+// item keeps its own click. Otherwise as StartMenuItem.
+Rule StartMenuItemMenu(
+    CFrame* frame, CTbXPSMenu* menu, int item, MenuChoice choice, Lead lead, std::vector<int> through = {});
 
 // A left press elsewhere on the screenshot closes the menu and does nothing else.
 Rule StartMenuClosesOnPress();

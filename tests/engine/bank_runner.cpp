@@ -5,6 +5,7 @@
 #include "engine/controls/edit_ex.h"
 #include "engine/controls/scroll_bar_ex.h"
 #include "engine/controls/slider_ctrl_ex.h"
+#include "engine/controls/spin_button_ctrl_ex.h"
 #include "engine/frame_info.h"
 #include "platform/gfx/bitmap.h"
 
@@ -17,6 +18,7 @@ namespace {
 
     constexpr int kMostSteps = 100; // a path longer than this goes round in a circle
     constexpr int kMostTries = 60; // presses to bring a control to its value
+    constexpr int kMostRounds = 12;
 
     bool LeadsOn(const Lead& lead, int step)
     {
@@ -38,7 +40,7 @@ namespace {
     bool OnTheStepWindow(On on)
     {
         return on == On::Press || on == On::Release || on == On::DoubleClick || on == On::RightPress
-            || on == On::RightRelease;
+            || on == On::RightRelease || on == On::Drag || on == On::Draw || on == On::Select;
     }
 
     const char* ActionName(On on)
@@ -68,8 +70,33 @@ namespace {
             return "key";
         case On::Change:
             return "change";
+        case On::Drag:
+            return "drag";
+        case On::Draw:
+            return "draw";
+        case On::Select:
+            return "select";
+        case On::Pointer:
+            return "pointer";
         }
         return "?";
+    }
+
+    void DescribeBoxes(std::ostringstream& text, const char* first, const std::vector<Box>& boxes)
+    {
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const Box& b = boxes[i];
+            text << (i ? " or " : first) << "[" << b.left << "," << b.right << "]x[" << b.top << "," << b.bottom << "]";
+        }
+    }
+
+    // Where a drag row's drag is begun: the middle of its first start box, else its anchor.
+    POINT DragStart(const Rule& rule)
+    {
+        if (!rule.drag || rule.drag->from.empty())
+            return rule.drag ? rule.drag->anchor : POINT {};
+        const Box& b = rule.drag->from.front();
+        return { (b.left + b.right) / 2, (b.top + b.bottom) / 2 };
     }
 
     bool Inside(POINT pt) { return pt.x >= 0 && pt.y >= 0 && pt.x < 800 && pt.y < 600; }
@@ -82,10 +109,9 @@ std::string DescribeRule(const Rule& rule)
     text << ActionName(rule.on);
     if (rule.hotSpot.stem)
         text << " on " << rule.hotSpot.stem;
-    for (size_t i = 0; i < rule.area.size(); ++i) {
-        const Box& b = rule.area[i];
-        text << (i ? " or " : " in ") << "[" << b.left << "," << b.right << "]x[" << b.top << "," << b.bottom << "]";
-    }
+    if (rule.drag)
+        DescribeBoxes(text, " from ", rule.drag->from);
+    DescribeBoxes(text, rule.drag ? " to " : " in ", rule.area);
     if (rule.on == On::Key) {
         text << " " << rule.key;
         for (auto [bit, name] : { std::pair { kCtrl, "Ctrl" }, { kShift, "Shift" }, { kAlt, "Alt" } })
@@ -143,7 +169,8 @@ void BankRunner::Perform(const Rule& rule, POINT at)
     case On::HotSpotRightButton:
         RightClick(at.x, at.y);
         break;
-    case On::Hover:
+    case On::Hover: // a move over the hot-spot, even when the pointer rests there already
+        MoveTo(at.x + 1, at.y);
         MoveTo(at.x, at.y);
         break;
     case On::Leave:
@@ -156,6 +183,14 @@ void BankRunner::Perform(const Rule& rule, POINT at)
     case On::Change:
         if (rule.when.empty())
             Click(at.x, at.y);
+        break;
+    case On::Drag:
+    case On::Draw:
+    case On::Select:
+        DragWithMods(rule.mods, DragStart(rule), at);
+        break;
+    case On::Pointer:
+        MoveTo(at.x, at.y);
         break;
     }
 }
@@ -176,7 +211,7 @@ void BankRunner::Satisfy(const Gate& gate)
         break;
     case Gate::TextIs:
         Click(centre.x, centre.y);
-        Key(VK_END);
+        KeyWith(VK_CONTROL, VK_END); // the end of the text, also of a box that wraps it over lines
         for (int i = ::GetWindowTextLength(gate.control->m_hWnd); i > 0; --i)
             Key(VK_BACK);
         Type(gate.texts.empty() ? "" : gate.texts.front());
@@ -194,6 +229,8 @@ void BankRunner::Satisfy(const Gate& gate)
                 int hi = slider->GetRangeMax();
                 int x = hi > lo ? rc.left + 5 + (rc.right - rc.left - 10) * (gate.value - lo) / (hi - lo) : centre.x;
                 Click(x, centre.y);
+            } else if (auto* spin = dynamic_cast<CSpinButtonCtrlEx*>(gate.control)) {
+                Click(centre.x, spin->GetPos() < gate.value ? rc.top + 3 : rc.bottom - 3); // up or down
             } else if (rc.bottom - rc.top > rc.right - rc.left) {
                 Click(centre.x, rc.bottom - 5); // the lower arrow
             } else {
@@ -210,7 +247,7 @@ std::string BankRunner::CheckPictures(int rule, const StepRule& row)
         return "";
     for (bool hover : { true, false }) {
         std::string name = HotSpotPicture(row.rule.hotSpot, hover);
-        if (!question->GetImageByName(name.c_str()))
+        if (!HotSpotImage(name))
             return Where(rule, row) + ": the picture " + name + " is missing";
     }
     return "";
@@ -235,6 +272,7 @@ std::string BankRunner::TryNearMisses(int rule, const StepRule& row, const std::
             const int step = Step();
             const std::string done = MethodsDone();
             Perform(row.rule, miss);
+            DropMenuAnswers(); // a miss opens no menu: its answer must not answer the next one
             if (Step() != step || MethodsDone() != done) {
                 std::ostringstream text;
                 text << Where(rule, row) << ": the near miss at " << miss.x << "," << miss.y << " was taken (step "
@@ -263,8 +301,9 @@ std::string BankRunner::Follow(int rule, const StepRule& row)
     }
     if (Step() == step)
         Perform(row.rule, Centre(row));
-    if (row.rule.lead.kind == Lead::Timer)
-        Wait(1500);
+    // The step timer's first tick, and not its second: it walks on one step a second.
+    for (int waited = 0; row.rule.lead.kind == Lead::Timer && Step() == step && waited < 1500; waited += 50)
+        Wait(50);
     const int expected = StepAfter(row.rule.lead, step);
     if (Step() != expected)
         return Where(rule, row) + ": the step is " + std::to_string(Step()) + ", not " + std::to_string(expected);
@@ -297,8 +336,13 @@ std::string BankRunner::PlayOnce(int round)
         if (fault.empty() && onward.empty())
             fault = "question " + std::to_string(m_id) + ", step " + std::to_string(step) + ": no rule leads on";
         if (fault.empty()) {
-            // Round r takes the r-th way on where there is one, so that the rounds together do every way.
-            const auto& [pathNumber, path] = onward[std::min(size_t(round), onward.size() - 1)];
+            // Round r takes the first way on not yet done, else the r-th way on (counted round), so that the
+            // rounds together do every way, also those that lie behind another step's first way.
+            auto fresh = std::find_if(onward.begin(), onward.end(), [&](const auto& way) {
+                const Lead& lead = way.second->rule.lead;
+                return !m_done.contains({ lead.kind == Lead::Literal ? lead.step : step, lead.method });
+            });
+            const auto& [pathNumber, path] = fresh != onward.end() ? *fresh : onward[size_t(round) % onward.size()];
             m_rounds = std::max(m_rounds, int(onward.size()));
             fault = Follow(pathNumber, *path);
         }
@@ -314,21 +358,24 @@ std::string BankRunner::Run(int id, const mkcourse::QuestionSource& source, Ques
     const long bitmapsBefore = Bitmap::LiveCount();
     Install(id, source);
     std::string fault;
-    std::set<std::pair<int, int>> done;
+    m_done.clear();
     for (int round = 0; fault.empty() && round < m_rounds; ++round) {
         owner.questionDone.clear();
         if (!Open(id, { .make = make }))
             return "question " + std::to_string(id) + ": it does not open";
         // The ways done in earlier rounds, given back as the learner store gives them to a question it opens.
-        for (const auto& [step, line] : done) {
+        for (const auto& [step, line] : m_done) {
             question->SetHintLineDone(step, line);
             question->SetHintLineRecorded(step, line);
         }
         fault = PlayOnce(round);
+        const size_t doneBefore = m_done.size();
         for (int step = 1; step <= question->StepCount(); ++step)
             for (int line = 1; line <= question->HintLineCount(step); ++line)
                 if (question->StepInfo(step)->m_help.m_lines[size_t(line - 1)]->m_bDone)
-                    done.emplace(step, line);
+                    m_done.emplace(step, line);
+        if (record.m_result != 2 && m_done.size() > doneBefore && round + 1 == m_rounds && m_rounds < kMostRounds)
+            ++m_rounds; // a way was left behind one taken this round: another round takes it
         if (fault.empty() && owner.questionDone.size() != 1)
             fault = "question " + std::to_string(id) + ": " + std::to_string(owner.questionDone.size())
                 + " done messages";

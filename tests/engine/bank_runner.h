@@ -8,7 +8,9 @@
 #include "engine/question_rules.h"
 #include "tests/engine/question_harness.h"
 
+#include <set>
 #include <string>
+#include <utility>
 
 namespace enginetest {
 
@@ -30,6 +32,7 @@ private:
 
     int m_id { 0 };
     int m_rounds { 1 }; // plays needed to do every way on of every step
+    std::set<std::pair<int, int>> m_done; // the hint lines (step, line) done in the rounds so far
 };
 
 // A row in words: "right press in [100,199]x[100,149]", "click on btn_start", "key 27 with Ctrl".

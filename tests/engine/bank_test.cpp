@@ -7,7 +7,7 @@ namespace {
 
 TEST_F(BankRunner, EveryQuestionWrittenAsATablePlaysToItsEndAndRefusesItsNearMisses)
 {
-    for (int id : { kMenuQuestion, kControlQuestion })
+    for (int id : { kMenuQuestion, kControlQuestion, kDragQuestion })
         EXPECT_EQ(Run(id, TestQuestionSource(id)), "");
 }
 

@@ -1,7 +1,11 @@
+#include "tests/engine/demo_driver.h"
 #include "tests/engine/question_harness.h"
 #include "tests/engine/test_questions.h"
 
+#include "engine/demo_replay.h"
 #include "engine/image_drag.h"
+#include "engine/trans_wnd.h"
+#include "engine/two_draw.h"
 #include "engine/question_kit.h"
 #include "engine/question_rules.h"
 #include "state/settings.h"
@@ -232,6 +236,32 @@ TEST_F(KitTest, EachLeadMovesAndRecordsAsItsRowSays)
     }
 }
 
+TEST_F(KitTest, AHotSpotOfOnePictureTakesItForBothStatesWithTheStyleAndIdOfItsRow)
+{
+    SetStepBuilder([](CFrameMgr& q, int n) {
+        if (n == 1)
+            Rules(q.StepFrame(1), 1,
+                { { .on = On::Click,
+                    .hotSpot = { .x = 100, .y = 100, .stem = "btn_one.jpg", .style = 0x50000000, .id = 1006 },
+                    .lead = Next(1) } });
+    });
+    mkcourse::QuestionSource source = Screens({ { "(0,0,255),a" }, {} });
+    source.images.push_back({ "btn_one.jpg", mkcourse::ScreenPicture(40, 20, 0x808080) });
+    Install(kScriptedQuestion, source);
+    ASSERT_TRUE(Open(kScriptedQuestion));
+    const CWnd* button = RuleRecord(question)->front().button;
+    ASSERT_TRUE(button);
+    CRect rc;
+    button->GetWindowRect(&rc);
+    EXPECT_EQ(rc.Width(), 40);
+    EXPECT_EQ(rc.Height(), 20);
+    EXPECT_EQ(button->GetStyle() & 0xFFFF0000, 0x50000000u); // no WS_CLIPSIBLINGS
+    EXPECT_EQ(button->GetDlgCtrlID(), 1006);
+    Click(139, 119);
+    EXPECT_EQ(Step(), 2);
+    EXPECT_EQ(MethodsDone(), "1.1");
+}
+
 TEST_F(KitTest, TheResultsRecordTheMethodOfTheCurrentStepBeforeTheyMove)
 {
     Install(kScriptedQuestion, Screens({ { "(0,0,255),a", "(0,0,255),b" }, { "(0,0,255),c" }, { "(0,0,255),d" }, {} }));
@@ -361,6 +391,214 @@ TEST_F(KitTest, AKeyboardHookGoesWithItsQuestion)
     Close(); // the question ends with its hook still in
     Key(VK_SNAPSHOT);
     EXPECT_EQ(keys.size(), 1u);
+}
+
+// Drag rows: an image drag from the box (100,100)-(150,150) to the box (500,300)-(600,400), a pointer row
+// around (700,500), the rows handed in by each test.
+class DragRowTest : public QuestionTest {
+protected:
+    ~DragRowTest() override { g_strict = m_savedStrict; }
+
+    void OpenWith(std::vector<Rule> rows, const std::string& script = "")
+    {
+        static std::vector<Rule> s_rows;
+        s_rows = std::move(rows);
+        SetStepBuilder([](CFrameMgr& q, int n) {
+            if (n == 1)
+                Rules(q.StepFrame(1), 1, s_rows);
+        });
+        mkcourse::QuestionSource source = Screens({ { "(0,0,255),a" }, {} });
+        source.images.push_back({ "bk_drag.jpg", mkcourse::ButtonPicture(32, 32, 0x808080) });
+        source.demoScript = script;
+        Install(kScriptedQuestion, source);
+        ASSERT_TRUE(Open(kScriptedQuestion, { .demo = !script.empty() }));
+    }
+
+    static Rule ImageDrag(SIZE image = { 32, 32 })
+    {
+        return { .on = On::Drag,
+            .area = { { 500, 300, 600, 400 } },
+            .drag = DragOf { .from = { { 100, 100, 150, 150 } }, .imageSize = image },
+            .lead = Next(1) };
+    }
+
+    static HCURSOR Cursor(UINT_PTR id) { return ::LoadCursor(nullptr, id); }
+
+    COLORREF ScreenPixel(int x, int y)
+    {
+        POINT at = At(x, y);
+        HBITMAP screen = host.Snapshot();
+        return screen ? screen->GetPixel(at.x, at.y) : CLR_INVALID;
+    }
+
+    int m_savedStrict { g_strict };
+};
+
+TEST_F(DragRowTest, ADragLeadsOnWhenItEndsInItsTargetAndNotAPixelOutside)
+{
+    struct Case {
+        const char* what;
+        SIZE image;
+        POINT from;
+        POINT to;
+        int step;
+    };
+    const Case cases[] = {
+        { "into the target", { 32, 32 }, { 120, 120 }, { 550, 350 }, 2 },
+        { "onto the target's corner, without an image", {}, { 150, 150 }, { 500, 300 }, 2 },
+        { "a pixel right of the target", { 32, 32 }, { 120, 120 }, { 601, 350 }, 1 },
+        { "a pixel above the target", {}, { 120, 120 }, { 550, 299 }, 1 },
+        { "from a pixel beside the source", { 32, 32 }, { 151, 120 }, { 550, 350 }, 1 },
+        { "from a pixel above the source", {}, { 120, 99 }, { 550, 350 }, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenWith({ ImageDrag(c.image) });
+        size_t windows = host.LiveWindowCount();
+        DragFromTo(c.from, c.to);
+        EXPECT_EQ(Step(), c.step);
+        EXPECT_EQ(MethodsDone(), c.step == 2 ? "1.1" : "");
+        EXPECT_EQ(::GetCapture(), nullptr) << "the drag lets the mouse go";
+        EXPECT_EQ(host.LiveWindowCount(), windows) << "the drag image is gone";
+        if (c.step == 1) {
+            DragFromTo({ 125, 125 }, { 550, 350 });
+            EXPECT_EQ(Step(), 2) << "a missed drag leaves the step ready for the next";
+        }
+        const std::vector<StepRule>* record = RuleRecord(question);
+        ASSERT_TRUE(record && !record->empty());
+        const StepRule& row = record->front();
+        EXPECT_EQ(row.rule.on, On::Drag);
+        EXPECT_EQ(row.rule.drag->from.front().right, 150) << "the record names the source";
+        EXPECT_EQ(row.rule.area.front().left, 500) << "and the target";
+        Close();
+    }
+}
+
+TEST_F(DragRowTest, TheCursorChangesOncePerCrossingOfTheStepsHotAreas)
+{
+    OpenWith({ ImageDrag(), { .on = On::Pointer, .area = { Around({ 700, 500 }, 20) } } });
+    struct Move {
+        POINT at;
+        UINT_PTR cursor;
+    };
+    // Until the first crossing the step window's own cursor shows. Then the window has none, and inside a
+    // hot area the cursor is set once: a cursor set by someone else meanwhile stays.
+    const Move moves[] = { { { 300, 250 }, IDC_ARROW }, { { 120, 120 }, IDC_CROSS }, { { 130, 140 }, IDC_WAIT },
+        { { 550, 350 }, IDC_WAIT }, { { 300, 250 }, IDC_ARROW }, { { 310, 250 }, IDC_WAIT },
+        { { 720, 520 }, IDC_CROSS }, { { 721, 520 }, IDC_ARROW } };
+    ::SetCursor(Cursor(IDC_WAIT));
+    for (const Move& m : moves) {
+        MoveTo(m.at.x, m.at.y);
+        EXPECT_EQ(::GetCursor(), Cursor(m.cursor)) << m.at.x << "," << m.at.y;
+        ::SetCursor(Cursor(IDC_WAIT));
+    }
+    g_strict = 2; // the pointer row's cross shows anywhere only when its row says so
+    MoveTo(300, 250);
+    EXPECT_EQ(::GetCursor(), Cursor(IDC_WAIT));
+    Close();
+
+    OpenWith({ { .on = On::Pointer, .area = { Around({ 700, 500 }, 20) }, .strict = { .start = 1 } } });
+    MoveTo(300, 250);
+    EXPECT_EQ(::GetCursor(), Cursor(IDC_CROSS));
+}
+
+TEST_F(DragRowTest, ADemonstrationsDragLeadsOnOnlyInTheTargetAndCarriesThePressedButton)
+{
+    struct Case {
+        const char* dropAt;
+        int step;
+    };
+    for (const Case& c : { Case { "550,350", 2 }, Case { "601,350", 1 } }) {
+        SCOPED_TRACE(c.dropAt);
+        VirtualDemoClock clock(host);
+        OpenWith({ ImageDrag() },
+            std::string("Goto 1\r\nMoveTo 300,250\r\nDelay 100\r\nMoveTo 120,120\r\nDelay 100\r\nLeftDown 1\r\n"
+                        "MoveTo 300,250\r\nDelay 100\r\nMoveTo ")
+                + c.dropAt + "\r\nLeftUp 1\r\nDelay 100\r\n");
+        ::SetCursor(Cursor(IDC_ARROW));
+        ASSERT_TRUE(BeginDemoReplay(&owner));
+        std::vector<std::string> seen;
+        while (clock.Step())
+            seen.push_back(std::to_string(::GetCursor() == Cursor(IDC_CROSS)) + std::to_string(g_demoMouseKeys.load()));
+        // At the waits: the cross over the source, then mid-drag the arrow with the button held, and at the
+        // end the button let go.
+        const auto over = std::find(seen.begin(), seen.end(), "10");
+        const auto dragging = std::find(seen.begin(), seen.end(), "0" + std::to_string(MK_LBUTTON));
+        EXPECT_TRUE(over < dragging && dragging != seen.end()) << ::testing::PrintToString(seen);
+        EXPECT_EQ(seen.back(), "00");
+        EXPECT_EQ(Step(), c.step);
+        EXPECT_EQ(MethodsDone(), "") << "a demonstration records no method";
+        Close();
+    }
+}
+
+TEST_F(DragRowTest, ADrawingRowDrawsItsFigureFromItsAnchorAndLeadsOnAtItsEnd)
+{
+    struct Case {
+        const char* what;
+        unsigned mods;
+        POINT from;
+        POINT to;
+        int strict;
+        int step;
+    };
+    const Case cases[] = {
+        { "with Shift, near the end", kShift, { 75, 185 }, { 190, 86 }, 0, 2 },
+        { "without Shift", 0, { 75, 185 }, { 180, 76 }, 0, 1 },
+        { "a pixel past the end", kShift, { 75, 185 }, { 196, 76 }, 0, 1 },
+        { "a pixel past the end, the drop waived", kShift, { 75, 185 }, { 196, 76 }, 1, 2 },
+        { "from afar", kShift, { 300, 300 }, { 180, 76 }, 1, 1 },
+        { "from afar, the start waived", kShift, { 300, 300 }, { 180, 76 }, 2, 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_strict = c.strict;
+        OpenWith({ { .on = On::Draw,
+            .area = { Around({ 180, 76 }, 15) },
+            .mods = kShift,
+            .drag = DragOf { .from = { Around({ 72, 182 }, 15) },
+                .anchor = { 72, 182 },
+                .target = { 180, 76 },
+                .figure = Figure::Rectangle,
+                .arrowAfter = true },
+            .strict = { .start = 1, .drop = 0 },
+            .lead = Next(1) } });
+        DragWithMods(c.mods, c.from, c.to);
+        EXPECT_EQ(Step(), c.step);
+        Close();
+    }
+
+    // Midway the rectangle runs from the anchor to the pointer.
+    g_strict = 0;
+    OpenWith({ { .on = On::Draw,
+        .area = { Around({ 180, 76 }, 15) },
+        .drag = DragOf { .from = { Around({ 72, 182 }, 15) }, .anchor = { 72, 182 }, .figure = Figure::Rectangle },
+        .lead = Next(1) } });
+    host.MouseMove(At(72, 182));
+    host.MouseDown();
+    host.MouseMove(At(150, 120));
+    EXPECT_EQ(ScreenPixel(72, 150), RGB(255, 0, 0)) << "the left side";
+    EXPECT_EQ(ScreenPixel(110, 120), RGB(255, 0, 0)) << "the top side";
+    EXPECT_NE(ScreenPixel(110, 150), RGB(255, 0, 0)) << "nothing inside";
+    host.MouseUp();
+    EXPECT_EQ(Step(), 1);
+}
+
+TEST_F(DragRowTest, ASelectionRowLeadsOnWhenDroppedOnItsTarget)
+{
+    for (auto [to, step] : { std::pair { POINT { 244, 170 }, 2 }, { POINT { 259, 170 }, 1 } }) {
+        g_strict = 0;
+        OpenWith({ { .on = On::Select,
+            .area = { Span("[219,258]", "[138,173]") },
+            .drag = DragOf { .from = { Span("[8,43]", "[138,172]") }, .anchor = { 13, 142 }, .target = { 244, 170 } },
+            .strict = { .start = 1, .drop = 0 },
+            .lead = Next(1) } });
+        size_t windows = host.LiveWindowCount();
+        DragFromTo({ 20, 150 }, to);
+        EXPECT_EQ(Step(), step) << to.x;
+        EXPECT_EQ(host.LiveWindowCount(), windows) << "the overlay is gone";
+        Close();
+    }
 }
 
 } // namespace

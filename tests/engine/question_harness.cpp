@@ -5,8 +5,8 @@
 #include "data/record_database.h"
 #include "engine/question_kit.h"
 #include "engine/question_rules.h"
-#include "platform/wnd/menus/menu_api.h"
 #include "platform/base/files.h"
+#include "platform/wnd/menus/menu_api.h"
 #include "tools/mkcourse/picture.h"
 
 #include <filesystem>
@@ -172,44 +172,76 @@ void QuestionTest::KeyWith(UINT modifier, UINT virtualKey)
     host.KeyUp(modifier);
 }
 
-void QuestionTest::KeyWithMods(unsigned mods, UINT virtualKey)
+namespace {
+
+constexpr std::pair<unsigned, UINT> kModifiers[] = { { kCtrl, VK_CONTROL }, { kShift, VK_SHIFT }, { kAlt, VK_MENU } };
+
+} // namespace
+
+void QuestionTest::HoldMods(unsigned mods)
 {
-    static constexpr std::pair<unsigned, UINT> kModifiers[]
-        = { { kCtrl, VK_CONTROL }, { kShift, VK_SHIFT }, { kAlt, VK_MENU } };
-    EnsureFocusInStep();
     for (const auto& [bit, key] : kModifiers)
         if (mods & bit)
             host.KeyDown(key);
-    host.PressKey(virtualKey);
+}
+
+void QuestionTest::LetGoMods(unsigned mods)
+{
     for (auto it = std::rbegin(kModifiers); it != std::rend(kModifiers); ++it)
         if (mods & it->first)
             host.KeyUp(it->second);
 }
 
+void QuestionTest::KeyWithMods(unsigned mods, UINT virtualKey)
+{
+    EnsureFocusInStep();
+    HoldMods(mods);
+    host.PressKey(virtualKey);
+    LetGoMods(mods);
+}
+
+void QuestionTest::DragWithMods(unsigned mods, POINT from, POINT to)
+{
+    HoldMods(mods);
+    DragFromTo(from, to);
+    LetGoMods(mods);
+}
+
 void QuestionTest::ChooseCommand(UINT command)
 {
-    host.WhenIdle([this, command] {
-        HMENU menu = OpenPopupMenu();
-        if (!menu)
-            return; // no menu opened: nothing to answer
-        GUITHREADINFO info;
-        ::GetGUIThreadInfo(0, &info);
-        for (int pos = 0; pos < ::GetMenuItemCount(menu); ++pos) {
-            RECT item {};
-            if (::GetMenuItemID(menu, pos) != command || (::GetMenuState(menu, pos, MF_BYPOSITION) & MF_GRAYED)
-                || !::GetMenuItemRect(info.hwndMenuOwner, menu, UINT(pos), &item))
-                continue;
-            host.Click(POINT { (item.left + item.right) / 2, (item.top + item.bottom) / 2 });
+    host.WhenIdle([this, command, answers = m_menuAnswers] { AnswerMenu(OpenPopupMenu(), command, answers, 1); });
+}
+
+// Clicks the item of the command in the open menu, or the submenu that holds it and then the item there;
+// Esc on every open level when the command is missing or greyed.
+void QuestionTest::AnswerMenu(HMENU menu, UINT command, int answers, int levels)
+{
+    if (!menu || answers != m_menuAnswers)
+        return; // no menu opened, or the answer was dropped: nothing to answer
+    for (int pos = 0; pos < ::GetMenuItemCount(menu); ++pos) {
+        RECT item {};
+        if (!::GetMenuItemRect(nullptr, menu, UINT(pos), &item))
+            continue;
+        const POINT centre { (item.left + item.right) / 2, (item.top + item.bottom) / 2 };
+        HMENU submenu = ::GetSubMenu(menu, pos);
+        if (submenu && ::GetMenuState(submenu, command, MF_BYCOMMAND) != UINT(-1)) {
+            host.Click(centre);
+            host.WhenIdle([=, this] { AnswerMenu(submenu, command, answers, levels + 1); });
             return;
         }
+        if (::GetMenuItemID(menu, pos) == command && !(::GetMenuState(menu, pos, MF_BYPOSITION) & MF_GRAYED)) {
+            host.Click(centre);
+            return;
+        }
+    }
+    for (int level = 0; level < levels; ++level)
         host.PressKey(VK_ESCAPE);
-    });
 }
 
 void QuestionTest::DismissMenu()
 {
-    host.WhenIdle([this] {
-        if (OpenPopupMenu())
+    host.WhenIdle([this, answers = m_menuAnswers] {
+        if (OpenPopupMenu() && answers == m_menuAnswers)
             host.PressKey(VK_ESCAPE);
     });
 }

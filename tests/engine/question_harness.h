@@ -91,10 +91,16 @@ protected:
     void KeyWith(UINT modifier, UINT virtualKey);
     // A key pressed with every modifier of mods held (kCtrl, kShift, kAlt), let go in the reverse order.
     void KeyWithMods(unsigned mods, UINT virtualKey);
-    // Answers the next pop-up menu the question opens: a click on the item of that command, or Esc when
-    // the menu has no such item or it is greyed. The answer waits until the menu shows.
+    // A drag made with every modifier of mods held.
+    void DragWithMods(unsigned mods, POINT from, POINT to);
+    // Answers the next pop-up menu the question opens: a click on the item of that command (first on the
+    // submenu that holds it), or Esc when the menu has no such item or it is greyed. The answer waits
+    // until the menu shows.
     void ChooseCommand(UINT command);
     void DismissMenu();
+    // Forgets the answers given for menus that have not opened, so that an action that opened none
+    // leaves no answer behind for the next menu.
+    void DropMenuAnswers() { ++m_menuAnswers; }
     void Type(const std::string& utf8);
     void Wait(DWORD ms) { host.Advance(ms); }
 
@@ -117,6 +123,11 @@ protected:
 
 private:
     void EnsureFocusInStep();
+    void HoldMods(unsigned mods);
+    void LetGoMods(unsigned mods);
+    void AnswerMenu(HMENU menu, UINT command, int answers, int levels);
+
+    int m_menuAnswers { 0 }; // the answers queued under another number are dropped
 };
 
 } // namespace enginetest

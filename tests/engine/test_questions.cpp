@@ -1,6 +1,5 @@
 #include "tests/engine/test_questions.h"
 
-#include "engine/image_drag.h"
 #include "engine/question_kit.h"
 #include "engine/question_rules.h"
 #include "engine/trans_wnd.h"
@@ -96,29 +95,13 @@ class CTM9003 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        CFrame* frame = StepFrame(n);
-        if (n != 1)
-            return;
-        m_pDrag = new CImageDrag(
-            { .source = { 100, 100, 150, 150 }, .target = { 500, 300, 600, 400 }, .imageSize = { 32, 32 } });
-        frame->m_pfnStepLDown = OnPress;
-        frame->m_pfnStepMove = OnMove;
-        frame->m_pfnStepLUp = OnRelease;
+        if (n == 1)
+            Rules(StepFrame(1), 1,
+                { { .on = On::Drag,
+                    .area = { { 500, 300, 600, 400 } },
+                    .drag = DragOf { .from = { { 100, 100, 150, 150 } }, .imageSize = { 32, 32 } },
+                    .lead = Next(1) } });
     }
-
-    static int OnPress(CWnd*)
-    {
-        Current<CTM9003>()->m_pDrag->Press();
-        return 0;
-    }
-    static int OnMove(CWnd*)
-    {
-        Current<CTM9003>()->m_pDrag->Move();
-        return 0;
-    }
-    static int OnRelease(CWnd*) { return Current<CTM9003>()->m_pDrag->Drop() ? Right(1) : 0; }
-
-    CImageDrag* m_pDrag { nullptr };
 };
 
 std::string At(const char* what, POINT pt)

@@ -1,6 +1,6 @@
 #pragma once
-// Questions written with the kit, as the question classes are, with the containers they run on (9001 and
-// 9002 as rule tables, 9003 and 9020 with hand-written callbacks):
+// Questions written with the kit, as the question classes are, with the containers they run on (9001 to
+// 9003 as rule tables, 9020 with hand-written callbacks):
 //
 //   9001  Start button or Ctrl+Esc; a context menu or a double click (double-click mode), the close box
 //         going back; a typed name confirmed with Enter, Cancel going back; finished.

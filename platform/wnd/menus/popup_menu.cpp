@@ -545,6 +545,7 @@ using namespace wnd;
 
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*)
 {
+    wnd::RequireUiThread(__func__);
     if (!IsMenu(menu) || !IsWindow(owner) || !IsUiThread() || g_current)
         return FALSE;
     UINT_PTR chosen = 0;

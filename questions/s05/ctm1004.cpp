@@ -1,0 +1,26 @@
+#include "questions/s05/shut_down_dialog.h"
+
+// Log off.
+class CTM1004 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            ShutDownStart(*this, frame, kLogOffItem);
+            break;
+        case 2:
+            Rules(frame, n,
+                {
+                    ShownOnly(kSwitchUser),
+                    ClickOn(Blinking(kLogOff), Timer(1)),
+                    ShutDownCancel(),
+                });
+            break;
+        }
+    }
+
+    CTbXPSMenu* m_pStartMenu { nullptr };
+};
+STUDIO_QUESTION(1004, CTM1004);

@@ -1,0 +1,29 @@
+#include "questions/s05/shut_down_dialog.h"
+
+// Switch the user, then log on as the other user on the welcome screen.
+class CTM1005 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            ShutDownStart(*this, frame, kLogOffItem);
+            break;
+        case 2:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kSwitchUser), Next(1)),
+                    ShownOnly(kLogOff),
+                    ShutDownCancel(),
+                });
+            break;
+        case 3: // the welcome screen: the user's tile
+            Rules(frame, n, { ClickOn({ 428, 296, "btn_usr.jpg", true }, Next(1)) });
+            break;
+        }
+    }
+
+    CTbXPSMenu* m_pStartMenu { nullptr };
+};
+STUDIO_QUESTION(1005, CTM1005);

@@ -1,0 +1,14 @@
+#include "questions/s05/taskbar_properties.h"
+
+// Tile the open windows horizontally from the taskbar's context menu.
+class CTM1013 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n == 1)
+            Rules(StepFrame(n), n,
+                { RightMenuIn(
+                    Xy(425, 567, 570, 598), kTaskbarMenu, kMenuAbove, 32783 /* 横向平铺窗口(H) */, To(1, 2)) });
+    }
+};
+STUDIO_QUESTION(1013, CTM1013);

@@ -1,0 +1,64 @@
+#include "questions/s05/start_menu_properties.h"
+
+// Tick an option on the Advanced tab of Customize Start Menu and confirm. C-OK with the option ticked goes
+// straight on to the properties dialog of step 6; step 5 is never shown. The first row that matches
+// decides, so that C-OK with the option clear goes back.
+class CTM1025 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PressIn(Xy(231, 402, 394, 427), Next(1)) }, Matching::First);
+            break;
+        case 2:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kPCustomize), Next(1)),
+                    ClickOn(kPOk, Back(1)),
+                    ClickOn(kPCancelAlt, Back(1)),
+                    PressIn(kPropertiesClose, Back(1)),
+                });
+            break;
+        case 3:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kCAdvanced), Next(1)),
+                    ClickOn(kCOk, Back(2)),
+                    ClickOn(kCCancelAlt, Back(2)),
+                    PressIn(Xy(405, 426, 152, 172), Back(2)),
+                });
+            break;
+        case 4:
+            m_pOptionCheck = CheckBox(frame, { 59, 341, 70, 352 });
+            CheckBox(frame, { 59, 308, 70, 319 }, { .checked = true });
+            CheckBox(frame, { 59, 324, 70, 335 }, { .checked = true });
+            Rules(frame, n,
+                {
+                    { .on = On::Click,
+                        .hotSpot = Blinking(kCOk),
+                        .when = { { m_pOptionCheck, Gate::Checked } },
+                        .lead = To(1, 6) },
+                    ClickOn(kCOk, Back(2)), // the option still clear
+                    ClickOn(kCGeneral, Back(3)),
+                    ClickOn(kCCancelAlt, Back(2)),
+                    PressIn(Xy(405, 426, 152, 172), Back(2)),
+                });
+            break;
+        case 6:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kPOk), Next(1)),
+                    ClickOn(kPCustomize, Back(2)),
+                    ClickOn(kPCancelAlt, Back(1)),
+                    ClickOn(kPApply, Next(1)),
+                    PressIn(Xy(377, 398, 121, 141), Back(1)),
+                });
+            break;
+        }
+    }
+
+    CButtonEx* m_pOptionCheck { nullptr };
+};
+STUDIO_QUESTION(1025, CTM1025);

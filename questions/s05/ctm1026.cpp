@@ -1,0 +1,67 @@
+#include "questions/s05/start_menu_properties.h"
+
+// Choose an entry drawn on the Advanced tab, then confirm. The customise dialog's buttons stand a pixel
+// further left and higher than the family's. On step 5 a press in the close box goes back to the
+// properties dialog and any other press on the screenshot back to the entry: the first row that matches
+// decides.
+class CTM1026 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        const HotSpotAt ok = Moved(kCOk, -1, 0);
+        const HotSpotAt cancel = Unclipped(Moved(kCCancel, -1, 0));
+        const Box close = Xy(406, 426, 151, 172);
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PropertiesFromStartButton(To(1, 2)) }, Matching::First);
+            break;
+        case 2:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kPCustomize), Next(1)),
+                    ClickOn(Unclipped(kPOk), Back(1)),
+                    ClickOn(Unclipped(kPCancel), Back(1)),
+                    PressIn(kPropertiesClose, Back(1)),
+                });
+            break;
+        case 3:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(Moved(kCAdvanced, -1, -1)), Next(1)),
+                    ClickOn(Unclipped(ok), Back(2)),
+                    ClickOn(cancel, Back(2)),
+                    PressIn(close, Back(2)),
+                });
+            break;
+        case 4:
+            Rules(frame, n,
+                {
+                    ClickOn(kCGeneral, Back(3)),
+                    ClickOn(Unclipped(ok), Back(2)),
+                    ClickOn(cancel, Back(2)),
+                    PressIn(Xy(77, 170, 370, 386), To(1, 5)), // the entry to choose
+                    PressIn(close, Back(2)),
+                });
+            break;
+        case 5:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(ok), Next(1)), ClickOn(kCGeneral, Back(3)), ClickOn(cancel, Back(2)),
+                    PressIn(close, Back(2)), { .on = On::Press, .lead = Back(4) }, // anywhere else
+                });
+            break;
+        case 6:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kPOk), Next(1)),
+                    ClickOn(Unclipped(kPCustomize), Back(3)),
+                    ClickOn(Unclipped(kPCancel), Back(1)),
+                    ClickOn(Unclipped(kPApply), Next(1)),
+                    PressIn(Xy(377, 398, 121, 141), Back(1)),
+                });
+            break;
+        }
+    }
+};
+STUDIO_QUESTION(1026, CTM1026);

@@ -1,0 +1,68 @@
+#include "questions/s05/start_menu_properties.h"
+
+// Clear an option on the Advanced tab, confirm both dialogs and click Start. C-OK with the option clear
+// goes straight on to the properties dialog of step 6 (step 5 is never shown), with it still ticked back
+// to the properties dialog of step 2: the first row that matches decides.
+class CTM1030 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        const Box close = Xy(406, 426, 151, 172);
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PropertiesFromStartButton(Next(1)) }, Matching::First);
+            break;
+        case 2:
+            Rules(frame, n,
+                {
+                    ClickOn(Tipless(Blinking(kPCustomize)), Next(1)),
+                    ClickOn(Unclipped(kPOk), Back(1)),
+                    ClickOn(Unclipped(kPCancel), Back(1)),
+                    PressIn(kPropertiesClose, Back(1)),
+                });
+            break;
+        case 3:
+            Rules(frame, n,
+                {
+                    ClickOn(Tipless(Blinking(kCAdvanced)), Next(1)),
+                    ClickOn(Unclipped(kCOk), Back(2)),
+                    ClickOn(Unclipped(kCCancel), Back(2)),
+                    PressIn(close, Back(2)),
+                });
+            break;
+        case 4: {
+            CButtonEx* option = CheckBox(frame, { 59, 324, 71, 336 }, { .checked = true });
+            m_pCheck = option;
+            Rules(frame, n,
+                {
+                    { .on = On::Click,
+                        .hotSpot = Tipless(Blinking(kCOk)),
+                        .when = { { option, Gate::Unchecked } },
+                        .lead = To(1, 6) },
+                    ClickOn(kCOk, Back(2)), // the option still ticked
+                    ClickOn(Tipless(kCGeneral), Back(3)),
+                    ClickOn(Unclipped(kCCancel), Back(2)),
+                    PressIn(close, Back(2)),
+                });
+            break;
+        }
+        case 6:
+            Rules(frame, n,
+                {
+                    ClickOn(Tipless(Blinking(kPOk)), Next(1)),
+                    ClickOn(Unclipped(kPApply), Next(1)),
+                    ClickOn(Unclipped(kPCustomize), Back(3)),
+                    ClickOn(Unclipped(kPCancel), Back(1)),
+                    PressIn(Xy(377, 398, 121, 141), Back(1)),
+                });
+            break;
+        case 7:
+            Rules(frame, n, { ClickOn(Blinking(kStart), Next(1)) });
+            break;
+        }
+    }
+
+    CButtonEx* m_pCheck { nullptr };
+};
+STUDIO_QUESTION(1030, CTM1030);

@@ -1,0 +1,37 @@
+#include "questions/s05/table_rows.h"
+
+// Make 微软拼音输入法2003 the default input language through the language bar's Settings, confirmed with
+// OK or Apply; step 3 is never shown.
+class CTM1038 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1: // the language bar
+            Rules(
+                frame, n, { RightMenuIn(Xy(625, 730, 573, 598), 152, kMenuAboveLeft, 32836 /* 设置(&E) */, To(1, 2)) });
+            break;
+        case 2: {
+            m_pDefaultLanguage = Combo(frame, { 57, 146, 392, 300 },
+                { .items = { "中文(中国)-简体中文-美式键盘", "中文(中国)-微软拼音输入法2003",
+                      "中文(中国)-中文 (简体) - 王码五笔型86版", "中文(中国)-中文 (简体) - 王码五笔型98版",
+                      "中文(中国)-中文 (简体) - 智能ABC", "中文(中国)-中文(简体) - 全拼",
+                      "中文(中国)-中文(简体) - 郑码" },
+                    .selected = 0 });
+            const Gate pinyin { m_pDefaultLanguage, Gate::Selected, 1 };
+            Rules(frame, n,
+                {
+                    { .on = On::Click, .hotSpot = { 193, 480, "btn_ok", true }, .when = { pinyin }, .lead = To(1, 4) },
+                    { .on = On::Click, .hotSpot = { 355, 480, "btn_app" }, .when = { pinyin }, .lead = To(1, 4) },
+                    ClickOn({ 274, 480, "btn_cancel" }, Back(1)),
+                    PressIn(Xy(412, 432, 33, 55), Back(1)), // the dialog's close box
+                });
+            break;
+        }
+        }
+    }
+
+    CComboBox_Ex* m_pDefaultLanguage { nullptr };
+};
+STUDIO_QUESTION(1038, CTM1038);

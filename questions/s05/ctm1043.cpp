@@ -1,0 +1,48 @@
+#include "questions/s05/desktop_menu.h"
+#include "questions/s05/menu_bar_step.h"
+
+// What's This in Folder Options: open My Computer, Tools > Folder Options on its menu bar, the dialog's
+// question-mark button, then an option of the dialog.
+class CTM1043 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1: // the My Computer icon
+            Rules(frame, n, { PressIn(Xy(12, 63, 83, 133), Next(1)) });
+            break;
+        case 2:
+            Rules(frame, n, OpenIconThreeWays(Xy(12, 63, 83, 133)));
+            break;
+        case 3:
+            m_pMenuBar = MakeMenuBar(frame, 8, 27, MenuBarOf<CTM1043>);
+            m_pMenuBar->BuildToolsMenu();
+            Rules(frame, n,
+                {
+                    MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemTools04, { m_pMenuBar->m_pTitleTools },
+                        Next(1)), // Folder Options
+                    MenuBarClosesOnPress(m_pMenuBar),
+                });
+            break;
+        case 4:
+            Rules(frame, n,
+                {
+                    PressIn(Xy(349, 370, 17, 38), Next(1)), // the question-mark button
+                    ClickOn({ 153, 453, "btn_ok" }, Back(3)),
+                    ClickOn({ 234, 453, "btn_cancel" }, Back(3)),
+                });
+            break;
+        case 5:
+            Rules(frame, n,
+                {
+                    PressIn(Xy(102, 276, 170, 185), Next(1)), // an option of the dialog
+                    PressIn(Xy(371, 393, 17, 38), Back(3)), // the close box
+                });
+            break;
+        }
+    }
+
+    CMenu_FolderMain* m_pMenuBar { nullptr };
+};
+STUDIO_QUESTION(1043, CTM1043);

@@ -1,0 +1,25 @@
+#include "questions/s05/start_menu_properties.h"
+
+// 这是什么(&W)? from the context menu (155) of an option of Taskbar and Start Menu Properties.
+class CTM1046 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PropertiesFromStartButton(To(1, 2)) });
+            break;
+        case 2:
+            Rules(frame, n,
+                {
+                    RightMenuIn(Xy(39, 153, 458, 472), 155, kMenuBelow, 32846 /* 这是什么(&W)? */, To(1, 3)),
+                    PressIn(Xy(378, 399, 120, 142), Back(1)), // the close box
+                    ClickOn(kPOk, Back(1)),
+                    ClickOn(kPCancelAlt, Back(1)),
+                });
+            break;
+        }
+    }
+};
+STUDIO_QUESTION(1046, CTM1046);

@@ -1,0 +1,96 @@
+// Remove a desktop icon: delete it (its context menu or Delete, then Yes), or clear its box among the
+// Desktop Items of the desktop's Properties and confirm both dialogs. Both ways end on step 8.
+#include "questions/s05/context_menus.h"
+
+namespace {
+
+constexpr Box kCloseBox { 521, 66, 541, 86 }; // of Display Properties
+
+class CTM1048 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n,
+                {
+                    { .on = On::Press, .area = { { 8, 160, 64, 212 } }, .lead = Next(1) }, // the icon
+                    { .on = On::RightPress,
+                        .area = { { 75, 4, 795, 564 } },
+                        .menu = DesktopMenu(32788),
+                        .lead = To(2, 4) },
+                },
+                Matching::First); // OK on step 6 refuses a wrong choice of boxes in a row of its own
+            break;
+        case 2:
+            Rules(frame, n,
+                {
+                    { .on = On::RightPress,
+                        .area = { { 5, 150, 67, 210 } },
+                        .menu = MenuChoice { 183, { 32896 }, kMenuBelow, { { MenuEdit::Default, 32902 } } }, // 册除(&D)
+                        .lead = To(1, 3) },
+                    { .on = On::Key, .key = VK_DELETE, .lead = Next(2) },
+                });
+            break;
+        case 3:
+            Rules(frame, n,
+                {
+                    { .on = On::Click, .hotSpot = { 324, 345, "btn_yes", true }, .lead = To(1, 8) },
+                    { .on = On::Press, .area = { { 406, 345, 480, 366 } }, .lead = Back(1) }, // No
+                });
+            break;
+        case 4:
+            Rules(frame, n,
+                {
+                    { .on = On::Click, .hotSpot = { 201, 98, "btn_desk", true }, .lead = To(1, 5) },
+                    { .on = On::Click, .hotSpot = { 302, 484, "btn_ok" }, .lead = Back(1) },
+                    { .on = On::Click, .hotSpot = { 383, 484, "btn_cancel" }, .lead = Back(1) },
+                    { .on = On::Press, .area = { kCloseBox }, .lead = Back(1) },
+                });
+            break;
+        case 5:
+            Rules(frame, n,
+                {
+                    { .on = On::Click, .hotSpot = { 166, 417, "btn_zdyzm", true }, .lead = To(1, 6) },
+                    { .on = On::Click, .hotSpot = { 302, 484, "btn_ok" }, .lead = Back(1) },
+                    { .on = On::Click, .hotSpot = { 383, 484, "btn_cancel" }, .lead = Back(1) },
+                    { .on = On::Click, .hotSpot = { 152, 98, "btn_top" }, .lead = Back(4) },
+                    { .on = On::Press, .area = { kCloseBox }, .lead = Back(1) },
+                });
+            break;
+        case 6: {
+            CButtonEx* boxes[5] {};
+            const RECT places[5] = { { 363, 203, 375, 215 }, { 203, 203, 215, 215 }, { 203, 224, 215, 236 },
+                { 363, 224, 375, 236 }, { 203, 455, 215, 467 } };
+            for (int i = 0; i < 5; ++i)
+                boxes[i] = CheckBox(frame, places[i], { .checked = true, .caption = "", .id = 1002 });
+            const HotSpotAt ok { 383, 537, "btn_ok", true };
+            Rules(frame, n,
+                {
+                    { .on = On::Click, // A clear, B to D checked; E is not looked at
+                        .hotSpot = ok,
+                        .when = { { boxes[0], Gate::Unchecked }, { boxes[1], Gate::Checked },
+                            { boxes[2], Gate::Checked }, { boxes[3], Gate::Checked } },
+                        .lead = Next(1) },
+                    { .on = On::Click, .hotSpot = ok, .lead = Back(1) }, // any other choice of boxes
+                    { .on = On::Click, .hotSpot = { 464, 537, "btn_cancel" }, .lead = Back(1) },
+                    { .on = On::Press, .area = { kCloseBox }, .lead = Back(1) },
+                });
+            break;
+        }
+        case 7:
+            Rules(frame, n,
+                {
+                    { .on = On::Click, .hotSpot = { 302, 484, "btn_ok", true }, .lead = Next(1) },
+                    { .on = On::Click, .hotSpot = { 464, 484, "btn_app" }, .lead = Back(8) }, // Apply ends, no method
+                    { .on = On::Click, .hotSpot = { 383, 484, "btn_cancel" }, .lead = Back(1) },
+                });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1048, CTM1048);

@@ -1,0 +1,25 @@
+// Remove an item from the Start menu's list of frequently used programs, from the item's context menu.
+#include "questions/s05/start_menu_step.h"
+
+namespace {
+
+class CTM1062 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n != 1)
+            return;
+        CFrame* frame = StepFrame(n);
+        m_pStartMenu = MakeStartMenu(frame, StartMenuOf<CTM1062>);
+        m_pStartMenu->m_items[1]->SetBitmaps(
+            SharedImage("menu_smenu\\btn_acr_in.jpg"), 0, SharedImage("menu_smenu\\btn_acr_out.jpg"), 0);
+        const MenuChoice remove { 243, { 32900 }, kMenuBelow, { { MenuEdit::Default, 32794 } } }; // 从列表中删除(&F)
+        Rules(frame, n, { StartMenuItemMenu(frame, m_pStartMenu, 1, remove, Next(1)), StartMenuClosesOnPress() });
+    }
+
+    CTbXPSMenu* m_pStartMenu { nullptr };
+};
+
+} // namespace
+
+STUDIO_QUESTION(1062, CTM1062);

@@ -1,0 +1,40 @@
+// Open Notepad from the Start menu and type four punctuation marks, half-width or full-width.
+#include "questions/s05/start_menu_step.h"
+
+namespace {
+
+class CTM1068 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { { .on = On::Press, .area = { { 84, 547, 100, 565 } }, .lead = Next(1) } });
+            break;
+        case 2:
+            m_pStartMenu = MakeStartMenu(frame, StartMenuOf<CTM1068>);
+            m_pStartMenu->BuildProgramsPanel();
+            m_pStartMenu->BuildAccessoriesPanel();
+            Rules(frame, n,
+                { StartMenuItem(frame, m_pStartMenu, kNotepad, Next(1), { kAllPrograms, kAccessories }),
+                    StartMenuClosesOnPress() });
+            break;
+        case 3:
+            m_pEdit = Edit(frame, { 82, 126, 236, 141 });
+            Rules(frame, n,
+                { { .on = On::Change,
+                    .control = m_pEdit,
+                    .when = { { .control = m_pEdit, .test = Gate::TextIs, .texts = { ",.;:", "，。；：" } } },
+                    .lead = Next(1) } });
+            break;
+        }
+    }
+
+    CTbXPSMenu* m_pStartMenu { nullptr };
+    CEditEx* m_pEdit { nullptr };
+};
+
+} // namespace
+
+STUDIO_QUESTION(1068, CTM1068);

@@ -1,0 +1,29 @@
+// Open My Computer from its context menu, where Open shows as the default item.
+#include "engine/question_rules.h"
+
+namespace {
+
+class CTM1074 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        constexpr Box kIcon { 12, 84, 64, 128 };
+        switch (n) {
+        case 1:
+            Rules(frame, n, { { .on = On::Press, .area = { kIcon }, .lead = Next(1) } });
+            break;
+        case 2:
+            Rules(frame, n,
+                { { .on = On::RightPress,
+                    .area = { kIcon },
+                    .menu = MenuChoice { 187, { 32794 }, kMenuBelow, { { MenuEdit::Default, 32794 } } }, // 打开(O)
+                    .lead = Next(1) } });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1074, CTM1074);

@@ -1,0 +1,17 @@
+// Close a window by double-clicking the icon of its title bar.
+#include "engine/question_rules.h"
+
+namespace {
+
+class CTM1077 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n == 1)
+            Rules(StepFrame(n), n, { { .on = On::DoubleClick, .area = { { 36, 25, 52, 39 } }, .lead = Next(1) } });
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1077, CTM1077);

@@ -1,0 +1,21 @@
+// Close the window from its window menu.
+#include "questions/s05/context_menus.h"
+
+namespace {
+
+class CTM1083 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n == 1)
+            Rules(StepFrame(n), n,
+                { { .on = On::RightPress,
+                    .area = { { 191, 350, 574, 596 } },
+                    .menu = WindowMenu(32792),
+                    .lead = Next(1) } });
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1083, CTM1083);

@@ -1,0 +1,17 @@
+// One click on the place the task names.
+#include "engine/question_rules.h"
+
+namespace {
+
+class CTM1089 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n == 1)
+            Rules(StepFrame(n), n, { { .on = On::Press, .area = { { 160, 346, 227, 357 } }, .lead = Next(1) } });
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1089, CTM1089);

@@ -1,0 +1,17 @@
+// One click on the place the task names.
+#include "engine/question_rules.h"
+
+namespace {
+
+class CTM1091 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n == 1)
+            Rules(StepFrame(n), n, { { .on = On::Press, .area = { { 156, 407, 228, 417 } }, .lead = Next(1) } });
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1091, CTM1091);

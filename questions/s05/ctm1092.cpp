@@ -1,0 +1,41 @@
+// Make a new folder and type its name: select and open the folder icon, choose the new-folder entry,
+// then name the folder "考试"; a wrong name sends the learner back to choose the entry again.
+
+#include "questions/s05/open_icon_step.h"
+
+class CTM1092 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        const Box icon = Span("[12,64]", "[2,48]");
+        switch (n) {
+        case 1:
+            Rules(frame, n, { SelectIcon(icon) });
+            break;
+        case 2:
+            Rules(frame, n, OpenIcon(icon, Span("[12,70]", "[1,54]"), { 261, { 33600 } }));
+            break;
+        case 3:
+            Rules(frame, n, { { .on = On::Press, .area = { Span("[113,223]", "[192,202]") }, .lead = Next(1) } });
+            break;
+        case 4: {
+            m_pEdit = Edit(frame, { 536, 224, 605, 237 }, { .text = "新建文件夹", .style = kEditMultiLine });
+            const Gate named { .control = m_pEdit, .test = Gate::TextIs, .texts = { "考试" } };
+            // A press beside the edit or Enter ends the naming; the first row that matches decides.
+            Rules(frame, n,
+                {
+                    { .on = On::Press, .when = { named }, .lead = Next(1) },
+                    { .on = On::Press, .lead = Back(3) },
+                    { .on = On::Key, .key = VK_RETURN, .when = { named }, .lead = Next(2) },
+                    { .on = On::Key, .key = VK_RETURN, .lead = Back(3) },
+                },
+                Matching::First);
+            break;
+        }
+        }
+    }
+
+    CEditEx* m_pEdit { nullptr };
+};
+STUDIO_QUESTION(1092, CTM1092);

@@ -1,0 +1,31 @@
+// Make a new briefcase: File > New > Briefcase of the folder window, or New > Briefcase of the folder's
+// context menu.
+
+#include "questions/s05/context_menus.h"
+#include "questions/s05/menu_bar_step.h"
+
+class CTM1094 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n != 1)
+            return;
+        CFrame* frame = StepFrame(n);
+        m_pMenuBar = MakeMenuBar(frame, 89, 60, MenuBarOf<CTM1094>);
+        m_pMenuBar->BuildFileMenu();
+        m_pMenuBar->BuildFile01Submenu();
+        Rules(frame, n,
+            {
+                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile01_03,
+                    { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 }, Next(1)),
+                MenuBarClosesOnPress(m_pMenuBar),
+                { .on = On::RightPress,
+                    .area = { Span("[300,710]", "[260,500]") },
+                    .menu = FolderAreaMenu(32827), // 公文包
+                    .lead = Next(2) },
+            });
+    }
+
+    CMenu_FolderMain* m_pMenuBar { nullptr };
+};
+STUDIO_QUESTION(1094, CTM1094);

@@ -1,0 +1,41 @@
+// Arrange the icons by type: select and open the folder icon, then View > Arrange Icons By > Type, or the
+// same entry of the folder's context menu.
+
+#include "questions/s05/context_menus.h"
+#include "questions/s05/menu_bar_step.h"
+#include "questions/s05/open_icon_step.h"
+
+class CTM1096 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        const Box icon = Span("[12,64]", "[0,49]");
+        switch (n) {
+        case 1:
+            Rules(frame, n, { SelectIcon(icon) });
+            break;
+        case 2:
+            Rules(frame, n, OpenIcon(icon, Span("[12,70]", "[1,54]"), { 261, { 33600 } }));
+            break;
+        case 3:
+            m_pMenuBar = MakeMenuBar(frame, 89, 59, MenuBarOf<CTM1096>);
+            m_pMenuBar->BuildViewMenu();
+            m_pMenuBar->BuildView09Submenu();
+            Rules(frame, n,
+                {
+                    MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView09_03,
+                        { m_pMenuBar->m_pTitleView, m_pMenuBar->m_pItemView09 }, Next(1)),
+                    MenuBarClosesOnPress(m_pMenuBar),
+                    { .on = On::RightPress,
+                        .area = { Span("[300,710]", "[260,500]") },
+                        .menu = FolderAreaMenu(32816), // 类型(&T)
+                        .lead = Next(2) },
+                });
+            break;
+        }
+    }
+
+    CMenu_FolderMain* m_pMenuBar { nullptr };
+};
+STUDIO_QUESTION(1096, CTM1096);

@@ -1,0 +1,52 @@
+// Delete a file with confirmation: select and open the folder, select the file, delete it by File >
+// Delete, the Delete toolbar button, its context menu or the Delete key, and confirm; No and the close box
+// go back to deleting.
+
+#include "questions/s05/menu_bar_step.h"
+#include "questions/s05/open_icon_step.h"
+
+class CTM1099 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        const Box icon = Span("[12,64]", "[0,48]");
+        switch (n) {
+        case 1:
+            Rules(frame, n, { SelectIcon(icon) });
+            break;
+        case 2:
+            Rules(frame, n, OpenIcon(icon, Span("[12,70]", "[1,54]"), { 261, { 33600 } }));
+            break;
+        case 3:
+            Rules(frame, n, { { .on = On::Press, .area = { Span("[273,323]", "[237,396]") }, .lead = Next(1) } });
+            break;
+        case 4:
+            m_pMenuBar = MakeMenuBar(frame, 51, 75, MenuBarOf<CTM1099>);
+            m_pMenuBar->BuildFileMenu();
+            Rules(frame, n,
+                {
+                    MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile03, { m_pMenuBar->m_pTitleFile }, Next(1)),
+                    MenuBarClosesOnPress(m_pMenuBar),
+                    { .on = On::Click, .hotSpot = { 405, 98, "btn_delete", true }, .lead = Next(2) },
+                    { .on = On::RightPress,
+                        .area = { Span("[266,328]", "[238,305]") },
+                        .menu = MenuChoice { 218, { 32900 }, kMenuBelow, { { MenuEdit::Default, 32794 } } }, // 删除(&D)
+                        .lead = Next(3) },
+                    { .on = On::Key, .key = VK_DELETE, .lead = Next(4) },
+                });
+            break;
+        case 5:
+            Rules(frame, n,
+                {
+                    { .on = On::Click, .hotSpot = { 430, 306, "btn_yes", true }, .lead = Next(1) },
+                    { .on = On::Click, .hotSpot = { 517, 306, "btn_no" }, .lead = Back(4) },
+                    { .on = On::Press, .area = { Span("[582,603]", "[205,225]") }, .lead = Back(4) },
+                });
+            break;
+        }
+    }
+
+    CMenu_FolderMain* m_pMenuBar { nullptr };
+};
+STUDIO_QUESTION(1099, CTM1099);

@@ -1,0 +1,26 @@
+// Show the Favorites bar: View > Explorer Bar > Favorites, or Ctrl+I.
+
+#include "questions/s05/menu_bar_step.h"
+
+class CTM1100 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n != 1)
+            return;
+        CFrame* frame = StepFrame(n);
+        m_pMenuBar = MakeMenuBar(frame, 55, 74, MenuBarOf<CTM1100>);
+        m_pMenuBar->BuildViewMenu();
+        m_pMenuBar->BuildView03Submenu();
+        Rules(frame, n,
+            {
+                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView03_02,
+                    { m_pMenuBar->m_pTitleView, m_pMenuBar->m_pItemView03 }, Next(1)),
+                MenuBarClosesOnPress(m_pMenuBar),
+                { .on = On::Key, .key = 'I', .mods = kCtrl, .lead = Next(2) },
+            });
+    }
+
+    CMenu_FolderMain* m_pMenuBar { nullptr };
+};
+STUDIO_QUESTION(1100, CTM1100);

@@ -1,0 +1,20 @@
+// Open a program from Accessories in All Programs of the Start menu.
+
+#include "questions/s05/start_menu_step.h"
+
+class CTM1118 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n != 1)
+            return;
+        CFrame* frame = StepFrame(n);
+        m_pStartMenu = MakeStartMenu(frame, StartMenuOf<CTM1118>);
+        m_pStartMenu->BuildProgramsPanel();
+        m_pStartMenu->BuildAccessoriesPanel();
+        Rules(frame, n, { StartMenuItem(frame, m_pStartMenu, 51, Next(1), { 6, 29 }), StartMenuClosesOnPress() });
+    }
+
+    CTbXPSMenu* m_pStartMenu { nullptr };
+};
+STUDIO_QUESTION(1118, CTM1118);

@@ -1,0 +1,15 @@
+// Click a window's button on the taskbar.
+
+#include "engine/question_rules.h"
+
+class CTM1122 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        // The click is recorded, so that the step's hint line counts as done.
+        if (n == 1)
+            Rules(
+                StepFrame(n), n, { { .on = On::Click, .hotSpot = { 350, 574, "btn_micro", true }, .lead = Next(1) } });
+    }
+};
+STUDIO_QUESTION(1122, CTM1122);

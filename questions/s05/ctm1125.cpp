@@ -1,0 +1,24 @@
+// End a task in the Task Manager opened from the taskbar's context menu.
+
+#include "questions/s05/context_menus.h"
+
+class CTM1125 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n,
+                { { .on = On::RightPress,
+                    .area = { Span("[350,672]", "[572,597]") },
+                    .menu = TaskbarMenu(32786), // 任务管理器(K)
+                    .lead = To(1, 2) } });
+            break;
+        case 2:
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 143, 368, "btn_end", true }, .lead = Next(1) } });
+            break;
+        }
+    }
+};
+STUDIO_QUESTION(1125, CTM1125);

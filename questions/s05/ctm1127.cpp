@@ -1,0 +1,33 @@
+// Open drive D with the Task Manager's New Task command: "d:" or "d:\" in either letter case; Cancel and
+// the close box go back to the Task Manager.
+
+#include "questions/s05/task_manager_step.h"
+#include "questions/s05/typed_command_step.h"
+
+class CTM1127 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { TaskManagerFromTaskbar(To(1, 2)) });
+            break;
+        case 2:
+            Rules(frame, n, { NewTaskFromFileMenu(To(1, 3)) });
+            break;
+        case 3:
+            m_pCommandEdit = NewTaskEdit(frame);
+            Rules(frame, n,
+                {
+                    OkWhenTyped({ 115, 204, "btn_ok", true }, m_pCommandEdit, { "d:", "d:\\" }),
+                    { .on = On::Click, .hotSpot = { 196, 204, "btn_qx" }, .lead = Back(2) },
+                    { .on = On::Press, .area = { Span("[335,356]", "[65,86]") }, .lead = Back(2) },
+                });
+            break;
+        }
+    }
+
+    CEditEx* m_pCommandEdit { nullptr };
+};
+STUDIO_QUESTION(1127, CTM1127);

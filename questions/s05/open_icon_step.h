@@ -1,0 +1,15 @@
+#pragma once
+// The steps that select a desktop or folder icon and open it, as many desktop questions begin: a press on
+// the icon selects it; then a double click on it (method 1), "打开" of its context menu (method 2) or
+// Enter (method 3) opens it.
+
+#include "engine/question_rules.h"
+
+#include <vector>
+
+// A left press on the icon: method 1, then the next step.
+Rule SelectIcon(Box icon);
+
+// The three ways of opening the icon, each leading to the next step: a double click on icon, a right
+// press in menuArea with the command of menu chosen, Enter.
+std::vector<Rule> OpenIcon(Box icon, Box menuArea, MenuChoice menu);

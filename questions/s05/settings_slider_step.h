@@ -1,0 +1,10 @@
+#pragma once
+// The settings dialog of the slider questions: two presses reach it, and its slider runs from 1 to 10,
+// starting at 7; only OK (or Apply) reads where the learner left it.
+
+#include "engine/question_rules.h"
+
+// The press that leads on from step 1 or step 2 to the dialog (method 1).
+Rule SettingsDialogPress(int step);
+// The dialog's slider on the step window.
+CSliderCtrlEx* SettingsSlider(CFrame* frame);

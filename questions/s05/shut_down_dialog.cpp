@@ -1,0 +1,14 @@
+#include "questions/s05/shut_down_dialog.h"
+
+namespace {
+
+int StopStepTimer(CWnd*) { return StopNextStepTimer(); }
+
+} // namespace
+
+Rule ShutDownCancel()
+{
+    return {
+        .on = On::Click, .hotSpot = { 488, 304, "btn_cancel", false, "" }, .closes = StopStepTimer, .lead = Back(1)
+    };
+}

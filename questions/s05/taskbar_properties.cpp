@@ -1,0 +1,39 @@
+#include "questions/s05/taskbar_properties.h"
+
+void BuildTaskbarProperties(CFrame* frame, int n, const TaskbarProperties& dialog)
+{
+    const HotSpotAt ok { 159, dialog.buttonsY, "btn_ok" };
+    const HotSpotAt cancel { 240, dialog.buttonsY, "btn_qx" };
+    const HotSpotAt apply { 321, dialog.buttonsY, "btn_app" };
+    switch (n) {
+    case 1:
+        Rules(frame, n, { RightMenuIn(dialog.taskbar, kTaskbarMenu, kMenuAbove, kTaskbarProperties, To(1, 2)) });
+        break;
+    case 2: {
+        std::vector<Rule> rows;
+        for (const OptionBox& option : dialog.boxes) {
+            CButtonEx* box = CheckBox(frame, option.rc, { .checked = option.checked });
+            if (option.target)
+                rows.push_back({ .on = On::Change,
+                    .control = box,
+                    .when = { { box, dialog.targetChecked ? Gate::Checked : Gate::Unchecked } },
+                    .lead = Next(1) });
+        }
+        rows.push_back(ClickOn(ok, Back(1))); // OK before the option changed
+        rows.push_back(ClickOn(cancel, Back(1)));
+        rows.push_back(PressIn(dialog.closeBox, Back(1)));
+        Rules(frame, n, std::move(rows));
+        break;
+    }
+    case 3:
+        Rules(frame, n,
+            {
+                ClickOn(Blinking(ok), Next(1)),
+                ClickOn(cancel, Back(1)),
+                ClickOn(apply, Next(1)),
+                PressIn(dialog.closeBox, Back(1)),
+                PressIn(dialog.back, Back(2)),
+            });
+        break;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The screens the desktop questions' tests play on: one 800 x 600 screenshot a step, as many hint lines
+// on each acting step as it has ways, a finishing step without any, and the pictures of every hot-spot
+// these questions name.
+
+#include "tools/mkcourse/question_source.h"
+
+#include <string>
+#include <vector>
+
+namespace s05test {
+
+inline mkcourse::QuestionSource SampleScreens(const std::vector<int>& ways)
+{
+    mkcourse::QuestionSource source;
+    for (size_t i = 0; i <= ways.size(); ++i) {
+        std::string name = std::to_string(i + 1) + ".jpg";
+        mkcourse::StepSource step { .background = name };
+        for (int way = 1; i < ways.size() && way <= ways[i]; ++way)
+            step.lines.push_back("(0,0,255),方法" + std::to_string(way));
+        source.steps.push_back(step);
+        source.images.push_back({ name, mkcourse::ScreenPicture(800, 600, 0x3A6EA5 + std::uint32_t(i) * 0x0808) });
+    }
+    for (const char* stem :
+        { "btn_ok", "btn_app", "btn_qx", "btn_cancel", "btn_shut", "btn_look", "btn_chexiao", "btn_delete", "btn_yes",
+            "btn_no", "btn_close", "btn_reset", "btn_add", "btn_protect", "btn_top", "btn_next", "btn_finish",
+            "btn_browse", "btn_up", "btn_micro", "btn_end", "btn_file", "btn_desktop", "btn_zidyi" })
+        for (const char* end : { "_in.jpg", "_out.jpg" })
+            source.images.push_back({ std::string(stem) + end, mkcourse::ButtonPicture(40, 20, 0xD4D0C8, 1) });
+    return source;
+}
+
+} // namespace s05test
