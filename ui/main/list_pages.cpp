@@ -121,7 +121,7 @@ bool WriteReviewPage(CStudioDlg& dialog, const ReviewPage& kind, int filter)
 
 } // namespace
 
-// ---- Shared pieces
+// ---- Shared page blocks
 
 void WritePageStart(PageFile& page, const PageHead& head)
 {

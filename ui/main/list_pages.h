@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the main window's list and practice pages share: the head, the title band with the main menu, a
+// Blocks the main window's list and practice pages share: the head, the title band with the main menu, a
 // row of filter buttons and the table of questions.
 
 #include "platform/base/cstring.h"

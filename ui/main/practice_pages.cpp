@@ -291,7 +291,7 @@ void WriteChoiceQuestion(PageFile& page, const CTM& record, bool multiple)
             page.Line("<li><input type=\"radio\" name=\"answer\" id=\"answer\" value=\"%d\" /></li>", option);
     }
     page.Line("</ul></div>");
-    // The options are course content: each piece stands in its text area as written.
+    // The options are course content: each option stands in its text area as written.
     page.Line("<div class=\"ans_txt\"><ul>");
     for (const CString& option : SplitAtNbsp(record.m_strOptions))
         page.Line("<li><textarea readonly=\"readonly\">%s</textarea></li>", option.GetString());

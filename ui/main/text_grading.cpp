@@ -127,16 +127,16 @@ void GradeTextItem(CTM& record, const TextAnswer& given, int listMode)
 std::vector<CString> SplitAtNbsp(const CString& text)
 {
     std::string_view rest = text.view();
-    std::vector<CString> pieces;
+    std::vector<CString> segments;
     for (size_t at = rest.find(kSeparator); at != std::string_view::npos; at = rest.find(kSeparator)) {
         if (at + kSeparator.size() == rest.size())
             break;
-        pieces.emplace_back(std::string(rest.substr(0, at)));
+        segments.emplace_back(std::string(rest.substr(0, at)));
         rest.remove_prefix(at + kSeparator.size());
     }
     if (!rest.empty())
-        pieces.emplace_back(std::string(rest));
-    return pieces;
+        segments.emplace_back(std::string(rest));
+    return segments;
 }
 
 CString KeyLetters(const CString& key)

@@ -25,8 +25,8 @@ struct TextAnswer {
 // of the session that the learner store has still to write.
 void GradeTextItem(CTM& record, const TextAnswer& given, int listMode);
 
-// Splits text at each "&nbsp;" from left to right; the rest after the last separator is the last piece,
-// and a separator that ends the text stays on the piece before it. An empty text gives no piece.
+// Splits text at each "&nbsp;" from left to right; the rest after the last separator is the last segment,
+// and a separator that ends the text stays on the segment before it. An empty text gives no segment.
 std::vector<CString> SplitAtNbsp(const CString& text);
 
 // The letters of a choice key's digits 1 to 6 in the key's order ("24" gives "BD"); other characters are

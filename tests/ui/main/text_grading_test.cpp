@@ -125,7 +125,7 @@ TEST(TextGrading, KeysAndOptionsAreSplitAtTheirSeparators)
 {
     const struct {
         const char* text;
-        std::vector<std::string> pieces;
+        std::vector<std::string> segments;
     } cases[] = {
         { "", {} },
         { "A. 保存", { "A. 保存" } },
@@ -135,10 +135,10 @@ TEST(TextGrading, KeysAndOptionsAreSplitAtTheirSeparators)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        std::vector<std::string> pieces;
-        for (const CString& piece : SplitAtNbsp(c.text))
-            pieces.emplace_back(piece.view());
-        EXPECT_EQ(pieces, c.pieces);
+        std::vector<std::string> segments;
+        for (const CString& segment : SplitAtNbsp(c.text))
+            segments.emplace_back(segment.view());
+        EXPECT_EQ(segments, c.segments);
     }
     EXPECT_EQ(KeyLetters("24"), "BD");
     EXPECT_EQ(KeyLetters("1"), "A");
