@@ -471,6 +471,23 @@ Box Span(const char* xRange, const char* yRange)
     return box;
 }
 
+bool LeadsOn(const Lead& lead, int step)
+{
+    switch (lead.kind) {
+    case Lead::Next:
+    case Lead::Advance:
+    case Lead::Timer:
+    case Lead::Literal:
+        return true;
+    case Lead::To:
+        return lead.step > step;
+    default:
+        return false;
+    }
+}
+
+int StepAfter(const Lead& lead, int step) { return lead.kind == Lead::To ? lead.step : step + 1; }
+
 std::string HotSpotPicture(const HotSpotAt& at, bool hover)
 {
     if (const char* named = hover ? at.in : at.out)

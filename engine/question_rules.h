@@ -100,6 +100,11 @@ inline Lead Timer(int method) { return { Lead::Timer, method, 0 }; } // method k
 inline Lead Literal(int method, int step) { return { Lead::Literal, method, step }; } // method k of step j, next
 inline Lead Stay() { return {}; }
 
+// Whether a lead takes the question on from step (to the next step, a later one, or through the step
+// timer), and the step it shows next when it does.
+bool LeadsOn(const Lead& lead, int step);
+int StepAfter(const Lead& lead, int step);
+
 // A hot-spot the row's action is on: images stem + "_in.jpg" / "_out.jpg", top-left at (x, y). Rows
 // naming the same hot-spot share one button. A hot-spot whose pictures are named otherwise names them in
 // out (at rest) and in (hover); stem then only names the hot-spot.

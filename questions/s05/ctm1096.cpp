@@ -11,13 +11,9 @@ public:
     {
         CFrame* frame = StepFrame(n);
         const Box icon = Span("[12,64]", "[0,49]");
+        if (BuildOpenIconStep(frame, n, icon, Span("[12,70]", "[1,54]"), { 261, { 33600 } }))
+            return;
         switch (n) {
-        case 1:
-            Rules(frame, n, { SelectIcon(icon) });
-            break;
-        case 2:
-            Rules(frame, n, OpenIcon(icon, Span("[12,70]", "[1,54]"), { 261, { 33600 } }));
-            break;
         case 3:
             m_pMenuBar = MakeMenuBar(frame, 89, 59, MenuBarOf<CTM1096>);
             m_pMenuBar->BuildViewMenu();

@@ -11,13 +11,9 @@ public:
     {
         CFrame* frame = StepFrame(n);
         const Box icon = Span("[12,64]", "[0,48]");
+        if (BuildOpenIconStep(frame, n, icon, Span("[12,70]", "[1,54]"), { 261, { 33600 } }))
+            return;
         switch (n) {
-        case 1:
-            Rules(frame, n, { SelectIcon(icon) });
-            break;
-        case 2:
-            Rules(frame, n, OpenIcon(icon, Span("[12,70]", "[1,54]"), { 261, { 33600 } }));
-            break;
         case 3:
             Rules(frame, n, { { .on = On::Press, .area = { Span("[273,323]", "[237,396]") }, .lead = Next(1) } });
             break;

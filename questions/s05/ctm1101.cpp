@@ -10,13 +10,9 @@ public:
     {
         CFrame* frame = StepFrame(n);
         const Box icon = Span("[12,64]", "[0,48]");
+        if (BuildOpenIconStep(frame, n, icon, Span("[12,70]", "[1,54]"), { 261, { 33600 } }))
+            return;
         switch (n) {
-        case 1:
-            Rules(frame, n, { SelectIcon(icon) });
-            break;
-        case 2:
-            Rules(frame, n, OpenIcon(icon, Span("[12,70]", "[1,54]"), { 261, { 33600 } }));
-            break;
         case 3:
             m_pMenuBar = MakeMenuBar(frame, 100, 83, MenuBarOf<CTM1101>);
             Rules(frame, n, ToolbarStepRows(m_pMenuBar, { 1, Span("[231,723]", "[105,143]"), 32922 }));

@@ -11,13 +11,9 @@ public:
         CFrame* frame = StepFrame(n);
         const Box icon = Span("[12,64]", "[84,128]");
         const Box closeBox = Span("[631,651]", "[166,187]");
+        if (BuildOpenIconStep(frame, n, icon, icon, { 187, { 32794 } }))
+            return;
         switch (n) {
-        case 1:
-            Rules(frame, n, { SelectIcon(icon) });
-            break;
-        case 2:
-            Rules(frame, n, OpenIcon(icon, icon, { 187, { 32794 } }));
-            break;
         case 3:
             m_pMenuBar = MakeMenuBar(frame, 101, 68, MenuBarOf<CTM1102>);
             Rules(frame, n, ToolbarStepRows(m_pMenuBar, { 6, Span("[230,722]", "[90,129]"), 32928 }));

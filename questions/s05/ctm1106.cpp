@@ -14,13 +14,9 @@ public:
         const Box closeBox = Span("[631,652]", "[167,187]");
         const Rule closeBack { .on = On::Click, .hotSpot = CloseButton(581, 200), .lead = Back(4) };
         const Rule closeBoxBack { .on = On::Press, .area = { closeBox }, .lead = Back(4) };
+        if (BuildOpenIconStep(frame, n, icon, icon, { 187, { 32794 } }))
+            return;
         switch (n) {
-        case 1:
-            Rules(frame, n, { SelectIcon(icon) });
-            break;
-        case 2:
-            Rules(frame, n, OpenIcon(icon, icon, { 187, { 32794 } }));
-            break;
         case 3:
             Rules(frame, n, { { .on = On::DoubleClick, .area = { Span("[335,379]", "[315,357]") }, .lead = Next(1) } });
             break;

@@ -10,3 +10,12 @@ std::vector<Rule> OpenIcon(Box icon, Box menuArea, MenuChoice menu)
         { .on = On::Key, .key = VK_RETURN, .lead = Next(3) },
     };
 }
+
+bool BuildOpenIconStep(CFrame* frame, int n, Box icon, Box menuArea, const MenuChoice& menu)
+{
+    if (n == 1)
+        Rules(frame, n, { SelectIcon(icon) });
+    else if (n == 2)
+        Rules(frame, n, OpenIcon(icon, menuArea, menu));
+    return n == 1 || n == 2;
+}

@@ -13,3 +13,7 @@ Rule SelectIcon(Box icon);
 // The three ways of opening the icon, each leading to the next step: a double click on icon, a right
 // press in menuArea with the command of menu chosen, Enter.
 std::vector<Rule> OpenIcon(Box icon, Box menuArea, MenuChoice menu);
+
+// Builds step n when it is step 1 (select) or step 2 (open) of a question that begins so; false for the
+// question's other steps.
+bool BuildOpenIconStep(CFrame* frame, int n, Box icon, Box menuArea, const MenuChoice& menu);

@@ -7,12 +7,10 @@ void BuildRemoveButtonStep(
 {
     const int toolbarStep = ways.folder ? 4 : 3;
     const int back = 3;
+    if (BuildOpenIconStep(frame, n, ways.icon, ways.icon, ways.openMenu))
+        return;
     std::vector<Rule> rows;
-    if (n == 1)
-        rows = { SelectIcon(ways.icon) };
-    else if (n == 2)
-        rows = OpenIcon(ways.icon, ways.icon, ways.openMenu);
-    else if (ways.folder && n == 3)
+    if (ways.folder && n == 3)
         rows = { { .on = On::DoubleClick, .area = { *ways.folder }, .lead = Next(1) } };
     else if (n == toolbarStep) {
         bar = MakeMenuBar(frame, ways.barAt.x, ways.barAt.y, hook);

@@ -1,5 +1,7 @@
 #include "questions/s05/task_manager_step.h"
 
+#include "questions/s05/typed_command_step.h"
+
 Rule TaskManagerFromTaskbar(Lead lead, UINT flags)
 {
     return { .on = On::RightPress,
@@ -18,3 +20,19 @@ Rule NewTaskFromFileMenu(Lead lead)
 }
 
 CEditEx* NewTaskEdit(CFrame* frame) { return Edit(frame, { 85, 152, 330, 167 }); }
+
+void BuildRunNewTaskStep(CFrame* frame, int n, const char* command, CEditEx*& commandEdit)
+{
+    switch (n) {
+    case 1:
+        Rules(frame, n, { TaskManagerFromTaskbar(Next(1), kMenuBelow) });
+        break;
+    case 2:
+        Rules(frame, n, { NewTaskFromFileMenu(Next(1)) });
+        break;
+    case 3:
+        commandEdit = NewTaskEdit(frame);
+        Rules(frame, n, { OkWhenTyped({ 114, 205, "btn_ok", true }, commandEdit, { command }) });
+        break;
+    }
+}

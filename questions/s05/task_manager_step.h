@@ -11,3 +11,7 @@ Rule TaskManagerFromTaskbar(Lead lead, UINT flags = kMenuAbove);
 Rule NewTaskFromFileMenu(Lead lead);
 // The edit of the Create New Task dialog.
 CEditEx* NewTaskEdit(CFrame* frame);
+
+// Builds step n of the questions that run a program with New Task: the Task Manager from the taskbar's
+// menu opening downwards, New Task, and command typed (any letter case) and confirmed with OK.
+void BuildRunNewTaskStep(CFrame* frame, int n, const char* command, CEditEx*& commandEdit);

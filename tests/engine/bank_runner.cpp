@@ -6,8 +6,11 @@
 #include "engine/controls/scroll_bar_ex.h"
 #include "engine/controls/slider_ctrl_ex.h"
 #include "engine/controls/spin_button_ctrl_ex.h"
+#include "engine/demo_replay.h"
 #include "engine/frame_info.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/wnd/host.h"
+#include "tests/engine/demo_driver.h"
 
 #include <set>
 #include <sstream>
@@ -19,23 +22,6 @@ namespace {
     constexpr int kMostSteps = 100; // a path longer than this goes round in a circle
     constexpr int kMostTries = 60; // presses to bring a control to its value
     constexpr int kMostRounds = 12;
-
-    bool LeadsOn(const Lead& lead, int step)
-    {
-        switch (lead.kind) {
-        case Lead::Next:
-        case Lead::Advance:
-        case Lead::Timer:
-        case Lead::Literal:
-            return true;
-        case Lead::To:
-            return lead.step > step;
-        default:
-            return false;
-        }
-    }
-
-    int StepAfter(const Lead& lead, int step) { return lead.kind == Lead::To ? lead.step : step + 1; }
 
     bool OnTheStepWindow(On on)
     {
@@ -100,6 +86,15 @@ namespace {
     }
 
     bool Inside(POINT pt) { return pt.x >= 0 && pt.y >= 0 && pt.x < 800 && pt.y < 600; }
+
+    // Hint lines as MethodsDone writes them: "1.1 2.2".
+    std::string MarksText(const std::set<std::pair<int, int>>& marks)
+    {
+        std::string text;
+        for (const auto& [step, line] : marks)
+            text += (text.empty() ? "" : " ") + std::to_string(step) + "." + std::to_string(line);
+        return text;
+    }
 
 } // namespace
 
@@ -172,6 +167,7 @@ void BankRunner::Perform(const Rule& rule, POINT at)
     case On::Hover: // a move over the hot-spot, even when the pointer rests there already
         MoveTo(at.x + 1, at.y);
         MoveTo(at.x, at.y);
+        Wait(10); // the hover time
         break;
     case On::Leave:
         MoveTo(at.x, at.y);
@@ -301,12 +297,18 @@ std::string BankRunner::Follow(int rule, const StepRule& row)
     }
     if (Step() == step)
         Perform(row.rule, Centre(row));
-    // The step timer's first tick, and not its second: it walks on one step a second.
-    for (int waited = 0; row.rule.lead.kind == Lead::Timer && Step() == step && waited < 1500; waited += 50)
-        Wait(50);
-    const int expected = StepAfter(row.rule.lead, step);
+    const Lead& lead = row.rule.lead;
+    // The step timer walks the question on one step a second, through the screens that have no rows, to
+    // its last step.
+    const bool timer = lead.kind == Lead::Timer;
+    const int last = question->StepCount();
+    for (int waited = 0; timer && Step() < last && waited < 1000 * last + 500; waited += 100)
+        Wait(100);
+    const int expected = timer ? last : StepAfter(lead, step);
     if (Step() != expected)
         return Where(rule, row) + ": the step is " + std::to_string(Step()) + ", not " + std::to_string(expected);
+    if (lead.method > 0 && lead.kind != Lead::Back && lead.kind != Lead::Advance)
+        m_marks.emplace(lead.kind == Lead::Literal ? lead.step : step, lead.method);
     return "";
 }
 
@@ -368,7 +370,11 @@ std::string BankRunner::Run(int id, const mkcourse::QuestionSource& source, Ques
             question->SetHintLineDone(step, line);
             question->SetHintLineRecorded(step, line);
         }
+        m_marks = m_done;
         fault = PlayOnce(round);
+        if (fault.empty() && MethodsDone() != MarksText(m_marks))
+            fault = "question " + std::to_string(id) + ": the hint lines done are \"" + MethodsDone()
+                + "\", not those of the ways played, \"" + MarksText(m_marks) + "\"";
         const size_t doneBefore = m_done.size();
         for (int step = 1; step <= question->StepCount(); ++step)
             for (int line = 1; line <= question->HintLineCount(step); ++line)
@@ -386,6 +392,59 @@ std::string BankRunner::Run(int id, const mkcourse::QuestionSource& source, Ques
     }
     if (fault.empty() && (host.LiveWindowCount() != windowsBefore || Bitmap::LiveCount() != bitmapsBefore))
         fault = "question " + std::to_string(id) + ": windows or bitmaps are left behind";
+    return fault;
+}
+
+std::string BankRunner::DemonstrationRejected(int shown, int total)
+{
+    const std::vector<StepRule>* record = RuleRecord(question);
+    int number = 0;
+    for (const StepRule& row : record ? *record : std::vector<StepRule> {})
+        if (row.step == shown && ++number && LeadsOn(row.rule.lead, shown))
+            return Where(number, row) + ": the demonstration's action is refused, it stays on step "
+                + std::to_string(shown) + " of " + std::to_string(total);
+    return "question " + std::to_string(m_id) + ", step " + std::to_string(shown)
+        + ": the demonstration stays on it, no rule leads on";
+}
+
+std::string BankRunner::RunDemonstration(int id, const mkcourse::QuestionSource& source, QuestionMaker make)
+{
+    m_id = id;
+    const size_t windowsBefore = host.LiveWindowCount();
+    const long bitmapsBefore = Bitmap::LiveCount();
+    const std::string named = "question " + std::to_string(id) + ": ";
+    Install(id, source);
+    owner.questionDone.clear();
+    owner.demoGotos.clear();
+    if (!Open(id, { .demo = true, .make = make }))
+        return named + "it does not open";
+    std::string fault;
+    {
+        VirtualDemoClock clock(host);
+        if (BeginDemoReplay(&owner)) {
+            clock.ReleaseWhenIdle();
+            clock.RunToEnd();
+        } else
+            fault = named + "the demonstration does not start";
+    }
+    const int total = question->StepCount();
+    // Each step switch of the script must find the question on that step already: the actions before it
+    // took the question there. The last step ends the script.
+    for (const auto& [shown, asked] : owner.demoGotos)
+        if (fault.empty() && shown != asked)
+            fault = DemonstrationRejected(shown, total);
+    if (fault.empty() && Step() != total)
+        fault = DemonstrationRejected(Step(), total);
+    if (fault.empty() && (!MethodsDone().empty() || record.m_result != -1))
+        fault
+            = named + "the demonstration recorded \"" + MethodsDone() + "\", result " + std::to_string(record.m_result);
+    if (fault.empty() && owner.questionDone.size() != 1)
+        fault = named + std::to_string(owner.questionDone.size()) + " done messages after the demonstration";
+    Close();
+    if (fault.empty()
+        && (host.LiveWindowCount() != windowsBefore || Bitmap::LiveCount() != bitmapsBefore || wnd::NextDueTime()
+            || RunningDemoReplays() != 0))
+        fault = named + "the demonstration leaves windows, bitmaps, timers or its replay behind";
     return fault;
 }
 

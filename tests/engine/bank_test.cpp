@@ -21,6 +21,12 @@ TEST_F(BankRunner, AQuestionBrokenOnPurposeFailsNamingQuestionStepAndRule)
         StepBuilder build;
         const char* stem; // a picture the question names but its container lacks
         std::string message;
+        const char* script { nullptr }; // a demonstration played instead of the learner's path
+    };
+    // Step 1 takes a press in [100,199]x[100,149] to step 2.
+    const StepBuilder boxOnStepOne = [](CFrameMgr& q, int n) {
+        if (n == 1)
+            Rules(q.StepFrame(1), 1, { { .on = On::Press, .area = { { 100, 100, 199, 149 } }, .lead = Next(1) } });
     };
     const Case cases[] = {
         { "a missing picture",
@@ -45,13 +51,24 @@ TEST_F(BankRunner, AQuestionBrokenOnPurposeFailsNamingQuestionStepAndRule)
                     Rules(q.StepFrame(1), 1, { { .on = On::Key, .key = VK_ESCAPE, .lead = Back(1) } });
             },
             nullptr, "question 9010, step 1: no rule leads on" },
+        { "a demonstration that clicks beside the box", boxOnStepOne, nullptr,
+            "question 9010, step 1, rule 1 (press in [100,199]x[100,149]): the demonstration's action is refused, "
+            "it stays on step 1 of 2",
+            "Goto 1\r\nFocusMode 0\r\nMoveTo 200,124\r\nLeftClick 1\r\nDelay 100\r\nGoto 2\r\n" },
+        { "a demonstration that stops short of the last step", boxOnStepOne, nullptr,
+            "question 9010, step 1, rule 1 (press in [100,199]x[100,149]): the demonstration's action is refused, "
+            "it stays on step 1 of 2",
+            "Goto 1\r\nFocusMode 0\r\nMoveTo 150,124\r\nDelay 100\r\n" },
     };
     for (const Case& c : cases) {
         SetStepBuilder(c.build);
         mkcourse::QuestionSource source = Screens({ { "(0,0,255),a" }, {} });
         if (c.stem)
             source.images.push_back({ std::string(c.stem) + "_out.jpg", mkcourse::ButtonPicture(40, 20, 0x808080) });
-        EXPECT_EQ(Run(kScriptedQuestion, source), c.message) << c.fault;
+        if (c.script)
+            source.demoScript = c.script;
+        EXPECT_EQ(c.script ? RunDemonstration(kScriptedQuestion, source) : Run(kScriptedQuestion, source), c.message)
+            << c.fault;
     }
 }
 

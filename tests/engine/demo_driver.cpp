@@ -29,6 +29,7 @@ VirtualDemoClock::~VirtualDemoClock()
         m_host.Pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    *m_alive = false;
     SetDemoClock(nullptr);
     // The thread counts itself out just after its last call on the clock.
     while (RunningDemoReplays() > 0)
@@ -91,9 +92,8 @@ void VirtualDemoClock::ReleaseEarliest()
     DWORD wakeAt = 0;
     {
         std::lock_guard lock(m_mutex);
-        auto earliest = std::min_element(m_sleeping.begin(), m_sleeping.end(), [&](const auto& a, const auto& b) {
-            return std::int32_t(a.second - b.second) < 0;
-        });
+        auto earliest = std::min_element(m_sleeping.begin(), m_sleeping.end(),
+            [&](const auto& a, const auto& b) { return std::int32_t(a.second - b.second) < 0; });
         if (earliest == m_sleeping.end())
             return;
         wait = earliest->first;
@@ -125,10 +125,21 @@ bool VirtualDemoClock::RunUntil(const std::function<bool()>& done)
     return true;
 }
 
+void VirtualDemoClock::ReleaseWhenIdle()
+{
+    m_host.WhenIdle([this, alive = m_alive] {
+        if (!*alive)
+            return;
+        ReleaseEarliest();
+        std::lock_guard lock(m_mutex);
+        if (m_live > 0)
+            ReleaseWhenIdle();
+    });
+}
+
 void VirtualDemoClock::RunToEnd()
 {
-    while (Step()) {
-    }
+    while (Step()) { }
 }
 
 } // namespace enginetest

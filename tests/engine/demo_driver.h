@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -44,6 +45,11 @@ public:
     bool RunUntil(const std::function<bool()>& done);
     void RunToEnd();
 
+    // For scripts that answer a pop-up menu: the user-interface thread is then held in the menu's own loop,
+    // where the calls above cannot be made. From now on, each time a loop of the user-interface thread finds
+    // nothing to do while a replay waits, the earliest wait ends, until no replay is left.
+    void ReleaseWhenIdle();
+
     // The waits the replays made so far, in milliseconds, in order.
     std::vector<DWORD> Waits() const;
 
@@ -58,6 +64,7 @@ private:
     std::uint64_t m_nextWait { 0 };
     int m_live { 0 }; // replays started and not ended
     std::vector<DWORD> m_waits;
+    std::shared_ptr<bool> m_alive { std::make_shared<bool>(true) }; // false once the clock is gone
 };
 
 } // namespace enginetest

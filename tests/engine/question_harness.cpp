@@ -27,6 +27,8 @@ LRESULT PlayerWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         questionDone.emplace_back(wParam, lParam);
         return 0;
     }
+    if (message == WM_DEMO_GOTO_STEP && g_pCurQuestion)
+        demoGotos.emplace_back(g_pCurQuestion->m_nCurStep, int(LONG_PTR(wParam)));
     LRESULT result = 0;
     if (demo.Dispatch(message, wParam, lParam, &result))
         return result;

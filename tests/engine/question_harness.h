@@ -44,6 +44,8 @@ public:
     int listMode { kListUnitStudy };
     int stepsFitted { 0 };
     std::vector<std::pair<WPARAM, LPARAM>> questionDone; // WM_QUESTION_DONE received
+    // Each demonstration's step switch received: the step the current question stood on, the step asked.
+    std::vector<std::pair<int, int>> demoGotos;
     CDemoDisplay demo;
 
 protected:

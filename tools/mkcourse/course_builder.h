@@ -12,12 +12,15 @@
 //                  (the default). A file "NAME.menus.txt" in it is a menu sheet (menu_sheet.h): it
 //                  becomes an entry for every picture it describes.
 //
-// Entries and files are taken in name order, so a source always builds the same bytes.
+// The folder "tasks" at the top holds the task sheets of the generated questions (task_sheet.h); it is not
+// copied. Entries and files are taken in name order, so a source always builds the same bytes.
 
 #include <string>
 #include <vector>
 
 namespace mkcourse {
+
+constexpr const char* kTaskSheetFolder = "tasks";
 
 struct BuildReport {
     std::vector<std::string> written; // program-folder paths, relative, in the order they were written

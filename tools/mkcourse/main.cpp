@@ -1,19 +1,29 @@
-// mkcourse SOURCE PROGRAM_FOLDER: builds a program folder (catalogue, containers, step files, scripts,
-// image packs, positions, contact text) from a course source kept as plain files (see course_builder.h).
+// mkcourse [--questions] SOURCE PROGRAM_FOLDER: builds a program folder (catalogue, containers, step files,
+// scripts, image packs, positions, contact text) from a course source kept as plain files (see
+// course_builder.h); with --questions, also the sample data and catalogue entries of every question class
+// linked into the tool (see course_generation.h).
 
-#include "tools/mkcourse/course_builder.h"
+#include "tools/mkcourse/course_generation.h"
 
 #include <cstdio>
 #include <cstring>
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 || std::strcmp(argv[1], "--help") == 0) {
-        std::fprintf(stderr, "usage: mkcourse SOURCE_FOLDER PROGRAM_FOLDER\n");
+    const bool questions = argc == 4 && std::strcmp(argv[1], "--questions") == 0;
+    if ((argc != 3 && !questions) || std::strcmp(argv[1], "--help") == 0) {
+        std::fprintf(stderr, "usage: mkcourse [--questions] SOURCE_FOLDER PROGRAM_FOLDER\n");
         return 2;
     }
+    const char* source = argv[argc - 2];
+    const char* program = argv[argc - 1];
     mkcourse::BuildReport report;
-    if (!mkcourse::BuildCourse(argv[1], argv[2], report)) {
+    std::vector<std::string> warnings;
+    const bool built = questions ? mkcourse::BuildCourseWithQuestions(source, program, report, warnings)
+                                 : mkcourse::BuildCourse(source, program, report);
+    for (const std::string& warning : warnings)
+        std::fprintf(stderr, "mkcourse: warning: %s\n", warning.c_str());
+    if (!built) {
         std::fprintf(stderr, "mkcourse: %s\n", report.error.c_str());
         return 1;
     }

@@ -1,53 +1,13 @@
 // The pop-up menus of the folder-window, shortcut, Run and Task Manager questions, as the program carries
-// them: each menu's caption, then its entries in order ("-" a separator, "[text" ... "]" a submenu,
-// " checked" a stored check mark), texts byte for byte.
+// them, entry by entry as menu_entries.h writes them, texts byte for byte.
 
-#include "platform/wnd/menus/cmenu.h"
+#include "tests/questions/s05/menu_entries.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 namespace {
 
-void Flatten(HMENU menu, std::vector<std::string>& out)
-{
-    for (int pos = 0; pos < ::GetMenuItemCount(menu); ++pos) {
-        const UINT state = ::GetMenuState(menu, UINT(pos), MF_BYPOSITION);
-        CString text;
-        ::GetMenuString(menu, UINT(pos), text, MF_BYPOSITION);
-        if (state & MF_POPUP) {
-            out.push_back("[" + std::string(text));
-            Flatten(::GetSubMenu(menu, pos), out);
-            out.push_back("]");
-            continue;
-        }
-        if (state & MF_SEPARATOR) { // a submenu's state holds its count above, so it is asked first
-            out.push_back("-");
-            continue;
-        }
-        std::string entry = std::to_string(::GetMenuItemID(menu, pos)) + " " + std::string(text);
-        if (state & MF_CHECKED)
-            entry += " checked";
-        out.push_back(entry);
-    }
-}
-
-std::vector<std::string> Entries(UINT id)
-{
-    std::vector<std::string> entries;
-    CMenu menu;
-    if (!menu.LoadMenu(id) || menu.GetMenuItemCount() != 1)
-        return entries;
-    Flatten(menu, entries);
-    return entries;
-}
-
-struct MenuCase {
-    UINT id;
-    std::vector<std::string> entries;
-};
+using namespace menutest;
 
 const MenuCase kMenus[] {
     { 137,

@@ -1,0 +1,55 @@
+// The bank: every question class built, played with the sample data the course builder makes from its own
+// rule tables, as a demonstration and as a learner, through the real input path. Until the classes land, the engine's
+// and the shell's questions written as tables show that the bank is not empty.
+
+#include "tests/engine/bank_runner.h"
+#include "tests/engine/test_questions.h"
+#include "tests/shell/shell_harness.h"
+#include "tests/shell/shell_questions.h"
+#include "tools/mkcourse/question_generator.h"
+
+namespace {
+
+using namespace enginetest;
+
+class Bank : public BankRunner {
+protected:
+    Bank() { shelltest::LoadCourseSharePacks(folder, subject); }
+    ~Bank() override { g_pCurKM = nullptr; }
+
+    // "" when question id's generated demonstration plays it to its end and a learner playing its ways
+    // (the demonstration's path first) passes the runner; else the first fault.
+    std::string RunGenerated(int id, QuestionMaker make = nullptr)
+    {
+        mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(id, make);
+        if (!generated.error.empty())
+            return generated.error;
+        std::string fault = RunDemonstration(id, generated.source, make);
+        return fault.empty() ? Run(id, generated.source, make) : fault;
+    }
+};
+
+// The bank in shards of a hundred ids, so that the test command plays them side by side.
+class BankShard : public Bank, public ::testing::WithParamInterface<int> { };
+
+TEST_P(BankShard, EveryQuestionClassBuiltPlaysToItsEndWithItsGeneratedData)
+{
+    const int first = GetParam();
+    for (int id : RegisteredQuestionIds()) {
+        if (id < first || id >= first + 100)
+            continue;
+        EXPECT_EQ(RunGenerated(id), "") << "question " << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, BankShard, ::testing::Range(kFirstQuestionId, kLastQuestionId + 1, 100));
+
+TEST_F(Bank, TheEnginesAndTheShellsTableQuestionsPlayWithTheirGeneratedData)
+{
+    for (int id : { kMenuQuestion, kControlQuestion })
+        EXPECT_EQ(RunGenerated(id, TestQuestionMaker(id)), "");
+    EXPECT_EQ(RunGenerated(shelltest::kStartMenuQuestion, shelltest::MakeStartMenuQuestion), "");
+    EXPECT_EQ(RunGenerated(shelltest::kFolderMenuQuestion, shelltest::MakeFolderMenuQuestion), "");
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "tools/mkcourse/workbench.h"
+
+#include "engine/engine_types.h"
+#include "engine/frame_mgr.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/wnd/cwinapp.h"
+#include "platform/wnd/host.h"
+#include "state/globals.h"
+#include "tools/mkcourse/container.h"
+#include "tools/mkcourse/course_builder.h"
+#include "tools/mkcourse/question_source.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace mkcourse {
+
+namespace {
+
+    // The program folder of the process's workbenches, made on first use with the shared image packs
+    // built into it, and removed when the process ends.
+    class ProgramFolder {
+    public:
+        explicit ProgramFolder(const std::string& shareSource)
+        {
+            std::string pattern = (fs::temp_directory_path() / "mkcourse-XXXXXX").string();
+            if (!::mkdtemp(pattern.data())) {
+                m_error = "no temporary folder can be made";
+                return;
+            }
+            m_path = pattern;
+            fs::create_directories(fs::path(m_path) / "db");
+            fs::create_directories(fs::path(m_path) / "resource");
+            BuildReport report;
+            if (!BuildCourse(shareSource, (fs::path(m_path) / "db/share").string(), report))
+                m_error = "the shared image packs: " + report.error;
+        }
+        ~ProgramFolder()
+        {
+            std::error_code ec;
+            if (!m_path.empty())
+                fs::remove_all(m_path, ec);
+        }
+        const std::string& Path() const { return m_path; }
+        const std::string& Error() const { return m_error; }
+
+    private:
+        std::string m_path;
+        std::string m_error;
+    };
+
+    const ProgramFolder& FolderFor(const std::string& shareSource)
+    {
+        static ProgramFolder folder(shareSource);
+        return folder;
+    }
+
+    Workbench* g_current = nullptr; // the workbench whose question is open, told of missing images
+
+} // namespace
+
+LRESULT Workbench::MainWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The step timer a right action starts is not followed: the course builder shows each step itself.
+    if (message == WM_TIMER && wParam == TIMER_NEXT_STEP) {
+        KillTimer(TIMER_NEXT_STEP);
+        return 0;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+Workbench::Workbench(const std::string& shareSource)
+{
+    if (!wnd::CurrentHost())
+        m_ownHost = std::make_unique<HeadlessHost>(SIZE { 1024, 768 });
+    if (!AfxGetApp())
+        m_ownApp = std::make_unique<CWinApp>("Studio");
+    m_savedAppPath = g_appPath;
+    m_savedRecords = g_tmList;
+    m_savedSubject = g_pCurKM;
+    m_savedQuestion = g_pCurQuestion;
+    m_savedFrame = g_pCurFrame;
+    m_savedFont = g_pSimFont;
+    m_savedMainWnd = AfxGetApp()->m_pMainWnd;
+    m_savedDemoMode = g_bDemoMode;
+
+    const ProgramFolder& folder = FolderFor(shareSource);
+    m_folder = folder.Path();
+    m_error = folder.Error();
+    g_appPath = m_folder.c_str();
+    g_bDemoMode = 0;
+    m_subject.m_nId = 1;
+    m_subject.LoadSharePacks(m_subject);
+    g_pCurKM = &m_subject;
+    m_record.m_nKmId = m_subject.m_nId;
+    m_record.m_pKM = &m_subject;
+    g_tmList = { &m_record };
+    m_main.Create(102, nullptr);
+    m_main.ShowWindow(SW_HIDE);
+    AfxGetApp()->m_pMainWnd = &m_main;
+}
+
+Workbench::~Workbench()
+{
+    Close();
+    m_main.DestroyWindow();
+    AfxGetApp()->m_pMainWnd = m_savedMainWnd;
+    g_appPath = m_savedAppPath;
+    g_tmList = m_savedRecords;
+    g_pCurKM = m_savedSubject;
+    g_pCurQuestion = m_savedQuestion;
+    g_pCurFrame = m_savedFrame;
+    g_pSimFont = m_savedFont;
+    g_bDemoMode = m_savedDemoMode;
+}
+
+void Workbench::NoteMissing(const char* name)
+{
+    if (!g_current)
+        return;
+    std::vector<std::string>& missing = g_current->m_missing;
+    if (std::find(missing.begin(), missing.end(), name) == missing.end())
+        missing.emplace_back(name);
+}
+
+CFrameMgr* Workbench::Open(int id, QuestionMaker make, const QuestionSource& source)
+{
+    Close();
+    if (!m_error.empty())
+        return nullptr;
+    const std::string path = m_folder + "/db/" + std::to_string(id) + ".dll";
+    if (!WriteFileBytes(path, BuildQuestionContainer(source))) {
+        m_error = path + ": cannot be written";
+        return nullptr;
+    }
+    m_record.m_nId = id;
+    m_missing.clear();
+    g_current = this;
+    SetMissingImageListener(NoteMissing);
+    m_question = make ? LoadQuestion(make(), &m_main, 0, 0, FALSE, id) : CreateQuestion(&m_main, 0, 0, FALSE, id);
+    if (!m_question)
+        m_error = "question " + std::to_string(id) + " has no class";
+    return m_question;
+}
+
+void Workbench::Close()
+{
+    if (m_question) {
+        m_main.KillTimer(TIMER_NEXT_STEP);
+        delete m_question;
+        m_question = nullptr;
+        g_pCurQuestion = nullptr;
+        g_pCurFrame = nullptr;
+        wnd::PumpPending();
+    }
+    SetMissingImageListener(nullptr);
+    g_current = nullptr;
+}
+
+} // namespace mkcourse
