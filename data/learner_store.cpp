@@ -468,6 +468,8 @@ void Globals::loadTestStatus()
         LoadStatusFile(kTestStatusFile);
 }
 
+void DropUnknownLearnerLines(LearnerPart part) { State(part).keptLines.clear(); }
+
 void Globals::loadFavorites() { LoadStatusFile(kFavoritesFile); }
 void Globals::loadErrors() { LoadStatusFile(kErrorsFile); }
 

@@ -24,6 +24,11 @@ bool IsLearnerPartLoaded(LearnerPart part);
 // Forgets what was loaded and kept, as when the catalogue is freed: nothing is saved until loaded again.
 void ForgetLearnerState();
 
+// Forgets the lines a status file kept for records the catalogue lacks, so that the next save leaves them
+// out: the learner cleared the favourites or the error book, and a mark of a question no longer taught
+// goes with them.
+void DropUnknownLearnerLines(LearnerPart part);
+
 // The saves of the exit sequence, in their order. When a part cannot be written, the learner is told once
 // (kSaveFailedMessage); the stored files of that part keep what they held.
 void SaveLearnerState();

@@ -24,14 +24,14 @@
 CFrame* g_pCurFrame = nullptr;
 CFont* g_pSimFont = nullptr;
 
+bool ScreenHasRoomForBand(int stepHeight) { return GetSystemMetrics(SM_CYSCREEN) >= stepHeight + 78; }
+
 namespace {
 
 // The band above a step in the practice owner, when the screen has room for it.
 constexpr int kTitleBand = 38;
 constexpr int kNoBand = 2;
 constexpr int kStepTopWithBand = 36;
-
-bool ScreenHasRoomForBand(int stepHeight) { return GetSystemMetrics(SM_CYSCREEN) >= stepHeight + 78; }
 
 unsigned NextSerial()
 {

@@ -134,6 +134,10 @@ private:
 extern CFrame* g_pCurFrame; // the window of the current step
 extern CFont* g_pSimFont; // the shared font of the simulated screens, owned by the current question
 
+// Whether the screen is tall enough for the 36-pixel band above a practice step of that height: the step
+// then stands below it, and the owner's page shows the band.
+bool ScreenHasRoomForBand(int stepHeight);
+
 // Hands a new engine window or object to the current question, which deletes it with itself. Without a
 // current question nothing happens and its maker keeps it.
 void RegisterWithCurrentQuestion(CWnd* wnd);

@@ -381,23 +381,33 @@ TEST_F(StudioOnTheDesktop, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWin
         60s));
     EXPECT_EQ(whiteLooks, 0);
 
-    // Each of these is a link to "#": a click is reported to the window, and the page stays. The pointer
-    // then leaves the button, whose picture changes under it.
+    // Each of these is a link to "#": a click is reported to the window. The buttons of the lists lead to
+    // their page, whose close button comes back home; on the others the page stays. The pointer then
+    // leaves the button, whose picture changes under it.
     const struct {
         const char* id;
         POINT at;
+        bool leaves;
     } buttons[] = {
-        { "btn_dyxx", { 301, 288 } },
-        { "btn_mnkc", { 701, 288 } },
-        { "btn_fav", { 336, 485 } },
-        { "btn_myerror", { 446, 485 } },
-        { "btn_update", { 556, 489 } },
-        { "btn_help", { 666, 489 } },
-        { "mainmenu", { 927, 12 } },
+        { "btn_dyxx", { 301, 288 }, true },
+        { "btn_mnkc", { 701, 288 }, false },
+        { "btn_fav", { 336, 485 }, true },
+        { "btn_myerror", { 446, 485 }, true },
+        { "btn_update", { 556, 489 }, false },
+        { "btn_help", { 666, 489 }, false },
+        { "mainmenu", { 927, 12 }, false },
     };
+    constexpr POINT kListPageClose { 936, 51 };
     for (const auto& button : buttons) {
         SCOPED_TRACE(button.id);
         ASSERT_TRUE(Xdo("mousemove " + At(at, button.at) + " click 1 mousemove " + At(at, POINT { 500, 620 })));
+        if (button.leaves) {
+            EXPECT_TRUE(WaitUntil([&] { return !HomePageDrawn(at); }, 10s));
+            std::this_thread::sleep_for(300ms);
+            ASSERT_TRUE(Xdo("mousemove " + At(at, kListPageClose) + " click 1"));
+            EXPECT_TRUE(WaitUntil([&] { return HomePageDrawn(at); }, 10s));
+            continue;
+        }
         std::this_thread::sleep_for(700ms);
         EXPECT_TRUE(HomePageDrawn(at));
     }

@@ -55,7 +55,8 @@ void WriteHead(PageFile& page)
     page.Line("<link href=\"morvath.css\" rel=\"stylesheet\" type=\"text/css\" />");
     page.Line("<script type=\"text/javascript\" src=\"./js/jquery-1.7.1.min.js\"></script>");
     page.Line("<!--[if IE 6]><script type=\"text/javascript\" src=\"images/iepngfx.js\"></script><![endif]-->");
-    page.Line("<script type=\"text/javascript\" src=\"./js/home.js\"></script>");
+    page.Line("<script type=\"text/javascript\" src=\"./js/rollover.js\"></script>");
+    page.Line("<script type=\"text/javascript\" src=\"./js/menu.js\"></script>");
     page.Line("</head>");
 }
 

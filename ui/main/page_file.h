@@ -1,7 +1,7 @@
 #pragma once
 // PageFile: how every screen is written and shown. A page is a file of the learner folder with a fixed
 // name (".score.htm"); writing it replaces the previous file of that name. The writer opens it (created
-// anew), writes it piece by piece in GBK with each line ending in CR LF, and shows it, which closes the
+// anew), writes it segment by segment in GBK with each line ending in CR LF, and shows it, which closes the
 // file and navigates the browser to it. A page that cannot be created is reported in a message box, and
 // the browser keeps showing what it showed.
 //

@@ -236,7 +236,8 @@ BOOL CStudioDlg::PreTranslateMessage(MSG* msg)
         if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) {
             if (g_bDemoMode) {
                 g_bDemoMode = 0;
-                // Outside an exam the practice player writes m_pCurTM's practice page again here.
+                if (!m_bExamRunning)
+                    WritePracticePage(m_pCurTM);
             }
             // Never to the dialog's own keys: they neither close the window nor press a default button.
             return CWnd::PreTranslateMessage(msg);
@@ -295,7 +296,7 @@ void CStudioDlg::OnExamLoadingTick()
             }
         }
     }
-    // The exam-flow commands show item 1 of the list here.
+    ShowListQuestion(1);
 }
 
 // ---- Page exchange and window.external
@@ -322,29 +323,67 @@ const std::vector<DHtmlEventEntry>& CStudioDlg::GetDHtmlEventMap() const
 {
     // Tried in this order, the first entry whose id or class matches the clicked element wins. The
     // commands of the other pages take their places in it as they come: "problem" between btn_news and
-    // btn_min, then after btn_close "btn_dyxx", "btn_mnkc", "btn_fav", "btn_myerror", "btn_ana", "btn_update",
-    // "btn_help", "btn_return", then the unit-study, practice, course, video, exam, favourites and
-    // mock-exam entries.
+    // btn_min, "btn_mnkc" after btn_dyxx, "btn_ana", "btn_update" and "btn_help" after btn_myerror, the
+    // course, video and exam entries after btn_redo and around btn_ok, and the mock-exam entries around the
+    // error book's.
+    using Dlg = CStudioDlg;
     static const std::vector<DHtmlEventEntry> map {
         DHtmlId("btn_set", nullptr),
         DHtmlId("btn_seq", nullptr),
         DHtmlId("btn_finderror", nullptr),
         DHtmlId("btn_zhenti", nullptr),
         DHtmlId("btn_share", nullptr),
-        DHtmlId("btn_news", &CStudioDlg::OnBtnNews),
-        DHtmlId("btn_min", &CStudioDlg::OnBtnMin),
-        DHtmlId("btn_close", &CStudioDlg::OnBtnClose),
+        DHtmlId("btn_news", &Dlg::OnBtnNews),
+        DHtmlId("btn_min", &Dlg::OnBtnMin),
+        DHtmlId("btn_close", &Dlg::OnBtnClose),
+        DHtmlId<Dlg>("btn_dyxx", &Dlg::WriteUnitStudyPage),
+        DHtmlId<Dlg>("btn_fav", &Dlg::WriteFavoritesPage),
+        DHtmlId("btn_myerror", &Dlg::OnBtnMyError),
+        DHtmlId("btn_return", &Dlg::OnBtnReturn),
+        DHtmlId("rb_exer_all", &Dlg::OnChapterFilter),
+        DHtmlId("rb_exer_notmaster", &Dlg::OnChapterFilter),
+        DHtmlId("rb_exer_mastered", &Dlg::OnChapterFilter),
+        DHtmlId("btn_exer_search", &Dlg::OnChapterFilter),
+        DHtmlId("btn_exer_start", &Dlg::OnBtnExerStart),
+        DHtmlId("chapter0", &Dlg::OnChapterFilter),
+        DHtmlId("btn_prevpage", &Dlg::OnPracticeCommand),
+        DHtmlId("btn_nextpage", &Dlg::OnPracticeCommand),
+        DHtmlId("btn_prevtm", &Dlg::OnPracticeCommand),
+        DHtmlId("btn_nexttm", &Dlg::OnPracticeCommand),
+        DHtmlId("btn_sbs", &Dlg::OnPracticeCommand),
+        DHtmlId("btn_slide", &Dlg::OnPracticeCommand),
+        DHtmlId("btn_redo", &Dlg::OnPracticeCommand),
+        DHtmlId("btn_ok", &Dlg::OnBtnOk),
+        DHtmlId("btn_exerselect", &Dlg::OnBtnExerSelect),
+        DHtmlId("btn_exerplay_fav", &Dlg::OnPracticeCommand),
+        DHtmlId("btn_exerplay_back", &Dlg::OnPracticeCommand),
+        DHtmlClass("curseltm", &Dlg::OnPracticeCommand),
+        DHtmlClass("masteredtm", &Dlg::OnPracticeCommand),
+        DHtmlClass("notmastertm", &Dlg::OnPracticeCommand),
+        DHtmlClass("num_li", &Dlg::OnPracticeCommand),
+        DHtmlId("rb_fav_all", &Dlg::OnFavoritesCommand),
+        DHtmlId("rb_fav_notreview", &Dlg::OnFavoritesCommand),
+        DHtmlId("rb_fav_reviewed", &Dlg::OnFavoritesCommand),
+        DHtmlId("btn_clearfav", &Dlg::OnFavoritesCommand),
+        DHtmlId("btn_startreview", &Dlg::OnFavoritesCommand),
+        DHtmlId("rb_error_all", &Dlg::OnErrorBookCommand),
+        DHtmlId("rb_error_notreview", &Dlg::OnErrorBookCommand),
+        DHtmlId("rb_error_reviewed", &Dlg::OnErrorBookCommand),
+        DHtmlId("btn_clearerror", &Dlg::OnErrorBookCommand),
+        DHtmlClass("ExerChapter", &Dlg::OnChapterFilter),
+        DHtmlClass("ExerChapterSelected", &Dlg::OnChapterFilter),
     };
     return map;
 }
 
 const std::vector<DispatchEntry>& CStudioDlg::GetDispatchMap() const
 {
-    // Dispatch ids by position: onmousedown 1, updatedata 2, JSMoveTo 3 and showpart 4 (the practice
-    // player's), opentm 5.
+    // Dispatch ids by position: onmousedown 1, updatedata 2, JSMoveTo 3, showpart 4, opentm 5.
     static const std::vector<DispatchEntry> map {
         DispMethod("onmousedown", &CStudioDlg::onmousedown),
         DispMethod("updatedata", &CStudioDlg::updatedata),
+        DispMethod("JSMoveTo", &CStudioDlg::JSMoveTo),
+        DispMethod("showpart", &CStudioDlg::showpart),
         DispMethod("opentm", &CStudioDlg::opentm),
     };
     return map;

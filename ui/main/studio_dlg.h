@@ -11,6 +11,7 @@
 #include "engine/demo_display.h"
 #include "engine/question_player.h"
 #include "platform/html/cdhtmldialog.h"
+#include "ui/dialogs/panel_owner.h"
 
 #include <vector>
 
@@ -29,7 +30,7 @@ constexpr UINT_PTR TIMER_FIRST_PAGE = 1003; // the window's first show waits for
 constexpr UINT kFirstPageWait = 5000; // ms: the longest wait for the first page to complete
 constexpr UINT kFirstPagePaint = 300; // ms from the completion to the show: the page view draws it meanwhile
 
-class CStudioDlg : public CDHtmlDialog, public QuestionPlayer {
+class CStudioDlg : public CDHtmlDialog, public QuestionPlayer, public PanelOwner {
 public:
     static constexpr UINT IDD = 102;
     static constexpr UINT IDM_ABOUTBOX = 16;
@@ -52,7 +53,7 @@ public:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Rewrites the start screen and gives the window back its home rectangle, not top-most, shown.
-    void RestoreHome();
+    void RestoreHome() override;
     // Keeps the window rectangle as the home rectangle and covers the whole screen, top-most.
     void FillScreen();
 
@@ -71,12 +72,85 @@ public:
     // The player of the questions it owns: the list the learner works through (m_listMode) decides which
     // status flag a finished question sets.
     int ListMode() const override { return m_listMode; }
-    // The practice side panel (m_pSidePanel) rewrites its page here once it exists.
-    void OnStepFitted() override { }
+    // The window was fitted around a newly shown step: the band above the step shows its chapter.
+    void OnStepFitted() override { WriteQuestionListPanel(m_pCurTM); }
+
+    // ---- The list pages (list_pages.cpp)
+    // ".dyxx.htm": rebuilds m_questionList from the catalogue by the chapter, search and mastery filters and
+    // shows it; 1 when the page could not be written, else 0.
+    int WriteUnitStudyPage(int unused = 0);
+    HRESULT WriteUnitStudyPage(const HtmlElement& element);
+    HRESULT OnChapterFilter(const HtmlElement& element);
+    // ".fav.htm": m_questionList becomes the favourites that pass m_favFilter; 1 when not written.
+    int WriteFavoritesPage(int unused = 0);
+    HRESULT WriteFavoritesPage(const HtmlElement& element);
+    // ".error.htm": m_questionList becomes the wrong questions that pass m_errFilter.
+    void WriteErrorBookPage();
+    HRESULT OnBtnMyError(const HtmlElement& element);
+    HRESULT OnFavoritesCommand(const HtmlElement& element);
+    // The error book's filters and its clear button, with its confirmation.
+    HRESULT OnErrorBookCommand(const HtmlElement& element);
+    // The favourite mark off every listed question; the error book emptied of every listed question.
+    void ClearFavorites() override;
+    void ClearErrorBook() override;
+    // "btn_return": back to the home page.
+    HRESULT OnBtnReturn(const HtmlElement& element);
+
+    // ---- The practice player's pages (practice_pages.cpp)
+    // ".exerplay.htm" for an operation or a real-file question; no page for other kinds.
+    void WritePracticePage(CTM* record);
+    void WritePracticePage() override { WritePracticePage(m_pCurTM); }
+    // ".exerplay_left.htm": the band with the chapter above the step window.
+    void WriteQuestionListPanel(CTM* record);
+    // ".exerselect.htm": the list's questions in a table.
+    void WriteQuestionSelectPage(int unused = 0);
+    // The text-question pages of the current item: ".exersingle.htm", ".exermulti.htm", ".exerfill.htm".
+    void WriteSingleChoicePage();
+    void WriteMultiChoicePage();
+    void WriteFillInPage();
+    // ".exerrealtm.htm", after the window is back on its home rectangle and the side panel gone.
+    void WriteRealTaskPage();
+
+    // ---- The practice player and its commands (practice_commands.cpp, question_players.cpp)
+    HRESULT OnBtnExerStart(const HtmlElement& element);
+    HRESULT OnPracticeCommand(const HtmlElement& element);
+    HRESULT OnBtnExerSelect(const HtmlElement& element);
+    HRESULT OnBtnOk(const HtmlElement& element);
+    // Records and deletes the question on screen, then opens item n of m_questionList (nothing outside
+    // the list). A text item left from its own page is graded first.
+    void ShowListQuestion(int item) override;
+    // The same item's question again from step 1 (or from the step a demonstration starts at), its hints
+    // off, the practice page written first.
+    void ShowPracticeQuestion(int item) override;
+    void LeaveQuestion() override;
+    void ReturnToListPage() override;
+
+    // ---- PanelOwner: what the pop-up panels use of the window.
+    CWnd* OwnerWindow() override { return this; }
+    CHtmlPopupDlg* Panel(PanelRole role) const override;
+    void SetPanel(PanelRole role, CHtmlPopupDlg* panel) override;
+    const std::vector<CTM*>& QuestionList() const override { return m_questionList; }
+    int CurItem() const override { return m_curItem; }
+    CTM* CurRecord() const override { return m_pCurTM; }
+    BOOL ExamRunning() const override { return m_bExamRunning; }
+    void SetExamRunning(BOOL running) override { m_bExamRunning = running; }
+    BOOL StepByStep() const override { return m_bStepByStep; }
+    void SetStepByStep(BOOL on) override { m_bStepByStep = on; }
+    CTest* CurTest() const override { return m_pCurTest; }
+    CString Seat() const override { return m_seat; }
+    CString IdNumber() const override { return m_idNumber; }
+    // The exam road's: scoring, the banner over an exam question and its control panel.
+    void ScorePaperExam() override { }
+    void WriteExamBannerPage() override { }
+    void OpenExamPanel() override;
 
     // window.external
     void onmousedown();
     void updatedata();
+    // Starts the practice player at the 0-based row of the list page shown.
+    void JSMoveTo(const CString& row);
+    // The question-selection page again.
+    void showpart(const CString& part);
     void opentm(const CString& text);
 
     int m_nWantedKmId { 1 };
@@ -87,6 +161,7 @@ public:
     int m_chapterFilter { 0 };
     int m_masteryFilter { 0 };
     int m_favFilter { 0 };
+    int m_errFilter { 0 }; // error book: 0 all, 1 not yet reviewed, 2 reviewed
     CString m_match;
     int m_curItem { 1 };
     int m_curPage { 1 };
@@ -104,10 +179,13 @@ public:
     RECT m_rcHome {};
     int m_bExamRunning { 0 };
     int m_bStepByStep { 0 };
+    CHtmlPopupDlg* m_pSelectPanel { nullptr };
+    CHtmlPopupDlg* m_pExamPanel { nullptr };
     BOOL m_bWaitingForFirstPage { FALSE };
 
-    // ---- The demonstration (studio_dlg_demo.cpp)
+    // ---- The demonstration (studio_dlg_demo.cpp) and the end of a question (question_players.cpp)
     LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
+    // (0, serial): a demonstration ended; (n, 0): show item n; (0, 0): the learner finished the question.
     LRESULT OnQuestionDone(WPARAM wParam, LPARAM lParam);
     CDemoDisplay m_demoDisplay; // the click ring (m_pRing) and the fake pointer (m_pFakePointer)
 
@@ -129,6 +207,20 @@ protected:
 
 private:
     void MapDemoMessages();
+    // Takes the page's values and grades the current item when it is a text question on its own page.
+    void GradeShownTextItem();
+    // The text page of the current item, by its kind; false for an operation question.
+    bool WriteTextPage();
+    // Where the side panel stands beside an 800 x 600 question on this screen.
+    POINT SidePanelPosition() const;
+    // The throttle of the practice commands; false when the click comes too soon.
+    static bool AcceptCommandClick();
+    void OpenDemoRunningNotice();
+    void ToggleStepByStep();
+    void ToggleDemonstration();
+    void ToggleFavourite();
+    void LeavePlayer();
+    void PlayListFrom(int listMode, int item);
     // The 1-pixel frame around the whole window.
     void DrawFrame();
     void OnExamLoadingTick();

@@ -1,6 +1,6 @@
-// CStudioDlg: the demonstration's messages, the hot key that stops a demonstration, and the end of a
-// demonstration. A demonstration's ring, pointer, step switches and typed texts are the display's
-// (engine/demo_display.h); the replay thread reaches them only through these messages.
+// CStudioDlg: the demonstration's messages and the hot key that stops a demonstration (the end of a
+// demonstration is the players', question_players.cpp). A demonstration's ring, pointer, step switches and typed texts
+// are the display's (engine/demo_display.h); the replay thread reaches them only through these messages.
 
 #include "ui/main/studio_dlg.h"
 
@@ -26,20 +26,5 @@ LRESULT CStudioDlg::OnHotKey(WPARAM, LPARAM lParam)
     // F11 is the only key the window registers: it stops a demonstration after its current command.
     if (HIWORD(UINT_PTR(lParam)) == VK_F11)
         g_bDemoMode = 0;
-    return 0;
-}
-
-LRESULT CStudioDlg::OnQuestionDone(WPARAM, LPARAM lParam)
-{
-    if (lParam >= 1) {
-        // The end of a demonstration, naming the question it showed: when the learner has moved on
-        // meanwhile, the page the learner sees now stays.
-        if (!IsForCurrentQuestion(lParam) || m_bExamRunning)
-            return 0;
-        // Outside an exam the practice player writes m_pCurTM's practice page again here, its
-        // demonstration button back to "start".
-        return 0;
-    }
-    // A question brought to its end (0, 0) and "show item n" (n, 0) go to the list players.
     return 0;
 }

@@ -25,7 +25,8 @@ protected:
     StudioDemo()
     {
         WriteCourse();
-        folder.Write("db/9020.dll", mkcourse::BuildQuestionContainer(enginetest::TestQuestionSource(enginetest::kDemoQuestion)));
+        folder.Write(
+            "db/9020.dll", mkcourse::BuildQuestionContainer(enginetest::TestQuestionSource(enginetest::kDemoQuestion)));
         enginetest::DemoQuestionEvents().clear();
     }
 

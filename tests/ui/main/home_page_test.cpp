@@ -37,7 +37,8 @@ TEST_F(HomePage, TheStartScreenHasTheTitleBandTheMenuTheEntryButtonsAndTheContac
         EXPECT_EQ(page.Attribute("link[href='morvath.css']", "rel").value_or(""), "stylesheet");
         EXPECT_TRUE(page.Has("script[src='./js/jquery-1.7.1.min.js']"));
         // The page's own script is a file of the learner folder; the page holds no script text.
-        EXPECT_TRUE(page.Has("script[src='./js/home.js']"));
+        EXPECT_TRUE(page.Has("script[src='./js/rollover.js']"));
+        EXPECT_TRUE(page.Has("script[src='./js/menu.js']"));
         EXPECT_EQ(page.Count("script"), page.Count("script[src]"));
         EXPECT_EQ(page.Attribute("body", "oncontextmenu").value_or(""), "return false");
         EXPECT_EQ(page.Attribute("body", "onselectstart").value_or(""), "return false");

@@ -1,0 +1,244 @@
+// The practice road on the desktop: the main window with its WebKit pages and the side panel on the
+// virtual X display, the learner folder's own style sheets and pictures, and real clicks through xdotool.
+// A learner goes from the home page to the unit study, picks a chapter, opens a question by a double
+// click, turns the step hints on, watches the demonstration, plays the question to its end, marks it a
+// favourite and goes back; the list, the favourites and the learner files then show it. Screenshots of
+// the pages go to the folder STUDIO_SCREENSHOTS names, else the test's build folder.
+
+#include "tests/engine/test_questions.h"
+#include "tests/platform/host/gtk_test_support.h"
+#include "tests/support/temp_folder.h"
+
+#include "data/course_records.h"
+#include "data/globals.h"
+#include "data/learner_store.h"
+#include "engine/frame.h"
+#include "engine/frame_mgr.h"
+#include "platform/html/webkit_html_view.h"
+#include "state/globals.h"
+#include "state/settings.h"
+#include "tools/mkcourse/container.h"
+#include "tools/mkcourse/question_source.h"
+#include "ui/dialogs/html_popup_dlg.h"
+#include "ui/main/studio_dlg.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+constexpr const char kCatalogue[] = "<type:km><id:7><name:中文Windows XP操作系统><version:20150402>\n"
+                                    "<type:zj><kmid:7><zjid:1><name:Windows XP入门>\n"
+                                    "<type:zj><kmid:7><zjid:2><name:文件和文件夹>\n"
+                                    "<type:zsd><kmid:7><zjid:1><id:1><require:2><desc:开始菜单>\n"
+                                    "<type:zsd><kmid:7><zjid:2><id:1><require:2><desc:新建文件>\n"
+                                    "<type:tm><tmid:1001><leix:0><kmid:7><zjid:1><zsdid:1><diff:1><disabled:1>"
+                                    "<jifen:1><zsddesc:开始菜单><tmdesc:打开“开始”菜单，新建文本文件mytest.txt。>\n"
+                                    "<type:wzt><tmid:9001><kmid:7><zjid:2><zsdid:1><diff:1><disabled:1><jifen:1>"
+                                    "<zsddesc:新建文件><tmdesc:新建文件用哪个菜单？/tmdesc><leix:1>"
+                                    "<opt:A. 文件&nbsp;B. 编辑/opt><ans:1/ans><fscore:2><pscore:0>\n";
+
+// The demonstration of the menu question: the Start button, the double click, the name and Enter.
+constexpr const char kDemonstration[] = "Goto 1\r\nMoveTo 400,300\r\nDelay 200\r\nMoveTo 24,585\r\nLeftClick 1\r\n"
+                                        "Delay 200\r\nGoto 2\r\nMoveTo 325,325\r\nLeftDoubleClick 1\r\nDelay 200\r\n"
+                                        "Goto 3\r\nMoveTo 200,90\r\nLeftClick 1\r\nInputFocus \"mytest.txt\"\r\n"
+                                        "KeyDown \"Enter\",28\r\nKeyUp \"Enter\",28\r\nDelay 200\r\nGoto 0\r\n";
+
+class PracticeOnTheDesktop : public GtkHostTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        GtkHostTest::SetUpTestSuite();
+        ::setenv("LANG", "zh_CN.UTF-8", 1);
+        ::unsetenv("LC_ALL");
+        ::unsetenv("LC_MESSAGES");
+        UseWebKitHtmlViews();
+    }
+    static void TearDownTestSuite() { SetHtmlViewFactory(nullptr); }
+
+    void SetUp() override
+    {
+        GtkHostTest::SetUp();
+        g_appPath = folder.path().c_str();
+        g_resourceDir = "resource";
+        std::filesystem::copy(STUDIO_WEB_ASSETS, folder / "resource", std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(mkcourse::WriteFileBytes(folder / "db/main.dll", mkcourse::EncipherText(kCatalogue)));
+        // The engine's menu question stands in for question 1001 of the bank.
+        RegisterQuestionClass(1001, enginetest::TestQuestionMaker(enginetest::kMenuQuestion));
+        mkcourse::QuestionSource question = enginetest::TestQuestionSource(enginetest::kMenuQuestion);
+        question.demoScript = kDemonstration;
+        ASSERT_TRUE(mkcourse::WriteFileBytes(folder / "db/1001.dll", mkcourse::BuildQuestionContainer(question)));
+        Globals::LoadKMFromXML();
+        g_clickInterval = 0;
+        g_autoTurnNext = 0;
+        g_autoShowKey = 0;
+        g_demoFromCurrentStep = 0;
+    }
+    void TearDown() override
+    {
+        if (::IsWindow(dialog.m_hWnd))
+            dialog.DestroyWindow();
+        delete g_pCurQuestion;
+        g_pCurQuestion = nullptr;
+        g_pCurFrame = nullptr;
+        ForgetLearnerState();
+        GtkHostTest::TearDown();
+        g_appPath.Empty();
+    }
+
+    // The screen rectangle of the element of that id on the page of wnd; empty when there is none.
+    RECT ElementRect(CDHtmlDialog& wnd, const char* id)
+    {
+        auto* view = dynamic_cast<WebKitHtmlView*>(wnd.GetHtmlView());
+        if (!view)
+            return {};
+        CString answer;
+        bool answered = false;
+        CString script;
+        script.Format("(function () { var e = document.getElementById('%s'); if (!e) return [0, 0, 0, 0];"
+                      " var r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })()",
+            id);
+        view->RunScript(script, [&](const CString& json) {
+            answer = json;
+            answered = true;
+        });
+        if (!WaitUntil([&] { return answered; }))
+            return {};
+        double left = 0, top = 0, right = 0, bottom = 0;
+        if (std::sscanf(answer, "[%lf,%lf,%lf,%lf]", &left, &top, &right, &bottom) != 4)
+            return {};
+        RECT window {};
+        wnd.GetWindowRect(&window);
+        return RECT { window.left + int(left), window.top + int(top), window.left + int(right),
+            window.top + int(bottom) };
+    }
+    // A real click (or double click) in the middle of the element, once the page shows it.
+    void ClickElement(CDHtmlDialog& wnd, const char* id, int clicks = 1)
+    {
+        RECT rect {};
+        ASSERT_TRUE(WaitUntil([&] { return !IsRectEmpty(rect = ElementRect(wnd, id)); })) << id;
+        POINT centre { (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2 };
+        ASSERT_TRUE(Xdo("mousemove " + At(centre) + " click --repeat " + std::to_string(clicks) + " --delay 80 1"))
+            << id;
+    }
+    // A real click at a point of the current step window's screen.
+    void ClickStep(POINT at, int clicks = 1)
+    {
+        ASSERT_NE(g_pCurFrame, nullptr);
+        RECT step {};
+        g_pCurFrame->GetWindowRect(&step);
+        POINT screen { step.left + at.x, step.top + at.y };
+        ASSERT_TRUE(Xdo("mousemove " + At(screen) + " click --repeat " + std::to_string(clicks) + " --delay 80 1"));
+    }
+    bool Shows(const char* page)
+    {
+        return WaitUntil([&] { return dialog.m_strCurrentUrl.Find(page) != -1; });
+    }
+    int StepNow() const { return g_pCurQuestion ? g_pCurQuestion->m_nCurStep : 0; }
+
+    void Screenshot(const char* name, const RECT& rect)
+    {
+        const char* chosen = std::getenv("STUDIO_SCREENSHOTS");
+        std::string target = chosen && *chosen ? chosen : STUDIO_SCREENSHOT_FOLDER;
+        std::filesystem::create_directories(target);
+        // The page is drawn a moment after it completed.
+        WaitUntil([] { return false; }, std::chrono::milliseconds(600));
+        HBITMAP shot = Host().CaptureDisplay(rect);
+        ASSERT_NE(shot, nullptr);
+        EXPECT_TRUE(shot->WritePng(target + "/" + name + ".png"));
+    }
+    RECT WindowRect(CWnd& wnd) const
+    {
+        RECT rect {};
+        wnd.GetWindowRect(&rect);
+        return rect;
+    }
+
+    TempFolder folder;
+    CStudioDlg dialog;
+};
+
+TEST_F(PracticeOnTheDesktop, AQuestionOfAChapterIsPlayedWithHintsAndTheDemonstrationAndKeptAsAFavourite)
+{
+    ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(Shows(".index.html"));
+
+    ClickElement(dialog, "btn_dyxx");
+    ASSERT_TRUE(Shows(".dyxx.htm"));
+    ClickElement(dialog, "chapter1");
+    ASSERT_TRUE(WaitUntil([&] { return dialog.m_chapterFilter == 1 && dialog.m_strCurrentUrl.Find(".dyxx") != -1; }));
+    Screenshot("unit-study", WindowRect(dialog));
+    ASSERT_EQ(dialog.m_questionList.size(), 1u);
+
+    // A double click on the row opens the question beside its side panel.
+    ClickElement(dialog, "tr0", 2);
+    ASSERT_TRUE(WaitUntil([&] { return StepNow() == 1; }));
+    CTM* record = dialog.m_pCurTM;
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_nId, 1001);
+    CHtmlPopupDlg* panel = dialog.m_pSidePanel;
+    ASSERT_NE(panel, nullptr);
+    // The panel takes clicks once the display shows it where it stands: its blue title strip.
+    RECT side = WindowRect(*panel);
+    ASSERT_TRUE(WaitUntil([&] {
+        return DisplayPixel(POINT { side.left + 100, side.top + 10 }) == RGB(0x2F, 0x6F, 0xC4);
+    }));
+
+    // The step hints by the panel's "手把手教学".
+    ClickElement(*panel, "btn_sbs");
+    ASSERT_TRUE(WaitUntil([&] { return dialog.m_bStepByStep == 1; }));
+    EXPECT_TRUE(g_pCurQuestion->m_bAutoHint);
+    RECT main = WindowRect(dialog);
+    Screenshot("practice-player",
+        RECT { main.left, std::min(main.top, side.top), side.right, std::max(main.bottom, side.bottom) });
+
+    // The demonstration plays the question to its end; the practice page then shows "start" again.
+    ClickElement(*panel, "btn_slide");
+    ASSERT_TRUE(WaitUntil([&] { return g_bDemoMode == 0 && StepNow() == 4; }, std::chrono::seconds(60)))
+        << "demonstration " << int(g_bDemoMode) << ", step " << StepNow();
+    ASSERT_TRUE(Shows(".exerplay.htm"));
+    EXPECT_EQ(record->m_status, 0); // a demonstration earns nothing
+
+    // The learner plays it again, by hand.
+    ClickElement(*panel, "btn_exerredo");
+    ASSERT_TRUE(WaitUntil([&] { return StepNow() == 1; }));
+    ClickStep({ 24, 585 });
+    ASSERT_TRUE(WaitUntil([&] { return StepNow() == 2; }));
+    ClickStep({ 325, 325 }, 2);
+    ASSERT_TRUE(WaitUntil([&] { return StepNow() == 3; }));
+    ClickStep({ 200, 90 });
+    ASSERT_TRUE(WaitForKeyboard(dialog.m_hWnd));
+    // The name field holds the suggested name: it is selected and typed over.
+    ASSERT_TRUE(Xdo("key Home shift+End"));
+    ASSERT_TRUE(Xdo("type --delay 40 mytest.txt"));
+    ASSERT_TRUE(Xdo("key Return"));
+    ASSERT_TRUE(WaitUntil([&] { return record->m_status == 1; }));
+
+    ClickElement(*panel, "btn_exerplay_fav");
+    ASSERT_TRUE(WaitUntil([&] { return record->m_bFavorite == 1; }));
+    ClickElement(*panel, "btn_exerplay_back");
+    ASSERT_TRUE(Shows(".dyxx.htm"));
+    EXPECT_EQ(dialog.m_pSidePanel, nullptr);
+    EXPECT_EQ(g_pCurQuestion, nullptr);
+    Screenshot("unit-study-done", WindowRect(dialog));
+
+    // Home, then the favourites: the question is there; the error book is empty.
+    ClickElement(dialog, "btn_close");
+    ASSERT_TRUE(Shows(".index.html"));
+    ClickElement(dialog, "btn_fav");
+    ASSERT_TRUE(Shows(".fav.htm"));
+    EXPECT_FALSE(IsRectEmpty(ElementRect(dialog, "tr0")));
+    Screenshot("favourites", WindowRect(dialog));
+    ClickElement(dialog, "btn_close");
+    ASSERT_TRUE(Shows(".index.html"));
+    ClickElement(dialog, "btn_myerror");
+    ASSERT_TRUE(Shows(".error.htm"));
+    EXPECT_TRUE(dialog.m_questionList.empty());
+
+    SaveLearnerState();
+    EXPECT_NE(folder.Read("resource/.tm.st").find("<tmid:1001><status:1>\r\n"), std::string::npos);
+    EXPECT_EQ(folder.Read("resource/.favorite.dat"), "<tmid:1001><status:0>\r\n");
+}
+
+} // namespace
