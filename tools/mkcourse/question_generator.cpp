@@ -371,6 +371,8 @@ void Generator::WriteAction(const RowShape& shape)
     case On::Click:
         m_script.MoveTo(at);
         m_script.LeftClick();
+        if (rule.on == On::Press && m_question->StepFrame(shape.row.step)->m_bDblClickMode)
+            m_script.Delay(kSettle); // in double-click mode the step takes a press once no second one can come
         break;
     case On::DoubleClick:
     case On::HotSpotDoubleClick:
