@@ -55,7 +55,8 @@ namespace {
     }
 
     // The keys that answer a pop-up menu with command: Down to its entry (through the submenu that holds
-    // it, opened with Right), then Enter. Empty when the menu does not hold it.
+    // it, opened with Right, which highlights the submenu's first entry), then Enter. Empty when the menu
+    // does not hold it.
     std::vector<UINT> MenuKeys(CMenu* menu, UINT command)
     {
         int downs = 0;
@@ -71,8 +72,8 @@ namespace {
                 return keys;
             }
             if (std::vector<UINT> inner = submenu ? MenuKeys(submenu, command) : std::vector<UINT> {}; !inner.empty()) {
-                keys.push_back(VK_RIGHT);
-                keys.insert(keys.end(), inner.begin(), inner.end());
+                keys.push_back(VK_RIGHT); // opens the submenu with its first entry highlighted: one Down less
+                keys.insert(keys.end(), inner.begin() + 1, inner.end());
                 return keys;
             }
         }
@@ -370,6 +371,8 @@ void Generator::WriteAction(const RowShape& shape)
     case On::Click:
         m_script.MoveTo(at);
         m_script.LeftClick();
+        if (rule.on == On::Press && m_question->StepFrame(shape.row.step)->m_bDblClickMode)
+            m_script.Delay(kSettle); // in double-click mode the step takes a press once no second one can come
         break;
     case On::DoubleClick:
     case On::HotSpotDoubleClick:
