@@ -29,11 +29,20 @@ protected:
     }
 };
 
-TEST_F(Bank, EveryQuestionClassBuiltPlaysToItsEndWithItsGeneratedData)
+// The bank in shards of a hundred ids, so that the test command plays them side by side.
+class BankShard : public Bank, public ::testing::WithParamInterface<int> { };
+
+TEST_P(BankShard, EveryQuestionClassBuiltPlaysToItsEndWithItsGeneratedData)
 {
-    for (int id : RegisteredQuestionIds())
+    const int first = GetParam();
+    for (int id : RegisteredQuestionIds()) {
+        if (id < first || id >= first + 100)
+            continue;
         EXPECT_EQ(RunGenerated(id), "") << "question " << id;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ids, BankShard, ::testing::Range(kFirstQuestionId, kLastQuestionId + 1, 100));
 
 TEST_F(Bank, TheEnginesAndTheShellsTableQuestionsPlayWithTheirGeneratedData)
 {

@@ -84,17 +84,28 @@ void DemoScriptWriter::KeyEvent(const char* word, UINT virtualKey)
     Line(std::string(word) + " \"" + DemoKeyName(virtualKey) + "\"," + std::to_string(ScanCode(virtualKey)));
 }
 
-void DemoScriptWriter::Key(UINT virtualKey, unsigned mods)
+void DemoScriptWriter::Keys(unsigned mods, bool down)
 {
-    for (const auto& [bit, key] : kModifiers)
-        if (mods & bit)
-            KeyEvent("KeyDown", key);
-    KeyEvent("KeyDown", virtualKey);
-    KeyEvent("KeyUp", virtualKey);
+    if (down) {
+        for (const auto& [bit, key] : kModifiers)
+            if (mods & bit)
+                KeyEvent("KeyDown", key);
+        return;
+    }
     for (auto it = std::rbegin(kModifiers); it != std::rend(kModifiers); ++it)
         if (mods & it->first)
             KeyEvent("KeyUp", it->second);
 }
+
+void DemoScriptWriter::Key(UINT virtualKey, unsigned mods)
+{
+    Keys(mods, true);
+    KeyEvent("KeyDown", virtualKey);
+    KeyEvent("KeyUp", virtualKey);
+    Keys(mods, false);
+}
+
+void DemoScriptWriter::MoveMode(unsigned keys) { Line("MoveMode " + std::to_string(keys)); }
 
 void DemoScriptWriter::InputText(const std::string& utf8) { Line("InputFocus \"" + utf8 + "\""); }
 

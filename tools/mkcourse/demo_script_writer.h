@@ -24,6 +24,10 @@ public:
     void LeftUp();
     // A key with every modifier of mods held (1 Ctrl, 2 Shift, 4 Alt), let go in the reverse order.
     void Key(UINT virtualKey, unsigned mods = 0);
+    // Presses (down) or lets go (up, in the reverse order) every modifier of mods.
+    void Keys(unsigned mods, bool down);
+    // The mouse-key flags (MK_LBUTTON, ...) the replay sends with its moves.
+    void MoveMode(unsigned keys);
     void InputText(const std::string& utf8);
     void Delay(int ms);
 

@@ -42,7 +42,41 @@ namespace {
     bool OnTheStepWindow(On on)
     {
         return on == On::Press || on == On::Release || on == On::DoubleClick || on == On::RightPress
-            || on == On::RightRelease;
+            || on == On::RightRelease || on == On::Drag || on == On::Draw || on == On::Select || on == On::Pointer;
+    }
+
+    // Where a drag row's drag is begun: the middle of its first start box, else its anchor.
+    POINT DragStart(const Rule& rule)
+    {
+        if (!rule.drag || rule.drag->from.empty())
+            return rule.drag ? rule.drag->anchor : POINT {};
+        const Box& b = rule.drag->from.front();
+        return { (b.left + b.right) / 2, (b.top + b.bottom) / 2 };
+    }
+
+    // The keys that answer a pop-up menu with command: Down to its entry (through the submenu that holds
+    // it, opened with Right), then Enter. Empty when the menu does not hold it.
+    std::vector<UINT> MenuKeys(CMenu* menu, UINT command)
+    {
+        int downs = 0;
+        for (int pos = 0; menu && pos < int(menu->GetMenuItemCount()); ++pos) {
+            UINT id = menu->GetMenuItemID(pos);
+            CMenu* submenu = menu->GetSubMenu(pos);
+            if (id == 0 && !submenu)
+                continue; // a separator
+            ++downs;
+            std::vector<UINT> keys(size_t(downs), VK_DOWN);
+            if (id == command) {
+                keys.push_back(VK_RETURN);
+                return keys;
+            }
+            if (std::vector<UINT> inner = submenu ? MenuKeys(submenu, command) : std::vector<UINT> {}; !inner.empty()) {
+                keys.push_back(VK_RIGHT);
+                keys.insert(keys.end(), inner.begin(), inner.end());
+                return keys;
+            }
+        }
+        return {};
     }
 
     ScreenRect ToScreen(const RECT& rc) { return { rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top }; }
@@ -107,6 +141,7 @@ namespace {
         ScreenRect InFrame(CWnd* wnd) const;
         std::vector<const RowShape*> RowsOf(int step) const;
         const RowShape* HotSpotNaming(const std::string& picture) const;
+        const RowShape* DragImageNaming(const std::string& picture) const;
         std::string Fault(int step, const std::string& what) const
         {
             return "question " + std::to_string(m_id) + ", step " + std::to_string(step) + ": " + what;
@@ -184,6 +219,14 @@ ScreenRect Generator::InFrame(CWnd* wnd) const
     wnd->GetWindowRect(&rc);
     m_question->StepFrame(m_question->m_nCurStep)->ScreenToClient(&rc);
     return ToScreen(rc);
+}
+
+const RowShape* Generator::DragImageNaming(const std::string& picture) const
+{
+    for (const RowShape& shape : m_rows)
+        if (shape.row.rule.drag && shape.row.rule.drag->image && EqualsNoCase(shape.row.rule.drag->image, picture))
+            return &shape;
+    return nullptr;
 }
 
 const RowShape* Generator::HotSpotNaming(const std::string& picture) const
@@ -357,26 +400,38 @@ void Generator::WriteAction(const RowShape& shape)
             m_script.LeftClick();
         }
         break;
+    case On::Drag:
+    case On::Draw:
+    case On::Select: {
+        // The button held on the way, with the modifiers the row needs, the moves telling the window so.
+        const POINT from = DragStart(rule);
+        m_script.FocusMode(1);
+        m_script.MoveTo(from);
+        m_script.Keys(rule.mods, true);
+        m_script.LeftDown();
+        m_script.MoveMode(MK_LBUTTON);
+        m_script.MoveTo({ (from.x + at.x) / 2, (from.y + at.y) / 2 });
+        m_script.Delay(100);
+        m_script.MoveTo(at);
+        m_script.Delay(100);
+        m_script.LeftUp();
+        m_script.MoveMode(0);
+        m_script.Keys(rule.mods, false);
+        break;
     }
-    if (!rule.menu)
+    case On::Pointer:
+        m_script.MoveTo(at);
+        m_script.Delay(100);
+        break;
+    }
+    if (!rule.menu || rule.menu->commands.empty())
         return;
-    // The pop-up menu is answered from the keyboard: Down to the command's entry, then Enter.
+    // The pop-up menu is answered from the keyboard.
     CMenu menu;
-    int downs = 0;
-    if (menu.LoadMenu(rule.menu->resource) && !rule.menu->commands.empty())
-        if (CMenu* popup = menu.GetSubMenu(0))
-            for (int pos = 0; pos < int(popup->GetMenuItemCount()); ++pos) {
-                UINT id = popup->GetMenuItemID(pos);
-                if (id == 0)
-                    continue; // a separator
-                ++downs;
-                if (id == rule.menu->commands.front())
-                    break;
-            }
     m_script.Delay(200);
-    for (int i = 0; i < downs; ++i)
-        m_script.Key(VK_DOWN);
-    m_script.Key(VK_RETURN);
+    if (menu.LoadMenu(rule.menu->resource))
+        for (UINT key : MenuKeys(menu.GetSubMenu(0), rule.menu->commands.front()))
+            m_script.Key(key);
 }
 
 void Generator::WriteRow(const RowShape& shape)
@@ -494,6 +549,18 @@ std::string Generator::HintOf(const RowShape& shape) const
         else
             text.erase(text.size() - std::string("，").size());
         break;
+    case On::Drag:
+        text += "把它拖到红框中";
+        break;
+    case On::Draw:
+        text += "按住鼠标左键拖动，画出图形";
+        break;
+    case On::Select:
+        text += "拖动鼠标选定区域";
+        break;
+    case On::Pointer:
+        text += "指向红框中的位置";
+        break;
     }
     if (rule.menu)
         text += "，选择菜单命令";
@@ -514,11 +581,15 @@ ScreenPlan Generator::PlanOf(int step) const
             plan.buttons.push_back({ *shape->button, shape->caption });
             take(*shape->button);
         }
-        if (OnTheStepWindow(rule.on))
-            for (const Box& box : rule.area) {
+        if (OnTheStepWindow(rule.on)) {
+            std::vector<Box> boxes = rule.area;
+            if (rule.drag)
+                boxes.insert(boxes.end(), rule.drag->from.begin(), rule.drag->from.end());
+            for (const Box& box : boxes) {
                 plan.outlines.push_back(BoxRect(box));
                 take(BoxRect(box));
             }
+        }
         if (shape->control && shape->through.empty() && rule.on == On::Change)
             take(*shape->control);
         for (const Gate& gate : rule.when)
@@ -588,7 +659,11 @@ void Generator::WritePictures(GeneratedQuestion& out) const
         std::string stem = name.substr(0, name.rfind('.'));
         const bool hover = stem.ends_with("_in");
         Picture picture;
-        if (const RowShape* spot = HotSpotNaming(name)) {
+        const RowShape* dragged = DragImageNaming(name);
+        if (dragged && dragged->row.rule.drag->imageSize.cx > 0) {
+            const SIZE size = dragged->row.rule.drag->imageSize;
+            picture = ButtonFace(size.cx, size.cy, "", false);
+        } else if (const RowShape* spot = HotSpotNaming(name)) {
             const bool hot = EqualsNoCase(HotSpotPicture(spot->row.rule.hotSpot, true), name)
                 && !EqualsNoCase(HotSpotPicture(spot->row.rule.hotSpot, false), name);
             picture = ButtonFace(spot->button->width, spot->button->height, spot->caption, hot);
