@@ -55,7 +55,8 @@ namespace {
     }
 
     // The keys that answer a pop-up menu with command: Down to its entry (through the submenu that holds
-    // it, opened with Right), then Enter. Empty when the menu does not hold it.
+    // it, opened with Right, which chooses its first entry), then Enter. Empty when the menu does not hold
+    // it.
     std::vector<UINT> MenuKeys(CMenu* menu, UINT command)
     {
         int downs = 0;
@@ -71,8 +72,9 @@ namespace {
                 return keys;
             }
             if (std::vector<UINT> inner = submenu ? MenuKeys(submenu, command) : std::vector<UINT> {}; !inner.empty()) {
+                // Right opens the submenu with its first entry chosen already: one Down fewer there.
                 keys.push_back(VK_RIGHT);
-                keys.insert(keys.end(), inner.begin(), inner.end());
+                keys.insert(keys.end(), inner.begin() + 1, inner.end());
                 return keys;
             }
         }
