@@ -231,6 +231,10 @@ void CButtonST::OnActivate(UINT state, CWnd*, BOOL)
 void CButtonST::OnLButtonDown(UINT, CPoint)
 {
     CallSlot(m_pfnLDown, this);
+    // A slot that took the question to another step hid the button; pressed now, it would keep the mouse
+    // from the step shown when the release went elsewhere (to a pop-up menu the slot ran).
+    if (!IsWindowVisible())
+        return;
     Default();
 }
 

@@ -14,9 +14,11 @@ public:
         frame->LayoutChildren();
         Rules(frame, n,
             {
+                // The close box first: the demonstration shows the first way, and the Notepad bar's items do
+                // not take a demonstration's click.
+                { .on = On::Click, .hotSpot = { 645, 78, "btn_shut", true, "关闭" }, .lead = Next(2) },
                 MenuBarItem(m_pNotepadMenu, m_pNotepadMenu->m_pItemFile07, { m_pNotepadMenu->m_pTitleFile }, Next(1)),
                 MenuBarClosesOnPress(m_pNotepadMenu),
-                { .on = On::Click, .hotSpot = { 645, 78, "btn_shut", true, "关闭" }, .lead = Next(2) },
                 { .on = On::Key, .key = VK_F4, .mods = kAlt, .lead = Next(3) },
                 { .on = On::RightPress,
                     .area = { Span("[55,670]", "[21,44]"), Span("[190,352]", "[572,597]"), Span("[33,52]", "[22,40]") },

@@ -131,6 +131,32 @@ TEST_F(HotSpotTest, APressCallsItsSlotBeforeTheButtonsOwnHandlingAndARightClickC
     }
 }
 
+TEST_F(HotSpotTest, AButtonWhoseSlotLeavesItsStepThroughAMenuDoesNotKeepTheMouse)
+{
+    // The slot opens a pop-up menu, which takes the release of the press; the command chosen with the
+    // keyboard takes the question to step 2, whose button then takes the next click.
+    SetStepBuilder([](CFrameMgr& q, int n) {
+        if (n == 1)
+            HotSpot(q.StepFrame(1), 100, 100, "btn_ok", { .click = [](CWnd*) {
+                if (PopupMenu(9001, CursorInStep()) != 0)
+                    GoTo(2);
+                return 0;
+            } });
+        if (n == 2)
+            HotSpot(q.StepFrame(2), 300, 300, "btn_one", { .click = [](CWnd*) { return Log().push_back("two"), 0; } });
+    });
+    ASSERT_TRUE(Open(kScriptedQuestion));
+    host.WhenIdle([this] {
+        host.PressKey(VK_DOWN);
+        host.PressKey(VK_RETURN);
+    });
+    Click(110, 110);
+    ASSERT_EQ(Step(), 2);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    Click(310, 310);
+    EXPECT_EQ(Joined(), "two");
+}
+
 TEST_F(HotSpotTest, TheInImageShowsWhileHoveredOrPressedAndTheOutImageAtRestWithTheTransparentBorderShowingTheFace)
 {
     CButtonST* button = OpenWithButton([](CFrame* f) { return HotSpot(f, 100, 100, "btn_ok"); });
