@@ -55,22 +55,24 @@ namespace {
     }
 
     // The keys that answer a pop-up menu with command: Down to its entry (through the submenu that holds
-    // it, opened with Right), then Enter. Empty when the menu does not hold it.
-    std::vector<UINT> MenuKeys(CMenu* menu, UINT command)
+    // it, opened with Right, which makes its first entry hot), then Enter. Empty when the menu does not
+    // hold it.
+    std::vector<UINT> MenuKeys(CMenu* menu, UINT command, bool firstHot = false)
     {
-        int downs = 0;
+        int downs = firstHot ? -1 : 0;
         for (int pos = 0; menu && pos < int(menu->GetMenuItemCount()); ++pos) {
             UINT id = menu->GetMenuItemID(pos);
             CMenu* submenu = menu->GetSubMenu(pos);
             if (id == 0 && !submenu)
                 continue; // a separator
             ++downs;
-            std::vector<UINT> keys(size_t(downs), VK_DOWN);
+            std::vector<UINT> keys(size_t(std::max(0, downs)), VK_DOWN);
             if (id == command) {
                 keys.push_back(VK_RETURN);
                 return keys;
             }
-            if (std::vector<UINT> inner = submenu ? MenuKeys(submenu, command) : std::vector<UINT> {}; !inner.empty()) {
+            if (std::vector<UINT> inner = submenu ? MenuKeys(submenu, command, true) : std::vector<UINT> {};
+                !inner.empty()) {
                 keys.push_back(VK_RIGHT);
                 keys.insert(keys.end(), inner.begin(), inner.end());
                 return keys;
@@ -364,6 +366,10 @@ void Generator::WriteAction(const RowShape& shape)
 {
     const Rule& rule = shape.row.rule;
     const POINT at = PointOf(shape);
+    // While a pop-up menu is open the system cursor stays where the menu was asked for, wherever the
+    // learner's own pointer was: an entry under it would take the keys' place.
+    if (rule.menu)
+        m_script.BeginMouse();
     switch (rule.on) {
     case On::Press:
     case On::Release:
@@ -377,6 +383,10 @@ void Generator::WriteAction(const RowShape& shape)
         m_script.LeftDoubleClick();
         break;
     case On::RightPress:
+        // The press alone opens the menu: a release coming with it would fall on the menu's entries.
+        m_script.MoveTo(at);
+        m_script.RightDown();
+        break;
     case On::RightRelease:
     case On::HotSpotRightButton:
         m_script.MoveTo(at);
@@ -432,6 +442,9 @@ void Generator::WriteAction(const RowShape& shape)
     if (menu.LoadMenu(rule.menu->resource))
         for (UINT key : MenuKeys(menu.GetSubMenu(0), rule.menu->commands.front()))
             m_script.Key(key);
+    if (rule.on == On::RightPress)
+        m_script.RightUp();
+    m_script.EndMouse();
 }
 
 void Generator::WriteRow(const RowShape& shape)
