@@ -43,15 +43,6 @@ const std::map<int, std::string> kDemonstrationsNotYetPlaying {
     { 1095,
         "question 1095, step 1, rule 1 (click of control 1007): the demonstration's action is refused, it stays on "
         "step 1 of 2" },
-    { 1127,
-        "question 1127, step 3, rule 1 (click on btn_ok): the demonstration's action is refused, it stays on step 3 of "
-        "4" },
-    { 1128,
-        "question 1128, step 3, rule 1 (click on btn_ok): the demonstration's action is refused, it stays on step 3 of "
-        "4" },
-    { 1129,
-        "question 1129, step 3, rule 1 (click on btn_ok): the demonstration's action is refused, it stays on step 3 of "
-        "4" },
 };
 
 // The bank in shards of a hundred ids, so that the test command plays them side by side.

@@ -451,9 +451,9 @@ void Generator::WriteRow(const RowShape& shape)
 {
     const Rule& rule = shape.row.rule;
     // The replay sends a button command to the deepest window under the pointer within the step window
-    // (FocusMode 1), or as the device's input where the pointer is (0): the way to the pop-up panels of
-    // the Start menu, and to anything a hand-written slot reads the pointer for. Hovers need the first.
-    m_script.FocusMode(rule.on == On::Hover || rule.on == On::Leave ? 1 : 0);
+    // (FocusMode 1), or as the device's input where the pointer is (0), the way to the Start menu's pop-up
+    // panels, which are no children of the step window.
+    m_script.FocusMode(1);
     for (const Gate& gate : rule.when)
         WriteGate(gate);
     if (!shape.through.empty()) {
