@@ -15,4 +15,10 @@ TEST_F(DesktopQuestionTest, EveryDesktopAndWindowQuestionPlaysToItsEnd)
         EXPECT_EQ(Run(id, SampleSource(id)), "") << id;
 }
 
+TEST_F(DesktopQuestionTest, EveryShutDownTaskbarStartMenuAndWhatsThisQuestionPlaysToItsEnd)
+{
+    for (int id = 1001; id <= 1047; ++id)
+        EXPECT_EQ(Run(id, SampleSource(id)), "") << id;
+}
+
 } // namespace

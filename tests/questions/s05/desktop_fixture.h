@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-namespace desktoptest {
+namespace desktopsteps {
 
-class DesktopQuestionTest : public shelltest::ShellTest {
+class DesktopStepsTest : public shelltest::ShellTest {
 protected:
     // Opens question id on steps screens and shows step (1 as a player does; a later one directly).
     void OpenQuestion(int id, int steps, int step = 1)
@@ -88,4 +88,4 @@ private:
     int m_menuLooks { 0 };
 };
 
-} // namespace desktoptest
+} // namespace desktopsteps

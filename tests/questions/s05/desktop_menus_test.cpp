@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace desktoptest;
+using namespace desktopsteps;
 
 std::string Entries(HMENU menu)
 {
@@ -94,7 +94,7 @@ TEST(DesktopMenus, EachMenuHoldsTheEntriesItsQuestionsShow)
     }
 }
 
-TEST_F(DesktopQuestionTest, AQuestionTicksGreysOrDefaultsAnEntryBeforeItsMenuShows)
+TEST_F(DesktopStepsTest, AQuestionTicksGreysOrDefaultsAnEntryBeforeItsMenuShows)
 {
     struct Case {
         int id;
@@ -135,7 +135,7 @@ TEST_F(DesktopQuestionTest, AQuestionTicksGreysOrDefaultsAnEntryBeforeItsMenuSho
     }
 }
 
-TEST_F(DesktopQuestionTest, OnlyTheExpectedCommandOfAContextMenuMovesOn)
+TEST_F(DesktopStepsTest, OnlyTheExpectedCommandOfAContextMenuMovesOn)
 {
     struct Case {
         int id;

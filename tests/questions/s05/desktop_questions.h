@@ -33,19 +33,21 @@ protected:
         Close();
         int steps = 1;
         std::vector<int> methods(kProvisionalSteps + 1);
+        std::set<int> acting; // a step no row acts on (one the question skips) has no hint line, as generated
         std::set<std::string> pictures { "bk_drag.jpg" };
         for (const StepRule& row : rows) {
             const Lead& lead = row.rule.lead;
             steps = std::max({ steps, row.step + 1, lead.step });
             int& most = methods[size_t(lead.kind == Lead::Literal ? lead.step : row.step)];
             most = std::max(most, lead.method);
+            acting.insert(row.step);
             if (row.rule.hotSpot.stem)
                 for (bool hover : { true, false })
                     pictures.insert(HotSpotPicture(row.rule.hotSpot, hover));
         }
         std::vector<std::vector<std::string>> lines(static_cast<size_t>(steps));
         for (int step = 1; step < steps; ++step)
-            for (int k = 1; k <= std::max(1, methods[size_t(step)]); ++k)
+            for (int k = 1; acting.count(step) && k <= std::max(1, methods[size_t(step)]); ++k)
                 lines[size_t(step - 1)].push_back("(0,0,255),第" + std::to_string(k) + "种方法");
         mkcourse::QuestionSource source = Screens(lines);
         for (const std::string& name : pictures)

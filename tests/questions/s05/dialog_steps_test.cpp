@@ -8,9 +8,9 @@
 
 namespace {
 
-using namespace desktoptest;
+using namespace desktopsteps;
 
-TEST_F(DesktopQuestionTest, TheTaskbarOptionMovesOnOnlyInItsTargetStateAndTheOptionOnTheNextScreenGoesBack)
+TEST_F(DesktopStepsTest, TheTaskbarOptionMovesOnOnlyInItsTargetStateAndTheOptionOnTheNextScreenGoesBack)
 {
     struct Case {
         int id;
@@ -50,7 +50,7 @@ TEST_F(DesktopQuestionTest, TheTaskbarOptionMovesOnOnlyInItsTargetStateAndTheOpt
     }
 }
 
-TEST_F(DesktopQuestionTest, TheAddressIsTakenWithOrWithoutItsSchemeInAnyCaseButNothingAroundIt)
+TEST_F(DesktopStepsTest, TheAddressIsTakenWithOrWithoutItsSchemeInAnyCaseButNothingAroundIt)
 {
     struct Case {
         const char* typed;
@@ -87,7 +87,7 @@ TEST_F(DesktopQuestionTest, TheAddressIsTakenWithOrWithoutItsSchemeInAnyCaseButN
     EXPECT_EQ(std::string(tip), "转到“http://www.example.com”");
 }
 
-TEST_F(DesktopQuestionTest, TheProgramCountIsTakenAtEightOnlyAndAnyOtherCountGoesBackToTheDialog)
+TEST_F(DesktopStepsTest, TheProgramCountIsTakenAtEightOnlyAndAnyOtherCountGoesBackToTheDialog)
 {
     struct Case {
         const char* typed; // nullptr: two clicks on the upper arrow from 6
@@ -122,7 +122,7 @@ TEST_F(DesktopQuestionTest, TheProgramCountIsTakenAtEightOnlyAndAnyOtherCountGoe
     }
 }
 
-TEST_F(DesktopQuestionTest, EachStepTakesItsWaysOnAndItsWaysBackAsItsDialogDoes)
+TEST_F(DesktopStepsTest, EachStepTakesItsWaysOnAndItsWaysBackAsItsDialogDoes)
 {
     struct Case {
         const char* what;
@@ -221,7 +221,7 @@ TEST_F(DesktopQuestionTest, EachStepTakesItsWaysOnAndItsWaysBackAsItsDialogDoes)
     }
 }
 
-TEST_F(DesktopQuestionTest, TheDefaultLanguageIsTakenAtItsEntryByOkOrApplyAndKeptWhenTheLearnerComesBack)
+TEST_F(DesktopStepsTest, TheDefaultLanguageIsTakenAtItsEntryByOkOrApplyAndKeptWhenTheLearnerComesBack)
 {
     struct Case {
         int downs; // arrow presses from the first entry

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace desktoptest;
+using namespace desktopsteps;
 
 constexpr POINT kCancel { 488, 304 };
 
@@ -22,7 +22,7 @@ const DialogCase kDialogs[] = {
     { 1004, { 444, 214 }, { { 328, 214 } } },
 };
 
-TEST_F(DesktopQuestionTest, TheDialogsRightButtonPassesTheScreensOneASecondAndTheOthersDoNothing)
+TEST_F(DesktopStepsTest, TheDialogsRightButtonPassesTheScreensOneASecondAndTheOthersDoNothing)
 {
     for (const DialogCase& c : kDialogs) {
         OpenQuestion(c.id, 5, 2);
@@ -41,7 +41,7 @@ TEST_F(DesktopQuestionTest, TheDialogsRightButtonPassesTheScreensOneASecondAndTh
     }
 }
 
-TEST_F(DesktopQuestionTest, CancelGoesBackToTheDesktopAndStopsTheStepTimerTheRightButtonStarted)
+TEST_F(DesktopStepsTest, CancelGoesBackToTheDesktopAndStopsTheStepTimerTheRightButtonStarted)
 {
     for (const DialogCase& c : kDialogs) {
         for (bool rightFirst : { false, true }) {
@@ -57,7 +57,7 @@ TEST_F(DesktopQuestionTest, CancelGoesBackToTheDesktopAndStopsTheStepTimerTheRig
     }
 }
 
-TEST_F(DesktopQuestionTest, SwitchUserGoesStraightOnToTheWelcomeScreenWhereTheUsersTileEndsTheQuestion)
+TEST_F(DesktopStepsTest, SwitchUserGoesStraightOnToTheWelcomeScreenWhereTheUsersTileEndsTheQuestion)
 {
     OpenQuestion(1005, 4, 2);
     ClickHotSpot(444, 214); // Log Off
@@ -69,7 +69,7 @@ TEST_F(DesktopQuestionTest, SwitchUserGoesStraightOnToTheWelcomeScreenWhereTheUs
     EXPECT_EQ(MethodsDone(), "2.1 3.1");
 }
 
-TEST_F(DesktopQuestionTest, TheDialogsButtonsCarryTheirTooltipsAndCancelNone)
+TEST_F(DesktopStepsTest, TheDialogsButtonsCarryTheirTooltipsAndCancelNone)
 {
     struct Case {
         int id;

@@ -6,9 +6,9 @@
 
 namespace {
 
-using namespace desktoptest;
+using namespace desktopsteps;
 
-TEST_F(DesktopQuestionTest, OnlyTheExpectedStartMenuItemMovesOnAndEveryItemClosesTheMenu)
+TEST_F(DesktopStepsTest, OnlyTheExpectedStartMenuItemMovesOnAndEveryItemClosesTheMenu)
 {
     struct Case {
         int id;
@@ -44,7 +44,7 @@ TEST_F(DesktopQuestionTest, OnlyTheExpectedStartMenuItemMovesOnAndEveryItemClose
     }
 }
 
-TEST_F(DesktopQuestionTest, APressOnTheScreenshotClosesEveryPanelOfTheStartMenu)
+TEST_F(DesktopStepsTest, APressOnTheScreenshotClosesEveryPanelOfTheStartMenu)
 {
     for (int id : { 1001, 1034, 1037 }) {
         OpenQuestion(id, 3);
