@@ -486,7 +486,11 @@ void Generator::WritePath(GeneratedQuestion& out)
         WriteRow(*onward);
         const Lead& lead = onward->row.rule.lead;
         if (lead.kind == Lead::Timer) {
-            m_script.Delay(1000 * (m_last - step) + 300); // the timer shows the remaining steps by itself
+            // The timer shows the remaining steps by itself, one a second: a wait for each.
+            m_script.Delay(100);
+            for (int passing = step; passing < m_last; ++passing)
+                m_script.Delay(1000);
+            m_script.Delay(300);
             return;
         }
         m_script.Delay(100);
