@@ -37,9 +37,6 @@ const std::map<int, std::string> kDemonstrationsNotYetPlaying {
     { 1022,
         "question 1022, step 2, rule 1 (click on btn_zidingyi): the demonstration's action is refused, it stays on "
         "step 2 of 5" },
-    { 1071,
-        "question 1071, step 4, rule 1 (press in [51,286]x[287,299]): the demonstration's action is refused, it stays "
-        "on step 4 of 6" },
     { 1095,
         "question 1095, step 1, rule 1 (click of control 1007): the demonstration's action is refused, it stays on "
         "step 1 of 2" },

@@ -493,7 +493,8 @@ void Generator::WritePath(GeneratedQuestion& out)
             m_script.Delay(300);
             return;
         }
-        m_script.Delay(100);
+        // A step in double-click mode takes a single click only once the double-click time has passed.
+        m_script.Delay(m_question->StepFrame(step)->m_bDblClickMode ? kSettle : 100);
         step = StepAfter(lead, step);
     }
 }
