@@ -15,6 +15,7 @@
 #include <climits>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -44,11 +45,16 @@ private:
     static bool ReadTextQuestion(const TaggedLine& line, CTM& tm);
     static void LinkQuestion(CTM* tm);
     const CString& ExamRootText();
+    // The last question record of the id, as a search from the end of the list finds it.
+    CTM* LastQuestionOf(int id);
 
     int m_questionLines { 0 };
     int m_lastChapter { 1 };
     int m_position { 1 };
     std::optional<CString> m_examRoot;
+    // Every question record by id, the last of an id winning; kept up with g_tmList as it grows.
+    std::unordered_map<int, CTM*> m_questionById;
+    size_t m_questionsIndexed { 0 };
 };
 
 // The task text with each "$home" made the answer root, and the path written after it ("$home\\1005\\a")
@@ -281,6 +287,14 @@ void CatalogueLoader::RealExamPaper(const TaggedLine& line)
     }
 }
 
+CTM* CatalogueLoader::LastQuestionOf(int id)
+{
+    for (; m_questionsIndexed < g_tmList.size(); ++m_questionsIndexed)
+        m_questionById[g_tmList[m_questionsIndexed]->m_nId] = g_tmList[m_questionsIndexed];
+    auto found = m_questionById.find(id);
+    return found == m_questionById.end() ? nullptr : found->second;
+}
+
 void CatalogueLoader::PaperItem(const TaggedLine& line, int kind)
 {
     auto item = std::make_unique<CTestTM>();
@@ -291,13 +305,10 @@ void CatalogueLoader::PaperItem(const TaggedLine& line, int kind)
     if (index == std::string_view::npos || !tags.Read("<tmid:", item->m_nTmId))
         return;
     item->m_nIndex = DecimalAt(line.view(), index + 9);
-    for (auto it = g_tmList.rbegin(); it != g_tmList.rend(); ++it) {
-        if ((*it)->m_nId == item->m_nTmId) {
-            item->m_pTM = *it;
-            if (item->m_nTestId == 1)
-                (*it)->m_bInPaper1 = 1;
-            break;
-        }
+    if (CTM* question = LastQuestionOf(item->m_nTmId)) {
+        item->m_pTM = question;
+        if (item->m_nTestId == 1)
+            question->m_bInPaper1 = 1;
     }
     CKM* km = FirstSubject(item->m_nKmId);
     if (!km)

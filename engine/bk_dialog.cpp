@@ -28,6 +28,7 @@ void CBkDialog::SetBackground(HBITMAP bitmap, BOOL autoDelete, BOOL repaint, int
     m_hBackground = std::move(bitmap);
     m_bAutoDelete = autoDelete;
     m_sizeBackground = GetBitmapSize(m_hBackground);
+    UpdateOpaquePainting();
     if (repaint && m_hWnd) {
         Invalidate(TRUE);
         UpdateWindow();
@@ -52,6 +53,17 @@ void CBkDialog::SizeToBackground()
     if (!m_hBackground)
         return;
     SetWindowPos(HWND_TOP, 0, 0, m_sizeBackground.cx, m_sizeBackground.cy, SWP_NOMOVE);
+    UpdateOpaquePainting();
+}
+
+void CBkDialog::UpdateOpaquePainting()
+{
+    if (!m_hWnd)
+        return;
+    RECT client {};
+    GetClientRect(&client);
+    bool covered = m_hBackground && m_sizeBackground.cx >= client.right && m_sizeBackground.cy >= client.bottom;
+    ::SetOpaquePainting(m_hWnd, covered ? TRUE : FALSE);
 }
 
 void CBkDialog::AddPopupWindow(CWnd* wnd, int x, int y) { m_popupWnds.push_back(new CPopupInfo(x, y, wnd)); }

@@ -85,6 +85,9 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT create) override;
+    // The background drawn at the origin covers the client area: the window layer need not clear a
+    // surface for it, nor keep one while it is hidden.
+    void UpdateOpaquePainting();
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnTimer(UINT_PTR id) override;
 };

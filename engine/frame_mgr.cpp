@@ -53,6 +53,7 @@ CFrameMgr::CFrameMgr()
 
 CFrameMgr::~CFrameMgr()
 {
+    m_prefetch.reset();
     bool frameIsOurs = std::any_of(m_steps.begin(), m_steps.end(),
         [](const CFrameInfo* step) { return step->m_pFrame && step->m_pFrame == g_pCurFrame; });
     // Windows first, in the order they registered (a parent destroys its children with it), then the
@@ -143,6 +144,8 @@ void CFrameMgr::GotoStep(int n)
     if (!step)
         return;
     CFrame* frame = step->m_pFrame;
+    if (!step->m_bBuilt)
+        ReportDamagedScreens(frame);
     frame->ShowWindow(SW_SHOW);
     if (!m_bExam)
         FitOwnerAround(frame);
@@ -181,14 +184,11 @@ void CFrameMgr::PutAway(CFrame* frame)
     frame->m_bBlinkOn = FALSE;
     if (frame->m_pHintDlg)
         frame->m_pHintDlg->ShowWindow(SW_HIDE);
-    if (!frame->m_figures.empty()) {
-        frame->Invalidate(TRUE);
-        frame->UpdateWindow();
-    }
+    // The figures and the blinking buttons go back to rest unseen: the step is repainted whole when it is
+    // shown again.
     for (CButtonST* button : frame->m_blinkCtrls) {
         button->m_bBlink = FALSE;
         button->Invalidate(TRUE);
-        button->UpdateWindow();
     }
     frame->ShowWindow(SW_HIDE);
 }
@@ -434,6 +434,25 @@ void CFrameMgr::BuildFrames()
         step->m_pFrame->LayoutChildren();
     }
     Globals::loadTMMethods(m_nId, *this);
+    PrefetchScreens();
+}
+
+void CFrameMgr::PrefetchScreens()
+{
+    std::vector<HBITMAP> screens;
+    for (size_t i = 1; i < m_steps.size(); ++i) {
+        screens.push_back(m_steps[i]->m_pFrame->m_hBackground);
+        screens.push_back(m_steps[i]->m_pFrame->m_hSecondImage);
+    }
+    m_prefetch = std::make_unique<BitmapPrefetch>(std::move(screens));
+}
+
+void CFrameMgr::ReportDamagedScreens(const CFrame* frame)
+{
+    bool damaged = (frame->m_hBackground && frame->m_hBackground->IsDamaged())
+        || (frame->m_hSecondImage && frame->m_hSecondImage->IsDamaged());
+    if (damaged)
+        AfxMessageBox("Extra files error .");
 }
 
 void CFrameMgr::LoadDemoScript()

@@ -117,12 +117,18 @@ public:
 
 private:
     void PutAway(CFrame* frame);
+    // Decodes the screens of the steps after the first in the background, in step order.
+    void PrefetchScreens();
+    // The message of a container entry that could not be read, for a step whose screen turns out
+    // damaged when the step first comes.
+    void ReportDamagedScreens(const CFrame* frame);
     void FitOwnerAround(CFrame* frame);
     void MarkRecord(int n);
     void FinishQuestion();
     CHelpLine* HintLine(int step, int line) const;
 
     std::unique_ptr<CFont> m_simFont;
+    std::unique_ptr<BitmapPrefetch> m_prefetch;
 };
 
 extern CFrame* g_pCurFrame; // the window of the current step

@@ -59,19 +59,13 @@ int CButtonST::MakeImage(Image& slot, const HBITMAP& source)
     SIZE size = GetBitmapSize(source);
     if (size.cx <= 0 || size.cy <= 0)
         return 1;
-    slot.bitmap = source->Copy();
-    slot.mask = Bitmap::CreateMonochrome(size.cx, size.cy);
-    if (!slot.bitmap || !slot.mask)
+    // Made once: the button's own picture, transparent where the source has the transparent colour, so
+    // that each paint lays it on in one operation.
+    slot.bitmap = Bitmap::CreateKeyed(*source, kTransparent);
+    if (!slot.bitmap)
         return 2;
     slot.width = size.cx;
     slot.height = size.cy;
-    for (int y = 0; y < size.cy; ++y)
-        for (int x = 0; x < size.cx; ++x) {
-            bool transparent = slot.bitmap->GetPixel(x, y) == kTransparent;
-            slot.mask->SetPixel(x, y, transparent ? RGB(255, 255, 255) : RGB(0, 0, 0));
-            if (transparent)
-                slot.bitmap->SetPixel(x, y, RGB(0, 0, 0));
-        }
     return 0;
 }
 
@@ -284,27 +278,6 @@ void CButtonST::PaintBorder(CDC* dc, const RECT& rc, bool pressed)
         dc->Draw3dRect(rc, highlight, shadow);
 }
 
-void CButtonST::DrawMasked(CDC* dc, const Image& image, int x, int y)
-{
-    CDC memory;
-    memory.CreateCompatibleDC(dc);
-    CBitmap mask;
-    mask.Attach(image.mask);
-    CBitmap colour;
-    colour.Attach(image.bitmap);
-    COLORREF oldText = dc->SetTextColor(RGB(0, 0, 0));
-    COLORREF oldBk = dc->SetBkColor(RGB(255, 255, 255));
-    memory.SelectObject(&mask);
-    dc->BitBlt(x, y, image.width, image.height, &memory, 0, 0, SRCAND);
-    memory.SelectObject(&colour);
-    dc->BitBlt(x, y, image.width, image.height, &memory, 0, 0, SRCPAINT);
-    dc->SetTextColor(oldText);
-    dc->SetBkColor(oldBk);
-    memory.DeleteDC();
-    mask.Detach();
-    colour.Detach();
-}
-
 void CButtonST::DrawItem(LPDRAWITEMSTRUCT item)
 {
     CDC* dc = item->hDC;
@@ -323,7 +296,7 @@ void CButtonST::DrawItem(LPDRAWITEMSTRUCT item)
             ++x;
             ++y;
         }
-        DrawMasked(dc, image, x, y);
+        dc->DrawState(CPoint(x, y), CSize(image.width, image.height), image.bitmap, DST_BITMAP | DSS_NORMAL);
     }
     if (m_bBlink) {
         CPen pen(PS_SOLID, 3, m_crBlink);

@@ -49,8 +49,7 @@ public:
     int m_nButtonType { 31 };
 
     struct Image {
-        HBITMAP bitmap; // the button's copy, transparent pixels black
-        HBITMAP mask; // white where the image is transparent
+        HBITMAP bitmap; // the button's copy, transparent where the image has the transparent colour
         int width { 0 };
         int height { 0 };
         COLORREF transparent { kTransparent };
@@ -81,5 +80,4 @@ private:
     void CancelHover();
     void Repaint();
     void CreateToolTip();
-    static void DrawMasked(CDC* dc, const Image& image, int x, int y);
 };

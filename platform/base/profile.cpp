@@ -100,7 +100,8 @@ size_t IniDocument::SectionEnd(size_t header) const
 
 std::optional<size_t> IniDocument::FindKey(size_t header, std::string_view key) const
 {
-    for (size_t i = header + 1; i < SectionEnd(header); ++i) {
+    size_t end = SectionEnd(header);
+    for (size_t i = header + 1; i < end; ++i) {
         if (m_lines[i].kind == Kind::Key && EqualsNoCase(m_lines[i].name, TrimView(key)))
             return i;
     }

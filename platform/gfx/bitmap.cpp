@@ -1,10 +1,15 @@
 #include "platform/gfx/bitmap.h"
 
+#include "platform/gfx/jpeg_pixels.h"
+
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <sys/mman.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 
 namespace {
@@ -13,6 +18,78 @@ constexpr int kMaxSide = 16384;
 // The most pixels a decoded picture may have: four times a full screen of the largest course picture,
 // far below what a forged header could make the decoder take (a 43-byte GIF can declare 2^31 pixels).
 constexpr long long kMaxDecodedPixels = 4096LL * 4096;
+
+bool PlausibleSize(long long width, long long height)
+{
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxDecodedPixels;
+}
+
+// Pixels of a picture the size of a screen are mapped from the system in huge pages: written a small
+// page at a time, fresh memory stops at each of its 470 pages, which costs more than decoding the
+// picture. Smaller pictures come from the allocator; a picture whose pixels are all written at once (a
+// decoded one) skips the clearing there.
+constexpr size_t kHugePage = size_t(2) << 20;
+constexpr size_t kMappedFrom = size_t(1) << 20;
+const cairo_user_data_key_t kPixels {};
+
+struct Mapping {
+    void* address;
+    size_t length;
+};
+
+void Unmap(void* data)
+{
+    auto* mapping = static_cast<Mapping*>(data);
+    munmap(mapping->address, mapping->length);
+    delete mapping;
+}
+
+// length bytes (a multiple of the huge page) at an address aligned to a huge page, zero; nullptr when
+// the system has none.
+void* MapHugePages(size_t length)
+{
+    void* start = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED)
+        return nullptr;
+    auto from = reinterpret_cast<std::uintptr_t>(start);
+    std::uintptr_t aligned = (from + kHugePage - 1) & ~(kHugePage - 1);
+    if (aligned > from)
+        munmap(start, aligned - from);
+    if (std::uintptr_t end = aligned + length; end < from + length + kHugePage)
+        munmap(reinterpret_cast<void*>(end), from + length + kHugePage - end);
+    madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
+    return reinterpret_cast<void*>(aligned);
+}
+
+cairo_surface_t* WrapPixels(
+    void* pixels, cairo_format_t format, int width, int height, int stride, void* owner, cairo_destroy_func_t release)
+{
+    cairo_surface_t* surface
+        = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), format, width, height, stride);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS
+        || cairo_surface_set_user_data(surface, &kPixels, owner, release) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        release(owner);
+        return nullptr;
+    }
+    return surface;
+}
+
+cairo_surface_t* NewSurface(cairo_format_t format, int width, int height, bool cleared = true)
+{
+    int stride = cairo_format_stride_for_width(format, width);
+    if (stride <= 0)
+        return nullptr;
+    size_t length = size_t(stride) * size_t(height);
+    if (length >= kMappedFrom) {
+        size_t mapped = (length + kHugePage - 1) & ~(kHugePage - 1);
+        void* pixels = MapHugePages(mapped);
+        return pixels ? WrapPixels(pixels, format, width, height, stride, new Mapping { pixels, mapped }, Unmap)
+                      : nullptr;
+    }
+    void* pixels = cleared ? std::calloc(length, 1) : std::malloc(length);
+    return pixels ? WrapPixels(pixels, format, width, height, stride, pixels, std::free) : nullptr;
+}
 
 // The decoder for a picture in one of the formats the course uses, by the bytes it starts with; nullptr
 // for anything else (icons, TIFF, XPM and the other formats the library would also read).
@@ -96,8 +173,7 @@ bool PlausibleGifFrames(std::span<const std::uint8_t> bytes)
 // limits makes it stop (a zero size is an error to every decoder) and marks the picture refused.
 void RefuseOversized(GdkPixbufLoader* loader, int width, int height, gpointer refused)
 {
-    if (width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide
-        && (long long)width * height <= kMaxDecodedPixels)
+    if (PlausibleSize(width, height))
         return;
     *static_cast<bool*>(refused) = true;
     gdk_pixbuf_loader_set_size(loader, 0, 0);
@@ -112,8 +188,7 @@ std::uint32_t* PixelAt(cairo_surface_t* surface, int x, int y)
 
 // One row of 8-bit RGB or RGBA pixels to RGB24, with the channel count fixed at compile time so that the
 // loop stays tight.
-template<int Channels>
-void ConvertRow(const guchar* in, std::uint32_t* out, int width)
+template <int Channels> void ConvertRow(const guchar* in, std::uint32_t* out, int width)
 {
     for (int x = 0; x < width; ++x, in += Channels)
         out[x] = (std::uint32_t(in[0]) << 16) | (std::uint32_t(in[1]) << 8) | in[2];
@@ -154,15 +229,63 @@ std::atomic<long> g_liveBitmaps { 0 };
 
 } // namespace
 
-Bitmap::Bitmap(cairo_surface_t* surface, int width, int height) : m_surface(surface), m_width(width), m_height(height)
+cairo_surface_t* CreateArgbSurface(int width, int height)
+{
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide
+        ? NewSurface(CAIRO_FORMAT_ARGB32, width, height)
+        : nullptr;
+}
+
+struct Bitmap::LaterDecode {
+    std::vector<std::uint8_t> bytes;
+    std::once_flag once;
+    bool damaged { false };
+};
+
+Bitmap::Bitmap(cairo_surface_t* surface, int width, int height)
+    : m_surface(surface)
+    , m_width(width)
+    , m_height(height)
 {
     ++g_liveBitmaps;
 }
 
 Bitmap::~Bitmap()
 {
-    cairo_surface_destroy(m_surface);
+    if (m_surface)
+        cairo_surface_destroy(m_surface);
     --g_liveBitmaps;
+}
+
+cairo_surface_t* Bitmap::Surface() const
+{
+    if (!m_later)
+        return m_surface;
+    std::call_once(m_later->once, [this] {
+        // A surface that cannot be had leaves the picture damaged with a 1 x 1 stand-in, so that every
+        // user still finds pixels.
+        m_surface = NewSurface(CAIRO_FORMAT_RGB24, m_width, m_height, false);
+        if (!m_surface)
+            m_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+        m_later->damaged
+            = cairo_image_surface_get_width(m_surface) != m_width || !DecodeJpegInto(m_later->bytes, m_surface);
+        if (m_later->damaged) {
+            cairo_surface_flush(m_surface);
+            std::memset(cairo_image_surface_get_data(m_surface), 0,
+                size_t(cairo_image_surface_get_stride(m_surface)) * size_t(cairo_image_surface_get_height(m_surface)));
+            cairo_surface_mark_dirty(m_surface);
+        }
+        m_later->bytes = {};
+    });
+    return m_surface;
+}
+
+bool Bitmap::IsDamaged() const
+{
+    if (!m_later)
+        return false;
+    Surface();
+    return m_later->damaged;
 }
 
 long Bitmap::LiveCount() { return g_liveBitmaps; }
@@ -171,11 +294,9 @@ std::shared_ptr<Bitmap> Bitmap::Create(int width, int height)
 {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
         return nullptr;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
+    cairo_surface_t* surface = NewSurface(CAIRO_FORMAT_RGB24, width, height);
+    if (!surface)
         return nullptr;
-    }
     return std::shared_ptr<Bitmap>(new Bitmap(surface, width, height));
 }
 
@@ -192,7 +313,52 @@ std::shared_ptr<Bitmap> Bitmap::CreateMonochrome(int width, int height)
     return bitmap;
 }
 
+std::shared_ptr<Bitmap> Bitmap::DecodeLater(std::span<const std::uint8_t> bytes)
+{
+    const char* decoder = DecoderFor(bytes);
+    std::optional<JpegSize> size;
+    if (decoder && std::string_view(decoder) == "jpeg")
+        size = ReadJpegSize(bytes);
+    if (!size)
+        return DecodeNow(bytes);
+    if (!PlausibleSize(size->width, size->height))
+        return nullptr;
+    std::shared_ptr<Bitmap> bitmap(new Bitmap(nullptr, size->width, size->height));
+    bitmap->m_later = std::make_unique<LaterDecode>();
+    bitmap->m_later->bytes.assign(bytes.begin(), bytes.end());
+    return bitmap;
+}
+
 std::shared_ptr<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes)
+{
+    std::shared_ptr<Bitmap> bitmap = DecodeLater(bytes);
+    return bitmap && !bitmap->IsDamaged() ? bitmap : nullptr;
+}
+
+std::shared_ptr<Bitmap> Bitmap::CreateKeyed(const Bitmap& source, COLORREF key)
+{
+    cairo_surface_t* from = source.Surface();
+    cairo_surface_t* surface = NewSurface(CAIRO_FORMAT_ARGB32, source.m_width, source.m_height);
+    if (!surface)
+        return nullptr;
+    std::shared_ptr<Bitmap> keyed(new Bitmap(surface, source.m_width, source.m_height));
+    std::uint32_t keyPixel
+        = (std::uint32_t(GetRValue(key)) << 16) | (std::uint32_t(GetGValue(key)) << 8) | GetBValue(key);
+    cairo_surface_flush(from);
+    cairo_surface_flush(surface);
+    for (int y = 0; y < source.m_height; ++y) {
+        const std::uint32_t* in = PixelAt(from, 0, y);
+        std::uint32_t* out = PixelAt(surface, 0, y);
+        for (int x = 0; x < source.m_width; ++x) {
+            std::uint32_t rgb = in[x] & 0xFFFFFF;
+            out[x] = rgb == keyPixel ? 0 : 0xFF000000u | rgb;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return keyed;
+}
+
+std::shared_ptr<Bitmap> Bitmap::DecodeNow(std::span<const std::uint8_t> bytes)
 {
     const char* decoder = DecoderFor(bytes);
     if (!decoder || (std::string_view(decoder) == "bmp" && !PlausibleBmpHeader(bytes))
@@ -216,8 +382,9 @@ COLORREF Bitmap::GetPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return CLR_INVALID;
-    cairo_surface_flush(m_surface);
-    std::uint32_t p = *PixelAt(m_surface, x, y);
+    cairo_surface_t* surface = Surface();
+    cairo_surface_flush(surface);
+    std::uint32_t p = *PixelAt(surface, x, y);
     return RGB(BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
 }
 
@@ -225,10 +392,11 @@ void Bitmap::SetPixel(int x, int y, COLORREF color)
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
-    cairo_surface_flush(m_surface);
-    *PixelAt(m_surface, x, y)
+    cairo_surface_t* surface = Surface();
+    cairo_surface_flush(surface);
+    *PixelAt(surface, x, y)
         = (std::uint32_t(GetRValue(color)) << 16) | (std::uint32_t(GetGValue(color)) << 8) | GetBValue(color);
-    cairo_surface_mark_dirty(m_surface);
+    cairo_surface_mark_dirty(surface);
 }
 
 std::shared_ptr<Bitmap> Bitmap::Copy() const
@@ -236,10 +404,11 @@ std::shared_ptr<Bitmap> Bitmap::Copy() const
     std::shared_ptr<Bitmap> copy = Create(m_width, m_height);
     if (!copy)
         return nullptr;
-    cairo_surface_flush(m_surface);
+    cairo_surface_t* surface = Surface();
+    cairo_surface_flush(surface);
     cairo_surface_flush(copy->m_surface);
-    std::memcpy(cairo_image_surface_get_data(copy->m_surface), cairo_image_surface_get_data(m_surface),
-        size_t(cairo_image_surface_get_stride(m_surface)) * size_t(m_height));
+    std::memcpy(cairo_image_surface_get_data(copy->m_surface), cairo_image_surface_get_data(surface),
+        size_t(cairo_image_surface_get_stride(surface)) * size_t(m_height));
     cairo_surface_mark_dirty(copy->m_surface);
     copy->m_monochrome = m_monochrome;
     return copy;
@@ -247,5 +416,24 @@ std::shared_ptr<Bitmap> Bitmap::Copy() const
 
 bool Bitmap::WritePng(const std::string& posixPath) const
 {
-    return cairo_surface_write_to_png(m_surface, posixPath.c_str()) == CAIRO_STATUS_SUCCESS;
+    return cairo_surface_write_to_png(Surface(), posixPath.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+BitmapPrefetch::BitmapPrefetch(std::vector<HBITMAP> pictures)
+    : m_pictures(std::move(pictures))
+{
+    m_thread = std::thread([this] {
+        for (const HBITMAP& picture : m_pictures) {
+            if (m_stop)
+                return;
+            if (picture)
+                picture->Surface();
+        }
+    });
+}
+
+BitmapPrefetch::~BitmapPrefetch()
+{
+    m_stop = true;
+    m_thread.join();
 }

@@ -5,10 +5,13 @@
 
 #include "platform/base/win_types.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <thread>
+#include <vector>
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -23,6 +26,14 @@ public:
     // bytes are no picture of these formats, or declare a size past the decoder's limits (at most 16384
     // pixels a side and 4096 x 4096 in all), which is refused before any pixel memory is taken.
     static std::shared_ptr<Bitmap> Decode(std::span<const std::uint8_t> bytes);
+    // As Decode, but a JPEG is only read as far as its header here: its size is known at once, and its
+    // pixels are decoded the first time anyone needs them (Surface, GetPixel, Copy, ...), on whichever
+    // thread asks first, straight into the bitmap's surface. Damaged pixel data is found then: the
+    // bitmap stays black and IsDamaged says so. Other formats are decoded at once, as Decode does.
+    static std::shared_ptr<Bitmap> DecodeLater(std::span<const std::uint8_t> bytes);
+    // A copy of source in which every pixel of colour key is transparent (and black), so that the
+    // picture is laid on a surface in one operation where a mask and a colour picture took two.
+    static std::shared_ptr<Bitmap> CreateKeyed(const Bitmap& source, COLORREF key);
 
     ~Bitmap();
     Bitmap(const Bitmap&) = delete;
@@ -30,8 +41,11 @@ public:
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    cairo_surface_t* Surface() const { return m_surface; }
+    // The pixels; a bitmap whose decoding was left for later is decoded first.
+    cairo_surface_t* Surface() const;
     bool IsMonochrome() const { return m_monochrome; }
+    // Whether the pixels of a picture decoded later turned out damaged (decodes them first if need be).
+    bool IsDamaged() const;
 
     // Pixels as COLORREF (0x00BBGGRR); reads outside the bitmap give CLR_INVALID, writes there do nothing.
     COLORREF GetPixel(int x, int y) const;
@@ -44,15 +58,40 @@ public:
     static long LiveCount();
 
 private:
+    struct LaterDecode;
     Bitmap(cairo_surface_t* surface, int width, int height);
+    // Decode's general path: any of the formats, through the picture library, at once.
+    static std::shared_ptr<Bitmap> DecodeNow(std::span<const std::uint8_t> bytes);
 
-    cairo_surface_t* m_surface { nullptr };
+    mutable cairo_surface_t* m_surface { nullptr };
+    std::unique_ptr<LaterDecode> m_later; // the compressed picture, until its pixels are decoded
     int m_width { 0 };
     int m_height { 0 };
     bool m_monochrome { false };
 };
 
 using HBITMAP = std::shared_ptr<Bitmap>;
+
+// A new ARGB32 image surface, transparent, its pixels held as a bitmap's are (a screen-sized one in
+// huge pages, which are many times quicker to take than small ones); nullptr when none can be had. The
+// window layer keeps its windows' pixels in these.
+cairo_surface_t* CreateArgbSurface(int width, int height);
+
+// Decodes pictures made by DecodeLater on a thread of its own, in the order given, so that they are
+// ready before they are shown; whoever needs one sooner decodes it (or waits for the one being decoded).
+// Destroying it stops the thread after the picture at hand.
+class BitmapPrefetch {
+public:
+    explicit BitmapPrefetch(std::vector<HBITMAP> pictures);
+    ~BitmapPrefetch();
+    BitmapPrefetch(const BitmapPrefetch&) = delete;
+    BitmapPrefetch& operator=(const BitmapPrefetch&) = delete;
+
+private:
+    std::vector<HBITMAP> m_pictures;
+    std::atomic<bool> m_stop { false };
+    std::thread m_thread;
+};
 
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 

@@ -553,8 +553,10 @@ BOOL CDC::DrawState(CPoint pt, CSize size, const HBITMAP& bitmap, UINT, CBrush*)
     cairo_save(m_cr);
     cairo_rectangle(m_cr, pt.x, pt.y, std::min(width, bitmap->Width()), std::min(height, bitmap->Height()));
     cairo_clip(m_cr);
+    // Over what is there: an opaque bitmap replaces it, a keyed one (Bitmap::CreateKeyed) keeps it where
+    // it is transparent.
     cairo_set_source_surface(m_cr, bitmap->Surface(), pt.x, pt.y);
-    cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_operator(m_cr, CAIRO_OPERATOR_OVER);
     cairo_paint(m_cr);
     cairo_restore(m_cr);
     return TRUE;

@@ -130,21 +130,69 @@ void ValidateAll(Window& w)
     w.frameNeeded = false;
 }
 
+namespace {
+
+// How many surfaces wait for a window of their size: a step switch gives one back and takes one.
+constexpr size_t kSpareSurfaces = 4;
+
+bool HasSize(cairo_surface_t* surface, int width, int height)
+{
+    return cairo_image_surface_get_width(surface) == width && cairo_image_surface_get_height(surface) == height;
+}
+
+// A surface of the size, transparent, or as a window that paints all of itself left it.
+cairo_surface_t* TakeSurface(const Window& w, int width, int height)
+{
+    std::vector<cairo_surface_t*>& spares = Sys().spareSurfaces;
+    auto spare = std::find_if(spares.begin(), spares.end(), [&](cairo_surface_t* s) { return HasSize(s, width, height); });
+    if (spare == spares.end()) {
+        cairo_surface_t* fresh = CreateArgbSurface(width, height);
+        return fresh ? fresh : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    }
+    cairo_surface_t* surface = *spare;
+    spares.erase(spare);
+    if (!w.opaquePainting) {
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    return surface;
+}
+
+void GiveBack(cairo_surface_t* surface)
+{
+    std::vector<cairo_surface_t*>& spares = Sys().spareSurfaces;
+    if (spares.size() >= kSpareSurfaces) {
+        cairo_surface_destroy(spares.front());
+        spares.erase(spares.begin());
+    }
+    spares.push_back(surface);
+}
+
+} // namespace
+
 void EnsureSurface(Window& w)
 {
     int width = std::max<LONG>(RectWidth(w.rect), 1);
     int height = std::max<LONG>(RectHeight(w.rect), 1);
-    if (w.surface && cairo_image_surface_get_width(w.surface) == width && cairo_image_surface_get_height(w.surface) == height)
+    if (w.surface && HasSize(w.surface, width, height))
         return;
-    cairo_surface_t* next = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* next = TakeSurface(w, width, height);
     if (w.surface) {
         cairo_t* cr = cairo_create(next);
         cairo_set_source_surface(cr, w.surface, 0, 0);
         cairo_paint(cr);
         cairo_destroy(cr);
-        cairo_surface_destroy(w.surface);
+        GiveBack(w.surface);
     }
     w.surface = next;
+}
+
+void ReleaseSurface(Window& w)
+{
+    if (w.surface)
+        GiveBack(std::exchange(w.surface, nullptr));
 }
 
 void InvalidateWhole(Window& w)
@@ -425,4 +473,14 @@ HBITMAP RenderScreen(const RECT& screenRect)
     cairo_destroy(cr);
     cairo_surface_mark_dirty(picture->Surface());
     return picture;
+}
+
+BOOL SetOpaquePainting(HWND hwnd, BOOL opaque)
+{
+    RequireUiThread(__func__);
+    Window* w = Find(hwnd);
+    if (!w)
+        return FALSE;
+    w->opaquePainting = opaque != FALSE;
+    return TRUE;
 }

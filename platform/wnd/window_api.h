@@ -448,6 +448,10 @@ HDC GetWindowDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);
 // The screen as the windows show it now, for a rectangle of the screen.
 HBITMAP RenderScreen(const RECT& screenRect);
+// Says that each full repaint of the window covers all of it with opaque pixels (a picture of its size
+// does): its surface then goes back to the layer while it is hidden, and a surface used before is given
+// to it without being cleared first.
+BOOL SetOpaquePainting(HWND hwnd, BOOL opaque);
 
 constexpr UINT RDW_INVALIDATE = 0x0001;
 constexpr UINT RDW_ERASE = 0x0004;

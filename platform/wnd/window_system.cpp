@@ -88,7 +88,11 @@ System::System(Host* h) : host(h), uiThread(std::this_thread::get_id())
     currentCursor = LoadCursor(nullptr, IDC_ARROW);
 }
 
-System::~System() = default;
+System::~System()
+{
+    for (cairo_surface_t* spare : spareSurfaces)
+        cairo_surface_destroy(spare);
+}
 
 std::atomic<std::thread::id> g_uiThreadId {};
 
@@ -520,6 +524,8 @@ BOOL ShowWindow(HWND hwnd, int command)
             return wasVisible;
         NotifyScreenChanged(*w);
         w->style &= ~WS_VISIBLE;
+        if (w->opaquePainting)
+            ReleaseSurface(*w);
         if (s.focus && (s.focus == hwnd || IsChild(hwnd, s.focus)))
             SetFocus(nullptr);
         if (IsTopLevel(*w))
@@ -572,7 +578,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         NotifyScreenChanged(*w);
         w->rect = next;
         if (sized) {
-            EnsureSurface(*w);
+            // A hidden window has no pixels to keep: it takes a surface when it paints.
+            if (w->style & WS_VISIBLE)
+                EnsureSurface(*w);
+            else
+                ReleaseSurface(*w);
             InvalidateWhole(*w);
         }
         NotifyScreenChanged(*w);

@@ -77,6 +77,7 @@ struct Window {
     bool eraseNeeded { false };
     bool frameNeeded { false };
     bool destroying { false };
+    bool opaquePainting { false }; // see SetOpaquePainting
 };
 
 struct SentTask {
@@ -197,6 +198,8 @@ public:
     // The caret the focused edit shows, in its client coordinates.
     HWND caretOwner { nullptr };
     RECT caretRect {};
+    // Surfaces of hidden and resized windows, kept for the next window of their size (ReleaseSurface).
+    std::vector<cairo_surface_t*> spareSurfaces;
 };
 
 // The check at the layer's entry points: ends the program with a message naming the function when no
@@ -277,6 +280,9 @@ bool NeedsPaint(const Window& w);
 Window* FindWindowToPaint();
 void ValidateAll(Window& w);
 void EnsureSurface(Window& w);
+// Gives the window's surface back for another window of its size; the window is repainted whole before
+// it shows again.
+void ReleaseSurface(Window& w);
 void InvalidateWhole(Window& w);
 void NotifyScreenChanged(const Window& w);
 void DrawDefaultFrame(HWND hwnd);

@@ -5,6 +5,7 @@
 #include "data/record_database.h"
 #include "data/record_statements.h"
 #include "engine/help_dlg.h"
+#include "tools/mkcourse/picture.h"
 
 using namespace enginetest;
 
@@ -145,6 +146,26 @@ TEST_F(QuestionObjectTest, EachStepIsBuiltOnceOnItsFirstShowAfterAllStepWindowsE
     question->GotoStep(3);
     EXPECT_EQ(BuildCalls(), (std::vector<int> { 0, 1, 2, 3 }));
     EXPECT_EQ(windowsAtBuild, (std::vector<int> { 3, 3, 3, 3 }));
+}
+
+// Screens are decoded when first needed (or ahead, in the background), so the damage of a screen's
+// pixels is found then: the question opens, and the container's message comes when the step does, once.
+TEST_F(QuestionObjectTest, AScreenDamagedPastItsHeaderGivesTheContainersMessageWhenItsStepFirstComes)
+{
+    mkcourse::QuestionSource source = Screens({ { kLine }, { kLine }, {} });
+    std::string jpeg = mkcourse::SolidPicture(800, 600, 0x3A6EA5);
+    source.images[1].bytes = jpeg.substr(0, jpeg.size() / 2);
+    Install(kScriptedQuestion, source);
+    ASSERT_TRUE(Open(kScriptedQuestion));
+    EXPECT_EQ(question->StepCount(), 3);
+    EXPECT_TRUE(MessageBoxTexts().empty());
+    question->GotoStep(2);
+    EXPECT_EQ(Step(), 2);
+    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string> { "Extra files error ." });
+    question->GotoStep(1);
+    question->GotoStep(2);
+    question->GotoStep(3);
+    EXPECT_EQ(MessageBoxTexts().size(), 1u);
 }
 
 TEST_F(QuestionObjectTest, InPracticeTheOwnerIsFittedAroundTheStepWithATitleBandWhenTheScreenHasRoom)

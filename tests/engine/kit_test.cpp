@@ -513,7 +513,7 @@ TEST_F(DragRowTest, ADemonstrationsDragLeadsOnOnlyInTheTargetAndCarriesThePresse
         VirtualDemoClock clock(host);
         OpenWith({ ImageDrag() },
             std::string("Goto 1\r\nMoveTo 300,250\r\nDelay 100\r\nMoveTo 120,120\r\nDelay 100\r\nLeftDown 1\r\n"
-                        "MoveTo 300,250\r\nDelay 100\r\nMoveTo ")
+                        "Delay 100\r\nMoveTo 300,250\r\nDelay 100\r\nMoveTo ")
                 + c.dropAt + "\r\nLeftUp 1\r\nDelay 100\r\n");
         ::SetCursor(Cursor(IDC_ARROW));
         ASSERT_TRUE(BeginDemoReplay(&owner));

@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Ids, BankShard, ::testing::Range(kFirstQuestionId, kLas
 
 TEST_F(Bank, TheEnginesAndTheShellsTableQuestionsPlayWithTheirGeneratedData)
 {
-    for (int id : { kMenuQuestion, kControlQuestion })
-        EXPECT_EQ(RunGenerated(id, TestQuestionMaker(id)), "");
+    for (int id : { kMenuQuestion, kControlQuestion, kDragQuestion })
+        EXPECT_EQ(RunGenerated(id, TestQuestionMaker(id)), "") << id;
     EXPECT_EQ(RunGenerated(shelltest::kStartMenuQuestion, shelltest::MakeStartMenuQuestion), "");
     EXPECT_EQ(RunGenerated(shelltest::kFolderMenuQuestion, shelltest::MakeFolderMenuQuestion), "");
 }

@@ -3,6 +3,7 @@
 #include "platform/gfx/sys_colors.h"
 #include "platform/wnd/cwnd.h"
 #include "platform/wnd/paint_dc.h"
+#include "platform/wnd/window_system.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,31 @@ TEST_F(PaintingTest, AWindowContextDrawsAtOnceAndTheNextPaintCoversIt)
     wnd.Invalidate();
     wnd.UpdateWindow();
     EXPECT_EQ(RenderScreen(RECT { 0, 0, 50, 50 })->GetPixel(5, 5), RGB(0, 255, 0));
+}
+
+TEST_F(PaintingTest, AHiddenWindowThatPaintsAllOfItselfGivesItsSurfaceToTheNextOfItsSize)
+{
+    Filled opaque(RGB(255, 0, 0));
+    opaque.CreateEx(0, "Rec", "", WS_POPUP | WS_VISIBLE, 10, 10, 100, 100, nullptr, 0);
+    SetOpaquePainting(opaque.m_hWnd, TRUE);
+    EXPECT_EQ(host.Snapshot()->GetPixel(50, 50), RGB(255, 0, 0));
+    opaque.ShowWindow(SW_HIDE);
+    EXPECT_EQ(wnd::Find(opaque.m_hWnd)->surface, nullptr);
+
+    // A window that paints nothing takes the red surface cleared: the desktop shows through it.
+    HWND bare = TopLevel(RECT { 10, 10, 110, 110 });
+    EXPECT_EQ(host.Snapshot()->GetPixel(50, 50), GetSysColor(COLOR_DESKTOP));
+    DestroyWindow(bare);
+
+    // One that paints all of itself takes it as it is and covers it; the hidden one paints anew when shown.
+    Filled green(RGB(0, 255, 0));
+    green.CreateEx(0, "Rec", "", WS_POPUP, 10, 10, 100, 100, nullptr, 0);
+    SetOpaquePainting(green.m_hWnd, TRUE);
+    green.ShowWindow(SW_SHOW);
+    EXPECT_EQ(host.Snapshot()->GetPixel(50, 50), RGB(0, 255, 0));
+    green.ShowWindow(SW_HIDE);
+    opaque.ShowWindow(SW_SHOW);
+    EXPECT_EQ(host.Snapshot()->GetPixel(50, 50), RGB(255, 0, 0));
 }
 
 } // namespace

@@ -1,0 +1,533 @@
+// Times what a learner waits for while playing questions, each beside the floor it cannot beat, in the
+// same run, and prints the ratios. The questions are made by the course builder: 10 and 40 steps of
+// 800 x 600 JPEG screens (busy enough to be as large as real screenshots), each step with a blinking
+// hot-spot whose picture has a transparent border, and a focus rectangle.
+//
+//   opening a question (container to step 1 shown)   against decoding its screens with gdk-pixbuf
+//   the first question of a process                  against the same decodes in a fresh process
+//   the next step, shown for the first time         against one full repaint of a screen
+//   the next step, shown before                      against one full repaint of a screen
+//   (and the first show against that repaint from a screen no longer in the cache)
+//   resident memory with the steps shown             against the decoded screens plus the idle program
+//   the catalogue of 6,430 questions and 100 papers  against deciphering it
+//
+// The rows that need a fresh process run this program again with a hidden flag (--child=...), which
+// prints one figure. Run from a release build; --benchmark_repetitions=N for medians of more runs.
+
+#include "data/catalogue.h"
+#include "data/data_file_cipher.h"
+#include "data/globals.h"
+#include "engine/question_kit.h"
+#include "state/globals.h"
+#include "tests/engine/question_harness.h"
+#include "tools/mkcourse/container.h"
+#include "tools/mkcourse/picture.h"
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kShortQuestion = 3010;
+constexpr int kLongQuestion = 3040;
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+// What a learner takes at least before the next action: time for the work a question leaves for later.
+constexpr auto kThinkTime = std::chrono::milliseconds(500);
+// And before each step: far less than a learner takes to read a step and act on it.
+constexpr auto kStepThinkTime = std::chrono::milliseconds(30);
+
+int StepsOf(int id) { return id == kLongQuestion ? 40 : 10; }
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// A busy screen, so that its JPEG is as large as a real screenshot's.
+std::string ScreenJpeg(int n)
+{
+    mkcourse::Picture picture;
+    picture.width = kScreenWidth;
+    picture.height = kScreenHeight;
+    picture.fill = 0x3A6EA5 + std::uint32_t(n) * 0x0105;
+    mkcourse::AddNoise(picture, unsigned(n), 600);
+    picture.rects.push_back({ 0, 570, kScreenWidth, 30, 0x245EDB });
+    return mkcourse::EncodePicture(picture);
+}
+
+mkcourse::QuestionSource BenchSource(int steps)
+{
+    mkcourse::QuestionSource source;
+    for (int n = 1; n <= steps; ++n) {
+        std::string name = std::to_string(n) + ".jpg";
+        source.steps.push_back(mkcourse::StepSource { .background = name,
+            .focus = "<(255,0,0),4,0,570,48,599>",
+            .box = "20,420,0,0",
+            .lines = { "(0,0,255),单击“开始”按钮" } });
+        source.images.push_back({ name, ScreenJpeg(n) });
+    }
+    source.images.push_back({ "btn_in.jpg", mkcourse::ButtonPicture(60, 24, 0x316AC5, 2) });
+    source.images.push_back({ "btn_out.jpg", mkcourse::ButtonPicture(60, 24, 0x245EDB, 2) });
+    return source;
+}
+
+// A question as the question classes are: each step gets its hot-spot when first shown.
+class BenchQuestion : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (CFrame* frame = StepFrame(n))
+            HotSpot(frame, 10, 572, "btn", HotSpotSpec { .click = NextStepCallback, .blink = true });
+    }
+};
+
+CFrameMgr* MakeBenchQuestion() { return new BenchQuestion; }
+
+class Player : public enginetest::QuestionTest {
+public:
+    Player()
+    {
+        Install(kShortQuestion, BenchSource(StepsOf(kShortQuestion)));
+        Install(kLongQuestion, BenchSource(StepsOf(kLongQuestion)));
+    }
+    void TestBody() override { }
+
+    CFrameMgr* OpenBench(int id) { return Open(id, enginetest::PlayOptions { .make = MakeBenchQuestion }); }
+    void CloseBench() { Close(); }
+    void Show(int step)
+    {
+        question->GotoStep(step);
+        host.Pump();
+    }
+    void Pump() { host.Pump(); }
+    std::vector<std::string> Screens(int id) const
+    {
+        std::vector<std::string> screens;
+        for (int n = 1; n <= StepsOf(id); ++n)
+            screens.push_back(ScreenJpeg(n));
+        return screens;
+    }
+};
+
+Player& ThePlayer()
+{
+    static Player player;
+    return player;
+}
+
+void DecodeWithPixbuf(const std::vector<std::string>& screens)
+{
+    for (const std::string& jpeg : screens) {
+        GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+        gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(jpeg.data()), jpeg.size(), nullptr);
+        gdk_pixbuf_loader_close(loader, nullptr);
+        benchmark::DoNotOptimize(gdk_pixbuf_loader_get_pixbuf(loader));
+        g_object_unref(loader);
+    }
+}
+
+// Opening rows.
+
+void OpenOurs(benchmark::State& state, int id)
+{
+    Player& player = ThePlayer();
+    player.OpenBench(id); // earlier opens: the process has met a question before
+    for (auto _ : state) {
+        state.PauseTiming();
+        player.CloseBench();
+        state.ResumeTiming();
+        if (!player.OpenBench(id))
+            state.SkipWithError("the question did not open");
+    }
+    player.CloseBench();
+}
+
+void OpenFloor(benchmark::State& state, int id)
+{
+    std::vector<std::string> screens = ThePlayer().Screens(id);
+    DecodeWithPixbuf(screens);
+    for (auto _ : state)
+        DecodeWithPixbuf(screens);
+}
+
+// Fresh processes: this program again, with a flag that makes it do one thing and print one figure.
+
+std::string g_self;
+
+double RunChild(const std::string& what)
+{
+    std::string command = g_self + " --child=" + what;
+    FILE* pipe = popen(command.c_str(), "r");
+    double figure = -1;
+    if (pipe) {
+        if (std::fscanf(pipe, "%lf", &figure) != 1)
+            figure = -1;
+        pclose(pipe);
+    }
+    return figure;
+}
+
+void TimedChild(benchmark::State& state, const std::string& what)
+{
+    for (auto _ : state) {
+        double seconds = RunChild(what);
+        if (seconds < 0)
+            state.SkipWithError("the child process failed");
+        state.SetIterationTime(seconds);
+    }
+}
+
+long ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Resident memory in MB, beside its floor: the idle program plus the screens decoded. The screens are
+// held as 4 bytes a pixel.
+void MemoryChild(benchmark::State& state, const std::string& what)
+{
+    for (auto _ : state) {
+        double ratio = RunChild(what);
+        if (ratio < 0)
+            state.SkipWithError("the child process failed");
+        state.counters["ratio"] = ratio;
+    }
+}
+
+int ChildMain(const std::string& what)
+{
+    if (what == "first-decode") {
+        std::vector<std::string> screens;
+        for (int n = 1; n <= StepsOf(kShortQuestion); ++n)
+            screens.push_back(ScreenJpeg(n));
+        Clock::time_point start = Clock::now();
+        DecodeWithPixbuf(screens);
+        std::printf("%.9f\n", Seconds(Clock::now() - start));
+        return 0;
+    }
+    Player& player = ThePlayer();
+    if (what == "first-open") {
+        player.Pump(); // the idle program has painted its window
+
+        Clock::time_point start = Clock::now();
+        player.OpenBench(kShortQuestion);
+        std::printf("%.9f\n", Seconds(Clock::now() - start));
+        player.CloseBench();
+        return 0;
+    }
+    long idle = ResidentBytes();
+    int id = kShortQuestion;
+    if (what == "memory-40") {
+        for (int round = 0; round < 3; ++round) {
+            player.OpenBench(kShortQuestion);
+            for (int n = 2; n <= StepsOf(kShortQuestion); ++n)
+                player.Show(n);
+            player.CloseBench();
+        }
+        id = kLongQuestion;
+    }
+    player.OpenBench(id);
+    for (int n = 2; n <= StepsOf(id); ++n)
+        player.Show(n);
+    std::this_thread::sleep_for(kThinkTime);
+    player.Pump();
+    double floor = double(idle) + double(StepsOf(id)) * kScreenWidth * kScreenHeight * 4;
+    std::printf("%.4f\n", double(ResidentBytes()) / floor);
+    player.CloseBench();
+    return 0;
+}
+
+// Step rows. The question is opened (untimed) and given the learner's think time; then each iteration
+// shows the next step after a short pause (untimed), until the step before the last (the last finishes
+// the question).
+
+void NextStepFirstShow(benchmark::State& state, int id)
+{
+    Player& player = ThePlayer();
+    int step = StepsOf(id);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (step >= StepsOf(id) - 1) {
+            player.OpenBench(id);
+            std::this_thread::sleep_for(kThinkTime);
+            player.Pump();
+            step = 1;
+        }
+        std::this_thread::sleep_for(kStepThinkTime);
+        state.ResumeTiming();
+        player.Show(++step);
+    }
+    player.CloseBench();
+}
+
+void NextStepShownBefore(benchmark::State& state, int id)
+{
+    Player& player = ThePlayer();
+    player.OpenBench(id);
+    int last = StepsOf(id) - 1;
+    for (int n = 2; n <= last; ++n)
+        player.Show(n);
+    int step = last;
+    for (auto _ : state) {
+        step = step >= last ? 1 : step + 1;
+        player.Show(step);
+    }
+    player.CloseBench();
+}
+
+// One full repaint of a screen: the decoded screen laid on a window's surface.
+void FullRepaint(benchmark::State& state)
+{
+    cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight);
+    cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenWidth, kScreenHeight);
+    for (auto _ : state) {
+        cairo_t* cr = cairo_create(window);
+        cairo_set_source_surface(cr, screen, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(window);
+    }
+    cairo_surface_destroy(window);
+    cairo_surface_destroy(screen);
+}
+
+// The same repaint from screens the cache no longer holds, as a step's screen is when the step comes:
+// each iteration draws the next of as many screens as the long question has.
+void FullRepaintFromMemory(benchmark::State& state)
+{
+    std::vector<cairo_surface_t*> screens;
+    for (int n = 0; n < StepsOf(kLongQuestion); ++n) {
+        screens.push_back(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight));
+        cairo_t* cr = cairo_create(screens.back());
+        cairo_set_source_rgb(cr, 0.2, 0.4, n / 40.0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenWidth, kScreenHeight);
+    size_t next = 0;
+    for (auto _ : state) {
+        cairo_t* cr = cairo_create(window);
+        cairo_set_source_surface(cr, screens[next++ % screens.size()], 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(window);
+    }
+    cairo_surface_destroy(window);
+    for (cairo_surface_t* screen : screens)
+        cairo_surface_destroy(screen);
+}
+
+// The catalogue: questions with realistic task texts over twelve chapters, and papers of 40 items each.
+
+std::string CatalogueText(int questions, int papers)
+{
+    constexpr int kChapters = 12;
+    std::string text = "<type:km><id:1><name:中文Windows XP操作系统><version:20150402>\n";
+    for (int zj = 1; zj <= kChapters; ++zj)
+        text
+            += "<type:zj><kmid:1><zjid:" + std::to_string(zj) + "><name:第" + std::to_string(zj) + "章 文件和文件夹>\n";
+    for (int i = 0; i < questions; ++i)
+        text += "<type:tm><tmid:" + std::to_string(1001 + i) + "><leix:0><kmid:1><zjid:"
+            + std::to_string(1 + i * kChapters / questions) + "><zsdid:" + std::to_string(1 + i % 6)
+            + "><diff:2><disabled:1><jifen:1><zsddesc:使用资源管理器管理文件夹><tmdesc:"
+              "请在“我的电脑”中打开D盘，在其中新建一个名为“练习”的文件夹，再将它重命名为“作业”，最后把它移动到桌面上。>"
+              "\n";
+    for (int paper = 1; paper <= papers; ++paper)
+        for (int item = 1; item <= 40; ++item)
+            text += "<type:test><kmid:1><testid:" + std::to_string(paper) + "><tmindex:" + std::to_string(item)
+                + "><tmid:" + std::to_string(1001 + (paper * 37 + item * 13) % questions) + ">\n";
+    return text;
+}
+
+struct Catalogue {
+    TempFolder folder;
+    std::string enciphered;
+    int questions;
+};
+
+Catalogue& TheCatalogue(int questions, int papers)
+{
+    static std::map<int, Catalogue> made;
+    auto [it, fresh] = made.try_emplace(questions);
+    if (fresh) {
+        it->second.questions = questions;
+        it->second.enciphered = mkcourse::EncipherText(CatalogueText(questions, papers));
+        mkcourse::WriteFileBytes(it->second.folder / "db/main.dll", it->second.enciphered);
+    }
+    return it->second;
+}
+
+void CatalogueOurs(benchmark::State& state, int count, int papers)
+{
+    Catalogue& catalogue = TheCatalogue(count, papers);
+    // The player's own records stay aside while catalogues come and go.
+    CString saved = g_appPath;
+    std::vector<CTM*> questions = std::exchange(g_tmList, {});
+    std::vector<CKM*> subjects = std::exchange(g_kmList, {});
+    CKM* subject = std::exchange(g_pCurKM, nullptr);
+    g_appPath = catalogue.folder.path().c_str();
+    for (auto _ : state) {
+        Globals::LoadKMFromXML();
+        if (g_tmList.size() != size_t(count))
+            state.SkipWithError("the catalogue did not load");
+        state.PauseTiming();
+        FreeCourseRecords();
+        state.ResumeTiming();
+    }
+    g_appPath = saved;
+    g_tmList = std::move(questions);
+    g_kmList = std::move(subjects);
+    g_pCurKM = subject;
+}
+
+void CatalogueFloor(benchmark::State& state, int questions, int papers)
+{
+    Catalogue& catalogue = TheCatalogue(questions, papers);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DecryptData(catalogue.enciphered));
+}
+
+// The table: each row names its two benchmarks and its goal.
+
+struct Row {
+    std::string what;
+    std::string ours;
+    std::string floor; // "" for a ratio the benchmark reports itself
+    double goal;
+};
+
+const std::vector<Row>& Rows()
+{
+    static const std::vector<Row> rows = {
+        { "open a 10-step question (after earlier opens)", "Open/10", "PixbufDecodes/10", 1.3 },
+        { "open a 40-step question (after earlier opens)", "Open/40", "PixbufDecodes/40", 1.3 },
+        { "the same, first question of a process", "FirstOpen/10", "FirstPixbufDecodes/10", 1.3 },
+        { "next step, first show (10 steps)", "NextStepFirstShow/10", "FullRepaint", 1.5 },
+        { "next step, first show (40 steps)", "NextStepFirstShow/40", "FullRepaint", 1.5 },
+        { "next step, a step shown before", "NextStepShownBefore/10", "FullRepaint", 1.5 },
+        { "next step, first show (40), floor from memory", "NextStepFirstShow/40", "FullRepaintFromMemory", 1.5 },
+        { "resident memory, 10 steps all shown", "Memory/10", "", 1.2 },
+        { "resident memory, 40 steps after earlier questions", "Memory/40", "", 1.2 },
+        { "catalogue of 643 questions and 10 papers", "Catalogue/643", "Decipher/643", 1.3 },
+        { "catalogue of 6,430 questions and 100 papers", "Catalogue/6430", "Decipher/6430", 1.3 },
+    };
+    return rows;
+}
+
+// Notes the median (or the only) time and the ratio counter of every benchmark, then prints the table.
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median)
+                continue;
+            std::string name = run.run_name.function_name;
+            if (!run.run_name.args.empty())
+                name += "/" + run.run_name.args;
+            if (median || !m_times.count(name)) {
+                m_times[name] = run.GetAdjustedRealTime(); // in the unit of every row, ms
+                auto ratio = run.counters.find("ratio");
+                if (ratio != run.counters.end())
+                    m_ratios[name] = ratio->second.value;
+            }
+        }
+    }
+
+    void PrintTable() const
+    {
+        std::printf("\n%-52s %12s %12s %8s %6s\n", "what", "ours ms", "floor ms", "ratio", "goal");
+        for (const Row& row : Rows()) {
+            auto ours = m_times.find(row.ours);
+            if (ours == m_times.end())
+                continue;
+            if (row.floor.empty()) {
+                auto ratio = m_ratios.find(row.ours);
+                double value = ratio == m_ratios.end() ? 0 : ratio->second;
+                std::printf("%-52s %12s %12s %7.2fx %5.1fx\n", row.what.c_str(), "", "", value, row.goal);
+                continue;
+            }
+            auto floor = m_times.find(row.floor);
+            if (floor == m_times.end())
+                continue;
+            std::printf("%-52s %12.3f %12.3f %7.2fx %5.1fx\n", row.what.c_str(), ours->second, floor->second,
+                ours->second / floor->second, row.goal);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+    std::map<std::string, double> m_ratios;
+};
+
+void RegisterAll()
+{
+    using benchmark::kMillisecond;
+    for (int id : { kShortQuestion, kLongQuestion }) {
+        int steps = StepsOf(id);
+        std::string n = std::to_string(steps);
+        benchmark::RegisterBenchmark(("Open/" + n).c_str(), OpenOurs, id)->Unit(kMillisecond);
+        benchmark::RegisterBenchmark(("PixbufDecodes/" + n).c_str(), OpenFloor, id)->Unit(kMillisecond);
+        // A fixed number of iterations: each question opened takes the learner's think time.
+        benchmark::RegisterBenchmark(("NextStepFirstShow/" + n).c_str(), NextStepFirstShow, id)
+            ->Iterations(2 * 38)
+            ->Unit(kMillisecond);
+    }
+    benchmark::RegisterBenchmark("NextStepShownBefore/10", NextStepShownBefore, kShortQuestion)->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("FullRepaint", FullRepaint)->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("FullRepaintFromMemory", FullRepaintFromMemory)->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("FirstOpen/10", TimedChild, std::string("first-open"))
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("FirstPixbufDecodes/10", TimedChild, std::string("first-decode"))
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("Memory/10", MemoryChild, std::string("memory-10"))->Iterations(1)->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("Memory/40", MemoryChild, std::string("memory-40"))->Iterations(1)->Unit(kMillisecond);
+    for (auto [questions, papers] : { std::pair { 643, 10 }, std::pair { 6430, 100 } }) {
+        std::string n = std::to_string(questions);
+        benchmark::RegisterBenchmark(("Catalogue/" + n).c_str(), CatalogueOurs, questions, papers)->Unit(kMillisecond);
+        benchmark::RegisterBenchmark(("Decipher/" + n).c_str(), CatalogueFloor, questions, papers)->Unit(kMillisecond);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    constexpr std::string_view kChild = "--child=";
+    if (argc == 2 && std::string_view(argv[1]).starts_with(kChild))
+        return ChildMain(std::string(argv[1] + kChild.size()));
+    g_self = "/proc/" + std::to_string(getpid()) + "/exe";
+    benchmark::Initialize(&argc, argv);
+    RegisterAll();
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintTable();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,169 @@
+// JPEG pictures decoded straight into bitmaps give the pixels the general picture decoder gives, for the
+// kinds of JPEG a course holds; decoding left for later happens once, on whichever thread asks first;
+// damaged data is found when the pixels are decoded.
+
+#include "platform/gfx/bitmap.h"
+
+#include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <cstdio>
+#include <jpeglib.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::span<const std::uint8_t> Bytes(const std::string& s) { return { reinterpret_cast<const std::uint8_t*>(s.data()), s.size() }; }
+
+struct JpegKind {
+    const char* what;
+    int width, height;
+    int components; // 3 colour, 1 grey
+    int lumaH, lumaV; // sampling of the luma against the chroma: 2,2 is 4:2:0, 2,1 is 4:2:2, 1,1 is 4:4:4
+    bool progressive;
+    int restartInterval;
+};
+
+// A busy picture of the kind, encoded with the library's own encoder.
+std::string EncodeJpeg(const JpegKind& kind)
+{
+    std::vector<unsigned char> pixels(size_t(kind.width) * size_t(kind.height) * size_t(kind.components));
+    unsigned seed = 1;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        seed = seed * 1103515245u + 12345u;
+        pixels[i] = static_cast<unsigned char>((i * 7 / size_t(kind.components)) ^ ((seed >> 16) & 0x3F));
+    }
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(kind.width);
+    info.image_height = JDIMENSION(kind.height);
+    info.input_components = kind.components;
+    info.in_color_space = kind.components == 3 ? JCS_RGB : JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 85, TRUE);
+    if (kind.components == 3) {
+        info.comp_info[0].h_samp_factor = kind.lumaH;
+        info.comp_info[0].v_samp_factor = kind.lumaV;
+    }
+    if (kind.progressive)
+        jpeg_simple_progression(&info);
+    info.restart_interval = unsigned(kind.restartInterval);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = &pixels[size_t(info.next_scanline) * size_t(kind.width) * size_t(kind.components)];
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string out(reinterpret_cast<char*>(buffer), size);
+    std::free(buffer);
+    return out;
+}
+
+// The pixels as 0xRRGGBB, row by row.
+std::vector<std::uint32_t> PixelsOf(const Bitmap& bitmap)
+{
+    cairo_surface_t* surface = bitmap.Surface();
+    cairo_surface_flush(surface);
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        auto* row = reinterpret_cast<const std::uint32_t*>(
+            cairo_image_surface_get_data(surface) + std::ptrdiff_t(y) * cairo_image_surface_get_stride(surface));
+        for (int x = 0; x < bitmap.Width(); ++x)
+            out.push_back(row[x] & 0xFFFFFF);
+    }
+    return out;
+}
+
+std::vector<std::uint32_t> PixbufPixels(const std::string& jpeg)
+{
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("jpeg", nullptr);
+    gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(jpeg.data()), jpeg.size(), nullptr);
+    gdk_pixbuf_loader_close(loader, nullptr);
+    std::vector<std::uint32_t> out;
+    if (GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader)) {
+        const guchar* data = gdk_pixbuf_read_pixels(pixbuf);
+        int channels = gdk_pixbuf_get_n_channels(pixbuf);
+        for (int y = 0; y < gdk_pixbuf_get_height(pixbuf); ++y)
+            for (int x = 0; x < gdk_pixbuf_get_width(pixbuf); ++x) {
+                const guchar* p = data + std::ptrdiff_t(y) * gdk_pixbuf_get_rowstride(pixbuf) + x * channels;
+                out.push_back(std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]);
+            }
+    }
+    g_object_unref(loader);
+    return out;
+}
+
+const JpegKind kKinds[] = {
+    { "4:2:0 of odd size", 801, 599, 3, 2, 2, false, 0 },
+    { "4:2:2", 799, 600, 3, 2, 1, false, 0 },
+    { "4:4:4", 640, 480, 3, 1, 1, false, 0 },
+    { "grey", 320, 240, 1, 1, 1, false, 0 },
+    { "progressive", 800, 600, 3, 2, 2, true, 0 },
+    { "with restart markers", 800, 600, 3, 2, 2, false, 4 },
+};
+
+TEST(JpegPixels, EveryKindGivesThePixelsOfTheGeneralDecoder)
+{
+    for (const JpegKind& kind : kKinds) {
+        std::string jpeg = EncodeJpeg(kind);
+        std::vector<std::uint32_t> expected = PixbufPixels(jpeg);
+        ASSERT_EQ(expected.size(), size_t(kind.width) * size_t(kind.height)) << kind.what;
+        HBITMAP now = Bitmap::Decode(Bytes(jpeg));
+        HBITMAP later = Bitmap::DecodeLater(Bytes(jpeg));
+        ASSERT_TRUE(now && later) << kind.what;
+        EXPECT_EQ(GetBitmapSize(later), (SIZE { kind.width, kind.height })) << kind.what;
+        EXPECT_TRUE(PixelsOf(*now) == expected) << kind.what;
+        EXPECT_TRUE(PixelsOf(*later) == expected) << kind.what;
+        EXPECT_FALSE(later->IsDamaged()) << kind.what;
+    }
+}
+
+TEST(JpegPixels, DamageInTheHeaderRefusesAtOnceDamageInThePixelsShowsWhenTheyAreDecoded)
+{
+    std::string jpeg = EncodeJpeg(kKinds[0]);
+    std::string truncated = jpeg.substr(0, jpeg.size() / 2);
+    std::string headless = jpeg.substr(0, 40);
+
+    EXPECT_FALSE(Bitmap::DecodeLater(Bytes(headless)));
+    EXPECT_FALSE(Bitmap::Decode(Bytes(truncated)));
+    HBITMAP later = Bitmap::DecodeLater(Bytes(truncated));
+    ASSERT_TRUE(later);
+    EXPECT_EQ(GetBitmapSize(later), (SIZE { kKinds[0].width, kKinds[0].height }));
+    EXPECT_TRUE(later->IsDamaged());
+    // Nothing half decoded is shown: the picture is black.
+    EXPECT_EQ(later->GetPixel(0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(later->GetPixel(400, 580), RGB(0, 0, 0));
+}
+
+TEST(JpegPixels, PicturesPrefetchedOnAThreadAreDecodedOnceWhoeverAsksFirst)
+{
+    std::vector<std::string> jpegs;
+    std::vector<HBITMAP> pictures;
+    for (int i = 0; i < 6; ++i) {
+        jpegs.push_back(EncodeJpeg(kKinds[i % 3]));
+        pictures.push_back(Bitmap::DecodeLater(Bytes(jpegs.back())));
+    }
+    std::vector<std::vector<std::uint32_t>> seen(pictures.size());
+    {
+        BitmapPrefetch prefetch(pictures);
+        // Meanwhile this thread asks for them from the other end.
+        for (size_t i = pictures.size(); i-- > 0;)
+            seen[i] = PixelsOf(*pictures[i]);
+    }
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_TRUE(seen[i] == PixbufPixels(jpegs[i])) << i;
+        EXPECT_EQ(PixelsOf(*pictures[i]), seen[i]) << i;
+    }
+}
+
+} // namespace
