@@ -48,16 +48,19 @@ void BankReplayOfTheGeneratedBank(benchmark::State& state)
 {
     static const std::vector<Item> items = Bank();
     BankReplay runner; // the screen, the program folder and the shared pictures, made once as by the bank test
+    int faults = 0; // questions the bank test names as failing: timed all the same
     for (auto _ : state) {
+        faults = 0;
         for (const Item& item : items) {
             std::string fault = runner.RunDemonstration(item.id, item.source, item.make);
             if (fault.empty())
                 fault = runner.Run(item.id, item.source, item.make);
-            if (!fault.empty())
-                state.SkipWithError(fault.c_str());
+            faults += fault.empty() ? 0 : 1;
         }
     }
     state.SetItemsProcessed(state.iterations() * int64_t(items.size()));
+    state.counters["questions"] = double(items.size());
+    state.counters["faults"] = faults;
 }
 BENCHMARK(BankReplayOfTheGeneratedBank)->Unit(benchmark::kMillisecond)->UseRealTime();
 

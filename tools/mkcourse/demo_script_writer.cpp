@@ -79,6 +79,10 @@ void DemoScriptWriter::LeftDown() { Line("LeftDown 1"); }
 
 void DemoScriptWriter::LeftUp() { Line("LeftUp 1"); }
 
+void DemoScriptWriter::RightDown() { Line("RightDown 1"); }
+
+void DemoScriptWriter::RightUp() { Line("RightUp 1"); }
+
 void DemoScriptWriter::KeyEvent(const char* word, UINT virtualKey)
 {
     Line(std::string(word) + " \"" + DemoKeyName(virtualKey) + "\"," + std::to_string(ScanCode(virtualKey)));

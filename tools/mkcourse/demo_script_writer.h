@@ -22,6 +22,8 @@ public:
     void RightClick();
     void LeftDown();
     void LeftUp();
+    void RightDown();
+    void RightUp();
     // A key with every modifier of mods held (1 Ctrl, 2 Shift, 4 Alt), let go in the reverse order.
     void Key(UINT virtualKey, unsigned mods = 0);
     // Presses (down) or lets go (up, in the reverse order) every modifier of mods.

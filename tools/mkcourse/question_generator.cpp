@@ -55,25 +55,26 @@ namespace {
     }
 
     // The keys that answer a pop-up menu with command: Down to its entry (through the submenu that holds
-    // it, opened with Right, which highlights the submenu's first entry), then Enter. Empty when the menu
-    // does not hold it.
-    std::vector<UINT> MenuKeys(CMenu* menu, UINT command)
+    // it, opened with Right, which makes its first entry hot), then Enter. Empty when the menu does not
+    // hold it.
+    std::vector<UINT> MenuKeys(CMenu* menu, UINT command, bool firstHot = false)
     {
-        int downs = 0;
+        int downs = firstHot ? -1 : 0;
         for (int pos = 0; menu && pos < int(menu->GetMenuItemCount()); ++pos) {
             UINT id = menu->GetMenuItemID(pos);
             CMenu* submenu = menu->GetSubMenu(pos);
             if (id == 0 && !submenu)
                 continue; // a separator
             ++downs;
-            std::vector<UINT> keys(size_t(downs), VK_DOWN);
+            std::vector<UINT> keys(size_t(std::max(0, downs)), VK_DOWN);
             if (id == command) {
                 keys.push_back(VK_RETURN);
                 return keys;
             }
-            if (std::vector<UINT> inner = submenu ? MenuKeys(submenu, command) : std::vector<UINT> {}; !inner.empty()) {
-                keys.push_back(VK_RIGHT); // opens the submenu with its first entry highlighted: one Down less
-                keys.insert(keys.end(), inner.begin() + 1, inner.end());
+            if (std::vector<UINT> inner = submenu ? MenuKeys(submenu, command, true) : std::vector<UINT> {};
+                !inner.empty()) {
+                keys.push_back(VK_RIGHT);
+                keys.insert(keys.end(), inner.begin(), inner.end());
                 return keys;
             }
         }
@@ -365,6 +366,10 @@ void Generator::WriteAction(const RowShape& shape)
 {
     const Rule& rule = shape.row.rule;
     const POINT at = PointOf(shape);
+    // While a pop-up menu is open the system cursor stays where the menu was asked for, wherever the
+    // learner's own pointer was: an entry under it would take the keys' place.
+    if (rule.menu)
+        m_script.BeginMouse();
     switch (rule.on) {
     case On::Press:
     case On::Release:
@@ -380,6 +385,10 @@ void Generator::WriteAction(const RowShape& shape)
         m_script.LeftDoubleClick();
         break;
     case On::RightPress:
+        // The press alone opens the menu: a release coming with it would fall on the menu's entries.
+        m_script.MoveTo(at);
+        m_script.RightDown();
+        break;
     case On::RightRelease:
     case On::HotSpotRightButton:
         m_script.MoveTo(at);
@@ -435,15 +444,18 @@ void Generator::WriteAction(const RowShape& shape)
     if (menu.LoadMenu(rule.menu->resource))
         for (UINT key : MenuKeys(menu.GetSubMenu(0), rule.menu->commands.front()))
             m_script.Key(key);
+    if (rule.on == On::RightPress)
+        m_script.RightUp();
+    m_script.EndMouse();
 }
 
 void Generator::WriteRow(const RowShape& shape)
 {
     const Rule& rule = shape.row.rule;
     // The replay sends a button command to the deepest window under the pointer within the step window
-    // (FocusMode 1), or as the device's input where the pointer is (0): the way to the pop-up panels of
-    // the Start menu, and to anything a hand-written slot reads the pointer for. Hovers need the first.
-    m_script.FocusMode(rule.on == On::Hover || rule.on == On::Leave ? 1 : 0);
+    // (FocusMode 1), or as the device's input where the pointer is (0), the way to the Start menu's pop-up
+    // panels, which are no children of the step window.
+    m_script.FocusMode(1);
     for (const Gate& gate : rule.when)
         WriteGate(gate);
     if (!shape.through.empty()) {
@@ -476,10 +488,15 @@ void Generator::WritePath(GeneratedQuestion& out)
         WriteRow(*onward);
         const Lead& lead = onward->row.rule.lead;
         if (lead.kind == Lead::Timer) {
-            m_script.Delay(1000 * (m_last - step) + 300); // the timer shows the remaining steps by itself
+            // The timer shows the remaining steps by itself, one a second: a wait for each.
+            m_script.Delay(100);
+            for (int passing = step; passing < m_last; ++passing)
+                m_script.Delay(1000);
+            m_script.Delay(300);
             return;
         }
-        m_script.Delay(100);
+        // A step in double-click mode takes a single click only once the double-click time has passed.
+        m_script.Delay(m_question->StepFrame(step)->m_bDblClickMode ? kSettle : 100);
         step = StepAfter(lead, step);
     }
 }
