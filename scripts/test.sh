@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The one test command: installs what is missing, builds, runs every test, then builds and runs them once
 # more with AddressSanitizer and UndefinedBehaviorSanitizer. Tests that need a display (CTest label gui)
-# run under a virtual X server, as all tests do here.
+# run under a virtual X server after the others, one at a time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +13,10 @@ run_tree() {
     shift
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
-    (cd "$dir" && xvfb-run -a ctest --output-on-failure -j "$jobs")
+    # The desktop tests run after the others, one at a time, so that the load of the rest does not pace
+    # what they time (a window first seen, a hover, a drag).
+    (cd "$dir" && xvfb-run -a ctest --output-on-failure -j "$jobs" -LE gui)
+    (cd "$dir" && xvfb-run -a ctest --output-on-failure -j 1 -L gui)
 }
 
 run_tree build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -37,9 +37,6 @@ const std::map<int, std::string> kDemonstrationsNotYetPlaying {
     { 1022,
         "question 1022, step 2, rule 1 (click on btn_zidingyi): the demonstration's action is refused, it stays on "
         "step 2 of 5" },
-    { 1095,
-        "question 1095, step 1, rule 1 (click of control 1007): the demonstration's action is refused, it stays on "
-        "step 1 of 2" },
 };
 
 // The bank in shards of a hundred ids, so that the test command plays them side by side.
