@@ -55,3 +55,20 @@ TEST(SampleCourse, HoldsEveryQuestionClassBuiltWithItsGeneratedDataAndListsItBes
 }
 
 } // namespace
+
+namespace {
+
+// A hot-spot with a tooltip of several lines is named in its hint and on its generated face by the
+// tooltip's first line alone.
+TEST(GeneratedQuestion, NamesAButtonByTheFirstLineOfItsTooltip)
+{
+    mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(1001);
+    ASSERT_EQ(generated.error, "");
+    ASSERT_GE(generated.source.steps.size(), 2u);
+    const std::vector<std::string>& lines = generated.source.steps[1].lines;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find("单击“重新启动计算机(R)”按钮"), std::string::npos) << lines.front();
+    EXPECT_EQ(lines.front().find("关闭并重启动"), std::string::npos) << lines.front();
+}
+
+} // namespace

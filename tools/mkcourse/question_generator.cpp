@@ -102,7 +102,11 @@ namespace {
         auto found = kCaptions.find(word);
         if (found != kCaptions.end())
             return found->second;
-        return tip && *tip ? tip : word;
+        if (!tip || !*tip)
+            return word;
+        // A tooltip's first line names the button ("待机(S)\r\n\r\n将您的计算机…"); the rest explains it.
+        const std::string text = tip;
+        return text.substr(0, text.find_first_of("\r\n"));
     }
 
     // What the course builder read of one row while its question was open.
