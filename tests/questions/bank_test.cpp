@@ -8,8 +8,6 @@
 #include "tests/shell/shell_questions.h"
 #include "tools/mkcourse/question_generator.h"
 
-#include <map>
-
 namespace {
 
 using namespace enginetest;
@@ -31,14 +29,6 @@ protected:
     }
 };
 
-// Demonstrations the course builder does not yet write so that they play through, each with the fault the
-// runner names. A question that comes to play through fails the shard until it leaves this table.
-const std::map<int, std::string> kDemonstrationsNotYetPlaying {
-    { 1022,
-        "question 1022, step 2, rule 1 (click on btn_zidingyi): the demonstration's action is refused, it stays on "
-        "step 2 of 5" },
-};
-
 // The bank in shards of a hundred ids, so that the test command plays them side by side.
 class BankShard : public Bank, public ::testing::WithParamInterface<int> { };
 
@@ -46,10 +36,9 @@ TEST_P(BankShard, EveryQuestionClassBuiltPlaysToItsEndWithItsGeneratedData)
 {
     const int first = GetParam();
     for (int id : RegisteredQuestionIds()) {
-        if (id < first || id >= first + 100)
-            continue;
-        auto known = kDemonstrationsNotYetPlaying.find(id);
-        EXPECT_EQ(RunGenerated(id), known == kDemonstrationsNotYetPlaying.end() ? "" : known->second);
+        if (id >= first && id < first + 100) {
+            EXPECT_EQ(RunGenerated(id), "");
+        }
     }
 }
 

@@ -342,6 +342,8 @@ void Generator::WriteGate(const Gate& gate)
                 : dynamic_cast<CSpinButtonCtrl*>(gate.control) ? static_cast<CSpinButtonCtrl*>(gate.control)->GetPos()
                                                                : 0;
             bool spin = dynamic_cast<CSpinButtonCtrl*>(gate.control) != nullptr;
+            if (spin) // its arrows lie one above the other unless its style says side by side, square or not
+                vertical = (gate.control->GetStyle() & UDS_HORZ) == 0;
             POINT low = vertical ? POINT { centre.x, r.y + 4 } : POINT { r.x + 4, centre.y };
             POINT high = vertical ? POINT { centre.x, r.y + r.height - 5 } : POINT { r.x + r.width - 5, centre.y };
             // A scroll bar grows towards its lower or right arrow, a spin button towards its upper one.
