@@ -11,27 +11,27 @@ namespace wnd {
 
 namespace {
 
-// The procedure after hook in the chain; nullptr at the end (or for a hook not in the chain).
-HOOKPROC NextAfter(const System& s, HHOOK hook)
-{
-    for (const auto& [kind, chain] : s.hooks) {
-        auto it = std::find_if(chain.begin(), chain.end(), [&](const auto& entry) { return entry.first == hook; });
-        if (it != chain.end())
-            return it + 1 != chain.end() ? (it + 1)->second : nullptr;
+    // The procedure after hook in the chain; nullptr at the end (or for a hook not in the chain).
+    HOOKPROC NextAfter(const System& s, HHOOK hook)
+    {
+        for (const auto& [kind, chain] : s.hooks) {
+            auto it = std::find_if(chain.begin(), chain.end(), [&](const auto& entry) { return entry.first == hook; });
+            if (it != chain.end())
+                return it + 1 != chain.end() ? (it + 1)->second : nullptr;
+        }
+        return nullptr;
     }
-    return nullptr;
-}
 
-bool IsKeyMessage(UINT message)
-{
-    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
-}
+    bool IsKeyMessage(UINT message)
+    {
+        return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+    }
 
-bool IsMouseMessage(UINT message)
-{
-    return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
-        || (message >= WM_NCMOUSEMOVE && message <= WM_NCMBUTTONDBLCLK);
-}
+    bool IsMouseMessage(UINT message)
+    {
+        return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
+            || (message >= WM_NCMOUSEMOVE && message <= WM_NCMBUTTONDBLCLK);
+    }
 
 } // namespace
 
@@ -96,6 +96,17 @@ bool TakeHotKey(MSG& msg)
         }
     }
     return false;
+}
+
+size_t InstalledHookCount()
+{
+    const System* s = SysIfAny();
+    if (!s)
+        return 0;
+    size_t count = 0;
+    for (const auto& [kind, chain] : s->hooks)
+        count += chain.size();
+    return count;
 }
 
 } // namespace wnd

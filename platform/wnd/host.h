@@ -60,6 +60,8 @@ void PumpPending();
 void QueueCharacter(char32_t ch);
 // The clock time of the next timer tick or hover notification, if any is pending.
 std::optional<DWORD> NextDueTime();
+// The hooks installed now (SetWindowsHookEx), of every kind.
+size_t InstalledHookCount();
 // The framework's pre-translation of each message of a loop (its walk of PreTranslateMessage filters),
 // for every system; without one, messages are translated and dispatched.
 using PreTranslateHook = bool (*)(MSG*);

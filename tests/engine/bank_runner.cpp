@@ -358,6 +358,7 @@ std::string BankRunner::Run(int id, const mkcourse::QuestionSource& source, Ques
     m_rounds = 1;
     const size_t windowsBefore = host.LiveWindowCount();
     const long bitmapsBefore = Bitmap::LiveCount();
+    const size_t hooksBefore = wnd::InstalledHookCount();
     Install(id, source);
     std::string fault;
     m_done.clear();
@@ -390,8 +391,10 @@ std::string BankRunner::Run(int id, const mkcourse::QuestionSource& source, Ques
                 + std::to_string(record.m_result);
         Close();
     }
-    if (fault.empty() && (host.LiveWindowCount() != windowsBefore || Bitmap::LiveCount() != bitmapsBefore))
-        fault = "question " + std::to_string(id) + ": windows or bitmaps are left behind";
+    if (fault.empty()
+        && (host.LiveWindowCount() != windowsBefore || Bitmap::LiveCount() != bitmapsBefore
+            || wnd::InstalledHookCount() != hooksBefore))
+        fault = "question " + std::to_string(id) + ": windows, bitmaps or hooks are left behind";
     return fault;
 }
 
@@ -412,6 +415,7 @@ std::string BankRunner::RunDemonstration(int id, const mkcourse::QuestionSource&
     m_id = id;
     const size_t windowsBefore = host.LiveWindowCount();
     const long bitmapsBefore = Bitmap::LiveCount();
+    const size_t hooksBefore = wnd::InstalledHookCount();
     const std::string named = "question " + std::to_string(id) + ": ";
     Install(id, source);
     owner.questionDone.clear();
@@ -443,8 +447,8 @@ std::string BankRunner::RunDemonstration(int id, const mkcourse::QuestionSource&
     Close();
     if (fault.empty()
         && (host.LiveWindowCount() != windowsBefore || Bitmap::LiveCount() != bitmapsBefore || wnd::NextDueTime()
-            || RunningDemoReplays() != 0))
-        fault = named + "the demonstration leaves windows, bitmaps, timers or its replay behind";
+            || wnd::InstalledHookCount() != hooksBefore || RunningDemoReplays() != 0))
+        fault = named + "the demonstration leaves windows, bitmaps, timers, hooks or its replay behind";
     return fault;
 }
 

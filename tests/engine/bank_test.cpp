@@ -11,6 +11,9 @@ TEST_F(BankRunner, EveryQuestionWrittenAsATablePlaysToItsEndAndRefusesItsNearMis
         EXPECT_EQ(Run(id, TestQuestionSource(id)), "");
 }
 
+// A keyboard hook that lets every key pass.
+LRESULT PassKey(int code, WPARAM wParam, LPARAM lParam) { return ::CallNextHookEx(nullptr, code, wParam, lParam); }
+
 // Step 1 of the scripted question: a press in the box leads on, unless the case breaks it.
 int WidePress(CWnd*) { return InBox(CursorInStep(), { 100, 100, 200, 149 }) ? Right(1) : 0; }
 
@@ -51,6 +54,14 @@ TEST_F(BankRunner, AQuestionBrokenOnPurposeFailsNamingQuestionStepAndRule)
                     Rules(q.StepFrame(1), 1, { { .on = On::Key, .key = VK_ESCAPE, .lead = Back(1) } });
             },
             nullptr, "question 9010, step 1: no rule leads on" },
+        { "a hook left installed",
+            [](CFrameMgr& q, int n) {
+                if (n != 1)
+                    return;
+                Rules(q.StepFrame(1), 1, { { .on = On::Press, .area = { { 100, 100, 199, 149 } }, .lead = Next(1) } });
+                ::SetWindowsHookEx(WH_KEYBOARD, PassKey, nullptr, 0);
+            },
+            nullptr, "question 9010: windows, bitmaps or hooks are left behind" },
         { "a demonstration that clicks beside the box", boxOnStepOne, nullptr,
             "question 9010, step 1, rule 1 (press in [100,199]x[100,149]): the demonstration's action is refused, "
             "it stays on step 1 of 2",
