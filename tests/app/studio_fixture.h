@@ -154,9 +154,9 @@ protected:
         return result;
     }
 
-    // Runs action once the main window is up. The window shows a moment after its first page completed:
-    // at the first idle moment the clock is moved on by that moment, and the action runs at the next one,
-    // when the modal loop has shown the window (or found nothing to show).
+    // Runs action once the main window is up. The window comes to its place a moment after its first page
+    // completed: at the first idle moment the clock is moved on by that moment, and the action runs at the
+    // next one, when the window is in its place (or there is nothing to show).
     void WhenMainWindowShown(std::function<void(CStudioDlg&)> action)
     {
         auto step = std::make_shared<std::function<void(bool)>>();
@@ -165,7 +165,7 @@ protected:
             auto* dialog = dynamic_cast<CStudioDlg*>(AfxGetMainWnd());
             if (!dialog)
                 return;
-            if (!waited && !dialog->IsWindowVisible()) {
+            if (!waited && (!dialog->IsWindowVisible() || !dialog->IsInPlace())) {
                 host.Advance(kFirstPagePaint);
                 host.WhenIdle([again] {
                     if (auto next = again.lock())

@@ -245,6 +245,9 @@ protected:
         WaitUntil([&] { return (window = Find(kTitle)) != 0 || !program.Running(); }, 60s);
         if (!window)
             ADD_FAILURE() << "the program ended with " << program.ExitCode() << ": " << folder.Read(output);
+        // The window is first shown off the screen, where the page view draws its page, then comes in.
+        else if (!WaitUntil([&] { return Placement(window).right > 0; }, 60s))
+            ADD_FAILURE() << "the window never came onto the screen";
         return window;
     }
 
@@ -301,9 +304,8 @@ TEST_F(StudioOnTheDesktop, TheProgramShowsItsHomePageRaisesItselfOnASecondStartA
 {
     ASSERT_NE(m_display, nullptr) << "no X display";
     Program first(folder.path(), folder / "first.out");
-    Window window = 0;
-    ASSERT_TRUE(WaitUntil([&] { return (window = Find(kTitle)) != 0 || !first.Running(); }, 60s));
-    ASSERT_NE(window, 0u) << "the program ended with " << first.ExitCode() << ": " << folder.Read("first.out");
+    Window window = StartAndFind(first, folder / "first.out");
+    ASSERT_NE(window, 0u);
 
     // 1002 x 682, in the middle of the screen and 20 pixels above it.
     int screenWidth = DisplayWidth(m_display, DefaultScreen(m_display));

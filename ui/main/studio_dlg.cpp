@@ -268,7 +268,12 @@ void CStudioDlg::OnTimer(UINT_PTR id)
         OnExamLoadingTick();
     } else if (id == TIMER_FIRST_PAGE) {
         KillTimer(TIMER_FIRST_PAGE);
-        m_bWaitingForFirstPage = FALSE;
+        if (m_bWaitingForFirstPage) {
+            ShowOffScreenForFirstPaint();
+        } else if (m_bComingIn) {
+            m_bComingIn = FALSE;
+            SetWindowPos(HWND_TOP, m_ptPlace.x, m_ptPlace.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
     CDHtmlDialog::OnTimer(id);
 }
@@ -276,9 +281,24 @@ void CStudioDlg::OnTimer(UINT_PTR id)
 void CStudioDlg::OnDocumentComplete(const CString& url)
 {
     CDHtmlDialog::OnDocumentComplete(url);
-    // The page view draws the completed page a moment later: the window shows after that moment.
-    if (m_bWaitingForFirstPage)
-        SetTimer(TIMER_FIRST_PAGE, kFirstPagePaint);
+    if (m_bWaitingForFirstPage) {
+        KillTimer(TIMER_FIRST_PAGE);
+        ShowOffScreenForFirstPaint();
+    }
+}
+
+// Lets the modal loop show the window where no screen reaches, so that the page view draws the first page
+// in it, and has the window come to its place once that is done.
+void CStudioDlg::ShowOffScreenForFirstPaint()
+{
+    constexpr int kOffScreen = -32000;
+    RECT window {};
+    GetWindowRect(&window);
+    m_ptPlace = POINT { window.left, window.top };
+    SetWindowPos(HWND_TOP, kOffScreen, kOffScreen, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_bWaitingForFirstPage = FALSE;
+    m_bComingIn = TRUE;
+    SetTimer(TIMER_FIRST_PAGE, kFirstPagePaint);
 }
 
 void CStudioDlg::OnExamLoadingTick()

@@ -28,7 +28,7 @@ constexpr int kExamLoadingTicks = 11; // the exam begins at this tick
 constexpr int HOTKEY_STOP_DEMO = 17; // F11 without modifiers: stops a demonstration
 constexpr UINT_PTR TIMER_FIRST_PAGE = 1003; // the window's first show waits for its first page
 constexpr UINT kFirstPageWait = 5000; // ms: the longest wait for the first page to complete
-constexpr UINT kFirstPagePaint = 300; // ms from the completion to the show: the page view draws it meanwhile
+constexpr UINT kFirstPagePaint = 300; // ms the page view has to draw the first page, off the screen
 
 class CStudioDlg : public CDHtmlDialog, public QuestionPlayer, public PanelOwner {
 public:
@@ -46,9 +46,11 @@ public:
     ~CStudioDlg() override;
 
     BOOL OnInitDialog() override;
-    // The window is first seen with its first page drawn: a moment (kFirstPagePaint) after that page
-    // completed, as the page view draws it then, or once the wait for it (kFirstPageWait) ran out.
+    // The window is first seen with its first page drawn. The page view draws only in a window that is
+    // shown, so once that page completed (or the wait for it, kFirstPageWait, ran out) the window shows
+    // off the screen, and comes to its place a moment later (kFirstPagePaint), the page drawn.
     BOOL ReadyToShow() override { return !m_bWaitingForFirstPage; }
+    BOOL IsInPlace() const { return !m_bComingIn; }
     BOOL PreTranslateMessage(MSG* msg) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -182,6 +184,8 @@ public:
     CHtmlPopupDlg* m_pSelectPanel { nullptr };
     CHtmlPopupDlg* m_pExamPanel { nullptr };
     BOOL m_bWaitingForFirstPage { FALSE };
+    BOOL m_bComingIn { FALSE }; // shown off the screen while the page view draws the first page
+    POINT m_ptPlace {}; // where it comes to then
 
     // ---- The demonstration (studio_dlg_demo.cpp) and the end of a question (question_players.cpp)
     LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
@@ -197,6 +201,7 @@ protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     int OnCreate(LPCREATESTRUCT create) override;
     void OnDocumentComplete(const CString& url) override;
+    void ShowOffScreenForFirstPaint();
     void OnSysCommand(UINT id, LPARAM lParam) override;
     void OnTimer(UINT_PTR id) override;
     void OnMove(int x, int y) override;

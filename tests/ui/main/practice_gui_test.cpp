@@ -163,6 +163,7 @@ TEST_F(PracticeOnTheDesktop, AQuestionOfAChapterIsPlayedWithHintsAndTheDemonstra
     ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
     dialog.ShowWindow(SW_SHOW);
     ASSERT_TRUE(Shows(".index.html"));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.IsInPlace(); })); // drawn off the screen first, then in place
 
     ClickElement(dialog, "btn_dyxx");
     ASSERT_TRUE(Shows(".dyxx.htm"));
