@@ -2,6 +2,7 @@
 #include "checkers/check_point.h"
 #include "checkers/shell_link.h"
 #include "platform/host/headless/headless_host.h"
+#include "tests/checkers/check_results.h"
 #include "tests/checkers/shell_link_writer.h"
 #include "tests/support/temp_folder.h"
 
@@ -80,23 +81,8 @@ protected:
     void Add(int id, const std::string& path) { std::filesystem::create_directories(Folder(id) + "/" + path); }
     void Remove(int id, const std::string& path) { std::filesystem::remove_all(Folder(id) + "/" + path); }
 
-    // Checks question id and returns item number -> (passed, message).
-    std::map<int, std::pair<int, std::string>> Check(int id)
-    {
-        ClearCheckPoints();
-        EXPECT_EQ(CheckAnswer(root.path().c_str(), id), 0);
-        std::map<int, std::pair<int, std::string>> items;
-        for (const auto& point : g_checkPoints)
-            items[point->m_itemId % 100] = { point->m_passed, point->m_message.GetString() };
-        return items;
-    }
-    int Score() const
-    {
-        int total = 0;
-        for (const auto& point : g_checkPoints)
-            total += point->m_passed ? point->m_points : 0;
-        return total;
-    }
+    check_results::Items Check(int id) { return check_results::Check(root.path(), id, 0); }
+    static int Score() { return check_results::Score(); }
 
     HeadlessHost host;
     TempFolder root;
