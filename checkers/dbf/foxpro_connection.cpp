@@ -69,6 +69,16 @@ std::optional<std::string> MemoFileOf(const CString& tablePath)
     return std::nullopt;
 }
 
+// What a failed query tells the learner: a field the table does not have by name, other errors as the
+// database gives them.
+CString QueryErrorText(const CString& message)
+{
+    const char* noSuchColumn = "no such column: ";
+    if (message.Find(noSuchColumn) == 0)
+        return "查询出错：数据表中没有字段“" + message.Mid(int(std::strlen(noSuchColumn))) + "”。";
+    return "查询出错：" + message;
+}
+
 } // namespace
 
 FoxProRecordset::FoxProRecordset(std::unique_ptr<DbRecordset> rows, std::vector<dbf::Field> fields)
@@ -150,6 +160,6 @@ std::unique_ptr<FoxProRecordset> FoxProConnection::OpenRecordset(const CString& 
     try {
         return std::make_unique<FoxProRecordset>(m_db.OpenRecordset(sql), m_fields);
     } catch (const DbError& error) {
-        throw DbError(error.Error(), "查询出错：" + error.ErrorMessage());
+        throw DbError(error.Error(), QueryErrorText(error.ErrorMessage()));
     }
 }

@@ -244,7 +244,7 @@ TEST_F(FoxProChecksTest, ATableThatCannotBeReadFailsItsItemAndSaysWhy)
     const Case cases[] = {
         { "a column missing", test_dbf::Table({ kCopyB.begin(), kCopyB.end() - 1 }, Keys({ "1" })),
             "Unknown error 0x800A0CC1" },
-        { "a mangled column name", mangled, "查询出错：no such column: 企业编号" },
+        { "a mangled column name", mangled, "查询出错：数据表中没有字段“企业编号”。" },
         { "records cut off", done.substr(0, done.size() - 20), "数据表“CopyB.DBF”已损坏：记录不完整。" },
         { "a header cut off", done.substr(0, 20), "数据表“CopyB.DBF”已损坏：文件太短，不是数据表。" },
         { "not a table at all", Utf8ToGbkLossy("这不是数据表，而是一个普通的文本文件，内容很长很长。"),
