@@ -2,7 +2,10 @@
 
 #include "data/km.h"
 #include "data/record_database.h"
+#include "platform/base/files.h"
+#include "platform/base/gbk.h"
 #include "platform/base/local_time.h"
+#include "platform/base/path.h"
 #include "platform/db/db_recordset.h"
 #include "state/globals.h"
 #include "ui/info/info_frame.h"
@@ -557,8 +560,6 @@ bool WriteProgressPage(CKM* subject)
     return true;
 }
 
-int g_reportSerial = 0; // makes each report view ask for the report page anew
-
 } // namespace
 
 void WriteStudyTimeReport(CKM* subject) { WriteStudyTimePage(subject); }
@@ -580,8 +581,11 @@ void ShowReportView(CDHtmlDialog& dialog, int choice)
         page.Write("<a href=\"#\" class=\"btnAna\" id=\"%d_report\"%s>%s</a>", n,
             n == choice ? " style=\"background:#2f6fc4;color:#ffffff;\"" : "", names[n - 1]);
     page.Line("<a href=\"#\" id=\"btn_ana\" class=\"report_back\">返回学习分析</a></div>");
-    page.Line("<iframe class=\"report_view\" name=\"report_view\" frameborder=\"0\" src=\"%s?%d\"></iframe>",
-        kReportFile, ++g_reportSerial);
+    // The frame holds the report page's own text, so that the view shows it as the page file has it; the
+    // page's style sheet and pictures are found from the learner folder as the main page's are.
+    std::string report = GbkToUtf8Lossy(ReadWholeFile(ResolvePath(ResourcePath(kReportFile).view())).value_or(""));
+    page.Line("<iframe class=\"report_view\" name=\"report_view\" frameborder=\"0\" srcdoc=\"%s\"></iframe>",
+        HtmlEscape(CString(report)).GetString());
     page.Line("</div>");
     WriteInfoFooter(page);
     page.Show(dialog);

@@ -188,8 +188,9 @@ TEST_F(InfoPages, TheAnalysisShowsTheLearnersFiguresAndLeadsToTheStudyReports)
         // The report selector: the activity report in the report view.
         Click(dialog, "#2_report");
         ASSERT_NE(dialog.m_strCurrentUrl.Find(".report.htm"), -1);
-        EXPECT_TRUE(Page(dialog).Attribute("iframe.report_view", "src").value_or("").Find(".analysis.htm?") == 0);
         std::string report = PageFile(".analysis.htm");
+        // The report view holds the report page as its file has it.
+        EXPECT_EQ(Page(dialog).Attribute("iframe.report_view", "srcdoc").value_or("").str(), report);
         EXPECT_NE(report.find("学习活动记录"), std::string::npos);
         EXPECT_NE(report.find("练习(1.1.1001)（正确）"), std::string::npos);
         EXPECT_NE(report.find("考试1（得分:85）"), std::string::npos);
