@@ -2,6 +2,7 @@
 
 #include "data/km.h"
 #include "data/record_database.h"
+#include "engine/session.h"
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
 #include "platform/base/local_time.h"
@@ -168,12 +169,6 @@ void WriteTimeRows(PageFile& page, const CKM* subject, bool video)
 
 // ---- Activity report
 
-struct Session {
-    CString id;
-    double start { 0 };
-    double end { 0 };
-};
-
 CString SessionTime(double date)
 {
     DateParts parts = SplitDate(date);
@@ -206,15 +201,16 @@ int ResultField(const DbRecordset& row, const char* column)
     return value.IsText() ? std::atoi(value.AsText().GetString()) : value.AsInt32();
 }
 
-std::vector<Session> ReadSessions(DbConnection& db)
+// The usage sessions in the order of their start; a NULL value keeps the new record's empty id or zero date.
+std::vector<std::unique_ptr<CSession>> ReadSessions(DbConnection& db)
 {
-    std::vector<Session> sessions;
+    std::vector<std::unique_ptr<CSession>> sessions;
     WalkRecords(db, "select * from tb_op_login order by f_start", [&](const DbRecordset& row) {
-        Session session;
-        session.id = row.GetCollect("f_sessionid").AsText();
-        session.start = DateField(row, "f_start");
-        session.end = DateField(row, "f_end");
-        sessions.push_back(session);
+        auto session = std::make_unique<CSession>();
+        session->m_strSessionId = row.GetCollect("f_sessionid").AsText();
+        session->m_dtStart = DateField(row, "f_start");
+        session->m_dtEnd = DateField(row, "f_end");
+        sessions.push_back(std::move(session));
     });
     return sessions;
 }
@@ -267,17 +263,17 @@ const ActivityGroup kActivityGroups[] = {
     { "select * from tb_op_test where f_sessionid ='%s' order by f_start", DescribeExam },
 };
 
-void WriteSessionEntry(PageFile& page, DbConnection& db, const Session& session, int number)
+void WriteSessionEntry(PageFile& page, DbConnection& db, const CSession& session, int number)
 {
     page.Line("<table><tr><td width = 100px>第%d次</td><td width = 300px><u>%s</u>&nbsp;至 &nbsp;<u>%s</u>&nbsp; </td>"
               "<td width = 100px>共计：&nbsp;<u>%s</u>&nbsp;</td>",
-        number, SessionTime(session.start).GetString(), SessionTime(session.end).GetString(),
-        DurationText(session.end - session.start, kSessionLengthForm).GetString());
+        number, SessionTime(session.m_dtStart).GetString(), SessionTime(session.m_dtEnd).GetString(),
+        DurationText(session.m_dtEnd - session.m_dtStart, kSessionLengthForm).GetString());
     WriteToggleCell(page, "100px", "action", number);
     OpenDetailBlock(page, "action", number);
     bool tableOpen = false;
     for (const ActivityGroup& group : kActivityGroups) {
-        WalkRecords(db, SqlStatement(group.query, session.id), [&](const DbRecordset& row) {
+        WalkRecords(db, SqlStatement(group.query, session.m_strSessionId), [&](const DbRecordset& row) {
             if (!tableOpen) {
                 page.Line("%s", kDetailTable);
                 page.Line("<tr><th align=\"center\"   valign=\"middle\"  width=\"200\">活动</th><th align=\"center\"   "
@@ -534,8 +530,8 @@ bool WriteActivityPage()
     page.Write("<div style=\"overflow-y:auto; height:400px;\">");
     if (g_pConnection) {
         int number = 0;
-        for (const Session& session : ReadSessions(*g_pConnection))
-            WriteSessionEntry(page, *g_pConnection, session, ++number);
+        for (const auto& session : ReadSessions(*g_pConnection))
+            WriteSessionEntry(page, *g_pConnection, *session, ++number);
     }
     page.Write("</div>");
     CloseReportWithScript(page);

@@ -208,4 +208,23 @@ TEST_F(InfoPages, TheAnalysisShowsTheLearnersFiguresAndLeadsToTheStudyReports)
     EXPECT_TRUE(MessageBoxTexts().empty());
 }
 
+TEST_F(InfoPages, AnAnalysisOrReportThatCannotBeWrittenSaysSoAndLeavesThePageShown)
+{
+    WriteSettings(true);
+    SeedHistory();
+    Run([&](CStudioDlg& dialog) {
+        ShowPageWithAnalysisButton(dialog);
+        std::filesystem::create_directories(folder / "resource/.ana.htm");
+        Click(dialog, "#btn_ana");
+        EXPECT_NE(dialog.m_strCurrentUrl.Find(".fixture.htm"), -1);
+        std::filesystem::remove(folder / "resource/.ana.htm");
+        Click(dialog, "#btn_ana");
+        ASSERT_NE(dialog.m_strCurrentUrl.Find(".ana.htm"), -1);
+        std::filesystem::create_directories(folder / "resource/.analysis.htm");
+        Click(dialog, "#1_report");
+        EXPECT_NE(dialog.m_strCurrentUrl.Find(".ana.htm"), -1);
+    });
+    EXPECT_EQ(MessageBoxTexts(), (std::vector<std::string> { "创建文件失败！", "文件创建失败!" }));
+}
+
 } // namespace

@@ -256,4 +256,17 @@ TEST_F(StudyReports, TheProgressReportCountsVideosQuestionsAndPapersByTheLearner
     EXPECT_EQ(Report().find("学习环节：听课"), std::string::npos);
 }
 
+TEST_F(StudyReports, ASessionWithoutItsIdOrTimesShowsTheZeroDateAndNoActivity)
+{
+    OpenDatabase();
+    Insert("insert into tb_op_login (f_sessionid,f_start,f_end) values (NULL,NULL,NULL)", {});
+    WriteActivityReport();
+    std::string page = Report();
+    EXPECT_NE(
+        page.find("<td width = 100px>第1次</td><td width = 300px><u>12-30 00:00</u>&nbsp;至 &nbsp;<u>12-30 00:00</u>"),
+        std::string::npos);
+    EXPECT_EQ(page.find("tmtable"), std::string::npos);
+    EXPECT_TRUE(Messages().empty());
+}
+
 } // namespace
