@@ -146,6 +146,24 @@ protected:
         POINT centre { (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2 };
         ASSERT_TRUE(Xdo("mousemove " + At(centre) + " click 1")) << selector;
     }
+    // A real click on an element of the report page in the report view.
+    void ClickElementInReport(const char* selector)
+    {
+        CString script;
+        script.Format("(function () { var f = document.querySelector('iframe.report_view');"
+                      " var e = f && f.contentDocument.querySelector(\"%s\"); if (!e) return [0, 0, 0, 0];"
+                      " var o = f.getBoundingClientRect(), r = e.getBoundingClientRect();"
+                      " return [o.left + f.clientLeft + r.left, o.top + f.clientTop + r.top,"
+                      " o.left + f.clientLeft + r.right, o.top + f.clientTop + r.bottom]; })()",
+            selector);
+        double left = 0, top = 0, right = 0, bottom = 0;
+        ASSERT_EQ(std::sscanf(Evaluate(script), "[%lf,%lf,%lf,%lf]", &left, &top, &right, &bottom), 4) << selector;
+        ASSERT_GT(right, left) << selector;
+        RECT window {};
+        dialog.GetWindowRect(&window);
+        POINT centre { window.left + int((left + right) / 2), window.top + int((top + bottom) / 2) };
+        ASSERT_TRUE(Xdo("mousemove " + At(centre) + " click 1")) << selector;
+    }
     bool Shows(const char* page)
     {
         return WaitUntil([&] { return dialog.m_strCurrentUrl.Find(page) != -1; });
@@ -215,9 +233,14 @@ TEST_F(AnalysisOnTheDesktop, TheLearnerReadsTheSyllabusTheAnalysisWithItsChartsA
     ClickElement("[id=\"3_report\"]");
     ASSERT_TRUE(WaitUntil([&] {
         return Evaluate("document.querySelector('iframe.report_view').contentDocument.body.innerText.indexOf('"
-                        "学习进度分析')")
-            != "-1";
+                        "学习进度分析') >= 0")
+            == "true";
     }));
+    // A chapter's details open under its row at a click on its toggle, by the report's own script.
+    const char* detail = "document.querySelector('iframe.report_view').contentDocument.getElementById('exer1')";
+    EXPECT_EQ(Evaluate(CString(detail) + ".style.display"), "\"none\"");
+    ClickElementInReport("a[href='javascript:hideaction(exer1);']");
+    EXPECT_TRUE(WaitUntil([&] { return Evaluate(CString(detail) + ".style.display") == "\"\""; }));
     Screenshot("study-progress-report");
 }
 
