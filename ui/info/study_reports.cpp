@@ -61,8 +61,8 @@ void WriteSummary(PageFile& page)
     page.Line("&nbsp;&nbsp;&nbsp;&nbsp;首次学习：<u>%s</u>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;最近学习：<u>%s</u> "
               "&nbsp&nbsp;&nbsp;&nbsp;&nbsp;时间跨度：<u>%s</u>天<BR>",
         dates.first.GetString(), dates.last.GetString(), dates.spanDays.GetString());
-    page.Line("&nbsp;&nbsp;&nbsp;&nbsp;程序启动&nbsp;&nbsp;累计：<u>%s</"
-              "u>次&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;运行时长：<u>%s</u><BR>",
+    page.Line("&nbsp;&nbsp;&nbsp;&nbsp;程序启动&nbsp;&nbsp;累计：<u>%s</u>次"
+              "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;运行时长：<u>%s</u><BR>",
         totals.starts.GetString(), totals.runTime.GetString());
 }
 
@@ -77,7 +77,7 @@ void CloseReportWithScript(PageFile& page)
         page.Write("%s", piece);
 }
 
-// A link that opens and closes the detail block blockId, in a cell of the given width.
+// A link that opens and closes the detail block blockPrefix + number, in a cell of the given width.
 void WriteToggleCell(PageFile& page, const char* width, const char* blockPrefix, int number)
 {
     page.Line("<td width = %s><a href=\"javascript:hideaction(%s%d);\">详情<img id=\"icon\" src=\"img/close.gif\" "
