@@ -49,8 +49,14 @@ int CheckExcel4007(CString root)
 {
     return RunCheck(root, { "\\excel2003_02", kWorkbook, "Sheet3", 400701, 2 }, [](Check& check) {
         static const std::vector<SortedRow> kRows = {
-            { "电饭锅", 86, 153 }, { "微波炉", 312, 461 }, { "DVD影碟机", 385, 590 }, { "MP3播放器", 467, 766 },
-            { "洗衣机", 650, 836 }, { "空调", 760, 945 }, { "电视", 882, 1479 }, { "电冰箱", 935, 1265 },
+            { "电饭锅", 86, 153 },
+            { "微波炉", 312, 461 },
+            { "DVD影碟机", 385, 590 },
+            { "MP3播放器", 467, 766 },
+            { "洗衣机", 650, 836 },
+            { "空调", 760, 945 },
+            { "电视", 882, 1479 },
+            { "电冰箱", 935, 1265 },
             { "电脑", 3585, 1548 },
         };
         Range rect = check.sheet.Range("A1", "D10");
@@ -63,9 +69,11 @@ int CheckExcel4009(CString root)
 {
     return RunCheck(root, { "\\excel2003_02", kWorkbook, "Sheet5", 400901, 1 }, [](Check& check) {
         Decide(check.first, CentredAcrossTest(check.sheet.Range("A1", "E1")),
-            "按要求设置标题“2014年奖金发放表”在A-E列水平跨列居中", "未按要求设置标题“2014年奖金发放表”在A-E列水平跨列居中");
+            "按要求设置标题“2014年奖金发放表”在A-E列水平跨列居中",
+            "未按要求设置标题“2014年奖金发放表”在A-E列水平跨列居中");
         CCheckPoint* height = AddCheckPoint(400902, 1);
-        Decide(height, RowHeightTest(check.Cells(), 3, 23), "按要求设置第三行行高设为23磅", "未按要求设置第三行行高设为23磅");
+        Decide(height, RowHeightTest(check.Cells(), 3, 23), "按要求设置第三行行高设为23磅",
+            "未按要求设置第三行行高设为23磅");
         CCheckPoint* borders = AddCheckPoint(400903, 1);
         BorderTest(borders, check.sheet.Range("A3", "E15"), kAnyColour,
             "按要求设置第3-15行数据区域的外边框和内部水平、垂直线为单线");
@@ -98,8 +106,8 @@ int CheckExcel4010(CString root)
 
         CCheckPoint* sums = AddCheckPoint(401002, 4);
         static constexpr const char* kSum = "=SUM(R[-12]C:R[-1]C)";
-        static constexpr const char* kFailTexts[] = { "未按要求计算“平时成绩”的总和", "未按要求计算“期中成绩”的总和",
-            "未按要求计算“期末成绩”的总和" };
+        static constexpr const char* kFailTexts[]
+            = { "未按要求计算“平时成绩”的总和", "未按要求计算“期中成绩”的总和", "未按要求计算“期末成绩”的总和" };
         const char* failText = nullptr;
         for (int column = 4; column <= 6; ++column) {
             if (FormulaText(cells.Item(14, column)) != kSum && !failText)
@@ -115,7 +123,8 @@ int CheckExcel4011(CString root)
         Range title = check.sheet.Range("A1", "E1");
         bool centred = CentredAcrossTest(title);
         bool titleFont = FontTest(title, NameRule::Contains, "宋体", 14, true);
-        Decide(check.first, centred && titleFont, "按要求修改标题“银行存款汇总表”的格式为宋体、加粗、14磅，在A-E列水平跨列居中",
+        Decide(check.first, centred && titleFont,
+            "按要求修改标题“银行存款汇总表”的格式为宋体、加粗、14磅，在A-E列水平跨列居中",
             "未按要求修改标题“银行存款汇总表”的格式为宋体、加粗、14磅，在A-E列水平跨列居中");
         CCheckPoint* header = AddCheckPoint(401102, 1);
         Decide(header, FontTest(check.sheet.Range("A3", "E3"), NameRule::Equals, "黑体", 12, false),
@@ -124,7 +133,8 @@ int CheckExcel4011(CString root)
         Decide(data, FontTest(check.sheet.Range("A4", "E12"), NameRule::Contains, "宋体", 10, false),
             "按要求设置第4-12行数据区域的格式为宋体、10磅", "未按要求设置第4-12行数据区域的格式为宋体、10磅");
         CCheckPoint* height = AddCheckPoint(401104, 1);
-        Decide(height, RowHeightTest(check.Cells(), 3, 20), "按要求设置第三行行高设为20磅", "未按要求设置第三行行高设为20磅");
+        Decide(height, RowHeightTest(check.Cells(), 3, 20), "按要求设置第三行行高设为20磅",
+            "未按要求设置第三行行高设为20磅");
     });
 }
 
@@ -173,8 +183,8 @@ int CheckExcel4014(CString root)
 
         CCheckPoint* months = AddCheckPoint(401403, 1);
         bool monthsMerged = true;
-        for (auto [first, last] : { std::pair("C6", "C10"), { "C11", "C14" }, { "C15", "C18" }, { "C19", "C23" },
-                 { "C24", "C25" } })
+        for (auto [first, last] :
+            { std::pair("C6", "C10"), { "C11", "C14" }, { "C15", "C18" }, { "C19", "C23" }, { "C24", "C25" } })
             monthsMerged = MergedAndCentred(sheet, first, last, true) && monthsMerged;
         Decide(months, monthsMerged, "按要求分别合并“月份”列中C6:C10、C11:C14、C15:C18、C19:C23、C24:C25，水平垂直居中",
             "未按要求分别合并“月份”列中C6:C10、C11:C14、C15:C18、C19:C23、C24:C25，水平垂直居中");
@@ -183,9 +193,11 @@ int CheckExcel4014(CString root)
         Decide(blue, FilledWith(sheet.Range("B6", "B25"), 5), "按要求为“周”列中B6:B25单元格填充蓝色",
             "未按要求为“周”列中B6:B25单元格填充蓝色");
         CCheckPoint* red = AddCheckPoint(401405, 1);
-        Decide(red, FilledWith(sheet.Range("B5", "J5"), 3), "按要求为B5:J5单元格填充红色", "未按要求为B5:J5单元格填充红色");
+        Decide(red, FilledWith(sheet.Range("B5", "J5"), 3), "按要求为B5:J5单元格填充红色",
+            "未按要求为B5:J5单元格填充红色");
         CCheckPoint* borders = AddCheckPoint(401406, 1);
-        BorderTest(borders, sheet.Range("B5", "J25"), 10, "按要求设置B5:J25单元格区域的边框和内部水平、垂直线均设为绿色细实线");
+        BorderTest(borders, sheet.Range("B5", "J25"), 10,
+            "按要求设置B5:J25单元格区域的边框和内部水平、垂直线均设为绿色细实线");
     });
 }
 
@@ -272,7 +284,8 @@ int CheckExcel4017(CString root)
             "未按要求设置A3:D3为仿宋、字号18、加粗，文字为红色，背景为绿色");
 
         CCheckPoint* borders = AddCheckPoint(401704, 2);
-        BorderTest(borders, sheet.Range("A3", "D12"), 10, "按要求设置A3:D12单元格区域的边框和内部水平、垂直线均设为绿色细实线");
+        BorderTest(borders, sheet.Range("A3", "D12"), 10,
+            "按要求设置A3:D12单元格区域的边框和内部水平、垂直线均设为绿色细实线");
 
         // A worksheet not renamed is a wrong answer like any other: it fails the item with its text
         // instead of ending the check with an error.
@@ -300,7 +313,8 @@ int CheckExcel4018(CString root)
         }
         Decide(pay, formulas, "按要求进行公式计算", "未按要求进行公式计算");
         CCheckPoint* currency = AddCheckPoint(401803, 2);
-        Decide(currency, formats, "按要求设置“应发工资”列的格式为货币样式，保留两位小数，货币符号为“￥”，负数格式为第四种",
+        Decide(currency, formats,
+            "按要求设置“应发工资”列的格式为货币样式，保留两位小数，货币符号为“￥”，负数格式为第四种",
             "未按要求设置“应发工资”列的格式为货币样式，保留两位小数，货币符号为“￥”，负数格式为第四种");
     });
 }

@@ -117,10 +117,10 @@ bool NumberColumnTest(
 
 namespace {
 
-bool TruncatedEquals(const Variant& value, double expected)
-{
-    return value.IsNumber() && std::trunc(value.number) == expected;
-}
+    bool TruncatedEquals(const Variant& value, double expected)
+    {
+        return value.IsNumber() && std::trunc(value.number) == expected;
+    }
 
 } // namespace
 
@@ -133,7 +133,8 @@ bool SortedRowsTest(const Range& rect, int firstRow, int textColumn, int firstCo
         if (!text.IsString() || text.text.find(expected.text) == std::string::npos)
             return false;
         Variant first = rect.Item(row, firstColumn).Value();
-        bool firstKept = exactFirst ? first.IsNumber() && first.number == expected.first : TruncatedEquals(first, expected.first);
+        bool firstKept
+            = exactFirst ? first.IsNumber() && first.number == expected.first : TruncatedEquals(first, expected.first);
         if (!firstKept || !TruncatedEquals(rect.Item(row, secondColumn).Value(), expected.second))
             return false;
         ++row;
@@ -155,8 +156,8 @@ bool CentredAcrossTest(const Range& range)
         return false;
     const xls::Area& area = range.Area();
     for (const xls::Area& merged : range.SheetData().merged) {
-        if (merged.firstRow == area.firstRow && merged.lastRow == area.lastRow
-            && merged.firstColumn == area.firstColumn && merged.lastColumn == area.lastColumn)
+        if (merged.firstRow == area.firstRow && merged.lastRow == area.lastRow && merged.firstColumn == area.firstColumn
+            && merged.lastColumn == area.lastColumn)
             return AlignmentTest(range, xls::kAlignCenter);
     }
     return false;
@@ -205,7 +206,8 @@ void BorderTest(CCheckPoint* point, const Range& range, int colorIndex, const ch
             Variant colour = border.ColorIndex();
             colourKept = colour.IsNumber() && int(colour.number) == colorIndex;
         }
-        bool kept = style.IsNumber() && int(style.number) == kContinuous && weight.IsNumber() && int(weight.number) == kThin;
+        bool kept
+            = style.IsNumber() && int(style.number) == kContinuous && weight.IsNumber() && int(weight.number) == kThin;
         if (!kept || !colourKept) {
             ok = false;
             FailCheckPoint(point, edge.failText);

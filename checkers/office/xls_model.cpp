@@ -10,101 +10,100 @@ namespace office::excel {
 
 namespace {
 
-using xls::Area;
-using xls::Cell;
-using xls::CellFormat;
-using xls::Sheet;
+    using xls::Area;
+    using xls::Cell;
+    using xls::CellFormat;
+    using xls::Sheet;
 
-// Ranges are small in every check; a larger one is read no further than this many cells.
-constexpr long kMaxCellsRead = 1 << 20;
+    // Ranges are small in every check; a larger one is read no further than this many cells.
+    constexpr long kMaxCellsRead = 1 << 20;
 
-const char* kNoMember = "请求的集合成员不存在。";
+    const char* kNoMember = "请求的集合成员不存在。";
 
-const Cell* FindCell(const Sheet& sheet, int row, int column)
-{
-    auto it = sheet.cells.find({ row, column });
-    return it == sheet.cells.end() ? nullptr : &it->second;
-}
-
-// The cell format that applies to a cell: its own, else its row's, else its column's, else the default.
-int CellXf(const Sheet& sheet, int row, int column)
-{
-    if (const Cell* cell = FindCell(sheet, row, column))
-        return cell->xf;
-    if (auto it = sheet.rows.find(row); it != sheet.rows.end() && it->second.hasFormat)
-        return it->second.xf;
-    int xf = 15;
-    for (const xls::ColumnInfo& info : sheet.columns) {
-        if (column >= info.first && column <= info.last)
-            xf = info.xf;
+    const Cell* FindCell(const Sheet& sheet, int row, int column)
+    {
+        auto it = sheet.cells.find({ row, column });
+        return it == sheet.cells.end() ? nullptr : &it->second;
     }
-    return xf;
-}
 
-const Area* MergedAreaOf(const Sheet& sheet, int row, int column)
-{
-    for (const Area& area : sheet.merged) {
-        if (area.Contains(row, column))
-            return &area;
-    }
-    return nullptr;
-}
-
-const CellFormat* FormatAt(const xls::Workbook& book, int xf)
-{
-    return xf >= 0 && std::size_t(xf) < book.cellFormats.size() ? &book.cellFormats[std::size_t(xf)] : nullptr;
-}
-
-// One value per cell of the range; the common value, or null when the cells differ.
-Variant Uniform(const Area& area, const std::function<Variant(int row, int column)>& valueAt)
-{
-    std::optional<Variant> common;
-    long read = 0;
-    for (int row = area.firstRow; row <= area.lastRow; ++row) {
-        for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
-            if (++read > kMaxCellsRead)
-                return common.value_or(Variant::Null());
-            Variant value = valueAt(row, column);
-            if (!common)
-                common = value;
-            else if (!(*common == value))
-                return Variant::Null();
+    // The cell format that applies to a cell: its own, else its row's, else its column's, else the default.
+    int CellXf(const Sheet& sheet, int row, int column)
+    {
+        if (const Cell* cell = FindCell(sheet, row, column))
+            return cell->xf;
+        if (auto it = sheet.rows.find(row); it != sheet.rows.end() && it->second.hasFormat)
+            return it->second.xf;
+        int xf = 15;
+        for (const xls::ColumnInfo& info : sheet.columns) {
+            if (column >= info.first && column <= info.last)
+                xf = info.xf;
         }
+        return xf;
     }
-    return common.value_or(Variant::Null());
-}
 
-std::optional<std::pair<int, int>> ParseCellName(const std::string& name)
-{
-    std::size_t i = 0;
-    int column = 0;
-    while (i < name.size() && std::isalpha(static_cast<unsigned char>(name[i])))
-        column = column * 26 + (std::toupper(static_cast<unsigned char>(name[i++])) - 'A' + 1);
-    int row = 0;
-    std::size_t digits = i;
-    while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])) && row < 1000000)
-        row = row * 10 + (name[i++] - '0');
-    if (column == 0 || digits == i || i != name.size() || row == 0 || column > 256 || row > 65536)
-        return std::nullopt;
-    return std::pair(row - 1, column - 1);
-}
-
-bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-const xls::Sheet* FindSheet(const xls::Workbook& book, const std::string& name)
-{
-    for (const xls::Sheet& sheet : book.sheets) {
-        if (EqualsIgnoringAsciiCase(sheet.name, name))
-            return &sheet;
+    const Area* MergedAreaOf(const Sheet& sheet, int row, int column)
+    {
+        for (const Area& area : sheet.merged) {
+            if (area.Contains(row, column))
+                return &area;
+        }
+        return nullptr;
     }
-    return nullptr;
-}
+
+    const CellFormat* FormatAt(const xls::Workbook& book, int xf)
+    {
+        return xf >= 0 && std::size_t(xf) < book.cellFormats.size() ? &book.cellFormats[std::size_t(xf)] : nullptr;
+    }
+
+    // One value per cell of the range; the common value, or null when the cells differ.
+    Variant Uniform(const Area& area, const std::function<Variant(int row, int column)>& valueAt)
+    {
+        std::optional<Variant> common;
+        long read = 0;
+        for (int row = area.firstRow; row <= area.lastRow; ++row) {
+            for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
+                if (++read > kMaxCellsRead)
+                    return common.value_or(Variant::Null());
+                Variant value = valueAt(row, column);
+                if (!common)
+                    common = value;
+                else if (!(*common == value))
+                    return Variant::Null();
+            }
+        }
+        return common.value_or(Variant::Null());
+    }
+
+    std::optional<std::pair<int, int>> ParseCellName(const std::string& name)
+    {
+        std::size_t i = 0;
+        int column = 0;
+        while (i < name.size() && std::isalpha(static_cast<unsigned char>(name[i])))
+            column = column * 26 + (std::toupper(static_cast<unsigned char>(name[i++])) - 'A' + 1);
+        int row = 0;
+        std::size_t digits = i;
+        while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])) && row < 1000000)
+            row = row * 10 + (name[i++] - '0');
+        if (column == 0 || digits == i || i != name.size() || row == 0 || column > 256 || row > 65536)
+            return std::nullopt;
+        return std::pair(row - 1, column - 1);
+    }
+
+    bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b)
+    {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        });
+    }
+
+    const xls::Sheet* FindSheet(const xls::Workbook& book, const std::string& name)
+    {
+        for (const xls::Sheet& sheet : book.sheets) {
+            if (EqualsIgnoringAsciiCase(sheet.name, name))
+                return &sheet;
+        }
+        return nullptr;
+    }
 
 } // namespace
 
@@ -216,9 +215,8 @@ Variant Range::VerticalAlignment() const
 
 Variant Range::MergeCells() const
 {
-    return Uniform(m_area, [this](int row, int column) {
-        return Variant::Bool(MergedAreaOf(*m_sheet, row, column) != nullptr);
-    });
+    return Uniform(
+        m_area, [this](int row, int column) { return Variant::Bool(MergedAreaOf(*m_sheet, row, column) != nullptr); });
 }
 
 Variant Range::RowHeight() const
@@ -241,94 +239,94 @@ Interior Range::Interior() const { return excel::Interior(*this); }
 
 namespace {
 
-// A property of the font of each cell of a range, null when they differ.
-Variant FontProperty(const Range& range, const std::function<Variant(const xls::Font&)>& property)
-{
-    const xls::Workbook& book = range.Data();
-    return Uniform(range.Area(), [&](int row, int column) {
-        const CellFormat* format = FormatAt(book, CellXf(range.SheetData(), row, column));
-        if (!format || format->font < 0 || std::size_t(format->font) >= book.fonts.size())
-            return Variant::Null();
-        return property(book.fonts[std::size_t(format->font)]);
-    });
-}
-
-const CellFormat* FormatOfCell(const Range& range, int row, int column)
-{
-    if (row < 0 || column < 0 || row > 65535 || column > 255)
-        return nullptr;
-    return FormatAt(range.Data(), CellXf(range.SheetData(), row, column));
-}
-
-// One stretch of an edge: the side of the cell inside the range, or where it has no line, the facing side
-// of its neighbour.
-xls::BorderSide EdgeSide(const Range& range, int edge, int row, int column)
-{
-    const CellFormat* inside = FormatOfCell(range, row, column);
-    const CellFormat* neighbour = nullptr;
-    xls::BorderSide own, facing;
-    switch (edge) {
-    case kEdgeLeft:
-        neighbour = FormatOfCell(range, row, column - 1);
-        own = inside ? inside->left : own;
-        facing = neighbour ? neighbour->right : facing;
-        break;
-    case kEdgeRight:
-    case kInsideVertical:
-        neighbour = FormatOfCell(range, row, column + 1);
-        own = inside ? inside->right : own;
-        facing = neighbour ? neighbour->left : facing;
-        break;
-    case kEdgeTop:
-        neighbour = FormatOfCell(range, row - 1, column);
-        own = inside ? inside->top : own;
-        facing = neighbour ? neighbour->bottom : facing;
-        break;
-    default: // bottom and inside horizontal
-        neighbour = FormatOfCell(range, row + 1, column);
-        own = inside ? inside->bottom : own;
-        facing = neighbour ? neighbour->top : facing;
-        break;
+    // A property of the font of each cell of a range, null when they differ.
+    Variant FontProperty(const Range& range, const std::function<Variant(const xls::Font&)>& property)
+    {
+        const xls::Workbook& book = range.Data();
+        return Uniform(range.Area(), [&](int row, int column) {
+            const CellFormat* format = FormatAt(book, CellXf(range.SheetData(), row, column));
+            if (!format || format->font < 0 || std::size_t(format->font) >= book.fonts.size())
+                return Variant::Null();
+            return property(book.fonts[std::size_t(format->font)]);
+        });
     }
-    return own.style != 0 ? own : facing;
-}
 
-// The cells along which an edge of the range runs.
-Area EdgeCells(const Area& area, int edge)
-{
-    switch (edge) {
-    case kEdgeLeft:
-        return { area.firstRow, area.lastRow, area.firstColumn, area.firstColumn };
-    case kEdgeRight:
-        return { area.firstRow, area.lastRow, area.lastColumn, area.lastColumn };
-    case kEdgeTop:
-        return { area.firstRow, area.firstRow, area.firstColumn, area.lastColumn };
-    case kEdgeBottom:
-        return { area.lastRow, area.lastRow, area.firstColumn, area.lastColumn };
-    case kInsideVertical:
-        return { area.firstRow, area.lastRow, area.firstColumn, area.lastColumn - 1 };
-    case kInsideHorizontal:
-        return { area.firstRow, area.lastRow - 1, area.firstColumn, area.lastColumn };
-    default:
-        throw AutomationError(kNoMember);
+    const CellFormat* FormatOfCell(const Range& range, int row, int column)
+    {
+        if (row < 0 || column < 0 || row > 65535 || column > 255)
+            return nullptr;
+        return FormatAt(range.Data(), CellXf(range.SheetData(), row, column));
     }
-}
 
-Variant BorderProperty(const Range& range, int edge, const std::function<Variant(const xls::BorderSide&)>& property)
-{
-    Area cells = EdgeCells(range.Area(), edge);
-    if (cells.lastRow < cells.firstRow || cells.lastColumn < cells.firstColumn)
-        return Variant::Null(); // no inside lines in a single row or column
-    return Uniform(cells, [&](int row, int column) { return property(EdgeSide(range, edge, row, column)); });
-}
+    // One stretch of an edge: the side of the cell inside the range, or where it has no line, the facing side
+    // of its neighbour.
+    xls::BorderSide EdgeSide(const Range& range, int edge, int row, int column)
+    {
+        const CellFormat* inside = FormatOfCell(range, row, column);
+        const CellFormat* neighbour = nullptr;
+        xls::BorderSide own, facing;
+        switch (edge) {
+        case kEdgeLeft:
+            neighbour = FormatOfCell(range, row, column - 1);
+            own = inside ? inside->left : own;
+            facing = neighbour ? neighbour->right : facing;
+            break;
+        case kEdgeRight:
+        case kInsideVertical:
+            neighbour = FormatOfCell(range, row, column + 1);
+            own = inside ? inside->right : own;
+            facing = neighbour ? neighbour->left : facing;
+            break;
+        case kEdgeTop:
+            neighbour = FormatOfCell(range, row - 1, column);
+            own = inside ? inside->top : own;
+            facing = neighbour ? neighbour->bottom : facing;
+            break;
+        default: // bottom and inside horizontal
+            neighbour = FormatOfCell(range, row + 1, column);
+            own = inside ? inside->bottom : own;
+            facing = neighbour ? neighbour->top : facing;
+            break;
+        }
+        return own.style != 0 ? own : facing;
+    }
 
-Variant InteriorProperty(const Range& range, const std::function<Variant(const CellFormat&)>& property)
-{
-    return Uniform(range.Area(), [&](int row, int column) {
-        const CellFormat* format = FormatOfCell(range, row, column);
-        return format ? property(*format) : Variant::Null();
-    });
-}
+    // The cells along which an edge of the range runs.
+    Area EdgeCells(const Area& area, int edge)
+    {
+        switch (edge) {
+        case kEdgeLeft:
+            return { area.firstRow, area.lastRow, area.firstColumn, area.firstColumn };
+        case kEdgeRight:
+            return { area.firstRow, area.lastRow, area.lastColumn, area.lastColumn };
+        case kEdgeTop:
+            return { area.firstRow, area.firstRow, area.firstColumn, area.lastColumn };
+        case kEdgeBottom:
+            return { area.lastRow, area.lastRow, area.firstColumn, area.lastColumn };
+        case kInsideVertical:
+            return { area.firstRow, area.lastRow, area.firstColumn, area.lastColumn - 1 };
+        case kInsideHorizontal:
+            return { area.firstRow, area.lastRow - 1, area.firstColumn, area.lastColumn };
+        default:
+            throw AutomationError(kNoMember);
+        }
+    }
+
+    Variant BorderProperty(const Range& range, int edge, const std::function<Variant(const xls::BorderSide&)>& property)
+    {
+        Area cells = EdgeCells(range.Area(), edge);
+        if (cells.lastRow < cells.firstRow || cells.lastColumn < cells.firstColumn)
+            return Variant::Null(); // no inside lines in a single row or column
+        return Uniform(cells, [&](int row, int column) { return property(EdgeSide(range, edge, row, column)); });
+    }
+
+    Variant InteriorProperty(const Range& range, const std::function<Variant(const CellFormat&)>& property)
+    {
+        return Uniform(range.Area(), [&](int row, int column) {
+            const CellFormat* format = FormatOfCell(range, row, column);
+            return format ? property(*format) : Variant::Null();
+        });
+    }
 
 } // namespace
 
@@ -350,17 +348,20 @@ Variant Font::Bold() const
 Variant Font::ColorIndex() const
 {
     const xls::Workbook& book = m_range.Data();
-    return FontProperty(m_range, [&book](const xls::Font& font) { return Variant::Int(xls::ColorIndex(book, font.colorIndex)); });
+    return FontProperty(
+        m_range, [&book](const xls::Font& font) { return Variant::Int(xls::ColorIndex(book, font.colorIndex)); });
 }
 
 Variant Border::LineStyle() const
 {
-    return BorderProperty(m_range, m_edge, [](const xls::BorderSide& side) { return Variant::Int(xls::BorderLine(side.style).lineStyle); });
+    return BorderProperty(m_range, m_edge,
+        [](const xls::BorderSide& side) { return Variant::Int(xls::BorderLine(side.style).lineStyle); });
 }
 
 Variant Border::Weight() const
 {
-    return BorderProperty(m_range, m_edge, [](const xls::BorderSide& side) { return Variant::Int(xls::BorderLine(side.style).weight); });
+    return BorderProperty(
+        m_range, m_edge, [](const xls::BorderSide& side) { return Variant::Int(xls::BorderLine(side.style).weight); });
 }
 
 Variant Border::ColorIndex() const
@@ -381,7 +382,8 @@ Variant Interior::ColorIndex() const
 
 Variant Interior::Pattern() const
 {
-    return InteriorProperty(m_range, [](const CellFormat& format) { return Variant::Int(xls::FillPattern(format.fillPattern)); });
+    return InteriorProperty(
+        m_range, [](const CellFormat& format) { return Variant::Int(xls::FillPattern(format.fillPattern)); });
 }
 
 Variant Filter::Criteria1() const
@@ -390,7 +392,8 @@ Variant Filter::Criteria1() const
         throw AutomationError("应用程序定义或对象定义错误。");
     static constexpr const char* kComparisons[] = { "", "<", "=", "<=", ">", "<>", ">=" };
     const xls::FilterCondition& condition = m_column->first;
-    std::string comparison = condition.comparison >= 1 && condition.comparison <= 6 ? kComparisons[condition.comparison] : "";
+    std::string comparison
+        = condition.comparison >= 1 && condition.comparison <= 6 ? kComparisons[condition.comparison] : "";
     switch (condition.type) {
     case 2:
     case 4:

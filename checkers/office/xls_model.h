@@ -86,7 +86,10 @@ private:
 // The font of a range's cells: a property on which they differ reads as null.
 class Font {
 public:
-    explicit Font(Range range) : m_range(range) { }
+    explicit Font(Range range)
+        : m_range(range)
+    {
+    }
     Variant Name() const;
     Variant Size() const; // points
     Variant Bold() const;
@@ -96,12 +99,23 @@ private:
     Range m_range;
 };
 
-enum Edge { kEdgeLeft = 7, kEdgeTop = 8, kEdgeBottom = 9, kEdgeRight = 10, kInsideVertical = 11, kInsideHorizontal = 12 };
+enum Edge {
+    kEdgeLeft = 7,
+    kEdgeTop = 8,
+    kEdgeBottom = 9,
+    kEdgeRight = 10,
+    kInsideVertical = 11,
+    kInsideHorizontal = 12
+};
 
 // One edge of a range: every stretch of the edge must agree, or the property reads as null.
 class Border {
 public:
-    Border(Range range, int edge) : m_range(range), m_edge(edge) { }
+    Border(Range range, int edge)
+        : m_range(range)
+        , m_edge(edge)
+    {
+    }
     Variant LineStyle() const;
     Variant Weight() const;
     Variant ColorIndex() const;
@@ -113,7 +127,10 @@ private:
 
 class Borders {
 public:
-    explicit Borders(Range range) : m_range(range) { }
+    explicit Borders(Range range)
+        : m_range(range)
+    {
+    }
     Border Item(int edge) const { return Border(m_range, edge); }
 
 private:
@@ -122,7 +139,10 @@ private:
 
 class Interior {
 public:
-    explicit Interior(Range range) : m_range(range) { }
+    explicit Interior(Range range)
+        : m_range(range)
+    {
+    }
     Variant ColorIndex() const;
     Variant Pattern() const;
 
@@ -132,7 +152,10 @@ private:
 
 class Filter {
 public:
-    explicit Filter(const xls::FilterColumn* column) : m_column(column) { }
+    explicit Filter(const xls::FilterColumn* column)
+        : m_column(column)
+    {
+    }
     // The first condition as text (">15"); a column without a condition raises AutomationError.
     Variant Criteria1() const;
 
@@ -142,7 +165,10 @@ private:
 
 class Filters {
 public:
-    explicit Filters(const xls::AutoFilter& filter) : m_filter(filter) { }
+    explicit Filters(const xls::AutoFilter& filter)
+        : m_filter(filter)
+    {
+    }
     int Count() const { return m_filter.columnCount; }
     Filter Item(int index) const; // from 1
 
@@ -152,7 +178,11 @@ private:
 
 class Worksheet {
 public:
-    Worksheet(const Workbook& book, const xls::Sheet& sheet) : m_book(book), m_sheet(sheet) { }
+    Worksheet(const Workbook& book, const xls::Sheet& sheet)
+        : m_book(book)
+        , m_sheet(sheet)
+    {
+    }
     excel::Range Cells() const;
     // The rectangle between two cell names ("A1", "E1").
     excel::Range Range(const std::string& first, const std::string& last) const;
@@ -179,7 +209,10 @@ public:
     const xls::Workbook& Data() const { return m_data; }
 
 private:
-    explicit Workbook(xls::Workbook data) : m_data(std::move(data)) { }
+    explicit Workbook(xls::Workbook data)
+        : m_data(std::move(data))
+    {
+    }
     xls::Workbook m_data;
 };
 

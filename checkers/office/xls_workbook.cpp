@@ -8,697 +8,697 @@ namespace office::xls {
 
 namespace {
 
-enum RecordType : std::uint16_t {
-    kFormula = 0x0006,
-    kEof = 0x000A,
-    kDateMode = 0x0022,
-    kFilePass = 0x002F,
-    kFont = 0x0031,
-    kContinue = 0x003C,
-    kDefColWidth = 0x0055,
-    kColInfo = 0x007D,
-    kBoundSheet = 0x0085,
-    kPalette = 0x0092,
-    kStandardWidth = 0x0099,
-    kAutoFilterInfo = 0x009D,
-    kAutoFilter = 0x009E,
-    kMulRk = 0x00BD,
-    kMulBlank = 0x00BE,
-    kXf = 0x00E0,
-    kMergedCells = 0x00E5,
-    kSst = 0x00FC,
-    kLabelSst = 0x00FD,
-    kBlank = 0x0201,
-    kNumber = 0x0203,
-    kLabel = 0x0204,
-    kBoolErr = 0x0205,
-    kString = 0x0207,
-    kRow = 0x0208,
-    kArray = 0x0221,
-    kDefaultRowHeight = 0x0225,
-    kRk = 0x027E,
-    kFormat = 0x041E,
-    kSharedFormula = 0x04BC,
-    kBof = 0x0809,
-};
+    enum RecordType : std::uint16_t {
+        kFormula = 0x0006,
+        kEof = 0x000A,
+        kDateMode = 0x0022,
+        kFilePass = 0x002F,
+        kFont = 0x0031,
+        kContinue = 0x003C,
+        kDefColWidth = 0x0055,
+        kColInfo = 0x007D,
+        kBoundSheet = 0x0085,
+        kPalette = 0x0092,
+        kStandardWidth = 0x0099,
+        kAutoFilterInfo = 0x009D,
+        kAutoFilter = 0x009E,
+        kMulRk = 0x00BD,
+        kMulBlank = 0x00BE,
+        kXf = 0x00E0,
+        kMergedCells = 0x00E5,
+        kSst = 0x00FC,
+        kLabelSst = 0x00FD,
+        kBlank = 0x0201,
+        kNumber = 0x0203,
+        kLabel = 0x0204,
+        kBoolErr = 0x0205,
+        kString = 0x0207,
+        kRow = 0x0208,
+        kArray = 0x0221,
+        kDefaultRowHeight = 0x0225,
+        kRk = 0x027E,
+        kFormat = 0x041E,
+        kSharedFormula = 0x04BC,
+        kBof = 0x0809,
+    };
 
-constexpr std::uint16_t kBofWorksheet = 0x0010;
-constexpr int kMaxRows = 65536;
-constexpr int kMaxColumns = 256;
-constexpr std::size_t kMaxCells = 4u << 20; // far above any answer workbook, far below memory trouble
+    constexpr std::uint16_t kBofWorksheet = 0x0010;
+    constexpr int kMaxRows = 65536;
+    constexpr int kMaxColumns = 256;
+    constexpr std::size_t kMaxCells = 4u << 20; // far above any answer workbook, far below memory trouble
 
-struct Record {
-    std::uint16_t type;
-    std::span<const std::uint8_t> data;
-    std::size_t offset; // of the record's header in the stream
-};
+    struct Record {
+        std::uint16_t type;
+        std::span<const std::uint8_t> data;
+        std::size_t offset; // of the record's header in the stream
+    };
 
-// The records of the stream from an offset, one at a time; stops at the end or at a truncated record.
-class RecordCursor {
-public:
-    RecordCursor(std::span<const std::uint8_t> stream, std::size_t offset)
-        : m_stream(stream)
-        , m_pos(offset)
-    {
-    }
-    std::optional<Record> Next()
-    {
-        ByteReader header(m_stream, m_pos);
-        std::uint16_t type = header.U16();
-        std::uint16_t length = header.U16();
-        if (!header.ok() || !header.Has(length))
-            return std::nullopt;
-        Record record { type, m_stream.subspan(header.Position(), length), m_pos };
-        m_pos = header.Position() + length;
-        return record;
-    }
-    // The type of the record that Next would give, or nullopt at the end.
-    std::optional<std::uint16_t> PeekType() const
-    {
-        ByteReader header(m_stream, m_pos);
-        std::uint16_t type = header.U16();
-        return header.ok() ? std::optional(type) : std::nullopt;
-    }
-
-private:
-    std::span<const std::uint8_t> m_stream;
-    std::size_t m_pos;
-};
-
-// 8-bit characters of a stored string are the low bytes of UTF-16 code units.
-std::string ReadChars(ByteReader& in, std::size_t count, bool wide)
-{
-    if (wide)
-        return in.Utf16(count);
-    std::string text;
-    auto bytes = in.Bytes(count);
-    for (std::uint8_t byte : bytes) {
-        if (byte < 0x80) {
-            text += char(byte);
-        } else {
-            text += char(0xC0 | (byte >> 6));
-            text += char(0x80 | (byte & 0x3F));
+    // The records of the stream from an offset, one at a time; stops at the end or at a truncated record.
+    class RecordCursor {
+    public:
+        RecordCursor(std::span<const std::uint8_t> stream, std::size_t offset)
+            : m_stream(stream)
+            , m_pos(offset)
+        {
         }
-    }
-    return text;
-}
-
-// A string with its count of characters in 8 or 16 bits, then a flags byte; rich-text runs and
-// phonetic data after the characters are skipped.
-std::string ReadUnicodeString(ByteReader& in, bool shortCount)
-{
-    std::size_t count = shortCount ? in.U8() : in.U16();
-    std::uint8_t flags = in.U8();
-    std::size_t runs = (flags & 0x08) ? in.U16() : 0;
-    std::size_t extended = (flags & 0x04) ? in.U32() : 0;
-    std::string text = ReadChars(in, count, flags & 0x01);
-    in.Skip(runs * 4);
-    in.Skip(extended);
-    return text;
-}
-
-double RkNumber(std::uint32_t rk)
-{
-    double value;
-    if (rk & 0x02) {
-        value = double(std::int32_t(rk) >> 2);
-    } else {
-        std::uint64_t bits = std::uint64_t(rk & 0xFFFFFFFCu) << 32;
-        std::memcpy(&value, &bits, sizeof value);
-    }
-    return (rk & 0x01) ? value / 100 : value;
-}
-
-double ReadDouble(ByteReader& in)
-{
-    std::uint64_t bits = std::uint64_t(in.U32());
-    bits |= std::uint64_t(in.U32()) << 32;
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-// The shared string table: its strings may break across CONTINUE records, each break starting the rest of
-// the characters with a new flags byte.
-class SstReader {
-public:
-    explicit SstReader(std::vector<std::span<const std::uint8_t>> parts)
-        : m_parts(std::move(parts))
-    {
-    }
-
-    std::vector<std::string> ReadAll()
-    {
-        std::vector<std::string> strings;
-        if (m_parts.empty())
-            return strings;
-        ByteReader head(m_parts[0]);
-        head.U32();
-        std::uint32_t unique = head.U32();
-        m_offset = 8;
-        for (std::uint32_t i = 0; i < unique && !m_failed; ++i) {
-            std::string text = ReadOne();
-            if (m_failed)
-                break;
-            strings.push_back(std::move(text));
+        std::optional<Record> Next()
+        {
+            ByteReader header(m_stream, m_pos);
+            std::uint16_t type = header.U16();
+            std::uint16_t length = header.U16();
+            if (!header.ok() || !header.Has(length))
+                return std::nullopt;
+            Record record { type, m_stream.subspan(header.Position(), length), m_pos };
+            m_pos = header.Position() + length;
+            return record;
         }
-        return strings;
-    }
+        // The type of the record that Next would give, or nullopt at the end.
+        std::optional<std::uint16_t> PeekType() const
+        {
+            ByteReader header(m_stream, m_pos);
+            std::uint16_t type = header.U16();
+            return header.ok() ? std::optional(type) : std::nullopt;
+        }
 
-private:
-    std::size_t Left() const { return m_part < m_parts.size() ? m_parts[m_part].size() - m_offset : 0; }
-    bool NextPart()
+    private:
+        std::span<const std::uint8_t> m_stream;
+        std::size_t m_pos;
+    };
+
+    // 8-bit characters of a stored string are the low bytes of UTF-16 code units.
+    std::string ReadChars(ByteReader& in, std::size_t count, bool wide)
     {
-        ++m_part;
-        m_offset = 0;
-        if (m_part >= m_parts.size()) {
-            m_failed = true;
-            return false;
-        }
-        return true;
-    }
-    std::uint64_t Field(std::size_t size)
-    {
-        if (Left() == 0 && !NextPart())
-            return 0;
-        ByteReader in(m_parts[m_part], m_offset);
-        std::uint64_t value = size == 1 ? in.U8() : size == 2 ? in.U16() : in.U32();
-        if (!in.ok()) {
-            m_failed = true;
-            return 0;
-        }
-        m_offset = in.Position();
-        return value;
-    }
-    void SkipBytes(std::size_t count)
-    {
-        while (count > 0 && !m_failed) {
-            if (Left() == 0 && !NextPart())
-                return;
-            std::size_t step = std::min(count, Left());
-            m_offset += step;
-            count -= step;
-        }
-    }
-    std::string ReadOne()
-    {
-        std::size_t count = Field(2);
-        std::uint8_t flags = std::uint8_t(Field(1));
-        std::size_t runs = (flags & 0x08) ? Field(2) : 0;
-        std::size_t extended = (flags & 0x04) ? Field(4) : 0;
-        bool wide = flags & 0x01;
+        if (wide)
+            return in.Utf16(count);
         std::string text;
-        while (count > 0 && !m_failed) {
-            if (Left() == 0) {
-                if (!NextPart())
-                    break;
-                wide = Field(1) & 0x01;
+        auto bytes = in.Bytes(count);
+        for (std::uint8_t byte : bytes) {
+            if (byte < 0x80) {
+                text += char(byte);
+            } else {
+                text += char(0xC0 | (byte >> 6));
+                text += char(0x80 | (byte & 0x3F));
             }
-            std::size_t fit = std::min(count, Left() / (wide ? 2 : 1));
-            if (fit == 0) {
-                m_failed = true;
-                break;
-            }
-            ByteReader in(m_parts[m_part], m_offset);
-            text += ReadChars(in, fit, wide);
-            m_offset = in.Position();
-            count -= fit;
         }
-        SkipBytes(runs * 4);
-        SkipBytes(extended);
         return text;
     }
 
-    std::vector<std::span<const std::uint8_t>> m_parts;
-    std::size_t m_part { 0 };
-    std::size_t m_offset { 0 };
-    bool m_failed { false };
-};
+    // A string with its count of characters in 8 or 16 bits, then a flags byte; rich-text runs and
+    // phonetic data after the characters are skipped.
+    std::string ReadUnicodeString(ByteReader& in, bool shortCount)
+    {
+        std::size_t count = shortCount ? in.U8() : in.U16();
+        std::uint8_t flags = in.U8();
+        std::size_t runs = (flags & 0x08) ? in.U16() : 0;
+        std::size_t extended = (flags & 0x04) ? in.U32() : 0;
+        std::string text = ReadChars(in, count, flags & 0x01);
+        in.Skip(runs * 4);
+        in.Skip(extended);
+        return text;
+    }
 
-struct BoundSheet {
-    std::uint32_t offset;
-    std::string name;
-};
-
-struct Globals {
-    Workbook book;
-    std::vector<BoundSheet> boundSheets;
-    std::vector<std::string> sst;
-    bool encrypted { false };
-};
-
-Font ReadFont(ByteReader in)
-{
-    Font font;
-    font.heightTwips = in.U16();
-    in.U16();
-    font.colorIndex = in.U16();
-    font.weight = in.U16();
-    in.Skip(2 + 1 + 1 + 1 + 1);
-    font.name = ReadUnicodeString(in, true);
-    return font;
-}
-
-BorderSide Side(int style, int colorIndex) { return { style, colorIndex }; }
-
-CellFormat ReadCellFormat(ByteReader in)
-{
-    CellFormat xf;
-    xf.font = in.U16();
-    xf.format = in.U16();
-    in.U16();
-    std::uint8_t alignment = in.U8();
-    xf.horizontal = alignment & 0x07;
-    xf.vertical = (alignment >> 4) & 0x07;
-    in.Skip(3);
-    std::uint32_t border1 = in.U32();
-    std::uint32_t border2 = in.U32();
-    std::uint16_t fill = in.U16();
-    xf.left = Side(border1 & 0x0F, (border1 >> 16) & 0x7F);
-    xf.right = Side((border1 >> 4) & 0x0F, (border1 >> 23) & 0x7F);
-    xf.top = Side((border1 >> 8) & 0x0F, border2 & 0x7F);
-    xf.bottom = Side((border1 >> 12) & 0x0F, (border2 >> 7) & 0x7F);
-    xf.fillPattern = (border2 >> 26) & 0x3F;
-    xf.fillForeColor = fill & 0x7F;
-    xf.fillBackColor = (fill >> 7) & 0x7F;
-    return xf;
-}
-
-Globals ReadGlobals(std::span<const std::uint8_t> stream)
-{
-    Globals globals;
-    RecordCursor cursor(stream, 0);
-    auto first = cursor.Next();
-    if (!first || first->type != kBof)
-        return globals;
-    ByteReader bof(first->data);
-    bof.Skip(8);
-    globals.book.historyFlags = bof.U32();
-    while (auto record = cursor.Next()) {
-        ByteReader in(record->data);
-        switch (record->type) {
-        case kEof:
-            return globals;
-        case kFilePass:
-            globals.encrypted = true;
-            return globals;
-        case kDateMode:
-            globals.book.dates1904 = in.U16() == 1;
-            break;
-        case kFont:
-            globals.book.fonts.push_back(ReadFont(in));
-            if (globals.book.fonts.size() == 4)
-                globals.book.fonts.push_back(globals.book.fonts.back()); // index 4 is not stored
-            break;
-        case kFormat: {
-            int id = in.U16();
-            std::string code = ReadUnicodeString(in, false);
-            if (in.ok())
-                globals.book.formats[id] = code;
-            break;
+    double RkNumber(std::uint32_t rk)
+    {
+        double value;
+        if (rk & 0x02) {
+            value = double(std::int32_t(rk) >> 2);
+        } else {
+            std::uint64_t bits = std::uint64_t(rk & 0xFFFFFFFCu) << 32;
+            std::memcpy(&value, &bits, sizeof value);
         }
-        case kXf:
-            globals.book.cellFormats.push_back(ReadCellFormat(in));
-            break;
-        case kPalette: {
-            std::size_t count = in.U16();
-            globals.book.palette.clear();
-            for (std::size_t i = 0; i < count && in.Has(4); ++i) {
-                std::uint32_t r = in.U8(), g = in.U8(), b = in.U8();
-                in.U8();
-                globals.book.palette.push_back((r << 16) | (g << 8) | b);
+        return (rk & 0x01) ? value / 100 : value;
+    }
+
+    double ReadDouble(ByteReader& in)
+    {
+        std::uint64_t bits = std::uint64_t(in.U32());
+        bits |= std::uint64_t(in.U32()) << 32;
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+
+    // The shared string table: its strings may break across CONTINUE records, each break starting the rest of
+    // the characters with a new flags byte.
+    class SstReader {
+    public:
+        explicit SstReader(std::vector<std::span<const std::uint8_t>> parts)
+            : m_parts(std::move(parts))
+        {
+        }
+
+        std::vector<std::string> ReadAll()
+        {
+            std::vector<std::string> strings;
+            if (m_parts.empty())
+                return strings;
+            ByteReader head(m_parts[0]);
+            head.U32();
+            std::uint32_t unique = head.U32();
+            m_offset = 8;
+            for (std::uint32_t i = 0; i < unique && !m_failed; ++i) {
+                std::string text = ReadOne();
+                if (m_failed)
+                    break;
+                strings.push_back(std::move(text));
             }
-            break;
+            return strings;
         }
-        case kBoundSheet: {
-            std::uint32_t offset = in.U32();
-            in.U8();
-            std::uint8_t kind = in.U8();
-            std::string name = ReadUnicodeString(in, true);
-            if (in.ok() && kind == 0)
-                globals.boundSheets.push_back({ offset, name });
-            break;
-        }
-        case kSst: {
-            std::vector<std::span<const std::uint8_t>> parts { record->data };
-            while (cursor.PeekType() == kContinue)
-                parts.push_back(cursor.Next()->data);
-            globals.sst = SstReader(std::move(parts)).ReadAll();
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    return globals;
-}
 
-// Reads the records of one worksheet's substream into sheet.
-class SheetReader {
-public:
-    SheetReader(const std::vector<std::string>& sst, Sheet& sheet)
-        : m_sst(sst)
-        , m_sheet(sheet)
+    private:
+        std::size_t Left() const { return m_part < m_parts.size() ? m_parts[m_part].size() - m_offset : 0; }
+        bool NextPart()
+        {
+            ++m_part;
+            m_offset = 0;
+            if (m_part >= m_parts.size()) {
+                m_failed = true;
+                return false;
+            }
+            return true;
+        }
+        std::uint64_t Field(std::size_t size)
+        {
+            if (Left() == 0 && !NextPart())
+                return 0;
+            ByteReader in(m_parts[m_part], m_offset);
+            std::uint64_t value = size == 1 ? in.U8() : size == 2 ? in.U16() : in.U32();
+            if (!in.ok()) {
+                m_failed = true;
+                return 0;
+            }
+            m_offset = in.Position();
+            return value;
+        }
+        void SkipBytes(std::size_t count)
+        {
+            while (count > 0 && !m_failed) {
+                if (Left() == 0 && !NextPart())
+                    return;
+                std::size_t step = std::min(count, Left());
+                m_offset += step;
+                count -= step;
+            }
+        }
+        std::string ReadOne()
+        {
+            std::size_t count = Field(2);
+            std::uint8_t flags = std::uint8_t(Field(1));
+            std::size_t runs = (flags & 0x08) ? Field(2) : 0;
+            std::size_t extended = (flags & 0x04) ? Field(4) : 0;
+            bool wide = flags & 0x01;
+            std::string text;
+            while (count > 0 && !m_failed) {
+                if (Left() == 0) {
+                    if (!NextPart())
+                        break;
+                    wide = Field(1) & 0x01;
+                }
+                std::size_t fit = std::min(count, Left() / (wide ? 2 : 1));
+                if (fit == 0) {
+                    m_failed = true;
+                    break;
+                }
+                ByteReader in(m_parts[m_part], m_offset);
+                text += ReadChars(in, fit, wide);
+                m_offset = in.Position();
+                count -= fit;
+            }
+            SkipBytes(runs * 4);
+            SkipBytes(extended);
+            return text;
+        }
+
+        std::vector<std::span<const std::uint8_t>> m_parts;
+        std::size_t m_part { 0 };
+        std::size_t m_offset { 0 };
+        bool m_failed { false };
+    };
+
+    struct BoundSheet {
+        std::uint32_t offset;
+        std::string name;
+    };
+
+    struct Globals {
+        Workbook book;
+        std::vector<BoundSheet> boundSheets;
+        std::vector<std::string> sst;
+        bool encrypted { false };
+    };
+
+    Font ReadFont(ByteReader in)
     {
+        Font font;
+        font.heightTwips = in.U16();
+        in.U16();
+        font.colorIndex = in.U16();
+        font.weight = in.U16();
+        in.Skip(2 + 1 + 1 + 1 + 1);
+        font.name = ReadUnicodeString(in, true);
+        return font;
     }
 
-    void Read(std::span<const std::uint8_t> stream, std::size_t offset)
+    BorderSide Side(int style, int colorIndex) { return { style, colorIndex }; }
+
+    CellFormat ReadCellFormat(ByteReader in)
     {
-        RecordCursor cursor(stream, offset);
+        CellFormat xf;
+        xf.font = in.U16();
+        xf.format = in.U16();
+        in.U16();
+        std::uint8_t alignment = in.U8();
+        xf.horizontal = alignment & 0x07;
+        xf.vertical = (alignment >> 4) & 0x07;
+        in.Skip(3);
+        std::uint32_t border1 = in.U32();
+        std::uint32_t border2 = in.U32();
+        std::uint16_t fill = in.U16();
+        xf.left = Side(border1 & 0x0F, (border1 >> 16) & 0x7F);
+        xf.right = Side((border1 >> 4) & 0x0F, (border1 >> 23) & 0x7F);
+        xf.top = Side((border1 >> 8) & 0x0F, border2 & 0x7F);
+        xf.bottom = Side((border1 >> 12) & 0x0F, (border2 >> 7) & 0x7F);
+        xf.fillPattern = (border2 >> 26) & 0x3F;
+        xf.fillForeColor = fill & 0x7F;
+        xf.fillBackColor = (fill >> 7) & 0x7F;
+        return xf;
+    }
+
+    Globals ReadGlobals(std::span<const std::uint8_t> stream)
+    {
+        Globals globals;
+        RecordCursor cursor(stream, 0);
         auto first = cursor.Next();
         if (!first || first->type != kBof)
-            return;
-        int depth = 0; // embedded substreams (charts) inside the sheet
-        // the formula cell whose text result the next STRING record holds; (-1, -1) when none
-        std::pair<int, int> pendingString { -1, -1 };
+            return globals;
+        ByteReader bof(first->data);
+        bof.Skip(8);
+        globals.book.historyFlags = bof.U32();
         while (auto record = cursor.Next()) {
-            if (record->type == kBof) {
-                ++depth;
-                continue;
+            ByteReader in(record->data);
+            switch (record->type) {
+            case kEof:
+                return globals;
+            case kFilePass:
+                globals.encrypted = true;
+                return globals;
+            case kDateMode:
+                globals.book.dates1904 = in.U16() == 1;
+                break;
+            case kFont:
+                globals.book.fonts.push_back(ReadFont(in));
+                if (globals.book.fonts.size() == 4)
+                    globals.book.fonts.push_back(globals.book.fonts.back()); // index 4 is not stored
+                break;
+            case kFormat: {
+                int id = in.U16();
+                std::string code = ReadUnicodeString(in, false);
+                if (in.ok())
+                    globals.book.formats[id] = code;
+                break;
             }
-            if (record->type == kEof) {
-                if (depth == 0)
-                    return;
-                --depth;
-                continue;
+            case kXf:
+                globals.book.cellFormats.push_back(ReadCellFormat(in));
+                break;
+            case kPalette: {
+                std::size_t count = in.U16();
+                globals.book.palette.clear();
+                for (std::size_t i = 0; i < count && in.Has(4); ++i) {
+                    std::uint32_t r = in.U8(), g = in.U8(), b = in.U8();
+                    in.U8();
+                    globals.book.palette.push_back((r << 16) | (g << 8) | b);
+                }
+                break;
             }
-            if (depth > 0)
-                continue;
-            if (record->type == kString && pendingString.first >= 0) {
-                ByteReader in(record->data);
-                std::string text = ReadUnicodeString(in, false);
-                if (auto it = m_sheet.cells.find(pendingString); it != m_sheet.cells.end() && in.ok())
-                    it->second.text = text;
+            case kBoundSheet: {
+                std::uint32_t offset = in.U32();
+                in.U8();
+                std::uint8_t kind = in.U8();
+                std::string name = ReadUnicodeString(in, true);
+                if (in.ok() && kind == 0)
+                    globals.boundSheets.push_back({ offset, name });
+                break;
+            }
+            case kSst: {
+                std::vector<std::span<const std::uint8_t>> parts { record->data };
+                while (cursor.PeekType() == kContinue)
+                    parts.push_back(cursor.Next()->data);
+                globals.sst = SstReader(std::move(parts)).ReadAll();
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        return globals;
+    }
+
+    // Reads the records of one worksheet's substream into sheet.
+    class SheetReader {
+    public:
+        SheetReader(const std::vector<std::string>& sst, Sheet& sheet)
+            : m_sst(sst)
+            , m_sheet(sheet)
+        {
+        }
+
+        void Read(std::span<const std::uint8_t> stream, std::size_t offset)
+        {
+            RecordCursor cursor(stream, offset);
+            auto first = cursor.Next();
+            if (!first || first->type != kBof)
+                return;
+            int depth = 0; // embedded substreams (charts) inside the sheet
+            // the formula cell whose text result the next STRING record holds; (-1, -1) when none
+            std::pair<int, int> pendingString { -1, -1 };
+            while (auto record = cursor.Next()) {
+                if (record->type == kBof) {
+                    ++depth;
+                    continue;
+                }
+                if (record->type == kEof) {
+                    if (depth == 0)
+                        return;
+                    --depth;
+                    continue;
+                }
+                if (depth > 0)
+                    continue;
+                if (record->type == kString && pendingString.first >= 0) {
+                    ByteReader in(record->data);
+                    std::string text = ReadUnicodeString(in, false);
+                    if (auto it = m_sheet.cells.find(pendingString); it != m_sheet.cells.end() && in.ok())
+                        it->second.text = text;
+                    pendingString = { -1, -1 };
+                    continue;
+                }
                 pendingString = { -1, -1 };
-                continue;
+                if (record->type == kFormula)
+                    pendingString = ReadFormula(ByteReader(record->data));
+                else
+                    ReadRecord(record->type, ByteReader(record->data));
             }
-            pendingString = { -1, -1 };
-            if (record->type == kFormula)
-                pendingString = ReadFormula(ByteReader(record->data));
-            else
-                ReadRecord(record->type, ByteReader(record->data));
         }
-    }
 
-private:
-    Cell* Place(int row, int column, int xf)
-    {
-        if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns)
-            return nullptr;
-        if (m_sheet.cells.size() >= kMaxCells && !m_sheet.cells.contains({ row, column }))
-            return nullptr;
-        Cell& cell = m_sheet.cells[{ row, column }];
-        cell = Cell {};
-        cell.xf = xf;
-        return &cell;
-    }
-
-    void PlaceNumber(int row, int column, int xf, double value)
-    {
-        if (Cell* cell = Place(row, column, xf)) {
-            cell->kind = Cell::Kind::Number;
-            cell->number = value;
+    private:
+        Cell* Place(int row, int column, int xf)
+        {
+            if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns)
+                return nullptr;
+            if (m_sheet.cells.size() >= kMaxCells && !m_sheet.cells.contains({ row, column }))
+                return nullptr;
+            Cell& cell = m_sheet.cells[{ row, column }];
+            cell = Cell {};
+            cell.xf = xf;
+            return &cell;
         }
-    }
 
-    void PlaceText(int row, int column, int xf, std::string text)
-    {
-        if (Cell* cell = Place(row, column, xf)) {
-            cell->kind = Cell::Kind::Text;
-            cell->text = std::move(text);
-        }
-    }
-
-    // A formula cell with its cached result; when the result is a string, the STRING record that follows
-    // holds it, and the cell's position is returned for it, else (-1, -1).
-    std::pair<int, int> ReadFormula(ByteReader in)
-    {
-        int row = in.U16(), column = in.U16(), xf = in.U16();
-        auto result = in.Bytes(8);
-        in.U16();
-        in.U32();
-        std::size_t length = in.U16();
-        auto tokens = in.Bytes(length);
-        if (!in.ok())
-            return { -1, -1 };
-        Cell* cell = Place(row, column, xf);
-        if (!cell)
-            return { -1, -1 };
-        cell->formula = Formula { { tokens.begin(), tokens.end() } };
-        bool special = result[6] == 0xFF && result[7] == 0xFF;
-        if (!special) {
-            ByteReader value(result);
-            cell->kind = Cell::Kind::Number;
-            cell->number = ReadDouble(value);
-            return { -1, -1 };
-        }
-        switch (result[0]) {
-        case 0:
-            cell->kind = Cell::Kind::Text;
-            return { row, column };
-        case 1:
-            cell->kind = Cell::Kind::Boolean;
-            cell->boolean = result[2] != 0;
-            break;
-        case 2:
-            cell->kind = Cell::Kind::Error;
-            cell->error = result[2];
-            break;
-        case 3:
-            cell->kind = Cell::Kind::Text;
-            break;
-        default:
-            break;
-        }
-        return { -1, -1 };
-    }
-
-    void ReadSharedFormula(ByteReader in, bool array)
-    {
-        int firstRow = in.U16();
-        in.U16();
-        int firstColumn = in.U8();
-        in.U8();
-        in.Skip(array ? 2 + 4 : 2);
-        std::size_t length = in.U16();
-        auto tokens = in.Bytes(length);
-        if (in.ok())
-            m_sheet.sharedFormulas[{ firstRow, firstColumn }] = Formula { { tokens.begin(), tokens.end() } };
-    }
-
-    void ReadRow(ByteReader in)
-    {
-        int row = in.U16();
-        in.Skip(4);
-        std::uint16_t height = in.U16();
-        in.Skip(4);
-        std::uint16_t flags = in.U16();
-        std::uint16_t xf = in.U16();
-        if (!in.ok() || row >= kMaxRows)
-            return;
-        RowInfo& info = m_sheet.rows[row];
-        info.heightTwips = height & 0x7FFF;
-        info.hasFormat = flags & 0x80;
-        info.xf = xf & 0x0FFF;
-    }
-
-    void ReadColumnInfo(ByteReader in)
-    {
-        ColumnInfo info;
-        info.first = in.U16();
-        info.last = in.U16();
-        info.width = in.U16();
-        info.xf = in.U16();
-        info.hidden = in.U16() & 0x01;
-        if (in.ok() && info.first <= info.last && info.first < kMaxColumns)
-            m_sheet.columns.push_back(info);
-    }
-
-    void ReadMerged(ByteReader in)
-    {
-        std::size_t count = in.U16();
-        for (std::size_t i = 0; i < count && in.Has(8); ++i) {
-            Area area;
-            area.firstRow = in.U16();
-            area.lastRow = in.U16();
-            area.firstColumn = in.U16();
-            area.lastColumn = in.U16();
-            if (area.firstRow <= area.lastRow && area.firstColumn <= area.lastColumn)
-                m_sheet.merged.push_back(area);
-        }
-    }
-
-    static FilterCondition ReadCondition(ByteReader& in)
-    {
-        FilterCondition condition;
-        condition.type = in.U8();
-        condition.comparison = in.U8();
-        switch (condition.type) {
-        case 2:
-            condition.number = RkNumber(in.U32());
-            in.U32();
-            break;
-        case 4:
-            condition.number = ReadDouble(in);
-            break;
-        case 6:
-            in.U32();
-            condition.number = in.U8(); // the text's length, read after both conditions
-            in.Skip(3);
-            break;
-        default:
-            in.Skip(8);
-            break;
-        }
-        return condition;
-    }
-
-    void ReadFilterText(ByteReader& in, FilterCondition& condition)
-    {
-        if (condition.type != 6)
-            return;
-        std::size_t count = std::size_t(condition.number);
-        condition.number = 0;
-        if (count == 0)
-            return;
-        std::uint8_t flags = in.U8();
-        condition.text = ReadChars(in, count, flags & 0x01);
-    }
-
-    void ReadAutoFilter(ByteReader in)
-    {
-        FilterColumn column;
-        column.column = in.U16();
-        column.orJoin = in.U16() & 0x03;
-        column.first = ReadCondition(in);
-        column.second = ReadCondition(in);
-        ReadFilterText(in, column.first);
-        ReadFilterText(in, column.second);
-        if (!in.ok())
-            return;
-        if (!m_sheet.autoFilter)
-            m_sheet.autoFilter.emplace();
-        m_sheet.autoFilter->columns.push_back(std::move(column));
-    }
-
-    void ReadRecord(std::uint16_t type, ByteReader in)
-    {
-        switch (type) {
-        case kNumber: {
-            int row = in.U16(), column = in.U16(), xf = in.U16();
-            double value = ReadDouble(in);
-            if (in.ok())
-                PlaceNumber(row, column, xf, value);
-            break;
-        }
-        case kRk: {
-            int row = in.U16(), column = in.U16(), xf = in.U16();
-            std::uint32_t rk = in.U32();
-            if (in.ok())
-                PlaceNumber(row, column, xf, RkNumber(rk));
-            break;
-        }
-        case kMulRk: {
-            int row = in.U16(), column = in.U16();
-            while (in.Remaining() >= 2 + 6) {
-                int xf = in.U16();
-                PlaceNumber(row, column++, xf, RkNumber(in.U32()));
+        void PlaceNumber(int row, int column, int xf, double value)
+        {
+            if (Cell* cell = Place(row, column, xf)) {
+                cell->kind = Cell::Kind::Number;
+                cell->number = value;
             }
-            break;
         }
-        case kLabelSst: {
-            int row = in.U16(), column = in.U16(), xf = in.U16();
-            std::uint32_t index = in.U32();
-            if (in.ok())
-                PlaceText(row, column, xf, index < m_sst.size() ? m_sst[index] : std::string());
-            break;
-        }
-        case kLabel: {
-            int row = in.U16(), column = in.U16(), xf = in.U16();
-            std::string text = ReadUnicodeString(in, false);
-            if (in.ok())
-                PlaceText(row, column, xf, std::move(text));
-            break;
-        }
-        case kBoolErr: {
-            int row = in.U16(), column = in.U16(), xf = in.U16();
-            std::uint8_t value = in.U8();
-            bool isError = in.U8();
-            Cell* cell = in.ok() ? Place(row, column, xf) : nullptr;
-            if (cell) {
-                cell->kind = isError ? Cell::Kind::Error : Cell::Kind::Boolean;
-                cell->boolean = value != 0;
-                cell->error = value;
+
+        void PlaceText(int row, int column, int xf, std::string text)
+        {
+            if (Cell* cell = Place(row, column, xf)) {
+                cell->kind = Cell::Kind::Text;
+                cell->text = std::move(text);
             }
-            break;
         }
-        case kBlank: {
+
+        // A formula cell with its cached result; when the result is a string, the STRING record that follows
+        // holds it, and the cell's position is returned for it, else (-1, -1).
+        std::pair<int, int> ReadFormula(ByteReader in)
+        {
             int row = in.U16(), column = in.U16(), xf = in.U16();
-            if (in.ok())
-                Place(row, column, xf);
-            break;
-        }
-        case kMulBlank: {
-            int row = in.U16(), column = in.U16();
-            while (in.Remaining() >= 2 + 2)
-                Place(row, column++, in.U16());
-            break;
-        }
-        case kSharedFormula:
-            ReadSharedFormula(in, false);
-            break;
-        case kArray:
-            ReadSharedFormula(in, true);
-            break;
-        case kRow:
-            ReadRow(in);
-            break;
-        case kColInfo:
-            ReadColumnInfo(in);
-            break;
-        case kDefColWidth:
-            m_sheet.defaultColumnWidthChars = in.U16();
-            break;
-        case kStandardWidth:
-            if (std::uint16_t width = in.U16(); in.ok())
-                m_sheet.standardWidth = width;
-            break;
-        case kDefaultRowHeight:
+            auto result = in.Bytes(8);
             in.U16();
-            if (std::uint16_t height = in.U16(); in.ok())
-                m_sheet.defaultRowHeightTwips = height;
-            break;
-        case kMergedCells:
-            ReadMerged(in);
-            break;
-        case kAutoFilterInfo:
-            if (std::uint16_t count = in.U16(); in.ok()) {
-                if (!m_sheet.autoFilter)
-                    m_sheet.autoFilter.emplace();
-                m_sheet.autoFilter->columnCount = count;
+            in.U32();
+            std::size_t length = in.U16();
+            auto tokens = in.Bytes(length);
+            if (!in.ok())
+                return { -1, -1 };
+            Cell* cell = Place(row, column, xf);
+            if (!cell)
+                return { -1, -1 };
+            cell->formula = Formula { { tokens.begin(), tokens.end() } };
+            bool special = result[6] == 0xFF && result[7] == 0xFF;
+            if (!special) {
+                ByteReader value(result);
+                cell->kind = Cell::Kind::Number;
+                cell->number = ReadDouble(value);
+                return { -1, -1 };
             }
-            break;
-        case kAutoFilter:
-            ReadAutoFilter(in);
-            break;
-        default:
-            break;
+            switch (result[0]) {
+            case 0:
+                cell->kind = Cell::Kind::Text;
+                return { row, column };
+            case 1:
+                cell->kind = Cell::Kind::Boolean;
+                cell->boolean = result[2] != 0;
+                break;
+            case 2:
+                cell->kind = Cell::Kind::Error;
+                cell->error = result[2];
+                break;
+            case 3:
+                cell->kind = Cell::Kind::Text;
+                break;
+            default:
+                break;
+            }
+            return { -1, -1 };
         }
+
+        void ReadSharedFormula(ByteReader in, bool array)
+        {
+            int firstRow = in.U16();
+            in.U16();
+            int firstColumn = in.U8();
+            in.U8();
+            in.Skip(array ? 2 + 4 : 2);
+            std::size_t length = in.U16();
+            auto tokens = in.Bytes(length);
+            if (in.ok())
+                m_sheet.sharedFormulas[{ firstRow, firstColumn }] = Formula { { tokens.begin(), tokens.end() } };
+        }
+
+        void ReadRow(ByteReader in)
+        {
+            int row = in.U16();
+            in.Skip(4);
+            std::uint16_t height = in.U16();
+            in.Skip(4);
+            std::uint16_t flags = in.U16();
+            std::uint16_t xf = in.U16();
+            if (!in.ok() || row >= kMaxRows)
+                return;
+            RowInfo& info = m_sheet.rows[row];
+            info.heightTwips = height & 0x7FFF;
+            info.hasFormat = flags & 0x80;
+            info.xf = xf & 0x0FFF;
+        }
+
+        void ReadColumnInfo(ByteReader in)
+        {
+            ColumnInfo info;
+            info.first = in.U16();
+            info.last = in.U16();
+            info.width = in.U16();
+            info.xf = in.U16();
+            info.hidden = in.U16() & 0x01;
+            if (in.ok() && info.first <= info.last && info.first < kMaxColumns)
+                m_sheet.columns.push_back(info);
+        }
+
+        void ReadMerged(ByteReader in)
+        {
+            std::size_t count = in.U16();
+            for (std::size_t i = 0; i < count && in.Has(8); ++i) {
+                Area area;
+                area.firstRow = in.U16();
+                area.lastRow = in.U16();
+                area.firstColumn = in.U16();
+                area.lastColumn = in.U16();
+                if (area.firstRow <= area.lastRow && area.firstColumn <= area.lastColumn)
+                    m_sheet.merged.push_back(area);
+            }
+        }
+
+        static FilterCondition ReadCondition(ByteReader& in)
+        {
+            FilterCondition condition;
+            condition.type = in.U8();
+            condition.comparison = in.U8();
+            switch (condition.type) {
+            case 2:
+                condition.number = RkNumber(in.U32());
+                in.U32();
+                break;
+            case 4:
+                condition.number = ReadDouble(in);
+                break;
+            case 6:
+                in.U32();
+                condition.number = in.U8(); // the text's length, read after both conditions
+                in.Skip(3);
+                break;
+            default:
+                in.Skip(8);
+                break;
+            }
+            return condition;
+        }
+
+        void ReadFilterText(ByteReader& in, FilterCondition& condition)
+        {
+            if (condition.type != 6)
+                return;
+            std::size_t count = std::size_t(condition.number);
+            condition.number = 0;
+            if (count == 0)
+                return;
+            std::uint8_t flags = in.U8();
+            condition.text = ReadChars(in, count, flags & 0x01);
+        }
+
+        void ReadAutoFilter(ByteReader in)
+        {
+            FilterColumn column;
+            column.column = in.U16();
+            column.orJoin = in.U16() & 0x03;
+            column.first = ReadCondition(in);
+            column.second = ReadCondition(in);
+            ReadFilterText(in, column.first);
+            ReadFilterText(in, column.second);
+            if (!in.ok())
+                return;
+            if (!m_sheet.autoFilter)
+                m_sheet.autoFilter.emplace();
+            m_sheet.autoFilter->columns.push_back(std::move(column));
+        }
+
+        void ReadRecord(std::uint16_t type, ByteReader in)
+        {
+            switch (type) {
+            case kNumber: {
+                int row = in.U16(), column = in.U16(), xf = in.U16();
+                double value = ReadDouble(in);
+                if (in.ok())
+                    PlaceNumber(row, column, xf, value);
+                break;
+            }
+            case kRk: {
+                int row = in.U16(), column = in.U16(), xf = in.U16();
+                std::uint32_t rk = in.U32();
+                if (in.ok())
+                    PlaceNumber(row, column, xf, RkNumber(rk));
+                break;
+            }
+            case kMulRk: {
+                int row = in.U16(), column = in.U16();
+                while (in.Remaining() >= 2 + 6) {
+                    int xf = in.U16();
+                    PlaceNumber(row, column++, xf, RkNumber(in.U32()));
+                }
+                break;
+            }
+            case kLabelSst: {
+                int row = in.U16(), column = in.U16(), xf = in.U16();
+                std::uint32_t index = in.U32();
+                if (in.ok())
+                    PlaceText(row, column, xf, index < m_sst.size() ? m_sst[index] : std::string());
+                break;
+            }
+            case kLabel: {
+                int row = in.U16(), column = in.U16(), xf = in.U16();
+                std::string text = ReadUnicodeString(in, false);
+                if (in.ok())
+                    PlaceText(row, column, xf, std::move(text));
+                break;
+            }
+            case kBoolErr: {
+                int row = in.U16(), column = in.U16(), xf = in.U16();
+                std::uint8_t value = in.U8();
+                bool isError = in.U8();
+                Cell* cell = in.ok() ? Place(row, column, xf) : nullptr;
+                if (cell) {
+                    cell->kind = isError ? Cell::Kind::Error : Cell::Kind::Boolean;
+                    cell->boolean = value != 0;
+                    cell->error = value;
+                }
+                break;
+            }
+            case kBlank: {
+                int row = in.U16(), column = in.U16(), xf = in.U16();
+                if (in.ok())
+                    Place(row, column, xf);
+                break;
+            }
+            case kMulBlank: {
+                int row = in.U16(), column = in.U16();
+                while (in.Remaining() >= 2 + 2)
+                    Place(row, column++, in.U16());
+                break;
+            }
+            case kSharedFormula:
+                ReadSharedFormula(in, false);
+                break;
+            case kArray:
+                ReadSharedFormula(in, true);
+                break;
+            case kRow:
+                ReadRow(in);
+                break;
+            case kColInfo:
+                ReadColumnInfo(in);
+                break;
+            case kDefColWidth:
+                m_sheet.defaultColumnWidthChars = in.U16();
+                break;
+            case kStandardWidth:
+                if (std::uint16_t width = in.U16(); in.ok())
+                    m_sheet.standardWidth = width;
+                break;
+            case kDefaultRowHeight:
+                in.U16();
+                if (std::uint16_t height = in.U16(); in.ok())
+                    m_sheet.defaultRowHeightTwips = height;
+                break;
+            case kMergedCells:
+                ReadMerged(in);
+                break;
+            case kAutoFilterInfo:
+                if (std::uint16_t count = in.U16(); in.ok()) {
+                    if (!m_sheet.autoFilter)
+                        m_sheet.autoFilter.emplace();
+                    m_sheet.autoFilter->columnCount = count;
+                }
+                break;
+            case kAutoFilter:
+                ReadAutoFilter(in);
+                break;
+            default:
+                break;
+            }
+        }
+
+        const std::vector<std::string>& m_sst;
+        Sheet& m_sheet;
+    };
+
+    bool IsWorksheetAt(std::span<const std::uint8_t> stream, std::size_t offset)
+    {
+        auto record = RecordCursor(stream, offset).Next();
+        if (!record || record->type != kBof)
+            return false;
+        ByteReader in(record->data);
+        in.U16();
+        return in.U16() == kBofWorksheet && in.ok();
     }
-
-    const std::vector<std::string>& m_sst;
-    Sheet& m_sheet;
-};
-
-bool IsWorksheetAt(std::span<const std::uint8_t> stream, std::size_t offset)
-{
-    auto record = RecordCursor(stream, offset).Next();
-    if (!record || record->type != kBof)
-        return false;
-    ByteReader in(record->data);
-    in.U16();
-    return in.U16() == kBofWorksheet && in.ok();
-}
 
 } // namespace
 
