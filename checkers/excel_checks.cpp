@@ -327,6 +327,165 @@ int CheckExcel4028(CString root)
     });
 }
 
+// --- charts, filters and pivot tables ------------------------------------------------------------------
+
+const char* const kNoChart = "未按要求创建图表";
+
+int CheckExcel4002(CString root)
+{
+    return RunCheck(root, { "\\excel2003_01", kWorkbook, "Sheet2", 400201, 3 }, [](Check& check) {
+        auto chart = check.sheet.ChartObjects(1);
+        if (!chart) {
+            FailCheckPoint(check.first, kNoChart);
+            return;
+        }
+        SeriesOutcome series = ChartSeriesTest(*chart,
+            { { 1, { "CPU", "内存", "鼠标", "硬盘", "光驱", "显示器" }, { 1050, 210, 68, 525, 195, 2250 }, "单价" },
+                { 2, {}, { 178, 800, 321, 450, 510, 85 }, "库存数" } });
+        const char* failText = !series.namesKept[1] ? "未按要求设定“库存数”系列名称"
+            : !series.namesKept[0]                  ? "未按要求设定“单价”系列名称"
+                                                    : "未按要求设定数据源和分类轴";
+        Decide(check.first, series.arraysKept && series.namesKept[0] && series.namesKept[1], "按要求设定数据源和分类轴",
+            failText);
+        CCheckPoint* type = AddCheckPoint(400202, 1);
+        Decide(type, chart->ChartType() == 4, "按要求设置图表类型", "未按要求设置图表类型");
+        CCheckPoint* title = AddCheckPoint(400203, 1);
+        Decide(title, ChartTitleTest(*chart, { "电脑硬件状态图" }), "按要求设置图表标题", "未按要求设置图表标题");
+    });
+}
+
+int CheckExcel4003(CString root)
+{
+    return RunCheck(root, { "\\excel2003_01", kWorkbook, "Sheet3", 400301, 3 }, [](Check& check) {
+        Decide(check.first, FilterCriteriaTest(check.sheet, 4, { 3, 4 }, { ">15", ">40" }), "按要求进行自动筛选",
+            "未按要求进行自动筛选");
+    });
+}
+
+int CheckExcel4004(CString root)
+{
+    return RunCheck(root, { "\\excel2003_01", kWorkbook, "Sheet4", 400401, 3 }, [](Check& check) {
+        auto pivot = PivotPositionTest(check.first, check.sheet, 18, 1, "按要求设置数据透视表");
+        if (!pivot)
+            return;
+        CCheckPoint* fields = AddCheckPoint(400402, 2);
+        std::string row = PivotFieldName([&] { return pivot->RowFields(1); });
+        std::string column = PivotFieldName([&] { return pivot->ColumnFields(1); });
+        std::string data = PivotFieldName([&] { return pivot->DataFields(1); });
+        const char* failText = row != "名称" ? "未按要求设置行字段为“名称”"
+            : column != "种类"               ? "未按要求设置列字段为“种类”"
+                               : "未按要求设置数据字段为“产量（公斤）”，或未设置为求和";
+        Decide(fields, row == "名称" && column == "种类" && data == "求和项:产量（公斤）", "按要求设置数据透视表",
+            failText);
+    });
+}
+
+int CheckExcel4006(CString root)
+{
+    return RunCheck(root, { "\\excel2003_02", kWorkbook, "Sheet2", 400601, 2 }, [](Check& check) {
+        auto chart = check.sheet.ChartObjects(1);
+        if (!chart) {
+            FailCheckPoint(check.first, kNoChart);
+            return;
+        }
+        SeriesOutcome series = ChartSeriesTest(*chart,
+            { { 1, { std::begin(kExcel4006Names), std::end(kExcel4006Names) },
+                { 875, 875, 875, 588, 875, 588, 637, 637, 588, 875, 637, 588 }, "一季度奖金" } });
+        Decide(check.first, series.arraysKept && series.namesKept[0], "按要求设定数据源和分类轴",
+            !series.namesKept[0] ? "未按要求设定“一季度奖金”系列名称" : "未按要求设定数据源和分类轴");
+        CCheckPoint* type = AddCheckPoint(400602, 1);
+        Decide(type, chart->ChartType() == 54, "按要求设置图表类型", "未按要求设置图表类型");
+        CCheckPoint* title = AddCheckPoint(400603, 1);
+        Decide(title, ChartTitleTest(*chart, { "2014年奖金发放表", "2014奖金发放表" }), "按要求设置图表标题",
+            "未按要求设置图表标题");
+        CCheckPoint* legend = AddCheckPoint(400604, 1);
+        Decide(legend, !chart->HasLegend(), "按要求设置不显示图例", "未按要求设置不显示图例");
+    });
+}
+
+int CheckExcel4008(CString root)
+{
+    return RunCheck(root, { "\\excel2003_02", kWorkbook, "Sheet4", 400801, 1 }, [](Check& check) {
+        auto pivot = PivotPositionTest(check.first, check.sheet, 14, 1, "按要求设置数据透视表");
+        if (!pivot)
+            return;
+        CCheckPoint* fields = AddCheckPoint(400802, 3);
+        std::string column = PivotFieldName([&] { return pivot->ColumnFields(1); });
+        std::string data = PivotFieldName([&] { return pivot->DataFields(1); });
+        if (column == "影院" && data == "求和项:卖出票数") {
+            PassCheckPoint(fields, "按要求设置数据透视表列为“影院”，数据为“卖出票数”，汇总方式为“求和”");
+        } else if (column != "影院") {
+            FailCheckPoint(fields, "未按要求设置列字段为“影院”");
+        } else if (data != "卖出票数") {
+            // the second test compares with the bare field name, so a data field of exactly that name keeps no
+            // text
+            FailCheckPoint(fields, "未按要求设置数据字段为“卖出票数”，或未设置为求和");
+        }
+    });
+}
+
+int CheckExcel4012(CString root)
+{
+    return RunCheck(root, { "\\excel2003_03", kWorkbook, "Sheet3", 401201, 2 }, [](Check& check) {
+        auto chart = check.sheet.ChartObjects(1);
+        if (!chart) {
+            FailCheckPoint(check.first, kNoChart);
+            return;
+        }
+        SeriesOutcome series = ChartSeriesTest(*chart,
+            { { 1, { "星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日" },
+                  { 20, 30, 20, 21, 25, 30, 19 }, "货物一" },
+                { 2, {}, { 48, 36, 55, 27, 30, 27, 33 }, "货物二" } });
+        bool passed = series.arraysKept && series.namesKept[0] && series.namesKept[1];
+        const char* failText = "";
+        if (!series.namesKept[0])
+            failText = "未按要求设定“货物一”系列名称";
+        if (!series.namesKept[1])
+            failText = "未按要求设定“货物二”系列名称";
+        else if (!series.arraysKept)
+            failText = "未按要求设定数据源和分类轴";
+        Decide(check.first, passed, "按要求设定数据源和分类轴", failText);
+        CCheckPoint* type = AddCheckPoint(401202, 1);
+        Decide(type, chart->ChartType() == 51, "按要求设置图表类型", "未按要求设置图表类型");
+        CCheckPoint* title = AddCheckPoint(401203, 1);
+        Decide(title, ChartTitleTest(*chart, { "每周货物销售情况" }), "按要求设置图表标题", "未按要求设置图表标题");
+        CCheckPoint* legend = AddCheckPoint(401204, 1);
+        constexpr int kLegendCorner = 2;
+        Decide(legend, LegendPositionTest(*chart, kLegendCorner), "按要求设置图例位置为“右上角”",
+            "未按要求设置图例位置为“右上角”");
+    });
+}
+
+int CheckExcel4019(CString root)
+{
+    return RunCheck(root, { "\\excel2003_05", "\\exam1.xls", "Sheet1", 401901, 4 }, [](Check& check) {
+        Range cells = check.Cells();
+        bool k10 = FormulaText(cells.Item(10, 11)) == "基本工资";
+        bool l10 = FormulaText(cells.Item(10, 12)) == "基本工资";
+        bool m10 = FormulaText(cells.Item(10, 13)) == "性 别";
+        bool k11 = IsOneOf(FormulaText(cells.Item(11, 11)), { "<=2500", "<2500", ">=2000", ">2000" });
+        bool l11 = IsOneOf(FormulaText(cells.Item(11, 12)), { ">=2000", ">2000", "<=2500", "<2500" });
+        bool m11 = FormulaText(cells.Item(11, 13)) == "男";
+        bool head = ValueText(cells.Item(25, 1)) == "姓 名";
+        Decide(
+            check.first, k10 && l10 && m10 && k11 && l11 && m11 && head, "按要求进行高级筛选", "未按要求进行高级筛选");
+
+        CCheckPoint* counted = AddCheckPoint(401902, 4);
+        Worksheet staff = check.book.Worksheets("员工基本情况表");
+        auto pivot = PivotPositionTest(counted, staff, 28, 1, nullptr);
+        if (!pivot)
+            return;
+        std::string column = PivotFieldName([&] { return pivot->ColumnFields(1); });
+        std::string data = PivotFieldName([&] { return pivot->DataFields(1); });
+        if (column == "部 门" && data == "计数项:姓 名")
+            PassCheckPoint(counted, "按要求设置数据透视表列为“部 门”，数据为“姓 名”，汇总方式为“计数”");
+        else if (column != "部 门")
+            FailCheckPoint(counted, "未按要求设置数据透视表列为“部 门”");
+        else
+            FailCheckPoint(counted, "未按要求设置数据字段为“姓 名”，或未设置为计数");
+    });
+}
+
 int CheckExcel4020(CString) { return ShowNoAutomaticScoring(); }
 int CheckExcel4021(CString) { return ShowNoAutomaticScoring(); }
 int CheckExcel4022(CString) { return ShowNoAutomaticScoring(); }
@@ -338,17 +497,24 @@ int CheckExcel4027(CString) { return ShowNoAutomaticScoring(); }
 
 constexpr CheckerEntry kCheckers[] = {
     { 4001, CheckExcel4001 },
+    { 4002, CheckExcel4002 },
+    { 4003, CheckExcel4003 },
+    { 4004, CheckExcel4004 },
     { 4005, CheckExcel4005 },
+    { 4006, CheckExcel4006 },
     { 4007, CheckExcel4007 },
+    { 4008, CheckExcel4008 },
     { 4009, CheckExcel4009 },
     { 4010, CheckExcel4010 },
     { 4011, CheckExcel4011 },
+    { 4012, CheckExcel4012 },
     { 4013, CheckExcel4013 },
     { 4014, CheckExcel4014 },
     { 4015, CheckExcel4015 },
     { 4016, CheckExcel4016 },
     { 4017, CheckExcel4017 },
     { 4018, CheckExcel4018 },
+    { 4019, CheckExcel4019 },
     { 4020, CheckExcel4020 },
     { 4021, CheckExcel4021 },
     { 4022, CheckExcel4022 },

@@ -15,6 +15,15 @@ namespace excel_checks {
 using office::excel::AutomationError;
 namespace xls = office::xls;
 
+namespace {
+
+    bool TruncatedEquals(const Variant& value, double expected)
+    {
+        return value.IsNumber() && std::trunc(value.number) == expected;
+    }
+
+} // namespace
+
 int RunCheck(const CString& answerRoot, const Frame& frame, const std::function<void(Check&)>& body)
 {
     CString folder = AnswerFolder(answerRoot, frame.folder);
@@ -115,15 +124,6 @@ bool NumberColumnTest(
     return true;
 }
 
-namespace {
-
-    bool TruncatedEquals(const Variant& value, double expected)
-    {
-        return value.IsNumber() && std::trunc(value.number) == expected;
-    }
-
-} // namespace
-
 bool SortedRowsTest(const Range& rect, int firstRow, int textColumn, int firstColumn, int secondColumn,
     const std::vector<SortedRow>& rows, bool exactFirst)
 {
@@ -215,6 +215,111 @@ void BorderTest(CCheckPoint* point, const Range& range, int colorIndex, const ch
     }
     if (ok)
         PassCheckPoint(point, passText);
+}
+
+namespace {
+
+    bool ArrayTest(const Variant& array, const std::vector<std::string>& texts, const std::vector<double>& numbers)
+    {
+        if (array.type != Variant::Type::Array)
+            return false;
+        std::size_t expected = texts.empty() ? numbers.size() : texts.size();
+        if (array.elements.size() != expected)
+            return false;
+        for (std::size_t i = 0; i < expected; ++i) {
+            const Variant& element = array.elements[i];
+            bool kept
+                = texts.empty() ? TruncatedEquals(element, numbers[i]) : element.IsString() && element.text == texts[i];
+            if (!kept)
+                return false;
+        }
+        return true;
+    }
+
+} // namespace
+
+SeriesOutcome ChartSeriesTest(const office::excel::Chart& chart, const std::vector<SeriesExpectation>& series)
+{
+    SeriesOutcome outcome;
+    for (const SeriesExpectation& expected : series) {
+        try {
+            office::excel::Series found = chart.SeriesCollection(expected.index);
+            if (!expected.categories.empty() && !ArrayTest(found.XValues(), expected.categories, {}))
+                outcome.arraysKept = false;
+            if (!ArrayTest(found.Values(), {}, expected.values))
+                outcome.arraysKept = false;
+            Variant name = found.Name();
+            outcome.namesKept.push_back(name.IsString() && name.text == expected.name);
+        } catch (const AutomationError&) {
+            // a chart with fewer series: that series is wrong, not the check
+            outcome.arraysKept = false;
+            outcome.namesKept.push_back(false);
+        }
+    }
+    return outcome;
+}
+
+bool ChartTitleTest(const office::excel::Chart& chart, std::initializer_list<const char*> accepted)
+{
+    try {
+        return IsOneOf(chart.ChartTitle().Characters(1, 20), accepted);
+    } catch (const AutomationError&) {
+        return false; // no title: a wrong answer, not an error
+    }
+}
+
+bool LegendPositionTest(const office::excel::Chart& chart, int position)
+{
+    try {
+        return chart.Legend().Position() == position;
+    } catch (const AutomationError&) {
+        return false; // no legend
+    }
+}
+
+bool FilterCriteriaTest(
+    const Worksheet& sheet, int count, std::initializer_list<int> filters, std::initializer_list<const char*> accepted)
+{
+    auto autoFilter = sheet.AutoFilter();
+    if (!autoFilter || autoFilter->Count() != count)
+        return false;
+    try {
+        for (int filter : filters) {
+            if (!IsOneOf(autoFilter->Item(filter).Criteria1().ToText(), accepted))
+                return false;
+        }
+    } catch (const AutomationError&) {
+        return false; // a column without a criterion
+    }
+    return true;
+}
+
+std::optional<office::excel::PivotTable> PivotPositionTest(
+    CCheckPoint* point, const Worksheet& sheet, int row, int column, const char* passText)
+{
+    auto pivot = sheet.PivotTables(1);
+    if (!pivot) {
+        FailCheckPoint(point, "未检测到数据透视表");
+        return std::nullopt;
+    }
+    Range range = pivot->TableRange1();
+    if (range.Column() != column || range.Row() != row) {
+        FailCheckPoint(point, "未按要求设置数据透视表位置");
+        return std::nullopt;
+    }
+    if (passText)
+        PassCheckPoint(point, passText);
+    return pivot;
+}
+
+std::string PivotFieldName(const std::function<office::excel::PivotField()>& field)
+{
+    try {
+        Variant name = field().Name();
+        return name.IsString() ? name.text : "";
+    } catch (const AutomationError&) {
+        return ""; // the table has no such field
+    }
 }
 
 } // namespace excel_checks

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,35 @@ bool FontTest(const Range& range, NameRule rule, const char* name, int size, boo
 // the last failing edge's text kept.
 void BorderTest(CCheckPoint* point, const Range& range, int colorIndex, const char* passText);
 inline constexpr int kAnyColour = 0;
+
+// One series of the chart series test: the categories (none: not read), the values (truncated to whole
+// numbers) and the name it must have.
+struct SeriesExpectation {
+    int index;
+    std::vector<std::string> categories;
+    std::vector<double> values;
+    const char* name;
+};
+struct SeriesOutcome {
+    bool arraysKept { true };
+    std::vector<bool> namesKept; // in the order of the expectations
+};
+// Every array of every listed series is read, whatever an earlier one gave.
+SeriesOutcome ChartSeriesTest(const office::excel::Chart& chart, const std::vector<SeriesExpectation>& series);
+bool ChartTitleTest(const office::excel::Chart& chart, std::initializer_list<const char*> accepted);
+bool LegendPositionTest(const office::excel::Chart& chart, int position);
+
+// The filter criteria test: the automatic filter has this many columns, and each given column's first
+// criterion is one of the accepted ones.
+bool FilterCriteriaTest(
+    const Worksheet& sheet, int count, std::initializer_list<int> filters, std::initializer_list<const char*> accepted);
+
+// The pivot position test: the sheet's first pivot table begins at (row, column); the item fails with the
+// missing-pivot or the position text. The table, when the item passed.
+std::optional<office::excel::PivotTable> PivotPositionTest(
+    CCheckPoint* point, const Worksheet& sheet, int row, int column, const char* passText);
+// The name of a pivot table's field, or "" when the table has no such field.
+std::string PivotFieldName(const std::function<office::excel::PivotField()>& field);
 
 // Reads a cell's date value as "%Y-%m-%d %H:%M:%S", or "" when it holds no date.
 std::string DateValueText(const Range& cell);

@@ -1,6 +1,6 @@
 // libFuzzer target for the spreadsheet workbook reader: the input is a "Workbook" stream. Every cell of the
 // first rows and columns of each sheet is read through the object model the checkers use, formulas,
-// formats, fonts, borders and filters included.
+// formats, fonts, borders, filters, charts and pivot tables included.
 
 #include "checkers/office/xls_model.h"
 
@@ -38,6 +38,32 @@ void ReadSheet(const Workbook& book, const office::xls::Sheet& data)
             ReadRange(sheet.Cells().Item(row, column));
     }
     ReadRange(sheet.Range("A1", "J25"));
+    if (auto chart = sheet.ChartObjects(1)) {
+        chart->ChartType();
+        for (int index = 1; index <= 4; ++index) {
+            try {
+                Series series = chart->SeriesCollection(index);
+                series.Values();
+                series.XValues();
+                series.Name();
+            } catch (const AutomationError&) {
+            }
+        }
+        try {
+            chart->ChartTitle().Characters(1, 20);
+            chart->Legend().Position();
+        } catch (const AutomationError&) {
+        }
+    }
+    if (auto pivot = sheet.PivotTables(1)) {
+        ReadRange(pivot->TableRange1());
+        try {
+            pivot->RowFields(1).Name();
+            pivot->ColumnFields(1).Name();
+            pivot->DataFields(1).Name();
+        } catch (const AutomationError&) {
+        }
+    }
     if (auto filters = sheet.AutoFilter()) {
         for (int index = 1; index <= filters->Count() && index <= 8; ++index) {
             try {

@@ -4,6 +4,7 @@
 #include "checkers/office/xls_formula.h"
 #include "checkers/office/xls_semantics.h"
 
+#include <cstdio>
 #include <functional>
 
 namespace office::excel {
@@ -146,9 +147,9 @@ Variant Range::Value() const
     case Cell::Kind::Number:
         switch (xls::NumberKind(Data(), cell->xf)) {
         case xls::ValueKind::Date:
-            return { Variant::Type::Date, cell->number + (Data().dates1904 ? 1462 : 0), {} };
+            return Variant::Of(Variant::Type::Date, cell->number + (Data().dates1904 ? 1462 : 0));
         case xls::ValueKind::Currency:
-            return { Variant::Type::Currency, cell->number, {} };
+            return Variant::Of(Variant::Type::Currency, cell->number);
         default:
             return Variant::Double(cell->number);
         }
@@ -157,7 +158,7 @@ Variant Range::Value() const
     case Cell::Kind::Boolean:
         return Variant::Bool(cell->boolean);
     case Cell::Kind::Error:
-        return { Variant::Type::Error, double(cell->error), {} };
+        return Variant::Of(Variant::Type::Error, double(cell->error));
     default:
         return {};
     }
@@ -433,6 +434,168 @@ Range Worksheet::Range(const std::string& first, const std::string& last) const
             std::max(from->second, to->second) });
 }
 
+namespace {
+
+    // The values of the cells a chart refers to, row by row.
+    Variant CellArray(const Workbook& book, const xls::SheetArea& target)
+    {
+        if (target.sheet < 0 || std::size_t(target.sheet) >= book.Data().sheets.size())
+            return Variant::Array({});
+        const xls::Sheet& sheet = book.Data().sheets[std::size_t(target.sheet)];
+        std::vector<Variant> elements;
+        for (int row = target.area.firstRow; row <= target.area.lastRow; ++row) {
+            for (int column = target.area.firstColumn; column <= target.area.lastColumn; ++column) {
+                if (elements.size() >= std::size_t(kMaxCellsRead))
+                    return Variant::Array(std::move(elements));
+                elements.push_back(Range(book, sheet, { row, row, column, column }).Value());
+            }
+        }
+        return Variant::Array(std::move(elements));
+    }
+
+} // namespace
+
+Variant Series::Values() const { return m_series.values ? CellArray(m_book, *m_series.values) : Variant::Array({}); }
+
+Variant Series::XValues() const
+{
+    if (m_series.categories)
+        return CellArray(m_book, *m_series.categories);
+    std::size_t count = Values().elements.size();
+    std::vector<Variant> numbers;
+    for (std::size_t i = 1; i <= count; ++i)
+        numbers.push_back(Variant::Double(double(i)));
+    return Variant::Array(std::move(numbers));
+}
+
+Variant Series::Name() const
+{
+    if (m_series.nameText)
+        return Variant::String(*m_series.nameText);
+    if (m_series.nameRef) {
+        Variant cells = CellArray(m_book, *m_series.nameRef);
+        std::string name;
+        for (const Variant& cell : cells.elements)
+            name += (name.empty() ? "" : " ") + cell.ToText();
+        return Variant::String(name);
+    }
+    return Variant::String("系列" + std::to_string(m_index));
+}
+
+std::string ChartTitle::Characters(int start, int length) const
+{
+    // count whole UTF-8 characters
+    std::size_t begin = 0, end = m_text.size();
+    int index = 1;
+    for (std::size_t i = 0; i <= m_text.size(); ++i) {
+        bool boundary = i == m_text.size() || (static_cast<unsigned char>(m_text[i]) & 0xC0) != 0x80;
+        if (!boundary)
+            continue;
+        if (index == start)
+            begin = i;
+        if (index == start + length) {
+            end = i;
+            break;
+        }
+        ++index;
+    }
+    return begin < end ? m_text.substr(begin, end - begin) : std::string();
+}
+
+int Legend::Position() const { return xls::LegendPosition(m_chart, m_fromOtherProgram); }
+
+Series Chart::SeriesCollection(int index) const
+{
+    if (index < 1 || std::size_t(index) > m_chart.series.size())
+        throw AutomationError("无效的参数。");
+    return Series(m_book, m_chart.series[std::size_t(index - 1)], index);
+}
+
+int Chart::ChartType() const { return xls::ChartType(m_chart); }
+
+ChartTitle Chart::ChartTitle() const
+{
+    if (!m_chart.title)
+        throw AutomationError("无法取得 Chart 类的 ChartTitle 属性。");
+    return excel::ChartTitle(*m_chart.title);
+}
+
+Legend Chart::Legend() const
+{
+    if (!m_chart.hasLegend)
+        throw AutomationError("无法取得 Chart 类的 Legend 属性。");
+    return excel::Legend(m_chart, xls::FromOtherProgram(m_book.Data()));
+}
+
+Range PivotTable::TableRange1() const
+{
+    xls::Area area = m_pivot.range;
+    // Another program leaves the rows of its filter button above the table, a text and an empty row: the
+    // table begins where that program's output begins, as its page area would in the spreadsheet.
+    if (xls::FromOtherProgram(m_book.Data()) && m_pivot.pageFieldCount == 0 && area.firstRow >= 2) {
+        Variant button
+            = Range(m_book, m_sheet, { area.firstRow - 2, area.firstRow - 2, area.firstColumn, area.firstColumn })
+                  .Value();
+        Variant gap
+            = Range(m_book, m_sheet, { area.firstRow - 1, area.firstRow - 1, area.firstColumn, area.firstColumn })
+                  .Value();
+        if (button.IsString() && gap.type == Variant::Type::Empty)
+            area.firstRow -= 2;
+    }
+    return Range(m_book, m_sheet, area);
+}
+
+std::string PivotTable::FieldName(int field) const
+{
+    if (field >= 0 && std::size_t(field) < m_pivot.fields.size() && m_pivot.fields[std::size_t(field)].name)
+        return *m_pivot.fields[std::size_t(field)].name;
+    const auto& caches = m_book.Data().pivotCacheFields;
+    if (m_pivot.cache >= 0 && std::size_t(m_pivot.cache) < caches.size()) {
+        const auto& names = caches[std::size_t(m_pivot.cache)];
+        if (field >= 0 && std::size_t(field) < names.size())
+            return names[std::size_t(field)];
+    }
+    return "";
+}
+
+PivotField PivotTable::AxisField(const std::vector<int>& fields, int index) const
+{
+    int seen = 0;
+    for (int field : fields) {
+        if (field == -2) // the data fields' own button
+            continue;
+        if (++seen == index)
+            return PivotField(FieldName(field));
+    }
+    throw AutomationError("无法取得 PivotTable 类的 PivotFields 属性。");
+}
+
+PivotField PivotTable::RowFields(int index) const { return AxisField(m_pivot.rowFields, index); }
+
+PivotField PivotTable::ColumnFields(int index) const { return AxisField(m_pivot.columnFields, index); }
+
+PivotField PivotTable::DataFields(int index) const
+{
+    if (index < 1 || std::size_t(index) > m_pivot.dataFields.size())
+        throw AutomationError("无法取得 PivotTable 类的 PivotFields 属性。");
+    const xls::PivotDataField& data = m_pivot.dataFields[std::size_t(index - 1)];
+    return PivotField(xls::PivotDataCaption(data, FieldName(data.field)));
+}
+
+std::optional<Chart> Worksheet::ChartObjects(int index) const
+{
+    if (index < 1 || std::size_t(index) > m_sheet.charts.size())
+        return std::nullopt;
+    return Chart(m_book, m_sheet.charts[std::size_t(index - 1)]);
+}
+
+std::optional<PivotTable> Worksheet::PivotTables(int index) const
+{
+    if (index < 1 || std::size_t(index) > m_sheet.pivots.size())
+        return std::nullopt;
+    return PivotTable(m_book, m_sheet, m_sheet.pivots[std::size_t(index - 1)]);
+}
+
 std::optional<Filters> Worksheet::AutoFilter() const
 {
     if (!m_sheet.autoFilter || m_sheet.autoFilter->columnCount == 0)
@@ -458,7 +621,14 @@ std::unique_ptr<Workbook> Workbook::Open(const std::string& path)
     auto stream = file->ReadStream("Workbook");
     if (!stream)
         throw AutomationError("无法打开文件：文件中没有工作簿");
-    return FromStream(*stream);
+    std::unique_ptr<Workbook> book = FromStream(*stream);
+    for (int id : book->m_data.pivotStreamIds) {
+        char name[32];
+        std::snprintf(name, sizeof name, "_SX_DB_CUR/%04X", unsigned(id));
+        auto cache = file->ReadStream(name);
+        book->m_data.pivotCacheFields.push_back(cache ? xls::ReadPivotCache(*cache) : std::vector<std::string>());
+    }
+    return book;
 }
 
 Worksheet Workbook::Worksheets(const std::string& name) const

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace office::excel {
 
@@ -19,16 +20,19 @@ public:
 };
 
 struct Variant {
-    enum class Type { Empty, Null, Double, String, Date, Currency, Bool, Error };
+    enum class Type { Empty, Null, Double, String, Date, Currency, Bool, Error, Array };
     Type type { Type::Empty };
     double number { 0 }; // Double, Date (serial), Currency, Bool (-1 or 0), Error (code)
     std::string text; // String, UTF-8
+    std::vector<Variant> elements; // Array: one dimension
 
-    static Variant Null() { return { Type::Null, 0, {} }; }
-    static Variant Double(double value) { return { Type::Double, value, {} }; }
+    static Variant Of(Type type, double number) { return { type, number, {}, {} }; }
+    static Variant Null() { return Of(Type::Null, 0); }
+    static Variant Double(double value) { return Of(Type::Double, value); }
     static Variant Int(int value) { return Double(value); }
-    static Variant String(std::string value) { return { Type::String, 0, std::move(value) }; }
-    static Variant Bool(bool value) { return { Type::Bool, value ? -1.0 : 0.0, {} }; }
+    static Variant String(std::string value) { return { Type::String, 0, std::move(value), {} }; }
+    static Variant Bool(bool value) { return Of(Type::Bool, value ? -1.0 : 0.0); }
+    static Variant Array(std::vector<Variant> elements) { return { Type::Array, 0, {}, std::move(elements) }; }
 
     bool IsNumber() const { return type == Type::Double; }
     bool IsString() const { return type == Type::String; }
@@ -176,6 +180,104 @@ private:
     const xls::AutoFilter& m_filter;
 };
 
+class Series {
+public:
+    Series(const Workbook& book, const xls::ChartSeries& series, int index)
+        : m_book(book)
+        , m_series(series)
+        , m_index(index)
+    {
+    }
+    Variant Values() const; // array of the cells' values
+    Variant XValues() const; // array of the categories; 1, 2, ... when the series has none
+    Variant Name() const;
+
+private:
+    const Workbook& m_book;
+    const xls::ChartSeries& m_series;
+    int m_index;
+};
+
+class ChartTitle {
+public:
+    explicit ChartTitle(std::string text)
+        : m_text(std::move(text))
+    {
+    }
+    // Characters(start, length).Text: characters counted from 1.
+    std::string Characters(int start, int length) const;
+
+private:
+    std::string m_text;
+};
+
+class Legend {
+public:
+    Legend(const xls::Chart& chart, bool fromOtherProgram)
+        : m_chart(chart)
+        , m_fromOtherProgram(fromOtherProgram)
+    {
+    }
+    int Position() const;
+
+private:
+    const xls::Chart& m_chart;
+    bool m_fromOtherProgram;
+};
+
+class Chart {
+public:
+    Chart(const Workbook& book, const xls::Chart& chart)
+        : m_book(book)
+        , m_chart(chart)
+    {
+    }
+    Series SeriesCollection(int index) const; // from 1; AutomationError beyond the series
+    int ChartType() const;
+    excel::ChartTitle ChartTitle() const; // AutomationError when the chart has no title
+    bool HasLegend() const { return m_chart.hasLegend; }
+    excel::Legend Legend() const; // AutomationError when the chart has no legend
+
+private:
+    const Workbook& m_book;
+    const xls::Chart& m_chart;
+};
+
+class PivotField {
+public:
+    explicit PivotField(std::string name)
+        : m_name(std::move(name))
+    {
+    }
+    Variant Name() const { return Variant::String(m_name); }
+
+private:
+    std::string m_name;
+};
+
+class PivotTable {
+public:
+    PivotTable(const Workbook& book, const xls::Sheet& sheet, const xls::PivotTable& pivot)
+        : m_book(book)
+        , m_sheet(sheet)
+        , m_pivot(pivot)
+    {
+    }
+    Range TableRange1() const;
+    // The n-th field of each kind, from 1; AutomationError when the table has none.
+    PivotField RowFields(int index) const;
+    PivotField ColumnFields(int index) const;
+    PivotField DataFields(int index) const;
+
+private:
+    std::string FieldName(int field) const;
+    PivotField AxisField(const std::vector<int>& fields, int index) const;
+
+    const Workbook& m_book;
+    const xls::Sheet& m_sheet;
+    const xls::PivotTable& m_pivot;
+};
+
 class Worksheet {
 public:
     Worksheet(const Workbook& book, const xls::Sheet& sheet)
@@ -188,6 +290,9 @@ public:
     excel::Range Range(const std::string& first, const std::string& last) const;
     // The automatic filter, or nullopt when the sheet has none.
     std::optional<Filters> AutoFilter() const;
+    // ChartObjects(index).Chart and PivotTables(index), from 1; nullopt when the sheet has no such object.
+    std::optional<Chart> ChartObjects(int index) const;
+    std::optional<PivotTable> PivotTables(int index) const;
 
 private:
     const Workbook& m_book;

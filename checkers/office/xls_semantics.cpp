@@ -434,6 +434,82 @@ double ColumnWidthPoints(const Workbook& book, const Sheet& sheet, int column)
     return pixels * 0.75;
 }
 
+int ChartType(const Chart& chart)
+{
+    constexpr int kUnknown = -4111; // xlCombination: nothing the checks accept
+    switch (chart.group) {
+    case Chart::Group::Bar: {
+        int variant = chart.percent ? 2 : chart.stacked ? 1 : 0;
+        if (chart.threeD) {
+            if (!chart.clustered3D && variant == 0)
+                return chart.transposed ? kUnknown : -4100; // xl3DColumn
+            return (chart.transposed ? 60 : 54) + variant; // xl3DBarClustered, xl3DColumnClustered ...
+        }
+        return (chart.transposed ? 57 : 51) + variant; // xlBarClustered, xlColumnClustered ...
+    }
+    case Chart::Group::Line: {
+        if (chart.threeD)
+            return -4101; // xl3DLine
+        bool markers = false;
+        for (const ChartSeries& series : chart.series)
+            markers = markers || series.markers;
+        int variant = chart.percent ? 2 : chart.stacked ? 1 : 0;
+        return markers ? 65 + variant
+                       : (variant == 0 ? 4 : 62 + variant); // xlLineMarkers ..., xlLine, xlLineStacked ...
+    }
+    case Chart::Group::Pie:
+        return chart.threeD ? -4102 : 5;
+    case Chart::Group::Area:
+        return chart.threeD ? -4098 : 1;
+    case Chart::Group::Scatter:
+        return -4169;
+    default:
+        return kUnknown;
+    }
+}
+
+int LegendPosition(const Chart& chart, bool fromOtherProgram)
+{
+    constexpr int kBottom = -4107, kCorner = 2, kTop = -4160, kRight = -4152, kLeft = -4131, kCustom = -4161;
+    constexpr int kChartUnits = 4000, kNear = kChartUnits / 10;
+    switch (chart.legendType) {
+    case 0:
+        return kBottom;
+    case 1:
+        return kCorner;
+    case 2:
+        return kTop;
+    case 3:
+        return kRight;
+    case 4:
+        return kLeft;
+    default: {
+        bool topRight = chart.legendY <= kNear && chart.legendX + chart.legendWidth >= kChartUnits - kNear;
+        return fromOtherProgram && topRight ? kCorner : kCustom;
+    }
+    }
+}
+
+std::string PivotDataCaption(const PivotDataField& field, const std::string& fieldName)
+{
+    static constexpr const char* kCaptions[] = { "求和项:", "计数项:", "平均值项:", "最大值项:", "最小值项:", "乘积项:",
+        "计数项:", "标准偏差项:", "标准偏差项:", "方差项:", "方差项:" };
+    std::string generated
+        = (field.function >= 0 && std::size_t(field.function) < std::size(kCaptions) ? kCaptions[field.function] : "")
+        + fieldName;
+    if (!field.name)
+        return generated;
+    // another program's generated caption: "<function> - <field>"
+    static constexpr std::string_view kOtherFunctions[] = { "Sum", "Count", "Average", "Max", "Min", "Product", "StDev",
+        "StDevP", "Var", "VarP", "求和", "计数", "平均值", "最大值", "最小值", "乘积", "标准偏差", "方差" };
+    const std::string& name = *field.name;
+    for (std::string_view function : kOtherFunctions) {
+        if (name == std::string(function) + " - " + fieldName)
+            return generated;
+    }
+    return name;
+}
+
 DateTime SerialToDate(double serial, bool dates1904)
 {
     if (dates1904)

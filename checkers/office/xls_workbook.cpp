@@ -2,6 +2,7 @@
 
 #include "checkers/office/byte_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace office::xls {
@@ -40,9 +41,35 @@ namespace {
         kFormat = 0x041E,
         kSharedFormula = 0x04BC,
         kBof = 0x0809,
+        kExternSheet = 0x0017,
+        kPivotView = 0x00B0,
+        kPivotViewField = 0x00B1,
+        kPivotAxisFields = 0x00B4,
+        kPivotDataItem = 0x00C5,
+        kPivotCacheField = 0x00C7,
+        kPivotStreamId = 0x00D5,
+        kChartSeries = 0x1003,
+        kChartMarkerFormat = 0x1009,
+        kChartSeriesText = 0x100D,
+        kChartFormat = 0x1014,
+        kChartLegend = 0x1015,
+        kChartBar = 0x1017,
+        kChartLine = 0x1018,
+        kChartPie = 0x1019,
+        kChartArea = 0x101A,
+        kChartScatter = 0x101B,
+        kChartText = 0x1025,
+        kChartObjectLink = 0x1027,
+        kChartBegin = 0x1033,
+        kChartEnd = 0x1034,
+        kChart3D = 0x103A,
+        kChartLink = 0x1051,
     };
 
+    constexpr std::uint16_t kBofChart = 0x0020;
+
     constexpr std::uint16_t kBofWorksheet = 0x0010;
+    constexpr std::size_t kMaxObjects = 256; // charts, pivot tables, series and fields: beyond any answer
     constexpr int kMaxRows = 65536;
     constexpr int kMaxColumns = 256;
     constexpr std::size_t kMaxCells = 4u << 20; // far above any answer workbook, far below memory trouble
@@ -339,6 +366,19 @@ namespace {
                     globals.boundSheets.push_back({ offset, name });
                 break;
             }
+            case kPivotStreamId:
+                if (std::uint16_t id = in.U16(); in.ok() && globals.book.pivotStreamIds.size() < kMaxObjects)
+                    globals.book.pivotStreamIds.push_back(id);
+                break;
+            case kExternSheet: {
+                std::size_t count = in.U16();
+                for (std::size_t i = 0; i < count && in.Has(6) && i < kMaxObjects; ++i) {
+                    in.U16();
+                    globals.book.externSheets.push_back(in.I16());
+                    in.U16();
+                }
+                break;
+            }
             case kSst: {
                 std::vector<std::span<const std::uint8_t>> parts { record->data };
                 while (cursor.PeekType() == kContinue)
@@ -353,11 +393,191 @@ namespace {
         return globals;
     }
 
+    // The first reference of a chart link's formula: a cell or a rectangle of a sheet.
+    std::optional<SheetArea> LinkArea(ByteReader in, const std::vector<int>& externSheets)
+    {
+        std::size_t length = in.U16();
+        if (length == 0 || !in.Has(length))
+            return std::nullopt;
+        std::uint8_t token = in.U8();
+        std::size_t index = in.U16();
+        SheetArea target;
+        target.sheet = index < externSheets.size() ? externSheets[index] : -1;
+        switch (token & 0x9F) {
+        case 0x1A: // single cell
+            target.area.firstRow = target.area.lastRow = in.U16();
+            target.area.firstColumn = target.area.lastColumn = in.U16() & 0xFF;
+            break;
+        case 0x1B: // rectangle
+            target.area.firstRow = in.U16();
+            target.area.lastRow = in.U16();
+            target.area.firstColumn = in.U16() & 0xFF;
+            target.area.lastColumn = in.U16() & 0xFF;
+            break;
+        default:
+            return std::nullopt;
+        }
+        if (!in.ok() || target.area.lastRow < target.area.firstRow || target.area.lastColumn < target.area.firstColumn)
+            return std::nullopt;
+        return target;
+    }
+
+    std::string ChartText(ByteReader in)
+    {
+        in.U16();
+        std::size_t count = in.U8();
+        std::uint8_t flags = in.U8();
+        return ReadChars(in, count, flags & 0x01);
+    }
+
+    void ReadChartGroup(Chart& chart, std::uint16_t type, ByteReader in)
+    {
+        switch (type) {
+        case kChartBar: {
+            in.Skip(4);
+            std::uint16_t flags = in.U16();
+            chart.group = Chart::Group::Bar;
+            chart.transposed = flags & 0x01;
+            chart.stacked = flags & 0x02;
+            chart.percent = flags & 0x04;
+            break;
+        }
+        case kChartLine: {
+            std::uint16_t flags = in.U16();
+            chart.group = Chart::Group::Line;
+            chart.stacked = flags & 0x01;
+            chart.percent = flags & 0x02;
+            break;
+        }
+        case kChartPie:
+            chart.group = Chart::Group::Pie;
+            break;
+        case kChartArea:
+            chart.group = Chart::Group::Area;
+            break;
+        default:
+            chart.group = Chart::Group::Scatter;
+            break;
+        }
+    }
+
+    void ReadSeriesLink(ChartSeries& series, ByteReader in, const std::vector<int>& externSheets)
+    {
+        std::uint8_t id = in.U8();
+        std::uint8_t kind = in.U8();
+        in.Skip(4);
+        auto area = kind == 2 ? LinkArea(in, externSheets) : std::nullopt;
+        if (id == 0)
+            series.nameRef = area;
+        else if (id == 1)
+            series.values = area;
+        else if (id == 2)
+            series.categories = area;
+    }
+
+    void ReadLegend(Chart& chart, ByteReader in)
+    {
+        chart.hasLegend = true;
+        chart.legendX = int(in.U32());
+        chart.legendY = int(in.U32());
+        chart.legendWidth = int(in.U32());
+        chart.legendHeight = int(in.U32());
+        chart.legendType = in.U8();
+    }
+
+    // Reads an embedded chart's substream, from the record after its BOF through its EOF.
+    Chart ReadChart(RecordCursor& cursor, const std::vector<int>& externSheets)
+    {
+        Chart chart;
+        std::vector<std::uint16_t> open; // the records whose BEGIN ... END blocks we are in
+        std::uint16_t last = 0;
+        std::optional<std::string> text; // of the TEXT block being read
+        bool groupRead = false;
+        int nested = 0;
+        while (auto record = cursor.Next()) {
+            ByteReader in(record->data);
+            std::uint16_t context = open.empty() ? 0 : open.back();
+            ChartSeries* series = context == kChartSeries && !chart.series.empty() ? &chart.series.back() : nullptr;
+            switch (record->type) {
+            case kBof:
+                ++nested;
+                break;
+            case kEof:
+                if (nested-- == 0)
+                    return chart;
+                break;
+            case kChartBegin:
+                if (open.size() < 64)
+                    open.push_back(last);
+                break;
+            case kChartEnd:
+                if (!open.empty())
+                    open.pop_back();
+                break;
+            case kChartSeries:
+                if (chart.series.size() < kMaxObjects)
+                    chart.series.emplace_back();
+                break;
+            case kChartLink:
+                if (series)
+                    ReadSeriesLink(*series, in, externSheets);
+                break;
+            case kChartSeriesText:
+                if (series)
+                    series->nameText = ChartText(in);
+                else if (context == kChartText)
+                    text = ChartText(in);
+                break;
+            case kChartText:
+                text.reset();
+                break;
+            case kChartObjectLink:
+                if (context == kChartText && in.U16() == 1 && in.ok())
+                    chart.title = text.value_or("");
+                break;
+            case kChartMarkerFormat: // in the series' data format block
+                if (std::find(open.begin(), open.end(), kChartSeries) != open.end() && !chart.series.empty()) {
+                    in.Skip(8);
+                    std::uint16_t marker = in.U16();
+                    std::uint16_t flags = in.U16();
+                    chart.series.back().markers = marker != 0 || (flags & 0x01);
+                }
+                break;
+            case kChartBar:
+            case kChartLine:
+            case kChartPie:
+            case kChartArea:
+            case kChartScatter:
+                if (!groupRead && context == kChartFormat) {
+                    groupRead = true;
+                    ReadChartGroup(chart, record->type, in);
+                }
+                break;
+            case kChart3D:
+                if (context == kChartFormat && !chart.threeD) {
+                    in.Skip(12);
+                    chart.threeD = true;
+                    chart.clustered3D = in.U16() & 0x02;
+                }
+                break;
+            case kChartLegend:
+                if (!chart.hasLegend)
+                    ReadLegend(chart, in);
+                break;
+            default:
+                break;
+            }
+            last = record->type;
+        }
+        return chart;
+    }
+
     // Reads the records of one worksheet's substream into sheet.
     class SheetReader {
     public:
-        SheetReader(const std::vector<std::string>& sst, Sheet& sheet)
+        SheetReader(const std::vector<std::string>& sst, const std::vector<int>& externSheets, Sheet& sheet)
             : m_sst(sst)
+            , m_externSheets(externSheets)
             , m_sheet(sheet)
         {
         }
@@ -373,7 +593,15 @@ namespace {
             std::pair<int, int> pendingString { -1, -1 };
             while (auto record = cursor.Next()) {
                 if (record->type == kBof) {
-                    ++depth;
+                    ByteReader bof(record->data);
+                    bof.U16();
+                    if (depth == 0 && bof.U16() == kBofChart) {
+                        Chart chart = ReadChart(cursor, m_externSheets);
+                        if (m_sheet.charts.size() < kMaxObjects)
+                            m_sheet.charts.push_back(std::move(chart));
+                    } else {
+                        ++depth;
+                    }
                     continue;
                 }
                 if (record->type == kEof) {
@@ -581,6 +809,72 @@ namespace {
             m_sheet.autoFilter->columns.push_back(std::move(column));
         }
 
+        // An optional name: its length 0xFFFF means none.
+        static std::optional<std::string> OptionalName(ByteReader& in)
+        {
+            std::size_t count = in.U16();
+            if (count == 0xFFFF)
+                return std::nullopt;
+            std::uint8_t flags = in.U8();
+            std::string name = ReadChars(in, count, flags & 0x01);
+            return in.ok() ? std::optional(name) : std::nullopt;
+        }
+
+        void ReadPivotView(ByteReader in)
+        {
+            PivotTable pivot;
+            pivot.range.firstRow = in.U16();
+            pivot.range.lastRow = in.U16();
+            pivot.range.firstColumn = in.U16();
+            pivot.range.lastColumn = in.U16();
+            in.Skip(6);
+            pivot.cache = in.U16();
+            in.Skip(2 + 2 + 2 + 2);
+            m_rowFieldCount = in.U16();
+            in.U16();
+            pivot.pageFieldCount = in.U16();
+            m_axisListsRead = 0;
+            if (in.ok() && m_sheet.pivots.size() < kMaxObjects)
+                m_sheet.pivots.push_back(std::move(pivot));
+        }
+
+        void ReadPivotField(ByteReader in)
+        {
+            if (m_sheet.pivots.empty() || m_sheet.pivots.back().fields.size() >= kMaxObjects)
+                return;
+            PivotField field;
+            field.axis = in.U16();
+            in.Skip(6);
+            field.name = OptionalName(in);
+            m_sheet.pivots.back().fields.push_back(std::move(field));
+        }
+
+        // The row fields come first, then the column fields, each list in a record of its own.
+        void ReadPivotAxis(ByteReader in)
+        {
+            if (m_sheet.pivots.empty())
+                return;
+            PivotTable& pivot = m_sheet.pivots.back();
+            bool rows = m_axisListsRead == 0 && m_rowFieldCount > 0;
+            ++m_axisListsRead;
+            std::vector<int>& list = rows ? pivot.rowFields : pivot.columnFields;
+            list.clear();
+            while (in.Remaining() >= 2 && list.size() < kMaxObjects)
+                list.push_back(in.I16());
+        }
+
+        void ReadPivotData(ByteReader in)
+        {
+            if (m_sheet.pivots.empty() || m_sheet.pivots.back().dataFields.size() >= kMaxObjects)
+                return;
+            PivotDataField data;
+            data.field = in.I16();
+            data.function = in.U16();
+            in.Skip(2 + 2 + 2 + 2);
+            data.name = OptionalName(in);
+            m_sheet.pivots.back().dataFields.push_back(std::move(data));
+        }
+
         void ReadRecord(std::uint16_t type, ByteReader in)
         {
             switch (type) {
@@ -681,13 +975,28 @@ namespace {
             case kAutoFilter:
                 ReadAutoFilter(in);
                 break;
+            case kPivotView:
+                ReadPivotView(in);
+                break;
+            case kPivotViewField:
+                ReadPivotField(in);
+                break;
+            case kPivotAxisFields:
+                ReadPivotAxis(in);
+                break;
+            case kPivotDataItem:
+                ReadPivotData(in);
+                break;
             default:
                 break;
             }
         }
 
         const std::vector<std::string>& m_sst;
+        const std::vector<int>& m_externSheets;
         Sheet& m_sheet;
+        int m_rowFieldCount { 0 };
+        int m_axisListsRead { 0 };
     };
 
     bool IsWorksheetAt(std::span<const std::uint8_t> stream, std::size_t offset)
@@ -718,10 +1027,27 @@ std::optional<Workbook> ReadWorkbook(std::span<const std::uint8_t> stream, std::
         Sheet sheet;
         sheet.name = bound.name;
         if (IsWorksheetAt(stream, bound.offset))
-            SheetReader(globals.sst, sheet).Read(stream, bound.offset);
+            SheetReader(globals.sst, globals.book.externSheets, sheet).Read(stream, bound.offset);
         globals.book.sheets.push_back(std::move(sheet));
     }
     return std::move(globals.book);
+}
+
+std::vector<std::string> ReadPivotCache(std::span<const std::uint8_t> stream)
+{
+    std::vector<std::string> names;
+    RecordCursor cursor(stream, 0);
+    while (auto record = cursor.Next()) {
+        if (record->type == kEof)
+            break;
+        if (record->type != kPivotCacheField || names.size() >= kMaxObjects)
+            continue;
+        ByteReader in(record->data);
+        in.Skip(14);
+        std::string name = ReadUnicodeString(in, false);
+        names.push_back(in.ok() ? name : std::string());
+    }
+    return names;
 }
 
 } // namespace office::xls

@@ -95,6 +95,57 @@ struct AutoFilter {
     std::vector<FilterColumn> columns;
 };
 
+// A reference of a chart to cells: a rectangle of a worksheet by its index in the workbook.
+struct SheetArea {
+    int sheet { -1 };
+    Area area;
+};
+
+struct ChartSeries {
+    std::optional<SheetArea> nameRef;
+    std::optional<std::string> nameText; // a name typed in, not taken from a cell
+    std::optional<SheetArea> values;
+    std::optional<SheetArea> categories;
+    bool markers { true };
+};
+
+// An embedded chart, as far as its series, type, title and legend.
+struct Chart {
+    std::vector<ChartSeries> series;
+    enum class Group { None, Bar, Line, Area, Pie, Scatter, Other };
+    Group group { Group::None }; // of the first chart group
+    bool transposed { false }; // bars instead of columns
+    bool stacked { false };
+    bool percent { false };
+    bool threeD { false };
+    bool clustered3D { false };
+    std::optional<std::string> title;
+    bool hasLegend { false };
+    int legendType { 3 }; // 0 bottom, 1 corner, 2 top, 3 right, 4 left, 7 placed freely
+    int legendX { 0 }, legendY { 0 }, legendWidth { 0 }, legendHeight { 0 }; // in 1/4000 of the chart
+};
+
+struct PivotField {
+    int axis { 0 }; // 1 rows, 2 columns, 4 page, 8 data
+    std::optional<std::string> name; // none: the cache field's name
+};
+
+struct PivotDataField {
+    int field { 0 };
+    int function { 0 }; // 0 sum, 1 count, 2 average, 3 max, 4 min, 5 product, 6 count numbers, ...
+    std::optional<std::string> name;
+};
+
+struct PivotTable {
+    Area range; // the table without its page fields
+    int cache { 0 };
+    int pageFieldCount { 0 };
+    std::vector<PivotField> fields; // by their index in the cache
+    std::vector<int> rowFields; // field indexes; -2 is the data pseudo-field
+    std::vector<int> columnFields;
+    std::vector<PivotDataField> dataFields;
+};
+
 struct Sheet {
     std::string name;
     std::map<std::pair<int, int>, Cell> cells; // (row, column), from 0
@@ -105,6 +156,8 @@ struct Sheet {
     int defaultColumnWidthChars { 8 }; // DEFCOLWIDTH: characters, padding not included
     std::optional<int> standardWidth; // STANDARDWIDTH: 1/256 characters, padding included
     std::optional<AutoFilter> autoFilter;
+    std::vector<Chart> charts; // embedded, in the order of the sheet
+    std::vector<PivotTable> pivots;
     // Shared and array formulas by the cell (row, column) that holds their tokens.
     std::map<std::pair<int, int>, Formula> sharedFormulas;
 };
@@ -119,10 +172,19 @@ struct Workbook {
     // some; other programs that write this format leave them 0.
     std::uint32_t historyFlags { 0 };
     std::vector<Sheet> sheets;
+    // Pivot caches: the stream id of each, in the order pivot tables refer to them, and their field names
+    // once read from the cache streams (ReadPivotCache).
+    std::vector<int> pivotStreamIds;
+    std::vector<std::vector<std::string>> pivotCacheFields;
+    // Which workbook sheet each external-sheet index of a chart reference means.
+    std::vector<int> externSheets;
 };
 
 // The workbook stored in a "Workbook" stream, or nullopt (with *error) when the stream is not a workbook of
 // this format, is encrypted, or is damaged where the records the checks read are kept.
 std::optional<Workbook> ReadWorkbook(std::span<const std::uint8_t> stream, std::string* error = nullptr);
+
+// The field names of a pivot cache stream ("_SX_DB_CUR/0001"), in field order.
+std::vector<std::string> ReadPivotCache(std::span<const std::uint8_t> stream);
 
 } // namespace office::xls

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -435,6 +436,76 @@ TEST(XlsWorkbook, AnEncryptedOrForeignStreamIsRefused)
     Bytes noise(64, 0x09);
     EXPECT_THROW(excel::Workbook::FromStream(noise), excel::AutomationError);
     EXPECT_THROW(BuildWorkbook([](StreamBuilder&) {})->Worksheets("Sheet9"), excel::AutomationError);
+}
+
+} // namespace
+
+namespace {
+
+TEST(XlsCharts, ChartTypesAndLegendPositionsReadAsTheModelsConstants)
+{
+    struct Case {
+        xls::Chart::Group group;
+        bool transposed, stacked, threeD, clustered3D, markers;
+        int type;
+    };
+    const Case cases[] = {
+        { xls::Chart::Group::Line, false, false, false, false, false, 4 },
+        { xls::Chart::Group::Line, false, false, false, false, true, 65 },
+        { xls::Chart::Group::Bar, false, false, false, false, true, 51 },
+        { xls::Chart::Group::Bar, true, false, false, false, true, 57 },
+        { xls::Chart::Group::Bar, false, true, false, false, true, 52 },
+        { xls::Chart::Group::Bar, false, false, true, true, true, 54 },
+        { xls::Chart::Group::Bar, false, false, true, false, true, -4100 },
+        { xls::Chart::Group::Pie, false, false, false, false, true, 5 },
+    };
+    for (const Case& c : cases) {
+        xls::Chart chart;
+        chart.group = c.group;
+        chart.transposed = c.transposed;
+        chart.stacked = c.stacked;
+        chart.threeD = c.threeD;
+        chart.clustered3D = c.clustered3D;
+        chart.series.push_back({});
+        chart.series.back().markers = c.markers;
+        EXPECT_EQ(xls::ChartType(chart), c.type);
+    }
+
+    xls::Chart chart;
+    chart.hasLegend = true;
+    for (auto [stored, position] : { std::pair(0, -4107), { 1, 2 }, { 2, -4160 }, { 3, -4152 }, { 4, -4131 } }) {
+        chart.legendType = stored;
+        EXPECT_EQ(xls::LegendPosition(chart, false), position);
+    }
+    // placed freely in the top right corner: the corner for another program's file only
+    chart.legendType = 7;
+    chart.legendX = 3606;
+    chart.legendY = 0;
+    chart.legendWidth = 393;
+    EXPECT_EQ(xls::LegendPosition(chart, true), 2);
+    EXPECT_EQ(xls::LegendPosition(chart, false), -4161);
+    chart.legendY = 1800; // the middle of the right edge
+    EXPECT_EQ(xls::LegendPosition(chart, true), -4161);
+}
+
+TEST(XlsPivots, DataFieldCaptionsReadAsTheChineseInterfaceGeneratesThem)
+{
+    struct Case {
+        int function;
+        std::optional<std::string> stored;
+        const char* caption;
+    };
+    const Case cases[] = {
+        { 0, std::nullopt, "求和项:产量" }, { 1, std::nullopt, "计数项:产量" }, { 0, "求和项:产量", "求和项:产量" },
+        { 0, "Sum - 产量", "求和项:产量" }, { 1, "Count - 产量", "计数项:产量" }, { 0, "求和 - 产量", "求和项:产量" },
+        { 0, "产量", "产量" }, { 0, "Sum - 数量", "Sum - 数量" }, // another field's caption stays as it is
+    };
+    for (const Case& c : cases) {
+        xls::PivotDataField field;
+        field.function = c.function;
+        field.name = c.stored;
+        EXPECT_EQ(xls::PivotDataCaption(field, "产量"), c.caption);
+    }
 }
 
 } // namespace
