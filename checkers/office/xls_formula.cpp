@@ -123,6 +123,8 @@ namespace {
         return text;
     }
 
+    constexpr std::size_t kMaxText = 8192;
+
     class Printer {
     public:
         Printer(const Sheet& sheet, int row, int column)
@@ -137,6 +139,10 @@ namespace {
             ByteReader in(tokens);
             while (in.Remaining() > 0) {
                 if (!Token(in, depth))
+                    return std::nullopt;
+                // a formula holds at most some thousand characters: more is a damaged one, whose text would
+                // only grow at the cost of time
+                if (!m_stack.empty() && m_stack.back().size() > kMaxText)
                     return std::nullopt;
             }
             if (!in.ok() || m_stack.size() != 1)

@@ -72,7 +72,11 @@ namespace {
     constexpr std::size_t kMaxObjects = 256; // charts, pivot tables, series and fields: beyond any answer
     constexpr int kMaxRows = 65536;
     constexpr int kMaxColumns = 256;
-    constexpr std::size_t kMaxCells = 4u << 20; // far above any answer workbook, far below memory trouble
+    // Limits far above any answer workbook that keep a damaged or hostile file from taking the memory or the
+    // time of a check: cells of one sheet, merged areas and column records of one sheet, sheets.
+    constexpr std::size_t kMaxCells = 1u << 20;
+    constexpr std::size_t kMaxAreas = 1u << 14;
+    constexpr std::size_t kMaxSheets = 1024;
 
     struct Record {
         std::uint16_t type;
@@ -363,7 +367,8 @@ namespace {
                 std::uint8_t kind = in.U8();
                 std::string name = ReadUnicodeString(in, true);
                 if (in.ok() && kind == 0)
-                    globals.boundSheets.push_back({ offset, name });
+                    if (globals.boundSheets.size() < kMaxSheets)
+                        globals.boundSheets.push_back({ offset, name });
                 break;
             }
             case kPivotStreamId:
@@ -739,7 +744,8 @@ namespace {
             info.xf = in.U16();
             info.hidden = in.U16() & 0x01;
             if (in.ok() && info.first <= info.last && info.first < kMaxColumns)
-                m_sheet.columns.push_back(info);
+                if (m_sheet.columns.size() < kMaxAreas)
+                    m_sheet.columns.push_back(info);
         }
 
         void ReadMerged(ByteReader in)
@@ -752,7 +758,8 @@ namespace {
                 area.firstColumn = in.U16();
                 area.lastColumn = in.U16();
                 if (area.firstRow <= area.lastRow && area.firstColumn <= area.lastColumn)
-                    m_sheet.merged.push_back(area);
+                    if (m_sheet.merged.size() < kMaxAreas)
+                        m_sheet.merged.push_back(area);
             }
         }
 
