@@ -4,6 +4,7 @@
 #include "checkers/excel_checks_frame.h"
 #include "checkers/families.h"
 #include "checkers/office/xls_semantics.h"
+#include "platform/base/gbk.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -201,11 +202,12 @@ int CheckExcel4014(CString root)
     });
 }
 
-// A text of the given length whose leading number, as atoi reads it, is the given one.
+// A text of the given length, in bytes of the Chinese code page, whose leading number (as atoi reads it) is
+// the given one.
 bool NumberAsText(const Range& cell, std::size_t length, int number)
 {
     Variant value = cell.Value();
-    return value.IsString() && value.text.size() == length && std::atoi(value.text.c_str()) == number;
+    return value.IsString() && GbkByteLength(value.text) == length && std::atoi(value.text.c_str()) == number;
 }
 
 int CheckExcel4015(CString root)
