@@ -617,10 +617,10 @@ std::unique_ptr<Workbook> Workbook::Open(const std::string& path)
     std::string error;
     auto file = OleFile::Open(path, &error);
     if (!file)
-        throw AutomationError("无法打开文件：" + error);
+        throw AutomationError("无法打开文件：文件已损坏、不是 Excel 97-2003 工作簿或无法读取。");
     auto stream = file->ReadStream("Workbook");
     if (!stream)
-        throw AutomationError("无法打开文件：文件中没有工作簿");
+        throw AutomationError("无法打开文件：文件中没有 Excel 97-2003 工作簿。");
     std::unique_ptr<Workbook> book = FromStream(*stream);
     for (int id : book->m_data.pivotStreamIds) {
         char name[32];

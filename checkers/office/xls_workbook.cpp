@@ -1027,9 +1027,9 @@ std::optional<Workbook> ReadWorkbook(std::span<const std::uint8_t> stream, std::
     };
     Globals globals = ReadGlobals(stream);
     if (globals.encrypted)
-        return fail("the workbook is protected by a password");
+        return fail("工作簿受密码保护。");
     if (globals.book.cellFormats.empty() || globals.boundSheets.empty())
-        return fail("not a workbook of the binary spreadsheet format");
+        return fail("文件已损坏或不是 Excel 97-2003 工作簿。");
     for (const BoundSheet& bound : globals.boundSheets) {
         Sheet sheet;
         sheet.name = bound.name;

@@ -180,8 +180,8 @@ struct Workbook {
     std::vector<int> externSheets;
 };
 
-// The workbook stored in a "Workbook" stream, or nullopt (with *error) when the stream is not a workbook of
-// this format, is encrypted, or is damaged where the records the checks read are kept.
+// The workbook stored in a "Workbook" stream, or nullopt (with *error, a text for the learner) when the stream is not a
+// workbook of this format, is encrypted, or is damaged where the records the checks read are kept.
 std::optional<Workbook> ReadWorkbook(std::span<const std::uint8_t> stream, std::string* error = nullptr);
 
 // The field names of a pivot cache stream ("_SX_DB_CUR/0001"), in field order.
