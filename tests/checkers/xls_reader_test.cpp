@@ -1,12 +1,18 @@
 // The workbook reader on records built by hand: forms the spreadsheet program writes that the office suite
 // used for the fixtures never does.
 
+#include "checkers/check_answer.h"
+#include "checkers/check_point.h"
 #include "checkers/office/xls_model.h"
 #include "checkers/office/xls_semantics.h"
+
+#include <gsf/gsf.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -164,10 +170,10 @@ struct Built {
     std::unique_ptr<excel::Workbook> book;
 };
 
-// A workbook with formats 0-15 plus: 16 the custom currency format, 17 a date, 18 a text cell format,
-// 19 centre across selection with thin green borders and a solid red fill.
-std::unique_ptr<excel::Workbook> BuildWorkbook(
-    const std::function<void(StreamBuilder&)>& cells, std::uint32_t history = 0x80C9, const Bytes& sst = {})
+// A workbook stream with formats 0-15 plus: 16 the custom currency format, 17 a date, 18 a text cell format,
+// 19 centre across selection with thin green borders and a solid red fill, 20 centred.
+Bytes BuildStream(const std::function<void(StreamBuilder&)>& cells, std::uint32_t history = 0x80C9,
+    const Bytes& sst = {}, const char* sheetName = "Sheet1")
 {
     StreamBuilder s;
     s.Bof(0x0005, history);
@@ -180,15 +186,22 @@ std::unique_ptr<excel::Workbook> BuildWorkbook(
     s.Xf(0, 14);
     s.Xf(0, 49);
     s.Xf(1, 0, 0x26, 0x1111 | (17u << 16) | (17u << 23), 17 | (17u << 7) | (1u << 26), 10 | (65 << 7));
+    s.Xf(0, 0, 0x22);
     if (!sst.empty())
         s.Record(0x00FC, sst);
-    std::size_t offset = s.BoundSheet("Sheet1");
+    std::size_t offset = s.BoundSheet(sheetName);
     s.Eof();
     s.PatchOffset(offset);
     s.Bof(0x0010);
     cells(s);
     s.Eof();
-    return excel::Workbook::FromStream(s.out());
+    return s.out();
+}
+
+std::unique_ptr<excel::Workbook> BuildWorkbook(
+    const std::function<void(StreamBuilder&)>& cells, std::uint32_t history = 0x80C9, const Bytes& sst = {})
+{
+    return excel::Workbook::FromStream(BuildStream(cells, history, sst));
 }
 
 std::string Formula(const Bytes& tokens, unsigned row = 4, unsigned column = 6)
@@ -506,6 +519,54 @@ TEST(XlsPivots, DataFieldCaptionsReadAsTheChineseInterfaceGeneratesThem)
         field.name = c.stored;
         EXPECT_EQ(xls::PivotDataCaption(field, "产量"), c.caption);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A compound file holding one "Workbook" stream, as the spreadsheet saves it.
+void WriteCompoundFile(const std::filesystem::path& path, const Bytes& stream)
+{
+    std::filesystem::create_directories(path.parent_path());
+    GError* error = nullptr;
+    GsfOutput* sink = gsf_output_stdio_new(path.c_str(), &error);
+    ASSERT_TRUE(sink) << (error ? error->message : "");
+    GsfOutfile* file = gsf_outfile_msole_new(sink);
+    GsfOutput* child = gsf_outfile_new_child(file, "Workbook", FALSE);
+    gsf_output_write(child, stream.size(), stream.data());
+    gsf_output_close(child);
+    g_object_unref(child);
+    gsf_output_close(GSF_OUTPUT(file));
+    g_object_unref(file);
+    g_object_unref(sink);
+}
+
+TEST(XlsCentredAcross, ATitleMergedAndCentredCountsOnlyInAWorkbookAnotherProgramWrote)
+{
+    // question 4009 reads A1:E1 of "Sheet5": here merged as one area and centred
+    auto cells = [](StreamBuilder& s) {
+        for (unsigned column = 0; column < 5; ++column)
+            s.Record(0x0201, CellHead(0, column, 20));
+        Bytes merged;
+        Put16(merged, 1);
+        Put16(merged, 0);
+        Put16(merged, 0);
+        Put16(merged, 0);
+        Put16(merged, 4);
+        s.Record(0x00E5, merged);
+    };
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("centred-" + std::to_string(::getpid()));
+    for (auto [history, passed] : { std::pair(0x80C9u, 0), { 0u, 1 } }) {
+        std::filesystem::remove_all(root);
+        WriteCompoundFile(root / "excel2003_02" / "考试.xls", BuildStream(cells, history, {}, "Sheet5"));
+        ClearCheckPoints();
+        CheckAnswer(root.c_str(), 4009);
+        ASSERT_EQ(g_checkPoints.size(), 3u);
+        EXPECT_EQ(g_checkPoints[0]->m_passed, passed) << history;
+    }
+    std::filesystem::remove_all(root);
+    ClearCheckPoints();
 }
 
 } // namespace
