@@ -1,0 +1,196 @@
+#include "checkers/office/word_model.h"
+
+#include "checkers/office/word_semantics.h"
+
+#include <algorithm>
+
+namespace office::word {
+
+namespace ws = office::word_semantics;
+
+namespace {
+
+    [[noreturn]] void NoSuchMember() { throw AutomationError("请求的集合成员不存在。"); }
+
+    // One value over several parts: the common value, or the mixed one.
+    template <typename T> class Common {
+    public:
+        void Add(T value)
+        {
+            if (!m_any)
+                m_value = value;
+            else if (!(m_value == value))
+                m_mixed = true;
+            m_any = true;
+        }
+        T Or(T mixed, T none = T()) const { return !m_any ? none : m_mixed ? mixed : m_value; }
+        bool Mixed() const { return m_mixed; }
+
+    private:
+        T m_value {};
+        bool m_any { false };
+        bool m_mixed { false };
+    };
+
+    long Flag(bool set) { return set ? ws::kTrue : 0; }
+
+    // The paragraphs [first, first + count) of the file that [start, end) touches.
+    std::pair<std::size_t, std::size_t> ParagraphSpan(const DocFile& file, std::uint32_t start, std::uint32_t end)
+    {
+        const auto& all = file.paragraphs;
+        auto first = std::upper_bound(all.begin(), all.end(), start,
+            [](std::uint32_t cp, const DocParagraph& paragraph) { return cp < paragraph.cpEnd; });
+        auto last = first;
+        while (last != all.end() && (last->cpStart < end || last == first))
+            ++last;
+        return { std::size_t(first - all.begin()), std::size_t(last - first) };
+    }
+
+    // The font size of a paragraph's text, for the rules that count in characters or lines.
+    float ParagraphFontPoints(const DocFile& file, const DocParagraph& paragraph)
+    {
+        float size = Range(file, paragraph.cpStart, paragraph.cpEnd).Font().Size();
+        if (size != ws::kMixedFloat)
+            return size;
+        const DocCharRun* run = file.RunAt(paragraph.cpStart);
+        return run ? ws::FontSizePoints(run->props.halfPoints) : 0;
+    }
+
+} // namespace
+
+float PageSetup::TopMargin() const { return ws::MarginPoints(m_props.marginTop); }
+float PageSetup::BottomMargin() const { return ws::MarginPoints(m_props.marginBottom); }
+float PageSetup::LeftMargin() const { return ws::MarginPoints(m_props.marginLeft); }
+float PageSetup::RightMargin() const { return ws::MarginPoints(m_props.marginRight); }
+long PageSetup::PaperSize() const { return ws::PaperSize(m_props); }
+
+CString Range::Text() const { return CString(ws::VisibleText(*m_file, m_start, m_end)); }
+
+void Range::SetEnd(long end)
+{
+    m_end = std::uint32_t(std::clamp<long>(end, 0, long(m_file->text.size())));
+    m_start = std::min(m_start, m_end);
+}
+
+Font Range::Font() const
+{
+    bool hasText = false;
+    for (std::uint32_t cp = m_start; cp < m_end && cp < m_file->text.size(); ++cp)
+        hasText = hasText || !ws::IsParagraphMark(m_file->text[cp]);
+    Common<std::string> name;
+    Common<int> halfPoints;
+    Common<bool> bold, italic;
+    Common<long> color;
+    std::uint32_t end = std::max(m_end, m_start + 1);
+    for (std::uint32_t cp = m_start; cp < end && cp < m_file->text.size();) {
+        const DocCharRun* run = m_file->RunAt(cp);
+        if (!run)
+            break;
+        std::uint32_t runEnd = std::min(run->cpEnd, end);
+        bool counts = false;
+        for (std::uint32_t at = cp; at < runEnd && !counts; ++at)
+            counts = ws::FontCountsCharacter(*m_file, at, hasText);
+        if (counts) {
+            name.Add(ws::RunFontName(*m_file, *run));
+            halfPoints.Add(run->props.halfPoints);
+            bold.Add(run->props.bold);
+            italic.Add(run->props.italic);
+            color.Add(ws::ColorValue(run->props));
+        }
+        cp = runEnd;
+    }
+    word::Font font;
+    font.m_name = CString(name.Or(""));
+    int size = halfPoints.Or(-1, 0);
+    font.m_size = size < 0 ? ws::kMixedFloat : ws::FontSizePoints(size);
+    font.m_bold = bold.Mixed() ? ws::kMixedLong : Flag(bold.Or(false));
+    font.m_italic = italic.Mixed() ? ws::kMixedLong : Flag(italic.Or(false));
+    font.m_color = color.Or(ws::kMixedLong, ws::kColorAutomatic);
+    return font;
+}
+
+ParagraphFormat Range::ParagraphFormat() const
+{
+    auto [first, count] = ParagraphSpan(*m_file, m_start, m_end);
+    Common<long> alignment;
+    Common<float> left, firstLine, spacing, charFirstLine, before, after;
+    for (std::size_t i = first; i < first + count; ++i) {
+        const DocParagraph& paragraph = m_file->paragraphs[i];
+        const DocParaProps& props = paragraph.props;
+        float fontPoints = ParagraphFontPoints(*m_file, paragraph);
+        alignment.Add(props.jc);
+        left.Add(ws::PointsOfTwips(props.dxaLeft));
+        firstLine.Add(ws::PointsOfTwips(props.dxaLeft1));
+        spacing.Add(ws::LineSpacingPoints(props));
+        charFirstLine.Add(ws::CharacterUnitFirstLineIndent(props, fontPoints));
+        before.Add(ws::LineUnitBefore(props, fontPoints));
+        after.Add(ws::LineUnitAfter(props, fontPoints));
+    }
+    word::ParagraphFormat format;
+    format.m_alignment = alignment.Or(ws::kMixedLong);
+    format.m_leftIndent = left.Or(ws::kMixedFloat);
+    format.m_firstLineIndent = firstLine.Or(ws::kMixedFloat);
+    format.m_lineSpacing = spacing.Or(ws::kMixedFloat);
+    format.m_charFirstLine = charFirstLine.Or(ws::kMixedFloat);
+    format.m_lineBefore = before.Or(ws::kMixedFloat);
+    format.m_lineAfter = after.Or(ws::kMixedFloat);
+    return format;
+}
+
+Paragraphs Range::Paragraphs() const
+{
+    auto [first, count] = ParagraphSpan(*m_file, m_start, m_end);
+    return word::Paragraphs(*m_file, first, count);
+}
+
+PageSetup Range::PageSetup() const
+{
+    for (const DocSection& section : m_file->sections) {
+        if (m_start >= section.cpStart && m_start < section.cpEnd)
+            return word::PageSetup(section.props);
+    }
+    if (m_file->sections.empty())
+        NoSuchMember();
+    return word::PageSetup(m_file->sections.back().props);
+}
+
+Paragraph Paragraphs::Item(long index) const
+{
+    if (index < 1 || std::size_t(index) > m_count)
+        NoSuchMember();
+    const DocParagraph& paragraph = m_file->paragraphs[m_first + index - 1];
+    return Paragraph(Range(*m_file, paragraph.cpStart, paragraph.cpEnd));
+}
+
+long Paragraphs::Alignment() const
+{
+    Common<long> alignment;
+    for (std::size_t i = m_first; i < m_first + m_count; ++i)
+        alignment.Add(m_file->paragraphs[i].props.jc);
+    return alignment.Or(ws::kMixedLong);
+}
+
+Section Sections::Item(long index) const
+{
+    if (index < 1 || std::size_t(index) > m_file->sections.size())
+        NoSuchMember();
+    return Section(m_file->sections[index - 1]);
+}
+
+Paragraphs Document::Paragraphs() const
+{
+    std::size_t count = 0;
+    while (count < m_file->paragraphs.size() && m_file->paragraphs[count].cpEnd <= m_file->parts.main)
+        ++count;
+    return word::Paragraphs(*m_file, 0, count);
+}
+
+Range Document::Content() const { return Range(*m_file, 0, m_file->parts.main); }
+
+std::unique_ptr<Document> Documents::Open(const std::string& path, std::string* error)
+{
+    auto file = DocFile::Open(path, error);
+    return file ? std::make_unique<Document>(std::move(file)) : nullptr;
+}
+
+} // namespace office::word

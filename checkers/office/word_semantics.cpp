@@ -1,0 +1,160 @@
+#include "checkers/office/word_semantics.h"
+
+#include "checkers/office/byte_reader.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace office::word_semantics {
+
+namespace {
+
+    std::string Utf8(const std::u16string& units)
+    {
+        std::vector<std::uint8_t> bytes;
+        bytes.reserve(units.size() * 2);
+        for (char16_t unit : units) {
+            bytes.push_back(unit & 0xFF);
+            bytes.push_back(unit >> 8);
+        }
+        ByteReader reader(bytes);
+        return reader.Utf16(units.size());
+    }
+
+    float Hundredths(double value) { return float(std::round(value * 100.0) / 100.0); }
+
+} // namespace
+
+float PointsOfTwips(int twips) { return float(twips / 20.0); }
+
+float MarginPoints(int twips)
+{
+    long halfMillimetres = std::lround(twips * 50.8 / 1440.0);
+    double exact = halfMillimetres * 1440.0 / 50.8;
+    if (std::fabs(twips - exact) <= 1.0) {
+        long kept = std::lround(std::floor(halfMillimetres * 28.35 + 0.5));
+        if (std::abs(kept - twips) <= 1)
+            return PointsOfTwips(int(kept));
+    }
+    return PointsOfTwips(twips);
+}
+
+long PaperSize(const DocSectionProps& section)
+{
+    struct Paper {
+        int width;
+        int height;
+        long size;
+    };
+    static constexpr Paper kPapers[] = {
+        { 11906, 16838, kPaperA4 },
+        { 10318, 14570, kPaperB5 }, // B5 (JIS)
+        { 9978, 14173, kPaperB5 }, // B5 (ISO)
+        { 12240, 15840, kPaperLetter },
+        { 16838, 23811, kPaperA3 },
+        { 8391, 11906, kPaperA5 },
+    };
+    int shortSide = std::min(section.pageWidth, section.pageHeight);
+    int longSide = std::max(section.pageWidth, section.pageHeight);
+    for (const Paper& paper : kPapers) {
+        if (std::abs(shortSide - paper.width) <= 20 && std::abs(longSide - paper.height) <= 20)
+            return paper.size;
+    }
+    return kPaperCustom;
+}
+
+float FontSizePoints(int halfPoints) { return float(halfPoints / 2.0); }
+
+long ColorValue(const DocCharProps& props) { return props.colorRgb ? long(*props.colorRgb) : kColorAutomatic; }
+
+bool IsEastAsian(char16_t ch)
+{
+    return (ch >= 0x2E80 && ch <= 0x9FFF) || (ch >= 0xF900 && ch <= 0xFAFF) || (ch >= 0xFE30 && ch <= 0xFE4F)
+        || (ch >= 0xFF00 && ch <= 0xFFEF) || (ch >= 0x3000 && ch <= 0x303F) || ch == 0x201C || ch == 0x201D
+        || ch == 0x2018 || ch == 0x2019 || ch == 0x2026 || ch == 0x2014;
+}
+
+std::string RunFontName(const DocFile& doc, const DocCharRun& run)
+{
+    for (std::uint32_t cp = run.cpStart; cp < run.cpEnd && cp < doc.text.size(); ++cp) {
+        if (IsEastAsian(doc.text[cp]))
+            return doc.FontName(run.props.fontEastAsia);
+    }
+    return doc.FontName(run.props.fontAscii);
+}
+
+bool IsParagraphMark(char16_t ch) { return ch == u'\r' || ch == 0x07; }
+
+bool FontCountsCharacter(const DocFile& doc, std::uint32_t cp, bool rangeHasText)
+{
+    if (cp >= doc.text.size())
+        return false;
+    return IsParagraphMark(doc.text[cp]) != rangeHasText;
+}
+
+float LineSpacingPoints(const DocParaProps& props)
+{
+    if (props.lineMultiple)
+        return float(props.dyaLine / 240.0 * 12.0);
+    return PointsOfTwips(std::abs(props.dyaLine));
+}
+
+float CharacterUnitFirstLineIndent(const DocParaProps& props, float fontPoints)
+{
+    if (props.dxcLeft1)
+        return float(*props.dxcLeft1 / 100.0);
+    if (fontPoints <= 0)
+        return 0;
+    return Hundredths(props.dxaLeft1 / 20.0 / fontPoints);
+}
+
+float LineUnitBefore(const DocParaProps& props, float fontPoints)
+{
+    if (props.dylBefore)
+        return float(*props.dylBefore / 100.0);
+    return fontPoints > 0 ? Hundredths(props.dyaBefore / 20.0 / fontPoints) : 0;
+}
+
+float LineUnitAfter(const DocParaProps& props, float fontPoints)
+{
+    if (props.dylAfter)
+        return float(*props.dylAfter / 100.0);
+    return fontPoints > 0 ? Hundredths(props.dyaAfter / 20.0 / fontPoints) : 0;
+}
+
+std::string VisibleText(const DocFile& doc, std::uint32_t start, std::uint32_t end)
+{
+    std::u16string shown;
+    int codeDepth = 0; // inside a field's code (between its begin and separator marks)
+    std::vector<bool> inCode;
+    for (std::uint32_t cp = start; cp < end && cp < doc.text.size(); ++cp) {
+        char16_t ch = doc.text[cp];
+        if (ch == 0x13) {
+            inCode.push_back(true);
+            ++codeDepth;
+        } else if (ch == 0x14) {
+            if (!inCode.empty() && inCode.back()) {
+                inCode.back() = false;
+                --codeDepth;
+            }
+        } else if (ch == 0x15) {
+            if (!inCode.empty()) {
+                if (inCode.back())
+                    --codeDepth;
+                inCode.pop_back();
+            }
+        } else if (codeDepth == 0) {
+            shown += ch;
+        }
+    }
+    return Utf8(shown);
+}
+
+std::string RawText(const DocFile& doc, std::uint32_t start, std::uint32_t end)
+{
+    if (start >= doc.text.size() || end <= start)
+        return {};
+    return Utf8(doc.text.substr(start, std::min<std::size_t>(end, doc.text.size()) - start));
+}
+
+} // namespace office::word_semantics

@@ -1,0 +1,79 @@
+#pragma once
+// What the stored values of a word-processor document mean to the answer checkers: every unit, rounding,
+// enumeration and reading rule the document model reports, in one place. The checkers compare the
+// values the word processor's own object model would report; where a file saved by another word
+// processor stores the same result on the page in another form, the rules here read it as that result
+// (each such rule says so).
+
+#include "checkers/office/doc_file.h"
+
+#include <cstdint>
+#include <string>
+
+namespace office::word_semantics {
+
+// The value reported for a property whose parts differ over a range.
+constexpr long kMixedLong = 9999999;
+constexpr float kMixedFloat = 9999999.0f;
+// A true flag.
+constexpr long kTrue = -1;
+// The colour of text left automatic.
+constexpr long kColorAutomatic = -16777216;
+
+// Paper sizes reported by PageSetup.PaperSize.
+constexpr long kPaperLetter = 2;
+constexpr long kPaperA3 = 6;
+constexpr long kPaperA4 = 7;
+constexpr long kPaperA5 = 9;
+constexpr long kPaperB5 = 11;
+constexpr long kPaperCustom = 41;
+
+// Lengths are kept in single precision, as the word processor keeps them.
+float PointsOfTwips(int twips);
+
+// A page margin in points. The word processor turns a margin typed in centimetres into twips at 567 a
+// centimetre, rounded half up (1.5 cm is 851 twips, 42.55 pt); other programs convert exactly (850 twips).
+// A margin within a twip of a whole number of half millimetres is read as the word processor keeps it.
+float MarginPoints(int twips);
+
+// The paper of a page, from its size in either orientation: B5 of both series counts as B5.
+long PaperSize(const DocSectionProps& section);
+
+float FontSizePoints(int halfPoints);
+long ColorValue(const DocCharProps& props);
+
+// The font name a run shows: the East Asian font for a run holding East Asian characters, else the
+// Latin one. (Another word processor keeps a Chinese font chosen for Chinese text as the East Asian font
+// only.)
+std::string RunFontName(const DocFile& doc, const DocCharRun& run);
+
+// Whether the character at cp is a paragraph or cell mark.
+bool IsParagraphMark(char16_t ch);
+// Whether ch belongs to an East Asian script.
+bool IsEastAsian(char16_t ch);
+
+// The characters of [start, end) whose formatting a range's Font reports: the text without paragraph
+// marks, or the marks alone when the range holds nothing else. (The mark keeps the style's font in files
+// of other word processors, while the text carries the font the learner chose.)
+bool FontCountsCharacter(const DocFile& doc, std::uint32_t cp, bool rangeHasText);
+
+// Line spacing in points: a multiple of lines counts 12 pt a line (single 12, 1.5 lines 18, double 24);
+// exact and at-least spacing give their value.
+float LineSpacingPoints(const DocParaProps& props);
+
+// First-line indent in characters: as stored in characters, or else the indent in points over the
+// paragraph's font size (2 characters of 12 pt = 24 pt), to the hundredth.
+float CharacterUnitFirstLineIndent(const DocParaProps& props, float fontPoints);
+
+// Space before or after in lines: as stored in lines, or else the space in points over the paragraph's
+// font size, to the hundredth.
+float LineUnitBefore(const DocParaProps& props, float fontPoints);
+float LineUnitAfter(const DocParaProps& props, float fontPoints);
+
+// The text of [start, end) as Range.Text gives it, in UTF-8: field codes and field marks left out (a
+// field shows its result).
+std::string VisibleText(const DocFile& doc, std::uint32_t start, std::uint32_t end);
+// The raw characters of [start, end) in UTF-8.
+std::string RawText(const DocFile& doc, std::uint32_t start, std::uint32_t end);
+
+} // namespace office::word_semantics

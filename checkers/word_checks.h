@@ -1,0 +1,15 @@
+#pragma once
+// The word-processor document checkers, one a question; the family table in word_checks.cpp lists them.
+
+#include "platform/base/cstring.h"
+
+int CheckWord2003(CString answerRoot);
+int CheckWord2004(CString answerRoot);
+int CheckWord2007(CString answerRoot);
+int CheckWord2008(CString answerRoot);
+int CheckWord2011(CString answerRoot);
+int CheckWord2012(CString answerRoot);
+int CheckWord2015(CString answerRoot);
+int CheckWord2016(CString answerRoot);
+int CheckWord2019(CString answerRoot);
+int CheckWord2020(CString answerRoot);

@@ -1,0 +1,186 @@
+// The word-processor checkers over answer documents saved by an office suite (fixtures/word: for each
+// question the handed-out document, a partly done and a fully done answer).
+
+#include "checkers/check_answer.h"
+#include "checkers/check_point.h"
+#include "platform/host/headless/headless_host.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixtures = std::string(STUDIO_CHECKER_FIXTURES) + "/word";
+
+struct Item {
+    int id;
+    int points;
+    bool passed;
+    const char* message;
+};
+
+struct Case {
+    int question;
+    const char* root; // original, partial or done
+    std::vector<Item> items;
+    const char* box { nullptr }; // the error box the check shows, if any
+};
+
+class WordChecksTest : public ::testing::Test {
+protected:
+    void SetUp() override { ClearCheckPoints(); }
+    void TearDown() override { ClearCheckPoints(); }
+
+    void Expect(const Case& c)
+    {
+        SCOPED_TRACE(std::to_string(c.question) + " " + c.root);
+        ClearCheckPoints();
+        std::size_t boxes = host.MessageBoxes().size();
+        EXPECT_EQ(CheckAnswer((kFixtures + "/" + c.root).c_str(), c.question), 0);
+        ASSERT_EQ(g_checkPoints.size(), c.items.size());
+        for (std::size_t i = 0; i < c.items.size(); ++i) {
+            SCOPED_TRACE(c.items[i].id);
+            EXPECT_EQ(g_checkPoints[i]->m_itemId, c.items[i].id);
+            EXPECT_EQ(g_checkPoints[i]->m_points, c.items[i].points);
+            EXPECT_EQ(g_checkPoints[i]->m_passed, c.items[i].passed ? 1 : 0);
+            EXPECT_EQ(g_checkPoints[i]->m_message, c.items[i].message);
+        }
+        if (c.box) {
+            ASSERT_EQ(host.MessageBoxes().size(), boxes + 1);
+            EXPECT_EQ(host.MessageBoxes().back().text, c.box);
+        } else {
+            EXPECT_EQ(host.MessageBoxes().size(), boxes);
+        }
+    }
+
+    HeadlessHost host;
+};
+
+constexpr const char* kNoMember = "请求的集合成员不存在。";
+constexpr const char* kTyped = "按要求输入指定文字";
+
+TEST_F(WordChecksTest, TypingQuestionsLookForEachParagraphInItsPlace)
+{
+    const Case cases[] = {
+        { 2004, "original", { { 200401, 1, false, "第一段内容输入有误" }, { 200402, 1, false, "" } }, kNoMember },
+        { 2004, "partial",
+            { { 200401, 1, true, kTyped }, { 200402, 1, true, kTyped }, { 200403, 1, false, "第三段内容输入有误" },
+                { 200404, 1, true, kTyped }, { 200405, 1, true, kTyped } } },
+        { 2004, "done",
+            { { 200401, 1, true, kTyped }, { 200402, 1, true, kTyped }, { 200403, 1, true, kTyped },
+                { 200404, 1, true, kTyped }, { 200405, 1, true, kTyped } } },
+        { 2008, "original", { { 200801, 1, false, "第一段内容输入有误" }, { 200802, 1, false, "" } }, kNoMember },
+        { 2008, "partial",
+            { { 200801, 1, true, kTyped }, { 200802, 1, false, "第二段内容输入有误" }, { 200803, 1, true, kTyped },
+                { 200804, 1, true, kTyped }, { 200805, 1, true, kTyped } } },
+        { 2008, "done",
+            { { 200801, 1, true, kTyped }, { 200802, 1, true, kTyped }, { 200803, 1, true, kTyped },
+                { 200804, 1, true, kTyped }, { 200805, 1, true, kTyped } } },
+        { 2012, "original", { { 201201, 1, false, "第一段内容输入有误" }, { 201202, 2, false, "" } }, kNoMember },
+        { 2012, "partial",
+            { { 201201, 1, true, kTyped }, { 201202, 2, false, "第二段内容输入有误" }, { 201203, 1, true, kTyped },
+                { 201204, 1, true, kTyped } } },
+        { 2012, "done",
+            { { 201201, 1, true, kTyped }, { 201202, 2, true, kTyped }, { 201203, 1, true, kTyped },
+                { 201204, 1, true, kTyped } } },
+        { 2016, "original", { { 201601, 5, false, "内容输入有误" } } },
+        { 2016, "partial", { { 201601, 5, false, "内容输入有误" } } }, // full-width brackets
+        { 2016, "done", { { 201601, 5, true, kTyped } } }, // text before the paragraph
+        { 2020, "original", { { 202001, 3, false, "第一段内容输入有误" }, { 202002, 2, false, "" } }, kNoMember },
+        { 2020, "partial", { { 202001, 3, true, kTyped }, { 202002, 2, false, "第二段内容输入有误" } } },
+        { 2020, "done", { { 202001, 3, true, kTyped }, { 202002, 2, true, kTyped } } },
+    };
+    for (const Case& c : cases)
+        Expect(c);
+}
+
+TEST_F(WordChecksTest, EditingQuestionsCountCorrectionsAndFindMovedAndNumberedParagraphs)
+{
+    const char* moved = "按要求完成段落移动";
+    const char* notMoved = "未按要求完成段落移动";
+    const char* notCorrected = "未按要求完成错别字修改";
+    const Case cases[] = {
+        { 2003, "original",
+            { { 200301, 3, false, notCorrected }, { 200302, 2, false, notMoved },
+                { 200303, 3, false, "未设置水平居中" } } },
+        { 2003, "partial",
+            { { 200301, 3, true, "按要求将出现错别字的“人?考试”改成正确的“人事考试”" }, { 200302, 2, false, notMoved },
+                { 200303, 3, false, "未设置水平居中" } } },
+        { 2003, "done",
+            { { 200301, 3, true, "按要求将出现错别字的“人?考试”改成正确的“人事考试”" }, { 200302, 2, true, moved },
+                { 200303, 3, true,
+                    "按要求插入空行，并在该行中输入“准考证安排”作为标题行，居中对齐，并设置为楷体，三号字" } } },
+        { 2007, "original",
+            { { 200701, 2, false, notCorrected }, { 200702, 1, false, "未按要求删除句子" },
+                { 200703, 2, false, "未按要求插入内容" }, { 200704, 3, false, "未检测到答案文件" } } },
+        { 2007, "partial",
+            { { 200701, 2, false, "未按要求将字体设置为倾斜" }, { 200702, 1, true, "按要求删除句子" },
+                { 200703, 2, false, "未按要求插入内容" }, { 200704, 3, false, "未检测到答案文件" } } },
+        { 2007, "done",
+            { { 200701, 2, true, "按要求将出现错别字的“爱滋病”改成正确的“艾滋病”，并设置为倾斜" },
+                { 200702, 1, true, "按要求删除句子" }, { 200703, 2, true, "按要求插入内容" },
+                { 200704, 3, true, "按要求保存新的文档" } } },
+        { 2011, "original", { { 201101, 2, false, notCorrected }, { 201102, 2, false, "" } }, kNoMember },
+        { 2011, "partial",
+            { { 201101, 2, true, "按要求将文章中的“梳子虹构”全部改为“数字鸿沟”" },
+                { 201102, 2, false, "未按要求完成修改段落内容" }, { 201103, 2, false, notMoved },
+                { 201104, 1, true, "按要求插入空行，并在该行中输入“理解数字鸿沟”作为标题行" },
+                { 201105, 1, false, "未按要求完成填写段落序号" } } },
+        { 2011, "done",
+            { { 201101, 2, true, "按要求将文章中的“梳子虹构”全部改为“数字鸿沟”" },
+                { 201102, 2, true, "按要求完成修改段落内容" }, { 201103, 2, true, moved },
+                { 201104, 1, true, "按要求插入空行，并在该行中输入“理解数字鸿沟”作为标题行" },
+                { 201105, 1, true, "按要求完成填写段落序号" } } },
+        { 2015, "original",
+            { { 201501, 3, false, notCorrected }, { 201502, 2, false, notMoved },
+                { 201503, 2, false, "未按要求输入标题" }, { 201504, 1, false, "未检测到答案文件" } } },
+        { 2015, "partial",
+            { { 201501, 3, true, "按要求将出现错别字的“沙×暴”改成正确的“沙尘暴”" }, { 201502, 2, false, notMoved },
+                { 201503, 2, true, "按要求插入空行，并在该行中输入“卫星遥感预测天气”作为标题行" },
+                { 201504, 1, false, "未按要求保存新的文档" } } },
+        { 2015, "done",
+            { { 201501, 3, true, "按要求将出现错别字的“沙×暴”改成正确的“沙尘暴”" }, { 201502, 2, true, moved },
+                { 201503, 2, true, "按要求插入空行，并在该行中输入“卫星遥感预测天气”作为标题行" },
+                { 201504, 1, true, "按要求保存新的文档" } } },
+        { 2019, "original",
+            { { 201901, 2, false, notCorrected }, { 201902, 2, false, notMoved },
+                { 201903, 1, false, "未按要求输入标题" }, { 201904, 3, false, "" } },
+            kNoMember },
+        { 2019, "partial",
+            { { 201901, 2, true, "按要求将出现错别字的“艾×病”改成正确的“艾滋病”" }, { 201902, 2, false, notMoved },
+                { 201903, 1, true, "按要求插入空行，并在该行中输入“艾滋病介绍”作为标题行" },
+                { 201904, 3, false, "未按要求完成填写段落序号" } } },
+        { 2019, "done",
+            { { 201901, 2, true, "按要求将出现错别字的“艾×病”改成正确的“艾滋病”" }, { 201902, 2, true, moved },
+                { 201903, 1, true, "按要求插入空行，并在该行中输入“艾滋病介绍”作为标题行" },
+                { 201904, 3, true, "按要求完成填写段落序号" } } },
+    };
+    for (const Case& c : cases)
+        Expect(c);
+}
+
+TEST_F(WordChecksTest, EveryFullyDoneAnswerEarnsTheQuestionsPoints)
+{
+    // The points of a question in each group of four: 15, 12, 8, 5.
+    const std::pair<int, int> totals[] = { { 2003, 8 }, { 2004, 5 }, { 2007, 8 }, { 2008, 5 }, { 2011, 8 }, { 2012, 5 },
+        { 2015, 8 }, { 2016, 5 }, { 2019, 8 }, { 2020, 5 } };
+    for (auto [question, total] : totals) {
+        SCOPED_TRACE(question);
+        ClearCheckPoints();
+        CheckAnswer((kFixtures + "/done").c_str(), question);
+        int all = 0, earned = 0;
+        for (const auto& point : g_checkPoints) {
+            all += point->m_points;
+            earned += point->m_passed ? point->m_points : 0;
+        }
+        EXPECT_EQ(all, total);
+        EXPECT_EQ(earned, total);
+    }
+}
+
+} // namespace
