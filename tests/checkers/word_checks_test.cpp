@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,40 @@ TEST_F(WordChecksTest, EveryFullyDoneAnswerEarnsTheQuestionsPoints)
         EXPECT_EQ(all, total);
         EXPECT_EQ(earned, total);
     }
+}
+
+TEST_F(WordChecksTest, TheFrameStopsAtAMissingFolderAMissingDocumentAndAnUnreadableOne)
+{
+    fs::path root = fs::temp_directory_path() / ("word_frame_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    // No answer folder: no item.
+    EXPECT_EQ(CheckAnswer(root.c_str(), 2004), 0);
+    EXPECT_TRUE(g_checkPoints.empty());
+
+    // The folder without the document: the first item alone, failed.
+    fs::create_directories(root / "word2003_01");
+    CheckAnswer(root.c_str(), 2003);
+    ASSERT_EQ(g_checkPoints.size(), 1u);
+    EXPECT_EQ(g_checkPoints[0]->m_itemId, 200301);
+    EXPECT_EQ(g_checkPoints[0]->m_points, 3);
+    EXPECT_EQ(g_checkPoints[0]->m_passed, 0);
+    EXPECT_EQ(g_checkPoints[0]->m_message, "未检测到答案文件");
+
+    // A document that is not one (damaged, or another format under the name): one box, the first item
+    // failed without a reason, nothing else.
+    for (const std::string& bytes : { std::string("not a document"), std::string(4096, '\xD0') }) {
+        std::ofstream(root / "word2003_01" / "word1_C.doc", std::ios::binary) << bytes;
+        ClearCheckPoints();
+        std::size_t boxes = host.MessageBoxes().size();
+        CheckAnswer(root.c_str(), 2003);
+        ASSERT_EQ(g_checkPoints.size(), 1u);
+        EXPECT_EQ(g_checkPoints[0]->m_passed, 0);
+        EXPECT_EQ(g_checkPoints[0]->m_message, "");
+        ASSERT_EQ(host.MessageBoxes().size(), boxes + 1);
+        EXPECT_EQ(host.MessageBoxes().back().text, "无法打开答案文件，文件可能已损坏、加密或不是Word 97-2003文档。");
+    }
+    fs::remove_all(root);
 }
 
 } // namespace
