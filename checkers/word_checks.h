@@ -13,3 +13,8 @@ int CheckWord2015(CString answerRoot);
 int CheckWord2016(CString answerRoot);
 int CheckWord2019(CString answerRoot);
 int CheckWord2020(CString answerRoot);
+int CheckWord2001(CString answerRoot);
+int CheckWord2005(CString answerRoot);
+int CheckWord2009(CString answerRoot);
+int CheckWord2013(CString answerRoot);
+int CheckWord2017(CString answerRoot);

@@ -45,6 +45,10 @@ int RunWordCheck(const CString& answerRoot, const WordQuestion& question, const 
         AfxMessageBox(kUnreadableAnswer, MB_OK);
         return 0;
     }
+    if (question.tableQuestion && document->Tables().Count() == 0) {
+        FailCheckPoint(first, "结果文件中未找到表格");
+        return 0;
+    }
     WordCheck check(question, folder, *document, first);
     try {
         items(check);

@@ -2,6 +2,7 @@
 
 #include "checkers/office/byte_reader.h"
 #include "checkers/office/doc_sprm.h"
+#include "checkers/office/doc_table.h"
 #include "checkers/office/ole_file.h"
 
 #include <algorithm>
@@ -64,10 +65,6 @@ namespace {
         0x160, 0x2039, 0x152, 0x8D, 0x17D, 0x8F, 0x90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x2DC,
         0x2122, 0x161, 0x203A, 0x153, 0x9D, 0x17E, 0x178 };
 
-    // Colour indexes of the old sixteen-colour palette, as 0x00BBGGRR.
-    constexpr std::uint32_t kIcoColours[17] = { 0, 0x000000, 0xFF0000, 0xFFFF00, 0x00FF00, 0xFF00FF, 0x0000FF, 0x00FFFF,
-        0xFFFFFF, 0x800000, 0x808000, 0x008000, 0x800080, 0x000080, 0x008080, 0x808080, 0xC0C0C0 };
-
     void ApplyCharSprm(DocCharProps& props, Sprm opcode, SprmBytes operand)
     {
         auto toggle = [&](bool& flag) {
@@ -93,19 +90,11 @@ namespace {
         case sprm::kCRgFtc1:
             props.fontEastAsia = SprmU16(operand);
             break;
-        case sprm::kCIco: {
-            int ico = SprmU8(operand);
-            if (ico > 0 && ico <= 16)
-                props.colorRgb = kIcoColours[ico];
-            else
-                props.colorRgb.reset();
+        case sprm::kCIco:
+            props.colorRgb = IcoColour(SprmU8(operand));
             break;
-        }
         case sprm::kCCv:
-            if (operand.size() >= 4 && !(operand[3] & 0xFF))
-                props.colorRgb = operand[0] | (operand[1] << 8) | (operand[2] << 16);
-            else
-                props.colorRgb.reset();
+            props.colorRgb = ColourRef(operand);
             break;
         default:
             break;
@@ -218,6 +207,7 @@ public:
         ReadSections();
         ReadParagraphs();
         ReadCharRuns();
+        m_doc.tables = ReadTables(m_doc, 0, m_doc.parts.main);
     }
 
 private:
@@ -543,18 +533,37 @@ private:
             bool mark = text[cp] == u'\r' || text[cp] == 0x07 || (text[cp] == 0x0C && sectionEnds.count(cp));
             if (!mark && cp + 1 < text.size())
                 continue;
-            DocParagraph paragraph { start, cp + 1, {} };
+            DocParagraph paragraph { start, cp + 1, {}, {} };
             const Piece* piece = PieceAt(cp);
             const FcRun* run
                 = piece ? RunAtFc(runs, piece->fc + (cp - piece->cpStart) * piece->BytesPerChar()) : nullptr;
             paragraph.props = ParaStyle(run ? run->istd : 0);
+            std::vector<std::uint8_t> modifiers = run ? Expanded(run->grpprl) : std::vector<std::uint8_t>();
             auto apply = [&](Sprm opcode, SprmBytes operand) { ApplyParaSprm(paragraph.props, opcode, operand); };
-            if (run)
-                ForEachSprm(run->grpprl, apply);
+            ForEachSprm(modifiers, apply);
             ForEachSprm(PieceGrpprl(piece), apply);
+            if (paragraph.props.rowEnd)
+                paragraph.rowModifiers = std::move(modifiers);
             m_doc.paragraphs.push_back(paragraph);
             start = cp + 1;
         }
+    }
+
+    // A paragraph's modifiers, with those kept in the Data stream in place of the reference to them.
+    std::vector<std::uint8_t> Expanded(SprmBytes grpprl) const
+    {
+        std::vector<std::uint8_t> out;
+        ForEachSprmRecord(grpprl, [&](Sprm opcode, SprmBytes operand, SprmBytes record) {
+            if (opcode != sprm::kPHugePapx) {
+                out.insert(out.end(), record.begin(), record.end());
+                return;
+            }
+            ByteReader data(m_doc.dataStream, std::uint32_t(SprmI32(operand)));
+            std::uint16_t size = data.U16();
+            SprmBytes stored = data.Bytes(size);
+            out.insert(out.end(), stored.begin(), stored.end());
+        });
+        return out;
     }
 
     // Direct character runs by position: each formatting run cut to the pieces it overlaps.
@@ -630,12 +639,13 @@ private:
     DocCharProps m_defaultChar;
 };
 
-std::unique_ptr<DocFile> DocFile::FromStreams(
-    std::vector<std::uint8_t> wordDocument, std::vector<std::uint8_t> table, std::string* error)
+std::unique_ptr<DocFile> DocFile::FromStreams(std::vector<std::uint8_t> wordDocument, std::vector<std::uint8_t> table,
+    std::string* error, std::vector<std::uint8_t> data)
 {
     auto doc = std::unique_ptr<DocFile>(new DocFile());
     doc->wordStream = std::move(wordDocument);
     doc->tableStream = std::move(table);
+    doc->dataStream = std::move(data);
     try {
         DocLoader(*doc).Run();
     } catch (const LoadError& failure) {
@@ -661,7 +671,9 @@ std::unique_ptr<DocFile> DocFile::Load(const OleFile& file, std::string* error)
             *error = "the document's table stream is missing";
         return nullptr;
     }
-    return FromStreams(std::move(*word), std::move(*table), error);
+    auto data = file.ReadStream("Data");
+    return FromStreams(
+        std::move(*word), std::move(*table), error, data ? std::move(*data) : std::vector<std::uint8_t>());
 }
 
 std::unique_ptr<DocFile> DocFile::Open(const std::string& path, std::string* error)

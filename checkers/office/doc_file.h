@@ -17,6 +17,7 @@
 // structure that does not fit ends the load with an error, and no allocation is sized by a count from the
 // file without that count being bounded by the bytes present.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -69,6 +70,40 @@ struct DocSectionProps {
     int columns { 1 };
 };
 
+// Tables: values as stored; word_semantics says what they mean.
+struct DocBorder {
+    int type { 0 }; // line type as stored: 0 none, 1 single, 3 double, ...
+    int width { 0 }; // eighths of a point
+    std::optional<std::uint32_t> color; // 0x00BBGGRR; absent: automatic
+};
+
+enum DocBorderSide { kBorderTop, kBorderLeft, kBorderBottom, kBorderRight, kBorderInsideH, kBorderInsideV };
+
+struct DocCell {
+    std::uint32_t cpStart { 0 };
+    std::uint32_t cpEnd { 0 }; // after the cell mark
+    int width { 0 }; // twips
+    bool mergedWithAbove { false }; // the continuation of a cell merged down: not a cell of its own
+    int verticalAlign { 0 }; // 0 top, 1 centre, 2 bottom
+    std::array<DocBorder, 4> borders {}; // top, left, bottom, right
+    std::optional<std::uint32_t> shading; // background colour
+};
+
+struct DocRow {
+    std::uint32_t cpStart { 0 };
+    std::uint32_t cpEnd { 0 }; // after the row mark
+    int jc { 0 }; // 0 left, 1 centre, 2 right
+    int height { 0 }; // twips: positive at least, negative exactly, 0 automatic
+    std::vector<DocCell> cells;
+    std::optional<std::array<DocBorder, 6>> tableBorders; // top, left, bottom, right, inside lines
+};
+
+struct DocTable {
+    std::uint32_t cpStart { 0 };
+    std::uint32_t cpEnd { 0 };
+    std::vector<DocRow> rows;
+};
+
 struct DocCharRun {
     std::uint32_t cpStart { 0 };
     std::uint32_t cpEnd { 0 };
@@ -79,6 +114,7 @@ struct DocParagraph {
     std::uint32_t cpStart { 0 };
     std::uint32_t cpEnd { 0 }; // after its mark
     DocParaProps props;
+    std::vector<std::uint8_t> rowModifiers; // the mark ending a table row: the modifiers of the row
 };
 
 struct DocSection {
@@ -106,8 +142,8 @@ public:
     // The same from an opened compound file.
     static std::unique_ptr<DocFile> Load(const OleFile& file, std::string* error = nullptr);
     // The same from the two streams, for tests that build records by hand.
-    static std::unique_ptr<DocFile> FromStreams(
-        std::vector<std::uint8_t> wordDocument, std::vector<std::uint8_t> table, std::string* error = nullptr);
+    static std::unique_ptr<DocFile> FromStreams(std::vector<std::uint8_t> wordDocument, std::vector<std::uint8_t> table,
+        std::string* error = nullptr, std::vector<std::uint8_t> data = {});
 
     std::u16string text; // every part, by character position
     DocPartLengths parts;
@@ -115,8 +151,10 @@ public:
     std::vector<DocParagraph> paragraphs; // in order, covering the text
     std::vector<DocSection> sections; // of the main document
     std::vector<std::string> fonts; // UTF-8 names by font index
+    std::vector<DocTable> tables; // the outermost tables of the main text
     std::vector<std::uint8_t> wordStream;
     std::vector<std::uint8_t> tableStream;
+    std::vector<std::uint8_t> dataStream; // large paragraph records, pictures
 
     // Start of each part in character positions.
     std::uint32_t HeadersStart() const { return parts.main + parts.footnotes; }

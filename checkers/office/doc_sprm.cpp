@@ -39,8 +39,14 @@ namespace {
 
 void ForEachSprm(SprmBytes grpprl, const std::function<void(Sprm, SprmBytes)>& visit)
 {
+    ForEachSprmRecord(grpprl, [&](Sprm opcode, SprmBytes operand, SprmBytes) { visit(opcode, operand); });
+}
+
+void ForEachSprmRecord(SprmBytes grpprl, const std::function<void(Sprm, SprmBytes, SprmBytes)>& visit)
+{
     ByteReader reader(grpprl);
     while (reader.Remaining() >= 2) {
+        std::size_t start = reader.Position();
         Sprm opcode = reader.U16();
         OperandSize operand;
         switch (opcode >> 13) {
@@ -69,8 +75,24 @@ void ForEachSprm(SprmBytes grpprl, const std::function<void(Sprm, SprmBytes)>& v
         SprmBytes bytes = reader.Bytes(operand.size);
         if (!reader.ok())
             return;
-        visit(opcode, bytes);
+        visit(opcode, bytes, grpprl.subspan(start, reader.Position() - start));
     }
+}
+
+std::optional<std::uint32_t> IcoColour(int ico)
+{
+    static constexpr std::uint32_t kColours[17] = { 0, 0x000000, 0xFF0000, 0xFFFF00, 0x00FF00, 0xFF00FF, 0x0000FF,
+        0x00FFFF, 0xFFFFFF, 0x800000, 0x808000, 0x008000, 0x800080, 0x000080, 0x008080, 0x808080, 0xC0C0C0 };
+    if (ico <= 0 || ico > 16)
+        return std::nullopt;
+    return kColours[ico];
+}
+
+std::optional<std::uint32_t> ColourRef(SprmBytes bytes)
+{
+    if (bytes.size() < 4 || bytes[3] == 0xFF)
+        return std::nullopt;
+    return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16);
 }
 
 int SprmU8(SprmBytes operand) { return operand.size() >= 1 ? operand[0] : 0; }

@@ -185,6 +185,169 @@ Paragraphs Document::Paragraphs() const
     return word::Paragraphs(*m_file, 0, count);
 }
 
+Cells Range::Cells() const
+{
+    std::vector<CellPlace> places;
+    for (const DocTable& table : m_file->tables) {
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            const auto& cells = table.rows[r].cells;
+            for (std::size_t c = 0; c < cells.size(); ++c) {
+                bool touches = cells[c].cpStart < std::max(m_end, m_start + 1) && cells[c].cpEnd > m_start;
+                if (touches && !cells[c].mergedWithAbove)
+                    places.push_back({ &table, r, c });
+            }
+        }
+    }
+    return word::Cells(*m_file, std::move(places));
+}
+
+Fields Range::Fields() const
+{
+    std::vector<std::uint32_t> begins;
+    int depth = 0;
+    for (std::uint32_t cp = m_start; cp < m_end && cp < m_file->text.size(); ++cp) {
+        char16_t ch = m_file->text[cp];
+        if (ch == 0x13 && depth++ == 0)
+            begins.push_back(cp);
+        else if (ch == 0x15 && depth > 0)
+            --depth;
+    }
+    return word::Fields(*m_file, std::move(begins));
+}
+
+FieldCode Field::Code() const { return FieldCode(CString(ws::FieldCodeText(*m_file, m_begin))); }
+
+Field Fields::Item(long index) const
+{
+    if (index < 1 || std::size_t(index) > m_begins.size())
+        NoSuchMember();
+    return Field(*m_file, m_begins[index - 1]);
+}
+
+Border Borders::Item(long index) const
+{
+    if (index > -1 || index < -6)
+        NoSuchMember();
+    return m_borders[-index - 1];
+}
+
+namespace {
+
+    Borders MakeBorders(const std::array<ws::BorderValue, 6>& values)
+    {
+        auto make = [&](int i) { return Border(values[i].lineStyle, values[i].lineWidth, values[i].color); };
+        return Borders({ make(0), make(1), make(2), make(3), make(4), make(5) });
+    }
+
+} // namespace
+
+Range Cell::Range() const { return word::Range(*m_file, Data().cpStart, Data().cpEnd); }
+float Cell::Width() const { return ws::PointsOfTwips(Data().width); }
+float Cell::Height() const { return ws::RowHeightPoints(m_place.table->rows[m_place.row].height); }
+
+Borders Cell::Borders() const
+{
+    std::array<ws::BorderValue, 6> values {};
+    for (int side = 0; side < 4; ++side)
+        values[side] = ws::ReportBorder(Data().borders[side]);
+    // a cell merged down ends at the bottom of its last part
+    const auto& rows = m_place.table->rows;
+    for (std::size_t r = m_place.row + 1; r < rows.size(); ++r) {
+        if (m_place.cell >= rows[r].cells.size() || !rows[r].cells[m_place.cell].mergedWithAbove)
+            break;
+        values[kBorderBottom] = ws::ReportBorder(rows[r].cells[m_place.cell].borders[kBorderBottom]);
+    }
+    return MakeBorders(values);
+}
+
+Cell Cells::Item(long index) const
+{
+    if (index < 1 || std::size_t(index) > m_places.size())
+        NoSuchMember();
+    return Cell(*m_file, m_places[index - 1]);
+}
+
+long Cells::VerticalAlignment() const
+{
+    Common<long> align;
+    for (const CellPlace& place : m_places)
+        align.Add(ws::VerticalAlignment(place.table->rows[place.row].cells[place.cell].verticalAlign));
+    return align.Or(ws::kMixedLong);
+}
+
+Shading Cells::Shading() const
+{
+    Common<long> color;
+    for (const CellPlace& place : m_places) {
+        const auto& shading = place.table->rows[place.row].cells[place.cell].shading;
+        color.Add(shading ? long(*shading) : ws::kColorAutomatic);
+    }
+    return word::Shading(color.Or(ws::kMixedLong, ws::kColorAutomatic));
+}
+
+float Row::Height() const { return ws::RowHeightPoints(m_table->rows[m_index].height); }
+
+Cells Row::Cells() const
+{
+    std::vector<CellPlace> places;
+    const auto& cells = m_table->rows[m_index].cells;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (!cells[c].mergedWithAbove)
+            places.push_back({ m_table, m_index, c });
+    }
+    return word::Cells(*m_file, std::move(places));
+}
+
+Row Rows::Item(long index) const
+{
+    if (index < 1 || std::size_t(index) > m_table->rows.size())
+        NoSuchMember();
+    return Row(*m_file, *m_table, std::size_t(index - 1));
+}
+
+long Rows::Alignment() const
+{
+    Common<long> align;
+    for (const DocRow& row : m_table->rows)
+        align.Add(row.jc);
+    return align.Or(ws::kMixedLong);
+}
+
+Cells Column::Cells() const
+{
+    std::vector<CellPlace> places;
+    for (std::size_t r = 0; r < m_table->rows.size(); ++r) {
+        const auto& cells = m_table->rows[r].cells;
+        if (m_index < cells.size() && !cells[m_index].mergedWithAbove)
+            places.push_back({ m_table, r, m_index });
+    }
+    return word::Cells(*m_file, std::move(places));
+}
+
+long Columns::Count() const
+{
+    std::size_t count = 0;
+    for (const DocRow& row : m_table->rows)
+        count = std::max(count, row.cells.size());
+    return long(count);
+}
+
+Column Columns::Item(long index) const
+{
+    if (index < 1 || index > Count())
+        NoSuchMember();
+    return Column(*m_file, *m_table, std::size_t(index - 1));
+}
+
+Borders Table::Borders() const { return MakeBorders(ws::TableBorders(*m_table)); }
+
+Table Tables::Item(long index) const
+{
+    if (index < 1 || std::size_t(index) > m_tables->size())
+        NoSuchMember();
+    return Table(*m_file, (*m_tables)[index - 1]);
+}
+
 Range Document::Content() const { return Range(*m_file, 0, m_file->parts.main); }
 
 std::unique_ptr<Document> Documents::Open(const std::string& path, std::string* error)

@@ -11,6 +11,7 @@
 #include "checkers/office/doc_file.h"
 #include "platform/base/cstring.h"
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -95,6 +96,8 @@ private:
 };
 
 class Paragraphs;
+class Cells;
+class Fields;
 
 // Characters [start, end) of the document's text.
 class Range {
@@ -114,6 +117,9 @@ public:
     word::Paragraphs Paragraphs() const;
     // The page setup of the section holding the start of the range.
     word::PageSetup PageSetup() const;
+    // The table cells the range touches.
+    word::Cells Cells() const;
+    word::Fields Fields() const;
 
 private:
     const DocFile* m_file;
@@ -153,6 +159,234 @@ private:
     std::size_t m_count;
 };
 
+// A field's code: Code.Text is the code as the word processor writes it.
+class FieldCode {
+public:
+    explicit FieldCode(CString text)
+        : m_text(std::move(text))
+    {
+    }
+    CString Text() const { return m_text; }
+
+private:
+    CString m_text;
+};
+
+class Field {
+public:
+    Field(const DocFile& file, std::uint32_t begin)
+        : m_file(&file)
+        , m_begin(begin)
+    {
+    }
+    FieldCode Code() const;
+
+private:
+    const DocFile* m_file;
+    std::uint32_t m_begin; // position of the field's begin mark
+};
+
+// The fields whose begin marks lie in a range, outermost only.
+class Fields {
+public:
+    Fields(const DocFile& file, std::vector<std::uint32_t> begins)
+        : m_file(&file)
+        , m_begins(std::move(begins))
+    {
+    }
+    long Count() const { return long(m_begins.size()); }
+    Field Item(long index) const;
+
+private:
+    const DocFile* m_file;
+    std::vector<std::uint32_t> m_begins;
+};
+
+class Border {
+public:
+    Border(long lineStyle, long lineWidth, long color)
+        : m_lineStyle(lineStyle)
+        , m_lineWidth(lineWidth)
+        , m_color(color)
+    {
+    }
+    long LineStyle() const { return m_lineStyle; }
+    long LineWidth() const { return m_lineWidth; }
+    long Color() const { return m_color; }
+
+private:
+    long m_lineStyle;
+    long m_lineWidth;
+    long m_color;
+};
+
+// Borders by index: -1 top, -2 left, -3 bottom, -4 right, -5 inside horizontal, -6 inside vertical.
+class Borders {
+public:
+    explicit Borders(std::array<Border, 6> borders)
+        : m_borders(borders)
+    {
+    }
+    Border Item(long index) const;
+
+private:
+    std::array<Border, 6> m_borders;
+};
+
+class Shading {
+public:
+    explicit Shading(long color)
+        : m_color(color)
+    {
+    }
+    long BackgroundPatternColor() const { return m_color; }
+
+private:
+    long m_color;
+};
+
+// A cell of a table: the table's position of the row and of the cell in the row.
+struct CellPlace {
+    const DocTable* table;
+    std::size_t row;
+    std::size_t cell;
+};
+
+class Cell {
+public:
+    Cell(const DocFile& file, CellPlace place)
+        : m_file(&file)
+        , m_place(place)
+    {
+    }
+    word::Range Range() const;
+    long RowIndex() const { return long(m_place.row + 1); }
+    long ColumnIndex() const { return long(m_place.cell + 1); }
+    float Width() const;
+    float Height() const;
+    word::Borders Borders() const;
+
+private:
+    const DocCell& Data() const { return m_place.table->rows[m_place.row].cells[m_place.cell]; }
+    const DocFile* m_file;
+    CellPlace m_place;
+};
+
+class Cells {
+public:
+    Cells(const DocFile& file, std::vector<CellPlace> places)
+        : m_file(&file)
+        , m_places(std::move(places))
+    {
+    }
+    long Count() const { return long(m_places.size()); }
+    Cell Item(long index) const;
+    // Of all the cells (9999999 when they differ): 0 top, 1 centre, 3 bottom.
+    long VerticalAlignment() const;
+    word::Shading Shading() const;
+
+private:
+    const DocFile* m_file;
+    std::vector<CellPlace> m_places;
+};
+
+class Row {
+public:
+    Row(const DocFile& file, const DocTable& table, std::size_t index)
+        : m_file(&file)
+        , m_table(&table)
+        , m_index(index)
+    {
+    }
+    float Height() const;
+    word::Cells Cells() const;
+
+private:
+    const DocFile* m_file;
+    const DocTable* m_table;
+    std::size_t m_index;
+};
+
+class Rows {
+public:
+    Rows(const DocFile& file, const DocTable& table)
+        : m_file(&file)
+        , m_table(&table)
+    {
+    }
+    long Count() const { return long(m_table->rows.size()); }
+    Row Item(long index) const;
+    // The alignment of the rows on the page (9999999 when they differ): 0 left, 1 centre, 2 right.
+    long Alignment() const;
+
+private:
+    const DocFile* m_file;
+    const DocTable* m_table;
+};
+
+class Column {
+public:
+    Column(const DocFile& file, const DocTable& table, std::size_t index)
+        : m_file(&file)
+        , m_table(&table)
+        , m_index(index)
+    {
+    }
+    word::Cells Cells() const;
+
+private:
+    const DocFile* m_file;
+    const DocTable* m_table;
+    std::size_t m_index;
+};
+
+class Columns {
+public:
+    Columns(const DocFile& file, const DocTable& table)
+        : m_file(&file)
+        , m_table(&table)
+    {
+    }
+    long Count() const;
+    Column Item(long index) const;
+
+private:
+    const DocFile* m_file;
+    const DocTable* m_table;
+};
+
+class Table {
+public:
+    Table(const DocFile& file, const DocTable& table)
+        : m_file(&file)
+        , m_table(&table)
+    {
+    }
+    word::Range Range() const { return word::Range(*m_file, m_table->cpStart, m_table->cpEnd); }
+    word::Rows Rows() const { return word::Rows(*m_file, *m_table); }
+    word::Columns Columns() const { return word::Columns(*m_file, *m_table); }
+    word::Borders Borders() const;
+
+private:
+    const DocFile* m_file;
+    const DocTable* m_table;
+};
+
+class Tables {
+public:
+    Tables(const DocFile& file, const std::vector<DocTable>& tables)
+        : m_file(&file)
+        , m_tables(&tables)
+    {
+    }
+    long Count() const { return long(m_tables->size()); }
+    Table Item(long index) const;
+
+private:
+    const DocFile* m_file;
+    const std::vector<DocTable>* m_tables;
+};
+
 class Section {
 public:
     explicit Section(const DocSection& section)
@@ -185,6 +419,7 @@ public:
     {
     }
     word::Paragraphs Paragraphs() const;
+    word::Tables Tables() const { return word::Tables(*m_file, m_file->tables); }
     word::Sections Sections() const { return word::Sections(*m_file); }
     // The main text, as one range.
     word::Range Content() const;

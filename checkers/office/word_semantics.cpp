@@ -2,8 +2,13 @@
 
 #include "checkers/office/byte_reader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <tuple>
 
 namespace office::word_semantics {
 
@@ -144,6 +149,8 @@ std::string VisibleText(const DocFile& doc, std::uint32_t start, std::uint32_t e
                 inCode.pop_back();
             }
         } else if (codeDepth == 0) {
+            if (ch == 0x07)
+                shown += u'\r';
             shown += ch;
         }
     }
@@ -155,6 +162,152 @@ std::string RawText(const DocFile& doc, std::uint32_t start, std::uint32_t end)
     if (start >= doc.text.size() || end <= start)
         return {};
     return Utf8(doc.text.substr(start, std::min<std::size_t>(end, doc.text.size()) - start));
+}
+
+long VerticalAlignment(int stored) { return stored == 2 ? 3 : stored; }
+
+float RowHeightPoints(int height) { return PointsOfTwips(std::abs(height)); }
+
+BorderValue ReportBorder(const DocBorder& border)
+{
+    long style = 1;
+    switch (border.type) {
+    case 0:
+        style = 0;
+        break;
+    case 3:
+        style = 7; // double
+        break;
+    case 6:
+        style = 2; // dotted
+        break;
+    case 7:
+        style = 4; // dashed, large gap
+        break;
+    case 8:
+        style = 5; // dot dash
+        break;
+    case 9:
+        style = 6; // dot dot dash
+        break;
+    case 10:
+        style = 8; // triple
+        break;
+    case 22:
+        style = 3; // dashed, small gap
+        break;
+    default:
+        break; // single, thick and hairline lines, and the rest, as single
+    }
+    return { style, border.width, border.color ? long(*border.color) : kColorAutomatic };
+}
+
+std::array<BorderValue, 6> TableBorders(const DocTable& table)
+{
+    std::array<BorderValue, 6> result {};
+    if (table.rows.empty())
+        return result;
+    if (table.rows.front().tableBorders) {
+        for (int side = 0; side < 6; ++side)
+            result[side] = ReportBorder((*table.rows.front().tableBorders)[side]);
+        return result;
+    }
+    std::array<std::vector<BorderValue>, 6> seen;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const auto& cells = table.rows[r].cells;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const auto& borders = cells[c].borders;
+            if (r == 0)
+                seen[kBorderTop].push_back(ReportBorder(borders[kBorderTop]));
+            seen[r + 1 == table.rows.size() ? kBorderBottom : kBorderInsideH].push_back(
+                ReportBorder(borders[kBorderBottom]));
+            if (c == 0)
+                seen[kBorderLeft].push_back(ReportBorder(borders[kBorderLeft]));
+            seen[c + 1 == cells.size() ? kBorderRight : kBorderInsideV].push_back(ReportBorder(borders[kBorderRight]));
+        }
+    }
+    for (int side = 0; side < 6; ++side) {
+        const auto& values = seen[side];
+        if (values.empty())
+            continue;
+        bool same
+            = std::all_of(values.begin(), values.end(), [&](const BorderValue& v) { return v == values.front(); });
+        result[side] = same ? values.front() : BorderValue { kMixedLong, kMixedLong, kMixedLong };
+    }
+    return result;
+}
+
+namespace {
+
+    // The code of the field beginning at begin, as stored: up to its separator or its end.
+    std::u16string StoredCode(const DocFile& doc, std::uint32_t begin)
+    {
+        std::u16string code;
+        int depth = 0;
+        for (std::uint32_t cp = begin + 1; cp < doc.text.size(); ++cp) {
+            char16_t ch = doc.text[cp];
+            if (ch == 0x13)
+                ++depth;
+            else if ((ch == 0x14 || ch == 0x15) && depth == 0)
+                break;
+            else if (ch == 0x15)
+                --depth;
+            else if (depth == 0)
+                code += ch;
+        }
+        return code;
+    }
+
+    // The cell holding cp: (row, cell) from 0, or (-1, -1).
+    std::pair<int, int> CellAt(const DocFile& doc, std::uint32_t cp)
+    {
+        for (const DocTable& table : doc.tables) {
+            for (std::size_t r = 0; r < table.rows.size(); ++r) {
+                const auto& cells = table.rows[r].cells;
+                for (std::size_t c = 0; c < cells.size(); ++c) {
+                    if (cp >= cells[c].cpStart && cp < cells[c].cpEnd)
+                        return { int(r), int(c) };
+                }
+            }
+        }
+        return { -1, -1 };
+    }
+
+    // "=SUM(<C1:C5>)", "=sum <C1:C5>" and the like: (column letter, first row, last row); nullopt otherwise.
+    std::optional<std::tuple<char, int, int>> CellRangeSum(const std::string& code)
+    {
+        std::string text;
+        for (char ch : code) {
+            if (ch != ' ')
+                text += char(std::toupper(static_cast<unsigned char>(ch)));
+        }
+        for (const char* form : { "=SUM(<%c%d:%c%d>)%n", "=SUM<%c%d:%c%d>%n" }) {
+            char column = 0, second = 0;
+            int first = 0, last = 0, used = 0;
+            bool whole = std::sscanf(text.c_str(), form, &column, &first, &second, &last, &used) == 4
+                && used == int(text.size());
+            if (whole && column == second && std::isupper(static_cast<unsigned char>(column)))
+                return std::make_tuple(column, first, last);
+        }
+        return std::nullopt;
+    }
+
+} // namespace
+
+std::string FieldCodeText(const DocFile& doc, std::uint32_t begin)
+{
+    DocFile code;
+    code.text = StoredCode(doc, begin);
+    std::string stored = RawText(code, 0, std::uint32_t(code.text.size()));
+    auto sum = CellRangeSum(stored);
+    int row = CellAt(doc, begin).first;
+    if (sum && row > 0) {
+        auto [column, first, last] = *sum;
+        (void)column;
+        if (last == row && first >= 1 && first <= last)
+            return " =SUM(ABOVE) ";
+    }
+    return stored;
 }
 
 } // namespace office::word_semantics

@@ -7,6 +7,7 @@
 
 #include "checkers/office/doc_file.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -71,9 +72,38 @@ float LineUnitBefore(const DocParaProps& props, float fontPoints);
 float LineUnitAfter(const DocParaProps& props, float fontPoints);
 
 // The text of [start, end) as Range.Text gives it, in UTF-8: field codes and field marks left out (a
-// field shows its result).
+// field shows its result), and a cell's end mark given as a paragraph mark and the cell mark ("\r\a").
 std::string VisibleText(const DocFile& doc, std::uint32_t start, std::uint32_t end);
 // The raw characters of [start, end) in UTF-8.
 std::string RawText(const DocFile& doc, std::uint32_t start, std::uint32_t end);
+
+// Cell vertical alignment as reported: 0 top, 1 centre, 3 bottom.
+long VerticalAlignment(int stored);
+
+// A row's or a cell's height in points: exact and at-least heights give their value.
+float RowHeightPoints(int height);
+
+// A border as reported: line style (0 none, 1 single, 7 double, ...), width in eighths of a point (8 = 1
+// pt, 24 = 3 pt), colour.
+struct BorderValue {
+    long lineStyle { 0 };
+    long lineWidth { 0 };
+    long color { kColorAutomatic };
+    bool operator==(const BorderValue&) const = default;
+};
+BorderValue ReportBorder(const DocBorder& border);
+
+// The six borders of a table (top, left, bottom, right, inside horizontal, inside vertical): the table's
+// own borders where the file gives them; otherwise those of its cells (another word processor draws a
+// table's lines as the borders of its cells): the top of the first row, the bottom of the last, the left of
+// each row's first cell, the right of each row's last, the lines between rows and between cells. A border
+// whose cells differ reports 9999999 in each value.
+std::array<BorderValue, 6> TableBorders(const DocTable& table);
+
+// A field's code as Field.Code.Text reports it. A sum of the cells above the field's cell that another
+// word processor writes with a range of one column ending in the row above ("=SUM(<C1:C5>)" in a cell of
+// row 6; that word processor names the cells of a row with merged cells by their place in the row) reads
+// as the word processor's own " =SUM(ABOVE) ".
+std::string FieldCodeText(const DocFile& doc, std::uint32_t begin);
 
 } // namespace office::word_semantics

@@ -162,6 +162,117 @@ TEST(DocFile, ReportsMarginsAndPaperAsTheWordProcessorKeepsThem)
     }
 }
 
+// Paragraph runs for text whose marks are, in order, of the kinds given: 'c' a cell, 'r' a row (with the
+// row's modifiers, taken in turn), 'p' a paragraph outside the table.
+std::vector<std::pair<std::uint32_t, Bytes>> MarkRuns(
+    const std::u16string& text, const std::string& kinds, const std::vector<Bytes>& rows)
+{
+    std::vector<std::pair<std::uint32_t, Bytes>> runs;
+    std::size_t mark = 0, row = 0;
+    for (std::uint32_t cp = 0; cp < text.size(); ++cp) {
+        if (text[cp] != 0x07 && text[cp] != u'\r')
+            continue;
+        char kind = mark < kinds.size() ? kinds[mark++] : 'p';
+        Bytes modifiers = kind == 'c' ? Sprm(sprm::kPFInTable, 1, 1) : kind == 'r' ? rows[row++] : Bytes();
+        runs.push_back({ cp + 1, modifiers });
+    }
+    return runs;
+}
+
+// The modifiers of a table row: two cells of 1000 twips, the first merged down when mergeDown.
+Bytes RowModifiers(int firstFlags)
+{
+    Bytes define { 0x08, 0xD6 };
+    Put16(define, 1 + 3 * 2 + 2 * 20 + 1);
+    define.push_back(2);
+    for (int edge : { 0, 1000, 2000 })
+        Put16(define, unsigned(edge));
+    for (int cell = 0; cell < 2; ++cell) {
+        Put16(define, cell == 0 ? unsigned(firstFlags) : 0x80); // vertically centred
+        Put16(define, 1000);
+        for (int side = 0; side < 4; ++side) // single 1 pt lines, old palette green (11)
+            define = define + Bytes { 8, 1, 11, 0 };
+    }
+    Bytes tableBorders { 0x13, 0xD6, 48 }; // double 0.5 pt red outer lines, single blue inner ones
+    for (int side = 0; side < 6; ++side)
+        tableBorders
+            = tableBorders + (side < 4 ? Bytes { 0xFF, 0, 0, 0, 4, 3, 0, 0 } : Bytes { 0, 0, 0xFF, 0, 4, 1, 0, 0 });
+    Bytes shading { 0x09, 0xD6, 4 };
+    Put16(shading, 0); // none, then a yellow background of the old palette
+    Put16(shading, 7 << 5);
+    return Sprm(sprm::kPFInTable, 1, 1) + Sprm(sprm::kPFTtp, 1, 1) + define + Sprm(sprm::kTJc, 1, 2)
+        + Sprm(sprm::kTDyaRowHeight, -340 & 0xFFFF, 2) + tableBorders + shading;
+}
+
+TEST(DocFile, ReadsTablesAsTheWordProcessorStoresThem)
+{
+    DocBuilder builder;
+    builder.text = u"a\u0007b\u0007\u0007\u0007\u0013 =SUM(<B1:B1>) \u00145\u0015\u0007\u0007\r";
+    builder.paraRuns = MarkRuns(builder.text, "ccrccrp", { RowModifiers(0x60 | 0x80), RowModifiers(0x20 | 0x80) });
+    auto doc = Build(builder);
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(doc->Tables().Count(), 1);
+    word::Table table = doc->Tables().Item(1);
+    EXPECT_EQ(table.Rows().Count(), 2);
+    EXPECT_EQ(table.Columns().Count(), 2);
+    EXPECT_EQ(table.Rows().Alignment(), 1);
+    EXPECT_EQ(Trunc(table.Rows().Item(1).Height()), 17);
+    word::Cells cells = table.Range().Cells();
+    ASSERT_EQ(cells.Count(), 3); // the first cell of row 2 continues the one above
+    EXPECT_EQ(cells.Item(3).RowIndex(), 2);
+    EXPECT_EQ(cells.Item(3).ColumnIndex(), 2);
+    EXPECT_EQ(table.Columns().Item(1).Cells().Count(), 1);
+    EXPECT_EQ(cells.Item(1).Range().Text(), "a\r\a");
+    EXPECT_EQ(Trunc(cells.Item(2).Width()), 50);
+    EXPECT_EQ(cells.Item(2).Range().Cells().VerticalAlignment(), 1);
+    EXPECT_EQ(cells.Item(2).Range().Cells().Shading().BackgroundPatternColor(), 65535);
+    word::Border inner = cells.Item(1).Borders().Item(-3);
+    EXPECT_EQ(inner.LineStyle(), 1);
+    EXPECT_EQ(inner.LineWidth(), 8);
+    EXPECT_EQ(inner.Color(), 32768);
+
+    // The table's own borders win over those of its cells.
+    word::Border top = table.Borders().Item(-1);
+    EXPECT_EQ(top.LineStyle(), 7);
+    EXPECT_EQ(top.LineWidth(), 4);
+    EXPECT_EQ(top.Color(), 255);
+    EXPECT_EQ(table.Borders().Item(-5).Color(), 16711680);
+
+    // A sum of the cells above written with a cell range reads as the sum of the cells above.
+    word::Fields fields = cells.Item(3).Range().Fields();
+    ASSERT_EQ(fields.Count(), 1);
+    EXPECT_EQ(fields.Item(1).Code().Text(), " =SUM(ABOVE) ");
+    EXPECT_EQ(cells.Item(3).Range().Text(), "5\r\a");
+}
+
+TEST(DocFile, ReadsASumFieldOnlyOverTheCellsAboveAsASumOfThem)
+{
+    struct Case {
+        const char16_t* code;
+        const char* reported;
+    };
+    const Case cases[] = {
+        { u"=SUM(<A1:A1>)", " =SUM(ABOVE) " },
+        { u"=sum <A1:A1>", " =SUM(ABOVE) " },
+        { u"=SUM(<A1:B1>)", "=SUM(<A1:B1>)" }, // two columns
+        { u"=SUM(<A2:A2>)", "=SUM(<A2:A2>)" }, // its own row
+        { u"=SUM(LEFT)", "=SUM(LEFT)" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reported);
+        DocBuilder builder;
+        std::u16string code = c.code;
+        builder.text = u"1\u0007\u0007\u0013" + code + u"\u00141\u0015\u0007\u0007\r";
+        Bytes row = Sprm(sprm::kPFInTable, 1, 1) + Sprm(sprm::kPFTtp, 1, 1);
+        builder.paraRuns = MarkRuns(builder.text, "crcrp", { row, row });
+        auto doc = Build(builder);
+        ASSERT_TRUE(doc);
+        word::Cells cells = doc->Tables().Item(1).Range().Cells();
+        ASSERT_EQ(cells.Count(), 2);
+        EXPECT_EQ(cells.Item(2).Range().Fields().Item(1).Code().Text(), c.reported);
+    }
+}
+
 TEST(DocFile, AnIndexOutsideACollectionRaisesTheModelsError)
 {
     DocBuilder builder;
