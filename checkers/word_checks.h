@@ -18,3 +18,8 @@ int CheckWord2005(CString answerRoot);
 int CheckWord2009(CString answerRoot);
 int CheckWord2013(CString answerRoot);
 int CheckWord2017(CString answerRoot);
+int CheckWord2002(CString answerRoot);
+int CheckWord2006(CString answerRoot);
+int CheckWord2010(CString answerRoot);
+int CheckWord2014(CString answerRoot);
+int CheckWord2018(CString answerRoot);

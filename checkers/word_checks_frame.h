@@ -60,6 +60,41 @@ int RunWordCheck(const CString& answerRoot, const WordQuestion& question, const 
 // A value read as a float, widened, multiplied by factor and truncated toward zero, for exact comparison.
 inline int Trunc(float value, int factor = 1) { return int(double(value) * factor); }
 
+// An item's outcome where the first failing test gives the reason.
+class Verdict {
+public:
+    // Records the reason when the test fails and nothing failed before.
+    bool Require(bool passed, const char* reason)
+    {
+        if (!passed && m_passed) {
+            m_passed = false;
+            m_reason = reason;
+        }
+        return passed;
+    }
+    // Records the reason when the test fails, replacing an earlier one.
+    void RequireLatest(bool passed, const char* reason)
+    {
+        if (!passed) {
+            m_passed = false;
+            m_reason = reason;
+        }
+    }
+    bool Passed() const { return m_passed; }
+    const char* Reason() const { return m_reason; }
+    void Finish(CCheckPoint* item, const char* passText) const
+    {
+        if (m_passed)
+            PassCheckPoint(item, passText);
+        else
+            FailCheckPoint(item, m_reason);
+    }
+
+private:
+    bool m_passed { true };
+    const char* m_reason { "" };
+};
+
 // Text tests, over UTF-8 texts, case-sensitive.
 bool Contains(const CString& text, const char* expected);
 // Whether expected is found at a position after the start of the text.

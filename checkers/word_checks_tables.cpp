@@ -13,40 +13,6 @@ namespace {
 constexpr long kTop = -1, kLeft = -2, kBottom = -3, kRight = -4, kInsideH = -5, kInsideV = -6;
 constexpr long kRed = 255, kGreen = 32768, kYellow = 65535, kBlue = 16711680;
 
-// An item's outcome where the first failing test gives the reason.
-class Verdict {
-public:
-    // Records the reason when the test fails and nothing failed before.
-    bool Require(bool passed, const char* reason)
-    {
-        if (!passed && m_passed) {
-            m_passed = false;
-            m_reason = reason;
-        }
-        return passed;
-    }
-    // Records the reason when the test fails, replacing an earlier one.
-    void RequireLatest(bool passed, const char* reason)
-    {
-        if (!passed) {
-            m_passed = false;
-            m_reason = reason;
-        }
-    }
-    bool Passed() const { return m_passed; }
-    void Finish(CCheckPoint* item, const char* passText) const
-    {
-        if (m_passed)
-            PassCheckPoint(item, passText);
-        else
-            FailCheckPoint(item, m_reason);
-    }
-
-private:
-    bool m_passed { true };
-    const char* m_reason { "" };
-};
-
 bool BorderIs(const word::Border& border, long style, long width)
 {
     return border.LineStyle() == style && border.LineWidth() == width;

@@ -30,6 +30,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     }
     document.Content().Font();
     document.Content().ParagraphFormat();
+    for (long t = 1; t <= document.Tables().Count(); ++t) {
+        office::word::Table table = document.Tables().Item(t);
+        table.Borders().Item(-6).LineWidth();
+        table.Rows().Alignment();
+        for (long c = 1; c <= table.Columns().Count(); ++c)
+            table.Columns().Item(c).Cells().Count();
+        office::word::Cells cells = table.Range().Cells();
+        for (long k = 1; k <= std::min(cells.Count(), 200L); ++k) {
+            office::word::Range range = cells.Item(k).Range();
+            range.Cells().Shading().BackgroundPatternColor();
+            cells.Item(k).Borders().Item(-3).Color();
+            office::word::Fields fields = range.Fields();
+            if (fields.Count() > 0)
+                fields.Item(1).Code().Text();
+        }
+    }
     for (long k = 1; k <= document.Sections().Count(); ++k)
         document.Sections().Item(k).PageSetup().PaperSize();
     return 0;

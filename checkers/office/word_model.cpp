@@ -25,6 +25,7 @@ namespace {
         }
         T Or(T mixed, T none = T()) const { return !m_any ? none : m_mixed ? mixed : m_value; }
         bool Mixed() const { return m_mixed; }
+        bool Any() const { return m_any; }
 
     private:
         T m_value {};
@@ -77,7 +78,7 @@ Font Range::Font() const
     bool hasText = false;
     for (std::uint32_t cp = m_start; cp < m_end && cp < m_file->text.size(); ++cp)
         hasText = hasText || !ws::IsParagraphMark(m_file->text[cp]);
-    Common<std::string> name;
+    Common<std::string> eastAsianName, latinName;
     Common<int> halfPoints;
     Common<bool> bold, italic;
     Common<long> color;
@@ -91,7 +92,7 @@ Font Range::Font() const
         for (std::uint32_t at = cp; at < runEnd && !counts; ++at)
             counts = ws::FontCountsCharacter(*m_file, at, hasText);
         if (counts) {
-            name.Add(ws::RunFontName(*m_file, *run));
+            (ws::RunHoldsEastAsianText(*m_file, *run) ? eastAsianName : latinName).Add(ws::RunFontName(*m_file, *run));
             halfPoints.Add(run->props.halfPoints);
             bold.Add(run->props.bold);
             italic.Add(run->props.italic);
@@ -100,7 +101,8 @@ Font Range::Font() const
         cp = runEnd;
     }
     word::Font font;
-    font.m_name = CString(name.Or(""));
+    // Text in East Asian scripts names the font: runs of Latin letters beside it do not make it mixed.
+    font.m_name = CString(eastAsianName.Any() ? eastAsianName.Or("") : latinName.Or(""));
     int size = halfPoints.Or(-1, 0);
     font.m_size = size < 0 ? ws::kMixedFloat : ws::FontSizePoints(size);
     font.m_bold = bold.Mixed() ? ws::kMixedLong : Flag(bold.Or(false));
@@ -174,7 +176,7 @@ Section Sections::Item(long index) const
 {
     if (index < 1 || std::size_t(index) > m_file->sections.size())
         NoSuchMember();
-    return Section(m_file->sections[index - 1]);
+    return Section(*m_file, std::size_t(index - 1));
 }
 
 Paragraphs Document::Paragraphs() const
@@ -346,6 +348,67 @@ Table Tables::Item(long index) const
     if (index < 1 || std::size_t(index) > m_tables->size())
         NoSuchMember();
     return Table(*m_file, (*m_tables)[index - 1]);
+}
+
+PageNumber PageNumbers::Item(long index) const
+{
+    if (index < 1 || std::size_t(index) > m_alignments.size())
+        NoSuchMember();
+    return PageNumber(m_alignments[index - 1]);
+}
+
+PageNumbers HeaderFooter::PageNumbers() const
+{
+    return word::PageNumbers(ws::PageNumberAlignments(*m_file, m_start, m_end));
+}
+
+HeaderFooter HeadersFooters::Item(long index) const
+{
+    // primary, first page, even pages; stories in the file: even header, primary header, even footer,
+    // primary footer, first-page header, first-page footer
+    static constexpr int kHeaderStory[] = { 1, 4, 0 };
+    static constexpr int kFooterStory[] = { 3, 5, 2 };
+    if (index < 1 || index > 3)
+        NoSuchMember();
+    auto [start, end] = ws::HeaderFooterStory(*m_file, m_section, (m_footers ? kFooterStory : kHeaderStory)[index - 1]);
+    return HeaderFooter(*m_file, start, end);
+}
+
+long WrapFormat::Type() const { return ws::WrapType(*m_shape); }
+long WrapFormat::Side() const { return m_shape->wrapSide; }
+float WrapFormat::DistanceTop() const { return ws::WrapDistanceTop(*m_shape); }
+float WrapFormat::DistanceBottom() const { return ws::WrapDistanceBottom(*m_shape); }
+
+float Shape::Left() const { return ws::ShapePoints(m_shape->left); }
+float Shape::Top() const { return ws::ShapePoints(m_shape->top); }
+float Shape::Width() const { return ws::ShapePoints(m_shape->right - m_shape->left); }
+float Shape::Height() const { return ws::ShapePoints(m_shape->bottom - m_shape->top); }
+long Shape::RelativeHorizontalPosition() const { return ws::HorizontalRelation(*m_shape); }
+long Shape::RelativeVerticalPosition() const { return ws::VerticalRelation(*m_shape); }
+FillFormat Shape::Fill() const { return FillFormat(ws::FillColor(*m_shape)); }
+LineFormat Shape::Line() const { return LineFormat(ws::LineColor(*m_shape), ws::LineWeight(*m_shape)); }
+
+TextFrame Shape::TextFrame() const
+{
+    for (const DocTextBoxStory& story : *m_stories) {
+        if (story.shapeId == m_shape->id) // the story's closing mark is not part of the text
+            return word::TextFrame(*m_file, story.cpStart, story.cpEnd > story.cpStart ? story.cpEnd - 1 : story.cpEnd);
+    }
+    throw AutomationError("此对象不含文本框。");
+}
+
+Shape Shapes::Item(long index) const
+{
+    if (index < 1 || std::size_t(index) > m_shapes->size())
+        NoSuchMember();
+    return Shape(*m_file, (*m_shapes)[index - 1], *m_stories);
+}
+
+Document::Document(std::unique_ptr<DocFile> file)
+    : m_file(std::move(file))
+    , m_shapes(ReadMainShapes(*m_file))
+    , m_stories(ReadTextBoxStories(*m_file))
+{
 }
 
 Range Document::Content() const { return Range(*m_file, 0, m_file->parts.main); }

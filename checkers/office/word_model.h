@@ -8,6 +8,7 @@
 //   auto doc = word::Documents::Open(path, &error);
 //   float size = doc->Paragraphs().Item(1).Range().Font().Size();
 
+#include "checkers/office/doc_drawing.h"
 #include "checkers/office/doc_file.h"
 #include "platform/base/cstring.h"
 
@@ -387,16 +388,80 @@ private:
     const std::vector<DocTable>* m_tables;
 };
 
-class Section {
+class PageNumber {
 public:
-    explicit Section(const DocSection& section)
-        : m_section(section)
+    explicit PageNumber(long alignment)
+        : m_alignment(alignment)
     {
     }
-    word::PageSetup PageSetup() const { return word::PageSetup(m_section.props); }
+    long Alignment() const { return m_alignment; } // 0 left, 1 centre, 2 right
 
 private:
-    DocSection m_section;
+    long m_alignment;
+};
+
+// The page numbers of a header or footer: its page fields.
+class PageNumbers {
+public:
+    explicit PageNumbers(std::vector<long> alignments)
+        : m_alignments(std::move(alignments))
+    {
+    }
+    long Count() const { return long(m_alignments.size()); }
+    PageNumber Item(long index) const;
+
+private:
+    std::vector<long> m_alignments;
+};
+
+class HeaderFooter {
+public:
+    HeaderFooter(const DocFile& file, std::uint32_t start, std::uint32_t end)
+        : m_file(&file)
+        , m_start(start)
+        , m_end(end)
+    {
+    }
+    word::Range Range() const { return word::Range(*m_file, m_start, m_end); }
+    word::PageNumbers PageNumbers() const;
+
+private:
+    const DocFile* m_file;
+    std::uint32_t m_start;
+    std::uint32_t m_end;
+};
+
+// The headers (or footers) of a section: item 1 the primary one, 2 the first page's, 3 the even pages'.
+class HeadersFooters {
+public:
+    HeadersFooters(const DocFile& file, std::size_t section, bool footers)
+        : m_file(&file)
+        , m_section(section)
+        , m_footers(footers)
+    {
+    }
+    HeaderFooter Item(long index) const;
+
+private:
+    const DocFile* m_file;
+    std::size_t m_section;
+    bool m_footers;
+};
+
+class Section {
+public:
+    Section(const DocFile& file, std::size_t index)
+        : m_file(&file)
+        , m_index(index)
+    {
+    }
+    word::PageSetup PageSetup() const { return word::PageSetup(m_file->sections[m_index].props); }
+    HeadersFooters Headers() const { return HeadersFooters(*m_file, m_index, false); }
+    HeadersFooters Footers() const { return HeadersFooters(*m_file, m_index, true); }
+
+private:
+    const DocFile* m_file;
+    std::size_t m_index;
 };
 
 class Sections {
@@ -412,21 +477,135 @@ private:
     const DocFile* m_file;
 };
 
-class Document {
+class ColorFormat {
 public:
-    explicit Document(std::unique_ptr<DocFile> file)
-        : m_file(std::move(file))
+    explicit ColorFormat(long rgb)
+        : m_rgb(rgb)
     {
     }
+    long RGB() const { return m_rgb; }
+
+private:
+    long m_rgb;
+};
+
+class FillFormat {
+public:
+    explicit FillFormat(long rgb)
+        : m_rgb(rgb)
+    {
+    }
+    ColorFormat ForeColor() const { return ColorFormat(m_rgb); }
+
+private:
+    long m_rgb;
+};
+
+class LineFormat {
+public:
+    LineFormat(long rgb, float weight)
+        : m_rgb(rgb)
+        , m_weight(weight)
+    {
+    }
+    ColorFormat ForeColor() const { return ColorFormat(m_rgb); }
+    float Weight() const { return m_weight; }
+
+private:
+    long m_rgb;
+    float m_weight;
+};
+
+class WrapFormat {
+public:
+    explicit WrapFormat(const DocShape& shape)
+        : m_shape(&shape)
+    {
+    }
+    long Type() const; // 0 square, 1 tight, 2 through, 3 in front, 4 top and bottom, 5 behind
+    long Side() const; // 0 both, 1 left, 2 right, 3 the larger
+    float DistanceTop() const;
+    float DistanceBottom() const;
+
+private:
+    const DocShape* m_shape;
+};
+
+class TextFrame {
+public:
+    TextFrame(const DocFile& file, std::uint32_t start, std::uint32_t end)
+        : m_file(&file)
+        , m_start(start)
+        , m_end(end)
+    {
+    }
+    word::Range TextRange() const { return word::Range(*m_file, m_start, m_end); }
+
+private:
+    const DocFile* m_file;
+    std::uint32_t m_start;
+    std::uint32_t m_end;
+};
+
+class Shape {
+public:
+    Shape(const DocFile& file, const DocShape& shape, const std::vector<DocTextBoxStory>& stories)
+        : m_file(&file)
+        , m_shape(&shape)
+        , m_stories(&stories)
+    {
+    }
+    float Left() const;
+    float Top() const;
+    float Width() const;
+    float Height() const;
+    long RelativeHorizontalPosition() const; // 0 margin, 1 page, 2 column, 3 character
+    long RelativeVerticalPosition() const; // 0 margin, 1 page, 2 paragraph, 3 line
+    word::WrapFormat WrapFormat() const { return word::WrapFormat(*m_shape); }
+    FillFormat Fill() const;
+    LineFormat Line() const;
+    // The shape's text; a shape without text raises the model's error, as the word processor does.
+    word::TextFrame TextFrame() const;
+
+private:
+    const DocFile* m_file;
+    const DocShape* m_shape;
+    const std::vector<DocTextBoxStory>* m_stories;
+};
+
+class Shapes {
+public:
+    Shapes(const DocFile& file, const std::vector<DocShape>& shapes, const std::vector<DocTextBoxStory>& stories)
+        : m_file(&file)
+        , m_shapes(&shapes)
+        , m_stories(&stories)
+    {
+    }
+    long Count() const { return long(m_shapes->size()); }
+    Shape Item(long index) const;
+
+private:
+    const DocFile* m_file;
+    const std::vector<DocShape>* m_shapes;
+    const std::vector<DocTextBoxStory>* m_stories;
+};
+
+class Document {
+public:
+    explicit Document(std::unique_ptr<DocFile> file);
     word::Paragraphs Paragraphs() const;
     word::Tables Tables() const { return word::Tables(*m_file, m_file->tables); }
     word::Sections Sections() const { return word::Sections(*m_file); }
+    // The floating shapes anchored in the main text, in the order of their anchors.
+    word::Shapes Shapes() const { return word::Shapes(*m_file, m_shapes, m_stories); }
     // The main text, as one range.
     word::Range Content() const;
     const DocFile& File() const { return *m_file; }
 
 private:
     std::unique_ptr<DocFile> m_file;
+    std::vector<DocShape> m_shapes;
+    std::vector<DocTextBoxStory> m_stories;
 };
 
 struct Documents {

@@ -79,13 +79,18 @@ bool IsEastAsian(char16_t ch)
         || ch == 0x2018 || ch == 0x2019 || ch == 0x2026 || ch == 0x2014;
 }
 
-std::string RunFontName(const DocFile& doc, const DocCharRun& run)
+bool RunHoldsEastAsianText(const DocFile& doc, const DocCharRun& run)
 {
     for (std::uint32_t cp = run.cpStart; cp < run.cpEnd && cp < doc.text.size(); ++cp) {
         if (IsEastAsian(doc.text[cp]))
-            return doc.FontName(run.props.fontEastAsia);
+            return true;
     }
-    return doc.FontName(run.props.fontAscii);
+    return false;
+}
+
+std::string RunFontName(const DocFile& doc, const DocCharRun& run)
+{
+    return doc.FontName(RunHoldsEastAsianText(doc, run) ? run.props.fontEastAsia : run.props.fontAscii);
 }
 
 bool IsParagraphMark(char16_t ch) { return ch == u'\r' || ch == 0x07; }
@@ -308,6 +313,108 @@ std::string FieldCodeText(const DocFile& doc, std::uint32_t begin)
             return " =SUM(ABOVE) ";
     }
     return stored;
+}
+
+std::pair<std::uint32_t, std::uint32_t> HeaderFooterStory(const DocFile& doc, std::size_t section, int story)
+{
+    DocFile::FibEntry entry = doc.Fib(DocFile::kHeaderTable);
+    const auto& bytes = doc.tableStream;
+    std::uint32_t base = doc.HeadersStart();
+    if (entry.offset > bytes.size() || entry.size > bytes.size() - entry.offset || entry.size < 8)
+        return { base, base };
+    ByteReader plc(std::span<const std::uint8_t>(bytes).subspan(entry.offset, entry.size));
+    std::size_t count = entry.size / 4 - 1; // stories; the last position closes the last one
+    for (std::size_t s = section + 1; s-- > 0;) {
+        std::size_t index = 6 + 6 * s + std::size_t(story);
+        if (index >= count)
+            continue;
+        plc.Seek(4 * index);
+        std::uint32_t start = plc.U32();
+        std::uint32_t end = plc.U32();
+        if (!plc.ok() || end <= start || base + std::uint64_t(end) > doc.text.size())
+            continue;
+        return { base + start, base + end - 1 };
+    }
+    return { base, base };
+}
+
+std::vector<long> PageNumberAlignments(const DocFile& doc, std::uint32_t start, std::uint32_t end)
+{
+    std::vector<long> alignments;
+    for (std::uint32_t cp = start; cp < end && cp < doc.text.size(); ++cp) {
+        if (doc.text[cp] != 0x13)
+            continue;
+        DocFile code;
+        code.text = StoredCode(doc, cp);
+        std::string text = RawText(code, 0, std::uint32_t(code.text.size()));
+        std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string::npos || text.compare(first, 4, "PAGE") != 0
+            || (text.size() > first + 4 && text[first + 4] != ' '))
+            continue;
+        const DocParagraph* paragraph = doc.ParagraphAt(cp);
+        int jc = paragraph ? paragraph->props.jc : 0;
+        alignments.push_back(jc == 1 || jc == 2 ? jc : 0);
+    }
+    return alignments;
+}
+
+namespace {
+
+    constexpr double kEmuPerPoint = 12700.0;
+
+    std::optional<std::uint32_t> Property(const DocShape& shape, std::uint16_t id)
+    {
+        auto found = shape.properties.find(id);
+        return found == shape.properties.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    long Colour(std::uint32_t stored) { return long(stored & 0xFFFFFF); }
+
+} // namespace
+
+float ShapePoints(int twips) { return PointsOfTwips(twips); }
+
+long WrapType(const DocShape& shape)
+{
+    switch (shape.wrap) {
+    case 1:
+        return 4;
+    case 3:
+        return shape.belowText ? 5 : 3;
+    case 4:
+        return 1;
+    case 5:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+float WrapDistanceTop(const DocShape& shape) { return float(Property(shape, 0x0385).value_or(0) / kEmuPerPoint); }
+float WrapDistanceBottom(const DocShape& shape) { return float(Property(shape, 0x0387).value_or(0) / kEmuPerPoint); }
+
+long HorizontalRelation(const DocShape& shape)
+{
+    return long(Property(shape, 0x0390).value_or(std::uint32_t(shape.horizontalFrame)));
+}
+
+long VerticalRelation(const DocShape& shape)
+{
+    return long(Property(shape, 0x0392).value_or(std::uint32_t(shape.verticalFrame)));
+}
+
+long FillColor(const DocShape& shape) { return Colour(Property(shape, 0x0181).value_or(0xFFFFFF)); }
+long LineColor(const DocShape& shape) { return Colour(Property(shape, 0x01C0).value_or(0)); }
+float LineWeight(const DocShape& shape)
+{
+    std::uint32_t emu = Property(shape, 0x01CB).value_or(9525);
+    // Another word processor keeps line widths in hundredths of a millimetre (360 units here): 1 pt becomes
+    // 0.35 mm, 0.992 pt. Such a width next to a quarter point reads as that quarter point.
+    constexpr std::uint32_t kHundredthMm = 360, kQuarterPoint = 3175;
+    std::uint32_t quarter = (emu + kQuarterPoint / 2) / kQuarterPoint * kQuarterPoint;
+    if (emu % kHundredthMm == 0 && emu != quarter && (emu > quarter ? emu - quarter : quarter - emu) < kHundredthMm)
+        emu = quarter;
+    return float(emu / kEmuPerPoint);
 }
 
 } // namespace office::word_semantics

@@ -5,6 +5,7 @@
 // processor stores the same result on the page in another form, the rules here read it as that result
 // (each such rule says so).
 
+#include "checkers/office/doc_drawing.h"
 #include "checkers/office/doc_file.h"
 
 #include <array>
@@ -47,6 +48,9 @@ long ColorValue(const DocCharProps& props);
 // Latin one. (Another word processor keeps a Chinese font chosen for Chinese text as the East Asian font
 // only.)
 std::string RunFontName(const DocFile& doc, const DocCharRun& run);
+bool RunHoldsEastAsianText(const DocFile& doc, const DocCharRun& run);
+// Over a range, the font of its East Asian text names the range's font when it has any: Latin runs
+// beside it (kept in another font by another word processor) do not make the name mixed.
 
 // Whether the character at cp is a paragraph or cell mark.
 bool IsParagraphMark(char16_t ch);
@@ -105,5 +109,29 @@ std::array<BorderValue, 6> TableBorders(const DocTable& table);
 // row 6; that word processor names the cells of a row with merged cells by their place in the row) reads
 // as the word processor's own " =SUM(ABOVE) ".
 std::string FieldCodeText(const DocFile& doc, std::uint32_t begin);
+
+// The characters of a header or footer: stories of the header part, six a section (even header, primary
+// header, even footer, primary footer, first-page header, first-page footer) after six of notes
+// separators; an empty story takes the one of the section before. The story's closing mark is left out.
+// story: 0 to 5 in that order.
+std::pair<std::uint32_t, std::uint32_t> HeaderFooterStory(const DocFile& doc, std::size_t section, int story);
+
+// The page numbers of [start, end): its page fields, each with the alignment of its paragraph (0 left, 1
+// centre, 2 right; justified counts as left). (Another word processor writes a page number as a page
+// field in a paragraph of the header or footer, not as a positioned frame.)
+std::vector<long> PageNumberAlignments(const DocFile& doc, std::uint32_t start, std::uint32_t end);
+
+// Shapes: sizes and positions in points, wrapping as reported (0 square, 1 tight, 2 through, 3 in front,
+// 4 top and bottom, 5 behind), wrapping distances, fill and line. A line width kept in hundredths of a
+// millimetre by another word processor (1 pt as 0.35 mm) reads as the quarter point it stands for.
+float ShapePoints(int twips);
+long WrapType(const DocShape& shape);
+float WrapDistanceTop(const DocShape& shape);
+float WrapDistanceBottom(const DocShape& shape);
+long HorizontalRelation(const DocShape& shape);
+long VerticalRelation(const DocShape& shape);
+long FillColor(const DocShape& shape);
+long LineColor(const DocShape& shape);
+float LineWeight(const DocShape& shape);
 
 } // namespace office::word_semantics
