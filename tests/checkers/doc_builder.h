@@ -52,6 +52,22 @@ struct DocBuilder {
     Bytes normalCharModifiers; // of the one style
     std::vector<std::u16string> fonts { u"Times New Roman", u"宋体" };
 
+    // Headers and footers: their text after the main text, and the story boundaries (relative positions).
+    std::u16string headerText;
+    std::vector<std::uint32_t> headerStories;
+    // Floating shapes anchored in the main text, with their drawing properties.
+    struct Shape {
+        std::uint32_t anchor { 0 };
+        std::uint32_t id { 0 };
+        int left { 0 }, top { 0 }, right { 0 }, bottom { 0 };
+        unsigned flags { 0 };
+        std::vector<std::pair<unsigned, std::uint32_t>> properties;
+    };
+    std::vector<Shape> shapes;
+    // Text box stories after the headers: (end position relative to the part, shape id).
+    std::u16string textBoxText;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> textBoxStories;
+
     static constexpr std::uint32_t kTextAt = 1024;
 
     std::uint32_t Fc(std::uint32_t cp) const { return kTextAt + cp * (compressed ? 1 : 2); }
@@ -68,6 +84,8 @@ struct DocBuilder {
         at += 2 + 28;
         word[at] = 22; // thirty-two-bit values
         Set32(word, at + 2 + 3 * 4, std::uint32_t(text.size()));
+        Set32(word, at + 2 + 5 * 4, std::uint32_t(headerText.size()));
+        Set32(word, at + 2 + 9 * 4, std::uint32_t(textBoxText.size()));
         at += 2 + 88;
         word[at] = 93; // table locations
         std::size_t pairs = at + 2;
@@ -76,7 +94,7 @@ struct DocBuilder {
             Set32(word, pairs + 8 * index + 4, size);
         };
 
-        for (char16_t ch : text) {
+        for (char16_t ch : AllText()) {
             word.push_back(ch & 0xFF);
             if (!compressed)
                 word.push_back(ch >> 8);
@@ -110,10 +128,85 @@ struct DocBuilder {
         add(13, BinTable(fcEnd, paraPage));
         add(15, FontTable());
         add(33, PieceTable());
+        if (!headerStories.empty()) {
+            Bytes plc;
+            for (std::uint32_t cp : headerStories)
+                Put32(plc, cp);
+            add(11, plc);
+        }
+        if (!shapes.empty()) {
+            add(40, ShapeTable());
+            add(50, Drawing());
+        }
+        if (!textBoxStories.empty())
+            add(56, TextBoxTable());
         return { word, table };
     }
 
 private:
+    std::u16string AllText() const { return text + headerText + textBoxText; }
+
+    Bytes ShapeTable() const
+    {
+        Bytes out;
+        for (const Shape& shape : shapes)
+            Put32(out, shape.anchor);
+        Put32(out, std::uint32_t(text.size()));
+        for (const Shape& shape : shapes) {
+            Put32(out, shape.id);
+            for (int value : { shape.left, shape.top, shape.right, shape.bottom })
+                Put32(out, std::uint32_t(value));
+            Put16(out, shape.flags);
+            Put32(out, 0);
+        }
+        return out;
+    }
+
+    static Bytes Record(unsigned versionAndInstance, unsigned type, const Bytes& body)
+    {
+        Bytes out;
+        Put16(out, versionAndInstance);
+        Put16(out, type);
+        Put32(out, std::uint32_t(body.size()));
+        return out + body;
+    }
+
+    Bytes Drawing() const
+    {
+        Bytes group;
+        for (const Shape& shape : shapes) {
+            Bytes record;
+            Put32(record, shape.id);
+            Put32(record, 0);
+            Bytes properties;
+            for (auto [id, value] : shape.properties) {
+                Put16(properties, id);
+                Put32(properties, value);
+            }
+            group = group
+                + Record(0x000F, 0xF004,
+                    Record(0x0002, 0xF00A, record)
+                        + Record(0x0003 | unsigned(shape.properties.size() << 4), 0xF00B, properties));
+        }
+        return Record(0x000F, 0xF000, {}) + Bytes { 0 } + Record(0x000F, 0xF002, Record(0x000F, 0xF003, group));
+    }
+
+    Bytes TextBoxTable() const
+    {
+        Bytes out;
+        Put32(out, 0);
+        for (auto [end, id] : textBoxStories)
+            Put32(out, end);
+        Put32(out, std::uint32_t(textBoxText.size()) + 1);
+        for (std::size_t i = 0; i <= textBoxStories.size(); ++i) {
+            Bytes entry(22, 0);
+            if (i < textBoxStories.size())
+                Set32(entry, 14, textBoxStories[i].second);
+            out = out + entry;
+        }
+        return out;
+    }
+
     void WritePage(
         Bytes& word, std::size_t page, const std::vector<std::pair<std::uint32_t, Bytes>>& runs, bool paragraphs) const
     {
@@ -203,7 +296,7 @@ private:
     {
         Bytes plc;
         Put32(plc, 0);
-        Put32(plc, std::uint32_t(text.size()));
+        Put32(plc, std::uint32_t(AllText().size()));
         Put16(plc, 0);
         Put32(plc, compressed ? (kTextAt * 2) | 0x40000000 : kTextAt);
         Put16(plc, 0);

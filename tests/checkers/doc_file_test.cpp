@@ -273,6 +273,83 @@ TEST(DocFile, ReadsASumFieldOnlyOverTheCellsAboveAsASumOfThem)
     }
 }
 
+TEST(DocFile, ReadsShapesAsTheWordProcessorStoresThem)
+{
+    // Flags of the anchor record: frames (1 page, 0 margin) in bits 1-4, wrapping in bits 5-8, its side
+    // in bits 9-12, below the text in bit 14.
+    auto flags
+        = [](unsigned frame, unsigned wrap, unsigned side) { return frame << 1 | frame << 3 | wrap << 5 | side << 9; };
+    DocBuilder builder;
+    builder.text = u"\u0008正文\r\u0008\r\u0008\r";
+    builder.textBoxText = u"现代科学\r";
+    builder.textBoxStories = { { 5, 1025 } };
+    builder.shapes = {
+        { 0, 1025, 1701, 2268, 1701 + 2267, 2268 + 1700, flags(1, 2, 1),
+            { { 0x0181, 0xFF0000 }, { 0x01C0, 0x0000FF }, { 0x01CB, 31750 }, { 0x0385, 108000 }, { 0x0387, 108000 } } },
+        { 4, 1026, 2268, 2835, 2268 + 2385, 2835 + 1785, flags(0, 1, 0),
+            { { 0x0385, 360000 }, { 0x0387, 360000 }, { 0x01CB, 12700 }, { 0x0390, 2 } } },
+        { 6, 1027, 0, 0, 100, 100, flags(1, 3, 0) | 1 << 14, { { 0x01CB, 36830 } } },
+    };
+    auto doc = Build(builder);
+    ASSERT_TRUE(doc);
+    word::Shapes shapes = doc->Shapes();
+    ASSERT_EQ(shapes.Count(), 3);
+
+    word::Shape box = shapes.Item(1);
+    EXPECT_EQ(box.WrapFormat().Type(), 0);
+    EXPECT_EQ(box.WrapFormat().Side(), 1);
+    EXPECT_EQ(Trunc(box.WrapFormat().DistanceTop()), 8); // 0.3 cm
+    EXPECT_EQ(Trunc(box.WrapFormat().DistanceBottom()), 8);
+    EXPECT_EQ(Trunc(box.Height()), 85);
+    EXPECT_EQ(Trunc(box.Width()), 113);
+    EXPECT_EQ(box.Fill().ForeColor().RGB(), 16711680);
+    EXPECT_EQ(box.Line().ForeColor().RGB(), 255);
+    EXPECT_EQ(Trunc(box.Line().Weight()), 2); // 2.5 pt
+    EXPECT_EQ(box.RelativeHorizontalPosition(), 1);
+    EXPECT_EQ(box.TextFrame().TextRange().Text(), "现代科学");
+
+    word::Shape picture = shapes.Item(2);
+    EXPECT_EQ(picture.WrapFormat().Type(), 4);
+    EXPECT_EQ(Trunc(picture.WrapFormat().DistanceTop()), 28); // 1 cm
+    EXPECT_EQ(Trunc(picture.Height(), 100), 8925);
+    EXPECT_EQ(Trunc(picture.Width(), 100), 11925);
+    EXPECT_EQ(Trunc(picture.Left()), 113);
+    EXPECT_EQ(Trunc(picture.Top()), 141);
+    EXPECT_EQ(picture.RelativeHorizontalPosition(), 2); // the drawing property wins over the anchor's frame
+    EXPECT_EQ(picture.RelativeVerticalPosition(), 0);
+    EXPECT_EQ(Trunc(picture.Line().Weight()), 1);
+    EXPECT_EQ(picture.Fill().ForeColor().RGB(), 0xFFFFFF); // defaults
+    EXPECT_EQ(picture.Line().ForeColor().RGB(), 0);
+    EXPECT_THROW(picture.TextFrame(), word::AutomationError);
+
+    word::Shape behind = shapes.Item(3);
+    EXPECT_EQ(behind.WrapFormat().Type(), 5);
+    EXPECT_EQ(Trunc(behind.Line().Weight()), 2); // 2.9 pt stays 2.9 pt
+    EXPECT_EQ(Trunc(behind.WrapFormat().DistanceTop()), 0);
+}
+
+TEST(DocFile, ReadsHeadersFootersAndTheirPageNumbers)
+{
+    DocBuilder builder;
+    builder.text = u"正文\r";
+    // Six empty note separators, then section 1: even header, primary header, even footer, primary footer.
+    builder.headerText = u"考试通知\r\r第\u0013 PAGE \u00141\u0015页\r\r";
+    builder.headerStories = { 0, 0, 0, 0, 0, 0, 0, 0, 6, 6, 20, 20, 20, 20 };
+    builder.paraRuns = { { 3, {} } };
+    auto doc = Build(builder);
+    ASSERT_TRUE(doc);
+    word::Section section = doc->Sections().Item(1);
+    word::HeaderFooter header = section.Headers().Item(1);
+    EXPECT_EQ(header.Range().Text(), "考试通知\r");
+    EXPECT_EQ(header.PageNumbers().Count(), 0);
+    word::HeaderFooter footer = section.Footers().Item(1);
+    EXPECT_EQ(footer.Range().Text(), "第1页\r");
+    ASSERT_EQ(footer.PageNumbers().Count(), 1);
+    EXPECT_EQ(footer.PageNumbers().Item(1).Alignment(), 0);
+    EXPECT_EQ(section.Headers().Item(2).Range().Text(), ""); // no first-page header
+    EXPECT_THROW(section.Headers().Item(4), word::AutomationError);
+}
+
 TEST(DocFile, AnIndexOutsideACollectionRaisesTheModelsError)
 {
     DocBuilder builder;
