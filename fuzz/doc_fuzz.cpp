@@ -46,7 +46,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
                 fields.Item(1).Code().Text();
         }
     }
-    for (long k = 1; k <= document.Sections().Count(); ++k)
-        document.Sections().Item(k).PageSetup().PaperSize();
+    for (long k = 1; k <= document.Sections().Count(); ++k) {
+        office::word::Section section = document.Sections().Item(k);
+        section.PageSetup().PaperSize();
+        section.Headers().Item(1).Range().Text();
+        section.Footers().Item(1).PageNumbers().Count();
+    }
+    for (long k = 1; k <= std::min(document.Shapes().Count(), 50L); ++k) {
+        office::word::Shape shape = document.Shapes().Item(k);
+        shape.WrapFormat().DistanceTop();
+        shape.Line().Weight();
+        try {
+            shape.TextFrame().TextRange().Font().Name();
+        } catch (const office::word::AutomationError&) {
+        }
+    }
     return 0;
 }
