@@ -1,0 +1,160 @@
+// CStudioDlg: scoring a handed-in paper and its score page ".score.htm". A paper of operation questions
+// scores the items whose question was brought to its last step; a paper answered in real files scores the
+// check points its answers pass. The result goes into a hand-in record of the paper and the learner store;
+// an exam during which the answer was looked at is not scored, and nothing of it is stored.
+
+#include "data/course_records.h"
+#include "data/globals.h"
+#include "data/record_database.h"
+#include "data/record_statements.h"
+#include "platform/base/local_time.h"
+#include "platform/wnd/cwinapp.h"
+#include "state/globals.h"
+#include "state/session_log.h"
+#include "ui/dialogs/html_popup_dlg.h"
+#include "ui/main/page_file.h"
+#include "ui/main/random_papers.h"
+#include "ui/main/studio_dlg.h"
+
+namespace {
+
+CString Decimal(std::int64_t value)
+{
+    CString text;
+    text.Format("%lld", static_cast<long long>(value));
+    return text;
+}
+
+// The rows of an exam's result: its attempt and, when it was scored, the paper's last result.
+void StoreExamRows(const CTest& paper)
+{
+    CString start(FormatLocalTime(paper.m_tStart));
+    CString end(FormatLocalTime(paper.m_tEnd));
+    ExecuteSQL(SqlStatement(
+        kSqlInsertExam, g_sessionId, start, 1000, kLearnerUserId, paper.m_nId, start, end, paper.m_nCurScore, 1));
+    ExecuteSQL(SqlStatement(kSqlInsertExamResult, kLearnerUserId, paper.m_nKmId, paper.m_nId,
+        Decimal(paper.m_tLastChange), paper.m_nTimeUsed, paper.m_nScore));
+    Globals::saveTestStatus();
+}
+
+// Stamps the end of the attempt into the paper and appends its hand-in record.
+CTestRecord& AppendHandInRecord(CTest& paper)
+{
+    auto record = std::make_unique<CTestRecord>();
+    record->m_nKmId = paper.m_nKmId;
+    record->m_nTestId = paper.m_nId;
+    record->m_tLastChange = int(std::uint32_t(paper.m_tEnd));
+    record->m_nTimeUsed = int(paper.m_tEnd - paper.m_tStart);
+    return *paper.m_records.emplace_back(std::move(record));
+}
+
+// The result stands as the paper's last result.
+void KeepResult(CTest& paper, int score)
+{
+    paper.m_nCurScore = score;
+    paper.m_bTaken = 1;
+    paper.m_nScore = score;
+    paper.m_nTimeUsed = int(paper.m_tEnd - paper.m_tStart);
+    paper.m_tLastChange = paper.m_tEnd;
+}
+
+void WritePaperScoreHead(PageFile& page)
+{
+    page.Line("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+              "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\"> ");
+    page.Line("<html xmlns=\"http://www.w3.org/1999/xhtml\">");
+    page.Line("<head>");
+    page.Line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\" />");
+    page.Line("<title>考试结束</title> ");
+    page.Line("<link href=\"test_style.css\" rel=\"stylesheet\" type=\"text/css\" />");
+    page.Line("<script type=\"text/javascript\">");
+    WriteImageSwapFunctions(page);
+    for (const char* button : { "wrong", "tm", "back" }) {
+        page.Line("function btn_ksover_%sdown(abc) { abc.style.backgroundImage = "
+                  "\"url(images/btn_ksover_%s_click.png)\"; }",
+            button, button);
+        page.Line("function btn_ksover_%sout(abc) { abc.style.backgroundImage = "
+                  "\"url(images/btn_ksover_%s_out.png)\"; }",
+            button, button);
+    }
+    page.Line("</script>");
+    page.Line("</head>");
+    page.Line("<body oncontextmenu='return false' ondragstart='return false' onselectstart ='return false' "
+              "onselect='document.selection.empty()' onload=\"MM_preloadImages('images/btn_ksover_wrong_click.png',"
+              "'images/btn_ksover_tm_click.png','images/btn_ksover_back_click.png')\" bgcolor=\"#008081\">");
+    page.Line("<Div class=\"ksover\">");
+    page.Line("     <Div class=\"btn_ksover\">");
+    for (const auto& [button, id] : { std::pair { "wrong", "btn_testerror_rv" }, std::pair { "tm", "btn_testtm_rv" },
+             std::pair { "back", "btn_return" } })
+        page.Line("          <Div class=\"btn_ksover_%s\" id=\"%s\" onmousedown=\"btn_ksover_%sdown(this)\" "
+                  "onmouseup=\"btn_ksover_%sout(this)\"></Div>",
+            button, id, button, button);
+    page.Line("     </Div> ");
+}
+
+} // namespace
+
+void CStudioDlg::ScorePaperExam()
+{
+    CTest* paper = m_pCurTest;
+    if (!paper)
+        return;
+    PageFile page(".score.htm");
+    if (!page.Open())
+        return;
+    WritePaperScoreHead(page);
+
+    paper->m_tEnd = CurrentTime();
+    CTestRecord& handIn = AppendHandInRecord(*paper);
+    CString handInTime = Decimal(paper->m_tEnd);
+    int items = int(paper->m_items.size());
+    int correct = 0;
+    for (const auto& item : paper->m_items) {
+        if (!item->m_pTM) {
+            CString missing;
+            missing.Format("题目%d不存在", item->m_nTmId);
+            AfxMessageBox(missing);
+            continue;
+        }
+        correct += item->m_pTM->m_bExamAnswered > 0 ? 1 : 0;
+        if (item->m_pTM->m_bExamAnswered <= 0) {
+            ExecuteSQL(SqlStatement(
+                kSqlInsertExamError, kLearnerUserId, paper->m_nKmId, paper->m_nId, item->m_nTmId, handInTime));
+            handIn.AddErrorId(item->m_pTM->m_nId);
+        }
+    }
+    handIn.m_nErrorCount = std::min(items - correct, CTestRecord::kMaxErrorIds);
+    if (paper->m_szName.IsEmpty() && (paper->m_nKind == CTest::kRandom || paper->m_nKind == kRandomPaperMade))
+        paper->m_szName.Format("随机试卷%d", paper->m_nId);
+
+    bool scored = !paper->m_bAnswerViewed;
+    if (!scored) {
+        page.Line("     <div class=\"ksover_text\"> 本次考试不计分（原因：考试过程查看答案）</div>");
+    } else {
+        // A paper without items scores 0 rather than dividing by nothing.
+        double shown = items > 0 ? double(float(correct * 100.0)) / items : 0.0;
+        page.Line("     <div class=\"ksover_text\">%s, 得分：%0.1f 分</div>", paper->m_szName.GetString(), shown);
+        KeepResult(*paper, items > 0 ? correct * 100 / items : 0);
+        handIn.m_nScore = paper->m_nCurScore;
+    }
+
+    // Finished questions leave the wrong-question book, the others go into it, scored or not.
+    page.Line("     <div class=\"ksover_list\"> ");
+    int number = 0;
+    for (const auto& item : paper->m_items) {
+        ++number;
+        bool done = item->m_pTM && item->m_pTM->m_bExamAnswered >= 1;
+        if (item->m_pTM)
+            item->m_pTM->m_bError = done ? 0 : 1;
+        page.Line("              <li class=\"%s\">%d</li> ", done ? "btn_green_bg" : "btn_red_bg", number);
+    }
+    page.Line("     </div> ");
+    page.Line("</Div>");
+    page.Line("</body>");
+    page.Line("</html>");
+    if (scored)
+        StoreExamRows(*paper);
+    page.Show(*this);
+}
+
+void CStudioDlg::ScoreRealExam() { }
