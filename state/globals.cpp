@@ -8,7 +8,6 @@ CString g_resourceDir { "resource" };
 CString g_productTitle { "Morvath" };
 std::vector<CKM*> g_kmList;
 std::vector<CTM*> g_tmList;
-std::vector<CCheckPoint*> g_checkPoints;
 std::atomic<POINT> g_ptDemoCursor;
 POINT g_demoSavedCursor;
 CString g_sessionId;

@@ -11,7 +11,6 @@
 
 class CKM;
 class CTM;
-class CCheckPoint;
 class CFrameMgr;
 
 extern CString g_appPath; // program folder, without a trailing separator; "" until start-up sets it
@@ -22,7 +21,6 @@ extern int g_noLocalVideo; // 1 when the program folder has no "dat\video"
 extern std::vector<CKM*> g_kmList; // every subject; the records are freed by the exit sequence
 extern std::vector<CTM*> g_tmList; // every question record in catalogue order
 extern CKM* g_pCurKM; // the current subject
-extern std::vector<CCheckPoint*> g_checkPoints;
 extern CFrameMgr* g_pCurQuestion; // the current question, or nullptr
 // Shared with the demonstration's worker thread, hence atomic.
 extern std::atomic<POINT> g_ptDemoCursor; // the demonstration's virtual cursor, screen coordinates

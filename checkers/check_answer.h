@@ -1,0 +1,12 @@
+#pragma once
+// The result-check dispatcher: real-file questions (ids 1001-1009, 2001-2024, 3001-3005, 4001-4028,
+// 5001-5006, 6001-6006, numbered apart from the simulated question classes) each have one checker.
+
+#include "platform/base/cstring.h"
+
+// Calls the checker of questionId with answerRoot and returns its result; an id without a checker adds no
+// item, shows nothing and gives 0. Neither empties nor reads g_checkPoints.
+int CheckAnswer(CString answerRoot, int questionId);
+
+// Whether questionId has a checker.
+bool HasChecker(int questionId);
