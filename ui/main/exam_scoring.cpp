@@ -3,6 +3,8 @@
 // check points its answers pass. The result goes into a hand-in record of the paper and the learner store;
 // an exam during which the answer was looked at is not scored, and nothing of it is stored.
 
+#include "checkers/check_answer.h"
+#include "checkers/check_point.h"
 #include "data/course_records.h"
 #include "data/globals.h"
 #include "data/record_database.h"
@@ -11,6 +13,7 @@
 #include "platform/wnd/cwinapp.h"
 #include "state/globals.h"
 #include "state/session_log.h"
+#include "state/settings.h"
 #include "ui/dialogs/html_popup_dlg.h"
 #include "ui/main/page_file.h"
 #include "ui/main/random_papers.h"
@@ -157,4 +160,107 @@ void CStudioDlg::ScorePaperExam()
     page.Show(*this);
 }
 
-void CStudioDlg::ScoreRealExam() { }
+// ---- A paper answered in real files
+
+namespace {
+
+void WriteRealScoreHead(PageFile& page)
+{
+    page.Line("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+              "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">");
+    page.Line("<html xmlns=\"http://www.w3.org/1999/xhtml\">");
+    page.Line("<head>");
+    page.Line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=GBK\" />");
+    page.Line("<title>得分</title>");
+    page.Line("<script type=\"text/javascript\" src=\"jquery.js\"></script>");
+    page.Line("<script type=\"text/javascript\">");
+    page.Line("$(document).ready(function () {");
+    page.Line("  $('tr').hover(function () { $(this).children('td').addClass('trMoveBg'); },");
+    page.Line("    function () { $(this).children('td').removeClass('trMoveBg'); });");
+    page.Line("  $('tr').click(function () { $(this).children('td').addClass('trClickBg'); "
+              "$(this).siblings().children('td').removeClass('trClickBg'); });");
+    page.Line("  $('tr:first').addClass('Fixedposition').unbind();");
+    page.Line("  $('.td3').addClass('txtRight');");
+    page.Line("});");
+    page.Line("</script>");
+    page.Line("<link href=\"js_style.css\" rel=\"stylesheet\" type=\"text/css\" />");
+    page.Line("</head>");
+    page.Line("%s", "");
+    page.Line("<body bgcolor=\"#ffffff\">");
+    page.Write("<div class=\"scoreBox\">");
+    page.Line("<div class=\"score_table\">");
+    page.Line("     <table cellpadding=\"0\" cellspacing=\"0\">");
+    // The first row stays in place above the list; the second is the one the list scrolls with.
+    for (int row = 0; row < 2; ++row)
+        page.Line(
+            "              <tr><td class=\"td3\">题目序号</td><td class=\"td3\">评分项</td><td class=\"td3\">分值</td>"
+            "<td class=\"td3\">得分</td><td class=\"td5\">评阅结果</td></tr>");
+}
+
+// One row a check point; answers the points it earned.
+int WriteCheckPointRow(PageFile& page, int item, const CCheckPoint& point, float factor)
+{
+    page.Line("              <tr>");
+    page.Line("                <td class=\"td3\">%d</td>", item);
+    page.Line("                <td class=\"td3\">%d</td>", point.m_itemId);
+    page.Line("                <td class=\"td3\">%.1f</td>", double(float(point.m_points) * factor));
+    // The messages may name what the learner saved: they stand as text.
+    CString message = HtmlEscape(point.m_message);
+    if (point.m_passed) {
+        page.Line("                <td class=\"td3\">%.1f</td>", double(float(point.m_points) * factor));
+        page.Line("<td class=\"td5\">%s,操作正确。</td>", message.GetString());
+    } else {
+        page.Line("                <td class=\"td3\">0</td>");
+        page.Line("<td class=\"td5\" style=\"color:red;\">%s,不得分。</td>", message.GetString());
+    }
+    page.Line("              </tr>");
+    return point.m_passed ? point.m_points : 0;
+}
+
+} // namespace
+
+void CStudioDlg::ScoreRealExam()
+{
+    CTest* paper = m_pCurTest;
+    if (!paper)
+        return;
+    PageFile page(".score.htm");
+    if (!page.Open())
+        return;
+    WriteRealScoreHead(page);
+    // A paper without points scores 0 rather than dividing by nothing.
+    float factor = paper->m_nTotal > 0 ? 100.0f / float(paper->m_nTotal) : 0.0f;
+    float total = 0;
+    CString answerRoot = ExamRoot();
+    int number = 0;
+    for (const auto& item : paper->m_items) {
+        ++number;
+        ClearCheckPoints();
+        CheckAnswer(answerRoot, item->m_nTmId);
+        for (const auto& point : g_checkPoints)
+            total += float(WriteCheckPointRow(page, number, *point, factor));
+    }
+    ClearCheckPoints();
+    page.Line("     </table>");
+    page.Line(" </div>    ");
+    page.Line("     <div class=\"score_footer\">");
+    int score = paper->m_nTotal > 0 ? int(double(total) * 100.0 / paper->m_nTotal) : 0;
+    page.Line("         <div class=\"scoreTxt\" style=\"color:red;\">得分：%d</div>", score);
+    page.Line(
+        "         <div class=\"scoreBtn\"><input name=\"btn_ok\"  id=\"btn_ok\" type=\"button\" value=\"退出考场\" "
+        "class=\"zkzBtn\"/></div>");
+    page.Line("         <div class=\"holdHeight\"></div>");
+    page.Line("     </div>");
+    page.Line("</div>");
+    page.Line("%s", "");
+    page.Line("%s", "");
+    page.Line("</body>");
+    page.Line("</html>");
+
+    paper->m_tEnd = CurrentTime();
+    CTestRecord& handIn = AppendHandInRecord(*paper);
+    KeepResult(*paper, score);
+    handIn.m_nScore = score;
+    StoreExamRows(*paper);
+    page.Show(*this);
+}

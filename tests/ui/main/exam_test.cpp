@@ -380,6 +380,42 @@ TEST_F(Exam, TheCloseButtonDuringAnExamOnlyAsksToHandInFirst)
     });
 }
 
+TEST_F(Exam, ThePaperOfRealFilesIsHandedInByTheCloseButtonAndScoredByItsCheckPoints)
+{
+    WriteCourse();
+    Run([&](CStudioDlg& dialog) {
+        // Paper 1 stands for a paper answered in real files; its questions have no checker yet.
+        CTest& paper = *dialog.m_pCurKM->m_tests.front();
+        paper.m_nKind = CTest::kRealExam;
+        paper.m_nTotal = 20;
+        Click(dialog, "#btn_mnkc");
+        Click(dialog, "#test1");
+        LogIn(dialog);
+        Click(*dialog.m_pExamPanel, "#btn_nexttm");
+        host.AnswerMessageBoxes({ IDYES, IDNO });
+        Click(dialog, "#btn_close");
+        EXPECT_TRUE(dialog.m_bExamRunning);
+        EXPECT_EQ(host.MessageBoxes().back().text,
+            "请再次确认是否交卷?\r\n选择“是”结束考试，开始自动阅卷（这可能需要数十秒时间），选择“否”可继续答题！");
+        host.AnswerMessageBoxes({ IDYES, IDYES });
+        Click(dialog, "#btn_close");
+        EXPECT_FALSE(dialog.m_bExamRunning);
+        ASSERT_TRUE(Shows(dialog, ".score.htm"));
+        EXPECT_EQ(Page(dialog).Text(".scoreTxt"), "得分：0");
+        EXPECT_EQ(Page(dialog).Count("tr"), 2); // the two header rows, no check point
+        EXPECT_EQ(paper.m_nScore, 0);
+        EXPECT_EQ(paper.m_bTaken, 1);
+        EXPECT_GT(paper.m_tStart, 0);
+        EXPECT_EQ(paper.m_nTimeUsed, int(paper.m_tEnd - paper.m_tStart));
+        EXPECT_EQ(paper.m_tLastChange, paper.m_tEnd);
+        ASSERT_EQ(paper.m_records.size(), 1u);
+        // "退出考场": the hall on the home rectangle.
+        Click(dialog, "#btn_ok");
+        EXPECT_TRUE(Shows(dialog, ".mnkc.htm"));
+    });
+    EXPECT_NE(folder.Read("resource/.test.st").find("<id:1>"), std::string::npos);
+}
+
 TEST_F(Exam, RandomPapersAreListedDeletedAndNumberedAfterTheLargestPaperId)
 {
     WriteCourse();
