@@ -127,6 +127,23 @@ void WritePaperEntry(PageFile& page, const CTest& paper, const PaperEntry& entry
         out.GetString(), id.GetString(), id.GetString());
 }
 
+// Opens a mock-exam page: its head, its header (the main-menu band, or the icon header) and the section
+// column with current pressed, up to the start of the right column; false when the file could not be made.
+bool OpenMockExamPage(PageFile& page, const PageHead& head, std::string_view current, bool iconHeader)
+{
+    if (!page.Open())
+        return false;
+    WritePageStart(page, head);
+    if (iconHeader)
+        WriteIconHeader(page);
+    else
+        WriteListTitleBand(page);
+    page.Line("<div class=\"dyxx_main\">");
+    WriteMockExamNavigation(page, current);
+    page.Write("<div class=\"m_right\">");
+    return true;
+}
+
 constexpr std::initializer_list<const char*> kMockExamScripts { "jquery-1.7.1.min.js", "rollover.js", "menu.js",
     "lists.js" };
 constexpr std::initializer_list<const char*> kMockExamPreload { "images/left_mnkc_in.png", "images/left_random_in.png",
@@ -143,18 +160,15 @@ CString Typed(const CString& text) { return HtmlEscape(text); }
 void CStudioDlg::WriteMockExamHallPage()
 {
     PageFile page(".mnkc.htm");
-    if (!page.Open())
+    if (!OpenMockExamPage(page,
+            { .charset = "GB2312",
+                .title = "morvath",
+                .styleSheets = { "style.css", "morvath.css" },
+                .scripts = kMockExamScripts,
+                .preload = kMockExamPreload },
+            "left_mnkc", false))
         return;
-    WritePageStart(page,
-        { .charset = "GB2312",
-            .title = "morvath",
-            .styleSheets = { "style.css", "morvath.css" },
-            .scripts = kMockExamScripts,
-            .preload = kMockExamPreload });
-    WriteListTitleBand(page);
-    page.Line("<div class=\"dyxx_main\">");
-    WriteMockExamNavigation(page, "left_mnkc");
-    page.Line("<div class=\"m_right\"><div class=\"mnkc_list\"><ul>");
+    page.Line("<div class=\"mnkc_list\"><ul>");
     if (m_pCurKM) {
         for (const auto& paper : m_pCurKM->m_tests) {
             if (OnHall(*paper))
@@ -173,18 +187,15 @@ void CStudioDlg::WriteMockExamHallPage()
 void CStudioDlg::WriteRandomPaperPage()
 {
     PageFile page(".random.htm");
-    if (!page.Open())
+    if (!OpenMockExamPage(page,
+            { .charset = "GB2312",
+                .title = "morvath",
+                .styleSheets = { "style.css", "morvath.css" },
+                .scripts = { "rollover.js", "lists.js" },
+                .preload = { "images/randomstart_in.png" } },
+            "left_random", true))
         return;
-    WritePageStart(page,
-        { .charset = "GB2312",
-            .title = "morvath",
-            .styleSheets = { "style.css", "morvath.css" },
-            .scripts = { "rollover.js", "lists.js" },
-            .preload = { "images/randomstart_in.png" } });
-    WriteIconHeader(page);
-    page.Line("<div class=\"dyxx_main\">");
-    WriteMockExamNavigation(page, "left_random");
-    page.Line("<div class=\"m_right\"><div class=\"sj_main\">");
+    page.Line("<div class=\"sj_main\">");
     page.Line("<div class=\"sj_img\"><img src=\"images/sjsjsm_text.png\" width=\"180\" height=\"30\" /></div>");
     page.Line("<div class=\"sj_title\"><div class=\"title_l\"></div><div class=\"title_r\">试题说明</div></div>");
     page.Line("<div class=\"sj_text1\">随机试卷是从所有题库中随机抽出40道题生成一套试卷。试题紧扣最新考试大纲，涵盖所有"
@@ -205,18 +216,15 @@ void CStudioDlg::WriteRandomPaperPage()
 void CStudioDlg::WriteRandomHistoryPage()
 {
     PageFile page(".hist.htm");
-    if (!page.Open())
+    if (!OpenMockExamPage(page,
+            { .charset = "GB2312",
+                .title = "hist",
+                .styleSheets = { "style.css", "morvath.css" },
+                .scripts = { "rollover.js", "lists.js" },
+                .preload = kMockExamPreload },
+            "left_hist", true))
         return;
-    WritePageStart(page,
-        { .charset = "GB2312",
-            .title = "hist",
-            .styleSheets = { "style.css", "morvath.css" },
-            .scripts = { "rollover.js", "lists.js" },
-            .preload = kMockExamPreload });
-    WriteIconHeader(page);
-    page.Line("<div class=\"dyxx_main\">");
-    WriteMockExamNavigation(page, "left_hist");
-    page.Line("<div class=\"m_right\"><div class=\"mnkc_list\"><ul>");
+    page.Line("<div class=\"mnkc_list\"><ul>");
     int number = 0;
     if (m_pCurKM) {
         for (const auto& paper : m_pCurKM->m_tests) {

@@ -141,6 +141,20 @@ protected:
         POINT screen { step.left + at.x, step.top + at.y };
         ASSERT_TRUE(Xdo("mousemove " + At(screen) + " click --repeat " + std::to_string(clicks) + " --delay 80 1"));
     }
+    // The menu question from its step 1 to its end, as the learner plays it.
+    void PlayMenuQuestionByHand()
+    {
+        ClickStep({ 24, 585 });
+        ASSERT_TRUE(WaitUntil([&] { return StepNow() == 2; }));
+        ClickStep({ 325, 325 }, 2);
+        ASSERT_TRUE(WaitUntil([&] { return StepNow() == 3; }));
+        ClickStep({ 200, 90 });
+        ASSERT_TRUE(WaitForKeyboard(dialog.m_hWnd));
+        // The name field holds the suggested name: it is selected and typed over.
+        ASSERT_TRUE(Xdo("key Home shift+End"));
+        ASSERT_TRUE(Xdo("type --delay 40 mytest.txt"));
+        ASSERT_TRUE(Xdo("key Return"));
+    }
     bool Shows(const char* page)
     {
         return WaitUntil([&] { return dialog.m_strCurrentUrl.Find(page) != -1; });
@@ -215,16 +229,7 @@ TEST_F(PracticeOnTheDesktop, AQuestionOfAChapterIsPlayedWithHintsAndTheDemonstra
     // The learner plays it again, by hand.
     ClickElement(*panel, "btn_exerredo");
     ASSERT_TRUE(WaitUntil([&] { return StepNow() == 1; }));
-    ClickStep({ 24, 585 });
-    ASSERT_TRUE(WaitUntil([&] { return StepNow() == 2; }));
-    ClickStep({ 325, 325 }, 2);
-    ASSERT_TRUE(WaitUntil([&] { return StepNow() == 3; }));
-    ClickStep({ 200, 90 });
-    ASSERT_TRUE(WaitForKeyboard(dialog.m_hWnd));
-    // The name field holds the suggested name: it is selected and typed over.
-    ASSERT_TRUE(Xdo("key Home shift+End"));
-    ASSERT_TRUE(Xdo("type --delay 40 mytest.txt"));
-    ASSERT_TRUE(Xdo("key Return"));
+    PlayMenuQuestionByHand();
     ASSERT_TRUE(WaitUntil([&] { return record->m_status == 1; }));
 
     ClickElement(*panel, "btn_exerplay_fav");
@@ -276,16 +281,7 @@ TEST_F(PracticeOnTheDesktop, AShortPaperIsSatFromTheHallToTheScorePage)
     ASSERT_NE(panel, nullptr);
     CTM* operation = dialog.m_pCurTM;
 
-    // The menu question, by hand.
-    ClickStep({ 24, 585 });
-    ASSERT_TRUE(WaitUntil([&] { return StepNow() == 2; }));
-    ClickStep({ 325, 325 }, 2);
-    ASSERT_TRUE(WaitUntil([&] { return StepNow() == 3; }));
-    ClickStep({ 200, 90 });
-    ASSERT_TRUE(WaitForKeyboard(dialog.m_hWnd));
-    ASSERT_TRUE(Xdo("key Home shift+End"));
-    ASSERT_TRUE(Xdo("type --delay 40 mytest.txt"));
-    ASSERT_TRUE(Xdo("key Return"));
+    PlayMenuQuestionByHand();
     ASSERT_TRUE(WaitUntil([&] { return operation->m_bExamAnswered == 1; }));
 
     // The panel's next item: the single choice on its exam page; A is right.
