@@ -375,9 +375,13 @@ TEST_F(Exam, TheCloseButtonDuringAnExamOnlyAsksToHandInFirst)
 
 TEST_F(Exam, ThePaperOfRealFilesIsHandedInByTheCloseButtonAndScoredByItsCheckPoints)
 {
-    WriteCourse();
+    // The answer of the desktop's folder question 1001: the learner made the two folders it asks for first.
+    std::string root = folder / "Exam";
+    WriteCourse(kCatalogue, "[Settings]\r\nExamRoot=" + root + "\r\n");
+    std::filesystem::create_directories(root + "/xp_1/数码设备/手机");
+    std::filesystem::create_directories(root + "/xp_1/数码设备/摄影摄像/相机/数码相机");
     Run([&](CStudioDlg& dialog) {
-        // Paper 1 stands for a paper answered in real files; its questions have no checker yet.
+        // Paper 1 stands for a paper answered in real files: 1001 is its folder question, 9001 has no checker.
         CTest& paper = *dialog.m_pCurKM->m_tests.front();
         paper.m_nKind = CTest::kRealExam;
         paper.m_nTotal = 20;
@@ -394,9 +398,18 @@ TEST_F(Exam, ThePaperOfRealFilesIsHandedInByTheCloseButtonAndScoredByItsCheckPoi
         Click(dialog, "#btn_close");
         EXPECT_FALSE(dialog.m_bExamRunning);
         ASSERT_TRUE(Shows(dialog, ".score.htm"));
-        EXPECT_EQ(Page(dialog).Text(".scoreTxt"), "得分：0");
-        EXPECT_EQ(Page(dialog).Count("tr"), 2); // the two header rows, no check point
-        EXPECT_EQ(paper.m_nScore, 0);
+        // Five check points of 1001, two of them passed: 4 and 1 of the paper's 20 points make 25.
+        EXPECT_EQ(Page(dialog).Text(".scoreTxt"), "得分：25");
+        auto rows = Page(dialog).Document().Select("tr");
+        ASSERT_EQ(rows.size(), 2u + 5u); // the header twice, then a row a check point
+        CString first = HtmlDocument::Text(rows[2]);
+        EXPECT_NE(first.Find("100101"), -1) << first;
+        EXPECT_NE(first.Find("20.0"), -1) << first; // its 4 points on the scale of 100
+        EXPECT_NE(first.Find("操作正确。"), -1) << first;
+        CString second = HtmlDocument::Text(rows[3]);
+        EXPECT_NE(second.Find("100102 15.0 0 "), -1) << second; // 3 points, none earned
+        EXPECT_NE(second.Find(",不得分。"), -1) << second;
+        EXPECT_EQ(paper.m_nScore, 25);
         EXPECT_EQ(paper.m_bTaken, 1);
         EXPECT_GT(paper.m_tStart, 0);
         EXPECT_EQ(paper.m_nTimeUsed, int(paper.m_tEnd - paper.m_tStart));
