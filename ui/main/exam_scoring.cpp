@@ -126,7 +126,6 @@ void CStudioDlg::ScorePaperExam()
             handIn.AddErrorId(item->m_pTM->m_nId);
         }
     }
-    handIn.m_nErrorCount = std::min(items - correct, CTestRecord::kMaxErrorIds);
     if (paper->m_szName.IsEmpty() && (paper->m_nKind == CTest::kRandom || paper->m_nKind == kRandomPaperMade))
         paper->m_szName.Format("随机试卷%d", paper->m_nId);
 

@@ -321,6 +321,9 @@ TEST_F(Exam, APaperItemWithoutQuestionIsReportedCountedWrongAndNeverReadPast)
         EXPECT_EQ(
             ResultColours(Page(dialog)), (std::vector<std::string> { "btn_green_bg", "btn_red_bg", "btn_red_bg" }));
         EXPECT_EQ(dialog.m_pCurTest->m_nScore, 33);
+        // The attempt's wrong questions are those that have a question: 9001.
+        ASSERT_EQ(dialog.m_pCurTest->m_records.size(), 1u);
+        EXPECT_EQ(dialog.m_pCurTest->m_records.back()->m_nErrorCount, 1);
         // The review of all items lists the two that have a question.
         Click(dialog, "#btn_testtm_rv");
         EXPECT_EQ(dialog.m_questionList.size(), 2u);
