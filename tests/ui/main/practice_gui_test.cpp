@@ -1,4 +1,4 @@
-// The practice road on the desktop: the main window with its WebKit pages and the side panel on the
+// The practice and exam roads on the desktop: the main window with its WebKit pages and its panels on the
 // virtual X display, the learner folder's own style sheets and pictures, and real clicks through xdotool.
 // A learner goes from the home page to the unit study, picks a chapter, opens a question by a double
 // click, turns the step hints on, watches the demonstration, plays the question to its end, marks it a
