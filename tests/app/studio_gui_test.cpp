@@ -384,29 +384,31 @@ TEST_F(StudioOnTheDesktop, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWin
     EXPECT_EQ(whiteLooks, 0);
 
     // Each of these is a link to "#": a click is reported to the window. The buttons of the lists and of the
-    // exam hall lead to their page, whose close button comes back home; on the others the page stays. The
-    // pointer then leaves the button, whose picture changes under it.
+    // exam hall lead to their page, and help to the software introduction, whose close button comes back
+    // home; on the others the page stays. The pointer then leaves the button, whose picture changes under it.
+    constexpr POINT kListPageClose { 936, 51 };
+    constexpr POINT kInfoPageClose { 990, 35 };
     const struct {
         const char* id;
         POINT at;
         bool leaves;
+        POINT close { kListPageClose };
     } buttons[] = {
         { "btn_dyxx", { 301, 288 }, true },
         { "btn_mnkc", { 701, 288 }, true },
         { "btn_fav", { 336, 485 }, true },
         { "btn_myerror", { 446, 485 }, true },
         { "btn_update", { 556, 489 }, false },
-        { "btn_help", { 666, 489 }, false },
+        { "btn_help", { 666, 489 }, true, kInfoPageClose },
         { "mainmenu", { 927, 12 }, false },
     };
-    constexpr POINT kListPageClose { 936, 51 };
     for (const auto& button : buttons) {
         SCOPED_TRACE(button.id);
         ASSERT_TRUE(Xdo("mousemove " + At(at, button.at) + " click 1 mousemove " + At(at, POINT { 500, 620 })));
         if (button.leaves) {
             EXPECT_TRUE(WaitUntil([&] { return !HomePageDrawn(at); }, 10s));
             std::this_thread::sleep_for(300ms);
-            ASSERT_TRUE(Xdo("mousemove " + At(at, kListPageClose) + " click 1"));
+            ASSERT_TRUE(Xdo("mousemove " + At(at, button.close) + " click 1"));
             EXPECT_TRUE(WaitUntil([&] { return HomePageDrawn(at); }, 10s));
             continue;
         }

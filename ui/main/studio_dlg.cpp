@@ -415,6 +415,14 @@ const std::vector<DHtmlEventEntry>& CStudioDlg::GetDHtmlEventMap() const
         DHtmlId("btn_compute", &Dlg::OnBtnCompute),
         DHtmlId("btn_ksxx", &Dlg::OnBtnKsxx),
         DHtmlId("btn_jiaojuan", &Dlg::OnBtnJiaojuan),
+        // The information pages, the learning analysis and its study reports.
+        DHtmlId("btn_help", &Dlg::OnBtnHelp),
+        DHtmlId("btn_rjjs", &Dlg::OnIntroPage),
+        DHtmlId("btn_ksjs", &Dlg::OnIntroPage),
+        DHtmlId("btn_ksdg", &Dlg::OnIntroPage),
+        DHtmlId("btn_cjwt", &Dlg::OnIntroPage),
+        DHtmlId("btn_ana", &Dlg::OnBtnAna),
+        DHtmlClass("btnAna", &Dlg::OnBtnReport),
     };
     return map;
 }

@@ -129,6 +129,19 @@ public:
     void LeaveQuestion() override;
     void ReturnToListPage() override;
 
+    // ---- The information pages, the learning analysis and the study reports (info_commands.cpp)
+    // "btn_rjjs", "btn_ksjs", "btn_ksdg", "btn_cjwt": writes and shows the information page of the button.
+    HRESULT OnIntroPage(const HtmlElement& element);
+    // "btn_help": the software introduction.
+    HRESULT OnBtnHelp(const HtmlElement& element);
+    void WriteExamIntroPage();
+    void WriteSyllabusPage();
+    void WriteFaqPage();
+    // "btn_ana": the learning analysis; S_FALSE when nothing was shown (file mode, or no page file).
+    HRESULT OnBtnAna(const HtmlElement& element);
+    // Class "btnAna": the report selector; the leading number of the element's id chooses the report.
+    HRESULT OnBtnReport(const HtmlElement& element);
+
     // ---- PanelOwner: what the pop-up panels use of the window.
     CWnd* OwnerWindow() override { return this; }
     CHtmlPopupDlg* Panel(PanelRole role) const override;

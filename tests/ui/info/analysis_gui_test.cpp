@@ -1,0 +1,247 @@
+// The information pages, the learning analysis and a study report on the desktop: the main window with
+// its WebKit pages on the virtual X display, the learner folder's own style sheets, pictures and chart
+// script, a learner with a made-up history in the record database, and real clicks through xdotool. The
+// charts must be drawn: both chart holders get a canvas with colour on it. Screenshots go to the folder
+// STUDIO_SCREENSHOTS names, else the test's build folder.
+
+#include "tests/platform/host/gtk_test_support.h"
+#include "tests/support/temp_folder.h"
+
+#include "data/globals.h"
+#include "data/km.h"
+#include "data/learner_store.h"
+#include "data/record_database.h"
+#include "platform/html/webkit_html_view.h"
+#include "state/globals.h"
+#include "tools/mkcourse/container.h"
+#include "ui/main/studio_dlg.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+constexpr const char kCatalogue[] = "<type:km><id:7><name:中文Windows XP操作系统><version:20150402>\n"
+                                    "<type:zj><kmid:7><zjid:1><name:Windows XP入门>\n"
+                                    "<type:zj><kmid:7><zjid:2><name:窗口与程序>\n"
+                                    "<type:zj><kmid:7><zjid:3><name:文件和文件夹>\n"
+                                    "<type:zsd><kmid:7><zjid:1><id:1><require:2><desc:开始菜单>\n"
+                                    "<type:zsd><kmid:7><zjid:2><id:1><require:2><desc:窗口>\n"
+                                    "<type:zsd><kmid:7><zjid:3><id:1><require:2><desc:新建文件>\n"
+                                    "<type:tm><tmid:1001><leix:0><kmid:7><zjid:1><zsdid:1><diff:1><disabled:1>"
+                                    "<jifen:1><zsddesc:开始菜单><tmdesc:打开“开始”菜单。>\n"
+                                    "<type:tm><tmid:1002><leix:0><kmid:7><zjid:1><zsdid:1><diff:1><disabled:1>"
+                                    "<jifen:1><zsddesc:开始菜单><tmdesc:注销<当前>用户。>\n"
+                                    "<type:tm><tmid:1003><leix:0><kmid:7><zjid:2><zsdid:1><diff:1><disabled:1>"
+                                    "<jifen:1><zsddesc:窗口><tmdesc:最大化窗口。>\n"
+                                    "<type:tm><tmid:1004><leix:0><kmid:7><zjid:3><zsdid:1><diff:1><disabled:1>"
+                                    "<jifen:1><zsddesc:新建文件><tmdesc:新建文件夹。>\n"
+                                    "<type:test><kmid:7><testid:1><tmindex:1><tmid:1001>\n"
+                                    "<type:test><kmid:7><testid:2><tmindex:1><tmid:1002>\n"
+                                    "<type:test><kmid:7><testid:3><tmindex:1><tmid:1003>\n"
+                                    "<type:test_v><kmid:7><testid:4><tmindex:1><tmid:1004>\n";
+
+constexpr double kDay0 = 42122.0; // 2015-04-28
+constexpr double kSecond = 1.0 / 86400;
+
+class AnalysisOnTheDesktop : public GtkHostTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        GtkHostTest::SetUpTestSuite();
+        ::setenv("LANG", "zh_CN.UTF-8", 1);
+        ::unsetenv("LC_ALL");
+        ::unsetenv("LC_MESSAGES");
+        UseWebKitHtmlViews();
+    }
+    static void TearDownTestSuite() { SetHtmlViewFactory(nullptr); }
+
+    void SetUp() override
+    {
+        GtkHostTest::SetUp();
+        g_appPath = folder.path().c_str();
+        g_resourceDir = "resource";
+        std::filesystem::copy(STUDIO_WEB_ASSETS, folder / "resource", std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(mkcourse::WriteFileBytes(folder / "db/main.dll", mkcourse::EncipherText(kCatalogue)));
+        Globals::LoadKMFromXML();
+        Globals::OpenConnection();
+        ASSERT_TRUE(g_pConnection);
+        SeedHistory(); // the main window loads the learner's state from it as it starts
+    }
+    void TearDown() override
+    {
+        if (::IsWindow(dialog.m_hWnd))
+            dialog.DestroyWindow();
+        g_pConnection.reset();
+        ForgetLearnerState();
+        GtkHostTest::TearDown();
+        g_appPath.Empty();
+    }
+
+    // Three sessions over five days: practice in two chapters, three papers sat, two questions mastered.
+    static void SeedHistory()
+    {
+        DbConnection& db = *g_pConnection;
+        auto span = [](double day, double seconds) {
+            return std::vector<DbValue> { kDay0 + day, kDay0 + day + seconds * kSecond };
+        };
+        const std::pair<const char*, std::vector<DbValue>> sessions[] = {
+            { "s1", span(0.375, 5400) },
+            { "s2", span(2.6, 3000) },
+            { "s3", span(4.4, 7300) },
+        };
+        for (const auto& [id, times] : sessions)
+            db.Execute(
+                "insert into tb_op_login (f_sessionid,f_start,f_end) values (?,?,?)", { id, times[0], times[1] });
+        db.Execute("insert into tb_op_tm (f_sessionid,f_opid,f_zjid,f_zsdid,f_id,f_start,f_end,f_result) values "
+                   "('s1','op1',1,1,1001,?,?,1),('s1','op2',1,1,1002,?,?,0),('s2','op3',2,1,1003,?,?,1)",
+            { kDay0 + 0.38, kDay0 + 0.38 + 900 * kSecond, kDay0 + 0.4, kDay0 + 0.4 + 1300 * kSecond, kDay0 + 2.61,
+                kDay0 + 2.61 + 1500 * kSecond });
+        db.Execute("insert into tb_op_test (f_sessionid,f_id,f_score,f_start,f_end) values ('s2',1,55,?,?),"
+                   "('s3',2,75,?,?),('s3',3,90,?,?)",
+            { kDay0 + 2.62, kDay0 + 2.62 + 2900 * kSecond, kDay0 + 4.41, kDay0 + 4.41 + 2700 * kSecond, kDay0 + 4.45,
+                kDay0 + 4.45 + 2500 * kSecond });
+        db.Execute("insert into tb_st_test (f_userid,f_kmid,f_id,f_lastchange,f_timeused,f_score) values "
+                   "('default',7,1,1430400000,2900,55),('default',7,2,1430600000,2700,75),"
+                   "('default',7,3,1430610000,2500,90)");
+        db.Execute("insert into tb_st_tm (f_userid,f_kmid,f_zjid,f_zsdid,f_id,f_status) values "
+                   "('default',7,1,1,1001,1),('default',7,2,1,1003,1)");
+    }
+
+    WebKitHtmlView* View() { return dynamic_cast<WebKitHtmlView*>(dialog.GetHtmlView()); }
+
+    // The answer of a script run in the page shown, as its JSON text.
+    CString Evaluate(const CString& script)
+    {
+        CString answer;
+        bool answered = false;
+        if (WebKitHtmlView* view = View()) {
+            view->RunScript(script, [&](const CString& json) {
+                answer = json;
+                answered = true;
+            });
+            WaitUntil([&] { return answered; });
+        }
+        return answer;
+    }
+
+    RECT ElementRect(const char* selector)
+    {
+        CString script;
+        script.Format("(function () { var e = document.querySelector('%s'); if (!e) return [0, 0, 0, 0];"
+                      " var r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })()",
+            selector);
+        double left = 0, top = 0, right = 0, bottom = 0;
+        if (std::sscanf(Evaluate(script), "[%lf,%lf,%lf,%lf]", &left, &top, &right, &bottom) != 4)
+            return {};
+        RECT window {};
+        dialog.GetWindowRect(&window);
+        return RECT { window.left + int(left), window.top + int(top), window.left + int(right),
+            window.top + int(bottom) };
+    }
+    void ClickElement(const char* selector)
+    {
+        RECT rect {};
+        ASSERT_TRUE(WaitUntil([&] { return !IsRectEmpty(rect = ElementRect(selector)); })) << selector;
+        POINT centre { (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2 };
+        ASSERT_TRUE(Xdo("mousemove " + At(centre) + " click 1")) << selector;
+    }
+    // A real click on an element of the report page in the report view.
+    void ClickElementInReport(const char* selector)
+    {
+        CString script;
+        script.Format("(function () { var f = document.querySelector('iframe.report_view');"
+                      " var e = f && f.contentDocument.querySelector(\"%s\"); if (!e) return [0, 0, 0, 0];"
+                      " var o = f.getBoundingClientRect(), r = e.getBoundingClientRect();"
+                      " return [o.left + f.clientLeft + r.left, o.top + f.clientTop + r.top,"
+                      " o.left + f.clientLeft + r.right, o.top + f.clientTop + r.bottom]; })()",
+            selector);
+        double left = 0, top = 0, right = 0, bottom = 0;
+        ASSERT_EQ(std::sscanf(Evaluate(script), "[%lf,%lf,%lf,%lf]", &left, &top, &right, &bottom), 4) << selector;
+        ASSERT_GT(right, left) << selector;
+        RECT window {};
+        dialog.GetWindowRect(&window);
+        POINT centre { window.left + int((left + right) / 2), window.top + int((top + bottom) / 2) };
+        ASSERT_TRUE(Xdo("mousemove " + At(centre) + " click 1")) << selector;
+    }
+    bool Shows(const char* page)
+    {
+        return WaitUntil([&] { return dialog.m_strCurrentUrl.Find(page) != -1; });
+    }
+    // How many pixels of the chart holder's canvas carry colour.
+    int PaintedPixels(const char* holder)
+    {
+        CString script;
+        script.Format("(function () { var c = document.querySelector('#%s canvas'); if (!c) return -1;"
+                      " var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data, n = 0;"
+                      " for (var i = 3; i < d.length; i += 4) if (d[i] > 0) n++; return n; })()",
+            holder);
+        return std::atoi(Evaluate(script));
+    }
+
+    void Screenshot(const char* name)
+    {
+        const char* chosen = std::getenv("STUDIO_SCREENSHOTS");
+        std::string target = chosen && *chosen ? chosen : STUDIO_SCREENSHOT_FOLDER;
+        std::filesystem::create_directories(target);
+        WaitUntil([] { return false; }, std::chrono::milliseconds(600));
+        RECT rect {};
+        dialog.GetWindowRect(&rect);
+        HBITMAP shot = Host().CaptureDisplay(rect);
+        ASSERT_NE(shot, nullptr);
+        EXPECT_TRUE(shot->WritePng(target + "/" + name + ".png"));
+    }
+
+    TempFolder folder;
+    CStudioDlg dialog;
+};
+
+TEST_F(AnalysisOnTheDesktop, TheLearnerReadsTheSyllabusTheAnalysisWithItsChartsAndAStudyReport)
+{
+    ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(Shows(".index.html"));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.IsInPlace(); }));
+
+    // Help, then the syllabus by its button in the left column.
+    ClickElement("img#btn_help");
+    ASSERT_TRUE(Shows("rjjs.htm"));
+    ClickElement("img#btn_ksdg");
+    ASSERT_TRUE(Shows("ksdg.htm"));
+    Screenshot("syllabus");
+
+    // The analysis button stands on the mock-exam pages; here a page of the learner folder carries it.
+    folder.Write("resource/.fixture.htm", "<html><body><a href=\"#\" id=\"btn_ana\">学习分析</a></body></html>");
+    dialog.Navigate((g_appPath + "\\resource\\.fixture.htm").GetString());
+    ASSERT_TRUE(Shows(".fixture.htm"));
+    ClickElement("#btn_ana");
+    ASSERT_TRUE(Shows(".ana.htm"));
+    ASSERT_TRUE(WaitUntil([&] { return PaintedPixels("graph1") > 1000 && PaintedPixels("graph2") > 1000; }))
+        << "pie " << PaintedPixels("graph1") << ", line " << PaintedPixels("graph2");
+    EXPECT_EQ(Evaluate("document.querySelectorAll('#graph2 canvas').length"), "1");
+    Screenshot("learning-analysis");
+
+    ClickElement("[id=\"1_report\"]");
+    ASSERT_TRUE(Shows(".report.htm"));
+    ASSERT_TRUE(WaitUntil([&] {
+        return Evaluate("(function () { var f = document.querySelector('iframe.report_view');"
+                        " return f && f.contentDocument ? f.contentDocument.title + '|' +"
+                        " f.contentDocument.querySelectorAll('#table tr').length : ''; })()")
+            == "\"|6\"";
+    }));
+    Screenshot("study-time-report");
+    ClickElement("[id=\"3_report\"]");
+    ASSERT_TRUE(WaitUntil([&] {
+        return Evaluate("document.querySelector('iframe.report_view').contentDocument.body.innerText.indexOf('"
+                        "学习进度分析') >= 0")
+            == "true";
+    }));
+    // A chapter's details open under its row at a click on its toggle, by the report's own script.
+    const char* detail = "document.querySelector('iframe.report_view').contentDocument.getElementById('exer1')";
+    EXPECT_EQ(Evaluate(CString(detail) + ".style.display"), "\"none\"");
+    ClickElementInReport("a[href='javascript:hideaction(exer1);']");
+    EXPECT_TRUE(WaitUntil([&] { return Evaluate(CString(detail) + ".style.display") == "\"\""; }));
+    Screenshot("study-progress-report");
+}
+
+} // namespace

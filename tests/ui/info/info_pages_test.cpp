@@ -1,0 +1,230 @@
+// The information pages, the learning analysis and the study reports as the learner reaches them in the
+// running trainer: clicks on the page elements, through the main window's page events.
+
+#include "platform/db/db_connection.h"
+#include "tests/app/studio_fixture.h"
+
+#include <filesystem>
+
+namespace {
+
+using namespace studiotest;
+
+constexpr const char kContact[] = "<div class=\"text2\">联系方式</div>";
+constexpr double kDay0 = 42122.0; // 2015-04-28
+
+class InfoPages : public StudioTest {
+protected:
+    void WriteSettings(bool database)
+    {
+        WriteCourse(kCatalogue,
+            std::string("[Version]\r\nContact=") + kContact + "\r\n" + (database ? "[Settings]\r\nUseDB=1\r\n" : ""));
+    }
+
+    static HeadlessHtmlView& Page(CStudioDlg& dialog) { return *HeadlessHtmlView::Of(dialog.m_hWnd); }
+    static void Click(CStudioDlg& dialog, const char* selector)
+    {
+        ASSERT_TRUE(Page(dialog).Click(selector)) << selector;
+    }
+    std::string PageFile(const char* name) const
+    {
+        return GbkToUtf8Lossy(folder.Read(std::string("resource/") + name));
+    }
+
+    // A page of the learner folder that carries the analysis button, as the mock-exam pages do, shown.
+    void ShowPageWithAnalysisButton(CStudioDlg& dialog)
+    {
+        folder.Write("resource/.fixture.htm", "<html><body><a href=\"#\" id=\"btn_ana\">analysis</a></body></html>");
+        dialog.Navigate((g_appPath + "\\resource\\.fixture.htm").GetString());
+    }
+
+    // A record database with two sessions of a made-up history.
+    void SeedHistory()
+    {
+        DbConnection db;
+        db.Open(folder / "data.mdb", true);
+        EnsureRecordSchema(db);
+        const double second = 1.0 / 86400;
+        db.Execute("insert into tb_op_login (f_sessionid,f_start,f_end) values ('s1',?,?),('s2',?,?)",
+            { kDay0 + 0.375, kDay0 + 0.375 + 1800 * second, kDay0 + 2.5, kDay0 + 2.5 + 2700 * second });
+        db.Execute("insert into tb_op_tm (f_sessionid,f_opid,f_zjid,f_zsdid,f_id,f_start,f_end,f_result) values "
+                   "('s1','op1',1,1,1001,?,?,1)",
+            { kDay0 + 0.38, kDay0 + 0.38 + 600 * second });
+        db.Execute("insert into tb_op_test (f_sessionid,f_id,f_score,f_start,f_end) values ('s2',1,85,?,?)",
+            { kDay0 + 2.51, kDay0 + 2.51 + 1200 * second });
+        db.Execute("insert into tb_st_test (f_userid,f_kmid,f_id,f_lastchange,f_timeused,f_score) values "
+                   "('default',7,1,1430000000,1200,85)");
+    }
+};
+
+TEST_F(InfoPages, HelpLeadsToTheFourInformationPagesEachInTheFrameWithItsOwnButtonPressed)
+{
+    WriteSettings(false);
+    const struct {
+        const char* button;
+        const char* file;
+        const char* title;
+    } pages[] = {
+        { "btn_ksjs", ".ksjs.htm", "ksjs" },
+        { "btn_ksdg", "ksdg.htm", "ksdg" },
+        { "btn_cjwt", ".cjwt.htm", "cjwt" },
+        { "btn_rjjs", "rjjs.htm", "rjjs" },
+    };
+    Run([&](CStudioDlg& dialog) {
+        Click(dialog, "img#btn_help");
+        EXPECT_NE(dialog.m_strCurrentUrl.Find("rjjs.htm"), -1);
+        for (const auto& p : pages) {
+            SCOPED_TRACE(p.button);
+            Click(dialog, (std::string("img#") + p.button).c_str());
+            HeadlessHtmlView& page = Page(dialog);
+            EXPECT_NE(dialog.m_strCurrentUrl.Find(p.file), -1);
+            EXPECT_EQ(page.Title(), p.title);
+            EXPECT_NE(PageFile(p.file).find("charset=GB2312"), std::string::npos);
+            // Its own button shows pressed, also under the pointer; the others swap in their hover pictures.
+            std::string own = std::string(p.title) + "_click.png";
+            EXPECT_EQ(page.Attribute(std::string("img#") + p.button, "src").value_or(""), "images/" + own);
+            EXPECT_NE(PageFile(p.file).find("MM_swapImage('" + std::string(p.button) + "','','images/" + own),
+                std::string::npos);
+            EXPECT_EQ(page.Count("div.nav_left li img"), 5);
+            EXPECT_EQ(page.Attribute("img#btn_return", "src").value_or(""), "images/return_out.png");
+            EXPECT_EQ(page.Text("div.userinfo"), "\u00a0");
+            EXPECT_EQ(page.Count("#downmenu dd a"), 2);
+            EXPECT_EQ(page.Attribute("img[src='images/playtitle.png']", "onmousedown").value_or(""),
+                "window.external.onmousedown();");
+            EXPECT_EQ(page.Text("div.footer_dy div.text1"), "软件版本V2015");
+            EXPECT_TRUE(page.Has("div.footer_dy div.text2"));
+            EXPECT_TRUE(page.Has("div.m_right div.sj_main div.help_scroll div.sj_title"));
+        }
+        // The exam introduction: its sections in order, the subject table of 24 rows in 13 groups.
+        Click(dialog, "img#btn_ksjs");
+        HeadlessHtmlView& page = Page(dialog);
+        EXPECT_EQ(page.Count("div.title_r"), 4);
+        EXPECT_EQ(page.Text("div.title_r"), "（一）考试设计原则");
+        EXPECT_EQ(page.Count("table[bgcolor='#666666'] td[width='130']"), 25);
+        EXPECT_EQ(page.Count("table[bgcolor='#666666'] td[width='55']"), 14);
+        EXPECT_EQ(page.Count("td[rowspan='3']"), 8);
+        std::string text = PageFile(".ksjs.htm");
+        for (const char* item : { "1、自主选择考试时间", "4、多次重复考试", "7、考前临时组卷" })
+            EXPECT_NE(text.find(item), std::string::npos) << item;
+        // The syllabus: six chapters, each with its hint and three levels.
+        Click(dialog, "img#btn_ksdg");
+        EXPECT_EQ(Page(dialog).Count("div.sj_title"), 6);
+        EXPECT_EQ(Page(dialog).Count("div.sj_text2"), 6);
+        text = PageFile("ksdg.htm");
+        EXPECT_NE(text.find("第1章 Windows XP概述"), std::string::npos);
+        EXPECT_NE(text.find("第6章 Windows XP的附件"), std::string::npos);
+        // The FAQ: six numbered items, the input-method picture once.
+        Click(dialog, "img#btn_cjwt");
+        EXPECT_EQ(Page(dialog).Count("div.title_r strong"), 6);
+        EXPECT_EQ(Page(dialog).Count("img[src='images/rjbz.png']"), 1);
+        // Clicking the page's own button again writes the same page again.
+        std::string before = PageFile(".cjwt.htm");
+        Click(dialog, "img#btn_cjwt");
+        EXPECT_EQ(PageFile(".cjwt.htm"), before);
+        Click(dialog, "img#btn_return");
+        EXPECT_NE(dialog.m_strCurrentUrl.Find(".index.html"), -1);
+    });
+    EXPECT_TRUE(MessageBoxTexts().empty());
+}
+
+TEST_F(InfoPages, ASyllabusOfAnotherModuleLeavesTheContentEmptyAndAnUnwritablePageKeepsThePageShown)
+{
+    WriteSettings(false);
+    Run([&](CStudioDlg& dialog) {
+        Click(dialog, "img#btn_help");
+        int module = g_moduleType;
+        g_moduleType = 12;
+        Click(dialog, "img#btn_ksdg");
+        g_moduleType = module;
+        EXPECT_TRUE(Page(dialog).Has("div.help_scroll"));
+        EXPECT_FALSE(Page(dialog).Has("div.help_scroll div"));
+        EXPECT_TRUE(Page(dialog).Has("div.footer_dy"));
+
+        std::filesystem::create_directories(folder / "resource/.cjwt.htm");
+        Click(dialog, "img#btn_cjwt");
+        EXPECT_NE(dialog.m_strCurrentUrl.Find("ksdg.htm"), -1);
+    });
+    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string> { "创建文件失败！" });
+}
+
+TEST_F(InfoPages, InFileModeTheAnalysisButtonShowsNothing)
+{
+    WriteSettings(false);
+    Run([&](CStudioDlg& dialog) {
+        ShowPageWithAnalysisButton(dialog);
+        Click(dialog, "#btn_ana");
+        EXPECT_NE(dialog.m_strCurrentUrl.Find(".fixture.htm"), -1);
+        EXPECT_FALSE(std::filesystem::exists(folder / "resource/.ana.htm"));
+    });
+    EXPECT_TRUE(MessageBoxTexts().empty());
+}
+
+TEST_F(InfoPages, TheAnalysisShowsTheLearnersFiguresAndLeadsToTheStudyReports)
+{
+    WriteSettings(true);
+    SeedHistory();
+    Run([&](CStudioDlg& dialog) {
+        ShowPageWithAnalysisButton(dialog);
+        Click(dialog, "#btn_ana");
+        ASSERT_NE(dialog.m_strCurrentUrl.Find(".ana.htm"), -1);
+        HeadlessHtmlView& page = Page(dialog);
+        EXPECT_EQ(page.Title(), "fenxi");
+        EXPECT_TRUE(page.Has("script[src='js/jscharts_mb.js']"));
+        std::string text = PageFile(".ana.htm");
+        // Three questions, none mastered in the made-up history; the one paper's score of 85.
+        EXPECT_NE(text.find("var myData = new Array(['', 3], ['', 0]);"), std::string::npos);
+        EXPECT_NE(text.find("var myData2 = new Array( [1,85]\t);"), std::string::npos);
+        EXPECT_NE(text.find("myChart2.setAxisValuesNumberX(1);//x轴分段数"), std::string::npos);
+        EXPECT_EQ(page.Text("div.ana_dyxx_time"), "总题量：3 题 学习时长：10分钟");
+        EXPECT_NE(text.find("<div class=\"ana_mnkc_time\"> 学习时长：20分</div>"), std::string::npos);
+        EXPECT_EQ(page.Text("div.ana_table tr td[style='color:#008000; font-weight:bold;']"), "85");
+        EXPECT_EQ(page.Text("div.ana_table tr td[style='color:#00baff; font-weight:bold;']"), "85.0");
+        EXPECT_EQ(page.Count("div.ana_bottom li"), 5);
+        EXPECT_NE(text.find("<li>首次学习：2015-04-28</li>"), std::string::npos);
+        EXPECT_NE(text.find("<li>时间跨度：3天</li>"), std::string::npos);
+        EXPECT_NE(text.find("<li>程序启动：累计2次</li>"), std::string::npos);
+        EXPECT_NE(text.find("<li>总学习时长：1小时15分</li>"), std::string::npos);
+
+        // The report selector: the activity report in the report view.
+        Click(dialog, "#2_report");
+        ASSERT_NE(dialog.m_strCurrentUrl.Find(".report.htm"), -1);
+        std::string report = PageFile(".analysis.htm");
+        // The report view holds the report page as its file has it.
+        EXPECT_EQ(Page(dialog).Attribute("iframe.report_view", "srcdoc").value_or("").str(), report);
+        EXPECT_NE(report.find("学习活动记录"), std::string::npos);
+        EXPECT_NE(report.find("练习(1.1.1001)（正确）"), std::string::npos);
+        EXPECT_NE(report.find("考试1（得分:85）"), std::string::npos);
+        Click(dialog, "#3_report");
+        EXPECT_NE(PageFile(".analysis.htm").find("学习进度分析"), std::string::npos);
+        // The fourth choice writes nothing.
+        Click(dialog, "#btn_ana");
+        folder.Write(
+            "resource/.fixture.htm", "<html><body><a href=\"#\" class=\"btnAna\" id=\"4\">4</a></body></html>");
+        dialog.Navigate((g_appPath + "\\resource\\.fixture.htm").GetString());
+        Click(dialog, "a.btnAna");
+        EXPECT_NE(dialog.m_strCurrentUrl.Find(".fixture.htm"), -1);
+        EXPECT_NE(PageFile(".analysis.htm").find("学习进度分析"), std::string::npos);
+    });
+    EXPECT_TRUE(MessageBoxTexts().empty());
+}
+
+TEST_F(InfoPages, AnAnalysisOrReportThatCannotBeWrittenSaysSoAndLeavesThePageShown)
+{
+    WriteSettings(true);
+    SeedHistory();
+    Run([&](CStudioDlg& dialog) {
+        ShowPageWithAnalysisButton(dialog);
+        std::filesystem::create_directories(folder / "resource/.ana.htm");
+        Click(dialog, "#btn_ana");
+        EXPECT_NE(dialog.m_strCurrentUrl.Find(".fixture.htm"), -1);
+        std::filesystem::remove(folder / "resource/.ana.htm");
+        Click(dialog, "#btn_ana");
+        ASSERT_NE(dialog.m_strCurrentUrl.Find(".ana.htm"), -1);
+        std::filesystem::create_directories(folder / "resource/.analysis.htm");
+        Click(dialog, "#1_report");
+        EXPECT_NE(dialog.m_strCurrentUrl.Find(".ana.htm"), -1);
+    });
+    EXPECT_EQ(MessageBoxTexts(), (std::vector<std::string> { "创建文件失败！", "文件创建失败!" }));
+}
+
+} // namespace
