@@ -288,6 +288,7 @@ TEST_F(PracticeOnTheDesktop, AShortPaperIsSatFromTheHallToTheScorePage)
     ClickElement(*panel, "btn_nexttm");
     ASSERT_TRUE(Shows(".testsingle.htm"));
     ClickElement(dialog, "answer1");
+    Screenshot("exam-choice", WindowRect(dialog));
     // Two questions before the paper is handed in: Enter answers each with its first button, Yes.
     ASSERT_EQ(std::system(kAnswerTwoBoxesWithEnter), 0);
     ClickElement(dialog, "btn_jiaojuan");
