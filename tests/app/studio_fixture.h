@@ -18,6 +18,7 @@
 #include "tests/support/temp_folder.h"
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/picture.h"
+#include "tools/mkcourse/question_source.h"
 #include "ui/main/studio_dlg.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,18 @@ protected:
             ASSERT_TRUE(mkcourse::ToGbk(settings, gbk));
             ASSERT_TRUE(mkcourse::WriteFileBytes(folder / "cfg.ini", gbk));
         }
+    }
+
+    // The container of question id: three steps on plain screens, one hint line each.
+    void WriteThreeStepQuestion(int id)
+    {
+        mkcourse::QuestionSource source;
+        for (int i = 1; i <= 3; ++i) {
+            std::string name = std::to_string(i) + ".jpg";
+            source.steps.push_back(mkcourse::StepSource { .background = name, .lines = { "(0,0,255),做第一步" } });
+            source.images.push_back({ name, mkcourse::ScreenPicture(800, 600, 0x3A6EA5) });
+        }
+        folder.Write("db/" + std::to_string(id) + ".dll", mkcourse::BuildQuestionContainer(source));
     }
 
     void WriteLearnerFiles()

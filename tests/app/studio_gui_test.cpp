@@ -383,9 +383,9 @@ TEST_F(StudioOnTheDesktop, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWin
         60s));
     EXPECT_EQ(whiteLooks, 0);
 
-    // Each of these is a link to "#": a click is reported to the window. The buttons of the lists lead to
-    // their page, and help to the software introduction, whose close button comes back home; on the others
-    // the page stays. The pointer then leaves the button, whose picture changes under it.
+    // Each of these is a link to "#": a click is reported to the window. The buttons of the lists and of the
+    // exam hall lead to their page, and help to the software introduction, whose close button comes back
+    // home; on the others the page stays. The pointer then leaves the button, whose picture changes under it.
     constexpr POINT kListPageClose { 936, 51 };
     constexpr POINT kInfoPageClose { 990, 35 };
     const struct {
@@ -395,7 +395,7 @@ TEST_F(StudioOnTheDesktop, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWin
         POINT close { kListPageClose };
     } buttons[] = {
         { "btn_dyxx", { 301, 288 }, true },
-        { "btn_mnkc", { 701, 288 }, false },
+        { "btn_mnkc", { 701, 288 }, true },
         { "btn_fav", { 336, 485 }, true },
         { "btn_myerror", { 446, 485 }, true },
         { "btn_update", { 556, 489 }, false },

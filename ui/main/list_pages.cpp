@@ -417,7 +417,9 @@ void CStudioDlg::ClearErrorBook()
 
 HRESULT CStudioDlg::OnBtnReturn(const HtmlElement&)
 {
-    // The score page's and the video page's own returns are the exam road's and the video lessons'.
+    // The video page's own return is the video lessons'.
+    if (LeaveScorePage())
+        return S_OK;
     Refresh();
     return S_OK;
 }

@@ -196,8 +196,10 @@ void CStudioDlg::ReturnToListPage()
     case kListWrongQuestions:
         WriteErrorBookPage();
         break;
+    case kListMockExam:
+        WriteMockExamHallPage();
+        break;
     default:
-        // The exam hall of a paper's review is the exam road's page.
         break;
     }
 }
@@ -216,7 +218,8 @@ HRESULT CStudioDlg::OnBtnExerSelect(const HtmlElement&)
 
 HRESULT CStudioDlg::OnBtnOk(const HtmlElement&)
 {
-    // The score page's "退出考场" is the exam road's.
+    if (LeaveScorePage())
+        return S_OK;
     if (m_strCurrentUrl.Find(".exerselect.htm") != -1) {
         RestoreHome();
         WriteUnitStudyPage(0);

@@ -29,16 +29,17 @@ constexpr int kQuestionHeight = 600;
 constexpr const char kLastItem[] = "已到最后一题!";
 constexpr const char kImportant[] = "重要提示";
 
-// The page of a text question, by kind; none for an operation question or one answered in a real file.
-const char* TextPageOf(const CTM& record)
+// The page of a text question, by kind, in practice or in an exam; none for an operation question or one
+// answered in a real file.
+const char* TextPageOf(const CTM& record, bool exam)
 {
     switch (record.m_nLeix) {
     case 1:
-        return ".exersingle.htm";
+        return exam ? ".testsingle.htm" : ".exersingle.htm";
     case 2:
-        return ".exermulti.htm";
+        return exam ? ".testmulti.htm" : ".exermulti.htm";
     case 3:
-        return ".exerfill.htm";
+        return exam ? ".testfill.htm" : ".exerfill.htm";
     default:
         return nullptr;
     }
@@ -63,7 +64,7 @@ void CStudioDlg::GradeShownTextItem()
 {
     UpdateData(TRUE);
     // Only the item's own page holds its answer: a record left from any other page keeps its result.
-    const char* page = m_pCurTM ? TextPageOf(*m_pCurTM) : nullptr;
+    const char* page = m_pCurTM ? TextPageOf(*m_pCurTM, m_bExamRunning) : nullptr;
     if (!page || m_strCurrentUrl.Find(page) == -1)
         return;
     TextAnswer given;
@@ -71,6 +72,9 @@ void CStudioDlg::GradeShownTextItem()
     std::copy(std::begin(m_ans), std::end(m_ans), given.ans.begin());
     std::copy(std::begin(m_key), std::end(m_key), given.key.begin());
     GradeTextItem(*m_pCurTM, given, m_listMode);
+    // In an exam the item counts as done when its answer is right, as the answer stands now.
+    if (m_bExamRunning)
+        m_pCurTM->m_bExamAnswered = m_pCurTM->m_result == 2 ? 1 : 0;
 }
 
 void CStudioDlg::LeaveQuestion()
@@ -105,8 +109,13 @@ void CStudioDlg::ShowListQuestion(int item)
         key.Empty();
 
     if (m_pCurTM->m_nLeix != 0) {
-        // A text question has its own page, on the window's home rectangle, without the side panel.
-        if (!m_bExamRunning && WriteTextPage()) {
+        if (m_bExamRunning) {
+            // An exam's text item has its exam page over the whole screen; the exam panel waits hidden.
+            if (m_pExamPanel)
+                m_pExamPanel->ShowWindow(SW_HIDE);
+            WriteExamTextPage();
+        } else if (WriteTextPage()) {
+            // A text question has its own page, on the window's home rectangle, without the side panel.
             if (CHtmlPopupDlg* panel = m_pSidePanel) {
                 m_pSidePanel = nullptr;
                 panel->OnOK();

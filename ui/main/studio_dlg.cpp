@@ -306,6 +306,7 @@ void CStudioDlg::OnExamLoadingTick()
     if (++m_nLoadTicks < kExamLoadingTicks)
         return;
     KillTimer(TIMER_EXAM_LOADING);
+    BeginExam();
     m_bExamRunning = 1;
     m_questionList.clear();
     if (m_pCurTest) {
@@ -392,6 +393,28 @@ const std::vector<DHtmlEventEntry>& CStudioDlg::GetDHtmlEventMap() const
         DHtmlId("btn_clearerror", &Dlg::OnErrorBookCommand),
         DHtmlClass("ExerChapter", &Dlg::OnChapterFilter),
         DHtmlClass("ExerChapterSelected", &Dlg::OnChapterFilter),
+        // The exam road: the hall and its pages, the login, the score page, the exam's text items.
+        DHtmlId("btn_mnkc", &Dlg::OnBtnMnkc),
+        DHtmlId("problem", &Dlg::OnProblem),
+        DHtmlId("left_mnkc", &Dlg::OnMockExamCommand),
+        DHtmlId("left_random", &Dlg::OnMockExamCommand),
+        DHtmlId("left_hist", &Dlg::OnMockExamCommand),
+        DHtmlId("left_error", &Dlg::OnMockExamCommand),
+        DHtmlId("btn_randomstart", &Dlg::OnMockExamCommand),
+        DHtmlId("btn_login", &Dlg::OnMockExamCommand),
+        DHtmlId("btn_loginexit", &Dlg::OnMockExamCommand),
+        DHtmlId("btn_testerror_rv", &Dlg::OnMockExamCommand),
+        DHtmlId("btn_testtm_rv", &Dlg::OnMockExamCommand),
+        DHtmlId("btn_error_search", &Dlg::OnMockExamCommand),
+        DHtmlId("btn_error_start", &Dlg::OnMockExamCommand),
+        DHtmlClass("btn_starttest", &Dlg::OnMockExamCommand),
+        DHtmlClass("reviewclick", &Dlg::OnMockExamCommand),
+        DHtmlClass("del_test", &Dlg::OnDeleteRandomPaper),
+        DHtmlId("btn_identify", &Dlg::OnBtnIdentify),
+        DHtmlId("btn_select", &Dlg::OnBtnSelect),
+        DHtmlId("btn_compute", &Dlg::OnBtnCompute),
+        DHtmlId("btn_ksxx", &Dlg::OnBtnKsxx),
+        DHtmlId("btn_jiaojuan", &Dlg::OnBtnJiaojuan),
         // The information pages, the learning analysis and its study reports.
         DHtmlId("btn_help", &Dlg::OnBtnHelp),
         DHtmlId("btn_rjjs", &Dlg::OnIntroPage),
@@ -433,7 +456,9 @@ HRESULT CStudioDlg::OnBtnMin(const HtmlElement&)
 
 HRESULT CStudioDlg::OnBtnClose(const HtmlElement&)
 {
-    if (!m_bExamRunning && m_strCurrentUrl.Find(".index.htm") == -1) {
+    if (CloseDuringExam())
+        return S_OK;
+    if (m_strCurrentUrl.Find(".index.htm") == -1) {
         Refresh();
         return S_OK;
     }

@@ -19,6 +19,7 @@ class CHtmlPopupDlg;
 class CKM;
 class CTM;
 class CTest;
+class CTestTM;
 class CVideoPlayDlg;
 
 // Timers of the main window and its hot key.
@@ -67,8 +68,9 @@ public:
     HRESULT OnBtnNews(const HtmlElement& element);
     // "btn_min": minimises the main window where the pointer is.
     HRESULT OnBtnMin(const HtmlElement& element);
-    // "btn_close": outside the home page, back to it; on the home page, the program ends the way the
-    // desktop's close ends it, with everything saved. The exam's hand-in comes with the exam road.
+    // "btn_close": during an exam, the hand-in of a real-file paper or the notice to hand in first;
+    // outside the home page, back to it; on the home page, the program ends the way the desktop's close
+    // ends it, with everything saved.
     HRESULT OnBtnClose(const HtmlElement& element);
 
     // The player of the questions it owns: the list the learner works through (m_listMode) decides which
@@ -155,9 +157,38 @@ public:
     CString Seat() const override { return m_seat; }
     CString IdNumber() const override { return m_idNumber; }
     // The exam road's: scoring, the banner over an exam question and its control panel.
-    void ScorePaperExam() override { }
-    void WriteExamBannerPage() override { }
+    void ScorePaperExam() override;
+    void WriteExamBannerPage() override;
     void OpenExamPanel() override;
+
+    // ---- The exam road (exam_commands.cpp, exam_pages.cpp, exam_scoring.cpp)
+    // "btn_mnkc": the mock-exam hall.
+    HRESULT OnBtnMnkc(const HtmlElement& element);
+    // The hall's, the login's, the score page's and the error book's commands, by the element's id.
+    HRESULT OnMockExamCommand(const HtmlElement& element);
+    // "deltest<id>" on the history: the random paper goes, with its rows.
+    HRESULT OnDeleteRandomPaper(const HtmlElement& element);
+    // The buttons of an exam's text item and "problem".
+    HRESULT OnBtnJiaojuan(const HtmlElement& element);
+    HRESULT OnBtnSelect(const HtmlElement& element);
+    HRESULT OnBtnIdentify(const HtmlElement& element);
+    HRESULT OnBtnKsxx(const HtmlElement& element);
+    HRESULT OnBtnCompute(const HtmlElement& element);
+    HRESULT OnProblem(const HtmlElement& element);
+    // A paper of up to 40 operation questions drawn at random, then its login.
+    void CreateRandomPaper();
+    void WriteMockExamHallPage();
+    void WriteRandomPaperPage();
+    void WriteRandomHistoryPage();
+    void WriteExamLoginPage();
+    void WriteExamLoadingPage();
+    // ".testsingle.htm", ".testmulti.htm" or ".testfill.htm" for the current item of the exam.
+    void WriteExamTextPage();
+    // Scores a paper answered in real files through its check points and shows the score page.
+    void ScoreRealExam();
+    // The paper item on screen during an exam or a review of the paper; none for another list.
+    CTestTM* CurrentPaperItem() const;
+    CTest* FindPaper(int id) const;
 
     // window.external
     void onmousedown();
@@ -242,5 +273,15 @@ private:
     // The 1-pixel frame around the whole window.
     void DrawFrame();
     void OnExamLoadingTick();
+    // The exam road's parts of the frame: the loading's last tick, the close button during an exam and
+    // the score page's OK and return (false when not theirs).
+    void BeginExam();
+    bool CloseDuringExam();
+    bool LeaveScorePage();
+    void EndExamRun();
+    void OfferExamLogin(CTest* paper);
+    void Login();
+    void ReviewWrongQuestionsOf(CTest* paper);
+    void ReviewPaperItems(bool wrongOnly);
     void ChooseSubject();
 };

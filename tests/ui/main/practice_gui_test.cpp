@@ -1,4 +1,4 @@
-// The practice road on the desktop: the main window with its WebKit pages and the side panel on the
+// The practice and exam roads on the desktop: the main window with its WebKit pages and its panels on the
 // virtual X display, the learner folder's own style sheets and pictures, and real clicks through xdotool.
 // A learner goes from the home page to the unit study, picks a chapter, opens a question by a double
 // click, turns the step hints on, watches the demonstration, plays the question to its end, marks it a
@@ -36,13 +36,24 @@ constexpr const char kCatalogue[] = "<type:km><id:7><name:中文Windows XP操作
                                     "<jifen:1><zsddesc:开始菜单><tmdesc:打开“开始”菜单，新建文本文件mytest.txt。>\n"
                                     "<type:wzt><tmid:9001><kmid:7><zjid:2><zsdid:1><diff:1><disabled:1><jifen:1>"
                                     "<zsddesc:新建文件><tmdesc:新建文件用哪个菜单？/tmdesc><leix:1>"
-                                    "<opt:A. 文件&nbsp;B. 编辑/opt><ans:1/ans><fscore:2><pscore:0>\n";
+                                    "<opt:A. 文件&nbsp;B. 编辑/opt><ans:1/ans><fscore:2><pscore:0>\n"
+                                    "<type:test><kmid:7><testid:1><tmindex:1><tmid:1001>\n"
+                                    "<type:test><kmid:7><testid:1><tmindex:2><tmid:9001>\n";
 
 // The demonstration of the menu question: the Start button, the double click, the name and Enter.
 constexpr const char kDemonstration[] = "Goto 1\r\nMoveTo 400,300\r\nDelay 200\r\nMoveTo 24,585\r\nLeftClick 1\r\n"
                                         "Delay 200\r\nGoto 2\r\nMoveTo 325,325\r\nLeftDoubleClick 1\r\nDelay 200\r\n"
                                         "Goto 3\r\nMoveTo 200,90\r\nLeftClick 1\r\nInputFocus \"mytest.txt\"\r\n"
                                         "KeyDown \"Enter\",28\r\nKeyUp \"Enter\",28\r\nDelay 200\r\nGoto 0\r\n";
+
+// In the background: twice, waits for a message box titled "提示", gives it the keyboard and presses Enter.
+constexpr const char kAnswerTwoBoxesWithEnter[]
+    = "sh -c 'last=; for i in 1 2; do w=; for t in $(seq 150); do "
+      "for x in $(xdotool search --onlyvisible --name \"\"); do "
+      "[ \"$x\" != \"$last\" ] && [ \"$(xdotool getwindowname $x)\" = \"提示\" ] && w=$x; done; "
+      "[ -n \"$w\" ] && break; sleep 0.2; done; "
+      "[ -n \"$w\" ] && xdotool windowfocus $w && sleep 0.3 && xdotool key Return; last=$w; sleep 0.5; done' "
+      ">/dev/null 2>&1 &";
 
 class PracticeOnTheDesktop : public GtkHostTest {
 protected:
@@ -130,6 +141,20 @@ protected:
         POINT screen { step.left + at.x, step.top + at.y };
         ASSERT_TRUE(Xdo("mousemove " + At(screen) + " click --repeat " + std::to_string(clicks) + " --delay 80 1"));
     }
+    // The menu question from its step 1 to its end, as the learner plays it.
+    void PlayMenuQuestionByHand()
+    {
+        ClickStep({ 24, 585 });
+        ASSERT_TRUE(WaitUntil([&] { return StepNow() == 2; }));
+        ClickStep({ 325, 325 }, 2);
+        ASSERT_TRUE(WaitUntil([&] { return StepNow() == 3; }));
+        ClickStep({ 200, 90 });
+        ASSERT_TRUE(WaitForKeyboard(dialog.m_hWnd));
+        // The name field holds the suggested name: it is selected and typed over.
+        ASSERT_TRUE(Xdo("key Home shift+End"));
+        ASSERT_TRUE(Xdo("type --delay 40 mytest.txt"));
+        ASSERT_TRUE(Xdo("key Return"));
+    }
     bool Shows(const char* page)
     {
         return WaitUntil([&] { return dialog.m_strCurrentUrl.Find(page) != -1; });
@@ -204,16 +229,7 @@ TEST_F(PracticeOnTheDesktop, AQuestionOfAChapterIsPlayedWithHintsAndTheDemonstra
     // The learner plays it again, by hand.
     ClickElement(*panel, "btn_exerredo");
     ASSERT_TRUE(WaitUntil([&] { return StepNow() == 1; }));
-    ClickStep({ 24, 585 });
-    ASSERT_TRUE(WaitUntil([&] { return StepNow() == 2; }));
-    ClickStep({ 325, 325 }, 2);
-    ASSERT_TRUE(WaitUntil([&] { return StepNow() == 3; }));
-    ClickStep({ 200, 90 });
-    ASSERT_TRUE(WaitForKeyboard(dialog.m_hWnd));
-    // The name field holds the suggested name: it is selected and typed over.
-    ASSERT_TRUE(Xdo("key Home shift+End"));
-    ASSERT_TRUE(Xdo("type --delay 40 mytest.txt"));
-    ASSERT_TRUE(Xdo("key Return"));
+    PlayMenuQuestionByHand();
     ASSERT_TRUE(WaitUntil([&] { return record->m_status == 1; }));
 
     ClickElement(*panel, "btn_exerplay_fav");
@@ -240,6 +256,55 @@ TEST_F(PracticeOnTheDesktop, AQuestionOfAChapterIsPlayedWithHintsAndTheDemonstra
     SaveLearnerState();
     EXPECT_NE(folder.Read("resource/.tm.st").find("<tmid:1001><status:1>\r\n"), std::string::npos);
     EXPECT_EQ(folder.Read("resource/.favorite.dat"), "<tmid:1001><status:0>\r\n");
+}
+
+// The exam road on the desktop: the hall, the paper's login and loading, the operation item played by
+// hand beside the exam panel, the choice item answered on its page, the hand-in confirmed twice by the
+// keyboard, and the score page.
+TEST_F(PracticeOnTheDesktop, AShortPaperIsSatFromTheHallToTheScorePage)
+{
+    ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(Shows(".index.html"));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.IsInPlace(); }));
+
+    ClickElement(dialog, "btn_mnkc");
+    ASSERT_TRUE(Shows(".mnkc.htm"));
+    Screenshot("exam-hall", WindowRect(dialog));
+    ClickElement(dialog, "test1");
+    ASSERT_TRUE(Shows(".login.htm"));
+    ClickElement(dialog, "btn_login");
+    ASSERT_TRUE(Shows(".loading.htm"));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.m_bExamRunning && StepNow() == 1; }));
+    ASSERT_TRUE(Shows(".TestPlay.htm"));
+    CHtmlPopupDlg* panel = dialog.m_pExamPanel;
+    ASSERT_NE(panel, nullptr);
+    CTM* operation = dialog.m_pCurTM;
+
+    PlayMenuQuestionByHand();
+    ASSERT_TRUE(WaitUntil([&] { return operation->m_bExamAnswered == 1; }));
+
+    // The panel's next item: the single choice on its exam page; A is right.
+    ClickElement(*panel, "btn_nexttm");
+    ASSERT_TRUE(Shows(".testsingle.htm"));
+    ClickElement(dialog, "answer1");
+    Screenshot("exam-choice", WindowRect(dialog));
+    // Two questions before the paper is handed in: Enter answers each with its first button, Yes.
+    ASSERT_EQ(std::system(kAnswerTwoBoxesWithEnter), 0);
+    ClickElement(dialog, "btn_jiaojuan");
+    ASSERT_TRUE(WaitUntil([&] { return dialog.m_strCurrentUrl.Find(".score.htm") != -1; }, std::chrono::seconds(20)));
+    EXPECT_FALSE(dialog.m_bExamRunning);
+    EXPECT_EQ(dialog.m_pCurTest->m_nScore, 100);
+    EXPECT_EQ(dialog.m_pExamPanel, nullptr);
+    Screenshot("exam-score", WindowRect(dialog));
+
+    ClickElement(dialog, "btn_return");
+    ASSERT_TRUE(Shows(".mnkc.htm"));
+    RECT home = WindowRect(dialog);
+    EXPECT_EQ(RectWidth(home), CStudioDlg::kWidth);
+    SaveLearnerState();
+    EXPECT_NE(folder.Read("resource/.test.st").find("<id:1>"), std::string::npos);
+    EXPECT_NE(folder.Read("resource/.test.st").find("<score:100>"), std::string::npos);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "data/course_records.h"
 #include "engine/frame_mgr.h"
 #include "state/settings.h"
-#include "tools/mkcourse/question_source.h"
 #include "ui/dialogs/html_popup_dlg.h"
 
 #include <algorithm>
@@ -21,13 +20,7 @@ protected:
     Practice()
     {
         WriteCourse();
-        mkcourse::QuestionSource source;
-        for (int i = 1; i <= 3; ++i) {
-            std::string name = std::to_string(i) + ".jpg";
-            source.steps.push_back(mkcourse::StepSource { .background = name, .lines = { "(0,0,255),做第一步" } });
-            source.images.push_back({ name, mkcourse::ScreenPicture(800, 600, 0x3A6EA5) });
-        }
-        folder.Write("db/1001.dll", mkcourse::BuildQuestionContainer(source));
+        WriteThreeStepQuestion(1001);
         g_clickInterval = 0;
         g_lastClickTime = 0;
     }

@@ -1,0 +1,514 @@
+// The exam road in the running trainer, headless: the mock-exam hall, random papers, the login and the
+// loading page, the exam screen with its panel, handing in, the score page, the wrong-question book and
+// the history. Pages are clicked as the learner clicks them; message boxes are answered in order.
+
+#include "tests/app/studio_fixture.h"
+
+#include "data/course_records.h"
+#include "data/km.h"
+#include "engine/frame_mgr.h"
+#include "state/settings.h"
+#include "ui/dialogs/html_popup_dlg.h"
+#include "ui/main/random_papers.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+using namespace studiotest;
+
+constexpr const char kHandIn1[] = "您确定要交卷吗？\r\n选择“是”结束考试，选择“否”可继续答题！";
+constexpr const char kHandIn2[] = "请再次确认是否交卷?\r\n选择“是”结束考试，选择“否”可继续答题！";
+
+class Exam : public StudioTest {
+protected:
+    Exam()
+    {
+        // Question 1001: three steps, brought to its last by the tests.
+        WriteThreeStepQuestion(1001);
+        g_clickInterval = 0;
+        g_lastClickTime = 0;
+        g_autoTurnNext = 0;
+    }
+
+    static HeadlessHtmlView& Page(CWnd& wnd) { return *HeadlessHtmlView::Of(wnd.m_hWnd); }
+    void Click(CWnd& wnd, const char* selector)
+    {
+        ASSERT_TRUE(Page(wnd).Click(selector)) << selector;
+        host.Pump();
+    }
+    static bool Shows(const CStudioDlg& dialog, const char* page) { return dialog.m_strCurrentUrl.Find(page) != -1; }
+
+    // From the login page: the numbers typed, the login clicked, the loading page's eleven ticks.
+    void LogIn(CStudioDlg& dialog, const char* seat = "01", const char* id = "110101199001010011")
+    {
+        Page(dialog).SetValue("#edit_zuowei", seat);
+        Page(dialog).SetValue("#edit_sfz", id);
+        Click(dialog, "#btn_login");
+        ASSERT_TRUE(Shows(dialog, ".loading.htm"));
+        host.Advance(kExamLoadingTicks * kExamLoadingPeriod);
+    }
+    void FinishQuestion()
+    {
+        ASSERT_NE(g_pCurQuestion, nullptr);
+        g_pCurQuestion->GotoStep(g_pCurQuestion->StepCount());
+        host.Pump();
+    }
+    static std::vector<std::string> ResultColours(HeadlessHtmlView& page)
+    {
+        std::vector<std::string> colours;
+        for (int i = 0; i < page.Count(".ksover_list li"); ++i)
+            colours.emplace_back(HtmlDocument::Attribute(page.Document().Select(".ksover_list li")[size_t(i)], "class")
+                                     .value_or("")
+                                     .view());
+        return colours;
+    }
+};
+
+// ---- The sample course
+
+class SampleCourseExam : public Exam {
+protected:
+    SampleCourseExam()
+    {
+        std::filesystem::copy(STUDIO_PROGRAM_FOLDER, folder.path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(folder / "studio");
+    }
+};
+
+TEST_F(SampleCourseExam, ARandomPaperIsSatToTheEndHandedInAfterTwoQuestionsAndItsWrongQuestionsGoToTheBook)
+{
+    int paperId = 0;
+    std::set<int> drawn;
+    std::vector<int> unfinished;
+    Run([&](CStudioDlg& dialog) {
+        Click(dialog, "#btn_mnkc");
+        ASSERT_TRUE(Shows(dialog, ".mnkc.htm"));
+        Click(dialog, "#left_random");
+        ASSERT_TRUE(Shows(dialog, ".random.htm"));
+        Click(dialog, "#btn_randomstart");
+        ASSERT_TRUE(Shows(dialog, ".login.htm"));
+        CTest* paper = dialog.m_pCurTest;
+        ASSERT_NE(paper, nullptr);
+        paperId = paper->m_nId;
+        ASSERT_EQ(paper->m_items.size(), 40u);
+        for (const auto& item : paper->m_items)
+            drawn.insert(item->m_nTmId);
+        EXPECT_EQ(Page(dialog).Value("#edit_zuowei"), "01");
+        EXPECT_EQ(Page(dialog).Value("#edit_sfz").GetLength(), 18);
+
+        // The login's checks: two bytes of seat, 15 or 18 of ID number, nothing else of them.
+        const struct {
+            const char* seat;
+            const char* id;
+            const char* message; // nullptr: accepted
+        } logins[] = {
+            { "1", "110101199001010011", "请输入两位座位号" },
+            { "001", "110101199001010011", "请输入两位座位号" },
+            { "01", "1101011990010100", "请输入18位或15位身份证号" },
+            { "01", "", "请输入18位或15位身份证号" },
+        };
+        for (const auto& login : logins) {
+            SCOPED_TRACE(login.seat + std::string(" ") + login.id);
+            size_t boxes = host.MessageBoxes().size();
+            Page(dialog).SetValue("#edit_zuowei", login.seat);
+            Page(dialog).SetValue("#edit_sfz", login.id);
+            Click(dialog, "#btn_login");
+            ASSERT_EQ(host.MessageBoxes().size(), boxes + 1);
+            EXPECT_EQ(host.MessageBoxes().back().text, login.message);
+            EXPECT_EQ(host.MessageBoxes().back().caption, "提示");
+            EXPECT_TRUE(Shows(dialog, ".login.htm"));
+        }
+        LogIn(dialog, "ab", "11010119900101001X");
+        ASSERT_TRUE(dialog.m_bExamRunning);
+        EXPECT_TRUE(Shows(dialog, ".TestPlay.htm"));
+        EXPECT_EQ(dialog.m_questionList.size(), 40u);
+        ASSERT_NE(dialog.m_pExamPanel, nullptr);
+        CHtmlPopupDlg& panel = *dialog.m_pExamPanel;
+
+        // The learner finishes 35 items and leaves five, moving on by the panel.
+        for (int item = 1; item <= 40; ++item) {
+            SCOPED_TRACE(item);
+            ASSERT_EQ(dialog.m_curItem, item);
+            ASSERT_NE(g_pCurQuestion, nullptr);
+            // Left: five questions a learner has something to do in (not one that ends as it opens).
+            bool open = g_pCurQuestion->StepCount() > 1 && !g_pCurQuestion->m_pRecord->m_bExamAnswered;
+            if (open && unfinished.size() < 5 && item % 3 == 0)
+                unfinished.push_back(g_pCurQuestion->m_nId);
+            else
+                FinishQuestion();
+            if (item < 40)
+                Click(panel, "#btn_nexttm");
+        }
+        // Handing in asks twice; a No keeps the exam running.
+        host.AnswerMessageBoxes({ IDYES, IDNO });
+        Click(panel, "#btn_finish");
+        EXPECT_TRUE(dialog.m_bExamRunning);
+        EXPECT_EQ(paper->m_nScore, -1);
+        host.AnswerMessageBoxes({ IDYES, IDYES });
+        Click(*dialog.m_pExamPanel, "#btn_finish");
+        EXPECT_FALSE(dialog.m_bExamRunning);
+        EXPECT_EQ(dialog.m_pExamPanel, nullptr);
+        EXPECT_EQ(g_pCurQuestion, nullptr);
+
+        ASSERT_TRUE(Shows(dialog, ".score.htm"));
+        CString name;
+        name.Format("随机试卷%d", paperId);
+        EXPECT_EQ(Page(dialog).Text(".ksover_text").Trim(), name + ", 得分：87.5 分");
+        std::vector<std::string> colours = ResultColours(Page(dialog));
+        ASSERT_EQ(colours.size(), 40u);
+        EXPECT_EQ(std::count(colours.begin(), colours.end(), "btn_red_bg"), 5);
+        EXPECT_EQ(paper->m_nScore, 87);
+        ASSERT_EQ(paper->m_records.size(), 1u);
+        EXPECT_EQ(paper->m_records.back()->m_nErrorCount, 5);
+
+        // The wrong questions of the paper are reviewed from the score page, then the hall comes back.
+        Click(dialog, "#btn_testerror_rv");
+        std::vector<int> reviewed;
+        for (const CTM* record : dialog.m_questionList)
+            reviewed.push_back(record->m_nId);
+        EXPECT_EQ(reviewed, unfinished);
+        EXPECT_EQ(dialog.m_listMode, 3);
+        ASSERT_NE(dialog.m_pSidePanel, nullptr);
+        Click(*dialog.m_pSidePanel, "#btn_exerplay_back");
+        EXPECT_TRUE(Shows(dialog, ".mnkc.htm"));
+
+        // The history lists the paper with its best score and its wrong count; the book holds the five.
+        Click(dialog, "#left_hist");
+        ASSERT_TRUE(Shows(dialog, ".hist.htm"));
+        EXPECT_NE(Page(dialog).Text(".mnkc_list").Find("最好成绩： 87 分"), -1);
+        EXPECT_NE(Page(dialog).Text(".mnkc_list").Find("错题复习（5）"), -1);
+        Click(dialog, "#left_error");
+        std::vector<int> book;
+        for (const CTM* record : dialog.m_questionList)
+            book.push_back(record->m_nId);
+        std::sort(book.begin(), book.end());
+        std::vector<int> expected = unfinished;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(book, expected);
+    });
+    EXPECT_EQ(drawn.size(), 40u);
+    std::vector<std::string> texts = MessageBoxTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), kHandIn1), 2);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), kHandIn2), 2);
+    // The book and the result are in the learner files.
+    std::string errors = folder.Read("resource/.error.dat");
+    for (int id : unfinished)
+        EXPECT_NE(errors.find("<tmid:" + std::to_string(id) + ">"), std::string::npos) << id;
+    EXPECT_NE(folder.Read("resource/.test.st").find("<id:" + std::to_string(paperId) + ">"), std::string::npos);
+}
+
+TEST_F(SampleCourseExam, TheDeadlineHandsThePaperInByItselfAfter3000Seconds)
+{
+    int runningBefore = -1;
+    bool scoreBefore = true;
+    Run([&](CStudioDlg& dialog) {
+        Click(dialog, "#btn_mnkc");
+        Click(dialog, "#left_random");
+        Click(dialog, "#btn_randomstart");
+        LogIn(dialog);
+        ASSERT_TRUE(dialog.m_bExamRunning);
+        FinishQuestion(); // item 1
+        host.Advance(2995 * 1000);
+        runningBefore = dialog.m_bExamRunning;
+        scoreBefore = Shows(dialog, ".score.htm");
+        host.Advance(15 * 1000);
+        EXPECT_FALSE(dialog.m_bExamRunning);
+        EXPECT_EQ(g_inExam, 0);
+        ASSERT_TRUE(Shows(dialog, ".score.htm"));
+        EXPECT_NE(Page(dialog).Text(".ksover_text").Find("得分：2.5 分"), -1);
+        EXPECT_EQ(dialog.m_pCurTest->m_nScore, 2);
+    });
+    EXPECT_EQ(runningBefore, 1);
+    EXPECT_FALSE(scoreBefore);
+}
+
+// ---- The small course of the fixture: paper 1 holds question 1001 and the single choice 9001 (key A)
+
+TEST_F(Exam, TheChoiceItemOnScreenIsGradedBeforeThePaperIsScored)
+{
+    WriteCourse();
+    const struct {
+        const char* name;
+        bool finishOperation;
+        int choice; // radio answer checked, 0 none
+        const char* shown;
+        int stored;
+    } cases[] = {
+        { "both right", true, 1, "试卷一(模拟), 得分：100.0 分", 100 },
+        { "the choice wrong", true, 2, "试卷一(模拟), 得分：50.0 分", 50 },
+        { "only the choice", false, 1, "试卷一(模拟), 得分：50.0 分", 50 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run([&](CStudioDlg& dialog) {
+            Click(dialog, "#btn_mnkc");
+            Click(dialog, "#test1");
+            LogIn(dialog);
+            if (c.finishOperation)
+                FinishQuestion();
+            Click(*dialog.m_pExamPanel, "#btn_nexttm");
+            ASSERT_TRUE(Shows(dialog, ".testsingle.htm"));
+            if (c.choice)
+                Page(dialog).SetChecked(("#answer" + std::to_string(c.choice)).c_str(), true);
+            // Marking the item keeps what was chosen and presses the mark button.
+            Click(dialog, "#btn_identify");
+            EXPECT_EQ(dialog.m_pCurTest->m_items[1]->m_nMark, 2);
+            EXPECT_NE(Page(dialog).Attribute("#btn_identify", "class").value_or("").Find("bjBtn_click"), -1);
+            if (c.choice)
+                Page(dialog).SetChecked(("#answer" + std::to_string(c.choice)).c_str(), true);
+            host.AnswerMessageBoxes({ IDYES, IDNO });
+            Click(dialog, "#btn_jiaojuan");
+            EXPECT_TRUE(dialog.m_bExamRunning);
+            host.AnswerMessageBoxes({ IDYES, IDYES });
+            Click(dialog, "#btn_jiaojuan");
+            ASSERT_TRUE(Shows(dialog, ".score.htm"));
+            EXPECT_EQ(Page(dialog).Text(".ksover_text").Trim(), c.shown);
+            EXPECT_EQ(ResultColours(Page(dialog)).size(), 2u); // the paper's two items, no more
+            EXPECT_EQ(dialog.m_pCurTest->m_nScore, c.stored);
+            // OK on the score page: the home rectangle and the hall.
+            Click(dialog, "#btn_return");
+            EXPECT_TRUE(Shows(dialog, ".mnkc.htm"));
+        });
+    }
+}
+
+TEST_F(Exam, AnExamDuringWhichTheAnswerWasViewedIsNotScoredAndChangesNothingStored)
+{
+    WriteCourse();
+    WriteLearnerFiles(); // paper 1: last score 85
+    std::string storedBefore;
+    Run([&](CStudioDlg& dialog) {
+        storedBefore = folder.Read("resource/.test.st");
+        Click(dialog, "#btn_mnkc");
+        Click(dialog, "#test1");
+        LogIn(dialog);
+        CTest& paper = *dialog.m_pCurTest;
+        std::int64_t lastChange = paper.m_tLastChange;
+        host.AnswerMessageBoxes({ IDYES, IDYES, IDYES, IDYES });
+        Click(*dialog.m_pExamPanel, "#btn_testsbs");
+        EXPECT_EQ(paper.m_bAnswerViewed, 1);
+        Click(*dialog.m_pExamPanel, "#btn_finish");
+        ASSERT_TRUE(Shows(dialog, ".score.htm"));
+        EXPECT_EQ(Page(dialog).Text(".ksover_text").Trim(), "本次考试不计分（原因：考试过程查看答案）");
+        EXPECT_EQ(ResultColours(Page(dialog)), (std::vector<std::string> { "btn_red_bg", "btn_red_bg" }));
+        EXPECT_EQ(paper.m_nScore, 85);
+        EXPECT_EQ(paper.m_tLastChange, lastChange);
+        EXPECT_EQ(paper.m_bTaken, 0);
+        // The review still finds the attempt's wrong questions, and the book has them.
+        ASSERT_EQ(paper.m_records.size(), 1u);
+        EXPECT_EQ(paper.m_records.back()->m_nErrorCount, 2);
+        EXPECT_EQ(g_tmList.front()->m_bError, 1);
+    });
+    EXPECT_EQ(folder.Read("resource/.test.st"), storedBefore);
+}
+
+TEST_F(Exam, APaperItemWithoutQuestionIsReportedCountedWrongAndNeverReadPast)
+{
+    WriteCourse(std::string(kCatalogue) + "<type:test><kmid:7><testid:1><tmindex:3><tmid:1999>\n");
+    Run([&](CStudioDlg& dialog) {
+        Click(dialog, "#btn_mnkc");
+        Click(dialog, "#test1");
+        LogIn(dialog);
+        EXPECT_EQ(dialog.m_questionList.size(), 2u);
+        FinishQuestion();
+        host.AnswerMessageBoxes({ IDYES, IDYES });
+        Click(*dialog.m_pExamPanel, "#btn_finish");
+        ASSERT_TRUE(Shows(dialog, ".score.htm"));
+        EXPECT_EQ(
+            ResultColours(Page(dialog)), (std::vector<std::string> { "btn_green_bg", "btn_red_bg", "btn_red_bg" }));
+        EXPECT_EQ(dialog.m_pCurTest->m_nScore, 33);
+        // The attempt's wrong questions are those that have a question: 9001.
+        ASSERT_EQ(dialog.m_pCurTest->m_records.size(), 1u);
+        EXPECT_EQ(dialog.m_pCurTest->m_records.back()->m_nErrorCount, 1);
+        // The review of all items lists the two that have a question.
+        Click(dialog, "#btn_testtm_rv");
+        EXPECT_EQ(dialog.m_questionList.size(), 2u);
+    });
+    std::vector<std::string> texts = MessageBoxTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "题目1999不存在"), texts.end());
+}
+
+TEST_F(Exam, TheSeatAndIdNumberStayTextInTheLoginAndLoadingPages)
+{
+    WriteCourse();
+    Run([&](CStudioDlg& dialog) {
+        Click(dialog, "#btn_mnkc");
+        Click(dialog, "#test1");
+        Page(dialog).SetValue("#edit_zuowei", "<b");
+        Page(dialog).SetValue("#edit_sfz", "\"><i id='x'>123456");
+        Click(dialog, "#btn_login");
+        ASSERT_TRUE(Shows(dialog, ".loading.htm"));
+        EXPECT_FALSE(Page(dialog).Has("#x"));
+        EXPECT_FALSE(Page(dialog).Has("b"));
+        EXPECT_NE(Page(dialog).Text(".wait_text1").Find("<b"), -1);
+        EXPECT_NE(Page(dialog).Text(".wait_text2").Find("\"><i id='x'>123456"), -1);
+        host.Advance(kExamLoadingTicks * kExamLoadingPeriod);
+        host.AnswerMessageBoxes({ IDYES, IDYES });
+        Click(*dialog.m_pExamPanel, "#btn_finish");
+        // A second paper's login shows the defaults again, as text.
+        Click(dialog, "#btn_return");
+        Click(dialog, "#test1");
+        EXPECT_EQ(Page(dialog).Value("#edit_zuowei"), "01");
+    });
+}
+
+TEST_F(Exam, TheCloseButtonDuringAnExamOnlyAsksToHandInFirst)
+{
+    WriteCourse();
+    Run([&](CStudioDlg& dialog) {
+        Click(dialog, "#btn_mnkc");
+        Click(dialog, "#test1");
+        LogIn(dialog);
+        Click(*dialog.m_pExamPanel, "#btn_nexttm");
+        Click(dialog, "#btn_close");
+        EXPECT_TRUE(dialog.m_bExamRunning);
+        EXPECT_TRUE(::IsWindow(dialog.m_hWnd));
+        bool notice = false;
+        for (HWND top = ::GetWindow(::GetDesktopWindow(), GW_CHILD); top; top = ::GetWindow(top, GW_HWNDNEXT)) {
+            auto* panel = dynamic_cast<CHtmlPopupDlg*>(CWnd::FromHandle(top));
+            notice |= panel && panel->IsWindowVisible() && panel->Shows(".needjj.htm");
+        }
+        EXPECT_TRUE(notice);
+    });
+}
+
+TEST_F(Exam, ThePaperOfRealFilesIsHandedInByTheCloseButtonAndScoredByItsCheckPoints)
+{
+    // The answer of the desktop's folder question 1001: the learner made the two folders it asks for first.
+    std::string root = folder / "Exam";
+    WriteCourse(kCatalogue, "[Settings]\r\nExamRoot=" + root + "\r\n");
+    std::filesystem::create_directories(root + "/xp_1/数码设备/手机");
+    std::filesystem::create_directories(root + "/xp_1/数码设备/摄影摄像/相机/数码相机");
+    Run([&](CStudioDlg& dialog) {
+        // Paper 1 stands for a paper answered in real files: 1001 is its folder question, 9001 has no checker.
+        CTest& paper = *dialog.m_pCurKM->m_tests.front();
+        paper.m_nKind = CTest::kRealExam;
+        paper.m_nTotal = 20;
+        Click(dialog, "#btn_mnkc");
+        Click(dialog, "#test1");
+        LogIn(dialog);
+        Click(*dialog.m_pExamPanel, "#btn_nexttm");
+        host.AnswerMessageBoxes({ IDYES, IDNO });
+        Click(dialog, "#btn_close");
+        EXPECT_TRUE(dialog.m_bExamRunning);
+        EXPECT_EQ(host.MessageBoxes().back().text,
+            "请再次确认是否交卷?\r\n选择“是”结束考试，开始自动阅卷（这可能需要数十秒时间），选择“否”可继续答题！");
+        host.AnswerMessageBoxes({ IDYES, IDYES });
+        Click(dialog, "#btn_close");
+        EXPECT_FALSE(dialog.m_bExamRunning);
+        ASSERT_TRUE(Shows(dialog, ".score.htm"));
+        // Five check points of 1001, two of them passed: 4 and 1 of the paper's 20 points make 25.
+        EXPECT_EQ(Page(dialog).Text(".scoreTxt"), "得分：25");
+        auto rows = Page(dialog).Document().Select("tr");
+        ASSERT_EQ(rows.size(), 2u + 5u); // the header twice, then a row a check point
+        CString first = HtmlDocument::Text(rows[2]);
+        EXPECT_NE(first.Find("100101"), -1) << first;
+        EXPECT_NE(first.Find("20.0"), -1) << first; // its 4 points on the scale of 100
+        EXPECT_NE(first.Find("操作正确。"), -1) << first;
+        CString second = HtmlDocument::Text(rows[3]);
+        EXPECT_NE(second.Find("100102 15.0 0 "), -1) << second; // 3 points, none earned
+        EXPECT_NE(second.Find(",不得分。"), -1) << second;
+        EXPECT_EQ(paper.m_nScore, 25);
+        EXPECT_EQ(paper.m_bTaken, 1);
+        EXPECT_GT(paper.m_tStart, 0);
+        EXPECT_EQ(paper.m_nTimeUsed, int(paper.m_tEnd - paper.m_tStart));
+        EXPECT_EQ(paper.m_tLastChange, paper.m_tEnd);
+        ASSERT_EQ(paper.m_records.size(), 1u);
+        // "退出考场": the hall on the home rectangle.
+        Click(dialog, "#btn_ok");
+        EXPECT_TRUE(Shows(dialog, ".mnkc.htm"));
+    });
+    EXPECT_NE(folder.Read("resource/.test.st").find("<id:1>"), std::string::npos);
+}
+
+TEST_F(Exam, RandomPapersAreListedDeletedAndNumberedAfterTheLargestPaperId)
+{
+    WriteCourse();
+    Run([&](CStudioDlg& dialog) {
+        Click(dialog, "#btn_mnkc");
+        Click(dialog, "#left_hist");
+        EXPECT_TRUE(Page(dialog).Has("img.sjsj_noexerimg"));
+        std::vector<int> ids;
+        for (int made = 0; made < 2; ++made) {
+            Click(dialog, "#left_random");
+            Click(dialog, "#btn_randomstart");
+            // The fixture's one operation question with a class: a paper of one item.
+            EXPECT_EQ(dialog.m_pCurTest->m_items.size(), 1u);
+            ids.push_back(dialog.m_pCurTest->m_nId);
+            Click(dialog, "#btn_loginexit");
+            EXPECT_TRUE(Shows(dialog, ".mnkc.htm"));
+        }
+        EXPECT_EQ(ids, (std::vector<int> { 2, 3 }));
+        Click(dialog, "#left_hist");
+        EXPECT_EQ(Page(dialog).Count(".btn_starttest"), 2);
+        EXPECT_EQ(Page(dialog).Text(".li_title2"), "随机试卷1");
+        Click(dialog, "#deltest2");
+        ASSERT_TRUE(Shows(dialog, ".hist.htm"));
+        EXPECT_EQ(Page(dialog).Count(".btn_starttest"), 1);
+        EXPECT_TRUE(Page(dialog).Has("#test3"));
+        // A review of a paper without results has nothing to show.
+        Click(dialog, "#review3");
+        EXPECT_EQ(host.MessageBoxes().back().text, "没有错题！");
+    });
+}
+
+// ---- The draw
+
+TEST(RandomPapers, ThePoolPrefersQuestionsNotFinishedAndTheDrawTakesEachOnce)
+{
+    std::vector<std::unique_ptr<CTM>> records;
+    auto make = [&](int count, int result) {
+        for (int i = 0; i < count; ++i) {
+            records.push_back(std::make_unique<CTM>());
+            records.back()->m_nId = 1001 + int(records.size());
+            records.back()->m_result = result;
+        }
+    };
+    auto all = [](const CTM&) { return true; };
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> made; // count, result
+        size_t pool;
+        size_t paper;
+        int lowestResult; // of the drawn
+    } cases[] = {
+        { "100 never tried", { { 30, 2 }, { 100, 0 } }, 100, 40, 0 },
+        { "10 wrong and 30 partly finished", { { 10, -1 }, { 30, 1 }, { 20, 2 } }, 40, 40, -1 },
+        { "too few questions", { { 5, 0 }, { 7, 2 } }, 12, 12, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        records.clear();
+        for (const auto& [count, result] : c.made)
+            make(count, result);
+        std::vector<CTM*> list;
+        for (auto& record : records)
+            list.push_back(record.get());
+        std::vector<CTM*> pool = RandomPaperPool(list, all, 40);
+        ASSERT_EQ(pool.size(), c.pool);
+        for (std::uint32_t seed : { 1u, 2u, 0xFFFFFFFFu }) {
+            RandomDraw draw { seed };
+            std::vector<CTM*> paper = DrawRandomPaper(pool, draw, 40);
+            EXPECT_EQ(paper.size(), c.paper);
+            EXPECT_EQ(std::set<CTM*>(paper.begin(), paper.end()).size(), paper.size());
+            for (CTM* record : paper) {
+                EXPECT_NE(std::find(pool.begin(), pool.end(), record), pool.end());
+                EXPECT_GE(record->m_result, c.lowestResult);
+            }
+        }
+    }
+    // The walk from the last entry: the first of the pool is the last record that qualifies.
+    records.clear();
+    make(3, 0);
+    std::vector<CTM*> list { records[0].get(), records[1].get(), records[2].get() };
+    EXPECT_EQ(RandomPaperPool(list, all, 40), (std::vector<CTM*> { list[2], list[1], list[0] }));
+    EXPECT_TRUE(RandomPaperPool(
+        list, [](const CTM&) { return false; }, 40)
+                    .empty());
+}
+
+} // namespace

@@ -1,0 +1,377 @@
+// CStudioDlg: the commands of the exam road: the mock-exam hall and its pages, choosing a paper or making
+// a random one, the login and the loading that starts the exam, the reviews of a paper's questions, the
+// buttons of an exam's text items, and handing the paper in.
+
+#include "data/course_records.h"
+#include "data/km.h"
+#include "data/record_database.h"
+#include "data/record_statements.h"
+#include "engine/engine_types.h"
+#include "engine/question_factory.h"
+#include "platform/base/local_time.h"
+#include "platform/wnd/cwinapp.h"
+#include "state/globals.h"
+#include "state/session_log.h"
+#include "ui/dialogs/html_popup_dlg.h"
+#include "ui/main/random_papers.h"
+#include "ui/main/studio_dlg.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+extern char** environ;
+
+namespace {
+
+constexpr const char kSeatLength[] = "请输入两位座位号";
+constexpr const char kIdLength[] = "请输入18位或15位身份证号";
+constexpr const char kNotice[] = "提示";
+constexpr const char kNoWrongInPaper[] = "没有错题！";
+constexpr const char kNoWrongInBook[] = "没有错题";
+constexpr const char kHandInFirst[] = "您确定要交卷吗？\r\n选择“是”结束考试，选择“否”可继续答题！";
+constexpr const char kHandInPaper[] = "请再次确认是否交卷?\r\n选择“是”结束考试，选择“否”可继续答题！";
+constexpr const char kHandInRealExam[]
+    = "请再次确认是否交卷?\r\n选择“是”结束考试，开始自动阅卷（这可能需要数十秒时间），选择“否”可继续答题！";
+
+// The seat and ID number the login page offers until the learner types others.
+constexpr const char kDefaultSeat[] = "01";
+constexpr const char kDefaultIdNumber[] = "110101199001010011";
+
+// The number after a command id's word ("test12" gives 12); 0 when there is none.
+int NumberAfter(std::string_view id, std::string_view word)
+{
+    return id.size() > word.size() ? std::atoi(id.data() + word.size()) : 0;
+}
+
+// The two questions of a hand-in, both answered Yes.
+bool ConfirmHandIn(CWnd& owner, const char* second)
+{
+    return ::MessageBox(owner.m_hWnd, kHandInFirst, kNotice, MB_YESNO | MB_ICONQUESTION) == IDYES
+        && ::MessageBox(owner.m_hWnd, second, kNotice, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// The desktop's calculator, started on its own; nothing is said when there is none.
+void StartCalculator()
+{
+    const char* argv[] = { "/bin/sh", "-c",
+        "for c in gnome-calculator galculator xcalc; do command -v $c >/dev/null && { $c >/dev/null 2>&1 & break; }; "
+        "done",
+        nullptr };
+    pid_t child = 0;
+    if (posix_spawn(&child, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) == 0)
+        waitpid(child, nullptr, 0);
+}
+
+} // namespace
+
+// ---- The hall and its pages
+
+HRESULT CStudioDlg::OnBtnMnkc(const HtmlElement&)
+{
+    WriteMockExamHallPage();
+    return 0;
+}
+
+CTest* CStudioDlg::FindPaper(int id) const
+{
+    if (!m_pCurKM)
+        return nullptr;
+    for (const auto& paper : m_pCurKM->m_tests) {
+        if (paper->m_nId == id)
+            return paper.get();
+    }
+    return nullptr;
+}
+
+HRESULT CStudioDlg::OnMockExamCommand(const HtmlElement& element)
+{
+    std::string_view id = element.id.view();
+    if (id.starts_with("test")) {
+        UpdateData(TRUE);
+        if (CTest* paper = FindPaper(NumberAfter(id, "test")))
+            OfferExamLogin(paper);
+        else
+            WriteLog(CString("OnMockExamCommand: no paper ") + element.id);
+    } else if (id.starts_with("review")) {
+        UpdateData(TRUE);
+        if (CTest* paper = FindPaper(NumberAfter(id, "review")))
+            ReviewWrongQuestionsOf(paper);
+    } else if (id == "btn_randomstart") {
+        CreateRandomPaper();
+    } else if (id == "left_mnkc") {
+        WriteMockExamHallPage();
+    } else if (id == "left_random") {
+        WriteRandomPaperPage();
+    } else if (id == "left_hist") {
+        WriteRandomHistoryPage();
+    } else if (id == "left_error") {
+        WriteErrorBookPage();
+    } else if (id == "btn_login") {
+        Login();
+    } else if (id == "btn_loginexit") {
+        RestoreHome();
+        WriteMockExamHallPage();
+    } else if (id == "btn_testerror_rv" || id == "btn_testtm_rv") {
+        ReviewPaperItems(id == "btn_testerror_rv");
+    } else if (id == "btn_error_search") {
+        UpdateData(TRUE);
+        WriteErrorBookPage();
+    } else if (id == "btn_error_start") {
+        UpdateData(TRUE);
+        if (m_questionList.empty())
+            AfxMessageBox(kNoWrongInBook);
+        else
+            PlayListFrom(kListWrongQuestions, 1);
+    }
+    return 0;
+}
+
+void CStudioDlg::OfferExamLogin(CTest* paper)
+{
+    m_pCurTest = paper;
+    paper->m_bAnswerViewed = 0;
+    m_seat = kDefaultSeat;
+    m_idNumber = kDefaultIdNumber;
+    WriteExamLoginPage();
+    UpdateData(FALSE);
+    FillScreen();
+}
+
+void CStudioDlg::Login()
+{
+    UpdateData(TRUE);
+    // Lengths in bytes of the text as typed; nothing else of either number is checked.
+    if (m_seat.GetLength() != 2) {
+        ::MessageBox(m_hWnd, kSeatLength, kNotice, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (m_idNumber.GetLength() != 18 && m_idNumber.GetLength() != 15) {
+        ::MessageBox(m_hWnd, kIdLength, kNotice, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    m_nLoadTicks = 0;
+    WriteExamLoadingPage();
+    SetTimer(TIMER_EXAM_LOADING, kExamLoadingPeriod);
+}
+
+// ---- Reviews
+
+void CStudioDlg::ReviewWrongQuestionsOf(CTest* paper)
+{
+    m_pCurTest = paper;
+    m_questionList.clear();
+    if (!paper->m_records.empty()) {
+        const CTestRecord& newest = *paper->m_records.back();
+        int count = std::clamp(newest.m_nErrorCount, 0, CTestRecord::kMaxErrorIds);
+        for (int i = 0; i < count; ++i) {
+            auto record = std::find_if(g_tmList.begin(), g_tmList.end(),
+                [&](const CTM* tm) { return tm->m_nId == newest.m_errorIds[size_t(i)]; });
+            if (record != g_tmList.end())
+                m_questionList.push_back(*record);
+        }
+    }
+    if (m_questionList.empty()) {
+        AfxMessageBox(kNoWrongInPaper);
+        return;
+    }
+    PlayListFrom(kListMockExam, 1);
+}
+
+void CStudioDlg::ReviewPaperItems(bool wrongOnly)
+{
+    m_questionList.clear();
+    if (m_pCurTest) {
+        // The paper's own items, however many it has; an item without a question has nothing to review.
+        for (const auto& item : m_pCurTest->m_items) {
+            if (item->m_pTM && (!wrongOnly || item->m_pTM->m_bExamAnswered <= 0))
+                m_questionList.push_back(item->m_pTM);
+        }
+    }
+    RestoreHome();
+    PlayListFrom(kListMockExam, 1);
+}
+
+// ---- Random papers
+
+void CStudioDlg::CreateRandomPaper()
+{
+    if (!m_pCurKM)
+        return;
+    RandomDraw draw { std::uint32_t(CurrentTime()) };
+    // Only operation questions of the subject that the program can build: a text question or one without
+    // a class would only ever count as wrong.
+    int subject = m_pCurKM->m_nId;
+    std::vector<CTM*> pool = RandomPaperPool(
+        g_tmList,
+        [subject](const CTM& record) {
+            return record.m_nLeix == 0 && record.m_nKmId == subject && HasQuestionClass(record.m_nId);
+        },
+        kRandomPaperItems);
+
+    auto paper = std::make_unique<CTest>();
+    paper->m_nKmId = m_pCurKM->m_nId;
+    // One more than the largest id of the subject's papers, so that no two papers share one.
+    for (const auto& other : m_pCurKM->m_tests)
+        paper->m_nId = std::max(paper->m_nId, other->m_nId);
+    ++paper->m_nId;
+    paper->m_nKind = kRandomPaperMade;
+    int index = 0;
+    for (CTM* record : DrawRandomPaper(std::move(pool), draw, kRandomPaperItems)) {
+        auto item = std::make_unique<CTestTM>();
+        item->m_nKmId = paper->m_nKmId;
+        item->m_nTestId = paper->m_nId;
+        item->m_nIndex = ++index;
+        item->m_nTmId = record->m_nId;
+        item->m_pTM = record;
+        if (InDatabaseMode())
+            ExecuteSQL(
+                SqlStatement(kSqlInsertRandomItem, item->m_nKmId, item->m_nTestId, item->m_nIndex, item->m_nTmId));
+        paper->m_items.push_back(std::move(item));
+    }
+    CTest* made = m_pCurKM->m_tests.emplace_back(std::move(paper)).get();
+    OfferExamLogin(made);
+}
+
+HRESULT CStudioDlg::OnDeleteRandomPaper(const HtmlElement& element)
+{
+    int id = NumberAfter(element.id.view(), "deltest");
+    if (!m_pCurKM)
+        return 0;
+    auto& papers = m_pCurKM->m_tests;
+    auto paper = std::find_if(papers.begin(), papers.end(), [id](const auto& test) {
+        return test->m_nId == id && (test->m_nKind == CTest::kRandom || test->m_nKind == kRandomPaperMade);
+    });
+    if (paper == papers.end())
+        return 0;
+    if (m_pCurTest == paper->get())
+        m_pCurTest = nullptr;
+    if (InDatabaseMode())
+        ExecuteSQL(SqlStatement(kSqlDeleteRandomPaper, (*paper)->m_nKmId, id));
+    papers.erase(paper);
+    WriteRandomHistoryPage();
+    return 0;
+}
+
+// ---- The exam's text items
+
+CTestTM* CStudioDlg::CurrentPaperItem() const
+{
+    if (!m_pCurTest)
+        return nullptr;
+    // The question list holds the items that have a question, in paper order.
+    int listed = 0;
+    for (const auto& item : m_pCurTest->m_items) {
+        if (item->m_pTM && ++listed == m_curItem)
+            return item->m_pTM == m_pCurTM ? item.get() : nullptr;
+    }
+    return nullptr;
+}
+
+HRESULT CStudioDlg::OnBtnIdentify(const HtmlElement&)
+{
+    CTestTM* item = CurrentPaperItem();
+    if (!item)
+        return S_OK;
+    item->m_nMark = 2;
+    ShowListQuestion(m_curItem);
+    return S_OK;
+}
+
+HRESULT CStudioDlg::OnBtnSelect(const HtmlElement&)
+{
+    GradeShownTextItem();
+    // The main window covers the screen above every other window during the exam: the list stands above it.
+    CHtmlPopupDlg::OpenCentred(
+        *this, CHtmlPopupDlg::kListSize, [](CHtmlPopupDlg& list) { return list.WriteExamSelectPage(1); }, true);
+    return S_OK;
+}
+
+HRESULT CStudioDlg::OnBtnKsxx(const HtmlElement&)
+{
+    CHtmlPopupDlg::OpenCentred(*this, CHtmlPopupDlg::kCardSize, &CHtmlPopupDlg::WriteCandidateInfoPage, true);
+    return S_OK;
+}
+
+HRESULT CStudioDlg::OnBtnCompute(const HtmlElement&)
+{
+    StartCalculator();
+    return S_OK;
+}
+
+HRESULT CStudioDlg::OnProblem(const HtmlElement&)
+{
+    CHtmlPopupDlg::OpenCentred(*this, CHtmlPopupDlg::kProblemSize, &CHtmlPopupDlg::WriteProblemReportPage, true);
+    return S_OK;
+}
+
+// ---- Handing in
+
+void CStudioDlg::EndExamRun()
+{
+    EnterCriticalSection(&g_csExam);
+    g_inExam = 0;
+    LeaveCriticalSection(&g_csExam);
+    m_bExamRunning = 0;
+    // The exam's clock goes with its panel, so that no deadline hands the paper in a second time.
+    if (CHtmlPopupDlg* panel = m_pExamPanel) {
+        m_pExamPanel = nullptr;
+        panel->KillTimer(TIMER_EXAM_CLOCK);
+        panel->OnOK();
+    }
+}
+
+HRESULT CStudioDlg::OnBtnJiaojuan(const HtmlElement&)
+{
+    if (!m_bExamRunning || !m_pCurTest || !ConfirmHandIn(*this, kHandInPaper))
+        return S_OK;
+    // The item on screen is graded and its question recorded before the paper is scored.
+    ShowListQuestion(0);
+    EndExamRun();
+    ScorePaperExam();
+    return S_OK;
+}
+
+bool CStudioDlg::CloseDuringExam()
+{
+    if (!m_bExamRunning)
+        return false;
+    if (!m_pCurTest || m_pCurTest->m_nKind != CTest::kRealExam) {
+        CHtmlPopupDlg::OpenCentred(*this, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteHandInFirstPage, true);
+        return true;
+    }
+    if (!ConfirmHandIn(*this, kHandInRealExam))
+        return true;
+    ShowListQuestion(0);
+    EndExamRun();
+    m_pCurTest->m_tEnd = CurrentTime();
+    m_pCurTest->m_nTimeUsed = int(m_pCurTest->m_tEnd - m_pCurTest->m_tStart);
+    m_pCurTest->m_tLastChange = m_pCurTest->m_tEnd;
+    ScoreRealExam();
+    return true;
+}
+
+bool CStudioDlg::LeaveScorePage()
+{
+    if (m_strCurrentUrl.Find(".score.htm") == -1)
+        return false;
+    RestoreHome();
+    WriteMockExamHallPage();
+    return true;
+}
+
+// ---- The loading page's last tick
+
+void CStudioDlg::BeginExam()
+{
+    EnterCriticalSection(&g_csExam);
+    g_inExam = 1;
+    LeaveCriticalSection(&g_csExam);
+    if (m_pCurTest)
+        m_pCurTest->m_tStart = CurrentTime();
+    // No practice list's done flag is set by what is answered in the exam.
+    m_listMode = 0;
+}

@@ -1,0 +1,265 @@
+// CStudioDlg: scoring a handed-in paper and its score page ".score.htm". A paper of operation questions
+// scores the items whose question was brought to its last step; a paper answered in real files scores the
+// check points its answers pass. The result goes into a hand-in record of the paper and the learner store;
+// an exam during which the answer was looked at is not scored, and nothing of it is stored.
+
+#include "checkers/check_answer.h"
+#include "checkers/check_point.h"
+#include "data/course_records.h"
+#include "data/globals.h"
+#include "data/record_database.h"
+#include "data/record_statements.h"
+#include "platform/base/local_time.h"
+#include "platform/wnd/cwinapp.h"
+#include "state/globals.h"
+#include "state/session_log.h"
+#include "state/settings.h"
+#include "ui/dialogs/html_popup_dlg.h"
+#include "ui/main/page_file.h"
+#include "ui/main/random_papers.h"
+#include "ui/main/studio_dlg.h"
+
+namespace {
+
+CString Decimal(std::int64_t value)
+{
+    CString text;
+    text.Format("%lld", static_cast<long long>(value));
+    return text;
+}
+
+// The rows of an exam's result: its attempt and, when it was scored, the paper's last result.
+void StoreExamRows(const CTest& paper)
+{
+    CString start(FormatLocalTime(paper.m_tStart));
+    CString end(FormatLocalTime(paper.m_tEnd));
+    ExecuteSQL(SqlStatement(
+        kSqlInsertExam, g_sessionId, start, 1000, kLearnerUserId, paper.m_nId, start, end, paper.m_nCurScore, 1));
+    ExecuteSQL(SqlStatement(kSqlInsertExamResult, kLearnerUserId, paper.m_nKmId, paper.m_nId,
+        Decimal(paper.m_tLastChange), paper.m_nTimeUsed, paper.m_nScore));
+    Globals::saveTestStatus();
+}
+
+// Stamps the end of the attempt into the paper and appends its hand-in record.
+CTestRecord& AppendHandInRecord(CTest& paper)
+{
+    auto record = std::make_unique<CTestRecord>();
+    record->m_nKmId = paper.m_nKmId;
+    record->m_nTestId = paper.m_nId;
+    record->m_tLastChange = int(std::uint32_t(paper.m_tEnd));
+    record->m_nTimeUsed = int(paper.m_tEnd - paper.m_tStart);
+    return *paper.m_records.emplace_back(std::move(record));
+}
+
+// The result stands as the paper's last result.
+void KeepResult(CTest& paper, int score)
+{
+    paper.m_nCurScore = score;
+    paper.m_bTaken = 1;
+    paper.m_nScore = score;
+    paper.m_nTimeUsed = int(paper.m_tEnd - paper.m_tStart);
+    paper.m_tLastChange = paper.m_tEnd;
+}
+
+void WritePaperScoreHead(PageFile& page)
+{
+    page.Line("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+              "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\"> ");
+    page.Line("<html xmlns=\"http://www.w3.org/1999/xhtml\">");
+    page.Line("<head>");
+    page.Line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\" />");
+    page.Line("<title>考试结束</title> ");
+    page.Line("<link href=\"test_style.css\" rel=\"stylesheet\" type=\"text/css\" />");
+    page.Line("<script type=\"text/javascript\">");
+    WriteImageSwapFunctions(page);
+    for (const char* button : { "wrong", "tm", "back" }) {
+        page.Line("function btn_ksover_%sdown(abc) { abc.style.backgroundImage = "
+                  "\"url(images/btn_ksover_%s_click.png)\"; }",
+            button, button);
+        page.Line("function btn_ksover_%sout(abc) { abc.style.backgroundImage = "
+                  "\"url(images/btn_ksover_%s_out.png)\"; }",
+            button, button);
+    }
+    page.Line("</script>");
+    page.Line("</head>");
+    page.Line("<body oncontextmenu='return false' ondragstart='return false' onselectstart ='return false' "
+              "onselect='document.selection.empty()' onload=\"MM_preloadImages('images/btn_ksover_wrong_click.png',"
+              "'images/btn_ksover_tm_click.png','images/btn_ksover_back_click.png')\" bgcolor=\"#008081\">");
+    page.Line("<Div class=\"ksover\">");
+    page.Line("     <Div class=\"btn_ksover\">");
+    for (const auto& [button, id] : { std::pair { "wrong", "btn_testerror_rv" }, std::pair { "tm", "btn_testtm_rv" },
+             std::pair { "back", "btn_return" } })
+        page.Line("          <Div class=\"btn_ksover_%s\" id=\"%s\" onmousedown=\"btn_ksover_%sdown(this)\" "
+                  "onmouseup=\"btn_ksover_%sout(this)\"></Div>",
+            button, id, button, button);
+    page.Line("     </Div> ");
+}
+
+} // namespace
+
+void CStudioDlg::ScorePaperExam()
+{
+    CTest* paper = m_pCurTest;
+    if (!paper)
+        return;
+    PageFile page(".score.htm");
+    if (!page.Open())
+        return;
+    WritePaperScoreHead(page);
+
+    paper->m_tEnd = CurrentTime();
+    CTestRecord& handIn = AppendHandInRecord(*paper);
+    CString handInTime = Decimal(paper->m_tEnd);
+    int items = int(paper->m_items.size());
+    int correct = 0;
+    for (const auto& item : paper->m_items) {
+        if (!item->m_pTM) {
+            CString missing;
+            missing.Format("题目%d不存在", item->m_nTmId);
+            AfxMessageBox(missing);
+            continue;
+        }
+        correct += item->m_pTM->m_bExamAnswered > 0 ? 1 : 0;
+        if (item->m_pTM->m_bExamAnswered <= 0) {
+            ExecuteSQL(SqlStatement(
+                kSqlInsertExamError, kLearnerUserId, paper->m_nKmId, paper->m_nId, item->m_nTmId, handInTime));
+            handIn.AddErrorId(item->m_pTM->m_nId);
+        }
+    }
+    if (paper->m_szName.IsEmpty() && (paper->m_nKind == CTest::kRandom || paper->m_nKind == kRandomPaperMade))
+        paper->m_szName.Format("随机试卷%d", paper->m_nId);
+
+    bool scored = !paper->m_bAnswerViewed;
+    if (!scored) {
+        page.Line("     <div class=\"ksover_text\"> 本次考试不计分（原因：考试过程查看答案）</div>");
+    } else {
+        // A paper without items scores 0 rather than dividing by nothing.
+        double shown = items > 0 ? double(float(correct * 100.0)) / items : 0.0;
+        page.Line("     <div class=\"ksover_text\">%s, 得分：%0.1f 分</div>", paper->m_szName.GetString(), shown);
+        KeepResult(*paper, items > 0 ? correct * 100 / items : 0);
+        handIn.m_nScore = paper->m_nCurScore;
+    }
+
+    // Finished questions leave the wrong-question book, the others go into it, scored or not.
+    page.Line("     <div class=\"ksover_list\"> ");
+    int number = 0;
+    for (const auto& item : paper->m_items) {
+        ++number;
+        bool done = item->m_pTM && item->m_pTM->m_bExamAnswered >= 1;
+        if (item->m_pTM)
+            item->m_pTM->m_bError = done ? 0 : 1;
+        page.Line("              <li class=\"%s\">%d</li> ", done ? "btn_green_bg" : "btn_red_bg", number);
+    }
+    page.Line("     </div> ");
+    page.Line("</Div>");
+    page.Line("</body>");
+    page.Line("</html>");
+    if (scored)
+        StoreExamRows(*paper);
+    page.Show(*this);
+}
+
+// ---- A paper answered in real files
+
+namespace {
+
+void WriteRealScoreHead(PageFile& page)
+{
+    page.Line("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+              "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">");
+    page.Line("<html xmlns=\"http://www.w3.org/1999/xhtml\">");
+    page.Line("<head>");
+    page.Line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=GBK\" />");
+    page.Line("<title>得分</title>");
+    page.Line("<script type=\"text/javascript\" src=\"jquery.js\"></script>");
+    page.Line("<script type=\"text/javascript\">");
+    page.Line("$(document).ready(function () {");
+    page.Line("  $('tr').hover(function () { $(this).children('td').addClass('trMoveBg'); },");
+    page.Line("    function () { $(this).children('td').removeClass('trMoveBg'); });");
+    page.Line("  $('tr').click(function () { $(this).children('td').addClass('trClickBg'); "
+              "$(this).siblings().children('td').removeClass('trClickBg'); });");
+    page.Line("  $('tr:first').addClass('Fixedposition').unbind();");
+    page.Line("  $('.td3').addClass('txtRight');");
+    page.Line("});");
+    page.Line("</script>");
+    page.Line("<link href=\"js_style.css\" rel=\"stylesheet\" type=\"text/css\" />");
+    page.Line("</head>");
+    page.Line("%s", "");
+    page.Line("<body bgcolor=\"#ffffff\">");
+    page.Write("<div class=\"scoreBox\">");
+    page.Line("<div class=\"score_table\">");
+    page.Line("     <table cellpadding=\"0\" cellspacing=\"0\">");
+    // The first row stays in place above the list; the second is the one the list scrolls with.
+    for (int row = 0; row < 2; ++row)
+        page.Line(
+            "              <tr><td class=\"td3\">题目序号</td><td class=\"td3\">评分项</td><td class=\"td3\">分值</td>"
+            "<td class=\"td3\">得分</td><td class=\"td5\">评阅结果</td></tr>");
+}
+
+// One row a check point; answers the points it earned.
+int WriteCheckPointRow(PageFile& page, int item, const CCheckPoint& point, float factor)
+{
+    page.Line("              <tr>");
+    page.Line("                <td class=\"td3\">%d</td>", item);
+    page.Line("                <td class=\"td3\">%d</td>", point.m_itemId);
+    page.Line("                <td class=\"td3\">%.1f</td>", double(float(point.m_points) * factor));
+    // The messages may name what the learner saved: they stand as text.
+    CString message = HtmlEscape(point.m_message);
+    if (point.m_passed) {
+        page.Line("                <td class=\"td3\">%.1f</td>", double(float(point.m_points) * factor));
+        page.Line("<td class=\"td5\">%s,操作正确。</td>", message.GetString());
+    } else {
+        page.Line("                <td class=\"td3\">0</td>");
+        page.Line("<td class=\"td5\" style=\"color:red;\">%s,不得分。</td>", message.GetString());
+    }
+    page.Line("              </tr>");
+    return point.m_passed ? point.m_points : 0;
+}
+
+} // namespace
+
+void CStudioDlg::ScoreRealExam()
+{
+    CTest* paper = m_pCurTest;
+    if (!paper)
+        return;
+    PageFile page(".score.htm");
+    if (!page.Open())
+        return;
+    WriteRealScoreHead(page);
+    // A paper without points scores 0 rather than dividing by nothing.
+    float factor = paper->m_nTotal > 0 ? 100.0f / float(paper->m_nTotal) : 0.0f;
+    float total = 0;
+    CString answerRoot = ExamRoot();
+    int number = 0;
+    for (const auto& item : paper->m_items) {
+        ++number;
+        ClearCheckPoints();
+        CheckAnswer(answerRoot, item->m_nTmId);
+        for (const auto& point : g_checkPoints)
+            total += float(WriteCheckPointRow(page, number, *point, factor));
+    }
+    ClearCheckPoints();
+    page.Line("     </table>");
+    page.Line(" </div>    ");
+    page.Line("     <div class=\"score_footer\">");
+    int score = paper->m_nTotal > 0 ? int(double(total) * 100.0 / paper->m_nTotal) : 0;
+    page.Line("         <div class=\"scoreTxt\" style=\"color:red;\">得分：%d</div>", score);
+    page.Line(
+        "         <div class=\"scoreBtn\"><input name=\"btn_ok\"  id=\"btn_ok\" type=\"button\" value=\"退出考场\" "
+        "class=\"zkzBtn\"/></div>");
+    page.Line("         <div class=\"holdHeight\"></div>");
+    page.Line("     </div>");
+    page.Line("</div>");
+    page.Line("%s", "");
+    page.Line("%s", "");
+    page.Line("</body>");
+    page.Line("</html>");
+
+    paper->m_tEnd = CurrentTime();
+    CTestRecord& handIn = AppendHandInRecord(*paper);
+    KeepResult(*paper, score);
+    handIn.m_nScore = score;
+    StoreExamRows(*paper);
+    page.Show(*this);
+}
