@@ -92,7 +92,28 @@ void WriteIconHeader(PageFile& page)
     page.Line("<div class=\"dyxx_top_space\" %s></div>", kDrag);
     page.Line("<div class=\"feedback\"><a href=\"#\" id=\"problem\" name=\"problem\">用户反馈</a></div>");
     WriteMinimiseAndClose(page);
-    page.Line("</div></div>");
+    page.Line("</div>");
+    // The icon row: back, unit study, the exam hall (this section), favourites and the learning analysis.
+    page.Line("<div class=\"dyxx_menu\"><ul>");
+    const struct {
+        const char* id;
+        const char* out;
+        const char* in;
+    } icons[] = {
+        { "btn_return", "images/back_out.png", "images/back_in.png" },
+        { "btn_dyxx", "images/xx_out.png", "images/xx_in.png" },
+        { "btn_mnkc", "images/mnkc_click.png", "images/mnkc_click.png" },
+        { "btn_fav", "images/sc_out.png", "images/sc_in.png" },
+        { "btn_ana", "images/fx_out.png", "images/fx_in.png" },
+    };
+    for (const auto& icon : icons) {
+        page.Write("<li>");
+        WriteRolloverImage(page, icon.id, icon.out, icon.in, 110, 90);
+        page.Line("</li>");
+    }
+    page.Line("<li class=\"dyxx_menu_space\" %s></li>", kDrag);
+    page.Line("<li class=\"dyxx_logo\"><img src=\"images/dyxx_logo.png\" %s /></li>", kDrag);
+    page.Line("</ul></div></div>");
 }
 
 // A paper's entry of the hall and the history: name, last time, score, review link and start image.

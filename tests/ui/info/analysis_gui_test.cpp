@@ -210,11 +210,15 @@ TEST_F(AnalysisOnTheDesktop, TheLearnerReadsTheSyllabusTheAnalysisWithItsChartsA
     ASSERT_TRUE(Shows("ksdg.htm"));
     Screenshot("syllabus");
 
-    // The analysis button stands on the mock-exam pages; here a page of the learner folder carries it.
-    folder.Write("resource/.fixture.htm", "<html><body><a href=\"#\" id=\"btn_ana\">学习分析</a></body></html>");
-    dialog.Navigate((g_appPath + "\\resource\\.fixture.htm").GetString());
-    ASSERT_TRUE(Shows(".fixture.htm"));
-    ClickElement("#btn_ana");
+    // The analysis button stands in the icon row of the exam hall's random-paper page.
+    ClickElement("img#btn_return");
+    ASSERT_TRUE(Shows(".index.html"));
+    ClickElement("img#btn_mnkc");
+    ASSERT_TRUE(Shows(".mnkc.htm"));
+    ClickElement("img#left_random");
+    ASSERT_TRUE(Shows(".random.htm"));
+    Screenshot("random-paper-page");
+    ClickElement("img#btn_ana");
     ASSERT_TRUE(Shows(".ana.htm"));
     ASSERT_TRUE(WaitUntil([&] { return PaintedPixels("graph1") > 1000 && PaintedPixels("graph2") > 1000; }))
         << "pie " << PaintedPixels("graph1") << ", line " << PaintedPixels("graph2");

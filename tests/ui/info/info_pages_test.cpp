@@ -31,11 +31,13 @@ protected:
         return GbkToUtf8Lossy(folder.Read(std::string("resource/") + name));
     }
 
-    // A page of the learner folder that carries the analysis button, as the mock-exam pages do, shown.
+    // The random-paper page of the exam hall, whose icon row carries the analysis button, reached by the
+    // learner's clicks from the home page.
     void ShowPageWithAnalysisButton(CStudioDlg& dialog)
     {
-        folder.Write("resource/.fixture.htm", "<html><body><a href=\"#\" id=\"btn_ana\">analysis</a></body></html>");
-        dialog.Navigate((g_appPath + "\\resource\\.fixture.htm").GetString());
+        Click(dialog, "#btn_mnkc");
+        Click(dialog, "#left_random");
+        ASSERT_NE(dialog.m_strCurrentUrl.Find(".random.htm"), -1);
     }
 
     // A record database with two sessions of a made-up history.
@@ -153,7 +155,7 @@ TEST_F(InfoPages, InFileModeTheAnalysisButtonShowsNothing)
     Run([&](CStudioDlg& dialog) {
         ShowPageWithAnalysisButton(dialog);
         Click(dialog, "#btn_ana");
-        EXPECT_NE(dialog.m_strCurrentUrl.Find(".fixture.htm"), -1);
+        EXPECT_NE(dialog.m_strCurrentUrl.Find(".random.htm"), -1);
         EXPECT_FALSE(std::filesystem::exists(folder / "resource/.ana.htm"));
     });
     EXPECT_TRUE(MessageBoxTexts().empty());
@@ -216,7 +218,7 @@ TEST_F(InfoPages, AnAnalysisOrReportThatCannotBeWrittenSaysSoAndLeavesThePageSho
         ShowPageWithAnalysisButton(dialog);
         std::filesystem::create_directories(folder / "resource/.ana.htm");
         Click(dialog, "#btn_ana");
-        EXPECT_NE(dialog.m_strCurrentUrl.Find(".fixture.htm"), -1);
+        EXPECT_NE(dialog.m_strCurrentUrl.Find(".random.htm"), -1);
         std::filesystem::remove(folder / "resource/.ana.htm");
         Click(dialog, "#btn_ana");
         ASSERT_NE(dialog.m_strCurrentUrl.Find(".ana.htm"), -1);
