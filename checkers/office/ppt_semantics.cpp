@@ -221,6 +221,23 @@ TextEffectValues TextEffect(const Shape& shape)
     return effect;
 }
 
+namespace {
+
+    // A link to a slide is kept as "slide id,slide number,slide title". Another program titles an untitled
+    // slide "Slide n" where the presentation program's Chinese edition says "幻灯片 n".
+    std::string LocalSlideTitle(const std::string& location)
+    {
+        std::size_t second = location.find(',', location.find(',') + 1);
+        if (location.find(',') == std::string::npos || second == std::string::npos)
+            return location;
+        std::string number = location.substr(location.find(',') + 1, second - location.find(',') - 1);
+        if (location.substr(second + 1) != "Slide " + number)
+            return location;
+        return location.substr(0, second + 1) + "幻灯片 " + number;
+    }
+
+} // namespace
+
 ActionValues Action(const Document& document, const std::optional<Interaction>& interaction)
 {
     ActionValues values { 0, "", "" };
@@ -229,7 +246,7 @@ ActionValues Action(const Document& document, const std::optional<Interaction>& 
     for (const Hyperlink& link : document.hyperlinks) {
         if (interaction->hyperlinkId != 0 && link.id == interaction->hyperlinkId) {
             values.address = link.target;
-            values.subAddress = link.location;
+            values.subAddress = LocalSlideTitle(link.location);
         }
     }
     enum StoredAction { kNone, kMacro, kRunProgram, kJump, kHyperlink, kOle, kMedia, kCustomShow };
@@ -493,7 +510,7 @@ namespace {
         case 4:
             return 3; // down
         case 5:
-            return 17; // vertical
+            return 16; // horizontal: the bands run across
         case 6:
             return 8; // down right
         case 8:
@@ -501,7 +518,7 @@ namespace {
         case 9:
             return 6; // up left
         case 10:
-            return 16; // horizontal
+            return 17; // vertical
         case 12:
             return 9; // down left
         default:
