@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string kFixtures = std::string(STUDIO_CHECKER_FIXTURES) + "/ppt/";
 
@@ -167,6 +172,85 @@ TEST_F(PptChecksTest, EachAnswerPresentationScoresItsItemsWithTheirTextsAndPoint
         EXPECT_EQ(Score(), answer.score);
         EXPECT_EQ(host.MessageBoxes().size() - boxes, std::size_t(answer.messageBoxes));
     }
+}
+
+// The frame around the items: no answer folder, no answer file, a file that is no presentation.
+class PptFrameTest : public PptChecksTest {
+protected:
+    void SetUp() override
+    {
+        PptChecksTest::SetUp();
+        root = fs::temp_directory_path() / ("ppt-frame-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(root);
+        PptChecksTest::TearDown();
+    }
+
+    fs::path root;
+};
+
+struct Question {
+    int id;
+    const char* folder;
+    const char* file;
+    int firstPoints;
+};
+const Question kQuestions[] = {
+    { 3001, "ppt2003_01", "小学生文明礼仪.ppt", 3 },
+    { 3002, "ppt2003_02", "环保宣传.ppt", 3 },
+    { 3003, "ppt2003_03", "消防知识讲座.ppt", 2 },
+    { 3004, "ppt2003_04", "父母如何与孩子沟通.ppt", 3 },
+    { 3005, "ppt2003_05", "课程目标.ppt", 4 },
+};
+
+TEST_F(PptFrameTest, AMissingFolderGivesNoItemAndAMissingFileOnlyTheFirstItemFailed)
+{
+    for (const Question& question : kQuestions) {
+        SCOPED_TRACE(question.id);
+        ClearCheckPoints();
+        EXPECT_EQ(CheckAnswer(root.c_str(), question.id), 0);
+        EXPECT_EQ(Items(), "");
+        fs::create_directories(root / question.folder);
+        ClearCheckPoints();
+        EXPECT_EQ(CheckAnswer(root.c_str(), question.id), 0);
+        EXPECT_EQ(Items(),
+            std::to_string(question.id * 100 + 1) + " " + std::to_string(question.firstPoints)
+                + " - 未检测到答案文件\n");
+    }
+    EXPECT_TRUE(host.MessageBoxes().empty());
+}
+
+TEST_F(PptFrameTest, AFileThatIsNoPresentationShowsOneBoxAndLeavesTheFirstItemWithoutText)
+{
+    const char* kContents[] = { "not a compound file", "" };
+    for (const char* content : kContents) {
+        for (const Question& question : kQuestions) {
+            SCOPED_TRACE(std::to_string(question.id) + " '" + content + "'");
+            fs::create_directories(root / question.folder);
+            std::ofstream(root / question.folder / question.file) << content;
+            ClearCheckPoints();
+            std::size_t boxes = host.MessageBoxes().size();
+            EXPECT_EQ(CheckAnswer(root.c_str(), question.id), 0);
+            EXPECT_EQ(
+                Items(), std::to_string(question.id * 100 + 1) + " " + std::to_string(question.firstPoints) + " - \n");
+            EXPECT_EQ(host.MessageBoxes().size(), boxes + 1);
+        }
+    }
+}
+
+TEST_F(PptFrameTest, ACutPresentationIsAFileThatCannotBeOpened)
+{
+    fs::path answer = root / "ppt2003_01" / "小学生文明礼仪.ppt";
+    fs::create_directories(answer.parent_path());
+    fs::copy_file(kFixtures + "full/ppt2003_01/小学生文明礼仪.ppt", answer);
+    fs::resize_file(answer, fs::file_size(answer) / 2);
+    EXPECT_EQ(CheckAnswer(root.c_str(), 3001), 0);
+    EXPECT_EQ(Items(), "300101 3 - \n");
+    EXPECT_EQ(host.MessageBoxes().size(), 1u);
 }
 
 } // namespace
