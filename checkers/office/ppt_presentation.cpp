@@ -384,6 +384,7 @@ namespace {
 
     // --- animation time nodes -----------------------------------------------------------------------
 
+    // The first shape a behaviour at or below a time node targets.
     std::optional<int> FirstTarget(Bytes bytes, int depth)
     {
         if (depth > kMaxDepth)
@@ -394,7 +395,7 @@ namespace {
                 std::uint32_t id = reader.U32();
                 if (reader.ok())
                     return int(id);
-            } else if (record.version == 0xF && record.type != kExtTimeNode) {
+            } else if (record.version == 0xF) {
                 if (auto target = FirstTarget(record.body, depth + 1))
                     return target;
             }

@@ -27,7 +27,7 @@ Streams OfficePresentation()
                         TimeNode({ { 20, 2 }, { 9, 2 }, { 10, 8 }, { 11, 1 } },
                             { BeginDelay(2000),
                                 Atom(0xF140, 0, Le({ { 0, 4 }, { 2, 4 }, { 0, 4 }, { 0, 4 }, { 0, 4 } })),
-                                Target(0x805) }) }) }) }) });
+                                TimeNode({}, { Target(0x805) }) }) }) }) }) });
     Bytes first = Slide(0x03EE, kMasterId, 0x6, Transition(9, 6, 0x11, 2, 1),
         {
             Shape(202, 0x805, 0xA00, Properties({}),
