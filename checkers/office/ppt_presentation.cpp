@@ -101,13 +101,14 @@ namespace {
         return records;
     }
 
-    const Record* Find(const std::vector<Record>& records, int type)
+    // The first record of the type; a copy, so that it may come from a list of the moment.
+    std::optional<Record> Find(const std::vector<Record>& records, int type)
     {
         for (const Record& record : records) {
             if (record.type == type)
-                return &record;
+                return record;
         }
-        return nullptr;
+        return std::nullopt;
     }
 
     std::string Utf16Text(Bytes bytes)
@@ -284,7 +285,7 @@ namespace {
         for (const Record& record : records) {
             if (record.type != kInteractiveInfo || record.instance != 0)
                 continue;
-            const Record* atom = Find(Children(record.body), kInteractiveInfoAtom);
+            const auto atom = Find(Children(record.body), kInteractiveInfoAtom);
             if (!atom)
                 continue;
             ByteReader reader(atom->body);
@@ -335,7 +336,7 @@ namespace {
             }
             case kClientData: {
                 auto children = Children(record.body);
-                if (const Record* placeholder = Find(children, kPlaceholderAtom); placeholder) {
+                if (const auto placeholder = Find(children, kPlaceholderAtom)) {
                     ByteReader reader(placeholder->body, 4);
                     shape.placeholder = reader.U8();
                 }
@@ -346,7 +347,7 @@ namespace {
                 shape.hasTextbox = true;
                 auto children = Children(record.body);
                 auto blocks = ReadTextBlocks(children);
-                if (const Record* reference = Find(children, kOutlineTextRefAtom); reference) {
+                if (const auto reference = Find(children, kOutlineTextRefAtom)) {
                     ByteReader reader(reference->body);
                     std::uint32_t index = reader.U32();
                     if (reader.ok() && index < outline.size())
@@ -419,7 +420,7 @@ namespace {
                 }
             } else if (record.type == kTimeConditionContainer && record.instance == 1 && !beginSeen) {
                 beginSeen = true;
-                if (const Record* atom = Find(Children(record.body), kTimeConditionAtom)) {
+                if (const auto atom = Find(Children(record.body), kTimeConditionAtom)) {
                     ByteReader reader(atom->body, 12);
                     std::int32_t delay = reader.I32();
                     if (reader.ok())
@@ -446,10 +447,10 @@ namespace {
             auto parts = Children(tag.body);
             if (CStringText(parts, 0) != "___PPT10")
                 continue;
-            const Record* blob = Find(parts, kBinaryTagDataBlob);
+            const auto blob = Find(parts, kBinaryTagDataBlob);
             if (!blob)
                 continue;
-            if (const Record* root = Find(Children(blob->body), kExtTimeNode))
+            if (const auto root = Find(Children(blob->body), kExtTimeNode))
                 return ReadTimeNode(root->body, 0);
         }
         return std::nullopt;
@@ -595,7 +596,7 @@ namespace {
                 if (record.type != kExHyperlink)
                     continue;
                 auto parts = Children(record.body);
-                const Record* atom = Find(parts, kExHyperlinkAtom);
+                const auto atom = Find(parts, kExHyperlinkAtom);
                 if (!atom)
                     continue;
                 ByteReader reader(atom->body);
@@ -656,7 +657,7 @@ namespace {
         static void ReadDrawing(const Record& drawing, const OutlineTexts& outline, Slide& slide)
         {
             const auto parts = Children(drawing.body);
-            const Record* container = Find(parts, kDgContainer);
+            const auto container = Find(parts, kDgContainer);
             if (!container)
                 return;
             for (const Record& record : Children(container->body)) {
