@@ -171,6 +171,28 @@ TEST(PptReaderTest, ReadsTheMainSequenceEffects)
     EXPECT_EQ(Open(OfficePresentation()).Slides().Item(2).TimeLine().MainSequence().Count(), 0);
 }
 
+// A placeholder's text is kept in the slide list's outline, the shape pointing at it by its number.
+TEST(PptReaderTest, ReadsAPlaceholdersTextFromTheSlidesOutline)
+{
+    Bytes outline;
+    for (const std::u16string& text : { std::u16string(u"标题"), std::u16string(u"父母与孩子") }) {
+        Bytes block = TextBox(text, 60, 1, false);
+        outline.insert(outline.end(), block.begin() + 8, block.end()); // the text box's records, unwrapped
+    }
+    Bytes document = Document(0, { u"Arial", u"幼圆" }, {}, { 3 }, { 2 }, outline);
+    Bytes master = Slide(0x03F8, 0, 0, {}, {}, {});
+    Bytes reference = Atom(0xF00D, 0, Atom(0x0F9E, 0, Le({ { 1, 4 } })), 0xF);
+    Bytes slide = Slide(0x03EE, kMasterId, 0x7, {},
+        { Shape(1, 0x802, 0xA00, Properties({}),
+            { Atom(0xF011, 0, Atom(0x0BC3, 0, Le({ { 0, 4 }, { 14, 1 }, { 0, 3 } })), 0xF), reference }) },
+        {});
+    pp::TextRange text
+        = Open(Presentation({ document, master, slide })).Slides().Item(1).Shapes().Item(1).TextFrame().TextRange();
+    EXPECT_EQ(text.Text(), "父母与孩子");
+    EXPECT_EQ(text.Font().NameFarEast(), "幼圆");
+    EXPECT_EQ(text.Font().Size(), 60.0f);
+}
+
 // Another program writes one master and no title master, and keeps a gallery gradient as its two end
 // colours without the preset.
 TEST(PptReaderTest, TakesTheSlideMasterAndAGradientsEndColoursWithoutATitleMaster)

@@ -208,10 +208,10 @@ inline Streams Presentation(const std::vector<Bytes>& records)
 }
 
 // The document container: page setup, fonts, one sound, hyperlinks, and the slide and master lists by
-// persist id.
+// persist id; the first slide's outline texts follow its entry in the slide list.
 inline Bytes Document(int slideSizeType, std::initializer_list<std::u16string> fonts,
     std::initializer_list<std::pair<int, std::u16string>> hyperlinks, std::initializer_list<std::uint32_t> slides,
-    std::initializer_list<std::uint32_t> masters)
+    std::initializer_list<std::uint32_t> masters, const Bytes& firstSlideOutline = {})
 {
     Bytes atom = Le({ { 5760, 4 }, { 4320, 4 }, { 4320, 4 }, { 5760, 4 }, { 1, 4 }, { 2, 4 }, { 0, 4 }, { 0, 4 },
         { 1, 2 }, { std::uint32_t(slideSizeType), 2 }, { 0, 4 } });
@@ -229,11 +229,13 @@ inline Bytes Document(int slideSizeType, std::initializer_list<std::u16string> f
             = Container(0x0FD7, 0, { Atom(0x0FD3, 0, Le({ { std::uint32_t(id), 4 } })), CString(3, location) });
         links.insert(links.end(), record.begin(), record.end());
     }
-    auto list = [](int instance, std::initializer_list<std::uint32_t> ids) {
+    auto list = [&](int instance, std::initializer_list<std::uint32_t> ids) {
         Bytes body;
         for (std::uint32_t id : ids) {
             Bytes record = Atom(0x03F3, 0, Le({ { id, 4 }, { 0, 4 }, { 0, 4 }, { id + 255, 4 }, { 0, 4 } }));
             body.insert(body.end(), record.begin(), record.end());
+            if (instance == 0 && id == *ids.begin())
+                body.insert(body.end(), firstSlideOutline.begin(), firstSlideOutline.end());
         }
         return Atom(0x0FF0, instance, body, 0xF);
     };
