@@ -5,11 +5,14 @@
 //
 //   opening a question (container to step 1 shown)   against decoding its screens with gdk-pixbuf
 //   the first question of a process                  against the same decodes in a fresh process
-//   the next step, shown for the first time         against one full repaint of a screen
+//   the next step, shown for the first time         against one full repaint of a screen, made as the
+//                                                    step is: after the same pause, from a screen the
+//                                                    cache no longer holds
 //   the next step, shown before                      against one full repaint of a screen
-//   (and the first show against that repaint from a screen no longer in the cache)
+//   (and the first show against a repaint straight after another, from the cache or from memory)
 //   resident memory with the steps shown             against the decoded screens plus the idle program
 //   the catalogue of 6,430 questions and 100 papers  against deciphering it
+//   the demonstration at zero delay                  against its goal: 3 ms a step
 //
 // The rows that need a fresh process run this program again with a hidden flag (--child=...), which
 // prints one figure. Run from a release build; --benchmark_repetitions=N for medians of more runs.
@@ -17,10 +20,13 @@
 #include "data/catalogue.h"
 #include "data/data_file_cipher.h"
 #include "data/globals.h"
+#include "engine/demo_clock.h"
+#include "engine/demo_replay.h"
 #include "engine/question_kit.h"
 #include "state/globals.h"
 #include "tests/engine/question_harness.h"
 #include "tools/mkcourse/container.h"
+#include "tools/mkcourse/demo_script_writer.h"
 #include "tools/mkcourse/picture.h"
 
 #include <benchmark/benchmark.h>
@@ -46,6 +52,9 @@ constexpr int kShortQuestion = 3010;
 constexpr int kLongQuestion = 3040;
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
+// Each step's hot-spot: its place on the screen and the size of its pictures.
+constexpr POINT kHotSpotAt { 10, 572 };
+constexpr SIZE kHotSpotSize { 60, 24 };
 // What a learner takes at least before the next action: time for the work a question leaves for later.
 constexpr auto kThinkTime = std::chrono::milliseconds(500);
 // And before each step: far less than a learner takes to read a step and act on it.
@@ -67,9 +76,22 @@ std::string ScreenJpeg(int n)
     return mkcourse::EncodePicture(picture);
 }
 
+// The demonstration: a click on each step's hot-spot, which leads to the next step.
+std::string DemoScript(int steps)
+{
+    mkcourse::DemoScriptWriter script;
+    for (int n = 1; n < steps; ++n) {
+        script.Goto(n);
+        script.MoveTo(POINT { kHotSpotAt.x + kHotSpotSize.cx / 2, kHotSpotAt.y + kHotSpotSize.cy / 2 });
+        script.LeftClick();
+    }
+    return script.Text();
+}
+
 mkcourse::QuestionSource BenchSource(int steps)
 {
     mkcourse::QuestionSource source;
+    source.demoScript = DemoScript(steps);
     for (int n = 1; n <= steps; ++n) {
         std::string name = std::to_string(n) + ".jpg";
         source.steps.push_back(mkcourse::StepSource { .background = name,
@@ -78,8 +100,8 @@ mkcourse::QuestionSource BenchSource(int steps)
             .lines = { "(0,0,255),单击“开始”按钮" } });
         source.images.push_back({ name, ScreenJpeg(n) });
     }
-    source.images.push_back({ "btn_in.jpg", mkcourse::ButtonPicture(60, 24, 0x316AC5, 2) });
-    source.images.push_back({ "btn_out.jpg", mkcourse::ButtonPicture(60, 24, 0x245EDB, 2) });
+    source.images.push_back({ "btn_in.jpg", mkcourse::ButtonPicture(kHotSpotSize.cx, kHotSpotSize.cy, 0x316AC5, 2) });
+    source.images.push_back({ "btn_out.jpg", mkcourse::ButtonPicture(kHotSpotSize.cx, kHotSpotSize.cy, 0x245EDB, 2) });
     return source;
 }
 
@@ -89,7 +111,7 @@ public:
     void BuildStep(int n) override
     {
         if (CFrame* frame = StepFrame(n))
-            HotSpot(frame, 10, 572, "btn", HotSpotSpec { .click = NextStepCallback, .blink = true });
+            HotSpot(frame, kHotSpotAt.x, kHotSpotAt.y, "btn", HotSpotSpec { .click = NextStepCallback, .blink = true });
     }
 };
 
@@ -104,9 +126,26 @@ public:
     }
     void TestBody() override { }
 
-    CFrameMgr* OpenBench(int id) { return Open(id, enginetest::PlayOptions { .make = MakeBenchQuestion }); }
+    CFrameMgr* OpenBench(int id, bool demo = false)
+    {
+        return Open(id, enginetest::PlayOptions { .demo = demo, .make = MakeBenchQuestion });
+    }
     void CloseBench() { Close(); }
-    void Show(int step)
+    // Plays the open question's demonstration to its end, as the main window shows it; false when it does
+    // not start.
+    [[gnu::noinline]] bool PlayDemonstration() // out of line too
+    {
+        owner.questionDone.clear();
+        if (!BeginDemoReplay(&owner))
+            return false;
+        while (owner.questionDone.empty()) {
+            WaitMessage();
+            host.Pump();
+        }
+        return true;
+    }
+    // Kept out of line, so that a profile can pick out the step switch (callgrind --toggle-collect).
+    [[gnu::noinline]] void Show(int step)
     {
         question->GotoStep(step);
         host.Pump();
@@ -292,47 +331,96 @@ void NextStepShownBefore(benchmark::State& state, int id)
 }
 
 // One full repaint of a screen: the decoded screen laid on a window's surface.
+void Repaint(cairo_surface_t* window, cairo_surface_t* screen)
+{
+    cairo_t* cr = cairo_create(window);
+    cairo_set_source_surface(cr, screen, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(window);
+}
+
+// Screens of different colours.
+std::vector<cairo_surface_t*> DistinctScreens(int count)
+{
+    std::vector<cairo_surface_t*> screens;
+    for (int n = 0; n < count; ++n) {
+        screens.push_back(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight));
+        cairo_t* cr = cairo_create(screens.back());
+        cairo_set_source_rgb(cr, 0.2, 0.4, n / double(count));
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    return screens;
+}
+
 void FullRepaint(benchmark::State& state)
 {
     cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight);
     cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenWidth, kScreenHeight);
-    for (auto _ : state) {
-        cairo_t* cr = cairo_create(window);
-        cairo_set_source_surface(cr, screen, 0, 0);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(window);
-    }
+    for (auto _ : state)
+        Repaint(window, screen);
     cairo_surface_destroy(window);
     cairo_surface_destroy(screen);
 }
 
-// The same repaint from screens the cache no longer holds, as a step's screen is when the step comes:
-// each iteration draws the next of as many screens as the long question has.
+// The same repaint from screens the cache no longer holds, straight after each other: each iteration
+// draws the next of as many screens as the long question has.
 void FullRepaintFromMemory(benchmark::State& state)
 {
-    std::vector<cairo_surface_t*> screens;
-    for (int n = 0; n < StepsOf(kLongQuestion); ++n) {
-        screens.push_back(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight));
-        cairo_t* cr = cairo_create(screens.back());
-        cairo_set_source_rgb(cr, 0.2, 0.4, n / 40.0);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-    }
+    std::vector<cairo_surface_t*> screens = DistinctScreens(StepsOf(kLongQuestion));
+    cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenWidth, kScreenHeight);
+    size_t next = 0;
+    for (auto _ : state)
+        Repaint(window, screens[next++ % screens.size()]);
+    cairo_surface_destroy(window);
+    for (cairo_surface_t* screen : screens)
+        cairo_surface_destroy(screen);
+}
+
+// The same repaint made as a step's first show is: after the same pause, from the next of as many screens
+// as the long question has (neither it nor the window's pixels are in the cache then, and the processor
+// has been idle).
+void FullRepaintAfterPause(benchmark::State& state)
+{
+    std::vector<cairo_surface_t*> screens = DistinctScreens(StepsOf(kLongQuestion));
     cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenWidth, kScreenHeight);
     size_t next = 0;
     for (auto _ : state) {
-        cairo_t* cr = cairo_create(window);
-        cairo_set_source_surface(cr, screens[next++ % screens.size()], 0, 0);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(window);
+        state.PauseTiming();
+        std::this_thread::sleep_for(kStepThinkTime);
+        state.ResumeTiming();
+        Repaint(window, screens[next++ % screens.size()]);
     }
     cairo_surface_destroy(window);
     for (cairo_surface_t* screen : screens)
         cairo_surface_destroy(screen);
+}
+
+// The demonstration at zero delay: its waits (the click ring's stages, the pause at its end) take no
+// time; what is left is the replay's own work and the user-interface thread's. Each iteration opens the
+// question (untimed) and plays its demonstration to the end; the time is given per step switched.
+class ZeroDelayClock : public CDemoClock {
+public:
+    void Sleep(DWORD) override { }
+};
+
+void DemonstrationAtZeroDelay(benchmark::State& state, int id)
+{
+    Player& player = ThePlayer();
+    ZeroDelayClock clock;
+    SetDemoClock(&clock);
+    for (auto _ : state) {
+        player.OpenBench(id, true);
+        Clock::time_point start = Clock::now();
+        if (!player.PlayDemonstration())
+            state.SkipWithError("the demonstration did not start");
+        state.SetIterationTime(Seconds(Clock::now() - start) / (StepsOf(id) - 1));
+        EndDemoReplays();
+        player.CloseBench();
+    }
+    SetDemoClock(nullptr);
 }
 
 // The catalogue: questions with realistic task texts over twelve chapters, and papers of 40 items each.
@@ -410,8 +498,9 @@ void CatalogueFloor(benchmark::State& state, int questions, int papers)
 struct Row {
     std::string what;
     std::string ours;
-    std::string floor; // "" for a ratio the benchmark reports itself
+    std::string floor; // "" for a ratio the benchmark reports itself, or for a goal in ms
     double goal;
+    bool goalInMs { false };
 };
 
 const std::vector<Row>& Rows()
@@ -420,14 +509,16 @@ const std::vector<Row>& Rows()
         { "open a 10-step question (after earlier opens)", "Open/10", "PixbufDecodes/10", 1.3 },
         { "open a 40-step question (after earlier opens)", "Open/40", "PixbufDecodes/40", 1.3 },
         { "the same, first question of a process", "FirstOpen/10", "FirstPixbufDecodes/10", 1.3 },
-        { "next step, first show (10 steps)", "NextStepFirstShow/10", "FullRepaint", 1.5 },
-        { "next step, first show (40 steps)", "NextStepFirstShow/40", "FullRepaint", 1.5 },
+        { "next step, first show (10 steps)", "NextStepFirstShow/10", "FullRepaintAfterPause", 1.5 },
+        { "next step, first show (40 steps)", "NextStepFirstShow/40", "FullRepaintAfterPause", 1.5 },
         { "next step, a step shown before", "NextStepShownBefore/10", "FullRepaint", 1.5 },
-        { "next step, first show (40), floor from memory", "NextStepFirstShow/40", "FullRepaintFromMemory", 1.5 },
+        { "  first show (40) beside a repaint from the cache", "NextStepFirstShow/40", "FullRepaint", 1.5 },
+        { "  first show (40) beside a repaint from memory", "NextStepFirstShow/40", "FullRepaintFromMemory", 1.5 },
         { "resident memory, 10 steps all shown", "Memory/10", "", 1.2 },
         { "resident memory, 40 steps after earlier questions", "Memory/40", "", 1.2 },
         { "catalogue of 643 questions and 10 papers", "Catalogue/643", "Decipher/643", 1.3 },
         { "catalogue of 6,430 questions and 100 papers", "Catalogue/6430", "Decipher/6430", 1.3 },
+        { "demonstration at zero delay, a step (10 steps)", "DemoAtZeroDelay/10", "", 3, true },
     };
     return rows;
 }
@@ -463,6 +554,10 @@ public:
             auto ours = m_times.find(row.ours);
             if (ours == m_times.end())
                 continue;
+            if (row.goalInMs) {
+                std::printf("%-52s %12.3f %12s %8s %4.0fms\n", row.what.c_str(), ours->second, "", "", row.goal);
+                continue;
+            }
             if (row.floor.empty()) {
                 auto ratio = m_ratios.find(row.ours);
                 double value = ratio == m_ratios.end() ? 0 : ratio->second;
@@ -498,6 +593,13 @@ void RegisterAll()
     benchmark::RegisterBenchmark("NextStepShownBefore/10", NextStepShownBefore, kShortQuestion)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("FullRepaint", FullRepaint)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("FullRepaintFromMemory", FullRepaintFromMemory)->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("FullRepaintAfterPause", FullRepaintAfterPause)
+        ->Iterations(2 * 38)
+        ->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("DemoAtZeroDelay/10", DemonstrationAtZeroDelay, kShortQuestion)
+        ->UseManualTime()
+        ->Iterations(20)
+        ->Unit(kMillisecond);
     benchmark::RegisterBenchmark("FirstOpen/10", TimedChild, std::string("first-open"))
         ->UseManualTime()
         ->Iterations(5)
