@@ -36,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <string>
@@ -63,6 +64,25 @@ constexpr auto kStepThinkTime = std::chrono::milliseconds(30);
 int StepsOf(int id) { return id == kLongQuestion ? 40 : 10; }
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The processor time of the calling thread.
+double ThreadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// How long the calling thread has waited, ready to run, for a processor (the system's own count): on a
+// busy machine the time a step takes is partly this.
+double ThreadQueuedSeconds()
+{
+    std::ifstream schedstat("/proc/thread-self/schedstat");
+    double running = 0;
+    double queued = 0;
+    schedstat >> running >> queued;
+    return queued * 1e-9;
+}
 
 // A busy screen, so that its JPEG is as large as a real screenshot's.
 std::string ScreenJpeg(int n)
@@ -411,16 +431,27 @@ void DemonstrationAtZeroDelay(benchmark::State& state, int id)
     Player& player = ThePlayer();
     ZeroDelayClock clock;
     SetDemoClock(&clock);
+    double busy = 0;
+    double queued = 0;
     for (auto _ : state) {
         player.OpenBench(id, true);
         Clock::time_point start = Clock::now();
+        double busyBefore = ThreadSeconds();
+        double queuedBefore = ThreadQueuedSeconds();
         if (!player.PlayDemonstration())
             state.SkipWithError("the demonstration did not start");
         state.SetIterationTime(Seconds(Clock::now() - start) / (StepsOf(id) - 1));
+        busy += ThreadSeconds() - busyBefore;
+        queued += ThreadQueuedSeconds() - queuedBefore;
         EndDemoReplays();
         player.CloseBench();
     }
     SetDemoClock(nullptr);
+    // Of a step's time, what the user-interface thread spent working, and waiting for a processor; the
+    // rest it waited for the replay thread or for a screen being decoded.
+    double steps = double(state.iterations()) * (StepsOf(id) - 1);
+    state.counters["ui_ms"] = busy * 1e3 / steps;
+    state.counters["queued_ms"] = queued * 1e3 / steps;
 }
 
 // The catalogue: questions with realistic task texts over twelve chapters, and papers of 40 items each.
