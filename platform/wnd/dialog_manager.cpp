@@ -3,11 +3,11 @@
 #include "platform/gfx/sys_colors.h"
 #include "platform/wnd/window_system.h"
 
-#include <utility>
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace {
 
