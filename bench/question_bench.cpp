@@ -5,9 +5,9 @@
 //
 //   opening a question (container to step 1 shown)   against decoding its screens with gdk-pixbuf
 //   the first question of a process                  against the same decodes in a fresh process
-//   the next step, shown for the first time         against one full repaint of a screen, made as the
-//                                                    step is: after the same pause, from a screen the
-//                                                    cache no longer holds
+//   the next step, shown for the first time         against one full repaint of a screen, made beside
+//                                                    it as the step is: after the same pause, from a
+//                                                    screen the cache no longer holds
 //   the next step, shown before                      against one full repaint of a screen
 //   (and the first show against a repaint straight after another, from the cache or from memory)
 //   resident memory with the steps shown             against the decoded screens plus the idle program
@@ -39,6 +39,7 @@
 #include <ctime>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -312,44 +313,6 @@ int ChildMain(const std::string& what)
     return 0;
 }
 
-// Step rows. The question is opened (untimed) and given the learner's think time; then each iteration
-// shows the next step after a short pause (untimed), until the step before the last (the last finishes
-// the question).
-
-void NextStepFirstShow(benchmark::State& state, int id)
-{
-    Player& player = ThePlayer();
-    int step = StepsOf(id);
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (step >= StepsOf(id) - 1) {
-            player.OpenBench(id);
-            std::this_thread::sleep_for(kThinkTime);
-            player.Pump();
-            step = 1;
-        }
-        std::this_thread::sleep_for(kStepThinkTime);
-        state.ResumeTiming();
-        player.Show(++step);
-    }
-    player.CloseBench();
-}
-
-void NextStepShownBefore(benchmark::State& state, int id)
-{
-    Player& player = ThePlayer();
-    player.OpenBench(id);
-    int last = StepsOf(id) - 1;
-    for (int n = 2; n <= last; ++n)
-        player.Show(n);
-    int step = last;
-    for (auto _ : state) {
-        step = step >= last ? 1 : step + 1;
-        player.Show(step);
-    }
-    player.CloseBench();
-}
-
 // One full repaint of a screen: the decoded screen laid on a window's surface.
 void Repaint(cairo_surface_t* window, cairo_surface_t* screen)
 {
@@ -375,6 +338,60 @@ std::vector<cairo_surface_t*> DistinctScreens(int count)
     return screens;
 }
 
+// Step rows. The question is opened (untimed) and given the learner's think time; then each iteration
+// shows the next step after a short pause (untimed), until the step before the last (the last finishes
+// the question).
+
+//
+// The first show's floor is taken in the same run, one beside each show, so that both meet the same load:
+// after the same pause, one full repaint from the next of as many screens as the long question has
+// (neither that screen nor the window's pixels are in the cache then, and the processor has been idle,
+// as for a step).
+void NextStepFirstShow(benchmark::State& state, int id)
+{
+    Player& player = ThePlayer();
+    std::vector<cairo_surface_t*> screens = DistinctScreens(StepsOf(kLongQuestion));
+    cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenWidth, kScreenHeight);
+    double floor = 0;
+    int step = StepsOf(id);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (step >= StepsOf(id) - 1) {
+            player.OpenBench(id);
+            std::this_thread::sleep_for(kThinkTime);
+            player.Pump();
+            step = 1;
+        }
+        std::this_thread::sleep_for(kStepThinkTime);
+        Clock::time_point start = Clock::now();
+        Repaint(window, screens[size_t(step) % screens.size()]);
+        floor += Seconds(Clock::now() - start);
+        std::this_thread::sleep_for(kStepThinkTime);
+        state.ResumeTiming();
+        player.Show(++step);
+    }
+    player.CloseBench();
+    state.counters["floor_ms"] = floor * 1e3 / double(state.iterations());
+    cairo_surface_destroy(window);
+    for (cairo_surface_t* screen : screens)
+        cairo_surface_destroy(screen);
+}
+
+void NextStepShownBefore(benchmark::State& state, int id)
+{
+    Player& player = ThePlayer();
+    player.OpenBench(id);
+    int last = StepsOf(id) - 1;
+    for (int n = 2; n <= last; ++n)
+        player.Show(n);
+    int step = last;
+    for (auto _ : state) {
+        step = step >= last ? 1 : step + 1;
+        player.Show(step);
+    }
+    player.CloseBench();
+}
+
 void FullRepaint(benchmark::State& state)
 {
     cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight);
@@ -394,25 +411,6 @@ void FullRepaintFromMemory(benchmark::State& state)
     size_t next = 0;
     for (auto _ : state)
         Repaint(window, screens[next++ % screens.size()]);
-    cairo_surface_destroy(window);
-    for (cairo_surface_t* screen : screens)
-        cairo_surface_destroy(screen);
-}
-
-// The same repaint made as a step's first show is: after the same pause, from the next of as many screens
-// as the long question has (neither it nor the window's pixels are in the cache then, and the processor
-// has been idle).
-void FullRepaintAfterPause(benchmark::State& state)
-{
-    std::vector<cairo_surface_t*> screens = DistinctScreens(StepsOf(kLongQuestion));
-    cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenWidth, kScreenHeight);
-    size_t next = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::this_thread::sleep_for(kStepThinkTime);
-        state.ResumeTiming();
-        Repaint(window, screens[next++ % screens.size()]);
-    }
     cairo_surface_destroy(window);
     for (cairo_surface_t* screen : screens)
         cairo_surface_destroy(screen);
@@ -529,7 +527,9 @@ void CatalogueFloor(benchmark::State& state, int questions, int papers)
 struct Row {
     std::string what;
     std::string ours;
-    std::string floor; // "" for a ratio the benchmark reports itself, or for a goal in ms
+    // Another benchmark's time; or "=counter", a floor the row's own benchmark took beside it; or "" for a
+    // ratio the benchmark reports itself, or for a goal in ms.
+    std::string floor;
     double goal;
     bool goalInMs { false };
 };
@@ -540,8 +540,8 @@ const std::vector<Row>& Rows()
         { "open a 10-step question (after earlier opens)", "Open/10", "PixbufDecodes/10", 1.3 },
         { "open a 40-step question (after earlier opens)", "Open/40", "PixbufDecodes/40", 1.3 },
         { "the same, first question of a process", "FirstOpen/10", "FirstPixbufDecodes/10", 1.3 },
-        { "next step, first show (10 steps)", "NextStepFirstShow/10", "FullRepaintAfterPause", 1.5 },
-        { "next step, first show (40 steps)", "NextStepFirstShow/40", "FullRepaintAfterPause", 1.5 },
+        { "next step, first show (10 steps)", "NextStepFirstShow/10", "=floor_ms", 1.5 },
+        { "next step, first show (40 steps)", "NextStepFirstShow/40", "=floor_ms", 1.5 },
         { "next step, a step shown before", "NextStepShownBefore/10", "FullRepaint", 1.5 },
         { "  first show (40) beside a repaint from the cache", "NextStepFirstShow/40", "FullRepaint", 1.5 },
         { "  first show (40) beside a repaint from memory", "NextStepFirstShow/40", "FullRepaintFromMemory", 1.5 },
@@ -571,9 +571,8 @@ public:
                 name += "/" + run.run_name.args;
             if (median || !m_times.count(name)) {
                 m_times[name] = run.GetAdjustedRealTime(); // in the unit of every row, ms
-                auto ratio = run.counters.find("ratio");
-                if (ratio != run.counters.end())
-                    m_ratios[name] = ratio->second.value;
+                for (const auto& [counter, value] : run.counters)
+                    m_counters[name][counter] = value.value;
             }
         }
     }
@@ -590,22 +589,36 @@ public:
                 continue;
             }
             if (row.floor.empty()) {
-                auto ratio = m_ratios.find(row.ours);
-                double value = ratio == m_ratios.end() ? 0 : ratio->second;
-                std::printf("%-52s %12s %12s %7.2fx %5.1fx\n", row.what.c_str(), "", "", value, row.goal);
+                std::optional<double> ratio = Counter(row.ours, "ratio");
+                std::printf("%-52s %12s %12s %7.2fx %5.1fx\n", row.what.c_str(), "", "", ratio.value_or(0), row.goal);
                 continue;
             }
-            auto floor = m_times.find(row.floor);
-            if (floor == m_times.end())
+            std::optional<double> floor
+                = row.floor.starts_with("=") ? Counter(row.ours, row.floor.substr(1)) : Time(row.floor);
+            if (!floor)
                 continue;
-            std::printf("%-52s %12.3f %12.3f %7.2fx %5.1fx\n", row.what.c_str(), ours->second, floor->second,
-                ours->second / floor->second, row.goal);
+            std::printf("%-52s %12.3f %12.3f %7.2fx %5.1fx\n", row.what.c_str(), ours->second, *floor,
+                ours->second / *floor, row.goal);
         }
     }
 
 private:
+    std::optional<double> Time(const std::string& name) const
+    {
+        auto found = m_times.find(name);
+        return found == m_times.end() ? std::nullopt : std::optional(found->second);
+    }
+    std::optional<double> Counter(const std::string& name, const std::string& counter) const
+    {
+        auto of = m_counters.find(name);
+        if (of == m_counters.end())
+            return std::nullopt;
+        auto found = of->second.find(counter);
+        return found == of->second.end() ? std::nullopt : std::optional(found->second);
+    }
+
     std::map<std::string, double> m_times;
-    std::map<std::string, double> m_ratios;
+    std::map<std::string, std::map<std::string, double>> m_counters;
 };
 
 void RegisterAll()
@@ -624,9 +637,6 @@ void RegisterAll()
     benchmark::RegisterBenchmark("NextStepShownBefore/10", NextStepShownBefore, kShortQuestion)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("FullRepaint", FullRepaint)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("FullRepaintFromMemory", FullRepaintFromMemory)->Unit(kMillisecond);
-    benchmark::RegisterBenchmark("FullRepaintAfterPause", FullRepaintAfterPause)
-        ->Iterations(2 * 38)
-        ->Unit(kMillisecond);
     benchmark::RegisterBenchmark("DemoAtZeroDelay/10", DemonstrationAtZeroDelay, kShortQuestion)
         ->UseManualTime()
         ->Iterations(20)
