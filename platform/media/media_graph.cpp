@@ -52,16 +52,7 @@ MediaGraph::MediaGraph() { gst_init(nullptr, nullptr); }
 MediaGraph::~MediaGraph()
 {
     SetNotifyWindow(nullptr, 0, 0);
-    if (m_playbin) {
-        gst_element_set_state(m_playbin, GST_STATE_NULL);
-        if (GstBus* bus = gst_element_get_bus(m_playbin)) {
-            gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
-            gst_object_unref(bus);
-        }
-        gst_object_unref(m_playbin);
-    }
-    if (m_output)
-        m_output->SetOwner(nullptr);
+    TearDown();
 }
 
 long MediaGraph::RenderFile(const std::string& path)
@@ -87,13 +78,30 @@ long MediaGraph::RenderFile(const std::string& path)
     GstBus* bus = gst_element_get_bus(m_playbin);
     gst_bus_set_sync_handler(bus, reinterpret_cast<GstBusSyncHandler>(&MediaGraph::OnBusMessage), this, nullptr);
     gst_object_unref(bus);
-    if (gst_element_set_state(m_playbin, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
+    if (gst_element_set_state(m_playbin, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE
+        || gst_element_get_state(m_playbin, nullptr, nullptr, kPrerollWait) != GST_STATE_CHANGE_SUCCESS) {
+        // Nothing of a graph that cannot show the file stays: every later call fails.
+        TearDown();
         return kFailed;
-    GstState state = GST_STATE_NULL;
-    if (gst_element_get_state(m_playbin, &state, nullptr, kPrerollWait) != GST_STATE_CHANGE_SUCCESS)
-        return kFailed;
+    }
     m_state = GraphState::Stopped;
     return kOk;
+}
+
+void MediaGraph::TearDown()
+{
+    if (m_playbin) {
+        gst_element_set_state(m_playbin, GST_STATE_NULL);
+        if (GstBus* bus = gst_element_get_bus(m_playbin)) {
+            gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
+            gst_object_unref(bus);
+        }
+        gst_object_unref(m_playbin);
+        m_playbin = nullptr;
+    }
+    if (m_output)
+        m_output->SetOwner(nullptr);
+    m_output.reset();
 }
 
 // Called on the thread that posts the message, often a streaming thread of the graph.

@@ -89,6 +89,7 @@ private:
     static int OnBusMessage(GstBus* bus, GstMessage* message, void* self);
     void QueueEvent(long code);
     long SetGstState(int state, GraphState ours);
+    void TearDown();
 
     std::unique_ptr<VideoOutput> m_output;
     GstElement* m_playbin { nullptr };
