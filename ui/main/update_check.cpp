@@ -133,6 +133,8 @@ bool UpdateChecker::StartWorker(int (UpdateChecker::*proc)())
     m_worker = std::thread([this, proc] {
         (this->*proc)();
         m_bUpdateBusy = 0;
+        // Wakes a loop that waits for the worker's end even when it had nothing to report.
+        ::PostMessage(m_hWnd, WM_NULL, 0, 0);
     });
     return true;
 }
