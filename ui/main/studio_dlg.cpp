@@ -4,13 +4,13 @@
 #include "data/km.h"
 #include "engine/engine_types.h"
 #include "engine/frame_mgr.h"
+#include "platform/media/media_graph.h"
 #include "platform/wnd/cwinapp.h"
 #include "state/globals.h"
 #include "state/session_log.h"
 #include "state/settings.h"
 #include "ui/main/main_window_host.h"
 #include "ui/main/update_check.h"
-#include "platform/media/media_graph.h"
 
 #include <cstdlib>
 #include <string_view>

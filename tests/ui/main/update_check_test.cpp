@@ -34,7 +34,10 @@ protected:
             std::string("[Version]\nSoftVer=") + kInstalledBank + "\nAUVer=20150422\n[Settings]\nUpdateServer=" + url
                 + "\n");
     }
-    static std::string StartupBankPath() { return "/morvath/update/NetVer/" + std::string(GetModuleId()) + "/version.txt"; }
+    static std::string StartupBankPath()
+    {
+        return "/morvath/update/NetVer/" + std::string(GetModuleId()) + "/version.txt";
+    }
     static std::string BankPath() { return "/morvath/update/" + std::string(GetModuleId()) + "/version.txt"; }
 
     // Runs the window's messages until no update worker runs, then handles what the worker posted.
