@@ -15,6 +15,8 @@ public:
         m_sink = gst_element_factory_make("gtksink", nullptr);
         if (m_sink) {
             gst_object_ref_sink(m_sink);
+            // The picture fills the owner's client area, as a video window placed over it does.
+            g_object_set(m_sink, "force-aspect-ratio", FALSE, nullptr);
             g_object_get(m_sink, "widget", &m_widget, nullptr);
         }
     }

@@ -47,12 +47,17 @@ namespace {
 
 void SetVideoOutputFactory(VideoOutputFactory factory) { Factory() = std::move(factory); }
 
-MediaGraph::MediaGraph() { gst_init(nullptr, nullptr); }
+MediaGraph::MediaGraph()
+{
+    gst_init(nullptr, nullptr);
+    m_output = CreateOutput();
+}
 
 MediaGraph::~MediaGraph()
 {
     SetNotifyWindow(nullptr, 0, 0);
     TearDown();
+    m_output->SetOwner(nullptr);
 }
 
 long MediaGraph::RenderFile(const std::string& path)
@@ -68,7 +73,6 @@ long MediaGraph::RenderFile(const std::string& path)
         return kFailed;
     }
     gst_object_ref_sink(m_playbin);
-    m_output = CreateOutput();
     g_object_set(m_playbin, "uri", uri, nullptr);
     g_free(uri);
     if (GstElement* sink = m_output->VideoSink())
@@ -99,9 +103,6 @@ void MediaGraph::TearDown()
         gst_object_unref(m_playbin);
         m_playbin = nullptr;
     }
-    if (m_output)
-        m_output->SetOwner(nullptr);
-    m_output.reset();
 }
 
 // Called on the thread that posts the message, often a streaming thread of the graph.
@@ -212,16 +213,12 @@ long MediaGraph::GetEvent(long* code)
 
 long MediaGraph::SetOwner(HWND owner)
 {
-    if (!m_output)
-        return kFailed;
     m_output->SetOwner(owner);
     return kOk;
 }
 
 long MediaGraph::SetVisible(bool visible)
 {
-    if (!m_output)
-        return kFailed;
     m_output->SetVisible(visible);
     return kOk;
 }

@@ -6,9 +6,9 @@
 // graph places in an owner window of the layer.
 //
 //     media::MediaGraph graph;
+//     graph.SetOwner(player);
 //     if (graph.RenderFile(path) == media::kOk) {
 //         graph.SetNotifyWindow(hwnd, WM_GRAPHNOTIFY, 0);
-//         graph.SetOwner(player);
 //         graph.Run();
 //     }
 //
@@ -81,7 +81,9 @@ public:
     // The oldest queued event, without waiting: kNoEvent when there is none.
     long GetEvent(long* code);
 
-    // The owner window of the pictures; nullptr takes them off the screen.
+    // The owner window of the pictures; nullptr takes them off the screen. Named before RenderFile, the
+    // pictures are in their place from the first frame on (a desktop sink without an owner then would
+    // show them in a window of its own).
     long SetOwner(HWND owner);
     long SetVisible(bool visible);
 

@@ -131,14 +131,14 @@ int CStudioDlg::PlayVideo(const CString& path)
 
     // A graph that cannot render the file plays nothing, silently; the page stays with its buttons.
     auto graph = std::make_unique<media::MediaGraph>();
+    graph->SetOwner(m_pPlayer->m_hWnd);
     if (graph->RenderFile(file) != media::kOk)
         return 0;
     m_pGraph = std::move(graph);
     m_pGraph->SetNotifyWindow(m_hWnd, WM_GRAPHNOTIFY, 0);
-    m_pGraph->SetOwner(m_pPlayer->m_hWnd);
     m_pGraph->SetVisible(true);
     m_pPlayingVideo = FindVideoRecord(FileNameOf(path));
-    m_pPlayer->ShowWindow(SW_SHOW);
+    m_pPlayer->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     m_pPlayer->SetFocus();
     RunGraph();
     return 0;
