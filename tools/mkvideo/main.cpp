@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+// The codec library and GStreamer keep blocks for the whole run of the process (the plugin registry, the
+// codecs' tables), which the sanitizer build's leak checker would take for leaks of this tool.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libavutil.so\nleak:libglib-2.0.so\n"; }
+
 int main(int argc, char** argv)
 {
     if (argc < 2 || argc > 3) {
