@@ -385,15 +385,14 @@ const std::vector<DHtmlEventEntry>& CStudioDlg::GetDHtmlEventMap() const
         DHtmlClass("masteredtm", &Dlg::OnPracticeCommand),
         DHtmlClass("notmastertm", &Dlg::OnPracticeCommand),
         DHtmlClass("num_li", &Dlg::OnPracticeCommand),
-        // Online update, course introduction, answer files, static pages and video lessons.
+        // Online update, answer files, static pages and video lessons.
         DHtmlId("btn_update", &Dlg::OnBtnUpdate),
-        DHtmlId("btn_help", &Dlg::OnBtnHelp),
-        DHtmlId("btn_rjjs", &Dlg::OnIntroPage),
         DHtmlId("btn_open", &Dlg::OnBtnOpen),
         DHtmlId("btn_showanswer", &Dlg::OnBtnShowAnswer),
         DHtmlId("btn_sample", &Dlg::OnBtnSample),
         DHtmlClass("dkbt", &Dlg::OnOpenMaterials),
         DHtmlClass("bzda", &Dlg::OnStandardAnswer),
+        DHtmlClass("judge", &Dlg::OnJudge),
         DHtmlClass("czbz", &Dlg::OnStepGuide),
         DHtmlClass("exit", &Dlg::OnExit),
         DHtmlId("exit", &Dlg::OnExit),

@@ -253,16 +253,13 @@ public:
     bool UpdateBusy() const;
     std::unique_ptr<UpdateChecker> m_pUpdate; // the session and the workers
 
-    // ---- Course introduction and static pages (intro_pages.cpp)
-    // "rjjs.htm"; 1 when the page could not be written.
-    int WriteSoftwareIntroPage();
-    HRESULT OnIntroPage(const HtmlElement& element);
-    HRESULT OnBtnHelp(const HtmlElement& element);
+    // ---- The real-file practice page's answer files and the static pages' commands (static_pages.cpp)
     HRESULT OnBtnOpen(const HtmlElement& element);
     HRESULT OnBtnShowAnswer(const HtmlElement& element);
     HRESULT OnBtnSample(const HtmlElement& element);
     HRESULT OnOpenMaterials(const HtmlElement& element);
     HRESULT OnStandardAnswer(const HtmlElement& element);
+    HRESULT OnJudge(const HtmlElement& element);
     HRESULT OnStepGuide(const HtmlElement& element);
     HRESULT OnExit(const HtmlElement& element);
 
