@@ -10,6 +10,7 @@
 #include "platform/media/media_graph.h"
 #include "ui/dialogs/desktop_open.h"
 #include "ui/dialogs/html_popup_dlg.h"
+#include "ui/main/video_play_dlg.h"
 
 #include <chrono>
 #include <filesystem>
@@ -79,6 +80,28 @@ protected:
         return int(std::count(texts.begin(), texts.end(), std::string(text)));
     }
 };
+
+TEST_F(VideoLessons, TheLessonPanelIsMadeHiddenAtStartWithItsControls)
+{
+    Run([&](CStudioDlg& dialog) {
+        CVideoPlayDlg* panel = dialog.m_pVideoDlg;
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->GetParent(), &dialog);
+        EXPECT_FALSE(panel->IsWindowVisible());
+        RECT rect {};
+        panel->GetWindowRect(&rect);
+        EXPECT_EQ(RectWidth(rect), 1013);
+        EXPECT_EQ(RectHeight(rect), 602);
+        int low = -1, high = -1;
+        panel->m_seekBar.GetRange(low, high);
+        EXPECT_EQ(low, 0);
+        EXPECT_EQ(high, 100);
+        RECT area {};
+        panel->m_videoArea.GetClientRect(&area);
+        EXPECT_EQ(area, (RECT { 0, 0, 800, 600 }));
+        EXPECT_EQ(panel->m_videoArea.GetDlgCtrlID(), int(CVideoPlayDlg::kVideoAreaId));
+    });
+}
 
 TEST_F(VideoLessons, ALessonPlaysToItsEndIsRewoundAndCountsAsWatched)
 {
