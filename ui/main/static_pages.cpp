@@ -177,9 +177,10 @@ HRESULT CStudioDlg::OnStepGuide(const HtmlElement& element)
 
 HRESULT CStudioDlg::OnExit(const HtmlElement&)
 {
-    // Handing in a real-exam paper belongs to a running exam, and comes with the exam's commands; any
-    // other click leaves for the unit-study page of all chapters.
-    if (m_bExamRunning && m_pCurTest)
+    // During an exam the page is left the way the exam's close button leaves it: a real-exam paper is
+    // handed in (after its confirmation) and scored. Out of an exam no paper is handed in; the learner goes
+    // to the unit-study page of all chapters.
+    if (CloseDuringExam())
         return S_OK;
     m_chapterFilter = 0;
     WriteUnitStudyPage();
