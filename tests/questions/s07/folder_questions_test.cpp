@@ -293,6 +293,32 @@ TEST_F(FolderQuestionTest, ContextMenusOpenWithTheirDefaultGreyedAndTickedEntrie
     }
 }
 
+TEST_F(FolderQuestionTest, ADismissedMenuCanBeOpenedAgainAndThenCounts)
+{
+    struct Case {
+        int id;
+        POINT at;
+        UINT command;
+        const char* methods;
+    } cases[] {
+        { 1149, { 500, 300 }, 33603, "1.2" },
+        { 1143, { 400, 310 }, 32794, "1.2" },
+        { 1156, { 400, 300 }, 32825, "1.1" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id));
+        OpenAt(c.id);
+        DismissMenu();
+        RightClick(c.at.x, c.at.y);
+        EXPECT_EQ(Step(), 1);
+        ChooseCommand(c.command);
+        RightClick(c.at.x, c.at.y);
+        EXPECT_EQ(Step(), 2);
+        EXPECT_EQ(MethodsDone(), c.methods);
+        Close();
+    }
+}
+
 TEST_F(FolderQuestionTest, EitherEntryThatSharesTheExpectedCommandPassesTheStep)
 {
     struct Case {
