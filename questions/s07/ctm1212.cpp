@@ -15,7 +15,7 @@ public:
             Rules(frame, n, { ViewTab(Next(1)) });
             break;
         case 3:
-            Rules(frame, n, { PressIn(Within(176, 403, 191, 414), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(176, 403, 191, 414), Next(1)) });
             break;
         case 4:
             Rules(frame, n, { OkButton(Next(1), true) });

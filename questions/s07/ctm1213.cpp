@@ -5,8 +5,8 @@ class CTM1213 : public CViewTabOptionQuestion {
 public:
     CTM1213()
         : CViewTabOptionQuestion({
-            .option = Within(177, 400, 343, 417),
-            .undo = Within(177, 400, 347, 418),
+            .option = Rect(177, 400, 343, 417),
+            .undo = Rect(177, 400, 347, 418),
         })
     {
     }

@@ -5,8 +5,8 @@ class CTM1214 : public CViewTabOptionQuestion {
 public:
     CTM1214()
         : CViewTabOptionQuestion({
-            .option = Within(177, 291, 189, 302),
-            .undo = Within(177, 288, 275, 305),
+            .option = Rect(177, 291, 189, 302),
+            .undo = Rect(177, 288, 275, 305),
         })
     {
     }

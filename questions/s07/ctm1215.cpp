@@ -5,10 +5,10 @@ class CTM1215 : public CViewTabOptionQuestion {
 public:
     CTM1215()
         : CViewTabOptionQuestion({
-            .option = Within(177, 434, 189, 445),
-            .undo = Within(177, 430, 383, 450),
-            .closeBox = Within(484, 100, 505, 121),
-            .changedCloseBox = Within(484, 100, 505, 121),
+            .option = Rect(177, 434, 189, 445),
+            .undo = Rect(177, 430, 383, 450),
+            .closeBox = Rect(484, 100, 505, 121),
+            .changedCloseBox = Rect(484, 100, 505, 121),
         })
     {
     }

@@ -5,10 +5,10 @@ class CTM1216 : public COpeningTabOptionQuestion {
 public:
     CTM1216()
         : COpeningTabOptionQuestion({
-            .option = Within(199, 327, 402, 344),
-            .undo = Within(199, 381, 401, 398),
-            .closeBox = Within(483, 100, 505, 122),
-            .changedCloseBox = Within(483, 100, 505, 122),
+            .option = Rect(199, 327, 402, 344),
+            .undo = Rect(199, 381, 401, 398),
+            .closeBox = Rect(483, 100, 505, 122),
+            .changedCloseBox = Rect(483, 100, 505, 122),
         })
     {
     }

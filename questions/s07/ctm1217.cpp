@@ -6,7 +6,7 @@ public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Rule closeBox = PressIn(Within(484, 100, 505, 122), Back(1));
+        const Rule closeBox = PressIn(Rect(484, 100, 505, 122), Back(1));
         switch (n) {
         case 1:
             BuildOpeningStep(frame);

@@ -5,8 +5,8 @@ class CTM1218 : public COpeningTabOptionQuestion {
 public:
     CTM1218()
         : COpeningTabOptionQuestion({
-            .option = Within(199, 199, 410, 210),
-            .undo = Within(199, 180, 365, 195),
+            .option = Rect(199, 199, 410, 210),
+            .undo = Rect(199, 180, 365, 195),
         })
     {
     }

@@ -6,10 +6,10 @@ class CTM1219 : public COpeningTabOptionQuestion {
 public:
     CTM1219()
         : COpeningTabOptionQuestion({
-            .option = Within(199, 273, 400, 284),
-            .undo = Within(199, 253, 390, 268),
-            .closeBox = Within(484, 100, 505, 121),
-            .changedCloseBox = Within(484, 254, 505, 270),
+            .option = Rect(199, 273, 400, 284),
+            .undo = Rect(199, 253, 390, 268),
+            .closeBox = Rect(484, 100, 505, 121),
+            .changedCloseBox = Rect(484, 254, 505, 270),
         })
     {
     }

@@ -6,11 +6,11 @@ class CTM1220 : public CViewTabOptionQuestion {
 public:
     CTM1220()
         : CViewTabOptionQuestion({
-            .option = Within(177, 399, 412, 416),
-            .undo = Within(152, 272, 465, 452),
-            .undoExcept = Within(177, 399, 412, 416),
-            .closeBox = Within(483, 100, 505, 122),
-            .changedCloseBox = Within(483, 100, 505, 122),
+            .option = Rect(177, 399, 412, 416),
+            .undo = Rect(152, 272, 465, 452),
+            .undoExcept = Rect(177, 399, 412, 416),
+            .closeBox = Rect(483, 100, 505, 122),
+            .changedCloseBox = Rect(483, 100, 505, 122),
         })
     {
     }

@@ -11,7 +11,7 @@ public:
             BuildOpeningStep(frame);
             break;
         case 2:
-            Rules(frame, n, { PressIn(Within(199, 255, 210, 265), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(199, 255, 210, 265), Next(1)) });
             break;
         case 3:
             Rules(frame, n, { OkButton(Next(1), true) });

@@ -5,10 +5,10 @@ class CTM1222 : public CViewTabOptionQuestion {
 public:
     CTM1222()
         : CViewTabOptionQuestion({
-            .option = Within(177, 419, 320, 430),
-            .undo = Within(177, 417, 320, 434),
-            .closeBox = Within(484, 100, 505, 121),
-            .changedCloseBox = Within(484, 100, 505, 121),
+            .option = Rect(177, 419, 320, 430),
+            .undo = Rect(177, 417, 320, 434),
+            .closeBox = Rect(484, 100, 505, 121),
+            .changedCloseBox = Rect(484, 100, 505, 121),
         })
     {
     }

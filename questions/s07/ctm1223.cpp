@@ -5,8 +5,8 @@ class CTM1223 : public CViewTabOptionQuestion {
 public:
     CTM1223()
         : CViewTabOptionQuestion({
-            .option = Within(196, 401, 337, 417),
-            .undo = Within(196, 384, 363, 401),
+            .option = Rect(196, 401, 337, 417),
+            .undo = Rect(196, 384, 363, 401),
         })
     {
     }

@@ -5,10 +5,10 @@ class CTM1224 : public CViewTabOptionQuestion {
 public:
     CTM1224()
         : CViewTabOptionQuestion({
-            .option = Within(177, 401, 413, 417),
-            .undo = Within(177, 400, 419, 418),
-            .closeBox = Within(484, 100, 505, 121),
-            .changedCloseBox = Within(484, 100, 505, 121),
+            .option = Rect(177, 401, 413, 417),
+            .undo = Rect(177, 400, 419, 418),
+            .closeBox = Rect(484, 100, 505, 121),
+            .changedCloseBox = Rect(484, 100, 505, 121),
         })
     {
     }

@@ -9,7 +9,7 @@ public:
         switch (n) {
         case 1:
             Rules(frame, n,
-                { ContextMenu({ Within(335, 361, 384, 408) }, 217, 33152, 33151 /* 选择程序(&C)... */, Next(1)) });
+                { ContextMenu({ Rect(335, 361, 384, 408) }, 217, 33152, 33151 /* 选择程序(&C)... */, Next(1)) });
             break;
         case 2:
             Rules(frame, n, { BlinkingButton(417, 488, "btn_ok", Next(1)) });

@@ -10,13 +10,13 @@ public:
         switch (n) {
         case 1:
             Rules(frame, n,
-                { ContextMenu({ Within(317, 300, 361, 347) }, 217, 33152, 33151 /* 选择程序(&C)... */, Next(1)) });
+                { ContextMenu({ Rect(317, 300, 361, 347) }, 217, 33152, 33151 /* 选择程序(&C)... */, Next(1)) });
             break;
         case 2:
-            Rules(frame, n, { PressIn(Within(255, 214, 299, 229), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(255, 214, 299, 229), Next(1)) });
             break;
         case 3:
-            Rules(frame, n, { PressIn(Within(233, 375, 245, 387), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(233, 375, 245, 387), Next(1)) });
             break;
         case 4:
             Rules(frame, n, { BlinkingButton(417, 488, "btn_ok", Next(1)) });

@@ -9,7 +9,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { RecycleBinProperties(Within(19, 247, 57, 291)) });
+            Rules(frame, n, { RecycleBinProperties(Rect(19, 247, 57, 291)) });
             break;
         case 2: {
             m_pUpperBox = CheckBox(frame, { 70, 302, 82, 314 });
@@ -18,7 +18,7 @@ public:
                 {
                     GatedButton(136, 537, "btn_ok", { { m_pUpperBox, Gate::Unchecked } }, Next(1), true),
                     GatedButton(136, 537, "btn_ok", { { m_pUpperBox, Gate::Checked } }, Back(1), true),
-                    Button(217, 537, "btn_qx", Back(1)), PressIn(Within(354, 192, 375, 214), Back(1)), // the close box
+                    Button(217, 537, "btn_qx", Back(1)), PressIn(Rect(354, 192, 375, 214), Back(1)), // the close box
                 });
             break;
         }

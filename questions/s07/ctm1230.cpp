@@ -9,7 +9,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { RecycleBinProperties(Within(18, 247, 58, 292)) });
+            Rules(frame, n, { RecycleBinProperties(Rect(18, 247, 58, 292)) });
             break;
         case 2:
             BuildSizeSlider(frame, { 88, 338, 306, 365 }, { 186, 382, 212, 396 }, 10);
@@ -18,7 +18,7 @@ public:
                     GatedButton(136, 537, "btn_ok", { SizeIs(20) }, Next(1), true),
                     BlinkingButton(136, 537, "btn_ok", Back(1)),
                     Button(217, 537, "btn_qx", Back(1)),
-                    PressIn(Within(354, 192, 375, 214), Back(1)),
+                    PressIn(Rect(354, 192, 375, 214), Back(1)),
                 },
                 Matching::First);
             break;

@@ -7,16 +7,16 @@ public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Rule closeBox = PressIn(Within(358, 192, 380, 214), Back(1));
+        const Rule closeBox = PressIn(Rect(358, 192, 380, 214), Back(1));
         switch (n) {
         case 1:
-            Rules(frame, n, { RecycleBinProperties(Within(18, 247, 58, 292)) });
+            Rules(frame, n, { RecycleBinProperties(Rect(18, 247, 58, 292)) });
             break;
         case 2:
             Rules(frame, n,
                 {
-                    PressIn(Within(69, 254, 80, 265), Next(1)),
-                    PressIn(Within(354, 192, 376, 213), Back(1)),
+                    PressIn(Rect(69, 254, 80, 265), Next(1)),
+                    PressIn(Rect(354, 192, 376, 213), Back(1)),
                     Button(136, 537, "btn_ok", Back(1)),
                     Button(217, 537, "btn_qx", Back(1)),
                 });
@@ -28,7 +28,7 @@ public:
                     Button(141, 537, "btn_ok", Back(1)),
                     Button(222, 537, "btn_qx", Back(1)),
                     Button(303, 537, "btn_app", Back(1)),
-                    PressIn(Within(73, 275, 257, 292), Back(2)),
+                    PressIn(Rect(73, 275, 257, 292), Back(2)),
                     closeBox,
                 });
             break;
@@ -52,7 +52,7 @@ public:
                     BlinkingButton(141, 537, "btn_ok", Next(1)),
                     Button(303, 537, "btn_app", Next(1)),
                     Button(222, 537, "btn_qx", Back(1)),
-                    PressIn(Within(81, 309, 345, 325), Back(4)),
+                    PressIn(Rect(81, 309, 345, 325), Back(4)),
                     closeBox,
                 });
             break;

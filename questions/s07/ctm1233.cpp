@@ -9,13 +9,13 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { RecycleBinProperties(Within(18, 247, 58, 292)) });
+            Rules(frame, n, { RecycleBinProperties(Rect(18, 247, 58, 292)) });
             break;
         case 2:
             Rules(frame, n,
                 {
-                    PressIn(Within(74, 274, 255, 291), Next(1)),
-                    PressIn(Within(359, 192, 380, 213), Back(1)),
+                    PressIn(Rect(74, 274, 255, 291), Next(1)),
+                    PressIn(Rect(359, 192, 380, 213), Back(1)),
                     Button(141, 537, "btn_ok", Back(1)),
                     Button(222, 537, "btn_qx", Back(1)),
                     Button(303, 537, "btn_app", Back(1)),
@@ -28,8 +28,8 @@ public:
                     GatedButton(142, 537, "btn_ok", { SizeIs(10) }, Next(1), true),
                     GatedButton(304, 537, "btn_app", { SizeIs(10) }, Next(1)),
                     Button(223, 537, "btn_qx", Back(1)),
-                    PressIn(Within(74, 253, 194, 270), Back(2)),
-                    PressIn(Within(360, 192, 381, 214), Back(1)),
+                    PressIn(Rect(74, 253, 194, 270), Back(2)),
+                    PressIn(Rect(360, 192, 381, 214), Back(1)),
                 });
             break;
         }

@@ -15,7 +15,7 @@ public:
             Rules(frame, n,
                 {
                     MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile03, { m_pMenuBar->m_pTitleFile }, Next(1)),
-                    ContextMenu({ Within(381, 243, 450, 299) }, 204, 32788, 32900 /* 删除(D) */, Next(2)),
+                    ContextMenu({ Rect(381, 243, 450, 299) }, 204, 32788, 32900 /* 删除(D) */, Next(2)),
                     KeyPress(VK_DELETE, 0, Next(3)),
                     MenuBarClosesOnPress(m_pMenuBar),
                 });

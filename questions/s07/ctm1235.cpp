@@ -8,7 +8,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { ContextMenu({ Within(474, 231, 506, 273) }, 195, 0, 32930 /* 删除(&D) */, Next(1)) });
+            Rules(frame, n, { ContextMenu({ Rect(474, 231, 506, 273) }, 195, 0, 32930 /* 删除(&D) */, Next(1)) });
             break;
         case 2:
             Rules(frame, n, { BlinkingButton(431, 322, "btn_yes", Next(1)) });

@@ -6,10 +6,10 @@ public:
     void BuildStep(int n) override
     {
         static const ConfirmedCommand command {
-            .menu = ContextMenu({ Within(473, 241, 506, 286) }, 204, 32788, 32997 /* 还原(E) */, To(1, 2)),
+            .menu = ContextMenu({ Rect(473, 241, 506, 286) }, 204, 32788, 32997 /* 还原(E) */, To(1, 2)),
             .yes = { 430, 313 },
             .no = { 517, 313 },
-            .closeBox = Within(582, 228, 603, 249),
+            .closeBox = Rect(582, 228, 603, 249),
         };
         BuildConfirmedCommand(this, n, command);
     }

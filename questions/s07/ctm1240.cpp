@@ -9,7 +9,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Within(466, 302, 517, 348), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(466, 302, 517, 348), Next(1)) });
             break;
         case 2:
             Rules(frame, n, { KeyPress(VK_DELETE, kShift, Next(1)) });
@@ -19,7 +19,7 @@ public:
                 {
                     BlinkingButton(431, 306, "btn_yes", Next(1)),
                     Button(518, 306, "btn_no", Back(2)),
-                    PressIn(Within(582, 203, 604, 226), Back(2)),
+                    PressIn(Rect(582, 203, 604, 226), Back(2)),
                 });
             break;
         }

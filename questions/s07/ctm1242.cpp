@@ -11,7 +11,7 @@ public:
         case 1:
             Rules(frame, n,
                 { ContextMenu(
-                    { Within(217, 376, 322, 389) }, 219, 32794, 33164 /* 格式化(&A)... */, To(1, 2), kMenuAbove) });
+                    { Rect(217, 376, 322, 389) }, 219, 32794, 33164 /* 格式化(&A)... */, To(1, 2), kMenuAbove) });
             break;
         case 2: {
             m_pFileSystem = Combo(frame, { 92, 208, 322, 330 }, { .items = { "NTFS", "FAT32", "FAT" }, .selected = 0 });
@@ -25,7 +25,7 @@ public:
                     GatedButton(166, 469, "btn_start", fat32Labelled, To(1, 4), true),
                     BlinkingButton(166, 469, "btn_start", Back(1)),
                     Button(247, 469, "btn_close", Back(1)),
-                    PressIn(Within(207, 108, 329, 130), Back(1)),
+                    PressIn(Rect(207, 108, 329, 130), Back(1)),
                 },
                 Matching::First);
             break;
@@ -35,7 +35,7 @@ public:
                 {
                     BlinkingButton(326, 341, "btn_ok", Next(1)),
                     Button(407, 341, "btn_qx", Back(2)),
-                    PressIn(Within(592, 258, 614, 280), Back(2)),
+                    PressIn(Rect(592, 258, 614, 280), Back(2)),
                 });
             break;
         case 5:

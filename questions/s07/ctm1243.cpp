@@ -1,4 +1,3 @@
-#include "questions/s05/menu_bar_step.h"
 #include "questions/s07/dialog_rows.h"
 
 // Copy a disk's contents (Edit > item 3, 复制(&C) of its context menu or Ctrl+C), open the target folder
@@ -10,60 +9,34 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1: {
-            m_pCopyBar = EditMenuBar(frame);
-            CButtonST* copy = m_pCopyBar->m_pItemEdit03;
-            copy->SetBitmaps(SharedImage("menu_foldermain\\btn_edit_03_ck_in.jpg"), 0,
-                SharedImage("menu_foldermain\\btn_edit_03_ck_out.jpg"), 0);
+            CMenu_FolderMain* bar = m_bars[n] = EditBar(frame, 108, 95, StepBarOf<CTM1243>);
+            ShowItemAs(bar->m_pItemEdit03, "menu_foldermain\\btn_edit_03_ck");
             Rules(frame, n,
                 {
-                    MenuBarItem(m_pCopyBar, copy, { m_pCopyBar->m_pTitleEdit }, Next(1)),
-                    ContextMenu({ Within(320, 319, 396, 335) }, 219, 32794, 32808 /* 复制(&C) */, To(2, 2)),
+                    MenuBarItem(bar, bar->m_pItemEdit03, { bar->m_pTitleEdit }, Next(1)),
+                    ContextMenu({ Rect(320, 319, 396, 335) }, 219, 32794, 32808 /* 复制(&C) */, To(2, 2)),
                     KeyPress('C', kCtrl, Next(3)),
-                    MenuBarClosesOnPress(m_pCopyBar),
+                    MenuBarClosesOnPress(bar),
                 });
             break;
         }
         case 2:
-            Rules(frame, n, { DoubleClickIn(Within(318, 415, 425, 429), Next(1)) });
+            Rules(frame, n, { DoubleClickIn(Rect(318, 415, 425, 429), Next(1)) });
             break;
-        case 3:
-            m_pPasteBar = EditMenuBar(frame);
+        case 3: {
+            CMenu_FolderMain* bar = m_bars[n] = EditBar(frame, 108, 95, StepBarOf<CTM1243>);
             Rules(frame, n,
                 {
-                    MenuBarItem(m_pPasteBar, m_pPasteBar->m_pItemEdit04, { m_pPasteBar->m_pTitleEdit }, Next(1)),
-                    ContextMenu({ Within(315, 215, 696, 481) }, 149, 0, 32822 /* 粘贴(&P) */, Next(2)),
+                    MenuBarItem(bar, bar->m_pItemEdit04, { bar->m_pTitleEdit }, Next(1)),
+                    ContextMenu({ Rect(315, 215, 696, 481) }, 149, 0, 32822 /* 粘贴(&P) */, Next(2)),
                     KeyPress('V', kCtrl, Next(3)),
-                    MenuBarClosesOnPress(m_pPasteBar),
+                    MenuBarClosesOnPress(bar),
                 });
             break;
         }
-    }
-
-    CMenu_FolderMain* m_pCopyBar { nullptr };
-    CMenu_FolderMain* m_pPasteBar { nullptr };
-
-private:
-    static CMenu_FolderMain* EditMenuBar(CFrame* frame)
-    {
-        CMenu_FolderMain* bar = MakeMenuBar(frame, 108, 95, BarOfCurrentStep);
-        bar->BuildEditMenu();
-        return bar;
-    }
-
-    // Each step's bar acts only while its step is on show.
-    static CMenu_FolderMain* BarOfCurrentStep()
-    {
-        auto* question = dynamic_cast<CTM1243*>(g_pCurQuestion);
-        if (!question)
-            return nullptr;
-        switch (question->m_nCurStep) {
-        case 1:
-            return question->m_pCopyBar;
-        case 3:
-            return question->m_pPasteBar;
-        default:
-            return nullptr;
         }
     }
+
+    StepBars m_bars; // the bars of steps 1 and 3, each acting only while its step is on show
 };
 STUDIO_QUESTION(1243, CTM1243);

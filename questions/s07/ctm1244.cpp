@@ -9,16 +9,16 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { ContextMenu({ Within(277, 299, 369, 315) }, 219, 32794, 32788 /* 属性(&R) */, Next(1)) });
+            Rules(frame, n, { ContextMenu({ Rect(277, 299, 369, 315) }, 219, 32794, 32788 /* 属性(&R) */, Next(1)) });
             break;
         case 2:
             Rules(frame, n, { BlinkingButton(479, 153, "btn_share", Next(1)) });
             break;
         case 3:
-            Rules(frame, n, { PressIn(Within(357, 211, 670, 225), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(357, 211, 670, 225), Next(1)) });
             break;
         case 4:
-            Rules(frame, n, { PressIn(Within(406, 346, 419, 358), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(406, 346, 419, 358), Next(1)) });
             break;
         case 5:
             m_pBox = CheckBox(frame, { 385, 392, 397, 403 }, { .checked = true });

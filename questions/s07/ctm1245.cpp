@@ -7,18 +7,18 @@ public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Rule closeBox = PressIn(Within(406, 91, 427, 112), Back(1));
+        const Rule closeBox = PressIn(Rect(406, 91, 427, 112), Back(1));
         switch (n) {
         case 1:
             Rules(frame, n,
-                { ContextMenu({ Within(143, 340, 253, 353), Within(312, 440, 420, 455) }, 223, 33269,
+                { ContextMenu({ Rect(143, 340, 253, 353), Rect(312, 440, 420, 455) }, 223, 33269,
                     32924 /* 共享和安全(&H)... */, To(1, 2)) });
             break;
         case 2:
         case 3:
             Rules(frame, n,
                 {
-                    PressIn(n == 2 ? Within(88, 182, 401, 194) : Within(138, 317, 304, 332), Next(1)),
+                    PressIn(n == 2 ? Rect(88, 182, 401, 194) : Rect(138, 317, 304, 332), Next(1)),
                     closeBox,
                     Button(188, 508, "btn_ok", Back(1)),
                     Button(269, 508, "btn_qx", Back(1)),
@@ -36,7 +36,7 @@ public:
                     BlinkingButton(188, 508, "btn_ok", Back(1)),
                     Button(350, 508, "btn_app", Back(1)),
                     Button(269, 508, "btn_qx", Back(1)),
-                    PressIn(Within(138, 317, 304, 332), Back(3)),
+                    PressIn(Rect(138, 317, 304, 332), Back(3)),
                     closeBox,
                 },
                 Matching::First);

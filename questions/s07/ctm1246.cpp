@@ -9,12 +9,10 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n,
-                { ContextMenu({ Within(10, 83, 61, 131) }, 187, 32794, 32795 /* 资源管理器(X) */, To(1, 2)) });
+            Rules(frame, n, { ExplorerFromMyComputer(Rect(10, 83, 61, 131), To(1, 2)) });
             break;
         case 2:
-            Rules(
-                frame, n, { ContextMenu({ Within(117, 268, 189, 281) }, 222, 33253, 32876 /* 属性(&R) */, To(1, 3)) });
+            Rules(frame, n, { ContextMenu({ Rect(117, 268, 189, 281) }, 222, 33253, 32876 /* 属性(&R) */, To(1, 3)) });
             break;
         case 3:
             Rules(frame, n,
@@ -22,7 +20,7 @@ public:
                     BlinkingButton(329, 395, "btn_clear", Next(1)),
                     Button(188, 508, "btn_ok", Back(2)),
                     Button(269, 508, "btn_qx", Back(2)),
-                    PressIn(Within(405, 91, 427, 114), Back(2)),
+                    PressIn(Rect(405, 91, 427, 114), Back(2)),
                 });
             break;
         case 4:
@@ -30,7 +28,7 @@ public:
                 {
                     BlinkingButton(303, 533, "btn_ok", Next(1)),
                     Button(384, 533, "btn_qx", Back(3)),
-                    PressIn(Within(439, 120, 461, 143), Back(3)),
+                    PressIn(Rect(439, 120, 461, 143), Back(3)),
                 });
             break;
         case 5:

@@ -18,7 +18,7 @@ public:
                 {
                     GatedButton(316, 320, "btn_ok", { { m_pDrive, Gate::Selected, 0 } }, To(1, 4), true),
                     Button(410, 320, "btn_exit", Back(1)),
-                    PressIn(Within(529, 210, 551, 232), Back(1)),
+                    PressIn(Rect(529, 210, 551, 232), Back(1)),
                 });
             break;
         case 4: {
@@ -34,7 +34,7 @@ public:
                 {
                     GatedButton(281, 504, "btn_ok", firstTwo, Next(1), true),
                     Button(362, 504, "btn_qx", Back(1)),
-                    PressIn(Within(417, 91, 439, 113), Back(1)),
+                    PressIn(Rect(417, 91, 439, 113), Back(1)),
                 });
             break;
         }

@@ -11,16 +11,14 @@ public:
         // the dialog.
         const auto propertiesPage = [](Rule button) {
             return std::vector<Rule> { button, Button(166, 479, "btn_ok", Back(2)), Button(247, 479, "btn_qx", Back(2)),
-                PressIn(Within(384, 62, 405, 83), Back(2)) };
+                PressIn(Rect(384, 62, 405, 83), Back(2)) };
         };
         switch (n) {
         case 1:
-            Rules(frame, n,
-                { ContextMenu({ Within(10, 83, 64, 131) }, 187, 32794, 32795 /* 资源管理器(X) */, To(1, 2)) });
+            Rules(frame, n, { ExplorerFromMyComputer(Rect(10, 83, 64, 131), To(1, 2)) });
             break;
         case 2:
-            Rules(
-                frame, n, { ContextMenu({ Within(115, 270, 189, 283) }, 222, 33253, 32876 /* 属性(&R) */, To(1, 3)) });
+            Rules(frame, n, { ContextMenu({ Rect(115, 270, 189, 283) }, 222, 33253, 32876 /* 属性(&R) */, To(1, 3)) });
             break;
         case 3:
             Rules(frame, n, propertiesPage(BlinkingButton(104, 95, "btn_tool", Next(1))));
@@ -37,7 +35,7 @@ public:
                         245, 335, "btn_start", { { fix, Gate::Checked }, { scan, Gate::Checked } }, Next(1), true),
                     BlinkingButton(245, 335, "btn_start", Back(4)),
                     Button(326, 335, "btn_qx1", Back(4)),
-                    PressIn(Within(378, 166, 400, 188), Back(4)),
+                    PressIn(Rect(378, 166, 400, 188), Back(4)),
                 },
                 Matching::First);
             break;

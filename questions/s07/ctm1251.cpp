@@ -31,10 +31,10 @@ public:
             break;
         }
         case 5:
-            rows = { ShownOnly({ 481, 451, "btn_next" }), PressIn(Within(215, 225, 274, 284), Next(1)), BackButton(4) };
+            rows = { ShownOnly({ 481, 451, "btn_next" }), PressIn(Rect(215, 225, 274, 284), Next(1)), BackButton(4) };
             break;
         case 6:
-            rows = { NextButton(Next(1)), PressIn(Within(215, 225, 274, 284), Next(1)), BackButton(4) };
+            rows = { NextButton(Next(1)), PressIn(Rect(215, 225, 274, 284), Next(1)), BackButton(4) };
             break;
         case 7: {
             CComboBox_Ex* destination = Combo(
@@ -53,7 +53,7 @@ public:
             return;
         }
         rows.push_back(Button(566, 451, "btn_qx", Back(1)));
-        rows.push_back(PressIn(Within(626, 91, 648, 112), Back(1)));
+        rows.push_back(PressIn(Rect(626, 91, 648, 112), Back(1)));
         Rules(frame, n, std::move(rows));
     }
 

@@ -9,10 +9,10 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Within(228, 423, 351, 467), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(228, 423, 351, 467), Next(1)) });
             break;
         case 2:
-            Rules(frame, n, { PressIn(Within(24, 175, 95, 193), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(24, 175, 95, 193), Next(1)) });
             break;
         case 3: {
             CButtonEx* first = RadioButton(frame, { 437, 172, 450, 184 }, { .checked = true });
@@ -30,7 +30,7 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    PressIn(Within(428, 252, 630, 266), Next(1)),
+                    PressIn(Rect(428, 252, 630, 266), Next(1)),
                     ShownOnly({ 503, 522, "btn_next" }),
                     Button(368, 522, "btn_up", Back(3)),
                     Button(639, 522, "btn_qx", Back(2)),

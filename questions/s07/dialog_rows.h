@@ -1,12 +1,9 @@
 #pragma once
 // Rows of the Open With, Folder Options, Recycle Bin, drive and System Tools questions, as their tables
-// read: boxes written (l,t)-(r,b), which take l < x <= r and t < y <= b; dialog buttons by picture name at
-// their top-left corner; context menus shown with their bold default entry.
+// read: dialog buttons by picture name at their top-left corner, and context menus shown with their bold
+// default entry (boxes are written (l,t)-(r,b), see Rect).
 
-#include "questions/s05/table_rows.h"
-
-// The box (l,t)-(r,b): its left and top edges lie outside it.
-constexpr Box Within(int l, int t, int r, int b) { return { l + 1, t + 1, r, b }; }
+#include "questions/s07/folder_question.h"
 
 // A dialog button; blinking ones flash with the step's hint.
 inline Rule Button(int x, int y, const char* stem, Lead lead, bool blink = false)

@@ -30,8 +30,8 @@ struct OptionToggle {
     Box option;
     Box undo;
     std::optional<Box> undoExcept {};
-    Box closeBox { Within(484, 100, 505, 122) };
-    Box changedCloseBox { Within(484, 100, 505, 122) };
+    Box closeBox { Rect(484, 100, 505, 122) };
+    Box changedCloseBox { Rect(484, 100, 505, 122) };
 };
 std::vector<Rule> UnchangedOptionRows(const OptionToggle& toggle);
 std::vector<Rule> ChangedOptionRows(const OptionToggle& toggle, int unchangedStep);
