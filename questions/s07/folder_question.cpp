@@ -1,0 +1,69 @@
+#include "questions/s07/folder_question.h"
+
+namespace {
+
+constexpr UINT kPaste = 32822;
+constexpr UINT kPasteShortcut = 32774; // menus 154 and 220
+constexpr UINT kPasteShortcut149 = 32823;
+
+} // namespace
+
+MenuChoice MyComputerMenu(UINT command) { return { 187, { command }, kMenuBelow, { { MenuEdit::Default, 32794 } } }; }
+
+MenuChoice FolderBackgroundMenu(UINT command)
+{
+    return { 220, { command }, kMenuBelow, { { MenuEdit::Grey, kPaste }, { MenuEdit::Grey, kPasteShortcut } } };
+}
+
+MenuChoice FolderAreaNewMenu(UINT command)
+{
+    return { 149, { command }, kMenuBelow, { { MenuEdit::Grey, kPaste }, { MenuEdit::Grey, kPasteShortcut149 } } };
+}
+
+Rule RightClickIn(Box box, MenuChoice menu, Lead lead)
+{
+    return { .on = On::RightPress, .area = { box }, .menu = std::move(menu), .lead = lead };
+}
+
+Rule ExplorerFromMyComputer(Box icon, Lead lead) { return RightClickIn(icon, MyComputerMenu(32795), lead); }
+
+CEditEx* NameEdit(CFrame* frame, RECT rc, const char* text)
+{
+    return Edit(frame, rc, { .text = text, .style = kEditMultiLine });
+}
+
+std::vector<Rule> NameTyped(CEditEx* edit, Fold fold, const char* name)
+{
+    const Gate typed { .control = edit, .test = Gate::TextIs, .fold = fold, .texts = { name } };
+    return {
+        { .on = On::Press, .when = { typed }, .lead = Next(1) },
+        { .on = On::Key, .key = VK_RETURN, .when = { typed }, .lead = Next(2) },
+    };
+}
+
+CMenu_FolderMain* ViewBar(CFrame* frame, int x, int y, GetFolderMainMenu hook)
+{
+    CMenu_FolderMain* bar = MakeMenuBar(frame, x, y, hook);
+    bar->BuildViewMenu();
+    return bar;
+}
+
+CMenu_FolderMain* FileNewBar(CFrame* frame, int x, int y, GetFolderMainMenu hook)
+{
+    CMenu_FolderMain* bar = MakeMenuBar(frame, x, y, hook);
+    bar->BuildFileMenu();
+    bar->BuildFile01Submenu();
+    return bar;
+}
+
+CMenu_FolderMain* EditBar(CFrame* frame, int x, int y, GetFolderMainMenu hook)
+{
+    CMenu_FolderMain* bar = MakeMenuBar(frame, x, y, hook);
+    bar->BuildEditMenu();
+    return bar;
+}
+
+void ShowItemAs(CButtonST* item, const std::string& stem)
+{
+    item->SetBitmaps(SharedImage((stem + "_in.jpg").c_str()), 0, SharedImage((stem + "_out.jpg").c_str()), 0);
+}
