@@ -17,11 +17,11 @@ template <class Question> void BuildCopyAllStep(Question& question, int n, const
     auto& bars = question.m_bars;
     switch (n) {
     case 1:
-        bars[1] = MakeMenuBar(frame, 108, 68, BarOfCurrentStep<Question>);
+        bars[1] = MakeMenuBar(frame, 108, 68, StepBarOf<Question>);
         Rules(frame, n, SelectAllRows(bars[1]));
         break;
     case 2: {
-        bars[2] = MakeMenuBar(frame, 108, 68, BarOfCurrentStep<Question>);
+        bars[2] = MakeMenuBar(frame, 108, 68, StepBarOf<Question>);
         std::vector<Rule> rows = CopyRows(bars[2], layout.files, 2, 3);
         if (layout.copyItemChecked)
             ShowItemAs(bars[2]->m_pItemEdit03, "menu_foldermain\\btn_edit_03_ck");
@@ -32,7 +32,7 @@ template <class Question> void BuildCopyAllStep(Question& question, int n, const
         Rules(frame, n, { ClickOn({ layout.reviewX, 573, "btn_review", true }, Next(1)) });
         break;
     case 4:
-        bars[4] = MakeMenuBar(frame, 138, 97, BarOfCurrentStep<Question>);
+        bars[4] = MakeMenuBar(frame, 138, 97, StepBarOf<Question>);
         Rules(frame, n, PasteRows(bars[4], layout.folder, 2, 3));
         break;
     }

@@ -6,9 +6,9 @@ public:
     void BuildStep(int n) override
     {
         BuildCopyAllStep(*this, n,
-            { .files = Within(314, 158, 613, 229),
+            { .files = Rect(314, 158, 613, 229),
                 .reviewX = 351,
-                .folder = Within(343, 187, 745, 533),
+                .folder = Rect(343, 187, 745, 533),
                 .copyItemChecked = false });
     }
 

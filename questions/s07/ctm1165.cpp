@@ -4,7 +4,7 @@
 // choose the target folder, its copy button finishes.
 class CTM1165 : public CFrameMgr {
 public:
-    static constexpr FolderDialog kDialog { "btn_copy", { 390, 409 }, { 471, 409 }, Within(535, 129, 557, 150), 2 };
+    static constexpr FolderDialog kDialog { "btn_copy", { 390, 409 }, { 471, 409 }, Rect(535, 129, 557, 150), 2 };
 
     void BuildStep(int n) override
     {
@@ -15,13 +15,13 @@ public:
             Rules(frame, n, SelectAllRows(m_pMenuBar));
             break;
         case 2:
-            Rules(frame, n, { PressIn(Within(137, 237, 229, 250), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(137, 237, 229, 250), Next(1)) });
             break;
         case 3:
-            Rules(frame, n, FolderDialogChoiceRows(kDialog, Within(284, 252, 295, 260)));
+            Rules(frame, n, FolderDialogChoiceRows(kDialog, Rect(284, 252, 295, 260)));
             break;
         case 4:
-            Rules(frame, n, FolderDialogChoiceRows(kDialog, Within(320, 300, 362, 312)));
+            Rules(frame, n, FolderDialogChoiceRows(kDialog, Rect(320, 300, 362, 312)));
             break;
         case 5:
             Rules(frame, n, FolderDialogFinishRows(kDialog));

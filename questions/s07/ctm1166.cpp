@@ -6,9 +6,9 @@ public:
     void BuildStep(int n) override
     {
         BuildCopyAllStep(*this, n,
-            { .files = Within(320, 161, 594, 208),
+            { .files = Rect(320, 161, 594, 208),
                 .reviewX = 350,
-                .folder = Within(340, 186, 750, 533),
+                .folder = Rect(340, 186, 750, 533),
                 .copyItemChecked = true });
     }
 

@@ -4,24 +4,24 @@
 // window; one click chooses the target folder, the copy button finishes.
 class CTM1168 : public CFrameMgr {
 public:
-    static constexpr FolderDialog kDialog { "btn_copy", { 389, 409 }, { 470, 409 }, Within(534, 129, 556, 151), 2 };
+    static constexpr FolderDialog kDialog { "btn_copy", { 389, 409 }, { 470, 409 }, Rect(534, 129, 556, 151), 2 };
 
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Within(324, 235, 382, 295), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(324, 235, 382, 295), Next(1)) });
             break;
         case 2:
             Rules(frame, n,
                 {
                     ClickOn({ 448, 118, "btn_copyto", true, "移至到" }, Next(1)),
-                    PressIn(Within(127, 237, 233, 260), Next(2)),
+                    PressIn(Rect(127, 237, 233, 260), Next(2)),
                 });
             break;
         case 3:
-            Rules(frame, n, FolderDialogChoiceRows(kDialog, Within(284, 250, 397, 261)));
+            Rules(frame, n, FolderDialogChoiceRows(kDialog, Rect(284, 250, 397, 261)));
             break;
         case 4:
             Rules(frame, n, FolderDialogFinishRows(kDialog));

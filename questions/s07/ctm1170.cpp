@@ -6,7 +6,7 @@ public:
     void BuildStep(int n) override
     {
         BuildNameSearchStep(*this, n,
-            { .clickBefore = Within(160, 371, 231, 382),
+            { .clickBefore = Rect(160, 371, 231, 382),
                 .searchButton = { 264, 113 },
                 .nameField = { 111, 276, 238, 291 },
                 .name = "*.dll",

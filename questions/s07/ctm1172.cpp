@@ -5,8 +5,8 @@ class CTM1172 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        BuildOptionSearchStep(*this, n,
-            { { 246, 141 }, { 101, 118 }, Within(114, 439, 246, 452), Within(116, 444, 127, 455), { 192, 519 } });
+        BuildOptionSearchStep(
+            *this, n, { { 246, 141 }, { 101, 118 }, Rect(114, 439, 246, 452), Rect(116, 444, 127, 455), { 192, 519 } });
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };

@@ -5,8 +5,8 @@ class CTM1173 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        BuildOptionSearchStep(*this, n,
-            { { 265, 112 }, { 94, 89 }, Within(108, 432, 152, 443), Within(110, 419, 119, 429), { 185, 493 } });
+        BuildOptionSearchStep(
+            *this, n, { { 265, 112 }, { 94, 89 }, Rect(108, 432, 152, 443), Rect(110, 419, 119, 429), { 185, 493 } });
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };

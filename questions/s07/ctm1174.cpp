@@ -5,8 +5,8 @@ class CTM1174 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        BuildOptionSearchStep(*this, n,
-            { { 265, 112 }, { 94, 89 }, Within(108, 408, 205, 422), Within(109, 342, 119, 349), { 185, 494 } });
+        BuildOptionSearchStep(
+            *this, n, { { 265, 112 }, { 94, 89 }, Rect(108, 408, 205, 422), Rect(109, 342, 119, 349), { 185, 494 } });
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };

@@ -5,8 +5,8 @@ class CTM1175 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        BuildOptionSearchStep(*this, n,
-            { { 265, 112 }, { 94, 89 }, Within(110, 432, 152, 444), Within(109, 388, 119, 398), { 186, 494 } });
+        BuildOptionSearchStep(
+            *this, n, { { 265, 112 }, { 94, 89 }, Rect(110, 432, 152, 444), Rect(109, 388, 119, 398), { 186, 494 } });
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };

@@ -7,7 +7,7 @@ public:
     {
         BuildNameSearchStep(*this, n,
             { .searchButton = { 263, 112 },
-                .clicksAfter = { Within(224, 374, 240, 390), Within(121, 295, 212, 306) },
+                .clicksAfter = { Rect(224, 374, 240, 390), Rect(121, 295, 212, 306) },
                 .nameField = { 111, 276, 239, 291 },
                 .name = "*.txt",
                 .fold = Fold::Lower });

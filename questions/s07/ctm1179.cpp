@@ -12,10 +12,10 @@ public:
             Rules(frame, n, SearchOpeningRows(m_pMenuBar, 263, 112));
             break;
         case 2:
-            Rules(frame, n, { PressIn(Within(109, 408, 205, 419), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(109, 408, 205, 419), Next(1)) });
             break;
         case 3:
-            Rules(frame, n, { PressIn(Within(109, 390, 120, 400), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(109, 390, 120, 400), Next(1)) });
             break;
         case 4: {
             auto [from, to] = DateFields(frame, { 160, 431, 238, 444 }, { 160, 455, 238, 468 }, "2009-10-20");

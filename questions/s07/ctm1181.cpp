@@ -12,10 +12,10 @@ public:
             Rules(frame, n, SearchOpeningRows(m_pMenuBar, 263, 112));
             break;
         case 2:
-            Rules(frame, n, { PressIn(Within(109, 407, 204, 421), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(109, 407, 204, 421), Next(1)) });
             break;
         case 3:
-            Rules(frame, n, { PressIn(Within(109, 390, 120, 399), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(109, 390, 120, 399), Next(1)) });
             break;
         case 4:
             m_pDateKind = Combo(

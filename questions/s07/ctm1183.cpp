@@ -13,8 +13,8 @@ public:
             m_pMenuBar = MakeMenuBar(frame, 93, 91, MenuBarOf<CTM1183>);
             std::vector<Rule> rows { ClickOn({ 686, 63, "btn_close", true }, Next(2)) };
             Append(rows, FileItemRows(m_pMenuBar, 6, Next(1))); // 关闭
-            rows.push_back(RightMenu(Within(190, 570, 352, 596), WindowMenu(32792 /* 关闭(&C) */), Next(4)));
-            rows.push_back(RightMenu(Within(83, 58, 638, 87), WindowMenu(32792), Next(3)));
+            rows.push_back(RightClickIn(Rect(190, 570, 352, 596), WindowMenu(32792 /* 关闭(&C) */), Next(4)));
+            rows.push_back(RightClickIn(Rect(83, 58, 638, 87), WindowMenu(32792), Next(3)));
             rows.push_back(KeyPress(VK_F4, kAlt, Next(5)));
             Rules(frame, n, std::move(rows));
             break;
@@ -22,12 +22,12 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    RightMenu(Within(10, 82, 67, 134), { 187, { 32794 /* 打开(O) */ } }, To(2, 3)),
-                    DoubleClickIn(Within(12, 84, 63, 130), Next(1)),
+                    RightClickIn(Rect(10, 82, 67, 134), { 187, { 32794 /* 打开(O) */ } }, To(2, 3)),
+                    DoubleClickIn(Rect(12, 84, 63, 130), Next(1)),
                 });
             break;
         case 3:
-            Rules(frame, n, { DoubleClickIn(Within(312, 319, 440, 341), Next(1)) });
+            Rules(frame, n, { DoubleClickIn(Rect(312, 319, 440, 341), Next(1)) });
             break;
         case 4:
             Rules(frame, n, { PressIn(kFolder, Next(1)) });
@@ -35,19 +35,19 @@ public:
         case 5:
             Rules(frame, n,
                 {
-                    RightMenu(kFolder, FileIconMenu(32932 /* 重命名(&M) */, kMenuAbove), To(2, 6)),
+                    RightClickIn(kFolder, FileIconMenu(32932 /* 重命名(&M) */, kMenuAbove), To(2, 6)),
                     PressIn(kFolder, Next(1)), // a second click on the selected folder
                     KeyPress(VK_F2, 0, Next(3)),
                 });
             break;
         case 6:
-            m_pNameEdit = Edit(frame, { 320, 368, 346, 381 }, { .text = "字体", .style = kEditMultiLine });
-            Rules(frame, n, NameCheckRows(m_pNameEdit, "ziti"));
+            m_pNameEdit = NameEdit(frame, { 320, 368, 346, 381 }, "字体");
+            Rules(frame, n, NameTyped(m_pNameEdit, Fold::Lower, "ziti"));
             break;
         }
     }
 
-    static constexpr Box kFolder = Within(316, 338, 345, 377);
+    static constexpr Box kFolder = Rect(316, 338, 345, 377);
     CMenu_FolderMain* m_pMenuBar { nullptr };
     CEditEx* m_pNameEdit { nullptr };
 };

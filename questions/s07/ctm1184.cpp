@@ -13,19 +13,19 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    RightMenu(kItem, FileIconMenu(32932 /* 重命名(&M) */), Next(1)),
+                    RightClickIn(kItem, FileIconMenu(32932 /* 重命名(&M) */), Next(1)),
                     PressIn(kItem, Next(3)),
                     KeyPress(VK_F2, 0, Next(2)),
                 });
             break;
         case 3:
-            m_pNameEdit = Edit(frame, { 619, 519, 647, 531 }, { .text = "测试", .style = kEditMultiLine });
-            Rules(frame, n, NameCheckRows(m_pNameEdit, "test"));
+            m_pNameEdit = NameEdit(frame, { 619, 519, 647, 531 }, "测试");
+            Rules(frame, n, NameTyped(m_pNameEdit, Fold::Lower, "test"));
             break;
         }
     }
 
-    static constexpr Box kItem = Within(616, 490, 645, 525);
+    static constexpr Box kItem = Rect(616, 490, 645, 525);
     CEditEx* m_pNameEdit { nullptr };
 };
 STUDIO_QUESTION(1184, CTM1184);

@@ -11,17 +11,17 @@ public:
         case 1:
             Rules(frame, n,
                 {
-                    DoubleClickIn(Within(319, 487, 344, 525), Next(1)),
-                    RightMenu(Within(319, 487, 344, 525), { 219, { 32794 /* 打开(&O) */ } }, Next(2)),
+                    DoubleClickIn(Rect(319, 487, 344, 525), Next(1)),
+                    RightClickIn(Rect(319, 487, 344, 525), { 219, { 32794 /* 打开(&O) */ } }, Next(2)),
                 });
             break;
         case 2:
-            Rules(frame, n, { PressIn(Within(305, 186, 359, 231), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(305, 186, 359, 231), Next(1)) });
             break;
         case 3: {
             m_pMenuBar = MakeMenuBar(frame, 93, 89, MenuBarOf<CTM1185>);
             std::vector<Rule> rows = FileItemRows(m_pMenuBar, 3, Next(1)); // 删除
-            rows.push_back(RightMenu(Within(304, 187, 357, 228), FileIconMenu(32930 /* 删除(&D) */), To(2, 4)));
+            rows.push_back(RightClickIn(Rect(304, 187, 357, 228), FileIconMenu(32930 /* 删除(&D) */), To(2, 4)));
             rows.push_back(KeyPress(VK_DELETE, 0, Next(3)));
             Rules(frame, n, std::move(rows));
             break;
@@ -31,7 +31,7 @@ public:
                 {
                     ClickOn({ 431, 322, "btn_yes", true }, To(1, 5)),
                     ClickOn({ 518, 322, "btn_no" }, Back(3)),
-                    PressIn(Within(582, 214, 604, 235), Back(3)),
+                    PressIn(Rect(582, 214, 604, 235), Back(3)),
                 });
             break;
         }

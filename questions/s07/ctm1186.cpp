@@ -9,7 +9,7 @@ public:
         switch (n) {
         case 1:
             Rules(frame, n,
-                { RightMenu(Within(600, 336, 664, 389),
+                { RightClickIn(Rect(600, 336, 664, 389),
                     { 218, { 32900 /* 删除(&D) */ }, kMenuBelow, { { MenuEdit::Default, 32794 } } }, Next(1)) });
             break;
         case 2:
@@ -19,14 +19,14 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    DoubleClickIn(Within(21, 244, 54, 289), Next(1)),
-                    RightMenu(Within(21, 244, 54, 289),
+                    DoubleClickIn(Rect(21, 244, 54, 289), Next(1)),
+                    RightClickIn(Rect(21, 244, 54, 289),
                         { 196, { 32794 /* 打开(O) */ }, kMenuBelow, { { MenuEdit::Default, 32794 } } }, Next(2)),
                 });
             break;
         case 4:
             Rules(frame, n,
-                { RightMenu(Within(423, 297, 484, 349),
+                { RightClickIn(Rect(423, 297, 484, 349),
                     { 204, { 32900 /* 删除(D) */ }, kMenuBelow, { { MenuEdit::Default, 32788 /* 属性(R) */ } } },
                     Next(1)) });
             break;

@@ -6,9 +6,7 @@ public:
     void BuildStep(int n) override
     {
         BuildMoveStep(*this, n,
-            { .item = Within(375, 187, 425, 228),
-                .node = Within(285, 319, 295, 329),
-                .target = Within(321, 282, 368, 300) });
+            { .item = Rect(375, 187, 425, 228), .node = Rect(285, 319, 295, 329), .target = Rect(321, 282, 368, 300) });
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };

@@ -6,9 +6,7 @@ public:
     void BuildStep(int n) override
     {
         BuildMoveStep(*this, n,
-            { .item = Within(298, 184, 347, 234),
-                .node = Within(286, 320, 296, 329),
-                .target = Within(320, 283, 368, 299) });
+            { .item = Rect(298, 184, 347, 234), .node = Rect(286, 320, 296, 329), .target = Rect(320, 283, 368, 299) });
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };

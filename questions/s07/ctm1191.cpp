@@ -4,14 +4,14 @@
 // the dialog's close box, Cancel and Move pressed too early go back.
 class CTM1191 : public CFrameMgr {
 public:
-    static constexpr FolderDialog kDialog { "btn_move", { 390, 409 }, { 471, 409 }, Within(536, 129, 557, 150), 2 };
+    static constexpr FolderDialog kDialog { "btn_move", { 390, 409 }, { 471, 409 }, Rect(536, 129, 557, 150), 2 };
 
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Within(297, 185, 347, 238), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(297, 185, 347, 238), Next(1)) });
             break;
         case 2: {
             m_pMenuBar = MakeMenuBar(frame, 93, 89, MenuBarOf<CTM1191>);
@@ -21,7 +21,7 @@ public:
             break;
         }
         case 3:
-            Rules(frame, n, FolderDialogChoiceRows(kDialog, Within(320, 334, 368, 348)));
+            Rules(frame, n, FolderDialogChoiceRows(kDialog, Rect(320, 334, 368, 348)));
             break;
         case 4:
             Rules(frame, n, FolderDialogFinishRows(kDialog));

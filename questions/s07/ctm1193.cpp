@@ -5,7 +5,7 @@ class CTM1193 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        BuildSendToStep(StepFrame(n), n, Within(316, 485, 347, 527), 195, 33158 /* 可移动磁盘 (G:) */);
+        BuildSendToStep(StepFrame(n), n, Rect(316, 485, 347, 527), 195, 33158 /* 可移动磁盘 (G:) */);
     }
 };
 STUDIO_QUESTION(1193, CTM1193);

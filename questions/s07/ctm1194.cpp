@@ -5,7 +5,7 @@ class CTM1194 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        BuildSendToStep(StepFrame(n), n, Within(617, 187, 645, 226), 195, 32954 /* 我的文档 */);
+        BuildSendToStep(StepFrame(n), n, Rect(617, 187, 645, 226), 195, 32954 /* 我的文档 */);
     }
 };
 STUDIO_QUESTION(1194, CTM1194);

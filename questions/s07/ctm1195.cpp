@@ -5,7 +5,7 @@ class CTM1195 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        BuildSendToStep(StepFrame(n), n, Within(455, 183, 505, 239), 218, 32958 /* 3.5 软盘 (A:) */);
+        BuildSendToStep(StepFrame(n), n, Rect(455, 183, 505, 239), 218, 32958 /* 3.5 软盘 (A:) */);
     }
 };
 STUDIO_QUESTION(1195, CTM1195);

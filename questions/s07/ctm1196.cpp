@@ -5,7 +5,7 @@ class CTM1196 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        BuildSendToStep(StepFrame(n), n, Within(299, 408, 365, 451), 195, 32955 /* 桌面快捷方式 */);
+        BuildSendToStep(StepFrame(n), n, Rect(299, 408, 365, 451), 195, 32955 /* 桌面快捷方式 */);
     }
 };
 STUDIO_QUESTION(1196, CTM1196);

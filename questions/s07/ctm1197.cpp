@@ -5,7 +5,7 @@ class CTM1197 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        BuildSendToStep(StepFrame(n), n, Within(383, 482, 430, 528), 195, 32954 /* 我的文档 */);
+        BuildSendToStep(StepFrame(n), n, Rect(383, 482, 430, 528), 195, 32954 /* 我的文档 */);
     }
 };
 STUDIO_QUESTION(1197, CTM1197);

@@ -9,11 +9,11 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Within(453, 333, 507, 391), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(453, 333, 507, 391), Next(1)) });
             break;
         case 2:
             m_pMenuBar = MakeMenuBar(frame, 93, 88, MenuBarOf<CTM1199>);
-            Rules(frame, n, PropertiesTwoWaysRows(m_pMenuBar, Within(455, 336, 504, 387)));
+            Rules(frame, n, PropertiesTwoWaysRows(m_pMenuBar, Rect(455, 336, 504, 387)));
             break;
         case 3:
             m_pAttribute = CheckBox(frame, { 531, 438, 543, 449 });
@@ -22,7 +22,7 @@ public:
                     DialogButton("btn_ok", { 556, 537 }, Next(1), { Ticked(m_pAttribute) }, true),
                     DialogButton("btn_ok", { 556, 537 }, Back(2), { Clear(m_pAttribute) }, true),
                     DialogButton("btn_qx", { 637, 537 }, Back(2)),
-                    PressIn(Within(774, 98, 795, 119), Back(2)),
+                    PressIn(Rect(774, 98, 795, 119), Back(2)),
                 });
             break;
         }

@@ -9,11 +9,11 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Within(448, 331, 516, 397), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(448, 331, 516, 397), Next(1)) });
             break;
         case 2:
             m_pMenuBar = MakeMenuBar(frame, 93, 88, MenuBarOf<CTM1200>);
-            Rules(frame, n, PropertiesTwoWaysRows(m_pMenuBar, Within(455, 336, 504, 387)));
+            Rules(frame, n, PropertiesTwoWaysRows(m_pMenuBar, Rect(455, 336, 504, 387)));
             break;
         case 3:
             m_pAttribute = CheckBox(frame, { 611, 438, 623, 449 }, { .checked = true });

@@ -5,7 +5,7 @@ class CTM1201 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        BuildAttributeStep(*this, n, { .item = Within(385, 481, 430, 524), .tick = true, .ok = { 531, 537 } });
+        BuildAttributeStep(*this, n, { .item = Rect(385, 481, 430, 524), .tick = true, .ok = { 531, 537 } });
     }
 
     CButtonEx* m_pAttribute { nullptr };

@@ -5,7 +5,7 @@ class CTM1202 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        BuildAttributeStep(*this, n, { .item = Within(380, 479, 432, 525), .tick = false, .ok = { 529, 537 } });
+        BuildAttributeStep(*this, n, { .item = Rect(380, 479, 432, 525), .tick = false, .ok = { 529, 537 } });
     }
 
     CButtonEx* m_pAttribute { nullptr };

@@ -6,11 +6,11 @@ public:
     void BuildStep(int n) override
     {
         BuildSummaryFieldStep(*this, n,
-            { .item = Within(531, 331, 583, 391),
+            { .item = Rect(531, 331, 583, 391),
                 .tab = { 494, 130 },
                 .ok = { 556, 537 },
                 .cancel = { 637, 537 },
-                .close = Within(774, 97, 795, 118),
+                .close = Rect(774, 97, 795, 118),
                 .field = { 524, 190, 777, 205 },
                 .value = "生日快乐",
                 .fold = Fold::Exact });

@@ -10,7 +10,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PropertiesMenu(Within(318, 485, 345, 528), kMenuBelow, To(1, 2)) });
+            Rules(frame, n, { PropertiesMenu(Rect(318, 485, 345, 528), kMenuBelow, To(1, 2)) });
             break;
         case 2:
             m_pAttribute = CheckBox(frame, { 429, 401, 441, 413 });
@@ -19,7 +19,7 @@ public:
                     DialogButton("btn_ok", { 454, 537 }, Next(1), { Ticked(m_pAttribute) }, true),
                     DialogButton("btn_ok", { 454, 537 }, Back(1), { Clear(m_pAttribute) }, true),
                     DialogButton("btn_qx", { 535, 537 }, Back(1)),
-                    PressIn(Within(671, 120, 693, 141), Back(1)),
+                    PressIn(Rect(671, 120, 693, 141), Back(1)),
                 });
             break;
         case 3:
@@ -32,7 +32,7 @@ public:
                     // Clicking the first option selects it and so clears the second: always back.
                     { .on = On::Change, .control = m_pFirstOption, .lead = Back(2) },
                     DialogButton("btn_qx1", { 633, 355 }, Back(2)),
-                    PressIn(Within(693, 149, 715, 170), Back(2)),
+                    PressIn(Rect(693, 149, 715, 170), Back(2)),
                 });
             break;
         }

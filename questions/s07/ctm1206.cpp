@@ -8,7 +8,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PropertiesMenu(Within(531, 331, 583, 391), kMenuBelow, Next(1)) });
+            Rules(frame, n, { PropertiesMenu(Rect(531, 331, 583, 391), kMenuBelow, Next(1)) });
             break;
         case 2:
             Rules(frame, n, { ClickOn({ 494, 129, "btn_zhaiyao", true }, Next(1)) });

@@ -6,11 +6,11 @@ public:
     void BuildStep(int n) override
     {
         BuildSummaryFieldStep(*this, n,
-            { .item = Within(378, 334, 432, 395),
+            { .item = Rect(378, 334, 432, 395),
                 .tab = { 504, 130 },
                 .ok = { 519, 537 },
                 .cancel = { 600, 537 },
-                .close = Within(736, 97, 758, 118),
+                .close = Rect(736, 97, 758, 118),
                 .field = { 486, 218, 741, 234 },
                 .value = "tavrin",
                 .fold = Fold::Lower });

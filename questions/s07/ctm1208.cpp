@@ -8,21 +8,21 @@ public:
     static constexpr POINT kOk { 166, 479 };
     static constexpr POINT kCancel { 247, 479 };
     static constexpr POINT kApply { 328, 479 };
-    static constexpr Box kSwitch = Within(116, 287, 284, 303);
-    static constexpr Box kClose = Within(384, 62, 405, 83);
+    static constexpr Box kSwitch = Rect(116, 287, 284, 303);
+    static constexpr Box kClose = Rect(384, 62, 405, 83);
 
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Within(489, 314, 518, 355), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(489, 314, 518, 355), Next(1)) });
             break;
         case 2:
             Rules(frame, n,
                 {
-                    PressIn(Within(131, 373, 223, 386), Next(1)), // the task-pane link
-                    RightMenu(Within(481, 311, 525, 361), FileIconMenu(32924 /* 共享和安全(&H)... */), Next(2)),
+                    PressIn(Rect(131, 373, 223, 386), Next(1)), // the task-pane link
+                    RightClickIn(Rect(481, 311, 525, 361), FileIconMenu(32924 /* 共享和安全(&H)... */), Next(2)),
                 });
             break;
         case 3:

@@ -7,8 +7,8 @@ class CTM1209 : public CFrameMgr {
 public:
     static constexpr POINT kOk { 188, 508 };
     static constexpr POINT kCancel { 269, 508 };
-    static constexpr Box kSwitch = Within(138, 316, 303, 332);
-    static constexpr Box kClose = Within(406, 91, 427, 112);
+    static constexpr Box kSwitch = Rect(138, 316, 303, 332);
+    static constexpr Box kClose = Rect(406, 91, 427, 112);
 
     void BuildStep(int n) override
     {
@@ -16,7 +16,7 @@ public:
         switch (n) {
         case 1:
             Rules(frame, n,
-                { RightMenu(Within(165, 355, 212, 372),
+                { RightClickIn(Rect(165, 355, 212, 372),
                     { 224, { 32924 /* 共享和安全(&H)... */ }, kMenuAbove, { { MenuEdit::Default, 33269 } } },
                     To(1, 2)) });
             break;

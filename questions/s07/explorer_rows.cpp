@@ -1,13 +1,5 @@
 #include "questions/s07/explorer_rows.h"
 
-#include <string>
-
-void ShowItemAs(CButtonST* item, const char* stem)
-{
-    const std::string name(stem);
-    item->SetBitmaps(SharedImage((name + "_in.jpg").c_str()), 0, SharedImage((name + "_out.jpg").c_str()), 0);
-}
-
 std::vector<Rule> DropDownItemRows(CMenu_FolderMain* bar, CButtonST* title, CButtonST* item, Lead lead)
 {
     return { MenuBarItem(bar, item, { title }, lead), MenuBarClosesOnPress(bar) };
@@ -64,14 +56,5 @@ std::vector<Rule> FolderDialogFinishRows(const FolderDialog& dialog)
         ClickOn({ dialog.go.x, dialog.go.y, dialog.goButton, true }, Next(1)),
         ClickOn({ dialog.cancel.x, dialog.cancel.y, "btn_qx" }, Back(dialog.opener)),
         PressIn(dialog.close, Back(dialog.opener)),
-    };
-}
-
-std::vector<Rule> NameCheckRows(CEditEx* edit, const char* name)
-{
-    const Gate named { .control = edit, .test = Gate::TextIs, .fold = Fold::Lower, .texts = { name } };
-    return {
-        { .on = On::Press, .when = { named }, .lead = Next(1) },
-        { .on = On::Key, .key = VK_RETURN, .when = { named }, .lead = Next(2) },
     };
 }

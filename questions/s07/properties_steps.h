@@ -7,7 +7,7 @@
 // "属性(&R)" of the file's context menu, opened in item with flags.
 inline Rule PropertiesMenu(Box item, UINT flags, Lead lead)
 {
-    return RightMenu(item, FileIconMenu(32876 /* 属性(&R) */, flags), lead);
+    return RightClickIn(item, FileIconMenu(32876 /* 属性(&R) */, flags), lead);
 }
 
 // A dialog button: OK "btn_ok", Cancel "btn_qx", Apply "btn_app" and so on, at (x, y), leading with lead
