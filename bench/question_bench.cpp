@@ -5,11 +5,14 @@
 //
 //   opening a question (container to step 1 shown)   against decoding its screens with gdk-pixbuf
 //   the first question of a process                  against the same decodes in a fresh process
-//   the next step, shown for the first time         against one full repaint of a screen
+//   the next step, shown for the first time         against one full repaint of a screen, made beside
+//                                                    it as the step is: after the same pause, from a
+//                                                    screen the cache no longer holds
 //   the next step, shown before                      against one full repaint of a screen
-//   (and the first show against that repaint from a screen no longer in the cache)
+//   (and the first show against a repaint straight after another, from the cache or from memory)
 //   resident memory with the steps shown             against the decoded screens plus the idle program
 //   the catalogue of 6,430 questions and 100 papers  against deciphering it
+//   the demonstration at zero delay                  against its goal: 3 ms a step
 //
 // The rows that need a fresh process run this program again with a hidden flag (--child=...), which
 // prints one figure. Run from a release build; --benchmark_repetitions=N for medians of more runs.
@@ -17,10 +20,13 @@
 #include "data/catalogue.h"
 #include "data/data_file_cipher.h"
 #include "data/globals.h"
+#include "engine/demo_clock.h"
+#include "engine/demo_replay.h"
 #include "engine/question_kit.h"
 #include "state/globals.h"
 #include "tests/engine/question_harness.h"
 #include "tools/mkcourse/container.h"
+#include "tools/mkcourse/demo_script_writer.h"
 #include "tools/mkcourse/picture.h"
 
 #include <benchmark/benchmark.h>
@@ -30,8 +36,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -46,6 +54,9 @@ constexpr int kShortQuestion = 3010;
 constexpr int kLongQuestion = 3040;
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
+// Each step's hot-spot: its place on the screen and the size of its pictures.
+constexpr POINT kHotSpotAt { 10, 572 };
+constexpr SIZE kHotSpotSize { 60, 24 };
 // What a learner takes at least before the next action: time for the work a question leaves for later.
 constexpr auto kThinkTime = std::chrono::milliseconds(500);
 // And before each step: far less than a learner takes to read a step and act on it.
@@ -54,6 +65,25 @@ constexpr auto kStepThinkTime = std::chrono::milliseconds(30);
 int StepsOf(int id) { return id == kLongQuestion ? 40 : 10; }
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The processor time of the calling thread.
+double ThreadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// How long the calling thread has waited, ready to run, for a processor (the system's own count): on a
+// busy machine the time a step takes is partly this.
+double ThreadQueuedSeconds()
+{
+    std::ifstream schedstat("/proc/thread-self/schedstat");
+    double running = 0;
+    double queued = 0;
+    schedstat >> running >> queued;
+    return queued * 1e-9;
+}
 
 // A busy screen, so that its JPEG is as large as a real screenshot's.
 std::string ScreenJpeg(int n)
@@ -67,9 +97,22 @@ std::string ScreenJpeg(int n)
     return mkcourse::EncodePicture(picture);
 }
 
+// The demonstration: a click on each step's hot-spot, which leads to the next step.
+std::string DemoScript(int steps)
+{
+    mkcourse::DemoScriptWriter script;
+    for (int n = 1; n < steps; ++n) {
+        script.Goto(n);
+        script.MoveTo(POINT { kHotSpotAt.x + kHotSpotSize.cx / 2, kHotSpotAt.y + kHotSpotSize.cy / 2 });
+        script.LeftClick();
+    }
+    return script.Text();
+}
+
 mkcourse::QuestionSource BenchSource(int steps)
 {
     mkcourse::QuestionSource source;
+    source.demoScript = DemoScript(steps);
     for (int n = 1; n <= steps; ++n) {
         std::string name = std::to_string(n) + ".jpg";
         source.steps.push_back(mkcourse::StepSource { .background = name,
@@ -78,8 +121,8 @@ mkcourse::QuestionSource BenchSource(int steps)
             .lines = { "(0,0,255),单击“开始”按钮" } });
         source.images.push_back({ name, ScreenJpeg(n) });
     }
-    source.images.push_back({ "btn_in.jpg", mkcourse::ButtonPicture(60, 24, 0x316AC5, 2) });
-    source.images.push_back({ "btn_out.jpg", mkcourse::ButtonPicture(60, 24, 0x245EDB, 2) });
+    source.images.push_back({ "btn_in.jpg", mkcourse::ButtonPicture(kHotSpotSize.cx, kHotSpotSize.cy, 0x316AC5, 2) });
+    source.images.push_back({ "btn_out.jpg", mkcourse::ButtonPicture(kHotSpotSize.cx, kHotSpotSize.cy, 0x245EDB, 2) });
     return source;
 }
 
@@ -89,7 +132,7 @@ public:
     void BuildStep(int n) override
     {
         if (CFrame* frame = StepFrame(n))
-            HotSpot(frame, 10, 572, "btn", HotSpotSpec { .click = NextStepCallback, .blink = true });
+            HotSpot(frame, kHotSpotAt.x, kHotSpotAt.y, "btn", HotSpotSpec { .click = NextStepCallback, .blink = true });
     }
 };
 
@@ -104,9 +147,26 @@ public:
     }
     void TestBody() override { }
 
-    CFrameMgr* OpenBench(int id) { return Open(id, enginetest::PlayOptions { .make = MakeBenchQuestion }); }
+    CFrameMgr* OpenBench(int id, bool demo = false)
+    {
+        return Open(id, enginetest::PlayOptions { .demo = demo, .make = MakeBenchQuestion });
+    }
     void CloseBench() { Close(); }
-    void Show(int step)
+    // Plays the open question's demonstration to its end, as the main window shows it; false when it does
+    // not start.
+    [[gnu::noinline]] bool PlayDemonstration() // out of line too
+    {
+        owner.questionDone.clear();
+        if (!BeginDemoReplay(&owner))
+            return false;
+        while (owner.questionDone.empty()) {
+            WaitMessage();
+            host.Pump();
+        }
+        return true;
+    }
+    // Kept out of line, so that a profile can pick out the step switch (callgrind --toggle-collect).
+    [[gnu::noinline]] void Show(int step)
     {
         question->GotoStep(step);
         host.Pump();
@@ -253,13 +313,46 @@ int ChildMain(const std::string& what)
     return 0;
 }
 
+// One full repaint of a screen: the decoded screen laid on a window's surface.
+void Repaint(cairo_surface_t* window, cairo_surface_t* screen)
+{
+    cairo_t* cr = cairo_create(window);
+    cairo_set_source_surface(cr, screen, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(window);
+}
+
+// Screens of different colours.
+std::vector<cairo_surface_t*> DistinctScreens(int count)
+{
+    std::vector<cairo_surface_t*> screens;
+    for (int n = 0; n < count; ++n) {
+        screens.push_back(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight));
+        cairo_t* cr = cairo_create(screens.back());
+        cairo_set_source_rgb(cr, 0.2, 0.4, n / double(count));
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    return screens;
+}
+
 // Step rows. The question is opened (untimed) and given the learner's think time; then each iteration
 // shows the next step after a short pause (untimed), until the step before the last (the last finishes
 // the question).
 
+//
+// The first show's floor is taken in the same run, one beside each show, so that both meet the same load:
+// after the same pause, one full repaint from the next of as many screens as the long question has
+// (neither that screen nor the window's pixels are in the cache then, and the processor has been idle,
+// as for a step).
 void NextStepFirstShow(benchmark::State& state, int id)
 {
     Player& player = ThePlayer();
+    std::vector<cairo_surface_t*> screens = DistinctScreens(StepsOf(kLongQuestion));
+    cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenWidth, kScreenHeight);
+    double floor = 0;
     int step = StepsOf(id);
     for (auto _ : state) {
         state.PauseTiming();
@@ -270,10 +363,18 @@ void NextStepFirstShow(benchmark::State& state, int id)
             step = 1;
         }
         std::this_thread::sleep_for(kStepThinkTime);
+        Clock::time_point start = Clock::now();
+        Repaint(window, screens[size_t(step) % screens.size()]);
+        floor += Seconds(Clock::now() - start);
+        std::this_thread::sleep_for(kStepThinkTime);
         state.ResumeTiming();
         player.Show(++step);
     }
     player.CloseBench();
+    state.counters["floor_ms"] = floor * 1e3 / double(state.iterations());
+    cairo_surface_destroy(window);
+    for (cairo_surface_t* screen : screens)
+        cairo_surface_destroy(screen);
 }
 
 void NextStepShownBefore(benchmark::State& state, int id)
@@ -291,48 +392,64 @@ void NextStepShownBefore(benchmark::State& state, int id)
     player.CloseBench();
 }
 
-// One full repaint of a screen: the decoded screen laid on a window's surface.
 void FullRepaint(benchmark::State& state)
 {
     cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight);
     cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenWidth, kScreenHeight);
-    for (auto _ : state) {
-        cairo_t* cr = cairo_create(window);
-        cairo_set_source_surface(cr, screen, 0, 0);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(window);
-    }
+    for (auto _ : state)
+        Repaint(window, screen);
     cairo_surface_destroy(window);
     cairo_surface_destroy(screen);
 }
 
-// The same repaint from screens the cache no longer holds, as a step's screen is when the step comes:
-// each iteration draws the next of as many screens as the long question has.
+// The same repaint from screens the cache no longer holds, straight after each other: each iteration
+// draws the next of as many screens as the long question has.
 void FullRepaintFromMemory(benchmark::State& state)
 {
-    std::vector<cairo_surface_t*> screens;
-    for (int n = 0; n < StepsOf(kLongQuestion); ++n) {
-        screens.push_back(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight));
-        cairo_t* cr = cairo_create(screens.back());
-        cairo_set_source_rgb(cr, 0.2, 0.4, n / 40.0);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-    }
+    std::vector<cairo_surface_t*> screens = DistinctScreens(StepsOf(kLongQuestion));
     cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenWidth, kScreenHeight);
     size_t next = 0;
-    for (auto _ : state) {
-        cairo_t* cr = cairo_create(window);
-        cairo_set_source_surface(cr, screens[next++ % screens.size()], 0, 0);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(window);
-    }
+    for (auto _ : state)
+        Repaint(window, screens[next++ % screens.size()]);
     cairo_surface_destroy(window);
     for (cairo_surface_t* screen : screens)
         cairo_surface_destroy(screen);
+}
+
+// The demonstration at zero delay: its waits (the click ring's stages, the pause at its end) take no
+// time; what is left is the replay's own work and the user-interface thread's. Each iteration opens the
+// question (untimed) and plays its demonstration to the end; the time is given per step switched.
+class ZeroDelayClock : public CDemoClock {
+public:
+    void Sleep(DWORD) override { }
+};
+
+void DemonstrationAtZeroDelay(benchmark::State& state, int id)
+{
+    Player& player = ThePlayer();
+    ZeroDelayClock clock;
+    SetDemoClock(&clock);
+    double busy = 0;
+    double queued = 0;
+    for (auto _ : state) {
+        player.OpenBench(id, true);
+        Clock::time_point start = Clock::now();
+        double busyBefore = ThreadSeconds();
+        double queuedBefore = ThreadQueuedSeconds();
+        if (!player.PlayDemonstration())
+            state.SkipWithError("the demonstration did not start");
+        state.SetIterationTime(Seconds(Clock::now() - start) / (StepsOf(id) - 1));
+        busy += ThreadSeconds() - busyBefore;
+        queued += ThreadQueuedSeconds() - queuedBefore;
+        EndDemoReplays();
+        player.CloseBench();
+    }
+    SetDemoClock(nullptr);
+    // Of a step's time, what the user-interface thread spent working, and waiting for a processor; the
+    // rest it waited for the replay thread or for a screen being decoded.
+    double steps = double(state.iterations()) * (StepsOf(id) - 1);
+    state.counters["ui_ms"] = busy * 1e3 / steps;
+    state.counters["queued_ms"] = queued * 1e3 / steps;
 }
 
 // The catalogue: questions with realistic task texts over twelve chapters, and papers of 40 items each.
@@ -410,8 +527,11 @@ void CatalogueFloor(benchmark::State& state, int questions, int papers)
 struct Row {
     std::string what;
     std::string ours;
-    std::string floor; // "" for a ratio the benchmark reports itself
+    // Another benchmark's time; or "=counter", a floor the row's own benchmark took beside it; or "" for a
+    // ratio the benchmark reports itself, or for a goal in ms.
+    std::string floor;
     double goal;
+    bool goalInMs { false };
 };
 
 const std::vector<Row>& Rows()
@@ -420,14 +540,16 @@ const std::vector<Row>& Rows()
         { "open a 10-step question (after earlier opens)", "Open/10", "PixbufDecodes/10", 1.3 },
         { "open a 40-step question (after earlier opens)", "Open/40", "PixbufDecodes/40", 1.3 },
         { "the same, first question of a process", "FirstOpen/10", "FirstPixbufDecodes/10", 1.3 },
-        { "next step, first show (10 steps)", "NextStepFirstShow/10", "FullRepaint", 1.5 },
-        { "next step, first show (40 steps)", "NextStepFirstShow/40", "FullRepaint", 1.5 },
+        { "next step, first show (10 steps)", "NextStepFirstShow/10", "=floor_ms", 1.5 },
+        { "next step, first show (40 steps)", "NextStepFirstShow/40", "=floor_ms", 1.5 },
         { "next step, a step shown before", "NextStepShownBefore/10", "FullRepaint", 1.5 },
-        { "next step, first show (40), floor from memory", "NextStepFirstShow/40", "FullRepaintFromMemory", 1.5 },
+        { "  first show (40) beside a repaint from the cache", "NextStepFirstShow/40", "FullRepaint", 1.5 },
+        { "  first show (40) beside a repaint from memory", "NextStepFirstShow/40", "FullRepaintFromMemory", 1.5 },
         { "resident memory, 10 steps all shown", "Memory/10", "", 1.2 },
         { "resident memory, 40 steps after earlier questions", "Memory/40", "", 1.2 },
         { "catalogue of 643 questions and 10 papers", "Catalogue/643", "Decipher/643", 1.3 },
         { "catalogue of 6,430 questions and 100 papers", "Catalogue/6430", "Decipher/6430", 1.3 },
+        { "demonstration at zero delay, a step (10 steps)", "DemoAtZeroDelay/10", "", 3, true },
     };
     return rows;
 }
@@ -449,9 +571,8 @@ public:
                 name += "/" + run.run_name.args;
             if (median || !m_times.count(name)) {
                 m_times[name] = run.GetAdjustedRealTime(); // in the unit of every row, ms
-                auto ratio = run.counters.find("ratio");
-                if (ratio != run.counters.end())
-                    m_ratios[name] = ratio->second.value;
+                for (const auto& [counter, value] : run.counters)
+                    m_counters[name][counter] = value.value;
             }
         }
     }
@@ -463,23 +584,41 @@ public:
             auto ours = m_times.find(row.ours);
             if (ours == m_times.end())
                 continue;
-            if (row.floor.empty()) {
-                auto ratio = m_ratios.find(row.ours);
-                double value = ratio == m_ratios.end() ? 0 : ratio->second;
-                std::printf("%-52s %12s %12s %7.2fx %5.1fx\n", row.what.c_str(), "", "", value, row.goal);
+            if (row.goalInMs) {
+                std::printf("%-52s %12.3f %12s %8s %4.0fms\n", row.what.c_str(), ours->second, "", "", row.goal);
                 continue;
             }
-            auto floor = m_times.find(row.floor);
-            if (floor == m_times.end())
+            if (row.floor.empty()) {
+                std::optional<double> ratio = Counter(row.ours, "ratio");
+                std::printf("%-52s %12s %12s %7.2fx %5.1fx\n", row.what.c_str(), "", "", ratio.value_or(0), row.goal);
                 continue;
-            std::printf("%-52s %12.3f %12.3f %7.2fx %5.1fx\n", row.what.c_str(), ours->second, floor->second,
-                ours->second / floor->second, row.goal);
+            }
+            std::optional<double> floor
+                = row.floor.starts_with("=") ? Counter(row.ours, row.floor.substr(1)) : Time(row.floor);
+            if (!floor)
+                continue;
+            std::printf("%-52s %12.3f %12.3f %7.2fx %5.1fx\n", row.what.c_str(), ours->second, *floor,
+                ours->second / *floor, row.goal);
         }
     }
 
 private:
+    std::optional<double> Time(const std::string& name) const
+    {
+        auto found = m_times.find(name);
+        return found == m_times.end() ? std::nullopt : std::optional(found->second);
+    }
+    std::optional<double> Counter(const std::string& name, const std::string& counter) const
+    {
+        auto of = m_counters.find(name);
+        if (of == m_counters.end())
+            return std::nullopt;
+        auto found = of->second.find(counter);
+        return found == of->second.end() ? std::nullopt : std::optional(found->second);
+    }
+
     std::map<std::string, double> m_times;
-    std::map<std::string, double> m_ratios;
+    std::map<std::string, std::map<std::string, double>> m_counters;
 };
 
 void RegisterAll()
@@ -498,6 +637,10 @@ void RegisterAll()
     benchmark::RegisterBenchmark("NextStepShownBefore/10", NextStepShownBefore, kShortQuestion)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("FullRepaint", FullRepaint)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("FullRepaintFromMemory", FullRepaintFromMemory)->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("DemoAtZeroDelay/10", DemonstrationAtZeroDelay, kShortQuestion)
+        ->UseManualTime()
+        ->Iterations(20)
+        ->Unit(kMillisecond);
     benchmark::RegisterBenchmark("FirstOpen/10", TimedChild, std::string("first-open"))
         ->UseManualTime()
         ->Iterations(5)

@@ -338,7 +338,8 @@ std::shared_ptr<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes)
 std::shared_ptr<Bitmap> Bitmap::CreateKeyed(const Bitmap& source, COLORREF key)
 {
     cairo_surface_t* from = source.Surface();
-    cairo_surface_t* surface = NewSurface(CAIRO_FORMAT_ARGB32, source.m_width, source.m_height);
+    // Not cleared first: every pixel is written below.
+    cairo_surface_t* surface = NewSurface(CAIRO_FORMAT_ARGB32, source.m_width, source.m_height, false);
     if (!surface)
         return nullptr;
     std::shared_ptr<Bitmap> keyed(new Bitmap(surface, source.m_width, source.m_height));

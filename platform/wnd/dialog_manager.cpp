@@ -3,9 +3,11 @@
 #include "platform/gfx/sys_colors.h"
 #include "platform/wnd/window_system.h"
 
-#include <utility>
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 namespace {
 
@@ -221,10 +223,20 @@ void RegisterDialogClass()
 
 SIZE DialogBaseUnits(const std::string& face, int pointSize)
 {
-    CFont font;
-    font.CreatePointFont(pointSize * 10, face.c_str());
-    SIZE letters = font.MeasureText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    return SIZE { (letters.cx / 26 + 1) / 2, font.Metrics().tmHeight };
+    // Measured once a face and size: every dialog made asks (each step of a question is one), and laying
+    // out the text costs more than the rest of making the dialog. The fonts do not change while the
+    // program runs.
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, int>, SIZE> measured;
+    std::lock_guard lock(mutex);
+    auto [it, fresh] = measured.try_emplace({ face, pointSize });
+    if (fresh) {
+        CFont font;
+        font.CreatePointFont(pointSize * 10, face.c_str());
+        SIZE letters = font.MeasureText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        it->second = SIZE { (letters.cx / 26 + 1) / 2, font.Metrics().tmHeight };
+    }
+    return it->second;
 }
 
 LRESULT DefDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -30,6 +30,16 @@ TEST_F(CheckAnswerTest, AnIdWithoutACheckerAddsNothingShowsNothingAndGivesZero)
     EXPECT_TRUE(host.MessageBoxes().empty());
 }
 
+TEST(CheckerTable, EveryRealFileQuestionHasItsOwnChecker)
+{
+    const std::pair<int, int> ranges[] = { { 1001, 1009 }, { 2001, 2024 }, { 3001, 3005 }, { 4001, 4028 },
+        { 5001, 5006 }, { 6001, 6006 } };
+    for (auto [first, last] : ranges) {
+        for (int id = first; id <= last; ++id)
+            EXPECT_TRUE(HasChecker(id)) << id;
+    }
+}
+
 TEST_F(CheckAnswerTest, AQuestionAddedLateShowsItsNoticeOnceAndAddsNoItem)
 {
     const int lateIds[] = { 1008, 1009, 2021, 2022, 2023, 2024, 4020, 4021, 4022, 4023, 4024, 4025, 4026, 4027 };

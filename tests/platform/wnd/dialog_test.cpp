@@ -246,6 +246,11 @@ TEST_F(DialogTest, TemplatesAreSizedInDialogUnitsOfTheirFont)
     ASSERT_NE(step, nullptr);
     SIZE base = DialogBaseUnits(step->fontFace, step->pointSize);
     ASSERT_GT(base.cx, 0);
+    // Units are measured once a face and size: another size of the face has its own.
+    SIZE twice = DialogBaseUnits(step->fontFace, step->pointSize * 2);
+    EXPECT_GT(twice.cx, base.cx);
+    EXPECT_GT(twice.cy, base.cy);
+    EXPECT_EQ(DialogBaseUnits(step->fontFace, step->pointSize).cy, base.cy);
     HWND parent = TopLevel(RECT { 0, 0, 800, 600 });
     CDialog dialog;
     ASSERT_TRUE(dialog.Create(129, CWnd::FromHandle(parent)));
