@@ -1,11 +1,14 @@
-// The Recycle Bin's menus and the folder tree's menu as the file questions show them, entry by entry.
+// The Recycle Bin's menus and the folder tree's menu as the file questions show them, entry by entry, and
+// the pictures of the shared packs that they show in place of a menu bar's item.
 
 #include "tests/questions/s05/menu_entries.h"
+#include "tests/questions/s07/file_question_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using filetest::FileQuestionTest;
 using menutest::MenuCase;
 
 TEST(FileQuestionMenus, EachMenuHoldsItsEntriesAsStored)
@@ -24,6 +27,13 @@ TEST(FileQuestionMenus, EachMenuHoldsItsEntriesAsStored)
     };
     for (const MenuCase& menu : menus)
         EXPECT_EQ(menutest::Entries(menu.id), menu.entries) << "menu " << menu.id;
+}
+
+TEST_F(FileQuestionTest, TheItemPicturesTheQuestionsShowAreInTheSharedPacks)
+{
+    for (const char* stem : { "btn_edit_03_ck", "btn_edit_07_ck" })
+        for (const char* end : { "_in.jpg", "_out.jpg" })
+            EXPECT_NE(SharedImage((std::string("menu_foldermain\\") + stem + end).c_str()), nullptr) << stem << end;
 }
 
 } // namespace
