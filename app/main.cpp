@@ -5,6 +5,7 @@
 #include "app/studio_app.h"
 #include "platform/host/gtk/gtk_host.h"
 #include "platform/html/webkit_html_view.h"
+#include "platform/media/gtk_video_output.h"
 
 #include <cstdio>
 #include <cstring>
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     try {
         GtkHost host;
         UseWebKitHtmlViews();
+        UseGtkVideoOutput();
         CStudioApp app;
         app.m_programFolder = programFolder;
         app.m_desktopWindowId = [&host](HWND window) { return std::uint32_t(host.X11WindowOf(window)); };

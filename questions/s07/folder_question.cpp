@@ -29,7 +29,7 @@ Rule ExplorerFromMyComputer(Box icon, Lead lead) { return RightClickIn(icon, MyC
 
 CEditEx* NameEdit(CFrame* frame, RECT rc, const char* text)
 {
-    return Edit(frame, rc, { .text = text, .style = kEditMultiLine });
+    return Edit(frame, rc, { .text = text, .style = kEditMultiLine | ES_AUTOVSCROLL });
 }
 
 std::vector<Rule> NameTyped(CEditEx* edit, Fold fold, const char* name)

@@ -38,7 +38,8 @@ Rule RightClickIn(Box box, MenuChoice menu, Lead lead);
 // "资源管理器(X)" from the context menu of the My Computer icon at box.
 Rule ExplorerFromMyComputer(Box icon, Lead lead);
 
-// The in-place rename box: a multi-line edit holding the name the item starts with.
+// The in-place rename box: a multi-line edit holding the name the item starts with. It scrolls down as
+// the name grows, so that a name longer than the box as drawn ("山水相片.jpg") can still be typed whole.
 CEditEx* NameEdit(CFrame* frame, RECT rc, const char* text);
 // The name counts, folded as told, when the learner clicks away from the box (method 1, next) or presses
 // Enter (method 2, next); any other text leaves the step as it is.

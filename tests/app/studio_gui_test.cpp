@@ -386,6 +386,7 @@ TEST_F(StudioOnTheDesktop, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWin
     // Each of these is a link to "#": a click is reported to the window. The buttons of the lists and of the
     // exam hall lead to their page, and help to the software introduction, whose close button comes back
     // home; on the others the page stays. The pointer then leaves the button, whose picture changes under it.
+    // (The update button opens a pop-up of its own: the update checks' tests show it.)
     constexpr POINT kListPageClose { 936, 51 };
     constexpr POINT kInfoPageClose { 990, 35 };
     const struct {
@@ -398,7 +399,6 @@ TEST_F(StudioOnTheDesktop, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWin
         { "btn_mnkc", { 701, 288 }, true },
         { "btn_fav", { 336, 485 }, true },
         { "btn_myerror", { 446, 485 }, true },
-        { "btn_update", { 556, 489 }, false },
         { "btn_help", { 666, 489 }, true, kInfoPageClose },
         { "mainmenu", { 927, 12 }, false },
     };

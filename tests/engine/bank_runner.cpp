@@ -153,7 +153,7 @@ void BankRunner::Perform(const Rule& rule, POINT at)
     case On::Press:
     case On::Release:
     case On::Click:
-        Click(at.x, at.y);
+        ClickWithMods(rule.mods, at.x, at.y);
         break;
     case On::DoubleClick:
     case On::HotSpotDoubleClick:

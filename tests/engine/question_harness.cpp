@@ -202,6 +202,13 @@ void QuestionTest::KeyWithMods(unsigned mods, UINT virtualKey)
     LetGoMods(mods);
 }
 
+void QuestionTest::ClickWithMods(unsigned mods, int x, int y)
+{
+    HoldMods(mods);
+    Click(x, y);
+    LetGoMods(mods);
+}
+
 void QuestionTest::DragWithMods(unsigned mods, POINT from, POINT to)
 {
     HoldMods(mods);

@@ -93,6 +93,8 @@ protected:
     void KeyWith(UINT modifier, UINT virtualKey);
     // A key pressed with every modifier of mods held (kCtrl, kShift, kAlt), let go in the reverse order.
     void KeyWithMods(unsigned mods, UINT virtualKey);
+    // A click made with every modifier of mods held.
+    void ClickWithMods(unsigned mods, int x, int y);
     // A drag made with every modifier of mods held.
     void DragWithMods(unsigned mods, POINT from, POINT to);
     // Answers the next pop-up menu the question opens: a click on the item of that command (first on the

@@ -417,9 +417,12 @@ void CStudioDlg::ClearErrorBook()
 
 HRESULT CStudioDlg::OnBtnReturn(const HtmlElement&)
 {
-    // The video page's own return is the video lessons'.
     if (LeaveScorePage())
         return S_OK;
+    if (m_strCurrentUrl.Find(".videoplay.htm") != -1) {
+        ReturnFromVideo();
+        return S_OK;
+    }
     Refresh();
     return S_OK;
 }

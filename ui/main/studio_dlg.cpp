@@ -4,11 +4,13 @@
 #include "data/km.h"
 #include "engine/engine_types.h"
 #include "engine/frame_mgr.h"
+#include "platform/media/media_graph.h"
 #include "platform/wnd/cwinapp.h"
 #include "state/globals.h"
 #include "state/session_log.h"
 #include "state/settings.h"
 #include "ui/main/main_window_host.h"
+#include "ui/main/update_check.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -40,6 +42,8 @@ CStudioDlg::CStudioDlg(CWnd* parent)
 {
     LoadSettings();
     MapDemoMessages();
+    MapUpdateMessages();
+    MapVideoMessages();
     // The demonstration's messages (WM_DEMO_GOTO_STEP to WM_DEMO_POINTER_HIDE), the question's end
     // (WM_QUESTION_DONE), the update workers' reports and WM_HOTKEY are mapped here by the commands that
     // handle them.
@@ -101,13 +105,12 @@ BOOL CStudioDlg::OnInitDialog()
     ChooseSubject();
     Globals::loadTestRecords();
 
-    // The video lessons make their hidden player window here (m_pVideoDlg).
+    CreateVideoPanel();
 
     if (!DesktopLanguageIsChinese())
         AfxMessageBox(kNotChinese);
 
-    // The online update checks open their Internet session and start the question-bank version check
-    // here.
+    StartUpdateCheck();
 
     WriteLog("Globals::loadTestStatus();!");
     return TRUE;
@@ -382,6 +385,21 @@ const std::vector<DHtmlEventEntry>& CStudioDlg::GetDHtmlEventMap() const
         DHtmlClass("masteredtm", &Dlg::OnPracticeCommand),
         DHtmlClass("notmastertm", &Dlg::OnPracticeCommand),
         DHtmlClass("num_li", &Dlg::OnPracticeCommand),
+        // Online update, answer files, static pages and video lessons.
+        DHtmlId("btn_update", &Dlg::OnBtnUpdate),
+        DHtmlId("btn_open", &Dlg::OnBtnOpen),
+        DHtmlId("btn_showanswer", &Dlg::OnBtnShowAnswer),
+        DHtmlId("btn_sample", &Dlg::OnBtnSample),
+        DHtmlClass("dkbt", &Dlg::OnOpenMaterials),
+        DHtmlClass("bzda", &Dlg::OnStandardAnswer),
+        DHtmlClass("judge", &Dlg::OnJudge),
+        DHtmlClass("czbz", &Dlg::OnStepGuide),
+        DHtmlClass("exit", &Dlg::OnExit),
+        DHtmlId("exit", &Dlg::OnExit),
+        DHtmlId("btn_video", &Dlg::OnBtnVideo),
+        DHtmlId("btn_videoplay", &Dlg::OnBtnVideoPlay),
+        DHtmlId("btn_videopause", &Dlg::OnBtnVideoPause),
+        DHtmlId("btn_videostop", &Dlg::OnBtnVideoStop),
         DHtmlId("rb_fav_all", &Dlg::OnFavoritesCommand),
         DHtmlId("rb_fav_notreview", &Dlg::OnFavoritesCommand),
         DHtmlId("rb_fav_reviewed", &Dlg::OnFavoritesCommand),

@@ -13,14 +13,24 @@
 #include "platform/html/cdhtmldialog.h"
 #include "ui/dialogs/panel_owner.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 class CHtmlPopupDlg;
+class CVideo;
+class UpdateChecker;
+namespace media {
+class MediaGraph;
+}
 class CKM;
 class CTM;
 class CTest;
 class CTestTM;
 class CVideoPlayDlg;
+
+// The media graph's message to the main window: events wait in its queue.
+constexpr UINT WM_GRAPHNOTIFY = 0x87D1;
 
 // Timers of the main window and its hot key.
 constexpr UINT_PTR TIMER_EXAM_LOADING = 1002; // the loading page before an exam, every 200 ms
@@ -231,6 +241,58 @@ public:
     BOOL m_bComingIn { FALSE }; // shown off the screen while the page view draws the first page
     POINT m_ptPlace {}; // where it comes to then
 
+    // ---- Online update checks (update_check.cpp)
+    // 0 when the Internet session exists or was opened now, -1 otherwise.
+    int OpenInternetSession();
+    // "btn_update": the update command, unless a check runs already.
+    HRESULT OnBtnUpdate(const HtmlElement& element);
+    LRESULT OnUpdateResult(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUpdateFailed(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUpdateNotice(WPARAM wParam, LPARAM lParam);
+    // True while an update worker runs.
+    bool UpdateBusy() const;
+    std::unique_ptr<UpdateChecker> m_pUpdate; // the session and the workers
+
+    // ---- The real-file practice page's answer files and the static pages' commands (static_pages.cpp)
+    HRESULT OnBtnOpen(const HtmlElement& element);
+    HRESULT OnBtnShowAnswer(const HtmlElement& element);
+    HRESULT OnBtnSample(const HtmlElement& element);
+    HRESULT OnOpenMaterials(const HtmlElement& element);
+    HRESULT OnStandardAnswer(const HtmlElement& element);
+    HRESULT OnJudge(const HtmlElement& element);
+    HRESULT OnStepGuide(const HtmlElement& element);
+    HRESULT OnExit(const HtmlElement& element);
+
+    // ---- Video lessons (video_lessons.cpp)
+    static constexpr int kPlayStopped = 0;
+    static constexpr int kPlayPaused = 1;
+    static constexpr int kPlayRunning = 2;
+    HRESULT OnBtnVideo(const HtmlElement& element);
+    // ".videoplay.htm"; 1 when the page could not be written.
+    int WriteVideoPlayPage();
+    // The video page in an 802 x 680 window, 20 pixels above the screen's centre.
+    void ShowVideoPage();
+    // Plays the file in the player window (or the desktop's player with SystemVideo); 1 when the path is
+    // empty or names no file.
+    int PlayVideo(const CString& path);
+    HRESULT ReleaseGraph();
+    HRESULT StopGraph();
+    HRESULT PauseGraph();
+    HRESULT RunGraph();
+    HRESULT OnBtnVideoPlay(const HtmlElement& element);
+    HRESULT OnBtnVideoPause(const HtmlElement& element);
+    HRESULT OnBtnVideoStop(const HtmlElement& element);
+    // "btn_return" on the video page: stopped and rewound, back to the page the video came from.
+    void ReturnFromVideo();
+    LRESULT OnGraphNotify(WPARAM wParam, LPARAM lParam);
+    int m_nVideoSource { 0 }; // 1 a question's video, 2 a static page's step video
+    CString m_strVideoReturnUrl;
+    std::unique_ptr<CWnd> m_pPlayer;
+    std::unique_ptr<media::MediaGraph> m_pGraph;
+    int m_nPlayState { kPlayStopped };
+    CVideo* m_pPlayingVideo { nullptr }; // the lesson's record in the subject, if it has one
+    std::int64_t m_tRunSince { 0 };
+
     // ---- The demonstration (studio_dlg_demo.cpp) and the end of a question (question_players.cpp)
     LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
     // (0, serial): a demonstration ended; (n, 0): show item n; (0, 0): the learner finished the question.
@@ -256,6 +318,12 @@ protected:
 
 private:
     void MapDemoMessages();
+    void MapUpdateMessages();
+    void MapVideoMessages();
+    void StartUpdateCheck();
+    void CreateVideoPanel();
+    CVideo* FindVideoRecord(const CString& fileName) const;
+    void NoteVideoProgress(bool completed);
     // Takes the page's values and grades the current item when it is a text question on its own page.
     void GradeShownTextItem();
     // The text page of the current item, by its kind; false for an operation question.

@@ -9,12 +9,15 @@
 #include "tests/platform/host/gtk_test_support.h"
 #include "tests/support/temp_folder.h"
 
+#include "data/catalogue.h"
 #include "data/course_records.h"
 #include "data/globals.h"
 #include "data/learner_store.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
 #include "platform/html/webkit_html_view.h"
+#include "platform/media/gtk_video_output.h"
+#include "platform/media/media_graph.h"
 #include "state/globals.h"
 #include "state/settings.h"
 #include "tools/mkcourse/container.h"
@@ -305,6 +308,64 @@ TEST_F(PracticeOnTheDesktop, AShortPaperIsSatFromTheHallToTheScorePage)
     SaveLearnerState();
     EXPECT_NE(folder.Read("resource/.test.st").find("<id:1>"), std::string::npos);
     EXPECT_NE(folder.Read("resource/.test.st").find("<score:100>"), std::string::npos);
+}
+
+// A video lesson of a real-file question: the learner opens the question, starts its video and pauses it
+// half-way; the picture plays in the top-left 800 x 600 of the 802 x 680 window above the page's buttons.
+TEST_F(PracticeOnTheDesktop, AVideoLessonPlaysInThePlayerAboveItsButtons)
+{
+    constexpr const char kLesson[] = "<type:tm><tmid:1005><leix:4><kmid:7><zjid:2><zsdid:1><diff:1><disabled:1>"
+                                     "<jifen:1><zsddesc:新建文件><tmdesc:新建一个文件夹。>\n"
+                                     "<type:video><kmid:7><zjid:2><filename:1005.wmv><length:3><jifen:1>"
+                                     "<desc:新建文件夹>\n";
+    FreeCourseRecords();
+    ASSERT_TRUE(
+        mkcourse::WriteFileBytes(folder / "db/main.dll", mkcourse::EncipherText(std::string(kCatalogue) + kLesson)));
+    Globals::LoadKMFromXML();
+    std::filesystem::create_directories(folder / "video");
+    std::filesystem::copy_file(std::string(STUDIO_PROGRAM_FOLDER) + "/video/1005.wmv", folder / "video/1005.wmv");
+    UseGtkVideoOutput();
+
+    ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(Shows(".index.html"));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.IsInPlace(); }));
+    ClickElement(dialog, "btn_dyxx");
+    ASSERT_TRUE(Shows(".dyxx.htm"));
+    ClickElement(dialog, "chapter2");
+    ASSERT_TRUE(WaitUntil([&] { return dialog.m_chapterFilter == 2 && dialog.m_strCurrentUrl.Find(".dyxx") != -1; }));
+    ASSERT_EQ(dialog.m_questionList.size(), 2u);
+    ASSERT_EQ(dialog.m_questionList[1]->m_nId, 1005);
+    ClickElement(dialog, "tr1", 2);
+    ASSERT_TRUE(Shows(".exerrealtm.htm"));
+
+    ClickElement(dialog, "btn_video");
+    ASSERT_TRUE(Shows(".videoplay.htm"));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.m_nPlayState == CStudioDlg::kPlayRunning; }));
+    RECT window = WindowRect(dialog);
+    EXPECT_EQ(RectWidth(window), 802);
+    EXPECT_EQ(RectHeight(window), 680);
+    // The lesson's blue background fills the whole player, corner to corner, once its first pictures are
+    // drawn: the pictures are in the window, not in one of their own.
+    auto lessonBlue = [&](POINT at) {
+        COLORREF shown = DisplayPixel(POINT { window.left + at.x, window.top + at.y });
+        return GetBValue(shown) > 0x90 && GetRValue(shown) < 0x50;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return lessonBlue({ 20, 20 }) && lessonBlue({ 780, 580 }); }));
+    WaitUntil([] { return false; }, std::chrono::milliseconds(800));
+    ClickElement(dialog, "btn_videopause");
+    ASSERT_TRUE(WaitUntil([&] { return dialog.m_nPlayState == CStudioDlg::kPlayPaused; }));
+    std::int64_t position = 0;
+    ASSERT_EQ(dialog.m_pGraph->GetCurrentPosition(&position), media::kOk);
+    EXPECT_GT(position, 0);
+    EXPECT_LT(position, 30000000);
+    Screenshot("video-player", window);
+
+    ClickElement(dialog, "btn_return");
+    ASSERT_TRUE(Shows(".exerrealtm.htm"));
+    EXPECT_EQ(dialog.m_nPlayState, CStudioDlg::kPlayStopped);
+    EXPECT_FALSE(dialog.m_pPlayer->IsWindowVisible());
+    media::SetVideoOutputFactory(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+// Open Explorer from the context menu of My Computer, then choose the second entry of its View menu,
+// shown with this question's own pictures.
+#include "questions/s07/folder_question.h"
+
+namespace {
+
+class CTM1133 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { ExplorerFromMyComputer(Rect(13, 86, 62, 129), To(1, 2)) });
+            break;
+        case 2:
+            m_pMenuBar = ViewBar(frame, 108, 68, MenuBarOf<CTM1133>);
+            ShowItemAs(m_pMenuBar->m_pItemView02, "menu_FolderMain\\btn_view_02_ztl");
+            Rules(frame, n,
+                { MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView02, { m_pMenuBar->m_pTitleView }, Next(1)),
+                    MenuBarClosesOnPress(m_pMenuBar) });
+            break;
+        }
+    }
+
+    CMenu_FolderMain* m_pMenuBar { nullptr };
+};
+
+} // namespace
+
+STUDIO_QUESTION(1133, CTM1133);

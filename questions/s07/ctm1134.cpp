@@ -1,0 +1,33 @@
+// Open Explorer from the context menu of My Computer, then arrange its icons by name: View > Arrange
+// Icons By on the menu bar, or the context menu of the window's background.
+#include "questions/s07/arrange_icons.h"
+
+namespace {
+
+class CTM1134 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { ExplorerFromMyComputer(Rect(13, 86, 62, 129), To(1, 2)) });
+            break;
+        case 2:
+            m_pMenuBar = ViewBar(frame, 108, 68, MenuBarOf<CTM1134>);
+            Rules(frame, n,
+                ArrangeIcons(m_pMenuBar,
+                    { .item = 1,
+                        .background = Rect(305, 176, 719, 506),
+                        .command = 33184 /* 名称(&N) */,
+                        .byMenu = Next(2) }));
+            break;
+        }
+    }
+
+    CMenu_FolderMain* m_pMenuBar { nullptr };
+};
+
+} // namespace
+
+STUDIO_QUESTION(1134, CTM1134);

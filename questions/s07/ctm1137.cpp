@@ -1,0 +1,33 @@
+// Open Explorer from the context menu of My Computer, then arrange its icons by type or modified time: View > Arrange
+// Icons By on the menu bar, or the context menu of the window's background.
+#include "questions/s07/arrange_icons.h"
+
+namespace {
+
+class CTM1137 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { ExplorerFromMyComputer(Rect(13, 86, 62, 129), Next(1)) });
+            break;
+        case 2:
+            m_pMenuBar = ViewBar(frame, 108, 68, MenuBarOf<CTM1137>);
+            Rules(frame, n,
+                ArrangeIcons(m_pMenuBar,
+                    { .item = 3,
+                        .background = Rect(305, 176, 719, 506),
+                        .command = 33187 /* 类型(&T) and 修改时间(&M) */,
+                        .byMenu = Next(2) }));
+            break;
+        }
+    }
+
+    CMenu_FolderMain* m_pMenuBar { nullptr };
+};
+
+} // namespace
+
+STUDIO_QUESTION(1137, CTM1137);

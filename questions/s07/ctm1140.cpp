@@ -1,0 +1,28 @@
+// Arrange the icons of an open folder window by name: View > Arrange Icons By on the menu bar, or
+// the context menu of the window's background.
+#include "questions/s07/arrange_icons.h"
+
+namespace {
+
+class CTM1140 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n != 1)
+            return;
+        CFrame* frame = StepFrame(n);
+        m_pMenuBar = ViewBar(frame, 108, 68, MenuBarOf<CTM1140>);
+        Rules(frame, n,
+            ArrangeIcons(m_pMenuBar,
+                { .item = 1,
+                    .background = Rect(305, 176, 719, 506),
+                    .command = 33184 /* 名称(&N) */,
+                    .byMenu = Next(2) }));
+    }
+
+    CMenu_FolderMain* m_pMenuBar { nullptr };
+};
+
+} // namespace
+
+STUDIO_QUESTION(1140, CTM1140);

@@ -1,0 +1,17 @@
+// Open the object the button shows with a click on it.
+#include "questions/s07/folder_question.h"
+
+namespace {
+
+class CTM1142 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n == 1)
+            Rules(StepFrame(n), n, { ClickOn(Blinking({ 128, 405, "btn_computer" }), To(1, 2)) });
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1142, CTM1142);

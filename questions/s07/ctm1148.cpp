@@ -1,0 +1,34 @@
+// Switch a folder window to the list view: with the View menu of its menu bar, the View button of its
+// toolbar or the context menu of its background.
+#include "questions/s07/view_button.h"
+
+namespace {
+
+class CTM1148 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n != 1)
+            return;
+        CFrame* frame = StepFrame(n);
+        m_pMenuBar = ViewBar(frame, 108, 68, MenuBarOf<CTM1148>);
+        Rules(frame, n,
+            {
+                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView07, { m_pMenuBar->m_pTitleView }, Next(1)),
+                ViewButton({ .at = { 424, 91 },
+                               .live = Rect(423, 91, 462, 126),
+                               .menuAt = { 424, 132 },
+                               .ticked = 32918 /* 图标(N) */,
+                               .command = 32921 /* 列表(L) */ },
+                    Next(2)),
+                RightClickIn(Rect(309, 156, 709, 506), FolderBackgroundMenu(33182 /* 列表(&L) */), To(3, 2)),
+                MenuBarClosesOnPress(m_pMenuBar),
+            });
+    }
+
+    CMenu_FolderMain* m_pMenuBar { nullptr };
+};
+
+} // namespace
+
+STUDIO_QUESTION(1148, CTM1148);

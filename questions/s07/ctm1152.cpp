@@ -1,0 +1,17 @@
+// Open the object of the screenshot with a click on it.
+#include "questions/s07/folder_question.h"
+
+namespace {
+
+class CTM1152 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n == 1)
+            Rules(StepFrame(n), n, { PressIn(Rect(127, 209, 231, 222), Next(1)) });
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1152, CTM1152);

@@ -1,0 +1,27 @@
+// Start a program of the Accessories menu: Start, All Programs, Accessories, its sixth entry.
+#include "questions/s05/start_menu_step.h"
+#include "questions/s07/folder_question.h"
+
+namespace {
+
+class CTM1154 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n != 1)
+            return;
+        CFrame* frame = StepFrame(n);
+        m_pStartMenu = MakeStartMenu(frame, StartMenuOf<CTM1154>);
+        m_pStartMenu->BuildProgramsPanel();
+        m_pStartMenu->BuildAccessoriesPanel();
+        Rules(frame, n,
+            { StartMenuItem(frame, m_pStartMenu, 52, Next(1), { kAllPrograms, kAccessories }),
+                StartMenuClosesOnPress() });
+    }
+
+    CTbXPSMenu* m_pStartMenu { nullptr };
+};
+
+} // namespace
+
+STUDIO_QUESTION(1154, CTM1154);

@@ -1,0 +1,41 @@
+// Make a new text document with the File menu or the background's context menu, rename it to the picture
+// name "山水相片.jpg" and answer the warning about the changed extension with Yes.
+#include "questions/s07/folder_question.h"
+
+namespace {
+
+class CTM1159 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            m_pMenuBar = FileNewBar(frame, 108, 69, MenuBarOf<CTM1159>);
+            Rules(frame, n,
+                {
+                    MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile01_07,
+                        { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 }, Next(1)),
+                    RightClickIn(Rect(310, 233, 696, 480), FolderBackgroundMenu(33235 /* 文本文档 */), Next(2)),
+                    MenuBarClosesOnPress(m_pMenuBar),
+                });
+            break;
+        case 2:
+            m_pName = NameEdit(frame, { 465, 347, 533, 373 }, "新建 文本文档.txt");
+            Rules(frame, n, NameTyped(m_pName, Fold::Lower, "山水相片.jpg"));
+            break;
+        case 3:
+            Rules(frame, n, { ClickOn(Blinking({ 326, 345, "btn_yes" }), Next(1)) });
+            m_pYes = RuleRecord(this)->back().button;
+            break;
+        }
+    }
+
+    CMenu_FolderMain* m_pMenuBar { nullptr };
+    CEditEx* m_pName { nullptr };
+    CWnd* m_pYes { nullptr };
+};
+
+} // namespace
+
+STUDIO_QUESTION(1159, CTM1159);

@@ -1,0 +1,27 @@
+// Select every item, click one item, then invert the selection with Edit > Invert Selection.
+#include "questions/s07/select_and_invert.h"
+
+namespace {
+
+class CTM1163 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+        case 3:
+            Rules(frame, n, SelectAllOrInvert(frame, n, m_bars, StepBarOf<CTM1163>));
+            break;
+        case 2:
+            Rules(frame, n, { PressIn(Rect(469, 311, 526, 371), Next(1)) });
+            break;
+        }
+    }
+
+    StepBars m_bars;
+};
+
+} // namespace
+
+STUDIO_QUESTION(1163, CTM1163);

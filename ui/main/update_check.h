@@ -1,0 +1,94 @@
+#pragma once
+// UpdateChecker: the main window's two online checks against the distributor's update server, each on a
+// worker thread of its own.
+//
+// - The question-bank version check, started once while the window starts: when the server publishes a
+//   newer version than the installed one, the window tells the learner that it can be downloaded.
+// - The update command of the home page: fetches the updater's version, downloads a newer updater (over
+//   HTTPS only, and only when it matches the digest published beside it), then compares the question-bank
+//   version: the window hands over to the updater, or says the bank is up to date.
+//
+// The server is the setting UpdateServer of the settings file ("http://host[:port]"); without it every
+// request fails as an unreachable server does. A version file is one line of exactly 8 decimal digits
+// (yyyymmdd) with no line break after it.
+//
+// The workers never touch a window: they report by posting the messages below to the window given at
+// construction. One worker runs at a time (IsBusy); the checker cancels and joins it when it is destroyed,
+// so no worker outlives the window.
+
+#include "platform/base/cstring.h"
+#include "platform/base/win_messages.h"
+#include "platform/base/win_types.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace net {
+class InternetSession;
+struct RequestOptions;
+}
+
+constexpr UINT WM_UPDATE_FAILED = WM_USER + 100; // wParam: the stage that failed, 1 to 4
+constexpr UINT WM_UPDATE_RESULT = WM_USER + 101; // wParam: 1 a newer question bank exists, 0 none
+constexpr UINT WM_UPDATE_NOTICE = WM_USER + 102; // wParam: an UpdateNotice the window shows in a message box
+
+enum UpdateNotice : WPARAM {
+    kNoticeNewerVersion = 0, // the start-up check found a newer question bank
+    kNoticeFileFailed = 1, // the updater's version file could not be opened
+};
+
+class UpdateChecker {
+public:
+    static constexpr const char* kAgent = "Agent-AutoUpdate";
+
+    explicit UpdateChecker(HWND window);
+    ~UpdateChecker();
+    UpdateChecker(const UpdateChecker&) = delete;
+    UpdateChecker& operator=(const UpdateChecker&) = delete;
+
+    // 0 when the session exists or was opened now, -1 otherwise.
+    int OpenInternetSession();
+    bool IsBusy() const { return m_bUpdateBusy.load(); }
+    // Start a worker; false, and nothing starts, while another one runs.
+    bool StartVersionCheck();
+    bool StartAutoUpdate();
+
+    // The first line of a version file as its version: exactly 8 decimal digits; nothing otherwise.
+    static std::optional<int> ReadVersionFile(const CString& path);
+    // The bytes match a published digest: its first 64 characters are their SHA-256 in hexadecimal.
+    static bool MatchesPublishedDigest(const std::string& bytes, const std::string& published);
+
+private:
+    bool StartWorker(int (UpdateChecker::*proc)());
+    std::shared_ptr<net::InternetSession> Session();
+    // 0 when the whole response body is stored in the file, -1 otherwise. A URL that cannot be opened
+    // closes the window's session: the next update command opens a new one.
+    int DownloadUrlToFile(
+        net::InternetSession& session, const CString& url, const CString& path, const net::RequestOptions& options);
+    // The bytes of a response over HTTPS; nothing when it cannot be fetched.
+    std::optional<std::string> FetchSecure(net::InternetSession& session, const CString& url);
+    int VersionCheckThreadProc();
+    int AutoUpdateThreadProc();
+    int DownloadUpdater(net::InternetSession& session, int version);
+    void Post(UINT message, WPARAM wParam);
+
+    HWND m_hWnd { nullptr };
+    std::mutex m_sessionMutex;
+    std::shared_ptr<net::InternetSession> m_hInternet;
+    std::atomic<int> m_bUpdateBusy { 0 };
+    std::atomic<bool> m_cancel { false };
+    std::thread m_worker;
+};
+
+// The URL of a path on the update server (the setting UpdateServer); "" when no server is set.
+CString UpdateUrl(const char* path);
+
+// Starts the updater program (a POSIX path) without waiting for it; false when it could not be started.
+// Tests put their own starter in; nullptr puts the system's back.
+bool StartUpdaterProgram(const std::string& path);
+void SetUpdaterStarter(std::function<bool(const std::string&)> starter);
