@@ -1,0 +1,39 @@
+#pragma once
+// Copy everything into another folder: select all, copy, the button at the bottom of the screen that
+// opens the target folder, paste. The questions of this pattern differ in their boxes and pictures only.
+
+#include "questions/s07/copy_paste_steps.h"
+
+struct CopyAllLayout {
+    Box files; // the selected items, where the file menu opens
+    int reviewX; // btn_review's left edge, at y 573
+    Box folder; // the target folder's content area
+    bool copyItemChecked; // Edit > Copy drawn in its other picture
+};
+
+template <class Question> void BuildCopyAllStep(Question& question, int n, const CopyAllLayout& layout)
+{
+    CFrame* frame = question.StepFrame(n);
+    auto& bars = question.m_bars;
+    switch (n) {
+    case 1:
+        bars[1] = MakeMenuBar(frame, 108, 68, StepBarOf<Question>);
+        Rules(frame, n, SelectAllRows(bars[1]));
+        break;
+    case 2: {
+        bars[2] = MakeMenuBar(frame, 108, 68, StepBarOf<Question>);
+        std::vector<Rule> rows = CopyRows(bars[2], layout.files, 2, 3);
+        if (layout.copyItemChecked)
+            ShowItemAs(bars[2]->m_pItemEdit03, "menu_foldermain\\btn_edit_03_ck");
+        Rules(frame, n, std::move(rows));
+        break;
+    }
+    case 3:
+        Rules(frame, n, { ClickOn({ layout.reviewX, 573, "btn_review", true }, Next(1)) });
+        break;
+    case 4:
+        bars[4] = MakeMenuBar(frame, 138, 97, StepBarOf<Question>);
+        Rules(frame, n, PasteRows(bars[4], layout.folder, 2, 3));
+        break;
+    }
+}

@@ -1,0 +1,25 @@
+#include "questions/s07/explorer_rows.h"
+
+// Copy every item into another folder by keys alone: Ctrl+A, Ctrl+C, the target folder, Ctrl+V.
+class CTM1167 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { KeyPress('A', kCtrl, Next(1)) });
+            break;
+        case 2:
+            Rules(frame, n, { KeyPress('C', kCtrl, Next(1)) });
+            break;
+        case 3:
+            Rules(frame, n, { ClickOn({ 351, 573, "btn_review", true }, Next(1)) });
+            break;
+        case 4:
+            Rules(frame, n, { KeyPress('V', kCtrl, Next(1)) });
+            break;
+        }
+    }
+};
+STUDIO_QUESTION(1167, CTM1167);

@@ -1,0 +1,11 @@
+#include "questions/s07/send_to_step.h"
+
+// Send the item to the removable disk.
+class CTM1198 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        BuildSendToStep(StepFrame(n), n, Rect(316, 485, 347, 527), 195, 33158 /* 可移动磁盘 (G:) */);
+    }
+};
+STUDIO_QUESTION(1198, CTM1198);

@@ -1,0 +1,34 @@
+#include "questions/s07/properties_steps.h"
+
+// Select the file, open Properties (File menu or context menu), tick the attribute and press OK; OK with
+// the box clear, Cancel and the close box go back to step 2.
+class CTM1199 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PressIn(Rect(453, 333, 507, 391), Next(1)) });
+            break;
+        case 2:
+            m_pMenuBar = MakeMenuBar(frame, 93, 88, MenuBarOf<CTM1199>);
+            Rules(frame, n, PropertiesTwoWaysRows(m_pMenuBar, Rect(455, 336, 504, 387)));
+            break;
+        case 3:
+            m_pAttribute = CheckBox(frame, { 531, 438, 543, 449 });
+            Rules(frame, n,
+                {
+                    DialogButton("btn_ok", { 556, 537 }, Next(1), { Ticked(m_pAttribute) }, true),
+                    DialogButton("btn_ok", { 556, 537 }, Back(2), { Clear(m_pAttribute) }, true),
+                    DialogButton("btn_qx", { 637, 537 }, Back(2)),
+                    PressIn(Rect(774, 98, 795, 119), Back(2)),
+                });
+            break;
+        }
+    }
+
+    CMenu_FolderMain* m_pMenuBar { nullptr };
+    CButtonEx* m_pAttribute { nullptr };
+};
+STUDIO_QUESTION(1199, CTM1199);

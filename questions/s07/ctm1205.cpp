@@ -1,0 +1,45 @@
+#include "questions/s07/properties_steps.h"
+
+// Open Properties, tick the attribute, OK, then in the confirmation choose the second option and its OK.
+// OK with the box clear, Cancel and the close box go back to step 1; in the confirmation, OK without the
+// second option, a click on the first option, Cancel and the close box go back to step 2.
+class CTM1205 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PropertiesMenu(Rect(318, 485, 345, 528), kMenuBelow, To(1, 2)) });
+            break;
+        case 2:
+            m_pAttribute = CheckBox(frame, { 429, 401, 441, 413 });
+            Rules(frame, n,
+                {
+                    DialogButton("btn_ok", { 454, 537 }, Next(1), { Ticked(m_pAttribute) }, true),
+                    DialogButton("btn_ok", { 454, 537 }, Back(1), { Clear(m_pAttribute) }, true),
+                    DialogButton("btn_qx", { 535, 537 }, Back(1)),
+                    PressIn(Rect(671, 120, 693, 141), Back(1)),
+                });
+            break;
+        case 3:
+            m_pFirstOption = RadioButton(frame, { 383, 291, 398, 303 }, { .checked = true, .group = true });
+            m_pSecondOption = RadioButton(frame, { 383, 312, 398, 324 });
+            Rules(frame, n,
+                {
+                    DialogButton("btn_ok1", { 552, 355 }, Next(1), { Ticked(m_pSecondOption) }, true),
+                    DialogButton("btn_ok1", { 552, 355 }, Back(2), { Clear(m_pSecondOption) }, true),
+                    // Clicking the first option selects it and so clears the second: always back.
+                    { .on = On::Change, .control = m_pFirstOption, .lead = Back(2) },
+                    DialogButton("btn_qx1", { 633, 355 }, Back(2)),
+                    PressIn(Rect(693, 149, 715, 170), Back(2)),
+                });
+            break;
+        }
+    }
+
+    CButtonEx* m_pAttribute { nullptr };
+    CButtonEx* m_pFirstOption { nullptr };
+    CButtonEx* m_pSecondOption { nullptr };
+};
+STUDIO_QUESTION(1205, CTM1205);

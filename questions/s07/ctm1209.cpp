@@ -1,0 +1,50 @@
+#include "questions/s07/properties_steps.h"
+
+// Share the folder of the folder tree as "图片共享": "共享和安全(&H)..." of its context menu, sharing
+// switched on, the name typed, OK or Apply. Cancel and the close box go back to step 1, the switch
+// clicked again to step 2; a wrong name does nothing.
+class CTM1209 : public CFrameMgr {
+public:
+    static constexpr POINT kOk { 188, 508 };
+    static constexpr POINT kCancel { 269, 508 };
+    static constexpr Box kSwitch = Rect(138, 316, 303, 332);
+    static constexpr Box kClose = Rect(406, 91, 427, 112);
+
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n,
+                { RightClickIn(Rect(165, 355, 212, 372),
+                    { 224, { 32924 /* 共享和安全(&H)... */ }, kMenuAbove, { { MenuEdit::Default, 33269 } } },
+                    To(1, 2)) });
+            break;
+        case 2:
+            Rules(frame, n,
+                {
+                    PressIn(kSwitch, Next(1)),
+                    PressIn(kClose, Back(1)),
+                    DialogButton("btn_ok", kOk, Back(1)),
+                    DialogButton("btn_qx", kCancel, Back(1)),
+                });
+            break;
+        case 3: {
+            m_pShareName = Edit(frame, { 212, 339, 396, 355 }, { .text = "北大" });
+            const std::vector<Gate> named { Reads(m_pShareName, "图片共享") };
+            Rules(frame, n,
+                {
+                    DialogButton("btn_ok", kOk, Next(1), named, true),
+                    DialogButton("btn_app", { 350, 508 }, Next(1), named),
+                    DialogButton("btn_qx", kCancel, Back(1)),
+                    PressIn(kSwitch, Back(2)),
+                    PressIn(kClose, Back(1)),
+                });
+            break;
+        }
+        }
+    }
+
+    CEditEx* m_pShareName { nullptr };
+};
+STUDIO_QUESTION(1209, CTM1209);

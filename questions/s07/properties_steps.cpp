@@ -1,0 +1,10 @@
+#include "questions/s07/properties_steps.h"
+
+std::vector<Rule> PropertiesTwoWaysRows(CMenu_FolderMain* bar, Box item)
+{
+    bar->BuildEditMenu();
+    ShowItemAs(bar->m_pItemEdit03, "menu_foldermain\\btn_edit_03_ck");
+    std::vector<Rule> rows = FileItemRows(bar, 5, Next(1)); // 属性
+    rows.push_back(PropertiesMenu(item, kMenuBelow, Next(2)));
+    return rows;
+}

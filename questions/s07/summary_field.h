@@ -1,0 +1,47 @@
+#pragma once
+// Properties opened above the file, the Summary page, a value typed into one of its fields, OK. OK or
+// Cancel before the page, Cancel, the close box and OK with any other value go back to step 1.
+
+#include "questions/s07/properties_steps.h"
+
+struct SummaryField {
+    Box item;
+    POINT tab;
+    POINT ok;
+    POINT cancel;
+    Box close;
+    RECT field;
+    const char* value;
+    Fold fold;
+};
+
+template <class Question> void BuildSummaryFieldStep(Question& question, int n, const SummaryField& page)
+{
+    CFrame* frame = question.StepFrame(n);
+    switch (n) {
+    case 1:
+        Rules(frame, n, { PropertiesMenu(page.item, kMenuAbove, To(1, 2)) });
+        break;
+    case 2:
+        Rules(frame, n,
+            {
+                ClickOn({ page.tab.x, page.tab.y, "btn_zhaiyao", true }, Next(1)),
+                DialogButton("btn_ok", page.ok, Back(1)),
+                DialogButton("btn_qx", page.cancel, Back(1)),
+                PressIn(page.close, Back(1)),
+            });
+        break;
+    case 3:
+        question.m_pFieldEdit = Edit(frame, page.field);
+        // The first matching row decides: the value right leads on, any other goes back.
+        Rules(frame, n,
+            {
+                DialogButton("btn_ok", page.ok, Next(1), { Reads(question.m_pFieldEdit, page.value, page.fold) }, true),
+                DialogButton("btn_ok", page.ok, Back(1), {}, true),
+                DialogButton("btn_qx", page.cancel, Back(1)),
+                PressIn(page.close, Back(1)),
+            },
+            Matching::First);
+        break;
+    }
+}
