@@ -221,9 +221,15 @@ void BankRunner::Satisfy(const Gate& gate)
     case Gate::PosAtLeast:
         for (int i = 0; i < kMostTries && !GateHolds(gate); ++i) {
             if (auto* slider = dynamic_cast<CSliderCtrlEx*>(gate.control)) {
+                // The point of the channel that stands for the value, rounded as the slider rounds it back.
                 int lo = slider->GetRangeMin();
                 int hi = slider->GetRangeMax();
-                int x = hi > lo ? rc.left + 5 + (rc.right - rc.left - 10) * (gate.value - lo) / (hi - lo) : centre.x;
+                RECT channel {};
+                slider->GetChannelRect(&channel);
+                int length = channel.right - channel.left - 1;
+                int x = hi > lo && length > 0
+                    ? rc.left + channel.left + ((gate.value - lo) * length + (hi - lo) / 2) / (hi - lo)
+                    : centre.x;
                 Click(x, centre.y);
             } else if (auto* spin = dynamic_cast<CSpinButtonCtrlEx*>(gate.control)) {
                 Click(centre.x, spin->GetPos() < gate.value ? rc.top + 3 : rc.bottom - 3); // up or down

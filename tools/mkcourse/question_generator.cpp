@@ -334,8 +334,16 @@ void Generator::WriteGate(const Gate& gate)
             int hi = bar->GetRangeMax();
             int page = std::max(1, int(bar->SendMessage(TBM_GETPAGESIZE)));
             from = bar->GetPos();
-            int along = hi > lo ? 2 + (r.width - 4) * (gate.value - lo) / (hi - lo) : r.width / 2;
-            down = up = { r.x + std::clamp(along, 2, r.width - 2), centre.y };
+            // Aim along the slider's channel at the point that stands for the value, rounded as the slider
+            // rounds a point to a position, so that a wide range still stops on the value itself.
+            RECT channel {};
+            bar->GetChannelRect(&channel);
+            const int start = vertical ? channel.top : channel.left;
+            const int length = (vertical ? channel.bottom - channel.top : channel.right - channel.left) - 1;
+            const int span = hi - lo;
+            const int along = span > 0 && length > 0 ? start + ((gate.value - lo) * length + span / 2) / span
+                                                     : (vertical ? r.height : r.width) / 2;
+            down = up = vertical ? POINT { centre.x, r.y + along } : POINT { r.x + along, centre.y };
             clicks = (std::abs(gate.value - from) + page - 1) / page;
         } else {
             from = dynamic_cast<CScrollBar*>(gate.control)     ? static_cast<CScrollBar*>(gate.control)->GetScrollPos()

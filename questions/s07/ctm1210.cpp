@@ -1,0 +1,12 @@
+#include "questions/s07/dialog_rows.h"
+
+// Click the one button of step 1; the click passes the step without recording a way.
+class CTM1210 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n == 1)
+            Rules(StepFrame(n), n, { BlinkingButton(327, 112, "btn_file", Advance()) });
+    }
+};
+STUDIO_QUESTION(1210, CTM1210);

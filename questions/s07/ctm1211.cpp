@@ -1,0 +1,12 @@
+#include "questions/s07/dialog_rows.h"
+
+// Click the one button of step 1.
+class CTM1211 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n == 1)
+            Rules(StepFrame(n), n, { BlinkingButton(355, 141, "btn_file", Next(1)) });
+    }
+};
+STUDIO_QUESTION(1211, CTM1211);

@@ -1,0 +1,26 @@
+#include "questions/s07/folder_options_step.h"
+
+// Folder Options > View: change the option at (176,403)-(191,414) and confirm with OK; the dialog has no
+// other way out.
+class CTM1212 : public CFolderOptionsQuestion {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            BuildOpeningStep(frame);
+            break;
+        case 2:
+            Rules(frame, n, { ViewTab(Next(1)) });
+            break;
+        case 3:
+            Rules(frame, n, { PressIn(Rect(176, 403, 191, 414), Next(1)) });
+            break;
+        case 4:
+            Rules(frame, n, { OkButton(Next(1), true) });
+            break;
+        }
+    }
+};
+STUDIO_QUESTION(1212, CTM1212);

@@ -1,0 +1,22 @@
+#include "questions/s07/folder_options_step.h"
+
+// Folder Options: click the option at (199,255)-(210,265) of the opening tab, then OK.
+class CTM1221 : public CFolderOptionsQuestion {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            BuildOpeningStep(frame);
+            break;
+        case 2:
+            Rules(frame, n, { PressIn(Rect(199, 255, 210, 265), Next(1)) });
+            break;
+        case 3:
+            Rules(frame, n, { OkButton(Next(1), true) });
+            break;
+        }
+    }
+};
+STUDIO_QUESTION(1221, CTM1221);

@@ -1,0 +1,20 @@
+#include "questions/s07/dialog_rows.h"
+
+// Open a picture through 打开方式(&H) > 选择程序(&C)... of its context menu and confirm Open With with OK.
+class CTM1226 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n,
+                { ContextMenu({ Rect(335, 361, 384, 408) }, 217, 33152, 33151 /* 选择程序(&C)... */, Next(1)) });
+            break;
+        case 2:
+            Rules(frame, n, { BlinkingButton(417, 488, "btn_ok", Next(1)) });
+            break;
+        }
+    }
+};
+STUDIO_QUESTION(1226, CTM1226);

@@ -1,0 +1,28 @@
+#include "questions/s07/recycle_bin_size.h"
+
+// The Recycle Bin's maximum size set to 20% with the slider and confirmed with OK; OK at any other size
+// sends back to the desktop.
+class CTM1230 : public CRecycleBinSizeQuestion {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { RecycleBinProperties(Rect(18, 247, 58, 292)) });
+            break;
+        case 2:
+            BuildSizeSlider(frame, { 88, 338, 306, 365 }, { 186, 382, 212, 396 }, 10);
+            Rules(frame, n,
+                {
+                    GatedButton(136, 537, "btn_ok", { SizeIs(20) }, Next(1), true),
+                    BlinkingButton(136, 537, "btn_ok", Back(1)),
+                    Button(217, 537, "btn_qx", Back(1)),
+                    PressIn(Rect(354, 192, 375, 214), Back(1)),
+                },
+                Matching::First);
+            break;
+        }
+    }
+};
+STUDIO_QUESTION(1230, CTM1230);

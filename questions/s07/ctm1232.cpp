@@ -1,0 +1,62 @@
+#include "questions/s07/recycle_bin_size.h"
+
+// The Recycle Bin's Properties: choose the option under (69,254)-(80,265), switch to the local disk's tab,
+// set its maximum size to 10% and click the dialog, then OK or Apply.
+class CTM1232 : public CRecycleBinSizeQuestion {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        const Rule closeBox = PressIn(Rect(358, 192, 380, 214), Back(1));
+        switch (n) {
+        case 1:
+            Rules(frame, n, { RecycleBinProperties(Rect(18, 247, 58, 292)) });
+            break;
+        case 2:
+            Rules(frame, n,
+                {
+                    PressIn(Rect(69, 254, 80, 265), Next(1)),
+                    PressIn(Rect(354, 192, 376, 213), Back(1)),
+                    Button(136, 537, "btn_ok", Back(1)),
+                    Button(217, 537, "btn_qx", Back(1)),
+                });
+            break;
+        case 3:
+            Rules(frame, n,
+                {
+                    BlinkingButton(102, 225, "btn_local", Next(1)),
+                    Button(141, 537, "btn_ok", Back(1)),
+                    Button(222, 537, "btn_qx", Back(1)),
+                    Button(303, 537, "btn_app", Back(1)),
+                    PressIn(Rect(73, 275, 257, 292), Back(2)),
+                    closeBox,
+                });
+            break;
+        case 4:
+            BuildSizeSlider(frame, { 85, 342, 307, 370 }, { 182, 380, 208, 395 }, 20);
+            // A press anywhere on the dialog with the slider at 10 leads on; the first row that matches
+            // decides, so a press in the close box then does not also send the learner back.
+            Rules(frame, n,
+                {
+                    { .on = On::Press, .when = { SizeIs(10) }, .lead = Next(1) },
+                    closeBox,
+                    Button(141, 537, "btn_ok", Back(1)),
+                    Button(222, 537, "btn_qx", Back(1)),
+                    Button(303, 537, "btn_app", Back(1)),
+                },
+                Matching::First);
+            break;
+        case 5:
+            Rules(frame, n,
+                {
+                    BlinkingButton(141, 537, "btn_ok", Next(1)),
+                    Button(303, 537, "btn_app", Next(1)),
+                    Button(222, 537, "btn_qx", Back(1)),
+                    PressIn(Rect(81, 309, 345, 325), Back(4)),
+                    closeBox,
+                });
+            break;
+        }
+    }
+};
+STUDIO_QUESTION(1232, CTM1232);

@@ -1,0 +1,38 @@
+#include "questions/s07/recycle_bin_size.h"
+
+// The Recycle Bin's Properties: choose the option under (74,274)-(255,291), set the maximum size to 10%
+// and confirm with OK or Apply, which do nothing at any other size.
+class CTM1233 : public CRecycleBinSizeQuestion {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { RecycleBinProperties(Rect(18, 247, 58, 292)) });
+            break;
+        case 2:
+            Rules(frame, n,
+                {
+                    PressIn(Rect(74, 274, 255, 291), Next(1)),
+                    PressIn(Rect(359, 192, 380, 213), Back(1)),
+                    Button(141, 537, "btn_ok", Back(1)),
+                    Button(222, 537, "btn_qx", Back(1)),
+                    Button(303, 537, "btn_app", Back(1)),
+                });
+            break;
+        case 3:
+            BuildSizeSlider(frame, { 92, 342, 317, 371 }, { 191, 382, 217, 397 }, 20);
+            Rules(frame, n,
+                {
+                    GatedButton(142, 537, "btn_ok", { SizeIs(10) }, Next(1), true),
+                    GatedButton(304, 537, "btn_app", { SizeIs(10) }, Next(1)),
+                    Button(223, 537, "btn_qx", Back(1)),
+                    PressIn(Rect(74, 253, 194, 270), Back(2)),
+                    PressIn(Rect(360, 192, 381, 214), Back(1)),
+                });
+            break;
+        }
+    }
+};
+STUDIO_QUESTION(1233, CTM1233);

@@ -1,0 +1,19 @@
+#include "questions/s07/dialog_rows.h"
+
+// Delete an item of the Recycle Bin through 删除(D) of its context menu and confirm with Yes.
+class CTM1236 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { ContextMenu({ Rect(329, 242, 354, 289) }, 204, 32788, 32900 /* 删除(D) */, Next(1)) });
+            break;
+        case 2:
+            Rules(frame, n, { BlinkingButton(431, 306, "btn_yes", Next(1)) });
+            break;
+        }
+    }
+};
+STUDIO_QUESTION(1236, CTM1236);

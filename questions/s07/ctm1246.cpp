@@ -1,0 +1,40 @@
+#include "questions/s07/dialog_rows.h"
+
+// Explorer from My Computer's context menu, a drive's Properties from its context menu in the folder tree,
+// the clean-up button, OK and Yes.
+class CTM1246 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { ExplorerFromMyComputer(Rect(10, 83, 61, 131), To(1, 2)) });
+            break;
+        case 2:
+            Rules(frame, n, { ContextMenu({ Rect(117, 268, 189, 281) }, 222, 33253, 32876 /* 属性(&R) */, To(1, 3)) });
+            break;
+        case 3:
+            Rules(frame, n,
+                {
+                    BlinkingButton(329, 395, "btn_clear", Next(1)),
+                    Button(188, 508, "btn_ok", Back(2)),
+                    Button(269, 508, "btn_qx", Back(2)),
+                    PressIn(Rect(405, 91, 427, 114), Back(2)),
+                });
+            break;
+        case 4:
+            Rules(frame, n,
+                {
+                    BlinkingButton(303, 533, "btn_ok", Next(1)),
+                    Button(384, 533, "btn_qx", Back(3)),
+                    PressIn(Rect(439, 120, 461, 143), Back(3)),
+                });
+            break;
+        case 5:
+            Rules(frame, n, { BlinkingButton(326, 341, "btn_yes", Next(1)), Button(407, 341, "btn_no", Back(4)) });
+            break;
+        }
+    }
+};
+STUDIO_QUESTION(1246, CTM1246);

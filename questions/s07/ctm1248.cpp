@@ -1,0 +1,49 @@
+#include "questions/s07/system_tools_step.h"
+
+// Disk Cleanup of drive C: from System Tools: (C:) in the drive list and OK, the first two boxes ticked and
+// OK, then Yes.
+class CTM1248 : public CSystemToolsQuestion {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            BuildSystemToolsStep(frame, kDiskCleanupItem);
+            break;
+        case 2:
+            m_pDrive = Combo(
+                frame, { 267, 291, 527, 375 }, { .items = { "(C:)", "工作 (D:)", "学习 (E:):" }, .selected = 1 });
+            Rules(frame, n,
+                {
+                    GatedButton(316, 320, "btn_ok", { { m_pDrive, Gate::Selected, 0 } }, To(1, 4), true),
+                    Button(410, 320, "btn_exit", Back(1)),
+                    PressIn(Rect(529, 210, 551, 232), Back(1)),
+                });
+            break;
+        case 4: {
+            static constexpr RECT kBoxes[] = { { 98, 211, 110, 224 }, { 98, 229, 110, 241 }, { 98, 246, 110, 258 },
+                { 98, 263, 110, 275 }, { 98, 280, 110, 292 } };
+            std::vector<Gate> firstTwo; // boxes 3 to 5 are not read
+            for (const RECT& rc : kBoxes) {
+                CButtonEx* box = CheckBox(frame, rc);
+                if (firstTwo.size() < 2)
+                    firstTwo.push_back({ box, Gate::Checked });
+            }
+            Rules(frame, n,
+                {
+                    GatedButton(281, 504, "btn_ok", firstTwo, Next(1), true),
+                    Button(362, 504, "btn_qx", Back(1)),
+                    PressIn(Rect(417, 91, 439, 113), Back(1)),
+                });
+            break;
+        }
+        case 5:
+            Rules(frame, n, { BlinkingButton(326, 341, "btn_yes", Next(1)), Button(407, 341, "btn_no", Back(4)) });
+            break;
+        }
+    }
+
+    CComboBox_Ex* m_pDrive { nullptr };
+};
+STUDIO_QUESTION(1248, CTM1248);

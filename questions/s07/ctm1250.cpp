@@ -1,0 +1,40 @@
+#include "questions/s07/system_tools_step.h"
+
+// A restore point from System Tools: the second option and Next, the description "raw" (letters in any
+// case) and Create.
+class CTM1250 : public CSystemToolsQuestion {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            BuildSystemToolsStep(frame, kSystemRestoreItem);
+            break;
+        case 2: {
+            CButtonEx* restore = RadioButton(frame, { 435, 172, 451, 189 }, { .checked = true });
+            CButtonEx* create = RadioButton(frame, { 435, 198, 451, 215 });
+            Rules(frame, n,
+                {
+                    GatedButton(504, 521, "btn_next", { { restore, Gate::Unchecked }, { create, Gate::Checked } },
+                        Next(1), true),
+                    Button(640, 521, "btn_qx", Back(1)),
+                });
+            break;
+        }
+        case 3: {
+            CEditEx* description = Edit(frame, { 119, 235, 533, 253 });
+            Rules(frame, n,
+                {
+                    GatedButton(543, 521, "btn_creat",
+                        { { .control = description, .test = Gate::TextIs, .fold = Fold::Lower, .texts = { "raw" } } },
+                        Next(1), true),
+                    Button(640, 521, "btn_qx", Back(1)),
+                    Button(408, 521, "btn_up", Back(2)),
+                });
+            break;
+        }
+        }
+    }
+};
+STUDIO_QUESTION(1250, CTM1250);
