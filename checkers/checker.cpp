@@ -1,5 +1,6 @@
 #include "checkers/checker.h"
 
+#include "checkers/check_point.h"
 #include "platform/base/files.h"
 #include "platform/base/path.h"
 #include "platform/wnd/cwinapp.h"
@@ -7,6 +8,21 @@
 CString AnswerFolder(const CString& answerRoot, const char* folder) { return answerRoot + folder; }
 
 bool AnswerFolderExists(const CString& folder) { return FolderExists(folder.view()); }
+
+std::optional<AnswerFileStart> StartAnswerFileCheck(const CString& answerRoot, const char* folder, const char* file,
+    int firstItem, int firstPoints, const char* missingText)
+{
+    CString answerFolder = AnswerFolder(answerRoot, folder);
+    if (!AnswerFolderExists(answerFolder))
+        return std::nullopt;
+    CCheckPoint* first = AddCheckPoint(firstItem, firstPoints);
+    CString answerFile = answerFolder + file;
+    if (!FileExists(answerFile.view()) || FolderExists(answerFile.view())) {
+        FailCheckPoint(first, missingText);
+        return std::nullopt;
+    }
+    return AnswerFileStart { answerFolder, ResolvePath(answerFile.view()), first };
+}
 
 int ShowNoAutomaticScoring()
 {

@@ -4,7 +4,11 @@
 
 #include "platform/base/cstring.h"
 
+#include <optional>
 #include <span>
+#include <string>
+
+class CCheckPoint;
 
 // A checker inspects the answer folder under answerRoot and reports only through g_checkPoints; callers
 // ignore its result.
@@ -18,6 +22,18 @@ struct CheckerEntry {
 // answerRoot followed by a checker's folder ("\xp_1"), as a path of this system.
 CString AnswerFolder(const CString& answerRoot, const char* folder);
 bool AnswerFolderExists(const CString& folder);
+
+// The opening steps of a checker that reads one answer file: no item when the answer folder is missing;
+// otherwise the first item (firstItem, firstPoints) is made before the file is looked at and fails with
+// missingText when the file is not there (or is a folder). Gives what the check goes on with, or nullopt
+// when it ends here.
+struct AnswerFileStart {
+    CString folder; // the answer folder, Windows-style
+    std::string path; // the answer file, as a path of this system
+    CCheckPoint* first;
+};
+std::optional<AnswerFileStart> StartAnswerFileCheck(const CString& answerRoot, const char* folder, const char* file,
+    int firstItem, int firstPoints, const char* missingText);
 
 // The checkers of questions added late check nothing: they show this notice and add no item.
 int ShowNoAutomaticScoring();

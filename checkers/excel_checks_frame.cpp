@@ -26,18 +26,13 @@ namespace {
 
 int RunCheck(const CString& answerRoot, const Frame& frame, const std::function<void(Check&)>& body)
 {
-    CString folder = AnswerFolder(answerRoot, frame.folder);
-    if (!AnswerFolderExists(folder))
+    auto start = StartAnswerFileCheck(
+        answerRoot, frame.folder, frame.file, frame.firstItem, frame.firstPoints, "未检测到答案文件，本小节不得分");
+    if (!start)
         return 0;
-    CCheckPoint* first = AddCheckPoint(frame.firstItem, frame.firstPoints);
-    CString file = folder + frame.file;
-    if (!FileExists(file.view()) || FolderExists(file.view())) {
-        FailCheckPoint(first, "未检测到答案文件，本小节不得分");
-        return 0;
-    }
     try {
-        std::unique_ptr<Workbook> book = Workbook::Open(ResolvePath(file.view()));
-        Check check { *book, book->Worksheets(frame.sheet), first };
+        std::unique_ptr<Workbook> book = Workbook::Open(start->path);
+        Check check { *book, book->Worksheets(frame.sheet), start->first };
         body(check);
     } catch (const AutomationError& error) {
         AfxMessageBox(*error.what() ? error.what() : "无法获取错误信息。", MB_OK);

@@ -11,19 +11,14 @@ namespace ppt_checks {
 
 int RunCheck(const CString& answerRoot, const Frame& frame, const std::function<void(Check&)>& body)
 {
-    CString folder = AnswerFolder(answerRoot, frame.folder);
-    if (!AnswerFolderExists(folder))
+    auto start = StartAnswerFileCheck(
+        answerRoot, frame.folder, frame.file, frame.firstItem, frame.firstPoints, "未检测到答案文件");
+    if (!start)
         return 0;
-    CCheckPoint* first = AddCheckPoint(frame.firstItem, frame.firstPoints);
-    CString file = folder + frame.file;
-    if (!FileExists(file.view()) || FolderExists(file.view())) {
-        FailCheckPoint(first, "未检测到答案文件");
-        return 0;
-    }
     try {
         Application application;
-        Presentation presentation = application.Presentations().Open(ResolvePath(file.view()), 0, 0, 0);
-        Check check { presentation, presentation.Slides(), first };
+        Presentation presentation = application.Presentations().Open(start->path, 0, 0, 0);
+        Check check { presentation, presentation.Slides(), start->first };
         body(check);
         presentation.Close();
         application.Quit();

@@ -29,17 +29,13 @@ std::unique_ptr<word::Document> WordCheck::OpenOther(const char* name) const
 
 int RunWordCheck(const CString& answerRoot, const WordQuestion& question, const std::function<void(WordCheck&)>& items)
 {
-    CString folder = AnswerFolder(answerRoot, question.folder);
-    if (!AnswerFolderExists(folder))
+    auto start = StartAnswerFileCheck(
+        answerRoot, question.folder, question.document, question.id * 100 + 1, question.firstPoints, kMissingAnswer);
+    if (!start)
         return 0;
-    CCheckPoint* first = AddCheckPoint(question.id * 100 + 1, question.firstPoints);
-    CString path = folder + question.document;
-    if (!FileExists(path.view())) {
-        FailCheckPoint(first, kMissingAnswer);
-        return 0;
-    }
+    CCheckPoint* first = start->first;
     std::string error;
-    auto document = word::Documents::Open(ResolvePath(path.view()), &error);
+    auto document = word::Documents::Open(start->path, &error);
     if (!document) {
         // The first item stays failed without a reason; the learner learns why from the box.
         AfxMessageBox(kUnreadableAnswer, MB_OK);
@@ -49,7 +45,7 @@ int RunWordCheck(const CString& answerRoot, const WordQuestion& question, const 
         FailCheckPoint(first, "结果文件中未找到表格");
         return 0;
     }
-    WordCheck check(question, folder, *document, first);
+    WordCheck check(question, start->folder, *document, first);
     try {
         items(check);
     } catch (const word::AutomationError& failure) {

@@ -32,8 +32,8 @@ TEST_F(CheckAnswerTest, AnIdWithoutACheckerAddsNothingShowsNothingAndGivesZero)
 
 TEST(CheckerTable, EveryRealFileQuestionHasItsOwnChecker)
 {
-    const std::pair<int, int> ranges[] = { { 1001, 1009 }, { 2001, 2024 }, { 3001, 3005 }, { 4001, 4028 },
-        { 5001, 5006 }, { 6001, 6006 } };
+    const std::pair<int, int> ranges[]
+        = { { 1001, 1009 }, { 2001, 2024 }, { 3001, 3005 }, { 4001, 4028 }, { 5001, 5006 }, { 6001, 6006 } };
     for (auto [first, last] : ranges) {
         for (int id = first; id <= last; ++id)
             EXPECT_TRUE(HasChecker(id)) << id;

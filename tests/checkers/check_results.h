@@ -34,4 +34,15 @@ inline int Score()
     return total;
 }
 
+// The items of the last check, one a line: id, points, + or -, message.
+inline std::string ItemLines()
+{
+    std::string text;
+    for (const auto& point : g_checkPoints) {
+        text += std::to_string(point->m_itemId) + " " + std::to_string(point->m_points)
+            + (point->m_passed ? " + " : " - ") + point->m_message.str() + "\n";
+    }
+    return text;
+}
+
 } // namespace check_results

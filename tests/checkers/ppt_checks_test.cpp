@@ -1,6 +1,7 @@
 #include "checkers/check_answer.h"
 #include "checkers/check_point.h"
 #include "platform/host/headless/headless_host.h"
+#include "tests/checkers/check_results.h"
 
 #include <gtest/gtest.h>
 
@@ -15,24 +16,8 @@ namespace fs = std::filesystem;
 
 const std::string kFixtures = std::string(STUDIO_CHECKER_FIXTURES) + "/ppt/";
 
-// The items of the last check, one a line: id, points, + or -, message.
-std::string Items()
-{
-    std::string text;
-    for (const auto& point : g_checkPoints) {
-        text += std::to_string(point->m_itemId) + " " + std::to_string(point->m_points)
-            + (point->m_passed ? " + " : " - ") + point->m_message.str() + "\n";
-    }
-    return text;
-}
-
-int Score()
-{
-    int score = 0;
-    for (const auto& point : g_checkPoints)
-        score += point->m_passed ? point->m_points : 0;
-    return score;
-}
+using check_results::Score;
+std::string Items() { return check_results::ItemLines(); }
 
 struct AnswerCase {
     const char* stage; // original, partial or full: the answer root under the fixtures

@@ -4,6 +4,7 @@
 #include "checkers/check_answer.h"
 #include "checkers/check_point.h"
 #include "platform/host/headless/headless_host.h"
+#include "tests/checkers/check_results.h"
 
 #include <gtest/gtest.h>
 
@@ -373,11 +374,10 @@ TEST_F(WordChecksTest, EveryFullyDoneAnswerEarnsTheQuestionsPoints)
         SCOPED_TRACE(question);
         ClearCheckPoints();
         CheckAnswer((kFixtures + "/done").c_str(), question);
-        int all = 0, earned = 0;
-        for (const auto& point : g_checkPoints) {
+        int all = 0;
+        for (const auto& point : g_checkPoints)
             all += point->m_points;
-            earned += point->m_passed ? point->m_points : 0;
-        }
+        int earned = check_results::Score();
         EXPECT_EQ(all, question == 2005 ? 15 : question == 2010 || question == 2018 ? 12 : total);
         EXPECT_EQ(earned, total);
     }
