@@ -35,10 +35,10 @@ CString Prepared(const CString& text)
     return prepared;
 }
 
-bool ContainsAll(const CString& text, std::span<const char* const> pieces)
+bool ContainsAll(const CString& text, std::span<const char* const> passages)
 {
-    for (const char* piece : pieces) {
-        if (!Contains(text, piece))
+    for (const char* passage : passages) {
+        if (!Contains(text, passage))
             return false;
     }
     return true;

@@ -69,12 +69,12 @@ void WriteSummary(PageFile& page)
 // The detail-toggle script: hideaction shows or hides a detail block.
 void CloseReportWithScript(PageFile& page)
 {
-    for (const char* piece :
+    for (const char* text :
         { "</body>", "<script language=\"javascript\" type=\"text/javascript\">", "\tfunction hideaction(obj){",
             "var img=obj;", "img.imgRolln=img.src; img.src=img.lowsrc; ;img.lowsrc=img.imgRolln;",
             "\t\tif(img.style.display=='none'){\timg.style.display='';", "\t\t}else { img.style.display='none'; } }",
             "</script>", "</html>" })
-        page.Write("%s", piece);
+        page.Write("%s", text);
 }
 
 // A link that opens and closes the detail block blockPrefix + number, in a cell of the given width.
@@ -345,12 +345,12 @@ void WriteVideoDetail(PageFile& page, const CVideo& video)
     const char* picture = video.m_nStatus == 1 ? "img_r.png" : "img_hr.png";
     const char* alt = video.m_nStatus == 1 ? "内容全部学习完成" : "仅完成部分内容学习";
     if (video.m_nStatus == 0)
-        page.Line("<tr class=\"row\"><td  width=\"50\" class=\"spec\">&nbsp;</td><td align=center width=\"150\">%s</td>"
+        page.Line("<tr class=\"row\"><td  width=\"50\" class=\"state\">&nbsp;</td><td align=center width=\"150\">%s</td>"
                   "<td width=\"530\">%s</td></tr>",
             number.GetString(), desc.GetString());
     else
         page.Line(
-            "<tr class=\"row\" ><td  align=\"center\" width=\"50\" class=\"spec\"><img src=\"img/%s\"  alt = \"%s\">"
+            "<tr class=\"row\" ><td  align=\"center\" width=\"50\" class=\"state\"><img src=\"img/%s\"  alt = \"%s\">"
             "</td><td align=center width=\"150\">%s</td><td width=\"530\">%s</td></tr>",
             picture, alt, number.GetString(), desc.GetString());
 }
@@ -430,7 +430,7 @@ void WriteQuestionDetail(PageFile& page, const CTM& question)
     // A question the catalogue attached to no knowledge point is titled by its own catalogue text.
     const CString& point = question.m_pZSD ? question.m_pZSD->m_strDesc : question.m_strZsdDesc;
     page.Line(
-        "<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" class=\"spec\">%s</th><td align=\"center\" "
+        "<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" class=\"state\">%s</th><td align=\"center\" "
         "width=\"50\">%s</td><td align=\"center\" width=\"100\"><SPAN TITLE=\"%s\">%s</SPAN></td><td align=\"left\" "
         "width=\"450\"><a class=\"row\" id = \"%d\">%s</a></td></tr>",
         question.m_nId, image.IsEmpty() ? mark : image.GetString(), HtmlEscape(question.m_strNo).GetString(),
@@ -483,14 +483,14 @@ void WriteExamSection(PageFile& page, const CKM& subject)
         if (paper->m_tLastChange > 0) {
             LocalTime when = ToLocalTime(paper->m_tLastChange);
             page.Line(
-                "<tr><th  align=\"center\" width=\"50\" class=\"spec\"><img src=\"img/%s\"></th><td  align=\"center\"  "
+                "<tr><th  align=\"center\" width=\"50\" class=\"state\"><img src=\"img/%s\"></th><td  align=\"center\"  "
                 "width=\"100\">%s试卷%d</td><td  align=\"center\" width=\"100\">%d分</td><td  align=\"center\"  "
                 "width=\"200\">%02d-%02d %02d:%02d</td><td  align=\"center\"  width=\"100\">%d分钟</td></tr>",
                 paper->m_nScore >= 60 ? "img_r.png" : "img_w.png", prefix, paper->m_nId, paper->m_nScore, when.month,
                 when.day, when.hour, when.minute, std::max(paper->m_nTimeUsed, 0) / 60);
         } else {
             page.Line(
-                "<tr><th  width=\"50\"  class=\"spec\">&nbsp;</th><td  align=\"center\"  width=\"100\">%s试卷%d</td>"
+                "<tr><th  width=\"50\"  class=\"state\">&nbsp;</th><td  align=\"center\"  width=\"100\">%s试卷%d</td>"
                 "<td  align=\"center\" width=\"100\">&nbsp;</td><td  align=\"center\"  width=\"200\">&nbsp;</td><td  "
                 "align=\"center\"  width=\"100\">&nbsp;</td></tr>",
                 prefix, paper->m_nId);

@@ -15,11 +15,11 @@ struct SpanParts {
 };
 SpanParts SplitSpan(double days);
 
-// Which parts a page shows and how: a piece for each shown part greater than 0, days first, no separators.
+// Which parts a page shows and how: a number and its unit for each shown part greater than 0, days first, no separators.
 struct DurationForm {
     bool seconds; // seconds are shown ("%ld秒")
     const char* minuteUnit; // "分钟" or "分"
-    const char* whenEmpty; // the text when no piece was appended: "&nbsp;" or ""
+    const char* whenEmpty; // the text when no part was shown: "&nbsp;" or ""
 };
 inline constexpr DurationForm kPracticeForm { true, "分钟", "&nbsp;" };
 inline constexpr DurationForm kExamForm { true, "分", "&nbsp;" };

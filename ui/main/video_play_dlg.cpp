@@ -57,12 +57,12 @@ BOOL CVideoPlayDlg::OnInitDialog()
 void CVideoPlayDlg::CreateButtons()
 {
     for (size_t i = 0; i < m_buttons.size(); ++i) {
-        const PanelButton& spec = kButtons[i];
+        const PanelButton& place = kButtons[i];
         CButtonST& button = m_buttons[i];
-        RECT at { spec.x, spec.y, spec.x, spec.y };
+        RECT at { place.x, place.y, place.x, place.y };
         button.Create("", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, at, this, kButtonId);
-        HBITMAP active = LearnerPicture(spec.active);
-        HBITMAP normal = LearnerPicture(spec.normal);
+        HBITMAP active = LearnerPicture(place.active);
+        HBITMAP normal = LearnerPicture(place.normal);
         if (active || normal) {
             button.SetBitmaps(active, CButtonST::kTransparent, normal, CButtonST::kTransparent);
             button.SizeToContent();

@@ -221,13 +221,13 @@ TEST_F(StudyReports, TheProgressReportCountsVideosQuestionsAndPapersByTheLearner
                   "<td width=\"60\">1</td><td width=\"60\">1</td>"),
         std::string::npos);
     EXPECT_NE(
-        page.find("<tr class=\"row\" id = \"1001\"><th  align=\"center\" width=\"50\" class=\"spec\"><img "
+        page.find("<tr class=\"row\" id = \"1001\"><th  align=\"center\" width=\"50\" class=\"state\"><img "
                   "src=\"img/img_r.png\"  alt = \"完成，所有方法已操作\"></th><td align=\"center\" width=\"50\">1-1"
                   "</td><td align=\"center\" width=\"100\"><SPAN TITLE=\"关机\">点</SPAN></td><td align=\"left\" "
                   "width=\"450\"><a class=\"row\" id = \"1001\">关闭&quot;计算机&quot;</a></td></tr>"),
         std::string::npos);
     EXPECT_NE(
-        page.find("id = \"1004\"><th  align=\"center\" width=\"50\" class=\"spec\">&nbsp;</th>"), std::string::npos);
+        page.find("id = \"1004\"><th  align=\"center\" width=\"50\" class=\"state\">&nbsp;</th>"), std::string::npos);
     // Papers: the pass mark decides the picture; the time used in whole minutes.
     LocalTime when = ToLocalTime(1430000000);
     CString date;
@@ -241,7 +241,7 @@ TEST_F(StudyReports, TheProgressReportCountsVideosQuestionsAndPapersByTheLearner
         std::string::npos);
     EXPECT_NE(
         page.find(
-            "<tr><th  width=\"50\"  class=\"spec\">&nbsp;</th><td  align=\"center\"  width=\"100\">随机试卷3</td>"),
+            "<tr><th  width=\"50\"  class=\"state\">&nbsp;</th><td  align=\"center\"  width=\"100\">随机试卷3</td>"),
         std::string::npos);
     EXPECT_TRUE(
         page.ends_with("</table></div></body><script language=\"javascript\" type=\"text/javascript\">\tfunction "
