@@ -42,7 +42,7 @@ TEST(SampleCourse, HoldsEveryQuestionClassBuiltWithItsGeneratedDataAndListsItBes
     LoadCatalogueText(UpToFirstZero(DecryptData(ReadBytes(program / "db/main.dll"))));
     const CTM* handMade = RecordOf(1001); // the course's own entry stays, whether 1001 has a class or not
     ASSERT_TRUE(handMade);
-    EXPECT_EQ(handMade->m_strTmDesc.str(), "请使用“开始”菜单关闭计算机。");
+    EXPECT_EQ(handMade->m_strTmDesc.str(), "请使用“开始”菜单关闭计算机并重新启动。");
     for (int id : RegisteredQuestionIds()) {
         const CTM* record = RecordOf(id);
         ASSERT_TRUE(record) << "question " << id << " is not in the catalogue";
