@@ -150,7 +150,7 @@ bool Builder::Folder(const fs::path& relative)
     for (const fs::directory_entry& entry : SortedEntries(m_source / relative)) {
         fs::path child = relative / entry.path().filename();
         std::string name = entry.path().filename().string();
-        if (relative.empty() && name == kTaskSheetFolder)
+        if (relative.empty() && (name == kTaskSheetFolder || name == kScreenSheetFolder))
             continue; // read by the question generator, not part of the program folder
         if (entry.is_directory() && EndsWith(name, ".dll")) {
             ContainerLayout layout;

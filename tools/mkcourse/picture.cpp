@@ -259,6 +259,27 @@ void AddNoise(Picture& picture, unsigned seed, int count)
     }
 }
 
+// The pixels in format; the pixbuf is let go of.
+std::string EncodePixbuf(GdkPixbuf* pixbuf, const std::string& format)
+{
+    if (format == "bmp") {
+        std::string bytes = EncodeBmp(pixbuf);
+        g_object_unref(pixbuf);
+        return bytes;
+    }
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    gboolean saved = format == "jpeg"
+        ? gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "jpeg", nullptr, "quality", "90", nullptr)
+        // The lightest compression: such pictures decode three times as fast as at the default, for twice the
+        // bytes of the flat screens drawn here.
+        : gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "png", nullptr, "compression", "1", nullptr);
+    g_object_unref(pixbuf);
+    std::string bytes = saved ? std::string(buffer, size) : std::string();
+    g_free(buffer);
+    return bytes;
+}
+
 std::string EncodePicture(const Picture& picture)
 {
     GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, picture.width, picture.height);
@@ -269,22 +290,33 @@ std::string EncodePicture(const Picture& picture)
         FillRect(pixbuf, rect.x, rect.y, rect.width, rect.height, rect.rgb);
     if (!picture.shapes.empty())
         DrawShapes(pixbuf, picture.shapes);
-    if (picture.format == "bmp") {
-        std::string bytes = EncodeBmp(pixbuf);
-        g_object_unref(pixbuf);
-        return bytes;
+    return EncodePixbuf(pixbuf, picture.format);
+}
+
+std::string EncodeSurfacePart(cairo_surface_t* surface, int x, int y, int width, int height)
+{
+    if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS || width <= 0 || height <= 0 || x < 0
+        || y < 0 || x + width > cairo_image_surface_get_width(surface)
+        || y + height > cairo_image_surface_get_height(surface))
+        return {};
+    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
+    if (!pixbuf)
+        return {};
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int surfaceStride = cairo_image_surface_get_stride(surface);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+    for (int row = 0; row < height; ++row) {
+        auto* q = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y + row) * surfaceStride) + x;
+        guchar* p = pixels + std::ptrdiff_t(row) * stride;
+        for (int col = 0; col < width; ++col, p += 3) {
+            p[0] = guchar(q[col] >> 16);
+            p[1] = guchar(q[col] >> 8);
+            p[2] = guchar(q[col]);
+        }
     }
-    gchar* buffer = nullptr;
-    gsize size = 0;
-    gboolean saved = picture.format == "jpeg"
-        ? gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "jpeg", nullptr, "quality", "90", nullptr)
-        // The lightest compression: such pictures decode three times as fast as at the default, for twice the
-        // bytes of the flat screens drawn here.
-        : gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "png", nullptr, "compression", "1", nullptr);
-    g_object_unref(pixbuf);
-    std::string bytes = saved ? std::string(buffer, size) : std::string();
-    g_free(buffer);
-    return bytes;
+    return EncodePixbuf(pixbuf, "png");
 }
 
 std::string SolidPicture(int width, int height, std::uint32_t rgb, const std::string& format)
