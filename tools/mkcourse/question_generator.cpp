@@ -8,9 +8,11 @@
 #include "platform/wnd/menus/cmenu.h"
 #include "tools/mkcourse/course_builder.h"
 #include "tools/mkcourse/demo_script_writer.h"
+#include "tools/mkcourse/menu_sheet.h"
 #include "tools/mkcourse/picture.h"
 #include "tools/mkcourse/screen_labels.h"
 #include "tools/mkcourse/screen_sheet.h"
+#include "tools/mkcourse/sheet_lines.h"
 #include "tools/mkcourse/step_screen.h"
 #include "tools/mkcourse/task_sheet.h"
 #include "tools/mkcourse/workbench.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
@@ -59,8 +62,34 @@ namespace {
         std::string folder {};
         ScreenSheets screens {};
         TaskTexts tasks {};
+        std::map<std::string, std::string> menuLabels {}; // "menu_smenu\\btn_smenu_20" (lower case) -> its label
         std::string error {};
     };
+
+    std::string Lower(std::string text)
+    {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return text;
+    }
+
+    // The labels of the shared packs' menu sheets (db/share/NAME.dll/*.menus.txt), by "name\\entry".
+    std::map<std::string, std::string> MenuLabelsOf(const std::string& shareFolder)
+    {
+        std::map<std::string, std::string> labels;
+        std::error_code ec;
+        for (const auto& pack : std::filesystem::directory_iterator(shareFolder, ec)) {
+            const std::string packName = pack.path().filename().string();
+            if (!pack.is_directory() || !packName.ends_with(".dll"))
+                continue;
+            for (const auto& file : std::filesystem::directory_iterator(pack.path(), ec)) {
+                if (!file.path().filename().string().ends_with(".menus.txt"))
+                    continue;
+                for (const auto& [entry, label] : MenuSheetLabels(ReadSheetFile(file.path().string())))
+                    labels[Lower(packName.substr(0, packName.size() - 4) + "\\" + entry)] = label;
+            }
+        }
+        return labels;
+    }
 
     const CourseTexts& TextsOfCourse()
     {
@@ -76,6 +105,7 @@ namespace {
                 texts.screens = std::move(*screens);
             if (tasks)
                 texts.tasks = std::move(*tasks);
+            texts.menuLabels = MenuLabelsOf(CourseSource() + "/db/share");
         }
         return texts;
     }
@@ -160,6 +190,8 @@ namespace {
         // the step window: a menu bar's panels do, the Start menu's pop-up panels do not.
         std::vector<ScreenRect> through {};
         std::vector<bool> inStep {};
+        std::vector<std::string> throughNames {}; // a shell menu's entries named by their pictures, "" unknown
+        std::string controlName {}; // the same of the row's control
         std::string caption {}; // a hot-spot's caption from its picture's name or tooltip, "" when neither says
     };
 
@@ -198,8 +230,11 @@ namespace {
         std::string TargetOf(const RowShape& shape) const;
         std::string GatePhrase(const Gate& gate, int step) const;
         std::string TypedVariant(const Gate& gate) const;
+        std::string PictureLabel(const std::string& stem) const;
+        std::string ShellEntryName(CWnd* entry) const;
         std::string NameAt(int step, const ScreenRect& r) const;
         std::string NameOf(int step, CWnd* control) const;
+        std::string ThroughName(const RowShape& shape, size_t i) const;
         void CheckTold(int step);
         void CheckTask();
         void Untold(int step, const std::string& what);
@@ -389,12 +424,18 @@ void Generator::ReadRows()
         if (at.stem) {
             SIZE size = at.width > 0 && at.height > 0 ? SIZE { at.width, at.height } : kStandInButton;
             shape.button = ScreenRect { at.x, at.y, size.cx, size.cy };
-            shape.caption = CaptionOfStem(at.stem, at.tip);
+            shape.caption = PictureLabel(at.stem);
+            if (shape.caption.empty())
+                shape.caption = CaptionOfStem(at.stem, at.tip);
         }
-        if (row.rule.control)
+        if (row.rule.control) {
             shape.control = InFrame(row.rule.control);
-        for (CWnd* on : row.rule.through)
+            shape.controlName = ShellEntryName(row.rule.control);
+        }
+        for (CWnd* on : row.rule.through) {
             shape.through.push_back(InFrame(on));
+            shape.throughNames.push_back(ShellEntryName(on));
+        }
         HWND step = m_question->StepFrame(row.step)->m_hWnd;
         for (CWnd* on : row.rule.through)
             shape.inStep.push_back(::IsChild(step, on->m_hWnd));
@@ -402,6 +443,27 @@ void Generator::ReadRows()
             shape.inStep.push_back(::IsChild(step, row.rule.control->m_hWnd));
         m_rows.push_back(std::move(shape));
     }
+}
+
+// The label a shared pack's menu sheet gives a picture ("Menu_SMenu\\btn_smenu_07" -> "所有程序(P)"), ""
+// when no sheet draws it.
+std::string Generator::PictureLabel(const std::string& stem) const
+{
+    std::string key = Lower(stem);
+    for (const char* end : { ".jpg", "_out", "_in" })
+        if (key.ends_with(end))
+            key.erase(key.size() - std::strlen(end));
+    auto found = m_texts.menuLabels.find(key);
+    return found == m_texts.menuLabels.end() ? "" : EntryName(found->second);
+}
+
+// A shell menu's entry names its pictures in its text: the label its menu sheet draws on them.
+std::string Generator::ShellEntryName(CWnd* entry) const
+{
+    CString stem;
+    if (entry && entry->m_hWnd)
+        entry->GetWindowText(stem);
+    return stem.IsEmpty() ? "" : PictureLabel(stem.str());
 }
 
 std::vector<const RowShape*> Generator::RowsOf(int step) const
@@ -705,6 +767,11 @@ std::string Generator::NameAt(int step, const ScreenRect& r) const
     return spot ? spot->name : "";
 }
 
+std::string Generator::ThroughName(const RowShape& shape, size_t i) const
+{
+    return !shape.throughNames[i].empty() ? shape.throughNames[i] : NameAt(shape.row.step, shape.through[i]);
+}
+
 std::string Generator::NameOf(int step, CWnd* control) const { return control ? NameAt(step, InFrame(control)) : ""; }
 
 // What a gate asks of its control, in the hint's words: "选中“显示时钟”", "在“文件名”中输入“abc”".
@@ -751,6 +818,8 @@ std::string Generator::TargetOf(const RowShape& shape) const
         const std::string named = noun(*shape.button);
         return !named.empty() ? named : shape.caption.empty() ? "" : Noun(shape.caption, ScreenKind::Button);
     }
+    if (shape.control && !shape.controlName.empty())
+        return Quoted(shape.controlName);
     if (shape.control)
         return noun(*shape.control);
     if (!rule.area.empty())
@@ -766,7 +835,7 @@ std::string Generator::HintOf(const RowShape& shape) const
     for (const Gate& gate : rule.when)
         parts.push_back(GatePhrase(gate, step));
     for (size_t i = 0; i < shape.through.size(); ++i)
-        parts.push_back((i == 0 ? "单击" : "指向") + Quoted(NameAt(step, shape.through[i])));
+        parts.push_back((i == 0 ? "单击" : "指向") + Quoted(ThroughName(shape, i)));
     const std::string target = TargetOf(shape);
     switch (rule.on) {
     case On::Key:
@@ -823,8 +892,8 @@ void Generator::CheckTold(int step)
             need(TargetOf(*shape), "the control" + at(*shape->control));
         else if (!rule.area.empty() && rule.on != On::Key && rule.on != On::Pointer)
             need(TargetOf(*shape), "the box" + at(BoxRect(rule.area.front())));
-        for (const ScreenRect& on : shape->through)
-            need(NameAt(step, on), "the menu entry" + at(on));
+        for (size_t i = 0; i < shape->through.size(); ++i)
+            need(ThroughName(*shape, i), "the menu entry" + at(shape->through[i]));
         if (rule.drag && !rule.drag->from.empty() && rule.on != On::Draw)
             need(NameAt(step, BoxRect(rule.drag->from.front())), "the drag's start" + at(BoxRect(rule.drag->from.front())));
         for (const Gate& gate : rule.when)
