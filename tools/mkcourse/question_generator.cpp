@@ -39,7 +39,6 @@ namespace {
     constexpr SIZE kStandInButton { 75, 23 };
     constexpr SIZE kStandInPicture { 32, 32 };
     constexpr int kDialogMargin = 16;
-    constexpr int kHintTop = 470; // a hint window below this leaves the upper screen free
     constexpr int kSettle = 600; // longer than the double-click time, between two clicks on one place
     // The demonstration's pace, as a learner can follow it: a look at each new screen, a rest on the target
     // before the press (a button shows itself pressed), a pause after it, and a menu held open on its
@@ -262,20 +261,46 @@ namespace {
         DemoScriptWriter m_script;
     };
 
-    // Where the hint window stands: low on the left, or high where the step's frames or boxes reach down
-    // there.
-    std::string HintBoxBeside(const ScreenPlan& plan, const std::vector<ScreenRect>& boxes)
+    // The size the hint window takes for lines, as it works it out: 17 pixels a line and 25, and 8.5 pixels a
+    // byte of the longest line in GBK (a Chinese character two) and 30, from 120 to 600 wide.
+    SIZE HintWindowSize(const std::vector<std::string>& lines)
     {
-        int lowest = 0;
-        for (const ScreenItem& item : plan.items)
-            if (item.kind == ScreenKind::Window || item.kind == ScreenKind::Dialog || item.kind == ScreenKind::Folder) {
-                const ScreenRect r = ExtentOf(item);
-                lowest = std::max(lowest, r.y + r.height);
+        size_t widest = 0;
+        for (const std::string& line : lines) {
+            size_t bytes = 0;
+            bool inTag = false;
+            for (size_t i = line.find(',', line.find(')')) + 1; i < line.size(); ++i) {
+                const unsigned char c = static_cast<unsigned char>(line[i]);
+                inTag = c == '<' || (inTag && c != '>');
+                if (!inTag && c != '>' && (c & 0xC0) != 0x80)
+                    bytes += c < 0x80 ? 1 : 2;
             }
-        for (const ScreenRect& box : boxes)
-            if (box.y < kTaskbarTop)
-                lowest = std::max(lowest, box.y + box.height);
-        return lowest <= kHintTop ? "20," + std::to_string(kHintTop + 10) + ",0,0" : "20,20,0,0";
+            widest = std::max(widest, bytes);
+        }
+        const int width = std::clamp(30 + int(8.5 * double(widest) + 0.5), 120, 600);
+        return { width, 17 * int(lines.size()) + 25 };
+    }
+
+    // Where the hint window stands: the first of the screen's corners (low on the left first) where it
+    // covers nothing the step's rows act on, else where it covers the fewest.
+    std::string HintBoxBeside(const std::vector<std::string>& lines, const std::vector<ScreenRect>& boxes)
+    {
+        const SIZE size = HintWindowSize(lines);
+        const int low = kTaskbarTop - 10 - size.cy;
+        const int right = kScreenWidth - 20 - size.cx;
+        const POINT corners[] = { { 20, std::max(low, 20) }, { 20, 20 }, { right, std::max(low, 20) }, { right, 20 } };
+        POINT best = corners[0];
+        size_t fewest = SIZE_MAX;
+        for (const POINT& corner : corners) {
+            const ScreenRect window { corner.x, corner.y, size.cx, size.cy };
+            const size_t covered = size_t(std::count_if(
+                boxes.begin(), boxes.end(), [&window](const ScreenRect& box) { return Intersects(window, box); }));
+            if (covered < fewest) {
+                fewest = covered;
+                best = corner;
+            }
+        }
+        return std::to_string(best.x) + "," + std::to_string(best.y) + ",0,0";
     }
 
     QuestionSource ProvisionalSource(int steps)
@@ -588,14 +613,14 @@ void Generator::WriteAction(const RowShape& shape)
 {
     const Rule& rule = shape.row.rule;
     const POINT at = PointOf(shape);
-    if (rule.on != On::Key) {
-        m_script.GlideTo(at);
-        m_script.Delay(kRestOnTarget); // under the pointer, a button shows itself pressed
-    }
     // While a pop-up menu is open the system cursor stays where the menu was asked for, wherever the
     // learner's own pointer was: an entry under it would take the keys' place.
     if (rule.menu)
         m_script.BeginMouse();
+    if (rule.on != On::Key) {
+        m_script.GlideTo(at);
+        m_script.Delay(kRestOnTarget); // under the pointer, a button shows itself pressed
+    }
     switch (rule.on) {
     case On::Press:
     case On::Release:
@@ -1025,6 +1050,10 @@ void Generator::WriteSteps(GeneratedQuestion& out)
             on = BoxRect(shape.row.rule.area.front());
         if (on)
             boxes[step].push_back(*on);
+        boxes[step].insert(boxes[step].end(), shape.through.begin(), shape.through.end());
+        for (const Gate& gate : shape.row.rule.when)
+            if (gate.control)
+                boxes[step].push_back(InFrame(gate.control));
         if (!focus.count(step) && LeadsOn(lead, step) && on)
             focus[step] = *on;
     }
@@ -1051,7 +1080,7 @@ void Generator::WriteSteps(GeneratedQuestion& out)
                 + std::to_string(r.x + r.width) + "," + std::to_string(r.y + r.height) + ">";
         }
         PlannedStep& planned = m_screens[step];
-        source.box = HintBoxBeside(planned.plan, boxes[step]);
+        source.box = HintBoxBeside(source.lines, boxes[step]);
         out.source.steps.push_back(source);
         HBITMAP screen = DrawStepScreen(planned.plan);
         out.source.images.push_back({ name, EncodeScreen(screen) });
