@@ -192,6 +192,7 @@ namespace {
         std::vector<std::string> throughNames {}; // a shell menu's entries named by their pictures, "" unknown
         std::string controlName {}; // the same of the row's control
         std::string caption {}; // a hot-spot's caption from its picture's name or tooltip, "" when neither says
+        bool captionOfEntry { false }; // the caption is a shared menu entry's label, not a push button's
     };
 
     // A step's screen and what names the things on it.
@@ -450,6 +451,7 @@ void Generator::ReadRows()
             SIZE size = at.width > 0 && at.height > 0 ? SIZE { at.width, at.height } : kStandInButton;
             shape.button = ScreenRect { at.x, at.y, size.cx, size.cy };
             shape.caption = PictureLabel(at.stem);
+            shape.captionOfEntry = !shape.caption.empty();
             if (shape.caption.empty())
                 shape.caption = CaptionOfStem(at.stem, at.tip);
         }
@@ -840,8 +842,12 @@ std::string Generator::TargetOf(const RowShape& shape) const
         return spot ? Noun(spot->name, spot->kind) : "";
     };
     if (shape.button) {
-        const std::string named = noun(*shape.button);
-        return !named.empty() ? named : shape.caption.empty() ? "" : Noun(shape.caption, ScreenKind::Button);
+        // A hot-spot's own caption goes before the screen's general names (the taskbar it lies on).
+        auto found = m_screens.find(step);
+        const Spot* spot = found == m_screens.end() ? nullptr : found->second.labels->Naming(*shape.button);
+        if (spot && (!spot->screenPart || shape.caption.empty()))
+            return Noun(spot->name, spot->kind);
+        return Noun(shape.caption, shape.captionOfEntry ? ScreenKind::Name : ScreenKind::Button);
     }
     if (shape.control && !shape.controlName.empty())
         return Quoted(shape.controlName);
@@ -857,8 +863,15 @@ std::string Generator::HintOf(const RowShape& shape) const
     const int step = shape.row.step;
     const Rule& rule = shape.row.rule;
     std::vector<std::string> parts;
+    // Choosing a radio button clears the others of its group: the hint names the one to choose.
+    auto isRadio = [](const Gate& gate) {
+        return dynamic_cast<CButton*>(gate.control) && (gate.control->GetStyle() & 0xF) == BS_AUTORADIOBUTTON;
+    };
+    const bool choosesRadio = std::any_of(
+        rule.when.begin(), rule.when.end(), [&](const Gate& gate) { return gate.test == Gate::Checked && isRadio(gate); });
     for (const Gate& gate : rule.when)
-        parts.push_back(GatePhrase(gate, step));
+        if (!(choosesRadio && gate.test == Gate::Unchecked && isRadio(gate)))
+            parts.push_back(GatePhrase(gate, step));
     for (size_t i = 0; i < shape.through.size(); ++i)
         parts.push_back((i == 0 ? "单击" : "指向") + Quoted(ThroughName(shape, i)));
     const std::string target = TargetOf(shape);

@@ -17,6 +17,11 @@ namespace {
     const char* const kVagueWords[] = { "提示的", "红框", "指定的", "相应的", "某个", "某一", "一个选项", "一项设置",
         "对话框中的选项", "第二个选项", "第三个选项", "最下方的选项" };
 
+    bool IsFrame(ScreenKind kind)
+    {
+        return kind == ScreenKind::Window || kind == ScreenKind::Dialog || kind == ScreenKind::Folder;
+    }
+
     std::string Unmarked(const std::string& entry) { return entry.starts_with("*") ? entry.substr(1) : entry; }
 
     // A list-like line names each of its entries where that entry is drawn.
@@ -51,17 +56,19 @@ namespace {
         }
     }
 
-    bool IsFrame(ScreenKind kind)
-    {
-        return kind == ScreenKind::Window || kind == ScreenKind::Dialog || kind == ScreenKind::Folder;
-    }
-
 } // namespace
 
 StepLabels::StepLabels(const ScreenPlan& plan)
 {
-    for (const ScreenItem& icon : DesktopIconsOf(plan))
-        m_spots.push_back({ ExtentOf(icon), icon.Plain(), ScreenKind::Icon });
+    // The desktop's icons name what lies on them where no window covers them.
+    for (const ScreenItem& icon : DesktopIconsOf(plan)) {
+        const ScreenRect cell = ExtentOf(icon);
+        const bool covered = std::any_of(plan.items.begin(), plan.items.end(), [&cell](const ScreenItem& item) {
+            return IsFrame(item.kind) && Intersects(ExtentOf(item), cell);
+        });
+        if (!covered)
+            m_spots.push_back({ cell, icon.Plain(), ScreenKind::Icon });
+    }
     for (const ScreenItem& item : plan.items) {
         switch (item.kind) {
         case ScreenKind::Menu:
@@ -89,9 +96,9 @@ StepLabels::StepLabels(const ScreenPlan& plan)
         }
     }
     const int band = kScreenHeight - kTaskbarTop;
-    m_spots.push_back({ { 0, kTaskbarTop, kStartButtonWidth, band }, "开始", ScreenKind::Button });
-    m_spots.push_back({ { kClockLeft, kTaskbarTop, kScreenWidth - kClockLeft, band }, "时钟", ScreenKind::Name });
-    m_spots.push_back({ { 0, kTaskbarTop, kScreenWidth, band }, "任务栏", ScreenKind::Name });
+    m_spots.push_back({ { 0, kTaskbarTop, kStartButtonWidth, band }, "开始", ScreenKind::Button, true });
+    m_spots.push_back({ { kClockLeft, kTaskbarTop, kScreenWidth - kClockLeft, band }, "时钟", ScreenKind::Name, true });
+    m_spots.push_back({ { 0, kTaskbarTop, kScreenWidth, band }, "任务栏", ScreenKind::Name, true });
     // A frame names nothing itself but its close button; the frame kinds are left out above.
     for (Spot& spot : m_spots)
         spot.name = EntryName(spot.name);
@@ -133,6 +140,8 @@ std::string EntryName(const std::string& text)
         name.erase(name.size() - std::string("…").size());
     if (name.ends_with(" >"))
         name.erase(name.size() - 2);
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
     return name;
 }
 

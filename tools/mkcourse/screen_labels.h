@@ -15,6 +15,7 @@ struct Spot {
     ScreenRect rect;
     std::string name; // as the hints quote it
     ScreenKind kind { ScreenKind::Name };
+    bool screenPart { false }; // the Start button, the clock, the taskbar: named by the screen itself
 };
 
 class StepLabels {

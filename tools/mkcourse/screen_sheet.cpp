@@ -72,14 +72,35 @@ namespace {
         return true;
     }
 
+    // "1006", "1006,1008", "1006-1011" or "*" (0: every question).
+    bool ReadIds(std::string_view text, std::vector<int>& ids)
+    {
+        if (text == "*") {
+            ids.push_back(0);
+            return true;
+        }
+        for (std::string_view part : Split(text, ',')) {
+            int first = 0;
+            int last = 0;
+            const size_t dash = part.find('-');
+            if (!ReadSheetInt(part.substr(0, dash), first)
+                || !ReadSheetInt(dash == std::string_view::npos ? part : part.substr(dash + 1), last) || first < kFirstId
+                || last > kLastId || first > last)
+                return false;
+            for (int id = first; id <= last; ++id)
+                ids.push_back(id);
+        }
+        return true;
+    }
+
     // The reason a line cannot be taken, or "" with item filled in.
-    std::string ReadLine(std::string_view line, ScreenItem& item)
+    std::string ReadLine(std::string_view line, ScreenItem& item, std::vector<int>& ids)
     {
         std::vector<std::string_view> columns = SheetColumns(line);
         if (columns.size() < 5)
             return "a line is: id, steps, kind, place and text, separated by tabs";
-        if (columns[0] != "*" && (!ReadSheetInt(columns[0], item.id) || item.id < kFirstId || item.id > kLastId))
-            return "the id is not a question id from 1001 to 1643, nor \"*\"";
+        if (!ReadIds(columns[0], ids))
+            return "the ids are not question ids from 1001 to 1643 (\"1006\", \"1006,1008\", \"1006-1011\"), nor \"*\"";
         if (!ReadSteps(columns[1], item))
             return "the steps are not written \"2\", \"2-3\", \"2,4\" or \"*\"";
         std::optional<ScreenKind> kind = ScreenKindNamed(columns[2]);
@@ -142,14 +163,16 @@ bool ScreenSheets::Read(std::string_view text, const std::string& name, std::str
 {
     return ForEachSheetLine(text, [&](std::string_view line, int number) {
         ScreenItem item;
+        std::vector<int> ids;
         item.where = name + ":" + std::to_string(number);
-        std::string reason = ReadLine(line, item);
+        std::string reason = ReadLine(line, item, ids);
         if (!reason.empty()) {
             if (error)
                 *error = item.where + ": " + reason;
             return false;
         }
-        m_byId[item.id].push_back(std::move(item));
+        for (int id : ids)
+            m_byId[id].push_back(item);
         return true;
     });
 }

@@ -7,7 +7,8 @@
 //   1006  2      check   33,423          *显示时钟
 //   1006  3      hint    1               单击“确定”
 //
-// The id is a question id, or "*" for a line every question shares (the Start menu's entries); the steps
+// The ids are a question id, a list or range of them ("1006,1008", "1006-1011"), or "*" for a line every
+// question shares; the steps
 // are "2", "2-3", "2,4" or "*"; the place is "x,y", "x,y,w,h" or "-" in client pixels of the 800 x 600
 // screen. tools/mkcourse/README.md lists the kinds and how each is drawn and named in the hints.
 
@@ -49,7 +50,6 @@ enum class ScreenKind {
 };
 
 struct ScreenItem {
-    int id { 0 }; // 0: every question
     int firstStep { 1 };
     int lastStep { INT_MAX };
     std::vector<int> steps {}; // a list of single steps ("2,4"); empty when the range above holds
