@@ -381,15 +381,40 @@ namespace {
         }
     }
 
-    // The text of a menu resource's command as a hint quotes it; "" when the menu does not hold it.
-    std::string CommandText(UINT resource, UINT command)
+    // The entries of menu down to command: the submenus that hold it, then its own; empty when it holds
+    // none.
+    std::vector<std::string> EntriesTo(CMenu* menu, UINT command)
+    {
+        for (int pos = 0; menu && pos < int(menu->GetMenuItemCount()); ++pos) {
+            CString text;
+            menu->GetMenuString(UINT(pos), text, MF_BYPOSITION);
+            if (menu->GetMenuItemID(pos) == command && command != 0)
+                return { EntryName(text.str()) };
+            if (CMenu* submenu = menu->GetSubMenu(pos)) {
+                std::vector<std::string> inner = EntriesTo(submenu, command);
+                if (!inner.empty()) {
+                    inner.insert(inner.begin(), EntryName(text.str()));
+                    return inner;
+                }
+            }
+        }
+        return {};
+    }
+
+    // How a hint says to choose a pop-up menu's command: "在快捷菜单中选择“属性”", or through its submenus
+    // "在快捷菜单中指向“排列图标”，选择“修改时间”"; "" when the menu does not hold it.
+    std::string MenuChoiceText(UINT resource, UINT command)
     {
         CMenu menu;
         if (!menu.LoadMenu(resource))
             return "";
-        CString text;
-        menu.GetMenuString(command, text, MF_BYCOMMAND);
-        return EntryName(text.str());
+        const std::vector<std::string> entries = EntriesTo(menu.GetSubMenu(0), command);
+        if (entries.empty())
+            return "";
+        std::string text = "在快捷菜单中";
+        for (size_t i = 0; i + 1 < entries.size(); ++i)
+            text += "指向" + Quoted(entries[i]) + "，";
+        return text + "选择" + Quoted(entries.back());
     }
 
 } // namespace
@@ -904,7 +929,7 @@ std::string Generator::HintOf(const RowShape& shape) const
         break;
     }
     if (rule.menu && !rule.menu->commands.empty())
-        parts.push_back("在快捷菜单中选择" + Quoted(CommandText(rule.menu->resource, rule.menu->commands.front())));
+        parts.push_back(MenuChoiceText(rule.menu->resource, rule.menu->commands.front()));
     std::string text;
     for (size_t i = 0; i < parts.size(); ++i)
         text += (i == 0 ? "" : i + 1 == parts.size() && !rule.when.empty() && !rule.menu ? "，然后" : "，") + parts[i];
@@ -941,7 +966,7 @@ void Generator::CheckTold(int step)
     for (const ScreenItem& item : m_screens[step].plan.items) {
         const bool frame = item.kind == ScreenKind::Window || item.kind == ScreenKind::Dialog
             || item.kind == ScreenKind::Folder;
-        if (frame && item.Plain().empty())
+        if (frame && FrameTitle(item).empty())
             Untold(step, std::string("the ") + ScreenKindName(item.kind) + at(ExtentOf(item)) + " has no title");
     }
 }

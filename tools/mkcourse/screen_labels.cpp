@@ -45,10 +45,10 @@ namespace {
                 at += kListRow;
                 break;
             default: { // tabs and menu bars run left to right
-                ScreenItem one { .kind = item.kind, .place = ScreenRect { at, r.y, 0, 0 }, .text = name };
-                const int width = ExtentOf(one).width;
+                ScreenItem one { .kind = item.kind, .place = ScreenRect { at, r.y, 0, 0 }, .text = entry };
+                const int width = item.kind == ScreenKind::Tabs ? ExtentOf(one).width : ExtentOf(one).width;
                 const int height = item.kind == ScreenKind::Tabs ? kTabRow : r.height;
-                spots.push_back({ { at, r.y, width, height }, EntryName(name), item.kind });
+                spots.push_back({ { at, r.y, width, height }, EntryName(name.substr(0, name.rfind('~'))), item.kind });
                 at += width;
                 break;
             }
@@ -81,6 +81,8 @@ StepLabels::StepLabels(const ScreenPlan& plan)
         case ScreenKind::Dialog:
         case ScreenKind::Folder:
             m_spots.push_back({ CloseButtonOf(ExtentOf(item)), "关闭", ScreenKind::Button });
+            if (HasHelpButton(item))
+                m_spots.push_back({ HelpButtonOf(ExtentOf(item)), "?", ScreenKind::Button });
             break;
         case ScreenKind::Edit:
         case ScreenKind::Combo:
@@ -99,6 +101,10 @@ StepLabels::StepLabels(const ScreenPlan& plan)
     m_spots.push_back({ { 0, kTaskbarTop, kStartButtonWidth, band }, "开始", ScreenKind::Button, true });
     m_spots.push_back({ { kClockLeft, kTaskbarTop, kScreenWidth - kClockLeft, band }, "时钟", ScreenKind::Name, true });
     m_spots.push_back({ { 0, kTaskbarTop, kScreenWidth, band }, "任务栏", ScreenKind::Name, true });
+    m_spots.push_back({ { 0, 0, kScreenWidth, kTaskbarTop }, "桌面", ScreenKind::Name, true });
+    for (const ScreenItem& item : plan.items)
+        if (IsFrame(item.kind))
+            m_frames.push_back(ExtentOf(item));
     // A frame names nothing itself but its close button; the frame kinds are left out above.
     for (Spot& spot : m_spots)
         spot.name = EntryName(spot.name);
@@ -110,9 +116,13 @@ const Spot* StepLabels::Naming(const ScreenRect& r) const
     const int midX = r.x + r.width / 2;
     const int midY = r.y + r.height / 2;
     const Spot* best = nullptr;
+    const bool inFrame
+        = std::any_of(m_frames.begin(), m_frames.end(), [&](const ScreenRect& frame) { return Contains(frame, midX, midY); });
     for (const Spot& spot : m_spots) {
-        const bool placedIn = Contains({ r.x, r.y, std::max(r.width, 1), std::max(r.height, 1) }, spot.rect.x, spot.rect.y);
-        const bool holds = Contains(spot.rect, midX, midY);
+        // The screen's own parts name a box that lies on them, the desktop only outside every window.
+        const bool placedIn = !spot.screenPart
+            && Contains({ r.x, r.y, std::max(r.width, 1), std::max(r.height, 1) }, spot.rect.x, spot.rect.y);
+        const bool holds = Contains(spot.rect, midX, midY) && !(spot.name == "桌面" && inFrame);
         if (!placedIn && !holds)
             continue;
         const long area = long(spot.rect.width) * spot.rect.height;
@@ -140,8 +150,11 @@ std::string EntryName(const std::string& text)
         name.erase(name.size() - std::string("…").size());
     if (name.ends_with(" >"))
         name.erase(name.size() - 2);
+    while (name.ends_with(":") || name.ends_with(" "))
+        name.pop_back();
+    if (name.ends_with("："))
+        name.erase(name.size() - std::string("：").size());
     name.erase(0, name.find_first_not_of(' '));
-    name.erase(name.find_last_not_of(' ') + 1);
     return name;
 }
 

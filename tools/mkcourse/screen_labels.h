@@ -1,7 +1,8 @@
 #pragma once
 // The names of what a step's screen shows, as the hints call them: each line of the screen sheet names
 // the place it stands on (a list-like line each of its entries), the desktop's icons their cells, and
-// the screen itself names its Start button, its clock, its taskbar and the close buttons of its frames.
+// the screen itself names its Start button, its clock, its taskbar, the desktop outside its windows and
+// the close buttons of its frames.
 // A row's box, hot-spot or control is named by the most specific of them that lies on it.
 
 #include "tools/mkcourse/step_screen.h"
@@ -30,6 +31,7 @@ public:
 
 private:
     std::vector<Spot> m_spots;
+    std::vector<ScreenRect> m_frames; // the windows and dialogs: the desktop names nothing in them
 };
 
 // A menu entry's text as a hint quotes it: the access key and an ellipsis left out ("属性(&R)..." gives

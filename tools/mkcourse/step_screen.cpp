@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 
 namespace mkcourse {
@@ -90,12 +91,20 @@ namespace {
         return entries.size() > 1 ? entries[1] : "";
     }
 
-    // The entries of a tab row, each with its width.
+    // The entries of a tab row, each with its width: its own after a '~' ("高级~49"), else its text's.
     std::vector<std::pair<std::string, int>> TabsOf(const ScreenItem& item)
     {
         std::vector<std::pair<std::string, int>> tabs;
-        for (const std::string& entry : item.Entries())
-            tabs.emplace_back(entry, TextWidth(entry.starts_with("*") ? entry.substr(1) : entry) + 14);
+        for (std::string entry : item.Entries()) {
+            int width = 0;
+            if (size_t tilde = entry.rfind('~'); tilde != std::string::npos) {
+                width = std::atoi(entry.c_str() + tilde + 1);
+                entry.erase(tilde);
+            }
+            if (width <= 0)
+                width = TextWidth(entry.starts_with("*") ? entry.substr(1) : entry) + 14;
+            tabs.emplace_back(entry, width);
+        }
         return tabs;
     }
 
@@ -143,7 +152,7 @@ namespace {
         void Text(const std::string& text, const ScreenRect& r, COLORREF colour, UINT format = DT_LEFT | DT_VCENTER,
             CFont* font = nullptr);
         void ShadowedText(const std::string& text, const ScreenRect& r, UINT format);
-        void TitleBar(const ScreenRect& frame, const std::string& title, bool minMax);
+        void TitleBar(const ScreenRect& frame, const std::string& title, bool minMax, bool help);
         void CaptionButton(const ScreenRect& r, char glyph);
         void Icon(const std::string& name, int x, int y, int size, bool selected);
         void IconItem(const ScreenItem& item, bool hot, bool onDesktop);
@@ -254,6 +263,13 @@ namespace {
             cairo_move_to(m_cr, left, bottom - 1);
             cairo_line_to(m_cr, left + 6, bottom - 1);
             break;
+        case '?':
+            cairo_arc(m_cr, (left + right) / 2, top + 3, 3.5, M_PI, 2.3 * M_PI);
+            cairo_line_to(m_cr, (left + right) / 2, bottom - 4);
+            cairo_stroke(m_cr);
+            cairo_arc(m_cr, (left + right) / 2, bottom - 1, 1.2, 0, 2 * M_PI);
+            cairo_fill(m_cr);
+            break;
         default: // the maximise box
             cairo_rectangle(m_cr, left, top, right - left, bottom - top);
             break;
@@ -261,7 +277,7 @@ namespace {
         cairo_stroke(m_cr);
     }
 
-    void Painter::TitleBar(const ScreenRect& frame, const std::string& title, bool minMax)
+    void Painter::TitleBar(const ScreenRect& frame, const std::string& title, bool minMax, bool help)
     {
         const ScreenRect bar { frame.x, frame.y, frame.width, kTitleBarHeight };
         cairo_save(m_cr);
@@ -287,6 +303,8 @@ namespace {
             CaptionButton({ close.x - 23, close.y, close.width, close.height }, 'o');
             CaptionButton({ close.x - 46, close.y, close.width, close.height }, '_');
         }
+        if (help)
+            CaptionButton(HelpButtonOf(frame), '?');
     }
 
     void Painter::Frame(const ScreenItem& item)
@@ -297,9 +315,9 @@ namespace {
         const ScreenRect inside { frame.x + 3, frame.y + kTitleBarHeight, frame.width - 6,
             frame.height - kTitleBarHeight - 3 };
         Fill(inside, dialog ? kFace : kWhite);
-        TitleBar(frame, item.Plain(), !dialog);
+        TitleBar(frame, FrameTitle(item), !dialog, HasHelpButton(item));
         if (item.kind == ScreenKind::Folder)
-            FolderChrome(frame, item.Plain());
+            FolderChrome(frame, FrameTitle(item));
     }
 
     // A folder window's menu bar, toolbar, address bar and task pane.
@@ -362,7 +380,34 @@ namespace {
         auto has = [&name](const char* part) { return name.find(part) != std::string::npos; };
         const size_t dot = name.rfind('.');
         const std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1);
-        if (has("电脑") || has("计算机")) {
+        auto roundButton = [&](double r, double g, double b) {
+            Colour(r, g, b);
+            cairo_arc(m_cr, 16, 16, 14, 0, 2 * M_PI);
+            cairo_fill(m_cr);
+            Colour(255, 255, 255);
+            cairo_set_line_width(m_cr, 3);
+        };
+        if (has("待机")) {
+            roundButton(230, 170, 30);
+            cairo_arc(m_cr, 16, 16, 7, 0.6 * M_PI, 1.9 * M_PI);
+            cairo_stroke(m_cr);
+        } else if (name == "关闭" || has("关机")) {
+            roundButton(210, 60, 40);
+            cairo_arc(m_cr, 16, 17, 7, -0.3 * M_PI, 1.3 * M_PI);
+            cairo_move_to(m_cr, 16, 7);
+            cairo_line_to(m_cr, 16, 16);
+            cairo_stroke(m_cr);
+        } else if (has("重新启动")) {
+            roundButton(60, 160, 60);
+            cairo_arc(m_cr, 16, 16, 7, -0.2 * M_PI, 1.5 * M_PI);
+            cairo_stroke(m_cr);
+        } else if (has("注销") || has("切换用户") || has("管理员") || has("用户")) {
+            roundButton(has("注销") ? 230 : 60, has("注销") ? 170 : 140, has("注销") ? 30 : 220);
+            cairo_arc(m_cr, 16, 12, 4, 0, 2 * M_PI);
+            cairo_fill(m_cr);
+            cairo_arc(m_cr, 16, 26, 8, M_PI, 2 * M_PI);
+            cairo_fill(m_cr);
+        } else if (has("电脑") || has("计算机")) {
             Colour(200, 205, 215);
             cairo_rectangle(m_cr, 4, 3, 24, 18);
             cairo_fill(m_cr);
@@ -759,6 +804,20 @@ bool Intersects(const ScreenRect& a, const ScreenRect& b)
 
 ScreenRect CloseButtonOf(const ScreenRect& frame) { return { frame.x + frame.width - 26, frame.y + 5, 21, 21 }; }
 
+ScreenRect HelpButtonOf(const ScreenRect& frame)
+{
+    const ScreenRect close = CloseButtonOf(frame);
+    return { close.x - 23, close.y, close.width, close.height };
+}
+
+std::string FrameTitle(const ScreenItem& frame) { return frame.Entries().front(); }
+
+bool HasHelpButton(const ScreenItem& frame)
+{
+    const std::vector<std::string> entries = frame.Entries();
+    return entries.size() > 1 && entries[1] == "?";
+}
+
 ScreenRect TitleTextOf(const ScreenRect& frame) { return { frame.x + 8, frame.y + 3, frame.width - 84, 26 }; }
 
 ScreenRect ExtentOf(const ScreenItem& item)
@@ -843,21 +902,24 @@ HBITMAP DrawStepScreen(const ScreenPlan& plan)
         return screen;
     Painter painter(screen);
     painter.Desktop(DesktopIconsOf(plan));
-    for (const ScreenItem& item : plan.items)
-        if (IsFrame(item.kind))
-            painter.Frame(item);
     std::vector<const ScreenItem*> tasks;
     std::string clock = "10:30";
-    for (size_t i = 0; i < plan.items.size(); ++i) {
-        const ScreenItem& item = plan.items[i];
+    for (const ScreenItem& item : plan.items) {
         if (item.kind == ScreenKind::Task)
             tasks.push_back(&item);
         else if (item.kind == ScreenKind::Clock)
             clock = item.text;
-        else if (item.kind != ScreenKind::Menu)
+    }
+    // Windows stand over the taskbar where they reach down to it, as a dialog placed low does.
+    painter.Taskbar(tasks, clock);
+    for (const ScreenItem& item : plan.items)
+        if (IsFrame(item.kind))
+            painter.Frame(item);
+    for (size_t i = 0; i < plan.items.size(); ++i) {
+        const ScreenItem& item = plan.items[i];
+        if (item.kind != ScreenKind::Task && item.kind != ScreenKind::Clock && item.kind != ScreenKind::Menu)
             painter.Item(item, IsHot(plan, i), OnDesktop(plan, ExtentOf(item)));
     }
-    painter.Taskbar(tasks, clock);
     for (size_t i = 0; i < plan.items.size(); ++i)
         if (plan.items[i].kind == ScreenKind::Menu)
             painter.Item(plan.items[i], IsHot(plan, i), false);

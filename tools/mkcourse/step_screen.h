@@ -21,8 +21,8 @@ constexpr int kIconCellWidth = 70; // a large icon's cell: the icon at its top, 
 constexpr int kIconCellHeight = 64;
 
 struct ScreenPlan {
-    // Drawn in this order within their layers: the desktop, then frames (windows, dialogs, folders), then
-    // what lies in them, then the taskbar with its task buttons, then open menus.
+    // Drawn in this order within their layers: the desktop, the taskbar with its task buttons, then frames
+    // (windows, dialogs, folders), then what lies in them, then open menus.
     std::vector<ScreenItem> items;
     std::vector<size_t> hot; // items shown under the pointer (a hot button, a selected icon or entry)
 };
@@ -41,8 +41,12 @@ HBITMAP DrawButtonFace(int width, int height, const std::string& caption, bool h
 std::string EncodeScreen(const HBITMAP& screen, const ScreenRect& part);
 std::string EncodeScreen(const HBITMAP& screen);
 
-// The close button of a window or dialog at frame, and where its title text stands.
+// The close button of a window or dialog at frame, its "?" button, and where its title text stands. A
+// frame's text is its title, then "|?" where its title bar has the "?" button.
 ScreenRect CloseButtonOf(const ScreenRect& frame);
+ScreenRect HelpButtonOf(const ScreenRect& frame);
+std::string FrameTitle(const ScreenItem& frame);
+bool HasHelpButton(const ScreenItem& frame);
 ScreenRect TitleTextOf(const ScreenRect& frame);
 
 // Where an item's text is drawn (a label beside its box, a name below its icon, a caption in its button),
