@@ -1021,7 +1021,8 @@ PlannedStep Generator::PlanOf(int step)
                 if (Intersects(ExtentOf(plan.items[i]), spot->rect) && plan.items[i].kind == spot->kind)
                     planned.drawnAt[shape] = i;
         }
-        if (shape->button && shape->caption.size() && shape->button->y < kTaskbarTop)
+        // A push button stands in a dialog; a menu's entry does not.
+        if (shape->button && !shape->caption.empty() && !shape->captionOfEntry)
             take(*shape->button);
         const Rule& rule = shape->row.rule;
         if (shape->control && shape->through.empty() && rule.on == On::Change)
