@@ -4,8 +4,10 @@
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <random>
 #include <sstream>
 
@@ -293,30 +295,49 @@ std::string EncodePicture(const Picture& picture)
     return EncodePixbuf(pixbuf, picture.format);
 }
 
+// The drawn screens are flat colours and gradients that change along their rows or not at all: the Sub
+// filter on every row and the lightest compression write them several times as fast as the library's
+// adaptive choice, for a few more bytes.
 std::string EncodeSurfacePart(cairo_surface_t* surface, int x, int y, int width, int height)
 {
     if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS || width <= 0 || height <= 0 || x < 0
         || y < 0 || x + width > cairo_image_surface_get_width(surface)
         || y + height > cairo_image_surface_get_height(surface))
         return {};
-    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
-    if (!pixbuf)
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::string bytes;
+    std::vector<png_byte> row(size_t(width) * 3);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
         return {};
+    }
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp writer, png_bytep data, png_size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), length);
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+        PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
     cairo_surface_flush(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int surfaceStride = cairo_image_surface_get_stride(surface);
-    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
-    guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
-    for (int row = 0; row < height; ++row) {
-        auto* q = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y + row) * surfaceStride) + x;
-        guchar* p = pixels + std::ptrdiff_t(row) * stride;
-        for (int col = 0; col < width; ++col, p += 3) {
-            p[0] = guchar(q[col] >> 16);
-            p[1] = guchar(q[col] >> 8);
-            p[2] = guchar(q[col]);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int r = 0; r < height; ++r) {
+        auto* q = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y + r) * stride) + x;
+        for (int col = 0; col < width; ++col) {
+            row[size_t(col) * 3] = png_byte(q[col] >> 16);
+            row[size_t(col) * 3 + 1] = png_byte(q[col] >> 8);
+            row[size_t(col) * 3 + 2] = png_byte(q[col]);
         }
+        png_write_row(png, row.data());
     }
-    return EncodePixbuf(pixbuf, "png");
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
 }
 
 std::string SolidPicture(int width, int height, std::uint32_t rgb, const std::string& format)

@@ -478,7 +478,7 @@ void Generator::ReadRows()
             shape.caption = PictureLabel(at.stem);
             shape.captionOfEntry = !shape.caption.empty();
             if (shape.caption.empty())
-                shape.caption = CaptionOfStem(at.stem, at.tip);
+                shape.caption = EntryName(CaptionOfStem(at.stem, at.tip));
         }
         if (row.rule.control) {
             shape.control = InFrame(row.rule.control);
@@ -1123,12 +1123,14 @@ void Generator::WriteSteps(GeneratedQuestion& out)
         out.source.steps.push_back(source);
         HBITMAP screen = DrawStepScreen(planned.plan);
         out.source.images.push_back({ name, EncodeScreen(screen) });
-        // The pictures of the step's hot-spots: cut from its screen, at rest and under the pointer.
+        // The pictures of the step's hot-spots: cut from its screen, at rest and under the pointer (one
+        // screen shows them all under it: they do not overlap).
+        ScreenPlan hot = planned.plan;
+        for (const auto& [shape, index] : planned.drawnAt)
+            hot.hot.push_back(index);
+        const HBITMAP hover = planned.drawnAt.empty() ? HBITMAP() : DrawStepScreen(hot);
         for (const auto& [shape, index] : planned.drawnAt) {
             const HotSpotAt& at = shape->row.rule.hotSpot;
-            ScreenPlan hot = planned.plan;
-            hot.hot.push_back(index);
-            const HBITMAP hover = DrawStepScreen(hot);
             for (bool over : { false, true }) {
                 const std::string picture = HotSpotPicture(at, over);
                 if (!m_faces.count(picture))

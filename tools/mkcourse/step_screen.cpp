@@ -20,6 +20,7 @@ namespace {
     namespace xp = wnd::xp;
 
     constexpr COLORREF kFace = RGB(236, 233, 216); // the dialog's face
+    constexpr COLORREF kDesktopBlue = RGB(58, 110, 165);
     constexpr COLORREF kWhite = RGB(255, 255, 255);
     constexpr COLORREF kBlack = RGB(0, 0, 0);
     constexpr COLORREF kFrameBlue = RGB(0, 85, 234);
@@ -209,22 +210,11 @@ namespace {
         cairo_close_path(m_cr);
     }
 
-    // The desktop: a blue sky over a green hill, and the icons down the left column.
+    // The desktop: Windows XP's plain blue, without a wallpaper (a flat screen also keeps its picture small
+    // and quick to decode), and the icons down the left column.
     void Painter::Desktop(const std::vector<ScreenItem>& icons)
     {
-        Gradient({ 0, 0, kScreenWidth, 420 }, RGB(36, 94, 196), RGB(150, 190, 236));
-        Fill({ 0, 420, kScreenWidth, kTaskbarTop - 420 }, RGB(150, 190, 236));
-        cairo_pattern_t* hill = cairo_pattern_create_linear(0, 330, 0, kTaskbarTop);
-        cairo_pattern_add_color_stop_rgb(hill, 0, 0.45, 0.72, 0.25);
-        cairo_pattern_add_color_stop_rgb(hill, 1, 0.20, 0.47, 0.10);
-        cairo_save(m_cr);
-        cairo_translate(m_cr, 330, 780);
-        cairo_scale(m_cr, 760, 430);
-        cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(m_cr);
-        cairo_set_source(m_cr, hill);
-        cairo_fill(m_cr);
-        cairo_pattern_destroy(hill);
+        Fill({ 0, 0, kScreenWidth, kScreenHeight }, kDesktopBlue);
         for (const ScreenItem& icon : icons)
             IconItem(icon, false, true);
     }
