@@ -80,6 +80,11 @@ TEST_P(ScreenSnapshot, DrawsEveryTextOfItsSheetWhereTheSheetPutsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
-    ::testing::Values(Snapshot { "shutdown-dialog", 1001, 2 }, Snapshot { "taskbar-dialog", 1006, 2 }));
+    ::testing::Values(Snapshot { "shutdown-dialog", 1001, 2 }, Snapshot { "welcome-screen", 1005, 3 },
+        Snapshot { "taskbar-dialog", 1006, 2 }, Snapshot { "taskbar-windows", 1012, 1 },
+        Snapshot { "folder-picker", 1019, 2 }, Snapshot { "start-menu-dialog", 1021, 2 },
+        Snapshot { "customize-dialog", 1022, 3 }, Snapshot { "control-panel", 1024, 1 },
+        Snapshot { "desktop-icon", 1032, 1 }, Snapshot { "folder-window", 1033, 5 },
+        Snapshot { "language-dialog", 1038, 2 }, Snapshot { "drive-properties", 1044, 5 }));
 
 } // namespace

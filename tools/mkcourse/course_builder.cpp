@@ -152,6 +152,8 @@ bool Builder::Folder(const fs::path& relative)
         std::string name = entry.path().filename().string();
         if (relative.empty() && (name == kTaskSheetFolder || name == kScreenSheetFolder))
             continue; // read by the question generator, not part of the program folder
+        if (name == kFolderMark)
+            continue; // keeps an empty folder in the source; the folder is made above
         if (entry.is_directory() && EndsWith(name, ".dll")) {
             ContainerLayout layout;
             std::optional<std::vector<ContainerEntry>> entries = Entries(entry.path(), &layout.magic);

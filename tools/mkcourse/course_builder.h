@@ -22,6 +22,8 @@ namespace mkcourse {
 
 constexpr const char* kTaskSheetFolder = "tasks";
 constexpr const char* kScreenSheetFolder = "screens";
+// A file of this name keeps its folder in the source though it holds nothing else; it is not copied.
+constexpr const char* kFolderMark = ".folder";
 
 struct BuildReport {
     std::vector<std::string> written; // program-folder paths, relative, in the order they were written

@@ -563,9 +563,10 @@ namespace {
     void Painter::GroupItem(const ScreenItem& item)
     {
         const ScreenRect r = ExtentOf(item);
+        const COLORREF ground = m_dc.GetPixel(r.x + 2, r.y + 2); // the face or the tab page it stands on
         Outline({ r.x, r.y + 7, r.width, r.height - 7 }, kGroupLine);
         const ScreenRect caption = TextAreaOf(item);
-        Fill({ caption.x - 2, caption.y, caption.width + 4, caption.height }, kFace);
+        Fill({ caption.x - 2, caption.y, caption.width + 4, caption.height }, ground);
         Text(item.Plain(), caption, kGroupText);
     }
 
@@ -902,12 +903,12 @@ HBITMAP DrawStepScreen(const ScreenPlan& plan)
     }
     // Windows stand over the taskbar where they reach down to it, as a dialog placed low does.
     painter.Taskbar(tasks, clock);
-    for (const ScreenItem& item : plan.items)
-        if (IsFrame(item.kind))
-            painter.Frame(item);
+    // In the plan's order: a window covers what was drawn before it, and what follows it lies in it.
     for (size_t i = 0; i < plan.items.size(); ++i) {
         const ScreenItem& item = plan.items[i];
-        if (item.kind != ScreenKind::Task && item.kind != ScreenKind::Clock && item.kind != ScreenKind::Menu)
+        if (IsFrame(item.kind))
+            painter.Frame(item);
+        else if (item.kind != ScreenKind::Task && item.kind != ScreenKind::Clock && item.kind != ScreenKind::Menu)
             painter.Item(item, IsHot(plan, i), OnDesktop(plan, ExtentOf(item)));
     }
     for (size_t i = 0; i < plan.items.size(); ++i)

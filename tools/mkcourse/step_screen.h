@@ -21,8 +21,8 @@ constexpr int kIconCellWidth = 70; // a large icon's cell: the icon at its top, 
 constexpr int kIconCellHeight = 64;
 
 struct ScreenPlan {
-    // Drawn in this order within their layers: the desktop, the taskbar with its task buttons, then frames
-    // (windows, dialogs, folders), then what lies in them, then open menus.
+    // Drawn on the desktop and the taskbar (with its task buttons) in this order, frames (windows, dialogs,
+    // folders) and what lies in them alike, so that a frame covers what came before it; open menus last.
     std::vector<ScreenItem> items;
     std::vector<size_t> hot; // items shown under the pointer (a hot button, a selected icon or entry)
 };
