@@ -2,8 +2,6 @@
 // acts on with the names its screen sheet gives, what nothing names is reported, and the demonstration
 // moves at a pace a learner can follow.
 
-#include "engine/question_kit.h"
-#include "engine/question_rules.h"
 #include "tools/mkcourse/question_generator.h"
 
 #include <gtest/gtest.h>
@@ -65,42 +63,6 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         ASSERT_EQ(generated.error, "") << c.id;
         EXPECT_EQ(HintOf(generated, c.step, c.method), c.hint) << c.id << " step " << c.step << " method " << c.method;
     }
-}
-
-// A dialog step no screen sheet describes: a check box to tick, then OK.
-class CUntoldQuestion : public CFrameMgr {
-public:
-    void BuildStep(int n) override
-    {
-        if (n != 1)
-            return;
-        CFrame* frame = StepFrame(1);
-        CWnd* keep = CheckBox(frame, { 240, 200, 253, 213 });
-        Rules(frame, 1,
-            {
-                { .on = On::Click, .hotSpot = { 400, 380, "btn_ok" }, .when = { { keep, Gate::Checked } }, .lead = Next(1) },
-                { .on = On::DoubleClick, .area = { Span("[260,330]", "[240,300]") }, .lead = Next(2) },
-            });
-    }
-};
-
-TEST(GeneratedHints, WhatNoSheetNamesIsReportedWithItsStepAndPlace)
-{
-    mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(9103, [] { return (CFrameMgr*)new CUntoldQuestion; });
-    ASSERT_EQ(generated.error, "");
-    std::string untold;
-    for (const std::string& fault : generated.untold)
-        untold += fault + "\n";
-    for (const char* fault : {
-             "question 9103, step 1: the control at (240,200) has no text in the screen sheet",
-             "question 9103, step 1: the box at (260,240) has no text in the screen sheet",
-             "question 9103, step 1: the hint of method 2 names nothing to act on: \"双击\"",
-             "question 9103, step 1: the dialog at (224,154) has no title",
-             "question 9103: no task sheet gives its task text",
-         })
-        EXPECT_NE(untold.find(fault), std::string::npos) << fault << "\nin:\n" << untold;
-    // The OK button is named by its picture's name: nothing reported of it.
-    EXPECT_EQ(untold.find("btn_ok"), std::string::npos) << untold;
 }
 
 // The script's commands, each with the time it starts at.

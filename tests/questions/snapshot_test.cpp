@@ -75,4 +75,25 @@ TEST_F(GeneratedScreen, ShowsTheDialogAroundItsControlsAndItsButtonsWithTheirCap
     EXPECT_TRUE(host.SavePng(STUDIO_SNAPSHOT_DIR "/generated_step.png", owner.m_hWnd));
 }
 
+// What no screen sheet names on the dialog step is reported with its step and place; the buttons are named
+// by their pictures' names.
+TEST(GeneratedHints, WhatNoSheetNamesIsReportedWithItsStepAndPlace)
+{
+    mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(kDialogQuestion, MakeDialogQuestion);
+    ASSERT_EQ(generated.error, "");
+    std::string untold;
+    for (const std::string& fault : generated.untold)
+        untold += fault + "\n";
+    for (const char* fault : {
+             "question 9101, step 1: the control at (240,200) has no text in the screen sheet",
+             "question 9101, step 1: the box at (260,240) has no text in the screen sheet",
+             "question 9101, step 1: the hint of method 2 names nothing to act on: \"双击\"",
+             "question 9101, step 1: the dialog at (224,154) has no title",
+             "question 9101: no task sheet gives its task text",
+         })
+        EXPECT_NE(untold.find(fault), std::string::npos) << fault << "\nin:\n" << untold;
+    EXPECT_EQ(untold.find("btn_ok"), std::string::npos) << untold;
+    EXPECT_EQ(untold.find("btn_qx"), std::string::npos) << untold;
+}
+
 } // namespace
