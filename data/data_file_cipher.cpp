@@ -29,7 +29,8 @@ public:
     EcbCipher(const std::uint8_t key[16], bool encipher)
         : m_context(EVP_CIPHER_CTX_new())
     {
-        m_ready = m_context && EVP_CipherInit_ex(m_context, EVP_aes_128_ecb(), nullptr, key, nullptr, encipher ? 1 : 0) == 1
+        m_ready = m_context
+            && EVP_CipherInit_ex(m_context, EVP_aes_128_ecb(), nullptr, key, nullptr, encipher ? 1 : 0) == 1
             && EVP_CIPHER_CTX_set_padding(m_context, 0) == 1;
     }
     ~EcbCipher() { EVP_CIPHER_CTX_free(m_context); }
@@ -106,7 +107,8 @@ BOOL EncryptDataFile(const char* sourcePath, const char* targetPath, CAes* ciphe
     if (rest > 0) {
         std::uint8_t block[16] = {};
         std::memcpy(block, tail, size_t(rest));
-        if (!blocks.Run(block, sizeof block, block) || std::fwrite(block, 1, sizeof block, target.get()) != sizeof block)
+        if (!blocks.Run(block, sizeof block, block)
+            || std::fwrite(block, 1, sizeof block, target.get()) != sizeof block)
             return FALSE;
     }
     return std::fflush(target.get()) == 0 ? TRUE : FALSE;
@@ -128,10 +130,7 @@ BOOL DecryptDataFile(const char* sourcePath, const char* targetPath, CAes* ciphe
     return rest == 0 ? TRUE : FALSE;
 }
 
-std::string EncryptData(std::string_view plain)
-{
-    return TransformData(plain, true, true);
-}
+std::string EncryptData(std::string_view plain) { return TransformData(plain, true, true); }
 
 std::string DecryptData(std::string_view enciphered, bool* complete)
 {

@@ -141,8 +141,8 @@ TEST_P(SameBytesAsTheBlockCipherTest, InMemoryAndInFilesWithEitherKey)
     EXPECT_EQ(dir.Read("back.txt"), BlockByBlock(dir.Read("enc.dat"), otherKey, false));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SameBytesAsTheBlockCipherTest,
-    ::testing::Values(1, 16, 31, 4096, 65535, 65536, 65536 + 17, 3 * 65536 + 48));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SameBytesAsTheBlockCipherTest, ::testing::Values(1, 16, 31, 4096, 65535, 65536, 65536 + 17, 3 * 65536 + 48));
 
 TEST(DataFileCipherTest, AMissingSourceCreatesNoTarget)
 {
