@@ -271,6 +271,10 @@ void CStudioDlg::OnTimer(UINT_PTR id)
         OnExamLoadingTick();
     } else if (id == TIMER_FIRST_PAGE) {
         ComeToPlace();
+    } else if (id == TIMER_SHARED_PICTURES) {
+        KillTimer(TIMER_SHARED_PICTURES);
+        if (g_pCurKM)
+            g_pCurKM->LoadPendingSharePacks();
     }
     CDHtmlDialog::OnTimer(id);
 }
@@ -303,6 +307,9 @@ void CStudioDlg::ComeToPlace()
     KillTimer(TIMER_FIRST_PAGE);
     m_bComingIn = FALSE;
     SetWindowPos(HWND_TOP, m_ptPlace.x, m_ptPlace.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The questions' shared pictures are read while the learner looks at the home page, so that neither
+    // the start nor the first question waits for them.
+    SetTimer(TIMER_SHARED_PICTURES, kSharedPicturesDelay);
 }
 
 void CStudioDlg::OnExamLoadingTick()

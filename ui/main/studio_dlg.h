@@ -39,6 +39,8 @@ constexpr int kExamLoadingTicks = 11; // the exam begins at this tick
 constexpr int HOTKEY_STOP_DEMO = 17; // F11 without modifiers: stops a demonstration
 constexpr UINT_PTR TIMER_FIRST_PAGE = 1003; // the window comes to its place with its first page drawn
 constexpr UINT kFirstPageWait = 5000; // ms: the longest wait for the first page to complete
+constexpr UINT_PTR TIMER_SHARED_PICTURES = 1005; // the shared picture packs are read once the home page shows
+constexpr UINT kSharedPicturesDelay = 100; // ms after the window came to its place
 
 class CStudioDlg : public CDHtmlDialog, public QuestionPlayer, public PanelOwner {
 public:
