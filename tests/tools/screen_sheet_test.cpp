@@ -125,6 +125,42 @@ TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)
     }
 }
 
+// A folder window's toolbar buttons stand where Windows XP puts them from its menu bar, so that a
+// question's hot-spot on one lies on its picture, and the screen names each of them; a narrow window
+// shows fewer.
+TEST(StepLabels, NameAFolderWindowsToolbarButtonsWhereTheScreenDrawsThem)
+{
+    struct Case {
+        int dx; // from the menu bar's left end, which stands 5 pixels in from the frame
+        const char* name;
+    } buttons[]
+        = { { 0, "后退" }, { 72, "前进" }, { 120, "向上" }, { 171, "搜索" }, { 231, "文件夹" }, { 316, "查看" } };
+    for (const mkcourse::ScreenRect frame :
+        { mkcourse::ScreenRect { 0, 0, 800, 570 }, mkcourse::ScreenRect { 103, 37, 620, 480 } }) {
+        ScreenPlan plan;
+        plan.items = { { .kind = ScreenKind::Folder, .place = frame, .text = "我的电脑" } };
+        const StepLabels labels(plan);
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        const int top = frame.y + 53; // the toolbar's buttons, below the title bar and the menu bar
+        for (const Case& c : buttons) {
+            const int left = frame.x + 5 + c.dx;
+            const mkcourse::Spot* spot = labels.Naming({ left + 4, top + 4, 20, 20 });
+            EXPECT_EQ(spot ? spot->name : "", c.name) << frame.x << " " << c.dx;
+            int ink = 0; // the button's picture: pixels off the toolbar's face
+            for (int y = top + 4; y < top + 28; ++y)
+                for (int x = left + 4; x < left + 28; ++x)
+                    ink += screen->GetPixel(x, y) != RGB(236, 233, 216);
+            EXPECT_GT(ink, 60) << c.name << " is not drawn at " << left << "," << top;
+        }
+    }
+    ScreenPlan narrow;
+    narrow.items
+        = { { .kind = ScreenKind::Folder, .place = mkcourse::ScreenRect { 100, 100, 300, 300 }, .text = "C:\\" } };
+    const mkcourse::Spot* view = StepLabels(narrow).Naming({ 100 + 5 + 316 + 4, 153 + 4, 20, 20 });
+    EXPECT_TRUE(!view || view->name != "查看");
+}
+
 TEST(HintWords, ATextNamesATargetByAQuoteAKeyOrTheWholeScreenAndVagueWordsAreFound)
 {
     struct Case {
@@ -150,6 +186,8 @@ TEST(HintWords, ATextNamesATargetByAQuoteAKeyOrTheWholeScreenAndVagueWordsAreFou
     EXPECT_EQ(mkcourse::EntryName("电子邮件(E):"), "电子邮件");
     EXPECT_EQ(mkcourse::EntryName("大图标 (&G)"), "大图标");
     EXPECT_EQ(mkcourse::EntryName("说明.txt"), "说明.txt");
+    EXPECT_EQ(mkcourse::EntryName("通过单击打开项目(指向时选定)(S)"), "通过单击打开项目(指向时选定)");
+    EXPECT_EQ(mkcourse::EntryName("本地磁盘 (C:)"), "本地磁盘 (C:)");
 }
 
 } // namespace
