@@ -125,6 +125,35 @@ TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)
     }
 }
 
+// A frame drawn over a window hides its names: a box under the dialog is named by the dialog, not by the
+// window's icon beneath it; an open menu stays on top of every frame.
+TEST(StepLabels, NameNothingAFrameDrawnLaterCovers)
+{
+    ScreenPlan plan;
+    plan.items = {
+        { .kind = ScreenKind::Folder, .place = mkcourse::ScreenRect { 50, 50, 600, 450 }, .text = "我的电脑" },
+        { .kind = ScreenKind::File, .place = mkcourse::ScreenRect { 260, 300, 0, 0 }, .text = "DVD 驱动器 (E:)" },
+        { .kind = ScreenKind::File, .place = mkcourse::ScreenRect { 500, 300, 0, 0 }, .text = "本地磁盘 (C:)" },
+        { .kind = ScreenKind::Menu, .place = mkcourse::ScreenRect { 280, 200, 0, 0 }, .text = "打开(&O)|属性(&R)" },
+        { .kind = ScreenKind::Dialog, .place = mkcourse::ScreenRect { 200, 150, 250, 250 }, .text = "属性" },
+        { .kind = ScreenKind::Check, .place = mkcourse::ScreenRect { 230, 320, 0, 0 }, .text = "只读(R)" },
+    };
+    const StepLabels labels(plan);
+    struct Case {
+        mkcourse::ScreenRect box;
+        const char* name;
+    } cases[] = {
+        { { 265, 302, 30, 10 }, "" }, // the dialog's face over the file: nothing named there
+        { { 230, 320, 60, 12 }, "只读" }, // the dialog's own check box
+        { { 505, 302, 40, 10 }, "本地磁盘 (C:)" }, // a file the dialog leaves in sight
+        { { 290, 205, 40, 10 }, "打开" }, // the menu is drawn over the dialog
+    };
+    for (const Case& c : cases) {
+        const mkcourse::Spot* spot = labels.Naming(c.box);
+        EXPECT_EQ(spot ? spot->name : "", c.name) << c.box.x << "," << c.box.y;
+    }
+}
+
 // A folder window's toolbar buttons stand where Windows XP puts them from its menu bar, so that a
 // question's hot-spot on one lies on its picture, and the screen names each of them; a narrow window
 // shows fewer.

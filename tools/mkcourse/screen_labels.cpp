@@ -70,6 +70,15 @@ StepLabels::StepLabels(const ScreenPlan& plan)
             m_spots.push_back({ cell, icon.Plain(), ScreenKind::Icon });
     }
     for (const ScreenItem& item : plan.items) {
+        // A frame hides what was drawn before it where it covers it (open menus are drawn over every
+        // frame): that names nothing any more.
+        if (IsFrame(item.kind)) {
+            const ScreenRect frame = ExtentOf(item);
+            std::erase_if(m_spots, [&frame](const Spot& spot) {
+                return spot.kind != ScreenKind::Menu
+                    && Contains(frame, spot.rect.x + spot.rect.width / 2, spot.rect.y + spot.rect.height / 2);
+            });
+        }
         switch (item.kind) {
         case ScreenKind::Menu:
         case ScreenKind::MenuBar:
