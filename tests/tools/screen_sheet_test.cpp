@@ -125,6 +125,36 @@ TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)
     }
 }
 
+// An icon's picture follows from its name whatever its case and dots: a floppy drive's "3.5" makes no file
+// of it, and a picture's extension in capitals is a picture's.
+TEST(StepScreen, DrawsAnIconAsWhatItsNameNames)
+{
+    struct Case {
+        const char* name;
+        const char* drawnLike;
+        bool same;
+    } cases[] = {
+        { "3.5 软盘 (A:)", "本地磁盘 (C:)", true },
+        { "DVD 驱动器 (E:)", "本地磁盘 (C:)", true },
+        { "北大园.JPG", "日出.jpg", true },
+        { "3.5 软盘 (A:)", "说明.5", false },
+        { "北大园.JPG", "说明.txt", false },
+    };
+    for (const Case& c : cases) {
+        ScreenPlan plan;
+        plan.items = { { .kind = ScreenKind::Desktop, .text = "" },
+            { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 100, 100, 0, 0 }, .text = c.name },
+            { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 300, 100, 0, 0 }, .text = c.drawnLike } };
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        int differing = 0; // the two 32 x 32 pictures at the top of their cells
+        for (int y = 102; y < 134; ++y)
+            for (int x = 0; x < 32; ++x)
+                differing += screen->GetPixel(119 + x, y) != screen->GetPixel(319 + x, y);
+        EXPECT_EQ(differing == 0, c.same) << c.name << " and " << c.drawnLike << ": " << differing << " pixels differ";
+    }
+}
+
 // A frame drawn over a window hides its names: a box under the dialog is named by the dialog, not by the
 // window's icon beneath it; an open menu stays on top of every frame.
 TEST(StepLabels, NameNothingAFrameDrawnLaterCovers)

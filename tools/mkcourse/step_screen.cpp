@@ -464,7 +464,9 @@ namespace {
         cairo_set_line_width(m_cr, 1.5);
         auto has = [&name](const char* part) { return name.find(part) != std::string::npos; };
         const size_t dot = name.rfind('.');
-        const std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1);
+        std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1);
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+            [](unsigned char c) { return char(std::tolower(c)); });
         auto roundButton = [&](double r, double g, double b) {
             Colour(r, g, b);
             cairo_arc(m_cr, 16, 16, 14, 0, 2 * M_PI);
@@ -537,6 +539,20 @@ namespace {
             cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_restore(m_cr);
             cairo_stroke(m_cr);
+        } else if (has("磁盘") || has("软盘") || has("驱动器")) {
+            // A drive: a grey case, a slot or a disc's window, and its green light.
+            Colour(205, 205, 200);
+            cairo_rectangle(m_cr, 3, 10, 26, 14);
+            cairo_fill(m_cr);
+            Colour(120, 120, 115);
+            cairo_rectangle(m_cr, 3.5, 10.5, 25, 13);
+            cairo_stroke(m_cr);
+            Colour(90, 90, 90);
+            cairo_rectangle(m_cr, 7, 15, 14, 3);
+            cairo_fill(m_cr);
+            Colour(60, 200, 60);
+            cairo_rectangle(m_cr, 24, 19, 3, 2);
+            cairo_fill(m_cr);
         } else if (extension.empty() || name == "folder" || has("文件夹") || has("文档")) {
             Colour(232, 190, 80);
             cairo_rectangle(m_cr, 3, 7, 12, 5);
