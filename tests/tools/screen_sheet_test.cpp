@@ -139,6 +139,8 @@ TEST(StepScreen, DrawsAnIconAsWhatItsNameNames)
         { "北大园.JPG", "日出.jpg", true },
         { "3.5 软盘 (A:)", "说明.5", false },
         { "北大园.JPG", "说明.txt", false },
+        { "新建 文本文档.txt", "说明.txt", true }, // a text file, though 文档 is in its name
+        { "Administrator 的文档", "我的文档", true }, // folders
     };
     for (const Case& c : cases) {
         ScreenPlan plan;

@@ -553,7 +553,7 @@ namespace {
             Colour(60, 200, 60);
             cairo_rectangle(m_cr, 24, 19, 3, 2);
             cairo_fill(m_cr);
-        } else if (extension.empty() || name == "folder" || has("文件夹") || has("文档")) {
+        } else if (extension.empty() || extension.size() > 4 || name == "folder") {
             Colour(232, 190, 80);
             cairo_rectangle(m_cr, 3, 7, 12, 5);
             cairo_fill(m_cr);
