@@ -136,6 +136,7 @@ TEST(StepScreen, DrawsAnIconAsWhatItsNameNames)
     } cases[] = {
         { "3.5 软盘 (A:)", "本地磁盘 (C:)", true },
         { "DVD 驱动器 (E:)", "本地磁盘 (C:)", true },
+        { "DSK1_VOL4 (G:)", "本地磁盘 (C:)", true }, // a drive by its letter alone
         { "北大园.JPG", "日出.jpg", true },
         { "3.5 软盘 (A:)", "说明.5", false },
         { "北大园.JPG", "说明.txt", false },

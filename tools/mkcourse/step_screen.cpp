@@ -539,7 +539,7 @@ namespace {
             cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_restore(m_cr);
             cairo_stroke(m_cr);
-        } else if (has("磁盘") || has("软盘") || has("驱动器")) {
+        } else if (has("磁盘") || has("软盘") || has("驱动器") || has(":)")) {
             // A drive: a grey case, a slot or a disc's window, and its green light.
             Colour(205, 205, 200);
             cairo_rectangle(m_cr, 3, 10, 26, 14);
