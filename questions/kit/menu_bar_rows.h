@@ -1,5 +1,5 @@
 #pragma once
-// The menu-bar idiom of the desktop questions: a step that shows a window with its menu bar makes the bar
+// The menu-bar step: a step that shows a window with its menu bar makes the bar
 // on its step window at the window's menu row, points the bar's hook at the question's bar, builds in
 // advance the drop-downs and submenus on the way to the expected item, and accepts that item reached
 // through the bar's title (and the items that open its submenus). The item closes the bar before the row
@@ -13,7 +13,7 @@
 //   m_pMenuBar->BuildFile01Submenu();
 //   Rules(frame, n, {
 //       MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile01_03, { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 },
-//           Next(1)),
+//           MethodNext(1)),
 //       MenuBarClosesOnPress(m_pMenuBar),
 //   });
 
@@ -79,4 +79,4 @@ template <class Bar> Rule MenuBarItem(Bar* bar, CButtonST* item, std::vector<CBu
 }
 
 // A left press elsewhere on the screenshot closes the bar and does nothing else.
-template <class Bar> Rule MenuBarClosesOnPress(Bar*) { return { .on = On::Press, .closes = CloseMenuBar<Bar> }; }
+template <class Bar> Rule MenuBarClosesOnPress(Bar*) { return { .on = On::Press, .effect = CloseMenuBar<Bar> }; }
