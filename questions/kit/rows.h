@@ -5,6 +5,7 @@
 
 #include "questions/kit/boxes.h"
 
+#include <string>
 #include <vector>
 
 // The hot-spot blinking with the step's hint, drawn without WS_CLIPSIBLINGS, with an empty tooltip.
@@ -96,6 +97,12 @@ inline Rule MenuBelowHotSpot(HotSpotAt hotSpot, Box cursorBox, UINT resource, PO
         .hotSpot = hotSpot,
         .menu = MenuChoice { resource, { command }, flags, std::move(edits), at },
         .lead = lead };
+}
+
+// The gate of a typed text: the edit's whole text, folded as told, equal to one of texts.
+inline Gate TextGate(CWnd* edit, std::vector<std::string> texts, Fold fold = Fold::Exact)
+{
+    return { .control = edit, .test = Gate::TextIs, .fold = fold, .texts = std::move(texts) };
 }
 
 inline Rule KeyPress(UINT key, unsigned mods, Lead lead)
