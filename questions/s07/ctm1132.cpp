@@ -16,7 +16,8 @@ public:
         case 2: {
             CMenu_FolderMain* bar = m_bars[n] = ViewBar(frame, 108, 68, StepBarOf<CTM1132>);
             Rules(frame, n,
-                { MenuBarItem(bar, bar->m_pItemView02, { bar->m_pTitleView }, MethodNext(1)), MenuBarClosesOnPress(bar) });
+                { MenuBarItem(bar, bar->m_pItemView02, { bar->m_pTitleView }, MethodNext(1)),
+                    MenuBarClosesOnPress(bar) });
             break;
         }
         case 3:
