@@ -213,10 +213,15 @@ void BankRunner::PerformAction(const Rule& rule, POINT at)
     case On::Pointer:
         MoveTo(at.x, at.y);
         break;
-    case On::Move: // a move into the area, even when the pointer rests there already
-        MoveTo(at.x + 1, at.y);
+    case On::Move: { // a move to the point, even when the pointer rests there already
+        POINT now {};
+        ::GetCursorPos(&now);
+        const POINT target = At(at.x, at.y);
+        if (now.x == target.x && now.y == target.y)
+            MoveTo(at.x + 1, at.y);
         MoveTo(at.x, at.y);
         break;
+    }
     }
 }
 

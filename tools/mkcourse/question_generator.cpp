@@ -280,7 +280,8 @@ std::vector<const RowShape*> Generator::RowsOf(int step) const
 
 POINT Generator::PointOf(const RowShape& shape) const
 {
-    if (shape.button)
+    // A hot-spot whose click is a press on the step window is clicked where the press rows look.
+    if (shape.button && shape.row.rule.on != On::Press)
         return Centre(*shape.button);
     if (shape.control)
         return Centre(*shape.control);
