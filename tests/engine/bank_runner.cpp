@@ -10,6 +10,7 @@
 #include "engine/frame_info.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/wnd/host.h"
+#include "state/settings.h"
 #include "tests/engine/demo_driver.h"
 
 #include <set>
@@ -294,6 +295,9 @@ std::string BankRunner::TryNearMisses(int rule, const StepRule& row, const std::
 {
     if (!OnTheStepWindow(row.rule.on))
         return "";
+    const bool drag = row.rule.on == On::Drag || row.rule.on == On::Draw || row.rule.on == On::Select;
+    if (drag && g_strict > row.rule.strict.drop)
+        return ""; // the setting Strict accepts a drop anywhere
     for (const Box& b : row.rule.area) {
         const int cx = (b.left + b.right) / 2;
         const int cy = (b.top + b.bottom) / 2;
