@@ -482,10 +482,12 @@ void Generator::ReadRows()
             if (shape.caption.empty())
                 shape.caption = EntryName(CaptionOfStem(at.stem, at.tip));
         }
-        if (row.rule.control && row.rule.on != On::PanelItem) { // a panel's item stands where the press shows it
+        if (row.rule.control && row.rule.on != On::PanelItem) {
             shape.control = InFrame(row.rule.control);
             shape.controlName = ShellEntryName(row.rule.control);
         }
+        if (row.rule.on == On::PanelItem) // the item stands where the right press shows its panel
+            shape.controlName = ShellEntryName(row.rule.control);
         for (CWnd* on : row.rule.through) {
             shape.through.push_back(InFrame(on));
             shape.throughNames.push_back(ShellEntryName(on));
@@ -958,7 +960,7 @@ std::string Generator::HintOf(const RowShape& shape) const
         parts.push_back("拖动鼠标选定" + target);
         break;
     case On::PanelItem:
-        parts.push_back("右击" + target + "，在弹出的菜单中单击命令");
+        parts.push_back("右击" + target + "，在弹出的菜单中单击" + Quoted(shape.controlName));
         break;
     default:
         if (rule.area.empty() && !shape.button && !shape.control)
