@@ -219,7 +219,8 @@ TEST(StepLabels, NameAFolderWindowsToolbarButtonsWhereTheScreenDrawsThem)
     ScreenPlan narrow;
     narrow.items
         = { { .kind = ScreenKind::Folder, .place = mkcourse::ScreenRect { 100, 100, 300, 300 }, .text = "C:\\" } };
-    const mkcourse::Spot* view = StepLabels(narrow).Naming({ 100 + 5 + 316 + 4, 153 + 4, 20, 20 });
+    const StepLabels narrowLabels(narrow);
+    const mkcourse::Spot* view = narrowLabels.Naming({ 100 + 5 + 316 + 4, 153 + 4, 20, 20 });
     EXPECT_TRUE(!view || view->name != "查看");
 }
 
