@@ -154,6 +154,11 @@ namespace {
 
     ScreenRect ToScreen(const RECT& rc) { return { rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top }; }
 
+    bool IsFrame(ScreenKind kind)
+    {
+        return kind == ScreenKind::Window || kind == ScreenKind::Dialog || kind == ScreenKind::Folder;
+    }
+
     ScreenRect BoxRect(const Box& box)
     {
         return { box.left, box.top, box.right - box.left + 1, box.bottom - box.top + 1 };
@@ -1028,7 +1033,7 @@ void Generator::CheckTask()
 }
 
 // A step's screen: its sheet's lines, the hot-spots no line draws as push buttons with their captions, and
-// a dialog around the step's controls where the sheet puts them in no frame.
+// a dialog around the step's controls where the sheet puts them in no frame and not on the desktop.
 PlannedStep Generator::PlanOf(int step)
 {
     PlannedStep planned;
@@ -1042,8 +1047,11 @@ PlannedStep Generator::PlanOf(int step)
         else
             plan.items.push_back(*item);
     }
+    // A step whose sheet gives it a frame, or puts it on the desktop (a rename box under an icon), gets no
+    // dialog around its controls.
     const bool framed = std::any_of(plan.items.begin(), plan.items.end(), [](const ScreenItem& item) {
-        return item.kind == ScreenKind::Window || item.kind == ScreenKind::Dialog || item.kind == ScreenKind::Folder;
+        return item.kind == ScreenKind::Window || item.kind == ScreenKind::Dialog || item.kind == ScreenKind::Folder
+            || item.kind == ScreenKind::Desktop;
     });
     std::optional<ScreenRect> around;
     auto take = [&around](const ScreenRect& r) {
@@ -1057,10 +1065,11 @@ PlannedStep Generator::PlanOf(int step)
             plan.items.push_back(
                 { .kind = ScreenKind::Button, .place = *shape->button, .text = shape->caption, .where = "row" });
         } else if (shape->button) {
-            // The sheet's line draws it: its picture is cut from the screen.
+            // The sheet's line draws it (or the frame whose button it is): its picture is cut from the screen.
             const Spot* spot = sheetOnly.Naming(*shape->button);
             for (size_t i = 0; i < plan.items.size(); ++i)
-                if (Intersects(ExtentOf(plan.items[i]), spot->rect) && plan.items[i].kind == spot->kind)
+                if (Intersects(ExtentOf(plan.items[i]), spot->rect)
+                    && (plan.items[i].kind == spot->kind || (spot->ofFrame && IsFrame(plan.items[i].kind))))
                     planned.drawnAt[shape] = i;
         }
         // A push button stands in a dialog; a menu's entry does not.
@@ -1094,7 +1103,8 @@ PlannedStep Generator::PlanOf(int step)
 }
 
 // Plans every step's screen and names what is on it; a hot-spot whose row gives no size takes the size of
-// the sheet's line that draws it (an icon's cell, a list's entry).
+// the sheet's line that draws it (an icon's cell, a list's entry), of the frame's button it stands on, or of
+// the line that starts exactly at its corner (a wide push button, a named place).
 void Generator::PlanScreens()
 {
     for (int step = 1; step <= m_last; ++step) {
@@ -1105,8 +1115,10 @@ void Generator::PlanScreens()
             if (shape.row.step != step || !shape.button || (at.width > 0 && at.height > 0))
                 continue;
             const Spot* spot = planned.labels->Naming(*shape.button);
-            if (spot && spot->rect.width > 0 && spot->rect.height > 0 && spot->kind != ScreenKind::Name
-                && spot->kind != ScreenKind::Button)
+            const bool cornerToCorner = spot && spot->rect.x == at.x && spot->rect.y == at.y;
+            if (spot && spot->rect.width > 0 && spot->rect.height > 0
+                && (cornerToCorner || spot->ofFrame
+                    || (spot->kind != ScreenKind::Name && spot->kind != ScreenKind::Button)))
                 shape.button = ScreenRect { at.x, at.y, spot->rect.width - (at.x - spot->rect.x),
                     spot->rect.height - (at.y - spot->rect.y) };
         }
