@@ -85,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "folder-picker", 1019, 2 }, Snapshot { "start-menu-dialog", 1021, 2 },
         Snapshot { "customize-dialog", 1022, 3 }, Snapshot { "control-panel", 1024, 1 },
         Snapshot { "desktop-icon", 1032, 1 }, Snapshot { "folder-window", 1033, 5 },
-        Snapshot { "language-dialog", 1038, 2 }, Snapshot { "drive-properties", 1044, 5 }));
+        Snapshot { "language-dialog", 1038, 2 }, Snapshot { "drive-properties", 1044, 5 },
+        Snapshot { "wordpad-open", 1310, 3 }, Snapshot { "wordpad-replace", 1310, 7 },
+        Snapshot { "wordpad-options", 1444, 3 }, Snapshot { "paint-canvas", 1445, 3 },
+        Snapshot { "paint-attributes", 1463, 2 }, Snapshot { "notepad-save-as", 1321, 6 }));
 
 } // namespace
