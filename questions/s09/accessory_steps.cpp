@@ -141,7 +141,8 @@ Rule NotepadItem(CMenu_Notepad* bar, NotepadItemOf item, Lead lead)
     return MenuBarItem(bar, ItemOf(ItemsOf(*bar, item.title), item.number), { title }, lead);
 }
 
-std::vector<Rule> WordpadMenuStep(CFrame* frame, int n, POINT at, WordpadItemOf item, Lead lead, std::vector<Rule> others)
+std::vector<Rule> WordpadMenuStep(
+    CFrame* frame, int n, POINT at, WordpadItemOf item, Lead lead, std::vector<Rule> others)
 {
     auto* bar = StepMenuBar<CMenu_Wordpad>(frame, n, at.x, at.y);
     return MenuStepRows(bar, WordpadItem(bar, item, lead), std::move(others));

@@ -99,15 +99,17 @@ std::vector<Rule> NotepadMenuStep(CFrame* frame, int n, POINT at, NotepadItemOf 
 
 // The file types of WordPad's Open dialog, in its list's order; "Rich Text Format (*.rtf)" (2) is chosen
 // at first.
-inline constexpr const char* kWordpadFileTypes[] = { "Word for Windows (*.doc)", "Windows 书写器 (*.wri)",
-    "Rich Text Format (*.rtf)", "文本文档 (*.txt)", "文本文档 -MS-DOS 格式 (*.txt)", "Unicode 文本文档(*.txt)",
-    "全部文档 (*.*)" };
+inline constexpr const char* kWordpadFileTypes[]
+    = { "Word for Windows (*.doc)", "Windows 书写器 (*.wri)", "Rich Text Format (*.rtf)", "文本文档 (*.txt)",
+          "文本文档 -MS-DOS 格式 (*.txt)", "Unicode 文本文档(*.txt)", "全部文档 (*.*)" };
 
 // Where Paint's bar stands in every Paint window of these questions.
 constexpr POINT kPaintBarAt { 1, 26 };
 
 // Where the taskbar's show-desktop button stands, a quick-launch button's size.
-constexpr HotSpotAt kShowDesktop { .x = 152, .y = 575, .stem = "btn_xianshi", .blink = true, .width = 23, .height = 22 };
+constexpr HotSpotAt kShowDesktop {
+    .x = 152, .y = 575, .stem = "btn_xianshi", .blink = true, .width = 23, .height = 22
+};
 
 // A figure drawn with the mouse on a line overlay over the step window, always from start (not from the
 // pressed point) to the pointer, in red 3 pixels wide. A press within reach of start in both directions

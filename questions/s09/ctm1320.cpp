@@ -38,8 +38,8 @@ public:
             Rules(frame, n, OpenDialogStep(DoubleClickIn(Span("[107, 195]", "[285, 295]"), MethodNext(1))));
             break;
         case 5:
-            Rules(frame, n,
-                PaintMenuStep(frame, n, { Paint::View, 5, 2 }, { KeyPress(VK_NEXT, kCtrl, MethodNext(2)) }));
+            Rules(
+                frame, n, PaintMenuStep(frame, n, { Paint::View, 5, 2 }, { KeyPress(VK_NEXT, kCtrl, MethodNext(2)) }));
             break;
         case 6:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::View, 5, 4 }, { KeyPress('G', kCtrl, MethodNext(2)) }));

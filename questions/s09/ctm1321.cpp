@@ -47,8 +47,8 @@ public:
             CEditEx* name = Edit(frame, { 250, 468, 474, 485 });
             Rules(frame, n,
                 {
-                    GatedButton(528, 468, "btn_baocun", { TextGate(name, { "cq.txt", "cq" }, Fold::Lower) }, MethodNext(1),
-                        true),
+                    GatedButton(528, 468, "btn_baocun", { TextGate(name, { "cq.txt", "cq" }, Fold::Lower) },
+                        MethodNext(1), true),
                     Button(528, 495, "btn_qx", ShowStep(3)),
                     CloseBox(kCloseBox, 3),
                 });

@@ -18,7 +18,8 @@ public:
             break;
         }
         case 2:
-            Rules(frame, n, NotepadMenuStep(frame, n, { 50, 90 }, { Notepad::Edit, 11 }, { KeyPress(VK_F5, 0, MethodNext(2)) }));
+            Rules(frame, n,
+                NotepadMenuStep(frame, n, { 50, 90 }, { Notepad::Edit, 11 }, { KeyPress(VK_F5, 0, MethodNext(2)) }));
             break;
         case 3:
             Rules(frame, n, NotepadMenuStep(frame, n, { 50, 90 }, { Notepad::File, 4 }));

@@ -28,7 +28,10 @@ public:
         const Rule ok = Button(459, 369, "btn_ok", ShowStep(1)); // before the last page, or with its box checked
         Rules(frame, n,
             {
-                { .on = On::Click, .hotSpot = kOnward[n - 2], .when = { { box, Gate::Unchecked } }, .lead = MethodNext(1) },
+                { .on = On::Click,
+                    .hotSpot = kOnward[n - 2],
+                    .when = { { box, Gate::Unchecked } },
+                    .lead = MethodNext(1) },
                 n < 6 ? ok : Otherwise(ok),
                 Button(540, 369, "btn_qx", ShowStep(1)),
                 CloseBox(Span("[597, 617]", "[178, 198]"), 1),

@@ -20,7 +20,10 @@ public:
         case 3: // the circle
             Rules(frame, n,
                 {
-                    DrawFigure({ .figure = Figure::Ellipse, .start = { 99, 164 }, .end = { 206, 270 }, .reach = 50,
+                    DrawFigure({ .figure = Figure::Ellipse,
+                                   .start = { 99, 164 },
+                                   .end = { 206, 270 },
+                                   .reach = 50,
                                    .mods = kShift },
                         MethodNext(1)),
                     CrossNear({ 97, 164 }, 50),
@@ -32,7 +35,10 @@ public:
         case 5: // the square
             Rules(frame, n,
                 {
-                    DrawFigure({ .figure = Figure::Rectangle, .start = { 273, 181 }, .end = { 382, 278 }, .reach = 50,
+                    DrawFigure({ .figure = Figure::Rectangle,
+                                   .start = { 273, 181 },
+                                   .end = { 382, 278 },
+                                   .reach = 50,
                                    .mods = kShift },
                         MethodNext(1)),
                     CrossNear({ 273, 181 }, 50),

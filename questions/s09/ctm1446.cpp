@@ -31,7 +31,8 @@ public:
             Rules(frame, n,
                 PaintMenuStep(frame, n, { Paint::Edit, 5 },
                     {
-                        RightMenuIn(Span("[61, 460]", "[52, 349]"), 283, kMenuBelow, 33092 /* 粘贴 (&P) */, MethodNext(2)),
+                        RightMenuIn(
+                            Span("[61, 460]", "[52, 349]"), 283, kMenuBelow, 33092 /* 粘贴 (&P) */, MethodNext(2)),
                         KeyPress('V', kCtrl, MethodNext(3)),
                     }));
             break;
@@ -49,7 +50,8 @@ public:
             Rules(frame, n,
                 PaintMenuStep(frame, n, { Paint::Edit, 4 },
                     {
-                        RightMenuIn(Span("[472, 597]", "[158, 468]"), 283, kMenuBelow, 32808 /* 复制 (&C) */, MethodNext(2)),
+                        RightMenuIn(
+                            Span("[472, 597]", "[158, 468]"), 283, kMenuBelow, 32808 /* 复制 (&C) */, MethodNext(2)),
                         KeyPress('C', kCtrl, MethodNext(3)),
                     }));
             break;

@@ -38,7 +38,10 @@ public:
         case 6: { // the object types, scrolled to the bottom: only the scroll box reaches it
             CScrollBarEx* types = ScrollBar(frame, { 483, 214, 497, 321 }, { .max = 2 });
             Rules(frame, n,
-                { { .on = On::Change, .control = types, .when = { { types, Gate::PosAtLeast, 2 } }, .lead = MethodTo(1, 7) } });
+                { { .on = On::Change,
+                    .control = types,
+                    .when = { { types, Gate::PosAtLeast, 2 } },
+                    .lead = MethodTo(1, 7) } });
             break;
         }
         case 7: // the object type
@@ -59,15 +62,19 @@ public:
         case 12: // a straight line with Shift held; Strict waives the start (2) and the end (1), not Shift
             Rules(frame, n,
                 {
-                    DrawFigure({ .figure = Figure::Line, .start = kLineStart, .end = { 180, 76 }, .reach = 15, .mods = kShift },
+                    DrawFigure({ .figure = Figure::Line,
+                                   .start = kLineStart,
+                                   .end = { 180, 76 },
+                                   .reach = 15,
+                                   .mods = kShift },
                         MethodNext(1)),
                     CrossNear(kLineStart, 20),
                 });
             break;
         case 13:
             Rules(frame, n,
-                WordpadMenuStep(frame, n, { 2, 27 }, { Wordpad::File, 3 }, MethodNext(1),
-                    { KeyPress('S', kCtrl, MethodNext(2)) }));
+                WordpadMenuStep(
+                    frame, n, { 2, 27 }, { Wordpad::File, 3 }, MethodNext(1), { KeyPress('S', kCtrl, MethodNext(2)) }));
             break;
         case 14:
             Rules(frame, n, { BlinkingButton(313, 294, "btn_ok", MethodNext(1)) });

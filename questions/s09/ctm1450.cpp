@@ -51,8 +51,8 @@ public:
             Rules(frame, n,
                 {
                     GatedButton(265, 115, "btn_ok",
-                        { { first, Gate::Unchecked }, { second, Gate::Checked }, { third, Gate::Unchecked } }, MethodNext(1),
-                        true),
+                        { { first, Gate::Unchecked }, { second, Gate::Checked }, { third, Gate::Unchecked } },
+                        MethodNext(1), true),
                     Otherwise(Button(265, 115, "btn_ok", ShowStep(5))),
                     Button(265, 141, "btn_qx", ShowStep(5)),
                     CloseBox(Span("[327, 347]", "[75, 95]"), 5),

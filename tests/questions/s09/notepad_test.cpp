@@ -35,7 +35,8 @@ TEST_F(AccessoryQuestionTest, NotepadBoxesTakeBothOfTheirBoundsAndTheirOwnKindOf
             DoubleClick(c.at.x, c.at.y);
         else
             Click(c.at.x, c.at.y);
-        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
+        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step)
+            << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
         Close();
     }
 }

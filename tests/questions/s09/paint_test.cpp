@@ -46,7 +46,8 @@ TEST_F(AccessoryQuestionTest, PaintBoxesTakeBothOfTheirBounds)
             RightClick(c.at.x, c.at.y);
         else
             Click(c.at.x, c.at.y);
-        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
+        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step)
+            << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
         Close();
     }
 }
@@ -162,11 +163,7 @@ TEST_F(AccessoryQuestionTest, TheAttributesTakeTheSecondUnitAtOnceAndOnlyTheExac
         int after;
     };
     const Sizes cases[] = {
-        { "20", "16", 4 },
-        { " 20", "16", 1 },
-        { "20", "16 ", 1 },
-        { "020", "16", 1 },
-        { "16", "20", 1 },
+        { "20", "16", 4 }, { " 20", "16", 1 }, { "20", "16 ", 1 }, { "020", "16", 1 }, { "16", "20", 1 },
         { nullptr, nullptr, 1 }, // left at 16 and 12
     };
     for (const Sizes& c : cases) {
@@ -257,15 +254,11 @@ TEST_F(AccessoryQuestionTest, TheCanvasMenusTakeTheirCommandInTheirBoxOnly)
     };
     const Case cases[] = {
         { 1446, 3, { 200, 200 }, 33092, 4, "3.2" }, // 粘贴 (&P)
-        { 1446, 3, { 200, 200 }, 32808, 3, "" },
-        { 1446, 3, { 461, 200 }, 33092, 3, "" },
+        { 1446, 3, { 200, 200 }, 32808, 3, "" }, { 1446, 3, { 461, 200 }, 33092, 3, "" },
         { 1446, 5, { 472, 468 }, 32808, 6, "5.2" }, // 复制 (&C)
-        { 1446, 5, { 500, 300 }, 32807, 5, "" },
-        { 1446, 7, { 400, 300 }, 32822, 8, "7.1" }, // the desktop's 粘贴(&P)
-        { 1446, 7, { 65, 300 }, 32822, 7, "" },
-        { 1448, 3, { 100, 150 }, 32807, 4, "3.2" }, // 剪切 (&T)
-        { 1448, 3, { 100, 189 }, 32807, 3, "" },
-        { 1448, 6, { 400, 300 }, 33092, 7, "6.2" },
+        { 1446, 5, { 500, 300 }, 32807, 5, "" }, { 1446, 7, { 400, 300 }, 32822, 8, "7.1" }, // the desktop's 粘贴(&P)
+        { 1446, 7, { 65, 300 }, 32822, 7, "" }, { 1448, 3, { 100, 150 }, 32807, 4, "3.2" }, // 剪切 (&T)
+        { 1448, 3, { 100, 189 }, 32807, 3, "" }, { 1448, 6, { 400, 300 }, 33092, 7, "6.2" },
         { 1448, 6, { 400, 300 }, 33792, 6, "" }, // 全选 (&A)
     };
     for (const Case& c : cases) {

@@ -232,7 +232,8 @@ TEST_F(AccessoryQuestionTest, WordpadOptionsTakeOnlyTheFirstUnitWithTheBoxTicked
         bool tick;
         int after;
     };
-    for (const Case& c : { Case { true, true, 4 }, Case { false, true, 1 }, Case { true, false, 1 }, Case { false, false, 1 } }) {
+    for (const Case& c :
+        { Case { true, true, 4 }, Case { false, true, 1 }, Case { true, false, 1 }, Case { false, false, 1 } }) {
         OpenAt(1314, 3);
         if (c.firstUnit)
             Click(139, 214);
@@ -340,9 +341,8 @@ TEST_F(AccessoryQuestionTest, TheSelectionAndTheLineFollowTheStrictSetting)
         SetStrict(c.strict);
         OpenAt(c.id, c.step);
         DragWithMods(c.mods, c.from, c.to);
-        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step)
-            << c.id << " Strict " << c.strict << " from " << c.from.x << "," << c.from.y << " to " << c.to.x << ","
-            << c.to.y;
+        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step) << c.id << " Strict " << c.strict << " from " << c.from.x
+                                                         << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
         Close();
     }
 }
