@@ -115,6 +115,33 @@ Rule AccessoriesItem(CFrame* frame, CTbXPSMenu* menu, int item, Lead lead, std::
     return StartMenuItem(frame, menu, item, lead, std::move(through));
 }
 
+std::vector<Rule> AccessoriesLaunch(CFrame* frame, int n, int item, Lead lead)
+{
+    CTbXPSMenu* menu = AccessoriesStartMenu(frame, n);
+    return { AccessoriesItem(frame, menu, item, lead), StartMenuClosesOnPress() };
+}
+
+std::vector<Rule> SaveAsStep(const SaveAsDialog& dialog, Rule onward)
+{
+    return {
+        std::move(onward),
+        Button(dialog.save.x, dialog.save.y, "btn_baocun", ShowStep(dialog.back)),
+        Button(dialog.save.x, dialog.save.y + 27, "btn_qx", ShowStep(dialog.back)),
+        CloseBox(dialog.closeBox, dialog.back),
+    };
+}
+
+std::vector<Rule> SaveAsNameStep(CFrame* frame, const SaveAsDialog& dialog, RECT field, std::vector<std::string> names)
+{
+    CEditEx* name = Edit(frame, field);
+    return {
+        GatedButton(dialog.save.x, dialog.save.y, "btn_baocun", { TextGate(name, std::move(names), Fold::Lower) },
+            MethodNext(1), true),
+        Button(dialog.save.x, dialog.save.y + 27, "btn_qx", ShowStep(dialog.back)),
+        CloseBox(dialog.closeBox, dialog.back),
+    };
+}
+
 Rule WordpadItem(CMenu_Wordpad* bar, WordpadItemOf item, Lead lead)
 {
     CButtonST* title = bar->m_titles[int(item.title)];

@@ -12,9 +12,8 @@
 //   Start menu       a launch from All Programs > Accessories: the menu with its panels built up to
 //                    Accessories, the item reached through All Programs and Accessories (and the entries
 //                    of a deeper panel, built by the class), a press elsewhere closing the menu:
-//                      CTbXPSMenu* menu = AccessoriesStartMenu(frame, n);
-//                      Rules(frame, n, { AccessoriesItem(frame, menu, kNotepad, MethodNext(1)),
-//                          StartMenuClosesOnPress() });
+//                      Rules(frame, n, AccessoriesLaunch(frame, n, kNotepad, MethodNext(1)));
+//                    or, with more rows on the step: AccessoriesStartMenu(frame, n), AccessoriesItem(...)
 //   menu bars        the WordPad, Paint and Notepad windows' bars, an item named by its title and its number
 //                    as the tables name it ("File 02", "View item 05, submenu item 02"): the bar held for the
 //                    step, the item reached through its title (and View item 05) closing the bar and leading
@@ -70,6 +69,10 @@ CTbXPSMenu* AccessoriesStartMenu(CFrame* frame, int n);
 // entries of deeper): through All Programs and Accessories, which blink with it and the Start button.
 Rule AccessoriesItem(CFrame* frame, CTbXPSMenu* menu, int item, Lead lead, std::vector<int> deeper = {});
 
+// The rows of a step that starts the Accessories entry #item from the Start menu and leads on with lead; a
+// press elsewhere closes the menu.
+std::vector<Rule> AccessoriesLaunch(CFrame* frame, int n, int item, Lead lead);
+
 // The menu bars' drop-downs, left to right on each bar, and an item as "File 02" or "View 05, 02".
 enum class Wordpad { File, Edit, View, Insert, Format, Help };
 enum class Paint { File, Edit, View, Image, Colors, Help };
@@ -102,6 +105,19 @@ std::vector<Rule> NotepadMenuStep(CFrame* frame, int n, POINT at, NotepadItemOf 
 inline constexpr const char* kWordpadFileTypes[]
     = { "Word for Windows (*.doc)", "Windows 书写器 (*.wri)", "Rich Text Format (*.rtf)", "文本文档 (*.txt)",
           "文本文档 -MS-DOS 格式 (*.txt)", "Unicode 文本文档(*.txt)", "全部文档 (*.*)" };
+
+// Notepad's Save As dialog: Save at save, Cancel 27 pixels below it and the close box go back to step back
+// (the File menu's) without a method until the name is given.
+struct SaveAsDialog {
+    POINT save;
+    Box closeBox;
+    int back;
+};
+// A step of the dialog before the name: onward, then Save, Cancel and the close box going back.
+std::vector<Rule> SaveAsStep(const SaveAsDialog& dialog, Rule onward);
+// The name step: Save takes the name typed in the field at field, lower-cased, as one of names (method 1);
+// Cancel and the close box go back.
+std::vector<Rule> SaveAsNameStep(CFrame* frame, const SaveAsDialog& dialog, RECT field, std::vector<std::string> names);
 
 // Where Paint's bar stands in every Paint window of these questions.
 constexpr POINT kPaintBarAt { 1, 26 };

@@ -10,11 +10,9 @@ public:
     {
         CFrame* frame = StepFrame(n);
         switch (n) {
-        case 1: {
-            CTbXPSMenu* menu = AccessoriesStartMenu(frame, n);
-            Rules(frame, n, { AccessoriesItem(frame, menu, kWordpad, MethodNext(1)), StartMenuClosesOnPress() });
+        case 1:
+            Rules(frame, n, AccessoriesLaunch(frame, n, kWordpad, MethodNext(1)));
             break;
-        }
         case 2:
             Rules(frame, n,
                 WordpadMenuStep(frame, n, { 28, 59 }, { Wordpad::Insert, 1 }, MethodNext(1),

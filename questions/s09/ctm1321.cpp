@@ -4,7 +4,7 @@
 
 namespace {
 
-const Box kCloseBox = Span("[585, 605]", "[116, 136]"); // of Save As
+const SaveAsDialog kSaveAs { { 528, 468 }, Span("[585, 605]", "[116, 136]"), 3 };
 
 class CTM1321 : public CFrameMgr {
 public:
@@ -12,11 +12,9 @@ public:
     {
         CFrame* frame = StepFrame(n);
         switch (n) {
-        case 1: {
-            CTbXPSMenu* menu = AccessoriesStartMenu(frame, n);
-            Rules(frame, n, { AccessoriesItem(frame, menu, kNotepad, MethodNext(1)), StartMenuClosesOnPress() });
+        case 1:
+            Rules(frame, n, AccessoriesLaunch(frame, n, kNotepad, MethodNext(1)));
             break;
-        }
         case 2: { // the text, taken the moment it is whole
             CEditEx* text = Edit(frame, { 51, 112, 622, 441 });
             Rules(frame, n, { TextTyped(text, { "vudu" }, MethodNext(1)) });
@@ -26,34 +24,14 @@ public:
             Rules(frame, n, NotepadMenuStep(frame, n, { 50, 90 }, { Notepad::File, 4 }));
             break;
         case 4: // Save As: My Computer
-            Rules(frame, n,
-                {
-                    BlinkingButton(60, 348, "btn_mcomputer", MethodNext(1)),
-                    Button(528, 468, "btn_baocun", ShowStep(3)),
-                    Button(528, 495, "btn_qx", ShowStep(3)),
-                    CloseBox(kCloseBox, 3),
-                });
+            Rules(frame, n, SaveAsStep(kSaveAs, BlinkingButton(60, 348, "btn_mcomputer", MethodNext(1))));
             break;
         case 5: // the drive
-            Rules(frame, n,
-                {
-                    DoubleClickIn(Span("[154, 223]", "[213, 223]"), MethodNext(1)),
-                    Button(528, 468, "btn_baocun", ShowStep(3)),
-                    Button(528, 495, "btn_qx", ShowStep(3)),
-                    CloseBox(kCloseBox, 3),
-                });
+            Rules(frame, n, SaveAsStep(kSaveAs, DoubleClickIn(Span("[154, 223]", "[213, 223]"), MethodNext(1))));
             break;
-        case 6: { // the name, in any letter case, with or without its extension
-            CEditEx* name = Edit(frame, { 250, 468, 474, 485 });
-            Rules(frame, n,
-                {
-                    GatedButton(528, 468, "btn_baocun", { TextGate(name, { "cq.txt", "cq" }, Fold::Lower) },
-                        MethodNext(1), true),
-                    Button(528, 495, "btn_qx", ShowStep(3)),
-                    CloseBox(kCloseBox, 3),
-                });
+        case 6: // the name, in any letter case, with or without its extension
+            Rules(frame, n, SaveAsNameStep(frame, kSaveAs, { 250, 468, 474, 485 }, { "cq.txt", "cq" }));
             break;
-        }
         }
     }
 };

@@ -4,7 +4,7 @@
 
 namespace {
 
-const Box kCloseBox = Span("[585, 605]", "[114, 134]"); // of Save As
+const SaveAsDialog kSaveAs { { 528, 466 }, Span("[585, 605]", "[114, 134]"), 3 };
 
 class CTM1325 : public CFrameMgr {
 public:
@@ -12,11 +12,9 @@ public:
     {
         CFrame* frame = StepFrame(n);
         switch (n) {
-        case 1: {
-            CTbXPSMenu* menu = AccessoriesStartMenu(frame, n);
-            Rules(frame, n, { AccessoriesItem(frame, menu, kNotepad, MethodNext(1)), StartMenuClosesOnPress() });
+        case 1:
+            Rules(frame, n, AccessoriesLaunch(frame, n, kNotepad, MethodNext(1)));
             break;
-        }
         case 2:
             Rules(frame, n,
                 NotepadMenuStep(frame, n, { 50, 90 }, { Notepad::Edit, 11 }, { KeyPress(VK_F5, 0, MethodNext(2)) }));
@@ -25,25 +23,11 @@ public:
             Rules(frame, n, NotepadMenuStep(frame, n, { 50, 90 }, { Notepad::File, 4 }));
             break;
         case 4: // Save As: My Documents
-            Rules(frame, n,
-                {
-                    BlinkingButton(60, 283, "btn_mywd", MethodNext(1)),
-                    Button(528, 466, "btn_baocun", ShowStep(3)),
-                    Button(528, 493, "btn_qx", ShowStep(3)),
-                    CloseBox(kCloseBox, 3),
-                });
+            Rules(frame, n, SaveAsStep(kSaveAs, BlinkingButton(60, 283, "btn_mywd", MethodNext(1))));
             break;
-        case 5: { // the name, in any letter case, with or without its extension
-            CEditEx* name = Edit(frame, { 250, 468, 474, 485 });
-            Rules(frame, n,
-                {
-                    GatedButton(528, 466, "btn_baocun", { TextGate(name, { "date.txt", "date" }, Fold::Lower) },
-                        MethodNext(1), true),
-                    Button(528, 493, "btn_qx", ShowStep(3)),
-                    CloseBox(kCloseBox, 3),
-                });
+        case 5: // the name, in any letter case, with or without its extension
+            Rules(frame, n, SaveAsNameStep(frame, kSaveAs, { 250, 468, 474, 485 }, { "date.txt", "date" }));
             break;
-        }
         }
     }
 };

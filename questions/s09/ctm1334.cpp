@@ -13,12 +13,10 @@ public:
         case 1: // only the key
             Rules(frame, n, { KeyPress(VK_DELETE, kShift, ShowNext()) });
             break;
-        case 2: { // WordPad is the Accessories panel's last entry, as in CTM1311; the entry before it is the
-                  // scanner wizard, which a learner told to start WordPad would never choose
-            CTbXPSMenu* menu = AccessoriesStartMenu(frame, n);
-            Rules(frame, n, { AccessoriesItem(frame, menu, kWordpad, ShowNext()), StartMenuClosesOnPress() });
+        case 2: // WordPad is the Accessories panel's last entry, as in CTM1311; the entry before it is the
+                // scanner wizard, which a learner told to start WordPad would never choose
+            Rules(frame, n, AccessoriesLaunch(frame, n, kWordpad, ShowNext()));
             break;
-        }
         case 3:
             Rules(frame, n,
                 WordpadMenuStep(frame, n, { 28, 59 }, { Wordpad::Edit, 4 }, ShowNext(),

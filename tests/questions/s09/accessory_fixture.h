@@ -11,9 +11,50 @@
 #include "state/settings.h"
 
 #include <set>
+#include <span>
 #include <string>
 
 namespace accessorytest {
+
+// A key pressed on a step with modifiers held: the step it leaves the question on and the hint lines done.
+struct KeyCase {
+    int id;
+    int step;
+    unsigned mods;
+    UINT key;
+    int after;
+    const char* methods;
+};
+
+// A press at a point of a step: the left button, the right one or a double-click; whether it leads on.
+enum class Press { Left, Right, Double };
+struct PressCase {
+    int id;
+    int step;
+    POINT at;
+    Press press;
+    bool taken;
+};
+
+// A way back: a hot-spot at its corner (hotSpot), else a press at a point (a close box); the step shown then.
+struct BackCase {
+    int id;
+    int step;
+    POINT at;
+    bool hotSpot;
+    int back;
+};
+
+// A text typed into the field at field (all it held wiped first), taken as it changes, or by a press on the
+// hot-spot at confirm's corner; whether it leads on, recording method 1.
+struct TypedCase {
+    int id;
+    int step;
+    RECT field;
+    const char* typed;
+    POINT confirm;
+    bool taken;
+};
 
 // Besides the file questions' fixture (OpenAt, ClickHotSpot, Retype, MenuMark).
 class AccessoryQuestionTest : public filetest::FileQuestionTest {
@@ -102,6 +143,57 @@ protected:
         DragFromTo(box, { box.x, rc.bottom + 10 });
     }
     void SetStrict(int strict) { g_strict = strict; }
+
+    void ExpectKeys(std::span<const KeyCase> cases)
+    {
+        for (const KeyCase& c : cases) {
+            OpenAt(c.id, c.step);
+            KeyWithMods(c.mods, c.key);
+            EXPECT_EQ(Step(), c.after) << c.id << " step " << c.step << " key " << c.key << " mods " << c.mods;
+            EXPECT_EQ(MethodsDone(), c.methods) << c.id << " step " << c.step << " key " << c.key;
+            Close();
+        }
+    }
+    void ExpectPresses(std::span<const PressCase> cases)
+    {
+        for (const PressCase& c : cases) {
+            OpenAt(c.id, c.step);
+            if (c.press == Press::Right)
+                RightClick(c.at.x, c.at.y);
+            else if (c.press == Press::Double)
+                DoubleClick(c.at.x, c.at.y);
+            else
+                Click(c.at.x, c.at.y);
+            EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step)
+                << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
+            Close();
+        }
+    }
+    void ExpectBacks(std::span<const BackCase> cases)
+    {
+        for (const BackCase& c : cases) {
+            OpenAt(c.id, c.step);
+            if (c.hotSpot)
+                ClickHotSpot(c.at.x, c.at.y);
+            else
+                Click(c.at.x, c.at.y);
+            EXPECT_EQ(Step(), c.back) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
+            EXPECT_EQ(MethodsDone(), "") << c.id << " step " << c.step;
+            Close();
+        }
+    }
+    void ExpectTyped(std::span<const TypedCase> cases)
+    {
+        for (const TypedCase& c : cases) {
+            OpenAt(c.id, c.step);
+            Retype(c.field, c.typed);
+            if (c.confirm.x)
+                ClickHotSpot(c.confirm.x, c.confirm.y);
+            EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step) << c.id << " \"" << c.typed << "\"";
+            EXPECT_EQ(MethodsDone(), c.taken ? std::to_string(c.step) + ".1" : "") << c.id << " \"" << c.typed << "\"";
+            Close();
+        }
+    }
 
 private:
     int m_savedStrict { g_strict };

@@ -6,52 +6,28 @@
 
 namespace {
 
-using accessorytest::AccessoryQuestionTest;
+using namespace accessorytest;
 
 TEST_F(AccessoryQuestionTest, NotepadBoxesTakeBothOfTheirBoundsAndTheirOwnKindOfClick)
 {
-    struct Case {
-        int id;
-        int step;
-        POINT at;
-        bool twice;
-        bool taken;
+    const PressCase cases[] = {
+        { 1324, 2, { 156, 330 }, Press::Left, true },
+        { 1324, 2, { 213, 343 }, Press::Left, true },
+        { 1324, 2, { 155, 330 }, Press::Left, false },
+        { 1324, 2, { 156, 344 }, Press::Left, false },
+        { 1321, 5, { 154, 213 }, Press::Double, true },
+        { 1321, 5, { 223, 223 }, Press::Double, true },
+        { 1321, 5, { 224, 223 }, Press::Double, false },
+        { 1321, 5, { 180, 218 }, Press::Left, false }, // a single click
+        { 1326, 1, { 422, 465 }, Press::Double, true },
+        { 1326, 1, { 481, 522 }, Press::Double, false },
     };
-    const Case cases[] = {
-        { 1324, 2, { 156, 330 }, false, true },
-        { 1324, 2, { 213, 343 }, false, true },
-        { 1324, 2, { 155, 330 }, false, false },
-        { 1324, 2, { 156, 344 }, false, false },
-        { 1321, 5, { 154, 213 }, true, true },
-        { 1321, 5, { 223, 223 }, true, true },
-        { 1321, 5, { 224, 223 }, true, false },
-        { 1321, 5, { 180, 218 }, false, false }, // a single click
-        { 1326, 1, { 422, 465 }, true, true },
-        { 1326, 1, { 481, 522 }, true, false },
-    };
-    for (const Case& c : cases) {
-        OpenAt(c.id, c.step);
-        if (c.twice)
-            DoubleClick(c.at.x, c.at.y);
-        else
-            Click(c.at.x, c.at.y);
-        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step)
-            << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        Close();
-    }
+    ExpectPresses(cases);
 }
 
 TEST_F(AccessoryQuestionTest, NotepadTypedTextsAreExactOrInAnyLetterCase)
 {
-    struct Case {
-        int id;
-        int step;
-        RECT field;
-        const char* typed;
-        POINT confirm; // (0, 0): the field takes its text as it changes
-        bool taken;
-    };
-    const Case cases[] = {
+    const TypedCase cases[] = {
         { 1321, 2, { 51, 112, 622, 441 }, "vudu", {}, true },
         { 1321, 2, { 51, 112, 622, 441 }, " vudu", {}, false },
         { 1321, 2, { 51, 112, 622, 441 }, "VUDU", {}, false },
@@ -69,15 +45,7 @@ TEST_F(AccessoryQuestionTest, NotepadTypedTextsAreExactOrInAnyLetterCase)
         { 1325, 5, { 250, 468, 474, 485 }, "date", { 528, 466 }, true },
         { 1325, 5, { 250, 468, 474, 485 }, "data.txt", { 528, 466 }, false },
     };
-    for (const Case& c : cases) {
-        OpenAt(c.id, c.step);
-        Retype(c.field, c.typed);
-        if (c.confirm.x)
-            ClickHotSpot(c.confirm.x, c.confirm.y);
-        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step) << c.id << " \"" << c.typed << "\"";
-        EXPECT_EQ(MethodsDone(), c.taken ? std::to_string(c.step) + ".1" : "") << c.id << " \"" << c.typed << "\"";
-        Close();
-    }
+    ExpectTyped(cases);
     // "vudu" with a blank behind it never is "vudu" alone.
     OpenAt(1321, 2);
     Retype({ 51, 112, 622, 441 }, " ");
@@ -111,69 +79,40 @@ TEST_F(AccessoryQuestionTest, ReplaceAllNeedsBothTextsExactly)
 
 TEST_F(AccessoryQuestionTest, NotepadKeysCountOnlyOnTheirStep)
 {
-    struct Case {
-        int id;
-        int step;
-        unsigned mods;
-        UINT key;
-        int after;
+    const KeyCase cases[] = {
+        { 1323, 1, kCtrl, 'F', 2, "1.2" },
+        { 1323, 1, 0, 'F', 1, "" },
+        { 1323, 3, kCtrl, 'F', 3, "" },
+        { 1324, 1, kCtrl, 'O', 2, "1.2" },
+        { 1324, 2, kCtrl, 'O', 2, "" },
+        { 1325, 2, 0, VK_F5, 3, "2.2" },
+        { 1325, 3, 0, VK_F5, 3, "" },
+        { 1326, 2, kCtrl, 'H', 3, "2.2" },
+        { 1326, 2, 0, 'H', 2, "" },
+        { 1451, 2, kCtrl, 'A', 3, "2.2" },
+        { 1451, 2, 0, VK_DELETE, 2, "" },
+        { 1451, 3, kCtrl, 'A', 3, "" },
+        { 1451, 3, 0, VK_DELETE, 4, "3.2" },
+        { 1451, 1, kCtrl, 'A', 1, "" },
     };
-    const Case cases[] = {
-        { 1323, 1, kCtrl, 'F', 2 },
-        { 1323, 1, 0, 'F', 1 },
-        { 1323, 3, kCtrl, 'F', 3 },
-        { 1324, 1, kCtrl, 'O', 2 },
-        { 1324, 2, kCtrl, 'O', 2 },
-        { 1325, 2, 0, VK_F5, 3 },
-        { 1325, 3, 0, VK_F5, 3 },
-        { 1326, 2, kCtrl, 'H', 3 },
-        { 1326, 2, 0, 'H', 2 },
-        { 1451, 2, kCtrl, 'A', 3 },
-        { 1451, 2, 0, VK_DELETE, 2 },
-        { 1451, 3, kCtrl, 'A', 3 },
-        { 1451, 3, 0, VK_DELETE, 4 },
-        { 1451, 1, kCtrl, 'A', 1 },
-    };
-    for (const Case& c : cases) {
-        OpenAt(c.id, c.step);
-        KeyWithMods(c.mods, c.key);
-        EXPECT_EQ(Step(), c.after) << c.id << " step " << c.step << " key " << c.key << " mods " << c.mods;
-        EXPECT_EQ(MethodsDone(), c.after > c.step ? std::to_string(c.step) + ".2" : "") << c.id << " step " << c.step;
-        Close();
-    }
+    ExpectKeys(cases);
 }
 
 TEST_F(AccessoryQuestionTest, NotepadDialogsGoBackAndKeepWhatWasTyped)
 {
-    struct Case {
-        int id;
-        int step;
-        POINT at;
-        bool press;
-        int back;
+    const BackCase cases[] = {
+        { 1321, 4, { 528, 468 }, true, 3 }, // Save before the name is given
+        { 1321, 4, { 528, 495 }, true, 3 },
+        { 1321, 5, { 605, 136 }, false, 3 },
+        { 1321, 6, { 528, 495 }, true, 3 },
+        { 1323, 2, { 380, 288 }, true, 1 },
+        { 1323, 3, { 455, 225 }, false, 1 },
+        { 1325, 4, { 528, 466 }, true, 3 },
+        { 1325, 5, { 585, 114 }, false, 3 },
+        { 1326, 3, { 386, 287 }, true, 2 },
+        { 1326, 3, { 484, 199 }, false, 2 },
     };
-    const Case cases[] = {
-        { 1321, 4, { 528, 468 }, false, 3 }, // Save before the name is given
-        { 1321, 4, { 528, 495 }, false, 3 },
-        { 1321, 5, { 605, 136 }, true, 3 },
-        { 1321, 6, { 528, 495 }, false, 3 },
-        { 1323, 2, { 380, 288 }, false, 1 },
-        { 1323, 3, { 455, 225 }, true, 1 },
-        { 1325, 4, { 528, 466 }, false, 3 },
-        { 1325, 5, { 585, 114 }, true, 3 },
-        { 1326, 3, { 386, 287 }, false, 2 },
-        { 1326, 3, { 484, 199 }, true, 2 },
-    };
-    for (const Case& c : cases) {
-        OpenAt(c.id, c.step);
-        if (c.press)
-            Click(c.at.x, c.at.y);
-        else
-            ClickHotSpot(c.at.x, c.at.y);
-        EXPECT_EQ(Step(), c.back) << c.id << " step " << c.step;
-        EXPECT_EQ(MethodsDone(), "") << c.id << " step " << c.step;
-        Close();
-    }
+    ExpectBacks(cases);
     // The name typed before Cancel is there when the learner comes back, and Save takes it then.
     OpenAt(1321, 6);
     Retype({ 250, 468, 474, 485 }, "cq");

@@ -8,61 +8,41 @@
 
 namespace {
 
-using accessorytest::AccessoryQuestionTest;
+using namespace accessorytest;
 
 TEST_F(AccessoryQuestionTest, PaintBoxesTakeBothOfTheirBounds)
 {
-    struct Case {
-        int id;
-        int step;
-        POINT at;
-        bool right;
-        bool taken;
+    const PressCase cases[] = {
+        { 1318, 2, { 69, 169 }, Press::Left, true },
+        { 1318, 2, { 190, 186 }, Press::Left, true },
+        { 1318, 2, { 68, 169 }, Press::Left, false },
+        { 1318, 2, { 69, 187 }, Press::Left, false },
+        { 1462, 5, { 0, 0 }, Press::Left, false },
+        { 1462, 5, { 0, 1 }, Press::Left, true },
+        { 1462, 5, { 797, 597 }, Press::Left, true },
+        { 1462, 5, { 798, 300 }, Press::Left, false },
+        { 1464, 1, { 470, 359 }, Press::Left, true },
+        { 1464, 1, { 607, 400 }, Press::Left, false },
+        { 1464, 2, { 88, 176 }, Press::Left, true },
+        { 1464, 2, { 22, 160 }, Press::Left, false },
+        { 1464, 3, { 99, 279 }, Press::Left, true },
+        { 1464, 3, { 50, 280 }, Press::Left, false },
+        { 1445, 1, { 19, 403 }, Press::Double, true },
+        { 1445, 1, { 57, 430 }, Press::Double, false },
+        { 1445, 7, { 125, 518 }, Press::Right, true },
+        { 1445, 7, { 143, 530 }, Press::Right, false },
+        { 1445, 7, { 130, 530 }, Press::Left, false }, // the left button
+        { 1445, 10, { 377, 271 }, Press::Right, true },
+        { 1445, 10, { 287, 200 }, Press::Right, false },
+        { 1450, 2, { 103, 145 }, Press::Double, true },
+        { 1450, 2, { 150, 155 }, Press::Left, false }, // a single click on the folder
     };
-    const Case cases[] = {
-        { 1318, 2, { 69, 169 }, false, true },
-        { 1318, 2, { 190, 186 }, false, true },
-        { 1318, 2, { 68, 169 }, false, false },
-        { 1318, 2, { 69, 187 }, false, false },
-        { 1462, 5, { 0, 0 }, false, false },
-        { 1462, 5, { 0, 1 }, false, true },
-        { 1462, 5, { 797, 597 }, false, true },
-        { 1462, 5, { 798, 300 }, false, false },
-        { 1464, 1, { 470, 359 }, false, true },
-        { 1464, 1, { 607, 400 }, false, false },
-        { 1464, 2, { 88, 176 }, false, true },
-        { 1464, 2, { 22, 160 }, false, false },
-        { 1464, 3, { 99, 279 }, false, true },
-        { 1464, 3, { 50, 280 }, false, false },
-        { 1445, 7, { 125, 518 }, true, true },
-        { 1445, 7, { 143, 530 }, true, false },
-        { 1445, 7, { 130, 530 }, false, false }, // the left button
-        { 1445, 10, { 377, 271 }, true, true },
-        { 1445, 10, { 287, 200 }, true, false },
-    };
-    for (const Case& c : cases) {
-        OpenAt(c.id, c.step);
-        if (c.right)
-            RightClick(c.at.x, c.at.y);
-        else
-            Click(c.at.x, c.at.y);
-        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step)
-            << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        Close();
-    }
+    ExpectPresses(cases);
 }
 
 TEST_F(AccessoryQuestionTest, PaintKeysCountOnlyOnTheirStepAndWithCtrl)
 {
-    struct Case {
-        int id;
-        int step;
-        unsigned mods;
-        UINT key;
-        int after;
-        const char* methods;
-    };
-    const Case cases[] = {
+    const KeyCase cases[] = {
         { 1317, 2, kCtrl, 'L', 3, "2.2" },
         { 1317, 2, 0, 'L', 2, "" },
         { 1318, 1, kCtrl, 'R', 2, "1.2" },
@@ -94,55 +74,33 @@ TEST_F(AccessoryQuestionTest, PaintKeysCountOnlyOnTheirStepAndWithCtrl)
         { 1458, 3, kCtrl, 'V', 4, "3.2" },
         { 1447, 1, kCtrl, 'O', 1, "" },
     };
-    for (const Case& c : cases) {
-        OpenAt(c.id, c.step);
-        KeyWithMods(c.mods, c.key);
-        EXPECT_EQ(Step(), c.after) << c.id << " step " << c.step << " key " << c.key << " mods " << c.mods;
-        EXPECT_EQ(MethodsDone(), c.methods) << c.id << " step " << c.step << " key " << c.key;
-        Close();
-    }
+    ExpectKeys(cases);
 }
 
 TEST_F(AccessoryQuestionTest, PaintDialogsGoBackWithoutAMethod)
 {
-    struct Case {
-        int id;
-        int step;
-        POINT at;
-        bool press;
-        int back;
+    const BackCase cases[] = {
+        { 1318, 2, { 265, 115 }, true, 1 }, // OK before the option is chosen
+        { 1318, 2, { 265, 141 }, true, 1 },
+        { 1318, 2, { 347, 95 }, false, 1 },
+        { 1318, 3, { 100, 135 }, false, 2 }, // another option
+        { 1318, 3, { 266, 141 }, true, 1 },
+        { 1320, 2, { 481, 406 }, true, 1 },
+        { 1320, 3, { 481, 406 }, true, 1 }, // Open opens nothing: the double-click does
+        { 1320, 4, { 481, 433 }, true, 1 },
+        { 1320, 4, { 538, 54 }, false, 1 },
+        { 1450, 2, { 479, 404 }, true, 1 },
+        { 1450, 3, { 556, 72 }, false, 1 },
+        { 1450, 4, { 479, 431 }, true, 1 },
+        { 1450, 6, { 265, 141 }, true, 5 },
+        { 1450, 6, { 327, 75 }, false, 5 },
+        { 1462, 2, { 479, 404 }, true, 1 },
+        { 1462, 3, { 479, 431 }, true, 1 },
+        { 1463, 2, { 490, 219 }, true, 1 },
+        { 1463, 2, { 573, 203 }, false, 1 },
+        { 1463, 3, { 490, 244 }, true, 1 },
     };
-    const Case cases[] = {
-        { 1318, 2, { 265, 115 }, false, 1 }, // OK before the option is chosen
-        { 1318, 2, { 265, 141 }, false, 1 },
-        { 1318, 2, { 347, 95 }, true, 1 },
-        { 1318, 3, { 100, 135 }, true, 2 }, // another option
-        { 1318, 3, { 266, 141 }, false, 1 },
-        { 1320, 2, { 481, 406 }, false, 1 },
-        { 1320, 3, { 481, 406 }, false, 1 }, // Open opens nothing: the double-click does
-        { 1320, 4, { 481, 433 }, false, 1 },
-        { 1320, 4, { 538, 54 }, true, 1 },
-        { 1450, 2, { 479, 404 }, false, 1 },
-        { 1450, 3, { 556, 72 }, true, 1 },
-        { 1450, 4, { 479, 431 }, false, 1 },
-        { 1450, 6, { 265, 141 }, false, 5 },
-        { 1450, 6, { 327, 75 }, true, 5 },
-        { 1462, 2, { 479, 404 }, false, 1 },
-        { 1462, 3, { 479, 431 }, false, 1 },
-        { 1463, 2, { 490, 219 }, false, 1 },
-        { 1463, 2, { 573, 203 }, true, 1 },
-        { 1463, 3, { 490, 244 }, false, 1 },
-    };
-    for (const Case& c : cases) {
-        OpenAt(c.id, c.step);
-        if (c.press)
-            Click(c.at.x, c.at.y);
-        else
-            ClickHotSpot(c.at.x, c.at.y);
-        EXPECT_EQ(Step(), c.back) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        EXPECT_EQ(MethodsDone(), "") << c.id << " step " << c.step;
-        Close();
-    }
+    ExpectBacks(cases);
 }
 
 TEST_F(AccessoryQuestionTest, TheAttributesTakeTheSecondUnitAtOnceAndOnlyTheExactSizes)

@@ -6,60 +6,40 @@
 
 namespace {
 
-using accessorytest::AccessoryQuestionTest;
+using namespace accessorytest;
 
 TEST_F(AccessoryQuestionTest, WordpadKeysCountOnlyOnTheirStepAndWithTheirModifier)
 {
-    struct Case {
-        int id;
-        int step;
-        unsigned mods;
-        UINT key;
-        int after;
+    const KeyCase cases[] = {
+        { 1310, 1, 0, 'O', 1, "" },
+        { 1310, 1, kCtrl, 'O', 2, "1.3" },
+        { 1310, 1, kCtrl, 'H', 1, "" },
+        { 1310, 5, 0, 'H', 5, "" },
+        { 1310, 5, kCtrl, 'H', 6, "5.2" },
+        { 1310, 5, kCtrl, 'O', 5, "" },
+        { 1334, 1, 0, VK_DELETE, 1, "" },
+        { 1334, 1, kShift, VK_DELETE, 2, "" }, // the question records no method
+        { 1334, 3, 0, 'V', 3, "" },
+        { 1334, 3, kCtrl, 'V', 4, "" },
+        { 1334, 3, kShift, VK_DELETE, 3, "" },
+        { 1443, 2, 0, 'O', 2, "" },
+        { 1443, 2, kCtrl, 'O', 3, "2.3" },
+        { 1443, 6, 0, VK_RETURN, 7, "6.1" },
+        { 1443, 5, 0, VK_RETURN, 5, "" },
+        { 1443, 8, 0, 'C', 8, "" },
+        { 1443, 8, kCtrl, 'C', 9, "8.3" },
+        { 1449, 1, kCtrl, 'S', 1, "" },
+        { 1449, 1, kCtrl, 'O', 2, "1.3" },
+        { 1449, 13, 0, 'S', 13, "" },
+        { 1449, 13, kCtrl, 'S', 14, "13.2" },
+        { 1442, 1, kCtrl, 'O', 1, "" },
     };
-    const Case cases[] = {
-        { 1310, 1, 0, 'O', 1 },
-        { 1310, 1, kCtrl, 'O', 2 },
-        { 1310, 1, kCtrl, 'H', 1 },
-        { 1310, 5, 0, 'H', 5 },
-        { 1310, 5, kCtrl, 'H', 6 },
-        { 1310, 5, kCtrl, 'O', 5 },
-        { 1334, 1, 0, VK_DELETE, 1 },
-        { 1334, 1, kShift, VK_DELETE, 2 },
-        { 1334, 3, 0, 'V', 3 },
-        { 1334, 3, kCtrl, 'V', 4 },
-        { 1334, 3, kShift, VK_DELETE, 3 },
-        { 1443, 2, 0, 'O', 2 },
-        { 1443, 2, kCtrl, 'O', 3 },
-        { 1443, 6, 0, VK_RETURN, 7 },
-        { 1443, 5, 0, VK_RETURN, 5 },
-        { 1443, 8, 0, 'C', 8 },
-        { 1443, 8, kCtrl, 'C', 9 },
-        { 1449, 1, kCtrl, 'S', 1 },
-        { 1449, 1, kCtrl, 'O', 2 },
-        { 1449, 13, 0, 'S', 13 },
-        { 1449, 13, kCtrl, 'S', 14 },
-        { 1442, 1, kCtrl, 'O', 1 },
-    };
-    for (const Case& c : cases) {
-        OpenAt(c.id, c.step);
-        KeyWithMods(c.mods, c.key);
-        EXPECT_EQ(Step(), c.after) << c.id << " step " << c.step << " key " << c.key << " mods " << c.mods;
-        Close();
-    }
+    ExpectKeys(cases);
 }
 
 TEST_F(AccessoryQuestionTest, WordpadTypedTextsKeepTheirCaseAndBlanks)
 {
-    struct Case {
-        int id;
-        int step;
-        RECT field;
-        const char* typed;
-        POINT confirm; // a hot-spot to press after typing; (0, 0): the field takes it as it changes
-        bool taken;
-    };
-    const Case cases[] = {
+    const TypedCase cases[] = {
         { 1310, 6, { 181, 218, 349, 233 }, "北京大学", {}, true },
         { 1310, 6, { 181, 218, 349, 233 }, " 北京大学", {}, false },
         { 1310, 7, { 182, 244, 348, 257 }, "北大", { 365, 264 }, true },
@@ -71,15 +51,7 @@ TEST_F(AccessoryQuestionTest, WordpadTypedTextsKeepTheirCaseAndBlanks)
         { 1310, 11, { 242, 373, 468, 389 }, "北大.txt ", { 520, 372 }, false },
         { 1310, 11, { 242, 373, 468, 389 }, "北京大学.txt", { 520, 372 }, false },
     };
-    for (const Case& c : cases) {
-        OpenAt(c.id, c.step);
-        Retype(c.field, c.typed);
-        if (c.confirm.x)
-            ClickHotSpot(c.confirm.x, c.confirm.y);
-        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step) << c.id << " \"" << c.typed << "\"";
-        EXPECT_EQ(MethodsDone(), c.taken ? std::to_string(c.step) + ".1" : "") << c.id << " \"" << c.typed << "\"";
-        Close();
-    }
+    ExpectTyped(cases);
     // The text with a blank after it is not the text: typed behind a blank, it never is the text alone.
     OpenAt(1310, 6);
     Retype({ 181, 218, 349, 233 }, " ");
@@ -95,52 +67,36 @@ TEST_F(AccessoryQuestionTest, WordpadTypedTextsKeepTheirCaseAndBlanks)
 
 TEST_F(AccessoryQuestionTest, WordpadDialogsGoBackAndRunAgain)
 {
-    struct Case {
-        int id;
-        int step;
-        POINT at; // a hot-spot's corner, or with press a point of a box
-        bool press;
-        int back;
+    const BackCase cases[] = {
+        { 1310, 2, { 520, 387 }, true, 1 }, // Open before a file is chosen
+        { 1310, 2, { 520, 414 }, true, 1 },
+        { 1310, 2, { 577, 20 }, false, 1 }, // the close box's corner
+        { 1310, 3, { 597, 40 }, false, 1 },
+        { 1310, 4, { 520, 414 }, true, 1 },
+        { 1310, 6, { 365, 290 }, true, 5 },
+        { 1310, 7, { 463, 202 }, false, 5 },
+        { 1310, 8, { 365, 221 }, false, 7 },
+        { 1310, 9, { 365, 290 }, true, 5 },
+        { 1310, 11, { 520, 399 }, true, 10 },
+        { 1311, 3, { 376, 187 }, true, 2 }, // OK before a format is chosen
+        { 1311, 3, { 438, 136 }, false, 2 },
+        { 1311, 4, { 377, 212 }, true, 2 },
+        { 1314, 2, { 382, 315 }, true, 1 },
+        { 1314, 3, { 463, 315 }, true, 1 },
+        { 1314, 3, { 540, 144 }, false, 1 },
+        { 1442, 2, { 513, 196 }, true, 1 },
+        { 1442, 3, { 200, 220 }, false, 2 }, // the other choice
+        { 1442, 4, { 658, 532 }, true, 3 },
+        { 1442, 5, { 715, 153 }, false, 3 },
+        { 1442, 6, { 617, 182 }, false, 1 },
+        { 1443, 3, { 598, 460 }, true, 2 },
+        { 1443, 4, { 655, 81 }, false, 2 },
+        { 1443, 11, { 517, 229 }, true, 10 },
+        { 1444, 2, { 459, 369 }, true, 1 }, // OK before the last page
+        { 1444, 4, { 540, 369 }, true, 1 },
+        { 1444, 6, { 597, 178 }, false, 1 },
     };
-    const Case cases[] = {
-        { 1310, 2, { 520, 387 }, false, 1 }, // Open before a file is chosen
-        { 1310, 2, { 520, 414 }, false, 1 },
-        { 1310, 2, { 577, 20 }, true, 1 }, // the close box's corner
-        { 1310, 3, { 597, 40 }, true, 1 },
-        { 1310, 4, { 520, 414 }, false, 1 },
-        { 1310, 6, { 365, 290 }, false, 5 },
-        { 1310, 7, { 463, 202 }, true, 5 },
-        { 1310, 8, { 365, 221 }, true, 7 },
-        { 1310, 9, { 365, 290 }, false, 5 },
-        { 1310, 11, { 520, 399 }, false, 10 },
-        { 1311, 3, { 376, 187 }, false, 2 }, // OK before a format is chosen
-        { 1311, 3, { 438, 136 }, true, 2 },
-        { 1311, 4, { 377, 212 }, false, 2 },
-        { 1314, 2, { 382, 315 }, false, 1 },
-        { 1314, 3, { 463, 315 }, false, 1 },
-        { 1314, 3, { 540, 144 }, true, 1 },
-        { 1442, 2, { 513, 196 }, false, 1 },
-        { 1442, 3, { 200, 220 }, true, 2 }, // the other choice
-        { 1442, 4, { 658, 532 }, false, 3 },
-        { 1442, 5, { 715, 153 }, true, 3 },
-        { 1442, 6, { 617, 182 }, true, 1 },
-        { 1443, 3, { 598, 460 }, false, 2 },
-        { 1443, 4, { 655, 81 }, true, 2 },
-        { 1443, 11, { 517, 229 }, false, 10 },
-        { 1444, 2, { 459, 369 }, false, 1 }, // OK before the last page
-        { 1444, 4, { 540, 369 }, false, 1 },
-        { 1444, 6, { 597, 178 }, true, 1 },
-    };
-    for (const Case& c : cases) {
-        OpenAt(c.id, c.step);
-        if (c.press)
-            Click(c.at.x, c.at.y);
-        else
-            ClickHotSpot(c.at.x, c.at.y);
-        EXPECT_EQ(Step(), c.back) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        EXPECT_EQ(MethodsDone(), "") << c.id << " step " << c.step;
-        Close();
-    }
+    ExpectBacks(cases);
 }
 
 TEST_F(AccessoryQuestionTest, ReplaceKeepsTheTextToFindWhenTheLearnerComesBack)
@@ -349,17 +305,15 @@ TEST_F(AccessoryQuestionTest, TheSelectionAndTheLineFollowTheStrictSetting)
 
 TEST_F(AccessoryQuestionTest, TheProgramsIconTakesADoubleClickWithinItsBounds)
 {
-    struct Case {
-        POINT at;
-        bool taken;
+    const PressCase cases[] = {
+        { 1443, 1, { 59, 457 }, Press::Double, true },
+        { 1443, 1, { 20, 403 }, Press::Double, true },
+        { 1443, 1, { 60, 430 }, Press::Double, false },
+        { 1443, 1, { 40, 402 }, Press::Double, false },
+        { 1443, 1, { 40, 458 }, Press::Double, false },
+        { 1443, 1, { 40, 430 }, Press::Left, false },
     };
-    for (const Case& c : { Case { { 59, 457 }, true }, Case { { 20, 403 }, true }, Case { { 60, 430 }, false },
-             Case { { 40, 402 }, false }, Case { { 40, 458 }, false } }) {
-        OpenAt(1443, 1);
-        DoubleClick(c.at.x, c.at.y);
-        EXPECT_EQ(Step(), c.taken ? 2 : 1) << c.at.x << "," << c.at.y;
-        Close();
-    }
+    ExpectPresses(cases);
 }
 
 TEST_F(AccessoryQuestionTest, AWordpadBarAnswersOnlyOnItsOwnStep)
