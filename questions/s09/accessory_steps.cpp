@@ -142,6 +142,25 @@ std::vector<Rule> SaveAsNameStep(CFrame* frame, const SaveAsDialog& dialog, RECT
     };
 }
 
+std::vector<Rule> OpenDialogStep(const OpenDialog& dialog, Rule onward)
+{
+    return {
+        std::move(onward),
+        ClickOn(dialog.open, ShowStep(1)),
+        ClickOn(dialog.cancel, ShowStep(1)),
+        CloseBox(dialog.closeBox, 1),
+    };
+}
+
+std::vector<Rule> OpenDialogLastStep(const OpenDialog& dialog, Lead lead)
+{
+    return {
+        ClickOn(Blinking(dialog.open), lead),
+        ClickOn(dialog.cancel, ShowStep(1)),
+        CloseBox(dialog.closeBox, 1),
+    };
+}
+
 Rule WordpadItem(CMenu_Wordpad* bar, WordpadItemOf item, Lead lead)
 {
     CButtonST* title = bar->m_titles[int(item.title)];

@@ -119,6 +119,18 @@ std::vector<Rule> SaveAsStep(const SaveAsDialog& dialog, Rule onward);
 // Cancel and the close box go back.
 std::vector<Rule> SaveAsNameStep(CFrame* frame, const SaveAsDialog& dialog, RECT field, std::vector<std::string> names);
 
+// Paint's Open dialog: its Open and Cancel hot-spots and its close box go back to step 1 without a method
+// while the picture is still to choose.
+struct OpenDialog {
+    HotSpotAt open;
+    HotSpotAt cancel;
+    Box closeBox;
+};
+// A step of the dialog: onward, then Open, Cancel and the close box going back.
+std::vector<Rule> OpenDialogStep(const OpenDialog& dialog, Rule onward);
+// The last step: Open (blinking) leads on with lead; Cancel and the close box go back.
+std::vector<Rule> OpenDialogLastStep(const OpenDialog& dialog, Lead lead);
+
 // Where Paint's bar stands in every Paint window of these questions.
 constexpr POINT kPaintBarAt { 1, 26 };
 

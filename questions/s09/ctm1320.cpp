@@ -5,19 +5,8 @@
 
 namespace {
 
-const Box kCloseBox = Span("[538, 558]", "[54, 74]");
-
-// A step of the Open dialog: the row that leads on, then the dialog's buttons and close box, which go back
-// to step 1 (its Open opens nothing: the double-clicks do).
-std::vector<Rule> OpenDialogStep(Rule onward)
-{
-    return {
-        std::move(onward),
-        Button(481, 406, "btn_open", ShowStep(1)),
-        Button(481, 433, "btn_qx1", ShowStep(1)),
-        CloseBox(kCloseBox, 1),
-    };
-}
+// Its Open opens nothing: the double-clicks do.
+const OpenDialog kOpen { { 481, 406, "btn_open" }, { 481, 433, "btn_qx1" }, Span("[538, 558]", "[54, 74]") };
 
 class CTM1320 : public CFrameMgr {
 public:
@@ -29,13 +18,13 @@ public:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::File, 2 }, { KeyPress('O', kCtrl, MethodNext(2)) }));
             break;
         case 2:
-            Rules(frame, n, OpenDialogStep(BlinkingButton(13, 284, "btn_mcomputer", MethodNext(1))));
+            Rules(frame, n, OpenDialogStep(kOpen, BlinkingButton(13, 284, "btn_mcomputer", MethodNext(1))));
             break;
         case 3:
-            Rules(frame, n, OpenDialogStep(DoubleClickIn(Span("[105, 173]", "[152, 162]"), MethodNext(1))));
+            Rules(frame, n, OpenDialogStep(kOpen, DoubleClickIn(Span("[105, 173]", "[152, 162]"), MethodNext(1))));
             break;
         case 4:
-            Rules(frame, n, OpenDialogStep(DoubleClickIn(Span("[107, 195]", "[285, 295]"), MethodNext(1))));
+            Rules(frame, n, OpenDialogStep(kOpen, DoubleClickIn(Span("[107, 195]", "[285, 295]"), MethodNext(1))));
             break;
         case 5:
             Rules(

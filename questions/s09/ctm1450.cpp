@@ -4,7 +4,7 @@
 
 namespace {
 
-const Box kOpenCloseBox = Span("[536, 556]", "[52, 72]");
+const OpenDialog kOpen { { 479, 404, "btn_open" }, { 479, 431, "btn_qx1" }, Span("[536, 556]", "[52, 72]") };
 
 class CTM1450 : public CFrameMgr {
 public:
@@ -16,30 +16,13 @@ public:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::File, 2 }, { KeyPress('O', kCtrl, MethodNext(2)) }));
             break;
         case 2: // Open: the folder
-            Rules(frame, n,
-                {
-                    Button(479, 404, "btn_open", ShowStep(1)),
-                    Button(479, 431, "btn_qx1", ShowStep(1)),
-                    DoubleClickIn(Span("[103, 188]", "[145, 165]"), MethodNext(1)),
-                    CloseBox(kOpenCloseBox, 1),
-                });
+            Rules(frame, n, OpenDialogStep(kOpen, DoubleClickIn(Span("[103, 188]", "[145, 165]"), MethodNext(1))));
             break;
         case 3: // the picture
-            Rules(frame, n,
-                {
-                    Button(479, 404, "btn_open", ShowStep(1)),
-                    Button(479, 431, "btn_qx1", ShowStep(1)),
-                    PressIn(Span("[103, 150]", "[230, 253]"), MethodNext(1)),
-                    CloseBox(kOpenCloseBox, 1),
-                });
+            Rules(frame, n, OpenDialogStep(kOpen, PressIn(Span("[103, 150]", "[230, 253]"), MethodNext(1))));
             break;
         case 4:
-            Rules(frame, n,
-                {
-                    BlinkingButton(479, 404, "btn_open", MethodNext(1)),
-                    Button(479, 431, "btn_qx1", ShowStep(1)),
-                    CloseBox(kOpenCloseBox, 1),
-                });
+            Rules(frame, n, OpenDialogLastStep(kOpen, MethodNext(1)));
             break;
         case 5:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::Image, 1 }));

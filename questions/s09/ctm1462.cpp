@@ -4,10 +4,9 @@
 
 namespace {
 
-const Box kOpenCloseBox = Span("[536, 556]", "[52, 72]");
 // The Open dialog's buttons are drawn without clipping their siblings.
-constexpr HotSpotAt kOpen = Unclipped({ 479, 404, "btn_open" });
-constexpr HotSpotAt kCancel = Unclipped({ 479, 431, "btn_qx1" });
+const OpenDialog kOpen { Unclipped({ 479, 404, "btn_open" }), Unclipped({ 479, 431, "btn_qx1" }),
+    Span("[536, 556]", "[52, 72]") };
 
 class CTM1462 : public CFrameMgr {
 public:
@@ -19,21 +18,10 @@ public:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::File, 2 }, { KeyPress('O', kCtrl, MethodNext(2)) }));
             break;
         case 2: // Open: the picture
-            Rules(frame, n,
-                {
-                    ClickOn(kOpen, ShowStep(1)),
-                    ClickOn(kCancel, ShowStep(1)),
-                    PressIn(Span("[104, 146]", "[165, 183]"), MethodNext(1)),
-                    CloseBox(kOpenCloseBox, 1),
-                });
+            Rules(frame, n, OpenDialogStep(kOpen, PressIn(Span("[104, 146]", "[165, 183]"), MethodNext(1))));
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking(kOpen), MethodTo(1, 4)),
-                    ClickOn(kCancel, ShowStep(1)),
-                    CloseBox(kOpenCloseBox, 1),
-                });
+            Rules(frame, n, OpenDialogLastStep(kOpen, MethodTo(1, 4)));
             break;
         case 4:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::View, 6 }, { KeyPress('F', kCtrl, MethodNext(2)) }));

@@ -45,6 +45,17 @@ struct BackCase {
     int back;
 };
 
+// A drag from one point to another with modifiers held, under a Strict setting; whether it leads on.
+struct DragCase {
+    int id;
+    int step;
+    int strict;
+    unsigned mods;
+    POINT from;
+    POINT to;
+    bool taken;
+};
+
 // A text typed into the field at field (all it held wiped first), taken as it changes, or by a press on the
 // hot-spot at confirm's corner; whether it leads on, recording method 1.
 struct TypedCase {
@@ -179,6 +190,18 @@ protected:
                 Click(c.at.x, c.at.y);
             EXPECT_EQ(Step(), c.back) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
             EXPECT_EQ(MethodsDone(), "") << c.id << " step " << c.step;
+            Close();
+        }
+    }
+    void ExpectDrags(std::span<const DragCase> cases)
+    {
+        for (const DragCase& c : cases) {
+            SetStrict(c.strict);
+            OpenAt(c.id, c.step);
+            DragWithMods(c.mods, c.from, c.to);
+            EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step)
+                << c.id << " step " << c.step << " Strict " << c.strict << " from " << c.from.x << "," << c.from.y
+                << " to " << c.to.x << "," << c.to.y;
             Close();
         }
     }

@@ -13,27 +13,17 @@ using namespace accessorytest;
 TEST_F(AccessoryQuestionTest, PaintBoxesTakeBothOfTheirBounds)
 {
     const PressCase cases[] = {
-        { 1318, 2, { 69, 169 }, Press::Left, true },
-        { 1318, 2, { 190, 186 }, Press::Left, true },
-        { 1318, 2, { 68, 169 }, Press::Left, false },
-        { 1318, 2, { 69, 187 }, Press::Left, false },
-        { 1462, 5, { 0, 0 }, Press::Left, false },
-        { 1462, 5, { 0, 1 }, Press::Left, true },
-        { 1462, 5, { 797, 597 }, Press::Left, true },
-        { 1462, 5, { 798, 300 }, Press::Left, false },
-        { 1464, 1, { 470, 359 }, Press::Left, true },
-        { 1464, 1, { 607, 400 }, Press::Left, false },
-        { 1464, 2, { 88, 176 }, Press::Left, true },
-        { 1464, 2, { 22, 160 }, Press::Left, false },
-        { 1464, 3, { 99, 279 }, Press::Left, true },
-        { 1464, 3, { 50, 280 }, Press::Left, false },
-        { 1445, 1, { 19, 403 }, Press::Double, true },
-        { 1445, 1, { 57, 430 }, Press::Double, false },
-        { 1445, 7, { 125, 518 }, Press::Right, true },
-        { 1445, 7, { 143, 530 }, Press::Right, false },
+        { 1318, 2, { 69, 169 }, Press::Left, true }, { 1318, 2, { 190, 186 }, Press::Left, true },
+        { 1318, 2, { 68, 169 }, Press::Left, false }, { 1318, 2, { 69, 187 }, Press::Left, false },
+        { 1462, 5, { 0, 0 }, Press::Left, false }, { 1462, 5, { 0, 1 }, Press::Left, true },
+        { 1462, 5, { 797, 597 }, Press::Left, true }, { 1462, 5, { 798, 300 }, Press::Left, false },
+        { 1464, 1, { 470, 359 }, Press::Left, true }, { 1464, 1, { 607, 400 }, Press::Left, false },
+        { 1464, 2, { 88, 176 }, Press::Left, true }, { 1464, 2, { 22, 160 }, Press::Left, false },
+        { 1464, 3, { 99, 279 }, Press::Left, true }, { 1464, 3, { 50, 280 }, Press::Left, false },
+        { 1445, 1, { 19, 403 }, Press::Double, true }, { 1445, 1, { 57, 430 }, Press::Double, false },
+        { 1445, 7, { 125, 518 }, Press::Right, true }, { 1445, 7, { 143, 530 }, Press::Right, false },
         { 1445, 7, { 130, 530 }, Press::Left, false }, // the left button
-        { 1445, 10, { 377, 271 }, Press::Right, true },
-        { 1445, 10, { 287, 200 }, Press::Right, false },
+        { 1445, 10, { 377, 271 }, Press::Right, true }, { 1445, 10, { 287, 200 }, Press::Right, false },
         { 1450, 2, { 103, 145 }, Press::Double, true },
         { 1450, 2, { 150, 155 }, Press::Left, false }, // a single click on the folder
     };
@@ -159,16 +149,7 @@ TEST_F(AccessoryQuestionTest, TheFlipTakesOnlyTheSecondOptionAndGoesBackToTheMen
 
 TEST_F(AccessoryQuestionTest, TheDrawnFiguresFollowShiftAndTheStrictSetting)
 {
-    struct Case {
-        int id;
-        int step;
-        int strict;
-        unsigned mods;
-        POINT from;
-        POINT to;
-        bool taken;
-    };
-    const Case cases[] = {
+    const DragCase cases[] = {
         { 1445, 3, 1, kShift, { 149, 214 }, { 600, 500 }, true }, // the press at the reach's corner
         { 1445, 3, 1, kShift, { 150, 164 }, { 206, 270 }, false },
         { 1445, 3, 2, kShift, { 150, 164 }, { 206, 270 }, true },
@@ -189,15 +170,7 @@ TEST_F(AccessoryQuestionTest, TheDrawnFiguresFollowShiftAndTheStrictSetting)
         { 1448, 2, 0, 0, { 57, 119 }, { 144, 200 }, true },
         { 1448, 2, 0, 0, { 72, 134 }, { 145, 185 }, false },
     };
-    for (const Case& c : cases) {
-        SetStrict(c.strict);
-        OpenAt(c.id, c.step);
-        DragWithMods(c.mods, c.from, c.to);
-        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step)
-            << c.id << " step " << c.step << " Strict " << c.strict << " from " << c.from.x << "," << c.from.y << " to "
-            << c.to.x << "," << c.to.y;
-        Close();
-    }
+    ExpectDrags(cases);
 }
 
 TEST_F(AccessoryQuestionTest, TheCanvasMenusTakeTheirCommandInTheirBoxOnly)

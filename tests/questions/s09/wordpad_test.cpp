@@ -269,16 +269,7 @@ TEST_F(AccessoryQuestionTest, TheObjectTypesAreReachedOnlyByTheScrollBox)
 
 TEST_F(AccessoryQuestionTest, TheSelectionAndTheLineFollowTheStrictSetting)
 {
-    struct Case {
-        int id;
-        int step;
-        int strict;
-        unsigned mods;
-        POINT from;
-        POINT to;
-        bool taken;
-    };
-    const Case cases[] = {
+    const DragCase cases[] = {
         { 1443, 7, 0, 0, { 13, 142 }, { 219, 155 }, true },
         { 1443, 7, 0, 0, { 13, 142 }, { 218, 155 }, false },
         { 1443, 7, 0, 0, { 44, 150 }, { 240, 155 }, false }, // the press beside the text's start
@@ -293,14 +284,7 @@ TEST_F(AccessoryQuestionTest, TheSelectionAndTheLineFollowTheStrictSetting)
         { 1449, 12, 2, kShift, { 500, 400 }, { 300, 300 }, true },
         { 1449, 12, 2, 0, { 72, 182 }, { 180, 76 }, false },
     };
-    for (const Case& c : cases) {
-        SetStrict(c.strict);
-        OpenAt(c.id, c.step);
-        DragWithMods(c.mods, c.from, c.to);
-        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step) << c.id << " Strict " << c.strict << " from " << c.from.x
-                                                         << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
-        Close();
-    }
+    ExpectDrags(cases);
 }
 
 TEST_F(AccessoryQuestionTest, TheProgramsIconTakesADoubleClickWithinItsBounds)
