@@ -108,6 +108,9 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "search-pane", 1179, 4 }, Snapshot { "file-properties", 1199, 3 },
         Snapshot { "copy-items", 1165, 4 }, Snapshot { "delete-confirmation", 1237, 2 },
         Snapshot { "format-dialog", 1242, 2 }, Snapshot { "disk-cleanup", 1248, 4 },
-        Snapshot { "backup-wizard", 1251, 4 }, Snapshot { "open-with", 1228, 3 }));
+        Snapshot { "backup-wizard", 1251, 4 }, Snapshot { "open-with", 1228, 3 },
+        Snapshot { "wordpad-open", 1310, 3 }, Snapshot { "wordpad-replace", 1310, 7 },
+        Snapshot { "wordpad-options", 1444, 3 }, Snapshot { "paint-canvas", 1445, 3 },
+        Snapshot { "paint-attributes", 1463, 2 }, Snapshot { "notepad-save-as", 1321, 6 }));
 
 } // namespace

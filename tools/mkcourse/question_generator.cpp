@@ -551,7 +551,31 @@ POINT Generator::PointOf(const RowShape& shape) const
     return InArea(rule, centre) ? centre : POINT { b.left, b.top };
 }
 
-// Brings a gate's control to its value as a hand does: a click, arrow keys, typing, arrow clicks.
+namespace {
+
+// Whether a scroll bar's arrows and page clicks, which stop one short of its range's end, cannot bring it
+// to value: only its scroll box, dragged, reaches the end.
+bool OnlyTheScrollBoxReaches(const CScrollBar& bar, int value)
+{
+    int low = 0;
+    int high = 0;
+    bar.GetScrollRange(&low, &high);
+    return value >= high && high > low;
+}
+
+// The middle of a scroll bar's box, in the step window's pixels, the bar standing at r.
+POINT ScrollBoxCentre(const CScrollBar& bar, const ScreenRect& r)
+{
+    SCROLLBARINFO info {};
+    ::GetScrollBarInfo(bar.m_hWnd, OBJID_CLIENT, &info);
+    const int along = (info.xyThumbTop + info.xyThumbBottom) / 2;
+    return r.height > r.width ? POINT { r.x + r.width / 2, r.y + along } : POINT { r.x + along, r.y + r.height / 2 };
+}
+
+} // namespace
+
+// Brings a gate's control to its value as a hand does: a click, arrow keys, typing, arrow clicks, a drag of
+// a scroll box.
 void Generator::WriteGate(const Gate& gate)
 {
     CWnd* control = GateControl(gate);
@@ -590,6 +614,24 @@ void Generator::WriteGate(const Gate& gate)
     }
     case Gate::PosIs:
     case Gate::PosAtLeast: {
+        if (auto* bar = dynamic_cast<CScrollBar*>(control); bar && OnlyTheScrollBoxReaches(*bar, gate.value)) {
+            // The arrows and the page clicks stop one short of the range's end: the scroll box is dragged
+            // past the bar's far end.
+            const POINT box = ScrollBoxCentre(*bar, r);
+            const bool vertical = r.height > r.width;
+            const POINT beyond = vertical ? POINT { box.x, r.y + r.height + 10 } : POINT { r.x + r.width + 10, box.y };
+            m_script.GlideTo(box);
+            m_script.Delay(kRestOnTarget);
+            m_script.BeginMouse();
+            m_script.MoveTo(box);
+            m_script.LeftDown();
+            m_script.Delay(kAfterPress);
+            m_script.MoveTo(beyond);
+            m_script.Delay(kAfterPress);
+            m_script.LeftUp();
+            m_script.EndMouse();
+            break;
+        }
         int from = 0;
         int clicks = 0;
         POINT up {};
