@@ -28,8 +28,9 @@ protected:
                  "btn_cg", "btn_gaoji", "btn_clist", "btn_start", "btn_restart", "btn_logout", "btn_turn", "btn_cpql",
                  "btn_close", "btn_ok2", "btn_add", "btn_delete", "btn_delete1", "btn_yes", "btn_no", "btn_next",
                  "btn_up", "btn_finish", "btn_liunan", "btn_change", "btn_ctrl", "btn_ok1", "btn_qx1", "btn_zdy",
-                 "btn_liwai", "btn_program", "btn_shuxin", "btn_file", "btn_jinyong", "btn_ll", "btn_set", "btn_move",
-                 "btn_yuyan", "taskandsm\\btn_desktop" })
+                 "btn_liwai", "btn_program", "btn_shuxin", "btn_file", "btn_jinyong", "btn_ll", "btn_shuxing",
+                 "btn_new", "btn_xzcy", "btn_xz", "btn_xjlxr", "btn_zz", "btn_find", "btn_kscz", "btn_name", "btn_gr",
+                 "btn_set", "btn_move", "btn_yuyan", "taskandsm\\btn_desktop" })
             for (const char* end : { "_in.jpg", "_out.jpg" })
                 source.images.push_back({ std::string(stem) + end, mkcourse::ButtonPicture(75, 23, 0x808080) });
         for (const char* name : { "btn_sleep.jpg", "btn_shut.jpg", "btn_switch.jpg", "btn_usr.jpg", "btn_wslj.jpg",
