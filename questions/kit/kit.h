@@ -104,13 +104,13 @@
 //   .effect                             runs when the row matches, before its result (a menu's close)
 //   StepOptions::doubleClickMode        the step window's double-click mode
 //
-// Box notations of the tables (boxes.h):
-//   "x a..b, y c..d" (s05, s10 from CTM1382's tables on, s11), "a≤x≤b, c≤y≤d" (s08),
-//   "x a-b, y c-d" and "x a–b" (s12, s13's first tables, s14's last)              Xy(a, b, c, d)
-//   "(l,t)-(r,b)", left and top edge outside (s07)                                 Rect(l, t, r, b)
-//   "x ∈ [a, b]", "(a, b]" (s09, s10's first tables); "x in [a, b]" (s13, s14)      Span("[a,b]", "[c,d]")
-//   "(x, y) ± r"                                                                  Around({ x, y }, r)
-//   Widgets are placed by their RECT { l, t, r, b } as the tables write "(l, t, r, b)" or "(l,t)-(r,b)".
+// Box notations of the tables (boxes.h): a class copies its table's boxes as they are written.
+//   "x a..b, y c..d", "a≤x≤b, c≤y≤d", "x a-b, y c-d", "x a–b, y c–d"      Xy(a, b, c, d)   both bounds in
+//   "(l,t)-(r,b)" of the file and folder tables (s07)                      Rect(l, t, r, b) l < x <= r
+//   "x ∈ [a, b]", "x ∈ (a, b]", "x in [a, b]"                              Span("[a,b]", "[c,d]"), a round
+//                                                                          bracket leaves its bound out
+//   "(x, y) ± r"                                                           Around({ x, y }, r)
+// Widgets are placed by their RECT { l, t, r, b } as the tables write "(l, t, r, b)" or "(l,t)-(r,b)".
 
 #include "questions/kit/boxes.h"
 #include "questions/kit/context_menus.h"
