@@ -18,6 +18,7 @@
 #include "state/globals.h"
 #include "state/session_log.h"
 #include "state/settings.h"
+#include "ui/dialogs/html_popup_dlg.h"
 #include "ui/main/studio_dlg.h"
 
 #include <cstdio>
@@ -169,6 +170,14 @@ BOOL CStudioApp::PreTranslateMessage(MSG* msg)
     if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)
         && !IsReplayedStopKey(UINT(msg->wParam)))
         g_bDemoMode = 0;
+    // Esc closes the pop-up on top (a notice, a list, a form), wherever the keyboard is: a pop-up that stands
+    // over the main window does not take the desktop's keyboard from it.
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE && !IsReplayedStopKey(VK_ESCAPE)) {
+        if (CHtmlPopupDlg* popup = CHtmlPopupDlg::TopmostClosable()) {
+            popup->CloseFromKeyboard();
+            return TRUE;
+        }
+    }
     // Alt combinations (and F10) go to the current question's keys and to no window. Alt+F4 is the
     // question's too while one is current; otherwise it is the desktop's close, the window's to handle.
     if (msg->message == WM_SYSKEYDOWN && !IsDesktopClose(*msg)) {
@@ -209,3 +218,12 @@ void CStudioApp::SaveRunningWindow()
 void CStudioApp::ClearRunningWindow() { ::ClearRunningWindow(); }
 
 void CStudioApp::ShowSplashScreen() { CSplashWnd::ShowSplashScreen(nullptr); }
+
+void CStudioApp::EndSession()
+{
+    auto* dialog = dynamic_cast<CStudioDlg*>(m_pMainWnd);
+    if (dialog && ::IsWindow(dialog->m_hWnd))
+        dialog->EndSession();
+    else
+        PostQuitMessage(0); // start-up ends as soon as a loop takes it; the exit saves what was loaded
+}

@@ -148,7 +148,8 @@ protected:
 
     // Starts the trainer on the folder with the test's application object (a fresh one each time);
     // whileShown runs once the main window is shown, and the window is then closed as the desktop closes
-    // it. Answers RunApplication's result.
+    // it (an exam still running, which the desktop's close does not end, ends with the session). Answers
+    // RunApplication's result.
     int Run(const std::function<void(CStudioDlg&)>& whileShown = nullptr)
     {
         CStudioApp& app = App();
@@ -158,7 +159,9 @@ protected:
             shownMain = dialog.IsWindowVisible() != FALSE;
             if (whileShown)
                 whileShown(dialog);
-            if (::IsWindow(dialog.m_hWnd))
+            if (::IsWindow(dialog.m_hWnd) && dialog.m_bExamRunning)
+                dialog.EndSession();
+            else if (::IsWindow(dialog.m_hWnd))
                 dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
         });
         int result = app.RunApplication();
