@@ -351,6 +351,56 @@ TEST_F(MainWindow, TheHeadersMinimiseButtonMinimisesAndItsCloseButtonLeadsHomeTh
     EXPECT_NE(folder.Read("resource/.tm.st").find("<tmid:1001>"), std::string::npos);
 }
 
+// Every pop-up closes from the keyboard: Esc closes the one on top as its close mark does, wherever the
+// keyboard is, one at a time; the practice panel and the exam panel are no pop-ups Esc closes.
+TEST_F(MainWindow, EscClosesThePopUpOnTopAsItsCloseMarkDoes)
+{
+    const struct {
+        const char* page;
+        CHtmlPopupDlg::Writer writer;
+    } popups[] = {
+        { ".exit.htm", &CHtmlPopupDlg::WriteExitPage },
+        { ".verfail1.htm", &CHtmlPopupDlg::WriteNetworkFailPage },
+        { ".problem.htm", &CHtmlPopupDlg::WriteProblemReportPage },
+    };
+    Run([&](CStudioDlg& dialog) {
+        // A key while the splash is up only takes the splash away.
+        if (CSplashWnd* splash = CSplashWnd::Instance())
+            splash->DestroyWindow();
+        for (const auto& popup : popups) {
+            SCOPED_TRACE(popup.page);
+            CHtmlPopupDlg* opened = CHtmlPopupDlg::OpenCentred(dialog, CHtmlPopupDlg::kNoticeSize, popup.writer, true);
+            ASSERT_NE(opened, nullptr);
+            host.Pump();
+            ASSERT_EQ(CHtmlPopupDlg::TopmostClosable(), opened);
+            host.PressKey(VK_ESCAPE);
+            host.Pump();
+            EXPECT_EQ(CHtmlPopupDlg::TopmostClosable(), nullptr);
+            EXPECT_TRUE(::IsWindow(dialog.m_hWnd));
+            EXPECT_NE(dialog.m_strCurrentUrl.Find(".index.html"), -1);
+        }
+        // Two notices: the one on top goes first.
+        CHtmlPopupDlg* below = CHtmlPopupDlg::OpenCentred(dialog, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteExitPage, false);
+        CHtmlPopupDlg* above = CHtmlPopupDlg::OpenCentred(dialog, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteUpToDatePage, true);
+        host.Pump();
+        host.PressKey(VK_ESCAPE);
+        host.Pump();
+        EXPECT_EQ(CHtmlPopupDlg::TopmostClosable(), below);
+        EXPECT_NE(above, below);
+        host.PressKey(VK_ESCAPE);
+        host.Pump();
+        EXPECT_EQ(CHtmlPopupDlg::TopmostClosable(), nullptr);
+        // The practice panel stays.
+        CHtmlPopupDlg::OpenPracticePanel(dialog, 10, 10);
+        host.Pump();
+        EXPECT_EQ(CHtmlPopupDlg::TopmostClosable(), nullptr);
+        host.PressKey(VK_ESCAPE);
+        host.Pump();
+        ASSERT_NE(dialog.m_pSidePanel, nullptr);
+        EXPECT_TRUE(dialog.m_pSidePanel->IsWindowVisible());
+    });
+}
+
 TEST_F(MainWindow, TheFrameIsDrawnAroundTheWholeWindow)
 {
     std::vector<COLORREF> corners;
