@@ -24,7 +24,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,29 @@ CString Absolute(const std::string& folder)
 }
 
 void ShowMessage(const char* text) { AfxMessageBox(text); }
+
+constexpr const char kRepairOwnFolder[] = "请重新安装本程序：程序文件夹从安装的课程补齐后仍不完整，安装的课程也缺少这些部分。";
+constexpr const char kRepairGivenFolder[]
+    = "请把完整的课程复制到这个文件夹；或者不指定程序文件夹（--program-folder、STUDIO_HOME）启动本程序，"
+      "使用从安装的课程生成的程序文件夹。";
+
+// The one message of a program folder the trainer cannot start on: what is wrong with it, and how to
+// repair it. ownFolder: the user's program folder, already completed from the installed course.
+void TellFolderUnusable(const CString& folder, const std::string& problem, bool ownFolder)
+{
+    CString text;
+    text.Format("程序文件夹“%s”%s，程序无法启动。\r\n%s", folder.GetString(), problem.c_str(),
+        ownFolder ? kRepairOwnFolder : kRepairGivenFolder);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+}
+
+std::string Listed(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? "和" : "、") + parts[i];
+    return text;
+}
 
 } // namespace
 
@@ -102,6 +127,12 @@ BOOL CStudioApp::InitInstance()
     WriteLog("SetRegistryKey(_T(morvath));");
     WriteLog("GetModuleFileName(NULL,szExePath,MAX_PATH);");
     g_appPath = ProgramFolder();
+    bool ownFolder = m_programFolder.IsEmpty() && !(std::getenv("STUDIO_HOME") && *std::getenv("STUDIO_HOME"));
+    std::vector<std::string> missing = MissingProgramParts(g_appPath.str());
+    if (!missing.empty()) {
+        TellFolderUnusable(g_appPath, "不完整：缺少" + Listed(missing), ownFolder);
+        return FALSE;
+    }
     // Saves that an earlier run was killed in the middle of leave their temporary files behind.
     RemoveStaleTemporaryFiles(g_appPath.view());
     RemoveStaleTemporaryFiles((g_appPath + "\\resource").view());
@@ -113,6 +144,10 @@ BOOL CStudioApp::InitInstance()
 
     g_noLocalVideo = FolderExists((g_appPath + "\\dat\\video").view()) ? 0 : 1;
     Globals::LoadKMFromXML();
+    if (g_kmList.empty()) {
+        TellFolderUnusable(g_appPath, "的课程目录“db\\main.dll”无法读取", ownFolder);
+        return FALSE;
+    }
     TakeOverOlderInstallation();
     if (UseDatabase())
         Globals::OpenConnection();
