@@ -173,14 +173,20 @@ void HostWindow::ApplyShape()
 {
     const wnd::Window* w = wnd::Find(m_hwnd);
     const cairo_region_t* region = w && w->region ? w->region->Region() : nullptr;
-    if (SameRegion(region, m_shape))
+    bool transparent = w && (w->exStyle & WS_EX_TRANSPARENT);
+    if (SameRegion(region, m_shape) && transparent == m_transparent)
         return;
     if (m_shape)
         cairo_region_destroy(m_shape);
     m_shape = region ? cairo_region_copy(region) : nullptr;
-    // The shape clips what the window shows and where it takes the pointer, as a window region does.
+    m_transparent = transparent;
+    // The shape clips what the window shows and where it takes the pointer, as a window region does; a
+    // window that lets the mouse through to those below takes it nowhere.
     gtk_widget_shape_combine_region(m_window, m_shape);
-    gtk_widget_input_shape_combine_region(m_window, m_shape);
+    cairo_region_t* nowhere = transparent ? cairo_region_create() : nullptr;
+    gtk_widget_input_shape_combine_region(m_window, transparent ? nowhere : m_shape);
+    if (nowhere)
+        cairo_region_destroy(nowhere);
 }
 
 void HostWindow::Damage(const RECT& screen)

@@ -79,6 +79,7 @@ private:
     bool m_shown { false };
     bool m_topmost { false };
     bool m_iconified { false }; // as the desktop last had it, or as it was last asked to
+    bool m_transparent { false }; // WS_EX_TRANSPARENT: the pointer goes through to the windows below
     cairo_region_t* m_shape { nullptr };
     std::vector<Native> m_natives;
 };
