@@ -8,6 +8,7 @@
 #include "app/studio_app.h"
 #include "data/learner_store.h"
 #include "data/record_database.h"
+#include "engine/frame_mgr.h"
 #include "data/running_instance.h"
 #include "platform/base/gbk.h"
 #include "platform/host/headless/headless_host.h"
@@ -204,6 +205,31 @@ protected:
         for (const MessageBoxRecord& box : host.MessageBoxes())
             texts.push_back(box.text.str());
         return texts;
+    }
+
+    // The page a window shows, and a click on one of its elements with what the click caused handled.
+    static HeadlessHtmlView& Page(CWnd& wnd) { return *HeadlessHtmlView::Of(wnd.m_hWnd); }
+    void Click(CWnd& wnd, const char* selector)
+    {
+        ASSERT_TRUE(Page(wnd).Click(selector)) << selector;
+        host.Pump();
+    }
+    static bool Shows(const CStudioDlg& dialog, const char* page) { return dialog.m_strCurrentUrl.Find(page) != -1; }
+    // Brings the current question to its last step, as the learner's last action does.
+    void FinishQuestion()
+    {
+        ASSERT_NE(g_pCurQuestion, nullptr);
+        g_pCurQuestion->GotoStep(g_pCurQuestion->StepCount());
+        host.Pump();
+    }
+    // From the login page of a paper: the numbers typed, the login clicked, the loading page's eleven ticks.
+    void LogIn(CStudioDlg& dialog, const char* seat = "01", const char* id = "110101199001010011")
+    {
+        Page(dialog).SetValue("#edit_zuowei", seat);
+        Page(dialog).SetValue("#edit_sfz", id);
+        Click(dialog, "#btn_login");
+        ASSERT_TRUE(Shows(dialog, ".loading.htm"));
+        host.Advance(kExamLoadingTicks * kExamLoadingPeriod);
     }
 
     // The application object of the test, made on first use: a test may make its own instead.

@@ -34,29 +34,6 @@ protected:
         g_autoTurnNext = 0;
     }
 
-    static HeadlessHtmlView& Page(CWnd& wnd) { return *HeadlessHtmlView::Of(wnd.m_hWnd); }
-    void Click(CWnd& wnd, const char* selector)
-    {
-        ASSERT_TRUE(Page(wnd).Click(selector)) << selector;
-        host.Pump();
-    }
-    static bool Shows(const CStudioDlg& dialog, const char* page) { return dialog.m_strCurrentUrl.Find(page) != -1; }
-
-    // From the login page: the numbers typed, the login clicked, the loading page's eleven ticks.
-    void LogIn(CStudioDlg& dialog, const char* seat = "01", const char* id = "110101199001010011")
-    {
-        Page(dialog).SetValue("#edit_zuowei", seat);
-        Page(dialog).SetValue("#edit_sfz", id);
-        Click(dialog, "#btn_login");
-        ASSERT_TRUE(Shows(dialog, ".loading.htm"));
-        host.Advance(kExamLoadingTicks * kExamLoadingPeriod);
-    }
-    void FinishQuestion()
-    {
-        ASSERT_NE(g_pCurQuestion, nullptr);
-        g_pCurQuestion->GotoStep(g_pCurQuestion->StepCount());
-        host.Pump();
-    }
     static std::vector<std::string> ResultColours(HeadlessHtmlView& page)
     {
         std::vector<std::string> colours;

@@ -27,21 +27,11 @@ protected:
         g_lastClickTime = 0;
     }
 
-    static HeadlessHtmlView& Page(CWnd& wnd) { return *HeadlessHtmlView::Of(wnd.m_hWnd); }
-
-    // Clicks an element of the window's page and handles what it caused.
-    void Click(CWnd& wnd, const char* selector)
-    {
-        ASSERT_TRUE(Page(wnd).Click(selector)) << selector;
-        host.Pump();
-    }
     void Call(CWnd& wnd, const char* method, std::vector<CString> args = {})
     {
         Page(wnd).CallExternal(method, std::move(args));
         host.Pump();
     }
-    static bool Shows(const CStudioDlg& dialog, const char* page) { return dialog.m_strCurrentUrl.Find(page) != -1; }
-
     static std::vector<int> ListedIds(const CStudioDlg& dialog)
     {
         std::vector<int> ids;
@@ -67,13 +57,6 @@ protected:
                 shown.push_back(panel);
         }
         return shown;
-    }
-    // Brings the current question to its last step, as the learner's last action does.
-    void FinishQuestion()
-    {
-        ASSERT_NE(g_pCurQuestion, nullptr);
-        g_pCurQuestion->GotoStep(g_pCurQuestion->StepCount());
-        host.Pump();
     }
 };
 
