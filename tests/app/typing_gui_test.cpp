@@ -1,0 +1,137 @@
+// Typing into the pages on the desktop, in a Chinese locale made for the test (localedef into a folder of
+// its own, LOCPATH), with each input method GTK may take there when no input-method server runs: XIM (which
+// GTK picks for Chinese) and the simple module. The learner types Chinese and ASCII into the unit study's
+// search box, the exam's login fields and a fill-in answer, and each time the page changes as it should.
+
+#include "tests/app/desktop_fixture.h"
+
+#include "platform/base/gbk.h"
+
+#include <cstdio>
+
+namespace {
+
+using namespace desktoptest;
+
+struct InputMethod {
+    const char* name;
+    Environment environment;
+};
+
+// The locale, made once for all the tests of the process.
+std::string LocaleFolder()
+{
+    static TempFolder locales;
+    static bool made = std::system(("localedef -i zh_CN -f UTF-8 " + (locales / "zh_CN.UTF-8") + " >/dev/null 2>&1")
+                                       .c_str())
+        == 0;
+    return made ? locales.path() : "";
+}
+
+class Typing : public StudioOnTheDesktop, public ::testing::WithParamInterface<InputMethod> {
+protected:
+    Environment TestEnvironment() const
+    {
+        Environment environment { { "LOCPATH", LocaleFolder() } };
+        environment.insert(environment.end(), GetParam().environment.begin(), GetParam().environment.end());
+        return environment;
+    }
+    std::string Page(const char* name) const { return GbkToUtf8Lossy(folder.Read(std::string("resource/") + name)); }
+    void SaveScreen(const std::string& name) const
+    {
+        if (HBITMAP screen = Screen())
+            screen->WritePng(std::string(STUDIO_SCREENSHOT_FOLDER) + "/typing-" + GetParam().name + "-" + name + ".png");
+    }
+    // Covers part of the screen with a window of the test's own and takes it away again: the program draws
+    // the part anew, as it was, unless its window no longer repaints.
+    bool RepaintsAfterCover(const RECT& part) const
+    {
+        HBITMAP before = Screen(part);
+        Window cover = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), part.left, part.top,
+            unsigned(RectWidth(part)), unsigned(RectHeight(part)), 0, 0, 0x00FF00);
+        XSetWindowAttributes attributes {};
+        attributes.override_redirect = True;
+        XChangeWindowAttributes(m_display, cover, CWOverrideRedirect, &attributes);
+        XMapRaised(m_display, cover);
+        XSync(m_display, False);
+        std::this_thread::sleep_for(300ms);
+        XDestroyWindow(m_display, cover);
+        XSync(m_display, False);
+        return WaitUntil([&] { return SamePixels(Screen(part), before); }, 10s);
+    }
+};
+
+TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxTheLoginFieldsAndAFillInAnswer)
+{
+    ASSERT_NE(m_display, nullptr) << "no X display";
+    ASSERT_FALSE(LocaleFolder().empty()) << "localedef cannot make zh_CN.UTF-8 (scripts/setup.sh installs locales)";
+    Program program(folder.path(), folder / "program.out", TestEnvironment());
+    Window window = StartAndFind(program, folder / "program.out");
+    ASSERT_NE(window, 0u);
+    RECT at = Placement(window);
+    ASSERT_TRUE(WaitUntil([&] { return HomePageDrawn(at); }, 60s));
+
+    // The search box of the unit study: 记事本 finds the eight questions about it, and the list shows them.
+    ASSERT_TRUE(ClickAt(at.left + 301, at.top + 288));
+    RECT list { at.left + 230, at.top + 140, at.left + 930, at.top + 480 };
+    ASSERT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("全部(255题)") != std::string::npos; }, 20s));
+    std::this_thread::sleep_for(1s);
+    HBITMAP wholeList = Screen(list);
+    ASSERT_TRUE(ClickAt(at.left + 833, at.top + 98));
+    ASSERT_TRUE(Xdo("type --delay 100 记事本"));
+    ASSERT_TRUE(ClickAt(at.left + 959, at.top + 98));
+    EXPECT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("全部(8题)") != std::string::npos; }, 20s))
+        << "the search did not find what was typed";
+    EXPECT_TRUE(WaitUntil([&] { return !SamePixels(Screen(list), wholeList); }, 20s)) << "the list was not drawn anew";
+    std::this_thread::sleep_for(1s);
+    SaveScreen("search");
+    EXPECT_TRUE(RepaintsAfterCover(list)) << "the window no longer repaints";
+    ASSERT_TRUE(ClickAt(at.left + 939, at.top + 558)); // back home
+    ASSERT_TRUE(WaitUntil([&] { return HomePageDrawn(at); }, 20s));
+
+    // The login: a Chinese character typed after the seat and taken back again leaves the seat "01"; the ID
+    // number gets its last two digits typed anew. Only then does the login go on to the exam.
+    ASSERT_TRUE(OpenExamLogin(at));
+    ASSERT_TRUE(ClickAt(SeatField().x, SeatField().y));
+    ASSERT_TRUE(Xdo("key End"));
+    ASSERT_TRUE(Xdo("type --delay 100 考"));
+    ASSERT_TRUE(Xdo("key BackSpace"));
+    ASSERT_TRUE(ClickAt(IdField().x, IdField().y));
+    ASSERT_TRUE(Xdo("key End BackSpace BackSpace"));
+    ASSERT_TRUE(Xdo("type --delay 100 22"));
+    SaveScreen("login");
+    ASSERT_TRUE(ClickAt(LoginButton().x, LoginButton().y));
+    ASSERT_TRUE(WaitUntil([&] { return ShownAt(ExamPanelPlace()); }, 30s)) << "the login did not take the numbers typed";
+    std::string loading = Page(".loading.htm");
+    EXPECT_NE(loading.find("110101199001010022"), std::string::npos) << loading;
+
+    // The fill-in answer of the paper's fourth item: 任务栏 is right, and the handed-in paper scores its one
+    // item of four.
+    RECT panel = ExamPanelPlace();
+    ASSERT_TRUE(ClickAt(panel.left + 94, panel.top + 43)); // the panel's next item: the first choice item
+    for (int item = 3; item <= 4; ++item) {
+        std::this_thread::sleep_for(1500ms);
+        ASSERT_TRUE(ClickAt(ScreenWidth() / 2 - 279, 352)); // the choice page's next item
+    }
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(folder / "resource/.testfill.htm"); }, 20s));
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(ClickAt(ScreenWidth() / 2 - 239, 216));
+    ASSERT_TRUE(Xdo("type --delay 100 任务栏"));
+    SaveScreen("fill-in");
+    ASSERT_TRUE(ClickAt(ScreenWidth() / 2 + 64, 261)); // hand in
+    ASSERT_TRUE(AnswerHandInWithEnter());
+    EXPECT_TRUE(WaitUntil([&] { return PaperResults().find("<score:25>") != std::string::npos; }, 30s))
+        << PaperResults();
+    std::this_thread::sleep_for(1s);
+    SaveScreen("score");
+    EXPECT_TRUE(program.Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(InputMethods, Typing,
+    ::testing::Values(
+        // XIM as GTK takes it for Chinese, with no input-method server to connect to: Xlib's own.
+        InputMethod { "xim", { { "GTK_IM_MODULE", "xim" }, { "XMODIFIERS", std::nullopt } } },
+        InputMethod { "simple", { { "GTK_IM_MODULE", "gtk-im-context-simple" } } }),
+    [](const ::testing::TestParamInfo<InputMethod>& info) { return std::string(info.param.name); });
+
+} // namespace
