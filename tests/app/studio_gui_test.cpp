@@ -156,6 +156,9 @@ TEST_F(StudioGui, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWindowAndIts
 
     // A drag of the title band moves the window with the pointer.
     ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 600, 10 }) + " mousedown 1"));
+    // The page reports the press to the program after the toolkit took it: the drag starts once the program
+    // has it, as it does under a learner's hand.
+    std::this_thread::sleep_for(300ms);
     for (int step = 0; step < 10; ++step) {
         ASSERT_TRUE(Xdo("mousemove_relative -- 8 6"));
         std::this_thread::sleep_for(30ms);
