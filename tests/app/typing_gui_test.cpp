@@ -6,6 +6,7 @@
 #include "tests/app/desktop_fixture.h"
 
 #include "platform/base/gbk.h"
+#include "tests/support/bound_keys.h"
 
 #include <cstdio>
 
@@ -65,6 +66,7 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxTheLoginFieldsAndAFillInAnswer)
 {
     ASSERT_NE(m_display, nullptr) << "no X display";
     ASSERT_FALSE(LocaleFolder().empty()) << "localedef cannot make zh_CN.UTF-8 (scripts/setup.sh installs locales)";
+    BoundKeys chinese(m_display, "记事本考任务栏");
     Program program(folder.path(), folder / "program.out", TestEnvironment());
     Window window = StartAndFind(program, folder / "program.out");
     ASSERT_NE(window, 0u);
