@@ -1,6 +1,6 @@
 // Typing into the pages on the desktop, in a Chinese locale made for the test (localedef into a folder of
 // its own, LOCPATH), with each input method GTK may take there when no input-method server runs: XIM (which
-// GTK picks for Chinese) and the simple module. The learner types Chinese and ASCII into the unit study's
+// GTK picks for Chinese) and the simple module; and with XIM told to use a server that never answers. The learner types Chinese and ASCII into the unit study's
 // search box, the exam's login fields and a fill-in answer, and each time the page changes as it should.
 
 #include "tests/app/desktop_fixture.h"
@@ -17,6 +17,39 @@ using namespace desktoptest;
 struct InputMethod {
     const char* name;
     Environment environment;
+    const char* deafServer { nullptr }; // an input-method server of that name that takes no request
+};
+
+// An XIM server that is registered on the display and owns its selection, but never answers: a method
+// that waits for its server would wait for ever.
+class DeafInputMethodServer {
+public:
+    DeafInputMethodServer(Display* display, const char* name)
+        : m_display(display)
+    {
+        if (!m_display || !name)
+            return;
+        m_window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
+        Atom server = XInternAtom(m_display, (std::string("@server=") + name).c_str(), False);
+        XSetSelectionOwner(m_display, server, m_window, CurrentTime);
+        XChangeProperty(m_display, DefaultRootWindow(m_display), XInternAtom(m_display, "XIM_SERVERS", False), XA_ATOM,
+            32, PropModeReplace, reinterpret_cast<unsigned char*>(&server), 1);
+        XSync(m_display, False);
+    }
+    ~DeafInputMethodServer()
+    {
+        if (!m_window)
+            return;
+        XDeleteProperty(m_display, DefaultRootWindow(m_display), XInternAtom(m_display, "XIM_SERVERS", False));
+        XDestroyWindow(m_display, m_window);
+        XSync(m_display, False);
+    }
+    DeafInputMethodServer(const DeafInputMethodServer&) = delete;
+    DeafInputMethodServer& operator=(const DeafInputMethodServer&) = delete;
+
+private:
+    Display* m_display { nullptr };
+    Window m_window { 0 };
 };
 
 // The locale, made once for all the tests of the process.
@@ -67,6 +100,7 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxTheLoginFieldsAndAFillInAnswer)
     ASSERT_NE(m_display, nullptr) << "no X display";
     ASSERT_FALSE(LocaleFolder().empty()) << "localedef cannot make zh_CN.UTF-8 (scripts/setup.sh installs locales)";
     BoundKeys chinese(m_display, "记事本考任务栏");
+    DeafInputMethodServer deaf(m_display, GetParam().deafServer);
     Program program(folder.path(), folder / "program.out", TestEnvironment());
     Window window = StartAndFind(program, folder / "program.out");
     ASSERT_NE(window, 0u);
@@ -133,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(InputMethods, Typing,
     ::testing::Values(
         // XIM as GTK takes it for Chinese, with no input-method server to connect to: Xlib's own.
         InputMethod { "xim", { { "GTK_IM_MODULE", "xim" }, { "XMODIFIERS", std::nullopt } } },
+        // XIM told to use a server that is there but never answers: the program goes on without it.
+        InputMethod { "xim_deaf_server", { { "GTK_IM_MODULE", "xim" }, { "XMODIFIERS", "@im=deaf" } }, "deaf" },
         InputMethod { "simple", { { "GTK_IM_MODULE", "gtk-im-context-simple" } } }),
     [](const ::testing::TestParamInfo<InputMethod>& info) { return std::string(info.param.name); });
 
