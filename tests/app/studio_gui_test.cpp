@@ -218,10 +218,11 @@ TEST_F(StudioGui, SigtermDuringAnExamLeavesAScoredPaperAndEndsTheProgram)
     program.Signal(SIGTERM);
     ASSERT_TRUE(WaitUntil([&] { return !program.Running(); }, 60s));
     EXPECT_EQ(program.ExitCode(), 0) << folder.Read("program.out");
-    // Nothing was done of the paper's four items: a score of 0, the time it took, a moment of hand-in.
+    // Nothing was done of the paper's items: a score of 0, the time it took, a moment of hand-in, and its
+    // questions in the wrong-question book.
     EXPECT_TRUE(PaperScored()) << PaperResults();
     EXPECT_NE(PaperResults().find("<score:0>"), std::string::npos) << PaperResults();
-    EXPECT_NE(folder.Read("resource/.error.dat").find("<tmid:9003>"), std::string::npos);
+    EXPECT_NE(folder.Read("resource/.error.dat").find("<tmid:1001>"), std::string::npos);
 }
 
 TEST(StudioCommandLine, HelpPrintsTheUsageAndSucceedsAndAnUnknownArgumentFails)

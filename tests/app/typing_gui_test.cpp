@@ -1,7 +1,7 @@
 // Typing into the pages on the desktop, in a Chinese locale made for the test (localedef into a folder of
 // its own, LOCPATH), with each input method GTK may take there when no input-method server runs: XIM (which
 // GTK picks for Chinese) and the simple module; and with XIM told to use a server that never answers. The learner types Chinese and ASCII into the unit study's
-// search box, the exam's login fields and a fill-in answer, and each time the page changes as it should.
+// search box, a fill-in answer and the exam's login fields, and each time the page changes as it should.
 
 #include "tests/app/desktop_fixture.h"
 
@@ -95,11 +95,11 @@ protected:
     }
 };
 
-TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxTheLoginFieldsAndAFillInAnswer)
+TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxAFillInAnswerAndTheLoginFields)
 {
     ASSERT_NE(m_display, nullptr) << "no X display";
     ASSERT_FALSE(LocaleFolder().empty()) << "localedef cannot make zh_CN.UTF-8 (scripts/setup.sh installs locales)";
-    BoundKeys chinese(m_display, "记事本考任务栏");
+    BoundKeys chinese(m_display, "记事本任务栏考");
     DeafInputMethodServer deaf(m_display, GetParam().deafServer);
     Program program(folder.path(), folder / "program.out", TestEnvironment());
     Window window = StartAndFind(program, folder / "program.out");
@@ -122,6 +122,28 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxTheLoginFieldsAndAFillInAnswer)
     std::this_thread::sleep_for(1s);
     SaveScreen("search");
     EXPECT_TRUE(RepaintsAfterCover(list)) << "the window no longer repaints";
+
+    // The search box once more, with a question's number in ASCII: its one row, a fill-in question. Its
+    // answer 任务栏 typed and the question left, it counts as mastered, stored at once.
+    ASSERT_TRUE(ClickAt(at.left + 833, at.top + 98));
+    ASSERT_TRUE(Xdo("key End BackSpace BackSpace BackSpace"));
+    ASSERT_TRUE(Xdo("type --delay 100 9003"));
+    ASSERT_TRUE(ClickAt(at.left + 959, at.top + 98));
+    ASSERT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("全部(1题)") != std::string::npos; }, 20s))
+        << "the search did not find the number typed";
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 461, 174 }) + " sleep 0.2 click --repeat 2 --delay 80 1"));
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(folder / "resource/.exerfill.htm"); }, 20s));
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(ClickAt(at.left + 258, at.top + 230));
+    ASSERT_TRUE(Xdo("type --delay 100 任务栏"));
+    SaveScreen("fill-in");
+    ASSERT_TRUE(ClickAt(at.left + 940, at.top + 203)); // back to the list
+    EXPECT_TRUE(WaitUntil([&] { return folder.Read("resource/.tm.st").find("<tmid:9003><status:1>") != std::string::npos; },
+        20s))
+        << "the answer typed was not right";
+    EXPECT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("已掌握(1题)") != std::string::npos; }, 20s));
+    std::this_thread::sleep_for(1s);
     ASSERT_TRUE(ClickAt(at.left + 939, at.top + 558)); // back home
     ASSERT_TRUE(WaitUntil([&] { return HomePageDrawn(at); }, 20s));
 
@@ -140,26 +162,8 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxTheLoginFieldsAndAFillInAnswer)
     ASSERT_TRUE(WaitUntil([&] { return ShownAt(ExamPanelPlace()); }, 30s)) << "the login did not take the numbers typed";
     std::string loading = Page(".loading.htm");
     EXPECT_NE(loading.find("110101199001010022"), std::string::npos) << loading;
-
-    // The fill-in answer of the paper's fourth item: 任务栏 is right, and the handed-in paper scores its one
-    // item of four.
-    RECT panel = ExamPanelPlace();
-    ASSERT_TRUE(ClickAt(panel.left + 94, panel.top + 43)); // the panel's next item: the first choice item
-    for (int item = 3; item <= 4; ++item) {
-        std::this_thread::sleep_for(1500ms);
-        ASSERT_TRUE(ClickAt(ScreenWidth() / 2 - 279, 352)); // the choice page's next item
-    }
-    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(folder / "resource/.testfill.htm"); }, 20s));
-    std::this_thread::sleep_for(1500ms);
-    ASSERT_TRUE(ClickAt(ScreenWidth() / 2 - 239, 216));
-    ASSERT_TRUE(Xdo("type --delay 100 任务栏"));
-    SaveScreen("fill-in");
-    ASSERT_TRUE(ClickAt(ScreenWidth() / 2 + 64, 261)); // hand in
-    ASSERT_TRUE(AnswerHandInWithEnter());
-    EXPECT_TRUE(WaitUntil([&] { return PaperResults().find("<score:25>") != std::string::npos; }, 30s))
-        << PaperResults();
     std::this_thread::sleep_for(1s);
-    SaveScreen("score");
+    SaveScreen("exam");
     EXPECT_TRUE(program.Running());
 }
 
