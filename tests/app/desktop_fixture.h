@@ -329,6 +329,18 @@ protected:
         return window;
     }
 
+    // Starts the program and waits for its home page in its main window, at `at`; 0 when it did not show.
+    Window StartOnHomePage(Program& program, const std::string& output, RECT& at)
+    {
+        Window window = StartAndFind(program, output);
+        at = Placement(window);
+        if (window && !WaitUntil([&] { return HomePageDrawn(at); }, 60s)) {
+            ADD_FAILURE() << "the home page was never drawn";
+            return 0;
+        }
+        return window;
+    }
+
     // One pixel of the screen, read back at once.
     COLORREF PixelAt(int x, int y) const
     {
@@ -418,6 +430,17 @@ protected:
             seen = box;
         }
         return WaitUntil([&] { return MessageBox() == 0; }, 10s);
+    }
+
+    // From the home page of the window at `at` to the unit study's list of every question, drawn.
+    bool OpenUnitStudy(const RECT& at) const
+    {
+        std::string list = folder / "resource/.dyxx.htm";
+        std::filesystem::remove(list);
+        bool shown = ClickAt(at.left + 301, at.top + 288)
+            && WaitUntil([&] { return std::filesystem::exists(list); }, 20s);
+        std::this_thread::sleep_for(1500ms);
+        return shown;
     }
 
     // From the home page of the window at `at` to the login page of the sample course's paper: the mock-exam

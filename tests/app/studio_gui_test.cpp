@@ -208,10 +208,9 @@ TEST_F(StudioGui, SigtermDuringAnExamLeavesAScoredPaperAndEndsTheProgram)
 {
     ASSERT_NE(m_display, nullptr) << "no X display";
     Program program(folder.path(), folder / "program.out");
-    Window window = StartAndFind(program, folder / "program.out");
+    RECT at {};
+    Window window = StartOnHomePage(program, folder / "program.out", at);
     ASSERT_NE(window, 0u);
-    RECT at = Placement(window);
-    ASSERT_TRUE(WaitUntil([&] { return HomePageDrawn(at); }, 60s));
     ASSERT_TRUE(StartExam(at));
     EXPECT_FALSE(PaperScored()) << PaperResults();
 

@@ -102,16 +102,13 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxAFillInAnswerAndTheLoginFields)
     BoundKeys chinese(m_display, "记事本任务栏考");
     DeafInputMethodServer deaf(m_display, GetParam().deafServer);
     Program program(folder.path(), folder / "program.out", TestEnvironment());
-    Window window = StartAndFind(program, folder / "program.out");
+    RECT at {};
+    Window window = StartOnHomePage(program, folder / "program.out", at);
     ASSERT_NE(window, 0u);
-    RECT at = Placement(window);
-    ASSERT_TRUE(WaitUntil([&] { return HomePageDrawn(at); }, 60s));
 
     // The search box of the unit study: 记事本 finds the eight questions about it, and the list shows them.
-    ASSERT_TRUE(ClickAt(at.left + 301, at.top + 288));
+    ASSERT_TRUE(OpenUnitStudy(at));
     RECT list { at.left + 230, at.top + 140, at.left + 930, at.top + 480 };
-    ASSERT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("全部(255题)") != std::string::npos; }, 20s));
-    std::this_thread::sleep_for(1s);
     HBITMAP wholeList = Screen(list);
     ASSERT_TRUE(ClickAt(at.left + 833, at.top + 98));
     ASSERT_TRUE(Xdo("type --delay 100 记事本"));

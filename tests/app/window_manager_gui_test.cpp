@@ -26,7 +26,8 @@ protected:
     }
     ~UnderAWindowManager() override
     {
-        // The display goes before its server.
+        // The program goes before the display, and the display before its server.
+        m_program.reset();
         if (m_display)
             XCloseDisplay(m_display);
         m_display = nullptr;
@@ -108,23 +109,31 @@ protected:
             screen->WritePng(std::string(STUDIO_SCREENSHOT_FOLDER) + "/window-manager-" + name + ".png");
     }
 
+    // The program under the window manager, on its home page.
+    void StartProgram()
+    {
+        ASSERT_TRUE(m_managing) << "no window manager runs (scripts/setup.sh installs openbox)";
+        m_program = std::make_unique<Program>(folder.path(), folder / "program.out");
+        m_window = StartOnHomePage(*m_program, folder / "program.out", m_at);
+        ASSERT_NE(m_window, 0u);
+    }
+
     std::string m_displayName;
     std::unique_ptr<Process> m_server;
     std::unique_ptr<Process> m_manager;
     bool m_managing { false };
+    std::unique_ptr<Program> m_program;
+    Window m_window { 0 };
+    RECT m_at {};
 };
 
 TEST_F(UnderAWindowManager, TheHeadersMinimiseButtonIconifiesTheWindowAndTheTaskbarOrASecondStartBringsItBackAsItWas)
 {
-    ASSERT_TRUE(m_managing) << "no window manager runs (scripts/setup.sh installs openbox)";
-    Program program(folder.path(), folder / "program.out");
-    Window window = StartAndFind(program, folder / "program.out");
-    ASSERT_NE(window, 0u);
-    RECT at = Placement(window);
-    ASSERT_TRUE(WaitUntil([&] { return HomePageDrawn(at); }, 60s));
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    Window window = m_window;
+    RECT at = m_at;
     // The unit study's list page, with the minimise button in its header.
-    ASSERT_TRUE(ClickAt(at.left + 301, at.top + 288));
-    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(OpenUnitStudy(at));
     // The page below its header, whose minimise button keeps the picture of its last press, and left of
     // the list's scroll bar, which the page view shows for a moment whenever the list is shown anew.
     RECT below { at.left, at.top + 80, at.left + 970, at.bottom };
@@ -149,7 +158,7 @@ TEST_F(UnderAWindowManager, TheHeadersMinimiseButtonIconifiesTheWindowAndTheTask
         SCOPED_TRACE(restore.how);
         ASSERT_TRUE(ClickAt(at.left + 905, at.top + 51));
         ASSERT_TRUE(WaitUntil([&] { return WmState(window) == IconicState; }, 10s)) << "not iconified";
-        EXPECT_TRUE(program.Running());
+        EXPECT_TRUE(m_program->Running());
         restore.restore();
         ASSERT_TRUE(WaitUntil([&] { return WmState(window) == NormalState; }, 20s)) << "not given back";
         ASSERT_TRUE(Xdo("mousemove 5 5"));
@@ -160,15 +169,11 @@ TEST_F(UnderAWindowManager, TheHeadersMinimiseButtonIconifiesTheWindowAndTheTask
 
 TEST_F(UnderAWindowManager, AQuestionIconifiedByTheDesktopComesBackWithItsPanelAsItWas)
 {
-    ASSERT_TRUE(m_managing) << "no window manager runs (scripts/setup.sh installs openbox)";
-    Program program(folder.path(), folder / "program.out");
-    Window window = StartAndFind(program, folder / "program.out");
-    ASSERT_NE(window, 0u);
-    RECT at = Placement(window);
-    ASSERT_TRUE(WaitUntil([&] { return HomePageDrawn(at); }, 60s));
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    Window window = m_window;
+    RECT at = m_at;
     // The unit study's first question, opened by a double click on its row, with the practice panel beside it.
-    ASSERT_TRUE(ClickAt(at.left + 301, at.top + 288));
-    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(OpenUnitStudy(at));
     ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 461, 174 }) + " sleep 0.2 click --repeat 2 --delay 80 1"));
     std::this_thread::sleep_for(4s);
     std::vector<Window> shown = Stacking();
@@ -197,12 +202,9 @@ TEST_F(UnderAWindowManager, AQuestionIconifiedByTheDesktopComesBackWithItsPanelA
 
 TEST_F(UnderAWindowManager, TheWindowManagersCloseDuringAnExamKeepsTheExamAndTheHandInAsksBeforeItScores)
 {
-    ASSERT_TRUE(m_managing) << "no window manager runs (scripts/setup.sh installs openbox)";
-    Program program(folder.path(), folder / "program.out");
-    Window window = StartAndFind(program, folder / "program.out");
-    ASSERT_NE(window, 0u);
-    RECT at = Placement(window);
-    ASSERT_TRUE(WaitUntil([&] { return HomePageDrawn(at); }, 60s));
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    Window window = m_window;
+    RECT at = m_at;
     ASSERT_TRUE(StartExam(at));
 
     // The window manager's close: the paper is to be handed in first, and the exam goes on.
@@ -210,7 +212,7 @@ TEST_F(UnderAWindowManager, TheWindowManagersCloseDuringAnExamKeepsTheExamAndThe
     ASSERT_TRUE(WaitUntil([&] { return ShownAt(NoticePlace()); }, 20s)) << "no notice to hand in first";
     std::this_thread::sleep_for(1s);
     SaveScreen("close-during-exam");
-    EXPECT_TRUE(program.Running());
+    EXPECT_TRUE(m_program->Running());
     EXPECT_TRUE(ShownAt(ExamPanelPlace()));
     EXPECT_FALSE(PaperScored()) << PaperResults();
     ASSERT_TRUE(Xdo("key Escape"));
@@ -237,7 +239,7 @@ TEST_F(UnderAWindowManager, TheWindowManagersCloseDuringAnExamKeepsTheExamAndThe
     EXPECT_TRUE(WaitUntil([&] { return PaperResults().find("<score:0>") != std::string::npos; }, 30s))
         << PaperResults();
     SaveScreen("scored");
-    EXPECT_TRUE(program.Running());
+    EXPECT_TRUE(m_program->Running());
 }
 
 } // namespace
