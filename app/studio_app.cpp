@@ -13,8 +13,8 @@
 #include "engine/frame_mgr.h"
 #include "platform/base/files.h"
 #include "platform/base/local_time.h"
-#include "platform/gfx/font_config.h"
 #include "platform/base/path.h"
+#include "platform/gfx/font_config.h"
 #include "state/globals.h"
 #include "state/session_log.h"
 #include "state/settings.h"
@@ -52,7 +52,8 @@ CString Absolute(const std::string& folder)
 
 void ShowMessage(const char* text) { AfxMessageBox(text); }
 
-constexpr const char kRepairOwnFolder[] = "请重新安装本程序：程序文件夹从安装的课程补齐后仍不完整，安装的课程也缺少这些部分。";
+constexpr const char kRepairOwnFolder[]
+    = "请重新安装本程序：程序文件夹从安装的课程补齐后仍不完整，安装的课程也缺少这些部分。";
 constexpr const char kRepairGivenFolder[]
     = "请把完整的课程复制到这个文件夹；或者不指定程序文件夹（--program-folder、STUDIO_HOME）启动本程序，"
       "使用从安装的课程生成的程序文件夹。";

@@ -86,8 +86,8 @@ void GetPreedit(WebKitInputMethodContext* context, gchar** text, GList** underli
     // The composed text is underlined as a whole, as the method's own window shows it.
     glong length = preedit ? g_utf8_strlen(preedit, -1) : 0;
     if (underlines)
-        *underlines = length > 0 ? g_list_prepend(nullptr, webkit_input_method_underline_new(0, guint(length)))
-                                 : nullptr;
+        *underlines
+            = length > 0 ? g_list_prepend(nullptr, webkit_input_method_underline_new(0, guint(length))) : nullptr;
     if (cursorOffset)
         *cursorOffset = guint(cursor);
     if (text)
@@ -110,10 +110,7 @@ void NotifyFocusIn(WebKitInputMethodContext* context)
     gtk_im_context_focus_in(self->method);
 }
 
-void NotifyFocusOut(WebKitInputMethodContext* context)
-{
-    gtk_im_context_focus_out(PAGE_INPUT_METHOD(context)->method);
-}
+void NotifyFocusOut(WebKitInputMethodContext* context) { gtk_im_context_focus_out(PAGE_INPUT_METHOD(context)->method); }
 
 void NotifyCursorArea(WebKitInputMethodContext* context, int x, int y, int width, int height)
 {
@@ -132,8 +129,8 @@ void NotifySurrounding(
     PageInputMethod* self = PAGE_INPUT_METHOD(context);
     self->surrounding->assign(text ? text : "", text ? length : 0);
     self->surroundingCursor = int(cursorIndex);
-    gtk_im_context_set_surrounding(self->method, self->surrounding->c_str(), int(self->surrounding->size()),
-        self->surroundingCursor);
+    gtk_im_context_set_surrounding(
+        self->method, self->surrounding->c_str(), int(self->surrounding->size()), self->surroundingCursor);
 }
 
 void Reset(WebKitInputMethodContext* context) { gtk_im_context_reset(PAGE_INPUT_METHOD(context)->method); }

@@ -437,8 +437,8 @@ protected:
     {
         std::string list = folder / "resource/.dyxx.htm";
         std::filesystem::remove(list);
-        bool shown = ClickAt(at.left + 301, at.top + 288)
-            && WaitUntil([&] { return std::filesystem::exists(list); }, 20s);
+        bool shown
+            = ClickAt(at.left + 301, at.top + 288) && WaitUntil([&] { return std::filesystem::exists(list); }, 20s);
         std::this_thread::sleep_for(1500ms);
         return shown;
     }

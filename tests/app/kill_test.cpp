@@ -256,7 +256,8 @@ protected:
             ExpectNothingDoneLost();
             if (HasFailure()) {
                 std::string journal = folder.Read("journal.txt");
-                ADD_FAILURE() << "the session's journal ends with:\n" << journal.substr(journal.size() - std::min<size_t>(journal.size(), 400));
+                ADD_FAILURE() << "the session's journal ends with:\n"
+                              << journal.substr(journal.size() - std::min<size_t>(journal.size(), 400));
                 break;
             }
         }

@@ -1,7 +1,8 @@
 // Typing into the pages on the desktop, in a Chinese locale made for the test (localedef into a folder of
 // its own, LOCPATH), with each input method GTK may take there when no input-method server runs: XIM (which
-// GTK picks for Chinese) and the simple module; and with XIM told to use a server that never answers. The learner types Chinese and ASCII into the unit study's
-// search box, a fill-in answer and the exam's login fields, and each time the page changes as it should.
+// GTK picks for Chinese) and the simple module; and with XIM told to use a server that never answers. The learner types
+// Chinese and ASCII into the unit study's search box, a fill-in answer and the exam's login fields, and each time the
+// page changes as it should.
 
 #include "tests/app/desktop_fixture.h"
 
@@ -56,9 +57,8 @@ private:
 std::string LocaleFolder()
 {
     static TempFolder locales;
-    static bool made = std::system(("localedef -i zh_CN -f UTF-8 " + (locales / "zh_CN.UTF-8") + " >/dev/null 2>&1")
-                                       .c_str())
-        == 0;
+    static bool made
+        = std::system(("localedef -i zh_CN -f UTF-8 " + (locales / "zh_CN.UTF-8") + " >/dev/null 2>&1").c_str()) == 0;
     return made ? locales.path() : "";
 }
 
@@ -74,7 +74,8 @@ protected:
     void SaveScreen(const std::string& name) const
     {
         if (HBITMAP screen = Screen())
-            screen->WritePng(std::string(STUDIO_SCREENSHOT_FOLDER) + "/typing-" + GetParam().name + "-" + name + ".png");
+            screen->WritePng(
+                std::string(STUDIO_SCREENSHOT_FOLDER) + "/typing-" + GetParam().name + "-" + name + ".png");
     }
     // Covers part of the screen with a window of the test's own and takes it away again: the program draws
     // the part anew, as it was, unless its window no longer repaints.
@@ -136,8 +137,8 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxAFillInAnswerAndTheLoginFields)
     ASSERT_TRUE(Xdo("type --delay 100 任务栏"));
     SaveScreen("fill-in");
     ASSERT_TRUE(ClickAt(at.left + 940, at.top + 203)); // back to the list
-    EXPECT_TRUE(WaitUntil([&] { return folder.Read("resource/.tm.st").find("<tmid:9003><status:1>") != std::string::npos; },
-        20s))
+    EXPECT_TRUE(WaitUntil(
+        [&] { return folder.Read("resource/.tm.st").find("<tmid:9003><status:1>") != std::string::npos; }, 20s))
         << "the answer typed was not right";
     EXPECT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("已掌握(1题)") != std::string::npos; }, 20s));
     std::this_thread::sleep_for(1s);
@@ -156,7 +157,8 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxAFillInAnswerAndTheLoginFields)
     ASSERT_TRUE(Xdo("type --delay 100 22"));
     SaveScreen("login");
     ASSERT_TRUE(ClickAt(LoginButton().x, LoginButton().y));
-    ASSERT_TRUE(WaitUntil([&] { return ShownAt(ExamPanelPlace()); }, 30s)) << "the login did not take the numbers typed";
+    ASSERT_TRUE(WaitUntil([&] { return ShownAt(ExamPanelPlace()); }, 30s))
+        << "the login did not take the numbers typed";
     std::string loading = Page(".loading.htm");
     EXPECT_NE(loading.find("110101199001010022"), std::string::npos) << loading;
     std::this_thread::sleep_for(1s);

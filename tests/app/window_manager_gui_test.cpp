@@ -96,8 +96,8 @@ protected:
         event.xclient.format = 32;
         event.xclient.data.l[0] = first;
         event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-            &event);
+        XSendEvent(
+            m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
         XFlush(m_display);
     }
     // The taskbar's click on the window's button: the window comes back and to the front.
@@ -148,11 +148,12 @@ TEST_F(UnderAWindowManager, TheHeadersMinimiseButtonIconifiesTheWindowAndTheTask
         std::function<void()> restore;
     } restores[] = {
         { "the taskbar", [&] { RestoreFromTaskbar(window); } },
-        { "a second start", [&] {
-             Program second(folder.path(), folder / "second.out");
-             EXPECT_TRUE(WaitUntil([&] { return !second.Running(); }, 60s));
-             EXPECT_EQ(second.ExitCode(), 0);
-         } },
+        { "a second start",
+            [&] {
+                Program second(folder.path(), folder / "second.out");
+                EXPECT_TRUE(WaitUntil([&] { return !second.Running(); }, 60s));
+                EXPECT_EQ(second.ExitCode(), 0);
+            } },
     };
     for (const auto& restore : restores) {
         SCOPED_TRACE(restore.how);
@@ -189,10 +190,12 @@ TEST_F(UnderAWindowManager, AQuestionIconifiedByTheDesktopComesBackWithItsPanelA
     AskManager(window, "WM_CHANGE_STATE", IconicState);
     ASSERT_TRUE(WaitUntil([&] { return WmState(window) == IconicState; }, 10s));
     // The panel the question's window owns goes with it.
-    EXPECT_TRUE(WaitUntil([&] {
-        std::vector<Window> now = Stacking();
-        return std::find(now.begin(), now.end(), panelWindow) == now.end();
-    }, 10s));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            std::vector<Window> now = Stacking();
+            return std::find(now.begin(), now.end(), panelWindow) == now.end();
+        },
+        10s));
     SaveScreen("question-iconified");
     RestoreFromTaskbar(window);
     ASSERT_TRUE(WaitUntil([&] { return WmState(window) == NormalState; }, 20s));

@@ -158,7 +158,8 @@ TEST_F(HintWindowTest, TheWindowLetsClicksThroughToWhatItCoversAndStandsAsideWhi
     protected:
         void OnLButtonDown(UINT, CPoint) override { ++presses; }
     } menu;
-    menu.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, covered.left - 10, covered.top - 10, 300, 120, owner.m_hWnd, 0);
+    menu.CreateEx(
+        0, nullptr, "", WS_POPUP | WS_VISIBLE, covered.left - 10, covered.top - 10, 300, 120, owner.m_hWnd, 0);
     ::SetWindowPos(hint->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     POINT item { covered.left + 50, covered.top + 30 };
     EXPECT_EQ(::WindowFromPoint(item), menu.m_hWnd);

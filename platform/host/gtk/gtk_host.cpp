@@ -338,7 +338,7 @@ void GtkHost::OnTerminationRequest(std::function<void()> request)
             return G_SOURCE_CONTINUE;
         },
         this);
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -123,7 +123,11 @@ TEST_F(MessagesTest, AWorkersSendBlocksUntilTheUiThreadHandledIt)
 
 class EndingDialog : public CDialog {
 public:
-    explicit EndingDialog(UINT id) : CDialog(id) { MapMessage(WM_C, [this](WPARAM, LPARAM) { return Handle(); }); }
+    explicit EndingDialog(UINT id)
+        : CDialog(id)
+    {
+        MapMessage(WM_C, [this](WPARAM, LPARAM) { return Handle(); });
+    }
     bool handledWhileModal { false };
 
 private:
@@ -172,7 +176,8 @@ TEST_F(MessagesTest, EndingTheNestedLoopsLeavesOnlyTheOutermostOneRunningUntilIt
     host.WhenIdle([&] {
         bool innerReturned = wnd::RunModalLoop([] { return false; });
         happened.push_back(innerReturned ? "inner loop done" : "inner loop ended");
-        happened.push_back(std::string("box ") + (MessageBox(window, "later", "", MB_OK) == IDCANCEL ? "cancelled" : "answered"));
+        happened.push_back(
+            std::string("box ") + (MessageBox(window, "later", "", MB_OK) == IDCANCEL ? "cancelled" : "answered"));
         PostMessage(window, WM_A, 0, 0);
     });
     host.WhenIdle([&] { wnd::EndNestedLoops(); });

@@ -413,14 +413,16 @@ TEST_F(Exam, ACloseRequestOfAnyOriginDuringAnExamKeepsTheExamAndTakesItsOwnRoad)
         std::function<void(CStudioDlg&)> close;
     } origins[] = {
         { "the page's close button", [this](CStudioDlg& dialog) { Click(dialog, "#btn_close"); } },
-        { "the desktop's close", [this](CStudioDlg& dialog) {
-             dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
-             host.Pump();
-         } },
-        { "a close message", [this](CStudioDlg& dialog) {
-             dialog.PostMessage(WM_CLOSE);
-             host.Pump();
-         } },
+        { "the desktop's close",
+            [this](CStudioDlg& dialog) {
+                dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+                host.Pump();
+            } },
+        { "a close message",
+            [this](CStudioDlg& dialog) {
+                dialog.PostMessage(WM_CLOSE);
+                host.Pump();
+            } },
     };
     std::string root = folder / "Exam";
     WriteCourse(kCatalogue, "[Settings]\r\nExamRoot=" + root + "\r\n");

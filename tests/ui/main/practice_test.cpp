@@ -223,8 +223,7 @@ TEST_F(Practice, EveryChangeOfTheLearnersStateIsStoredWhenItHappensNotOnlyAtExit
             }
             DbConnection db;
             db.Open(folder / "data.mdb", false);
-            auto set = db.OpenRecordset(
-                SqlStatement("select f_status from tb_st_tm where f_id = %d", id).GetString());
+            auto set = db.OpenRecordset(SqlStatement("select f_status from tb_st_tm where f_id = %d", id).GetString());
             set->MoveFirst();
             return set->IsEOF() ? -1 : set->GetCollect("f_status").AsInt32();
         };

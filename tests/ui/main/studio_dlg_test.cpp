@@ -327,12 +327,13 @@ TEST_F(MainWindow, TheHeadersMinimiseButtonMinimisesAndItsCloseButtonLeadsHomeTh
         RECT at {};
         notice->GetWindowRect(&at);
         SIZE screen = host.ScreenSize();
-        EXPECT_EQ(at, (RECT { (screen.cx - 360) / 2, (screen.cy - 240) / 2, (screen.cx + 360) / 2, (screen.cy + 240) / 2 }));
+        EXPECT_EQ(
+            at, (RECT { (screen.cx - 360) / 2, (screen.cy - 240) / 2, (screen.cx + 360) / 2, (screen.cy + 240) / 2 }));
         EXPECT_EQ(HeadlessHtmlView::Of(notice->m_hWnd)->Text(".import_maintext"), "你确定要关闭程序？");
         ASSERT_TRUE(HeadlessHtmlView::Of(notice->m_hWnd)->Click("#btn_close"));
         host.Pump();
-        keptByCancel = !ShownNotice(".exit.htm") && ::IsWindow(dialog.m_hWnd) && !std::filesystem::exists(folder / "cfg.ini")
-            && dialog.m_strCurrentUrl.Find(".index.html") != -1;
+        keptByCancel = !ShownNotice(".exit.htm") && ::IsWindow(dialog.m_hWnd)
+            && !std::filesystem::exists(folder / "cfg.ini") && dialog.m_strCurrentUrl.Find(".index.html") != -1;
         // Asked again, its OK ends the program: the window's close ran (it saves the settings).
         ASSERT_TRUE(page->Click("#btn_close"));
         host.Pump();
@@ -380,8 +381,10 @@ TEST_F(MainWindow, EscClosesThePopUpOnTopAsItsCloseMarkDoes)
             EXPECT_NE(dialog.m_strCurrentUrl.Find(".index.html"), -1);
         }
         // Two notices: the one on top goes first.
-        CHtmlPopupDlg* below = CHtmlPopupDlg::OpenCentred(dialog, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteExitPage, false);
-        CHtmlPopupDlg* above = CHtmlPopupDlg::OpenCentred(dialog, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteUpToDatePage, true);
+        CHtmlPopupDlg* below
+            = CHtmlPopupDlg::OpenCentred(dialog, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteExitPage, false);
+        CHtmlPopupDlg* above
+            = CHtmlPopupDlg::OpenCentred(dialog, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteUpToDatePage, true);
         host.Pump();
         host.PressKey(VK_ESCAPE);
         host.Pump();
