@@ -17,7 +17,7 @@ protected:
             break;
         case 3: {
             CComboBox_Ex* quality
-                = Combo(frame, { 237, 328, 392, 400 }, { .items = { "最高(32 位)", "中 (16 位)" }, .selected = 0 });
+                = Combo(frame, { 237, 328, 392, 400 }, { .items = { "最高(32 位))", "中 (16 位)" }, .selected = 0 });
             Rules(frame, n, { SelectionTo(quality, 1, MethodNext(1)) });
             break;
         }
