@@ -43,8 +43,9 @@ bool OwnerIconic(HWND hwnd)
     return false;
 }
 
-// Windows the desktop does not manage: owned pop-ups (hint windows, menus, list drops), tool and
-// top-most windows. They stand exactly where the layer puts them and never take the keyboard.
+// Windows the desktop does not manage: owned pop-ups (hint windows, panels, forms, menus, list drops), tool
+// and top-most windows. They stand exactly where the layer puts them; only one the layer activates (a form,
+// a notice) takes the keyboard, by itself (see Present).
 bool IsPopup(HWND hwnd)
 {
     DWORD exStyle = DWORD(GetWindowLongPtr(hwnd, GWL_EXSTYLE));
