@@ -9,6 +9,7 @@
 #include "data/tagged_line.h"
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
+#include "platform/base/path.h"
 #include "state/globals.h"
 
 #include <algorithm>
@@ -25,9 +26,6 @@ struct PartState {
 };
 
 std::array<PartState, 5> g_parts;
-
-// Whether a write of the save in progress failed: the learner is told once, at its end.
-bool g_saveFailed = false;
 
 PartState& State(LearnerPart part) { return g_parts[size_t(part)]; }
 
@@ -257,6 +255,8 @@ void LoadStatusFile(const StatusFile& file)
     std::optional<std::string> text = ReadWholeFile(path.view());
     if (!text) {
         state.loaded = !FileExists(path.view());
+        if (!state.loaded)
+            TellUnreadableFile(ResolvePath(path.view()));
         return;
     }
     size_t start = 0;
@@ -280,8 +280,11 @@ void SaveStatusFile(const StatusFile& file)
     file.write(gbk);
     for (const std::string& line : State(file.part).keptLines)
         gbk += line + "\r\n";
-    if (!WriteWholeFile(ResourcePath(file.name).view(), gbk))
-        g_saveFailed = true;
+    std::string path = ResolvePath(ResourcePath(file.name).view());
+    if (WriteWholeFile(path, gbk))
+        NoteFileWritten(path);
+    else
+        TellUnwritableFile(path);
 }
 
 // ---- Database rows.
@@ -383,11 +386,8 @@ void SaveTMStatusRows()
             if (ExecuteSQL(SqlStatement(kSqlInsertTMStatus, kLearnerUserId, tm->m_nKmId, tm->m_nZjId, tm->m_nZsdId,
                     tm->m_nId, tm->m_status)))
                 tm->m_bStored = 1; // a second save updates the row instead of adding another
-            else
-                g_saveFailed = true;
         } else if (tm->m_bChanged) {
-            if (!ExecuteSQL(SqlStatement(kSqlUpdateTMStatus, tm->m_status, tm->m_nKmId, tm->m_nId, kLearnerUserId)))
-                g_saveFailed = true;
+            ExecuteSQL(SqlStatement(kSqlUpdateTMStatus, tm->m_status, tm->m_nKmId, tm->m_nId, kLearnerUserId));
         }
     }
 }
@@ -402,10 +402,9 @@ void SaveVideoStatusRows()
             CString lastChange;
             lastChange.Format("%d", std::int32_t(std::uint32_t(video->m_tLastChange)));
             ExecuteSQL(SqlStatement(kSqlDeleteVideoStatus, video->m_strFileName));
-            if (!ExecuteSQL(SqlStatement(kSqlInsertVideoStatus, kLearnerUserId, video->m_nKmId, video->m_nZjId,
-                    video->m_nZsdId, video->m_strFileName, lastChange, video->m_nTimeUsed, video->m_nStartPos,
-                    video->m_nEndPos, video->m_nStatus)))
-                g_saveFailed = true;
+            ExecuteSQL(SqlStatement(kSqlInsertVideoStatus, kLearnerUserId, video->m_nKmId, video->m_nZjId,
+                video->m_nZsdId, video->m_strFileName, lastChange, video->m_nTimeUsed, video->m_nStartPos,
+                video->m_nEndPos, video->m_nStatus));
             video->m_bChanged = 0;
         }
     }
@@ -424,18 +423,14 @@ void ForgetLearnerState()
 void SaveLearnerState()
 {
     // In database mode the status tables are written in one transaction: an exit cut short leaves all of
-    // the save or none of it.
-    g_saveFailed = false;
-    {
-        RecordTransaction transaction;
-        Globals::saveTMStatus();
-        Globals::saveVideoStatus();
-        Globals::saveTestStatus();
-        Globals::saveFavorites();
-        Globals::saveErrors();
-    }
-    if (g_saveFailed)
-        ShowDataMessage(kSaveFailedMessage);
+    // the save or none of it. Whatever cannot be written is told in one message at the end.
+    WriteFailureBatch failures;
+    RecordTransaction transaction;
+    Globals::saveTMStatus();
+    Globals::saveVideoStatus();
+    Globals::saveTestStatus();
+    Globals::saveFavorites();
+    Globals::saveErrors();
 }
 
 void Globals::loadRandomTests()

@@ -29,9 +29,7 @@ void ForgetLearnerState();
 // goes with them.
 void DropUnknownLearnerLines(LearnerPart part);
 
-// The saves of the exit sequence, in their order. When a part cannot be written, the learner is told once
-// (kSaveFailedMessage); the stored files of that part keep what they held.
+// The saves of the exit sequence, in their order. When parts cannot be written, the learner is told once,
+// in one message naming their files (kUnwritableFilesMessage); the stored files keep what they held. A
+// status file that is there but cannot be read is told (kUnreadableFileMessage) and never saved over.
 void SaveLearnerState();
-
-inline constexpr const char* kSaveFailedMessage
-    = "学习记录保存失败：无法写入学习记录（磁盘已满或文件夹不可写）。本次的学习进度没有保存，原有的学习记录保持不变。";
