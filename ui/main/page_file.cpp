@@ -24,7 +24,9 @@ bool PageFile::Open(const char* failureText)
     Close();
     m_temporary = TemporaryFileFor(ResolvePath(m_path.view()));
     m_failed = false;
-    m_file = std::fopen(m_temporary.c_str(), "wb");
+    // A folder in the page's place can never take the page: it cannot be created.
+    if (!FolderExists(m_path.view()))
+        m_file = std::fopen(m_temporary.c_str(), "wb");
     if (m_file)
         return true;
     AfxMessageBox(failureText);
