@@ -145,8 +145,18 @@ bool MouseMessage(const RawInput& in, MSG& msg)
     else if (in.kind == RawInput::Kind::Up)
         message = kUpMessages[in.button];
     HWND hwnd = hit.window->handle;
-    if (in.kind == RawInput::Kind::Down && !ActivateOnClick(*hit.window, hit.code, message))
-        return false;
+    bool doubleClick = false;
+    if (in.kind == RawInput::Kind::Down) {
+        Window& pressed = *hit.window;
+        bool wantsDouble = hit.code != HTCLIENT || (pressed.windowClass && (pressed.windowClass->style & CS_DBLCLKS));
+        doubleClick = wantsDouble && IsDoubleClick(s, hwnd, in.button, in);
+        // The parents hear of a press before the pressed window is asked whether it activates.
+        if (!doubleClick)
+            NotifyParentsOfPress(hwnd, message, in.pt);
+        Window* again = Find(hwnd);
+        if (!again || !ActivateOnClick(*again, hit.code, message))
+            return false;
+    }
     if (!Find(hwnd))
         return false;
     SendMessage(hwnd, WM_SETCURSOR, WPARAM(hwnd), MAKELPARAM(WORD(hit.code), WORD(message)));
@@ -154,16 +164,9 @@ bool MouseMessage(const RawInput& in, MSG& msg)
     if (!w)
         return false;
     if (in.kind == RawInput::Kind::Down) {
-        bool wantsDouble = hit.code != HTCLIENT || (w->windowClass && (w->windowClass->style & CS_DBLCLKS));
-        if (IsDoubleClick(s, hwnd, in.button, in) && wantsDouble) {
+        if (doubleClick)
             message += kDoubleOffset;
-            s.lastClick = LastClick {};
-        } else {
-            s.lastClick = LastClick { hwnd, in.button, in.time, in.pt };
-            NotifyParentsOfPress(hwnd, message, in.pt);
-            if (!(w = Find(hwnd)))
-                return false;
-        }
+        s.lastClick = doubleClick ? LastClick {} : LastClick { hwnd, in.button, in.time, in.pt };
     }
     if (hit.code == HTCLIENT) {
         POINT client = ToClient(*w, in.pt);

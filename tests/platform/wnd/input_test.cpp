@@ -193,7 +193,7 @@ TEST_F(InputTest, KeysBecomeCharactersAndAltMakesSystemKeys)
     EXPECT_EQ(sysKeys, 2);
 }
 
-TEST_F(InputTest, APressOnAChildAsksItsParentsAndTellsThemBeforeTheButtonMessage)
+TEST_F(InputTest, APressOnAChildTellsItsParentsThenAsksThemBeforeTheButtonMessage)
 {
     // top > panel (at 100,100) > inner (at 10,10 in panel); quiet is a child that keeps its parents out.
     HWND panel = Child(top, RECT { 100, 100, 300, 250 });
@@ -213,10 +213,10 @@ TEST_F(InputTest, APressOnAChildAsksItsParentsAndTellsThemBeforeTheButtonMessage
     };
     const Case cases[] = {
         { "grandchild", { 115, 120 },
-            { { inner, WM_MOUSEACTIVATE, WPARAM(top), activate }, { panel, WM_MOUSEACTIVATE, WPARAM(top), activate },
-                { top, WM_MOUSEACTIVATE, WPARAM(top), activate },
-                { panel, WM_PARENTNOTIFY, notify, MAKEPOINTLPARAM(15, 20) },
+            { { panel, WM_PARENTNOTIFY, notify, MAKEPOINTLPARAM(15, 20) },
                 { top, WM_PARENTNOTIFY, notify, MAKEPOINTLPARAM(115, 120) },
+                { inner, WM_MOUSEACTIVATE, WPARAM(top), activate }, { panel, WM_MOUSEACTIVATE, WPARAM(top), activate },
+                { top, WM_MOUSEACTIVATE, WPARAM(top), activate },
                 { inner, WM_LBUTTONDOWN, MK_LBUTTON, MAKEPOINTLPARAM(5, 10) } } },
         { "child without parent notification", { 20, 20 },
             { { quiet, WM_MOUSEACTIVATE, WPARAM(top), activate }, { top, WM_MOUSEACTIVATE, WPARAM(top), activate },
@@ -238,7 +238,9 @@ TEST_F(InputTest, APressAParentEatsGoesNowhere)
     host.Click(POINT { 200, 200 });
     host.Advance(1000);
     recorder.handlers[{ top, WM_MOUSEACTIVATE }] = [](WPARAM, LPARAM) { return LRESULT(MA_NOACTIVATEANDEAT); };
+    recorder.watched.push_back(WM_PARENTNOTIFY);
     host.Click(POINT { 20, 20 });
+    EXPECT_EQ(recorder.Count(top, WM_PARENTNOTIFY), 1); // told before it was asked
     EXPECT_EQ(recorder.Count(child, WM_LBUTTONDOWN), 0);
     EXPECT_EQ(recorder.Count(child, WM_LBUTTONUP), 1);
 }
