@@ -32,5 +32,11 @@ findings="$build/fuzz-findings/$target"
 mkdir -p "$findings"
 cp -r "$here/corpus/$target" "$work/corpus"
 
+# The whole output stays in fuzz-findings/TARGET/last-run.log; the summary shows the last coverage line,
+# the final figures and any finding.
 LSAN_OPTIONS="suppressions=$here/lsan.supp" "$build/fuzz/$target" -max_total_time="$seconds" -max_len="$max_len" \
-    -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$findings/" "$work/corpus" 2>&1 | tail -n 14
+    -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$findings/" "$work/corpus" >"$findings/last-run.log" 2>&1 ||
+    status=$?
+grep -E '^#[0-9]+.*cov:' "$findings/last-run.log" | tail -n 1 || true
+grep -E '^stat::|ERROR|SUMMARY|runtime error|Test unit written' "$findings/last-run.log" || true
+exit "${status:-0}"
