@@ -12,6 +12,7 @@ packages=(
     gstreamer1.0-libav gstreamer1.0-gtk3
     xvfb xauth xdotool fonts-wqy-zenhei
     libbenchmark-dev clang libclang-rt-14-dev
+    libssl-dev
 )
 
 missing=()

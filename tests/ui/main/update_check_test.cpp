@@ -9,8 +9,12 @@
 #include "ui/dialogs/html_popup_dlg.h"
 #include "ui/main/update_check.h"
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -225,23 +229,55 @@ TEST_F(UpdateCheck, ASecondClickWhileTheCommandRunsStartsNothing)
     EXPECT_EQ(std::count(paths.begin(), paths.end(), std::string(kUpdaterVersionPath)), 1);
 }
 
-TEST(UpdateDigest, MatchesOnlyTheSha256OfTheBytes)
+// An updater is taken only with the course publisher's signature, checked against the key the program
+// carries; a program built without a publisher key takes none.
+TEST(UpdaterSignature, OnlyThePublishersSignatureOfTheVeryUpdaterIsTaken)
 {
-    const std::string abc = "abc";
-    const std::string digest = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
-    struct Case {
-        std::string published;
-        bool matches;
-    } cases[] = {
-        { digest, true },
-        { digest + "  AutoUpdate.exe\n", true },
-        { "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD", true },
-        { digest.substr(0, 63), false },
-        { "ca" + digest.substr(2), false },
-        { "", false },
+    struct KeyFree {
+        void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(UpdateChecker::MatchesPublishedDigest(abc, c.published), c.matches) << c.published;
+    using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
+    auto sign = [](EVP_PKEY* key, const std::string& bytes) {
+        std::string signature(64, '\0');
+        size_t size = signature.size();
+        EVP_MD_CTX* context = EVP_MD_CTX_new();
+        EVP_DigestSignInit(context, nullptr, nullptr, nullptr, key);
+        EVP_DigestSign(context, reinterpret_cast<unsigned char*>(signature.data()), &size,
+            reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        EVP_MD_CTX_free(context);
+        return signature;
+    };
+    auto publicPem = [](EVP_PKEY* key) {
+        BIO* out = BIO_new(BIO_s_mem());
+        PEM_write_bio_PUBKEY(out, key);
+        char* data = nullptr;
+        long size = BIO_get_mem_data(out, &data);
+        std::string pem(data, size_t(size));
+        BIO_free(out);
+        return pem;
+    };
+    Key publisher(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"));
+    Key stranger(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"));
+    const std::string updater = "\x7f" "ELF the updater";
+    const struct {
+        const char* what;
+        std::optional<std::string> carried;
+        std::string program, signature;
+        bool taken;
+    } cases[] = {
+        { "signed by the publisher", publicPem(publisher.get()), updater, sign(publisher.get(), updater), true },
+        { "signed by someone else", publicPem(publisher.get()), updater, sign(stranger.get(), updater), false },
+        { "changed after signing", publicPem(publisher.get()), updater + "!", sign(publisher.get(), updater), false },
+        { "a digest in place of the signature", publicPem(publisher.get()), updater,
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad", false },
+        { "no publisher key built in", std::string(), updater, sign(publisher.get(), updater), false },
+        { "the key this build carries", std::nullopt, updater, sign(publisher.get(), updater), false },
+    };
+    for (const auto& c : cases) {
+        SetPublisherKey(c.carried);
+        EXPECT_EQ(UpdateChecker::IsPublishersUpdater(c.program, c.signature), c.taken) << c.what;
+    }
+    SetPublisherKey(std::nullopt);
 }
 
 } // namespace
