@@ -136,6 +136,14 @@ constexpr const char* kBridge = R"JS((function () {
         if (isEditingKey(event) && !isTextField(event.target))
             event.preventDefault();
     }, true);
+    // The pages forbid selecting their text (onselectstart, onselect): a text field's own selection is
+    // none of that page text, and the field keeps it for Ctrl+A and the clipboard.
+    ['selectstart', 'select'].forEach(function (type) {
+        window.addEventListener(type, function (event) {
+            if (isTextField(event.target))
+                event.stopImmediatePropagation();
+        }, true);
+    });
     document.addEventListener('focusin', function (event) {
         post({ kind: 'focus', field: isTextField(event.target) });
     }, true);

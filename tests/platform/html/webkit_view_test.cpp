@@ -216,12 +216,14 @@ TEST_F(WebKitViewTest, TypedTextReachesTheProgramAndFunctionKeysReachTheDialogIn
 }
 
 // A learner edits a page's text field with the keyboard's editing keys, as real key events: Ctrl+A selects
-// the field's text, Ctrl+C copies it, Ctrl+V and Shift+Insert paste, Ctrl+X cuts. While the field has the
-// keyboard they are the field's alone; outside it Ctrl+A is the program's and selects nothing of the page.
+// the field's text, Ctrl+C copies it, Ctrl+V and Shift+Insert paste, Ctrl+X cuts, on a page that forbids
+// selecting its text as the program's pages do. While the field has the keyboard they are the field's
+// alone; outside it Ctrl+A is the program's and selects nothing of the page.
 TEST_F(WebKitViewTest, EditingKeysWorkInATextFieldAndAreTheProgramsElsewhere)
 {
     const char* page = R"(<html><head><meta http-equiv="Content-Type" content="text/html; charset=GBK" /></head>
-<body style="margin:0;background:#ffffff"><p id="text" style="margin:0;height:40px">一段文字 some text</p>
+<body style="margin:0;background:#ffffff" onselectstart='return false' onselect='document.selection.empty()'>
+<p id="text" style="margin:0;height:40px">一段文字 some text</p>
 <input id="match" type="text" style="position:absolute;left:10px;top:100px;width:300px" /></body></html>)";
     std::string path = folder.Write(".exerplay.htm", test::Gbk(page));
     KeyWatchingDialog dialog;
