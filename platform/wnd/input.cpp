@@ -280,6 +280,8 @@ void QueueInput(const RawInput& in)
             event.pt = s->cursor;
         if (in.kind == RawInput::Kind::Down || in.kind == RawInput::Kind::Up)
             SetKey(s->asyncKeys, kButtonKeys[in.button], in.kind == RawInput::Kind::Down);
+        if (in.kind == RawInput::Kind::Down && in.button == 0)
+            s->leftPressPoint = in.pt;
         if (in.kind == RawInput::Kind::KeyDown || in.kind == RawInput::Kind::KeyUp)
             SetKey(s->asyncKeys, in.vk, in.kind == RawInput::Kind::KeyDown);
         s->input.push_back(event);
@@ -356,7 +358,7 @@ void StartMoving(HWND hwnd)
         std::lock_guard lock(s.queueMutex);
         if (!Down(s.asyncKeys, VK_LBUTTON))
             return;
-        s.moveLast = s.cursor;
+        s.moveLast = s.leftPressPoint;
     }
     s.moving = hwnd;
     SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);

@@ -319,6 +319,34 @@ TEST_F(InputTest, KeysOfTheExtendedSetCarryTheExtendedBit)
     EXPECT_EQ((recorder.log.back().lParam >> 16) & 0xFF, 0x1C);
 }
 
+// A window that starts moving some time after the press (a page asks for it once its script has seen the
+// press) follows the pointer from the press: what the pointer did before the move began still counts, and
+// the window ends as far from where it was as the pointer from where it went down.
+TEST_F(InputTest, AMoveStartedAfterThePressFollowsThePointerFromThePress)
+{
+    struct Case {
+        const char* what;
+        int movesBeforeStart;
+    };
+    for (Case c : { Case { "started at once", 0 }, Case { "started after three moves", 3 } }) {
+        HWND moving = TopLevel(RECT { 100, 100, 300, 200 });
+        host.MouseMove(POINT { 150, 110 });
+        host.MouseDown();
+        POINT pointer { 150, 110 };
+        for (int step = 0; step < 10; ++step) {
+            if (step == c.movesBeforeStart)
+                SendMessage(moving, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+            pointer = POINT { pointer.x + 8, pointer.y + 6 };
+            host.MouseMove(pointer);
+        }
+        host.MouseUp();
+        RECT placed {};
+        GetWindowRect(moving, &placed);
+        EXPECT_EQ(placed, (RECT { 180, 160, 380, 260 })) << c.what;
+        DestroyWindow(moving);
+    }
+}
+
 TEST_F(InputTest, FocusMovesWithKillAndSetFocus)
 {
     recorder.watched = { WM_SETFOCUS, WM_KILLFOCUS };
