@@ -354,13 +354,22 @@ void CheckTracking()
 void StartMoving(HWND hwnd)
 {
     System& s = Sys();
+    POINT pressed {};
     {
         std::lock_guard lock(s.queueMutex);
         if (!Down(s.asyncKeys, VK_LBUTTON))
             return;
-        s.moveLast = s.leftPressPoint;
+        pressed = s.leftPressPoint;
     }
     s.moving = hwnd;
+    // The window catches up with the way the pointer has gone since the press, as far as the input handed
+    // out so far; the moves still queued carry it on from there.
+    s.moveLast = s.inputCursor;
+    if (Window* w = Find(hwnd); w && (pressed.x != s.inputCursor.x || pressed.y != s.inputCursor.y)) {
+        RECT rc = w->rect;
+        SetWindowPos(hwnd, nullptr, rc.left + s.inputCursor.x - pressed.x, rc.top + s.inputCursor.y - pressed.y, 0, 0,
+            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);
 }
 

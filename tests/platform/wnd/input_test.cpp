@@ -328,7 +328,8 @@ TEST_F(InputTest, AMoveStartedAfterThePressFollowsThePointerFromThePress)
         const char* what;
         int movesBeforeStart;
     };
-    for (Case c : { Case { "started at once", 0 }, Case { "started after three moves", 3 } }) {
+    for (Case c : { Case { "started at once", 0 }, Case { "started after three moves", 3 },
+             Case { "started after the last move", 10 } }) {
         HWND moving = TopLevel(RECT { 100, 100, 300, 200 });
         host.MouseMove(POINT { 150, 110 });
         host.MouseDown();
@@ -339,6 +340,8 @@ TEST_F(InputTest, AMoveStartedAfterThePressFollowsThePointerFromThePress)
             pointer = POINT { pointer.x + 8, pointer.y + 6 };
             host.MouseMove(pointer);
         }
+        if (c.movesBeforeStart == 10)
+            SendMessage(moving, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
         host.MouseUp();
         RECT placed {};
         GetWindowRect(moving, &placed);
