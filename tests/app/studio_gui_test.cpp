@@ -394,8 +394,8 @@ TEST_F(StudioOnTheDesktop, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWin
     // exam hall lead to their page, and help to the software introduction, whose close button comes back
     // home; on the others the page stays. The pointer then leaves the button, whose picture changes under it.
     // (The update button opens a pop-up of its own: the update checks' tests show it.)
-    constexpr POINT kListPageClose { 936, 51 };
-    constexpr POINT kInfoPageClose { 990, 35 };
+    static constexpr POINT kListPageClose { 936, 51 };
+    static constexpr POINT kInfoPageClose { 990, 35 };
     const struct {
         const char* id;
         POINT at;
