@@ -5,6 +5,7 @@
 #include "engine/two_draw.h"
 #include "state/settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -554,6 +555,40 @@ bool InArea(const Rule& rule, POINT pt)
     return false;
 }
 
+namespace {
+
+// Whether an edit's text must be replaced for a gate: it holds a text no accepted variant starts with.
+bool MustBeReplaced(const Gate& gate)
+{
+    auto* edit = dynamic_cast<CEdit*>(gate.control);
+    if (gate.test != Gate::TextIs || !edit)
+        return false;
+    CString text;
+    edit->GetWindowText(text);
+    if (gate.fold == Fold::Lower)
+        text.MakeLower();
+    else if (gate.fold == Fold::Upper)
+        text.MakeUpper();
+    return !text.IsEmpty() && std::none_of(gate.texts.begin(), gate.texts.end(), [&text](const std::string& variant) {
+        return variant.starts_with(text.str());
+    });
+}
+
+// A name or text the learner must replace starts selected, with the focus, as a rename box does: the first
+// typed character replaces it.
+void SelectTextToReplace(const std::vector<Rule>& rows)
+{
+    for (const Rule& rule : rows)
+        for (const Gate& gate : rule.when)
+            if (MustBeReplaced(gate)) {
+                gate.control->SetFocus();
+                gate.control->SendMessage(EM_SETSEL, 0, -1);
+                return;
+            }
+}
+
+} // namespace
+
 void Rules(CFrame* frame, int step, std::vector<Rule> rows, Matching matching)
 {
     if (!frame || !frame->m_pQuestion)
@@ -562,6 +597,7 @@ void Rules(CFrame* frame, int step, std::vector<Rule> rows, Matching matching)
     CRuleBook& book = *EnsureBook(question);
     if (matching == Matching::First)
         book.m_matching = matching;
+    SelectTextToReplace(rows);
     for (Rule& rule : rows) {
         CWnd* button = rule.hotSpot.stem ? HotSpotFor(book, frame, step, rule.hotSpot) : HookButton(rule);
         HookStepSlot(frame, rule.on);

@@ -12,6 +12,28 @@ namespace {
 
 using namespace enginetest;
 
+// The classes whose screen sheets and task texts are not written yet: their screens, hints and tasks are
+// not held to naming what to act on. Each range is taken off as its sheet is written; this list must
+// shrink to empty. Every class not on it is held to it below.
+constexpr std::pair<int, int> kSheetsNotYetWritten[] = { { 1048, 1252 } };
+
+bool SheetWritten(int id)
+{
+    for (auto [first, last] : kSheetsNotYetWritten)
+        if (id >= first && id <= last)
+            return false;
+    return true;
+}
+
+// What question id's screens, hints and task leave untold, one fault a line; "" when nothing.
+std::string Untold(const mkcourse::GeneratedQuestion& generated)
+{
+    std::string faults;
+    for (const std::string& fault : generated.untold)
+        faults += fault + "\n";
+    return faults;
+}
+
 class Bank : public BankRunner {
 protected:
     Bank() { shelltest::LoadCourseSharePacks(folder, subject); }
@@ -24,6 +46,8 @@ protected:
         mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(id, make);
         if (!generated.error.empty())
             return generated.error;
+        if (!make && SheetWritten(id) && !generated.untold.empty())
+            return Untold(generated);
         std::string fault = RunDemonstration(id, generated.source, make);
         return fault.empty() ? Run(id, generated.source, make) : fault;
     }

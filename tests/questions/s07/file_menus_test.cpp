@@ -31,9 +31,18 @@ TEST(FileQuestionMenus, EachMenuHoldsItsEntriesAsStored)
 
 TEST_F(FileQuestionTest, TheItemPicturesTheQuestionsShowAreInTheSharedPacks)
 {
-    for (const char* stem : { "btn_edit_03_ck", "btn_edit_07_ck" })
-        for (const char* end : { "_in.jpg", "_out.jpg" })
-            EXPECT_NE(SharedImage((std::string("menu_foldermain\\") + stem + end).c_str()), nullptr) << stem << end;
+    // Each with the size of the item it stands in for, as the item keeps its size when its pictures change.
+    for (const char* item : { "btn_edit_03", "btn_edit_07", "btn_file_01_06" })
+        for (const char* end : { "_in.jpg", "_out.jpg" }) {
+            auto picture
+                = [end](const std::string& stem) { return SharedImage(("menu_foldermain\\" + stem + end).c_str()); };
+            HBITMAP shown = picture(item + std::string("_ck"));
+            HBITMAP usual = picture(item);
+            ASSERT_NE(shown, nullptr) << item << "_ck" << end;
+            ASSERT_NE(usual, nullptr) << item << end;
+            EXPECT_EQ(GetBitmapSize(shown).cx, GetBitmapSize(usual).cx) << item << end;
+            EXPECT_EQ(GetBitmapSize(shown).cy, GetBitmapSize(usual).cy) << item << end;
+        }
 }
 
 } // namespace
