@@ -49,8 +49,8 @@ void EnsureRecordSchema(DbConnection& db);
 bool ExecuteSQL(const CString& sql, const std::vector<DbValue>& params = {});
 
 // Runs a query on a connection and hands each row to apply, in the order the engine returns them. A
-// failure ends the walk and shows the error's message text with the database's path; the rows applied before it stay applied.
-// True when every row was walked.
+// failure ends the walk and shows the error's message text with the database's path; the rows applied
+// before it stay applied. True when every row was walked.
 bool WalkRecords(DbConnection& db, const CString& query, const std::function<void(const DbRecordset&)>& apply);
 
 // A value of a row as a 32-bit integer, or nothing when the column is NULL.

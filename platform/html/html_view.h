@@ -88,7 +88,8 @@ public:
 
     // What the learner is told when a click or a call of the page carried more text than a message may
     // (a field of more than 64 KiB): the action did nothing.
-    static constexpr const char* kTooLargeMessage = "输入的文字太长（一项超过 64 KB），这次操作没有进行。请删减后再试。";
+    static constexpr const char* kTooLargeMessage
+        = "输入的文字太长（一项超过 64 KB），这次操作没有进行。请删减后再试。";
 
     // The browser window, on kReportMessage: takes the number of reports waiting, then hands them over one
     // at a time, oldest first. Reports queued meanwhile come with the next message.

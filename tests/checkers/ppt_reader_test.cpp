@@ -228,10 +228,9 @@ TEST(PptReaderTest, EveryStoredGradientAngleGivesOneOfTheFourDirections)
         std::int32_t fraction; // 1/65536 degrees more
         int style;
     };
-    const Case kCases[] = {
-        { 0, 0, 1 }, { 45, 0, 4 }, { 90, 0, 2 }, { 135, 0, 3 }, { 179, 0, 1 }, { 22, 0, 1 }, { 23, 0, 4 },
-        { -45, 0, 3 }, { -270, 0, 2 }, { -720, 0, 1 }, { -800, 0, 2 }, { -32768, 0, 1 }, { 32767, 65535, 1 },
-    };
+    const Case kCases[]
+        = { { 0, 0, 1 }, { 45, 0, 4 }, { 90, 0, 2 }, { 135, 0, 3 }, { 179, 0, 1 }, { 22, 0, 1 }, { 23, 0, 4 },
+              { -45, 0, 3 }, { -270, 0, 2 }, { -720, 0, 1 }, { -800, 0, 2 }, { -32768, 0, 1 }, { 32767, 65535, 1 } };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.degrees);
         std::uint32_t stored = std::uint32_t(c.degrees) * 65536u + std::uint32_t(c.fraction);

@@ -298,8 +298,8 @@ TEST_F(RecordDatabaseOpen, AWriteThatFailsIsToldOnceUntilTheDatabaseIsWrittenAga
         // Rows of a kilobyte each, until the database cannot grow past the limit.
         FileSizeLimit limit(std::filesystem::file_size(m_dir / "data.mdb") + 4096);
         for (int i = 0; i < 64; ++i) {
-            if (!ExecuteSQL(SqlStatement("insert into tb_rawdata(f_id,f_data) values(%d,'%s')", i,
-                    std::string(1024, 'x'))))
+            if (!ExecuteSQL(
+                    SqlStatement("insert into tb_rawdata(f_id,f_data) values(%d,'%s')", i, std::string(1024, 'x'))))
                 return i;
         }
         return -1;

@@ -177,12 +177,12 @@ int UpdateChecker::DownloadUrlToFile(
     return std::fclose(file) == 0 && written ? 0 : -1;
 }
 
-std::optional<std::string> UpdateChecker::FetchSecure(net::InternetSession& session, const CString& url, size_t maxBytes)
+std::optional<std::string> UpdateChecker::FetchSecure(
+    net::InternetSession& session, const CString& url, size_t maxBytes)
 {
     if (url.IsEmpty())
         return std::nullopt;
-    std::unique_ptr<net::UrlRequest> request
-        = session.OpenUrl(url.str(), RequestOptionsFor(m_cancel, true, maxBytes));
+    std::unique_ptr<net::UrlRequest> request = session.OpenUrl(url.str(), RequestOptionsFor(m_cancel, true, maxBytes));
     if (!request)
         return std::nullopt;
     std::string bytes;

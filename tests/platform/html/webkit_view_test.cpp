@@ -279,7 +279,8 @@ TEST_F(WebKitViewTest, AClickThatCarriesAnOversizedFieldIsToldAndDoesNothing)
         std::vector<std::string> texts;
     } seen;
     guint look = g_timeout_add(
-        20, +[](gpointer data) -> gboolean {
+        20,
+        +[](gpointer data) -> gboolean {
             GList* windows = gtk_window_list_toplevels();
             for (GList* each = windows; each; each = each->next) {
                 if (!GTK_IS_MESSAGE_DIALOG(each->data) || !gtk_widget_get_visible(GTK_WIDGET(each->data)))
@@ -308,7 +309,8 @@ TEST_F(WebKitViewTest, AClickThatCarriesAnOversizedFieldIsToldAndDoesNothing)
     Evaluate(dialog, "document.getElementById('match').focus()");
     ASSERT_TRUE(WaitUntil([&] { return view->TextFieldFocused(); }));
     ASSERT_TRUE(Xdo("key ctrl+v"));
-    ASSERT_TRUE(WaitUntil([&] { return Evaluate(dialog, "document.getElementById('match').value.length") == "70000"; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return Evaluate(dialog, "document.getElementById('match').value.length") == "70000"; }));
 
     dialog.calls.clear();
     ASSERT_TRUE(ClickAt(kCell));

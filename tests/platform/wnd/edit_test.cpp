@@ -186,8 +186,8 @@ TEST_F(EditTest, SendInputKeysCarryTheirExtendedBitIntoTheEditsKeyMessages)
     std::vector<test::Noted> expected { { edit, WM_KEYDOWN, VK_LEFT, 1 | 0x4B << 16 | KF_EXTENDED_BIT },
         { edit, WM_KEYUP, VK_LEFT, 1 | 0x4B << 16 | KF_EXTENDED_BIT | up },
         { edit, WM_KEYDOWN, VK_DELETE, 1 | 0x53 << 16 | KF_EXTENDED_BIT },
-        { edit, WM_KEYUP, VK_DELETE, 1 | 0x53 << 16 | KF_EXTENDED_BIT | up }, { edit, WM_KEYDOWN, VK_HOME, 1 | 0x47 << 16 },
-        { edit, WM_KEYUP, VK_HOME, 1 | 0x47 << 16 | up } };
+        { edit, WM_KEYUP, VK_DELETE, 1 | 0x53 << 16 | KF_EXTENDED_BIT | up },
+        { edit, WM_KEYDOWN, VK_HOME, 1 | 0x47 << 16 }, { edit, WM_KEYUP, VK_HOME, 1 | 0x47 << 16 | up } };
     EXPECT_EQ(recorder.log, expected);
     EXPECT_EQ(TextOf(edit), "ab");
     EXPECT_EQ(Selection(edit), (std::pair<DWORD, DWORD> { 0, 0 }));

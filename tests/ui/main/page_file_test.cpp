@@ -143,8 +143,8 @@ TEST_F(PageFileTest, APageThatCannotBeWrittenWholeIsToldByNameAndTheShownPageSta
         EXPECT_EQ(dialog.m_strCurrentUrl, shown);
         EXPECT_EQ(Page().Text("#text"), "第一页");
         EXPECT_EQ(folder.Read("resource/.exit.htm"), stored);
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "resource"),
-                      std::filesystem::directory_iterator()),
+        EXPECT_EQ(std::distance(
+                      std::filesystem::directory_iterator(folder / "resource"), std::filesystem::directory_iterator()),
             1);
     }
     // With room again the page is written and shown.

@@ -6,11 +6,9 @@
 #include "tests/app/studio_fixture.h"
 
 #include "tests/support/local_http_server.h"
+#include "tests/support/signing_keys.h"
 #include "ui/dialogs/html_popup_dlg.h"
 #include "ui/main/update_check.h"
-
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
 #include <chrono>
 #include <filesystem>
@@ -233,45 +231,26 @@ TEST_F(UpdateCheck, ASecondClickWhileTheCommandRunsStartsNothing)
 // carries; a program built without a publisher key takes none.
 TEST(UpdaterSignature, OnlyThePublishersSignatureOfTheVeryUpdaterIsTaken)
 {
-    struct KeyFree {
-        void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-    };
-    using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
-    auto sign = [](EVP_PKEY* key, const std::string& bytes) {
-        std::string signature(64, '\0');
-        size_t size = signature.size();
-        EVP_MD_CTX* context = EVP_MD_CTX_new();
-        EVP_DigestSignInit(context, nullptr, nullptr, nullptr, key);
-        EVP_DigestSign(context, reinterpret_cast<unsigned char*>(signature.data()), &size,
-            reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-        EVP_MD_CTX_free(context);
-        return signature;
-    };
-    auto publicPem = [](EVP_PKEY* key) {
-        BIO* out = BIO_new(BIO_s_mem());
-        PEM_write_bio_PUBKEY(out, key);
-        char* data = nullptr;
-        long size = BIO_get_mem_data(out, &data);
-        std::string pem(data, size_t(size));
-        BIO_free(out);
-        return pem;
-    };
-    Key publisher(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"));
-    Key stranger(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"));
-    const std::string updater = "\x7f" "ELF the updater";
+    using namespace test;
+    SigningKey publisher = NewSigningKey();
+    SigningKey stranger = NewSigningKey();
+    const std::string updater = "\x7f"
+                                "ELF the updater";
+    const std::string key = PublicKeyPem(publisher.get());
+    const std::string signature = SignatureOf(publisher.get(), updater);
     const struct {
         const char* what;
         std::optional<std::string> carried;
         std::string program, signature;
         bool taken;
     } cases[] = {
-        { "signed by the publisher", publicPem(publisher.get()), updater, sign(publisher.get(), updater), true },
-        { "signed by someone else", publicPem(publisher.get()), updater, sign(stranger.get(), updater), false },
-        { "changed after signing", publicPem(publisher.get()), updater + "!", sign(publisher.get(), updater), false },
-        { "a digest in place of the signature", publicPem(publisher.get()), updater,
+        { "signed by the publisher", key, updater, signature, true },
+        { "signed by someone else", key, updater, SignatureOf(stranger.get(), updater), false },
+        { "changed after signing", key, updater + "!", signature, false },
+        { "a digest in place of the signature", key, updater,
             "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad", false },
-        { "no publisher key built in", std::string(), updater, sign(publisher.get(), updater), false },
-        { "the key this build carries", std::nullopt, updater, sign(publisher.get(), updater), false },
+        { "no publisher key built in", std::string(), updater, signature, false },
+        { "the key this build carries", std::nullopt, updater, signature, false },
     };
     for (const auto& c : cases) {
         SetPublisherKey(c.carried);
