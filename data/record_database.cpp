@@ -12,6 +12,7 @@
 #include "state/session_log.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -74,18 +75,31 @@ std::string KeptAsideName(const std::string& file, int number)
     return number == 1 ? name : name + "." + std::to_string(number);
 }
 
-// Moves a file that is no database of ours out of the way under a free name, and says so. A link, unlike a
-// rename, fails when the name is taken, so two starts at once cannot pick the same one.
+// Gives file the name aside, which must be free. A link, unlike a rename, fails when the name is taken, so
+// two starts at once cannot take the same one; a folder that takes no links gets a rename.
+enum class Aside { Moved, Taken, Failed };
+Aside MoveAside(const std::string& file, const std::string& aside)
+{
+    if (::link(file.c_str(), aside.c_str()) == 0) {
+        ::unlink(file.c_str());
+        return Aside::Moved;
+    }
+    std::error_code ec;
+    if (errno == EEXIST || std::filesystem::exists(aside, ec))
+        return Aside::Taken;
+    return std::rename(file.c_str(), aside.c_str()) == 0 ? Aside::Moved : Aside::Failed;
+}
+
+// Moves a file that is no database of ours out of the way under a free name, and says so.
 void KeepAside(const std::string& file)
 {
     for (int number = 1; number < 10000; ++number) {
         std::string aside = KeptAsideName(file, number);
-        if (::link(file.c_str(), aside.c_str()) != 0) {
-            if (errno == EEXIST)
-                continue;
+        Aside result = MoveAside(file, aside);
+        if (result == Aside::Taken)
+            continue;
+        if (result == Aside::Failed)
             break;
-        }
-        ::unlink(file.c_str());
         CString text;
         text.Format(kDatabaseKeptAsideMessage, file.c_str(), aside.c_str());
         WriteLog(text);
