@@ -5,7 +5,7 @@
 #include "data/data_file_cipher.h"
 #include "engine/demo_clock.h"
 #include "engine/demo_replay.h"
-#include "engine/question_kit.h"
+#include "engine/question_rules.h"
 #include "engine/trans_cycle_wnd.h"
 #include "engine/trans_mouse_wnd.h"
 #include "engine/trans_wnd.h"
@@ -137,6 +137,29 @@ TEST_F(Replay, AScriptOfEveryWordPlaysTheQuestionFromItsFirstStepToItsLast)
     EXPECT_EQ(g_demoRealCursor, 0);
     EXPECT_EQ(g_demoMouseKeys, 0);
     EXPECT_TRUE(NothingOfTheDemonstrationLeft());
+}
+
+TEST_F(Replay, AClickGoesToTheShownWindowUnderThePointerNotToAHiddenOneAboveIt)
+{
+    std::vector<std::vector<std::string>> lines(2, { "(0,0,255),做" });
+    mkcourse::QuestionSource source = Screens(lines);
+    source.demoScript = "Goto 1\r\nFocusMode 1\r\nMoveTo 150,150\r\nLeftClick 1\r\nDelay 100\r\n";
+    Install(kScriptedQuestion, source);
+    SetStepBuilder([](CFrameMgr& q, int n) {
+        if (n != 1)
+            return;
+        CFrame* frame = q.StepFrame(1);
+        frame->m_pfnStepLDown = [](CWnd*) {
+            g_pCurQuestion->NextStep();
+            return 0;
+        };
+        // Made after the step window's own slot, above the point, and hidden: a closed menu's panel.
+        ::CreateWindowEx(0, WC_STATIC, "", WS_CHILD, 100, 100, 200, 200, frame->m_hWnd, 0, nullptr);
+    });
+    ASSERT_TRUE(Open(kScriptedQuestion));
+    Start();
+    clock.RunToEnd();
+    EXPECT_EQ(Step(), 2);
 }
 
 TEST_F(Replay, ASmoothPathSpreadsItsDelaysOverItsPoints)
@@ -324,7 +347,7 @@ TEST_F(Replay, ScriptsThatCannotBePlayedEndTheDemonstrationAndLeaveTheQuestionUs
             mkcourse::BuildContainer(entries, mkcourse::ContainerLayout { mkcourse::Magic::Course, 0 }));
         SetStepBuilder([](CFrameMgr& q, int n) {
             if (n == 1 || n == 2)
-                q.StepFrame(n)->m_pfnStepLDown = [](CWnd*) { return Right(1); };
+                q.StepFrame(n)->m_pfnStepLDown = [](CWnd*) { return Act(MethodNext(1)); };
         });
         ASSERT_TRUE(Open(kScriptedQuestion));
         size_t boxes = host.MessageBoxes().size();

@@ -40,6 +40,16 @@ LRESULT PlayerWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CDialog::WindowProc(message, wParam, lParam);
 }
 
+BOOL PlayerWindow::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && msg->hwnd == m_hWnd) {
+        CallKeyCallback(UINT(msg->wParam));
+        if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)
+            return TRUE; // neither ends the dialog
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
 QuestionTest::QuestionTest()
 {
     std::filesystem::create_directories(folder / "resource/images");
@@ -141,14 +151,14 @@ void QuestionTest::DoubleClick(int x, int y)
 
 void QuestionTest::MoveTo(int x, int y) { host.MouseMove(At(x, y)); }
 
-void QuestionTest::DragFromTo(POINT from, POINT to)
+void QuestionTest::DragFromTo(POINT from, POINT to, MouseButton button)
 {
     // One device event at a time, as a hand makes them: the callbacks read the cursor where it is now.
     host.MouseMove(At(from.x, from.y));
-    host.MouseDown();
+    host.MouseDown(button);
     host.MouseMove(At((from.x + to.x) / 2, (from.y + to.y) / 2));
     host.MouseMove(At(to.x, to.y));
-    host.MouseUp();
+    host.MouseUp(button);
     host.Advance(kSettle);
 }
 
