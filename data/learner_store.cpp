@@ -16,6 +16,7 @@
 #include <array>
 #include <ios>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -387,7 +388,9 @@ void SaveTMStatusRows()
                     tm->m_nId, tm->m_status)))
                 tm->m_bStored = 1; // a second save updates the row instead of adding another
         } else if (tm->m_bChanged) {
-            ExecuteSQL(SqlStatement(kSqlUpdateTMStatus, tm->m_status, tm->m_nKmId, tm->m_nId, kLearnerUserId));
+            // Stored once: the next save leaves the row alone until the record changes again.
+            if (ExecuteSQL(SqlStatement(kSqlUpdateTMStatus, tm->m_status, tm->m_nKmId, tm->m_nId, kLearnerUserId)))
+                tm->m_bChanged = 0;
         }
     }
 }
@@ -422,8 +425,8 @@ void ForgetLearnerState()
 
 void SaveLearnerState()
 {
-    // In database mode the status tables are written in one transaction: an exit cut short leaves all of
-    // the save or none of it. Whatever cannot be written is told in one message at the end.
+    // In database mode the status tables are written in one transaction: a save cut short leaves all of
+    // it or none of it. Whatever cannot be written is told in one message at the end.
     WriteFailureBatch failures;
     RecordTransaction transaction;
     Globals::saveTMStatus();

@@ -29,7 +29,10 @@ void ForgetLearnerState();
 // goes with them.
 void DropUnknownLearnerLines(LearnerPart part);
 
-// The saves of the exit sequence, in their order. When parts cannot be written, the learner is told once,
-// in one message naming their files (kUnwritableFilesMessage); the stored files keep what they held. A
-// status file that is there but cannot be read is told (kUnreadableFileMessage) and never saved over.
+// Stores every loaded part now, the saves of the exit sequence in their order. The program calls it each
+// time the learner's state changes (a question left or finished, a favourite or wrong-question mark, a
+// paper handed in, a video watched) and at exit, so that a killed program loses at most the question in
+// hand. When parts cannot be written, the learner is told once, in one message naming their files
+// (kUnwritableFilesMessage), until they are written again; the stored files keep what they held. A status
+// file that is there but cannot be read is told (kUnreadableFileMessage) and never saved over.
 void SaveLearnerState();
