@@ -384,13 +384,14 @@ void SaveTMStatusRows()
     RecordTransaction transaction;
     for (CTM* tm : g_tmList) {
         if (!tm->m_bStored) {
+            // A later save updates the row instead of adding another.
             if (ExecuteSQL(SqlStatement(kSqlInsertTMStatus, kLearnerUserId, tm->m_nKmId, tm->m_nZjId, tm->m_nZsdId,
                     tm->m_nId, tm->m_status)))
-                tm->m_bStored = 1; // a second save updates the row instead of adding another
+                WhenStored([tm] { tm->m_bStored = 1; });
         } else if (tm->m_bChanged) {
             // Stored once: the next save leaves the row alone until the record changes again.
             if (ExecuteSQL(SqlStatement(kSqlUpdateTMStatus, tm->m_status, tm->m_nKmId, tm->m_nId, kLearnerUserId)))
-                tm->m_bChanged = 0;
+                WhenStored([tm] { tm->m_bChanged = 0; });
         }
     }
 }
@@ -404,11 +405,11 @@ void SaveVideoStatusRows()
                 continue;
             CString lastChange;
             lastChange.Format("%d", std::int32_t(std::uint32_t(video->m_tLastChange)));
-            ExecuteSQL(SqlStatement(kSqlDeleteVideoStatus, video->m_strFileName));
-            ExecuteSQL(SqlStatement(kSqlInsertVideoStatus, kLearnerUserId, video->m_nKmId, video->m_nZjId,
-                video->m_nZsdId, video->m_strFileName, lastChange, video->m_nTimeUsed, video->m_nStartPos,
-                video->m_nEndPos, video->m_nStatus));
-            video->m_bChanged = 0;
+            if (ExecuteSQL(SqlStatement(kSqlDeleteVideoStatus, video->m_strFileName))
+                && ExecuteSQL(SqlStatement(kSqlInsertVideoStatus, kLearnerUserId, video->m_nKmId, video->m_nZjId,
+                    video->m_nZsdId, video->m_strFileName, lastChange, video->m_nTimeUsed, video->m_nStartPos,
+                    video->m_nEndPos, video->m_nStatus)))
+                WhenStored([video = video.get()] { video->m_bChanged = 0; });
         }
     }
 }

@@ -15,6 +15,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -214,18 +217,41 @@ namespace {
 
 // Transactions nest: only the outermost one begins and commits.
 int g_transactionDepth = 0;
+bool g_transactionBegun = false;
+// What runs when the open transaction commits.
+std::vector<std::function<void()>> g_whenCommitted;
 
 } // namespace
 
-RecordTransaction::RecordTransaction() { m_begun = g_transactionDepth++ == 0 && ExecuteSQL("begin"); }
+RecordTransaction::RecordTransaction()
+{
+    m_begun = g_transactionDepth++ == 0 && ExecuteSQL("begin");
+    g_transactionBegun = g_transactionBegun || m_begun;
+}
 
 RecordTransaction::~RecordTransaction()
 {
     --g_transactionDepth;
+    if (!m_begun)
+        return;
+    g_transactionBegun = false;
+    std::vector<std::function<void()>> committed = std::exchange(g_whenCommitted, {});
     // A commit that fails (a full disk) leaves the transaction open: it is rolled back, so that later
-    // statements do not land in it.
-    if (m_begun && !ExecuteSQL("commit"))
+    // statements do not land in it, and nothing of it counts as stored.
+    if (!ExecuteSQL("commit")) {
         ExecuteSQL("rollback");
+        return;
+    }
+    for (const auto& done : committed)
+        done();
+}
+
+void WhenStored(std::function<void()> done)
+{
+    if (g_transactionBegun)
+        g_whenCommitted.push_back(std::move(done));
+    else
+        done();
 }
 
 CString sql_detail::DoubleQuotes(const char* text)

@@ -70,6 +70,11 @@ private:
     bool m_begun { false };
 };
 
+// Runs done once the statements run before it are stored: when the open transaction commits, or at once
+// outside a transaction. A transaction that does not commit (a full disk) drops it, so that a save marks
+// its records stored only when they are, and the next save writes them again.
+void WhenStored(std::function<void()> done);
+
 // A statement from its printf format, with every text value's single quotes doubled, so that a format that
 // puts a text between quotes ('%s') gives a sound literal whatever the text holds. Numbers pass as they are.
 namespace sql_detail {

@@ -459,6 +459,35 @@ TEST_F(LearnerStore, InDatabaseModeTheStatusTablesAreSavedInOneTransaction)
     EXPECT_EQ(Rows("select f_startpos, f_endpos from tb_st_video"), std::vector<std::string> { "3|8" });
 }
 
+// A save that cannot write to the database (a full disk) stores nothing and is told; the questions and
+// videos it held still count as unsaved, so that the next save that can write stores all of them, first
+// rows and changes alike.
+TEST_F(LearnerStore, ASaveThatCannotWriteTheDatabaseIsWrittenWholeByTheNextOne)
+{
+    OpenDatabase();
+    LoadLearnerState();
+    SaveLearnerState(); // the questions' first rows
+    Question(1001)->m_status = 1;
+    Question(1001)->m_bChanged = 1;
+    Watch(Video(0), 3, 8, 1, 20, 1700000000);
+    ExecuteSQL("delete from tb_st_tm where f_id = 1004");
+    Question(1004)->m_bStored = 0; // a question new to the database: its row is added
+    Question(1004)->m_status = 1;
+    {
+        FileSizeLimit limit(1); // no rollback journal can be written
+        SaveLearnerState();
+    }
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_NE(Messages()[0].find(m_dir / "data.mdb"), std::string::npos) << Messages()[0];
+    EXPECT_EQ(Rows("select f_id, f_status from tb_st_tm"), (std::vector<std::string> { "1001|0", "1002|0", "1003|0" }));
+    EXPECT_EQ(Rows("select f_startpos, f_endpos from tb_st_video"), std::vector<std::string> {});
+
+    SaveLearnerState();
+    EXPECT_EQ(Rows("select f_id, f_status from tb_st_tm"),
+        (std::vector<std::string> { "1001|1", "1002|0", "1003|0", "1004|1" }));
+    EXPECT_EQ(Rows("select f_startpos, f_endpos from tb_st_video"), std::vector<std::string> { "3|8" });
+}
+
 TEST_F(LearnerStore, RandomPapersAreBuiltFromTheirRows)
 {
     OpenDatabase();
