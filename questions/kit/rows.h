@@ -105,6 +105,26 @@ inline Gate TextGate(CWnd* edit, std::vector<std::string> texts, Fold fold = Fol
     return { .control = edit, .test = Gate::TextIs, .fold = fold, .texts = std::move(texts) };
 }
 
+// A control's own change that leaves it as a row needs it: a drop-down list's selection changed to index, a
+// check box clicked and left ticked, a field's text changed to one of texts (folded as told), a scroll bar
+// moved, a slider let go or a spin button stepped to value.
+inline Rule SelectionTo(CComboBox_Ex* combo, int index, Lead lead)
+{
+    return { .on = On::Change, .control = combo, .when = { { combo, Gate::Selected, index } }, .lead = lead };
+}
+inline Rule ClickLeavingChecked(CButtonEx* box, Lead lead)
+{
+    return { .on = On::Change, .control = box, .when = { { box, Gate::Checked } }, .lead = lead };
+}
+inline Rule TextChangeTo(CEditEx* edit, std::vector<std::string> texts, Fold fold, Lead lead)
+{
+    return { .on = On::Change, .control = edit, .when = { TextGate(edit, std::move(texts), fold) }, .lead = lead };
+}
+inline Rule PositionTo(CWnd* control, int value, Lead lead)
+{
+    return { .on = On::Change, .control = control, .when = { { control, Gate::PosIs, value } }, .lead = lead };
+}
+
 inline Rule KeyPress(UINT key, unsigned mods, Lead lead)
 {
     return { .on = On::Key, .key = key, .mods = mods, .lead = lead };
