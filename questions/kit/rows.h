@@ -36,10 +36,14 @@ inline Rule Button(int x, int y, const char* stem, Lead lead, bool blink = false
     return ClickOn({ x, y, stem, blink }, lead);
 }
 inline Rule BlinkingButton(int x, int y, const char* stem, Lead lead) { return Button(x, y, stem, lead, true); }
-// A dialog button that leads on only while every gate holds.
+// A click on the hot-spot, or a dialog button, that leads on only while every gate holds.
+inline Rule GatedClickOn(HotSpotAt at, std::vector<Gate> when, Lead lead)
+{
+    return { .on = On::Click, .hotSpot = at, .when = std::move(when), .lead = lead };
+}
 inline Rule GatedButton(int x, int y, const char* stem, std::vector<Gate> when, Lead lead, bool blink = false)
 {
-    return { .on = On::Click, .hotSpot = { x, y, stem, blink }, .when = std::move(when), .lead = lead };
+    return GatedClickOn({ x, y, stem, blink }, std::move(when), lead);
 }
 
 inline Rule PressIn(Box box, Lead lead) { return { .on = On::Press, .area = { box }, .lead = lead }; }

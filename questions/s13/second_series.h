@@ -58,20 +58,13 @@ struct DialogFoot {
     HotSpotAt cancel;
     HotSpotAt apply {};
 
-    Rule Ok(Lead lead, std::vector<Gate> when = {}) const { return Gated(ok, std::move(when), lead); }
+    Rule Ok(Lead lead, std::vector<Gate> when = {}) const { return GatedClickOn(ok, std::move(when), lead); }
     Rule BlinkingOk(Lead lead, std::vector<Gate> when = {}) const
     {
-        return Gated(Blinking(ok), std::move(when), lead);
+        return GatedClickOn(Blinking(ok), std::move(when), lead);
     }
     Rule Cancel(Lead lead) const { return ClickOn(cancel, lead); }
-    Rule Apply(Lead lead) const { return ClickOn(apply, lead); }
-    Rule BlinkingApply(Lead lead) const { return ClickOn(Blinking(apply), lead); }
-
-private:
-    static Rule Gated(HotSpotAt at, std::vector<Gate> when, Lead lead)
-    {
-        return { .on = On::Click, .hotSpot = at, .when = std::move(when), .lead = lead };
-    }
+    Rule Apply(Lead lead, std::vector<Gate> when = {}) const { return GatedClickOn(apply, std::move(when), lead); }
 };
 
 // The dialogs several families of this series show at the same place: Display Properties (and the other

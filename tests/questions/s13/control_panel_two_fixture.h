@@ -1,0 +1,51 @@
+#pragma once
+// The fixture of the second Control Panel series' tests: a question of the bank opened on the screens and
+// pictures the course builder makes for it from its rows and its screen sheet, shown at a step, and driven
+// as a learner does (hot-spots by picture name, controls at their centre, lists by their keys, pop-up menus
+// answered by command).
+
+#include "tests/questions/s07/disk_dialogs_fixture.h"
+
+#include "engine/controls/slider_ctrl_ex.h"
+
+#include <string>
+
+namespace cptwo {
+
+class ControlPanelTwoTest : public diskdialogs::DiskDialogsTest {
+protected:
+    // Chooses item index of a drop-down list in its dropped list, a page at a time down to its last item
+    // and then upwards, so that the items just before index are not chosen on the way; F4 drops and closes.
+    void ChooseFromEnd(CWnd* combo, int index)
+    {
+        auto* list = static_cast<CComboBox*>(combo);
+        ClickOn(combo);
+        Key(VK_F4);
+        for (int i = 0; i < 8 && list->GetCurSel() < list->GetCount() - 1; ++i)
+            Key(VK_NEXT);
+        for (int i = 0; i < 40 && list->GetCurSel() > index; ++i)
+            Key(VK_UP);
+        Key(VK_F4);
+    }
+    // Clicks the slider's channel at the point of value until the thumb stands there: each click pages the
+    // thumb one page toward the point and lets it go, as a learner's clicks do.
+    void SlideTo(CWnd* slider, int value)
+    {
+        auto* bar = static_cast<CSliderCtrlEx*>(slider);
+        RECT rc {};
+        slider->GetWindowRect(&rc);
+        CurrentFrame()->ScreenToClient(&rc);
+        RECT channel {};
+        bar->GetChannelRect(&channel);
+        const int lo = bar->GetRangeMin();
+        const int hi = bar->GetRangeMax();
+        const int length = channel.right - channel.left - 1;
+        const int x = rc.left + channel.left + ((value - lo) * length + (hi - lo) / 2) / (hi - lo);
+        for (int i = 0; i < 12 && bar->GetPos() != value; ++i)
+            Click(x, (rc.top + rc.bottom) / 2);
+    }
+    // "step.line" of the hint lines done, or "" for none: what a move that records method 1 of step leaves.
+    static std::string Done(int step) { return std::to_string(step) + ".1"; }
+};
+
+} // namespace cptwo
