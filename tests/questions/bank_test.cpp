@@ -26,6 +26,12 @@ constexpr std::pair<int, int> kSheetsNotYetWritten[] = {
     { 1397, 1397 },
     { 1595, 1595 },
     { 1597, 1597 },
+    // The Control Panel second series II: written before their sheets.
+    { 1529, 1530 },
+    { 1532, 1539 },
+    { 1573, 1580 },
+    { 1619, 1626 },
+    { 1635, 1643 },
 };
 
 bool SheetWritten(int id)
