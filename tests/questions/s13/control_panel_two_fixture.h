@@ -12,6 +12,10 @@
 
 namespace cptwo {
 
+// A vertical scroll bar's parts as a learner clicks them: an arrow, the page below or above the thumb, or
+// the thumb dragged past the bar's end.
+enum class BarPart { ArrowUp, ArrowDown, PageUp, PageDown, ThumbToEnd };
+
 class ControlPanelTwoTest : public diskdialogs::DiskDialogsTest {
 protected:
     // Chooses item index of a drop-down list in its dropped list, a page at a time down to its last item
@@ -43,6 +47,30 @@ protected:
         const int x = rc.left + channel.left + ((value - lo) * length + (hi - lo) / 2) / (hi - lo);
         for (int i = 0; i < 12 && bar->GetPos() != value; ++i)
             Click(x, (rc.top + rc.bottom) / 2);
+    }
+    // A vertical scroll bar's part clicked as a learner does.
+    void ClickBar(CWnd* bar, BarPart part)
+    {
+        SCROLLBARINFO info {};
+        ::GetScrollBarInfo(bar->m_hWnd, OBJID_CLIENT, &info);
+        RECT rc = info.rcScrollBar;
+        CurrentFrame()->ScreenToClient(&rc);
+        const int x = (rc.left + rc.right) / 2;
+        const int line = info.dxyLineButton;
+        switch (part) {
+        case BarPart::ArrowUp:
+            return Click(x, rc.top + line / 2);
+        case BarPart::ArrowDown:
+            return Click(x, rc.bottom - line / 2 - 1);
+        case BarPart::PageUp:
+            return Click(x, rc.top + (line + info.xyThumbTop) / 2);
+        case BarPart::PageDown:
+            return Click(x, rc.top + (info.xyThumbBottom + rc.bottom - rc.top - line) / 2);
+        case BarPart::ThumbToEnd: {
+            const POINT thumb { x, rc.top + (info.xyThumbTop + info.xyThumbBottom) / 2 };
+            return DragFromTo(thumb, { x, rc.bottom + 10 });
+        }
+        }
     }
     // "step.line" of the hint lines done, or "" for none: what a move that records method 1 of step leaves.
     static std::string Done(int step) { return std::to_string(step) + ".1"; }
