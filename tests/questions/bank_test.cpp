@@ -27,10 +27,12 @@ constexpr std::pair<int, int> kSheetsNotYetWritten[] = {
     { 1595, 1595 },
     { 1597, 1597 },
     // The Control Panel second series II: written before their sheets.
-    { 1529, 1530 },
-    { 1532, 1539 },
+    { 1530, 1530 },
+    { 1532, 1534 },
+    { 1536, 1539 },
     { 1573, 1580 },
-    { 1619, 1626 },
+    { 1619, 1619 },
+    { 1621, 1626 },
     { 1635, 1643 },
 };
 
