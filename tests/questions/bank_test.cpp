@@ -34,7 +34,9 @@ constexpr std::pair<int, int> kSheetsNotYetWritten[] = {
     { 1619, 1619 },
     { 1621, 1621 },
     { 1623, 1626 },
-    { 1635, 1643 },
+    { 1635, 1635 },
+    { 1637, 1640 },
+    { 1642, 1643 },
 };
 
 bool SheetWritten(int id)
