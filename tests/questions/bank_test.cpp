@@ -28,15 +28,14 @@ constexpr std::pair<int, int> kSheetsNotYetWritten[] = {
     { 1597, 1597 },
     // The Control Panel second series II: written before their sheets.
     { 1530, 1530 },
-    { 1532, 1533 },
+    { 1532, 1532 },
     { 1536, 1536 },
     { 1539, 1539 },
-    { 1575, 1575 },
     { 1577, 1578 },
     { 1580, 1580 },
     { 1619, 1619 },
     { 1621, 1621 },
-    { 1637, 1639 },
+    { 1639, 1639 },
 };
 
 bool SheetWritten(int id)
