@@ -27,12 +27,8 @@ constexpr std::pair<int, int> kSheetsNotYetWritten[] = {
     { 1595, 1595 },
     { 1597, 1597 },
     // The Control Panel second series II: written before their sheets.
-    { 1530, 1530 },
     { 1532, 1532 },
-    { 1536, 1536 },
-    { 1539, 1539 },
-    { 1577, 1578 },
-    { 1580, 1580 },
+    { 1577, 1577 },
     { 1619, 1619 },
     { 1621, 1621 },
     { 1639, 1639 },
