@@ -26,12 +26,6 @@ constexpr std::pair<int, int> kSheetsNotYetWritten[] = {
     { 1397, 1397 },
     { 1595, 1595 },
     { 1597, 1597 },
-    // The Control Panel second series II: written before their sheets.
-    { 1532, 1532 },
-    { 1577, 1577 },
-    { 1619, 1619 },
-    { 1621, 1621 },
-    { 1639, 1639 },
 };
 
 bool SheetWritten(int id)
