@@ -8,9 +8,46 @@
 
 #include "engine/controls/slider_ctrl_ex.h"
 
+#include <span>
 #include <string>
+#include <vector>
 
 namespace cptwo {
+
+// One learner's action on a question shown at a step, and the step and hint lines done it leads to; each
+// case starts afresh.
+struct ClickCase { // a single click (read once no second click can follow) or a double-click at a point
+    int id;
+    int step;
+    POINT at;
+    bool twice;
+    int reached;
+    const char* done;
+};
+struct MenuCase { // a right click at a point and the pop-up menu's command chosen (0: the menu dismissed)
+    int id;
+    int step;
+    POINT at;
+    UINT command;
+    int reached;
+    const char* done;
+};
+struct KeyCase { // a key pressed with modifiers held
+    int id;
+    int step;
+    unsigned mods;
+    UINT key;
+    int reached;
+    const char* done;
+};
+struct ChoiceCase { // boxes and options clicked in turn, then the hot-spot that reads them
+    int id;
+    int step;
+    std::vector<POINT> clicks;
+    const char* button;
+    int reached;
+    const char* done;
+};
 
 // A vertical scroll bar's parts as a learner clicks them: an arrow, the page below or above the thumb, or
 // the thumb dragged past the bar's end.
@@ -72,8 +109,55 @@ protected:
         }
         }
     }
-    // "step.line" of the hint lines done, or "" for none: what a move that records method 1 of step leaves.
-    static std::string Done(int step) { return std::to_string(step) + ".1"; }
+    void PlayClicks(std::span<const ClickCase> cases)
+    {
+        for (const ClickCase& c : cases) {
+            OpenAt(c.id, c.step);
+            c.twice ? DoubleClick(c.at.x, c.at.y) : Click(c.at.x, c.at.y);
+            Wait(1000); // a single click waits out the double-click time
+            Expect(c.id, c.step, c.reached, c.done, std::string(c.twice ? "double" : "single") + " click at " + Where(c.at));
+        }
+    }
+    void PlayMenus(std::span<const MenuCase> cases)
+    {
+        for (const MenuCase& c : cases) {
+            OpenAt(c.id, c.step);
+            c.command ? ChooseCommand(c.command) : DismissMenu();
+            RightClick(c.at.x, c.at.y);
+            DropMenuAnswers();
+            Expect(c.id, c.step, c.reached, c.done, "command " + std::to_string(c.command) + " at " + Where(c.at));
+        }
+    }
+    void PlayKeys(std::span<const KeyCase> cases)
+    {
+        for (const KeyCase& c : cases) {
+            OpenAt(c.id, c.step);
+            KeyWithMods(c.mods, c.key);
+            Expect(c.id, c.step, c.reached, c.done, "key " + std::to_string(c.key) + " mods " + std::to_string(c.mods));
+        }
+    }
+    void PlayChoices(std::span<const ChoiceCase> cases)
+    {
+        for (const ChoiceCase& c : cases) {
+            OpenAt(c.id, c.step);
+            std::string what = c.button;
+            for (POINT at : c.clicks) {
+                Click(at.x, at.y);
+                what += " after " + Where(at);
+            }
+            Press(c.button);
+            Expect(c.id, c.step, c.reached, c.done, what);
+        }
+    }
+private:
+    static std::string Where(POINT at) { return std::to_string(at.x) + "," + std::to_string(at.y); }
+    // Checks where a case of question id shown at step led, then closes the question.
+    void Expect(int id, int step, int reached, const char* done, const std::string& what)
+    {
+        EXPECT_EQ(Step(), reached) << id << " step " << step << ": " << what;
+        EXPECT_EQ(MethodsDone(), done) << id << " step " << step << ": " << what;
+        Close();
+    }
 };
 
 } // namespace cptwo

@@ -6,7 +6,9 @@
 
 namespace {
 
+using cptwo::ChoiceCase;
 using cptwo::ControlPanelTwoTest;
+using cptwo::MenuCase;
 
 TEST_F(ControlPanelTwoTest, ANewNameIsConfirmedByEnterOrAPressBesideItsFieldOnlyOnceItIsRight)
 {
@@ -56,15 +58,7 @@ TEST_F(ControlPanelTwoTest, ANewNameIsConfirmedByEnterOrAPressBesideItsFieldOnly
 
 TEST_F(ControlPanelTwoTest, AFolderContextMenuCountsOnlyItsOwnCommandInsideItsArea)
 {
-    struct Case {
-        int id;
-        int step;
-        POINT at;
-        UINT command;
-        int reached;
-        const char* done;
-    };
-    const Case cases[] = {
+    const MenuCase cases[] = {
         { 1529, 1, { 212, 398 }, 32825, 2, "1.2" }, // 文件夹(&F)
         { 1529, 1, { 211, 450 }, 32825, 1, "" },
         { 1529, 1, { 500, 397 }, 32825, 1, "" },
@@ -80,16 +74,7 @@ TEST_F(ControlPanelTwoTest, AFolderContextMenuCountsOnlyItsOwnCommandInsideItsAr
         { 1535, 2, { 500, 450 }, 33183, 2, "" },
         { 1535, 2, { 214, 450 }, 33184, 2, "" },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " step " + std::to_string(c.step) + " command " + std::to_string(c.command));
-        OpenAt(c.id, c.step);
-        ChooseCommand(c.command);
-        RightClick(c.at.x, c.at.y);
-        DropMenuAnswers();
-        EXPECT_EQ(Step(), c.reached);
-        EXPECT_EQ(MethodsDone(), c.done);
-        Close();
-    }
+    PlayMenus(cases);
     // 粘贴(&P) is greyed: nothing was copied.
     OpenAt(1529);
     EXPECT_EQ(MenuItemState(500, 450, 32822), int(MF_GRAYED));
@@ -99,30 +84,21 @@ TEST_F(ControlPanelTwoTest, AFolderContextMenuCountsOnlyItsOwnCommandInsideItsAr
 
 TEST_F(ControlPanelTwoTest, FolderOptionsOkReadsTheFifthBoxOnlyAndTheFolderWindowTakesThreeWays)
 {
-    struct Case {
-        const char* what;
-        std::vector<size_t> clicked; // boxes clicked, 0 the top one
-        int reached;
-        const char* done;
+    auto boxes = [](std::vector<int> clicked) { // 0 the top one
+        std::vector<POINT> points;
+        for (int box : clicked)
+            points.push_back({ 71, 213 + 16 * box });
+        return points;
     };
-    const Case cases[] = {
-        { "as it starts", {}, 1, "" },
-        { "the fifth ticked", { 4 }, 4, "3.1" },
-        { "the fifth ticked, every other cleared", { 4, 1, 3, 5, 8 }, 4, "3.1" },
-        { "the fifth ticked, every box ticked", { 4, 0, 2, 6, 7, 9 }, 4, "3.1" },
-        { "another box ticked", { 6 }, 1, "" },
-        { "the fifth ticked and cleared again", { 4, 4 }, 1, "" },
+    const ChoiceCase cases[] = {
+        { 1620, 3, {}, "btn_ok", 1, "" }, // as it starts
+        { 1620, 3, boxes({ 4 }), "btn_ok", 4, "3.1" },
+        { 1620, 3, boxes({ 4, 1, 3, 5, 8 }), "btn_ok", 4, "3.1" }, // every other cleared
+        { 1620, 3, boxes({ 4, 0, 2, 6, 7, 9 }), "btn_ok", 4, "3.1" }, // every box ticked
+        { 1620, 3, boxes({ 6 }), "btn_ok", 1, "" },
+        { 1620, 3, boxes({ 4, 4 }), "btn_ok", 1, "" }, // ticked and cleared again
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        OpenAt(1620, 3);
-        for (size_t box : c.clicked)
-            Click(71, 213 + 16 * int(box));
-        Press("btn_ok");
-        EXPECT_EQ(Step(), c.reached);
-        EXPECT_EQ(MethodsDone(), c.done);
-        Close();
-    }
+    PlayChoices(cases);
     Play({
         { 1620, 4, nullptr, 24, 197, 5, "4.1" },
         { 1620, 4, nullptr, 122, 216, 5, "4.1" },
@@ -136,13 +112,11 @@ TEST_F(ControlPanelTwoTest, FolderOptionsOkReadsTheFifthBoxOnlyAndTheFolderWindo
         { 1620, 3, nullptr, 372, 38, 1, "" },
         { 1620, 3, nullptr, 371, 38, 3, "" },
     });
-    for (POINT at : { POINT { 326, 488 }, POINT { 227, 441 } }) {
-        OpenAt(1620, 4);
-        DoubleClick(at.x, at.y);
-        EXPECT_EQ(Step(), 5);
-        EXPECT_EQ(MethodsDone(), "4.3");
-        Close();
-    }
+    const cptwo::ClickCase doubles[] = {
+        { 1620, 4, { 326, 488 }, true, 5, "4.3" },
+        { 1620, 4, { 227, 441 }, true, 5, "4.3" },
+    };
+    PlayClicks(doubles);
 }
 
 } // namespace

@@ -6,19 +6,15 @@
 
 namespace {
 
+using cptwo::ChoiceCase;
+using cptwo::ClickCase;
 using cptwo::ControlPanelTwoTest;
+using cptwo::KeyCase;
+using cptwo::MenuCase;
 
 TEST_F(ControlPanelTwoTest, APolicyStepTellsItsSingleClickFromItsDoubleClick)
 {
-    struct Case {
-        int id;
-        int step;
-        POINT at;
-        bool twice;
-        int reached;
-        const char* done;
-    };
-    const Case cases[] = {
+    const ClickCase cases[] = {
         { 1624, 2, { 100, 263 }, false, 3, "2.1" },
         { 1624, 2, { 410, 160 }, true, 3, "2.2" },
         { 1624, 2, { 100, 263 }, true, 2, "" }, // B takes no double-click
@@ -34,28 +30,12 @@ TEST_F(ControlPanelTwoTest, APolicyStepTellsItsSingleClickFromItsDoubleClick)
         { 1623, 6, { 500, 280 }, true, 8, "6.2" },
         { 1623, 7, { 700, 280 }, true, 8, "7.2" },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " step " + std::to_string(c.step) + (c.twice ? " double" : " single"));
-        OpenAt(c.id, c.step);
-        c.twice ? DoubleClick(c.at.x, c.at.y) : Click(c.at.x, c.at.y);
-        Wait(1000);
-        EXPECT_EQ(Step(), c.reached);
-        EXPECT_EQ(MethodsDone(), c.done);
-        Close();
-    }
+    PlayClicks(cases);
 }
 
 TEST_F(ControlPanelTwoTest, ASettingsMenuAndDialogCountOnlyTheirExpectedChoice)
 {
-    struct Menu {
-        int id;
-        int step;
-        POINT at;
-        UINT command; // 0: dismissed
-        int reached;
-        const char* done;
-    };
-    const Menu menus[] = {
+    const MenuCase menus[] = {
         { 1624, 4, { 500, 364 }, 32788, 5, "4.1" }, // 属性(&R)
         { 1624, 4, { 500, 364 }, 57670, 4, "" }, // 帮助(&H)
         { 1624, 4, { 500, 364 }, 0, 4, "" },
@@ -69,51 +49,31 @@ TEST_F(ControlPanelTwoTest, ASettingsMenuAndDialogCountOnlyTheirExpectedChoice)
         { 1635, 5, { 96, 145 }, 33982, 6, "5.2" }, // 粘贴(&P)
         { 1635, 5, { 96, 145 }, 32808, 5, "" },
     };
-    for (const Menu& m : menus) {
-        SCOPED_TRACE(std::to_string(m.id) + " step " + std::to_string(m.step) + " command " + std::to_string(m.command));
-        OpenAt(m.id, m.step);
-        m.command ? ChooseCommand(m.command) : DismissMenu();
-        RightClick(m.at.x, m.at.y);
-        DropMenuAnswers();
-        EXPECT_EQ(Step(), m.reached);
-        EXPECT_EQ(MethodsDone(), m.done);
-        Close();
-    }
+    PlayMenus(menus);
     OpenAt(1534, 2);
     EXPECT_EQ(MenuItemState(40, 350, 33688), int(MF_DEFAULT));
     Close();
 
-    struct Option {
-        int id;
-        int step;
-        std::vector<POINT> clicks;
-        int reached;
-        const char* done;
+    const ChoiceCase options[] = {
+        { 1624, 5, {}, "btn_ok", 4, "" },
+        { 1624, 5, { { 221, 198 } }, "btn_ok", 6, "5.1" },
+        { 1624, 5, { { 221, 198 }, { 221, 218 } }, "btn_ok", 4, "" },
+        { 1623, 8, {}, "btn_ok", 7, "" },
+        { 1623, 8, { { 221, 198 } }, "btn_ok", 9, "8.1" },
+        { 1538, 4, {}, "btn_ok", 3, "" }, // the second option as it starts
+        { 1538, 4, { { 133, 295 } }, "btn_ok", 5, "4.1" },
+        { 1538, 4, { { 133, 295 }, { 133, 215 }, { 133, 359 } }, "btn_ok", 5, "4.1" }, // other groups do not count
+        { 1538, 7, { { 129, 223 } }, "btn_ok", 8, "7.1" },
+        { 1538, 7, { { 129, 203 }, { 129, 223 }, { 129, 242 } }, "btn_ok", 8, "7.1" },
+        { 1538, 7, { { 129, 203 }, { 129, 242 } }, "btn_ok", 6, "" },
+        { 1579, 5, {}, "btn_next", 6, "5.1" },
+        { 1579, 6, {}, "btn_next", 6, "" },
+        { 1579, 6, { { 220, 263 } }, "btn_next", 7, "6.1" },
+        { 1579, 7, {}, "btn_next", 8, "7.1" },
+        { 1579, 11, {}, "btn_finish", 11, "" },
+        { 1579, 11, { { 331, 374 } }, "btn_finish", 12, "11.1" },
     };
-    const Option options[] = {
-        { 1624, 5, {}, 4, "" },
-        { 1624, 5, { { 221, 198 } }, 6, "5.1" },
-        { 1624, 5, { { 221, 198 }, { 221, 218 } }, 4, "" },
-        { 1623, 8, {}, 7, "" },
-        { 1623, 8, { { 221, 198 } }, 9, "8.1" },
-        { 1538, 4, {}, 3, "" }, // the second option as it starts
-        { 1538, 4, { { 133, 295 } }, 5, "4.1" },
-        { 1538, 4, { { 133, 295 }, { 133, 215 }, { 133, 359 } }, 5, "4.1" }, // the other groups do not count
-        { 1538, 7, { { 129, 223 } }, 8, "7.1" },
-        { 1538, 7, { { 129, 203 }, { 129, 223 }, { 129, 242 } }, 8, "7.1" },
-        { 1538, 7, { { 129, 203 }, { 129, 242 } }, 6, "" },
-    };
-    for (const Option& o : options) {
-        SCOPED_TRACE(std::to_string(o.id) + " step " + std::to_string(o.step) + ", " + std::to_string(o.clicks.size())
-            + " clicks");
-        OpenAt(o.id, o.step);
-        for (POINT at : o.clicks)
-            Click(at.x, at.y);
-        Press("btn_ok");
-        EXPECT_EQ(Step(), o.reached);
-        EXPECT_EQ(MethodsDone(), o.done);
-        Close();
-    }
+    PlayChoices(options);
 }
 
 TEST_F(ControlPanelTwoTest, TypedAddressesNamesAndPasswordsMustMatchExactly)
@@ -168,24 +128,15 @@ TEST_F(ControlPanelTwoTest, TypedAddressesNamesAndPasswordsMustMatchExactly)
 
 TEST_F(ControlPanelTwoTest, NetworkStepsTakeTheirOwnKeyClickAndOptionOnly)
 {
-    struct KeyCase {
-        int id;
-        int step;
-        unsigned mods;
-        UINT key;
-        int reached;
-        const char* done;
+    const KeyCase keys[] = {
+        { 1534, 2, 0, VK_DELETE, 3, "2.2" },
+        { 1635, 3, kCtrl, 'C', 4, "3.3" },
+        { 1635, 3, kCtrl, 'V', 3, "" },
+        { 1635, 3, 0, 'C', 3, "" },
+        { 1635, 5, kCtrl, 'V', 6, "5.3" },
+        { 1635, 5, kCtrl, 'C', 5, "" },
     };
-    for (const KeyCase& k : { KeyCase { 1534, 2, 0, VK_DELETE, 3, "2.2" }, KeyCase { 1635, 3, kCtrl, 'C', 4, "3.3" },
-             KeyCase { 1635, 3, kCtrl, 'V', 3, "" }, KeyCase { 1635, 3, 0, 'C', 3, "" }, KeyCase { 1635, 5, kCtrl, 'V', 6, "5.3" },
-             KeyCase { 1635, 5, kCtrl, 'C', 5, "" } }) {
-        SCOPED_TRACE(std::to_string(k.id) + " step " + std::to_string(k.step) + " key " + std::to_string(k.key));
-        OpenAt(k.id, k.step);
-        KeyWithMods(k.mods, k.key);
-        EXPECT_EQ(Step(), k.reached);
-        EXPECT_EQ(MethodsDone(), k.done);
-        Close();
-    }
+    PlayKeys(keys);
     Play({
         { 1534, 1, nullptr, 16, 350, 2, "1.1" },
         { 1534, 1, nullptr, 61, 350, 2, "1.1" },
@@ -195,25 +146,9 @@ TEST_F(ControlPanelTwoTest, NetworkStepsTakeTheirOwnKeyClickAndOptionOnly)
         { 1623, 1, nullptr, 56, 183, 1, "" },
         { 1623, 1, nullptr, 57, 183, 1, "" },
         { 1623, 1, nullptr, 58, 183, 2, "1.1" },
-        { 1579, 5, "btn_next", 0, 0, 6, "5.1" },
-        { 1579, 6, "btn_next", 0, 0, 6, "" },
-        { 1579, 7, "btn_next", 0, 0, 8, "7.1" },
-        { 1579, 11, "btn_finish", 0, 0, 11, "" },
         { 1626, 5, nullptr, 90, 150, 4, "" }, // another zone's icon
         { 1626, 8, nullptr, 427, 34, 2, "" },
     });
-    OpenAt(1579, 6);
-    Click(220, 263);
-    Press("btn_next");
-    EXPECT_EQ(Step(), 7);
-    EXPECT_EQ(MethodsDone(), "6.1");
-    OpenAt(1579, 11);
-    Click(331, 374);
-    Press("btn_finish");
-    EXPECT_EQ(Step(), 12);
-    EXPECT_EQ(MethodsDone(), "11.1");
-    Close();
-
     // 1625 takes nothing: no click, double-click or key moves it.
     OpenAt(1625);
     Click(400, 300);

@@ -8,7 +8,10 @@
 namespace {
 
 using cptwo::BarPart;
+using cptwo::ChoiceCase;
 using cptwo::ControlPanelTwoTest;
+using cptwo::KeyCase;
+using cptwo::MenuCase;
 
 TEST_F(ControlPanelTwoTest, ATypedPathCountsWithItsCaseFoldedAndNothingAroundIt)
 {
@@ -55,38 +58,21 @@ TEST_F(ControlPanelTwoTest, ATypedPathCountsWithItsCaseFoldedAndNothingAroundIt)
 TEST_F(ControlPanelTwoTest, TheSetupWizardsNextReadsItsOptionAndBoxAndOtherwiseStartsOver)
 {
     const POINT first { 245, 214 }, second { 245, 280 }, third { 245, 347 }, box { 191, 358 };
-    struct Case {
-        int id;
-        int step;
-        std::vector<POINT> clicks;
-        int reached;
-        const char* done;
+    const ChoiceCase cases[] = {
+        { 1575, 4, {}, "btn_next", 5, "4.1" },
+        { 1575, 4, { second }, "btn_next", 3, "" },
+        { 1575, 4, { third, first }, "btn_next", 5, "4.1" },
+        { 1638, 4, {}, "btn_next", 5, "4.1" },
+        { 1638, 4, { third }, "btn_next", 3, "" },
+        { 1637, 4, {}, "btn_next", 3, "" },
+        { 1637, 4, { second }, "btn_next", 5, "4.1" },
+        { 1637, 4, { third }, "btn_next", 3, "" },
+        { 1575, 5, {}, "btn_next", 3, "" },
+        { 1575, 5, { box }, "btn_next", 6, "5.1" },
+        { 1575, 5, { box, box }, "btn_next", 3, "" },
+        { 1638, 5, { box }, "btn_next", 6, "5.1" },
     };
-    const Case cases[] = {
-        { 1575, 4, {}, 5, "4.1" },
-        { 1575, 4, { second }, 3, "" },
-        { 1575, 4, { third, first }, 5, "4.1" },
-        { 1638, 4, {}, 5, "4.1" },
-        { 1638, 4, { third }, 3, "" },
-        { 1637, 4, {}, 3, "" },
-        { 1637, 4, { second }, 5, "4.1" },
-        { 1637, 4, { third }, 3, "" },
-        { 1575, 5, {}, 3, "" },
-        { 1575, 5, { box }, 6, "5.1" },
-        { 1575, 5, { box, box }, 3, "" },
-        { 1638, 5, { box }, 6, "5.1" },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " step " + std::to_string(c.step) + ", " + std::to_string(c.clicks.size())
-            + " clicks");
-        OpenAt(c.id, c.step);
-        for (POINT at : c.clicks)
-            Click(at.x, at.y);
-        Press("btn_next");
-        EXPECT_EQ(Step(), c.reached);
-        EXPECT_EQ(MethodsDone(), c.done);
-        Close();
-    }
+    PlayChoices(cases);
 }
 
 TEST_F(ControlPanelTwoTest, ProgramAndConsoleStepsMoveOnByTheirOwnActionOnly)
@@ -122,38 +108,23 @@ TEST_F(ControlPanelTwoTest, ProgramAndConsoleStepsMoveOnByTheirOwnActionOnly)
 
 TEST_F(ControlPanelTwoTest, ConsoleKeysAndTaskbarMenuCountOnTheirStepOnly)
 {
-    struct Case {
-        int step;
-        unsigned mods;
-        UINT key;
-        int reached;
-        const char* done;
+    const KeyCase keys[] = {
+        { 1643, 2, kCtrl, 'M', 3, "2.2" },
+        { 1643, 2, 0, 'M', 2, "" },
+        { 1643, 2, kShift, 'M', 2, "" },
+        { 1643, 3, kCtrl, 'M', 3, "" },
+        { 1643, 2, kCtrl, 'N', 2, "" },
     };
-    for (const Case& c : { Case { 2, kCtrl, 'M', 3, "2.2" }, Case { 2, 0, 'M', 2, "" }, Case { 2, kShift, 'M', 2, "" },
-             Case { 3, kCtrl, 'M', 3, "" }, Case { 2, kCtrl, 'N', 2, "" } }) {
-        SCOPED_TRACE(std::to_string(c.step) + " " + char(c.key) + " mods " + std::to_string(c.mods));
-        OpenAt(1643, c.step);
-        KeyWithMods(c.mods, c.key);
-        EXPECT_EQ(Step(), c.reached);
-        EXPECT_EQ(MethodsDone(), c.done);
-        Close();
-    }
+    PlayKeys(keys);
 
-    struct Right {
-        POINT at;
-        int reached;
+    const MenuCase menus[] = { // 任务管理器(K) inside the taskbar's band only
+        { 1576, 1, { 339, 571 }, 32786, 2, "1.1" },
+        { 1576, 1, { 603, 598 }, 32786, 2, "1.1" },
+        { 1576, 1, { 338, 585 }, 32786, 1, "" },
+        { 1576, 1, { 450, 570 }, 32786, 1, "" },
+        { 1576, 1, { 450, 585 }, 0, 1, "" },
     };
-    for (const Right& r : { Right { { 339, 571 }, 2 }, Right { { 603, 598 }, 2 }, Right { { 338, 585 }, 1 },
-             Right { { 450, 570 }, 1 } }) {
-        SCOPED_TRACE(std::to_string(r.at.x) + "," + std::to_string(r.at.y));
-        OpenAt(1576);
-        ChooseCommand(32786); // 任务管理器(K)
-        RightClick(r.at.x, r.at.y);
-        DropMenuAnswers();
-        EXPECT_EQ(Step(), r.reached);
-        EXPECT_EQ(MethodsDone(), r.reached == 2 ? "1.1" : "");
-        Close();
-    }
+    PlayMenus(menus);
 
     OpenAt(1643, 4);
     auto* bar = static_cast<CScrollBar*>(ReadControl());

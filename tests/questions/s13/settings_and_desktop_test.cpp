@@ -10,6 +10,8 @@
 namespace {
 
 using cptwo::ControlPanelTwoTest;
+using cptwo::KeyCase;
+using cptwo::MenuCase;
 
 TEST_F(ControlPanelTwoTest, AConfirmLeadsOnOnlyWithTheListsAndBoxesItReads)
 {
@@ -165,33 +167,21 @@ TEST_F(ControlPanelTwoTest, SettingsStepsTakeTheirOwnActionAndGoBackAtTheirEdges
         { 1621, 5, "btn_app", 0, 0, 6, "5.1" },
     });
 
-    struct KeyCase {
-        int step;
-        int reached;
+    const KeyCase keys[] = { // Enter counts on step 7 only
+        { 1532, 6, 0, VK_RETURN, 6, "" },
+        { 1532, 7, 0, VK_RETURN, 8, "7.1" },
+        { 1532, 8, 0, VK_RETURN, 8, "" },
     };
-    for (const KeyCase& k : { KeyCase { 6, 6 }, KeyCase { 7, 8 }, KeyCase { 8, 8 } }) {
-        OpenAt(1532, k.step);
-        Key(VK_RETURN);
-        EXPECT_EQ(Step(), k.reached) << "Enter on step " << k.step;
-        Close();
-    }
+    PlayKeys(keys);
 
-    struct Right {
-        POINT at;
-        UINT command;
-        int reached;
+    const MenuCase menus[] = { // the language bar's 设置(&E) inside its box; 还原语言栏(&R) does nothing
+        { 1639, 1, { 628, 573 }, 32836, 2, "1.1" },
+        { 1639, 1, { 673, 596 }, 32836, 2, "1.1" },
+        { 1639, 1, { 627, 585 }, 32836, 1, "" },
+        { 1639, 1, { 650, 597 }, 32836, 1, "" },
+        { 1639, 1, { 650, 585 }, 32833, 1, "" },
     };
-    for (const Right& r : { Right { { 628, 573 }, 32836, 2 }, Right { { 673, 596 }, 32836, 2 },
-             Right { { 627, 585 }, 32836, 1 }, Right { { 650, 597 }, 32836, 1 }, Right { { 650, 585 }, 32833, 1 } }) {
-        SCOPED_TRACE(std::to_string(r.at.x) + "," + std::to_string(r.at.y) + " command " + std::to_string(r.command));
-        OpenAt(1639);
-        ChooseCommand(r.command);
-        RightClick(r.at.x, r.at.y);
-        DropMenuAnswers();
-        EXPECT_EQ(Step(), r.reached);
-        EXPECT_EQ(MethodsDone(), r.reached == 2 ? "1.1" : "");
-        Close();
-    }
+    PlayMenus(menus);
 }
 
 } // namespace

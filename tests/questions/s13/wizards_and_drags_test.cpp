@@ -6,6 +6,8 @@
 
 namespace {
 
+using cptwo::ChoiceCase;
+using cptwo::ClickCase;
 using cptwo::ControlPanelTwoTest;
 using Part = cptwo::BarPart;
 
@@ -46,37 +48,27 @@ TEST_F(ControlPanelTwoTest, AScrollBarLeadsOnWhenAMoveEndsAtItsTarget)
 
 TEST_F(ControlPanelTwoTest, AWizardsNextReadsItsPageAndSendsBackOtherwise)
 {
-    struct Case {
-        const char* what;
-        int step;
-        std::vector<POINT> clicks; // radios and boxes clicked first
-        const char* typed; // the backup's name, or nullptr
-        int reached;
-        const char* done;
+    const ChoiceCase options[] = {
+        { 1636, 6, {}, "btn_next", 7, "6.1" },
+        { 1636, 6, { { 199, 282 } }, "btn_next", 4, "" },
+        { 1636, 6, { { 199, 282 }, { 199, 252 } }, "btn_next", 7, "6.1" },
+        { 1636, 7, {}, "btn_next", 4, "" },
+        { 1636, 7, { { 199, 312 } }, "btn_next", 4, "" },
+        { 1636, 7, { { 199, 368 } }, "btn_next", 8, "7.1" },
+        { 1636, 18, {}, "btn_next", 4, "" }, // the name as it starts
     };
-    const Case cases[] = {
-        { "the first option kept", 6, {}, nullptr, 7, "6.1" },
-        { "the second option", 6, { { 199, 282 } }, nullptr, 4, "" },
-        { "the second option and back to the first", 6, { { 199, 282 }, { 199, 252 } }, nullptr, 7, "6.1" },
-        { "the first of four kept", 7, {}, nullptr, 4, "" },
-        { "the third of four", 7, { { 199, 312 } }, nullptr, 4, "" },
-        { "the fourth of four", 7, { { 199, 368 } }, nullptr, 8, "7.1" },
-        { "the name as it starts", 18, {}, nullptr, 4, "" },
-        { "beifen.ekf", 18, {}, "beifen.ekf", 19, "18.1" },
-        { "a capital first letter", 18, {}, "Beifen.ekf", 4, "" },
-        { "a blank after it", 18, {}, "beifen.ekf ", 4, "" },
-        { "no extension", 18, {}, "beifen", 4, "" },
+    PlayChoices(options);
+    struct Name {
+        const char* typed;
+        bool taken;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        OpenAt(1636, c.step);
-        for (POINT at : c.clicks)
-            Click(at.x, at.y);
-        if (c.typed)
-            Retype(ReadControl(), c.typed);
+    for (const Name& n : { Name { "beifen.ekf", true }, Name { "Beifen.ekf", false }, Name { "beifen.ekf ", false },
+             Name { "beifen", false } }) {
+        OpenAt(1636, 18);
+        Retype(ReadControl(), n.typed);
         Press("btn_next");
-        EXPECT_EQ(Step(), c.reached);
-        EXPECT_EQ(MethodsDone(), c.done);
+        EXPECT_EQ(Step(), n.taken ? 19 : 4) << n.typed;
+        EXPECT_EQ(MethodsDone(), n.taken ? "18.1" : "") << n.typed;
         Close();
     }
 
@@ -159,15 +151,7 @@ TEST_F(ControlPanelTwoTest, WizardPagesMoveOnByTheirOwnControlOnlyAndGoBackAtThe
 
 TEST_F(ControlPanelTwoTest, SingleAndDoubleClicksAreToldApart)
 {
-    struct Case {
-        int id;
-        int step;
-        POINT at;
-        bool twice;
-        int reached;
-        const char* done;
-    };
-    const Case cases[] = {
+    const ClickCase cases[] = {
         { 1636, 14, { 200, 380 }, false, 15, "14.1" },
         { 1636, 14, { 288, 208 }, true, 15, "14.2" },
         { 1636, 14, { 200, 380 }, true, 14, "" }, // the double-click cancels the waiting press
@@ -178,15 +162,7 @@ TEST_F(ControlPanelTwoTest, SingleAndDoubleClicksAreToldApart)
         { 1573, 2, { 470, 300 }, false, 2, "" },
         { 1573, 2, { 504, 300 }, true, 2, "" },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " step " + std::to_string(c.step) + (c.twice ? " double" : " single"));
-        OpenAt(c.id, c.step);
-        c.twice ? DoubleClick(c.at.x, c.at.y) : Click(c.at.x, c.at.y);
-        Wait(1000);
-        EXPECT_EQ(Step(), c.reached);
-        EXPECT_EQ(MethodsDone(), c.done);
-        Close();
-    }
+    PlayClicks(cases);
 }
 
 TEST_F(ControlPanelTwoTest, ASliderDropJustOffItsTargetOnlyEndsTheDrag)
