@@ -111,6 +111,10 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "backup-wizard", 1251, 4 }, Snapshot { "open-with", 1228, 3 },
         Snapshot { "wordpad-open", 1310, 3 }, Snapshot { "wordpad-replace", 1310, 7 },
         Snapshot { "wordpad-options", 1444, 3 }, Snapshot { "paint-canvas", 1445, 3 },
-        Snapshot { "paint-attributes", 1463, 2 }, Snapshot { "notepad-save-as", 1321, 6 }));
+        Snapshot { "paint-attributes", 1463, 2 }, Snapshot { "notepad-save-as", 1321, 6 },
+        Snapshot { "policy-editor", 1623, 4 }, Snapshot { "setup-wizard", 1575, 4 },
+        Snapshot { "components-details", 1573, 7 }, Snapshot { "performance-options", 1641, 5 },
+        Snapshot { "regional-customize", 1619, 4 }, Snapshot { "address-book", 1635, 2 },
+        Snapshot { "task-manager-run", 1576, 3 }, Snapshot { "screen-saver-settings", 1578, 7 }));
 
 } // namespace
