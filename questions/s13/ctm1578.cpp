@@ -24,7 +24,7 @@ public:
             break;
         case 3:
             rows = { ClickOn(kScreenSaverTab, MethodNext(1)), kDisplayFoot.Ok(ShowStep(2)),
-                kDisplayFoot.Cancel(ShowStep(2)), PressIn(kPropertiesClose, ShowStep(2)) };
+                kDisplayFoot.Cancel(ShowStep(2)), PressIn(kDisplayClose, ShowStep(2)) };
             break;
         case 4: {
             CComboBox_Ex* saver = Combo(frame, { 56, 290, 226, 500 },
@@ -32,11 +32,11 @@ public:
                       "三维管道", "三维花盒", "三维文字", "图片收藏幻灯片", "字幕" },
                     .selected = 4 });
             rows = { kDisplayFoot.Ok(ShowStep(2)), kDisplayFoot.Cancel(ShowStep(2)),
-                PressIn(kPropertiesClose, ShowStep(2)), SelectionTo(saver, 6, MethodNext(1)) };
+                PressIn(kDisplayClose, ShowStep(2)), SelectionTo(saver, 6, MethodNext(1)) };
             break;
         }
         case 5:
-            rows = { PressIn(kPropertiesClose, ShowStep(2)), BlinkingButton(234, 286, "btn_set", MethodNext(1)),
+            rows = { PressIn(kDisplayClose, ShowStep(2)), BlinkingButton(234, 286, "btn_set", MethodNext(1)),
                 kDisplayFoot.Ok(ShowStep(2)), kDisplayFoot.Cancel(ShowStep(2)), kDisplayFoot.Apply(ShowStep(2)) };
             break;
         case 6: {
@@ -58,7 +58,7 @@ public:
             break;
         }
         case 10:
-            rows = { PressIn(kPropertiesClose, ShowStep(2)), kDisplayFoot.BlinkingOk(MethodNext(1)),
+            rows = { PressIn(kDisplayClose, ShowStep(2)), kDisplayFoot.BlinkingOk(MethodNext(1)),
                 kDisplayFoot.Apply(MethodNext(1)), kDisplayFoot.Cancel(ShowStep(2)) };
             break;
         default:

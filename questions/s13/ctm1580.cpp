@@ -26,11 +26,11 @@ public:
             break;
         case 2:
             rows = { ClickOn(kDesktopTab, MethodNext(1)), kPropertiesFoot.Ok(ShowStep(1)),
-                kPropertiesFoot.Cancel(ShowStep(1)), PressIn(kPropertiesClose, ShowStep(1)) };
+                kPropertiesFoot.Cancel(ShowStep(1)), PressIn(kDisplayClose, ShowStep(1)) };
             break;
         case 3:
             rows = { kPropertiesFoot.Ok(ShowStep(1)), kPropertiesFoot.Cancel(ShowStep(1)),
-                PressIn(kPropertiesClose, ShowStep(1)), BlinkingButton(329, 277, "btn_liulan", MethodNext(1)) };
+                PressIn(kDisplayClose, ShowStep(1)), BlinkingButton(329, 277, "btn_liulan", MethodNext(1)) };
             break;
         case 4:
             rows = { PressIn(Xy(127, 388, 96, 118), MethodNext(1)), ClickOn(kOpen, ShowStep(3)),
@@ -53,16 +53,16 @@ public:
                 = Combo(frame, { 329, 323, 401, 420 }, { .items = { "居中", "平铺", "拉伸" }, .selected = 2 });
             rows = { kPropertiesFoot.Ok(ShowStep(1)), kPropertiesFoot.Cancel(ShowStep(1)),
                 SelectionTo(position, 0, MethodNext(1)), kPropertiesFoot.Apply(ShowStep(1)),
-                PressIn(kPropertiesClose, ShowStep(1)) };
+                PressIn(kDisplayClose, ShowStep(1)) };
             break;
         }
         case 9:
             rows = { kPropertiesFoot.Ok(ShowStep(1)), kPropertiesFoot.Cancel(ShowStep(1)),
                 kPropertiesFoot.Apply(ShowStep(1)), PressIn(Xy(329, 401, 367, 385), MethodNext(1)),
-                PressIn(kPropertiesClose, ShowStep(1)) };
+                PressIn(kDisplayClose, ShowStep(1)) };
             break;
         case 10:
-            rows = { PressIn(Xy(331, 401, 510, 530), MethodNext(1)), PressIn(kPropertiesClose, ShowStep(1)),
+            rows = { PressIn(Xy(331, 401, 510, 530), MethodNext(1)), PressIn(kDisplayClose, ShowStep(1)),
                 PressOutside(Xy(332, 400, 511, 532), ShowStep(9)) };
             break;
         case 11:
@@ -79,7 +79,7 @@ public:
             break;
         case 15:
             rows = { kPropertiesFoot.BlinkingOk(MethodNext(1)), kPropertiesFoot.Apply(MethodNext(1)),
-                kPropertiesFoot.Cancel(ShowStep(1)), PressIn(kPropertiesClose, ShowStep(1)) };
+                kPropertiesFoot.Cancel(ShowStep(1)), PressIn(kDisplayClose, ShowStep(1)) };
             break;
         case 16:
             rows = { PressIn(Xy(776, 797, 1, 24), MethodNext(1)), PressIn(Xy(150, 173, 572, 596), MethodNext(2)) };

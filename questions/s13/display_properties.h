@@ -30,4 +30,4 @@ inline constexpr DialogFoot kAdvancedFoot { { 197, 466, "btn_ok" }, { 278, 466, 
 // Its close box.
 inline constexpr Box kAdvancedClose = Xy(415, 436, 50, 70);
 // Display Properties' close box, where the dialog stands at (0, 29) of the screen.
-inline constexpr Box kPropertiesClose = Xy(401, 422, 34, 54);
+inline constexpr Box kDisplayClose = Xy(401, 422, 34, 54);
