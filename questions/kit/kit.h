@@ -64,18 +64,16 @@
 //   K1  key with modifiers               KeyPress(vk, kCtrl, lead); the key itself held: kKeyDown
 //   K2  Enter while a text is typed      { .on = On::Key, .key = VK_RETURN, .when = { TextGate(edit, {..}) } }
 //   K3  Print Screen                     KeyPress(VK_SNAPSHOT, 0, lead); a keyboard hook: InstallKeyHook
-//   T1  text change equals a literal     { .on = On::Change, .control = edit, .when = { TextGate(edit,
-//                                        { "2008" }, Fold::Exact) }, .lead = ... }
+//   T1  text change equals a literal     TextChangeTo(edit, { "2008" }, Fold::Exact, lead)
 //   T2  confirm while texts equal        GatedButton(x, y, "btn_ok", { TextGate(...) }, lead, true),
 //                                        then Otherwise(Button(x, y, "btn_ok", ShowStep(j)))
-//   V1  combo selection to index i       { .on = On::Change, .control = combo, .when = { { combo,
-//                                        Gate::Selected, i } }, .lead = ... }
+//   V1  combo selection to index i       SelectionTo(combo, i, lead)
 //   V2  confirm while combo index is i   gate { combo, Gate::Selected, i } on the confirm's row
-//   V3  check box or radio click         { .on = On::Change, .control = box, .when = { { box, Gate::Checked } } }
+//   V3  check box or radio click         ClickLeavingChecked(box, lead)
 //   V4  confirm while boxes match        gates Gate::Checked / Gate::Unchecked (all must hold), then
 //                                        Otherwise(...) for any other state
-//   V5  scroll position = t or >= t      On::Change of the bar, gate Gate::PosIs / Gate::PosAtLeast
-//   V6  slider released at p             On::Change of the slider (its release), gate Gate::PosIs
+//   V5  scroll position = t or >= t      PositionTo(bar, t, lead); >= t: On::Change, gate Gate::PosAtLeast
+//   V6  slider released at p             PositionTo(slider, p, lead) (On::Change of a slider is its release)
 //   V7  spin position v                  gate { spin, Gate::PosIs, v } (the number its buddy shows)
 //   D1  drag, press in A, release in B   { .on = On::Drag, .area = { B }, .drag = DragOf { .from = { A },
 //                                        .imageSize = ... } }; right button: DragOf::rightButton;

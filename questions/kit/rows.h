@@ -36,10 +36,14 @@ inline Rule Button(int x, int y, const char* stem, Lead lead, bool blink = false
     return ClickOn({ x, y, stem, blink }, lead);
 }
 inline Rule BlinkingButton(int x, int y, const char* stem, Lead lead) { return Button(x, y, stem, lead, true); }
-// A dialog button that leads on only while every gate holds.
+// A click on the hot-spot, or a dialog button, that leads on only while every gate holds.
+inline Rule GatedClickOn(HotSpotAt at, std::vector<Gate> when, Lead lead)
+{
+    return { .on = On::Click, .hotSpot = at, .when = std::move(when), .lead = lead };
+}
 inline Rule GatedButton(int x, int y, const char* stem, std::vector<Gate> when, Lead lead, bool blink = false)
 {
-    return { .on = On::Click, .hotSpot = { x, y, stem, blink }, .when = std::move(when), .lead = lead };
+    return GatedClickOn({ x, y, stem, blink }, std::move(when), lead);
 }
 
 inline Rule PressIn(Box box, Lead lead) { return { .on = On::Press, .area = { box }, .lead = lead }; }
@@ -103,6 +107,26 @@ inline Rule MenuBelowHotSpot(HotSpotAt hotSpot, Box cursorBox, UINT resource, PO
 inline Gate TextGate(CWnd* edit, std::vector<std::string> texts, Fold fold = Fold::Exact)
 {
     return { .control = edit, .test = Gate::TextIs, .fold = fold, .texts = std::move(texts) };
+}
+
+// A control's own change that leaves it as a row needs it: a drop-down list's selection changed to index, a
+// check box clicked and left ticked, a field's text changed to one of texts (folded as told), a scroll bar
+// moved, a slider let go or a spin button stepped to value.
+inline Rule SelectionTo(CComboBox_Ex* combo, int index, Lead lead)
+{
+    return { .on = On::Change, .control = combo, .when = { { combo, Gate::Selected, index } }, .lead = lead };
+}
+inline Rule ClickLeavingChecked(CButtonEx* box, Lead lead)
+{
+    return { .on = On::Change, .control = box, .when = { { box, Gate::Checked } }, .lead = lead };
+}
+inline Rule TextChangeTo(CEditEx* edit, std::vector<std::string> texts, Fold fold, Lead lead)
+{
+    return { .on = On::Change, .control = edit, .when = { TextGate(edit, std::move(texts), fold) }, .lead = lead };
+}
+inline Rule PositionTo(CWnd* control, int value, Lead lead)
+{
+    return { .on = On::Change, .control = control, .when = { { control, Gate::PosIs, value } }, .lead = lead };
 }
 
 inline Rule KeyPress(UINT key, unsigned mods, Lead lead)

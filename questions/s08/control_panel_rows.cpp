@@ -11,19 +11,4 @@ Rule MenuAtFixedPoint(HotSpotAt title, Box cursorBox, MenuChoice menu, POINT fix
     return { .on = On::Click, .area = { cursorBox }, .hotSpot = title, .menu = std::move(menu), .lead = lead };
 }
 
-Rule SelectionTo(CComboBox_Ex* combo, int index, Lead lead)
-{
-    return { .on = On::Change, .control = combo, .when = { { combo, Gate::Selected, index } }, .lead = lead };
-}
-
-Rule ClickLeavingChecked(CButtonEx* box, Lead lead)
-{
-    return { .on = On::Change, .control = box, .when = { { box, Gate::Checked } }, .lead = lead };
-}
-
-Rule TextChangeTo(CEditEx* edit, std::vector<std::string> texts, Fold fold, Lead lead)
-{
-    return { .on = On::Change, .control = edit, .when = { TextGate(edit, std::move(texts), fold) }, .lead = lead };
-}
-
 Rule RightButtonOn(HotSpotAt at, Lead lead) { return { .on = On::HotSpotRightButton, .hotSpot = at, .lead = lead }; }

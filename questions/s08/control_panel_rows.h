@@ -49,14 +49,8 @@ Rule DesktopProperties(Lead lead, Box area = kDesktopArea);
 // the table's fixed client point, "so at (x, y + 1)": one pixel below it, as every context menu opens.
 Rule MenuAtFixedPoint(HotSpotAt title, Box cursorBox, MenuChoice menu, POINT fixed, Lead lead);
 
-// A drop-down list's selection changed by the learner to index: "selection change to index i".
-Rule SelectionTo(CComboBox_Ex* combo, int index, Lead lead);
-
-// A check box clicked and left ticked: "click on the check box, leaving it checked".
-Rule ClickLeavingChecked(CButtonEx* box, Lead lead);
-
-// A change of an edit's text that leaves one of texts in it, folded as told: "text change with the text".
-Rule TextChangeTo(CEditEx* edit, std::vector<std::string> texts, Fold fold, Lead lead);
+// A list's selection, a box left ticked and a field's text as a row needs them: the kit's SelectionTo,
+// ClickLeavingChecked and TextChangeTo (questions/kit/rows.h).
 
 // The right button pressed on a hot-spot: "right button on OK".
 Rule RightButtonOn(HotSpotAt at, Lead lead);

@@ -116,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "regional-options", 1271, 3 }, Snapshot { "text-services", 1275, 5 },
         Snapshot { "date-time", 1278, 2 }, Snapshot { "mouse-properties", 1281, 3 },
         Snapshot { "fonts-folder", 1282, 6 }, Snapshot { "add-fonts", 1285, 3 },
-        Snapshot { "file-types", 1386, 6 }));
+        Snapshot { "file-types", 1386, 6 },
+        Snapshot { "policy-editor", 1623, 4 }, Snapshot { "setup-wizard", 1575, 4 },
+        Snapshot { "components-details", 1573, 7 }, Snapshot { "performance-options", 1641, 5 },
+        Snapshot { "regional-customize", 1619, 4 }, Snapshot { "address-book", 1635, 2 },
+        Snapshot { "task-manager-run", 1576, 3 }, Snapshot { "screen-saver-settings", 1578, 7 }));
 
 } // namespace

@@ -152,6 +152,9 @@ void ComboBox::SelectByUser(int index)
     if (index < 0 || index >= int(m_items.size()))
         return;
     SetSelection(index);
+    // The parent has been told of this selection and may have acted on it already (a question moves on and
+    // its step window hides, which cancels the open list): a cancel keeps it, as it keeps the one at the drop.
+    m_selAtDrop = index;
     Notify(CBN_SELCHANGE);
 }
 

@@ -170,6 +170,9 @@ TEST_F(ComboBoxTest, EachWayOfUsingADropDownListNotifiesInOrderWithTheSelectionS
         { "F4, down, enter", keys({ VK_F4, VK_DOWN, VK_RETURN }),
             { { CBN_DROPDOWN, 1 }, { CBN_SELCHANGE, 2 }, { CBN_SELENDOK, 2 }, { CBN_CLOSEUP, 2 } } },
         { "F4, esc", keys({ VK_F4, VK_ESCAPE }), { { CBN_DROPDOWN, 1 }, { CBN_SELENDCANCEL, 1 }, { CBN_CLOSEUP, 1 } } },
+        // A selection the parent was told of stays when the list is then cancelled.
+        { "F4, down, esc", keys({ VK_F4, VK_DOWN, VK_ESCAPE }),
+            { { CBN_DROPDOWN, 1 }, { CBN_SELCHANGE, 2 }, { CBN_SELENDCANCEL, 2 }, { CBN_CLOSEUP, 2 } } },
         { "space, tab, enter and esc on the closed list", keys({ VK_SPACE, VK_TAB, VK_RETURN, VK_ESCAPE }), {} },
     };
     for (const Case& c : cases) {

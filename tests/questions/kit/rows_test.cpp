@@ -613,6 +613,84 @@ TEST_F(KitRows, AConfirmLeadsOnOnlyWhenEveryGateHoldsAndItsOtherwiseRowTakesEver
     }
 }
 
+TEST_F(KitRows, AControlsOwnChangeLeadsOnOnlyWhenItLeavesTheControlAsItsRowNeeds)
+{
+    // Which named row step 1 holds, and what it waits for: 0 a list's item 2, 1 a box left ticked, 2 a text
+    // "ab" in any case, 3 a scroll bar at 1.
+    static int kind;
+    static int target;
+    static bool startTicked;
+    struct Case {
+        int kind;
+        int target;
+        bool startTicked;
+        std::function<void(CWnd*)> act;
+        int step;
+    };
+    auto down = [this](int times) {
+        return [this, times](CWnd* control) {
+            ClickOn(control);
+            for (int i = 0; i < times; ++i)
+                Key(VK_DOWN);
+        };
+    };
+    auto click = [this](CWnd* control) { ClickOn(control); };
+    auto type = [this](const char* text) {
+        return [this, text](CWnd* control) {
+            ClickOn(control);
+            Type(text);
+        };
+    };
+    auto arrow = [this](CWnd* control) {
+        const RECT rc = InStep(control);
+        Click((rc.left + rc.right) / 2, rc.bottom - 4); // the lower arrow
+    };
+    const Case cases[] = {
+        { 0, 2, false, down(2), 2 },
+        { 0, 2, false, down(1), 1 },
+        { 0, 0, false, down(1), 1 }, // away from the item it starts at
+        { 1, 0, false, click, 2 },
+        { 1, 0, true, click, 1 }, // the click clears it
+        { 2, 0, false, type("AB"), 2 },
+        { 2, 0, false, type("a b"), 1 },
+        { 3, 1, false, arrow, 2 },
+        { 3, 2, false, arrow, 1 },
+    };
+    static CWnd* control;
+    for (const Case& c : cases) {
+        kind = c.kind;
+        target = c.target;
+        startTicked = c.startTicked;
+        ASSERT_TRUE(OpenRows([](CFrame* frame, int n) {
+            if (n != 1)
+                return;
+            Rule row;
+            if (kind == 0) {
+                auto* list = Combo(frame, { 100, 100, 250, 200 }, { .items = { "a", "b", "c", "d" }, .selected = 0 });
+                row = SelectionTo(list, target, MethodNext(1));
+                control = list;
+            } else if (kind == 1) {
+                auto* box = CheckBox(frame, { 100, 100, 112, 112 }, { .checked = startTicked });
+                row = ClickLeavingChecked(box, MethodNext(1));
+                control = box;
+            } else if (kind == 2) {
+                auto* field = Edit(frame, { 100, 100, 250, 116 });
+                row = TextChangeTo(field, { "ab" }, Fold::Lower, MethodNext(1));
+                control = field;
+            } else {
+                auto* bar = ScrollBar(frame, { 100, 100, 116, 300 }, { .max = 10, .pos = 0 });
+                row = PositionTo(bar, target, MethodNext(1));
+                control = bar;
+            }
+            Rules(frame, n, { row });
+        }));
+        c.act(control);
+        EXPECT_EQ(Step(), c.step) << "kind " << c.kind << " target " << c.target << " ticked " << c.startTicked;
+        EXPECT_EQ(MethodsDone(), c.step == 2 ? "1.1" : "") << "kind " << c.kind;
+        Close();
+    }
+}
+
 TEST_F(KitRows, AGateOnAnotherStepsControlReadsItWhenTheActionComesAndFailsWhileItIsNotMade)
 {
     static CWnd* stepOneBox;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 
 namespace diskdialogs {
@@ -19,10 +20,15 @@ protected:
     DiskDialogsTest() { shelltest::LoadCourseSharePacks(folder, subject); }
     ~DiskDialogsTest() override { g_pCurKM = nullptr; }
 
-    // Opens question id with its generated data and shows step (1 as a player does, a later one directly).
+    // Opens question id with its generated data (made once per test run) and shows step (1 as a player
+    // does, a later one directly).
     void OpenAt(int id, int step = 1)
     {
-        mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(id);
+        static std::map<int, mkcourse::GeneratedQuestion> made;
+        auto found = made.find(id);
+        if (found == made.end())
+            found = made.emplace(id, mkcourse::GenerateQuestion(id)).first;
+        const mkcourse::GeneratedQuestion& generated = found->second;
         ASSERT_EQ(generated.error, "") << id;
         Install(id, generated.source);
         ASSERT_TRUE(Open(id)) << id;

@@ -1,0 +1,25 @@
+#include "questions/s13/add_remove_programs.h"
+
+std::vector<Rule> ChangeProgramRows(CFrame* frame, int n, const ChangeProgramPlaces& at, On opened, int option)
+{
+    switch (n) {
+    case 1:
+        return { { .on = opened, .area = { at.item }, .lead = MethodNext(1) } };
+    case 2:
+        return { PressIn(at.program, MethodNext(1)) };
+    case 3:
+        return { BlinkingButton(689, at.buttonsY, "btn_change", MethodNext(1)),
+            Button(738, at.buttonsY, "btn_delete", ShowStep(2)) };
+    case 4: {
+        std::vector<Gate> chosen;
+        for (size_t i = 0; i < std::size(kSetupOptions); ++i) {
+            CButtonEx* radio = RadioButton(frame, kSetupOptions[i], { .checked = i == 0 });
+            chosen.push_back({ radio, int(i) + 1 == option ? Gate::Checked : Gate::Unchecked });
+        }
+        return { GatedClickOn(kSetupNext, chosen, MethodNext(1)), Otherwise(ClickOn(kSetupNext, ShowStep(3))),
+            ClickOn(kSetupCancel, ShowStep(3)), PressIn(at.close, ShowStep(3)) };
+    }
+    default:
+        return {};
+    }
+}

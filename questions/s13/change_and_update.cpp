@@ -1,0 +1,38 @@
+#include "questions/s13/change_and_update.h"
+
+void CChangeAndUpdate::BuildStep(int n)
+{
+    CFrame* frame = StepFrame(n);
+    std::vector<Rule> rows = ChangeProgramRows(frame, n, m_places.program, On::DoubleClick, 1);
+    const Box close = m_places.program.close;
+    switch (n) {
+    case 5: {
+        CButtonEx* box = CheckBox(frame, { 186, 353, 196, 363 });
+        rows = { ClickOn(kSetupCancel, ShowStep(3)), PressIn(close, ShowStep(3)),
+            GatedClickOn(kSetupNext, { { box, Gate::Checked } }, MethodNext(1)),
+            Otherwise(ClickOn(kSetupNext, ShowStep(3))), ClickOn(kSetupBack, ShowStep(4)) };
+        break;
+    }
+    case 6:
+    case 7:
+    case 8: {
+        const Box page = n == 6 ? m_places.page6 : n == 7 ? m_places.page7 : m_places.page8;
+        // The update button shows but does nothing until the last page; a close box press is no press off
+        // step 8's area, since the first matching row decides.
+        rows = { ShownOnly({ 470, 478, "btn_updat" }), ClickOn(kSetupCancel, ShowStep(3)), PressIn(close, ShowStep(3)),
+            PressIn(page, MethodNext(1)), ClickOn(kSetupBack, ShowStep(5)) };
+        if (n == 8)
+            rows.push_back(PressOutside(m_places.page8Area, ShowStep(7)));
+        break;
+    }
+    case 9:
+        rows = { ClickOn(kSetupCancel, ShowStep(3)), PressIn(close, ShowStep(3)), ClickOn(kSetupBack, ShowStep(5)),
+            BlinkingButton(470, 478, "btn_updat", MethodNext(1)) };
+        break;
+    case 10:
+        rows = { BlinkingButton(361, 357, "btn_ok", MethodNext(1)), PressIn(Xy(577, 597, 183, 203), ShowStep(11)) };
+        break;
+    }
+    if (!rows.empty())
+        Rules(frame, n, std::move(rows), Matching::First);
+}

@@ -1,0 +1,77 @@
+// Task Manager: opened from the taskbar's menu, File > New Task, the program's path "e:\qnd_xp.exe" typed
+// (OK jumps to the task list) or found with Browse in a file dialog, then the new task selected and ended.
+#include "questions/s13/second_series.h"
+
+namespace {
+
+constexpr DialogFoot kRunFoot { { 148, 196, "btn_ok" }, { 229, 196, "btn_qx" } };
+constexpr HotSpotAt kBrowse { 310, 196, "btn_liulan", true };
+constexpr Box kRunClose = Xy(369, 389, 56, 78);
+constexpr HotSpotAt kOpen { 530, 439, "btn_open" };
+constexpr HotSpotAt kFileCancel { 530, 466, "btn_qx" };
+constexpr Box kFileClose = Xy(587, 608, 87, 108);
+
+class CTM1576 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        std::vector<Rule> rows;
+        switch (n) {
+        case 1:
+            rows = { RightMenuIn(Xy(339, 603, 571, 598), 137, kMenuAbove, 32786, MethodTo(1, 2)) }; // 任务管理器(K)
+            break;
+        case 2:
+            rows = { MenuTitleAt({ 49, 33, "btn_file", true }, Xy(47, 99, 31, 51), 203, { 49, 52 }, 33001,
+                MethodTo(1, 3)) }; // 新建任务(运行...)(N)
+            break;
+        case 3: { // the path is read by OK
+            CEditEx* path = Edit(frame, { 119, 143, 364, 158 }, { .style = kEditPlain });
+            rows = { GatedButton(148, 196, "btn_ok1", { TextGate(path, { "e:\\qnd_xp.exe" }, Fold::Lower) },
+                         MethodTo(1, 9), true),
+                ClickOn(kBrowse, MethodNext(2)), kRunFoot.Cancel(ShowStep(2)), PressIn(kRunClose, ShowStep(2)) };
+            break;
+        }
+        case 4:
+            rows = { ClickOn(kOpen, ShowStep(3)), PressIn(Xy(154, 415, 119, 141), MethodNext(1)) };
+            break;
+        case 5:
+            rows = { ClickOn(kOpen, ShowStep(3)), PressIn(Xy(173, 266, 254, 270), MethodNext(1)) };
+            break;
+        case 6:
+            rows = { ClickOn(kOpen, ShowStep(3)), PressIn(Xy(155, 235, 249, 270), MethodNext(1)) };
+            break;
+        case 7:
+            rows = { ClickOn(Blinking(kOpen), MethodNext(1)) };
+            break;
+        case 8: // the dialog again with the path filled in
+            rows = { kRunFoot.Cancel(ShowStep(2)), PressIn(kRunClose, ShowStep(2)), kRunFoot.BlinkingOk(MethodNext(1)),
+                ClickOn(Unblinking(kBrowse), ShowStep(4)) };
+            break;
+        case 9:
+            rows = { PressIn(Xy(72, 192, 113, 132), MethodNext(1)) };
+            break;
+        case 10:
+            rows = { BlinkingButton(176, 360, "btn_end", MethodNext(1)) };
+            break;
+        default:
+            return;
+        }
+        if (n >= 4 && n <= 7) { // the file dialog's Cancel and close box
+            rows.push_back(ClickOn(kFileCancel, ShowStep(3)));
+            rows.push_back(PressIn(kFileClose, ShowStep(3)));
+        }
+        Rules(frame, n, std::move(rows));
+    }
+
+private:
+    static constexpr HotSpotAt Unblinking(HotSpotAt at)
+    {
+        at.blink = false;
+        return at;
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1576, CTM1576);

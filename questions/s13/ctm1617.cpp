@@ -1,0 +1,114 @@
+// Appearance: Display Properties opened through three hot-spots, its Appearance tab, the style "Windows 经典样式"
+// and the scheme "玫瑰色", then Effects with its first two boxes ticked, and both dialogs confirmed.
+#include "questions/s13/display_properties.h"
+
+namespace {
+
+constexpr Box kEffectsClose = Xy(581, 601, 132, 152);
+
+class CTM1617 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PressIn(Xy(44, 137, 163, 182), MethodNext(1)) });
+            break;
+        case 2:
+            Rules(frame, n, { PressIn(Xy(230, 354, 174, 221), MethodNext(1)) });
+            break;
+        case 3:
+            Rules(frame, n, { PressIn(Xy(229, 298, 438, 470), MethodNext(1)) });
+            break;
+        case 4:
+            Rules(frame, n,
+                {
+                    ClickOn(kAppearanceTab, MethodNext(1)),
+                    kPropertiesFoot.Ok(ShowStep(3)),
+                    kPropertiesFoot.Cancel(ShowStep(3)),
+                    PressIn(kClose, ShowStep(3)),
+                });
+            break;
+        case 5: {
+            CComboBox_Ex* style = Combo(frame, { 48, 299, 241, 420 },
+                { .items
+                    = { "Windows 经典(更改)", "Windows XP 样式", "Windows 经典样式", "其他联机主题...", "浏览..." },
+                    .selected = 1 });
+            Rules(frame, n,
+                {
+                    kPropertiesFoot.Ok(ShowStep(3)),
+                    kPropertiesFoot.Cancel(ShowStep(3)),
+                    SelectionTo(style, 2, MethodNext(1)),
+                    PressIn(kClose, ShowStep(3)),
+                });
+            break;
+        }
+        case 6: {
+            CComboBox_Ex* scheme = Combo(frame, { 48, 340, 241, 580 },
+                { .items = { "Windows 标准", "Windows 经典", "暗灰色", "白色高对比度", "白色高对比度 (大)",
+                      "白色高对比度 (特大)", "淡绿色", "淡紫色", "淡紫色 (大)", "淡棕色", "风暴 (VGA)", "高对比度 #1",
+                      "高对比度 #2", "海军蓝(亮度)", "黑色高对比度", "黑色高对比度 (大)", "黑色高对比度 (特大)",
+                      "红白蓝色 (VGA)", "红砖色", "酱紫色 (亮色)", "麦色", "玫瑰色", "玫瑰色 (大)", "南瓜",
+                      "青色 (VGA)", "沙漠", "雨天", "紫色" },
+                    .selected = 0 });
+            m_pScheme = scheme;
+            Rules(frame, n,
+                {
+                    SelectionTo(scheme, 21, MethodNext(1)),
+                    kPropertiesFoot.Ok(ShowStep(3)),
+                    kPropertiesFoot.Cancel(ShowStep(3)),
+                    kPropertiesFoot.Apply(ShowStep(3)),
+                    PressIn(kClose, ShowStep(3)),
+                });
+            break;
+        }
+        case 7:
+            Rules(frame, n,
+                {
+                    kPropertiesFoot.Ok(ShowStep(3)),
+                    kPropertiesFoot.Cancel(ShowStep(3)),
+                    kPropertiesFoot.Apply(ShowStep(3)),
+                    PressIn(kClose, ShowStep(3)),
+                    BlinkingButton(321, 356, "btn_xiaoguo", MethodNext(1)),
+                });
+            break;
+        case 8: { // Effects: the scheme chosen on step 6 and the first two boxes; the others are not read
+            Combo(frame, { 227, 190, 344, 260 }, { .items = { "淡入淡出效果", "滚动效果" }, .selected = 0 });
+            Combo(frame, { 227, 234, 344, 300 }, { .items = { "清晰", "标准" }, .selected = 0 });
+            CButtonEx* first = CheckBox(frame, { 207, 290, 219, 302 });
+            CButtonEx* second = CheckBox(frame, { 207, 313, 219, 325 });
+            CheckBox(frame, { 207, 268, 219, 280 });
+            CheckBox(frame, { 207, 335, 219, 347 });
+            const Gate rose { .test = Gate::Selected, .value = 21, .controlIn = &m_pScheme };
+            Rules(frame, n,
+                {
+                    GatedButton(439, 411, "btn_ok1", { rose, { first, Gate::Checked }, { second, Gate::Checked } },
+                        MethodNext(1), true),
+                    Otherwise(Button(439, 411, "btn_ok1", ShowStep(7))),
+                    Button(520, 411, "btn_qx1", ShowStep(7)),
+                    PressIn(kEffectsClose, ShowStep(7)),
+                });
+            break;
+        }
+        case 9:
+            Rules(frame, n,
+                {
+                    kPropertiesFoot.BlinkingOk(MethodNext(1)),
+                    kPropertiesFoot.Apply(MethodNext(1)),
+                    kPropertiesFoot.Cancel(ShowStep(3)),
+                    PressIn(kClose, ShowStep(3)),
+                });
+            break;
+        }
+    }
+
+private:
+    static constexpr Box kClose = Xy(402, 422, 34, 54); // Display Properties' close box
+
+    CWnd* m_pScheme { nullptr }; // the scheme list of step 6, read by OK of step 8
+};
+
+} // namespace
+
+STUDIO_QUESTION(1617, CTM1617);

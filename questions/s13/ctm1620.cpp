@@ -1,0 +1,66 @@
+// Folder Options from the Tools menu, its View page, the fifth of its ten settings ticked (the others may be
+// as they like) and OK, then one of three items of the folder window: a click on either of two, or a
+// double-click on the third. OK with the fifth box clear closes the dialog back to the folder window.
+#include "questions/s13/folder_window.h"
+
+namespace {
+
+const Box kOptionsClose = Xy(372, 393, 17, 38);
+
+class CTM1620 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1: {
+            auto* bar = FolderMenuBar(frame, n);
+            bar->BuildToolsMenu();
+            Rules(frame, n,
+                {
+                    MenuBarItem(bar, bar->m_pItemTools04, { bar->m_pTitleTools }, MethodNext(1)),
+                    MenuBarClosesOnPress(bar),
+                });
+            break;
+        }
+        case 2:
+            Rules(frame, n,
+                {
+                    BlinkingButton(72, 49, "btn_chakan", MethodNext(1)),
+                    Button(153, 453, "btn_ok", ShowStep(1)),
+                    Button(234, 453, "btn_qx", ShowStep(1)),
+                    PressIn(kOptionsClose, ShowStep(1)),
+                });
+            break;
+        case 3: {
+            CButtonEx* fifth = nullptr;
+            for (int i = 0; i < 10; ++i) {
+                const bool ticked = i == 1 || i == 3 || i == 5 || i == 8;
+                CButtonEx* box = CheckBox(frame, { 65, 207 + 16 * i, 77, 219 + 16 * i }, { .checked = ticked });
+                if (i == 4)
+                    fifth = box;
+            }
+            Rules(frame, n,
+                {
+                    GatedButton(153, 453, "btn_ok", { { fifth, Gate::Checked } }, MethodNext(1), true),
+                    Otherwise(Button(153, 453, "btn_ok", ShowStep(1))),
+                    Button(234, 453, "btn_qx", ShowStep(1)),
+                    PressIn(kOptionsClose, ShowStep(1)),
+                });
+            break;
+        }
+        case 4:
+            Rules(frame, n,
+                {
+                    PressIn(Xy(24, 122, 197, 216), MethodNext(1)),
+                    PressIn(Xy(24, 99, 333, 353), MethodNext(2)),
+                    DoubleClickIn(Xy(227, 326, 441, 488), MethodNext(3)),
+                });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1620, CTM1620);

@@ -1,0 +1,11 @@
+// A policy question of screens and hints alone: nothing on its steps acts, and only a demonstration moves
+// it.
+#include "engine/question_kit.h"
+
+namespace {
+
+class CTM1625 : public CFrameMgr { };
+
+} // namespace
+
+STUDIO_QUESTION(1625, CTM1625);

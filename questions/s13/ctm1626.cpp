@@ -1,0 +1,68 @@
+// A site added to a security zone: two hot-spots open Internet Options, its Security page, the zone, its
+// Sites dialog, the site's address typed exactly and added, and OK in both dialogs. Add with any other
+// text goes back to the zone, the text kept in the field.
+#include "questions/s13/second_series.h"
+
+namespace {
+
+// The site the zone's screens show; compared exactly, "https://" and no slash after it.
+constexpr const char* kSite = "https://www.example.com";
+
+constexpr DialogFoot kOptionsFoot { { 208, 452, "btn_ok" }, { 289, 452, "btn_qx" } };
+const Box kOptionsClose = Xy(427, 447, 34, 54);
+constexpr HotSpotAt kSitesOk { 233, 361, "btn_ok1" };
+constexpr HotSpotAt kSitesCancel { 319, 361, "btn_qx1" };
+const Box kSitesClose = Xy(383, 403, 63, 83);
+
+class CTM1626 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        std::vector<Rule> rows;
+        switch (n) {
+        case 1:
+            rows = { PressIn(Xy(232, 422, 235, 283), MethodNext(1)) };
+            break;
+        case 2:
+            rows = { PressIn(Xy(232, 362, 420, 456), MethodNext(1)) };
+            break;
+        case 3:
+            rows = { BlinkingButton(82, 66, "btn_safe", MethodNext(1)) };
+            break;
+        case 4:
+            rows = { PressIn(Xy(212, 271, 113, 178), MethodNext(1)) };
+            break;
+        case 5:
+            rows = { BlinkingButton(341, 209, "btn_zhandian", MethodNext(1)), PressIn(Xy(53, 129, 113, 178), ShowStep(4)) };
+            break;
+        case 6: {
+            CEditEx* site = Edit(frame, { 44, 182, 305, 198 }, { .style = kEditPlain });
+            rows = { GatedButton(319, 180, "btn_add", { TextGate(site, { kSite }) }, MethodNext(1), true),
+                Otherwise(Button(319, 180, "btn_add", ShowStep(5))), ClickOn(kSitesOk, ShowStep(5)),
+                ClickOn(kSitesCancel, ShowStep(5)), PressIn(kSitesClose, ShowStep(5)) };
+            break;
+        }
+        case 7:
+            rows = { ClickOn(Blinking(kSitesOk), MethodNext(1)), ClickOn(kSitesCancel, ShowStep(5)),
+                PressIn(kSitesClose, ShowStep(5)) };
+            break;
+        case 8:
+            rows = { kOptionsFoot.BlinkingOk(MethodNext(1)) };
+            break;
+        default:
+            return;
+        }
+        if (n >= 3 && n <= 5) // OK leaves the dialog before its change
+            rows.push_back(kOptionsFoot.Ok(ShowStep(2)));
+        if ((n >= 3 && n <= 5) || n == 8) {
+            rows.push_back(kOptionsFoot.Cancel(ShowStep(2)));
+            rows.push_back(PressIn(kOptionsClose, ShowStep(2)));
+        }
+        Rules(frame, n, std::move(rows));
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1626, CTM1626);

@@ -1,0 +1,26 @@
+// Change a program with its setup wizard's second option, and Install.
+#include "questions/s13/add_remove_programs.h"
+
+namespace {
+
+constexpr ChangeProgramPlaces kPlaces {
+    .item = Xy(233, 372, 298, 347), .program = Xy(93, 368, 258, 280), .buttonsY = 276, .close = Xy(632, 652, 65, 85)
+};
+
+class CTM1637 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        std::vector<Rule> rows = ChangeProgramRows(frame, n, kPlaces, On::Press, 2);
+        if (n == 5)
+            rows = { ClickOn(kSetupCancel, ShowStep(3)), PressIn(kPlaces.close, ShowStep(3)),
+                BlinkingButton(470, 478, "btn_anzhuang", MethodNext(1)), ClickOn(kSetupBack, ShowStep(4)) };
+        if (!rows.empty())
+            Rules(frame, n, std::move(rows));
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1637, CTM1637);

@@ -1,0 +1,54 @@
+// The language bar's settings: its menu 152 from the taskbar, 设置(&E), Language Bar, the second box ticked,
+// and both dialogs confirmed.
+#include "questions/s13/second_series.h"
+
+namespace {
+
+constexpr DialogFoot kServicesFoot { { 237, 537, "btn_ok" }, { 318, 537, "btn_qx" } };
+constexpr Box kServicesClose = Xy(456, 476, 91, 111);
+
+class CTM1639 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { RightMenuIn(Xy(628, 673, 573, 596), 152, kMenuAbove, 32836, MethodTo(1, 2)) });
+            break;
+        case 2:
+            Rules(frame, n,
+                {
+                    BlinkingButton(101, 455, "btn_yyl", MethodNext(1)),
+                    kServicesFoot.Ok(ShowStep(1)),
+                    kServicesFoot.Cancel(ShowStep(1)),
+                    PressIn(kServicesClose, ShowStep(1)),
+                });
+            break;
+        case 3: { // Language Bar Settings: the first box is not read
+            CheckBox(frame, { 128, 205, 140, 217 }, { .checked = true });
+            CButtonEx* second = CheckBox(frame, { 128, 253, 140, 265 });
+            Rules(frame, n,
+                {
+                    GatedButton(297, 315, "btn_ok1", { { second, Gate::Checked } }, MethodNext(1), true),
+                    Otherwise(Button(297, 315, "btn_ok1", ShowStep(2))),
+                    Button(376, 315, "btn_qx1", ShowStep(2)),
+                    PressIn(Xy(439, 460, 150, 170), ShowStep(2)),
+                });
+            break;
+        }
+        case 4:
+            Rules(frame, n,
+                {
+                    kServicesFoot.Cancel(ShowStep(1)),
+                    PressIn(kServicesClose, ShowStep(1)),
+                    kServicesFoot.BlinkingOk(MethodNext(1)),
+                });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1639, CTM1639);
