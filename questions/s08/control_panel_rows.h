@@ -60,3 +60,6 @@ Rule TextChangeTo(CEditEx* edit, std::vector<std::string> texts, Fold fold, Lead
 
 // The right button pressed on a hot-spot: "right button on OK".
 Rule RightButtonOn(HotSpotAt at, Lead lead);
+
+// A printer's menu (208, 打开(&O) bold) opened by a right press in area; command leads on.
+inline Rule PrinterMenu(Box area, UINT command, Lead lead) { return ContextMenu({ area }, 208, 32794, command, lead); }
