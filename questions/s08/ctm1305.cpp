@@ -7,16 +7,9 @@ public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
+        if (n <= 3)
+            return PasswordTaskOpening(frame, n, Xy(273, 338, 181, 195)); // 创建密码
         switch (n) {
-        case 1:
-            Rules(frame, n, { DoubleClickIn(kUserAccountsIcon, MethodNext(1)) });
-            break;
-        case 2: // the account
-            Rules(frame, n, { PressIn(Xy(284, 440, 388, 437), MethodNext(1)) });
-            break;
-        case 3: // 创建密码
-            Rules(frame, n, { PressIn(Xy(273, 338, 181, 195), MethodNext(1)) });
-            break;
         case 4: {
             CEditEx* password = Edit(frame, { 265, 157, 689, 172 }, { .style = kEditPassword });
             CEditEx* again = Edit(frame, { 265, 207, 689, 221 }, { .style = kEditPassword });

@@ -16,3 +16,19 @@ inline std::pair<CButtonEx*, CButtonEx*> AccountTypes(CFrame* frame)
     CButtonEx* limited = RadioButton(frame, { 386, 139, 404, 155 });
     return { administrator, limited };
 }
+
+// Steps 1 to 3 of the password questions: the User Accounts icon, the account, then the task link.
+inline void PasswordTaskOpening(CFrame* frame, int n, Box link)
+{
+    switch (n) {
+    case 1:
+        Rules(frame, n, { DoubleClickIn(kUserAccountsIcon, MethodNext(1)) });
+        break;
+    case 2: // the account
+        Rules(frame, n, { PressIn(Xy(284, 440, 388, 437), MethodNext(1)) });
+        break;
+    case 3:
+        Rules(frame, n, { PressIn(link, MethodNext(1)) });
+        break;
+    }
+}
