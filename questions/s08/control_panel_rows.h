@@ -54,3 +54,10 @@ Rule MenuAtFixedPoint(HotSpotAt title, Box cursorBox, MenuChoice menu, POINT fix
 
 // The right button pressed on a hot-spot: "right button on OK".
 Rule RightButtonOn(HotSpotAt at, Lead lead);
+
+// A printer's menu (208, 打开(&O) bold) opened by a right press in area; command leads on.
+inline Rule PrinterMenu(Box area, UINT command, Lead lead) { return ContextMenu({ area }, 208, 32794, command, lead); }
+
+// The screen savers of the Screen Saver page's list, in its order; Windows XP (1) is chosen at the start.
+inline const std::vector<const char*> kScreenSavers = { "(无)", "Windows XP", "变幻线", "穿梭彩线", "肥皂泡泡", "空白",
+    "三维飞行物", "三维管道", "三维文字", "图片收藏幻灯片", "夜光时钟", "字幕" };

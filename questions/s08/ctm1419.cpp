@@ -1,0 +1,43 @@
+#include "questions/s08/control_panel_rows.h"
+
+// A check box ticked before the button that opens a second dialog, its check box ticked, then OK or
+// Apply. The button does nothing while the first box is clear; OK or Apply with the second clear, Cancel
+// and the close box go back to the icon.
+class CTM1419 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        const Box closeBox = Xy(429, 449, 121, 141);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { DoubleClickIn(Xy(668, 730, 117, 175), MethodNext(1)) });
+            break;
+        case 2: {
+            CButtonEx* first = CheckBox(frame, { 113, 456, 123, 466 });
+            Rules(frame, n,
+                {
+                    GatedButton(195, 153, "btn_xianshi", { { first, Gate::Checked } }, MethodNext(1), true),
+                    Button(210, 533, "btn_ok", ShowStep(1)),
+                    Button(291, 533, "btn_qx", ShowStep(1)),
+                    PressIn(closeBox, ShowStep(1)),
+                });
+            break;
+        }
+        case 3: {
+            const Gate ticked { CheckBox(frame, { 123, 238, 133, 249 }), Gate::Checked };
+            Rules(frame, n,
+                {
+                    GatedButton(210, 533, "btn_ok", { ticked }, MethodNext(1), true),
+                    Otherwise(Button(210, 533, "btn_ok", ShowStep(1))),
+                    GatedButton(372, 533, "btn_app", { ticked }, MethodNext(1)),
+                    Otherwise(Button(372, 533, "btn_app", ShowStep(1))),
+                    Button(291, 533, "btn_qx", ShowStep(1)),
+                    PressIn(closeBox, ShowStep(1)),
+                });
+            break;
+        }
+        }
+    }
+};
+STUDIO_QUESTION(1419, CTM1419);

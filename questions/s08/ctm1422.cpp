@@ -1,0 +1,117 @@
+#include "questions/s08/control_panel_rows.h"
+
+// A program installed from a CD: Add or Remove Programs, Add New Programs, CD or Floppy, Next, the setup
+// program found by browsing (or its path typed, which skips the browser), Finish, then the program's own
+// wizard: the first option, Next, the check box, Next, Install. Cancel and the close boxes go back to CD
+// or Floppy; Back goes a page back.
+class CTM1422 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        const Box wizardClose = Xy(441, 461, 91, 111);
+        const Box openClose = Xy(559, 579, 121, 141);
+        const Box setupClose = Xy(625, 645, 108, 128);
+        const Rule wizardCancel = Button(380, 360, "btn_qx", ShowStep(3));
+        const Rule setupCancel = Button(553, 435, "btn_qx2", ShowStep(3));
+        const std::vector<Rule> openBack
+            = { Button(502, 500, "btn_qx1", ShowStep(5)), Button(502, 473, "btn_open", ShowStep(5)), PressIn(openClose, ShowStep(5)) };
+        std::vector<Rule> rows;
+        switch (n) {
+        case 1: // Add or Remove Programs
+            rows = { DoubleClickIn(Xy(367, 427, 256, 326), MethodNext(1)) };
+            break;
+        case 2:
+            rows = { BlinkingButton(7, 161, "btn_program", MethodNext(1)) };
+            break;
+        case 3:
+            rows = { BlinkingButton(687, 105, "btn_cd", MethodNext(1)) };
+            break;
+        case 4:
+            rows = { BlinkingButton(295, 360, "btn_next", MethodNext(1)), wizardCancel, PressIn(wizardClose, ShowStep(3)) };
+            break;
+        case 5: { // the path typed in any letter case skips the browser
+            CEditEx* path = Edit(frame, { 175, 207, 371, 224 });
+            rows = {
+                BlinkingButton(380, 206, "btn_liunan", MethodNext(1)),
+                TextChangeTo(path, { "w:\\tg\\ler_roshhbr.fyl" }, Fold::Lower, MethodTo(2, 10)),
+                Button(220, 360, "btn_up", ShowStep(4)),
+                wizardCancel,
+                PressIn(wizardClose, ShowStep(3)),
+            };
+            break;
+        }
+        case 6: // the browser: two folders opened, the setup program chosen, Open
+            rows = { { .on = On::DoubleClick, .area = { Xy(126, 226, 216, 235) }, .lead = MethodNext(1) } };
+            rows.insert(rows.end(), openBack.begin(), openBack.end());
+            break;
+        case 7:
+            rows = { { .on = On::DoubleClick, .area = { Xy(126, 173, 234, 251) }, .lead = MethodNext(1) } };
+            rows.insert(rows.end(), openBack.begin(), openBack.end());
+            break;
+        case 8:
+            rows = { PressIn(Xy(126, 238, 197, 218), MethodNext(1)) };
+            rows.insert(rows.end(), openBack.begin(), openBack.end());
+            break;
+        case 9:
+            rows = {
+                BlinkingButton(502, 473, "btn_open", MethodNext(1)),
+                Button(502, 500, "btn_qx1", ShowStep(5)),
+                PressIn(openClose, ShowStep(5)),
+            };
+            break;
+        case 10:
+            rows = {
+                BlinkingButton(295, 360, "btn_finish", MethodNext(1)),
+                Button(220, 360, "btn_up", ShowStep(4)),
+                wizardCancel,
+                PressIn(wizardClose, ShowStep(3)),
+            };
+            break;
+        case 11: // the program's own wizard
+            rows = { BlinkingButton(457, 435, "btn_next1", MethodNext(1)), setupCancel, PressIn(setupClose, ShowStep(3)) };
+            break;
+        case 12:
+            m_pFirst = RadioButton(frame, { 190, 380, 204, 392 });
+            m_pSecond = RadioButton(frame, { 190, 398, 204, 410 }, { .checked = true });
+            [[fallthrough]];
+        case 13: { // Next on the page after reads this page's option buttons again
+            const std::vector<Gate> firstChosen = { { .test = Gate::Checked, .controlIn = &m_pFirst },
+                { .test = Gate::Unchecked, .controlIn = &m_pSecond } };
+            rows = {
+                GatedButton(457, 435, "btn_next1", firstChosen, MethodNext(1), true),
+                Otherwise(Button(457, 435, "btn_next1", ShowStep(3))),
+                Button(371, 435, "btn_up1", ShowStep(n - 1)),
+                setupCancel,
+                PressIn(setupClose, ShowStep(3)),
+            };
+            break;
+        }
+        case 14: { // Next with the box clear does nothing
+            CButtonEx* box = CheckBox(frame, { 196, 256, 206, 266 });
+            rows = {
+                GatedButton(457, 435, "btn_next1", { { box, Gate::Checked } }, MethodNext(1), true),
+                Button(371, 435, "btn_up1", ShowStep(13)),
+                setupCancel,
+                PressIn(setupClose, ShowStep(3)),
+            };
+            break;
+        }
+        case 15:
+            rows = {
+                BlinkingButton(457, 435, "btn_anzhuang", MethodNext(1)),
+                Button(371, 435, "btn_up1", ShowStep(14)),
+                setupCancel,
+                PressIn(setupClose, ShowStep(3)),
+            };
+            break;
+        }
+        if (!rows.empty())
+            Rules(frame, n, rows);
+    }
+
+    // Step 12's option buttons, read again by Next on step 13; null until step 12 is built.
+    CWnd* m_pFirst { nullptr };
+    CWnd* m_pSecond { nullptr };
+};
+STUDIO_QUESTION(1422, CTM1422);

@@ -1,0 +1,91 @@
+#include "questions/s08/control_panel_rows.h"
+
+// The screen saver 图片收藏幻灯片: chosen, its settings opened, a folder chosen through Browse, the
+// slider moved to its lowest position, four check boxes set (all but the second ticked), then OK in the
+// settings and on the page. Cancel and the close boxes go back to the box that opened the dialog.
+class CTM1473 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        const Box settingsClose = Xy(427, 447, 121, 141);
+        const Box browseClose = Xy(439, 459, 182, 202);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { BlinkingButton(173, 124, "btn_pingmu", MethodNext(1)) });
+            break;
+        case 2: {
+            CComboBox_Ex* saver = Combo(frame, { 99, 346, 271, 506 }, { .items = kScreenSavers, .selected = 1 });
+            Rules(frame, n, { SelectionTo(saver, 9, MethodNext(1)) }); // 图片收藏幻灯片
+            break;
+        }
+        case 3:
+            Rules(frame, n, { BlinkingButton(278, 344, "btn_set", MethodNext(1)) });
+            break;
+        case 4: // the settings
+            Rules(frame, n,
+                {
+                    BlinkingButton(366, 347, "btn_liunan", MethodNext(1)),
+                    Button(285, 481, "btn_ok", ShowStep(3)),
+                    Button(366, 481, "btn_qx", ShowStep(3)),
+                    PressIn(settingsClose, ShowStep(3)),
+                });
+            break;
+        case 5: // the folder browser
+        case 6:
+            Rules(frame, n,
+                {
+                    Button(295, 462, "btn_ok1", ShowStep(4)),
+                    Button(376, 462, "btn_qx1", ShowStep(4)),
+                    PressIn(n == 5 ? Xy(198, 214, 425, 438) : Xy(233, 317, 378, 393), MethodNext(1)),
+                    PressIn(browseClose, ShowStep(4)),
+                });
+            break;
+        case 7:
+            Rules(frame, n,
+                {
+                    BlinkingButton(295, 462, "btn_ok1", MethodNext(1)),
+                    Button(376, 462, "btn_qx1", ShowStep(4)),
+                    PressIn(browseClose, ShowStep(4)),
+                });
+            break;
+        case 8: {
+            CSliderCtrlEx* speed = Slider(frame, { 132, 221, 392, 246 }, { .min = 1, .max = 12, .pos = 3 });
+            Rules(frame, n,
+                {
+                    { .on = On::Change, .control = speed, .when = { { speed, Gate::PosIs, 1 } }, .lead = MethodNext(1) },
+                    Button(285, 481, "btn_ok", ShowStep(3)),
+                    Button(366, 481, "btn_qx", ShowStep(3)),
+                    PressIn(settingsClose, ShowStep(3)),
+                });
+            break;
+        }
+        case 9: { // the boxes are made in the order y 382, 424, 445, 403
+            CButtonEx* at382 = CheckBox(frame, { 83, 382, 95, 394 });
+            CButtonEx* at424 = CheckBox(frame, { 83, 424, 95, 436 });
+            CButtonEx* at445 = CheckBox(frame, { 83, 445, 95, 457 });
+            CButtonEx* at403 = CheckBox(frame, { 83, 403, 95, 415 });
+            Rules(frame, n,
+                {
+                    GatedButton(285, 481, "btn_ok",
+                        { { at382, Gate::Checked }, { at424, Gate::Checked }, { at445, Gate::Checked },
+                            { at403, Gate::Unchecked } },
+                        MethodNext(1), true),
+                    Otherwise(Button(285, 481, "btn_ok", ShowStep(3))),
+                    Button(366, 481, "btn_qx", ShowStep(3)),
+                    PressIn(settingsClose, ShowStep(3)),
+                });
+            break;
+        }
+        case 10: // the page
+            Rules(frame, n,
+                {
+                    BlinkingButton(227, 510, "btn_ok", MethodNext(1)),
+                    Button(389, 510, "btn_app", MethodNext(1)),
+                    Button(308, 510, "btn_qx", ShowStep(3)),
+                });
+            break;
+        }
+    }
+};
+STUDIO_QUESTION(1473, CTM1473);
