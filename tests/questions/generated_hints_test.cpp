@@ -2,10 +2,12 @@
 // acts on with the names its screen sheet gives, what nothing names is reported, and the demonstration
 // moves at a pace a learner can follow.
 
+#include "platform/gfx/bitmap.h"
 #include "tools/mkcourse/question_generator.h"
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <sstream>
 
 namespace {
@@ -57,11 +59,43 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         { 1024, 3, 1, "单击“「开始」菜单”选项卡" },
         { 1045, 2, 1, "单击“?”按钮" },
         { 1043, 3, 1, "单击“工具”，单击“文件夹选项”" },
+        // a dialog's tab named like the desktop behind it
+        { 1048, 4, 1, "单击“桌面”选项卡" },
+        // boxes already as the row wants them are left unnamed: only the one to change
+        { 1048, 6, 1, "取消选中“网上邻居”，然后单击“确定”按钮" },
+        { 1130, 4, 1, "选中“我的电脑”，然后单击“确定”按钮" },
     };
     for (const Case& c : cases) {
         mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id);
         ASSERT_EQ(generated.error, "") << c.id;
         EXPECT_EQ(HintOf(generated, c.step, c.method), c.hint) << c.id << " step " << c.step << " method " << c.method;
+    }
+}
+
+// A hot-spot's pictures are cut from its screen at the size of what the sheet draws there: a tab, a wide
+// push button or a frame's close button starting at its corner; else at the push button's 75 x 23.
+TEST(GeneratedPictures, TakeTheSizeOfWhatTheSheetDrawsAtTheHotSpot)
+{
+    struct Case {
+        int id;
+        const char* picture;
+        int width;
+        int height;
+    } cases[] = {
+        { 1048, "btn_desk_out.jpg", 49, 20 }, // the tab, from its top edge one pixel above the hot-spot
+        { 1048, "btn_zdyzm_in.jpg", 100, 23 }, // "自定义桌面(D)..."
+        { 1048, "btn_ok_out.jpg", 75, 23 },
+    };
+    for (const Case& c : cases) {
+        mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id);
+        auto image = std::find_if(generated.source.images.begin(), generated.source.images.end(),
+            [&c](const mkcourse::NamedFile& file) { return file.name == c.picture; });
+        ASSERT_NE(image, generated.source.images.end()) << c.id << " " << c.picture;
+        std::shared_ptr<Bitmap> picture = Bitmap::Decode(
+            std::span(reinterpret_cast<const std::uint8_t*>(image->bytes.data()), image->bytes.size()));
+        ASSERT_TRUE(picture) << c.picture;
+        EXPECT_EQ(picture->Width(), c.width) << c.id << " " << c.picture;
+        EXPECT_EQ(picture->Height(), c.height) << c.id << " " << c.picture;
     }
 }
 

@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "folder-picker", 1019, 2 }, Snapshot { "start-menu-dialog", 1021, 2 },
         Snapshot { "customize-dialog", 1022, 3 }, Snapshot { "control-panel", 1024, 1 },
         Snapshot { "desktop-icon", 1032, 1 }, Snapshot { "folder-window", 1033, 5 },
-        Snapshot { "language-dialog", 1038, 2 }, Snapshot { "drive-properties", 1044, 5 }));
+        Snapshot { "language-dialog", 1038, 2 }, Snapshot { "drive-properties", 1044, 5 },
+        Snapshot { "display-properties", 1048, 4 }, Snapshot { "desktop-items", 1048, 6 },
+        Snapshot { "cleanup-wizard", 1055, 6 }, Snapshot { "screen-saver", 1108, 3 }));
 
 } // namespace

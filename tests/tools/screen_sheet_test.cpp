@@ -94,10 +94,11 @@ TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)
     plan.items = {
         { .kind = ScreenKind::Dialog, .place = mkcourse::ScreenRect { 4, 116, 400, 450 }, .text = "属性|?" },
         { .kind = ScreenKind::Check, .place = mkcourse::ScreenRect { 33, 423, 0, 0 }, .text = "*显示时钟(K)" },
-        { .kind = ScreenKind::Tabs, .place = mkcourse::ScreenRect { 11, 146, 386, 380 }, .text = "任务栏~50|*「开始」菜单~86" },
+        { .kind = ScreenKind::Tabs, .place = mkcourse::ScreenRect { 11, 146, 386, 380 }, .text = "任务栏~50|*「开始」菜单~86|桌面~40" },
         { .kind = ScreenKind::Menu, .place = mkcourse::ScreenRect { 500, 100, 0, 0 }, .text = "打开(&O)|-|属性(&R)..." },
         { .kind = ScreenKind::Name, .place = mkcourse::ScreenRect { 36, 426, 0, 0 }, .text = "时钟选项" },
         { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 600, 300, 0, 0 }, .text = "CuteFTP" },
+        { .kind = ScreenKind::TaskBox, .place = mkcourse::ScreenRect { 500, 400, 0, 0 }, .text = "其它位置|我的电脑|*网上邻居" },
     };
     const StepLabels labels(plan);
     struct Case {
@@ -108,10 +109,14 @@ TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)
         { { 50, 423, 40, 12 }, "显示时钟" }, // the label of the check box holds the box's middle
         { { 61, 146, 40, 20 }, "「开始」菜单" }, // the second tab, at the first one's width of 50
         { { 20, 146, 20, 20 }, "任务栏" },
+        { { 150, 147, 30, 15 }, "桌面" }, // a tab in the dialog, named like the desktop outside it
         { { 510, 135, 40, 10 }, "属性" }, // the menu's third row, after the separator
         { { 378, 121, 21, 21 }, "关闭" },
         { { 355, 121, 19, 20 }, "?" },
         { { 610, 310, 40, 40 }, "CuteFTP" },
+        { { 510, 432, 60, 10 }, "我的电脑" }, // a task-pane box's links, below its 24-pixel title
+        { { 510, 449, 60, 10 }, "网上邻居" },
+        { { 510, 405, 60, 10 }, "桌面" }, // its title names nothing
         { { 20, 20, 40, 40 }, "我的文档" }, // the desktop's first icon
         { { 0, 570, 100, 30 }, "开始" },
         { { 300, 575, 100, 20 }, "任务栏" },

@@ -153,6 +153,20 @@ namespace {
 
     ScreenRect ToScreen(const RECT& rc) { return { rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top }; }
 
+    bool SameRect(const ScreenRect& a, const ScreenRect& b)
+    {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    }
+
+    // Whether r is the close or "?" button of item, a frame: a hot-spot there is cut from the frame's picture.
+    bool IsCaptionButtonOf(const ScreenItem& item, const ScreenRect& r)
+    {
+        if (item.kind != ScreenKind::Window && item.kind != ScreenKind::Dialog && item.kind != ScreenKind::Folder)
+            return false;
+        const ScreenRect frame = ExtentOf(item);
+        return SameRect(r, CloseButtonOf(frame)) || (HasHelpButton(item) && SameRect(r, HelpButtonOf(frame)));
+    }
+
     ScreenRect BoxRect(const Box& box)
     {
         return { box.left, box.top, box.right - box.left + 1, box.bottom - box.top + 1 };
@@ -364,7 +378,7 @@ namespace {
     }
 
     // What a named thing is called in a hint: a push button "“确定”按钮", an icon "“我的电脑”图标", a tab
-    // "“高级”选项卡", anything else by its name alone.
+    // "“高级”选项卡", a taskbar button "“记事本”任务栏按钮", anything else by its name alone.
     std::string Noun(const std::string& name, ScreenKind kind)
     {
         if (name.empty())
@@ -376,6 +390,8 @@ namespace {
             return Quoted(name) + "图标";
         case ScreenKind::Tabs:
             return Quoted(name) + "选项卡";
+        case ScreenKind::Task:
+            return Quoted(name) + "任务栏按钮";
         default:
             return Quoted(name);
         }
@@ -894,8 +910,9 @@ std::string Generator::HintOf(const RowShape& shape) const
     };
     const bool choosesRadio = std::any_of(
         rule.when.begin(), rule.when.end(), [&](const Gate& gate) { return gate.test == Gate::Checked && isRadio(gate); });
+    // A control already as the row wants it is not named: "选中" a ticked box would have it cleared.
     for (const Gate& gate : rule.when)
-        if (!(choosesRadio && gate.test == Gate::Unchecked && isRadio(gate)))
+        if (!(choosesRadio && gate.test == Gate::Unchecked && isRadio(gate)) && !(gate.control && GateHolds(gate)))
             parts.push_back(GatePhrase(gate, step));
     for (size_t i = 0; i < shape.through.size(); ++i)
         parts.push_back((i == 0 ? "单击" : "指向") + Quoted(ThroughName(shape, i)));
@@ -1015,10 +1032,12 @@ PlannedStep Generator::PlanOf(int step)
             plan.items.push_back(
                 { .kind = ScreenKind::Button, .place = *shape->button, .text = shape->caption, .where = "row" });
         } else if (shape->button) {
-            // The sheet's line draws it: its picture is cut from the screen.
+            // The sheet's line draws it (or the frame whose caption button it is): its picture is cut from
+            // the screen.
             const Spot* spot = sheetOnly.Naming(*shape->button);
             for (size_t i = 0; i < plan.items.size(); ++i)
-                if (Intersects(ExtentOf(plan.items[i]), spot->rect) && plan.items[i].kind == spot->kind)
+                if ((Intersects(ExtentOf(plan.items[i]), spot->rect) && plan.items[i].kind == spot->kind)
+                    || IsCaptionButtonOf(plan.items[i], spot->rect))
                     planned.drawnAt[shape] = i;
         }
         // A push button stands in a dialog; a menu's entry does not.
@@ -1052,7 +1071,8 @@ PlannedStep Generator::PlanOf(int step)
 }
 
 // Plans every step's screen and names what is on it; a hot-spot whose row gives no size takes the size of
-// the sheet's line that draws it (an icon's cell, a list's entry).
+// the sheet's line that draws it (an icon's cell, a list's entry), or of the line or frame button that
+// starts exactly at its corner (a wide push button, a close button, a named caption button).
 void Generator::PlanScreens()
 {
     for (int step = 1; step <= m_last; ++step) {
@@ -1063,8 +1083,9 @@ void Generator::PlanScreens()
             if (shape.row.step != step || !shape.button || (at.width > 0 && at.height > 0))
                 continue;
             const Spot* spot = planned.labels->Naming(*shape.button);
-            if (spot && spot->rect.width > 0 && spot->rect.height > 0 && spot->kind != ScreenKind::Name
-                && spot->kind != ScreenKind::Button)
+            const bool cornerToCorner = spot && spot->rect.x == at.x && spot->rect.y == at.y;
+            if (spot && spot->rect.width > 0 && spot->rect.height > 0
+                && (cornerToCorner || (spot->kind != ScreenKind::Name && spot->kind != ScreenKind::Button)))
                 shape.button = ScreenRect { at.x, at.y, spot->rect.width - (at.x - spot->rect.x),
                     spot->rect.height - (at.y - spot->rect.y) };
         }

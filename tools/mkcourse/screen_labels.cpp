@@ -9,6 +9,8 @@ namespace {
     constexpr int kMenuRow = 22;
     constexpr int kMenuSeparator = 8;
     constexpr int kListRow = 17;
+    constexpr int kTaskBoxTitle = 24;
+    constexpr int kTaskBoxMargin = 6;
     constexpr int kTabRow = 21;
     constexpr int kStartButtonWidth = 100;
     constexpr int kClockLeft = kScreenWidth - 90;
@@ -44,6 +46,7 @@ namespace {
                 spots.push_back({ { r.x, at, r.width, kListRow }, name, ScreenKind::List });
                 at += kListRow;
                 break;
+
             default: { // tabs and menu bars run left to right
                 ScreenItem one { .kind = item.kind, .place = ScreenRect { at, r.y, 0, 0 }, .text = entry };
                 const int width = item.kind == ScreenKind::Tabs ? ExtentOf(one).width : ExtentOf(one).width;
@@ -54,6 +57,16 @@ namespace {
             }
             }
         }
+    }
+
+    // A task-pane box names each of its links, the entries after its title, where it is drawn.
+    void AddLinkSpots(const ScreenItem& item, std::vector<Spot>& spots)
+    {
+        const ScreenRect r = ExtentOf(item);
+        const std::vector<std::string> entries = item.Entries();
+        for (size_t i = 1; i < entries.size(); ++i)
+            spots.push_back({ { r.x, r.y + kTaskBoxTitle + kTaskBoxMargin + kListRow * int(i - 1), r.width, kListRow },
+                Unmarked(entries[i]), ScreenKind::TaskBox });
     }
 
 } // namespace
@@ -76,6 +89,9 @@ StepLabels::StepLabels(const ScreenPlan& plan)
         case ScreenKind::Tabs:
         case ScreenKind::List:
             AddEntrySpots(item, m_spots);
+            break;
+        case ScreenKind::TaskBox:
+            AddLinkSpots(item, m_spots);
             break;
         case ScreenKind::Window:
         case ScreenKind::Dialog:
@@ -122,7 +138,7 @@ const Spot* StepLabels::Naming(const ScreenRect& r) const
         // The screen's own parts name a box that lies on them, the desktop only outside every window.
         const bool placedIn = !spot.screenPart
             && Contains({ r.x, r.y, std::max(r.width, 1), std::max(r.height, 1) }, spot.rect.x, spot.rect.y);
-        const bool holds = Contains(spot.rect, midX, midY) && !(spot.name == "桌面" && inFrame);
+        const bool holds = Contains(spot.rect, midX, midY) && !(spot.screenPart && spot.name == "桌面" && inFrame);
         if (!placedIn && !holds)
             continue;
         const long area = long(spot.rect.width) * spot.rect.height;

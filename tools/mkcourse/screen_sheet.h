@@ -46,6 +46,7 @@ enum class ScreenKind {
     Name, // names what the screen shows there, for the hints; draws nothing
     Task, // a taskbar button with its window's title ("*记事本": the active one)
     Clock, // the taskbar clock's time
+    TaskBox, // a box of a folder window's task pane: its title, then its links ("其它位置|我的电脑|网上邻居")
     Hint, // the hint of a method of the step: the place is the method's number
 };
 

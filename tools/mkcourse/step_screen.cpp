@@ -35,6 +35,9 @@ namespace {
     constexpr int kTabRow = 21;
     constexpr int kListRow = 17;
     constexpr int kFolderPane = 180; // the task pane of a folder window
+    constexpr int kTaskBoxTitle = 24; // a task-pane box's title bar; its links follow, kListRow apart
+    constexpr int kTaskBoxMargin = 6;
+    constexpr COLORREF kLinkBlue = RGB(33, 93, 198);
 
     const char* const kDefaultDesktop[] = { "我的文档", "我的电脑", "网上邻居", "回收站", "Internet Explorer" };
 
@@ -125,6 +128,16 @@ namespace {
         return width;
     }
 
+    // What a window's title-bar icon shows: a page for an editor's document ("无标题 - 记事本"), else the
+    // thing the title names (a folder, My Computer, Internet Explorer).
+    std::string TitleIconName(const std::string& title)
+    {
+        for (const char* editor : { "记事本", "写字板" })
+            if (title.find(editor) != std::string::npos)
+                return "page.txt";
+        return title;
+    }
+
     class Painter {
     public:
         explicit Painter(const HBITMAP& target)
@@ -144,7 +157,7 @@ namespace {
         Painter& operator=(const Painter&) = delete;
 
         void Desktop(const std::vector<ScreenItem>& icons);
-        void Frame(const ScreenItem& item);
+        void Frame(const ScreenItem& item, bool ownPane);
         void Item(const ScreenItem& item, bool hot, bool onDesktop);
         void Taskbar(const std::vector<const ScreenItem*>& tasks, const std::string& clock);
         void Button(const ScreenRect& r, const std::string& caption, bool hot, bool isDefault = false);
@@ -165,7 +178,8 @@ namespace {
         void ListItem(const ScreenItem& item);
         void MenuItem(const ScreenItem& item, bool hot);
         void MenuBarItem(const ScreenItem& item, bool hot);
-        void FolderChrome(const ScreenRect& frame, const std::string& title);
+        void FolderChrome(const ScreenRect& frame, const std::string& title, bool ownPane);
+        void TaskBoxItem(const ScreenItem& item);
         void TaskButton(const ScreenItem& item);
         void Fill(const ScreenRect& r, COLORREF colour) { m_dc.FillSolidRect(ToRect(r), colour); }
         void Gradient(const ScreenRect& r, COLORREF from, COLORREF to, bool vertical = true)
@@ -283,7 +297,10 @@ namespace {
         cairo_fill(m_cr);
         cairo_pattern_destroy(blue);
         cairo_restore(m_cr);
-        const ScreenRect text = TitleTextOf(frame);
+        // A window's title bar begins with its icon, a dialog's with its title.
+        if (minMax)
+            Icon(TitleIconName(title), frame.x + 6, frame.y + 7, 16, false);
+        const ScreenRect text = TitleTextOf(frame, minMax);
         Text(title, { text.x + 1, text.y + 1, text.width, text.height }, RGB(10, 24, 131), DT_LEFT | DT_VCENTER,
             &TheFonts().title);
         Text(title, text, kWhite, DT_LEFT | DT_VCENTER, &TheFonts().title);
@@ -297,7 +314,7 @@ namespace {
             CaptionButton(HelpButtonOf(frame), '?');
     }
 
-    void Painter::Frame(const ScreenItem& item)
+    void Painter::Frame(const ScreenItem& item, bool ownPane)
     {
         const ScreenRect frame = ExtentOf(item);
         const bool dialog = item.kind == ScreenKind::Dialog;
@@ -307,11 +324,12 @@ namespace {
         Fill(inside, dialog ? kFace : kWhite);
         TitleBar(frame, FrameTitle(item), !dialog, HasHelpButton(item));
         if (item.kind == ScreenKind::Folder)
-            FolderChrome(frame, FrameTitle(item));
+            FolderChrome(frame, FrameTitle(item), ownPane);
     }
 
-    // A folder window's menu bar, toolbar, address bar and task pane.
-    void Painter::FolderChrome(const ScreenRect& frame, const std::string& title)
+    // A folder window's menu bar, toolbar, address bar and task pane, with three empty boxes unless the
+    // sheet gives the pane its own.
+    void Painter::FolderChrome(const ScreenRect& frame, const std::string& title, bool ownPane)
     {
         const int x = frame.x + 3;
         const int width = frame.width - 6;
@@ -347,6 +365,8 @@ namespace {
         if (bottom - y < 60 || width < 2 * kFolderPane)
             return;
         Gradient({ x, y, kFolderPane, bottom - y }, RGB(123, 162, 231), RGB(99, 117, 214));
+        if (ownPane)
+            return;
         const char* const boxes[] = { "文件和文件夹任务", "其它位置", "详细信息" };
         int by = y + 12;
         for (const char* box : boxes) {
@@ -356,6 +376,24 @@ namespace {
             Text(box, { x + 20, by, kFolderPane - 40, 24 }, RGB(33, 93, 198), DT_LEFT | DT_VCENTER, &TheFonts().bold);
             Fill({ x + 12, by + 24, kFolderPane - 24, 40 }, RGB(214, 223, 247));
             by += 78;
+        }
+    }
+
+    // A box of the task pane: its title on a white-to-blue bar, its links below it on the box's pale blue.
+    void Painter::TaskBoxItem(const ScreenItem& item)
+    {
+        const ScreenRect r = ExtentOf(item);
+        const std::vector<std::string> entries = item.Entries();
+        Gradient({ r.x, r.y, r.width, kTaskBoxTitle }, kWhite, RGB(199, 211, 247), false);
+        Text(entries.front(), TextAreaOf(item), kLinkBlue, DT_LEFT | DT_VCENTER, &TheFonts().bold);
+        Fill({ r.x, r.y + kTaskBoxTitle, r.width, r.height - kTaskBoxTitle }, RGB(214, 223, 247));
+        int y = r.y + kTaskBoxTitle + kTaskBoxMargin;
+        for (size_t i = 1; i < entries.size(); ++i, y += kListRow) {
+            const bool selected = entries[i].starts_with("*");
+            const std::string link = selected ? entries[i].substr(1) : entries[i];
+            if (selected)
+                Fill({ r.x + 4, y, r.width - 8, kListRow }, RGB(188, 204, 244));
+            Text(link, { r.x + 10, y, r.width - 14, kListRow }, kLinkBlue);
         }
     }
 
@@ -687,6 +725,9 @@ namespace {
         case ScreenKind::MenuBar:
             MenuBarItem(item, hot);
             break;
+        case ScreenKind::TaskBox:
+            TaskBoxItem(item);
+            break;
         case ScreenKind::Icon:
             IconItem(item, hot, onDesktop);
             break;
@@ -758,6 +799,17 @@ namespace {
         });
     }
 
+    // Whether the sheet gives a folder window's task pane boxes of its own.
+    bool HasOwnPane(const ScreenPlan& plan, const ScreenItem& folder)
+    {
+        const ScreenRect frame = ExtentOf(folder);
+        return folder.kind == ScreenKind::Folder
+            && std::any_of(plan.items.begin(), plan.items.end(), [&frame](const ScreenItem& item) {
+                   const ScreenRect box = ExtentOf(item);
+                   return item.kind == ScreenKind::TaskBox && Contains(frame, box.x, box.y);
+               });
+    }
+
     bool IsHot(const ScreenPlan& plan, size_t index)
     {
         return std::find(plan.hot.begin(), plan.hot.end(), index) != plan.hot.end();
@@ -809,7 +861,11 @@ bool HasHelpButton(const ScreenItem& frame)
     return entries.size() > 1 && entries[1] == "?";
 }
 
-ScreenRect TitleTextOf(const ScreenRect& frame) { return { frame.x + 8, frame.y + 3, frame.width - 84, 26 }; }
+ScreenRect TitleTextOf(const ScreenRect& frame, bool withIcon)
+{
+    const int left = withIcon ? 27 : 8;
+    return { frame.x + left, frame.y + 3, frame.width - 76 - left, 26 };
+}
 
 ScreenRect ExtentOf(const ScreenItem& item)
 {
@@ -845,6 +901,10 @@ ScreenRect ExtentOf(const ScreenItem& item)
     }
     case ScreenKind::Task:
         return sized ? r : ScreenRect { r.x, kTaskbarTop + 3, 160, 24 };
+    case ScreenKind::TaskBox:
+        return sized ? r
+                     : ScreenRect { r.x, r.y, 156,
+                           kTaskBoxTitle + 2 * kTaskBoxMargin + kListRow * int(item.Entries().size() - 1) };
     case ScreenKind::Text:
         return sized ? r : ScreenRect { r.x, r.y, TextWidth(item.text), 14 };
     default:
@@ -859,7 +919,7 @@ ScreenRect TextAreaOf(const ScreenItem& item)
     case ScreenKind::Window:
     case ScreenKind::Dialog:
     case ScreenKind::Folder:
-        return TitleTextOf(r);
+        return TitleTextOf(r, item.kind != ScreenKind::Dialog);
     case ScreenKind::Button:
         return r;
     case ScreenKind::Check:
@@ -879,6 +939,8 @@ ScreenRect TextAreaOf(const ScreenItem& item)
         return { r.x + 8, r.y, TextWidth(item.Plain()), 14 };
     case ScreenKind::Task:
         return { r.x + 25, r.y, r.width - 30, r.height };
+    case ScreenKind::TaskBox:
+        return { r.x + 8, r.y, r.width - 12, kTaskBoxTitle };
     case ScreenKind::Text:
         return r;
     default:
@@ -907,7 +969,7 @@ HBITMAP DrawStepScreen(const ScreenPlan& plan)
     for (size_t i = 0; i < plan.items.size(); ++i) {
         const ScreenItem& item = plan.items[i];
         if (IsFrame(item.kind))
-            painter.Frame(item);
+            painter.Frame(item, HasOwnPane(plan, item));
         else if (item.kind != ScreenKind::Task && item.kind != ScreenKind::Clock && item.kind != ScreenKind::Menu)
             painter.Item(item, IsHot(plan, i), OnDesktop(plan, ExtentOf(item)));
     }
