@@ -87,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "desktop-icon", 1032, 1 }, Snapshot { "folder-window", 1033, 5 },
         Snapshot { "language-dialog", 1038, 2 }, Snapshot { "drive-properties", 1044, 5 },
         Snapshot { "display-properties", 1048, 4 }, Snapshot { "desktop-items", 1048, 6 },
-        Snapshot { "cleanup-wizard", 1055, 6 }, Snapshot { "screen-saver", 1108, 3 }));
+        Snapshot { "cleanup-wizard", 1055, 6 }, Snapshot { "screen-saver", 1108, 3 },
+        Snapshot { "change-icon", 1054, 3 }, Snapshot { "desktop-target", 1056, 1 },
+        Snapshot { "notepad-typing", 1068, 3 }, Snapshot { "help-index", 1071, 5 },
+        Snapshot { "task-pane", 1089, 1 }, Snapshot { "confirm-delete", 1088, 4 }));
 
 } // namespace

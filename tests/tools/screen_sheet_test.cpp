@@ -86,6 +86,33 @@ TEST(ScreenSheet, NamesTheSheetAndLineOfTheFirstFault)
     }
 }
 
+// An icon, a file or a task button may say after a '~' what its picture shows; its name ends there. A
+// small icon cell shows the icon alone, as a grid of icons to choose from does.
+TEST(ScreenItem, AnIconsPictureFollowsItsNameAndASmallCellHasNoName)
+{
+    struct Case {
+        ScreenKind kind;
+        const char* text;
+        const char* plain;
+        const char* picture;
+    } cases[] = {
+        { ScreenKind::Icon, "*CuteFTP~.exe", "CuteFTP", ".exe" },
+        { ScreenKind::Icon, "~地球", "", "地球" },
+        { ScreenKind::File, "网络助手~Internet", "网络助手", "Internet" },
+        { ScreenKind::Task, "我的文档", "我的文档", "我的文档" },
+        { ScreenKind::Text, "约 ~5 分钟", "约 ~5 分钟", "约 ~5 分钟" }, // a text keeps its '~'
+    };
+    for (const Case& c : cases) {
+        const ScreenItem item { .kind = c.kind, .text = c.text };
+        EXPECT_EQ(item.Plain(), c.plain) << c.text;
+        EXPECT_EQ(item.Picture(), c.picture) << c.text;
+    }
+    const ScreenItem cell { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 100, 100, 70, 64 }, .text = "回收站" };
+    const ScreenItem small { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 100, 100, 34, 34 }, .text = "地球" };
+    EXPECT_GT(mkcourse::TextAreaOf(cell).width, 0);
+    EXPECT_EQ(mkcourse::TextAreaOf(small).width, 0);
+}
+
 // What names a row's box on a screen: the most specific line on it, the frames' buttons, and the
 // screen's own parts.
 TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)
@@ -97,7 +124,7 @@ TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)
         { .kind = ScreenKind::Tabs, .place = mkcourse::ScreenRect { 11, 146, 386, 380 }, .text = "任务栏~50|*「开始」菜单~86|桌面~40" },
         { .kind = ScreenKind::Menu, .place = mkcourse::ScreenRect { 500, 100, 0, 0 }, .text = "打开(&O)|-|属性(&R)..." },
         { .kind = ScreenKind::Name, .place = mkcourse::ScreenRect { 36, 426, 0, 0 }, .text = "时钟选项" },
-        { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 600, 300, 0, 0 }, .text = "CuteFTP" },
+        { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 600, 300, 0, 0 }, .text = "CuteFTP~.exe" },
         { .kind = ScreenKind::TaskBox, .place = mkcourse::ScreenRect { 500, 400, 0, 0 }, .text = "其它位置|我的电脑|*网上邻居" },
     };
     const StepLabels labels(plan);
@@ -113,6 +140,7 @@ TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)
         { { 510, 135, 40, 10 }, "属性" }, // the menu's third row, after the separator
         { { 378, 121, 21, 21 }, "关闭" },
         { { 355, 121, 19, 20 }, "?" },
+        { { 355, 121, 75, 23 }, "?" }, // a hot-spot at the "?" button's corner, reaching over the close button
         { { 610, 310, 40, 40 }, "CuteFTP" },
         { { 510, 432, 60, 10 }, "我的电脑" }, // a task-pane box's links, below its 24-pixel title
         { { 510, 449, 60, 10 }, "网上邻居" },
@@ -155,6 +183,10 @@ TEST(HintWords, ATextNamesATargetByAQuoteAKeyOrTheWholeScreenAndVagueWordsAreFou
     EXPECT_EQ(mkcourse::EntryName("电子邮件(E):"), "电子邮件");
     EXPECT_EQ(mkcourse::EntryName("大图标 (&G)"), "大图标");
     EXPECT_EQ(mkcourse::EntryName("说明.txt"), "说明.txt");
+    // the shortcut a menu writes after its entry, past a tab or a run of blanks, is no part of its name
+    EXPECT_EQ(mkcourse::EntryName("关闭(&C)        ALT+F4"), "关闭");
+    EXPECT_EQ(mkcourse::EntryName("撤销删除(&U)\tCtrl+Z"), "撤销删除");
+    EXPECT_EQ(mkcourse::EntryName("Windows XP 专业版"), "Windows XP 专业版");
 }
 
 } // namespace

@@ -1003,7 +1003,7 @@ void Generator::CheckTask()
 }
 
 // A step's screen: its sheet's lines, the hot-spots no line draws as push buttons with their captions, and
-// a dialog around the step's controls where the sheet puts them in no frame.
+// a dialog around the step's controls where the sheet puts them in no frame and not on the desktop.
 PlannedStep Generator::PlanOf(int step)
 {
     PlannedStep planned;
@@ -1017,8 +1017,11 @@ PlannedStep Generator::PlanOf(int step)
         else
             plan.items.push_back(*item);
     }
+    // A step whose sheet gives it a frame, or puts it on the desktop (a rename box under an icon), gets no
+    // dialog around its controls.
     const bool framed = std::any_of(plan.items.begin(), plan.items.end(), [](const ScreenItem& item) {
-        return item.kind == ScreenKind::Window || item.kind == ScreenKind::Dialog || item.kind == ScreenKind::Folder;
+        return item.kind == ScreenKind::Window || item.kind == ScreenKind::Dialog || item.kind == ScreenKind::Folder
+            || item.kind == ScreenKind::Desktop;
     });
     std::optional<ScreenRect> around;
     auto take = [&around](const ScreenRect& r) {

@@ -132,6 +132,7 @@ const Spot* StepLabels::Naming(const ScreenRect& r) const
     const int midX = r.x + r.width / 2;
     const int midY = r.y + r.height / 2;
     const Spot* best = nullptr;
+    long bestRank = 0;
     const bool inFrame
         = std::any_of(m_frames.begin(), m_frames.end(), [&](const ScreenRect& frame) { return Contains(frame, midX, midY); });
     for (const Spot& spot : m_spots) {
@@ -141,16 +142,22 @@ const Spot* StepLabels::Naming(const ScreenRect& r) const
         const bool holds = Contains(spot.rect, midX, midY) && !(spot.screenPart && spot.name == "桌面" && inFrame);
         if (!placedIn && !holds)
             continue;
-        const long area = long(spot.rect.width) * spot.rect.height;
-        if (!best || area < long(best->rect.width) * best->rect.height)
+        // The smallest wins; what the sheet draws exactly at the box's corner (a caption button it names)
+        // comes right after a name at a point.
+        const bool atCorner = !spot.screenPart && spot.rect.x == r.x && spot.rect.y == r.y && spot.rect.width > 0;
+        const long rank = atCorner ? 1 : long(spot.rect.width) * spot.rect.height;
+        if (!best || rank < bestRank) {
             best = &spot;
+            bestRank = rank;
+        }
     }
     return best;
 }
 
 std::string EntryName(const std::string& text)
 {
-    std::string name = text;
+    // A menu entry's shortcut ("关闭(&C)        ALT+F4") stands apart from its name, past a tab or blanks.
+    std::string name = text.substr(0, std::min(text.find('\t'), text.find("  ")));
     if (size_t open = name.find("(&"); open != std::string::npos) {
         size_t close = name.find(')', open);
         if (close != std::string::npos)

@@ -133,7 +133,24 @@ bool ScreenItem::OnStep(int step) const
 
 bool ScreenItem::Marked() const { return !text.empty() && text.front() == '*'; }
 
-std::string ScreenItem::Plain() const { return Marked() ? text.substr(1) : text; }
+namespace {
+
+    bool HasPicture(ScreenKind kind) { return kind == ScreenKind::Icon || kind == ScreenKind::File || kind == ScreenKind::Task; }
+
+} // namespace
+
+std::string ScreenItem::Plain() const
+{
+    const std::string plain = Marked() ? text.substr(1) : text;
+    return HasPicture(kind) ? plain.substr(0, plain.find('~')) : plain;
+}
+
+std::string ScreenItem::Picture() const
+{
+    const std::string plain = Marked() ? text.substr(1) : text;
+    const size_t tilde = HasPicture(kind) ? plain.find('~') : std::string::npos;
+    return tilde == std::string::npos ? plain : plain.substr(tilde + 1);
+}
 
 std::vector<std::string> ScreenItem::Entries() const
 {

@@ -62,7 +62,11 @@ struct ScreenItem {
 
     bool OnStep(int step) const;
     // The text without its marker: a leading '*' marks a checked box, a selected entry, the default button.
+    // An icon's, a file's or a task button's name ends before a '~' that gives what its picture shows.
     std::string Plain() const;
+    // What the picture of an icon, a file or a task button shows: the part after its '~' ("CuteFTP~.exe",
+    // "~地球"), else its name.
+    std::string Picture() const;
     bool Marked() const;
     // The entries of a list-like text, split at '|'.
     std::vector<std::string> Entries() const;

@@ -128,6 +128,10 @@ namespace {
         return width;
     }
 
+    // Whether an icon's cell leaves room for its name below the icon: a smaller cell shows the icon alone,
+    // as a grid of icons to choose from does.
+    bool HasNameRoom(const ScreenRect& cell) { return cell.height >= 48; }
+
     // What a window's title-bar icon shows: a page for an editor's document ("无标题 - 记事本"), else the
     // thing the title names (a folder, My Computer, Internet Explorer).
     std::string TitleIconName(const std::string& title)
@@ -174,7 +178,7 @@ namespace {
         void CheckItem(const ScreenItem& item, bool hot, bool radio);
         void FieldItem(const ScreenItem& item, bool combo);
         void TabsItem(const ScreenItem& item, bool hot);
-        void GroupItem(const ScreenItem& item);
+        void GroupItem(const ScreenItem& item, bool onDesktop);
         void ListItem(const ScreenItem& item);
         void MenuItem(const ScreenItem& item, bool hot);
         void MenuBarItem(const ScreenItem& item, bool hot);
@@ -464,7 +468,7 @@ namespace {
             cairo_rectangle(m_cr, 3, 20, 12, 9);
             cairo_rectangle(m_cr, 17, 20, 12, 9);
             cairo_fill(m_cr);
-        } else if (has("Internet") || has("IE")) {
+        } else if (has("Internet") || has("IE") || has("地球")) {
             Colour(30, 120, 220);
             cairo_arc(m_cr, 16, 16, 11, 0.3, 2 * M_PI - 0.3);
             cairo_set_line_width(m_cr, 5);
@@ -525,7 +529,9 @@ namespace {
     {
         const ScreenRect cell = ExtentOf(item);
         const bool selected = hot || item.Marked();
-        Icon(item.Plain(), cell.x + (cell.width - 32) / 2, cell.y + 2, 32, selected);
+        Icon(item.Picture(), cell.x + (cell.width - 32) / 2, cell.y + 2, 32, selected);
+        if (!HasNameRoom(cell))
+            return;
         const ScreenRect name = TextAreaOf(item);
         if (selected)
             Fill(name, kSelection);
@@ -539,7 +545,7 @@ namespace {
     {
         const ScreenRect at = ExtentOf(item);
         const bool selected = hot || item.Marked();
-        Icon(item.Plain(), at.x, at.y, 16, false);
+        Icon(item.Picture(), at.x, at.y, 16, false);
         const ScreenRect name = TextAreaOf(item);
         if (selected)
             Fill({ name.x - 2, name.y, name.width + 4, name.height }, kSelection);
@@ -598,14 +604,19 @@ namespace {
         }
     }
 
-    void Painter::GroupItem(const ScreenItem& item)
+    // A group box: its frame and its caption on the face (or the tab page) it stands on; on the desktop, a
+    // marked area in white, as the desktop writes its icons' names.
+    void Painter::GroupItem(const ScreenItem& item, bool onDesktop)
     {
         const ScreenRect r = ExtentOf(item);
-        const COLORREF ground = m_dc.GetPixel(r.x + 2, r.y + 2); // the face or the tab page it stands on
-        Outline({ r.x, r.y + 7, r.width, r.height - 7 }, kGroupLine);
+        const COLORREF ground = m_dc.GetPixel(r.x + 2, r.y + 2);
+        Outline({ r.x, r.y + 7, r.width, r.height - 7 }, onDesktop ? kWhite : kGroupLine);
         const ScreenRect caption = TextAreaOf(item);
         Fill({ caption.x - 2, caption.y, caption.width + 4, caption.height }, ground);
-        Text(item.Plain(), caption, kGroupText);
+        if (onDesktop)
+            ShadowedText(item.Plain(), caption, DT_LEFT | DT_VCENTER);
+        else
+            Text(item.Plain(), caption, kGroupText);
     }
 
     void Painter::ListItem(const ScreenItem& item)
@@ -692,7 +703,7 @@ namespace {
         cairo_set_line_width(m_cr, 1);
         cairo_stroke(m_cr);
         cairo_restore(m_cr);
-        Icon(item.Plain(), r.x + 5, r.y + (r.height - 16) / 2, 16, false);
+        Icon(TitleIconName(item.Picture()), r.x + 5, r.y + (r.height - 16) / 2, 16, false);
         Text(item.Plain(), TextAreaOf(item), kWhite);
     }
 
@@ -714,7 +725,7 @@ namespace {
             TabsItem(item, hot);
             break;
         case ScreenKind::Group:
-            GroupItem(item);
+            GroupItem(item, onDesktop);
             break;
         case ScreenKind::List:
             ListItem(item);
@@ -929,6 +940,8 @@ ScreenRect TextAreaOf(const ScreenItem& item)
     case ScreenKind::Combo:
         return CaptionOfField(r, FieldCaption(item));
     case ScreenKind::Icon: {
+        if (!HasNameRoom(r))
+            return {};
         const int width = std::min(TextWidth(item.Plain()) + 4, r.width + 10);
         const int lines = TextWidth(item.Plain()) + 4 > r.width + 10 ? 2 : 1;
         return { r.x + (r.width - width) / 2, r.y + 37, width, 14 * lines + 1 };
