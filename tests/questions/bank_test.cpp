@@ -15,7 +15,7 @@ using namespace enginetest;
 // The classes whose screen sheets and task texts are not written yet: their screens, hints and tasks are
 // not held to naming what to act on. Each range is taken off as its sheet is written; this list must
 // shrink to empty. Every class not on it is held to it below.
-constexpr std::pair<int, int> kSheetsNotYetWritten[] = { { 1092, 1107 }, { 1109, 1129 }, { 1132, 1252 } };
+constexpr std::pair<int, int> kSheetsNotYetWritten[] = { { 1132, 1252 } };
 
 bool SheetWritten(int id)
 {

@@ -90,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "cleanup-wizard", 1055, 6 }, Snapshot { "screen-saver", 1108, 3 },
         Snapshot { "change-icon", 1054, 3 }, Snapshot { "desktop-target", 1056, 1 },
         Snapshot { "notepad-typing", 1068, 3 }, Snapshot { "help-index", 1071, 5 },
-        Snapshot { "task-pane", 1089, 1 }, Snapshot { "confirm-delete", 1088, 4 }));
+        Snapshot { "task-pane", 1089, 1 }, Snapshot { "confirm-delete", 1088, 4 },
+        Snapshot { "sharing-tab", 1093, 4 }, Snapshot { "customize-toolbar", 1102, 4 },
+        Snapshot { "control-panel-categories", 1109, 1 }, Snapshot { "keyboard-slider", 1109, 3 },
+        Snapshot { "shortcut-wizard", 1112, 2 }, Snapshot { "browse-for-folder", 1114, 5 },
+        Snapshot { "run-dialog", 1120, 2 }, Snapshot { "task-manager", 1126, 3 }, Snapshot { "new-task", 1127, 3 }));
 
 } // namespace

@@ -187,6 +187,14 @@ TEST(HintWords, ATextNamesATargetByAQuoteAKeyOrTheWholeScreenAndVagueWordsAreFou
     EXPECT_EQ(mkcourse::EntryName("关闭(&C)        ALT+F4"), "关闭");
     EXPECT_EQ(mkcourse::EntryName("撤销删除(&U)\tCtrl+Z"), "撤销删除");
     EXPECT_EQ(mkcourse::EntryName("Windows XP 专业版"), "Windows XP 专业版");
+    // an access key written last, after an entry that has brackets of its own
+    EXPECT_EQ(mkcourse::EntryName("新建任务(运行...)(N)"), "新建任务(运行...)");
+    EXPECT_EQ(mkcourse::EntryName("自定义...(C)"), "自定义");
+    EXPECT_EQ(mkcourse::EntryName("下一步(N) >"), "下一步");
+    EXPECT_EQ(mkcourse::EntryName("< 上一步(B)"), "上一步");
+    EXPECT_EQ(mkcourse::EntryName("添加(A) ->"), "添加");
+    EXPECT_EQ(mkcourse::EntryName("<- 删除(R)"), "删除");
+    EXPECT_EQ(mkcourse::EntryName("3.5 软盘 (A:)"), "3.5 软盘 (A:)");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tools/mkcourse/screen_labels.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace mkcourse {
 
@@ -163,20 +164,27 @@ std::string EntryName(const std::string& text)
         if (close != std::string::npos)
             name.erase(open, close - open + 1);
     }
-    if (size_t open = name.find('('); open != std::string::npos && name.size() >= open + 3 && name[open + 2] == ')'
-        && name[open + 1] >= 'A' && name[open + 1] <= 'Z')
-        name.erase(open, 3);
     std::erase(name, '&');
-    while (name.ends_with("."))
-        name.pop_back();
-    if (name.ends_with("…"))
-        name.erase(name.size() - std::string("…").size());
-    if (name.ends_with(" >"))
-        name.erase(name.size() - 2);
-    while (name.ends_with(":") || name.ends_with(" "))
-        name.pop_back();
-    if (name.ends_with("："))
-        name.erase(name.size() - std::string("：").size());
+    // What follows the name: an ellipsis, a submenu's or a button's arrow, a caption's colon, blanks; then
+    // an access key written last ("新建任务(运行...)(N)", "属性(R)...") and what stood before it.
+    auto trimEnd = [&name] {
+        for (bool trimmed = true; trimmed;) {
+            trimmed = false;
+            for (const char* end : { ".", "…", " >", " ->", ":", "：", " " })
+                if (name.ends_with(end)) {
+                    name.erase(name.size() - std::strlen(end));
+                    trimmed = true;
+                }
+        }
+    };
+    trimEnd();
+    if (name.size() >= 3 && name[name.size() - 3] == '(' && name.back() == ')' && name[name.size() - 2] >= 'A'
+        && name[name.size() - 2] <= 'Z')
+        name.erase(name.size() - 3);
+    trimEnd();
+    for (const char* arrow : { "<- ", "< " }) // a button's arrow before its name ("< 上一步(B)")
+        if (name.starts_with(arrow))
+            name.erase(0, std::strlen(arrow));
     name.erase(0, name.find_first_not_of(' '));
     return name;
 }

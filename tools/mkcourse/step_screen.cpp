@@ -132,13 +132,19 @@ namespace {
     // as a grid of icons to choose from does.
     bool HasNameRoom(const ScreenRect& cell) { return cell.height >= 48; }
 
-    // What a window's title-bar icon shows: a page for an editor's document ("无标题 - 记事本"), else the
-    // thing the title names (a folder, My Computer, Internet Explorer).
+    // What a window's title-bar icon shows: a page for an editor's document ("无标题 - 记事本"), a program's
+    // icon for a program's own window, else the thing the title names (a folder, My Computer, Internet
+    // Explorer).
     std::string TitleIconName(const std::string& title)
     {
         for (const char* editor : { "记事本", "写字板" })
             if (title.find(editor) != std::string::npos)
                 return "page.txt";
+        if (title.find("Microsoft Word") != std::string::npos)
+            return "page.doc";
+        for (const char* program : { "任务管理器", "帮助和支持中心" })
+            if (title.find(program) != std::string::npos)
+                return "program.exe";
         return title;
     }
 
