@@ -113,6 +113,31 @@ TEST(ScreenItem, AnIconsPictureFollowsItsNameAndASmallCellHasNoName)
     EXPECT_EQ(mkcourse::TextAreaOf(small).width, 0);
 }
 
+// A folder window's menu bar is drawn title for title where the shared folder menu bar a question puts at
+// (5,31) from its corner draws them, 56 pixels apart with the text 8 in: the live bar covers it exactly.
+TEST(StepScreen, AFolderWindowsMenuTitlesStandWhereTheLiveMenuBarDrawsThem)
+{
+    ScreenPlan plan;
+    plan.items = { { .kind = ScreenKind::Folder, .place = mkcourse::ScreenRect { 32, 18, 714, 500 }, .text = "我的文档" } };
+    HBITMAP screen = mkcourse::DrawStepScreen(plan);
+    ASSERT_TRUE(screen);
+    // Dark pixels of a column of the bar, where a title's text stands or not.
+    auto ink = [&screen](int x) {
+        int dark = 0;
+        for (int y = 49; y < 69; ++y)
+            dark += GetRValue(screen->GetPixel(x, y)) < 100 ? 1 : 0;
+        return dark;
+    };
+    for (int title = 0; title < 6; ++title) {
+        const int left = 37 + 56 * title;
+        int inText = 0;
+        for (int x = left + 8; x < left + 20; ++x)
+            inText += ink(x);
+        EXPECT_GT(inText, 10) << "title " << title;
+        EXPECT_EQ(ink(left + 3), 0) << "title " << title; // the bar's own padding before the text
+    }
+}
+
 // What names a row's box on a screen: the most specific line on it, the frames' buttons, and the
 // screen's own parts.
 TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)

@@ -345,9 +345,11 @@ namespace {
         const int width = frame.width - 6;
         int y = frame.y + kTitleBarHeight;
         Fill({ x, y, width, 22 }, kFace);
-        ScreenItem bar { .kind = ScreenKind::MenuBar, .place = ScreenRect { x + 2, y + 1, 0, 0 },
-            .text = "文件(F)|编辑(E)|查看(V)|收藏(A)|工具(T)|帮助(H)" };
-        MenuBarItem(bar, false);
+        // The titles as the shared folder menu bar draws them, 56 pixels each with the text 8 in, so that
+        // a question's live bar at (5,31) from the corner lies exactly over them.
+        const char* const titles[] = { "文件(F)", "编辑(E)", "查看(V)", "收藏(A)", "工具(T)", "帮助(H)" };
+        for (int i = 0; i < 6; ++i)
+            Text(titles[i], { x + 2 + 56 * i + 8, y + 1, 48, 20 }, kBlack);
         y += 22;
         Fill({ x, y, width, 36 }, kFace);
         Fill({ x, y, width, 1 }, kWhite);
@@ -444,6 +446,27 @@ namespace {
             cairo_arc(m_cr, 16, 12, 4, 0, 2 * M_PI);
             cairo_fill(m_cr);
             cairo_arc(m_cr, 16, 26, 8, M_PI, 2 * M_PI);
+            cairo_fill(m_cr);
+        } else if (has("磁盘") || has("硬盘")) {
+            // A drive: a grey box with its green light.
+            Colour(190, 195, 205);
+            cairo_rectangle(m_cr, 3, 12, 26, 12);
+            cairo_fill(m_cr);
+            Colour(120, 125, 135);
+            cairo_rectangle(m_cr, 3, 21, 26, 3);
+            cairo_fill(m_cr);
+            Colour(60, 190, 60);
+            cairo_rectangle(m_cr, 23, 15, 3, 2);
+            cairo_fill(m_cr);
+        } else if (has("光盘") || has("DVD") || has("软盘")) {
+            Colour(190, 195, 205);
+            cairo_rectangle(m_cr, 3, 12, 26, 12);
+            cairo_fill(m_cr);
+            Colour(230, 230, 240);
+            cairo_arc(m_cr, 16, 10, 8, 0, 2 * M_PI);
+            cairo_fill(m_cr);
+            Colour(150, 150, 170);
+            cairo_arc(m_cr, 16, 10, 2, 0, 2 * M_PI);
             cairo_fill(m_cr);
         } else if (has("电脑") || has("计算机")) {
             Colour(200, 205, 215);
