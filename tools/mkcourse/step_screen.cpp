@@ -447,26 +447,22 @@ namespace {
             cairo_fill(m_cr);
             cairo_arc(m_cr, 16, 26, 8, M_PI, 2 * M_PI);
             cairo_fill(m_cr);
-        } else if (has("磁盘") || has("硬盘")) {
-            // A drive: a grey box with its green light.
+        } else if (has("磁盘") || has("硬盘") || has("光盘") || has("DVD") || has("软盘")) {
+            // A drive: a grey box, with its green light, or the disc it takes.
+            const bool disc = !has("磁盘") && !has("硬盘");
             Colour(190, 195, 205);
             cairo_rectangle(m_cr, 3, 12, 26, 12);
             cairo_fill(m_cr);
-            Colour(120, 125, 135);
-            cairo_rectangle(m_cr, 3, 21, 26, 3);
-            cairo_fill(m_cr);
-            Colour(60, 190, 60);
-            cairo_rectangle(m_cr, 23, 15, 3, 2);
-            cairo_fill(m_cr);
-        } else if (has("光盘") || has("DVD") || has("软盘")) {
-            Colour(190, 195, 205);
-            cairo_rectangle(m_cr, 3, 12, 26, 12);
-            cairo_fill(m_cr);
-            Colour(230, 230, 240);
-            cairo_arc(m_cr, 16, 10, 8, 0, 2 * M_PI);
-            cairo_fill(m_cr);
-            Colour(150, 150, 170);
-            cairo_arc(m_cr, 16, 10, 2, 0, 2 * M_PI);
+            if (disc) {
+                Colour(230, 230, 240);
+                cairo_arc(m_cr, 16, 10, 8, 0, 2 * M_PI);
+                cairo_fill(m_cr);
+                Colour(150, 150, 170);
+                cairo_arc(m_cr, 16, 10, 2, 0, 2 * M_PI);
+            } else {
+                Colour(60, 190, 60);
+                cairo_rectangle(m_cr, 23, 15, 3, 2);
+            }
             cairo_fill(m_cr);
         } else if (has("电脑") || has("计算机")) {
             Colour(200, 205, 215);
