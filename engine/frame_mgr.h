@@ -22,6 +22,7 @@
 
 class CFrame;
 class CFrameInfo;
+class CRuleBook;
 class CHelpLine;
 class CTM;
 class CWnd;
@@ -56,7 +57,8 @@ public:
     // The current step's hint window, shown at once and blinking, as the learner's hint command shows
     // it; nothing on the last step, which has no hint.
     void ShowCurrentHint();
-    // Hides the current step's hint window and stops its blink (one more blink tick clears the marks).
+    // Hides the current step's hint window and stops its blink, leaving the figures and marked buttons
+    // unlit whatever the phase was.
     void HideCurrentHint();
     // Places the windows attached to the current step window again (the owner moved).
     void LayoutCurrentStep();
@@ -114,6 +116,8 @@ public:
     std::int64_t m_tEnd { 0 };
     BOOL m_bAutoHint { FALSE }; // show each step's hint by itself
     KeyCallback m_pfnKey { nullptr };
+    // The rows of the steps written as rule tables, made by the first table; nullptr before.
+    std::unique_ptr<CRuleBook> m_rules;
 
 private:
     void PutAway(CFrame* frame);

@@ -11,13 +11,13 @@ public:
         if (n != 1)
             return;
         CFrame* frame = StepFrame(n);
-        m_pMenuBar = ViewBar(frame, 108, 68, MenuBarOf<CTM1138>);
+        m_pMenuBar = WithViewMenu(MakeMenuBar(frame, 108, 68, MenuBarOf<CTM1138>));
         Rules(frame, n,
             ArrangeIcons(m_pMenuBar,
                 { .item = 4,
                     .background = Rect(306, 158, 705, 500),
                     .command = 33187 /* 类型(&T) and 修改时间(&M) */,
-                    .byMenu = Next(2) }));
+                    .byMenu = MethodNext(2) }));
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };

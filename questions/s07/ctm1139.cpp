@@ -11,13 +11,13 @@ public:
         if (n != 1)
             return;
         CFrame* frame = StepFrame(n);
-        m_pMenuBar = ViewBar(frame, 108, 68, MenuBarOf<CTM1139>);
+        m_pMenuBar = WithViewMenu(MakeMenuBar(frame, 108, 68, MenuBarOf<CTM1139>));
         Rules(frame, n,
             ArrangeIcons(m_pMenuBar,
                 { .item = 5,
                     .background = Rect(306, 158, 705, 500),
                     .command = 33188 /* 按组排列(&G) */,
-                    .byMenu = Next(2) }));
+                    .byMenu = MethodNext(2) }));
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };

@@ -11,13 +11,13 @@ public:
         if (n != 1)
             return;
         CFrame* frame = StepFrame(n);
-        m_pMenuBar = ViewBar(frame, 108, 68, MenuBarOf<CTM1140>);
+        m_pMenuBar = WithViewMenu(MakeMenuBar(frame, 108, 68, MenuBarOf<CTM1140>));
         Rules(frame, n,
             ArrangeIcons(m_pMenuBar,
                 { .item = 1,
                     .background = Rect(305, 176, 719, 506),
                     .command = 33184 /* 名称(&N) */,
-                    .byMenu = Next(2) }));
+                    .byMenu = MethodNext(2) }));
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };

@@ -11,12 +11,12 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            m_pMenuBar = FileNewBar(frame, 108, 68, MenuBarOf<CTM1157>);
+            m_pMenuBar = WithFileNewMenu(MakeMenuBar(frame, 108, 68, MenuBarOf<CTM1157>));
             Rules(frame, n,
                 {
                     MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile01_07,
-                        { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 }, Next(1)),
-                    RightClickIn(Rect(312, 157, 722, 506), FolderBackgroundMenu(33235 /* 文本文档 */), To(2, 2)),
+                        { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 }, MethodNext(1)),
+                    RightClickIn(Rect(312, 157, 722, 506), FolderBackgroundMenu(33235 /* 文本文档 */), MethodTo(2, 2)),
                     MenuBarClosesOnPress(m_pMenuBar),
                 });
             break;

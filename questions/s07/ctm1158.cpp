@@ -11,12 +11,12 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            m_pMenuBar = FileNewBar(frame, 109, 69, MenuBarOf<CTM1158>);
+            m_pMenuBar = WithFileNewMenu(MakeMenuBar(frame, 109, 69, MenuBarOf<CTM1158>));
             Rules(frame, n,
                 {
                     MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile01_01,
-                        { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 }, Next(1)),
-                    RightClickIn(Rect(309, 155, 705, 507), FolderAreaNewMenu(32825 /* 文件夹(&F) */), Next(2)),
+                        { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 }, MethodNext(1)),
+                    RightClickIn(Rect(309, 155, 705, 507), FolderAreaNewMenu(32825 /* 文件夹(&F) */), MethodNext(2)),
                     MenuBarClosesOnPress(m_pMenuBar),
                 });
             break;

@@ -36,29 +36,26 @@ std::vector<Rule> NameTyped(CEditEx* edit, Fold fold, const char* name)
 {
     const Gate typed { .control = edit, .test = Gate::TextIs, .fold = fold, .texts = { name } };
     return {
-        { .on = On::Press, .when = { typed }, .lead = Next(1) },
-        { .on = On::Key, .key = VK_RETURN, .when = { typed }, .lead = Next(2) },
+        { .on = On::Press, .when = { typed }, .lead = MethodNext(1) },
+        { .on = On::Key, .key = VK_RETURN, .when = { typed }, .lead = MethodNext(2) },
     };
 }
 
-CMenu_FolderMain* ViewBar(CFrame* frame, int x, int y, GetFolderMainMenu hook)
+CMenu_FolderMain* WithViewMenu(CMenu_FolderMain* bar)
 {
-    CMenu_FolderMain* bar = MakeMenuBar(frame, x, y, hook);
     bar->BuildViewMenu();
     return bar;
 }
 
-CMenu_FolderMain* FileNewBar(CFrame* frame, int x, int y, GetFolderMainMenu hook)
+CMenu_FolderMain* WithFileNewMenu(CMenu_FolderMain* bar)
 {
-    CMenu_FolderMain* bar = MakeMenuBar(frame, x, y, hook);
     bar->BuildFileMenu();
     bar->BuildFile01Submenu();
     return bar;
 }
 
-CMenu_FolderMain* EditBar(CFrame* frame, int x, int y, GetFolderMainMenu hook)
+CMenu_FolderMain* WithEditMenu(CMenu_FolderMain* bar)
 {
-    CMenu_FolderMain* bar = MakeMenuBar(frame, x, y, hook);
     bar->BuildEditMenu();
     return bar;
 }

@@ -70,7 +70,7 @@ public:
             Rules(StepFrame(1), 1,
                 { { .on = On::Click,
                     .hotSpot = { 300, 200, "btn_restart", false, "重新启动计算机(R)\r\n\r\n关闭并重启动Windows" },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
     }
 };
 

@@ -112,7 +112,8 @@ namespace {
     bool OnTheStepWindow(On on)
     {
         return on == On::Press || on == On::Release || on == On::DoubleClick || on == On::RightPress
-            || on == On::RightRelease || on == On::Drag || on == On::Draw || on == On::Select || on == On::Pointer;
+            || on == On::RightRelease || on == On::Drag || on == On::Draw || on == On::Select || on == On::Pointer
+            || on == On::Move || on == On::PanelItem;
     }
 
     // Where a drag row's drag is begun: the middle of its first start box, else its anchor.
@@ -237,6 +238,7 @@ namespace {
         void WriteGate(const Gate& gate);
         void WriteAction(const RowShape& shape);
         void WriteMenuChoice(const MenuChoice& menu);
+        void WritePanelItem(const Rule& rule, POINT at);
         void WriteSteps(GeneratedQuestion& out);
         void WritePictures(GeneratedQuestion& out) const;
         PlannedStep PlanOf(int step);
@@ -352,6 +354,7 @@ namespace {
             return "右击";
         case On::Hover:
         case On::Pointer:
+        case On::Move:
             return "指向";
         default:
             return "单击";
@@ -451,8 +454,7 @@ bool Generator::Walk(int provisionalSteps)
         }
         for (const StepRule& row : record)
             if (row.step == n && LeadsOn(row.rule.lead, n))
-                reach = std::max(
-                    reach, StepAfter(row.rule.lead, n) + (row.rule.lead.kind == Lead::Timer ? kTimerScreens : 0));
+                reach = std::max(reach, StepAfter(row.rule.lead, n) + (RunsTimer(row.rule.lead) ? kTimerScreens : 0));
     }
     return false;
 }
@@ -496,10 +498,12 @@ void Generator::ReadRows()
             if (shape.caption.empty())
                 shape.caption = EntryName(CaptionOfStem(at.stem, at.tip));
         }
-        if (row.rule.control) {
+        if (row.rule.control && row.rule.on != On::PanelItem) {
             shape.control = InFrame(row.rule.control);
             shape.controlName = ShellEntryName(row.rule.control);
         }
+        if (row.rule.on == On::PanelItem) // the item stands where the right press shows its panel
+            shape.controlName = ShellEntryName(row.rule.control);
         for (CWnd* on : row.rule.through) {
             shape.through.push_back(InFrame(on));
             shape.throughNames.push_back(ShellEntryName(on));
@@ -545,7 +549,8 @@ std::vector<const RowShape*> Generator::RowsOf(int step) const
 
 POINT Generator::PointOf(const RowShape& shape) const
 {
-    if (shape.button)
+    // A hot-spot whose click is a press on the step window is clicked where the press rows look.
+    if (shape.button && shape.row.rule.on != On::Press)
         return Centre(*shape.button);
     if (shape.control)
         return Centre(*shape.control);
@@ -560,9 +565,10 @@ POINT Generator::PointOf(const RowShape& shape) const
 // Brings a gate's control to its value as a hand does: a click, arrow keys, typing, arrow clicks.
 void Generator::WriteGate(const Gate& gate)
 {
-    if (!gate.control || GateHolds(gate))
+    CWnd* control = GateControl(gate);
+    if (!control || GateHolds(gate))
         return;
-    const ScreenRect r = InFrame(gate.control);
+    const ScreenRect r = InFrame(control);
     const POINT centre = Centre(r);
     switch (gate.test) {
     case Gate::Checked:
@@ -581,7 +587,7 @@ void Generator::WriteGate(const Gate& gate)
         m_script.Delay(kAfterPress);
         break;
     case Gate::Selected: {
-        auto* combo = dynamic_cast<CComboBox*>(gate.control);
+        auto* combo = dynamic_cast<CComboBox*>(control);
         int from = combo ? combo->GetCurSel() : 0;
         m_script.GlideTo({ r.x + 4, centre.y });
         m_script.Delay(kRestOnTarget);
@@ -600,10 +606,10 @@ void Generator::WriteGate(const Gate& gate)
         POINT up {};
         POINT down {};
         bool vertical = r.height > r.width;
-        const bool slider = dynamic_cast<CSliderCtrl*>(gate.control) != nullptr;
+        const bool slider = dynamic_cast<CSliderCtrl*>(control) != nullptr;
         if (slider) {
             // A click pages the thumb towards the pointer: at the far end for the range's ends.
-            auto* bar = static_cast<CSliderCtrl*>(gate.control);
+            auto* bar = static_cast<CSliderCtrl*>(control);
             int lo = bar->GetRangeMin();
             int hi = bar->GetRangeMax();
             int page = std::max(1, int(bar->SendMessage(TBM_GETPAGESIZE)));
@@ -620,12 +626,12 @@ void Generator::WriteGate(const Gate& gate)
             down = up = vertical ? POINT { centre.x, r.y + along } : POINT { r.x + along, centre.y };
             clicks = (std::abs(gate.value - from) + page - 1) / page;
         } else {
-            from = dynamic_cast<CScrollBar*>(gate.control)     ? static_cast<CScrollBar*>(gate.control)->GetScrollPos()
-                : dynamic_cast<CSpinButtonCtrl*>(gate.control) ? static_cast<CSpinButtonCtrl*>(gate.control)->GetPos()
-                                                               : 0;
-            bool spin = dynamic_cast<CSpinButtonCtrl*>(gate.control) != nullptr;
+            from = dynamic_cast<CScrollBar*>(control)     ? static_cast<CScrollBar*>(control)->GetScrollPos()
+                : dynamic_cast<CSpinButtonCtrl*>(control) ? static_cast<CSpinButtonCtrl*>(control)->GetPos()
+                                                          : 0;
+            bool spin = dynamic_cast<CSpinButtonCtrl*>(control) != nullptr;
             if (spin) // its arrows lie one above the other unless its style says side by side, square or not
-                vertical = (gate.control->GetStyle() & UDS_HORZ) == 0;
+                vertical = (control->GetStyle() & UDS_HORZ) == 0;
             POINT low = vertical ? POINT { centre.x, r.y + 4 } : POINT { r.x + 4, centre.y };
             POINT high = vertical ? POINT { centre.x, r.y + r.height - 5 } : POINT { r.x + r.width - 5, centre.y };
             // A scroll bar grows towards its lower or right arrow, a spin button towards its upper one.
@@ -658,8 +664,10 @@ void Generator::WriteAction(const RowShape& shape)
     const POINT at = PointOf(shape);
     // While a pop-up menu is open the system cursor stays where the menu was asked for, wherever the
     // learner's own pointer was: an entry under it would take the keys' place.
-    if (rule.menu)
+    if (rule.menu) {
         m_script.BeginMouse();
+        m_script.Keys(rule.menu->mods, true); // held until the menu returns
+    }
     if (rule.on != On::Key) {
         m_script.GlideTo(at);
         m_script.Delay(kRestOnTarget); // under the pointer, a button shows itself pressed
@@ -669,7 +677,9 @@ void Generator::WriteAction(const RowShape& shape)
     case On::Release:
     case On::Click:
         m_script.MoveTo(at);
+        m_script.Keys(rule.mods, true); // the modifiers the row needs, held for the click
         m_script.LeftClick();
+        m_script.Keys(rule.mods, false);
         if (rule.on == On::Press && m_question->StepFrame(shape.row.step)->m_bDblClickMode)
             m_script.Delay(kSettle); // in double-click mode the step takes a press once no second one can come
         break;
@@ -713,29 +723,53 @@ void Generator::WriteAction(const RowShape& shape)
         m_script.FocusMode(1);
         m_script.GlideTo(from);
         m_script.Delay(kRestOnTarget);
+        const bool right = rule.drag && rule.drag->rightButton;
         m_script.Keys(rule.mods, true);
-        m_script.LeftDown();
-        m_script.MoveMode(MK_LBUTTON);
+        right ? m_script.RightDown() : m_script.LeftDown();
+        m_script.MoveMode(right ? MK_RBUTTON : MK_LBUTTON);
         m_script.MoveTo({ (from.x + at.x) / 2, (from.y + at.y) / 2 });
         m_script.Delay(100);
         m_script.GlideTo(at);
         m_script.Delay(kRestOnTarget);
-        m_script.LeftUp();
+        right ? m_script.RightUp() : m_script.LeftUp();
         m_script.MoveMode(0);
         m_script.Keys(rule.mods, false);
         break;
     }
     case On::Pointer:
+    case On::Move:
         m_script.Delay(100);
+        break;
+    case On::PanelItem:
+        WritePanelItem(rule, at);
         break;
     }
     if (rule.menu && !rule.menu->commands.empty())
         WriteMenuChoice(*rule.menu);
     if (rule.menu && rule.on == On::RightPress)
         m_script.RightUp();
-    if (rule.menu)
+    if (rule.menu) {
+        m_script.Keys(rule.menu->mods, false);
         m_script.EndMouse();
+    }
     m_script.Delay(kAfterPress);
+}
+
+// A pop-up panel's item: a right click at the point shows the panel there (flipped at the screen's edges),
+// then a click on the item where it stands now.
+void Generator::WritePanelItem(const Rule& rule, POINT at)
+{
+    m_script.RightClick();
+    m_script.Delay(kMenuOpens);
+    if (!rule.panel || !rule.control)
+        return;
+    const ScreenRect panel = InFrame(rule.panel);
+    const ScreenRect item = InFrame(rule.control);
+    const POINT place = PanelPlace(at, { panel.width, panel.height });
+    const POINT centre = Centre(item);
+    m_script.GlideTo({ place.x + centre.x - panel.x, place.y + centre.y - panel.y });
+    m_script.Delay(kRestOnTarget);
+    m_script.LeftClick();
 }
 
 // The pop-up menu is answered from the keyboard, an entry at a time, and held open on the chosen entry
@@ -797,7 +831,7 @@ void Generator::WritePath(GeneratedQuestion& out)
         m_script.Delay(kLookAtStep);
         WriteRow(*onward);
         const Lead& lead = onward->row.rule.lead;
-        if (lead.kind == Lead::Timer) {
+        if (RunsTimer(lead)) {
             // The timer shows the remaining steps by itself, one a second: a wait for each.
             m_script.Delay(100);
             for (int passing = step; passing < m_last; ++passing)
@@ -845,10 +879,10 @@ std::string Generator::NameOf(int step, CWnd* control) const { return control ? 
 // What a gate asks of its control, in the hint's words: "选中“显示时钟”", "在“文件名”中输入“abc”".
 std::string Generator::GatePhrase(const Gate& gate, int step) const
 {
-    const std::string name = NameOf(step, gate.control);
+    const std::string name = NameOf(step, GateControl(gate));
     switch (gate.test) {
     case Gate::Checked:
-        return (dynamic_cast<CButton*>(gate.control) && (gate.control->GetStyle() & 0xF) == BS_AUTORADIOBUTTON
+        return (dynamic_cast<CButton*>(GateControl(gate)) && (GateControl(gate)->GetStyle() & 0xF) == BS_AUTORADIOBUTTON
                        ? "选择"
                        : "选中")
             + Quoted(name);
@@ -856,7 +890,7 @@ std::string Generator::GatePhrase(const Gate& gate, int step) const
         return "取消选中" + Quoted(name);
     case Gate::Selected: {
         CString item;
-        if (auto* combo = dynamic_cast<CComboBox*>(gate.control); combo && gate.value < combo->GetCount())
+        if (auto* combo = dynamic_cast<CComboBox*>(GateControl(gate)); combo && gate.value < combo->GetCount())
             combo->GetLBText(gate.value, item);
         const std::string chosen = item.IsEmpty() ? "第" + std::to_string(gate.value + 1) + "项" : Quoted(item.str());
         return (name.empty() ? "" : "在" + Quoted(name) + "中") + "选择" + chosen;
@@ -906,13 +940,13 @@ std::string Generator::HintOf(const RowShape& shape) const
     std::vector<std::string> parts;
     // Choosing a radio button clears the others of its group: the hint names the one to choose.
     auto isRadio = [](const Gate& gate) {
-        return dynamic_cast<CButton*>(gate.control) && (gate.control->GetStyle() & 0xF) == BS_AUTORADIOBUTTON;
+        return dynamic_cast<CButton*>(GateControl(gate)) && (GateControl(gate)->GetStyle() & 0xF) == BS_AUTORADIOBUTTON;
     };
-    const bool choosesRadio = std::any_of(
-        rule.when.begin(), rule.when.end(), [&](const Gate& gate) { return gate.test == Gate::Checked && isRadio(gate); });
+    const bool choosesRadio = std::any_of(rule.when.begin(), rule.when.end(),
+        [&](const Gate& gate) { return gate.test == Gate::Checked && isRadio(gate); });
     // A control already as the row wants it is not named: "选中" a ticked box would have it cleared.
     for (const Gate& gate : rule.when)
-        if (!(choosesRadio && gate.test == Gate::Unchecked && isRadio(gate)) && !(gate.control && GateHolds(gate)))
+        if (!(choosesRadio && gate.test == Gate::Unchecked && isRadio(gate)) && !(GateControl(gate) && GateHolds(gate)))
             parts.push_back(GatePhrase(gate, step));
     for (size_t i = 0; i < shape.through.size(); ++i)
         parts.push_back((i == 0 ? "单击" : "指向") + Quoted(ThroughName(shape, i)));
@@ -931,12 +965,19 @@ std::string Generator::HintOf(const RowShape& shape) const
     case On::Drag:
     case On::Draw: {
         std::string from = rule.drag && !rule.drag->from.empty() ? NameAt(step, BoxRect(rule.drag->from.front())) : "";
-        parts.push_back(Holding(rule.mods) + (rule.on == On::Draw ? "按住鼠标左键从" : "将") + Quoted(from)
-            + (rule.on == On::Draw ? "拖动到" : "拖到") + target);
+        const bool right = rule.drag && rule.drag->rightButton;
+        parts.push_back(Holding(rule.mods)
+            + (rule.on == On::Draw ? "按住鼠标左键从"
+                    : right        ? "用鼠标右键将"
+                                   : "将")
+            + Quoted(from) + (rule.on == On::Draw ? "拖动到" : "拖到") + target);
         break;
     }
     case On::Select:
         parts.push_back("拖动鼠标选定" + target);
+        break;
+    case On::PanelItem:
+        parts.push_back("右击" + target + "，在弹出的菜单中单击" + Quoted(shape.controlName));
         break;
     default:
         if (rule.area.empty() && !shape.button && !shape.control)
@@ -975,14 +1016,15 @@ void Generator::CheckTold(int step)
         for (size_t i = 0; i < shape->through.size(); ++i)
             need(ThroughName(*shape, i), "the menu entry" + at(shape->through[i]));
         if (rule.drag && !rule.drag->from.empty() && rule.on != On::Draw)
-            need(NameAt(step, BoxRect(rule.drag->from.front())), "the drag's start" + at(BoxRect(rule.drag->from.front())));
+            need(NameAt(step, BoxRect(rule.drag->from.front())),
+                "the drag's start" + at(BoxRect(rule.drag->from.front())));
         for (const Gate& gate : rule.when)
-            if (gate.control)
-                need(NameOf(step, gate.control), "the control" + at(InFrame(gate.control)));
+            if (GateControl(gate))
+                need(NameOf(step, GateControl(gate)), "the control" + at(InFrame(GateControl(gate))));
     }
     for (const ScreenItem& item : m_screens[step].plan.items) {
-        const bool frame = item.kind == ScreenKind::Window || item.kind == ScreenKind::Dialog
-            || item.kind == ScreenKind::Folder;
+        const bool frame
+            = item.kind == ScreenKind::Window || item.kind == ScreenKind::Dialog || item.kind == ScreenKind::Folder;
         if (frame && FrameTitle(item).empty())
             Untold(step, std::string("the ") + ScreenKindName(item.kind) + at(ExtentOf(item)) + " has no title");
     }
@@ -1050,8 +1092,8 @@ PlannedStep Generator::PlanOf(int step)
         if (shape->control && shape->through.empty() && rule.on == On::Change)
             take(*shape->control);
         for (const Gate& gate : rule.when)
-            if (gate.control)
-                take(InFrame(gate.control));
+            if (GateControl(gate))
+                take(InFrame(GateControl(gate)));
     }
     if (framed || !around)
         return planned;
@@ -1104,10 +1146,8 @@ void Generator::WriteSteps(GeneratedQuestion& out)
     for (const RowShape& shape : m_rows) {
         const Lead& lead = shape.row.rule.lead;
         const int step = shape.row.step;
-        const bool records = lead.kind == Lead::Next || lead.kind == Lead::To || lead.kind == Lead::Timer
-            || lead.kind == Lead::Literal;
-        if (records && lead.method > 0)
-            lines[lead.kind == Lead::Literal ? lead.step : step].emplace(lead.method, HintOf(shape));
+        if (const int methodStep = MethodStepOf(lead, step))
+            lines[methodStep].emplace(lead.method, HintOf(shape));
         std::optional<ScreenRect> on = shape.button ? shape.button : shape.control;
         if (!on && !shape.row.rule.area.empty() && OnTheStepWindow(shape.row.rule.on))
             on = BoxRect(shape.row.rule.area.front());
@@ -1115,8 +1155,8 @@ void Generator::WriteSteps(GeneratedQuestion& out)
             boxes[step].push_back(*on);
         boxes[step].insert(boxes[step].end(), shape.through.begin(), shape.through.end());
         for (const Gate& gate : shape.row.rule.when)
-            if (gate.control)
-                boxes[step].push_back(InFrame(gate.control));
+            if (GateControl(gate))
+                boxes[step].push_back(InFrame(GateControl(gate)));
         if (!focus.count(step) && LeadsOn(lead, step) && on)
             focus[step] = *on;
     }
@@ -1132,7 +1172,8 @@ void Generator::WriteSteps(GeneratedQuestion& out)
             auto found = methods.find(method);
             const std::string hint = found != methods.end() ? found->second : "";
             if (!NamesATarget(hint))
-                Untold(step, "the hint of method " + std::to_string(method) + " names nothing to act on: \"" + hint + "\"");
+                Untold(step,
+                    "the hint of method " + std::to_string(method) + " names nothing to act on: \"" + hint + "\"");
             source.lines.push_back("(0,0,255)," + (hint.empty() ? "方法" + std::to_string(method) : hint));
         }
         if (step < m_last)
@@ -1174,8 +1215,8 @@ void Generator::WritePictures(GeneratedQuestion& out) const
         const bool hover = stem.ends_with("_in");
         HBITMAP picture;
         const RowShape* dragged = DragImageNaming(name);
-        auto face = std::find_if(m_faces.begin(), m_faces.end(),
-            [&name](const auto& entry) { return EqualsNoCase(entry.first, name); });
+        auto face = std::find_if(
+            m_faces.begin(), m_faces.end(), [&name](const auto& entry) { return EqualsNoCase(entry.first, name); });
         if (face != m_faces.end() && !face->second.empty()) {
             out.source.images.push_back({ name, face->second });
             continue;
