@@ -275,6 +275,15 @@ void BankRunner::Satisfy(const Gate& gate)
                 Click(rc.right - 5, centre.y); // the right arrow
             }
         }
+        // The arrows stop one short of a scroll bar's end: the scroll box dragged past the end reaches it.
+        if (auto* bar = dynamic_cast<CScrollBarEx*>(control); bar && !GateHolds(gate)) {
+            SCROLLBARINFO info {};
+            ::GetScrollBarInfo(bar->m_hWnd, OBJID_CLIENT, &info);
+            const int along = (info.xyThumbTop + info.xyThumbBottom) / 2;
+            const bool vertical = rc.bottom - rc.top > rc.right - rc.left;
+            const POINT box = vertical ? POINT { centre.x, rc.top + along } : POINT { rc.left + along, centre.y };
+            DragFromTo(box, vertical ? POINT { box.x, rc.bottom + 10 } : POINT { rc.right + 10, box.y });
+        }
         break;
     }
 }

@@ -74,6 +74,13 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         { 1085, 1, 1, "单击“最大化”" },
         // a link of a folder window's task pane
         { 1089, 1, 1, "单击“我的电脑”" },
+        // a folder window's own toolbar buttons, a label without its access key, a dialog over a folder tree
+        { 1145, 1, 3, "单击“查看”按钮，在快捷菜单中选择“缩略图”" },
+        { 1211, 1, 1, "单击“文件夹”按钮" },
+        { 1216, 2, 1, "单击“通过单击打开项目(指向时选定)”" },
+        { 1245, 3, 1, "单击“在网络上共享这个文件夹”" },
+        // a rename box on the desktop, typed text and a click anywhere
+        { 1156, 2, 1, "在“文件夹名”中输入“测试”，然后单击屏幕任意位置" },
     };
     for (const Case& c : cases) {
         mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id);
@@ -110,6 +117,34 @@ TEST(GeneratedPictures, TakeTheSizeOfWhatTheSheetDrawsAtTheHotSpot)
         EXPECT_EQ(picture->Width(), c.width) << c.id << " " << c.picture;
         EXPECT_EQ(picture->Height(), c.height) << c.id << " " << c.picture;
     }
+}
+
+// A hot-spot on a folder window's toolbar button is cut from the screen at the button's size, so that the
+// learner sees the button itself under the pointer.
+TEST(GeneratedPictures, OfAToolbarButtonAreTheButtonCutFromTheScreen)
+{
+    mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(1211);
+    ASSERT_EQ(generated.error, "");
+    std::shared_ptr<Bitmap> screen;
+    std::shared_ptr<Bitmap> button;
+    for (const mkcourse::NamedFile& image : generated.source.images) {
+        auto decoded = [&image] {
+            return Bitmap::Decode(
+                std::span(reinterpret_cast<const std::uint8_t*>(image.bytes.data()), image.bytes.size()));
+        };
+        if (image.name == "1.jpg")
+            screen = decoded();
+        else if (image.name == "btn_file_out.jpg")
+            button = decoded();
+    }
+    ASSERT_TRUE(screen && button);
+    ASSERT_EQ(button->Width(), 68); // the Folders button, 68 x 34 from its corner at (355,141)
+    ASSERT_EQ(button->Height(), 34);
+    int differing = 0;
+    for (int y = 0; y < button->Height(); ++y)
+        for (int x = 0; x < button->Width(); ++x)
+            differing += button->GetPixel(x, y) != screen->GetPixel(355 + x, 141 + y);
+    EXPECT_LT(differing, 68 * 34 / 20) << "the picture is not the screen's button"; // JPEG screens differ a little
 }
 
 // The script's commands, each with the time it starts at.

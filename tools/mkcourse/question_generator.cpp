@@ -154,20 +154,6 @@ namespace {
 
     ScreenRect ToScreen(const RECT& rc) { return { rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top }; }
 
-    bool SameRect(const ScreenRect& a, const ScreenRect& b)
-    {
-        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-    }
-
-    // Whether r is the close or "?" button of item, a frame: a hot-spot there is cut from the frame's picture.
-    bool IsCaptionButtonOf(const ScreenItem& item, const ScreenRect& r)
-    {
-        if (item.kind != ScreenKind::Window && item.kind != ScreenKind::Dialog && item.kind != ScreenKind::Folder)
-            return false;
-        const ScreenRect frame = ExtentOf(item);
-        return SameRect(r, CloseButtonOf(frame)) || (HasHelpButton(item) && SameRect(r, HelpButtonOf(frame)));
-    }
-
     ScreenRect BoxRect(const Box& box)
     {
         return { box.left, box.top, box.right - box.left + 1, box.bottom - box.top + 1 };
@@ -562,7 +548,31 @@ POINT Generator::PointOf(const RowShape& shape) const
     return InArea(rule, centre) ? centre : POINT { b.left, b.top };
 }
 
-// Brings a gate's control to its value as a hand does: a click, arrow keys, typing, arrow clicks.
+namespace {
+
+// Whether a scroll bar's arrows and page clicks, which stop one short of its range's end, cannot bring it
+// to value: only its scroll box, dragged, reaches the end.
+bool OnlyTheScrollBoxReaches(const CScrollBar& bar, int value)
+{
+    int low = 0;
+    int high = 0;
+    bar.GetScrollRange(&low, &high);
+    return value >= high && high > low;
+}
+
+// The middle of a scroll bar's box, in the step window's pixels, the bar standing at r.
+POINT ScrollBoxCentre(const CScrollBar& bar, const ScreenRect& r)
+{
+    SCROLLBARINFO info {};
+    ::GetScrollBarInfo(bar.m_hWnd, OBJID_CLIENT, &info);
+    const int along = (info.xyThumbTop + info.xyThumbBottom) / 2;
+    return r.height > r.width ? POINT { r.x + r.width / 2, r.y + along } : POINT { r.x + along, r.y + r.height / 2 };
+}
+
+} // namespace
+
+// Brings a gate's control to its value as a hand does: a click, arrow keys, typing, arrow clicks, a drag of
+// a scroll box.
 void Generator::WriteGate(const Gate& gate)
 {
     CWnd* control = GateControl(gate);
@@ -601,6 +611,24 @@ void Generator::WriteGate(const Gate& gate)
     }
     case Gate::PosIs:
     case Gate::PosAtLeast: {
+        if (auto* bar = dynamic_cast<CScrollBar*>(control); bar && OnlyTheScrollBoxReaches(*bar, gate.value)) {
+            // The arrows and the page clicks stop one short of the range's end: the scroll box is dragged
+            // past the bar's far end.
+            const POINT box = ScrollBoxCentre(*bar, r);
+            const bool vertical = r.height > r.width;
+            const POINT beyond = vertical ? POINT { box.x, r.y + r.height + 10 } : POINT { r.x + r.width + 10, box.y };
+            m_script.GlideTo(box);
+            m_script.Delay(kRestOnTarget);
+            m_script.BeginMouse();
+            m_script.MoveTo(box);
+            m_script.LeftDown();
+            m_script.Delay(kAfterPress);
+            m_script.MoveTo(beyond);
+            m_script.Delay(kAfterPress);
+            m_script.LeftUp();
+            m_script.EndMouse();
+            break;
+        }
         int from = 0;
         int clicks = 0;
         POINT up {};
@@ -1061,10 +1089,8 @@ PlannedStep Generator::PlanOf(int step)
     }
     // A step whose sheet gives it a frame, or puts it on the desktop (a rename box under an icon), gets no
     // dialog around its controls.
-    const bool framed = std::any_of(plan.items.begin(), plan.items.end(), [](const ScreenItem& item) {
-        return item.kind == ScreenKind::Window || item.kind == ScreenKind::Dialog || item.kind == ScreenKind::Folder
-            || item.kind == ScreenKind::Desktop;
-    });
+    const bool framed = std::any_of(plan.items.begin(), plan.items.end(),
+        [](const ScreenItem& item) { return IsFrame(item.kind) || item.kind == ScreenKind::Desktop; });
     std::optional<ScreenRect> around;
     auto take = [&around](const ScreenRect& r) {
         if (r.y < kTaskbarTop)
@@ -1077,12 +1103,11 @@ PlannedStep Generator::PlanOf(int step)
             plan.items.push_back(
                 { .kind = ScreenKind::Button, .place = *shape->button, .text = shape->caption, .where = "row" });
         } else if (shape->button) {
-            // The sheet's line draws it (or the frame whose caption button it is): its picture is cut from
-            // the screen.
+            // The sheet's line draws it (or the frame whose button it is): its picture is cut from the screen.
             const Spot* spot = sheetOnly.Naming(*shape->button);
             for (size_t i = 0; i < plan.items.size(); ++i)
-                if ((Intersects(ExtentOf(plan.items[i]), spot->rect) && plan.items[i].kind == spot->kind)
-                    || IsCaptionButtonOf(plan.items[i], spot->rect))
+                if (Intersects(ExtentOf(plan.items[i]), spot->rect)
+                    && (plan.items[i].kind == spot->kind || (spot->ofFrame && IsFrame(plan.items[i].kind))))
                     planned.drawnAt[shape] = i;
         }
         // A push button stands in a dialog; a menu's entry does not.
@@ -1116,8 +1141,9 @@ PlannedStep Generator::PlanOf(int step)
 }
 
 // Plans every step's screen and names what is on it; a hot-spot whose row gives no size takes the size of
-// the sheet's line that draws it (an icon's cell, a list's entry), or of the line or frame button that
-// starts exactly at its corner (a wide push button, a close button, a named caption button).
+// the sheet's line that draws it (an icon's cell, a list's entry), of the frame's button it stands on (a
+// close, "?" or toolbar button), or of the line that starts exactly at its corner (a wide push button, a
+// named caption button).
 void Generator::PlanScreens()
 {
     for (int step = 1; step <= m_last; ++step) {
@@ -1130,7 +1156,8 @@ void Generator::PlanScreens()
             const Spot* spot = planned.labels->Naming(*shape.button);
             const bool cornerToCorner = spot && spot->rect.x == at.x && spot->rect.y == at.y;
             if (spot && spot->rect.width > 0 && spot->rect.height > 0
-                && (cornerToCorner || (spot->kind != ScreenKind::Name && spot->kind != ScreenKind::Button)))
+                && (cornerToCorner || spot->ofFrame
+                    || (spot->kind != ScreenKind::Name && spot->kind != ScreenKind::Button)))
                 shape.button = ScreenRect { at.x, at.y, spot->rect.width - (at.x - spot->rect.x),
                     spot->rect.height - (at.y - spot->rect.y) };
         }

@@ -20,11 +20,6 @@ namespace {
     const char* const kVagueWords[] = { "提示的", "红框", "指定的", "相应的", "某个", "某一", "一个选项", "一项设置",
         "对话框中的选项", "第二个选项", "第三个选项", "最下方的选项" };
 
-    bool IsFrame(ScreenKind kind)
-    {
-        return kind == ScreenKind::Window || kind == ScreenKind::Dialog || kind == ScreenKind::Folder;
-    }
-
     std::string Unmarked(const std::string& entry) { return entry.starts_with("*") ? entry.substr(1) : entry; }
 
     // A list-like line names each of its entries where that entry is drawn.
@@ -84,6 +79,15 @@ StepLabels::StepLabels(const ScreenPlan& plan)
             m_spots.push_back({ cell, icon.Plain(), ScreenKind::Icon });
     }
     for (const ScreenItem& item : plan.items) {
+        // A frame hides what was drawn before it where it covers it (open menus are drawn over every
+        // frame): that names nothing any more.
+        if (IsFrame(item.kind)) {
+            const ScreenRect frame = ExtentOf(item);
+            std::erase_if(m_spots, [&frame](const Spot& spot) {
+                return spot.kind != ScreenKind::Menu
+                    && Contains(frame, spot.rect.x + spot.rect.width / 2, spot.rect.y + spot.rect.height / 2);
+            });
+        }
         switch (item.kind) {
         case ScreenKind::Menu:
         case ScreenKind::MenuBar:
@@ -97,9 +101,12 @@ StepLabels::StepLabels(const ScreenPlan& plan)
         case ScreenKind::Window:
         case ScreenKind::Dialog:
         case ScreenKind::Folder:
-            m_spots.push_back({ CloseButtonOf(ExtentOf(item)), "关闭", ScreenKind::Button });
+            m_spots.push_back({ CloseButtonOf(ExtentOf(item)), "关闭", ScreenKind::Button, false, true });
             if (HasHelpButton(item))
-                m_spots.push_back({ HelpButtonOf(ExtentOf(item)), "?", ScreenKind::Button });
+                m_spots.push_back({ HelpButtonOf(ExtentOf(item)), "?", ScreenKind::Button, false, true });
+            if (item.kind == ScreenKind::Folder)
+                for (const auto& [rect, name] : FolderToolbarButtonsOf(ExtentOf(item)))
+                    m_spots.push_back({ rect, name, ScreenKind::Button, false, true });
             break;
         case ScreenKind::Edit:
         case ScreenKind::Combo:
