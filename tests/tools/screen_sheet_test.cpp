@@ -107,10 +107,17 @@ TEST(ScreenItem, AnIconsPictureFollowsItsNameAndASmallCellHasNoName)
         EXPECT_EQ(item.Plain(), c.plain) << c.text;
         EXPECT_EQ(item.Picture(), c.picture) << c.text;
     }
-    const ScreenItem cell { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 100, 100, 70, 64 }, .text = "回收站" };
-    const ScreenItem small { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 100, 100, 34, 34 }, .text = "地球" };
-    EXPECT_GT(mkcourse::TextAreaOf(cell).width, 0);
-    EXPECT_EQ(mkcourse::TextAreaOf(small).width, 0);
+    // Cells: a desktop icon's, a control panel's wide short one, and the grids' of a change-icon dialog.
+    const struct {
+        int width, height;
+        bool named;
+    } cells[] = { { 70, 64, true }, { 120, 46, true }, { 40, 40, false }, { 34, 34, false } };
+    for (const auto& c : cells) {
+        const ScreenItem icon { .kind = ScreenKind::Icon,
+            .place = mkcourse::ScreenRect { 100, 100, c.width, c.height },
+            .text = "外观和主题" };
+        EXPECT_EQ(mkcourse::TextAreaOf(icon).width > 0, c.named) << c.width << " x " << c.height;
+    }
 }
 
 // A folder window's menu bar is drawn title for title where the shared folder menu bar a question puts at
@@ -213,6 +220,37 @@ TEST(StepScreen, DrawsAnIconAsWhatItsNameNames)
             for (int x = 0; x < 32; ++x)
                 differing += screen->GetPixel(119 + x, y) != screen->GetPixel(319 + x, y);
         EXPECT_EQ(differing == 0, c.same) << c.name << " and " << c.drawnLike << ": " << differing << " pixels differ";
+    }
+}
+
+// A window's title-bar icon shows its program's document or the program itself, not a folder: two windows
+// of the same kind of program draw the same icon, a folder window its folder.
+TEST(StepScreen, DrawsAWindowsTitleIconAsItsProgramShowsIt)
+{
+    struct Case {
+        const char* title;
+        const char* drawnLike;
+        bool same;
+    } cases[] = {
+        { "未命名 - 画图", "北大园.JPG - Windows 图片和传真查看器", true },
+        { "未命名 - 画图", "练习", false },
+        { "系统还原", "Windows 任务管理器", true },
+        { "磁盘碎片整理程序", "练习", false },
+        { "备份工具 - [无标题]", "帮助和支持中心", true },
+        { "无标题 - 记事本", "文档 - 写字板", true },
+        { "我的文档", "练习", false }, // 我的文档 has its page in the folder
+    };
+    for (const Case& c : cases) {
+        ScreenPlan plan;
+        plan.items = { { .kind = ScreenKind::Window, .place = mkcourse::ScreenRect { 20, 20, 300, 200 }, .text = c.title },
+            { .kind = ScreenKind::Window, .place = mkcourse::ScreenRect { 400, 20, 300, 200 }, .text = c.drawnLike } };
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        int differing = 0; // the two 16 x 16 icons at the start of their title bars
+        for (int y = 27; y < 43; ++y)
+            for (int x = 26; x < 42; ++x)
+                differing += screen->GetPixel(x, y) != screen->GetPixel(380 + x, y);
+        EXPECT_EQ(differing == 0, c.same) << c.title << " and " << c.drawnLike << ": " << differing << " pixels differ";
     }
 }
 

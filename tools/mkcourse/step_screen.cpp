@@ -127,23 +127,22 @@ namespace {
         return width;
     }
 
-    // Whether an icon's cell leaves room for its name below the icon: a smaller cell shows the icon alone,
-    // as a grid of icons to choose from does.
-    bool HasNameRoom(const ScreenRect& cell) { return cell.height >= 48; }
+    // Whether an icon's cell leaves room for its name below the icon: a grid of icons to choose from puts
+    // them 34 to 40 pixels apart and shows each icon alone; a cell with its name below is 46 or more high.
+    bool HasNameRoom(const ScreenRect& cell) { return cell.height > 40; }
 
-    // What a window's title-bar icon shows: a page for an editor's document ("无标题 - 记事本"), a program's
-    // icon for a program's own window, else the thing the title names (a folder, My Computer, Internet
-    // Explorer).
+    // What a window's title-bar icon shows: a page for an editor's or viewer's document ("无标题 - 记事本",
+    // "未命名 - 画图"), a program's icon for a program's own window, else the thing the title names (a
+    // folder, My Computer, Internet Explorer).
     std::string TitleIconName(const std::string& title)
     {
-        for (const char* editor : { "记事本", "写字板" })
-            if (title.find(editor) != std::string::npos)
-                return "page.txt";
-        if (title.find("Microsoft Word") != std::string::npos)
-            return "page.doc";
-        for (const char* program : { "任务管理器", "帮助和支持中心" })
+        const std::pair<const char*, const char*> programs[] = { { "记事本", "page.txt" }, { "写字板", "page.txt" },
+            { "Microsoft Word", "page.doc" }, { "画图", "page.bmp" }, { "图片和传真查看器", "page.bmp" },
+            { "任务管理器", "program.exe" }, { "帮助和支持中心", "program.exe" }, { "系统还原", "program.exe" },
+            { "磁盘碎片整理程序", "program.exe" }, { "备份工具", "program.exe" } };
+        for (const auto& [program, icon] : programs)
             if (title.find(program) != std::string::npos)
-                return "program.exe";
+                return icon;
         return title;
     }
 
