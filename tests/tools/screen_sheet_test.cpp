@@ -237,6 +237,7 @@ TEST(StepScreen, DrawsAWindowsTitleIconAsItsProgramShowsIt)
         { "系统还原", "Windows 任务管理器", true },
         { "磁盘碎片整理程序", "练习", false },
         { "备份工具 - [无标题]", "帮助和支持中心", true },
+        { "活动窗口", "系统还原", true },
         { "无标题 - 记事本", "文档 - 写字板", true },
         { "我的文档", "练习", false }, // 我的文档 has its page in the folder
     };

@@ -139,7 +139,8 @@ namespace {
         const std::pair<const char*, const char*> programs[] = { { "记事本", "page.txt" }, { "写字板", "page.txt" },
             { "Microsoft Word", "page.doc" }, { "画图", "page.bmp" }, { "图片和传真查看器", "page.bmp" },
             { "任务管理器", "program.exe" }, { "帮助和支持中心", "program.exe" }, { "系统还原", "program.exe" },
-            { "磁盘碎片整理程序", "program.exe" }, { "备份工具", "program.exe" } };
+            { "磁盘碎片整理程序", "program.exe" }, { "备份工具", "program.exe" },
+            { "活动窗口", "program.exe" } }; // the sample window of the display settings
         for (const auto& [program, icon] : programs)
             if (title.find(program) != std::string::npos)
                 return icon;
