@@ -71,6 +71,12 @@ protected:
         return environment;
     }
     std::string Page(const char* name) const { return GbkToUtf8Lossy(folder.Read(std::string("resource/") + name)); }
+    // The list page's count of all the questions it shows, "全部(N题)", or what stands there.
+    static std::string AllCount(const std::string& page)
+    {
+        const size_t at = page.find("全部(");
+        return at == std::string::npos ? "no count" : page.substr(at, page.find(')', at) + 1 - at);
+    }
     void SaveScreen(const std::string& name) const
     {
         if (HBITMAP screen = Screen())
@@ -107,15 +113,16 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxAFillInAnswerAndTheLoginFields)
     Window window = StartOnHomePage(program, folder / "program.out", at);
     ASSERT_NE(window, 0u);
 
-    // The search box of the unit study: 记事本 finds the eight questions about it, and the list shows them.
+    // The search box of the unit study: 记事本 finds the seventeen questions whose task names it, and the list
+    // shows them.
     ASSERT_TRUE(OpenUnitStudy(at));
     RECT list { at.left + 230, at.top + 140, at.left + 930, at.top + 480 };
     HBITMAP wholeList = Screen(list);
     ASSERT_TRUE(ClickAt(at.left + 833, at.top + 98));
     ASSERT_TRUE(Xdo("type --delay 100 记事本"));
     ASSERT_TRUE(ClickAt(at.left + 959, at.top + 98));
-    EXPECT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("全部(8题)") != std::string::npos; }, 20s))
-        << "the search did not find what was typed";
+    EXPECT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("全部(17题)") != std::string::npos; }, 20s))
+        << "the search did not find what was typed: " << AllCount(Page(".dyxx.htm"));
     EXPECT_TRUE(WaitUntil([&] { return !SamePixels(Screen(list), wholeList); }, 20s)) << "the list was not drawn anew";
     std::this_thread::sleep_for(1s);
     SaveScreen("search");
