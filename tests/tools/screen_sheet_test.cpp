@@ -349,6 +349,7 @@ TEST(HintWords, ATextNamesATargetByAQuoteAKeyOrTheWholeScreenAndVagueWordsAreFou
     // the shortcut a menu writes after its entry, past a tab or a run of blanks, is no part of its name
     EXPECT_EQ(mkcourse::EntryName("关闭(&C)        ALT+F4"), "关闭");
     EXPECT_EQ(mkcourse::EntryName("撤销删除(&U)\tCtrl+Z"), "撤销删除");
+    EXPECT_EQ(mkcourse::EntryName("    中文 (简体) - 全拼"), "中文 (简体) - 全拼"); // indented, not a shortcut
     EXPECT_EQ(mkcourse::EntryName("Windows XP 专业版"), "Windows XP 专业版");
     // an access key written last, after an entry that has brackets of its own
     EXPECT_EQ(mkcourse::EntryName("新建任务(运行...)(N)"), "新建任务(运行...)");

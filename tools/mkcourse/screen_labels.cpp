@@ -164,8 +164,10 @@ const Spot* StepLabels::Naming(const ScreenRect& r) const
 
 std::string EntryName(const std::string& text)
 {
-    // A menu entry's shortcut ("关闭(&C)        ALT+F4") stands apart from its name, past a tab or blanks.
-    std::string name = text.substr(0, std::min(text.find('\t'), text.find("  ")));
+    // A menu entry's shortcut ("关闭(&C)        ALT+F4") stands apart from its name, past a tab or blanks;
+    // blanks before the name indent it (an entry of a tree-like list).
+    const size_t start = std::min(text.find_first_not_of(' '), text.size());
+    std::string name = text.substr(0, std::min(text.find('\t', start), text.find("  ", start)));
     if (size_t open = name.find("(&"); open != std::string::npos) {
         size_t close = name.find(')', open);
         if (close != std::string::npos)
