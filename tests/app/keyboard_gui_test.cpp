@@ -55,6 +55,11 @@ protected:
     }
 
     std::string ListPage() const { return GbkToUtf8Lossy(folder.Read("resource/.dyxx.htm")); }
+    // Whether the practice panel's task text shows `shown`.
+    bool PanelShows(const char* shown) const
+    {
+        return GbkToUtf8Lossy(folder.Read("resource/.exerplay_right.htm")).find(shown) != std::string::npos;
+    }
 
     // Whether the learner's status file has question id mastered: finished to its end.
     bool Mastered(int id) const
@@ -122,6 +127,13 @@ TEST_F(KeysOnTheDesktop, KeysPressedRightAfterTheNextQuestionButtonGoToTheNewQue
     // typed into Notepad's text.
     ASSERT_NO_FATAL_FAILURE(Search("记事本", "vudu"));
     ASSERT_NO_FATAL_FAILURE(OpenRow(RowOf("vudu")));
+    // Rows above it that a long task makes two lines high leave an earlier question at its one-line place:
+    // on from there to it.
+    for (int tries = 0; tries < 8 && !PanelShows("vudu"); ++tries) {
+        ASSERT_TRUE(ClickPanel(kNextQuestion));
+        WaitUntil([&] { return PanelShows("vudu"); }, 3s);
+    }
+    ASSERT_TRUE(PanelShows("vudu")) << "the question with vudu in its task never showed";
     ASSERT_TRUE(ClickPanel(kNextQuestion));
     std::this_thread::sleep_for(2s);
     SaveScreen("next-question");

@@ -59,6 +59,21 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         { 1024, 3, 1, "单击“「开始」菜单”选项卡" },
         { 1045, 2, 1, "单击“?”按钮" },
         { 1043, 3, 1, "单击“工具”，单击“文件夹选项”" },
+        // a dialog's tab named like the desktop behind it
+        { 1048, 4, 1, "单击“桌面”选项卡" },
+        // boxes already as the row wants them are left unnamed: only the one to change
+        { 1048, 6, 1, "取消选中“网上邻居”，然后单击“确定”按钮" },
+        { 1130, 4, 1, "选中“我的电脑”，然后单击“确定”按钮" },
+        // a taskbar button, a rename box on the desktop, an icon to choose in a grid
+        { 1057, 3, 1, "右击“我的文档”任务栏按钮，在快捷菜单中选择“最大化”" },
+        { 1052, 3, 2, "在“图标名称”中输入“网络助手”，然后按<b>Enter</b>键" },
+        { 1054, 3, 1, "单击“地球”图标" },
+        // a window's title-bar icon, its window menu without the entry's shortcut, a caption button
+        { 1076, 1, 1, "双击“标题栏上的图标”" },
+        { 1076, 1, 3, "右击“我的文档”任务栏按钮，在快捷菜单中选择“关闭”" },
+        { 1085, 1, 1, "单击“最大化”" },
+        // a link of a folder window's task pane
+        { 1089, 1, 1, "单击“我的电脑”" },
         // a folder window's own toolbar buttons, a label without its access key, a dialog over a folder tree
         { 1145, 1, 3, "单击“查看”按钮，在快捷菜单中选择“缩略图”" },
         { 1211, 1, 1, "单击“文件夹”按钮" },
@@ -71,6 +86,36 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id);
         ASSERT_EQ(generated.error, "") << c.id;
         EXPECT_EQ(HintOf(generated, c.step, c.method), c.hint) << c.id << " step " << c.step << " method " << c.method;
+    }
+}
+
+// A hot-spot's pictures are cut from its screen at the size of what the sheet draws there: a tab, a wide
+// push button or a frame's close button starting at its corner; else at the push button's 75 x 23.
+TEST(GeneratedPictures, TakeTheSizeOfWhatTheSheetDrawsAtTheHotSpot)
+{
+    struct Case {
+        int id;
+        const char* picture;
+        int width;
+        int height;
+    } cases[] = {
+        { 1048, "btn_desk_out.jpg", 49, 20 }, // the tab, from its top edge one pixel above the hot-spot
+        { 1048, "btn_zdyzm_in.jpg", 100, 23 }, // "自定义桌面(D)..."
+        { 1048, "btn_ok_out.jpg", 75, 23 },
+        { 1061, "btn_start_in.jpg", 99, 30 }, // the Start button, named by a line at its corner
+        { 1076, "btn_shut_out.jpg", 21, 21 }, // the folder window's close button
+        { 1085, "btn_extend_in.jpg", 21, 21 }, // its maximise button, named by a line at its corner
+    };
+    for (const Case& c : cases) {
+        mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id);
+        auto image = std::find_if(generated.source.images.begin(), generated.source.images.end(),
+            [&c](const mkcourse::NamedFile& file) { return file.name == c.picture; });
+        ASSERT_NE(image, generated.source.images.end()) << c.id << " " << c.picture;
+        std::shared_ptr<Bitmap> picture = Bitmap::Decode(
+            std::span(reinterpret_cast<const std::uint8_t*>(image->bytes.data()), image->bytes.size()));
+        ASSERT_TRUE(picture) << c.picture;
+        EXPECT_EQ(picture->Width(), c.width) << c.id << " " << c.picture;
+        EXPECT_EQ(picture->Height(), c.height) << c.id << " " << c.picture;
     }
 }
 

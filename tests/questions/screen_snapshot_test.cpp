@@ -56,10 +56,7 @@ int InkIn(const Bitmap& screen, const mkcourse::ScreenRect& r)
 bool CoveredLater(const std::vector<const mkcourse::ScreenItem*>& items, size_t i, const mkcourse::ScreenRect& area)
 {
     for (size_t later = i + 1; later < items.size(); ++later) {
-        const mkcourse::ScreenKind kind = items[later]->kind;
-        const bool frame = kind == mkcourse::ScreenKind::Window || kind == mkcourse::ScreenKind::Dialog
-            || kind == mkcourse::ScreenKind::Folder;
-        if (frame
+        if (mkcourse::IsFrame(items[later]->kind)
             && mkcourse::Contains(mkcourse::ExtentOf(*items[later]), area.x + area.width / 2, area.y + area.height / 2))
             return true;
     }
@@ -103,6 +100,15 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "customize-dialog", 1022, 3 }, Snapshot { "control-panel", 1024, 1 },
         Snapshot { "desktop-icon", 1032, 1 }, Snapshot { "folder-window", 1033, 5 },
         Snapshot { "language-dialog", 1038, 2 }, Snapshot { "drive-properties", 1044, 5 },
+        Snapshot { "display-properties", 1048, 4 }, Snapshot { "desktop-items", 1048, 6 },
+        Snapshot { "cleanup-wizard", 1055, 6 }, Snapshot { "screen-saver", 1108, 3 },
+        Snapshot { "change-icon", 1054, 3 }, Snapshot { "desktop-target", 1056, 1 },
+        Snapshot { "notepad-typing", 1068, 3 }, Snapshot { "help-index", 1071, 5 },
+        Snapshot { "task-pane", 1089, 1 }, Snapshot { "confirm-delete", 1088, 4 },
+        Snapshot { "sharing-tab", 1093, 4 }, Snapshot { "customize-toolbar", 1102, 4 },
+        Snapshot { "control-panel-categories", 1109, 1 }, Snapshot { "keyboard-slider", 1109, 3 },
+        Snapshot { "shortcut-wizard", 1112, 2 }, Snapshot { "browse-for-folder", 1114, 5 },
+        Snapshot { "run-dialog", 1120, 2 }, Snapshot { "task-manager", 1126, 3 }, Snapshot { "new-task", 1127, 3 },
         Snapshot { "explorer-tree", 1153, 3 }, Snapshot { "folder-details", 1144, 2 },
         Snapshot { "folder-options", 1213, 3 }, Snapshot { "recycle-bin-properties", 1231, 3 },
         Snapshot { "search-pane", 1179, 4 }, Snapshot { "file-properties", 1199, 3 },

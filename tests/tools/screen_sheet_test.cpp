@@ -86,6 +86,65 @@ TEST(ScreenSheet, NamesTheSheetAndLineOfTheFirstFault)
     }
 }
 
+// An icon, a file or a task button may say after a '~' what its picture shows; its name ends there. A
+// small icon cell shows the icon alone, as a grid of icons to choose from does.
+TEST(ScreenItem, AnIconsPictureFollowsItsNameAndASmallCellHasNoName)
+{
+    struct Case {
+        ScreenKind kind;
+        const char* text;
+        const char* plain;
+        const char* picture;
+    } cases[] = {
+        { ScreenKind::Icon, "*CuteFTP~.exe", "CuteFTP", ".exe" },
+        { ScreenKind::Icon, "~地球", "", "地球" },
+        { ScreenKind::File, "网络助手~Internet", "网络助手", "Internet" },
+        { ScreenKind::Task, "我的文档", "我的文档", "我的文档" },
+        { ScreenKind::Text, "约 ~5 分钟", "约 ~5 分钟", "约 ~5 分钟" }, // a text keeps its '~'
+    };
+    for (const Case& c : cases) {
+        const ScreenItem item { .kind = c.kind, .text = c.text };
+        EXPECT_EQ(item.Plain(), c.plain) << c.text;
+        EXPECT_EQ(item.Picture(), c.picture) << c.text;
+    }
+    // Cells: a desktop icon's, a control panel's wide short one, and the grids' of a change-icon dialog.
+    const struct {
+        int width, height;
+        bool named;
+    } cells[] = { { 70, 64, true }, { 120, 46, true }, { 40, 40, false }, { 34, 34, false } };
+    for (const auto& c : cells) {
+        const ScreenItem icon { .kind = ScreenKind::Icon,
+            .place = mkcourse::ScreenRect { 100, 100, c.width, c.height },
+            .text = "外观和主题" };
+        EXPECT_EQ(mkcourse::TextAreaOf(icon).width > 0, c.named) << c.width << " x " << c.height;
+    }
+}
+
+// A folder window's menu bar is drawn title for title where the shared folder menu bar a question puts at
+// (5,31) from its corner draws them, 58 pixels apart with the text 8 in: the live bar covers it exactly.
+TEST(StepScreen, AFolderWindowsMenuTitlesStandWhereTheLiveMenuBarDrawsThem)
+{
+    ScreenPlan plan;
+    plan.items = { { .kind = ScreenKind::Folder, .place = mkcourse::ScreenRect { 32, 18, 714, 500 }, .text = "我的文档" } };
+    HBITMAP screen = mkcourse::DrawStepScreen(plan);
+    ASSERT_TRUE(screen);
+    // Dark pixels of a column of the bar, where a title's text stands or not.
+    auto ink = [&screen](int x) {
+        int dark = 0;
+        for (int y = 49; y < 69; ++y)
+            dark += GetRValue(screen->GetPixel(x, y)) < 100 ? 1 : 0;
+        return dark;
+    };
+    for (int title = 0; title < 6; ++title) {
+        const int left = 37 + 58 * title;
+        int inText = 0;
+        for (int x = left + 8; x < left + 20; ++x)
+            inText += ink(x);
+        EXPECT_GT(inText, 10) << "title " << title;
+        EXPECT_EQ(ink(left + 3), 0) << "title " << title; // the bar's own padding before the text
+    }
+}
+
 // What names a row's box on a screen: the most specific line on it, the frames' buttons, and the
 // screen's own parts.
 TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)
@@ -94,10 +153,11 @@ TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)
     plan.items = {
         { .kind = ScreenKind::Dialog, .place = mkcourse::ScreenRect { 4, 116, 400, 450 }, .text = "属性|?" },
         { .kind = ScreenKind::Check, .place = mkcourse::ScreenRect { 33, 423, 0, 0 }, .text = "*显示时钟(K)" },
-        { .kind = ScreenKind::Tabs, .place = mkcourse::ScreenRect { 11, 146, 386, 380 }, .text = "任务栏~50|*「开始」菜单~86" },
+        { .kind = ScreenKind::Tabs, .place = mkcourse::ScreenRect { 11, 146, 386, 380 }, .text = "任务栏~50|*「开始」菜单~86|桌面~40" },
         { .kind = ScreenKind::Menu, .place = mkcourse::ScreenRect { 500, 100, 0, 0 }, .text = "打开(&O)|-|属性(&R)..." },
         { .kind = ScreenKind::Name, .place = mkcourse::ScreenRect { 36, 426, 0, 0 }, .text = "时钟选项" },
-        { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 600, 300, 0, 0 }, .text = "CuteFTP" },
+        { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 600, 300, 0, 0 }, .text = "CuteFTP~.exe" },
+        { .kind = ScreenKind::TaskBox, .place = mkcourse::ScreenRect { 500, 400, 0, 0 }, .text = "其它位置|我的电脑|*网上邻居" },
     };
     const StepLabels labels(plan);
     struct Case {
@@ -108,10 +168,15 @@ TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)
         { { 50, 423, 40, 12 }, "显示时钟" }, // the label of the check box holds the box's middle
         { { 61, 146, 40, 20 }, "「开始」菜单" }, // the second tab, at the first one's width of 50
         { { 20, 146, 20, 20 }, "任务栏" },
+        { { 150, 147, 30, 15 }, "桌面" }, // a tab in the dialog, named like the desktop outside it
         { { 510, 135, 40, 10 }, "属性" }, // the menu's third row, after the separator
         { { 378, 121, 21, 21 }, "关闭" },
         { { 355, 121, 19, 20 }, "?" },
+        { { 355, 121, 75, 23 }, "?" }, // a hot-spot at the "?" button's corner, reaching over the close button
         { { 610, 310, 40, 40 }, "CuteFTP" },
+        { { 510, 432, 60, 10 }, "我的电脑" }, // a task-pane box's links, below its 24-pixel title
+        { { 510, 449, 60, 10 }, "网上邻居" },
+        { { 510, 405, 60, 10 }, "桌面" }, // its title names nothing
         { { 20, 20, 40, 40 }, "我的文档" }, // the desktop's first icon
         { { 0, 570, 100, 30 }, "开始" },
         { { 300, 575, 100, 20 }, "任务栏" },
@@ -155,6 +220,38 @@ TEST(StepScreen, DrawsAnIconAsWhatItsNameNames)
             for (int x = 0; x < 32; ++x)
                 differing += screen->GetPixel(119 + x, y) != screen->GetPixel(319 + x, y);
         EXPECT_EQ(differing == 0, c.same) << c.name << " and " << c.drawnLike << ": " << differing << " pixels differ";
+    }
+}
+
+// A window's title-bar icon shows its program's document or the program itself, not a folder: two windows
+// of the same kind of program draw the same icon, a folder window its folder.
+TEST(StepScreen, DrawsAWindowsTitleIconAsItsProgramShowsIt)
+{
+    struct Case {
+        const char* title;
+        const char* drawnLike;
+        bool same;
+    } cases[] = {
+        { "未命名 - 画图", "北大园.JPG - Windows 图片和传真查看器", true },
+        { "未命名 - 画图", "练习", false },
+        { "系统还原", "Windows 任务管理器", true },
+        { "磁盘碎片整理程序", "练习", false },
+        { "备份工具 - [无标题]", "帮助和支持中心", true },
+        { "活动窗口", "系统还原", true },
+        { "无标题 - 记事本", "文档 - 写字板", true },
+        { "我的文档", "练习", false }, // 我的文档 has its page in the folder
+    };
+    for (const Case& c : cases) {
+        ScreenPlan plan;
+        plan.items = { { .kind = ScreenKind::Window, .place = mkcourse::ScreenRect { 20, 20, 300, 200 }, .text = c.title },
+            { .kind = ScreenKind::Window, .place = mkcourse::ScreenRect { 400, 20, 300, 200 }, .text = c.drawnLike } };
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        int differing = 0; // the two 16 x 16 icons at the start of their title bars
+        for (int y = 27; y < 43; ++y)
+            for (int x = 26; x < 42; ++x)
+                differing += screen->GetPixel(x, y) != screen->GetPixel(380 + x, y);
+        EXPECT_EQ(differing == 0, c.same) << c.title << " and " << c.drawnLike << ": " << differing << " pixels differ";
     }
 }
 
@@ -252,7 +349,20 @@ TEST(HintWords, ATextNamesATargetByAQuoteAKeyOrTheWholeScreenAndVagueWordsAreFou
     EXPECT_EQ(mkcourse::EntryName("电子邮件(E):"), "电子邮件");
     EXPECT_EQ(mkcourse::EntryName("大图标 (&G)"), "大图标");
     EXPECT_EQ(mkcourse::EntryName("说明.txt"), "说明.txt");
+    // the shortcut a menu writes after its entry, past a tab or a run of blanks, is no part of its name
+    EXPECT_EQ(mkcourse::EntryName("关闭(&C)        ALT+F4"), "关闭");
+    EXPECT_EQ(mkcourse::EntryName("撤销删除(&U)\tCtrl+Z"), "撤销删除");
+    EXPECT_EQ(mkcourse::EntryName("    中文 (简体) - 全拼"), "中文 (简体) - 全拼"); // indented, not a shortcut
+    EXPECT_EQ(mkcourse::EntryName("Windows XP 专业版"), "Windows XP 专业版");
+    // an access key written last, after an entry that has brackets of its own
+    EXPECT_EQ(mkcourse::EntryName("新建任务(运行...)(N)"), "新建任务(运行...)");
     EXPECT_EQ(mkcourse::EntryName("通过单击打开项目(指向时选定)(S)"), "通过单击打开项目(指向时选定)");
+    EXPECT_EQ(mkcourse::EntryName("自定义...(C)"), "自定义");
+    EXPECT_EQ(mkcourse::EntryName("下一步(N) >"), "下一步");
+    EXPECT_EQ(mkcourse::EntryName("< 上一步(B)"), "上一步");
+    EXPECT_EQ(mkcourse::EntryName("添加(A) ->"), "添加");
+    EXPECT_EQ(mkcourse::EntryName("<- 删除(R)"), "删除");
+    EXPECT_EQ(mkcourse::EntryName("3.5 软盘 (A:)"), "3.5 软盘 (A:)");
     EXPECT_EQ(mkcourse::EntryName("本地磁盘 (C:)"), "本地磁盘 (C:)");
 }
 

@@ -154,11 +154,6 @@ namespace {
 
     ScreenRect ToScreen(const RECT& rc) { return { rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top }; }
 
-    bool IsFrame(ScreenKind kind)
-    {
-        return kind == ScreenKind::Window || kind == ScreenKind::Dialog || kind == ScreenKind::Folder;
-    }
-
     ScreenRect BoxRect(const Box& box)
     {
         return { box.left, box.top, box.right - box.left + 1, box.bottom - box.top + 1 };
@@ -372,7 +367,7 @@ namespace {
     }
 
     // What a named thing is called in a hint: a push button "“确定”按钮", an icon "“我的电脑”图标", a tab
-    // "“高级”选项卡", anything else by its name alone.
+    // "“高级”选项卡", a taskbar button "“记事本”任务栏按钮", anything else by its name alone.
     std::string Noun(const std::string& name, ScreenKind kind)
     {
         if (name.empty())
@@ -384,6 +379,8 @@ namespace {
             return Quoted(name) + "图标";
         case ScreenKind::Tabs:
             return Quoted(name) + "选项卡";
+        case ScreenKind::Task:
+            return Quoted(name) + "任务栏按钮";
         default:
             return Quoted(name);
         }
@@ -983,8 +980,9 @@ std::string Generator::HintOf(const RowShape& shape) const
     const int step = shape.row.step;
     const Rule& rule = shape.row.rule;
     std::vector<std::string> parts;
+    // A control already as the row wants it is not named: "选中" a ticked box would have it cleared.
     for (const Gate& gate : rule.when)
-        if (!ClearedByTheChosenRadio(rule, gate))
+        if (!ClearedByTheChosenRadio(rule, gate) && !(GateControl(gate) && GateHolds(gate)))
             parts.push_back(GatePhrase(gate, step));
     for (size_t i = 0; i < shape.through.size(); ++i)
         parts.push_back((i == 0 ? "单击" : "指向") + Quoted(ThroughName(shape, i)));
@@ -1099,10 +1097,8 @@ PlannedStep Generator::PlanOf(int step)
     }
     // A step whose sheet gives it a frame, or puts it on the desktop (a rename box under an icon), gets no
     // dialog around its controls.
-    const bool framed = std::any_of(plan.items.begin(), plan.items.end(), [](const ScreenItem& item) {
-        return item.kind == ScreenKind::Window || item.kind == ScreenKind::Dialog || item.kind == ScreenKind::Folder
-            || item.kind == ScreenKind::Desktop;
-    });
+    const bool framed = std::any_of(plan.items.begin(), plan.items.end(),
+        [](const ScreenItem& item) { return IsFrame(item.kind) || item.kind == ScreenKind::Desktop; });
     std::optional<ScreenRect> around;
     auto take = [&around](const ScreenRect& r) {
         if (r.y < kTaskbarTop)
@@ -1153,8 +1149,9 @@ PlannedStep Generator::PlanOf(int step)
 }
 
 // Plans every step's screen and names what is on it; a hot-spot whose row gives no size takes the size of
-// the sheet's line that draws it (an icon's cell, a list's entry), of the frame's button it stands on, or of
-// the line that starts exactly at its corner (a wide push button, a named place).
+// the sheet's line that draws it (an icon's cell, a list's entry), of the frame's button it stands on (a
+// close, "?" or toolbar button), or of the line that starts exactly at its corner (a wide push button, a
+// named caption button).
 void Generator::PlanScreens()
 {
     for (int step = 1; step <= m_last; ++step) {

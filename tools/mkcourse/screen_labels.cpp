@@ -1,6 +1,7 @@
 #include "tools/mkcourse/screen_labels.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace mkcourse {
 
@@ -9,6 +10,8 @@ namespace {
     constexpr int kMenuRow = 22;
     constexpr int kMenuSeparator = 8;
     constexpr int kListRow = 17;
+    constexpr int kTaskBoxTitle = 24;
+    constexpr int kTaskBoxMargin = 6;
     constexpr int kTabRow = 21;
     constexpr int kStartButtonWidth = 100;
     constexpr int kClockLeft = kScreenWidth - 90;
@@ -16,11 +19,6 @@ namespace {
     // Words of texts that point at the screen instead of saying what to act on.
     const char* const kVagueWords[] = { "提示的", "红框", "指定的", "相应的", "某个", "某一", "一个选项", "一项设置",
         "对话框中的选项", "第二个选项", "第三个选项", "最下方的选项" };
-
-    bool IsFrame(ScreenKind kind)
-    {
-        return kind == ScreenKind::Window || kind == ScreenKind::Dialog || kind == ScreenKind::Folder;
-    }
 
     std::string Unmarked(const std::string& entry) { return entry.starts_with("*") ? entry.substr(1) : entry; }
 
@@ -44,6 +42,7 @@ namespace {
                 spots.push_back({ { r.x, at, r.width, kListRow }, name, ScreenKind::List });
                 at += kListRow;
                 break;
+
             default: { // tabs and menu bars run left to right
                 ScreenItem one { .kind = item.kind, .place = ScreenRect { at, r.y, 0, 0 }, .text = entry };
                 const int width = item.kind == ScreenKind::Tabs ? ExtentOf(one).width : ExtentOf(one).width;
@@ -54,6 +53,16 @@ namespace {
             }
             }
         }
+    }
+
+    // A task-pane box names each of its links, the entries after its title, where it is drawn.
+    void AddLinkSpots(const ScreenItem& item, std::vector<Spot>& spots)
+    {
+        const ScreenRect r = ExtentOf(item);
+        const std::vector<std::string> entries = item.Entries();
+        for (size_t i = 1; i < entries.size(); ++i)
+            spots.push_back({ { r.x, r.y + kTaskBoxTitle + kTaskBoxMargin + kListRow * int(i - 1), r.width, kListRow },
+                Unmarked(entries[i]), ScreenKind::TaskBox });
     }
 
 } // namespace
@@ -85,6 +94,9 @@ StepLabels::StepLabels(const ScreenPlan& plan)
         case ScreenKind::Tabs:
         case ScreenKind::List:
             AddEntrySpots(item, m_spots);
+            break;
+        case ScreenKind::TaskBox:
+            AddLinkSpots(item, m_spots);
             break;
         case ScreenKind::Window:
         case ScreenKind::Dialog:
@@ -128,44 +140,60 @@ const Spot* StepLabels::Naming(const ScreenRect& r) const
     const int midX = r.x + r.width / 2;
     const int midY = r.y + r.height / 2;
     const Spot* best = nullptr;
+    long bestRank = 0;
     const bool inFrame
         = std::any_of(m_frames.begin(), m_frames.end(), [&](const ScreenRect& frame) { return Contains(frame, midX, midY); });
     for (const Spot& spot : m_spots) {
         // The screen's own parts name a box that lies on them, the desktop only outside every window.
         const bool placedIn = !spot.screenPart
             && Contains({ r.x, r.y, std::max(r.width, 1), std::max(r.height, 1) }, spot.rect.x, spot.rect.y);
-        const bool holds = Contains(spot.rect, midX, midY) && !(spot.name == "桌面" && inFrame);
+        const bool holds = Contains(spot.rect, midX, midY) && !(spot.screenPart && spot.name == "桌面" && inFrame);
         if (!placedIn && !holds)
             continue;
-        const long area = long(spot.rect.width) * spot.rect.height;
-        if (!best || area < long(best->rect.width) * best->rect.height)
+        // The smallest wins; what the sheet draws exactly at the box's corner (a caption button it names)
+        // comes right after a name at a point.
+        const bool atCorner = !spot.screenPart && spot.rect.x == r.x && spot.rect.y == r.y && spot.rect.width > 0;
+        const long rank = atCorner ? 1 : long(spot.rect.width) * spot.rect.height;
+        if (!best || rank < bestRank) {
             best = &spot;
+            bestRank = rank;
+        }
     }
     return best;
 }
 
 std::string EntryName(const std::string& text)
 {
-    std::string name = text;
+    // A menu entry's shortcut ("关闭(&C)        ALT+F4") stands apart from its name, past a tab or blanks;
+    // blanks before the name indent it (an entry of a tree-like list).
+    const size_t start = std::min(text.find_first_not_of(' '), text.size());
+    std::string name = text.substr(0, std::min(text.find('\t', start), text.find("  ", start)));
     if (size_t open = name.find("(&"); open != std::string::npos) {
         size_t close = name.find(')', open);
         if (close != std::string::npos)
             name.erase(open, close - open + 1);
     }
-    if (size_t open = name.rfind('('); open != std::string::npos && name.size() >= open + 3 && name[open + 2] == ')'
-        && name[open + 1] >= 'A' && name[open + 1] <= 'Z')
-        name.erase(open, 3);
     std::erase(name, '&');
-    while (name.ends_with("."))
-        name.pop_back();
-    if (name.ends_with("…"))
-        name.erase(name.size() - std::string("…").size());
-    if (name.ends_with(" >"))
-        name.erase(name.size() - 2);
-    while (name.ends_with(":") || name.ends_with(" "))
-        name.pop_back();
-    if (name.ends_with("："))
-        name.erase(name.size() - std::string("：").size());
+    // What follows the name: an ellipsis, a submenu's or a button's arrow, a caption's colon, blanks; then
+    // an access key written last ("新建任务(运行...)(N)", "属性(R)...") and what stood before it.
+    auto trimEnd = [&name] {
+        for (bool trimmed = true; trimmed;) {
+            trimmed = false;
+            for (const char* end : { ".", "…", " >", " ->", ":", "：", " " })
+                if (name.ends_with(end)) {
+                    name.erase(name.size() - std::strlen(end));
+                    trimmed = true;
+                }
+        }
+    };
+    trimEnd();
+    if (name.size() >= 3 && name[name.size() - 3] == '(' && name.back() == ')' && name[name.size() - 2] >= 'A'
+        && name[name.size() - 2] <= 'Z')
+        name.erase(name.size() - 3);
+    trimEnd();
+    for (const char* arrow : { "<- ", "< " }) // a button's arrow before its name ("< 上一步(B)")
+        if (name.starts_with(arrow))
+            name.erase(0, std::strlen(arrow));
     name.erase(0, name.find_first_not_of(' '));
     return name;
 }

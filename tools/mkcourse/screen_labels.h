@@ -26,8 +26,8 @@ public:
     // own parts.
     explicit StepLabels(const ScreenPlan& plan);
 
-    // The spot that names what lies in r: one whose place lies in r or that holds r's middle, the
-    // smallest of them; nullptr when none does.
+    // The spot that names what lies in r: of those whose place lies in r or that hold r's middle, a name at a
+    // point, then one that starts exactly at r's corner, else the smallest; nullptr when none does.
     const Spot* Naming(const ScreenRect& r) const;
 
 private:

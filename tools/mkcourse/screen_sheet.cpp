@@ -24,7 +24,7 @@ namespace {
         { ScreenKind::Radio, "radio" }, { ScreenKind::Edit, "edit" }, { ScreenKind::Combo, "combo" },
         { ScreenKind::List, "list" }, { ScreenKind::Icon, "icon" }, { ScreenKind::File, "file" },
         { ScreenKind::Text, "text" }, { ScreenKind::Name, "name" }, { ScreenKind::Task, "task" },
-        { ScreenKind::Clock, "clock" }, { ScreenKind::Hint, "hint" } };
+        { ScreenKind::Clock, "clock" }, { ScreenKind::TaskBox, "taskbox" }, { ScreenKind::Hint, "hint" } };
 
     std::vector<std::string_view> Split(std::string_view text, char at)
     {
@@ -133,7 +133,24 @@ bool ScreenItem::OnStep(int step) const
 
 bool ScreenItem::Marked() const { return !text.empty() && text.front() == '*'; }
 
-std::string ScreenItem::Plain() const { return Marked() ? text.substr(1) : text; }
+namespace {
+
+    bool HasPicture(ScreenKind kind) { return kind == ScreenKind::Icon || kind == ScreenKind::File || kind == ScreenKind::Task; }
+
+} // namespace
+
+std::string ScreenItem::Plain() const
+{
+    const std::string plain = Marked() ? text.substr(1) : text;
+    return HasPicture(kind) ? plain.substr(0, plain.find('~')) : plain;
+}
+
+std::string ScreenItem::Picture() const
+{
+    const std::string plain = Marked() ? text.substr(1) : text;
+    const size_t tilde = HasPicture(kind) ? plain.find('~') : std::string::npos;
+    return tilde == std::string::npos ? plain : plain.substr(tilde + 1);
+}
 
 std::vector<std::string> ScreenItem::Entries() const
 {

@@ -46,6 +46,7 @@ enum class ScreenKind {
     Name, // names what the screen shows there, for the hints; draws nothing
     Task, // a taskbar button with its window's title ("*记事本": the active one)
     Clock, // the taskbar clock's time
+    TaskBox, // a box of a folder window's task pane: its title, then its links ("其它位置|我的电脑|网上邻居")
     Hint, // the hint of a method of the step: the place is the method's number
 };
 
@@ -61,7 +62,11 @@ struct ScreenItem {
 
     bool OnStep(int step) const;
     // The text without its marker: a leading '*' marks a checked box, a selected entry, the default button.
+    // An icon's, a file's or a task button's name ends before a '~' that gives what its picture shows.
     std::string Plain() const;
+    // What the picture of an icon, a file or a task button shows: the part after its '~' ("CuteFTP~.exe",
+    // "~地球"), else its name.
+    std::string Picture() const;
     bool Marked() const;
     // The entries of a list-like text, split at '|'.
     std::vector<std::string> Entries() const;

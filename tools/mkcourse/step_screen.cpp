@@ -35,18 +35,17 @@ namespace {
     constexpr int kTabRow = 21;
     constexpr int kListRow = 17;
     constexpr int kFolderPane = 180; // the task pane of a folder window
+    constexpr int kTaskBoxTitle = 24; // a task-pane box's title bar; its links follow, kListRow apart
+    constexpr int kTaskBoxMargin = 6;
+    constexpr COLORREF kLinkBlue = RGB(33, 93, 198);
     constexpr int kMenuBarLeft = 5; // a folder window's menu bar and toolbar, from the frame's corner
-    constexpr int kMenuBarTitle = 56; // a title's cell, as the live folder menu bar draws it
+    constexpr int kMenuBarTitle = 58; // from a title to the next, as the live folder menu bar lays them
+    constexpr int kMenuBarTextLeft = 8; // where a title's text starts in its 56-pixel picture
     constexpr int kToolbarTop = kTitleBarHeight + 22;
 
     const char* const kDefaultDesktop[] = { "我的文档", "我的电脑", "网上邻居", "回收站", "Internet Explorer" };
 
     RECT ToRect(const ScreenRect& r) { return RECT { r.x, r.y, r.x + r.width, r.y + r.height }; }
-
-    bool IsFrame(ScreenKind kind)
-    {
-        return kind == ScreenKind::Window || kind == ScreenKind::Dialog || kind == ScreenKind::Folder;
-    }
 
     // The screens' fonts, made once per thread that draws.
     struct Fonts {
@@ -128,6 +127,26 @@ namespace {
         return width;
     }
 
+    // Whether an icon's cell leaves room for its name below the icon: a grid of icons to choose from puts
+    // them 34 to 40 pixels apart and shows each icon alone; a cell with its name below is 46 or more high.
+    bool HasNameRoom(const ScreenRect& cell) { return cell.height > 40; }
+
+    // What a window's title-bar icon shows: a page for an editor's or viewer's document ("无标题 - 记事本",
+    // "未命名 - 画图"), a program's icon for a program's own window, else the thing the title names (a
+    // folder, My Computer, Internet Explorer).
+    std::string TitleIconName(const std::string& title)
+    {
+        const std::pair<const char*, const char*> programs[] = { { "记事本", "page.txt" }, { "写字板", "page.txt" },
+            { "Microsoft Word", "page.doc" }, { "画图", "page.bmp" }, { "图片和传真查看器", "page.bmp" },
+            { "任务管理器", "program.exe" }, { "帮助和支持中心", "program.exe" }, { "系统还原", "program.exe" },
+            { "磁盘碎片整理程序", "program.exe" }, { "备份工具", "program.exe" },
+            { "活动窗口", "program.exe" } }; // the sample window of the display settings
+        for (const auto& [program, icon] : programs)
+            if (title.find(program) != std::string::npos)
+                return icon;
+        return title;
+    }
+
     class Painter {
     public:
         explicit Painter(const HBITMAP& target)
@@ -147,7 +166,7 @@ namespace {
         Painter& operator=(const Painter&) = delete;
 
         void Desktop(const std::vector<ScreenItem>& icons);
-        void Frame(const ScreenItem& item);
+        void Frame(const ScreenItem& item, bool ownPane);
         void Item(const ScreenItem& item, bool hot, bool onDesktop);
         void Taskbar(const std::vector<const ScreenItem*>& tasks, const std::string& clock);
         void Button(const ScreenRect& r, const std::string& caption, bool hot, bool isDefault = false);
@@ -164,13 +183,14 @@ namespace {
         void CheckItem(const ScreenItem& item, bool hot, bool radio);
         void FieldItem(const ScreenItem& item, bool combo);
         void TabsItem(const ScreenItem& item, bool hot);
-        void GroupItem(const ScreenItem& item);
+        void GroupItem(const ScreenItem& item, bool onDesktop);
         void ListItem(const ScreenItem& item);
         void MenuItem(const ScreenItem& item, bool hot);
         void MenuBarItem(const ScreenItem& item, bool hot);
-        void FolderChrome(const ScreenRect& frame, const std::string& title);
+        void FolderChrome(const ScreenRect& frame, const std::string& title, bool ownPane);
         void FolderToolbar(const ScreenRect& frame);
         void ToolIcon(char kind, double x, double y);
+        void TaskBoxItem(const ScreenItem& item);
         void TaskButton(const ScreenItem& item);
         void Fill(const ScreenRect& r, COLORREF colour) { m_dc.FillSolidRect(ToRect(r), colour); }
         void Gradient(const ScreenRect& r, COLORREF from, COLORREF to, bool vertical = true)
@@ -288,7 +308,10 @@ namespace {
         cairo_fill(m_cr);
         cairo_pattern_destroy(blue);
         cairo_restore(m_cr);
-        const ScreenRect text = TitleTextOf(frame);
+        // A window's title bar begins with its icon, a dialog's with its title.
+        if (minMax)
+            Icon(TitleIconName(title), frame.x + 6, frame.y + 7, 16, false);
+        const ScreenRect text = TitleTextOf(frame, minMax);
         Text(title, { text.x + 1, text.y + 1, text.width, text.height }, RGB(10, 24, 131), DT_LEFT | DT_VCENTER,
             &TheFonts().title);
         Text(title, text, kWhite, DT_LEFT | DT_VCENTER, &TheFonts().title);
@@ -302,7 +325,7 @@ namespace {
             CaptionButton(HelpButtonOf(frame), '?');
     }
 
-    void Painter::Frame(const ScreenItem& item)
+    void Painter::Frame(const ScreenItem& item, bool ownPane)
     {
         const ScreenRect frame = ExtentOf(item);
         const bool dialog = item.kind == ScreenKind::Dialog;
@@ -312,22 +335,25 @@ namespace {
         Fill(inside, dialog ? kFace : kWhite);
         TitleBar(frame, FrameTitle(item), !dialog, HasHelpButton(item));
         if (item.kind == ScreenKind::Folder)
-            FolderChrome(frame, FrameTitle(item));
+            FolderChrome(frame, FrameTitle(item), ownPane);
     }
 
-    // A folder window's menu bar, toolbar, address bar and task pane.
-    void Painter::FolderChrome(const ScreenRect& frame, const std::string& title)
+    // A folder window's menu bar, toolbar, address bar and task pane, with three empty boxes unless the
+    // sheet gives the pane its own.
+    void Painter::FolderChrome(const ScreenRect& frame, const std::string& title, bool ownPane)
     {
         const int x = frame.x + 3;
         const int width = frame.width - 6;
         int y = frame.y + kTitleBarHeight;
         Fill({ x, y, width, 22 }, kFace);
-        // The titles in cells as wide as the live menu bar's, so that a question's bar laid over them
-        // covers them exactly.
+        // The titles where the shared folder menu bar draws them, 58 pixels apart with the text 8 in, so
+        // that a question's live bar laid over them covers them exactly.
         const char* const titles[] = { "文件(F)", "编辑(E)", "查看(V)", "收藏(A)", "工具(T)", "帮助(H)" };
         for (int i = 0; i < int(std::size(titles)); ++i)
-            Text(titles[i], { frame.x + kMenuBarLeft + i * kMenuBarTitle, y + 1, kMenuBarTitle, 20 }, kBlack,
-                DT_CENTER | DT_VCENTER);
+            Text(titles[i],
+                { frame.x + kMenuBarLeft + i * kMenuBarTitle + kMenuBarTextLeft, y + 1,
+                    kMenuBarTitle - kMenuBarTextLeft, 20 },
+                kBlack);
         y += 22;
         Fill({ x, y, width, 36 }, kFace);
         Fill({ x, y, width, 1 }, kWhite);
@@ -346,6 +372,8 @@ namespace {
         if (bottom - y < 60 || width < 2 * kFolderPane)
             return;
         Gradient({ x, y, kFolderPane, bottom - y }, RGB(123, 162, 231), RGB(99, 117, 214));
+        if (ownPane)
+            return;
         const char* const boxes[] = { "文件和文件夹任务", "其它位置", "详细信息" };
         int by = y + 12;
         for (const char* box : boxes) {
@@ -355,6 +383,24 @@ namespace {
             Text(box, { x + 20, by, kFolderPane - 40, 24 }, RGB(33, 93, 198), DT_LEFT | DT_VCENTER, &TheFonts().bold);
             Fill({ x + 12, by + 24, kFolderPane - 24, 40 }, RGB(214, 223, 247));
             by += 78;
+        }
+    }
+
+    // A box of the task pane: its title on a white-to-blue bar, its links below it on the box's pale blue.
+    void Painter::TaskBoxItem(const ScreenItem& item)
+    {
+        const ScreenRect r = ExtentOf(item);
+        const std::vector<std::string> entries = item.Entries();
+        Gradient({ r.x, r.y, r.width, kTaskBoxTitle }, kWhite, RGB(199, 211, 247), false);
+        Text(entries.front(), TextAreaOf(item), kLinkBlue, DT_LEFT | DT_VCENTER, &TheFonts().bold);
+        Fill({ r.x, r.y + kTaskBoxTitle, r.width, r.height - kTaskBoxTitle }, RGB(214, 223, 247));
+        int y = r.y + kTaskBoxTitle + kTaskBoxMargin;
+        for (size_t i = 1; i < entries.size(); ++i, y += kListRow) {
+            const bool selected = entries[i].starts_with("*");
+            const std::string link = selected ? entries[i].substr(1) : entries[i];
+            if (selected)
+                Fill({ r.x + 4, y, r.width - 8, kListRow }, RGB(188, 204, 244));
+            Text(link, { r.x + 10, y, r.width - 14, kListRow }, kLinkBlue);
         }
     }
 
@@ -523,7 +569,7 @@ namespace {
             cairo_rectangle(m_cr, 3, 20, 12, 9);
             cairo_rectangle(m_cr, 17, 20, 12, 9);
             cairo_fill(m_cr);
-        } else if (has("Internet") || has("IE")) {
+        } else if (has("Internet") || has("IE") || has("地球")) {
             Colour(30, 120, 220);
             cairo_arc(m_cr, 16, 16, 11, 0.3, 2 * M_PI - 0.3);
             cairo_set_line_width(m_cr, 5);
@@ -539,7 +585,7 @@ namespace {
             cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_restore(m_cr);
             cairo_stroke(m_cr);
-        } else if (has("磁盘") || has("软盘") || has("驱动器") || has(":)")) {
+        } else if (has("磁盘") || has("硬盘") || has("光盘") || has("软盘") || has("驱动器") || has(":)")) {
             // A drive: a grey case, a slot or a disc's window, and its green light.
             Colour(205, 205, 200);
             cairo_rectangle(m_cr, 3, 10, 26, 14);
@@ -598,7 +644,9 @@ namespace {
     {
         const ScreenRect cell = ExtentOf(item);
         const bool selected = hot || item.Marked();
-        Icon(item.Plain(), cell.x + (cell.width - 32) / 2, cell.y + 2, 32, selected);
+        Icon(item.Picture(), cell.x + (cell.width - 32) / 2, cell.y + 2, 32, selected);
+        if (!HasNameRoom(cell))
+            return;
         const ScreenRect name = TextAreaOf(item);
         if (selected)
             Fill(name, kSelection);
@@ -612,7 +660,7 @@ namespace {
     {
         const ScreenRect at = ExtentOf(item);
         const bool selected = hot || item.Marked();
-        Icon(item.Plain(), at.x, at.y, 16, false);
+        Icon(item.Picture(), at.x, at.y, 16, false);
         const ScreenRect name = TextAreaOf(item);
         if (selected)
             Fill({ name.x - 2, name.y, name.width + 4, name.height }, kSelection);
@@ -671,14 +719,19 @@ namespace {
         }
     }
 
-    void Painter::GroupItem(const ScreenItem& item)
+    // A group box: its frame and its caption on the face (or the tab page) it stands on; on the desktop, a
+    // marked area in white, as the desktop writes its icons' names.
+    void Painter::GroupItem(const ScreenItem& item, bool onDesktop)
     {
         const ScreenRect r = ExtentOf(item);
-        const COLORREF ground = m_dc.GetPixel(r.x + 2, r.y + 2); // the face or the tab page it stands on
-        Outline({ r.x, r.y + 7, r.width, r.height - 7 }, kGroupLine);
+        const COLORREF ground = m_dc.GetPixel(r.x + 2, r.y + 2);
+        Outline({ r.x, r.y + 7, r.width, r.height - 7 }, onDesktop ? kWhite : kGroupLine);
         const ScreenRect caption = TextAreaOf(item);
         Fill({ caption.x - 2, caption.y, caption.width + 4, caption.height }, ground);
-        Text(item.Plain(), caption, kGroupText);
+        if (onDesktop)
+            ShadowedText(item.Plain(), caption, DT_LEFT | DT_VCENTER);
+        else
+            Text(item.Plain(), caption, kGroupText);
     }
 
     void Painter::ListItem(const ScreenItem& item)
@@ -765,7 +818,7 @@ namespace {
         cairo_set_line_width(m_cr, 1);
         cairo_stroke(m_cr);
         cairo_restore(m_cr);
-        Icon(item.Plain(), r.x + 5, r.y + (r.height - 16) / 2, 16, false);
+        Icon(TitleIconName(item.Picture()), r.x + 5, r.y + (r.height - 16) / 2, 16, false);
         Text(item.Plain(), TextAreaOf(item), kWhite);
     }
 
@@ -787,7 +840,7 @@ namespace {
             TabsItem(item, hot);
             break;
         case ScreenKind::Group:
-            GroupItem(item);
+            GroupItem(item, onDesktop);
             break;
         case ScreenKind::List:
             ListItem(item);
@@ -797,6 +850,9 @@ namespace {
             break;
         case ScreenKind::MenuBar:
             MenuBarItem(item, hot);
+            break;
+        case ScreenKind::TaskBox:
+            TaskBoxItem(item);
             break;
         case ScreenKind::Icon:
             IconItem(item, hot, onDesktop);
@@ -869,6 +925,17 @@ namespace {
         });
     }
 
+    // Whether the sheet gives a folder window's task pane boxes of its own.
+    bool HasOwnPane(const ScreenPlan& plan, const ScreenItem& folder)
+    {
+        const ScreenRect frame = ExtentOf(folder);
+        return folder.kind == ScreenKind::Folder
+            && std::any_of(plan.items.begin(), plan.items.end(), [&frame](const ScreenItem& item) {
+                   const ScreenRect box = ExtentOf(item);
+                   return item.kind == ScreenKind::TaskBox && Contains(frame, box.x, box.y);
+               });
+    }
+
     bool IsHot(const ScreenPlan& plan, size_t index)
     {
         return std::find(plan.hot.begin(), plan.hot.end(), index) != plan.hot.end();
@@ -913,6 +980,11 @@ std::vector<std::pair<ScreenRect, std::string>> FolderToolbarButtonsOf(const Scr
     return buttons;
 }
 
+bool IsFrame(ScreenKind kind)
+{
+    return kind == ScreenKind::Window || kind == ScreenKind::Dialog || kind == ScreenKind::Folder;
+}
+
 ScreenRect CloseButtonOf(const ScreenRect& frame) { return { frame.x + frame.width - 26, frame.y + 5, 21, 21 }; }
 
 ScreenRect HelpButtonOf(const ScreenRect& frame)
@@ -929,7 +1001,11 @@ bool HasHelpButton(const ScreenItem& frame)
     return entries.size() > 1 && entries[1] == "?";
 }
 
-ScreenRect TitleTextOf(const ScreenRect& frame) { return { frame.x + 8, frame.y + 3, frame.width - 84, 26 }; }
+ScreenRect TitleTextOf(const ScreenRect& frame, bool withIcon)
+{
+    const int left = withIcon ? 27 : 8;
+    return { frame.x + left, frame.y + 3, frame.width - 76 - left, 26 };
+}
 
 ScreenRect ExtentOf(const ScreenItem& item)
 {
@@ -965,6 +1041,10 @@ ScreenRect ExtentOf(const ScreenItem& item)
     }
     case ScreenKind::Task:
         return sized ? r : ScreenRect { r.x, kTaskbarTop + 3, 160, 24 };
+    case ScreenKind::TaskBox:
+        return sized ? r
+                     : ScreenRect { r.x, r.y, 156,
+                           kTaskBoxTitle + 2 * kTaskBoxMargin + kListRow * int(item.Entries().size() - 1) };
     case ScreenKind::Text:
         return sized ? r : ScreenRect { r.x, r.y, TextWidth(item.text), 14 };
     default:
@@ -979,7 +1059,7 @@ ScreenRect TextAreaOf(const ScreenItem& item)
     case ScreenKind::Window:
     case ScreenKind::Dialog:
     case ScreenKind::Folder:
-        return TitleTextOf(r);
+        return TitleTextOf(r, item.kind != ScreenKind::Dialog);
     case ScreenKind::Button:
         return r;
     case ScreenKind::Check:
@@ -989,6 +1069,8 @@ ScreenRect TextAreaOf(const ScreenItem& item)
     case ScreenKind::Combo:
         return CaptionOfField(r, FieldCaption(item));
     case ScreenKind::Icon: {
+        if (!HasNameRoom(r))
+            return {};
         const int width = std::min(TextWidth(item.Plain()) + 4, r.width + 10);
         const int lines = TextWidth(item.Plain()) + 4 > r.width + 10 ? 2 : 1;
         return { r.x + (r.width - width) / 2, r.y + 37, width, 14 * lines + 1 };
@@ -999,6 +1081,8 @@ ScreenRect TextAreaOf(const ScreenItem& item)
         return { r.x + 8, r.y, TextWidth(item.Plain()), 14 };
     case ScreenKind::Task:
         return { r.x + 25, r.y, r.width - 30, r.height };
+    case ScreenKind::TaskBox:
+        return { r.x + 8, r.y, r.width - 12, kTaskBoxTitle };
     case ScreenKind::Text:
         return r;
     default:
@@ -1027,7 +1111,7 @@ HBITMAP DrawStepScreen(const ScreenPlan& plan)
     for (size_t i = 0; i < plan.items.size(); ++i) {
         const ScreenItem& item = plan.items[i];
         if (IsFrame(item.kind))
-            painter.Frame(item);
+            painter.Frame(item, HasOwnPane(plan, item));
         else if (item.kind != ScreenKind::Task && item.kind != ScreenKind::Clock && item.kind != ScreenKind::Menu)
             painter.Item(item, IsHot(plan, i), OnDesktop(plan, ExtentOf(item)));
     }

@@ -42,16 +42,20 @@ HBITMAP DrawButtonFace(int width, int height, const std::string& caption, bool h
 std::string EncodeScreen(const HBITMAP& screen, const ScreenRect& part);
 std::string EncodeScreen(const HBITMAP& screen);
 
-// The close button of a window or dialog at frame, its "?" button, and where its title text stands. A
-// frame's text is its title, then "|?" where its title bar has the "?" button.
+// Whether an item of this kind is a frame: a window, a dialog or a folder window.
+bool IsFrame(ScreenKind kind);
+
+// The close button of a window or dialog at frame, its "?" button, and where its title text stands (after
+// the 16 x 16 icon a window's title bar begins with). A frame's text is its title, then "|?" where its
+// title bar has the "?" button.
 ScreenRect CloseButtonOf(const ScreenRect& frame);
-// The standard buttons of a folder window's toolbar at frame, where Windows XP puts them from the menu
-// bar's left end (Back, Forward, Up, Search, Folders, View), each with its name.
-std::vector<std::pair<ScreenRect, std::string>> FolderToolbarButtonsOf(const ScreenRect& frame);
 ScreenRect HelpButtonOf(const ScreenRect& frame);
 std::string FrameTitle(const ScreenItem& frame);
 bool HasHelpButton(const ScreenItem& frame);
-ScreenRect TitleTextOf(const ScreenRect& frame);
+ScreenRect TitleTextOf(const ScreenRect& frame, bool withIcon = false); // a window's title follows its icon
+// The standard buttons of a folder window's toolbar at frame, where Windows XP puts them from the menu
+// bar's left end (Back, Forward, Up, Search, Folders, View), each with its name.
+std::vector<std::pair<ScreenRect, std::string>> FolderToolbarButtonsOf(const ScreenRect& frame);
 
 // Where an item's text is drawn (a label beside its box, a name below its icon, a caption in its button),
 // so that a test can look for it; an empty rectangle for an item that draws no text of its own.
