@@ -30,6 +30,9 @@
 //                    the cross cursor near the point before the press: CrossNear(point, reach)
 //   Print Screen     a key no window sees, caught by a keyboard hook from step 1's build to step 2's:
 //                    InstallPrintScreenHook(mods) (below), beside the key row of the same key.
+//   hot-spot menus   a click on a hot-spot while the pointer lies in a box pops a menu resource up one pixel
+//                    below a fixed point: HotSpotMenu(Blinking({ 93, 147, "btn_file" }), Span(...), 287,
+//                    { 92, 167 }, 33514, MethodTo(1, 4))
 
 #include "questions/kit/kit.h"
 
@@ -39,6 +42,9 @@
 // Entries of the Start menu these questions name, beyond the kit's (kAllPrograms, kAccessories, kPaint,
 // kNotepad).
 constexpr int kRecentPaint = 4; // Paint among the main panel's recently used programs
+constexpr int kRun = 17; // the main panel's Run
+constexpr int kCalculator = 55; // Accessories panel
+constexpr int kCommandPrompt = 58; // Accessories panel
 constexpr int kWordpad = 61; // the Accessories panel's fifteenth and last entry
 
 // A blinking button of an application window's toolbar, drawn at a toolbar button's size (23 x 22), so that
@@ -46,6 +52,13 @@ constexpr int kWordpad = 61; // the Accessories panel's fifteenth and last entry
 inline Rule ToolbarButton(int x, int y, const char* stem, Lead lead, const char* tip = nullptr)
 {
     return ClickOn({ .x = x, .y = y, .stem = stem, .blink = true, .tip = tip, .width = 23, .height = 22 }, lead);
+}
+
+// A click on the hot-spot while the pointer lies in cursorBox pops up sub-menu 0 of resource with its
+// top-left corner one pixel below point; command leads on, any other choice does nothing.
+inline Rule HotSpotMenu(HotSpotAt hotSpot, Box cursorBox, UINT resource, POINT point, UINT command, Lead lead)
+{
+    return MenuBelowHotSpot(hotSpot, cursorBox, resource, { point.x, point.y + 1 }, command, lead);
 }
 
 // A press in a dialog's close box: back to step, no method.
