@@ -19,10 +19,7 @@ using namespace enginetest;
 // written with the other classes of their sections.
 constexpr std::pair<int, int> kSheetsNotYetWritten[] = {
     { 1048, 1131 },
-    { 1315, 1315 },
     { 1347, 1347 },
-    { 1373, 1373 },
-    { 1375, 1375 },
     { 1397, 1397 },
     { 1595, 1595 },
     { 1597, 1597 },
