@@ -121,6 +121,14 @@ std::vector<Rule> AccessoriesLaunch(CFrame* frame, int n, int item, Lead lead)
     return { AccessoriesItem(frame, menu, item, lead), StartMenuClosesOnPress() };
 }
 
+std::vector<Rule> AccessibilityLaunch(CFrame* frame, int n, int item, Lead lead)
+{
+    CTbXPSMenu* menu = AccessoriesStartMenu(frame, n);
+    menu->BuildAccessoriesSubpanel01();
+    frame->LayoutChildren();
+    return { AccessoriesItem(frame, menu, item, lead, { kAccessibility }), StartMenuClosesOnPress() };
+}
+
 std::vector<Rule> SaveAsStep(const SaveAsDialog& dialog, Rule onward)
 {
     return {

@@ -13,7 +13,8 @@
 //                    Accessories, the item reached through All Programs and Accessories (and the entries
 //                    of a deeper panel, built by the class), a press elsewhere closing the menu:
 //                      Rules(frame, n, AccessoriesLaunch(frame, n, kNotepad, MethodNext(1)));
-//                    or, with more rows on the step: AccessoriesStartMenu(frame, n), AccessoriesItem(...)
+//                    or, with more rows on the step: AccessoriesStartMenu(frame, n), AccessoriesItem(...);
+//                    an accessibility tool: AccessibilityLaunch(frame, n, kMagnifier, MethodNext(1))
 //   menu bars        the WordPad, Paint and Notepad windows' bars, an item named by its title and its number
 //                    as the tables name it ("File 02", "View item 05, submenu item 02"): the bar held for the
 //                    step, the item reached through its title (and View item 05) closing the bar and leading
@@ -46,6 +47,9 @@ constexpr int kRun = 17; // the main panel's Run
 constexpr int kCalculator = 55; // Accessories panel
 constexpr int kCommandPrompt = 58; // Accessories panel
 constexpr int kWordpad = 61; // the Accessories panel's fifteenth and last entry
+constexpr int kAccessibility = 47; // the Accessories panel's first entry, opening the accessibility tools
+constexpr int kMagnifier = 62; // the accessibility tools' first entry
+constexpr int kOnScreenKeyboard = 65; // the accessibility tools' fourth entry
 
 // A blinking button of an application window's toolbar, drawn at a toolbar button's size (23 x 22), so that
 // an open drop-down's items beside it stay within reach.
@@ -85,6 +89,8 @@ Rule AccessoriesItem(CFrame* frame, CTbXPSMenu* menu, int item, Lead lead, std::
 // The rows of a step that starts the Accessories entry #item from the Start menu and leads on with lead; a
 // press elsewhere closes the menu.
 std::vector<Rule> AccessoriesLaunch(CFrame* frame, int n, int item, Lead lead);
+// The same for the accessibility tools' entry #item, reached through Accessories and kAccessibility.
+std::vector<Rule> AccessibilityLaunch(CFrame* frame, int n, int item, Lead lead);
 
 // The menu bars' drop-downs, left to right on each bar, and an item as "File 02" or "View 05, 02".
 enum class Wordpad { File, Edit, View, Insert, Format, Help };
