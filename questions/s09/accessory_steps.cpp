@@ -150,22 +150,20 @@ std::vector<Rule> SaveAsNameStep(CFrame* frame, const SaveAsDialog& dialog, RECT
     };
 }
 
-std::vector<Rule> OpenDialogStep(const OpenDialog& dialog, Rule onward)
+std::vector<Rule> OpenDialogStep(const OpenDialog& dialog, std::vector<Rule> onward)
 {
-    return {
-        std::move(onward),
-        ClickOn(dialog.open, ShowStep(1)),
-        ClickOn(dialog.cancel, ShowStep(1)),
-        CloseBox(dialog.closeBox, 1),
-    };
+    onward.push_back(ClickOn(dialog.open, ShowStep(dialog.back)));
+    onward.push_back(ClickOn(dialog.cancel, ShowStep(dialog.back)));
+    onward.push_back(CloseBox(dialog.closeBox, dialog.back));
+    return onward;
 }
 
 std::vector<Rule> OpenDialogLastStep(const OpenDialog& dialog, Lead lead)
 {
     return {
         ClickOn(Blinking(dialog.open), lead),
-        ClickOn(dialog.cancel, ShowStep(1)),
-        CloseBox(dialog.closeBox, 1),
+        ClickOn(dialog.cancel, ShowStep(dialog.back)),
+        CloseBox(dialog.closeBox, dialog.back),
     };
 }
 

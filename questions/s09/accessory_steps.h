@@ -138,15 +138,20 @@ std::vector<Rule> SaveAsStep(const SaveAsDialog& dialog, Rule onward);
 // Cancel and the close box go back.
 std::vector<Rule> SaveAsNameStep(CFrame* frame, const SaveAsDialog& dialog, RECT field, std::vector<std::string> names);
 
-// Paint's Open dialog: its Open and Cancel hot-spots and its close box go back to step 1 without a method
-// while the picture is still to choose.
+// An Open dialog (Paint's, the player's): its Open and Cancel hot-spots and its close box go back to step
+// back without a method while the file is still to choose.
 struct OpenDialog {
     HotSpotAt open;
     HotSpotAt cancel;
     Box closeBox;
+    int back { 1 };
 };
 // A step of the dialog: onward, then Open, Cancel and the close box going back.
-std::vector<Rule> OpenDialogStep(const OpenDialog& dialog, Rule onward);
+std::vector<Rule> OpenDialogStep(const OpenDialog& dialog, std::vector<Rule> onward);
+inline std::vector<Rule> OpenDialogStep(const OpenDialog& dialog, Rule onward)
+{
+    return OpenDialogStep(dialog, std::vector<Rule> { std::move(onward) });
+}
 // The last step: Open (blinking) leads on with lead; Cancel and the close box go back.
 std::vector<Rule> OpenDialogLastStep(const OpenDialog& dialog, Lead lead);
 
