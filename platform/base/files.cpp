@@ -185,7 +185,9 @@ std::optional<std::string> ReadWholeFile(std::string_view path)
     return content;
 }
 
-bool WriteWholeFile(std::string_view path, std::string_view content)
+namespace {
+
+bool WriteThroughTemporary(std::string_view path, std::string_view content, bool durable)
 {
     std::string target = ResolvePath(path);
     std::string temporary = TemporaryFor(target);
@@ -193,14 +195,27 @@ bool WriteWholeFile(std::string_view path, std::string_view content)
     if (!file)
         return false;
     bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    written = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0 && written;
+    written = std::fflush(file) == 0 && (!durable || ::fsync(::fileno(file)) == 0) && written;
     written = std::fclose(file) == 0 && written;
     if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());
         return false;
     }
-    SyncFolder(fs::path(target).parent_path().string());
+    if (durable)
+        SyncFolder(fs::path(target).parent_path().string());
     return true;
+}
+
+} // namespace
+
+bool WriteWholeFile(std::string_view path, std::string_view content)
+{
+    return WriteThroughTemporary(path, content, true);
+}
+
+bool WriteRegeneratedFile(std::string_view path, std::string_view content)
+{
+    return WriteThroughTemporary(path, content, false);
 }
 
 int RemoveStaleTemporaryFiles(std::string_view folder)

@@ -33,6 +33,10 @@ std::optional<std::string> ReadWholeFile(std::string_view path);
 // syncs the folder, so that a crash or a full disk never leaves a half-written file in place of the old one.
 bool WriteWholeFile(std::string_view path, std::string_view content);
 
+// The same, without the syncs, for a file the program writes anew whenever it needs it (a hint's page): a
+// reader still never sees it half written, but a crash may leave the old one, which costs nothing.
+bool WriteRegeneratedFile(std::string_view path, std::string_view content);
+
 // Removes the temporary files that writes killed in the middle left in a folder: those whose writing
 // process is gone, or that are older than any save takes. Returns how many went.
 int RemoveStaleTemporaryFiles(std::string_view folder);
