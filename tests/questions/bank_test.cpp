@@ -20,7 +20,6 @@ using namespace enginetest;
 constexpr std::pair<int, int> kSheetsNotYetWritten[] = {
     { 1048, 1131 },
     { 1347, 1347 },
-    { 1397, 1397 },
     { 1595, 1595 },
     { 1597, 1597 },
 };
