@@ -121,6 +121,14 @@ std::vector<Rule> AccessoriesLaunch(CFrame* frame, int n, int item, Lead lead)
     return { AccessoriesItem(frame, menu, item, lead), StartMenuClosesOnPress() };
 }
 
+std::vector<Rule> AccessibilityLaunch(CFrame* frame, int n, int item, Lead lead)
+{
+    CTbXPSMenu* menu = AccessoriesStartMenu(frame, n);
+    menu->BuildAccessoriesSubpanel01();
+    frame->LayoutChildren();
+    return { AccessoriesItem(frame, menu, item, lead, { kAccessibility }), StartMenuClosesOnPress() };
+}
+
 std::vector<Rule> SaveAsStep(const SaveAsDialog& dialog, Rule onward)
 {
     return {
@@ -142,22 +150,20 @@ std::vector<Rule> SaveAsNameStep(CFrame* frame, const SaveAsDialog& dialog, RECT
     };
 }
 
-std::vector<Rule> OpenDialogStep(const OpenDialog& dialog, Rule onward)
+std::vector<Rule> OpenDialogStep(const OpenDialog& dialog, std::vector<Rule> onward)
 {
-    return {
-        std::move(onward),
-        ClickOn(dialog.open, ShowStep(1)),
-        ClickOn(dialog.cancel, ShowStep(1)),
-        CloseBox(dialog.closeBox, 1),
-    };
+    onward.push_back(ClickOn(dialog.open, ShowStep(dialog.back)));
+    onward.push_back(ClickOn(dialog.cancel, ShowStep(dialog.back)));
+    onward.push_back(CloseBox(dialog.closeBox, dialog.back));
+    return onward;
 }
 
 std::vector<Rule> OpenDialogLastStep(const OpenDialog& dialog, Lead lead)
 {
     return {
         ClickOn(Blinking(dialog.open), lead),
-        ClickOn(dialog.cancel, ShowStep(1)),
-        CloseBox(dialog.closeBox, 1),
+        ClickOn(dialog.cancel, ShowStep(dialog.back)),
+        CloseBox(dialog.closeBox, dialog.back),
     };
 }
 

@@ -13,7 +13,8 @@
 //                    Accessories, the item reached through All Programs and Accessories (and the entries
 //                    of a deeper panel, built by the class), a press elsewhere closing the menu:
 //                      Rules(frame, n, AccessoriesLaunch(frame, n, kNotepad, MethodNext(1)));
-//                    or, with more rows on the step: AccessoriesStartMenu(frame, n), AccessoriesItem(...)
+//                    or, with more rows on the step: AccessoriesStartMenu(frame, n), AccessoriesItem(...);
+//                    an accessibility tool: AccessibilityLaunch(frame, n, kMagnifier, MethodNext(1))
 //   menu bars        the WordPad, Paint and Notepad windows' bars, an item named by its title and its number
 //                    as the tables name it ("File 02", "View item 05, submenu item 02"): the bar held for the
 //                    step, the item reached through its title (and View item 05) closing the bar and leading
@@ -30,6 +31,9 @@
 //                    the cross cursor near the point before the press: CrossNear(point, reach)
 //   Print Screen     a key no window sees, caught by a keyboard hook from step 1's build to step 2's:
 //                    InstallPrintScreenHook(mods) (below), beside the key row of the same key.
+//   hot-spot menus   a click on a hot-spot while the pointer lies in a box pops a menu resource up one pixel
+//                    below a fixed point: HotSpotMenu(Blinking({ 93, 147, "btn_file" }), Span(...), 287,
+//                    { 92, 167 }, 33514, MethodTo(1, 4))
 
 #include "questions/kit/kit.h"
 
@@ -39,13 +43,26 @@
 // Entries of the Start menu these questions name, beyond the kit's (kAllPrograms, kAccessories, kPaint,
 // kNotepad).
 constexpr int kRecentPaint = 4; // Paint among the main panel's recently used programs
+constexpr int kRun = 17; // the main panel's Run
+constexpr int kCalculator = 55; // Accessories panel
+constexpr int kCommandPrompt = 58; // Accessories panel
 constexpr int kWordpad = 61; // the Accessories panel's fifteenth and last entry
+constexpr int kAccessibility = 47; // the Accessories panel's first entry, opening the accessibility tools
+constexpr int kMagnifier = 62; // the accessibility tools' first entry
+constexpr int kOnScreenKeyboard = 65; // the accessibility tools' fourth entry
 
 // A blinking button of an application window's toolbar, drawn at a toolbar button's size (23 x 22), so that
 // an open drop-down's items beside it stay within reach.
 inline Rule ToolbarButton(int x, int y, const char* stem, Lead lead, const char* tip = nullptr)
 {
     return ClickOn({ .x = x, .y = y, .stem = stem, .blink = true, .tip = tip, .width = 23, .height = 22 }, lead);
+}
+
+// A click on the hot-spot while the pointer lies in cursorBox pops up sub-menu 0 of resource with its
+// top-left corner one pixel below point; command leads on, any other choice does nothing.
+inline Rule HotSpotMenu(HotSpotAt hotSpot, Box cursorBox, UINT resource, POINT point, UINT command, Lead lead)
+{
+    return MenuBelowHotSpot(hotSpot, cursorBox, resource, { point.x, point.y + 1 }, command, lead);
 }
 
 // A press in a dialog's close box: back to step, no method.
@@ -72,6 +89,8 @@ Rule AccessoriesItem(CFrame* frame, CTbXPSMenu* menu, int item, Lead lead, std::
 // The rows of a step that starts the Accessories entry #item from the Start menu and leads on with lead; a
 // press elsewhere closes the menu.
 std::vector<Rule> AccessoriesLaunch(CFrame* frame, int n, int item, Lead lead);
+// The same for the accessibility tools' entry #item, reached through Accessories and kAccessibility.
+std::vector<Rule> AccessibilityLaunch(CFrame* frame, int n, int item, Lead lead);
 
 // The menu bars' drop-downs, left to right on each bar, and an item as "File 02" or "View 05, 02".
 enum class Wordpad { File, Edit, View, Insert, Format, Help };
@@ -119,15 +138,20 @@ std::vector<Rule> SaveAsStep(const SaveAsDialog& dialog, Rule onward);
 // Cancel and the close box go back.
 std::vector<Rule> SaveAsNameStep(CFrame* frame, const SaveAsDialog& dialog, RECT field, std::vector<std::string> names);
 
-// Paint's Open dialog: its Open and Cancel hot-spots and its close box go back to step 1 without a method
-// while the picture is still to choose.
+// An Open dialog (Paint's, the player's): its Open and Cancel hot-spots and its close box go back to step
+// back without a method while the file is still to choose.
 struct OpenDialog {
     HotSpotAt open;
     HotSpotAt cancel;
     Box closeBox;
+    int back { 1 };
 };
 // A step of the dialog: onward, then Open, Cancel and the close box going back.
-std::vector<Rule> OpenDialogStep(const OpenDialog& dialog, Rule onward);
+std::vector<Rule> OpenDialogStep(const OpenDialog& dialog, std::vector<Rule> onward);
+inline std::vector<Rule> OpenDialogStep(const OpenDialog& dialog, Rule onward)
+{
+    return OpenDialogStep(dialog, std::vector<Rule> { std::move(onward) });
+}
 // The last step: Open (blinking) leads on with lead; Cancel and the close box go back.
 std::vector<Rule> OpenDialogLastStep(const OpenDialog& dialog, Lead lead);
 

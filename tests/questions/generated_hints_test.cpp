@@ -209,4 +209,58 @@ TEST(GeneratedDemonstration, MovesAtALearnersPace)
     EXPECT_EQ(typed.back(), "http://www.example.com");
 }
 
+
+// The straight runs of moves the replay plays after the n-th left click of a step (1-based): each the run's
+// first and last point, a run ending at any command other than a move or a wait.
+std::vector<std::pair<POINT, POINT>> RunsAfterClick(const std::string& script, int step, int click)
+{
+    std::vector<std::pair<POINT, POINT>> runs;
+    bool onStep = false;
+    bool inRun = false;
+    int clicks = 0;
+    for (const Timed& command : Timeline(script)) {
+        const std::string& line = command.line;
+        if (line.rfind("Goto ", 0) == 0)
+            onStep = std::stoi(line.substr(5)) == step;
+        if (!onStep)
+            continue;
+        if (line == "LeftClick 1")
+            ++clicks;
+        if (clicks < click || line.rfind("Delay ", 0) == 0)
+            continue;
+        if (line.rfind("MoveTo ", 0) != 0) {
+            inRun = false;
+            continue;
+        }
+        const size_t comma = line.find(',');
+        const POINT pt { std::stoi(line.substr(7, comma - 7)), std::stoi(line.substr(comma + 1)) };
+        if (!inRun)
+            runs.push_back({ pt, pt });
+        runs.back().second = pt;
+        inRun = true;
+    }
+    return runs;
+}
+
+TEST(GeneratedDemonstration, EntersASubmenuAlongTheRowThatOpenedIt)
+{
+    // A slant from the entry to an item of its submenu crosses the entries below it, whose hover closes the
+    // submenu: the pointer goes sideways along the entry's row, then straight to the item.
+    struct Case {
+        int id;
+        int step;
+        int openerClick; // the left click on the last entry that opens a submenu
+    };
+    for (const Case& c : { Case { 1360, 2, 2 }, Case { 1363, 1, 3 }, Case { 1315, 1, 4 } }) {
+        const auto runs = RunsAfterClick(mkcourse::GenerateQuestion(c.id).source.demoScript, c.step, c.openerClick);
+        ASSERT_GE(runs.size(), 2u) << c.id;
+        const auto& [sideFrom, sideTo] = runs[0];
+        const auto& [downFrom, downTo] = runs[1];
+        EXPECT_EQ(sideTo.y, sideFrom.y) << c.id << ": the first run is not along the entry's row";
+        EXPECT_NE(sideTo.x, sideFrom.x) << c.id;
+        EXPECT_EQ(downTo.x, downFrom.x) << c.id << ": the second run is not straight to the item";
+        EXPECT_EQ(downFrom.x, sideTo.x) << c.id;
+    }
+}
+
 } // namespace

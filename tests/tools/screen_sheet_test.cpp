@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using mkcourse::ScreenItem;
@@ -55,6 +57,14 @@ TEST(ScreenSheet, GivesEachQuestionAndStepItsOwnLinesThenTheSharedOnesInSheetOrd
     EXPECT_EQ(check.place->x, 33);
     EXPECT_EQ(check.place->width, 0);
     EXPECT_EQ(check.where, "s.txt:4");
+    // A lone star is the text itself, a star before a text marks it.
+    for (const auto& [text, marked, plain] : { std::tuple { "*", false, "*" }, std::tuple { "**", true, "*" },
+             std::tuple { "*a", true, "a" }, std::tuple { "", false, "" } }) {
+        ScreenItem item;
+        item.text = text;
+        EXPECT_EQ(item.Marked(), marked) << text;
+        EXPECT_EQ(item.Plain(), plain) << text;
+    }
     EXPECT_EQ(sheets.ItemsOf(1006, 3)[1]->method, 1);
     EXPECT_TRUE(sheets.Covers(1008));
     EXPECT_FALSE(sheets.Covers(1011));

@@ -220,6 +220,7 @@ namespace {
         void ReadRows();
         void PlanScreens();
         void WritePath(GeneratedQuestion& out);
+        void GlideAlongEntry(POINT entry, POINT target, int focusMode);
         void WriteRow(const RowShape& shape);
         void WriteGate(const Gate& gate);
         void WriteAction(const RowShape& shape);
@@ -832,6 +833,18 @@ void Generator::WriteMenuChoice(const MenuChoice& choice)
     }
 }
 
+// From an entry that opened a submenu to a target in that submenu, the pointer first goes sideways along
+// the entry's row into the submenu, as a hand does: a slant would cross the entries below it, whose hover
+// closes the submenu before the pointer gets there. The replay plays a run of moves as one straight path:
+// the focus mode written again (focusMode, unchanged) ends the run at the corner.
+void Generator::GlideAlongEntry(POINT entry, POINT target, int focusMode)
+{
+    if (target.x == entry.x)
+        return;
+    m_script.GlideTo({ target.x, entry.y });
+    m_script.FocusMode(focusMode);
+}
+
 void Generator::WriteRow(const RowShape& shape)
 {
     const Rule& rule = shape.row.rule;
@@ -847,12 +860,16 @@ void Generator::WriteRow(const RowShape& shape)
         // its panel takes input.
         for (size_t i = 0; i < shape.through.size(); ++i) {
             m_script.FocusMode(shape.inStep[i] ? 1 : 0);
+            if (i > 1) // from an entry of a panel, not from the title or the Start button
+                GlideAlongEntry(Centre(shape.through[i - 1]), Centre(shape.through[i]), shape.inStep[i] ? 1 : 0);
             m_script.GlideTo(Centre(shape.through[i]));
             m_script.Delay(kRestOnTarget);
             m_script.LeftClick();
             m_script.Delay(kAfterPress);
         }
         m_script.FocusMode(shape.inStep.back() ? 1 : 0);
+        if (shape.through.size() > 1 && shape.control) // the last way in is an entry of a panel
+            GlideAlongEntry(Centre(shape.through.back()), Centre(*shape.control), shape.inStep.back() ? 1 : 0);
     }
     WriteAction(shape);
 }

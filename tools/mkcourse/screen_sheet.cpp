@@ -131,7 +131,8 @@ bool ScreenItem::OnStep(int step) const
     return step >= firstStep && step <= lastStep;
 }
 
-bool ScreenItem::Marked() const { return !text.empty() && text.front() == '*'; }
+// A lone "*" is a label (a calculator's multiply key), not a mark on nothing.
+bool ScreenItem::Marked() const { return text.size() > 1 && text.front() == '*'; }
 
 namespace {
 

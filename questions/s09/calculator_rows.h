@@ -1,0 +1,25 @@
+#pragma once
+// Rows of the Calculator questions: a key of the calculator is a hot-spot named after its picture that
+// blinks and leads on when clicked, and the View menu is a hot-spot that pops menu 215 up below it.
+
+#include "questions/s09/accessory_steps.h"
+
+// A key of a key step: its pictures' stem and its top-left corner.
+struct CalculatorKey {
+    const char* stem;
+    int x;
+    int y;
+};
+
+// The key's hot-spot, blinking; a click on it leads on.
+inline Rule KeyStep(const CalculatorKey& key, Lead lead = MethodNext(1))
+{
+    return ClickOn({ key.x, key.y, key.stem, true }, lead);
+}
+
+// The View title at its corner: a click while the pointer lies in cursorBox pops up menu 215 below point,
+// and "科学型(&S)" (33125) leads on.
+inline Rule ScientificView(POINT title, Box cursorBox, POINT point, Lead lead)
+{
+    return HotSpotMenu({ title.x, title.y, "btn_check", true }, cursorBox, 215, point, 33125, lead);
+}

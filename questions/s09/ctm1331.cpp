@@ -1,0 +1,19 @@
+// Open Command Prompt from the Start menu (All Programs, Accessories, Command Prompt). Step 2 is the finish
+// screen.
+
+#include "questions/s09/accessory_steps.h"
+
+namespace {
+
+class CTM1331 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n == 1)
+            Rules(StepFrame(n), n, AccessoriesLaunch(StepFrame(n), n, kCommandPrompt, MethodNext(1)));
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1331, CTM1331);

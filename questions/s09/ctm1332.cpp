@@ -1,0 +1,44 @@
+// Open Command Prompt through Run by typing "cmd", then close it by typing "exit". OK takes only the exact
+// "cmd"; Enter takes it, and "exit", in any letter case. Step 4 is the finish screen.
+
+#include "questions/s09/accessory_steps.h"
+
+namespace {
+
+class CTM1332 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1: {
+            CTbXPSMenu* menu = StepStartMenu(frame, n);
+            Rules(frame, n, { StartMenuItem(frame, menu, kRun, MethodNext(1)), StartMenuClosesOnPress() });
+            break;
+        }
+        case 2: { // Run
+            CEditEx* program = Edit(frame, { 75, 482, 320, 498 });
+            Rules(frame, n,
+                {
+                    GatedButton(104, 535, "btn_ok", { TextGate(program, { "cmd" }) }, MethodNext(1), true),
+                    Button(185, 535, "btn_qx", ShowStep(1)),
+                    CloseBox(Span("[325, 345]", "[396, 416]"), 1),
+                    { .on = On::Key, .key = VK_RETURN, .when = { TextGate(program, { "cmd" }, Fold::Lower) },
+                        .lead = MethodNext(2) },
+                });
+            break;
+        }
+        case 3: { // the console's command line
+            CEditEx* command = Edit(frame, { 354, 170, 382, 182 });
+            Rules(frame, n,
+                { { .on = On::Key, .key = VK_RETURN, .when = { TextGate(command, { "exit" }, Fold::Lower) },
+                    .lead = MethodNext(1) } });
+            break;
+        }
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1332, CTM1332);

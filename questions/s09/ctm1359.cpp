@@ -1,0 +1,54 @@
+// Start the player from the Start menu and open a media file: File > Open or Ctrl+O, then the Open dialog
+// (the folder, then the file by a click and Open, or by a double-click). The file's double-click on step 4
+// waits for the double-click time, so that its first press does not take the single-click way. Step 6 is
+// the finish screen.
+
+#include "questions/s09/media_player_rows.h"
+
+namespace {
+
+constexpr int kPlayer = 33; // the All Programs panel's tenth entry
+const Box kFile = Span("[111, 200]", "[151, 167]");
+const OpenDialog kOpen = PlayerOpenDialog({ 483, 408 }, Span("[540, 560]", "[56, 76]"));
+
+class CTM1359 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1: {
+            CTbXPSMenu* menu = StepStartMenu(frame, n);
+            menu->BuildProgramsPanel();
+            Rules(frame, n,
+                { StartMenuItem(frame, menu, kPlayer, MethodNext(1), { kAllPrograms }), StartMenuClosesOnPress() });
+            break;
+        }
+        case 2: {
+            CMenu_MpMain* bar = PlayerBar(frame, n);
+            bar->BuildMenu01();
+            Rules(frame, n,
+                PlayerMenuStep(
+                    bar, bar->m_pItem01_01, { bar->m_pTitle01 }, MethodNext(1), { KeyPress('O', kCtrl, MethodNext(2)) }));
+            break;
+        }
+        case 3: // the folder
+            Rules(frame, n, OpenDialogStep(kOpen, DoubleClickIn(Span("[111, 174]", "[151, 166]"), MethodNext(1))));
+            break;
+        case 4: // the file
+            Rules(frame, n, OpenDialogStep(kOpen, { PressIn(kFile, MethodNext(1)), DoubleClickIn(kFile, MethodTo(2, 6)) }),
+                StepOptions { .doubleClickMode = true });
+            break;
+        case 5: { // selected: Open, or a double-click on it
+            std::vector<Rule> rows = OpenDialogLastStep(kOpen, MethodNext(1));
+            rows.push_back(DoubleClickIn(kFile, MethodNext(2)));
+            Rules(frame, n, rows);
+            break;
+        }
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1359, CTM1359);

@@ -1,0 +1,18 @@
+// In the player: one button of its task bar. Step 2 is the finish screen.
+
+#include "questions/s09/media_player_rows.h"
+
+namespace {
+
+class CTM1362 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n == 1)
+            Rules(StepFrame(n), n, { BlinkingButton(10, 69, "btn_xscdl", MethodNext(1)) });
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1362, CTM1362);

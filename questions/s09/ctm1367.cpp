@@ -1,0 +1,46 @@
+// In the player: Tools > Options, a page of the dialog, its clear-all button, then OK. OK before the last
+// step, Cancel and the close box go back to step 1. Step 5 is the finish screen.
+
+#include "questions/s09/media_player_rows.h"
+
+namespace {
+
+// The dialog's Cancel and close box, going back to step 1.
+std::vector<Rule> OptionsDialog(std::vector<Rule> rows)
+{
+    rows.push_back(Button(300, 462, "btn_qx", ShowStep(1)));
+    rows.push_back(CloseBox(Span("[519, 539]", "[50, 70]"), 1));
+    return rows;
+}
+
+class CTM1367 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1: {
+            CMenu_MpMain* bar = PlayerBar(frame, n);
+            bar->BuildMenu04();
+            Rules(frame, n, PlayerMenuStep(bar, bar->m_pItem04_05, { bar->m_pTitle04 }, MethodNext(1)));
+            break;
+        }
+        case 2: // the page's tab
+            Rules(frame, n,
+                OptionsDialog({ BlinkingButton(227, 82, "btn_ysi", MethodNext(1)), Button(219, 462, "btn_ok", ShowStep(1)) }));
+            break;
+        case 3:
+            Rules(frame, n,
+                OptionsDialog(
+                    { BlinkingButton(423, 392, "btn_cleanall", MethodNext(1)), Button(219, 462, "btn_ok", ShowStep(1)) }));
+            break;
+        case 4:
+            Rules(frame, n, OptionsDialog({ BlinkingButton(219, 462, "btn_ok", MethodNext(1)) }));
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1367, CTM1367);
