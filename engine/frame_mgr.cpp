@@ -13,6 +13,7 @@
 #include "engine/help_dlg.h"
 #include "engine/question_player.h"
 #include "engine/rec_event.h"
+#include "engine/rule_book.h"
 #include "engine/step_file.h"
 #include "platform/base/files.h"
 #include "platform/wnd/cwinapp.h"
@@ -63,6 +64,7 @@ CFrameMgr::~CFrameMgr()
     m_windows.clear();
     m_steps.clear();
     m_objects.clear();
+    m_rules.reset(); // after the objects: their ends may still ask the tables for the step's menu
     while (!m_demoEvents.empty())
         m_demoEvents.pop_back();
     FreeImages();

@@ -22,6 +22,7 @@
 
 class CFrame;
 class CFrameInfo;
+class CRuleBook;
 class CHelpLine;
 class CTM;
 class CWnd;
@@ -114,6 +115,8 @@ public:
     std::int64_t m_tEnd { 0 };
     BOOL m_bAutoHint { FALSE }; // show each step's hint by itself
     KeyCallback m_pfnKey { nullptr };
+    // The rows of the steps written as rule tables, made by the first table; nullptr before.
+    std::unique_ptr<CRuleBook> m_rules;
 
 private:
     void PutAway(CFrame* frame);

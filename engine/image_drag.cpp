@@ -30,7 +30,7 @@ void CImageDrag::Begin(CPoint pt)
         return;
     m_bDragging = TRUE;
     if (g_bDemoMode)
-        g_demoMouseKeys = MK_LBUTTON;
+        g_demoMouseKeys = m_spec.rightButton ? MK_RBUTTON : MK_LBUTTON;
     m_bCross = FALSE;
     ShowStepCursor(IDC_ARROW);
     if (m_spec.withImage) {

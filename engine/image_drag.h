@@ -3,7 +3,7 @@
 // slots. A press in the source box starts it: the drag image follows the pointer and the step window holds
 // the mouse; the release ends it, and the question accepts it when the pointer is in the target box.
 // Outside a drag the pointer turns into a cross over either box. While a demonstration runs, the drag
-// keeps the replayed mouse moves carrying the pressed button.
+// keeps the replayed mouse moves carrying the pressed button, the right one for a drag made with it.
 //
 // The question owns the drag (it registers as the question's object). With strictSetting, the setting
 // Strict may waive the tests: at 1 a release anywhere is accepted, at 2 or more a press anywhere as well.
@@ -20,6 +20,7 @@ struct DragSpec {
     bool withImage { true };
     bool strictSetting { false };
     COLORREF mask { RGB(255, 255, 255) }; // the image's transparent colour
+    bool rightButton { false }; // made with the right button: a demonstration's moves carry that one
 };
 
 class CImageDrag : public CObject {

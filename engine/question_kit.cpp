@@ -47,35 +47,6 @@ void CursorFeedback(BOOL& crossShown, bool over)
     ShowStepCursor(over ? IDC_CROSS : IDC_ARROW);
 }
 
-// Results.
-
-int Right(int method)
-{
-    if (CFrameMgr* question = g_pCurQuestion) {
-        question->RecordMethod(question->m_nCurStep, method);
-        question->NextStep();
-    }
-    return 0;
-}
-
-int RightTo(int method, int step)
-{
-    if (CFrameMgr* question = g_pCurQuestion) {
-        question->RecordMethod(question->m_nCurStep, method);
-        question->GotoStep(step);
-    }
-    return 0;
-}
-
-int Pass() { return NextStepCallback(nullptr); }
-
-int GoTo(int step)
-{
-    if (g_pCurQuestion)
-        g_pCurQuestion->GotoStep(step);
-    return 0;
-}
-
 // Images.
 
 HBITMAP QuestionImage(const char* name) { return g_pCurQuestion ? g_pCurQuestion->GetImageByName(name) : nullptr; }

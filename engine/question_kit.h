@@ -1,42 +1,9 @@
 #pragma once
-// The kit the question classes CTMnnnn are written with. Most classes write each step as a rule table
-// (engine/question_rules.h), drags, drawn figures and cursor feedback included; the calls below make the
-// widgets those tables name, and remain for the few classes that need a hand-written callback (pop-up
-// panels, hooks, a text rewritten as it is typed). Such a class derives from CFrameMgr, overrides
-// BuildStep, and keeps its callbacks as plain functions:
-//
-//   class CTM1001 : public CFrameMgr {
-//   public:
-//       void BuildStep(int n) override
-//       {
-//           m_pfnKey = OnKey;
-//           CFrame* frame = StepFrame(n);
-//           switch (n) {
-//           case 1:
-//               HotSpot(frame, 297, 214, "btn_restart", { .click = OnRestart, .blink = true });
-//               frame->m_pfnStepRDown = OnRightDown;
-//               break;
-//           case 2:
-//               m_pName = Edit(frame, { 120, 80, 300, 100 }, { .text = "新建文件夹" });
-//               break;
-//           }
-//       }
-//       static int OnRestart(CWnd*) { return Right(1); }                     // method 1, next
-//       static int OnRightDown(CWnd*)
-//       {
-//           CPoint pt = CursorInStep();
-//           if (CurStep() == 1 && InBox(pt, { 12, 83, 63, 133 }) && PopupMenu(137, pt) == 32788)
-//               return Right(2);
-//           return 0;
-//       }
-//       static void OnKey(int key, int, int)
-//       {
-//           if (CurStep() == 2 && key == VK_RETURN && TextIs(Current<CTM1001>()->m_pName, Fold::Lower, { "abc" }))
-//               Right(1);
-//       }
-//       CEditEx* m_pName { nullptr };
-//   };
-//   STUDIO_QUESTION(1001, CTM1001);
+// The widgets and queries the question classes CTMnnnn are written with: hot-spots, simulated controls,
+// the pointer and the keys, pop-up menus, keyboard hooks. Most classes name them in rule tables
+// (engine/question_rules.h); questions/kit/kit.h is the index a newcomer reads first. A class that needs a
+// hand-written slot for a step a table cannot say keeps it as a plain function and ends it with a result
+// of the tables: "return Act(MethodNext(1));".
 //
 // Coordinates are client pixels of the step window; every box includes both of its bounds.
 
@@ -83,13 +50,6 @@ Box Around(POINT centre, int tolerance);
 // crossShown is the caller's flag and follows.
 void ShowStepCursor(UINT_PTR cursor);
 void CursorFeedback(BOOL& crossShown, bool over);
-
-// The results of an action. Each returns 0, so a callback can end with "return Right(1);".
-
-int Right(int method); // method k of the current step, then the next step
-int RightTo(int method, int step); // method k of the current step, then step j
-int Pass(); // the next step without a method
-int GoTo(int step); // step j without a method: cancel, close box, back
 
 // Images: the question's own (with the shared pack "share" behind them), or a shared pack's by its path.
 

@@ -1,57 +1,29 @@
 #include "engine/question_rules.h"
 
 #include "engine/image_drag.h"
+#include "engine/rule_book.h"
 #include "engine/trans_wnd.h"
 #include "engine/two_draw.h"
 #include "state/settings.h"
 
 #include <cstdio>
-#include <map>
+#include <cstdlib>
 
 namespace {
 
-// The rows of one question, owned by it: it goes with the question.
-class CRuleBook : public CObject {
-public:
-    explicit CRuleBook(const CFrameMgr* question)
-        : m_pQuestion(question)
-    {
-        Books()[question] = this;
-    }
-    ~CRuleBook() override { Books().erase(m_pQuestion); }
-
-    static std::map<const CFrameMgr*, CRuleBook*>& Books()
-    {
-        static std::map<const CFrameMgr*, CRuleBook*> books;
-        return books;
-    }
-
-    const CFrameMgr* m_pQuestion;
-    std::vector<StepRule> m_rows;
-    Matching m_matching { Matching::Every };
-    std::map<size_t, CImageDrag*> m_drags; // the drag of each image-drag row, by row; the question owns them
-    std::map<int, BOOL> m_cross; // each step window's cross-cursor flag, by step
-    size_t m_overlayRow { 0 }; // the row whose overlay runs
-};
-
-CRuleBook* BookOf(const CFrameMgr* question)
-{
-    auto& books = CRuleBook::Books();
-    auto found = books.find(question);
-    return found == books.end() ? nullptr : found->second;
-}
+CRuleBook* BookOf(const CFrameMgr* question) { return question ? question->m_rules.get() : nullptr; }
 
 CRuleBook* EnsureBook(CFrameMgr* question)
 {
-    if (CRuleBook* book = BookOf(question))
-        return book;
-    auto* book = new CRuleBook(question);
-    question->AdoptObject(book);
-    return book;
+    if (!question->m_rules)
+        question->m_rules = std::make_unique<CRuleBook>();
+    return question->m_rules.get();
 }
 
 bool ModsHeld(unsigned mods)
 {
+    if ((mods & kOrDemo) && g_bDemoMode)
+        return true;
     return (!(mods & kCtrl) || CtrlHeld()) && (!(mods & kShift) || ShiftHeld()) && (!(mods & kAlt) || AltHeld());
 }
 
@@ -71,33 +43,25 @@ void Follow(const Lead& lead, int step)
     CFrameMgr* question = g_pCurQuestion;
     if (!question)
         return;
-    switch (lead.kind) {
-    case Lead::Nothing:
+    if (lead.method > 0)
+        question->RecordMethod(MethodStepOf(lead, step), lead.method);
+    switch (lead.move) {
+    case Lead::Stay:
         break;
     case Lead::Next:
-        question->RecordMethod(step, lead.method);
         question->NextStep();
         break;
     case Lead::To:
-        question->RecordMethod(step, lead.method);
         question->GotoStep(lead.step);
-        break;
-    case Lead::Back:
-        question->GotoStep(lead.step);
-        break;
-    case Lead::Advance:
-        question->NextStep();
         break;
     case Lead::Timer:
-        question->RecordMethod(step, lead.method);
         StartNextStepTimer();
-        break;
-    case Lead::Literal:
-        question->RecordMethod(lead.step, lead.method);
-        question->NextStep();
         break;
     }
 }
+
+// Whether a result does anything: records a method or shows another step.
+bool Acts(const Lead& lead) { return lead.method > 0 || lead.move != Lead::Stay; }
 
 bool Matches(const StepRule& row, On on, CWnd* raiser, UINT key)
 {
@@ -110,11 +74,13 @@ bool Matches(const StepRule& row, On on, CWnd* raiser, UINT key)
     case On::Leave:
     case On::HotSpotDoubleClick:
     case On::HotSpotRightButton:
-        return raiser == row.button && InArea(rule, CursorInStep());
+        return raiser == row.button && ModsHeld(rule.mods) && InArea(rule, CursorInStep());
+    case On::PanelItem:
+        return raiser == rule.control && ModsHeld(rule.mods);
     case On::Change:
         return raiser == rule.control;
     case On::Key:
-        return key == rule.key && ModsHeld(rule.mods);
+        return key == rule.key && ModsHeld(rule.mods) && (!(rule.mods & kKeyDown) || KeyHeld(int(key)));
     default:
         return ModsHeld(rule.mods) && InArea(rule, CursorInStep());
     }
@@ -137,7 +103,7 @@ bool MenuChosen(const MenuChoice& menu)
     UINT chosen = PopupMenuWith(menu.resource, at, menu.flags, menu.edits);
     for (UINT command : menu.commands)
         if (chosen == command)
-            return true;
+            return ModsHeld(menu.mods);
     return false;
 }
 
@@ -224,13 +190,14 @@ void StartDrag(CRuleBook& book, size_t index, const StepRule& row, CPoint pt)
 bool DragEvent(CRuleBook& book, size_t index, const StepRule& row, On on)
 {
     const CPoint pt = CursorInStep();
-    if (on == On::Press) {
+    const bool right = row.rule.drag->rightButton;
+    if (on == (right ? On::RightPress : On::Press)) {
         if (StartsAt(row.rule, pt) && GatesHold(row.rule))
             StartDrag(book, index, row, pt);
         return false;
     }
     CImageDrag* drag = row.rule.on == On::Drag ? book.m_drags[index] : nullptr;
-    if (on != On::Release || !drag || !drag->m_bDragging)
+    if (on != (right ? On::RightRelease : On::Release) || !drag || !drag->m_bDragging)
         return false;
     drag->End();
     if (!DropsAt(row.rule, pt))
@@ -255,9 +222,12 @@ int OnOverlayDone(CWnd*)
     return 0;
 }
 
+int Dispatch(On on, CWnd* raiser, UINT key = 0);
+
 // The pointer moving over the step window: a running image drag moves its picture; otherwise the cursor
-// shows whether the pointer is over a hot area of the step's drag and pointer rows.
-int OnMove(CWnd*)
+// shows whether the pointer is over a hot area of the step's drag and pointer rows, and the step's move
+// rows run.
+int OnMove(CWnd* raiser)
 {
     CFrameMgr* question = g_pCurQuestion;
     CRuleBook* book = BookOf(question);
@@ -285,11 +255,34 @@ int OnMove(CWnd*)
     }
     if (feedback)
         CursorFeedback(book->m_cross[step], hot);
-    return 0;
+    return Dispatch(On::Move, raiser);
+}
+
+// What the pop-up panel rows of the step do besides their items: a right press in a row's area shows
+// its panel at the pointer, any left press hides the step's panels.
+void PanelEvent(const CRuleBook& book, int step, On on)
+{
+    if (on != On::Press && on != On::RightPress)
+        return;
+    const CPoint pt = CursorInStep();
+    for (const StepRule& row : book.m_rows) {
+        CWnd* panel = row.rule.panel;
+        if (row.step != step || row.rule.on != On::PanelItem || !panel)
+            continue;
+        if (on == On::Press) {
+            panel->ShowWindow(SW_HIDE);
+        } else if (InArea(row.rule, pt)) {
+            RECT rc {};
+            panel->GetWindowRect(&rc);
+            POINT at = PanelPlace(pt, { rc.right - rc.left, rc.bottom - rc.top });
+            panel->SetWindowPos(HWND {}, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            panel->ShowWindow(SW_SHOW);
+        }
+    }
 }
 
 // Runs the rows of the current step that wait for this action.
-int Dispatch(On on, CWnd* raiser, UINT key = 0)
+int Dispatch(On on, CWnd* raiser, UINT key)
 {
     CFrameMgr* question = g_pCurQuestion;
     CRuleBook* book = BookOf(question);
@@ -297,6 +290,8 @@ int Dispatch(On on, CWnd* raiser, UINT key = 0)
         return 0;
     const int step = question->m_nCurStep;
     const Matching matching = book->m_matching;
+    PanelEvent(*book, step, on);
+    bool acted = false;
     // Leads may build the next step and so add rows: walk by index over the rows there were.
     const size_t count = book->m_rows.size();
     for (size_t i = 0; i < count; ++i) {
@@ -306,19 +301,25 @@ int Dispatch(On on, CWnd* raiser, UINT key = 0)
         if (row.step != step)
             continue;
         if (IsDragRow(row.rule.on)) {
-            if (DragEvent(*book, i, row, on) && matching == Matching::First)
-                break;
+            if (DragEvent(*book, i, row, on)) {
+                if (matching == Matching::First)
+                    break;
+                acted = true;
+            }
             continue;
         }
+        if ((acted && row.rule.otherwise) || (acted && matching == Matching::First && Acts(row.rule.lead)))
+            continue;
         if (!Matches(row, on, raiser, key) || !GatesHold(row.rule))
             continue;
         if (row.rule.menu && !MenuChosen(*row.rule.menu))
             continue;
-        if (row.rule.closes)
-            row.rule.closes(raiser);
+        if (row.rule.on == On::PanelItem && row.rule.panel)
+            row.rule.panel->ShowWindow(SW_HIDE);
+        if (row.rule.effect)
+            row.rule.effect(raiser);
         Follow(row.rule.lead, step);
-        if (matching == Matching::First)
-            break;
+        acted = acted || Acts(row.rule.lead) || row.rule.menu;
     }
     return 0;
 }
@@ -329,6 +330,7 @@ int OnDoubleClick(CWnd* raiser) { return Dispatch(On::DoubleClick, raiser); }
 int OnRightPress(CWnd* raiser) { return Dispatch(On::RightPress, raiser); }
 int OnRightRelease(CWnd* raiser) { return Dispatch(On::RightRelease, raiser); }
 int OnClick(CWnd* raiser) { return Dispatch(On::Click, raiser); }
+int OnPanelItem(CWnd* raiser) { return Dispatch(On::PanelItem, raiser); }
 int OnHover(CWnd* raiser) { return Dispatch(On::Hover, raiser); }
 int OnLeave(CWnd* raiser) { return Dispatch(On::Leave, raiser); }
 int OnHotSpotDoubleClick(CWnd* raiser) { return Dispatch(On::HotSpotDoubleClick, raiser); }
@@ -352,9 +354,9 @@ void HookControl(CWnd* control)
         edit->m_pfnChange = OnChange;
 }
 
-void HookStepSlot(CFrame* frame, On on)
+void HookStepSlot(CFrame* frame, const Rule& rule)
 {
-    switch (on) {
+    switch (rule.on) {
     case On::Press:
         frame->m_pfnStepLDown = OnPress;
         break;
@@ -373,12 +375,22 @@ void HookStepSlot(CFrame* frame, On on)
     case On::Drag:
     case On::Draw:
     case On::Select:
-        frame->m_pfnStepLDown = OnPress;
-        frame->m_pfnStepLUp = OnRelease;
+        if (rule.drag && rule.drag->rightButton) {
+            frame->m_pfnStepRDown = OnRightPress;
+            frame->m_pfnStepRUp = OnRightRelease;
+        } else {
+            frame->m_pfnStepLDown = OnPress;
+            frame->m_pfnStepLUp = OnRelease;
+        }
         frame->m_pfnStepMove = OnMove;
         break;
     case On::Pointer:
+    case On::Move:
         frame->m_pfnStepMove = OnMove;
+        break;
+    case On::PanelItem:
+        frame->m_pfnStepRDown = OnRightPress;
+        frame->m_pfnStepLDown = OnPress;
         break;
     default:
         break;
@@ -389,8 +401,11 @@ void HookStepSlot(CFrame* frame, On on)
 CImageDrag* MakeImageDrag(const DragOf& drag)
 {
     const bool withImage = drag.imageSize.cx > 0 && drag.imageSize.cy > 0;
-    return new CImageDrag(
-        { .imageSize = drag.imageSize, .image = drag.image, .withImage = withImage, .mask = drag.mask });
+    return new CImageDrag({ .imageSize = drag.imageSize,
+        .image = drag.image,
+        .withImage = withImage,
+        .mask = drag.mask,
+        .rightButton = drag.rightButton });
 }
 
 bool SameHotSpot(const HotSpotAt& a, const HotSpotAt& b)
@@ -406,7 +421,7 @@ CWnd* HotSpotFor(CRuleBook& book, CFrame* frame, int step, const HotSpotAt& at)
     HBITMAP in = HotSpotImage(HotSpotPicture(at, true));
     HBITMAP out = HotSpotImage(HotSpotPicture(at, false));
     return HotSpotImages(frame, at.x, at.y, std::move(in), std::move(out),
-        { .click = OnClick,
+        { .click = at.asPress ? OnPress : OnClick,
             .blink = at.blink,
             .tip = at.tip,
             .rightButton = OnHotSpotRightButton,
@@ -426,6 +441,9 @@ CWnd* HookButton(const Rule& rule)
     switch (rule.on) {
     case On::Click:
         button->m_pfnLDown = OnClick;
+        break;
+    case On::PanelItem:
+        button->m_pfnLDown = OnPanelItem;
         break;
     case On::Hover:
         button->m_pfnHover = OnHover;
@@ -471,22 +489,43 @@ Box Span(const char* xRange, const char* yRange)
     return box;
 }
 
+int Act(const Lead& lead)
+{
+    if (CFrameMgr* question = g_pCurQuestion)
+        Follow(lead, question->m_nCurStep);
+    return 0;
+}
+
 bool LeadsOn(const Lead& lead, int step)
 {
-    switch (lead.kind) {
+    switch (lead.move) {
     case Lead::Next:
-    case Lead::Advance:
     case Lead::Timer:
-    case Lead::Literal:
         return true;
     case Lead::To:
         return lead.step > step;
-    default:
-        return false;
+    case Lead::Stay:
+        break;
     }
+    return false;
 }
 
-int StepAfter(const Lead& lead, int step) { return lead.kind == Lead::To ? lead.step : step + 1; }
+int StepAfter(const Lead& lead, int step) { return lead.move == Lead::To ? lead.step : step + 1; }
+
+int MethodStepOf(const Lead& lead, int step)
+{
+    if (lead.method <= 0)
+        return 0;
+    return lead.methodStep > 0 ? lead.methodStep : step;
+}
+
+bool RunsTimer(const Lead& lead) { return lead.move == Lead::Timer; }
+
+POINT PanelPlace(POINT pointer, SIZE panel)
+{
+    return { pointer.x + panel.cx >= 800 ? pointer.x - panel.cx : pointer.x,
+        pointer.y + panel.cy >= 600 ? pointer.y - panel.cy : pointer.y };
+}
 
 std::string HotSpotPicture(const HotSpotAt& at, bool hover)
 {
@@ -506,26 +545,31 @@ HBITMAP HotSpotImage(const std::string& name)
     return QuestionImage(name.c_str());
 }
 
+CWnd* GateControl(const Gate& gate) { return gate.controlIn ? *gate.controlIn : gate.control; }
+
 bool GateHolds(const Gate& gate)
 {
+    CWnd* control = GateControl(gate);
     switch (gate.test) {
     case Gate::Checked:
-        return IsChecked(dynamic_cast<CButtonEx*>(gate.control));
-    case Gate::Unchecked:
-        return !IsChecked(dynamic_cast<CButtonEx*>(gate.control));
+        return IsChecked(dynamic_cast<CButtonEx*>(control));
+    case Gate::Unchecked: {
+        auto* button = dynamic_cast<CButtonEx*>(control);
+        return button && !IsChecked(button);
+    }
     case Gate::Selected: {
-        auto* combo = dynamic_cast<CComboBox_Ex*>(gate.control);
+        auto* combo = dynamic_cast<CComboBox_Ex*>(control);
         return combo && combo->GetCurSel() == gate.value;
     }
     case Gate::PosIs:
-        return PositionOf(gate.control) == gate.value;
+        return control && PositionOf(control) == gate.value;
     case Gate::PosAtLeast:
-        return PositionOf(gate.control) >= gate.value;
+        return control && PositionOf(control) >= gate.value;
     case Gate::TextIs:
-        if (!gate.control)
+        if (!control)
             return false;
         for (const std::string& text : gate.texts)
-            if (::TextIs(gate.control, gate.fold, { text.c_str() }))
+            if (::TextIs(control, gate.fold, { text.c_str() }))
                 return true;
         return false;
     }
@@ -554,17 +598,23 @@ bool InArea(const Rule& rule, POINT pt)
     return false;
 }
 
-void Rules(CFrame* frame, int step, std::vector<Rule> rows, Matching matching)
+void Rules(CFrame* frame, int step, std::vector<Rule> rows, StepOptions options)
 {
-    if (!frame || !frame->m_pQuestion)
-        return;
+    if (!frame || !frame->m_pQuestion) {
+        // A table handed to no step window would never run: the question could not be finished.
+        std::fprintf(stderr, "studio: question %d: the rule table of step %d is given no step window\n",
+            g_pCurQuestion ? g_pCurQuestion->m_nId : 0, step);
+        std::abort();
+    }
     CFrameMgr* question = frame->m_pQuestion;
     CRuleBook& book = *EnsureBook(question);
-    if (matching == Matching::First)
-        book.m_matching = matching;
+    if (options.matching == Matching::First)
+        book.m_matching = Matching::First;
+    if (options.doubleClickMode)
+        frame->m_bDblClickMode = TRUE;
     for (Rule& rule : rows) {
         CWnd* button = rule.hotSpot.stem ? HotSpotFor(book, frame, step, rule.hotSpot) : HookButton(rule);
-        HookStepSlot(frame, rule.on);
+        HookStepSlot(frame, rule);
         if (rule.on == On::Key)
             question->m_pfnKey = OnKey;
         if (rule.on == On::Change)
@@ -577,8 +627,28 @@ void Rules(CFrame* frame, int step, std::vector<Rule> rows, Matching matching)
     }
 }
 
+void Rules(CFrame* frame, int step, std::vector<Rule> rows, Matching matching)
+{
+    Rules(frame, step, std::move(rows), StepOptions { .matching = matching });
+}
+
 const std::vector<StepRule>* RuleRecord(const CFrameMgr* question)
 {
     CRuleBook* book = BookOf(question);
     return book ? &book->m_rows : nullptr;
+}
+
+void HoldStepMenu(CFrameMgr* question, int step, const std::type_info& kind, CObject* menu)
+{
+    if (question)
+        EnsureBook(question)->m_stepMenus[{ std::type_index(kind), step }] = menu;
+}
+
+CObject* StepMenu(const CFrameMgr* question, int step, const std::type_info& kind)
+{
+    const CRuleBook* book = BookOf(question);
+    if (!book)
+        return nullptr;
+    auto found = book->m_stepMenus.find({ std::type_index(kind), step });
+    return found == book->m_stepMenus.end() ? nullptr : found->second;
 }

@@ -15,7 +15,7 @@ public:
                 {
                     ShownOnly(kStandBy),
                     ShownOnly(kTurnOff),
-                    ClickOn(Blinking(kRestart), Timer(1)),
+                    ClickOn(Blinking(kRestart), MethodThenTimer(1)),
                     ShutDownCancel(),
                 });
             break;

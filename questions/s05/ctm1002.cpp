@@ -14,7 +14,7 @@ public:
             Rules(frame, n,
                 {
                     ShownOnly(kStandBy),
-                    ClickOn(Blinking(kTurnOff), Timer(1)),
+                    ClickOn(Blinking(kTurnOff), MethodThenTimer(1)),
                     ShownOnly(kRestart),
                     ShutDownCancel(),
                 });

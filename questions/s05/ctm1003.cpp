@@ -13,7 +13,7 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kStandBy), Timer(1)),
+                    ClickOn(Blinking(kStandBy), MethodThenTimer(1)),
                     ShownOnly(kTurnOff),
                     ShownOnly(kRestart),
                     ShutDownCancel(),

@@ -14,7 +14,7 @@ public:
             Rules(frame, n,
                 {
                     ShownOnly(kSwitchUser),
-                    ClickOn(Blinking(kLogOff), Timer(1)),
+                    ClickOn(Blinking(kLogOff), MethodThenTimer(1)),
                     ShutDownCancel(),
                 });
             break;

@@ -13,13 +13,13 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kSwitchUser), Next(1)),
+                    ClickOn(Blinking(kSwitchUser), MethodNext(1)),
                     ShownOnly(kLogOff),
                     ShutDownCancel(),
                 });
             break;
         case 3: // the welcome screen: the user's tile
-            Rules(frame, n, { ClickOn({ 428, 296, "btn_usr.jpg", true }, Next(1)) });
+            Rules(frame, n, { ClickOn({ 428, 296, "btn_usr.jpg", true }, MethodNext(1)) });
             break;
         }
     }

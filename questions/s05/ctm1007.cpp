@@ -9,16 +9,16 @@ public:
         switch (n) {
         case 1: // the menu opens downwards from the point
             Rules(frame, n,
-                { RightMenuIn(Xy(597, 627, 573, 597), kTaskbarMenu, kMenuBelow, kTaskbarProperties, To(1, 2)) });
+                { RightMenuIn(Xy(597, 627, 573, 597), kTaskbarMenu, kMenuBelow, kTaskbarProperties, MethodTo(1, 2)) });
             break;
         case 2: {
             CButtonEx* option = CheckBox(frame, { 33, 312, 45, 323 });
             Rules(frame, n,
-                { { .on = On::Change, .control = option, .when = { { option, Gate::Checked } }, .lead = Next(1) } });
+                { { .on = On::Change, .control = option, .when = { { option, Gate::Checked } }, .lead = MethodNext(1) } });
             break;
         }
         case 3:
-            Rules(frame, n, { ClickOn({ 159, 537, "btn_ok", true }, Next(1)) });
+            Rules(frame, n, { ClickOn({ 159, 537, "btn_ok", true }, MethodNext(1)) });
             break;
         }
     }

@@ -8,7 +8,7 @@ public:
         if (n == 1)
             Rules(StepFrame(n), n,
                 { RightMenuIn(
-                    Xy(425, 567, 570, 598), kTaskbarMenu, kMenuAbove, 32783 /* 横向平铺窗口(H) */, To(1, 2)) });
+                    Xy(425, 567, 570, 598), kTaskbarMenu, kMenuAbove, 32783 /* 横向平铺窗口(H) */, MethodTo(1, 2)) });
     }
 };
 STUDIO_QUESTION(1013, CTM1013);

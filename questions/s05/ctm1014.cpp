@@ -8,7 +8,7 @@ public:
         if (n == 1)
             Rules(StepFrame(n), n,
                 { RightMenuIn(
-                    Xy(426, 566, 572, 598), kTaskbarMenu, kMenuAbove, 32784 /* 纵向平铺窗口(E) */, To(1, 2)) });
+                    Xy(426, 566, 572, 598), kTaskbarMenu, kMenuAbove, 32784 /* 纵向平铺窗口(E) */, MethodTo(1, 2)) });
     }
 };
 STUDIO_QUESTION(1014, CTM1014);

@@ -9,11 +9,11 @@ public:
         switch (n) {
         case 1:
             Rules(frame, n,
-                { RightMenuIn(Xy(632, 729, 567, 598), 277, kMenuAboveLeft, 33747 /* 大图标 (&G) */, To(1, 2)) });
+                { RightMenuIn(Xy(632, 729, 567, 598), 277, kMenuAboveLeft, 33747 /* 大图标 (&G) */, MethodTo(1, 2)) });
             break;
         case 2:
             Rules(frame, n,
-                { RightMenuIn(Xy(315, 551, 554, 593), kTaskbarMenu, kMenuAbove, 32787 /* 锁定任务栏(L) */, Next(1),
+                { RightMenuIn(Xy(315, 551, 554, 593), kTaskbarMenu, kMenuAbove, 32787 /* 锁定任务栏(L) */, MethodNext(1),
                     { { MenuEdit::Uncheck, 32787 } }) });
             break;
         }

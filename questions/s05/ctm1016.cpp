@@ -9,16 +9,16 @@ public:
         switch (n) {
         case 1:
             Rules(frame, n,
-                { RightMenuIn(Xy(171, 658, 571, 598), kTaskbarMenu, kMenuAbove, 32777 /* 链接(L) */, To(1, 2)) });
+                { RightMenuIn(Xy(171, 658, 571, 598), kTaskbarMenu, kMenuAbove, 32777 /* 链接(L) */, MethodTo(1, 2)) });
             break;
         case 2: // the new toolbar
             Rules(frame, n,
-                { RightMenuIn(Xy(681, 728, 569, 595), 277, kMenuAboveLeft, 33746 /* 显示标题 (&W) */, To(1, 3),
+                { RightMenuIn(Xy(681, 728, 569, 595), 277, kMenuAboveLeft, 33746 /* 显示标题 (&W) */, MethodTo(1, 3),
                     { { MenuEdit::Check, 33746 } }) });
             break;
         case 3:
             Rules(frame, n,
-                { RightMenuIn(Xy(636, 730, 570, 595), 277, kMenuAboveLeft, 33748 /* 显示文字 (&X) */, Next(1)) });
+                { RightMenuIn(Xy(636, 730, 570, 595), 277, kMenuAboveLeft, 33748 /* 显示文字 (&X) */, MethodNext(1)) });
             break;
         }
     }

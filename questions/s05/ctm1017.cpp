@@ -14,7 +14,7 @@ public:
         switch (n) {
         case 1:
             Rules(frame, n,
-                { RightMenuIn(Xy(296, 702, 570, 597), kTaskbarMenu, kMenuAbove, 32776 /* 地址(A) */, Next(1)) });
+                { RightMenuIn(Xy(296, 702, 570, 597), kTaskbarMenu, kMenuAbove, 32776 /* 地址(A) */, MethodNext(1)) });
             break;
         case 2: {
             m_pAddressEdit = Edit(frame, { 500, 575, 633, 594 });
@@ -23,11 +23,11 @@ public:
             };
             Rules(frame, n,
                 {
-                    { .on = On::Key, .key = VK_RETURN, .when = { address }, .lead = Next(1) },
+                    { .on = On::Key, .key = VK_RETURN, .when = { address }, .lead = MethodNext(1) },
                     { .on = On::Click,
                         .hotSpot = { 637, 574, "btn_turn", true, kGoTip },
                         .when = { address },
-                        .lead = Next(2) },
+                        .lead = MethodNext(2) },
                 });
             m_pGoButton = RuleRecord(this)->back().button;
             break;

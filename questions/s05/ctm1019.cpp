@@ -10,13 +10,13 @@ public:
         case 1:
             Rules(frame, n,
                 { RightMenuIn(
-                    Xy(510, 680, 570, 598), kTaskbarMenu, kMenuBelow, 32781 /* 新建工具栏(N)... */, To(1, 2)) });
+                    Xy(510, 680, 570, 598), kTaskbarMenu, kMenuBelow, 32781 /* 新建工具栏(N)... */, MethodTo(1, 2)) });
             break;
         case 2: // the folder to choose
-            Rules(frame, n, { ClickOn({ 261, 265, "btn_wslj.jpg", true }, Next(1)) });
+            Rules(frame, n, { ClickOn({ 261, 265, "btn_wslj.jpg", true }, MethodNext(1)) });
             break;
         case 3: // the dialog's OK, a picture of the shared packs
-            Rules(frame, n, { ClickOn({ 388, 408, "menu_smenu\\btn_ok.jpg", true }, Next(1)) });
+            Rules(frame, n, { ClickOn({ 388, 408, "menu_smenu\\btn_ok.jpg", true }, MethodNext(1)) });
             break;
         }
     }

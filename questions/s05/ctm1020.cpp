@@ -1,4 +1,4 @@
-#include "questions/s05/table_rows.h"
+#include "questions/kit/rows.h"
 
 // Close a group of taskbar buttons from the group's context menu (140).
 class CTM1020 : public CFrameMgr {
@@ -7,7 +7,7 @@ public:
     {
         if (n == 1)
             Rules(StepFrame(n), n,
-                { RightMenuIn(Xy(351, 510, 570, 598), 140, kMenuAbove, 32792 /* 关闭组(C) */, To(1, 2)) });
+                { RightMenuIn(Xy(351, 510, 570, 598), 140, kMenuAbove, 32792 /* 关闭组(C) */, MethodTo(1, 2)) });
     }
 };
 STUDIO_QUESTION(1020, CTM1020);

@@ -9,15 +9,15 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PropertiesFromStartButton(To(1, 2)) });
+            Rules(frame, n, { PropertiesFromStartButton(MethodTo(1, 2)) });
             break;
         case 2:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kPCustomize), Next(1)),
-                    ClickOn(kPCancel, Back(1)),
-                    ClickOn(kPOk, Back(1)),
-                    PressIn(kPropertiesClose, Back(1)),
+                    ClickOn(Blinking(kPCustomize), MethodNext(1)),
+                    ClickOn(kPCancel, ShowStep(1)),
+                    ClickOn(kPOk, ShowStep(1)),
+                    PressIn(kPropertiesClose, ShowStep(1)),
                 });
             break;
         case 3:
@@ -28,21 +28,21 @@ public:
                     { .on = On::Click,
                         .hotSpot = Blinking(kCOk),
                         .when = { { m_pCountSpin, Gate::PosIs, 8 } },
-                        .lead = Next(1) },
-                    ClickOn(kCOk, Back(2)), // any other count: back to the dialog, nothing recorded
-                    ClickOn(kCCancel, Back(2)),
-                    PressIn(Xy(406, 426, 152, 173), Back(2)),
+                        .lead = MethodNext(1) },
+                    ClickOn(kCOk, ShowStep(2)), // any other count: back to the dialog, nothing recorded
+                    ClickOn(kCCancel, ShowStep(2)),
+                    PressIn(Xy(406, 426, 152, 173), ShowStep(2)),
                 },
                 Matching::First);
             break;
         case 4:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kPOk), Next(1)),
-                    ClickOn(kPCustomize, Back(3)),
-                    ClickOn(kPCancel, Back(1)),
-                    ClickOn(kPApply, Advance()),
-                    PressIn(Xy(377, 398, 121, 141), Back(1)),
+                    ClickOn(Blinking(kPOk), MethodNext(1)),
+                    ClickOn(kPCustomize, ShowStep(3)),
+                    ClickOn(kPCancel, ShowStep(1)),
+                    ClickOn(kPApply, ShowNext()),
+                    PressIn(Xy(377, 398, 121, 141), ShowStep(1)),
                 });
             break;
         }

@@ -10,37 +10,37 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Xy(232, 352, 181, 226), Next(1)) }, Matching::First);
+            Rules(frame, n, { PressIn(Xy(232, 352, 181, 226), MethodNext(1)) }, Matching::First);
             break;
         case 2:
-            Rules(frame, n, { PressIn(Xy(230, 400, 392, 427), Next(1)) });
+            Rules(frame, n, { PressIn(Xy(230, 400, 392, 427), MethodNext(1)) });
             break;
         case 3: // the dialog opens on its taskbar tab; OK and Cancel stand a pixel further right
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kTStartMenu), Next(1)),
-                    ClickOn(Moved(kPOk, 1, 0), Back(2)),
-                    ClickOn(Moved(kPCancelAlt, 1, 0), Back(2)),
-                    PressIn(kPropertiesClose, Back(2)),
+                    ClickOn(Blinking(kTStartMenu), MethodNext(1)),
+                    ClickOn(Moved(kPOk, 1, 0), ShowStep(2)),
+                    ClickOn(Moved(kPCancelAlt, 1, 0), ShowStep(2)),
+                    PressIn(kPropertiesClose, ShowStep(2)),
                 });
             break;
         case 4:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kPCustomize), Next(1)),
-                    ClickOn(kPOk, Back(2)),
-                    ClickOn(kPCancelAlt, Back(2)),
-                    ClickOn(kTTaskbar, Back(3)),
-                    PressIn(kPropertiesClose, Back(2)),
+                    ClickOn(Blinking(kPCustomize), MethodNext(1)),
+                    ClickOn(kPOk, ShowStep(2)),
+                    ClickOn(kPCancelAlt, ShowStep(2)),
+                    ClickOn(kTTaskbar, ShowStep(3)),
+                    PressIn(kPropertiesClose, ShowStep(2)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kCAdvanced), Next(1)),
-                    ClickOn(kCOk, Back(4)),
-                    ClickOn(kCCancelAlt, Back(4)),
-                    PressIn(Xy(405, 426, 152, 173), Back(4)),
+                    ClickOn(Blinking(kCAdvanced), MethodNext(1)),
+                    ClickOn(kCOk, ShowStep(4)),
+                    ClickOn(kCCancelAlt, ShowStep(4)),
+                    PressIn(Xy(405, 426, 152, 173), ShowStep(4)),
                 });
             break;
         case 6:
@@ -51,21 +51,21 @@ public:
                     { .on = On::Click,
                         .hotSpot = Blinking(kCOk),
                         .when = { { m_pOptionCheck, Gate::Checked } },
-                        .lead = Next(1) },
-                    ClickOn(kCOk, Back(4)), // the option still clear
-                    ClickOn(kCGeneral, Back(5)),
-                    ClickOn(kCCancelAlt, Back(4)),
-                    PressIn(Xy(405, 426, 152, 173), Back(4)),
+                        .lead = MethodNext(1) },
+                    ClickOn(kCOk, ShowStep(4)), // the option still clear
+                    ClickOn(kCGeneral, ShowStep(5)),
+                    ClickOn(kCCancelAlt, ShowStep(4)),
+                    PressIn(Xy(405, 426, 152, 173), ShowStep(4)),
                 });
             break;
         case 7:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kPOk), Next(1)),
-                    ClickOn(kPCustomize, Back(5)),
-                    ClickOn(kPCancelAlt, Back(2)),
-                    ClickOn(kPApply, Next(1)),
-                    PressIn(Xy(377, 398, 120, 142), Back(2)),
+                    ClickOn(Blinking(kPOk), MethodNext(1)),
+                    ClickOn(kPCustomize, ShowStep(5)),
+                    ClickOn(kPCancelAlt, ShowStep(2)),
+                    ClickOn(kPApply, MethodNext(1)),
+                    PressIn(Xy(377, 398, 120, 142), ShowStep(2)),
                 });
             break;
         }

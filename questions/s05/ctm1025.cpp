@@ -10,24 +10,24 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Xy(231, 402, 394, 427), Next(1)) }, Matching::First);
+            Rules(frame, n, { PressIn(Xy(231, 402, 394, 427), MethodNext(1)) }, Matching::First);
             break;
         case 2:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kPCustomize), Next(1)),
-                    ClickOn(kPOk, Back(1)),
-                    ClickOn(kPCancelAlt, Back(1)),
-                    PressIn(kPropertiesClose, Back(1)),
+                    ClickOn(Blinking(kPCustomize), MethodNext(1)),
+                    ClickOn(kPOk, ShowStep(1)),
+                    ClickOn(kPCancelAlt, ShowStep(1)),
+                    PressIn(kPropertiesClose, ShowStep(1)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kCAdvanced), Next(1)),
-                    ClickOn(kCOk, Back(2)),
-                    ClickOn(kCCancelAlt, Back(2)),
-                    PressIn(Xy(405, 426, 152, 172), Back(2)),
+                    ClickOn(Blinking(kCAdvanced), MethodNext(1)),
+                    ClickOn(kCOk, ShowStep(2)),
+                    ClickOn(kCCancelAlt, ShowStep(2)),
+                    PressIn(Xy(405, 426, 152, 172), ShowStep(2)),
                 });
             break;
         case 4:
@@ -39,21 +39,21 @@ public:
                     { .on = On::Click,
                         .hotSpot = Blinking(kCOk),
                         .when = { { m_pOptionCheck, Gate::Checked } },
-                        .lead = To(1, 6) },
-                    ClickOn(kCOk, Back(2)), // the option still clear
-                    ClickOn(kCGeneral, Back(3)),
-                    ClickOn(kCCancelAlt, Back(2)),
-                    PressIn(Xy(405, 426, 152, 172), Back(2)),
+                        .lead = MethodTo(1, 6) },
+                    ClickOn(kCOk, ShowStep(2)), // the option still clear
+                    ClickOn(kCGeneral, ShowStep(3)),
+                    ClickOn(kCCancelAlt, ShowStep(2)),
+                    PressIn(Xy(405, 426, 152, 172), ShowStep(2)),
                 });
             break;
         case 6:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kPOk), Next(1)),
-                    ClickOn(kPCustomize, Back(2)),
-                    ClickOn(kPCancelAlt, Back(1)),
-                    ClickOn(kPApply, Next(1)),
-                    PressIn(Xy(377, 398, 121, 141), Back(1)),
+                    ClickOn(Blinking(kPOk), MethodNext(1)),
+                    ClickOn(kPCustomize, ShowStep(2)),
+                    ClickOn(kPCancelAlt, ShowStep(1)),
+                    ClickOn(kPApply, MethodNext(1)),
+                    PressIn(Xy(377, 398, 121, 141), ShowStep(1)),
                 });
             break;
         }

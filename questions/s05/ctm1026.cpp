@@ -14,51 +14,51 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PropertiesFromStartButton(To(1, 2)) }, Matching::First);
+            Rules(frame, n, { PropertiesFromStartButton(MethodTo(1, 2)) }, Matching::First);
             break;
         case 2:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kPCustomize), Next(1)),
-                    ClickOn(Unclipped(kPOk), Back(1)),
-                    ClickOn(Unclipped(kPCancel), Back(1)),
-                    PressIn(kPropertiesClose, Back(1)),
+                    ClickOn(Blinking(kPCustomize), MethodNext(1)),
+                    ClickOn(Unclipped(kPOk), ShowStep(1)),
+                    ClickOn(Unclipped(kPCancel), ShowStep(1)),
+                    PressIn(kPropertiesClose, ShowStep(1)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(Moved(kCAdvanced, -1, -1)), Next(1)),
-                    ClickOn(Unclipped(ok), Back(2)),
-                    ClickOn(cancel, Back(2)),
-                    PressIn(close, Back(2)),
+                    ClickOn(Blinking(Moved(kCAdvanced, -1, -1)), MethodNext(1)),
+                    ClickOn(Unclipped(ok), ShowStep(2)),
+                    ClickOn(cancel, ShowStep(2)),
+                    PressIn(close, ShowStep(2)),
                 });
             break;
         case 4:
             Rules(frame, n,
                 {
-                    ClickOn(kCGeneral, Back(3)),
-                    ClickOn(Unclipped(ok), Back(2)),
-                    ClickOn(cancel, Back(2)),
-                    PressIn(Xy(77, 170, 370, 386), To(1, 5)), // the entry to choose
-                    PressIn(close, Back(2)),
+                    ClickOn(kCGeneral, ShowStep(3)),
+                    ClickOn(Unclipped(ok), ShowStep(2)),
+                    ClickOn(cancel, ShowStep(2)),
+                    PressIn(Xy(77, 170, 370, 386), MethodTo(1, 5)), // the entry to choose
+                    PressIn(close, ShowStep(2)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(ok), Next(1)), ClickOn(kCGeneral, Back(3)), ClickOn(cancel, Back(2)),
-                    PressIn(close, Back(2)), { .on = On::Press, .lead = Back(4) }, // anywhere else
+                    ClickOn(Blinking(ok), MethodNext(1)), ClickOn(kCGeneral, ShowStep(3)), ClickOn(cancel, ShowStep(2)),
+                    PressIn(close, ShowStep(2)), { .on = On::Press, .lead = ShowStep(4) }, // anywhere else
                 });
             break;
         case 6:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kPOk), Next(1)),
-                    ClickOn(Unclipped(kPCustomize), Back(3)),
-                    ClickOn(Unclipped(kPCancel), Back(1)),
-                    ClickOn(Unclipped(kPApply), Next(1)),
-                    PressIn(Xy(377, 398, 121, 141), Back(1)),
+                    ClickOn(Blinking(kPOk), MethodNext(1)),
+                    ClickOn(Unclipped(kPCustomize), ShowStep(3)),
+                    ClickOn(Unclipped(kPCancel), ShowStep(1)),
+                    ClickOn(Unclipped(kPApply), MethodNext(1)),
+                    PressIn(Xy(377, 398, 121, 141), ShowStep(1)),
                 });
             break;
         }

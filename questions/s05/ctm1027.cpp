@@ -16,18 +16,18 @@ public:
                 { m_pRadio3, Gate::Checked } };
             std::vector<Rule> rows;
             for (CButtonEx* radio : { m_pRadio1, m_pRadio2, m_pRadio3 })
-                rows.push_back({ .on = On::Change, .control = radio, .when = third, .lead = Next(1) });
+                rows.push_back({ .on = On::Change, .control = radio, .when = third, .lead = MethodNext(1) });
             Rules(frame, n, std::move(rows));
             break;
         }
         case 2:
-            Rules(frame, n, { ClickOn(Blinking(kCOk), Next(1)) });
+            Rules(frame, n, { ClickOn(Blinking(kCOk), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { ClickOn(Blinking(kPOk), Next(1)) });
+            Rules(frame, n, { ClickOn(Blinking(kPOk), MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, { ClickOn(Blinking(kStart), Next(1)) });
+            Rules(frame, n, { ClickOn(Blinking(kStart), MethodNext(1)) });
             break;
         }
     }

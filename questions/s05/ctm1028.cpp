@@ -11,24 +11,24 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PropertiesFromStartButton(To(1, 2)) }, Matching::First);
+            Rules(frame, n, { PropertiesFromStartButton(MethodTo(1, 2)) }, Matching::First);
             break;
         case 2:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kPCustomize), Next(1)),
-                    ClickOn(Unclipped(kPOk), Back(1)),
-                    ClickOn(Unclipped(kPCancel), Back(1)),
-                    PressIn(kPropertiesClose, Back(1)),
+                    ClickOn(Blinking(kPCustomize), MethodNext(1)),
+                    ClickOn(Unclipped(kPOk), ShowStep(1)),
+                    ClickOn(Unclipped(kPCancel), ShowStep(1)),
+                    PressIn(kPropertiesClose, ShowStep(1)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kCAdvanced), Next(1)),
-                    ClickOn(Unclipped(kCOk), Back(2)),
-                    ClickOn(Unclipped(kCCancel), Back(2)),
-                    PressIn(close, Back(2)),
+                    ClickOn(Blinking(kCAdvanced), MethodNext(1)),
+                    ClickOn(Unclipped(kCOk), ShowStep(2)),
+                    ClickOn(Unclipped(kCCancel), ShowStep(2)),
+                    PressIn(close, ShowStep(2)),
                 });
             break;
         case 4:
@@ -38,31 +38,31 @@ public:
                     { .on = On::Click,
                         .hotSpot = Blinking(kCOk),
                         .when = { { m_pOptionCheck, Gate::Checked } },
-                        .lead = Next(1) },
-                    ClickOn(kCOk, Back(2)), // the option still clear
-                    ClickOn(kCGeneral, Back(3)),
-                    ClickOn(Unclipped(kCCancel), Back(2)),
-                    PressIn(close, Back(2)),
+                        .lead = MethodNext(1) },
+                    ClickOn(kCOk, ShowStep(2)), // the option still clear
+                    ClickOn(kCGeneral, ShowStep(3)),
+                    ClickOn(Unclipped(kCCancel), ShowStep(2)),
+                    PressIn(close, ShowStep(2)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kPOk), Next(1)),
-                    ClickOn(Unclipped(kPCustomize), Back(3)),
-                    ClickOn(Unclipped(kPCancel), Back(1)),
-                    ClickOn(Unclipped(kPApply), Next(1)),
-                    PressIn(Xy(377, 398, 121, 141), Back(1)),
+                    ClickOn(Blinking(kPOk), MethodNext(1)),
+                    ClickOn(Unclipped(kPCustomize), ShowStep(3)),
+                    ClickOn(Unclipped(kPCancel), ShowStep(1)),
+                    ClickOn(Unclipped(kPApply), MethodNext(1)),
+                    PressIn(Xy(377, 398, 121, 141), ShowStep(1)),
                 });
             break;
         case 6:
-            Rules(frame, n, { ClickOn(Blinking(kStart), Next(1)) });
+            Rules(frame, n, { ClickOn(Blinking(kStart), MethodNext(1)) });
             break;
         case 7: {
             const HotSpotAt recent {
                 .x = 192, .y = 111, .stem = "Menu_SMenu\\btn_smenu_09", .blink = true, .id = 1006
             };
-            Rules(frame, n, { ClickOn(recent, Next(1)), HoverOn(recent, Next(1)) });
+            Rules(frame, n, { ClickOn(recent, MethodNext(1)), HoverOn(recent, MethodNext(1)) });
             break;
         }
         }

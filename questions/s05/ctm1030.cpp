@@ -11,24 +11,24 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PropertiesFromStartButton(Next(1)) }, Matching::First);
+            Rules(frame, n, { PropertiesFromStartButton(MethodNext(1)) }, Matching::First);
             break;
         case 2:
             Rules(frame, n,
                 {
-                    ClickOn(Tipless(Blinking(kPCustomize)), Next(1)),
-                    ClickOn(Unclipped(kPOk), Back(1)),
-                    ClickOn(Unclipped(kPCancel), Back(1)),
-                    PressIn(kPropertiesClose, Back(1)),
+                    ClickOn(Tipless(Blinking(kPCustomize)), MethodNext(1)),
+                    ClickOn(Unclipped(kPOk), ShowStep(1)),
+                    ClickOn(Unclipped(kPCancel), ShowStep(1)),
+                    PressIn(kPropertiesClose, ShowStep(1)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    ClickOn(Tipless(Blinking(kCAdvanced)), Next(1)),
-                    ClickOn(Unclipped(kCOk), Back(2)),
-                    ClickOn(Unclipped(kCCancel), Back(2)),
-                    PressIn(close, Back(2)),
+                    ClickOn(Tipless(Blinking(kCAdvanced)), MethodNext(1)),
+                    ClickOn(Unclipped(kCOk), ShowStep(2)),
+                    ClickOn(Unclipped(kCCancel), ShowStep(2)),
+                    PressIn(close, ShowStep(2)),
                 });
             break;
         case 4: {
@@ -39,26 +39,26 @@ public:
                     { .on = On::Click,
                         .hotSpot = Tipless(Blinking(kCOk)),
                         .when = { { option, Gate::Unchecked } },
-                        .lead = To(1, 6) },
-                    ClickOn(kCOk, Back(2)), // the option still ticked
-                    ClickOn(Tipless(kCGeneral), Back(3)),
-                    ClickOn(Unclipped(kCCancel), Back(2)),
-                    PressIn(close, Back(2)),
+                        .lead = MethodTo(1, 6) },
+                    ClickOn(kCOk, ShowStep(2)), // the option still ticked
+                    ClickOn(Tipless(kCGeneral), ShowStep(3)),
+                    ClickOn(Unclipped(kCCancel), ShowStep(2)),
+                    PressIn(close, ShowStep(2)),
                 });
             break;
         }
         case 6:
             Rules(frame, n,
                 {
-                    ClickOn(Tipless(Blinking(kPOk)), Next(1)),
-                    ClickOn(Unclipped(kPApply), Next(1)),
-                    ClickOn(Unclipped(kPCustomize), Back(3)),
-                    ClickOn(Unclipped(kPCancel), Back(1)),
-                    PressIn(Xy(377, 398, 121, 141), Back(1)),
+                    ClickOn(Tipless(Blinking(kPOk)), MethodNext(1)),
+                    ClickOn(Unclipped(kPApply), MethodNext(1)),
+                    ClickOn(Unclipped(kPCustomize), ShowStep(3)),
+                    ClickOn(Unclipped(kPCancel), ShowStep(1)),
+                    PressIn(Xy(377, 398, 121, 141), ShowStep(1)),
                 });
             break;
         case 7:
-            Rules(frame, n, { ClickOn(Blinking(kStart), Next(1)) });
+            Rules(frame, n, { ClickOn(Blinking(kStart), MethodNext(1)) });
             break;
         }
     }

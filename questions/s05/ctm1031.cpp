@@ -9,13 +9,13 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PropertiesFromStartButton(To(1, 2), kMenuBelow) });
+            Rules(frame, n, { PropertiesFromStartButton(MethodTo(1, 2), kMenuBelow) });
             break;
         case 2:
-            Rules(frame, n, { ClickOn(Blinking(kPCustomize), Next(1)) });
+            Rules(frame, n, { ClickOn(Blinking(kPCustomize), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { ClickOn(Blinking(kCAdvanced), Next(1)) });
+            Rules(frame, n, { ClickOn(Blinking(kCAdvanced), MethodNext(1)) });
             break;
         case 4:
             m_pScrollBar = ScrollBar(frame, { 392, 307, 407, 412 }, { .max = 10 });
@@ -23,7 +23,7 @@ public:
                 { { .on = On::Change,
                     .control = m_pScrollBar,
                     .when = { { m_pScrollBar, Gate::PosIs, 3 } },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         case 5:
             m_pCheck = CheckBox(frame, { 60, 357, 71, 368 }, { .checked = true });
@@ -31,16 +31,16 @@ public:
                 { { .on = On::Change,
                     .control = m_pCheck,
                     .when = { { m_pCheck, Gate::Unchecked } },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         case 6:
-            Rules(frame, n, { ClickOn(Blinking(kCOk), Next(1)) });
+            Rules(frame, n, { ClickOn(Blinking(kCOk), MethodNext(1)) });
             break;
         case 7:
-            Rules(frame, n, { ClickOn(Blinking(kPOk), Next(1)) });
+            Rules(frame, n, { ClickOn(Blinking(kPOk), MethodNext(1)) });
             break;
         case 8:
-            Rules(frame, n, { ClickOn(Blinking(kStart), Next(1)) });
+            Rules(frame, n, { ClickOn(Blinking(kStart), MethodNext(1)) });
             break;
         }
     }

@@ -12,41 +12,41 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { ClickOn({ 10, 411, "btn_cuteftp.jpg", true }, Next(1)) });
+            Rules(frame, n, { ClickOn({ 10, 411, "btn_cuteftp.jpg", true }, MethodNext(1)) });
             break;
         case 2:
             Rules(frame, n,
                 {
-                    RightMenuIn(Xy(10, 68, 411, 471), 148, kMenuAbove, 32808 /* 复制(&C) */, To(1, 3)),
-                    KeyPress('C', kCtrl, Next(2)),
+                    RightMenuIn(Xy(10, 68, 411, 471), 148, kMenuAbove, 32808 /* 复制(&C) */, MethodTo(1, 3)),
+                    KeyPress('C', kCtrl, MethodNext(2)),
                 });
             break;
         case 3:
             Rules(frame, n,
-                { RightMenuIn(startButton, kStartButtonMenu, kMenuAbove, 32797 /* 打开所有用户(&P) */, To(1, 4)) });
+                { RightMenuIn(startButton, kStartButtonMenu, kMenuAbove, 32797 /* 打开所有用户(&P) */, MethodTo(1, 4)) });
             break;
         case 4:
             Rules(frame, n,
                 {
-                    DoubleClickIn(programs, Next(2)),
-                    RightMenuIn(programs, 219, kMenuBelow, 32794 /* 打开(&O) */, Next(1)),
+                    DoubleClickIn(programs, MethodNext(2)),
+                    RightMenuIn(programs, 219, kMenuBelow, 32794 /* 打开(&O) */, MethodNext(1)),
                 });
             break;
         case 5: // the folder's empty area
             Rules(frame, n,
                 {
-                    RightMenuIn(Xy(286, 799, 183, 564), 149, kMenuBelow, 32822 /* 粘贴(&P) */, Next(1)),
-                    KeyPress('V', kCtrl, Next(2)),
+                    RightMenuIn(Xy(286, 799, 183, 564), 149, kMenuBelow, 32822 /* 粘贴(&P) */, MethodNext(1)),
+                    KeyPress('V', kCtrl, MethodNext(2)),
                 });
             break;
         case 6:
-            Rules(frame, n, { PressIn(startButton, Next(1)) });
+            Rules(frame, n, { PressIn(startButton, MethodNext(1)) });
             break;
         case 7: {
             const HotSpotAt allPrograms {
                 .x = 2, .y = 500, .stem = "Menu_SMenu\\btn_smenu_07", .blink = true, .id = 1006
             };
-            Rules(frame, n, { ClickOn(allPrograms, Next(1)), HoverOn(allPrograms, Next(1)) });
+            Rules(frame, n, { ClickOn(allPrograms, MethodNext(1)), HoverOn(allPrograms, MethodNext(1)) });
             break;
         }
         }

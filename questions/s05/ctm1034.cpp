@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 
 // Open the fourth document of My Recent Documents on the Start menu.
 class CTM1034 : public CFrameMgr {
@@ -12,7 +12,7 @@ public:
         m_pStartMenu->BuildRecentDocumentsPanel();
         Rules(frame, n,
             {
-                StartMenuItem(frame, m_pStartMenu, 23, Next(1), { 8 }),
+                StartMenuItem(frame, m_pStartMenu, 23, MethodNext(1), { 8 }),
                 StartMenuClosesOnPress(),
             });
     }

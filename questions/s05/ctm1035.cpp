@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 
 // Open the second document of My Recent Documents on the Start menu.
 class CTM1035 : public CFrameMgr {
@@ -12,7 +12,7 @@ public:
         m_pStartMenu->BuildRecentDocumentsPanel();
         Rules(frame, n,
             {
-                StartMenuItem(frame, m_pStartMenu, 21, Next(1), { 8 }),
+                StartMenuItem(frame, m_pStartMenu, 21, MethodNext(1), { 8 }),
                 StartMenuClosesOnPress(),
             });
     }

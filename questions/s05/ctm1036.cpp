@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 
 // Open Notepad from All Programs > Accessories on the Start menu.
 class CTM1036 : public CFrameMgr {
@@ -13,7 +13,7 @@ public:
         m_pStartMenu->BuildAccessoriesPanel();
         Rules(frame, n,
             {
-                StartMenuItem(frame, m_pStartMenu, 56, Next(1), { 6, 29 }),
+                StartMenuItem(frame, m_pStartMenu, 56, MethodNext(1), { 6, 29 }),
                 StartMenuClosesOnPress(),
             });
     }

@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 
 // Open Paint from All Programs > Accessories (method 1) or from the Start menu's own list (method 2).
 class CTM1037 : public CFrameMgr {
@@ -13,8 +13,8 @@ public:
         m_pStartMenu->BuildAccessoriesPanel();
         Rules(frame, n,
             {
-                StartMenuItem(frame, m_pStartMenu, 54, Next(1), { 6, 29 }),
-                StartMenuItem(frame, m_pStartMenu, 4, Next(2)),
+                StartMenuItem(frame, m_pStartMenu, 54, MethodNext(1), { 6, 29 }),
+                StartMenuItem(frame, m_pStartMenu, 4, MethodNext(2)),
                 StartMenuClosesOnPress(),
             });
     }

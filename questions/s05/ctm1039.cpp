@@ -1,4 +1,4 @@
-#include "questions/s05/table_rows.h"
+#include "questions/kit/rows.h"
 
 // Switch the input method to 全拼 from the menu a left click on the input-method indicator opens (153).
 class CTM1039 : public CFrameMgr {
@@ -8,7 +8,7 @@ public:
         if (n == 1)
             Rules(StepFrame(n), n,
                 { MenuIn(
-                    On::Press, Xy(690, 716, 570, 598), 153, kMenuAboveLeft, 32839 /* 中文(简体) - 全拼 */, To(1, 2)) });
+                    On::Press, Xy(690, 716, 570, 598), 153, kMenuAboveLeft, 32839 /* 中文(简体) - 全拼 */, MethodTo(1, 2)) });
     }
 };
 STUDIO_QUESTION(1039, CTM1039);

@@ -1,4 +1,4 @@
-#include "questions/s05/table_rows.h"
+#include "questions/kit/rows.h"
 
 // Click Show Desktop in the taskbar's quick-launch area.
 class CTM1040 : public CFrameMgr {
@@ -6,7 +6,7 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1)
-            Rules(StepFrame(n), n, { ClickOn({ 128, 574, "taskandsm\\btn_desktop", true, "显示桌面" }, Next(1)) });
+            Rules(StepFrame(n), n, { ClickOn({ 128, 574, "taskandsm\\btn_desktop", true, "显示桌面" }, MethodNext(1)) });
     }
 };
 STUDIO_QUESTION(1040, CTM1040);

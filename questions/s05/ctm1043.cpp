@@ -1,5 +1,5 @@
 #include "questions/s05/desktop_menu.h"
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/menu_bar_rows.h"
 
 // What's This in Folder Options: open My Computer, Tools > Folder Options on its menu bar, the dialog's
 // question-mark button, then an option of the dialog.
@@ -10,7 +10,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1: // the My Computer icon
-            Rules(frame, n, { PressIn(Xy(12, 63, 83, 133), Next(1)) });
+            Rules(frame, n, { PressIn(Xy(12, 63, 83, 133), MethodNext(1)) });
             break;
         case 2:
             Rules(frame, n, OpenIconThreeWays(Xy(12, 63, 83, 133)));
@@ -21,23 +21,23 @@ public:
             Rules(frame, n,
                 {
                     MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemTools04, { m_pMenuBar->m_pTitleTools },
-                        Next(1)), // Folder Options
+                        MethodNext(1)), // Folder Options
                     MenuBarClosesOnPress(m_pMenuBar),
                 });
             break;
         case 4:
             Rules(frame, n,
                 {
-                    PressIn(Xy(349, 370, 17, 38), Next(1)), // the question-mark button
-                    ClickOn({ 153, 453, "btn_ok" }, Back(3)),
-                    ClickOn({ 234, 453, "btn_cancel" }, Back(3)),
+                    PressIn(Xy(349, 370, 17, 38), MethodNext(1)), // the question-mark button
+                    ClickOn({ 153, 453, "btn_ok" }, ShowStep(3)),
+                    ClickOn({ 234, 453, "btn_cancel" }, ShowStep(3)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    PressIn(Xy(102, 276, 170, 185), Next(1)), // an option of the dialog
-                    PressIn(Xy(371, 393, 17, 38), Back(3)), // the close box
+                    PressIn(Xy(102, 276, 170, 185), MethodNext(1)), // an option of the dialog
+                    PressIn(Xy(371, 393, 17, 38), ShowStep(3)), // the close box
                 });
             break;
         }

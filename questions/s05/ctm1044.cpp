@@ -9,30 +9,30 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1: // the My Computer icon
-            Rules(frame, n, { PressIn(Xy(16, 65, 83, 133), Next(1)) });
+            Rules(frame, n, { PressIn(Xy(16, 65, 83, 133), MethodNext(1)) });
             break;
         case 2:
             Rules(frame, n, OpenIconThreeWays(Xy(16, 65, 83, 133)));
             break;
         case 3: // a drive
-            Rules(frame, n, { PressIn(Xy(582, 712, 313, 340), Next(1)) });
+            Rules(frame, n, { PressIn(Xy(582, 712, 313, 340), MethodNext(1)) });
             break;
         case 4:
             Rules(frame, n,
-                { RightMenuIn(Xy(581, 716, 314, 341), 240, kMenuBelow, 32876 /* 属性(&R) */, Next(1),
+                { RightMenuIn(Xy(581, 716, 314, 341), 240, kMenuBelow, 32876 /* 属性(&R) */, MethodNext(1),
                     { { MenuEdit::Default, 32794 } }) });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    PressIn(Xy(751, 771, 121, 141), Next(1)), // the question-mark button
-                    PressIn(Xy(774, 794, 121, 142), Back(4)), // the close box
-                    ClickOn({ 555, 537, "btn_ok" }, Back(4)),
-                    ClickOn({ 636, 537, "btn_cancel" }, Back(4)),
+                    PressIn(Xy(751, 771, 121, 141), MethodNext(1)), // the question-mark button
+                    PressIn(Xy(774, 794, 121, 142), ShowStep(4)), // the close box
+                    ClickOn({ 555, 537, "btn_ok" }, ShowStep(4)),
+                    ClickOn({ 636, 537, "btn_cancel" }, ShowStep(4)),
                 });
             break;
         case 6:
-            Rules(frame, n, { ClickOn({ 696, 424, "btn_cpql", true }, Next(1)) });
+            Rules(frame, n, { ClickOn({ 696, 424, "btn_cpql", true }, MethodNext(1)) });
             break;
         }
     }

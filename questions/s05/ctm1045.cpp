@@ -8,13 +8,13 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PropertiesFromStartButton(To(1, 2), kMenuBelow) });
+            Rules(frame, n, { PropertiesFromStartButton(MethodTo(1, 2), kMenuBelow) });
             break;
         case 2: // the question-mark button
-            Rules(frame, n, { PressIn(Xy(355, 374, 121, 141), Next(1)) });
+            Rules(frame, n, { PressIn(Xy(355, 374, 121, 141), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { ClickOn(Blinking(kPCustomize), Next(1)) });
+            Rules(frame, n, { ClickOn(Blinking(kPCustomize), MethodNext(1)) });
             break;
         }
     }

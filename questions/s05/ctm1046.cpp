@@ -8,15 +8,15 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PropertiesFromStartButton(To(1, 2)) });
+            Rules(frame, n, { PropertiesFromStartButton(MethodTo(1, 2)) });
             break;
         case 2:
             Rules(frame, n,
                 {
-                    RightMenuIn(Xy(39, 153, 458, 472), 155, kMenuBelow, 32846 /* 这是什么(&W)? */, To(1, 3)),
-                    PressIn(Xy(378, 399, 120, 142), Back(1)), // the close box
-                    ClickOn(kPOk, Back(1)),
-                    ClickOn(kPCancelAlt, Back(1)),
+                    RightMenuIn(Xy(39, 153, 458, 472), 155, kMenuBelow, 32846 /* 这是什么(&W)? */, MethodTo(1, 3)),
+                    PressIn(Xy(378, 399, 120, 142), ShowStep(1)), // the close box
+                    ClickOn(kPOk, ShowStep(1)),
+                    ClickOn(kPCancelAlt, ShowStep(1)),
                 });
             break;
         }

@@ -8,7 +8,7 @@ public:
     {
         if (n == 1)
             Rules(StepFrame(n), n,
-                { RightMenuIn(Xy(531, 670, 154, 479), kDesktopMenu, kMenuBelow, 32817 /* 修改时间(&M) */, To(1, 2),
+                { RightMenuIn(Xy(531, 670, 154, 479), kDesktopMenu, kMenuBelow, 32817 /* 修改时间(&M) */, MethodTo(1, 2),
                     { { MenuEdit::Grey, 32822 }, { MenuEdit::Grey, 32774 } }) });
     }
 };

@@ -1,6 +1,6 @@
 // Remove a desktop icon: delete it (its context menu or Delete, then Yes), or clear its box among the
 // Desktop Items of the desktop's Properties and confirm both dialogs. Both ways end on step 8.
-#include "questions/s05/context_menus.h"
+#include "questions/kit/context_menus.h"
 
 namespace {
 
@@ -15,11 +15,11 @@ public:
         case 1:
             Rules(frame, n,
                 {
-                    { .on = On::Press, .area = { { 8, 160, 64, 212 } }, .lead = Next(1) }, // the icon
+                    { .on = On::Press, .area = { { 8, 160, 64, 212 } }, .lead = MethodNext(1) }, // the icon
                     { .on = On::RightPress,
                         .area = { { 75, 4, 795, 564 } },
                         .menu = DesktopMenu(32788),
-                        .lead = To(2, 4) },
+                        .lead = MethodTo(2, 4) },
                 },
                 Matching::First); // OK on step 6 refuses a wrong choice of boxes in a row of its own
             break;
@@ -29,34 +29,34 @@ public:
                     { .on = On::RightPress,
                         .area = { { 5, 150, 67, 210 } },
                         .menu = MenuChoice { 183, { 32896 }, kMenuBelow, { { MenuEdit::Default, 32902 } } }, // 册除(&D)
-                        .lead = To(1, 3) },
-                    { .on = On::Key, .key = VK_DELETE, .lead = Next(2) },
+                        .lead = MethodTo(1, 3) },
+                    { .on = On::Key, .key = VK_DELETE, .lead = MethodNext(2) },
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 324, 345, "btn_yes", true }, .lead = To(1, 8) },
-                    { .on = On::Press, .area = { { 406, 345, 480, 366 } }, .lead = Back(1) }, // No
+                    { .on = On::Click, .hotSpot = { 324, 345, "btn_yes", true }, .lead = MethodTo(1, 8) },
+                    { .on = On::Press, .area = { { 406, 345, 480, 366 } }, .lead = ShowStep(1) }, // No
                 });
             break;
         case 4:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 201, 98, "btn_desk", true }, .lead = To(1, 5) },
-                    { .on = On::Click, .hotSpot = { 302, 484, "btn_ok" }, .lead = Back(1) },
-                    { .on = On::Click, .hotSpot = { 383, 484, "btn_cancel" }, .lead = Back(1) },
-                    { .on = On::Press, .area = { kCloseBox }, .lead = Back(1) },
+                    { .on = On::Click, .hotSpot = { 201, 98, "btn_desk", true }, .lead = MethodTo(1, 5) },
+                    { .on = On::Click, .hotSpot = { 302, 484, "btn_ok" }, .lead = ShowStep(1) },
+                    { .on = On::Click, .hotSpot = { 383, 484, "btn_cancel" }, .lead = ShowStep(1) },
+                    { .on = On::Press, .area = { kCloseBox }, .lead = ShowStep(1) },
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 166, 417, "btn_zdyzm", true }, .lead = To(1, 6) },
-                    { .on = On::Click, .hotSpot = { 302, 484, "btn_ok" }, .lead = Back(1) },
-                    { .on = On::Click, .hotSpot = { 383, 484, "btn_cancel" }, .lead = Back(1) },
-                    { .on = On::Click, .hotSpot = { 152, 98, "btn_top" }, .lead = Back(4) },
-                    { .on = On::Press, .area = { kCloseBox }, .lead = Back(1) },
+                    { .on = On::Click, .hotSpot = { 166, 417, "btn_zdyzm", true }, .lead = MethodTo(1, 6) },
+                    { .on = On::Click, .hotSpot = { 302, 484, "btn_ok" }, .lead = ShowStep(1) },
+                    { .on = On::Click, .hotSpot = { 383, 484, "btn_cancel" }, .lead = ShowStep(1) },
+                    { .on = On::Click, .hotSpot = { 152, 98, "btn_top" }, .lead = ShowStep(4) },
+                    { .on = On::Press, .area = { kCloseBox }, .lead = ShowStep(1) },
                 });
             break;
         case 6: {
@@ -72,19 +72,19 @@ public:
                         .hotSpot = ok,
                         .when = { { boxes[0], Gate::Unchecked }, { boxes[1], Gate::Checked },
                             { boxes[2], Gate::Checked }, { boxes[3], Gate::Checked } },
-                        .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = ok, .lead = Back(1) }, // any other choice of boxes
-                    { .on = On::Click, .hotSpot = { 464, 537, "btn_cancel" }, .lead = Back(1) },
-                    { .on = On::Press, .area = { kCloseBox }, .lead = Back(1) },
+                        .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = ok, .lead = ShowStep(1) }, // any other choice of boxes
+                    { .on = On::Click, .hotSpot = { 464, 537, "btn_cancel" }, .lead = ShowStep(1) },
+                    { .on = On::Press, .area = { kCloseBox }, .lead = ShowStep(1) },
                 });
             break;
         }
         case 7:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 302, 484, "btn_ok", true }, .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = { 464, 484, "btn_app" }, .lead = Back(8) }, // Apply ends, no method
-                    { .on = On::Click, .hotSpot = { 383, 484, "btn_cancel" }, .lead = Back(1) },
+                    { .on = On::Click, .hotSpot = { 302, 484, "btn_ok", true }, .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = { 464, 484, "btn_app" }, .lead = ShowStep(8) }, // Apply ends, no method
+                    { .on = On::Click, .hotSpot = { 383, 484, "btn_cancel" }, .lead = ShowStep(1) },
                 });
             break;
         }

@@ -1,6 +1,6 @@
 // Clear the first box of the Desktop Items dialog, reached through the desktop's Properties, its Desktop
 // tab and Customize Desktop, and confirm both dialogs.
-#include "questions/s05/context_menus.h"
+#include "questions/kit/context_menus.h"
 
 namespace {
 
@@ -17,25 +17,25 @@ public:
                 { { .on = On::RightPress,
                     .area = { { 68, 1, 794, 567 } },
                     .menu = DesktopMenu(32788),
-                    .lead = To(1, 2) } });
+                    .lead = MethodTo(1, 2) } });
             break;
         case 2:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 81, 64, "btn_desk", true }, .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = { 182, 450, "btn_ok" }, .lead = Back(1) },
-                    { .on = On::Click, .hotSpot = { 263, 450, "btn_cancel" }, .lead = Back(1) },
-                    { .on = On::Press, .area = { kCloseBox }, .lead = Back(1) },
+                    { .on = On::Click, .hotSpot = { 81, 64, "btn_desk", true }, .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = { 182, 450, "btn_ok" }, .lead = ShowStep(1) },
+                    { .on = On::Click, .hotSpot = { 263, 450, "btn_cancel" }, .lead = ShowStep(1) },
+                    { .on = On::Press, .area = { kCloseBox }, .lead = ShowStep(1) },
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 46, 384, "btn_zdyzm", true }, .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = { 182, 450, "btn_ok" }, .lead = Back(1) },
-                    { .on = On::Click, .hotSpot = { 263, 450, "btn_cancel" }, .lead = Back(1) },
-                    { .on = On::Click, .hotSpot = { 32, 64, "btn_top" }, .lead = Back(2) },
-                    { .on = On::Press, .area = { kCloseBox }, .lead = Back(1) },
+                    { .on = On::Click, .hotSpot = { 46, 384, "btn_zdyzm", true }, .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = { 182, 450, "btn_ok" }, .lead = ShowStep(1) },
+                    { .on = On::Click, .hotSpot = { 263, 450, "btn_cancel" }, .lead = ShowStep(1) },
+                    { .on = On::Click, .hotSpot = { 32, 64, "btn_top" }, .lead = ShowStep(2) },
+                    { .on = On::Press, .area = { kCloseBox }, .lead = ShowStep(1) },
                 });
             break;
         case 4: {
@@ -50,23 +50,23 @@ public:
                         .hotSpot = { 263, 520, "btn_ok", true },
                         .when = { { boxes[0], Gate::Unchecked }, { boxes[1], Gate::Checked },
                             { boxes[2], Gate::Checked }, { boxes[3], Gate::Checked } },
-                        .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = { 344, 520, "btn_cancel" }, .lead = Back(3) },
+                        .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = { 344, 520, "btn_cancel" }, .lead = ShowStep(3) },
                     { .on = On::Press,
                         .area = { { 400, 104, 423, 125 } },
-                        .lead = Back(3) }, // Desktop Items' close box
+                        .lead = ShowStep(3) }, // Desktop Items' close box
                 });
             break;
         }
         case 5:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 183, 448, "btn_ok", true }, .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = { 345, 448, "btn_app" }, .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = { 264, 448, "btn_cancel" }, .lead = Back(1) },
-                    { .on = On::Click, .hotSpot = { 33, 62, "btn_top" }, .lead = Back(2) },
-                    { .on = On::Click, .hotSpot = { 47, 382, "btn_zdyzm" }, .lead = Back(4) },
-                    { .on = On::Press, .area = { kCloseBox }, .lead = Back(1) },
+                    { .on = On::Click, .hotSpot = { 183, 448, "btn_ok", true }, .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = { 345, 448, "btn_app" }, .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = { 264, 448, "btn_cancel" }, .lead = ShowStep(1) },
+                    { .on = On::Click, .hotSpot = { 33, 62, "btn_top" }, .lead = ShowStep(2) },
+                    { .on = On::Click, .hotSpot = { 47, 382, "btn_zdyzm" }, .lead = ShowStep(4) },
+                    { .on = On::Press, .area = { kCloseBox }, .lead = ShowStep(1) },
                 });
             break;
         }

@@ -1,6 +1,6 @@
 // Customize Desktop from the desktop's Properties: clear the check box and confirm both dialogs. Each
 // step records its one way, so that the hints of the question can all be marked done.
-#include "questions/s05/context_menus.h"
+#include "questions/kit/context_menus.h"
 
 namespace {
 
@@ -15,13 +15,13 @@ public:
                 { { .on = On::RightPress,
                     .area = { { 68, 1, 794, 567 } },
                     .menu = DesktopMenu(32788),
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         case 2:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 81, 64, "btn_desk", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 81, 64, "btn_desk", true }, .lead = MethodNext(1) } });
             break;
         case 3:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 46, 384, "btn_zdyzm", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 46, 384, "btn_zdyzm", true }, .lead = MethodNext(1) } });
             break;
         case 4: {
             CButtonEx* box = CheckBox(frame, { 244, 186, 254, 196 }, { .checked = true, .caption = "", .id = 1002 });
@@ -29,11 +29,11 @@ public:
                 { { .on = On::Click,
                     .hotSpot = { 263, 520, "btn_ok", true },
                     .when = { { box, Gate::Unchecked } },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         }
         case 5:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 183, 448, "btn_ok", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 183, 448, "btn_ok", true }, .lead = MethodNext(1) } });
             break;
         }
     }

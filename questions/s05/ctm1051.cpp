@@ -1,5 +1,5 @@
 // Customize Desktop from the desktop's Properties: set the check box and confirm both dialogs.
-#include "questions/s05/context_menus.h"
+#include "questions/kit/context_menus.h"
 
 namespace {
 
@@ -14,19 +14,19 @@ public:
                 { { .on = On::RightPress,
                     .area = { { 65, 2, 799, 570 } },
                     .menu = DesktopMenu(32788),
-                    .lead = To(1, 2) } });
+                    .lead = MethodTo(1, 2) } });
             break;
         case 2: // the Desktop tab
             Rules(frame, n,
                 { { .on = On::Click,
                     .hotSpot = { 84, 65, "xxk", true, nullptr, "xxk1.jpg", "xxk2.jpg" },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         case 3: // Customize Desktop
             Rules(frame, n,
                 { { .on = On::Click,
                     .hotSpot = { 49, 387, "zdyzm", true, nullptr, "zdyzm1.jpg", "zdyzm2.jpg" },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         case 4: {
             CButtonEx* box = CheckBox(frame, { 245, 188, 256, 199 }, { .caption = "", .id = 1002 });
@@ -34,14 +34,14 @@ public:
                 { { .on = On::Click,
                     .hotSpot = { 265, 522, "qd", true, nullptr, "qd1.jpg", "qd2.jpg" },
                     .when = { { box, Gate::Checked } },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         }
         case 5:
             Rules(frame, n,
                 { { .on = On::Click,
                     .hotSpot = { 185, 452, "qd", true, nullptr, "qd1.jpg", "qd2.jpg" },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         }
     }

@@ -11,7 +11,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { { .on = On::Press, .area = { { 12, 325, 66, 389 } }, .lead = Next(1) } }); // the icon
+            Rules(frame, n, { { .on = On::Press, .area = { { 12, 325, 66, 389 } }, .lead = MethodNext(1) } }); // the icon
             break;
         case 2:
             Rules(frame, n,
@@ -19,9 +19,9 @@ public:
                     { .on = On::RightPress,
                         .area = { { 14, 326, 75, 393 } },
                         .menu = MenuChoice { 193, { 32932 } }, // 重命名(M)
-                        .lead = Next(1) },
-                    { .on = On::Press, .area = { { 18, 352, 69, 378 } }, .lead = Next(3) }, // the label, clicked again
-                    { .on = On::Key, .key = VK_F2, .lead = Next(2) },
+                        .lead = MethodNext(1) },
+                    { .on = On::Press, .area = { { 18, 352, 69, 378 } }, .lead = MethodNext(3) }, // the label, clicked again
+                    { .on = On::Key, .key = VK_F2, .lead = MethodNext(2) },
                 });
             break;
         case 3: {
@@ -29,8 +29,8 @@ public:
             const Gate named { .control = m_pEdit, .test = Gate::TextIs, .texts = { "网络助手" } };
             Rules(frame, n,
                 {
-                    { .on = On::Press, .when = { named }, .lead = Next(1) }, // a press anywhere beside the box
-                    { .on = On::Key, .key = VK_RETURN, .when = { named }, .lead = Next(2) },
+                    { .on = On::Press, .when = { named }, .lead = MethodNext(1) }, // a press anywhere beside the box
+                    { .on = On::Key, .key = VK_RETURN, .when = { named }, .lead = MethodNext(2) },
                 });
             break;
         }

@@ -1,5 +1,5 @@
 // Drag the first desktop icon to another place, then switch on the automatic arrangement of the icons.
-#include "questions/s05/context_menus.h"
+#include "questions/kit/context_menus.h"
 
 namespace {
 
@@ -10,21 +10,21 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { { .on = On::Press, .area = { { 14, 1, 64, 48 } }, .lead = Next(1) } }); // the icon
+            Rules(frame, n, { { .on = On::Press, .area = { { 14, 1, 64, 48 } }, .lead = MethodNext(1) } }); // the icon
             break;
         case 2:
             Rules(frame, n,
                 { { .on = On::Drag,
                     .area = { { 3, 296, 66, 325 } },
                     .drag = DragOf { .from = { { 17, 4, 61, 48 } }, .imageSize = { 53, 54 } },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         case 3:
             Rules(frame, n,
                 { { .on = On::RightPress,
                     .area = { { 64, 0, 795, 565 } },
                     .menu = DesktopMenu(32819),
-                    .lead = To(1, 4) } }); // 自动排列(&A)
+                    .lead = MethodTo(1, 4) } }); // 自动排列(&A)
             break;
         }
     }

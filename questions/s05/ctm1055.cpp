@@ -1,6 +1,6 @@
 // Run the desktop-cleanup wizard from Customize Desktop: set its box, walk the wizard (a box to set on its
 // second page) and confirm both dialogs.
-#include "questions/s05/context_menus.h"
+#include "questions/kit/context_menus.h"
 
 namespace {
 
@@ -15,13 +15,13 @@ public:
                 { { .on = On::RightPress,
                     .area = { { 69, 2, 799, 570 } },
                     .menu = DesktopMenu(32788),
-                    .lead = To(1, 2) } });
+                    .lead = MethodTo(1, 2) } });
             break;
         case 2:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 82, 66, "btn_desk", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 82, 66, "btn_desk", true }, .lead = MethodNext(1) } });
             break;
         case 3:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 47, 386, "btn_zdyzm", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 47, 386, "btn_zdyzm", true }, .lead = MethodNext(1) } });
             break;
         case 4: {
             CButtonEx* box = CheckBox(frame, { 85, 441, 95, 451 }, { .caption = "", .id = 1002 });
@@ -29,11 +29,11 @@ public:
                 { { .on = On::Click,
                     .hotSpot = { 275, 463, "btn_xzqlzm", true },
                     .when = { { box, Gate::Checked } },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         }
         case 5:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 375, 414, "btn_next", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 375, 414, "btn_next", true }, .lead = MethodNext(1) } });
             break;
         case 6: {
             CButtonEx* box = CheckBox(frame, { 99, 241, 109, 251 }, { .caption = "", .id = 1002 });
@@ -41,17 +41,17 @@ public:
                 { { .on = On::Click,
                     .hotSpot = { 375, 413, "btn_next", true },
                     .when = { { box, Gate::Checked } },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         }
         case 7:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 375, 413, "btn_finish", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 375, 413, "btn_finish", true }, .lead = MethodNext(1) } });
             break;
         case 8:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 264, 522, "btn_ok", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 264, 522, "btn_ok", true }, .lead = MethodNext(1) } });
             break;
         case 9:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 183, 452, "btn_ok", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 183, 452, "btn_ok", true }, .lead = MethodNext(1) } });
             break;
         }
     }

@@ -10,14 +10,14 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { { .on = On::Press, .area = { { 18, 243, 55, 295 } }, .lead = Next(1) } }); // the icon
+            Rules(frame, n, { { .on = On::Press, .area = { { 18, 243, 55, 295 } }, .lead = MethodNext(1) } }); // the icon
             break;
         case 2:
             Rules(frame, n,
                 { { .on = On::Drag,
                     .area = { { 679, 459, 786, 559 } },
                     .drag = DragOf { .from = { { 17, 249, 58, 292 } }, .imageSize = { 42, 52 } },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         }
     }

@@ -12,14 +12,14 @@ public:
         constexpr Box kIcon { 12, 1, 70, 54 };
         switch (n) {
         case 1:
-            Rules(frame, n, { { .on = On::Press, .area = { { 12, 2, 63, 48 } }, .lead = Next(1) } }); // the folder icon
+            Rules(frame, n, { { .on = On::Press, .area = { { 12, 2, 63, 48 } }, .lead = MethodNext(1) } }); // the folder icon
             break;
         case 2:
             Rules(frame, n,
                 {
-                    { .on = On::DoubleClick, .area = { kIcon }, .lead = Next(1) },
-                    { .on = On::RightPress, .area = { kIcon }, .menu = MenuChoice { 261, { 33600 } }, .lead = Next(2) },
-                    { .on = On::Key, .key = VK_RETURN, .lead = Next(3) },
+                    { .on = On::DoubleClick, .area = { kIcon }, .lead = MethodNext(1) },
+                    { .on = On::RightPress, .area = { kIcon }, .menu = MenuChoice { 261, { 33600 } }, .lead = MethodNext(2) },
+                    { .on = On::Key, .key = VK_RETURN, .lead = MethodNext(3) },
                 });
             break;
         case 3:
@@ -27,7 +27,7 @@ public:
                 { { .on = On::RightPress,
                     .area = { { 191, 574, 351, 597 } }, // the window's taskbar button
                     .menu = MenuChoice { 226, { 33316 }, kMenuAbove }, // 最大化(&X)
-                    .lead = To(1, 4) } });
+                    .lead = MethodTo(1, 4) } });
             break;
         }
     }

@@ -14,17 +14,17 @@ public:
             const MenuChoice properties { 137, { 32788 }, kMenuBelow, // 属性(R); the window arrangements greyed
                 { { MenuEdit::Grey, 32782 }, { MenuEdit::Grey, 32783 }, { MenuEdit::Grey, 32784 } } };
             Rules(frame, n,
-                { { .on = On::RightPress, .area = { { 174, 573, 678, 597 } }, .menu = properties, .lead = Next(1) } });
+                { { .on = On::RightPress, .area = { { 174, 573, 678, 597 } }, .menu = properties, .lead = MethodNext(1) } });
             break;
         }
         case 2: {
             CButtonEx* box = CheckBox(frame, { 34, 248, 46, 259 }, { .checked = true });
             Rules(frame, n,
-                { { .on = On::Change, .control = box, .when = { { box, Gate::Unchecked } }, .lead = Next(1) } });
+                { { .on = On::Change, .control = box, .when = { { box, Gate::Unchecked } }, .lead = MethodNext(1) } });
             break;
         }
         case 3:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 160, 537, "btn_ok", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 160, 537, "btn_ok", true }, .lead = MethodNext(1) } });
             break;
         }
     }

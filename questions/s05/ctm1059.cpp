@@ -12,7 +12,7 @@ public:
                 { { .on = On::Drag,
                     .area = { { 756, 1, 800, 563 } }, // the right edge
                     .drag = DragOf { .from = { { 200, 573, 678, 598 } } }, // the taskbar; no image
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
     }
 };
 

@@ -15,14 +15,14 @@ public:
                 { { .on = On::RightPress,
                     .area = { kTaskbar },
                     .menu = MenuChoice { 137, { 32777 }, kMenuAbove, { { MenuEdit::Check, 32777 } } }, // 链接(L)
-                    .lead = To(1, 2) } });
+                    .lead = MethodTo(1, 2) } });
             break;
         case 2:
             Rules(frame, n,
                 { { .on = On::RightPress,
                     .area = { kTaskbar },
                     .menu = MenuChoice { 137, { 32776 }, kMenuAbove }, // 地址(A)
-                    .lead = To(1, 3) } });
+                    .lead = MethodTo(1, 3) } });
             break;
         }
     }

@@ -10,7 +10,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { { .on = On::Press, .area = { { 6, 407, 74, 463 } }, .lead = Next(1) } }); // the shortcut
+            Rules(frame, n, { { .on = On::Press, .area = { { 6, 407, 74, 463 } }, .lead = MethodNext(1) } }); // the shortcut
             break;
         case 2:
             Rules(frame, n,
@@ -18,10 +18,10 @@ public:
                     .area = { { 4, 403, 404, 462 } },
                     .menu
                     = MenuChoice { 225, { 33309 }, kMenuAbove, { { MenuEdit::Default, 32794 } } }, // 附到[开始]菜单(I)
-                    .lead = To(1, 3) } });
+                    .lead = MethodTo(1, 3) } });
             break;
         case 3: // the Start button as a plain hot-spot
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 0, 569, "btn_start", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 0, 569, "btn_start", true }, .lead = MethodNext(1) } });
             break;
         }
     }

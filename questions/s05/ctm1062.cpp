@@ -1,5 +1,5 @@
 // Remove an item from the Start menu's list of frequently used programs, from the item's context menu.
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ public:
         m_pStartMenu->m_items[1]->SetBitmaps(
             SharedImage("menu_smenu\\btn_acr_in.jpg"), 0, SharedImage("menu_smenu\\btn_acr_out.jpg"), 0);
         const MenuChoice remove { 243, { 32900 }, kMenuBelow, { { MenuEdit::Default, 32794 } } }; // 从列表中删除(&F)
-        Rules(frame, n, { StartMenuItemMenu(frame, m_pStartMenu, 1, remove, Next(1)), StartMenuClosesOnPress() });
+        Rules(frame, n, { StartMenuItemMenu(frame, m_pStartMenu, 1, remove, MethodNext(1)), StartMenuClosesOnPress() });
     }
 
     CTbXPSMenu* m_pStartMenu { nullptr };

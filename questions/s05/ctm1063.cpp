@@ -1,5 +1,5 @@
 // Pin Paint to the Start menu from its context menu in All Programs > Accessories.
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ public:
         m_pStartMenu->BuildAccessoriesPanel();
         const MenuChoice pin { 213, { 33078 }, kMenuAbove }; // 附到[开始]菜单(&I)
         Rules(frame, n,
-            { StartMenuItemMenu(frame, m_pStartMenu, kPaint, pin, To(1, 2), { kAllPrograms, kAccessories }),
+            { StartMenuItemMenu(frame, m_pStartMenu, kPaint, pin, MethodTo(1, 2), { kAllPrograms, kAccessories }),
                 StartMenuClosesOnPress() });
     }
 

@@ -1,5 +1,5 @@
 // Unpin an item from the Start menu, from the item's context menu.
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ public:
         CFrame* frame = StepFrame(n);
         m_pStartMenu = MakeStartMenu(frame, StartMenuOf<CTM1064>);
         const MenuChoice unpin { 243, { 33501 }, kMenuBelow, { { MenuEdit::Default, 32794 } } }; // 从[开始]菜单脱离(&I)
-        Rules(frame, n, { StartMenuItemMenu(frame, m_pStartMenu, 4, unpin, Next(1)), StartMenuClosesOnPress() });
+        Rules(frame, n, { StartMenuItemMenu(frame, m_pStartMenu, 4, unpin, MethodNext(1)), StartMenuClosesOnPress() });
     }
 
     CTbXPSMenu* m_pStartMenu { nullptr };

@@ -1,5 +1,5 @@
 // Open Notepad from the Start menu and type four punctuation marks, half-width or full-width.
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 
 namespace {
 
@@ -10,14 +10,14 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { { .on = On::Press, .area = { { 84, 547, 100, 565 } }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Press, .area = { { 84, 547, 100, 565 } }, .lead = MethodNext(1) } });
             break;
         case 2:
             m_pStartMenu = MakeStartMenu(frame, StartMenuOf<CTM1068>);
             m_pStartMenu->BuildProgramsPanel();
             m_pStartMenu->BuildAccessoriesPanel();
             Rules(frame, n,
-                { StartMenuItem(frame, m_pStartMenu, kNotepad, Next(1), { kAllPrograms, kAccessories }),
+                { StartMenuItem(frame, m_pStartMenu, kNotepad, MethodNext(1), { kAllPrograms, kAccessories }),
                     StartMenuClosesOnPress() });
             break;
         case 3:
@@ -26,7 +26,7 @@ public:
                 { { .on = On::Change,
                     .control = m_pEdit,
                     .when = { { .control = m_pEdit, .test = Gate::TextIs, .texts = { ",.;:", "，。；：" } } },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         }
     }

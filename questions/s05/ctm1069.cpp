@@ -1,5 +1,5 @@
 // Open Notepad from the Start menu and type six letters, all small or all capital.
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ public:
             m_pStartMenu->BuildProgramsPanel();
             m_pStartMenu->BuildAccessoriesPanel();
             Rules(frame, n,
-                { StartMenuItem(frame, m_pStartMenu, kNotepad, Next(1), { kAllPrograms, kAccessories }),
+                { StartMenuItem(frame, m_pStartMenu, kNotepad, MethodNext(1), { kAllPrograms, kAccessories }),
                     StartMenuClosesOnPress() });
             break;
         case 2:
@@ -23,7 +23,7 @@ public:
                 { { .on = On::Change,
                     .control = m_pEdit,
                     .when = { { .control = m_pEdit, .test = Gate::TextIs, .texts = { "qazwsx", "QAZWSX" } } },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         }
     }

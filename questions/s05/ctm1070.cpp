@@ -1,5 +1,5 @@
 // Open Notepad from the Start menu, click the area at the bottom of the screen and type four digits.
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 
 namespace {
 
@@ -14,11 +14,11 @@ public:
             m_pStartMenu->BuildProgramsPanel();
             m_pStartMenu->BuildAccessoriesPanel();
             Rules(frame, n,
-                { StartMenuItem(frame, m_pStartMenu, kNotepad, Next(1), { kAllPrograms, kAccessories }),
+                { StartMenuItem(frame, m_pStartMenu, kNotepad, MethodNext(1), { kAllPrograms, kAccessories }),
                     StartMenuClosesOnPress() });
             break;
         case 2:
-            Rules(frame, n, { { .on = On::Press, .area = { { 113, 546, 133, 567 } }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Press, .area = { { 113, 546, 133, 567 } }, .lead = MethodNext(1) } });
             break;
         case 3:
             m_pEdit = Edit(frame, { 53, 112, 180, 126 });
@@ -26,7 +26,7 @@ public:
                 { { .on = On::Change,
                     .control = m_pEdit,
                     .when = { { .control = m_pEdit, .test = Gate::TextIs, .texts = { "1234" } } },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         }
     }

@@ -1,6 +1,6 @@
 // Find a word in the Help and Support index: open Help from a folder window's Help menu, go to the index,
 // type the word and show the topic found (one click and Display, or a double-click).
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/menu_bar_rows.h"
 
 namespace {
 
@@ -16,11 +16,11 @@ public:
             m_pMenuBar = MakeMenuBar(frame, 5, 31, MenuBarOf<CTM1071>);
             m_pMenuBar->BuildHelpMenu();
             Rules(frame, n,
-                { MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemHelp01, { m_pMenuBar->m_pTitleHelp }, Next(1)),
+                { MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemHelp01, { m_pMenuBar->m_pTitleHelp }, MethodNext(1)),
                     MenuBarClosesOnPress(m_pMenuBar) });
             break;
         case 2:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 214, 58, "btn_index", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 214, 58, "btn_index", true }, .lead = MethodNext(1) } });
             break;
         case 3:
             m_pEdit = Edit(frame, { 52, 246, 308, 262 });
@@ -28,22 +28,22 @@ public:
                 { { .on = On::Change,
                     .control = m_pEdit,
                     .when = { { .control = m_pEdit, .test = Gate::TextIs, .texts = { "打印机" } } },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         case 4:
             frame->m_bDblClickMode = TRUE;
             Rules(frame, n,
                 {
-                    { .on = On::Press, .area = { kTopic }, .lead = Next(1) },
-                    { .on = On::DoubleClick, .area = { kTopic }, .lead = To(2, 6) },
+                    { .on = On::Press, .area = { kTopic }, .lead = MethodNext(1) },
+                    { .on = On::DoubleClick, .area = { kTopic }, .lead = MethodTo(2, 6) },
                 });
             break;
         case 5:
             frame->m_bDblClickMode = TRUE;
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 225, 385, "btn_show", true }, .lead = Next(1) },
-                    { .on = On::DoubleClick, .area = { kTopic }, .lead = Next(2) },
+                    { .on = On::Click, .hotSpot = { 225, 385, "btn_show", true }, .lead = MethodNext(1) },
+                    { .on = On::DoubleClick, .area = { kTopic }, .lead = MethodNext(2) },
                 });
             break;
         }

@@ -11,7 +11,7 @@ public:
         constexpr Box kIcon { 12, 84, 64, 128 };
         switch (n) {
         case 1:
-            Rules(frame, n, { { .on = On::Press, .area = { kIcon }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Press, .area = { kIcon }, .lead = MethodNext(1) } });
             break;
         case 2:
             Rules(frame, n,
@@ -19,9 +19,9 @@ public:
                     { .on = On::RightPress,
                         .area = { kIcon },
                         .menu = MenuChoice { 187, { 32794 } },
-                        .lead = To(1, 3) }, // 打开(O)
-                    { .on = On::DoubleClick, .area = { kIcon }, .lead = Next(2) },
-                    { .on = On::Key, .key = VK_RETURN, .lead = Next(3) },
+                        .lead = MethodTo(1, 3) }, // 打开(O)
+                    { .on = On::DoubleClick, .area = { kIcon }, .lead = MethodNext(2) },
+                    { .on = On::Key, .key = VK_RETURN, .lead = MethodNext(3) },
                 });
             break;
         }

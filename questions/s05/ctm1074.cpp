@@ -11,14 +11,14 @@ public:
         constexpr Box kIcon { 12, 84, 64, 128 };
         switch (n) {
         case 1:
-            Rules(frame, n, { { .on = On::Press, .area = { kIcon }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Press, .area = { kIcon }, .lead = MethodNext(1) } });
             break;
         case 2:
             Rules(frame, n,
                 { { .on = On::RightPress,
                     .area = { kIcon },
                     .menu = MenuChoice { 187, { 32794 }, kMenuBelow, { { MenuEdit::Default, 32794 } } }, // 打开(O)
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         }
     }

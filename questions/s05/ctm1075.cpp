@@ -12,7 +12,7 @@ public:
         constexpr Box kAroundIcon { 8, 81, 73, 138 };
         switch (n) {
         case 1:
-            Rules(frame, n, { { .on = On::Press, .area = { { 12, 83, 66, 130 } }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Press, .area = { { 12, 83, 66, 130 } }, .lead = MethodNext(1) } });
             break;
         case 2:
             Rules(frame, n,
@@ -20,9 +20,9 @@ public:
                     { .on = On::RightPress,
                         .area = { kAroundIcon },
                         .menu = MenuChoice { 187, { 32794 } },
-                        .lead = To(1, 3) }, // 打开(O)
-                    { .on = On::DoubleClick, .area = { kAroundIcon }, .lead = Next(2) },
-                    { .on = On::Key, .key = VK_RETURN, .lead = Next(3) },
+                        .lead = MethodTo(1, 3) }, // 打开(O)
+                    { .on = On::DoubleClick, .area = { kAroundIcon }, .lead = MethodNext(2) },
+                    { .on = On::Key, .key = VK_RETURN, .lead = MethodNext(3) },
                 });
             break;
         }

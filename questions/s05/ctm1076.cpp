@@ -1,8 +1,8 @@
 // Close a folder window in any of six ways: a double-click on its title-bar icon, the window menu of its
 // title bar (or icon) or of its taskbar button, its close button, File > Close, or Alt+F4.
-#include "questions/s05/context_menus.h"
-#include "questions/s05/key_focus_step.h"
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/context_menus.h"
+#include "questions/kit/key_focus.h"
+#include "questions/kit/menu_bar_rows.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ public:
         if (n != 1)
             return;
         CFrame* frame = StepFrame(n);
-        const Rule closeButton { .on = On::Click, .hotSpot = { 720, 23, "btn_shut", true }, .lead = Next(4) };
+        const Rule closeButton { .on = On::Click, .hotSpot = { 720, 23, "btn_shut", true }, .lead = MethodNext(4) };
         Rules(frame, n, { closeButton });
         m_pMenuBar = MakeMenuBar(frame, 37, 49, MenuBarOf<CTM1076>);
         m_pMenuBar->BuildFileMenu();
@@ -22,19 +22,19 @@ public:
         Rules(frame, n,
             {
                 // A double-click or a right press anywhere first hides an open drop-down, keeping menu mode.
-                { .on = On::DoubleClick, .closes = HideDropDowns },
-                { .on = On::RightPress, .closes = HideDropDowns },
-                { .on = On::DoubleClick, .area = { { 36, 25, 52, 39 } }, .lead = Next(1) }, // the title-bar icon
+                { .on = On::DoubleClick, .effect = HideDropDowns },
+                { .on = On::RightPress, .effect = HideDropDowns },
+                { .on = On::DoubleClick, .area = { { 36, 25, 52, 39 } }, .lead = MethodNext(1) }, // the title-bar icon
                 { .on = On::RightPress, // the title bar or its icon
                     .area = { { 55, 21, 670, 44 }, { 33, 22, 52, 40 } },
                     .menu = WindowMenu(32792), // 关闭(&C)
-                    .lead = Next(2) },
+                    .lead = MethodNext(2) },
                 { .on = On::RightPress,
                     .area = { { 190, 572, 352, 597 } },
                     .menu = WindowMenu(32792),
-                    .lead = Next(3) },
-                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile06, { m_pMenuBar->m_pTitleFile }, Next(5)),
-                { .on = On::Key, .key = VK_F4, .mods = kAlt, .lead = Next(6) },
+                    .lead = MethodNext(3) },
+                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile06, { m_pMenuBar->m_pTitleFile }, MethodNext(5)),
+                { .on = On::Key, .key = VK_F4, .mods = kAlt, .lead = MethodNext(6) },
                 MenuBarClosesOnPress(m_pMenuBar),
             });
     }

@@ -1,5 +1,5 @@
 // Close a folder window from its File menu.
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/menu_bar_rows.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ public:
         m_pMenuBar = MakeMenuBar(frame, 37, 49, MenuBarOf<CTM1078>);
         m_pMenuBar->BuildFileMenu();
         Rules(frame, n,
-            { MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile06, { m_pMenuBar->m_pTitleFile }, Next(1)),
+            { MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile06, { m_pMenuBar->m_pTitleFile }, MethodNext(1)),
                 MenuBarClosesOnPress(m_pMenuBar) });
     }
 

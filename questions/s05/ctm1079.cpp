@@ -1,5 +1,5 @@
 // Choose the second item of a folder window's View menu, shown with the pictures of its ticked state.
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/menu_bar_rows.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ public:
         m_pMenuBar->m_pItemView02->SetBitmaps(SharedImage("menu_foldermain\\btn_view_02_ztl_in.jpg"), 0,
             SharedImage("menu_foldermain\\btn_view_02_ztl_out.jpg"), 0);
         Rules(frame, n,
-            { MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView02, { m_pMenuBar->m_pTitleView }, Next(1)),
+            { MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView02, { m_pMenuBar->m_pTitleView }, MethodNext(1)),
                 MenuBarClosesOnPress(m_pMenuBar) });
     }
 

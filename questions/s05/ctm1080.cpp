@@ -1,7 +1,7 @@
 // Close a folder window by File > Close, its close button or Alt+F4. A press on the screenshot only takes
 // the keys, so that Alt+F4 reaches the question; it leaves the menu bar's drop-downs as they are.
-#include "questions/s05/key_focus_step.h"
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/key_focus.h"
+#include "questions/kit/menu_bar_rows.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ public:
         if (n != 1)
             return;
         CFrame* frame = StepFrame(n);
-        const Rule closeButton { .on = On::Click, .hotSpot = { 720, 23, "btn_shut", true }, .lead = Next(2) };
+        const Rule closeButton { .on = On::Click, .hotSpot = { 720, 23, "btn_shut", true }, .lead = MethodNext(2) };
         Rules(frame, n, { closeButton });
         m_pMenuBar = MakeMenuBar(frame, 37, 49, MenuBarOf<CTM1080>);
         m_pMenuBar->BuildFileMenu();
@@ -20,10 +20,10 @@ public:
         frame->m_pfnStepMove = GiveKeyFocus<CTM1080>;
         Rules(frame, n,
             {
-                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile06, { m_pMenuBar->m_pTitleFile }, Next(1)),
-                { .on = On::Key, .key = VK_F4, .mods = kAlt, .lead = Next(3) },
-                { .on = On::Press, .closes = GiveKeyFocus<CTM1080> },
-                { .on = On::RightPress, .closes = GiveKeyFocus<CTM1080> },
+                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile06, { m_pMenuBar->m_pTitleFile }, MethodNext(1)),
+                { .on = On::Key, .key = VK_F4, .mods = kAlt, .lead = MethodNext(3) },
+                { .on = On::Press, .effect = GiveKeyFocus<CTM1080> },
+                { .on = On::RightPress, .effect = GiveKeyFocus<CTM1080> },
             });
     }
 

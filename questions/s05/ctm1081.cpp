@@ -1,6 +1,6 @@
 // Close the window with Alt+F4. A press or a move on the screenshot gives the keys to a one-pixel field,
 // so that they pass through the step window to the question.
-#include "questions/s05/key_focus_step.h"
+#include "questions/kit/key_focus.h"
 
 namespace {
 
@@ -15,9 +15,9 @@ public:
         frame->m_pfnStepMove = GiveKeyFocus<CTM1081>;
         Rules(frame, n,
             {
-                { .on = On::Key, .key = VK_F4, .mods = kAlt, .lead = Next(1) },
-                { .on = On::Press, .closes = GiveKeyFocus<CTM1081> },
-                { .on = On::RightPress, .closes = GiveKeyFocus<CTM1081> },
+                { .on = On::Key, .key = VK_F4, .mods = kAlt, .lead = MethodNext(1) },
+                { .on = On::Press, .effect = GiveKeyFocus<CTM1081> },
+                { .on = On::RightPress, .effect = GiveKeyFocus<CTM1081> },
             });
     }
 

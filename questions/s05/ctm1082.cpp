@@ -13,7 +13,7 @@ public:
             { { MenuEdit::Grey, 32940 }, { MenuEdit::Grey, 32930 }, { MenuEdit::Grey, 32932 },
                 { MenuEdit::Grey, 32788 } } };
         Rules(StepFrame(n), n,
-            { { .on = On::RightPress, .area = { { 115, 20, 670, 45 } }, .menu = close, .lead = To(1, 2) } });
+            { { .on = On::RightPress, .area = { { 115, 20, 670, 45 } }, .menu = close, .lead = MethodTo(1, 2) } });
     }
 };
 

@@ -1,5 +1,5 @@
 // Close the window from its window menu.
-#include "questions/s05/context_menus.h"
+#include "questions/kit/context_menus.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ public:
                 { { .on = On::RightPress,
                     .area = { { 191, 350, 574, 596 } },
                     .menu = WindowMenu(32792),
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
     }
 };
 

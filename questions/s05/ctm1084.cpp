@@ -13,7 +13,7 @@ public:
                     .area = { { 335, 505, 797, 562 } },
                     .drag
                     = DragOf { .from = { { 114, 19, 670, 44 } }, .imageSize = { 714, 475 }, .mask = RGB(0, 0, 0) },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
     }
 };
 

@@ -14,7 +14,7 @@ public:
                     .area = { { 707, 19, 781, 456 } },
                     .drag
                     = DragOf { .from = { { 189, 54, 663, 76 } }, .imageSize = { 632, 481 }, .mask = RGB(0, 0, 0) },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
     }
 };
 

@@ -8,7 +8,7 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1)
-            Rules(StepFrame(n), n, { { .on = On::Press, .area = { { 160, 346, 227, 357 } }, .lead = Next(1) } });
+            Rules(StepFrame(n), n, { { .on = On::Press, .area = { { 160, 346, 227, 357 } }, .lead = MethodNext(1) } });
     }
 };
 

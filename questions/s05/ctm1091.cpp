@@ -8,7 +8,7 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1)
-            Rules(StepFrame(n), n, { { .on = On::Press, .area = { { 156, 407, 228, 417 } }, .lead = Next(1) } });
+            Rules(StepFrame(n), n, { { .on = On::Press, .area = { { 156, 407, 228, 417 } }, .lead = MethodNext(1) } });
     }
 };
 

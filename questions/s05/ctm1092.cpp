@@ -13,7 +13,7 @@ public:
             return;
         switch (n) {
         case 3:
-            Rules(frame, n, { { .on = On::Press, .area = { Span("[113,223]", "[192,202]") }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Press, .area = { Span("[113,223]", "[192,202]") }, .lead = MethodNext(1) } });
             break;
         case 4: {
             m_pEdit = Edit(frame, { 536, 224, 605, 237 }, { .text = "新建文件夹", .style = kEditMultiLine });
@@ -21,10 +21,10 @@ public:
             // A press beside the edit or Enter ends the naming; the first row that matches decides.
             Rules(frame, n,
                 {
-                    { .on = On::Press, .when = { named }, .lead = Next(1) },
-                    { .on = On::Press, .lead = Back(3) },
-                    { .on = On::Key, .key = VK_RETURN, .when = { named }, .lead = Next(2) },
-                    { .on = On::Key, .key = VK_RETURN, .lead = Back(3) },
+                    { .on = On::Press, .when = { named }, .lead = MethodNext(1) },
+                    { .on = On::Press, .lead = ShowStep(3) },
+                    { .on = On::Key, .key = VK_RETURN, .when = { named }, .lead = MethodNext(2) },
+                    { .on = On::Key, .key = VK_RETURN, .lead = ShowStep(3) },
                 },
                 Matching::First);
             break;

@@ -11,23 +11,23 @@ public:
         const Box closeBox = Span("[385,405]", "[63,83]");
         switch (n) {
         case 1:
-            Rules(frame, n, { { .on = On::Press, .area = { Span("[488,517]", "[185,229]") }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Press, .area = { Span("[488,517]", "[185,229]") }, .lead = MethodNext(1) } });
             break;
         case 2:
             Rules(frame, n,
                 {
-                    { .on = On::Press, .area = { Span("[129,226]", "[311,324]") }, .lead = Next(1) },
+                    { .on = On::Press, .area = { Span("[129,226]", "[311,324]") }, .lead = MethodNext(1) },
                     { .on = On::RightPress,
                         .area = { Span("[483,523]", "[185,235]") },
                         .menu = MenuChoice { 195, { 32924 } }, // 共享和安全(&H)...
-                        .lead = Next(2) },
+                        .lead = MethodNext(2) },
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    { .on = On::Press, .area = { Span("[118,128]", "[289,299]") }, .lead = Next(1) }, // share box
-                    { .on = On::Press, .area = { closeBox }, .lead = Back(2) },
+                    { .on = On::Press, .area = { Span("[118,128]", "[289,299]") }, .lead = MethodNext(1) }, // share box
+                    { .on = On::Press, .area = { closeBox }, .lead = ShowStep(2) },
                 });
             break;
         case 4: {
@@ -35,11 +35,11 @@ public:
             const Gate named { .control = m_pShareEdit, .test = Gate::TextIs, .texts = { "我的考试" } };
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 166, 479, "btn_ok", true }, .when = { named }, .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = { 328, 479, "btn_app" }, .when = { named }, .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = { 247, 479, "btn_qx" }, .lead = Back(2) },
-                    { .on = On::Press, .area = { Span("[118,282]", "[289,303]") }, .lead = Back(3) },
-                    { .on = On::Press, .area = { closeBox }, .lead = Back(2) },
+                    { .on = On::Click, .hotSpot = { 166, 479, "btn_ok", true }, .when = { named }, .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = { 328, 479, "btn_app" }, .when = { named }, .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = { 247, 479, "btn_qx" }, .lead = ShowStep(2) },
+                    { .on = On::Press, .area = { Span("[118,282]", "[289,303]") }, .lead = ShowStep(3) },
+                    { .on = On::Press, .area = { closeBox }, .lead = ShowStep(2) },
                 });
             break;
         }

@@ -1,8 +1,8 @@
 // Make a new briefcase: File > New > Briefcase of the folder window, or New > Briefcase of the folder's
 // context menu.
 
-#include "questions/s05/context_menus.h"
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/context_menus.h"
+#include "questions/kit/menu_bar_rows.h"
 
 class CTM1094 : public CFrameMgr {
 public:
@@ -17,12 +17,12 @@ public:
         Rules(frame, n,
             {
                 MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile01_03,
-                    { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 }, Next(1)),
+                    { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 }, MethodNext(1)),
                 MenuBarClosesOnPress(m_pMenuBar),
                 { .on = On::RightPress,
                     .area = { Span("[300,710]", "[260,500]") },
                     .menu = FolderAreaMenu(32827), // 公文包
-                    .lead = Next(2) },
+                    .lead = MethodNext(2) },
             });
     }
 

@@ -1,7 +1,7 @@
 // Close the Notepad window: File > Exit, the close box, Alt+F4 or "关闭" of the window menu (of the title
 // bar, the taskbar button or the window icon).
 
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/menu_bar_rows.h"
 
 class CTM1095 : public CFrameMgr {
 public:
@@ -16,14 +16,14 @@ public:
             {
                 // The close box first: the demonstration shows the first way, and the Notepad bar's items do
                 // not take a demonstration's click.
-                { .on = On::Click, .hotSpot = { 645, 78, "btn_shut", true, "关闭" }, .lead = Next(2) },
-                MenuBarItem(m_pNotepadMenu, m_pNotepadMenu->m_pItemFile07, { m_pNotepadMenu->m_pTitleFile }, Next(1)),
+                { .on = On::Click, .hotSpot = { 645, 78, "btn_shut", true, "关闭" }, .lead = MethodNext(2) },
+                MenuBarItem(m_pNotepadMenu, m_pNotepadMenu->m_pItemFile07, { m_pNotepadMenu->m_pTitleFile }, MethodNext(1)),
                 MenuBarClosesOnPress(m_pNotepadMenu),
-                { .on = On::Key, .key = VK_F4, .mods = kAlt, .lead = Next(3) },
+                { .on = On::Key, .key = VK_F4, .mods = kAlt, .lead = MethodNext(3) },
                 { .on = On::RightPress,
                     .area = { Span("[55,670]", "[21,44]"), Span("[190,352]", "[572,597]"), Span("[33,52]", "[22,40]") },
                     .menu = MenuChoice { 201, { 32792 }, kMenuBelow, { { MenuEdit::Grey, 32833 } } }, // 关闭(&C)
-                    .lead = Next(4) },
+                    .lead = MethodNext(4) },
             });
     }
 

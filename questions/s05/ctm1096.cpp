@@ -1,8 +1,8 @@
 // Arrange the icons by type: select and open the folder icon, then View > Arrange Icons By > Type, or the
 // same entry of the folder's context menu.
 
-#include "questions/s05/context_menus.h"
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/context_menus.h"
+#include "questions/kit/menu_bar_rows.h"
 #include "questions/s05/open_icon_step.h"
 
 class CTM1096 : public CFrameMgr {
@@ -21,12 +21,12 @@ public:
             Rules(frame, n,
                 {
                     MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView09_03,
-                        { m_pMenuBar->m_pTitleView, m_pMenuBar->m_pItemView09 }, Next(1)),
+                        { m_pMenuBar->m_pTitleView, m_pMenuBar->m_pItemView09 }, MethodNext(1)),
                     MenuBarClosesOnPress(m_pMenuBar),
                     { .on = On::RightPress,
                         .area = { Span("[300,710]", "[260,500]") },
                         .menu = FolderAreaMenu(32816), // 类型(&T)
-                        .lead = Next(2) },
+                        .lead = MethodNext(2) },
                 });
             break;
         }

@@ -1,8 +1,8 @@
 // Switch the folder window to the thumbnails view: the Views toolbar button, View > Thumbnails, or View >
 // Thumbnails of the folder's context menu.
 
-#include "questions/s05/context_menus.h"
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/context_menus.h"
+#include "questions/kit/menu_bar_rows.h"
 
 class CTM1097 : public CFrameMgr {
 public:
@@ -17,17 +17,17 @@ public:
                 .area = { Span("[316,354]", "[50,86]") },
                 .hotSpot = { 317, 50, "btn_look", true, "查看" },
                 .menu = MenuChoice { 191, { 32916 }, kMenuBelow, { { MenuEdit::Check, 32918 } }, POINT { 317, 91 } },
-                .lead = Next(2) } });
+                .lead = MethodNext(2) } });
         m_pMenuBar = MakeMenuBar(frame, 2, 27, MenuBarOf<CTM1097>);
         m_pMenuBar->BuildViewMenu();
         Rules(frame, n,
             {
-                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView04, { m_pMenuBar->m_pTitleView }, Next(1)),
+                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView04, { m_pMenuBar->m_pTitleView }, MethodNext(1)),
                 MenuBarClosesOnPress(m_pMenuBar),
                 { .on = On::RightPress,
                     .area = { Span("[212,792]", "[132,547]") },
                     .menu = FolderAreaMenu(32810, kMenuCentred), // 缩略图(&H)
-                    .lead = To(3, 2) },
+                    .lead = MethodTo(3, 2) },
             });
     }
 

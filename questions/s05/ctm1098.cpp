@@ -1,6 +1,6 @@
 // Undo: the Undo toolbar button, Edit > Undo or Ctrl+Z.
 
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/menu_bar_rows.h"
 
 class CTM1098 : public CFrameMgr {
 public:
@@ -9,7 +9,7 @@ public:
         if (n != 1)
             return;
         CFrame* frame = StepFrame(n);
-        Rules(frame, n, { { .on = On::Click, .hotSpot = { 423, 112, "btn_chexiao", true }, .lead = To(2, 2) } });
+        Rules(frame, n, { { .on = On::Click, .hotSpot = { 423, 112, "btn_chexiao", true }, .lead = MethodTo(2, 2) } });
         m_pMenuBar = MakeMenuBar(frame, 70, 88, MenuBarOf<CTM1098>);
         m_pMenuBar->BuildEditMenu();
         // Undo is available here: its entry shows the pictures of an undo that can be done.
@@ -17,9 +17,9 @@ public:
             SharedImage("menu_foldermain\\btn_edit_01_ck_out.jpg"), 0);
         Rules(frame, n,
             {
-                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemEdit01, { m_pMenuBar->m_pTitleEdit }, Next(1)),
+                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemEdit01, { m_pMenuBar->m_pTitleEdit }, MethodNext(1)),
                 MenuBarClosesOnPress(m_pMenuBar),
-                { .on = On::Key, .key = 'Z', .mods = kCtrl, .lead = Next(3) },
+                { .on = On::Key, .key = 'Z', .mods = kCtrl, .lead = MethodNext(3) },
             });
     }
 

@@ -2,7 +2,7 @@
 // Delete, the Delete toolbar button, its context menu or the Delete key, and confirm; No and the close box
 // go back to deleting.
 
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/menu_bar_rows.h"
 #include "questions/s05/open_icon_step.h"
 
 class CTM1099 : public CFrameMgr {
@@ -15,29 +15,29 @@ public:
             return;
         switch (n) {
         case 3:
-            Rules(frame, n, { { .on = On::Press, .area = { Span("[273,323]", "[237,396]") }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Press, .area = { Span("[273,323]", "[237,396]") }, .lead = MethodNext(1) } });
             break;
         case 4:
             m_pMenuBar = MakeMenuBar(frame, 51, 75, MenuBarOf<CTM1099>);
             m_pMenuBar->BuildFileMenu();
             Rules(frame, n,
                 {
-                    MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile03, { m_pMenuBar->m_pTitleFile }, Next(1)),
+                    MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile03, { m_pMenuBar->m_pTitleFile }, MethodNext(1)),
                     MenuBarClosesOnPress(m_pMenuBar),
-                    { .on = On::Click, .hotSpot = { 405, 98, "btn_delete", true }, .lead = Next(2) },
+                    { .on = On::Click, .hotSpot = { 405, 98, "btn_delete", true }, .lead = MethodNext(2) },
                     { .on = On::RightPress,
                         .area = { Span("[266,328]", "[238,305]") },
                         .menu = MenuChoice { 218, { 32900 }, kMenuBelow, { { MenuEdit::Default, 32794 } } }, // 删除(&D)
-                        .lead = Next(3) },
-                    { .on = On::Key, .key = VK_DELETE, .lead = Next(4) },
+                        .lead = MethodNext(3) },
+                    { .on = On::Key, .key = VK_DELETE, .lead = MethodNext(4) },
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 430, 306, "btn_yes", true }, .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = { 517, 306, "btn_no" }, .lead = Back(4) },
-                    { .on = On::Press, .area = { Span("[582,603]", "[205,225]") }, .lead = Back(4) },
+                    { .on = On::Click, .hotSpot = { 430, 306, "btn_yes", true }, .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = { 517, 306, "btn_no" }, .lead = ShowStep(4) },
+                    { .on = On::Press, .area = { Span("[582,603]", "[205,225]") }, .lead = ShowStep(4) },
                 });
             break;
         }

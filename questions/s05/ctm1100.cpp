@@ -1,6 +1,6 @@
 // Show the Favorites bar: View > Explorer Bar > Favorites, or Ctrl+I.
 
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/menu_bar_rows.h"
 
 class CTM1100 : public CFrameMgr {
 public:
@@ -15,9 +15,9 @@ public:
         Rules(frame, n,
             {
                 MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView03_02,
-                    { m_pMenuBar->m_pTitleView, m_pMenuBar->m_pItemView03 }, Next(1)),
+                    { m_pMenuBar->m_pTitleView, m_pMenuBar->m_pItemView03 }, MethodNext(1)),
                 MenuBarClosesOnPress(m_pMenuBar),
-                { .on = On::Key, .key = 'I', .mods = kCtrl, .lead = Next(2) },
+                { .on = On::Key, .key = 'I', .mods = kCtrl, .lead = MethodNext(2) },
             });
     }
 

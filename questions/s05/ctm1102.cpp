@@ -26,9 +26,9 @@ public:
                     { .on = On::Change,
                         .control = m_pTextOptions,
                         .when = { { m_pTextOptions, Gate::Selected, 2 } },
-                        .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = { 581, 200, "btn_close", false, "" }, .lead = Back(3) },
-                    { .on = On::Press, .area = { closeBox }, .lead = Back(3) },
+                        .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = { 581, 200, "btn_close", false, "" }, .lead = ShowStep(3) },
+                    { .on = On::Press, .area = { closeBox }, .lead = ShowStep(3) },
                 });
             break;
         case 5:
@@ -38,16 +38,16 @@ public:
                     { .on = On::Change,
                         .control = m_pIconOptions,
                         .when = { { m_pIconOptions, Gate::Selected, 0 } },
-                        .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = { 581, 200, "btn_close", false, "" }, .lead = Back(3) },
-                    { .on = On::Press, .area = { closeBox }, .lead = Back(3) },
+                        .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = { 581, 200, "btn_close", false, "" }, .lead = ShowStep(3) },
+                    { .on = On::Press, .area = { closeBox }, .lead = ShowStep(3) },
                 });
             break;
         case 6:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = CloseButton(581, 200, true), .lead = Next(1) },
-                    { .on = On::Press, .area = { closeBox }, .lead = Advance() },
+                    { .on = On::Click, .hotSpot = CloseButton(581, 200, true), .lead = MethodNext(1) },
+                    { .on = On::Press, .area = { closeBox }, .lead = ShowNext() },
                 });
             break;
         }

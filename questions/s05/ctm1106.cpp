@@ -12,13 +12,13 @@ public:
         CFrame* frame = StepFrame(n);
         const Box icon = Span("[10,67]", "[85,134]");
         const Box closeBox = Span("[631,652]", "[167,187]");
-        const Rule closeBack { .on = On::Click, .hotSpot = CloseButton(581, 200), .lead = Back(4) };
-        const Rule closeBoxBack { .on = On::Press, .area = { closeBox }, .lead = Back(4) };
+        const Rule closeBack { .on = On::Click, .hotSpot = CloseButton(581, 200), .lead = ShowStep(4) };
+        const Rule closeBoxBack { .on = On::Press, .area = { closeBox }, .lead = ShowStep(4) };
         if (BuildOpenIconStep(frame, n, icon, icon, { 187, { 32794 } }))
             return;
         switch (n) {
         case 3:
-            Rules(frame, n, { { .on = On::DoubleClick, .area = { Span("[335,379]", "[315,357]") }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::DoubleClick, .area = { Span("[335,379]", "[315,357]") }, .lead = MethodNext(1) } });
             break;
         case 4:
             m_pMenuBar = MakeMenuBar(frame, 101, 68, MenuBarOf<CTM1106>);
@@ -32,26 +32,26 @@ public:
                     { .on = On::Change,
                         .control = m_pScrollBar,
                         .when = { { m_pScrollBar, Gate::PosAtLeast, 5 } },
-                        .lead = Next(1) },
+                        .lead = MethodNext(1) },
                     closeBack,
                     closeBoxBack,
                 });
             break;
         case 6:
             Rules(frame, n,
-                { { .on = On::Press, .area = { Span("[127,282]", "[298,319]") }, .lead = Next(1) }, closeBoxBack,
+                { { .on = On::Press, .area = { Span("[127,282]", "[298,319]") }, .lead = MethodNext(1) }, closeBoxBack,
                     closeBack });
             break;
         case 7:
             Rules(frame, n,
-                { { .on = On::Click, .hotSpot = { 316, 254, "btn_add", true }, .lead = Next(1) }, closeBack,
+                { { .on = On::Click, .hotSpot = { 316, 254, "btn_add", true }, .lead = MethodNext(1) }, closeBack,
                     closeBoxBack });
             break;
         case 8:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = CloseButton(581, 200, true), .lead = Next(1) },
-                    { .on = On::Press, .area = { closeBox }, .lead = Advance() },
+                    { .on = On::Click, .hotSpot = CloseButton(581, 200, true), .lead = MethodNext(1) },
+                    { .on = On::Press, .area = { closeBox }, .lead = ShowNext() },
                 });
             break;
         }

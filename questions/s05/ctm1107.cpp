@@ -24,16 +24,16 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 581, 226, "btn_reset", true }, .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = CloseButton(581, 200), .lead = Back(1) },
-                    { .on = On::Press, .area = { closeBox }, .lead = Back(1) },
+                    { .on = On::Click, .hotSpot = { 581, 226, "btn_reset", true }, .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = CloseButton(581, 200), .lead = ShowStep(1) },
+                    { .on = On::Press, .area = { closeBox }, .lead = ShowStep(1) },
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = CloseButton(581, 200, true), .lead = Next(1) },
-                    { .on = On::Press, .area = { closeBox }, .lead = Advance() },
+                    { .on = On::Click, .hotSpot = CloseButton(581, 200, true), .lead = MethodNext(1) },
+                    { .on = On::Press, .area = { closeBox }, .lead = ShowNext() },
                 });
             break;
         }

@@ -2,7 +2,7 @@
 // wait time set with its spin control (or typed), then OK or Apply; any other time goes back to the
 // desktop.
 
-#include "questions/s05/context_menus.h"
+#include "questions/kit/context_menus.h"
 
 class CTM1108 : public CFrameMgr {
 public:
@@ -15,15 +15,15 @@ public:
                 { { .on = On::RightPress,
                     .area = { Span("[74,796]", "[1,565]") },
                     .menu = DesktopMenu(32788), // 属性(&R)
-                    .lead = To(1, 2) } });
+                    .lead = MethodTo(1, 2) } });
             break;
         case 2:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 196, 151, "btn_protect", true }, .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = { 331, 537, "btn_cancel" }, .lead = Back(1) },
-                    { .on = On::Click, .hotSpot = { 250, 537, "btn_ok" }, .lead = Back(1) },
-                    { .on = On::Press, .area = { Span("[469,489]", "[119,140]") }, .lead = Back(1) },
+                    { .on = On::Click, .hotSpot = { 196, 151, "btn_protect", true }, .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = { 331, 537, "btn_cancel" }, .lead = ShowStep(1) },
+                    { .on = On::Click, .hotSpot = { 250, 537, "btn_ok" }, .lead = ShowStep(1) },
+                    { .on = On::Press, .area = { Span("[469,489]", "[119,140]") }, .lead = ShowStep(1) },
                 });
             break;
         case 3: {
@@ -35,13 +35,13 @@ public:
             const HotSpotAt apply { 368, 481, "btn_app" };
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = ok, .when = { fiveMinutes }, .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = ok, .lead = Back(1) },
-                    { .on = On::Click, .hotSpot = { 287, 481, "btn_cancel" }, .lead = Back(1) },
-                    { .on = On::Click, .hotSpot = apply, .when = { fiveMinutes }, .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = apply, .lead = Back(1) },
-                    { .on = On::Click, .hotSpot = { 56, 95, "btn_top" }, .lead = Back(2) },
-                    { .on = On::Press, .area = { Span("[425,445]", "[63,83]") }, .lead = Back(1) },
+                    { .on = On::Click, .hotSpot = ok, .when = { fiveMinutes }, .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = ok, .lead = ShowStep(1) },
+                    { .on = On::Click, .hotSpot = { 287, 481, "btn_cancel" }, .lead = ShowStep(1) },
+                    { .on = On::Click, .hotSpot = apply, .when = { fiveMinutes }, .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = apply, .lead = ShowStep(1) },
+                    { .on = On::Click, .hotSpot = { 56, 95, "btn_top" }, .lead = ShowStep(2) },
+                    { .on = On::Press, .area = { Span("[425,445]", "[63,83]") }, .lead = ShowStep(1) },
                 },
                 Matching::First);
             break;

@@ -18,7 +18,7 @@ public:
                 { { .on = On::Click,
                     .hotSpot = { 182, 423, "btn_ok", true },
                     .when = { { m_pSlider, Gate::PosIs, 10 } },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         }
     }

@@ -20,12 +20,12 @@ public:
             const HotSpotAt apply { 344, 423, "btn_app" };
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = ok, .when = { atBottom }, .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = ok, .lead = Back(2) },
-                    { .on = On::Click, .hotSpot = { 263, 423, "btn_cancel" }, .lead = Back(2) },
-                    { .on = On::Click, .hotSpot = apply, .when = { atBottom }, .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = apply, .lead = Back(2) },
-                    { .on = On::Press, .area = { Span("[401,421]", "[34,54]") }, .lead = Back(2) },
+                    { .on = On::Click, .hotSpot = ok, .when = { atBottom }, .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = ok, .lead = ShowStep(2) },
+                    { .on = On::Click, .hotSpot = { 263, 423, "btn_cancel" }, .lead = ShowStep(2) },
+                    { .on = On::Click, .hotSpot = apply, .when = { atBottom }, .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = apply, .lead = ShowStep(2) },
+                    { .on = On::Press, .area = { Span("[401,421]", "[34,54]") }, .lead = ShowStep(2) },
                 },
                 Matching::First);
             break;

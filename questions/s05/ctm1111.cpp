@@ -1,6 +1,6 @@
 // Open a desktop folder, then create a shortcut to Notepad in it named "记事本".
 
-#include "questions/s05/context_menus.h"
+#include "questions/kit/context_menus.h"
 #include "questions/s05/open_icon_step.h"
 #include "questions/s05/shortcut_wizard_step.h"
 
@@ -20,7 +20,7 @@ public:
             std::vector<Rule> rows { { .on = On::RightPress,
                 .area = { Span("[370,740]", "[220,500]") },
                 .menu = DesktopMenu(32826), // 快捷方式(&S)
-                .lead = Next(2) } };
+                .lead = MethodNext(2) } };
             for (Rule& row : FileNewShortcut(m_pMenuBar))
                 rows.push_back(std::move(row));
             Rules(frame, n, std::move(rows));
@@ -28,10 +28,10 @@ public:
         }
         case 3:
             m_pTargetEdit = Edit(frame, { 223, 190, 418, 205 });
-            Rules(frame, n, { TargetTyped(m_pTargetEdit, Fold::Upper, "C:\\WINDOWS\\NOTEPAD.EXE", To(1, 4)) });
+            Rules(frame, n, { TargetTyped(m_pTargetEdit, Fold::Upper, "C:\\WINDOWS\\NOTEPAD.EXE", MethodTo(1, 4)) });
             break;
         case 4:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = NextButton(341, 361), .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = NextButton(341, 361), .lead = MethodNext(1) } });
             break;
         case 5:
             m_pNameEdit = Edit(frame, { 222, 144, 498, 160 }, { .text = "NOTEPAD.EXE" });

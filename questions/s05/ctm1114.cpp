@@ -18,14 +18,14 @@ public:
                 .area = { Span("[72,797]", "[0,565]") },
                 .menu
                 = MenuChoice { 220, { 33199 }, kMenuBelow, { { MenuEdit::Grey, 32822 }, { MenuEdit::Grey, 32774 } } },
-                .lead = Next(2) } };
+                .lead = MethodNext(2) } };
             for (Rule& row : FileNewShortcut(m_pMenuBar))
                 rows.push_back(std::move(row));
             Rules(frame, n, std::move(rows));
             break;
         }
         case 2:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 404, 159, "btn_browse", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 404, 159, "btn_browse", true }, .lead = MethodNext(1) } });
             break;
         case 3:
         case 4:
@@ -33,7 +33,7 @@ public:
         case 6:
         case 7:
             Rules(frame, n,
-                { { .on = On::Press, .area = { Span(kPresses[n - 3][0], kPresses[n - 3][1]) }, .lead = Next(1) } });
+                { { .on = On::Press, .area = { Span(kPresses[n - 3][0], kPresses[n - 3][1]) }, .lead = MethodNext(1) } });
             break;
         case 8:
             m_pScrollBar = ScrollBar(frame, { 525, 214, 539, 373 }, { .max = 10, .pos = 0 });
@@ -41,16 +41,16 @@ public:
                 { { .on = On::Change,
                     .control = m_pScrollBar,
                     .when = { { m_pScrollBar, Gate::PosIs, 7 } },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         case 9:
-            Rules(frame, n, { { .on = On::Press, .area = { Span("[377,481]", "[266,282]") }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Press, .area = { Span("[377,481]", "[266,282]") }, .lead = MethodNext(1) } });
             break;
         case 10:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 389, 410, "btn_ok", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 389, 410, "btn_ok", true }, .lead = MethodNext(1) } });
             break;
         case 11:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = NextButton(319, 332), .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = NextButton(319, 332), .lead = MethodNext(1) } });
             break;
         case 12:
             m_pNameEdit = Edit(frame, { 199, 115, 476, 131 }, { .text = "makereport.exe" });

@@ -9,8 +9,8 @@ public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Rule cancel { .on = On::Click, .hotSpot = { 382, 303, "btn_qx" }, .lead = Back(2) };
-        const Rule closeBox { .on = On::Press, .area = { Span("[443,463]", "[34,55]") }, .lead = Back(2) };
+        const Rule cancel { .on = On::Click, .hotSpot = { 382, 303, "btn_qx" }, .lead = ShowStep(2) };
+        const Rule closeBox { .on = On::Press, .area = { Span("[443,463]", "[34,55]") }, .lead = ShowStep(2) };
         switch (n) {
         case 1:
             Rules(frame, n,
@@ -22,7 +22,7 @@ public:
             std::vector<Rule> rows { { .on = On::RightPress,
                 .area = { Span("[214,796]", "[118,564]") },
                 .menu = MenuChoice { 149, { 32826 }, kMenuCentred, { { MenuEdit::Grey, 32822 } } }, // 快捷方式(&S)
-                .lead = To(2, 3) } };
+                .lead = MethodTo(2, 3) } };
             for (Rule& row : FileNewShortcut(m_pMenuBar))
                 rows.push_back(std::move(row));
             Rules(frame, n, std::move(rows));
@@ -31,19 +31,19 @@ public:
         case 3:
             m_pTargetEdit = Edit(frame, { 177, 131, 372, 147 });
             Rules(frame, n,
-                { TargetTyped(m_pTargetEdit, Fold::Lower, "c:\\program files\\cut ftp zh\\cutftp.exe", Next(1)), cancel,
+                { TargetTyped(m_pTargetEdit, Fold::Lower, "c:\\program files\\cut ftp zh\\cutftp.exe", MethodNext(1)), cancel,
                     closeBox });
             break;
         case 4:
             Rules(
-                frame, n, { { .on = On::Click, .hotSpot = NextButton(297, 303), .lead = Next(1) }, cancel, closeBox });
+                frame, n, { { .on = On::Click, .hotSpot = NextButton(297, 303), .lead = MethodNext(1) }, cancel, closeBox });
             break;
         case 5:
             m_pNameEdit = Edit(frame, { 177, 86, 454, 103 }, { .text = "cut ftp32.exe", .style = kEditPlain });
             Rules(frame, n,
                 {
                     FinishNamed(295, 300, m_pNameEdit, "Cut FTP"),
-                    { .on = On::Click, .hotSpot = { 222, 303, "btn_up" }, .lead = Back(4) },
+                    { .on = On::Click, .hotSpot = { 222, 303, "btn_up" }, .lead = ShowStep(4) },
                     cancel,
                     closeBox,
                 });

@@ -1,6 +1,6 @@
 // Open a program from All Programs of the Start menu.
 
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 
 class CTM1116 : public CFrameMgr {
 public:
@@ -11,7 +11,7 @@ public:
         CFrame* frame = StepFrame(n);
         m_pStartMenu = MakeStartMenu(frame, StartMenuOf<CTM1116>);
         m_pStartMenu->BuildProgramsPanel();
-        Rules(frame, n, { StartMenuItem(frame, m_pStartMenu, 33, Next(1), { 6 }), StartMenuClosesOnPress() });
+        Rules(frame, n, { StartMenuItem(frame, m_pStartMenu, 33, MethodNext(1), { 6 }), StartMenuClosesOnPress() });
     }
 
     CTbXPSMenu* m_pStartMenu { nullptr };

@@ -1,6 +1,6 @@
 // Open a program from the Start menu: its entry in All Programs or the first entry of the main panel.
 
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 
 class CTM1117 : public CFrameMgr {
 public:
@@ -13,13 +13,13 @@ public:
         m_pStartMenu->BuildProgramsPanel();
         Rules(frame, n,
             {
-                StartMenuItem(frame, m_pStartMenu, 31, Next(1), { 6 }),
+                StartMenuItem(frame, m_pStartMenu, 31, MethodNext(1), { 6 }),
                 // The same program pinned first on the main panel, which the hint does not point at.
                 { .on = On::Click,
                     .control = m_pStartMenu->m_items[0],
                     .through = { m_pStartMenu->m_pStartButton },
-                    .closes = CloseXPStartMenu,
-                    .lead = Next(1) },
+                    .effect = CloseXPStartMenu,
+                    .lead = MethodNext(1) },
                 StartMenuClosesOnPress(),
             });
     }

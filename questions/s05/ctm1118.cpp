@@ -1,6 +1,6 @@
 // Open a program from Accessories in All Programs of the Start menu.
 
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 
 class CTM1118 : public CFrameMgr {
 public:
@@ -12,7 +12,7 @@ public:
         m_pStartMenu = MakeStartMenu(frame, StartMenuOf<CTM1118>);
         m_pStartMenu->BuildProgramsPanel();
         m_pStartMenu->BuildAccessoriesPanel();
-        Rules(frame, n, { StartMenuItem(frame, m_pStartMenu, 51, Next(1), { 6, 29 }), StartMenuClosesOnPress() });
+        Rules(frame, n, { StartMenuItem(frame, m_pStartMenu, 51, MethodNext(1), { 6, 29 }), StartMenuClosesOnPress() });
     }
 
     CTbXPSMenu* m_pStartMenu { nullptr };

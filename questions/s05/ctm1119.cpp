@@ -1,6 +1,6 @@
 // Open a program from a second-level folder of All Programs of the Start menu.
 
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 
 class CTM1119 : public CFrameMgr {
 public:
@@ -13,7 +13,7 @@ public:
         m_pStartMenu->BuildProgramsPanel();
         m_pStartMenu->BuildProgramsSubpanel16();
         m_pStartMenu->BuildProgramsSubpanel16_01();
-        Rule program = StartMenuItem(frame, m_pStartMenu, 90, Next(1), { 6, 39 });
+        Rule program = StartMenuItem(frame, m_pStartMenu, 90, MethodNext(1), { 6, 39 });
         program.through.push_back(m_pStartMenu->m_items[89]); // on the way, though the hint does not point at it
         Rules(frame, n, { program, StartMenuClosesOnPress() });
     }

@@ -1,6 +1,6 @@
 // Run Notepad from Start > Run by its full path, in any letter case.
 
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 #include "questions/s05/typed_command_step.h"
 
 class CTM1120 : public CFrameMgr {
@@ -11,7 +11,7 @@ public:
         switch (n) {
         case 1:
             m_pStartMenu = MakeStartMenu(frame, StartMenuOf<CTM1120>);
-            Rules(frame, n, { StartMenuItem(frame, m_pStartMenu, 17, Next(1)), StartMenuClosesOnPress() });
+            Rules(frame, n, { StartMenuItem(frame, m_pStartMenu, 17, MethodNext(1)), StartMenuClosesOnPress() });
             break;
         case 2:
             m_pRunEdit = Edit(frame, { 75, 483, 317, 499 });

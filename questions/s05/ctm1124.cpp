@@ -13,7 +13,7 @@ public:
         m_pFocusEdit = FocusHolder(frame);
         frame->m_pfnStepLDown = frame->m_pfnStepRDown = frame->m_pfnStepMove = TakeFocus;
         // The switch is recorded, so that the step's hint line counts as done.
-        Rules(frame, n, { { .on = On::Key, .key = VK_ESCAPE, .mods = kAlt, .lead = Next(1) } });
+        Rules(frame, n, { { .on = On::Key, .key = VK_ESCAPE, .mods = kAlt, .lead = MethodNext(1) } });
     }
 
     static int TakeFocus(CWnd*)

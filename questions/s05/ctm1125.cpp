@@ -1,6 +1,6 @@
 // End a task in the Task Manager opened from the taskbar's context menu.
 
-#include "questions/s05/context_menus.h"
+#include "questions/kit/context_menus.h"
 
 class CTM1125 : public CFrameMgr {
 public:
@@ -13,10 +13,10 @@ public:
                 { { .on = On::RightPress,
                     .area = { Span("[350,672]", "[572,597]") },
                     .menu = TaskbarMenu(32786), // 任务管理器(K)
-                    .lead = To(1, 2) } });
+                    .lead = MethodTo(1, 2) } });
             break;
         case 2:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 143, 368, "btn_end", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 143, 368, "btn_end", true }, .lead = MethodNext(1) } });
             break;
         }
     }

@@ -10,13 +10,13 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { { .on = On::Key, .key = VK_DELETE, .mods = kCtrl | kAlt, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Key, .key = VK_DELETE, .mods = kCtrl | kAlt, .lead = MethodNext(1) } });
             break;
         case 2:
-            Rules(frame, n, { { .on = On::Press, .area = { Span("[46,345]", "[139,152]") }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Press, .area = { Span("[46,345]", "[139,152]") }, .lead = MethodNext(1) } });
             break;
         case 3:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 143, 368, "btn_end", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 143, 368, "btn_end", true }, .lead = MethodNext(1) } });
             break;
         }
     }

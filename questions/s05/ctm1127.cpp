@@ -11,18 +11,18 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { TaskManagerFromTaskbar(To(1, 2)) });
+            Rules(frame, n, { TaskManagerFromTaskbar(MethodTo(1, 2)) });
             break;
         case 2:
-            Rules(frame, n, { NewTaskFromFileMenu(To(1, 3)) });
+            Rules(frame, n, { NewTaskFromFileMenu(MethodTo(1, 3)) });
             break;
         case 3:
             m_pCommandEdit = NewTaskEdit(frame);
             Rules(frame, n,
                 {
                     OkWhenTyped({ 115, 204, "btn_ok", true }, m_pCommandEdit, { "d:", "d:\\" }),
-                    { .on = On::Click, .hotSpot = { 196, 204, "btn_qx" }, .lead = Back(2) },
-                    { .on = On::Press, .area = { Span("[335,356]", "[65,86]") }, .lead = Back(2) },
+                    { .on = On::Click, .hotSpot = { 196, 204, "btn_qx" }, .lead = ShowStep(2) },
+                    { .on = On::Press, .area = { Span("[335,356]", "[65,86]") }, .lead = ShowStep(2) },
                 });
             break;
         }

@@ -2,7 +2,7 @@
 // Customize Desktop, tick all four boxes, OK, then OK or Apply. Cancel and OK of the unchanged pages go
 // back.
 
-#include "questions/s05/context_menus.h"
+#include "questions/kit/context_menus.h"
 
 class CTM1130 : public CFrameMgr {
 public:
@@ -15,23 +15,23 @@ public:
                 { { .on = On::RightPress,
                     .area = { Span("[70,800]", "[0,567]") },
                     .menu = DesktopMenu(32788), // 属性(&R)
-                    .lead = To(1, 2) } });
+                    .lead = MethodTo(1, 2) } });
             break;
         case 2:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 148, 151, "btn_desktop", true }, .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = { 249, 537, "btn_ok" }, .lead = Back(1) },
-                    { .on = On::Click, .hotSpot = { 330, 537, "btn_cancel" }, .lead = Back(1) },
+                    { .on = On::Click, .hotSpot = { 148, 151, "btn_desktop", true }, .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = { 249, 537, "btn_ok" }, .lead = ShowStep(1) },
+                    { .on = On::Click, .hotSpot = { 330, 537, "btn_cancel" }, .lead = ShowStep(1) },
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 114, 471, "btn_zidyi", true }, .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = { 250, 537, "btn_ok" }, .lead = Back(1) },
-                    { .on = On::Click, .hotSpot = { 331, 537, "btn_cancel" }, .lead = Back(1) },
-                    { .on = On::Click, .hotSpot = { 100, 151, "btn_top" }, .lead = Back(2) },
+                    { .on = On::Click, .hotSpot = { 114, 471, "btn_zidyi", true }, .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = { 250, 537, "btn_ok" }, .lead = ShowStep(1) },
+                    { .on = On::Click, .hotSpot = { 331, 537, "btn_cancel" }, .lead = ShowStep(1) },
+                    { .on = On::Click, .hotSpot = { 100, 151, "btn_top" }, .lead = ShowStep(2) },
                 });
             break;
         case 4:
@@ -44,16 +44,16 @@ public:
                     { .on = On::Click,
                         .hotSpot = { 331, 537, "btn_ok", true },
                         .when = { { m_pCheck1 }, { m_pCheck2 }, { m_pCheck3 }, { m_pCheck4 } },
-                        .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = { 412, 537, "btn_cancel" }, .lead = Back(3) },
+                        .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = { 412, 537, "btn_cancel" }, .lead = ShowStep(3) },
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 250, 537, "btn_ok", true }, .lead = Next(1) },
-                    { .on = On::Click, .hotSpot = { 331, 537, "btn_cancel" }, .lead = Back(1) },
-                    { .on = On::Click, .hotSpot = { 412, 537, "btn_app" }, .lead = Next(1) },
+                    { .on = On::Click, .hotSpot = { 250, 537, "btn_ok", true }, .lead = MethodNext(1) },
+                    { .on = On::Click, .hotSpot = { 331, 537, "btn_cancel" }, .lead = ShowStep(1) },
+                    { .on = On::Click, .hotSpot = { 412, 537, "btn_app" }, .lead = MethodNext(1) },
                 });
             break;
         }

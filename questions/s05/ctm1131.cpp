@@ -1,7 +1,7 @@
 // Clear the check box of the Customize Desktop dialog: the desktop's Properties, the Desktop page,
 // Customize Desktop, clear the box, OK, OK.
 
-#include "questions/s05/context_menus.h"
+#include "questions/kit/context_menus.h"
 
 class CTM1131 : public CFrameMgr {
 public:
@@ -14,13 +14,13 @@ public:
                 { { .on = On::RightPress,
                     .area = { Span("[70,800]", "[0,567]") },
                     .menu = DesktopMenu(32788), // 属性(&R)
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         case 2:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 84, 66, "btn_desktop", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 84, 66, "btn_desktop", true }, .lead = MethodNext(1) } });
             break;
         case 3:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 48, 386, "btn_zidyi", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 48, 386, "btn_zidyi", true }, .lead = MethodNext(1) } });
             break;
         case 4:
             m_pCheck = CheckBox(frame, { 86, 209, 96, 220 }, { .checked = true, .caption = "" });
@@ -28,10 +28,10 @@ public:
                 { { .on = On::Click,
                     .hotSpot = { 265, 522, "btn_ok", true },
                     .when = { { m_pCheck, Gate::Unchecked } },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         case 5:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 184, 452, "btn_ok", true }, .lead = Next(1) } });
+            Rules(frame, n, { { .on = On::Click, .hotSpot = { 184, 452, "btn_ok", true }, .lead = MethodNext(1) } });
             break;
         }
     }

@@ -2,7 +2,7 @@
 // The desktop's context menu (154) and the What's This questions' ways to open an icon: a press selects
 // it, then a double click (method 2), its context menu's 打开(O) (187, method 1) or Enter (method 3).
 
-#include "questions/s05/table_rows.h"
+#include "questions/kit/rows.h"
 
 #include <vector>
 
@@ -13,8 +13,8 @@ constexpr UINT kMyComputerMenu = 187;
 inline std::vector<Rule> OpenIconThreeWays(Box icon)
 {
     return {
-        DoubleClickIn(icon, Next(2)),
-        RightMenuIn(icon, kMyComputerMenu, kMenuBelow, 32794 /* 打开(O) */, Next(1)),
-        KeyPress(VK_RETURN, 0, Next(3)),
+        DoubleClickIn(icon, MethodNext(2)),
+        RightMenuIn(icon, kMyComputerMenu, kMenuBelow, 32794 /* 打开(O) */, MethodNext(1)),
+        KeyPress(VK_RETURN, 0, MethodNext(3)),
     };
 }

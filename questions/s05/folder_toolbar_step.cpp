@@ -9,11 +9,11 @@ std::vector<Rule> ToolbarStepRows(CMenu_FolderMain* bar, const ToolbarWays& ways
         edits.push_back({ MenuEdit::Check, 32941 });
     return {
         MenuBarItem(bar, bar->m_view01Items[ways.viewEntry - 1], { bar->m_pTitleView, bar->m_pItemView01 },
-            Next(ways.barMethod)),
+            MethodNext(ways.barMethod)),
         MenuBarClosesOnPress(bar),
         { .on = On::RightPress,
             .area = { ways.toolbar },
             .menu = MenuChoice { 192, { ways.command }, kMenuBelow, edits },
-            .lead = Next(ways.menuMethod) },
+            .lead = MethodNext(ways.menuMethod) },
     };
 }

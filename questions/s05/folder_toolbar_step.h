@@ -4,7 +4,7 @@
 // (method 2 by default), each leading to the next step; a press elsewhere closes the bar. The View
 // drop-down and its Toolbars submenu are built at once.
 
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/menu_bar_rows.h"
 
 #include <vector>
 

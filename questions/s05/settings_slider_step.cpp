@@ -3,7 +3,7 @@
 Rule SettingsDialogPress(int step)
 {
     const Box area = step == 1 ? Span("[512,674]", "[215,262]") : Span("[332,395]", "[425,447]");
-    return { .on = On::Press, .area = { area }, .lead = Next(1) };
+    return { .on = On::Press, .area = { area }, .lead = MethodNext(1) };
 }
 
 CSliderCtrlEx* SettingsSlider(CFrame* frame)

@@ -1,13 +1,13 @@
 #include "questions/s05/shortcut_wizard_step.h"
 
-#include "questions/s05/context_menus.h"
+#include "questions/kit/context_menus.h"
 
 std::vector<Rule> FileNewShortcut(CMenu_FolderMain* bar)
 {
     bar->BuildFileMenu();
     bar->BuildFile01Submenu();
     return {
-        MenuBarItem(bar, bar->m_pItemFile01_02, { bar->m_pTitleFile, bar->m_pItemFile01 }, Next(1)),
+        MenuBarItem(bar, bar->m_pItemFile01_02, { bar->m_pTitleFile, bar->m_pItemFile01 }, MethodNext(1)),
         MenuBarClosesOnPress(bar),
     };
 }
@@ -25,7 +25,7 @@ Rule FinishNamed(int x, int y, CEditEx* nameEdit, const char* name)
     return { .on = On::Click,
         .hotSpot = { x, y, "btn_finish", true },
         .when = { { .control = nameEdit, .test = Gate::TextIs, .texts = { name } } },
-        .lead = Next(1) };
+        .lead = MethodNext(1) };
 }
 
 void BuildTypedShortcutStep(
@@ -37,15 +37,15 @@ void BuildTypedShortcutStep(
             { { .on = On::RightPress,
                 .area = { Span("[74,796]", "[1,565]") },
                 .menu = DesktopMenu(32826), // 快捷方式(&S)
-                .lead = Next(1) } });
+                .lead = MethodNext(1) } });
         break;
     case 2:
         targetEdit = Edit(frame, { 178, 131, 373, 147 });
-        Rules(frame, n, { TargetTyped(targetEdit, Fold::Lower, shortcut.target, Next(1)) });
+        Rules(frame, n, { TargetTyped(targetEdit, Fold::Lower, shortcut.target, MethodNext(1)) });
         break;
     case 3:
         Rules(frame, n,
-            { { .on = On::Click, .hotSpot = NextButton(shortcut.next.x, shortcut.next.y), .lead = Next(1) } });
+            { { .on = On::Click, .hotSpot = NextButton(shortcut.next.x, shortcut.next.y), .lead = MethodNext(1) } });
         break;
     case 4:
         nameEdit = Edit(frame, shortcut.nameEdit, { .text = shortcut.proposed });

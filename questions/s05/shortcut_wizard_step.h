@@ -3,7 +3,7 @@
 // bar, the target typed on its first page (tested at every change of the text), Next, and the shortcut's
 // name on its last page, tested when Finish is pressed.
 
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/menu_bar_rows.h"
 
 #include <vector>
 

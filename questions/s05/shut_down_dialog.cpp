@@ -9,6 +9,6 @@ int StopStepTimer(CWnd*) { return StopNextStepTimer(); }
 Rule ShutDownCancel()
 {
     return {
-        .on = On::Click, .hotSpot = { 488, 304, "btn_cancel", false, "" }, .closes = StopStepTimer, .lead = Back(1)
+        .on = On::Click, .hotSpot = { 488, 304, "btn_cancel", false, "" }, .effect = StopStepTimer, .lead = ShowStep(1)
     };
 }

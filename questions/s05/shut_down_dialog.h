@@ -4,8 +4,8 @@
 // tooltips; the right one records method 1 and starts the step timer, which passes the screens of the
 // shut-down one a second, or goes on to the welcome screen. Cancel shows no tooltip and goes back.
 
-#include "questions/s05/start_menu_step.h"
-#include "questions/s05/table_rows.h"
+#include "questions/kit/start_menu_rows.h"
+#include "questions/kit/rows.h"
 
 constexpr int kTurnOffItem = 19;
 constexpr int kLogOffItem = 18;
@@ -28,5 +28,5 @@ Rule ShutDownCancel();
 template <class Question> void ShutDownStart(Question& question, CFrame* frame, int item)
 {
     question.m_pStartMenu = MakeStartMenu(frame, StartMenuOf<Question>);
-    Rules(frame, 1, { StartMenuItem(frame, question.m_pStartMenu, item, Next(1)), StartMenuClosesOnPress() });
+    Rules(frame, 1, { StartMenuItem(frame, question.m_pStartMenu, item, MethodNext(1)), StartMenuClosesOnPress() });
 }

@@ -3,7 +3,7 @@
 // Customize Start Menu dialog (C-) and the taskbar's Start button, each at the place the screenshots draw
 // it; the Start button's context menu (145) whose 属性 opens the dialog; and the dialogs' close boxes.
 
-#include "questions/s05/table_rows.h"
+#include "questions/kit/rows.h"
 
 inline constexpr HotSpotAt kPOk { 159, 537, "btn_ok" };
 inline constexpr HotSpotAt kPCancel { 240, 537, "btn_qx" };

@@ -25,10 +25,10 @@ void BuildRunNewTaskStep(CFrame* frame, int n, const char* command, CEditEx*& co
 {
     switch (n) {
     case 1:
-        Rules(frame, n, { TaskManagerFromTaskbar(Next(1), kMenuBelow) });
+        Rules(frame, n, { TaskManagerFromTaskbar(MethodNext(1), kMenuBelow) });
         break;
     case 2:
-        Rules(frame, n, { NewTaskFromFileMenu(Next(1)) });
+        Rules(frame, n, { NewTaskFromFileMenu(MethodNext(1)) });
         break;
     case 3:
         commandEdit = NewTaskEdit(frame);

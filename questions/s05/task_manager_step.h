@@ -3,7 +3,7 @@
 // opened by the File title, always at the same place below it, with New Task (Run...) leading to the
 // Create New Task dialog, whose command edit is made here.
 
-#include "questions/s05/context_menus.h"
+#include "questions/kit/context_menus.h"
 
 // "任务管理器(K)" of the taskbar's context menu, opened in the taskbar's stretch.
 Rule TaskManagerFromTaskbar(Lead lead, UINT flags = kMenuAbove);

@@ -7,7 +7,7 @@ void BuildTaskbarProperties(CFrame* frame, int n, const TaskbarProperties& dialo
     const HotSpotAt apply { 321, dialog.buttonsY, "btn_app" };
     switch (n) {
     case 1:
-        Rules(frame, n, { RightMenuIn(dialog.taskbar, kTaskbarMenu, kMenuAbove, kTaskbarProperties, To(1, 2)) });
+        Rules(frame, n, { RightMenuIn(dialog.taskbar, kTaskbarMenu, kMenuAbove, kTaskbarProperties, MethodTo(1, 2)) });
         break;
     case 2: {
         std::vector<Rule> rows;
@@ -17,22 +17,22 @@ void BuildTaskbarProperties(CFrame* frame, int n, const TaskbarProperties& dialo
                 rows.push_back({ .on = On::Change,
                     .control = box,
                     .when = { { box, dialog.targetChecked ? Gate::Checked : Gate::Unchecked } },
-                    .lead = Next(1) });
+                    .lead = MethodNext(1) });
         }
-        rows.push_back(ClickOn(ok, Back(1))); // OK before the option changed
-        rows.push_back(ClickOn(cancel, Back(1)));
-        rows.push_back(PressIn(dialog.closeBox, Back(1)));
+        rows.push_back(ClickOn(ok, ShowStep(1))); // OK before the option changed
+        rows.push_back(ClickOn(cancel, ShowStep(1)));
+        rows.push_back(PressIn(dialog.closeBox, ShowStep(1)));
         Rules(frame, n, std::move(rows));
         break;
     }
     case 3:
         Rules(frame, n,
             {
-                ClickOn(Blinking(ok), Next(1)),
-                ClickOn(cancel, Back(1)),
-                ClickOn(apply, Next(1)),
-                PressIn(dialog.closeBox, Back(1)),
-                PressIn(dialog.back, Back(2)),
+                ClickOn(Blinking(ok), MethodNext(1)),
+                ClickOn(cancel, ShowStep(1)),
+                ClickOn(apply, MethodNext(1)),
+                PressIn(dialog.closeBox, ShowStep(1)),
+                PressIn(dialog.back, ShowStep(2)),
             });
         break;
     }

@@ -5,7 +5,7 @@
 // OK before the change, Cancel and the close box go back to the taskbar; a click on the target option on
 // step 3's screenshot goes back to the boxes, which keep the states the learner gave them.
 
-#include "questions/s05/table_rows.h"
+#include "questions/kit/rows.h"
 
 #include <vector>
 

@@ -5,5 +5,5 @@ Rule OkWhenTyped(HotSpotAt ok, CEditEx* edit, std::vector<std::string> accepted)
     return { .on = On::Click,
         .hotSpot = ok,
         .when = { { .control = edit, .test = Gate::TextIs, .fold = Fold::Lower, .texts = std::move(accepted) } },
-        .lead = Next(1) };
+        .lead = MethodNext(1) };
 }

@@ -9,7 +9,7 @@ std::vector<Rule> AddressBarOpens(CFrame* frame, const AddressBarAt& bar, CEditE
         { .on = On::Click,
             .hotSpot = { bar.go.x, bar.go.y, "btn_next", true, bar.goTip },
             .when = { byGo },
-            .lead = Next(1) },
-        { .on = On::Key, .key = VK_RETURN, .when = { byEnter }, .lead = Next(2) },
+            .lead = MethodNext(1) },
+        { .on = On::Key, .key = VK_RETURN, .when = { byEnter }, .lead = MethodNext(2) },
     };
 }

@@ -15,12 +15,12 @@ template <class Question> void BuildAttributeStep(Question& question, int n, con
     CFrame* frame = question.StepFrame(n);
     switch (n) {
     case 1:
-        Rules(frame, n, { PropertiesMenu(change.item, kMenuBelow, Next(1)) });
+        Rules(frame, n, { PropertiesMenu(change.item, kMenuBelow, MethodNext(1)) });
         break;
     case 2: {
         CButtonEx* box = question.m_pAttribute = CheckBox(frame, { 506, 438, 518, 449 }, { .checked = !change.tick });
         Rules(
-            frame, n, { DialogButton("btn_ok", change.ok, Next(1), { change.tick ? Ticked(box) : Clear(box) }, true) });
+            frame, n, { DialogButton("btn_ok", change.ok, MethodNext(1), { change.tick ? Ticked(box) : Clear(box) }, true) });
         break;
     }
     }

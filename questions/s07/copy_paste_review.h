@@ -29,7 +29,7 @@ template <class Question> void BuildCopyAllStep(Question& question, int n, const
         break;
     }
     case 3:
-        Rules(frame, n, { ClickOn({ layout.reviewX, 573, "btn_review", true }, Next(1)) });
+        Rules(frame, n, { ClickOn({ layout.reviewX, 573, "btn_review", true }, MethodNext(1)) });
         break;
     case 4:
         bars[4] = MakeMenuBar(frame, 138, 97, StepBarOf<Question>);

@@ -11,12 +11,12 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { ExplorerFromMyComputer(Rect(13, 86, 62, 129), To(1, 2)) });
+            Rules(frame, n, { ExplorerFromMyComputer(Rect(13, 86, 62, 129), MethodTo(1, 2)) });
             break;
         case 2: {
             CMenu_FolderMain* bar = m_bars[n] = ViewBar(frame, 108, 68, StepBarOf<CTM1132>);
             Rules(frame, n,
-                { MenuBarItem(bar, bar->m_pItemView02, { bar->m_pTitleView }, Next(1)), MenuBarClosesOnPress(bar) });
+                { MenuBarItem(bar, bar->m_pItemView02, { bar->m_pTitleView }, MethodNext(1)), MenuBarClosesOnPress(bar) });
             break;
         }
         case 3:
@@ -25,7 +25,7 @@ public:
             bar->BuildView01Submenu();
             CButtonST* item = n == 3 ? bar->m_pItemView01_01 : bar->m_pItemView01_02;
             Rules(frame, n,
-                { MenuBarItem(bar, item, { bar->m_pTitleView, bar->m_pItemView01 }, Next(1)),
+                { MenuBarItem(bar, item, { bar->m_pTitleView, bar->m_pItemView01 }, MethodNext(1)),
                     MenuBarClosesOnPress(bar) });
             break;
         }

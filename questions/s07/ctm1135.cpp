@@ -11,7 +11,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { ExplorerFromMyComputer(Rect(13, 86, 62, 129), Next(1)) });
+            Rules(frame, n, { ExplorerFromMyComputer(Rect(13, 86, 62, 129), MethodNext(1)) });
             break;
         case 2:
             m_pMenuBar = ViewBar(frame, 108, 68, MenuBarOf<CTM1135>);
@@ -20,7 +20,7 @@ public:
                     { .item = 1,
                         .background = Rect(305, 176, 719, 506),
                         .command = 33184 /* 名称(&N) */,
-                        .byMenu = Next(2) }));
+                        .byMenu = MethodNext(2) }));
             break;
         }
     }

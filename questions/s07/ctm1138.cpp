@@ -17,7 +17,7 @@ public:
                 { .item = 4,
                     .background = Rect(306, 158, 705, 500),
                     .command = 33187 /* 类型(&T) and 修改时间(&M) */,
-                    .byMenu = Next(2) }));
+                    .byMenu = MethodNext(2) }));
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };

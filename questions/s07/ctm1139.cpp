@@ -17,7 +17,7 @@ public:
                 { .item = 5,
                     .background = Rect(306, 158, 705, 500),
                     .command = 33188 /* 按组排列(&G) */,
-                    .byMenu = Next(2) }));
+                    .byMenu = MethodNext(2) }));
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };

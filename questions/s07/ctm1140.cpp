@@ -17,7 +17,7 @@ public:
                 { .item = 1,
                     .background = Rect(305, 176, 719, 506),
                     .command = 33184 /* 名称(&N) */,
-                    .byMenu = Next(2) }));
+                    .byMenu = MethodNext(2) }));
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };

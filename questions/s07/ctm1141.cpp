@@ -17,7 +17,7 @@ public:
             { .item = 4,
                 .background = Rect(305, 176, 719, 506),
                 .command = 33602 /* 可用空间(&F) */,
-                .byMenu = To(2, 2),
+                .byMenu = MethodTo(2, 2),
                 .closesBar = false });
         ShowItemAs(m_pMenuBar->m_pItemView09_04, "menu_foldermain\\btn_view_09_04_2");
         Rules(frame, n, rows);

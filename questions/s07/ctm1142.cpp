@@ -8,7 +8,7 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1)
-            Rules(StepFrame(n), n, { ClickOn(Blinking({ 128, 405, "btn_computer" }), To(1, 2)) });
+            Rules(StepFrame(n), n, { ClickOn(Blinking({ 128, 405, "btn_computer" }), MethodTo(1, 2)) });
     }
 };
 

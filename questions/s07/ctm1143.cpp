@@ -5,7 +5,7 @@ namespace {
 
 std::vector<Rule> OpenTwoWays(Box item)
 {
-    return { DoubleClickIn(item, Next(1)), RightClickIn(item, { 219, { 32794 /* 打开(&O) */ } }, Next(2)) };
+    return { DoubleClickIn(item, MethodNext(1)), RightClickIn(item, { 219, { 32794 /* 打开(&O) */ } }, MethodNext(2)) };
 }
 
 class CTM1143 : public CFrameMgr {

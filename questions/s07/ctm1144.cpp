@@ -14,14 +14,14 @@ public:
         m_pMenuBar = ViewBar(frame, 2, 28, MenuBarOf<CTM1144>);
         Rules(frame, n,
             {
-                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView08, { m_pMenuBar->m_pTitleView }, Next(1)),
+                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView08, { m_pMenuBar->m_pTitleView }, MethodNext(1)),
                 ViewButton({ .at = { 318, 50 },
                                .live = Rect(316, 49, 352, 87),
                                .menuAt = { 317, 91 },
                                .ticked = 32918 /* 图标(N) */,
                                .command = 32920 /* 详细信息(D) */ },
-                    Next(2)),
-                RightClickIn(Rect(210, 112, 779, 565), FolderBackgroundMenu(33183 /* 详细信息(&D) */), Next(3)),
+                    MethodNext(2)),
+                RightClickIn(Rect(210, 112, 779, 565), FolderBackgroundMenu(33183 /* 详细信息(&D) */), MethodNext(3)),
                 MenuBarClosesOnPress(m_pMenuBar),
             });
     }

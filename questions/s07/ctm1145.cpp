@@ -14,14 +14,14 @@ public:
         m_pMenuBar = ViewBar(frame, 2, 27, MenuBarOf<CTM1145>);
         Rules(frame, n,
             {
-                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView04, { m_pMenuBar->m_pTitleView }, Next(1)),
+                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView04, { m_pMenuBar->m_pTitleView }, MethodNext(1)),
                 ViewButton({ .at = { 318, 50 },
                                .live = Rect(315, 49, 353, 88),
                                .menuAt = { 317, 91 },
                                .ticked = 32918 /* 图标(N) */,
                                .command = 32916 /* 缩略图(S) */ },
-                    Next(3)),
-                RightClickIn(Rect(210, 148, 796, 544), FolderBackgroundMenu(33179 /* 缩略图(&H) */), Next(2)),
+                    MethodNext(3)),
+                RightClickIn(Rect(210, 148, 796, 544), FolderBackgroundMenu(33179 /* 缩略图(&H) */), MethodNext(2)),
                 MenuBarClosesOnPress(m_pMenuBar),
             });
     }

@@ -14,14 +14,14 @@ public:
         m_pMenuBar = ViewBar(frame, 108, 68, MenuBarOf<CTM1146>);
         Rules(frame, n,
             {
-                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView05, { m_pMenuBar->m_pTitleView }, Next(1)),
+                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView05, { m_pMenuBar->m_pTitleView }, MethodNext(1)),
                 ViewButton({ .at = { 424, 91 },
                                .live = Rect(423, 91, 462, 126),
                                .menuAt = { 424, 132 },
                                .ticked = 32918 /* 图标(N) */,
                                .command = 32917 /* 平铺(H) */ },
-                    To(2, 2)),
-                RightClickIn(Rect(309, 156, 709, 506), FolderBackgroundMenu(33180 /* 平铺(&S) */), Next(3)),
+                    MethodTo(2, 2)),
+                RightClickIn(Rect(309, 156, 709, 506), FolderBackgroundMenu(33180 /* 平铺(&S) */), MethodNext(3)),
                 MenuBarClosesOnPress(m_pMenuBar),
             });
     }

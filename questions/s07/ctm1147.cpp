@@ -14,14 +14,14 @@ public:
         m_pMenuBar = ViewBar(frame, 108, 68, MenuBarOf<CTM1147>);
         Rules(frame, n,
             {
-                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView06, { m_pMenuBar->m_pTitleView }, Next(1)),
+                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView06, { m_pMenuBar->m_pTitleView }, MethodNext(1)),
                 ViewButton({ .at = { 424, 91 },
                                .live = Rect(423, 91, 462, 126),
                                .menuAt = { 424, 132 },
                                .ticked = 32917 /* 平铺(H) */,
                                .command = 32918 /* 图标(N) */ },
-                    Next(2)),
-                RightClickIn(Rect(309, 156, 709, 506), FolderBackgroundMenu(33601 /* 图标(&N) */), Next(3)),
+                    MethodNext(2)),
+                RightClickIn(Rect(309, 156, 709, 506), FolderBackgroundMenu(33601 /* 图标(&N) */), MethodNext(3)),
                 MenuBarClosesOnPress(m_pMenuBar),
             });
     }

@@ -14,14 +14,14 @@ public:
         m_pMenuBar = ViewBar(frame, 108, 68, MenuBarOf<CTM1148>);
         Rules(frame, n,
             {
-                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView07, { m_pMenuBar->m_pTitleView }, Next(1)),
+                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView07, { m_pMenuBar->m_pTitleView }, MethodNext(1)),
                 ViewButton({ .at = { 424, 91 },
                                .live = Rect(423, 91, 462, 126),
                                .menuAt = { 424, 132 },
                                .ticked = 32918 /* 图标(N) */,
                                .command = 32921 /* 列表(L) */ },
-                    Next(2)),
-                RightClickIn(Rect(309, 156, 709, 506), FolderBackgroundMenu(33182 /* 列表(&L) */), To(3, 2)),
+                    MethodNext(2)),
+                RightClickIn(Rect(309, 156, 709, 506), FolderBackgroundMenu(33182 /* 列表(&L) */), MethodTo(3, 2)),
                 MenuBarClosesOnPress(m_pMenuBar),
             });
     }

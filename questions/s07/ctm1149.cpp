@@ -15,8 +15,8 @@ public:
         ShowItemAs(m_pMenuBar->m_pItemView04, "menu_foldermain\\bk_view_04_ck");
         Rules(frame, n,
             {
-                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView04, { m_pMenuBar->m_pTitleView }, Next(1)),
-                RightClickIn(Rect(307, 173, 720, 528), FolderBackgroundMenu(33603 /* 幻灯片(&P) */), Next(2)),
+                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView04, { m_pMenuBar->m_pTitleView }, MethodNext(1)),
+                RightClickIn(Rect(307, 173, 720, 528), FolderBackgroundMenu(33603 /* 幻灯片(&P) */), MethodNext(2)),
                 MenuBarClosesOnPress(m_pMenuBar),
             });
     }

@@ -8,7 +8,7 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1)
-            Rules(StepFrame(n), n, { PressIn(Rect(127, 209, 231, 222), Next(1)) });
+            Rules(StepFrame(n), n, { PressIn(Rect(127, 209, 231, 222), MethodNext(1)) });
     }
 };
 

@@ -14,9 +14,9 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1)
-            Rules(StepFrame(n), n, { ExplorerFromMyComputer(Rect(11, 83, 67, 134), To(1, 2)) });
+            Rules(StepFrame(n), n, { ExplorerFromMyComputer(Rect(11, 83, 67, 134), MethodTo(1, 2)) });
         else if (n >= 2 && n <= 5)
-            Rules(StepFrame(n), n, { PressIn(kPlaces[n - 2], Next(1)) });
+            Rules(StepFrame(n), n, { PressIn(kPlaces[n - 2], MethodNext(1)) });
     }
 };
 

@@ -1,5 +1,5 @@
 // Start a program of the Accessories menu: Start, All Programs, Accessories, its sixth entry.
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 #include "questions/s07/folder_question.h"
 
 namespace {
@@ -15,7 +15,7 @@ public:
         m_pStartMenu->BuildProgramsPanel();
         m_pStartMenu->BuildAccessoriesPanel();
         Rules(frame, n,
-            { StartMenuItem(frame, m_pStartMenu, 52, Next(1), { kAllPrograms, kAccessories }),
+            { StartMenuItem(frame, m_pStartMenu, 52, MethodNext(1), { kAllPrograms, kAccessories }),
                 StartMenuClosesOnPress() });
     }
 

@@ -11,18 +11,18 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { ExplorerFromMyComputer(Rect(12, 83, 65, 131), To(1, 2)) });
+            Rules(frame, n, { ExplorerFromMyComputer(Rect(12, 83, 65, 131), MethodTo(1, 2)) });
             break;
         case 2:
-            Rules(frame, n, { PressIn(Rect(128, 341, 253, 352), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(128, 341, 253, 352), MethodNext(1)) });
             break;
         case 3:
             m_pMenuBar = FileNewBar(frame, 107, 95, MenuBarOf<CTM1155>);
             Rules(frame, n,
                 {
                     MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile01_07,
-                        { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 }, Next(1)),
-                    RightClickIn(Rect(310, 233, 696, 480), FolderBackgroundMenu(33235 /* 文本文档 */), Next(2)),
+                        { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 }, MethodNext(1)),
+                    RightClickIn(Rect(310, 233, 696, 480), FolderBackgroundMenu(33235 /* 文本文档 */), MethodNext(2)),
                     MenuBarClosesOnPress(m_pMenuBar),
                 });
             break;

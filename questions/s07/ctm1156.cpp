@@ -1,5 +1,5 @@
 // Make a new folder on the desktop through its context menu and name it "测试".
-#include "questions/s05/context_menus.h"
+#include "questions/kit/context_menus.h"
 #include "questions/s07/folder_question.h"
 
 namespace {
@@ -11,7 +11,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { RightClickIn(Rect(68, 0, 796, 566), DesktopMenu(32825 /* 文件夹(&F) */), Next(1)) });
+            Rules(frame, n, { RightClickIn(Rect(68, 0, 796, 566), DesktopMenu(32825 /* 文件夹(&F) */), MethodNext(1)) });
             break;
         case 2:
             m_pName = NameEdit(frame, { 172, 280, 232, 293 }, "新建文件夹");

@@ -15,8 +15,8 @@ public:
             Rules(frame, n,
                 {
                     MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile01_07,
-                        { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 }, Next(1)),
-                    RightClickIn(Rect(312, 157, 722, 506), FolderBackgroundMenu(33235 /* 文本文档 */), To(2, 2)),
+                        { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 }, MethodNext(1)),
+                    RightClickIn(Rect(312, 157, 722, 506), FolderBackgroundMenu(33235 /* 文本文档 */), MethodTo(2, 2)),
                     MenuBarClosesOnPress(m_pMenuBar),
                 });
             break;

@@ -15,8 +15,8 @@ public:
             Rules(frame, n,
                 {
                     MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile01_01,
-                        { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 }, Next(1)),
-                    RightClickIn(Rect(309, 155, 705, 507), FolderAreaNewMenu(32825 /* 文件夹(&F) */), Next(2)),
+                        { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 }, MethodNext(1)),
+                    RightClickIn(Rect(309, 155, 705, 507), FolderAreaNewMenu(32825 /* 文件夹(&F) */), MethodNext(2)),
                     MenuBarClosesOnPress(m_pMenuBar),
                 });
             break;

@@ -15,8 +15,8 @@ public:
             Rules(frame, n,
                 {
                     MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile01_07,
-                        { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 }, Next(1)),
-                    RightClickIn(Rect(310, 233, 696, 480), FolderBackgroundMenu(33235 /* 文本文档 */), Next(2)),
+                        { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 }, MethodNext(1)),
+                    RightClickIn(Rect(310, 233, 696, 480), FolderBackgroundMenu(33235 /* 文本文档 */), MethodNext(2)),
                     MenuBarClosesOnPress(m_pMenuBar),
                 });
             break;
@@ -25,7 +25,7 @@ public:
             Rules(frame, n, NameTyped(m_pName, Fold::Lower, "山水相片.jpg"));
             break;
         case 3:
-            Rules(frame, n, { ClickOn(Blinking({ 326, 345, "btn_yes" }), Next(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 326, 345, "btn_yes" }), MethodNext(1)) });
             m_pYes = RuleRecord(this)->back().button;
             break;
         }

@@ -13,8 +13,8 @@ public:
         m_pMenuBar = EditBar(frame, 110, 68, MenuBarOf<CTM1160>);
         Rules(frame, n,
             {
-                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemEdit08, { m_pMenuBar->m_pTitleEdit }, Next(1)),
-                KeyPress('A', kCtrl, Next(2)),
+                MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemEdit08, { m_pMenuBar->m_pTitleEdit }, MethodNext(1)),
+                KeyPress('A', kCtrl, MethodNext(2)),
                 MenuBarClosesOnPress(m_pMenuBar),
             });
     }

@@ -19,8 +19,8 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    { .on = On::Press, .area = { kItem }, .mods = kCtrl, .lead = To(1, 4) },
-                    PressIn(kItem, Next(2)),
+                    { .on = On::Press, .area = { kItem }, .mods = kCtrl, .lead = MethodTo(1, 4) },
+                    PressIn(kItem, MethodNext(2)),
                 },
                 Matching::First);
             m_pfnRowsPress = frame->m_pfnStepLDown;
@@ -33,7 +33,7 @@ public:
     static int OnItemPress(CWnd* frame)
     {
         if (g_bDemoMode && CurStep() == 2 && InBox(CursorInStep(), kItem))
-            return RightTo(1, 4);
+            return Act(MethodTo(1, 4));
         return Current<CTM1161>()->m_pfnRowsPress(frame);
     }
 

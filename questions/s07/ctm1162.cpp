@@ -1,6 +1,6 @@
 // Press A (or the keypad's 5) while the screenshot has the keyboard focus. Any press, right press or move
 // over the screenshot hands the focus to a one-pixel field, so that the key reaches the question.
-#include "questions/s05/key_focus_step.h"
+#include "questions/kit/key_focus.h"
 #include "questions/s07/folder_question.h"
 
 namespace {
@@ -16,10 +16,10 @@ public:
         frame->m_pfnStepMove = GiveKeyFocus<CTM1162>;
         Rules(frame, n,
             {
-                KeyPress('A', 0, Next(1)),
-                KeyPress(101 /* the keypad's 5 */, 0, Next(1)),
-                { .on = On::Press, .closes = GiveKeyFocus<CTM1162> },
-                { .on = On::RightPress, .closes = GiveKeyFocus<CTM1162> },
+                KeyPress('A', 0, MethodNext(1)),
+                KeyPress(101 /* the keypad's 5 */, 0, MethodNext(1)),
+                { .on = On::Press, .effect = GiveKeyFocus<CTM1162> },
+                { .on = On::RightPress, .effect = GiveKeyFocus<CTM1162> },
             });
     }
 

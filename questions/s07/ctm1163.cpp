@@ -14,7 +14,7 @@ public:
             Rules(frame, n, SelectAllOrInvert(frame, n, m_bars, StepBarOf<CTM1163>));
             break;
         case 2:
-            Rules(frame, n, { PressIn(Rect(469, 311, 526, 371), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(469, 311, 526, 371), MethodNext(1)) });
             break;
         }
     }

@@ -15,7 +15,7 @@ public:
             Rules(frame, n, SelectAllRows(m_pMenuBar));
             break;
         case 2:
-            Rules(frame, n, { PressIn(Rect(137, 237, 229, 250), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(137, 237, 229, 250), MethodNext(1)) });
             break;
         case 3:
             Rules(frame, n, FolderDialogChoiceRows(kDialog, Rect(284, 252, 295, 260)));

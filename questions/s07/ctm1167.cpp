@@ -8,16 +8,16 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { KeyPress('A', kCtrl, Next(1)) });
+            Rules(frame, n, { KeyPress('A', kCtrl, MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { KeyPress('C', kCtrl, Next(1)) });
+            Rules(frame, n, { KeyPress('C', kCtrl, MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { ClickOn({ 351, 573, "btn_review", true }, Next(1)) });
+            Rules(frame, n, { ClickOn({ 351, 573, "btn_review", true }, MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, { KeyPress('V', kCtrl, Next(1)) });
+            Rules(frame, n, { KeyPress('V', kCtrl, MethodNext(1)) });
             break;
         }
     }

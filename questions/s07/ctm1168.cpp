@@ -11,13 +11,13 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Rect(324, 235, 382, 295), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(324, 235, 382, 295), MethodNext(1)) });
             break;
         case 2:
             Rules(frame, n,
                 {
-                    ClickOn({ 448, 118, "btn_copyto", true, "移至到" }, Next(1)),
-                    PressIn(Rect(127, 237, 233, 260), Next(2)),
+                    ClickOn({ 448, 118, "btn_copyto", true, "移至到" }, MethodNext(1)),
+                    PressIn(Rect(127, 237, 233, 260), MethodNext(2)),
                 });
             break;
         case 3:

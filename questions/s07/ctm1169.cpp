@@ -14,21 +14,21 @@ public:
             break;
         case 2: {
             m_bars[2] = MakeMenuBar(frame, 93, 88, StepBarOf<CTM1169>);
-            std::vector<Rule> rows { ClickOn({ 485, 113, "btn_copy", true, "复制" }, Next(2)) };
+            std::vector<Rule> rows { ClickOn({ 485, 113, "btn_copy", true, "复制" }, MethodNext(2)) };
             Append(rows, CopyRows(m_bars[2], Rect(292, 180, 587, 247), 3, 4));
             ShowItemAs(m_bars[2]->m_pItemEdit03, "menu_foldermain\\btn_edit_03_ck");
             Rules(frame, n, std::move(rows));
             break;
         }
         case 3:
-            Rules(frame, n, { PressIn(Rect(108, 269, 117, 278), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(108, 269, 117, 278), MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, { PressIn(Rect(143, 338, 188, 349), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(143, 338, 188, 349), MethodNext(1)) });
             break;
         case 5: {
             m_bars[5] = MakeMenuBar(frame, 93, 88, StepBarOf<CTM1169>);
-            std::vector<Rule> rows { ClickOn({ 454, 113, "btn_paste", true, "粘贴" }, Next(2)) };
+            std::vector<Rule> rows { ClickOn({ 454, 113, "btn_paste", true, "粘贴" }, MethodNext(2)) };
             Append(rows, PasteRows(m_bars[5], Rect(287, 179, 703, 521), 3, 4));
             Rules(frame, n, std::move(rows));
             break;

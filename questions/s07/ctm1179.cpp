@@ -12,17 +12,17 @@ public:
             Rules(frame, n, SearchOpeningRows(m_pMenuBar, 263, 112));
             break;
         case 2:
-            Rules(frame, n, { PressIn(Rect(109, 408, 205, 419), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(109, 408, 205, 419), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { PressIn(Rect(109, 390, 120, 400), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(109, 390, 120, 400), MethodNext(1)) });
             break;
         case 4: {
             auto [from, to] = DateFields(frame, { 160, 431, 238, 444 }, { 160, 455, 238, 468 }, "2009-10-20");
             m_pFromEdit = from;
             m_pToEdit = to;
             Rules(frame, n,
-                { SearchButton(185, 494, DateRange(from, to), Next(1)), SearchEnter(DateRange(from, to), Next(2)) });
+                { SearchButton(185, 494, DateRange(from, to), MethodNext(1)), SearchEnter(DateRange(from, to), MethodNext(2)) });
             break;
         }
         }

@@ -12,10 +12,10 @@ public:
             Rules(frame, n, SearchOpeningRows(m_pMenuBar, 263, 112));
             break;
         case 2:
-            Rules(frame, n, { PressIn(Rect(109, 407, 204, 421), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(109, 407, 204, 421), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { PressIn(Rect(109, 390, 120, 399), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(109, 390, 120, 399), MethodNext(1)) });
             break;
         case 4:
             m_pDateKind = Combo(
@@ -24,14 +24,14 @@ public:
                 { { .on = On::Change,
                     .control = m_pDateKind,
                     .when = { { .control = m_pDateKind, .test = Gate::Selected, .value = 1 } },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
             break;
         case 5: {
             auto [from, to] = DateFields(frame, { 160, 431, 238, 446 }, { 160, 454, 238, 469 }, "2009-10-10");
             m_pFromEdit = from;
             m_pToEdit = to;
             Rules(frame, n,
-                { SearchButton(185, 493, DateRange(from, to), Next(1)), SearchEnter(DateRange(from, to), Next(2)) });
+                { SearchButton(185, 493, DateRange(from, to), MethodNext(1)), SearchEnter(DateRange(from, to), MethodNext(2)) });
             break;
         }
         }

@@ -8,14 +8,14 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(kItem, Next(1)) });
+            Rules(frame, n, { PressIn(kItem, MethodNext(1)) });
             break;
         case 2:
             Rules(frame, n,
                 {
-                    RightClickIn(kItem, FileIconMenu(32932 /* 重命名(&M) */), Next(1)),
-                    PressIn(kItem, Next(3)),
-                    KeyPress(VK_F2, 0, Next(2)),
+                    RightClickIn(kItem, FileIconMenu(32932 /* 重命名(&M) */), MethodNext(1)),
+                    PressIn(kItem, MethodNext(3)),
+                    KeyPress(VK_F2, 0, MethodNext(2)),
                 });
             break;
         case 3:

@@ -10,25 +10,25 @@ public:
         case 1:
             Rules(frame, n,
                 { RightClickIn(Rect(600, 336, 664, 389),
-                    { 218, { 32900 /* 删除(&D) */ }, kMenuBelow, { { MenuEdit::Default, 32794 } } }, Next(1)) });
+                    { 218, { 32900 /* 删除(&D) */ }, kMenuBelow, { { MenuEdit::Default, 32794 } } }, MethodNext(1)) });
             break;
         case 2:
         case 5:
-            Rules(frame, n, { ClickOn({ 431, 306, "btn_yes", true }, Next(1)) });
+            Rules(frame, n, { ClickOn({ 431, 306, "btn_yes", true }, MethodNext(1)) });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    DoubleClickIn(Rect(21, 244, 54, 289), Next(1)),
+                    DoubleClickIn(Rect(21, 244, 54, 289), MethodNext(1)),
                     RightClickIn(Rect(21, 244, 54, 289),
-                        { 196, { 32794 /* 打开(O) */ }, kMenuBelow, { { MenuEdit::Default, 32794 } } }, Next(2)),
+                        { 196, { 32794 /* 打开(O) */ }, kMenuBelow, { { MenuEdit::Default, 32794 } } }, MethodNext(2)),
                 });
             break;
         case 4:
             Rules(frame, n,
                 { RightClickIn(Rect(423, 297, 484, 349),
                     { 204, { 32900 /* 删除(D) */ }, kMenuBelow, { { MenuEdit::Default, 32788 /* 属性(R) */ } } },
-                    Next(1)) });
+                    MethodNext(1)) });
             break;
         }
     }

@@ -8,19 +8,19 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Rect(543, 261, 567, 302), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(543, 261, 567, 302), MethodNext(1)) });
             break;
         case 2: {
             m_pMenuBar = MakeMenuBar(frame, 93, 89, MenuBarOf<CTM1187>);
-            std::vector<Rule> rows = FileItemRows(m_pMenuBar, 3, Next(1)); // 删除; a press also closes the bar
-            rows.push_back(PressIn(Rect(108, 475, 222, 491), Next(2))); // the task link
-            rows.push_back(RightClickIn(Rect(539, 262, 574, 309), FileIconMenu(32930 /* 删除(&D) */), Next(3)));
-            rows.push_back(KeyPress(VK_DELETE, 0, Next(4)));
+            std::vector<Rule> rows = FileItemRows(m_pMenuBar, 3, MethodNext(1)); // 删除; a press also closes the bar
+            rows.push_back(PressIn(Rect(108, 475, 222, 491), MethodNext(2))); // the task link
+            rows.push_back(RightClickIn(Rect(539, 262, 574, 309), FileIconMenu(32930 /* 删除(&D) */), MethodNext(3)));
+            rows.push_back(KeyPress(VK_DELETE, 0, MethodNext(4)));
             Rules(frame, n, std::move(rows));
             break;
         }
         case 3:
-            Rules(frame, n, { ClickOn({ 431, 322, "btn_yes", true }, Next(1)) });
+            Rules(frame, n, { ClickOn({ 431, 322, "btn_yes", true }, MethodNext(1)) });
             break;
         }
     }

@@ -11,12 +11,12 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Rect(297, 185, 347, 238), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(297, 185, 347, 238), MethodNext(1)) });
             break;
         case 2: {
             m_pMenuBar = MakeMenuBar(frame, 93, 89, MenuBarOf<CTM1191>);
-            std::vector<Rule> rows { ClickOn({ 513, 112, "btn_move1", true, "移至" }, Next(2)) };
-            Append(rows, EditItemRows(m_pMenuBar, 7, Next(1)));
+            std::vector<Rule> rows { ClickOn({ 513, 112, "btn_move1", true, "移至" }, MethodNext(2)) };
+            Append(rows, EditItemRows(m_pMenuBar, 7, MethodNext(1)));
             Rules(frame, n, std::move(rows));
             break;
         }

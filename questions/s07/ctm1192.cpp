@@ -9,33 +9,33 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Rect(625, 367, 679, 423), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(625, 367, 679, 423), MethodNext(1)) });
             break;
         case 2: {
             m_bars[2] = MakeMenuBar(frame, 107, 51, StepBarOf<CTM1192>);
-            std::vector<Rule> rows = EditItemRows(m_bars[2], 2, Next(1)); // 剪切
+            std::vector<Rule> rows = EditItemRows(m_bars[2], 2, MethodNext(1)); // 剪切
             ShowItemAs(m_bars[2]->m_pItemEdit03, "menu_foldermain\\btn_edit_03_ck");
-            rows.push_back(ClickOn({ 493, 74, "btn_cut", true }, Next(2)));
-            rows.push_back(RightClickIn(Rect(617, 366, 688, 431), FileIconMenu(32807 /* 剪切(&T) */), Next(3)));
-            rows.push_back(KeyPress('X', kCtrl, Next(4)));
+            rows.push_back(ClickOn({ 493, 74, "btn_cut", true }, MethodNext(2)));
+            rows.push_back(RightClickIn(Rect(617, 366, 688, 431), FileIconMenu(32807 /* 剪切(&T) */), MethodNext(3)));
+            rows.push_back(KeyPress('X', kCtrl, MethodNext(4)));
             Rules(frame, n, std::move(rows));
             break;
         }
         case 3:
-            Rules(frame, n, { ClickOn({ 338, 74, "btn_file", true }, Next(1)) });
+            Rules(frame, n, { ClickOn({ 338, 74, "btn_file", true }, MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, { PressIn(Rect(128, 349, 139, 359), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(128, 349, 139, 359), MethodNext(1)) });
             break;
         case 5:
-            Rules(frame, n, { PressIn(Rect(161, 379, 208, 391), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(161, 379, 208, 391), MethodNext(1)) });
             break;
         case 6: {
             m_bars[6] = MakeMenuBar(frame, 107, 51, StepBarOf<CTM1192>);
-            std::vector<Rule> rows = EditItemRows(m_bars[6], 4, Next(1)); // 粘贴
+            std::vector<Rule> rows = EditItemRows(m_bars[6], 4, MethodNext(1)); // 粘贴
             rows.push_back(RightClickIn(Rect(312, 190, 718, 516),
-                { 149, { 32822 /* 粘贴(&P) */ }, kMenuBelow, { { MenuEdit::Grey, 32823 } } }, Next(2)));
-            rows.push_back(KeyPress('V', kCtrl, Next(3)));
+                { 149, { 32822 /* 粘贴(&P) */ }, kMenuBelow, { { MenuEdit::Grey, 32823 } } }, MethodNext(2)));
+            rows.push_back(KeyPress('V', kCtrl, MethodNext(3)));
             Rules(frame, n, std::move(rows));
             break;
         }

@@ -9,7 +9,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Rect(453, 333, 507, 391), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(453, 333, 507, 391), MethodNext(1)) });
             break;
         case 2:
             m_pMenuBar = MakeMenuBar(frame, 93, 88, MenuBarOf<CTM1199>);
@@ -19,10 +19,10 @@ public:
             m_pAttribute = CheckBox(frame, { 531, 438, 543, 449 });
             Rules(frame, n,
                 {
-                    DialogButton("btn_ok", { 556, 537 }, Next(1), { Ticked(m_pAttribute) }, true),
-                    DialogButton("btn_ok", { 556, 537 }, Back(2), { Clear(m_pAttribute) }, true),
-                    DialogButton("btn_qx", { 637, 537 }, Back(2)),
-                    PressIn(Rect(774, 98, 795, 119), Back(2)),
+                    DialogButton("btn_ok", { 556, 537 }, MethodNext(1), { Ticked(m_pAttribute) }, true),
+                    DialogButton("btn_ok", { 556, 537 }, ShowStep(2), { Clear(m_pAttribute) }, true),
+                    DialogButton("btn_qx", { 637, 537 }, ShowStep(2)),
+                    PressIn(Rect(774, 98, 795, 119), ShowStep(2)),
                 });
             break;
         }

@@ -9,7 +9,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Rect(448, 331, 516, 397), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(448, 331, 516, 397), MethodNext(1)) });
             break;
         case 2:
             m_pMenuBar = MakeMenuBar(frame, 93, 88, MenuBarOf<CTM1200>);
@@ -17,7 +17,7 @@ public:
             break;
         case 3:
             m_pAttribute = CheckBox(frame, { 611, 438, 623, 449 }, { .checked = true });
-            Rules(frame, n, { DialogButton("btn_ok", { 556, 537 }, Next(1), { Clear(m_pAttribute) }, true) });
+            Rules(frame, n, { DialogButton("btn_ok", { 556, 537 }, MethodNext(1), { Clear(m_pAttribute) }, true) });
             break;
         }
     }

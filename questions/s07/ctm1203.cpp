@@ -6,7 +6,7 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1)
-            Rules(StepFrame(n), n, { PropertiesMenu(Rect(525, 408, 585, 451), kMenuAbove, To(1, 2)) });
+            Rules(StepFrame(n), n, { PropertiesMenu(Rect(525, 408, 585, 451), kMenuAbove, MethodTo(1, 2)) });
     }
 };
 STUDIO_QUESTION(1203, CTM1203);

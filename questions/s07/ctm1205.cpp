@@ -10,16 +10,16 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PropertiesMenu(Rect(318, 485, 345, 528), kMenuBelow, To(1, 2)) });
+            Rules(frame, n, { PropertiesMenu(Rect(318, 485, 345, 528), kMenuBelow, MethodTo(1, 2)) });
             break;
         case 2:
             m_pAttribute = CheckBox(frame, { 429, 401, 441, 413 });
             Rules(frame, n,
                 {
-                    DialogButton("btn_ok", { 454, 537 }, Next(1), { Ticked(m_pAttribute) }, true),
-                    DialogButton("btn_ok", { 454, 537 }, Back(1), { Clear(m_pAttribute) }, true),
-                    DialogButton("btn_qx", { 535, 537 }, Back(1)),
-                    PressIn(Rect(671, 120, 693, 141), Back(1)),
+                    DialogButton("btn_ok", { 454, 537 }, MethodNext(1), { Ticked(m_pAttribute) }, true),
+                    DialogButton("btn_ok", { 454, 537 }, ShowStep(1), { Clear(m_pAttribute) }, true),
+                    DialogButton("btn_qx", { 535, 537 }, ShowStep(1)),
+                    PressIn(Rect(671, 120, 693, 141), ShowStep(1)),
                 });
             break;
         case 3:
@@ -27,12 +27,12 @@ public:
             m_pSecondOption = RadioButton(frame, { 383, 312, 398, 324 });
             Rules(frame, n,
                 {
-                    DialogButton("btn_ok1", { 552, 355 }, Next(1), { Ticked(m_pSecondOption) }, true),
-                    DialogButton("btn_ok1", { 552, 355 }, Back(2), { Clear(m_pSecondOption) }, true),
+                    DialogButton("btn_ok1", { 552, 355 }, MethodNext(1), { Ticked(m_pSecondOption) }, true),
+                    DialogButton("btn_ok1", { 552, 355 }, ShowStep(2), { Clear(m_pSecondOption) }, true),
                     // Clicking the first option selects it and so clears the second: always back.
-                    { .on = On::Change, .control = m_pFirstOption, .lead = Back(2) },
-                    DialogButton("btn_qx1", { 633, 355 }, Back(2)),
-                    PressIn(Rect(693, 149, 715, 170), Back(2)),
+                    { .on = On::Change, .control = m_pFirstOption, .lead = ShowStep(2) },
+                    DialogButton("btn_qx1", { 633, 355 }, ShowStep(2)),
+                    PressIn(Rect(693, 149, 715, 170), ShowStep(2)),
                 });
             break;
         }

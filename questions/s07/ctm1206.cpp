@@ -8,10 +8,10 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PropertiesMenu(Rect(531, 331, 583, 391), kMenuBelow, Next(1)) });
+            Rules(frame, n, { PropertiesMenu(Rect(531, 331, 583, 391), kMenuBelow, MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { ClickOn({ 494, 129, "btn_zhaiyao", true }, Next(1)) });
+            Rules(frame, n, { ClickOn({ 494, 129, "btn_zhaiyao", true }, MethodNext(1)) });
             break;
         }
     }

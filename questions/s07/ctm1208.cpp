@@ -16,23 +16,23 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Rect(489, 314, 518, 355), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(489, 314, 518, 355), MethodNext(1)) });
             break;
         case 2:
             Rules(frame, n,
                 {
-                    PressIn(Rect(131, 373, 223, 386), Next(1)), // the task-pane link
-                    RightClickIn(Rect(481, 311, 525, 361), FileIconMenu(32924 /* 共享和安全(&H)... */), Next(2)),
+                    PressIn(Rect(131, 373, 223, 386), MethodNext(1)), // the task-pane link
+                    RightClickIn(Rect(481, 311, 525, 361), FileIconMenu(32924 /* 共享和安全(&H)... */), MethodNext(2)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    PressIn(kSwitch, Next(1)),
-                    PressIn(kClose, Back(2)),
-                    DialogButton("btn_ok", kOk, Back(2)),
-                    DialogButton("btn_qx", kCancel, Back(2)),
-                    DialogButton("btn_app", kApply, Back(2)),
+                    PressIn(kSwitch, MethodNext(1)),
+                    PressIn(kClose, ShowStep(2)),
+                    DialogButton("btn_ok", kOk, ShowStep(2)),
+                    DialogButton("btn_qx", kCancel, ShowStep(2)),
+                    DialogButton("btn_app", kApply, ShowStep(2)),
                 });
             break;
         case 4: {
@@ -42,13 +42,13 @@ public:
             // The first matching row decides: OK and Apply lead on when the check passes, else back.
             Rules(frame, n,
                 {
-                    DialogButton("btn_ok", kOk, Next(1), shared, true),
-                    DialogButton("btn_app", kApply, Next(1), shared),
-                    DialogButton("btn_ok", kOk, Back(2), {}, true),
-                    DialogButton("btn_app", kApply, Back(2)),
-                    DialogButton("btn_qx", kCancel, Back(2)),
-                    PressIn(kSwitch, Back(3)),
-                    PressIn(kClose, Back(2)),
+                    DialogButton("btn_ok", kOk, MethodNext(1), shared, true),
+                    DialogButton("btn_app", kApply, MethodNext(1), shared),
+                    DialogButton("btn_ok", kOk, ShowStep(2), {}, true),
+                    DialogButton("btn_app", kApply, ShowStep(2)),
+                    DialogButton("btn_qx", kCancel, ShowStep(2)),
+                    PressIn(kSwitch, ShowStep(3)),
+                    PressIn(kClose, ShowStep(2)),
                 },
                 Matching::First);
             break;

@@ -18,15 +18,15 @@ public:
             Rules(frame, n,
                 { RightClickIn(Rect(165, 355, 212, 372),
                     { 224, { 32924 /* 共享和安全(&H)... */ }, kMenuAbove, { { MenuEdit::Default, 33269 } } },
-                    To(1, 2)) });
+                    MethodTo(1, 2)) });
             break;
         case 2:
             Rules(frame, n,
                 {
-                    PressIn(kSwitch, Next(1)),
-                    PressIn(kClose, Back(1)),
-                    DialogButton("btn_ok", kOk, Back(1)),
-                    DialogButton("btn_qx", kCancel, Back(1)),
+                    PressIn(kSwitch, MethodNext(1)),
+                    PressIn(kClose, ShowStep(1)),
+                    DialogButton("btn_ok", kOk, ShowStep(1)),
+                    DialogButton("btn_qx", kCancel, ShowStep(1)),
                 });
             break;
         case 3: {
@@ -34,11 +34,11 @@ public:
             const std::vector<Gate> named { Reads(m_pShareName, "图片共享") };
             Rules(frame, n,
                 {
-                    DialogButton("btn_ok", kOk, Next(1), named, true),
-                    DialogButton("btn_app", { 350, 508 }, Next(1), named),
-                    DialogButton("btn_qx", kCancel, Back(1)),
-                    PressIn(kSwitch, Back(2)),
-                    PressIn(kClose, Back(1)),
+                    DialogButton("btn_ok", kOk, MethodNext(1), named, true),
+                    DialogButton("btn_app", { 350, 508 }, MethodNext(1), named),
+                    DialogButton("btn_qx", kCancel, ShowStep(1)),
+                    PressIn(kSwitch, ShowStep(2)),
+                    PressIn(kClose, ShowStep(1)),
                 });
             break;
         }

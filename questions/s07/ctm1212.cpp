@@ -12,13 +12,13 @@ public:
             BuildOpeningStep(frame);
             break;
         case 2:
-            Rules(frame, n, { ViewTab(Next(1)) });
+            Rules(frame, n, { ViewTab(MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { PressIn(Rect(176, 403, 191, 414), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(176, 403, 191, 414), MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, { OkButton(Next(1), true) });
+            Rules(frame, n, { OkButton(MethodNext(1), true) });
             break;
         }
     }

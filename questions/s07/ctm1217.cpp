@@ -6,24 +6,24 @@ public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Rule closeBox = PressIn(Rect(484, 100, 505, 122), Back(1));
+        const Rule closeBox = PressIn(Rect(484, 100, 505, 122), ShowStep(1));
         switch (n) {
         case 1:
             BuildOpeningStep(frame);
             break;
         case 2:
-            Rules(frame, n, { ViewTab(Next(1)), OkButton(Back(1)), CancelButton(Back(1)), closeBox });
+            Rules(frame, n, { ViewTab(MethodNext(1)), OkButton(ShowStep(1)), CancelButton(ShowStep(1)), closeBox });
             break;
         case 3:
             Rules(frame, n,
-                { BlinkingButton(229, 213, "btn_apptofile", Next(1)), OkButton(Back(1)), CancelButton(Back(1)),
+                { BlinkingButton(229, 213, "btn_apptofile", MethodNext(1)), OkButton(ShowStep(1)), CancelButton(ShowStep(1)),
                     closeBox });
             break;
         case 4: // the confirmation
-            Rules(frame, n, { BlinkingButton(327, 341, "btn_yes", Next(1)), Button(408, 341, "btn_no", Back(3)) });
+            Rules(frame, n, { BlinkingButton(327, 341, "btn_yes", MethodNext(1)), Button(408, 341, "btn_no", ShowStep(3)) });
             break;
         case 5:
-            Rules(frame, n, { OkButton(Next(1), true), CancelButton(Back(1)), closeBox });
+            Rules(frame, n, { OkButton(MethodNext(1), true), CancelButton(ShowStep(1)), closeBox });
             break;
         }
     }

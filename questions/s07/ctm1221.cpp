@@ -11,10 +11,10 @@ public:
             BuildOpeningStep(frame);
             break;
         case 2:
-            Rules(frame, n, { PressIn(Rect(199, 255, 210, 265), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(199, 255, 210, 265), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { OkButton(Next(1), true) });
+            Rules(frame, n, { OkButton(MethodNext(1), true) });
             break;
         }
     }

@@ -7,25 +7,25 @@ public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Rule closeBox = PressIn(Rect(484, 100, 505, 122), Back(1));
-        const Rule firstUndone = PressIn(Rect(198, 380, 400, 397), Back(2));
+        const Rule closeBox = PressIn(Rect(484, 100, 505, 122), ShowStep(1));
+        const Rule firstUndone = PressIn(Rect(198, 380, 400, 397), ShowStep(2));
         switch (n) {
         case 1:
             BuildOpeningStep(frame);
             break;
         case 2:
             Rules(frame, n,
-                { OkButton(Back(1)), CancelButton(Back(1)), PressIn(Rect(199, 326, 400, 344), Next(1)), closeBox });
+                { OkButton(ShowStep(1)), CancelButton(ShowStep(1)), PressIn(Rect(199, 326, 400, 344), MethodNext(1)), closeBox });
             break;
         case 3:
             Rules(frame, n,
-                { OkButton(Back(1)), CancelButton(Back(1)), ApplyButton(Back(1)),
-                    PressIn(Rect(217, 363, 407, 379), Next(1)), closeBox, firstUndone });
+                { OkButton(ShowStep(1)), CancelButton(ShowStep(1)), ApplyButton(ShowStep(1)),
+                    PressIn(Rect(217, 363, 407, 379), MethodNext(1)), closeBox, firstUndone });
             break;
         case 4:
             Rules(frame, n,
-                { OkButton(Next(1), true, 536), ApplyButton(Next(1), 536), CancelButton(Back(1), 536), closeBox,
-                    firstUndone, PressIn(Rect(217, 342, 443, 360), Back(3)) });
+                { OkButton(MethodNext(1), true, 536), ApplyButton(MethodNext(1), 536), CancelButton(ShowStep(1), 536), closeBox,
+                    firstUndone, PressIn(Rect(217, 342, 443, 360), ShowStep(3)) });
             break;
         }
     }

@@ -1,4 +1,4 @@
-#include "questions/s07/dialog_rows.h"
+#include "questions/s07/folder_question.h"
 
 // Open a picture with 打开方式(&H) > Windows 图片和传真查看器 of its context menu, which opens upwards.
 class CTM1227 : public CFrameMgr {
@@ -7,7 +7,7 @@ public:
     {
         if (n == 1)
             Rules(StepFrame(n), n,
-                { ContextMenu({ Rect(335, 361, 384, 408) }, 217, 33152, 33153 /* Windows 图片和传真查看器 */, To(1, 2),
+                { ContextMenu({ Rect(335, 361, 384, 408) }, 217, 33152, 33153 /* Windows 图片和传真查看器 */, MethodTo(1, 2),
                     kMenuAbove) });
     }
 };

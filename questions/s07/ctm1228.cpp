@@ -1,4 +1,4 @@
-#include "questions/s07/dialog_rows.h"
+#include "questions/s07/folder_question.h"
 
 // 打开方式(&H) > 选择程序(&C)... of a picture's context menu, two places of the Open With dialog in turn,
 // then OK.
@@ -10,16 +10,16 @@ public:
         switch (n) {
         case 1:
             Rules(frame, n,
-                { ContextMenu({ Rect(317, 300, 361, 347) }, 217, 33152, 33151 /* 选择程序(&C)... */, Next(1)) });
+                { ContextMenu({ Rect(317, 300, 361, 347) }, 217, 33152, 33151 /* 选择程序(&C)... */, MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { PressIn(Rect(255, 214, 299, 229), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(255, 214, 299, 229), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { PressIn(Rect(233, 375, 245, 387), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(233, 375, 245, 387), MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, { BlinkingButton(417, 488, "btn_ok", Next(1)) });
+            Rules(frame, n, { BlinkingButton(417, 488, "btn_ok", MethodNext(1)) });
             break;
         }
     }

@@ -7,7 +7,7 @@ public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Rule closeBox = PressIn(Rect(358, 192, 380, 214), Back(1));
+        const Rule closeBox = PressIn(Rect(358, 192, 380, 214), ShowStep(1));
         switch (n) {
         case 1:
             Rules(frame, n, { RecycleBinProperties(Rect(18, 247, 58, 292)) });
@@ -15,20 +15,20 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    PressIn(Rect(69, 254, 80, 265), Next(1)),
-                    PressIn(Rect(354, 192, 376, 213), Back(1)),
-                    Button(136, 537, "btn_ok", Back(1)),
-                    Button(217, 537, "btn_qx", Back(1)),
+                    PressIn(Rect(69, 254, 80, 265), MethodNext(1)),
+                    PressIn(Rect(354, 192, 376, 213), ShowStep(1)),
+                    Button(136, 537, "btn_ok", ShowStep(1)),
+                    Button(217, 537, "btn_qx", ShowStep(1)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(102, 225, "btn_local", Next(1)),
-                    Button(141, 537, "btn_ok", Back(1)),
-                    Button(222, 537, "btn_qx", Back(1)),
-                    Button(303, 537, "btn_app", Back(1)),
-                    PressIn(Rect(73, 275, 257, 292), Back(2)),
+                    BlinkingButton(102, 225, "btn_local", MethodNext(1)),
+                    Button(141, 537, "btn_ok", ShowStep(1)),
+                    Button(222, 537, "btn_qx", ShowStep(1)),
+                    Button(303, 537, "btn_app", ShowStep(1)),
+                    PressIn(Rect(73, 275, 257, 292), ShowStep(2)),
                     closeBox,
                 });
             break;
@@ -38,21 +38,21 @@ public:
             // decides, so a press in the close box then does not also send the learner back.
             Rules(frame, n,
                 {
-                    { .on = On::Press, .when = { SizeIs(10) }, .lead = Next(1) },
+                    { .on = On::Press, .when = { SizeIs(10) }, .lead = MethodNext(1) },
                     closeBox,
-                    Button(141, 537, "btn_ok", Back(1)),
-                    Button(222, 537, "btn_qx", Back(1)),
-                    Button(303, 537, "btn_app", Back(1)),
+                    Button(141, 537, "btn_ok", ShowStep(1)),
+                    Button(222, 537, "btn_qx", ShowStep(1)),
+                    Button(303, 537, "btn_app", ShowStep(1)),
                 },
                 Matching::First);
             break;
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(141, 537, "btn_ok", Next(1)),
-                    Button(303, 537, "btn_app", Next(1)),
-                    Button(222, 537, "btn_qx", Back(1)),
-                    PressIn(Rect(81, 309, 345, 325), Back(4)),
+                    BlinkingButton(141, 537, "btn_ok", MethodNext(1)),
+                    Button(303, 537, "btn_app", MethodNext(1)),
+                    Button(222, 537, "btn_qx", ShowStep(1)),
+                    PressIn(Rect(81, 309, 345, 325), ShowStep(4)),
                     closeBox,
                 });
             break;

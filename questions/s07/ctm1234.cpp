@@ -1,5 +1,5 @@
-#include "questions/s05/menu_bar_step.h"
-#include "questions/s07/dialog_rows.h"
+#include "questions/kit/menu_bar_rows.h"
+#include "questions/s07/folder_question.h"
 
 // Delete an item of the Recycle Bin window by File > item 3, by 删除(D) of its context menu or with the
 // Delete key (with any modifiers), and confirm with Yes.
@@ -14,14 +14,14 @@ public:
             m_pMenuBar->BuildFileMenu();
             Rules(frame, n,
                 {
-                    MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile03, { m_pMenuBar->m_pTitleFile }, Next(1)),
-                    ContextMenu({ Rect(381, 243, 450, 299) }, 204, 32788, 32900 /* 删除(D) */, Next(2)),
-                    KeyPress(VK_DELETE, 0, Next(3)),
+                    MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile03, { m_pMenuBar->m_pTitleFile }, MethodNext(1)),
+                    ContextMenu({ Rect(381, 243, 450, 299) }, 204, 32788, 32900 /* 删除(D) */, MethodNext(2)),
+                    KeyPress(VK_DELETE, 0, MethodNext(3)),
                     MenuBarClosesOnPress(m_pMenuBar),
                 });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(431, 306, "btn_yes", Next(1)) });
+            Rules(frame, n, { BlinkingButton(431, 306, "btn_yes", MethodNext(1)) });
             break;
         }
     }

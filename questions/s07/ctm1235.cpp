@@ -1,4 +1,4 @@
-#include "questions/s07/dialog_rows.h"
+#include "questions/s07/folder_question.h"
 
 // Delete a file through 删除(&D) of its context menu and confirm with Yes.
 class CTM1235 : public CFrameMgr {
@@ -8,10 +8,10 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { ContextMenu({ Rect(474, 231, 506, 273) }, 195, 0, 32930 /* 删除(&D) */, Next(1)) });
+            Rules(frame, n, { ContextMenu({ Rect(474, 231, 506, 273) }, 195, 0, 32930 /* 删除(&D) */, MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(431, 322, "btn_yes", Next(1)) });
+            Rules(frame, n, { BlinkingButton(431, 322, "btn_yes", MethodNext(1)) });
             break;
         }
     }

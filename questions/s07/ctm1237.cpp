@@ -6,7 +6,7 @@ public:
     void BuildStep(int n) override
     {
         static const ConfirmedCommand command {
-            .menu = ContextMenu({ Rect(473, 241, 506, 286) }, 204, 32788, 32997 /* 还原(E) */, To(1, 2)),
+            .menu = ContextMenu({ Rect(473, 241, 506, 286) }, 204, 32788, 32997 /* 还原(E) */, MethodTo(1, 2)),
             .yes = { 430, 313 },
             .no = { 517, 313 },
             .closeBox = Rect(582, 228, 603, 249),

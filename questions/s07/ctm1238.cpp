@@ -6,7 +6,7 @@ public:
     void BuildStep(int n) override
     {
         static const ConfirmedCommand command {
-            .menu = ContextMenu({ Rect(19, 244, 60, 292) }, 196, 32794, 33004 /* 清空回收站(B) */, To(1, 2)),
+            .menu = ContextMenu({ Rect(19, 244, 60, 292) }, 196, 32794, 33004 /* 清空回收站(B) */, MethodTo(1, 2)),
             .yes = { 416, 319 },
             .no = { 510, 319 },
             .closeBox = Rect(582, 224, 603, 245),

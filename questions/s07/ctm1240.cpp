@@ -1,4 +1,4 @@
-#include "questions/s07/dialog_rows.h"
+#include "questions/s07/folder_question.h"
 
 // Select a file, delete it for good with Shift+Delete and confirm with Yes; No goes back to the selected
 // file, where Shift+Delete must be pressed again.
@@ -9,17 +9,17 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Rect(466, 302, 517, 348), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(466, 302, 517, 348), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { KeyPress(VK_DELETE, kShift, Next(1)) });
+            Rules(frame, n, { KeyPress(VK_DELETE, kShift, MethodNext(1)) });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(431, 306, "btn_yes", Next(1)),
-                    Button(518, 306, "btn_no", Back(2)),
-                    PressIn(Rect(582, 203, 604, 226), Back(2)),
+                    BlinkingButton(431, 306, "btn_yes", MethodNext(1)),
+                    Button(518, 306, "btn_no", ShowStep(2)),
+                    PressIn(Rect(582, 203, 604, 226), ShowStep(2)),
                 });
             break;
         }

@@ -1,4 +1,4 @@
-#include "questions/s07/dialog_rows.h"
+#include "questions/s07/folder_question.h"
 
 // Format a drive as FAT32 with the label DSK1_VOL4 (letters in any case) and answer the two messages with
 // OK; Start with anything else sends back to the drive, where the dialog keeps what was left in it.
@@ -11,7 +11,7 @@ public:
         case 1:
             Rules(frame, n,
                 { ContextMenu(
-                    { Rect(217, 376, 322, 389) }, 219, 32794, 33164 /* 格式化(&A)... */, To(1, 2), kMenuAbove) });
+                    { Rect(217, 376, 322, 389) }, 219, 32794, 33164 /* 格式化(&A)... */, MethodTo(1, 2), kMenuAbove) });
             break;
         case 2: {
             m_pFileSystem = Combo(frame, { 92, 208, 322, 330 }, { .items = { "NTFS", "FAT32", "FAT" }, .selected = 0 });
@@ -22,10 +22,10 @@ public:
             };
             Rules(frame, n,
                 {
-                    GatedButton(166, 469, "btn_start", fat32Labelled, To(1, 4), true),
-                    BlinkingButton(166, 469, "btn_start", Back(1)),
-                    Button(247, 469, "btn_close", Back(1)),
-                    PressIn(Rect(207, 108, 329, 130), Back(1)),
+                    GatedButton(166, 469, "btn_start", fat32Labelled, MethodTo(1, 4), true),
+                    BlinkingButton(166, 469, "btn_start", ShowStep(1)),
+                    Button(247, 469, "btn_close", ShowStep(1)),
+                    PressIn(Rect(207, 108, 329, 130), ShowStep(1)),
                 },
                 Matching::First);
             break;
@@ -33,13 +33,13 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(326, 341, "btn_ok", Next(1)),
-                    Button(407, 341, "btn_qx", Back(2)),
-                    PressIn(Rect(592, 258, 614, 280), Back(2)),
+                    BlinkingButton(326, 341, "btn_ok", MethodNext(1)),
+                    Button(407, 341, "btn_qx", ShowStep(2)),
+                    PressIn(Rect(592, 258, 614, 280), ShowStep(2)),
                 });
             break;
         case 5:
-            Rules(frame, n, { BlinkingButton(366, 341, "btn_ok", Next(1)) });
+            Rules(frame, n, { BlinkingButton(366, 341, "btn_ok", MethodNext(1)) });
             break;
         }
     }

@@ -1,4 +1,4 @@
-#include "questions/s07/dialog_rows.h"
+#include "questions/s07/folder_question.h"
 
 // Copy a disk's contents (Edit > item 3, 复制(&C) of its context menu or Ctrl+C), open the target folder
 // with a double click and paste (Edit > item 4, 粘贴(&P) of its background menu or Ctrl+V).
@@ -13,23 +13,23 @@ public:
             ShowItemAs(bar->m_pItemEdit03, "menu_foldermain\\btn_edit_03_ck");
             Rules(frame, n,
                 {
-                    MenuBarItem(bar, bar->m_pItemEdit03, { bar->m_pTitleEdit }, Next(1)),
-                    ContextMenu({ Rect(320, 319, 396, 335) }, 219, 32794, 32808 /* 复制(&C) */, To(2, 2)),
-                    KeyPress('C', kCtrl, Next(3)),
+                    MenuBarItem(bar, bar->m_pItemEdit03, { bar->m_pTitleEdit }, MethodNext(1)),
+                    ContextMenu({ Rect(320, 319, 396, 335) }, 219, 32794, 32808 /* 复制(&C) */, MethodTo(2, 2)),
+                    KeyPress('C', kCtrl, MethodNext(3)),
                     MenuBarClosesOnPress(bar),
                 });
             break;
         }
         case 2:
-            Rules(frame, n, { DoubleClickIn(Rect(318, 415, 425, 429), Next(1)) });
+            Rules(frame, n, { DoubleClickIn(Rect(318, 415, 425, 429), MethodNext(1)) });
             break;
         case 3: {
             CMenu_FolderMain* bar = m_bars[n] = EditBar(frame, 108, 95, StepBarOf<CTM1243>);
             Rules(frame, n,
                 {
-                    MenuBarItem(bar, bar->m_pItemEdit04, { bar->m_pTitleEdit }, Next(1)),
-                    ContextMenu({ Rect(315, 215, 696, 481) }, 149, 0, 32822 /* 粘贴(&P) */, Next(2)),
-                    KeyPress('V', kCtrl, Next(3)),
+                    MenuBarItem(bar, bar->m_pItemEdit04, { bar->m_pTitleEdit }, MethodNext(1)),
+                    ContextMenu({ Rect(315, 215, 696, 481) }, 149, 0, 32822 /* 粘贴(&P) */, MethodNext(2)),
+                    KeyPress('V', kCtrl, MethodNext(3)),
                     MenuBarClosesOnPress(bar),
                 });
             break;

@@ -1,4 +1,4 @@
-#include "questions/s07/dialog_rows.h"
+#include "questions/s07/folder_question.h"
 
 // Share a drive: its Properties from the context menu, the Sharing tab, two places of the tab, the check
 // box cleared and OK, which does nothing while the box is ticked.
@@ -9,20 +9,20 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { ContextMenu({ Rect(277, 299, 369, 315) }, 219, 32794, 32788 /* 属性(&R) */, Next(1)) });
+            Rules(frame, n, { ContextMenu({ Rect(277, 299, 369, 315) }, 219, 32794, 32788 /* 属性(&R) */, MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(479, 153, "btn_share", Next(1)) });
+            Rules(frame, n, { BlinkingButton(479, 153, "btn_share", MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { PressIn(Rect(357, 211, 670, 225), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(357, 211, 670, 225), MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, { PressIn(Rect(406, 346, 419, 358), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(406, 346, 419, 358), MethodNext(1)) });
             break;
         case 5:
             m_pBox = CheckBox(frame, { 385, 392, 397, 403 }, { .checked = true });
-            Rules(frame, n, { GatedButton(434, 537, "btn_ok", { { m_pBox, Gate::Unchecked } }, Next(1), true) });
+            Rules(frame, n, { GatedButton(434, 537, "btn_ok", { { m_pBox, Gate::Unchecked } }, MethodNext(1), true) });
             break;
         }
     }

@@ -1,4 +1,4 @@
-#include "questions/s07/dialog_rows.h"
+#include "questions/s07/folder_question.h"
 
 // Share a removable disk as 磁盘共享: 共享和安全(&H)... of its context menu, a place of the dialog, the
 // sharing option ticked, the share name typed exactly, then OK or Apply; any other name sends back.
@@ -7,21 +7,21 @@ public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Rule closeBox = PressIn(Rect(406, 91, 427, 112), Back(1));
+        const Rule closeBox = PressIn(Rect(406, 91, 427, 112), ShowStep(1));
         switch (n) {
         case 1:
             Rules(frame, n,
                 { ContextMenu({ Rect(143, 340, 253, 353), Rect(312, 440, 420, 455) }, 223, 33269,
-                    32924 /* 共享和安全(&H)... */, To(1, 2)) });
+                    32924 /* 共享和安全(&H)... */, MethodTo(1, 2)) });
             break;
         case 2:
         case 3:
             Rules(frame, n,
                 {
-                    PressIn(n == 2 ? Rect(88, 182, 401, 194) : Rect(138, 317, 304, 332), Next(1)),
+                    PressIn(n == 2 ? Rect(88, 182, 401, 194) : Rect(138, 317, 304, 332), MethodNext(1)),
                     closeBox,
-                    Button(188, 508, "btn_ok", Back(1)),
-                    Button(269, 508, "btn_qx", Back(1)),
+                    Button(188, 508, "btn_ok", ShowStep(1)),
+                    Button(269, 508, "btn_qx", ShowStep(1)),
                 });
             break;
         case 4: {
@@ -31,12 +31,12 @@ public:
             };
             Rules(frame, n,
                 {
-                    GatedButton(188, 508, "btn_ok", named, Next(1), true),
-                    GatedButton(350, 508, "btn_app", named, Next(1)),
-                    BlinkingButton(188, 508, "btn_ok", Back(1)),
-                    Button(350, 508, "btn_app", Back(1)),
-                    Button(269, 508, "btn_qx", Back(1)),
-                    PressIn(Rect(138, 317, 304, 332), Back(3)),
+                    GatedButton(188, 508, "btn_ok", named, MethodNext(1), true),
+                    GatedButton(350, 508, "btn_app", named, MethodNext(1)),
+                    BlinkingButton(188, 508, "btn_ok", ShowStep(1)),
+                    Button(350, 508, "btn_app", ShowStep(1)),
+                    Button(269, 508, "btn_qx", ShowStep(1)),
+                    PressIn(Rect(138, 317, 304, 332), ShowStep(3)),
                     closeBox,
                 },
                 Matching::First);

@@ -1,4 +1,4 @@
-#include "questions/s07/dialog_rows.h"
+#include "questions/s07/folder_question.h"
 
 // Explorer from My Computer's context menu, a drive's Properties from its context menu in the folder tree,
 // the clean-up button, OK and Yes.
@@ -9,30 +9,30 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { ExplorerFromMyComputer(Rect(10, 83, 61, 131), To(1, 2)) });
+            Rules(frame, n, { ExplorerFromMyComputer(Rect(10, 83, 61, 131), MethodTo(1, 2)) });
             break;
         case 2:
-            Rules(frame, n, { ContextMenu({ Rect(117, 268, 189, 281) }, 222, 33253, 32876 /* 属性(&R) */, To(1, 3)) });
+            Rules(frame, n, { ContextMenu({ Rect(117, 268, 189, 281) }, 222, 33253, 32876 /* 属性(&R) */, MethodTo(1, 3)) });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(329, 395, "btn_clear", Next(1)),
-                    Button(188, 508, "btn_ok", Back(2)),
-                    Button(269, 508, "btn_qx", Back(2)),
-                    PressIn(Rect(405, 91, 427, 114), Back(2)),
+                    BlinkingButton(329, 395, "btn_clear", MethodNext(1)),
+                    Button(188, 508, "btn_ok", ShowStep(2)),
+                    Button(269, 508, "btn_qx", ShowStep(2)),
+                    PressIn(Rect(405, 91, 427, 114), ShowStep(2)),
                 });
             break;
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(303, 533, "btn_ok", Next(1)),
-                    Button(384, 533, "btn_qx", Back(3)),
-                    PressIn(Rect(439, 120, 461, 143), Back(3)),
+                    BlinkingButton(303, 533, "btn_ok", MethodNext(1)),
+                    Button(384, 533, "btn_qx", ShowStep(3)),
+                    PressIn(Rect(439, 120, 461, 143), ShowStep(3)),
                 });
             break;
         case 5:
-            Rules(frame, n, { BlinkingButton(326, 341, "btn_yes", Next(1)), Button(407, 341, "btn_no", Back(4)) });
+            Rules(frame, n, { BlinkingButton(326, 341, "btn_yes", MethodNext(1)), Button(407, 341, "btn_no", ShowStep(4)) });
             break;
         }
     }

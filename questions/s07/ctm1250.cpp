@@ -17,8 +17,8 @@ public:
             Rules(frame, n,
                 {
                     GatedButton(504, 521, "btn_next", { { restore, Gate::Unchecked }, { create, Gate::Checked } },
-                        Next(1), true),
-                    Button(640, 521, "btn_qx", Back(1)),
+                        MethodNext(1), true),
+                    Button(640, 521, "btn_qx", ShowStep(1)),
                 });
             break;
         }
@@ -28,9 +28,9 @@ public:
                 {
                     GatedButton(543, 521, "btn_creat",
                         { { .control = description, .test = Gate::TextIs, .fold = Fold::Lower, .texts = { "raw" } } },
-                        Next(1), true),
-                    Button(640, 521, "btn_qx", Back(1)),
-                    Button(408, 521, "btn_up", Back(2)),
+                        MethodNext(1), true),
+                    Button(640, 521, "btn_qx", ShowStep(1)),
+                    Button(408, 521, "btn_up", ShowStep(2)),
                 });
             break;
         }

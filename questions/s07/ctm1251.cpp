@@ -14,10 +14,10 @@ public:
             BuildSystemToolsStep(frame, kBackupItem);
             return;
         case 2:
-            rows = { NextButton(Next(1)) };
+            rows = { NextButton(MethodNext(1)) };
             break;
         case 3:
-            rows = { NextButton(Next(1)), BackButton(2) };
+            rows = { NextButton(MethodNext(1)), BackButton(2) };
             break;
         case 4: {
             static constexpr RECT kOptions[]
@@ -27,33 +27,33 @@ public:
                 CButtonEx* option = RadioButton(frame, rc, { .checked = fourth.empty() });
                 fourth.push_back({ option, fourth.size() < 3 ? Gate::Unchecked : Gate::Checked });
             }
-            rows = { NextButton(Next(1), fourth), BackButton(3) };
+            rows = { NextButton(MethodNext(1), fourth), BackButton(3) };
             break;
         }
         case 5:
-            rows = { ShownOnly({ 481, 451, "btn_next" }), PressIn(Rect(215, 225, 274, 284), Next(1)), BackButton(4) };
+            rows = { ShownOnly({ 481, 451, "btn_next" }), PressIn(Rect(215, 225, 274, 284), MethodNext(1)), BackButton(4) };
             break;
         case 6:
-            rows = { NextButton(Next(1)), PressIn(Rect(215, 225, 274, 284), Next(1)), BackButton(4) };
+            rows = { NextButton(MethodNext(1)), PressIn(Rect(215, 225, 274, 284), MethodNext(1)), BackButton(4) };
             break;
         case 7: {
             CComboBox_Ex* destination = Combo(
                 frame, { 194, 275, 492, 340 }, { .items = { "3.5 软盘 (A:)", "DSK1_VOL4 (G:)" }, .selected = 0 });
             CEditEx* name = Edit(frame, { 195, 328, 491, 345 }, { .text = "Backup" });
-            rows = { NextButton(To(1, 9),
+            rows = { NextButton(MethodTo(1, 9),
                          { { destination, Gate::Selected, 1 },
                              { .control = name, .test = Gate::TextIs, .texts = { "我的备份" } } }),
                 BackButton(6) };
             break;
         }
         case 9:
-            rows = { BlinkingButton(481, 450, "btn_finish", Next(1)), BackButton(7) };
+            rows = { BlinkingButton(481, 450, "btn_finish", MethodNext(1)), BackButton(7) };
             break;
         default:
             return;
         }
-        rows.push_back(Button(566, 451, "btn_qx", Back(1)));
-        rows.push_back(PressIn(Rect(626, 91, 648, 112), Back(1)));
+        rows.push_back(Button(566, 451, "btn_qx", ShowStep(1)));
+        rows.push_back(PressIn(Rect(626, 91, 648, 112), ShowStep(1)));
         Rules(frame, n, std::move(rows));
     }
 
@@ -62,6 +62,6 @@ private:
     {
         return GatedButton(481, 451, "btn_next", std::move(when), lead, true);
     }
-    static Rule BackButton(int step) { return Button(406, 451, "btn_up", Back(step)); }
+    static Rule BackButton(int step) { return Button(406, 451, "btn_up", ShowStep(step)); }
 };
 STUDIO_QUESTION(1251, CTM1251);

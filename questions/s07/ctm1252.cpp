@@ -1,4 +1,4 @@
-#include "questions/s07/dialog_rows.h"
+#include "questions/s07/folder_question.h"
 
 // The backup wizard from the screen: two places of the screen, Next with the first option kept (Next with
 // the options changed sends back), the item at (428,252)-(630,266), and Next twice.
@@ -9,10 +9,10 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Rect(228, 423, 351, 467), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(228, 423, 351, 467), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { PressIn(Rect(24, 175, 95, 193), Next(1)) });
+            Rules(frame, n, { PressIn(Rect(24, 175, 95, 193), MethodNext(1)) });
             break;
         case 3: {
             CButtonEx* first = RadioButton(frame, { 437, 172, 450, 184 }, { .checked = true });
@@ -20,9 +20,9 @@ public:
             Rules(frame, n,
                 {
                     GatedButton(
-                        503, 522, "btn_next", { { first, Gate::Checked }, { second, Gate::Unchecked } }, Next(1), true),
-                    BlinkingButton(503, 522, "btn_next", Back(2)),
-                    Button(639, 522, "btn_qx", Back(2)),
+                        503, 522, "btn_next", { { first, Gate::Checked }, { second, Gate::Unchecked } }, MethodNext(1), true),
+                    BlinkingButton(503, 522, "btn_next", ShowStep(2)),
+                    Button(639, 522, "btn_qx", ShowStep(2)),
                 },
                 Matching::First);
             break;
@@ -30,10 +30,10 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    PressIn(Rect(428, 252, 630, 266), Next(1)),
+                    PressIn(Rect(428, 252, 630, 266), MethodNext(1)),
                     ShownOnly({ 503, 522, "btn_next" }),
-                    Button(368, 522, "btn_up", Back(3)),
-                    Button(639, 522, "btn_qx", Back(2)),
+                    Button(368, 522, "btn_up", ShowStep(3)),
+                    Button(639, 522, "btn_qx", ShowStep(2)),
                 });
             break;
         case 5:
@@ -41,9 +41,9 @@ public:
             const int y = n == 5 ? 522 : 518;
             Rules(frame, n,
                 {
-                    BlinkingButton(503, y, "btn_next", Next(1)),
-                    Button(639, y, "btn_qx", Back(2)),
-                    Button(368, y, "btn_up", Back(n - 1)),
+                    BlinkingButton(503, y, "btn_next", MethodNext(1)),
+                    Button(639, y, "btn_qx", ShowStep(2)),
+                    Button(368, y, "btn_up", ShowStep(n - 1)),
                 });
             break;
         }

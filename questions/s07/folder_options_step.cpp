@@ -1,6 +1,6 @@
 #include "questions/s07/folder_options_step.h"
 
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/menu_bar_rows.h"
 
 void CFolderOptionsQuestion::BuildOpeningStep(CFrame* frame)
 {
@@ -8,7 +8,7 @@ void CFolderOptionsQuestion::BuildOpeningStep(CFrame* frame)
     m_pMenuBar->BuildToolsMenu();
     Rules(frame, 1,
         {
-            MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemTools04, { m_pMenuBar->m_pTitleTools }, Next(1)),
+            MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemTools04, { m_pMenuBar->m_pTitleTools }, MethodNext(1)),
             MenuBarClosesOnPress(m_pMenuBar),
         });
 }
@@ -21,21 +21,21 @@ Rule ApplyButton(Lead lead, int y) { return Button(428, y, "btn_app", lead); }
 std::vector<Rule> UnchangedOptionRows(const OptionToggle& toggle)
 {
     return {
-        OkButton(Back(1)),
-        CancelButton(Back(1)),
-        PressIn(toggle.option, Next(1)),
-        PressIn(toggle.closeBox, Back(1)),
+        OkButton(ShowStep(1)),
+        CancelButton(ShowStep(1)),
+        PressIn(toggle.option, MethodNext(1)),
+        PressIn(toggle.closeBox, ShowStep(1)),
     };
 }
 
 std::vector<Rule> ChangedOptionRows(const OptionToggle& toggle, int unchangedStep)
 {
     return {
-        OkButton(Next(1), true),
-        ApplyButton(Next(1)),
-        CancelButton(Back(1)),
-        { .on = On::Press, .area = { toggle.undo }, .except = toggle.undoExcept, .lead = Back(unchangedStep) },
-        PressIn(toggle.changedCloseBox, Back(1)),
+        OkButton(MethodNext(1), true),
+        ApplyButton(MethodNext(1)),
+        CancelButton(ShowStep(1)),
+        { .on = On::Press, .area = { toggle.undo }, .except = toggle.undoExcept, .lead = ShowStep(unchangedStep) },
+        PressIn(toggle.changedCloseBox, ShowStep(1)),
     };
 }
 
@@ -48,7 +48,7 @@ void CViewTabOptionQuestion::BuildStep(int n)
         break;
     case 2:
         Rules(frame, n,
-            { ViewTab(Next(1)), OkButton(Back(1)), CancelButton(Back(1)), PressIn(m_toggle.closeBox, Back(1)) });
+            { ViewTab(MethodNext(1)), OkButton(ShowStep(1)), CancelButton(ShowStep(1)), PressIn(m_toggle.closeBox, ShowStep(1)) });
         break;
     case 3:
         Rules(frame, n, UnchangedOptionRows(m_toggle));

@@ -36,8 +36,8 @@ std::vector<Rule> NameTyped(CEditEx* edit, Fold fold, const char* name)
 {
     const Gate typed { .control = edit, .test = Gate::TextIs, .fold = fold, .texts = { name } };
     return {
-        { .on = On::Press, .when = { typed }, .lead = Next(1) },
-        { .on = On::Key, .key = VK_RETURN, .when = { typed }, .lead = Next(2) },
+        { .on = On::Press, .when = { typed }, .lead = MethodNext(1) },
+        { .on = On::Key, .key = VK_RETURN, .when = { typed }, .lead = MethodNext(2) },
     };
 }
 

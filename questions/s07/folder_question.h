@@ -11,20 +11,17 @@
 //   case 2:
 //       m_bars[n] = MakeMenuBar(frame, 108, 68, StepBarOf<CTM1132>);
 //       m_bars[n]->BuildViewMenu();
-//       Rules(frame, n, { MenuBarItem(m_bars[n], m_bars[n]->m_pItemView02, { m_bars[n]->m_pTitleView }, Next(1)),
+//       Rules(frame, n, { MenuBarItem(m_bars[n], m_bars[n]->m_pItemView02, { m_bars[n]->m_pTitleView }, MethodNext(1)),
 //           MenuBarClosesOnPress(m_bars[n]) });
 //       ...
 //   StepBars m_bars;
 
-#include "questions/s05/menu_bar_step.h"
-#include "questions/s05/table_rows.h"
+#include "questions/kit/menu_bar_rows.h"
+#include "questions/kit/rows.h"
 
 #include <map>
 #include <string>
 #include <vector>
-
-// The box (l,t)-(r,b) of the tables: l < x <= r and t < y <= b.
-constexpr Box Rect(int l, int t, int r, int b) { return { l + 1, t + 1, r, b }; }
 
 // Menu 187, the My Computer icon's, with "打开(O)" the bold default.
 MenuChoice MyComputerMenu(UINT command);

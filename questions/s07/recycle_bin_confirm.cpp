@@ -10,9 +10,9 @@ void BuildConfirmedCommand(CFrameMgr* question, int n, const ConfirmedCommand& c
     case 2:
         Rules(frame, n,
             {
-                BlinkingButton(command.yes.x, command.yes.y, "btn_yes", Next(1)),
-                Button(command.no.x, command.no.y, "btn_no", Back(1)),
-                PressIn(command.closeBox, Back(1)),
+                BlinkingButton(command.yes.x, command.yes.y, "btn_yes", MethodNext(1)),
+                Button(command.no.x, command.no.y, "btn_no", ShowStep(1)),
+                PressIn(command.closeBox, ShowStep(1)),
             });
         break;
     }

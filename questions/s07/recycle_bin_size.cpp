@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-Rule RecycleBinProperties(Box box) { return ContextMenu({ box }, 196, 32794, 32788 /* 属性(R) */, To(1, 2)); }
+Rule RecycleBinProperties(Box box) { return ContextMenu({ box }, 196, 32794, 32788 /* 属性(R) */, MethodTo(1, 2)); }
 
 namespace {
 

@@ -20,13 +20,13 @@ template <class Question> void BuildOptionSearchStep(Question& question, int n, 
         Rules(frame, n, SearchOpeningRows(question.m_pMenuBar, search.searchButton.x, search.searchButton.y));
         break;
     case 2:
-        Rules(frame, n, { PressIn(search.first, Next(1)) });
+        Rules(frame, n, { PressIn(search.first, MethodNext(1)) });
         break;
     case 3:
-        Rules(frame, n, { PressIn(search.second, Next(1)) });
+        Rules(frame, n, { PressIn(search.second, MethodNext(1)) });
         break;
     case 4:
-        Rules(frame, n, { SearchButton(search.paneButton.x, search.paneButton.y, {}, Next(1)) });
+        Rules(frame, n, { SearchButton(search.paneButton.x, search.paneButton.y, {}, MethodNext(1)) });
         break;
     }
 }

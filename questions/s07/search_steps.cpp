@@ -15,19 +15,21 @@ std::vector<Rule> NameSearchRows(CFrame* frame, int n, const NameSearch& search,
 {
     const int opening = search.clickBefore ? 2 : 1;
     const int nameStep = opening + 1 + int(search.clicksAfter.size());
+    if (n < 1)
+        return {}; // the build that runs once all step windows exist
     if (n < opening)
-        return { PressIn(*search.clickBefore, Next(1)) };
+        return { PressIn(*search.clickBefore, MethodNext(1)) };
     if (n == opening) {
         bar = MakeMenuBar(frame, 93, 89, hook);
         return SearchOpeningRows(bar, search.searchButton.x, search.searchButton.y);
     }
     if (n < nameStep)
-        return { PressIn(search.clicksAfter[size_t(n - opening - 1)], Next(1)) };
+        return { PressIn(search.clicksAfter[size_t(n - opening - 1)], MethodNext(1)) };
     if (n > nameStep)
         return {};
     field = Edit(frame, search.nameField, { .style = kEditPlain });
     const Gate named { .control = field, .test = Gate::TextIs, .fold = search.fold, .texts = { search.name } };
-    auto lead = [&](int method) { return search.target ? To(method, search.target) : Next(method); };
+    auto lead = [&](int method) { return search.target ? MethodTo(method, search.target) : MethodNext(method); };
     return { SearchButton(185, 494, { named }, lead(1)), SearchEnter({ named }, lead(2)) };
 }
 

@@ -8,5 +8,5 @@ inline void BuildSendToStep(CFrame* frame, int n, Box item, UINT menu, UINT targ
 {
     if (n == 1)
         Rules(frame, n,
-            { RightClickIn(item, { menu, { target }, kMenuBelow, { { MenuEdit::Default, 32794 } } }, To(1, 2)) });
+            { RightClickIn(item, { menu, { target }, kMenuBelow, { { MenuEdit::Default, 32794 } } }, MethodTo(1, 2)) });
 }

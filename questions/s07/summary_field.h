@@ -20,15 +20,15 @@ template <class Question> void BuildSummaryFieldStep(Question& question, int n, 
     CFrame* frame = question.StepFrame(n);
     switch (n) {
     case 1:
-        Rules(frame, n, { PropertiesMenu(page.item, kMenuAbove, To(1, 2)) });
+        Rules(frame, n, { PropertiesMenu(page.item, kMenuAbove, MethodTo(1, 2)) });
         break;
     case 2:
         Rules(frame, n,
             {
-                ClickOn({ page.tab.x, page.tab.y, "btn_zhaiyao", true }, Next(1)),
-                DialogButton("btn_ok", page.ok, Back(1)),
-                DialogButton("btn_qx", page.cancel, Back(1)),
-                PressIn(page.close, Back(1)),
+                ClickOn({ page.tab.x, page.tab.y, "btn_zhaiyao", true }, MethodNext(1)),
+                DialogButton("btn_ok", page.ok, ShowStep(1)),
+                DialogButton("btn_qx", page.cancel, ShowStep(1)),
+                PressIn(page.close, ShowStep(1)),
             });
         break;
     case 3:
@@ -36,10 +36,10 @@ template <class Question> void BuildSummaryFieldStep(Question& question, int n, 
         // The first matching row decides: the value right leads on, any other goes back.
         Rules(frame, n,
             {
-                DialogButton("btn_ok", page.ok, Next(1), { Reads(question.m_pFieldEdit, page.value, page.fold) }, true),
-                DialogButton("btn_ok", page.ok, Back(1), {}, true),
-                DialogButton("btn_qx", page.cancel, Back(1)),
-                PressIn(page.close, Back(1)),
+                DialogButton("btn_ok", page.ok, MethodNext(1), { Reads(question.m_pFieldEdit, page.value, page.fold) }, true),
+                DialogButton("btn_ok", page.ok, ShowStep(1), {}, true),
+                DialogButton("btn_qx", page.cancel, ShowStep(1)),
+                PressIn(page.close, ShowStep(1)),
             },
             Matching::First);
         break;

@@ -1,6 +1,6 @@
 #include "questions/s07/system_tools_step.h"
 
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 
 void CSystemToolsQuestion::BuildSystemToolsStep(CFrame* frame, int item)
 {
@@ -10,7 +10,7 @@ void CSystemToolsQuestion::BuildSystemToolsStep(CFrame* frame, int item)
     m_pStartMenu->BuildAccessoriesSubpanel03();
     Rules(frame, 1,
         {
-            StartMenuItem(frame, m_pStartMenu, item, Next(1), { kAllPrograms, kAccessories, kSystemTools }),
+            StartMenuItem(frame, m_pStartMenu, item, MethodNext(1), { kAllPrograms, kAccessories, kSystemTools }),
             StartMenuClosesOnPress(),
         });
 }

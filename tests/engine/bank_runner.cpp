@@ -26,7 +26,7 @@ namespace {
     bool OnTheStepWindow(On on)
     {
         return on == On::Press || on == On::Release || on == On::DoubleClick || on == On::RightPress
-            || on == On::RightRelease || on == On::Drag || on == On::Draw || on == On::Select;
+            || on == On::RightRelease || on == On::Move || on == On::Drag || on == On::Draw || on == On::Select;
     }
 
     const char* ActionName(On on)
@@ -42,6 +42,8 @@ namespace {
             return "right press";
         case On::RightRelease:
             return "right release";
+        case On::Move:
+            return "move";
         case On::Click:
             return "click";
         case On::Hover:
@@ -64,6 +66,8 @@ namespace {
             return "select";
         case On::Pointer:
             return "pointer";
+        case On::PanelItem:
+            return "panel item";
         }
         return "?";
     }
@@ -86,6 +90,16 @@ namespace {
     }
 
     bool Inside(POINT pt) { return pt.x >= 0 && pt.y >= 0 && pt.x < 800 && pt.y < 600; }
+
+    // A point of a row's area: the middle of its first box, or that box's corner when the middle is left out.
+    POINT AreaPoint(const Rule& rule)
+    {
+        if (rule.area.empty())
+            return { 400, 300 };
+        const Box& b = rule.area.front();
+        POINT centre { (b.left + b.right) / 2, (b.top + b.bottom) / 2 };
+        return InArea(rule, centre) ? centre : POINT { b.left, b.top };
+    }
 
     // Hint lines as MethodsDone writes them: "1.1 2.2".
     std::string MarksText(const std::set<std::pair<int, int>>& marks)
@@ -128,13 +142,12 @@ std::string BankRunner::Where(int rule, const StepRule& row) const
 
 POINT BankRunner::Centre(const StepRule& row) const
 {
+    // A hot-spot whose click is a press on the step window is clicked where the press rows look.
+    if (row.button && row.rule.on == On::Press)
+        return AreaPoint(row.rule);
     if (CWnd* wnd = row.button ? row.button : row.rule.control)
         return CentreOf(wnd);
-    if (row.rule.area.empty())
-        return { 400, 300 };
-    const Box& b = row.rule.area.front();
-    POINT centre { (b.left + b.right) / 2, (b.top + b.bottom) / 2 };
-    return InArea(row.rule, centre) ? centre : POINT { b.left, b.top };
+    return AreaPoint(row.rule);
 }
 
 POINT BankRunner::CentreOf(const CWnd* wnd) const
@@ -147,12 +160,21 @@ POINT BankRunner::CentreOf(const CWnd* wnd) const
 
 void BankRunner::Perform(const Rule& rule, POINT at)
 {
+    const unsigned heldForMenu = rule.menu ? rule.menu->mods : 0;
+    HoldMods(heldForMenu);
+    PerformAction(rule, at);
+    LetGoMods(heldForMenu);
+}
+
+void BankRunner::PerformAction(const Rule& rule, POINT at)
+{
     if (rule.menu)
         ChooseCommand(rule.menu->commands.empty() ? 0 : rule.menu->commands.front());
     switch (rule.on) {
     case On::Press:
     case On::Release:
     case On::Click:
+    case On::PanelItem:
         ClickWithMods(rule.mods, at.x, at.y);
         break;
     case On::DoubleClick:
@@ -183,9 +205,16 @@ void BankRunner::Perform(const Rule& rule, POINT at)
     case On::Drag:
     case On::Draw:
     case On::Select:
-        DragWithMods(rule.mods, DragStart(rule), at);
+        if (rule.drag && rule.drag->rightButton)
+            DragFromTo(DragStart(rule), at, MouseButton::Right);
+        else
+            DragWithMods(rule.mods, DragStart(rule), at);
         break;
     case On::Pointer:
+        MoveTo(at.x, at.y);
+        break;
+    case On::Move: // a move into the area, even when the pointer rests there already
+        MoveTo(at.x + 1, at.y);
         MoveTo(at.x, at.y);
         break;
     }
@@ -194,10 +223,11 @@ void BankRunner::Perform(const Rule& rule, POINT at)
 // Brings a gate's control to its value as a learner does: clicks, arrow keys, typing.
 void BankRunner::Satisfy(const Gate& gate)
 {
-    if (GateHolds(gate) || !gate.control)
+    CWnd* control = GateControl(gate);
+    if (GateHolds(gate) || !control)
         return;
     RECT rc {};
-    gate.control->GetWindowRect(&rc);
+    control->GetWindowRect(&rc);
     CurrentFrame()->ScreenToClient(&rc);
     POINT centre { (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2 };
     switch (gate.test) {
@@ -208,19 +238,19 @@ void BankRunner::Satisfy(const Gate& gate)
     case Gate::TextIs:
         Click(centre.x, centre.y);
         KeyWith(VK_CONTROL, VK_END); // the end of the text, also of a box that wraps it over lines
-        for (int i = ::GetWindowTextLength(gate.control->m_hWnd); i > 0; --i)
+        for (int i = ::GetWindowTextLength(control->m_hWnd); i > 0; --i)
             Key(VK_BACK);
         Type(gate.texts.empty() ? "" : gate.texts.front());
         break;
     case Gate::Selected:
         Click(rc.left + 4, centre.y);
         for (int i = 0; i < kMostTries && !GateHolds(gate); ++i)
-            Key(static_cast<CComboBox_Ex*>(gate.control)->GetCurSel() < gate.value ? VK_DOWN : VK_UP);
+            Key(static_cast<CComboBox_Ex*>(control)->GetCurSel() < gate.value ? VK_DOWN : VK_UP);
         break;
     case Gate::PosIs:
     case Gate::PosAtLeast:
         for (int i = 0; i < kMostTries && !GateHolds(gate); ++i) {
-            if (auto* slider = dynamic_cast<CSliderCtrlEx*>(gate.control)) {
+            if (auto* slider = dynamic_cast<CSliderCtrlEx*>(control)) {
                 // The point of the channel that stands for the value, rounded as the slider rounds it back.
                 int lo = slider->GetRangeMin();
                 int hi = slider->GetRangeMax();
@@ -231,7 +261,7 @@ void BankRunner::Satisfy(const Gate& gate)
                     ? rc.left + channel.left + ((gate.value - lo) * length + (hi - lo) / 2) / (hi - lo)
                     : centre.x;
                 Click(x, centre.y);
-            } else if (auto* spin = dynamic_cast<CSpinButtonCtrlEx*>(gate.control)) {
+            } else if (auto* spin = dynamic_cast<CSpinButtonCtrlEx*>(control)) {
                 Click(centre.x, spin->GetPos() < gate.value ? rc.top + 3 : rc.bottom - 3); // up or down
             } else if (rc.bottom - rc.top > rc.right - rc.left) {
                 Click(centre.x, rc.bottom - 5); // the lower arrow
@@ -301,20 +331,25 @@ std::string BankRunner::Follow(int rule, const StepRule& row)
             Wait(10);
         }
     }
+    // A pop-up panel's item comes into sight by a right press in the row's area.
+    if (row.rule.on == On::PanelItem) {
+        const POINT at = AreaPoint(row.rule);
+        RightClick(at.x, at.y);
+    }
     if (Step() == step)
         Perform(row.rule, Centre(row));
     const Lead& lead = row.rule.lead;
     // The step timer walks the question on one step a second, through the screens that have no rows, to
     // its last step.
-    const bool timer = lead.kind == Lead::Timer;
+    const bool timer = RunsTimer(lead);
     const int last = question->StepCount();
     for (int waited = 0; timer && Step() < last && waited < 1000 * last + 500; waited += 100)
         Wait(100);
     const int expected = timer ? last : StepAfter(lead, step);
     if (Step() != expected)
         return Where(rule, row) + ": the step is " + std::to_string(Step()) + ", not " + std::to_string(expected);
-    if (lead.method > 0 && lead.kind != Lead::Back && lead.kind != Lead::Advance)
-        m_marks.emplace(lead.kind == Lead::Literal ? lead.step : step, lead.method);
+    if (const int methodStep = MethodStepOf(lead, step))
+        m_marks.emplace(methodStep, lead.method);
     return "";
 }
 
@@ -348,7 +383,7 @@ std::string BankRunner::PlayOnce(int round)
             // rounds together do every way, also those that lie behind another step's first way.
             auto fresh = std::find_if(onward.begin(), onward.end(), [&](const auto& way) {
                 const Lead& lead = way.second->rule.lead;
-                return !m_done.contains({ lead.kind == Lead::Literal ? lead.step : step, lead.method });
+                return !m_done.contains({ MethodStepOf(lead, step), lead.method });
             });
             const auto& [pathNumber, path] = fresh != onward.end() ? *fresh : onward[size_t(round) % onward.size()];
             m_rounds = std::max(m_rounds, int(onward.size()));

@@ -33,6 +33,7 @@ private:
     std::string TryNearMisses(int rule, const StepRule& row, const std::vector<StepRule>& rows);
     std::string Follow(int rule, const StepRule& row);
     void Perform(const Rule& rule, POINT at);
+    void PerformAction(const Rule& rule, POINT at);
     void Satisfy(const Gate& gate);
     POINT Centre(const StepRule& row) const;
     POINT CentreOf(const CWnd* wnd) const;

@@ -15,7 +15,7 @@ TEST_F(BankRunner, EveryQuestionWrittenAsATablePlaysToItsEndAndRefusesItsNearMis
 LRESULT PassKey(int code, WPARAM wParam, LPARAM lParam) { return ::CallNextHookEx(nullptr, code, wParam, lParam); }
 
 // Step 1 of the scripted question: a press in the box leads on, unless the case breaks it.
-int WidePress(CWnd*) { return InBox(CursorInStep(), { 100, 100, 200, 149 }) ? Right(1) : 0; }
+int WidePress(CWnd*) { return InBox(CursorInStep(), { 100, 100, 200, 149 }) ? Act(MethodNext(1)) : 0; }
 
 TEST_F(BankRunner, AQuestionBrokenOnPurposeFailsNamingQuestionStepAndRule)
 {
@@ -29,20 +29,20 @@ TEST_F(BankRunner, AQuestionBrokenOnPurposeFailsNamingQuestionStepAndRule)
     // Step 1 takes a press in [100,199]x[100,149] to step 2.
     const StepBuilder boxOnStepOne = [](CFrameMgr& q, int n) {
         if (n == 1)
-            Rules(q.StepFrame(1), 1, { { .on = On::Press, .area = { { 100, 100, 199, 149 } }, .lead = Next(1) } });
+            Rules(q.StepFrame(1), 1, { { .on = On::Press, .area = { { 100, 100, 199, 149 } }, .lead = MethodNext(1) } });
     };
     const Case cases[] = {
         { "a missing picture",
             [](CFrameMgr& q, int n) {
                 if (n == 1)
-                    Rules(q.StepFrame(1), 1, { { .on = On::Click, .hotSpot = { 10, 10, "btn_ok" }, .lead = Next(1) } });
+                    Rules(q.StepFrame(1), 1, { { .on = On::Click, .hotSpot = { 10, 10, "btn_ok" }, .lead = MethodNext(1) } });
             },
             "btn_ok", "question 9010, step 1, rule 1 (click on btn_ok): the picture btn_ok_in.jpg is missing" },
         { "a box off by one in the hand-written slot",
             [](CFrameMgr& q, int n) {
                 if (n != 1)
                     return;
-                Rules(q.StepFrame(1), 1, { { .on = On::Press, .area = { { 100, 100, 199, 149 } }, .lead = Next(1) } });
+                Rules(q.StepFrame(1), 1, { { .on = On::Press, .area = { { 100, 100, 199, 149 } }, .lead = MethodNext(1) } });
                 q.StepFrame(1)->m_pfnStepLDown = WidePress;
             },
             nullptr,
@@ -51,14 +51,14 @@ TEST_F(BankRunner, AQuestionBrokenOnPurposeFailsNamingQuestionStepAndRule)
         { "a path that cannot reach the last step",
             [](CFrameMgr& q, int n) {
                 if (n == 1)
-                    Rules(q.StepFrame(1), 1, { { .on = On::Key, .key = VK_ESCAPE, .lead = Back(1) } });
+                    Rules(q.StepFrame(1), 1, { { .on = On::Key, .key = VK_ESCAPE, .lead = ShowStep(1) } });
             },
             nullptr, "question 9010, step 1: no rule leads on" },
         { "a hook left installed",
             [](CFrameMgr& q, int n) {
                 if (n != 1)
                     return;
-                Rules(q.StepFrame(1), 1, { { .on = On::Press, .area = { { 100, 100, 199, 149 } }, .lead = Next(1) } });
+                Rules(q.StepFrame(1), 1, { { .on = On::Press, .area = { { 100, 100, 199, 149 } }, .lead = MethodNext(1) } });
                 ::SetWindowsHookEx(WH_KEYBOARD, PassKey, nullptr, 0);
             },
             nullptr, "question 9010: windows, bitmaps or hooks are left behind" },

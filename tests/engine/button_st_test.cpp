@@ -1,7 +1,7 @@
 #include "tests/engine/question_harness.h"
 #include "tests/engine/test_questions.h"
 
-#include "engine/question_kit.h"
+#include "engine/question_rules.h"
 #include "platform/gfx/sys_colors.h"
 
 using namespace enginetest;
@@ -139,7 +139,7 @@ TEST_F(HotSpotTest, AButtonWhoseSlotLeavesItsStepThroughAMenuDoesNotKeepTheMouse
         if (n == 1)
             HotSpot(q.StepFrame(1), 100, 100, "btn_ok", { .click = [](CWnd*) {
                 if (PopupMenu(9001, CursorInStep()) != 0)
-                    GoTo(2);
+                    Act(ShowStep(2));
                 return 0;
             } });
         if (n == 2)

@@ -5,7 +5,7 @@
 #include "data/data_file_cipher.h"
 #include "engine/demo_clock.h"
 #include "engine/demo_replay.h"
-#include "engine/question_kit.h"
+#include "engine/question_rules.h"
 #include "engine/trans_cycle_wnd.h"
 #include "engine/trans_mouse_wnd.h"
 #include "engine/trans_wnd.h"
@@ -324,7 +324,7 @@ TEST_F(Replay, ScriptsThatCannotBePlayedEndTheDemonstrationAndLeaveTheQuestionUs
             mkcourse::BuildContainer(entries, mkcourse::ContainerLayout { mkcourse::Magic::Course, 0 }));
         SetStepBuilder([](CFrameMgr& q, int n) {
             if (n == 1 || n == 2)
-                q.StepFrame(n)->m_pfnStepLDown = [](CWnd*) { return Right(1); };
+                q.StepFrame(n)->m_pfnStepLDown = [](CWnd*) { return Act(MethodNext(1)); };
         });
         ASSERT_TRUE(Open(kScriptedQuestion));
         size_t boxes = host.MessageBoxes().size();

@@ -2,7 +2,7 @@
 #include "tests/engine/test_questions.h"
 
 #include "engine/help_dlg.h"
-#include "engine/question_kit.h"
+#include "engine/question_rules.h"
 #include "tools/mkcourse/picture.h"
 
 using namespace enginetest;
@@ -120,7 +120,7 @@ TEST_F(StepWindowTest, APressWaitingToBeDeliveredIsDroppedWhenItsStepIsLeft)
         q.StepFrame(1)->m_bDblClickMode = TRUE;
         q.StepFrame(1)->m_pfnStepLUp = [](CWnd*) {
             Log().push_back("LUp");
-            return Pass();
+            return Act(ShowNext());
         };
     });
     host.Click(At(400, 300));

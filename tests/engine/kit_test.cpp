@@ -132,7 +132,7 @@ TEST_F(KitTest, AHotSpotShowsThePicturesItNamesOrElseThoseOfItsStem)
             at.out = "xxk1.jpg";
             at.in = "xxk2.jpg";
         }
-        Rules(q.StepFrame(1), 1, { { .on = On::Click, .hotSpot = at, .lead = Next(1) } });
+        Rules(q.StepFrame(1), 1, { { .on = On::Click, .hotSpot = at, .lead = MethodNext(1) } });
     });
     EXPECT_EQ(HotSpotPicture({ 0, 0, "btn_ok" }, true), "btn_ok_in.jpg");
     EXPECT_EQ(HotSpotPicture({ 0, 0, "btn_ok" }, false), "btn_ok_out.jpg");
@@ -158,9 +158,9 @@ TEST_F(KitTest, OverlappingRowsAllRunOnTheirStepUnlessTheQuestionLetsTheFirstDec
         if (n == 1)
             Rules(q.StepFrame(1), 1,
                 {
-                    { .on = On::Press, .area = { { 0, 0, 99, 99 } }, .lead = Next(1) },
-                    { .on = On::Press, .area = { { 50, 50, 149, 149 } }, .lead = To(2, 3) },
-                    { .on = On::Key, .key = 'C', .mods = kCtrl | kShift, .lead = To(2, 4) },
+                    { .on = On::Press, .area = { { 0, 0, 99, 99 } }, .lead = MethodNext(1) },
+                    { .on = On::Press, .area = { { 50, 50, 149, 149 } }, .lead = MethodTo(2, 3) },
+                    { .on = On::Key, .key = 'C', .mods = kCtrl | kShift, .lead = MethodTo(2, 4) },
                 },
                 matching);
     });
@@ -198,14 +198,14 @@ TEST_F(KitTest, EachLeadMovesAndRecordsAsItsRowSays)
         box = CheckBox(frame, { 300, 300, 313, 313 });
         Rules(frame, 1,
             {
-                { .on = On::Key, .key = '1', .lead = Next(1) },
-                { .on = On::Key, .key = '2', .lead = To(2, 3) },
-                { .on = On::Key, .key = '3', .lead = Advance() },
-                { .on = On::Key, .key = '4', .lead = Timer(1) },
-                { .on = On::Key, .key = '5', .lead = Literal(1, 3) },
-                { .on = On::Key, .key = '6', .lead = Stay() },
-                { .on = On::Key, .key = '7', .when = { { box, Gate::Checked } }, .lead = Next(2) },
-                { .on = On::Key, .key = '8', .when = { { box, Gate::Unchecked } }, .lead = Next(2) },
+                { .on = On::Key, .key = '1', .lead = MethodNext(1) },
+                { .on = On::Key, .key = '2', .lead = MethodTo(2, 3) },
+                { .on = On::Key, .key = '3', .lead = ShowNext() },
+                { .on = On::Key, .key = '4', .lead = MethodThenTimer(1) },
+                { .on = On::Key, .key = '5', .lead = MethodOfStepNext(1, 3) },
+                { .on = On::Key, .key = '6', .lead = Nothing() },
+                { .on = On::Key, .key = '7', .when = { { box, Gate::Checked } }, .lead = MethodNext(2) },
+                { .on = On::Key, .key = '8', .when = { { box, Gate::Unchecked } }, .lead = MethodNext(2) },
             });
     });
     Install(kScriptedQuestion, Screens({ { "(0,0,255),a", "(0,0,255),b" }, { "(0,0,255),c" }, { "(0,0,255),d" }, {} }));
@@ -243,7 +243,7 @@ TEST_F(KitTest, AHotSpotOfOnePictureTakesItForBothStatesWithTheStyleAndIdOfItsRo
             Rules(q.StepFrame(1), 1,
                 { { .on = On::Click,
                     .hotSpot = { .x = 100, .y = 100, .stem = "btn_one.jpg", .style = 0x50000000, .id = 1006 },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
     });
     mkcourse::QuestionSource source = Screens({ { "(0,0,255),a" }, {} });
     source.images.push_back({ "btn_one.jpg", mkcourse::ScreenPicture(40, 20, 0x808080) });
@@ -272,11 +272,11 @@ TEST_F(KitTest, TheResultsRecordTheMethodOfTheCurrentStepBeforeTheyMove)
         const char* done;
     };
     const Case cases[] = {
-        { [] { return Right(2); }, 2, "1.2" },
-        { [] { return GoTo(1); }, 1, "1.2" },
-        { [] { return RightTo(1, 3); }, 3, "1.1 1.2" },
-        { [] { return Pass(); }, 4, "1.1 1.2" },
-        { [] { return Right(1); }, 4, "1.1 1.2" },
+        { [] { return Act(MethodNext(2)); }, 2, "1.2" },
+        { [] { return Act(ShowStep(1)); }, 1, "1.2" },
+        { [] { return Act(MethodTo(1, 3)); }, 3, "1.1 1.2" },
+        { [] { return Act(ShowNext()); }, 4, "1.1 1.2" },
+        { [] { return Act(MethodNext(1)); }, 4, "1.1 1.2" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.act(), 0);
@@ -419,7 +419,7 @@ protected:
         return { .on = On::Drag,
             .area = { { 500, 300, 600, 400 } },
             .drag = DragOf { .from = { { 100, 100, 150, 150 } }, .imageSize = image },
-            .lead = Next(1) };
+            .lead = MethodNext(1) };
     }
 
     static HCURSOR Cursor(UINT_PTR id) { return ::LoadCursor(nullptr, id); }
@@ -562,7 +562,7 @@ TEST_F(DragRowTest, ADrawingRowDrawsItsFigureFromItsAnchorAndLeadsOnAtItsEnd)
                 .figure = Figure::Rectangle,
                 .arrowAfter = true },
             .strict = { .start = 1, .drop = 0 },
-            .lead = Next(1) } });
+            .lead = MethodNext(1) } });
         DragWithMods(c.mods, c.from, c.to);
         EXPECT_EQ(Step(), c.step);
         Close();
@@ -573,7 +573,7 @@ TEST_F(DragRowTest, ADrawingRowDrawsItsFigureFromItsAnchorAndLeadsOnAtItsEnd)
     OpenWith({ { .on = On::Draw,
         .area = { Around({ 180, 76 }, 15) },
         .drag = DragOf { .from = { Around({ 72, 182 }, 15) }, .anchor = { 72, 182 }, .figure = Figure::Rectangle },
-        .lead = Next(1) } });
+        .lead = MethodNext(1) } });
     host.MouseMove(At(72, 182));
     host.MouseDown();
     host.MouseMove(At(150, 120));
@@ -592,7 +592,7 @@ TEST_F(DragRowTest, ASelectionRowLeadsOnWhenDroppedOnItsTarget)
             .area = { Span("[219,258]", "[138,173]") },
             .drag = DragOf { .from = { Span("[8,43]", "[138,172]") }, .anchor = { 13, 142 }, .target = { 244, 170 } },
             .strict = { .start = 1, .drop = 0 },
-            .lead = Next(1) } });
+            .lead = MethodNext(1) } });
         size_t windows = host.LiveWindowCount();
         DragFromTo({ 20, 150 }, to);
         EXPECT_EQ(Step(), step) << to.x;

@@ -141,14 +141,14 @@ void QuestionTest::DoubleClick(int x, int y)
 
 void QuestionTest::MoveTo(int x, int y) { host.MouseMove(At(x, y)); }
 
-void QuestionTest::DragFromTo(POINT from, POINT to)
+void QuestionTest::DragFromTo(POINT from, POINT to, MouseButton button)
 {
     // One device event at a time, as a hand makes them: the callbacks read the cursor where it is now.
     host.MouseMove(At(from.x, from.y));
-    host.MouseDown();
+    host.MouseDown(button);
     host.MouseMove(At((from.x + to.x) / 2, (from.y + to.y) / 2));
     host.MouseMove(At(to.x, to.y));
-    host.MouseUp();
+    host.MouseUp(button);
     host.Advance(kSettle);
 }
 

@@ -87,7 +87,7 @@ protected:
     void RightClick(int x, int y);
     void DoubleClick(int x, int y);
     void MoveTo(int x, int y);
-    void DragFromTo(POINT from, POINT to);
+    void DragFromTo(POINT from, POINT to, MouseButton button = MouseButton::Left);
     // A key press where the focus is (the current step window when the focus is outside it).
     void Key(UINT virtualKey);
     void KeyWith(UINT modifier, UINT virtualKey);
@@ -117,6 +117,10 @@ protected:
     std::string MethodLog() const;
     std::vector<std::string> MessageBoxTexts() const;
 
+    // Presses, or lets go in the reverse order, every modifier of mods (kCtrl, kShift, kAlt).
+    void HoldMods(unsigned mods);
+    void LetGoMods(unsigned mods);
+
     HeadlessHost host { SIZE { 1024, 768 } };
     TempFolder folder;
     CWinApp app { "Studio" };
@@ -127,8 +131,6 @@ protected:
 
 private:
     void EnsureFocusInStep();
-    void HoldMods(unsigned mods);
-    void LetGoMods(unsigned mods);
     void AnswerMenu(HMENU menu, UINT command, int answers, int levels);
 
     int m_menuAnswers { 0 }; // the answers queued under another number are dropped

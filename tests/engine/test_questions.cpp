@@ -23,8 +23,8 @@ public:
         case 1:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 0, 570, "btn_start", true, "开始" }, .lead = Next(1) },
-                    { .on = On::Key, .key = VK_ESCAPE, .mods = kCtrl, .lead = Next(2) },
+                    { .on = On::Click, .hotSpot = { 0, 570, "btn_start", true, "开始" }, .lead = MethodNext(1) },
+                    { .on = On::Key, .key = VK_ESCAPE, .mods = kCtrl, .lead = MethodNext(2) },
                 });
             break;
         case 2:
@@ -34,9 +34,9 @@ public:
                     { .on = On::RightPress,
                         .area = { { 100, 100, 199, 149 } },
                         .menu = MenuChoice { kMenu, { kProperties }, kMenuBelow, { { MenuEdit::Grey, kExplorer } } },
-                        .lead = Next(1) },
-                    { .on = On::DoubleClick, .area = { { 300, 300, 349, 349 } }, .lead = Next(2) },
-                    { .on = On::Press, .area = { { 780, 0, 799, 19 } }, .lead = Back(1) }, // the close box
+                        .lead = MethodNext(1) },
+                    { .on = On::DoubleClick, .area = { { 300, 300, 349, 349 } }, .lead = MethodNext(2) },
+                    { .on = On::Press, .area = { { 780, 0, 799, 19 } }, .lead = ShowStep(1) }, // the close box
                 });
             break;
         case 3:
@@ -49,8 +49,8 @@ public:
                             .test = Gate::TextIs,
                             .fold = Fold::Lower,
                             .texts = { "mytest.txt" } } },
-                        .lead = Next(1) },
-                    { .on = On::Press, .area = { { 700, 550, 780, 580 } }, .lead = Back(2) }, // Cancel
+                        .lead = MethodNext(1) },
+                    { .on = On::Press, .area = { { 700, 550, 780, 580 } }, .lead = ShowStep(2) }, // Cancel
                 });
             break;
         }
@@ -70,21 +70,21 @@ public:
             CWnd* keep = CheckBox(frame, { 50, 250, 63, 263 });
             Rules(frame, n,
                 {
-                    { .on = On::Change, .control = size, .when = { { size, Gate::Selected, 2 } }, .lead = Next(1) },
-                    { .on = On::Change, .control = keep, .when = { { keep, Gate::Checked } }, .lead = Next(2) },
+                    { .on = On::Change, .control = size, .when = { { size, Gate::Selected, 2 } }, .lead = MethodNext(1) },
+                    { .on = On::Change, .control = keep, .when = { { keep, Gate::Checked } }, .lead = MethodNext(2) },
                 });
             break;
         }
         case 2: {
             CWnd* bar = ScrollBar(frame, { 400, 100, 417, 300 }, { .max = 5 });
             Rules(frame, n,
-                { { .on = On::Change, .control = bar, .when = { { bar, Gate::PosAtLeast, 4 } }, .lead = Next(1) } });
+                { { .on = On::Change, .control = bar, .when = { { bar, Gate::PosAtLeast, 4 } }, .lead = MethodNext(1) } });
             break;
         }
         case 3: {
             CWnd* volume = Slider(frame, { 300, 400, 500, 430 }, { .max = 10 });
             Rules(frame, n,
-                { { .on = On::Change, .control = volume, .when = { { volume, Gate::PosIs, 10 } }, .lead = Next(1) } });
+                { { .on = On::Change, .control = volume, .when = { { volume, Gate::PosIs, 10 } }, .lead = MethodNext(1) } });
             break;
         }
         }
@@ -100,7 +100,7 @@ public:
                 { { .on = On::Drag,
                     .area = { { 500, 300, 600, 400 } },
                     .drag = DragOf { .from = { { 100, 100, 150, 150 } }, .imageSize = { 32, 32 } },
-                    .lead = Next(1) } });
+                    .lead = MethodNext(1) } });
     }
 };
 
@@ -154,7 +154,7 @@ public:
     static int OnStart(CWnd*)
     {
         Note("start");
-        return Right(1);
+        return Act(MethodNext(1));
     }
     static int OnRightDown(CWnd*)
     {
@@ -169,14 +169,14 @@ public:
         if (!Current<CTM9020>()->m_bRightDown || !InBox(CursorInStep(), { 100, 100, 199, 149 }))
             return 0;
         Note("right up");
-        return Right(1);
+        return Act(MethodNext(1));
     }
     static int OnDoubleClick(CWnd*)
     {
         if (!InBox(CursorInStep(), { 300, 300, 349, 349 }))
             return 0;
         Note("double click");
-        return Right(1);
+        return Act(MethodNext(1));
     }
     static int OnDragStart(CWnd*)
     {
@@ -198,7 +198,7 @@ public:
         if (!Near(pt, { 500, 400 }, 20))
             return 0;
         Note(At("drop at", pt));
-        return Right(1);
+        return Act(MethodNext(1));
     }
     static int OnDrawStart(CWnd*)
     {
@@ -231,24 +231,24 @@ public:
         if (!Near(pt, { 400, 300 }, 20))
             return 0;
         Note(At("drawn to", pt));
-        return Right(1);
+        return Act(MethodNext(1));
     }
     static int OnOk(CWnd*)
     {
         Note("ok");
-        return Right(1);
+        return Act(MethodNext(1));
     }
     static void OnKey(int key, int, int)
     {
         if (CurStep() == 7 && key == 'A' && CtrlHeld()) {
             Note("ctrl+A");
-            Right(1);
+            Act(MethodNext(1));
         } else if (CurStep() == 8 && key == VK_RETURN) {
             CString text;
             Current<CTM9020>()->m_pName->GetWindowText(text);
             Note("enter " + text.str());
             if (TextIs(Current<CTM9020>()->m_pName, Fold::Exact, { "新建文件夹" }))
-                Right(1);
+                Act(MethodNext(1));
         }
     }
     static int OnSystemCursorClick(CWnd*)
@@ -258,14 +258,14 @@ public:
         POINT cursor { GET_X_LPARAM(LPARAM(at)), GET_Y_LPARAM(LPARAM(at)) };
         CurFrame()->ScreenToClient(&cursor);
         Note(At("system cursor click", cursor));
-        return Right(1);
+        return Act(MethodNext(1));
     }
     static int OnRightClick(CWnd*)
     {
         if (!InBox(CursorInStep(), { 100, 400, 199, 449 }))
             return 0;
         Note("right click");
-        return Right(1);
+        return Act(MethodNext(1));
     }
 
     BOOL m_bRightDown { FALSE };

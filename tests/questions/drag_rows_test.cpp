@@ -30,11 +30,11 @@ const Rule kDrawRow { .on = On::Draw,
         .target = { 180, 76 },
         .figure = Figure::Ellipse,
         .arrowAfter = true },
-    .lead = Next(1) };
+    .lead = MethodNext(1) };
 const Rule kSelectRow { .on = On::Select,
     .area = { Span("[219,258]", "[138,173]") },
     .drag = DragOf { .from = { Span("[8,43]", "[138,172]") }, .anchor = { 13, 142 }, .target = { 244, 170 } },
-    .lead = Next(1) };
+    .lead = MethodNext(1) };
 
 CFrameMgr* MakeDrawQuestion() { return new CDragQuestion<kDrawRow>; }
 CFrameMgr* MakeSelectQuestion() { return new CDragQuestion<kSelectRow>; }

@@ -29,9 +29,9 @@ public:
                 { .on = On::Click,
                     .hotSpot = { 400, 380, "btn_ok" },
                     .when = { { keep, Gate::Checked } },
-                    .lead = Next(1) },
-                { .on = On::Click, .hotSpot = { 490, 380, "btn_qx" }, .lead = Back(1) },
-                { .on = On::DoubleClick, .area = { Span("[260,330]", "[240,300]") }, .lead = Next(2) },
+                    .lead = MethodNext(1) },
+                { .on = On::Click, .hotSpot = { 490, 380, "btn_qx" }, .lead = ShowStep(1) },
+                { .on = On::DoubleClick, .area = { Span("[260,330]", "[240,300]") }, .lead = MethodNext(2) },
             });
     }
 };

@@ -57,9 +57,9 @@ public:
                 { .on = On::Click, // System Restore
                     .control = m_pMenu->m_items[78],
                     .through = through,
-                    .closes = CloseXPStartMenu,
-                    .lead = Next(1) },
-                { .on = On::Press, .closes = CloseXPStartMenu }, // a press elsewhere only closes the menu
+                    .effect = CloseXPStartMenu,
+                    .lead = MethodNext(1) },
+                { .on = On::Press, .effect = CloseXPStartMenu }, // a press elsewhere only closes the menu
             });
     }
 
@@ -90,9 +90,9 @@ public:
                 { .on = On::Click, // View > Arrange Icons By > Name
                     .control = m_pBar->m_pItemView09_01,
                     .through = { m_pBar->m_pTitleView, m_pBar->m_pItemView09 },
-                    .closes = CloseBar,
-                    .lead = Next(1) },
-                { .on = On::Press, .closes = CloseBar }, // a press elsewhere only closes the bar
+                    .effect = CloseBar,
+                    .lead = MethodNext(1) },
+                { .on = On::Press, .effect = CloseBar }, // a press elsewhere only closes the bar
             });
     }
 
@@ -150,7 +150,7 @@ public:
     static int OnExpected(CWnd* raiser)
     {
         CloseBar(raiser);
-        return Right(1);
+        return Act(MethodNext(1));
     }
 
 private:

@@ -42,7 +42,8 @@ namespace {
     bool OnTheStepWindow(On on)
     {
         return on == On::Press || on == On::Release || on == On::DoubleClick || on == On::RightPress
-            || on == On::RightRelease || on == On::Drag || on == On::Draw || on == On::Select || on == On::Pointer;
+            || on == On::RightRelease || on == On::Drag || on == On::Draw || on == On::Select || on == On::Pointer
+            || on == On::Move || on == On::PanelItem;
     }
 
     // Where a drag row's drag is begun: the middle of its first start box, else its anchor.
@@ -139,6 +140,7 @@ namespace {
         void WriteRow(const RowShape& shape);
         void WriteGate(const Gate& gate);
         void WriteAction(const RowShape& shape);
+        void WritePanelItem(const Rule& rule, POINT at);
         void WriteSteps(GeneratedQuestion& out) const;
         void WritePictures(GeneratedQuestion& out) const;
         ScreenPlan PlanOf(int step) const;
@@ -214,7 +216,7 @@ bool Generator::Walk(int provisionalSteps)
         for (const StepRule& row : record)
             if (row.step == n && LeadsOn(row.rule.lead, n))
                 reach = std::max(
-                    reach, StepAfter(row.rule.lead, n) + (row.rule.lead.kind == Lead::Timer ? kTimerScreens : 0));
+                    reach, StepAfter(row.rule.lead, n) + (RunsTimer(row.rule.lead) ? kTimerScreens : 0));
     }
     return false;
 }
@@ -255,7 +257,7 @@ void Generator::ReadRows()
             shape.button = ScreenRect { at.x, at.y, size.cx, size.cy };
             shape.caption = CaptionOfStem(at.stem, at.tip);
         }
-        if (row.rule.control)
+        if (row.rule.control && row.rule.on != On::PanelItem) // a panel's item stands where the press shows it
             shape.control = InFrame(row.rule.control);
         for (CWnd* on : row.rule.through)
             shape.through.push_back(InFrame(on));
@@ -294,9 +296,10 @@ POINT Generator::PointOf(const RowShape& shape) const
 // Brings a gate's control to its value as a hand does: a click, arrow keys, typing, arrow clicks.
 void Generator::WriteGate(const Gate& gate)
 {
-    if (!gate.control || GateHolds(gate))
+    CWnd* control = GateControl(gate);
+    if (!control || GateHolds(gate))
         return;
-    const ScreenRect r = InFrame(gate.control);
+    const ScreenRect r = InFrame(control);
     const POINT centre = Centre(r);
     switch (gate.test) {
     case Gate::Checked:
@@ -311,7 +314,7 @@ void Generator::WriteGate(const Gate& gate)
         m_script.InputText(gate.texts.empty() ? "" : gate.texts.front());
         break;
     case Gate::Selected: {
-        auto* combo = dynamic_cast<CComboBox*>(gate.control);
+        auto* combo = dynamic_cast<CComboBox*>(control);
         int from = combo ? combo->GetCurSel() : 0;
         m_script.MoveTo({ r.x + 4, centre.y });
         m_script.LeftClick();
@@ -326,10 +329,10 @@ void Generator::WriteGate(const Gate& gate)
         POINT up {};
         POINT down {};
         bool vertical = r.height > r.width;
-        const bool slider = dynamic_cast<CSliderCtrl*>(gate.control) != nullptr;
+        const bool slider = dynamic_cast<CSliderCtrl*>(control) != nullptr;
         if (slider) {
             // A click pages the thumb towards the pointer: at the far end for the range's ends.
-            auto* bar = static_cast<CSliderCtrl*>(gate.control);
+            auto* bar = static_cast<CSliderCtrl*>(control);
             int lo = bar->GetRangeMin();
             int hi = bar->GetRangeMax();
             int page = std::max(1, int(bar->SendMessage(TBM_GETPAGESIZE)));
@@ -346,12 +349,12 @@ void Generator::WriteGate(const Gate& gate)
             down = up = vertical ? POINT { centre.x, r.y + along } : POINT { r.x + along, centre.y };
             clicks = (std::abs(gate.value - from) + page - 1) / page;
         } else {
-            from = dynamic_cast<CScrollBar*>(gate.control)     ? static_cast<CScrollBar*>(gate.control)->GetScrollPos()
-                : dynamic_cast<CSpinButtonCtrl*>(gate.control) ? static_cast<CSpinButtonCtrl*>(gate.control)->GetPos()
+            from = dynamic_cast<CScrollBar*>(control)     ? static_cast<CScrollBar*>(control)->GetScrollPos()
+                : dynamic_cast<CSpinButtonCtrl*>(control) ? static_cast<CSpinButtonCtrl*>(control)->GetPos()
                                                                : 0;
-            bool spin = dynamic_cast<CSpinButtonCtrl*>(gate.control) != nullptr;
+            bool spin = dynamic_cast<CSpinButtonCtrl*>(control) != nullptr;
             if (spin) // its arrows lie one above the other unless its style says side by side, square or not
-                vertical = (gate.control->GetStyle() & UDS_HORZ) == 0;
+                vertical = (control->GetStyle() & UDS_HORZ) == 0;
             POINT low = vertical ? POINT { centre.x, r.y + 4 } : POINT { r.x + 4, centre.y };
             POINT high = vertical ? POINT { centre.x, r.y + r.height - 5 } : POINT { r.x + r.width - 5, centre.y };
             // A scroll bar grows towards its lower or right arrow, a spin button towards its upper one.
@@ -382,14 +385,18 @@ void Generator::WriteAction(const RowShape& shape)
     const POINT at = PointOf(shape);
     // While a pop-up menu is open the system cursor stays where the menu was asked for, wherever the
     // learner's own pointer was: an entry under it would take the keys' place.
-    if (rule.menu)
+    if (rule.menu) {
         m_script.BeginMouse();
+        m_script.Keys(rule.menu->mods, true); // held until the menu returns
+    }
     switch (rule.on) {
     case On::Press:
     case On::Release:
     case On::Click:
         m_script.MoveTo(at);
+        m_script.Keys(rule.mods, true); // the modifiers the row needs, held for the click
         m_script.LeftClick();
+        m_script.Keys(rule.mods, false);
         if (rule.on == On::Press && m_question->StepFrame(shape.row.step)->m_bDblClickMode)
             m_script.Delay(kSettle); // in double-click mode the step takes a press once no second one can come
         break;
@@ -433,21 +440,26 @@ void Generator::WriteAction(const RowShape& shape)
         const POINT from = DragStart(rule);
         m_script.FocusMode(1);
         m_script.MoveTo(from);
+        const bool right = rule.drag && rule.drag->rightButton;
         m_script.Keys(rule.mods, true);
-        m_script.LeftDown();
-        m_script.MoveMode(MK_LBUTTON);
+        right ? m_script.RightDown() : m_script.LeftDown();
+        m_script.MoveMode(right ? MK_RBUTTON : MK_LBUTTON);
         m_script.MoveTo({ (from.x + at.x) / 2, (from.y + at.y) / 2 });
         m_script.Delay(100);
         m_script.MoveTo(at);
         m_script.Delay(100);
-        m_script.LeftUp();
+        right ? m_script.RightUp() : m_script.LeftUp();
         m_script.MoveMode(0);
         m_script.Keys(rule.mods, false);
         break;
     }
     case On::Pointer:
+    case On::Move:
         m_script.MoveTo(at);
         m_script.Delay(100);
+        break;
+    case On::PanelItem:
+        WritePanelItem(rule, at);
         break;
     }
     if (!rule.menu || rule.menu->commands.empty())
@@ -460,7 +472,25 @@ void Generator::WriteAction(const RowShape& shape)
             m_script.Key(key);
     if (rule.on == On::RightPress)
         m_script.RightUp();
+    m_script.Keys(rule.menu->mods, false);
     m_script.EndMouse();
+}
+
+// A pop-up panel's item: a right click at the point shows the panel there (flipped at the screen's edges),
+// then a click on the item where it stands now.
+void Generator::WritePanelItem(const Rule& rule, POINT at)
+{
+    m_script.MoveTo(at);
+    m_script.RightClick();
+    m_script.Delay(300);
+    if (!rule.panel || !rule.control)
+        return;
+    const ScreenRect panel = InFrame(rule.panel);
+    const ScreenRect item = InFrame(rule.control);
+    const POINT place = PanelPlace(at, { panel.width, panel.height });
+    const POINT centre = Centre(item);
+    m_script.MoveTo({ place.x + centre.x - panel.x, place.y + centre.y - panel.y });
+    m_script.LeftClick();
 }
 
 void Generator::WriteRow(const RowShape& shape)
@@ -501,7 +531,7 @@ void Generator::WritePath(GeneratedQuestion& out)
         m_script.Goto(step);
         WriteRow(*onward);
         const Lead& lead = onward->row.rule.lead;
-        if (lead.kind == Lead::Timer) {
+        if (RunsTimer(lead)) {
             // The timer shows the remaining steps by itself, one a second: a wait for each.
             m_script.Delay(100);
             for (int passing = step; passing < m_last; ++passing)
@@ -593,7 +623,11 @@ std::string Generator::HintOf(const RowShape& shape) const
         text += "拖动鼠标选定区域";
         break;
     case On::Pointer:
+    case On::Move:
         text += "指向红框中的位置";
+        break;
+    case On::PanelItem:
+        text += "右击红框中的位置，单击弹出菜单中的命令";
         break;
     }
     if (rule.menu)
@@ -627,8 +661,8 @@ ScreenPlan Generator::PlanOf(int step) const
         if (shape->control && shape->through.empty() && rule.on == On::Change)
             take(*shape->control);
         for (const Gate& gate : rule.when)
-            if (gate.control)
-                take(InFrame(gate.control));
+            if (CWnd* control = GateControl(gate))
+                take(InFrame(control));
     }
     if (!around)
         return plan;
@@ -652,10 +686,8 @@ void Generator::WriteSteps(GeneratedQuestion& out) const
     for (const RowShape& shape : m_rows) {
         const Lead& lead = shape.row.rule.lead;
         const int step = shape.row.step;
-        const bool records = lead.kind == Lead::Next || lead.kind == Lead::To || lead.kind == Lead::Timer
-            || lead.kind == Lead::Literal;
-        if (records && lead.method > 0)
-            lines[lead.kind == Lead::Literal ? lead.step : step].emplace(lead.method, HintOf(shape));
+        if (const int methodStep = MethodStepOf(lead, step))
+            lines[methodStep].emplace(lead.method, HintOf(shape));
         if (!focus.count(step) && LeadsOn(lead, step)) {
             if (shape.button || shape.control)
                 focus[step] = shape.button ? *shape.button : *shape.control;

@@ -37,8 +37,8 @@ protected:
         std::set<std::string> pictures { "bk_drag.jpg" };
         for (const StepRule& row : rows) {
             const Lead& lead = row.rule.lead;
-            steps = std::max({ steps, row.step + 1, lead.step });
-            int& most = methods[size_t(lead.kind == Lead::Literal ? lead.step : row.step)];
+            steps = std::max({ steps, row.step + 1, lead.step, lead.methodStep });
+            int& most = methods[size_t(lead.methodStep > 0 ? lead.methodStep : row.step)];
             most = std::max(most, lead.method);
             acting.insert(row.step);
             if (row.rule.hotSpot.stem)

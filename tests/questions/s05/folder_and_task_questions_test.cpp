@@ -4,7 +4,7 @@
 // the menu without counting, and the scroll bars' thresholds.
 
 #include "platform/wnd/menus/menu_api.h"
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/menu_bar_rows.h"
 #include "shell/tb_xp_smenu.h"
 #include "tests/questions/s05/sample_screens.h"
 #include "tests/shell/shell_harness.h"

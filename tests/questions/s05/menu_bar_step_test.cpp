@@ -2,7 +2,7 @@
 // title and submenus; a press beside the open bar only closes it; the expected item closes the bar
 // before it records; the item and the way to it blink, item first.
 
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/menu_bar_rows.h"
 #include "tests/engine/bank_runner.h"
 #include "tests/shell/shell_harness.h"
 
@@ -40,7 +40,7 @@ public:
         Expected expected = m_prepare(*m_pMenuBar);
         m_pItem = expected.item;
         m_way = expected.way;
-        Rules(frame, n, { MenuBarItem(m_pMenuBar, m_pItem, m_way, Next(1)), MenuBarClosesOnPress(m_pMenuBar) });
+        Rules(frame, n, { MenuBarItem(m_pMenuBar, m_pItem, m_way, MethodNext(1)), MenuBarClosesOnPress(m_pMenuBar) });
     }
     bool BarOpen() const override { return m_pMenuBar->m_bOpen; }
 

@@ -3,7 +3,7 @@
 
 #include "tests/questions/s07/disk_dialogs_fixture.h"
 
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 #include "questions/s07/system_tools_step.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// The Start-menu idiom of the desktop questions: a step that starts from the simulated Start menu makes
+// The Start-menu step: a step that starts from the simulated Start menu makes
 // the menu on its step window at (0,0), builds the main panel in use, points the shell's hook at the
 // question's menu, and accepts the expected item reached through the Start button (and any panels the
 // question has pre-built); a press anywhere else on the screenshot only closes the menu.

@@ -1,45 +1,25 @@
 #pragma once
-// The menu-bar idiom of the desktop questions: a step that shows a window with its menu bar makes the bar
+// The menu-bar step: a step that shows a window with its menu bar makes the bar
 // on its step window at the window's menu row, points the bar's hook at the question's bar, builds in
 // advance the drop-downs and submenus on the way to the expected item, and accepts that item reached
 // through the bar's title (and the items that open its submenus). The item closes the bar before the row
 // leads on; a left press elsewhere on the screenshot only closes the bar.
 //
-// It works for every menu bar of the shell: each bar class has its hook variable (MenuBarHook below), an
-// open flag m_bOpen and CloseAll, which hides its panels and leaves the flag to its caller.
+// It works for every menu bar of the shell: each bar class has its hook variable (MenuHook, step_menus.h),
+// an open flag m_bOpen and CloseAll, which hides its panels and leaves the flag to its caller.
 //
 //   m_pMenuBar = MakeMenuBar(frame, 89, 60, MenuBarOf<CTM1094>);
 //   m_pMenuBar->BuildFileMenu();
 //   m_pMenuBar->BuildFile01Submenu();
 //   Rules(frame, n, {
 //       MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile01_03, { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 },
-//           Next(1)),
+//           MethodNext(1)),
 //       MenuBarClosesOnPress(m_pMenuBar),
 //   });
 
-#include "engine/question_rules.h"
-#include "shell/menu_folder_main.h"
-#include "shell/menu_ie_main.h"
-#include "shell/menu_movie_maker.h"
-#include "shell/menu_mp_main.h"
-#include "shell/menu_notepad.h"
-#include "shell/menu_oe_txb.h"
-#include "shell/menu_painter.h"
-#include "shell/menu_record_main.h"
-#include "shell/menu_wordpad.h"
+#include "questions/kit/step_menus.h"
 
 #include <vector>
-
-// The hook variable through which a bar class's own callbacks find their bar.
-inline GetFolderMainMenu& MenuBarHook(CMenu_FolderMain*) { return g_pfnGetMenu_FolderMain; }
-inline GetIEMainMenu& MenuBarHook(CMenu_IEMain*) { return g_pfnGetMenu_IEMain; }
-inline GetMovieMakerMenu& MenuBarHook(CMenu_MovieMaker*) { return g_pfnGetMenu_MovieMaker; }
-inline GetMpMainMenu& MenuBarHook(CMenu_MpMain*) { return g_pfnGetMenu_MpMain; }
-inline GetNotepadMenu& MenuBarHook(CMenu_Notepad*) { return g_pfnGetMenu_Notepad; }
-inline GetOETxbMenu& MenuBarHook(CMenu_OETxb*) { return g_pfnGetMenu_OETxb; }
-inline GetPainterMenu& MenuBarHook(CMenu_Painter*) { return g_pfnGetMenu_Painter; }
-inline GetRecordMainMenu& MenuBarHook(CMenu_RecordMain*) { return g_pfnGetMenu_RecordMain; }
-inline GetWordpadMenu& MenuBarHook(CMenu_Wordpad*) { return g_pfnGetMenu_Wordpad; }
 
 // The hook a class hands to MakeMenuBar: the current question's m_pMenuBar, if it is a Question.
 template <class Question> decltype(Question::m_pMenuBar) MenuBarOf()
@@ -48,18 +28,19 @@ template <class Question> decltype(Question::m_pMenuBar) MenuBarOf()
     return question ? question->m_pMenuBar : nullptr;
 }
 
-// A new menu bar on the step window with its titles from (x, y), its hook set to hook.
+// A new menu bar on the step window with its titles from (x, y), its hook set to hook. StepMenuBar
+// (step_menus.h) holds the bar for its step without a hook of the question's own.
 template <class Bar> Bar* MakeMenuBar(CFrame* frame, int x, int y, Bar* (*hook)())
 {
     auto* bar = new Bar(frame, x, y);
-    MenuBarHook(bar) = hook;
+    MenuHook(bar) = hook;
     return bar;
 }
 
 // Closes the bar the hook gives, if any: out of menu mode, every panel hidden.
 template <class Bar> int CloseMenuBar(CWnd*)
 {
-    auto hook = MenuBarHook(static_cast<Bar*>(nullptr));
+    auto hook = MenuHook(static_cast<Bar*>(nullptr));
     if (Bar* bar = hook ? hook() : nullptr) {
         bar->m_bOpen = FALSE;
         bar->CloseAll();
@@ -79,4 +60,4 @@ template <class Bar> Rule MenuBarItem(Bar* bar, CButtonST* item, std::vector<CBu
 }
 
 // A left press elsewhere on the screenshot closes the bar and does nothing else.
-template <class Bar> Rule MenuBarClosesOnPress(Bar*) { return { .on = On::Press, .closes = CloseMenuBar<Bar> }; }
+template <class Bar> Rule MenuBarClosesOnPress(Bar*) { return { .on = On::Press, .effect = CloseMenuBar<Bar> }; }

@@ -1,4 +1,4 @@
-#include "questions/s05/context_menus.h"
+#include "questions/kit/context_menus.h"
 
 MenuChoice FolderAreaMenu(UINT command, UINT flags)
 {

@@ -1,4 +1,4 @@
-#include "questions/s05/menu_bar_step.h"
+#include "questions/kit/menu_bar_rows.h"
 
 Rule MenuItemRow(CFrame* frame, CButtonST* item, std::vector<CButtonST*> way, WndCallback closes, Lead lead)
 {
@@ -8,7 +8,7 @@ Rule MenuItemRow(CFrame* frame, CButtonST* item, std::vector<CButtonST*> way, Wn
         .on = On::Click,
         .control = item,
         .through = std::vector<CWnd*>(way.begin(), way.end()),
-        .closes = closes,
+        .effect = closes,
         .lead = lead,
     };
 }

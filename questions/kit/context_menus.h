@@ -1,5 +1,5 @@
 #pragma once
-// The context menus several desktop questions open the same way, each with the entries the screen shows
+// The context menus questions of several families open the same way, each with the entries the screen shows
 // greyed: the empty area of a folder window (menu 149), the desktop (menu 154), the taskbar (menu 137) and
 // a window's title bar or taskbar button (menu 201). Each gives the row's menu choice for the expected
 // command.

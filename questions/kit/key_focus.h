@@ -1,5 +1,5 @@
 #pragma once
-// The one-pixel field of the window questions that takes the keys: a step that waits for a key pressed
+// The one-pixel field that takes the keys: a step that waits for a key pressed
 // over the screenshot gives the field the keyboard focus from its step-window slots, so that the key
 // passes through the step window's key filter to the question.
 

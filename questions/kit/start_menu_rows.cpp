@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_step.h"
+#include "questions/kit/start_menu_rows.h"
 
 CTbXPSMenu* MakeStartMenu(CFrame* frame, GetTbXPSMenu hook)
 {
@@ -17,7 +17,7 @@ Rule StartMenuItem(CFrame* frame, CTbXPSMenu* menu, int item, Lead lead, std::ve
     blink.push_back(menu->m_items[item]);
     frame->m_blinkCtrls.insert(frame->m_blinkCtrls.end(), blink.begin(), blink.end());
     return {
-        .on = On::Click, .control = menu->m_items[item], .through = way, .closes = CloseXPStartMenu, .lead = lead
+        .on = On::Click, .control = menu->m_items[item], .through = way, .effect = CloseXPStartMenu, .lead = lead
     };
 }
 
@@ -30,4 +30,4 @@ Rule StartMenuItemMenu(
     return rule;
 }
 
-Rule StartMenuClosesOnPress() { return { .on = On::Press, .closes = CloseXPStartMenu }; }
+Rule StartMenuClosesOnPress() { return { .on = On::Press, .effect = CloseXPStartMenu }; }
