@@ -62,11 +62,14 @@ protected:
         for (int i = 0; i < times; ++i)
             Click((rc.left + rc.right) / 2, rc.bottom - 5);
     }
-    // Drags the vertical bar's thumb from its top to the lower arrow.
+    // Drags the thumb of the vertical bar at rc, wherever it stands, down onto the lower arrow.
     void ThumbToEnd(RECT rc)
     {
         const int x = (rc.left + rc.right) / 2;
-        DragFromTo({ x, rc.top + 20 }, { x, rc.bottom - 3 });
+        HWND bar = ::ChildWindowFromPoint(CurrentFrame()->m_hWnd, { x, (rc.top + rc.bottom) / 2 });
+        SCROLLBARINFO info {};
+        ASSERT_TRUE(::GetScrollBarInfo(bar, OBJID_CLIENT, &info));
+        DragFromTo({ x, rc.top + (info.xyThumbTop + info.xyThumbBottom) / 2 }, { x, rc.bottom - 3 });
     }
 
 private:
