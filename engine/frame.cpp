@@ -2,6 +2,7 @@
 
 #include "data/picture_file.h"
 #include "engine/frame_mgr.h"
+#include "engine/step_menu.h"
 #include "state/globals.h"
 
 #include <algorithm>
@@ -16,6 +17,12 @@ constexpr int kBannerHeight = 100;
 CFrame::CFrame(CWnd* owner)
     : CBkDialog(owner)
 {
+}
+
+CStepMenu::CStepMenu(CFrame* frame)
+{
+    if (frame)
+        frame->m_menus.push_back(this);
 }
 
 BOOL CFrame::OnInitDialog()

@@ -10,10 +10,13 @@
 
 #include "engine/bk_dialog.h"
 
+#include <vector>
+
 class CFrameInfo;
 class CFrameMgr;
 class CHelpDlg;
 class CFinishDlg;
+class CStepMenu;
 
 class CFrame : public CBkDialog {
 public:
@@ -37,6 +40,8 @@ public:
     int m_nMultiClickTime { 0 }; // ms the n-click window stays open after the first press
     int m_nClickCount { 0 };
     int m_nClicksNeeded { 0 };
+    // The menus standing on this window, put away when its step is left; owned by the question.
+    std::vector<CStepMenu*> m_menus;
 
 protected:
     void OnMouseMove(UINT flags, CPoint point) override;

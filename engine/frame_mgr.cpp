@@ -15,6 +15,7 @@
 #include "engine/rec_event.h"
 #include "engine/rule_book.h"
 #include "engine/step_file.h"
+#include "engine/step_menu.h"
 #include "platform/base/files.h"
 #include "platform/wnd/cwinapp.h"
 #include "state/globals.h"
@@ -182,6 +183,10 @@ void CFrameMgr::PutAway(CFrame* frame)
     frame->KillTimer(TIMER_SINGLE_CLICK);
     frame->KillTimer(TIMER_MULTI_CLICK);
     frame->m_nClickCount = 0;
+    // The step's menus go with it, closed: a panel that is a pop-up of its own would stay over the next
+    // step, and a menu left in menu mode would take the first click of the learner's return to close.
+    for (CStepMenu* menu : frame->m_menus)
+        menu->PutAway();
     frame->m_bHintShown = FALSE;
     frame->m_bBlinkOn = FALSE;
     if (frame->m_pHintDlg)
@@ -303,7 +308,10 @@ void CFrameMgr::HideCurrentHint()
     if (frame->m_pHintDlg && m_nCurStep < int(m_steps.size()))
         frame->m_pHintDlg->ShowWindow(SW_HIDE);
     frame->KillTimer(TIMER_BLINK);
-    frame->BlinkTick();
+    // One more tick only when it turns the figures off: in the other phase it would light them, and they
+    // would stay lit until the step changes.
+    if (frame->m_bBlinkOn)
+        frame->BlinkTick();
 }
 
 void CFrameMgr::LayoutCurrentStep()

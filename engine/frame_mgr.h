@@ -57,7 +57,8 @@ public:
     // The current step's hint window, shown at once and blinking, as the learner's hint command shows
     // it; nothing on the last step, which has no hint.
     void ShowCurrentHint();
-    // Hides the current step's hint window and stops its blink (one more blink tick clears the marks).
+    // Hides the current step's hint window and stops its blink, leaving the figures and marked buttons
+    // unlit whatever the phase was.
     void HideCurrentHint();
     // Places the windows attached to the current step window again (the owner moved).
     void LayoutCurrentStep();

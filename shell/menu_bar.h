@@ -8,6 +8,7 @@
 #include "engine/bk_dialog.h"
 #include "engine/controls/button_st.h"
 #include "engine/frame.h"
+#include "engine/step_menu.h"
 #include "platform/base/cstring.h"
 
 #include <span>

@@ -163,7 +163,8 @@ int OpenSubmenu(Panel panel, Builder build)
 } // namespace
 
 CMenu_FolderMain::CMenu_FolderMain(CFrame* frame, int x, int y)
-    : m_x(x)
+    : CStepMenu(frame)
+    , m_x(x)
     , m_y(y)
     , m_pFrame(frame)
 {
@@ -263,6 +264,12 @@ void CMenu_FolderMain::CloseAll()
         HidePanel(this->*panel);
     for (Panel panel : kSubmenus)
         HidePanel(this->*panel);
+}
+
+void CMenu_FolderMain::PutAway()
+{
+    m_bOpen = FALSE;
+    CloseAll();
 }
 
 int CloseFolderMainMenu(CWnd*)

@@ -13,7 +13,7 @@
 #include "engine/engine_types.h"
 #include "shell/menu_bar.h"
 
-class CMenu_FolderMain : public CObject {
+class CMenu_FolderMain : public CObject, public CStepMenu {
 public:
     // Registers the bar with the current question and puts the six titles on the step window from (x, y).
     CMenu_FolderMain(CFrame* frame, int x, int y);
@@ -36,6 +36,8 @@ public:
 
     // Unchecks the titles and hides every built panel; menu mode is left to the caller.
     void CloseAll();
+    // Out of menu mode, closed: its step is left.
+    void PutAway() override;
 
     BOOL m_bOpen { FALSE };
     int m_x { 0 };

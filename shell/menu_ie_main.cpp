@@ -93,7 +93,8 @@ const MenuBarTable<CMenu_IEMain> CMenu_IEMain::kTable { kTitles, kPanels, CloseI
     TitleHover::CloseAllThenShow, 58, 20, MenuPanels::PopupUnlessDemo };
 
 CMenu_IEMain::CMenu_IEMain(CFrame* frame, int x, int y)
-    : m_x(x)
+    : CStepMenu(frame)
+    , m_x(x)
     , m_y(y)
     , m_pFrame(frame)
 {
@@ -120,6 +121,7 @@ void CMenu_IEMain::BuildFavorites03Submenu() { Kit::BuildPlaced(*this, kFavorite
 void CMenu_IEMain::BuildTools01Submenu() { Kit::BuildPlaced(*this, kTools01); }
 void CMenu_IEMain::BuildTools02Submenu() { Kit::BuildPlaced(*this, kTools02); }
 void CMenu_IEMain::CloseAll() { Kit::CloseAll(*this); }
+void CMenu_IEMain::PutAway() { Kit::PutAway(*this); }
 
 int CloseIEMainMenu(CWnd* raiser) { return Kit::CloseMenu(raiser); }
 int OnIEMainItemHover(CWnd* raiser) { return Kit::HideFrom<1>(raiser); }

@@ -9,7 +9,7 @@
 
 #include "shell/menu_table.h"
 
-class CMenu_IEMain : public CObject {
+class CMenu_IEMain : public CObject, public CStepMenu {
 public:
     // Registers the bar with the current question and puts the titles at (x, y).
     CMenu_IEMain(CFrame* frame, int x, int y);
@@ -35,6 +35,7 @@ public:
     void BuildTools02Submenu();
 
     void CloseAll();
+    void PutAway() override;
 
     static const MenuBarTable<CMenu_IEMain> kTable;
 

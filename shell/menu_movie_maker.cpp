@@ -75,7 +75,8 @@ const MenuBarTable<CMenu_MovieMaker> CMenu_MovieMaker::kTable { kTitles, kPanels
     TitleHover::BuildAndSwitch, 0, 0 };
 
 CMenu_MovieMaker::CMenu_MovieMaker(CFrame* frame, int x, int y)
-    : m_x(x)
+    : CStepMenu(frame)
+    , m_x(x)
     , m_y(y)
     , m_pFrame(frame)
 {
@@ -97,6 +98,7 @@ void CMenu_MovieMaker::BuildSubmenu03_13() { Kit::Build(*this, k03_13); }
 void CMenu_MovieMaker::BuildSubmenu05_02() { Kit::Build(*this, k05_02); }
 void CMenu_MovieMaker::BuildSubmenu05_03() { Kit::Build(*this, k05_03); }
 void CMenu_MovieMaker::CloseAll() { Kit::CloseAll(*this); }
+void CMenu_MovieMaker::PutAway() { Kit::PutAway(*this); }
 
 int CloseMovieMakerMenu(CWnd* raiser) { return Kit::CloseMenu(raiser); }
 int OnMovieMakerItemHover(CWnd* raiser) { return Kit::HideFrom<1>(raiser); }

@@ -11,7 +11,7 @@
 
 #include "platform/base/cstring.h"
 
-class CMenu_MovieMaker : public CObject {
+class CMenu_MovieMaker : public CObject, public CStepMenu {
 public:
     // Registers the bar with the current question and puts the titles side by side from (x, y).
     CMenu_MovieMaker(CFrame* frame, int x, int y);
@@ -33,6 +33,7 @@ public:
 
     // Hides the panels of the bar the hook gives; titles and menu mode stay as they are.
     void CloseAll();
+    void PutAway() override;
 
     static const MenuBarTable<CMenu_MovieMaker> kTable;
 

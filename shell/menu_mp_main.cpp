@@ -132,7 +132,8 @@ const MenuBarTable<CMenu_MpMain> CMenu_MpMain::kTable { kTitles, kPanels, CloseM
     TitleHover::BuildAndSwitch, 0, 0 };
 
 CMenu_MpMain::CMenu_MpMain(CFrame* frame, int x, int y)
-    : m_x(x)
+    : CStepMenu(frame)
+    , m_x(x)
     , m_y(y)
     , m_pFrame(frame)
 {
@@ -170,6 +171,7 @@ void CMenu_MpMain::BuildSubmenu02_06_07() { Kit::Build(*this, k02_06_07); }
 void CMenu_MpMain::BuildSubmenu02_06_08() { Kit::Build(*this, k02_06_08); }
 void CMenu_MpMain::BuildSubmenu02_06_09() { Kit::Build(*this, k02_06_09); }
 void CMenu_MpMain::CloseAll() { Kit::CloseAll(*this); }
+void CMenu_MpMain::PutAway() { Kit::PutAway(*this); }
 
 int CloseMpMainMenu(CWnd* raiser) { return Kit::CloseMenu(raiser); }
 int OnMpMainItemHover(CWnd* raiser) { return Kit::HideFrom<1>(raiser); }

@@ -12,7 +12,7 @@
 
 #include "platform/base/cstring.h"
 
-class CMenu_MpMain : public CObject {
+class CMenu_MpMain : public CObject, public CStepMenu {
 public:
     // Registers the bar with the current question and puts the titles side by side from (x, y).
     CMenu_MpMain(CFrame* frame, int x, int y);
@@ -50,6 +50,7 @@ public:
 
     // Hides the panels of the bar the hook gives; titles and menu mode stay as they are.
     void CloseAll();
+    void PutAway() override;
 
     static const MenuBarTable<CMenu_MpMain> kTable;
 

@@ -52,7 +52,8 @@ const MenuBarTable<CMenu_Notepad> CMenu_Notepad::kTable { kTitles, kPanels, Clos
     TitleHover::CloseThenOpen, 54, 18 };
 
 CMenu_Notepad::CMenu_Notepad(CFrame* frame, int x, int y)
-    : m_x(x)
+    : CStepMenu(frame)
+    , m_x(x)
     , m_y(y)
     , m_pFrame(frame)
 {
@@ -73,6 +74,7 @@ void CMenu_Notepad::BuildViewMenu() { Kit::Build(*this, kView); }
 void CMenu_Notepad::BuildFormatMenu() { Kit::Build(*this, kFormat); }
 void CMenu_Notepad::BuildHelpMenu() { Kit::Build(*this, kHelp); }
 void CMenu_Notepad::CloseAll() { Kit::CloseAll(*this); }
+void CMenu_Notepad::PutAway() { Kit::PutAway(*this); }
 
 int CloseNotepadMenu(CWnd* raiser) { return Kit::CloseMenu(raiser); }
 int OnNotepadItemHover(CWnd* raiser) { return Kit::Inert(raiser); }

@@ -10,7 +10,7 @@
 
 #include "shell/menu_table.h"
 
-class CMenu_Notepad : public CObject {
+class CMenu_Notepad : public CObject, public CStepMenu {
 public:
     // Registers the bar with the current question, builds the drop-downs and puts the titles at (x, y).
     CMenu_Notepad(CFrame* frame, int x, int y);
@@ -25,6 +25,7 @@ public:
     void BuildHelpMenu();
 
     void CloseAll();
+    void PutAway() override;
 
     static const MenuBarTable<CMenu_Notepad> kTable;
 

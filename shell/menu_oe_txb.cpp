@@ -67,7 +67,8 @@ const MenuBarTable<CMenu_OETxb> CMenu_OETxb::kTable { kTitles, kPanels, CloseOET
     TitleHover::CloseAllThenShow, 58, 20, MenuPanels::PopupUnlessDemo, "_ro.jpg" };
 
 CMenu_OETxb::CMenu_OETxb(CFrame* frame, int x, int y)
-    : m_x(x)
+    : CStepMenu(frame)
+    , m_x(x)
     , m_y(y)
     , m_pFrame(frame)
 {
@@ -105,6 +106,7 @@ void CMenu_OETxb::BuildFile07Submenu() { Kit::Build(*this, kFile07); }
 void CMenu_OETxb::BuildTools02Submenu() { Kit::Build(*this, kTools02); }
 void CMenu_OETxb::BuildView08Submenu() { Kit::Build(*this, kView08); }
 void CMenu_OETxb::CloseAll() { Kit::CloseAll(*this); }
+void CMenu_OETxb::PutAway() { Kit::PutAway(*this); }
 
 int CloseOETxbMenu(CWnd* raiser) { return Kit::CloseMenu(raiser); }
 int HideOETxbSubmenus(CWnd* raiser) { return Kit::HideFrom<1>(raiser); }

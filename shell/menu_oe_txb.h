@@ -9,7 +9,7 @@
 
 #include "shell/menu_table.h"
 
-class CMenu_OETxb : public CObject {
+class CMenu_OETxb : public CObject, public CStepMenu {
 public:
     // Registers the bar with the current question, puts the titles at (x, y) and builds every panel.
     CMenu_OETxb(CFrame* frame, int x, int y);
@@ -28,6 +28,7 @@ public:
     void BuildView08Submenu();
 
     void CloseAll();
+    void PutAway() override;
 
     static const MenuBarTable<CMenu_OETxb> kTable;
 

@@ -60,7 +60,8 @@ const MenuBarTable<CMenu_Painter> CMenu_Painter::kTable { kTitles, kPanels, Clos
     TitleHover::CloseThenOpen, 54, 18 };
 
 CMenu_Painter::CMenu_Painter(CFrame* frame, int x, int y)
-    : m_x(x)
+    : CStepMenu(frame)
+    , m_x(x)
     , m_y(y)
     , m_pFrame(frame)
 {
@@ -85,6 +86,7 @@ void CMenu_Painter::BuildColorsMenu() { Kit::Build(*this, kColors); }
 void CMenu_Painter::BuildHelpMenu() { Kit::Build(*this, kHelp); }
 void CMenu_Painter::BuildView05Submenu() { Kit::Build(*this, kView05); }
 void CMenu_Painter::CloseAll() { Kit::CloseAll(*this); }
+void CMenu_Painter::PutAway() { Kit::PutAway(*this); }
 
 int ClosePainterMenu(CWnd* raiser) { return Kit::CloseMenu(raiser); }
 

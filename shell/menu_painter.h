@@ -10,7 +10,7 @@
 
 #include "shell/menu_table.h"
 
-class CMenu_Painter : public CObject {
+class CMenu_Painter : public CObject, public CStepMenu {
 public:
     // Registers the bar with the current question, builds the panels and puts the titles at (x, y).
     CMenu_Painter(CFrame* frame, int x, int y);
@@ -25,6 +25,7 @@ public:
     void BuildView05Submenu();
 
     void CloseAll();
+    void PutAway() override;
 
     static const MenuBarTable<CMenu_Painter> kTable;
 

@@ -49,7 +49,8 @@ const MenuBarTable<CMenu_RecordMain> CMenu_RecordMain::kTable { kTitles, kPanels
     TitleHover::BuildAndSwitch, 0, 0 };
 
 CMenu_RecordMain::CMenu_RecordMain(CFrame* frame, int x, int y)
-    : m_x(x)
+    : CStepMenu(frame)
+    , m_x(x)
     , m_y(y)
     , m_pFrame(frame)
 {
@@ -64,6 +65,7 @@ void CMenu_RecordMain::BuildMenu02() { Kit::Build(*this, k02); }
 void CMenu_RecordMain::BuildMenu03() { Kit::Build(*this, k03); }
 void CMenu_RecordMain::BuildMenu04() { Kit::Build(*this, k04); }
 void CMenu_RecordMain::CloseAll() { Kit::CloseAll(*this); }
+void CMenu_RecordMain::PutAway() { Kit::PutAway(*this); }
 
 int CloseRecordMainMenu(CWnd* raiser) { return Kit::CloseMenu(raiser); }
 int OnRecordMainItemHover(CWnd* raiser) { return Kit::Inert(raiser); }

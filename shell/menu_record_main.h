@@ -10,7 +10,7 @@
 
 #include "platform/base/cstring.h"
 
-class CMenu_RecordMain : public CObject {
+class CMenu_RecordMain : public CObject, public CStepMenu {
 public:
     // Registers the bar with the current question and puts the titles side by side from (x, y).
     CMenu_RecordMain(CFrame* frame, int x, int y);
@@ -25,6 +25,7 @@ public:
 
     // Hides the panels of the bar the hook gives; titles and menu mode stay as they are.
     void CloseAll();
+    void PutAway() override;
 
     static const MenuBarTable<CMenu_RecordMain> kTable;
 

@@ -130,6 +130,18 @@ public:
                 HidePanel(hooked->*row.panel);
     }
 
+    // The step the bar stands on is left: menu mode ends, the titles are unchecked and the bar's own
+    // panels hidden.
+    static void PutAway(Bar& bar)
+    {
+        bar.m_bOpen = FALSE;
+        for (CButtonST* title : bar.m_titles)
+            if (title)
+                title->SetCheck(0, TRUE);
+        for (const MenuPanelRow<Bar>& row : Table().panels)
+            HidePanel(bar.*row.panel);
+    }
+
     // The default leaf click: closes the bar and leaves menu mode.
     static int CloseMenu(CWnd*)
     {

@@ -56,7 +56,8 @@ const MenuBarTable<CMenu_Wordpad> CMenu_Wordpad::kTable { kTitles, kPanels, Clos
     TitleHover::CloseThenOpen, 54, 18 };
 
 CMenu_Wordpad::CMenu_Wordpad(CFrame* frame, int x, int y)
-    : m_x(x)
+    : CStepMenu(frame)
+    , m_x(x)
     , m_y(y)
     , m_pFrame(frame)
 {
@@ -79,6 +80,7 @@ void CMenu_Wordpad::BuildInsertMenu() { Kit::Build(*this, kInsert); }
 void CMenu_Wordpad::BuildFormatMenu() { Kit::Build(*this, kFormat); }
 void CMenu_Wordpad::BuildHelpMenu() { Kit::Build(*this, kHelp); }
 void CMenu_Wordpad::CloseAll() { Kit::CloseAll(*this); }
+void CMenu_Wordpad::PutAway() { Kit::PutAway(*this); }
 void CMenu_Wordpad::HideDropDowns()
 {
     if (Bar* bar = HookedBar())

@@ -10,7 +10,7 @@
 
 #include "shell/menu_table.h"
 
-class CMenu_Wordpad : public CObject {
+class CMenu_Wordpad : public CObject, public CStepMenu {
 public:
     // Registers the bar with the current question, builds the drop-downs and puts the titles at (x, y).
     CMenu_Wordpad(CFrame* frame, int x, int y);
@@ -24,6 +24,7 @@ public:
     void BuildHelpMenu();
 
     void CloseAll();
+    void PutAway() override;
     // Hides the drop-downs of the bar the hook gives.
     void HideDropDowns();
 

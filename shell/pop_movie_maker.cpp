@@ -31,7 +31,8 @@ void MoveAndShow(CBkDialog* panel, int x, int y)
 } // namespace
 
 CPopMMJJ::CPopMMJJ(CFrame* frame, int x, int y)
-    : m_x(x)
+    : CStepMenu(frame)
+    , m_x(x)
     , m_y(y)
     , m_pFrame(frame)
 {
@@ -52,7 +53,8 @@ void CPopMMJJ::ShowAt(int x, int y)
 void CPopMMJJ::Hide() { HidePanel(m_pPanel); }
 
 CPopMMQjty::CPopMMQjty(CFrame* frame, int x, int y)
-    : m_x(x)
+    : CStepMenu(frame)
+    , m_x(x)
     , m_y(y)
     , m_pFrame(frame)
 {

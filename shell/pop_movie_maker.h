@@ -10,7 +10,7 @@
 
 #include "platform/base/cstring.h"
 
-class CPopMMJJ : public CObject {
+class CPopMMJJ : public CObject, public CStepMenu {
 public:
     // Registers the pop-up with the current question and builds its panel, hidden, at (x, y).
     CPopMMJJ(CFrame* frame, int x, int y);
@@ -20,6 +20,7 @@ public:
     void ShowAt(int x, int y);
     // Hides this pop-up's panel, whatever the hook gives.
     void Hide();
+    void PutAway() override { Hide(); }
 
     CString m_strFolder { "popup_xp" };
     int m_x { 0 };
@@ -40,12 +41,14 @@ public:
     CButtonST*& m_pItem11 { m_items[10] };
 };
 
-class CPopMMQjty : public CObject {
+class CPopMMQjty : public CObject, public CStepMenu {
 public:
     CPopMMQjty(CFrame* frame, int x, int y);
     ~CPopMMQjty() override;
 
     void ShowAt(int x, int y);
+    // Hidden: its step is left.
+    void PutAway() override { HidePanel(m_pPanel); }
 
     CString m_strFolder { "popup_xp" };
     int m_x { 0 };

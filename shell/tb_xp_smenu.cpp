@@ -120,7 +120,8 @@ int OpenSlot(int slot)
 } // namespace
 
 CTbXPSMenu::CTbXPSMenu(CFrame* frame, int x, int y)
-    : m_x(x)
+    : CStepMenu(frame)
+    , m_x(x)
     , m_y(y)
     , m_pFrame(frame)
 {

@@ -16,7 +16,7 @@
 #include "engine/engine_types.h"
 #include "shell/menu_bar.h"
 
-class CTbXPSMenu : public CObject {
+class CTbXPSMenu : public CObject, public CStepMenu {
 public:
     static constexpr int kPanelCount = 16;
     static constexpr int kItemCount = 96;
@@ -56,6 +56,8 @@ public:
     void OpenChain(int slot);
     // Hides every built panel of slots first to 15 (the main panel too with first 0).
     void HidePanels(int first);
+    // Every panel hidden: its step is left.
+    void PutAway() override { HidePanels(0); }
 
     int m_x { 0 };
     int m_y { 0 };

@@ -2,6 +2,7 @@
 
 #include "engine/frame_mgr.h"
 #include "platform/gfx/sys_colors.h"
+#include "platform/wnd/menus/popup_menu.h"
 
 namespace {
 
@@ -230,10 +231,12 @@ void CButtonST::OnActivate(UINT state, CWnd*, BOOL)
 
 void CButtonST::OnLButtonDown(UINT, CPoint)
 {
+    const unsigned long menusBefore = wnd::PopupMenu::TrackedCount();
     CallSlot(m_pfnLDown, this);
-    // A slot that took the question to another step hid the button; pressed now, it would keep the mouse
-    // from the step shown when the release went elsewhere (to a pop-up menu the slot ran).
-    if (!IsWindowVisible())
+    // A slot that ran a pop-up menu gave the release of this press to the menu, and a slot that took the
+    // question to another step hid the button: pressed now, the button would keep the mouse, and the
+    // learner's next click would only free it. It stays at rest.
+    if (!IsWindowVisible() || wnd::PopupMenu::TrackedCount() != menusBefore)
         return;
     Default();
 }

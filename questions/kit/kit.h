@@ -144,7 +144,7 @@ public:
             Rules(frame, n,
                 {
                     GatedButton(300, 420, "btn_ok", { { hidden, Gate::Checked } }, MethodNext(1), true),
-                    Otherwise(Button(300, 420, "btn_ok", ShowStep(1))),
+                    Otherwise(Button(300, 420, "btn_ok", ShowStep(1))), // OK with the box clear
                     Button(380, 420, "btn_qx", ShowStep(1)),
                     PressIn(Rect(440, 10, 460, 30), ShowStep(1)), // the close box
                 });

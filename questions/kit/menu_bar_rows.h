@@ -1,21 +1,23 @@
 #pragma once
-// The menu-bar step: a step that shows a window with its menu bar makes the bar
-// on its step window at the window's menu row, points the bar's hook at the question's bar, builds in
-// advance the drop-downs and submenus on the way to the expected item, and accepts that item reached
-// through the bar's title (and the items that open its submenus). The item closes the bar before the row
-// leads on; a left press elsewhere on the screenshot only closes the bar.
+// The menu-bar step: a step that shows a window with its menu bar makes the bar on its step window at the
+// window's menu row, held for the step (StepMenuBar, step_menus.h), builds in advance the drop-downs and
+// submenus on the way to the expected item, and accepts that item reached through the bar's title (and
+// the items that open its submenus). The item closes the bar before the row leads on; a left press
+// elsewhere on the screenshot only closes the bar.
 //
 // It works for every menu bar of the shell: each bar class has its hook variable (MenuHook, step_menus.h),
 // an open flag m_bOpen and CloseAll, which hides its panels and leaves the flag to its caller.
 //
-//   m_pMenuBar = MakeMenuBar(frame, 89, 60, MenuBarOf<CTM1094>);
-//   m_pMenuBar->BuildFileMenu();
-//   m_pMenuBar->BuildFile01Submenu();
+//   auto* bar = StepMenuBar<CMenu_FolderMain>(frame, n, 89, 60);
+//   bar->BuildFileMenu();
+//   bar->BuildFile01Submenu();
 //   Rules(frame, n, {
-//       MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile01_03, { m_pMenuBar->m_pTitleFile, m_pMenuBar->m_pItemFile01 },
-//           MethodNext(1)),
-//       MenuBarClosesOnPress(m_pMenuBar),
+//       MenuBarItem(bar, bar->m_pItemFile01_03, { bar->m_pTitleFile, bar->m_pItemFile01 }, MethodNext(1)),
+//       MenuBarClosesOnPress(bar),
 //   });
+//
+// The classes written first keep their one bar in a member m_pMenuBar and hand MakeMenuBar the hook
+// MenuBarOf<CTMnnnn>, which gives that bar on every step; a new class holds its bars per step.
 
 #include "questions/kit/step_menus.h"
 

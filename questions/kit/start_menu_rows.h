@@ -1,8 +1,9 @@
 #pragma once
-// The Start-menu step: a step that starts from the simulated Start menu makes
-// the menu on its step window at (0,0), builds the main panel in use, points the shell's hook at the
-// question's menu, and accepts the expected item reached through the Start button (and any panels the
-// question has pre-built); a press anywhere else on the screenshot only closes the menu.
+// The Start-menu step: a step that starts from the simulated Start menu makes the menu on its step window
+// at (0,0) with the main panel built, held for the step (StepStartMenu, step_menus.h; the classes written
+// first keep it in m_pStartMenu with the hook StartMenuOf<CTMnnnn>), and accepts the expected item reached
+// through the Start button (and any panels the question has pre-built); a press anywhere else on the
+// screenshot only closes the menu.
 
 #include "engine/question_rules.h"
 #include "shell/tb_xp_smenu.h"

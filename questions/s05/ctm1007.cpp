@@ -14,7 +14,10 @@ public:
         case 2: {
             CButtonEx* option = CheckBox(frame, { 33, 312, 45, 323 });
             Rules(frame, n,
-                { { .on = On::Change, .control = option, .when = { { option, Gate::Checked } }, .lead = MethodNext(1) } });
+                { { .on = On::Change,
+                    .control = option,
+                    .when = { { option, Gate::Checked } },
+                    .lead = MethodNext(1) } });
             break;
         }
         case 3:

@@ -7,7 +7,8 @@ public:
     {
         if (n == 1)
             Rules(StepFrame(n), n,
-                { RightMenuIn(Xy(427, 567, 572, 598), kTaskbarMenu, kMenuAbove, 32782 /* 层叠窗口(S) */, MethodTo(1, 2)) });
+                { RightMenuIn(
+                    Xy(427, 567, 572, 598), kTaskbarMenu, kMenuAbove, 32782 /* 层叠窗口(S) */, MethodTo(1, 2)) });
     }
 };
 STUDIO_QUESTION(1012, CTM1012);

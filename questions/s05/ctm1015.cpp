@@ -13,8 +13,8 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                { RightMenuIn(Xy(315, 551, 554, 593), kTaskbarMenu, kMenuAbove, 32787 /* 锁定任务栏(L) */, MethodNext(1),
-                    { { MenuEdit::Uncheck, 32787 } }) });
+                { RightMenuIn(Xy(315, 551, 554, 593), kTaskbarMenu, kMenuAbove, 32787 /* 锁定任务栏(L) */,
+                    MethodNext(1), { { MenuEdit::Uncheck, 32787 } }) });
             break;
         }
     }

@@ -7,8 +7,8 @@ public:
     {
         if (n == 1)
             Rules(StepFrame(n), n,
-                { RightMenuIn(
-                    Xy(429, 680, 570, 598), kTaskbarMenu, kMenuBelow, 32779 /* 工具栏 > 快速启动(Q) */, MethodTo(1, 2)) });
+                { RightMenuIn(Xy(429, 680, 570, 598), kTaskbarMenu, kMenuBelow, 32779 /* 工具栏 > 快速启动(Q) */,
+                    MethodTo(1, 2)) });
     }
 };
 STUDIO_QUESTION(1018, CTM1018);

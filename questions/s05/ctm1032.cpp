@@ -12,7 +12,8 @@ public:
             break;
         case 2: // the icon
             Rules(frame, n,
-                { RightMenuIn(Xy(10, 71, 411, 461), 148, kMenuAbove, 32802 /* 附件到[开始]菜单(&I) */, MethodTo(1, 3)) });
+                { RightMenuIn(
+                    Xy(10, 71, 411, 461), 148, kMenuAbove, 32802 /* 附件到[开始]菜单(&I) */, MethodTo(1, 3)) });
             break;
         case 3:
             Rules(frame, n, { ClickOn({ 0, 570, "Menu_SMenu\\btn_start", true, "单击这里开始" }, MethodNext(1)) });

@@ -23,7 +23,8 @@ public:
             break;
         case 3:
             Rules(frame, n,
-                { RightMenuIn(startButton, kStartButtonMenu, kMenuAbove, 32797 /* 打开所有用户(&P) */, MethodTo(1, 4)) });
+                { RightMenuIn(
+                    startButton, kStartButtonMenu, kMenuAbove, 32797 /* 打开所有用户(&P) */, MethodTo(1, 4)) });
             break;
         case 4:
             Rules(frame, n,

@@ -9,8 +9,8 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1: // the language bar
-            Rules(
-                frame, n, { RightMenuIn(Xy(625, 730, 573, 598), 152, kMenuAboveLeft, 32836 /* 设置(&E) */, MethodTo(1, 2)) });
+            Rules(frame, n,
+                { RightMenuIn(Xy(625, 730, 573, 598), 152, kMenuAboveLeft, 32836 /* 设置(&E) */, MethodTo(1, 2)) });
             break;
         case 2: {
             m_pDefaultLanguage = Combo(frame, { 57, 146, 392, 300 },
@@ -22,7 +22,10 @@ public:
             const Gate pinyin { m_pDefaultLanguage, Gate::Selected, 1 };
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 193, 480, "btn_ok", true }, .when = { pinyin }, .lead = MethodTo(1, 4) },
+                    { .on = On::Click,
+                        .hotSpot = { 193, 480, "btn_ok", true },
+                        .when = { pinyin },
+                        .lead = MethodTo(1, 4) },
                     { .on = On::Click, .hotSpot = { 355, 480, "btn_app" }, .when = { pinyin }, .lead = MethodTo(1, 4) },
                     ClickOn({ 274, 480, "btn_cancel" }, ShowStep(1)),
                     PressIn(Xy(412, 432, 33, 55), ShowStep(1)), // the dialog's close box

@@ -7,8 +7,8 @@ public:
     {
         if (n == 1)
             Rules(StepFrame(n), n,
-                { MenuIn(
-                    On::Press, Xy(690, 716, 570, 598), 153, kMenuAboveLeft, 32839 /* 中文(简体) - 全拼 */, MethodTo(1, 2)) });
+                { MenuIn(On::Press, Xy(690, 716, 570, 598), 153, kMenuAboveLeft, 32839 /* 中文(简体) - 全拼 */,
+                    MethodTo(1, 2)) });
     }
 };
 STUDIO_QUESTION(1039, CTM1039);

@@ -6,7 +6,8 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1)
-            Rules(StepFrame(n), n, { ClickOn({ 128, 574, "taskandsm\\btn_desktop", true, "显示桌面" }, MethodNext(1)) });
+            Rules(
+                StepFrame(n), n, { ClickOn({ 128, 574, "taskandsm\\btn_desktop", true, "显示桌面" }, MethodNext(1)) });
     }
 };
 STUDIO_QUESTION(1040, CTM1040);

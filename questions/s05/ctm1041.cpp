@@ -6,7 +6,8 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1)
-            Rules(StepFrame(n), n, { RightMenuIn(Xy(0, 800, 0, 570), kDesktopMenu, kMenuBelow, 32842, MethodTo(1, 2)) });
+            Rules(
+                StepFrame(n), n, { RightMenuIn(Xy(0, 800, 0, 570), kDesktopMenu, kMenuBelow, 32842, MethodTo(1, 2)) });
     }
 };
 STUDIO_QUESTION(1041, CTM1041);

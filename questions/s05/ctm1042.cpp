@@ -8,8 +8,8 @@ public:
     {
         if (n == 1)
             Rules(StepFrame(n), n,
-                { RightMenuIn(
-                    Xy(65, 800, 0, 570), kDesktopMenu, kMenuBelow, 32842, MethodTo(1, 2), { { MenuEdit::Check, 32842 } }) });
+                { RightMenuIn(Xy(65, 800, 0, 570), kDesktopMenu, kMenuBelow, 32842, MethodTo(1, 2),
+                    { { MenuEdit::Check, 32842 } }) });
     }
 };
 STUDIO_QUESTION(1042, CTM1042);

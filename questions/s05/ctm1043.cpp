@@ -1,5 +1,5 @@
-#include "questions/s05/desktop_menu.h"
 #include "questions/kit/menu_bar_rows.h"
+#include "questions/s05/desktop_menu.h"
 
 // What's This in Folder Options: open My Computer, Tools > Folder Options on its menu bar, the dialog's
 // question-mark button, then an option of the dialog.

@@ -8,8 +8,8 @@ public:
     {
         if (n == 1)
             Rules(StepFrame(n), n,
-                { RightMenuIn(Xy(531, 670, 154, 479), kDesktopMenu, kMenuBelow, 32817 /* 修改时间(&M) */, MethodTo(1, 2),
-                    { { MenuEdit::Grey, 32822 }, { MenuEdit::Grey, 32774 } }) });
+                { RightMenuIn(Xy(531, 670, 154, 479), kDesktopMenu, kMenuBelow, 32817 /* 修改时间(&M) */,
+                    MethodTo(1, 2), { { MenuEdit::Grey, 32822 }, { MenuEdit::Grey, 32774 } }) });
     }
 };
 STUDIO_QUESTION(1047, CTM1047);

@@ -83,7 +83,9 @@ public:
             Rules(frame, n,
                 {
                     { .on = On::Click, .hotSpot = { 302, 484, "btn_ok", true }, .lead = MethodNext(1) },
-                    { .on = On::Click, .hotSpot = { 464, 484, "btn_app" }, .lead = ShowStep(8) }, // Apply ends, no method
+                    { .on = On::Click,
+                        .hotSpot = { 464, 484, "btn_app" },
+                        .lead = ShowStep(8) }, // Apply ends, no method
                     { .on = On::Click, .hotSpot = { 383, 484, "btn_cancel" }, .lead = ShowStep(1) },
                 });
             break;

@@ -11,7 +11,8 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { { .on = On::Press, .area = { { 12, 325, 66, 389 } }, .lead = MethodNext(1) } }); // the icon
+            Rules(
+                frame, n, { { .on = On::Press, .area = { { 12, 325, 66, 389 } }, .lead = MethodNext(1) } }); // the icon
             break;
         case 2:
             Rules(frame, n,
@@ -20,7 +21,9 @@ public:
                         .area = { { 14, 326, 75, 393 } },
                         .menu = MenuChoice { 193, { 32932 } }, // 重命名(M)
                         .lead = MethodNext(1) },
-                    { .on = On::Press, .area = { { 18, 352, 69, 378 } }, .lead = MethodNext(3) }, // the label, clicked again
+                    { .on = On::Press,
+                        .area = { { 18, 352, 69, 378 } },
+                        .lead = MethodNext(3) }, // the label, clicked again
                     { .on = On::Key, .key = VK_F2, .lead = MethodNext(2) },
                 });
             break;

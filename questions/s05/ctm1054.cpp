@@ -31,7 +31,9 @@ public:
                 {
                     { .on = On::Click, .hotSpot = { 315, 503, "btn_qx" }, .lead = ShowStep(2) },
                     { .on = On::Click, .hotSpot = { 234, 503, "btn_ok1" }, .lead = ShowStep(2) },
-                    { .on = On::Press, .area = { { 128, 340, 155, 371 } }, .lead = MethodNext(1) }, // the icon to choose
+                    { .on = On::Press,
+                        .area = { { 128, 340, 155, 371 } },
+                        .lead = MethodNext(1) }, // the icon to choose
                     { .on = On::Press, .area = { { 378, 187, 398, 208 } }, .lead = ShowStep(2) }, // the close box
                 });
             break;
@@ -48,7 +50,9 @@ public:
                 {
                     { .on = On::Click, .hotSpot = { 167, 537, "btn_ok", true }, .lead = MethodNext(1) },
                     { .on = On::Click, .hotSpot = { 248, 537, "btn_cancel" }, .lead = ShowStep(1) },
-                    { .on = On::Click, .hotSpot = { 329, 537, "btn_app" }, .lead = ShowStep(6) }, // Apply ends, no method
+                    { .on = On::Click,
+                        .hotSpot = { 329, 537, "btn_app" },
+                        .lead = ShowStep(6) }, // Apply ends, no method
                     { .on = On::Click, .hotSpot = { 203, 426, "btn_change" }, .lead = ShowStep(3) },
                     { .on = On::Press, .area = { { 385, 98, 407, 118 } }, .lead = ShowStep(1) },
                 });

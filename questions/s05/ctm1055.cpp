@@ -45,7 +45,8 @@ public:
             break;
         }
         case 7:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 375, 413, "btn_finish", true }, .lead = MethodNext(1) } });
+            Rules(
+                frame, n, { { .on = On::Click, .hotSpot = { 375, 413, "btn_finish", true }, .lead = MethodNext(1) } });
             break;
         case 8:
             Rules(frame, n, { { .on = On::Click, .hotSpot = { 264, 522, "btn_ok", true }, .lead = MethodNext(1) } });

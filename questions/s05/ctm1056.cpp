@@ -10,7 +10,8 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { { .on = On::Press, .area = { { 18, 243, 55, 295 } }, .lead = MethodNext(1) } }); // the icon
+            Rules(
+                frame, n, { { .on = On::Press, .area = { { 18, 243, 55, 295 } }, .lead = MethodNext(1) } }); // the icon
             break;
         case 2:
             Rules(frame, n,

@@ -12,13 +12,17 @@ public:
         constexpr Box kIcon { 12, 1, 70, 54 };
         switch (n) {
         case 1:
-            Rules(frame, n, { { .on = On::Press, .area = { { 12, 2, 63, 48 } }, .lead = MethodNext(1) } }); // the folder icon
+            Rules(frame, n,
+                { { .on = On::Press, .area = { { 12, 2, 63, 48 } }, .lead = MethodNext(1) } }); // the folder icon
             break;
         case 2:
             Rules(frame, n,
                 {
                     { .on = On::DoubleClick, .area = { kIcon }, .lead = MethodNext(1) },
-                    { .on = On::RightPress, .area = { kIcon }, .menu = MenuChoice { 261, { 33600 } }, .lead = MethodNext(2) },
+                    { .on = On::RightPress,
+                        .area = { kIcon },
+                        .menu = MenuChoice { 261, { 33600 } },
+                        .lead = MethodNext(2) },
                     { .on = On::Key, .key = VK_RETURN, .lead = MethodNext(3) },
                 });
             break;

@@ -14,7 +14,10 @@ public:
             const MenuChoice properties { 137, { 32788 }, kMenuBelow, // 属性(R); the window arrangements greyed
                 { { MenuEdit::Grey, 32782 }, { MenuEdit::Grey, 32783 }, { MenuEdit::Grey, 32784 } } };
             Rules(frame, n,
-                { { .on = On::RightPress, .area = { { 174, 573, 678, 597 } }, .menu = properties, .lead = MethodNext(1) } });
+                { { .on = On::RightPress,
+                    .area = { { 174, 573, 678, 597 } },
+                    .menu = properties,
+                    .lead = MethodNext(1) } });
             break;
         }
         case 2: {

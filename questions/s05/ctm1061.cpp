@@ -10,7 +10,8 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { { .on = On::Press, .area = { { 6, 407, 74, 463 } }, .lead = MethodNext(1) } }); // the shortcut
+            Rules(frame, n,
+                { { .on = On::Press, .area = { { 6, 407, 74, 463 } }, .lead = MethodNext(1) } }); // the shortcut
             break;
         case 2:
             Rules(frame, n,

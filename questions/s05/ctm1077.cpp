@@ -8,7 +8,8 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1)
-            Rules(StepFrame(n), n, { { .on = On::DoubleClick, .area = { { 36, 25, 52, 39 } }, .lead = MethodNext(1) } });
+            Rules(
+                StepFrame(n), n, { { .on = On::DoubleClick, .area = { { 36, 25, 52, 39 } }, .lead = MethodNext(1) } });
     }
 };
 

@@ -35,7 +35,10 @@ public:
             const Gate named { .control = m_pShareEdit, .test = Gate::TextIs, .texts = { "我的考试" } };
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 166, 479, "btn_ok", true }, .when = { named }, .lead = MethodNext(1) },
+                    { .on = On::Click,
+                        .hotSpot = { 166, 479, "btn_ok", true },
+                        .when = { named },
+                        .lead = MethodNext(1) },
                     { .on = On::Click, .hotSpot = { 328, 479, "btn_app" }, .when = { named }, .lead = MethodNext(1) },
                     { .on = On::Click, .hotSpot = { 247, 479, "btn_qx" }, .lead = ShowStep(2) },
                     { .on = On::Press, .area = { Span("[118,282]", "[289,303]") }, .lead = ShowStep(3) },

@@ -17,7 +17,8 @@ public:
                 // The close box first: the demonstration shows the first way, and the Notepad bar's items do
                 // not take a demonstration's click.
                 { .on = On::Click, .hotSpot = { 645, 78, "btn_shut", true, "关闭" }, .lead = MethodNext(2) },
-                MenuBarItem(m_pNotepadMenu, m_pNotepadMenu->m_pItemFile07, { m_pNotepadMenu->m_pTitleFile }, MethodNext(1)),
+                MenuBarItem(
+                    m_pNotepadMenu, m_pNotepadMenu->m_pItemFile07, { m_pNotepadMenu->m_pTitleFile }, MethodNext(1)),
                 MenuBarClosesOnPress(m_pNotepadMenu),
                 { .on = On::Key, .key = VK_F4, .mods = kAlt, .lead = MethodNext(3) },
                 { .on = On::RightPress,

@@ -18,7 +18,8 @@ public:
             return;
         switch (n) {
         case 3:
-            Rules(frame, n, { { .on = On::DoubleClick, .area = { Span("[335,379]", "[315,357]") }, .lead = MethodNext(1) } });
+            Rules(frame, n,
+                { { .on = On::DoubleClick, .area = { Span("[335,379]", "[315,357]") }, .lead = MethodNext(1) } });
             break;
         case 4:
             m_pMenuBar = MakeMenuBar(frame, 101, 68, MenuBarOf<CTM1106>);

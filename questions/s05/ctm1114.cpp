@@ -25,7 +25,8 @@ public:
             break;
         }
         case 2:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 404, 159, "btn_browse", true }, .lead = MethodNext(1) } });
+            Rules(
+                frame, n, { { .on = On::Click, .hotSpot = { 404, 159, "btn_browse", true }, .lead = MethodNext(1) } });
             break;
         case 3:
         case 4:
@@ -33,7 +34,9 @@ public:
         case 6:
         case 7:
             Rules(frame, n,
-                { { .on = On::Press, .area = { Span(kPresses[n - 3][0], kPresses[n - 3][1]) }, .lead = MethodNext(1) } });
+                { { .on = On::Press,
+                    .area = { Span(kPresses[n - 3][0], kPresses[n - 3][1]) },
+                    .lead = MethodNext(1) } });
             break;
         case 8:
             m_pScrollBar = ScrollBar(frame, { 525, 214, 539, 373 }, { .max = 10, .pos = 0 });

@@ -31,12 +31,12 @@ public:
         case 3:
             m_pTargetEdit = Edit(frame, { 177, 131, 372, 147 });
             Rules(frame, n,
-                { TargetTyped(m_pTargetEdit, Fold::Lower, "c:\\program files\\cut ftp zh\\cutftp.exe", MethodNext(1)), cancel,
-                    closeBox });
+                { TargetTyped(m_pTargetEdit, Fold::Lower, "c:\\program files\\cut ftp zh\\cutftp.exe", MethodNext(1)),
+                    cancel, closeBox });
             break;
         case 4:
-            Rules(
-                frame, n, { { .on = On::Click, .hotSpot = NextButton(297, 303), .lead = MethodNext(1) }, cancel, closeBox });
+            Rules(frame, n,
+                { { .on = On::Click, .hotSpot = NextButton(297, 303), .lead = MethodNext(1) }, cancel, closeBox });
             break;
         case 5:
             m_pNameEdit = Edit(frame, { 177, 86, 454, 103 }, { .text = "cut ftp32.exe", .style = kEditPlain });

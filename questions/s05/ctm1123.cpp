@@ -7,8 +7,8 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1)
-            Rules(
-                StepFrame(n), n, { { .on = On::Press, .area = { Span("[190,350]", "[574,593]") }, .lead = MethodNext(1) } });
+            Rules(StepFrame(n), n,
+                { { .on = On::Press, .area = { Span("[190,350]", "[574,593]") }, .lead = MethodNext(1) } });
     }
 };
 STUDIO_QUESTION(1123, CTM1123);

@@ -18,8 +18,9 @@ void BuildRemoveButtonStep(
     } else if (n == toolbarStep + 1)
         rows = { { .on = On::Press, .area = { ways.entry }, .lead = MethodNext(1) } };
     else if (n == toolbarStep + 2)
-        rows
-            = { { .on = On::Click, .hotSpot = { ways.remove.x, ways.remove.y, "btn_delete", true }, .lead = MethodNext(1) } };
+        rows = {
+            { .on = On::Click, .hotSpot = { ways.remove.x, ways.remove.y, "btn_delete", true }, .lead = MethodNext(1) }
+        };
     else if (n == toolbarStep + 3)
         rows = { { .on = On::Click, .hotSpot = CloseButton(ways.close.x, ways.close.y, true), .lead = MethodNext(1) } };
     if (ways.closeBox && (n == toolbarStep + 1 || n == toolbarStep + 2)) {

@@ -4,8 +4,8 @@
 // tooltips; the right one records method 1 and starts the step timer, which passes the screens of the
 // shut-down one a second, or goes on to the welcome screen. Cancel shows no tooltip and goes back.
 
-#include "questions/kit/start_menu_rows.h"
 #include "questions/kit/rows.h"
+#include "questions/kit/start_menu_rows.h"
 
 constexpr int kTurnOffItem = 19;
 constexpr int kLogOffItem = 18;

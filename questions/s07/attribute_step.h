@@ -19,8 +19,8 @@ template <class Question> void BuildAttributeStep(Question& question, int n, con
         break;
     case 2: {
         CButtonEx* box = question.m_pAttribute = CheckBox(frame, { 506, 438, 518, 449 }, { .checked = !change.tick });
-        Rules(
-            frame, n, { DialogButton("btn_ok", change.ok, MethodNext(1), { change.tick ? Ticked(box) : Clear(box) }, true) });
+        Rules(frame, n,
+            { DialogButton("btn_ok", change.ok, MethodNext(1), { change.tick ? Ticked(box) : Clear(box) }, true) });
         break;
     }
     }

@@ -14,17 +14,15 @@ struct CopyAllLayout {
 template <class Question> void BuildCopyAllStep(Question& question, int n, const CopyAllLayout& layout)
 {
     CFrame* frame = question.StepFrame(n);
-    auto& bars = question.m_bars;
     switch (n) {
     case 1:
-        bars[1] = MakeMenuBar(frame, 108, 68, StepBarOf<Question>);
-        Rules(frame, n, SelectAllRows(bars[1]));
+        Rules(frame, n, SelectAllRows(StepMenuBar<CMenu_FolderMain>(frame, n, 108, 68)));
         break;
     case 2: {
-        bars[2] = MakeMenuBar(frame, 108, 68, StepBarOf<Question>);
-        std::vector<Rule> rows = CopyRows(bars[2], layout.files, 2, 3);
+        CMenu_FolderMain* bar = StepMenuBar<CMenu_FolderMain>(frame, n, 108, 68);
+        std::vector<Rule> rows = CopyRows(bar, layout.files, 2, 3);
         if (layout.copyItemChecked)
-            ShowItemAs(bars[2]->m_pItemEdit03, "menu_foldermain\\btn_edit_03_ck");
+            ShowItemAs(bar->m_pItemEdit03, "menu_foldermain\\btn_edit_03_ck");
         Rules(frame, n, std::move(rows));
         break;
     }
@@ -32,8 +30,7 @@ template <class Question> void BuildCopyAllStep(Question& question, int n, const
         Rules(frame, n, { ClickOn({ layout.reviewX, 573, "btn_review", true }, MethodNext(1)) });
         break;
     case 4:
-        bars[4] = MakeMenuBar(frame, 138, 97, StepBarOf<Question>);
-        Rules(frame, n, PasteRows(bars[4], layout.folder, 2, 3));
+        Rules(frame, n, PasteRows(StepMenuBar<CMenu_FolderMain>(frame, n, 138, 97), layout.folder, 2, 3));
         break;
     }
 }

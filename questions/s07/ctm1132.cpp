@@ -14,14 +14,15 @@ public:
             Rules(frame, n, { ExplorerFromMyComputer(Rect(13, 86, 62, 129), MethodTo(1, 2)) });
             break;
         case 2: {
-            CMenu_FolderMain* bar = m_bars[n] = ViewBar(frame, 108, 68, StepBarOf<CTM1132>);
+            CMenu_FolderMain* bar = WithViewMenu(StepMenuBar<CMenu_FolderMain>(frame, n, 108, 68));
             Rules(frame, n,
-                { MenuBarItem(bar, bar->m_pItemView02, { bar->m_pTitleView }, MethodNext(1)), MenuBarClosesOnPress(bar) });
+                { MenuBarItem(bar, bar->m_pItemView02, { bar->m_pTitleView }, MethodNext(1)),
+                    MenuBarClosesOnPress(bar) });
             break;
         }
         case 3:
         case 4: {
-            CMenu_FolderMain* bar = m_bars[n] = ViewBar(frame, 108, 68, StepBarOf<CTM1132>);
+            CMenu_FolderMain* bar = WithViewMenu(StepMenuBar<CMenu_FolderMain>(frame, n, 108, 68));
             bar->BuildView01Submenu();
             CButtonST* item = n == 3 ? bar->m_pItemView01_01 : bar->m_pItemView01_02;
             Rules(frame, n,
@@ -31,8 +32,6 @@ public:
         }
         }
     }
-
-    StepBars m_bars;
 };
 
 } // namespace

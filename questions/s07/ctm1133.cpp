@@ -14,7 +14,7 @@ public:
             Rules(frame, n, { ExplorerFromMyComputer(Rect(13, 86, 62, 129), MethodTo(1, 2)) });
             break;
         case 2:
-            m_pMenuBar = ViewBar(frame, 108, 68, MenuBarOf<CTM1133>);
+            m_pMenuBar = WithViewMenu(MakeMenuBar(frame, 108, 68, MenuBarOf<CTM1133>));
             ShowItemAs(m_pMenuBar->m_pItemView02, "menu_FolderMain\\btn_view_02_ztl");
             Rules(frame, n,
                 { MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView02, { m_pMenuBar->m_pTitleView }, MethodNext(1)),

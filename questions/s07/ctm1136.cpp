@@ -14,7 +14,7 @@ public:
             Rules(frame, n, { ExplorerFromMyComputer(Rect(13, 86, 62, 129), MethodTo(1, 2)) });
             break;
         case 2:
-            m_pMenuBar = ViewBar(frame, 108, 68, MenuBarOf<CTM1136>);
+            m_pMenuBar = WithViewMenu(MakeMenuBar(frame, 108, 68, MenuBarOf<CTM1136>));
             Rules(frame, n,
                 ArrangeIcons(m_pMenuBar,
                     { .item = 2,

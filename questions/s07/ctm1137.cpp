@@ -14,7 +14,7 @@ public:
             Rules(frame, n, { ExplorerFromMyComputer(Rect(13, 86, 62, 129), MethodNext(1)) });
             break;
         case 2:
-            m_pMenuBar = ViewBar(frame, 108, 68, MenuBarOf<CTM1137>);
+            m_pMenuBar = WithViewMenu(MakeMenuBar(frame, 108, 68, MenuBarOf<CTM1137>));
             Rules(frame, n,
                 ArrangeIcons(m_pMenuBar,
                     { .item = 3,

@@ -11,7 +11,7 @@ public:
         if (n != 1)
             return;
         CFrame* frame = StepFrame(n);
-        m_pMenuBar = ViewBar(frame, 108, 68, MenuBarOf<CTM1139>);
+        m_pMenuBar = WithViewMenu(MakeMenuBar(frame, 108, 68, MenuBarOf<CTM1139>));
         Rules(frame, n,
             ArrangeIcons(m_pMenuBar,
                 { .item = 5,

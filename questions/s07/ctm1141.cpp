@@ -12,7 +12,7 @@ public:
         if (n != 1)
             return;
         CFrame* frame = StepFrame(n);
-        m_pMenuBar = ViewBar(frame, 110, 69, MenuBarOf<CTM1141>);
+        m_pMenuBar = WithViewMenu(MakeMenuBar(frame, 110, 69, MenuBarOf<CTM1141>));
         std::vector<Rule> rows = ArrangeIcons(m_pMenuBar,
             { .item = 4,
                 .background = Rect(305, 176, 719, 506),

@@ -11,7 +11,7 @@ public:
         if (n != 1)
             return;
         CFrame* frame = StepFrame(n);
-        m_pMenuBar = ViewBar(frame, 2, 28, MenuBarOf<CTM1144>);
+        m_pMenuBar = WithViewMenu(MakeMenuBar(frame, 2, 28, MenuBarOf<CTM1144>));
         Rules(frame, n,
             {
                 MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView08, { m_pMenuBar->m_pTitleView }, MethodNext(1)),

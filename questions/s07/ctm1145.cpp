@@ -11,7 +11,7 @@ public:
         if (n != 1)
             return;
         CFrame* frame = StepFrame(n);
-        m_pMenuBar = ViewBar(frame, 2, 27, MenuBarOf<CTM1145>);
+        m_pMenuBar = WithViewMenu(MakeMenuBar(frame, 2, 27, MenuBarOf<CTM1145>));
         Rules(frame, n,
             {
                 MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView04, { m_pMenuBar->m_pTitleView }, MethodNext(1)),

@@ -11,7 +11,7 @@ public:
         if (n != 1)
             return;
         CFrame* frame = StepFrame(n);
-        m_pMenuBar = ViewBar(frame, 108, 68, MenuBarOf<CTM1148>);
+        m_pMenuBar = WithViewMenu(MakeMenuBar(frame, 108, 68, MenuBarOf<CTM1148>));
         Rules(frame, n,
             {
                 MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemView07, { m_pMenuBar->m_pTitleView }, MethodNext(1)),

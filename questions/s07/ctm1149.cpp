@@ -11,7 +11,7 @@ public:
         if (n != 1)
             return;
         CFrame* frame = StepFrame(n);
-        m_pMenuBar = ViewBar(frame, 104, 82, MenuBarOf<CTM1149>);
+        m_pMenuBar = WithViewMenu(MakeMenuBar(frame, 104, 82, MenuBarOf<CTM1149>));
         ShowItemAs(m_pMenuBar->m_pItemView04, "menu_foldermain\\bk_view_04_ck");
         Rules(frame, n,
             {

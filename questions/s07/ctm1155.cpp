@@ -17,7 +17,7 @@ public:
             Rules(frame, n, { PressIn(Rect(128, 341, 253, 352), MethodNext(1)) });
             break;
         case 3:
-            m_pMenuBar = FileNewBar(frame, 107, 95, MenuBarOf<CTM1155>);
+            m_pMenuBar = WithFileNewMenu(MakeMenuBar(frame, 107, 95, MenuBarOf<CTM1155>));
             Rules(frame, n,
                 {
                     MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile01_07,

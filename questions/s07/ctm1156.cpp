@@ -11,7 +11,8 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { RightClickIn(Rect(68, 0, 796, 566), DesktopMenu(32825 /* 文件夹(&F) */), MethodNext(1)) });
+            Rules(
+                frame, n, { RightClickIn(Rect(68, 0, 796, 566), DesktopMenu(32825 /* 文件夹(&F) */), MethodNext(1)) });
             break;
         case 2:
             m_pName = NameEdit(frame, { 172, 280, 232, 293 }, "新建文件夹");

@@ -11,7 +11,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            m_pMenuBar = FileNewBar(frame, 108, 68, MenuBarOf<CTM1157>);
+            m_pMenuBar = WithFileNewMenu(MakeMenuBar(frame, 108, 68, MenuBarOf<CTM1157>));
             Rules(frame, n,
                 {
                     MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile01_07,

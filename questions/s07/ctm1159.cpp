@@ -11,7 +11,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            m_pMenuBar = FileNewBar(frame, 108, 69, MenuBarOf<CTM1159>);
+            m_pMenuBar = WithFileNewMenu(MakeMenuBar(frame, 108, 69, MenuBarOf<CTM1159>));
             Rules(frame, n,
                 {
                     MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile01_07,

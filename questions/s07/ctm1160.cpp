@@ -10,7 +10,7 @@ public:
         if (n != 1)
             return;
         CFrame* frame = StepFrame(n);
-        m_pMenuBar = EditBar(frame, 110, 68, MenuBarOf<CTM1160>);
+        m_pMenuBar = WithEditMenu(MakeMenuBar(frame, 110, 68, MenuBarOf<CTM1160>));
         Rules(frame, n,
             {
                 MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemEdit08, { m_pMenuBar->m_pTitleEdit }, MethodNext(1)),

@@ -14,31 +14,18 @@ public:
         switch (n) {
         case 1:
         case 3:
-            Rules(frame, n, SelectAllOrInvert(frame, n, m_bars, StepBarOf<CTM1161>));
+            Rules(frame, n, SelectAllOrInvert(frame, n));
             break;
-        case 2:
+        case 2: // Ctrl+click (a demonstration shows it without Ctrl) wins over the plain click
             Rules(frame, n,
                 {
-                    { .on = On::Press, .area = { kItem }, .mods = kCtrl, .lead = MethodTo(1, 4) },
+                    { .on = On::Press, .area = { kItem }, .mods = kCtrl | kOrDemo, .lead = MethodTo(1, 4) },
                     PressIn(kItem, MethodNext(2)),
                 },
                 Matching::First);
-            m_pfnRowsPress = frame->m_pfnStepLDown;
-            frame->m_pfnStepLDown = OnItemPress;
             break;
         }
     }
-
-    // A demonstration cannot hold Ctrl down, so there a click on the item takes the Ctrl way.
-    static int OnItemPress(CWnd* frame)
-    {
-        if (g_bDemoMode && CurStep() == 2 && InBox(CursorInStep(), kItem))
-            return Act(MethodTo(1, 4));
-        return Current<CTM1161>()->m_pfnRowsPress(frame);
-    }
-
-    StepBars m_bars;
-    WndCallback m_pfnRowsPress { nullptr };
 };
 
 } // namespace

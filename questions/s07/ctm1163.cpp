@@ -11,15 +11,13 @@ public:
         switch (n) {
         case 1:
         case 3:
-            Rules(frame, n, SelectAllOrInvert(frame, n, m_bars, StepBarOf<CTM1163>));
+            Rules(frame, n, SelectAllOrInvert(frame, n));
             break;
         case 2:
             Rules(frame, n, { PressIn(Rect(469, 311, 526, 371), MethodNext(1)) });
             break;
         }
     }
-
-    StepBars m_bars;
 };
 
 } // namespace

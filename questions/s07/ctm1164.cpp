@@ -11,7 +11,5 @@ public:
                 .folder = Rect(343, 187, 745, 533),
                 .copyItemChecked = false });
     }
-
-    StepBars m_bars {};
 };
 STUDIO_QUESTION(1164, CTM1164);

@@ -11,7 +11,5 @@ public:
                 .folder = Rect(340, 186, 750, 533),
                 .copyItemChecked = true });
     }
-
-    StepBars m_bars {};
 };
 STUDIO_QUESTION(1166, CTM1166);

@@ -9,14 +9,13 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            m_bars[1] = MakeMenuBar(frame, 93, 90, StepBarOf<CTM1169>);
-            Rules(frame, n, SelectAllRows(m_bars[1]));
+            Rules(frame, n, SelectAllRows(StepMenuBar<CMenu_FolderMain>(frame, n, 93, 90)));
             break;
         case 2: {
-            m_bars[2] = MakeMenuBar(frame, 93, 88, StepBarOf<CTM1169>);
+            CMenu_FolderMain* bar = StepMenuBar<CMenu_FolderMain>(frame, n, 93, 88);
             std::vector<Rule> rows { ClickOn({ 485, 113, "btn_copy", true, "复制" }, MethodNext(2)) };
-            Append(rows, CopyRows(m_bars[2], Rect(292, 180, 587, 247), 3, 4));
-            ShowItemAs(m_bars[2]->m_pItemEdit03, "menu_foldermain\\btn_edit_03_ck");
+            Append(rows, CopyRows(bar, Rect(292, 180, 587, 247), 3, 4));
+            ShowItemAs(bar->m_pItemEdit03, "menu_foldermain\\btn_edit_03_ck");
             Rules(frame, n, std::move(rows));
             break;
         }
@@ -27,15 +26,13 @@ public:
             Rules(frame, n, { PressIn(Rect(143, 338, 188, 349), MethodNext(1)) });
             break;
         case 5: {
-            m_bars[5] = MakeMenuBar(frame, 93, 88, StepBarOf<CTM1169>);
+            CMenu_FolderMain* bar = StepMenuBar<CMenu_FolderMain>(frame, n, 93, 88);
             std::vector<Rule> rows { ClickOn({ 454, 113, "btn_paste", true, "粘贴" }, MethodNext(2)) };
-            Append(rows, PasteRows(m_bars[5], Rect(287, 179, 703, 521), 3, 4));
+            Append(rows, PasteRows(bar, Rect(287, 179, 703, 521), 3, 4));
             Rules(frame, n, std::move(rows));
             break;
         }
         }
     }
-
-    StepBars m_bars {};
 };
 STUDIO_QUESTION(1169, CTM1169);

@@ -31,7 +31,8 @@ public:
             m_pFromEdit = from;
             m_pToEdit = to;
             Rules(frame, n,
-                { SearchButton(185, 493, DateRange(from, to), MethodNext(1)), SearchEnter(DateRange(from, to), MethodNext(2)) });
+                { SearchButton(185, 493, DateRange(from, to), MethodNext(1)),
+                    SearchEnter(DateRange(from, to), MethodNext(2)) });
             break;
         }
         }

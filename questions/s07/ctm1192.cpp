@@ -12,9 +12,9 @@ public:
             Rules(frame, n, { PressIn(Rect(625, 367, 679, 423), MethodNext(1)) });
             break;
         case 2: {
-            m_bars[2] = MakeMenuBar(frame, 107, 51, StepBarOf<CTM1192>);
-            std::vector<Rule> rows = EditItemRows(m_bars[2], 2, MethodNext(1)); // 剪切
-            ShowItemAs(m_bars[2]->m_pItemEdit03, "menu_foldermain\\btn_edit_03_ck");
+            CMenu_FolderMain* bar = StepMenuBar<CMenu_FolderMain>(frame, n, 107, 51);
+            std::vector<Rule> rows = EditItemRows(bar, 2, MethodNext(1)); // 剪切
+            ShowItemAs(bar->m_pItemEdit03, "menu_foldermain\\btn_edit_03_ck");
             rows.push_back(ClickOn({ 493, 74, "btn_cut", true }, MethodNext(2)));
             rows.push_back(RightClickIn(Rect(617, 366, 688, 431), FileIconMenu(32807 /* 剪切(&T) */), MethodNext(3)));
             rows.push_back(KeyPress('X', kCtrl, MethodNext(4)));
@@ -31,8 +31,8 @@ public:
             Rules(frame, n, { PressIn(Rect(161, 379, 208, 391), MethodNext(1)) });
             break;
         case 6: {
-            m_bars[6] = MakeMenuBar(frame, 107, 51, StepBarOf<CTM1192>);
-            std::vector<Rule> rows = EditItemRows(m_bars[6], 4, MethodNext(1)); // 粘贴
+            CMenu_FolderMain* bar = StepMenuBar<CMenu_FolderMain>(frame, n, 107, 51);
+            std::vector<Rule> rows = EditItemRows(bar, 4, MethodNext(1)); // 粘贴
             rows.push_back(RightClickIn(Rect(312, 190, 718, 516),
                 { 149, { 32822 /* 粘贴(&P) */ }, kMenuBelow, { { MenuEdit::Grey, 32823 } } }, MethodNext(2)));
             rows.push_back(KeyPress('V', kCtrl, MethodNext(3)));
@@ -41,7 +41,5 @@ public:
         }
         }
     }
-
-    StepBars m_bars {};
 };
 STUDIO_QUESTION(1192, CTM1192);

@@ -15,7 +15,8 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                { OkButton(ShowStep(1)), CancelButton(ShowStep(1)), PressIn(Rect(199, 326, 400, 344), MethodNext(1)), closeBox });
+                { OkButton(ShowStep(1)), CancelButton(ShowStep(1)), PressIn(Rect(199, 326, 400, 344), MethodNext(1)),
+                    closeBox });
             break;
         case 3:
             Rules(frame, n,
@@ -24,8 +25,8 @@ public:
             break;
         case 4:
             Rules(frame, n,
-                { OkButton(MethodNext(1), true, 536), ApplyButton(MethodNext(1), 536), CancelButton(ShowStep(1), 536), closeBox,
-                    firstUndone, PressIn(Rect(217, 342, 443, 360), ShowStep(3)) });
+                { OkButton(MethodNext(1), true, 536), ApplyButton(MethodNext(1), 536), CancelButton(ShowStep(1), 536),
+                    closeBox, firstUndone, PressIn(Rect(217, 342, 443, 360), ShowStep(3)) });
             break;
         }
     }

@@ -7,8 +7,8 @@ public:
     {
         if (n == 1)
             Rules(StepFrame(n), n,
-                { ContextMenu({ Rect(335, 361, 384, 408) }, 217, 33152, 33153 /* Windows 图片和传真查看器 */, MethodTo(1, 2),
-                    kMenuAbove) });
+                { ContextMenu({ Rect(335, 361, 384, 408) }, 217, 33152, 33153 /* Windows 图片和传真查看器 */,
+                    MethodTo(1, 2), kMenuAbove) });
     }
 };
 STUDIO_QUESTION(1227, CTM1227);

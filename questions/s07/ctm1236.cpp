@@ -8,7 +8,8 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { ContextMenu({ Rect(329, 242, 354, 289) }, 204, 32788, 32900 /* 删除(D) */, MethodNext(1)) });
+            Rules(frame, n,
+                { ContextMenu({ Rect(329, 242, 354, 289) }, 204, 32788, 32900 /* 删除(D) */, MethodNext(1)) });
             break;
         case 2:
             Rules(frame, n, { BlinkingButton(431, 306, "btn_yes", MethodNext(1)) });

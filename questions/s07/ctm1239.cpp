@@ -6,7 +6,8 @@ public:
     void BuildStep(int n) override
     {
         static const ConfirmedCommand command {
-            .menu = ContextMenu({ Rect(464, 299, 514, 346) }, 217, 33152, 32930 /* 删除(&D) */, MethodTo(1, 2), kMenuAbove),
+            .menu
+            = ContextMenu({ Rect(464, 299, 514, 346) }, 217, 33152, 32930 /* 删除(&D) */, MethodTo(1, 2), kMenuAbove),
             .yes = { 431, 306 },
             .no = { 518, 306 },
             .closeBox = Rect(582, 204, 603, 225),

@@ -9,7 +9,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1: {
-            CMenu_FolderMain* bar = m_bars[n] = EditBar(frame, 108, 95, StepBarOf<CTM1243>);
+            CMenu_FolderMain* bar = WithEditMenu(StepMenuBar<CMenu_FolderMain>(frame, n, 108, 95));
             ShowItemAs(bar->m_pItemEdit03, "menu_foldermain\\btn_edit_03_ck");
             Rules(frame, n,
                 {
@@ -24,7 +24,7 @@ public:
             Rules(frame, n, { DoubleClickIn(Rect(318, 415, 425, 429), MethodNext(1)) });
             break;
         case 3: {
-            CMenu_FolderMain* bar = m_bars[n] = EditBar(frame, 108, 95, StepBarOf<CTM1243>);
+            CMenu_FolderMain* bar = WithEditMenu(StepMenuBar<CMenu_FolderMain>(frame, n, 108, 95));
             Rules(frame, n,
                 {
                     MenuBarItem(bar, bar->m_pItemEdit04, { bar->m_pTitleEdit }, MethodNext(1)),
@@ -36,7 +36,5 @@ public:
         }
         }
     }
-
-    StepBars m_bars; // the bars of steps 1 and 3, each acting only while its step is on show
 };
 STUDIO_QUESTION(1243, CTM1243);

@@ -9,7 +9,8 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { ContextMenu({ Rect(277, 299, 369, 315) }, 219, 32794, 32788 /* 属性(&R) */, MethodNext(1)) });
+            Rules(frame, n,
+                { ContextMenu({ Rect(277, 299, 369, 315) }, 219, 32794, 32788 /* 属性(&R) */, MethodNext(1)) });
             break;
         case 2:
             Rules(frame, n, { BlinkingButton(479, 153, "btn_share", MethodNext(1)) });

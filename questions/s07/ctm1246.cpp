@@ -12,7 +12,8 @@ public:
             Rules(frame, n, { ExplorerFromMyComputer(Rect(10, 83, 61, 131), MethodTo(1, 2)) });
             break;
         case 2:
-            Rules(frame, n, { ContextMenu({ Rect(117, 268, 189, 281) }, 222, 33253, 32876 /* 属性(&R) */, MethodTo(1, 3)) });
+            Rules(frame, n,
+                { ContextMenu({ Rect(117, 268, 189, 281) }, 222, 33253, 32876 /* 属性(&R) */, MethodTo(1, 3)) });
             break;
         case 3:
             Rules(frame, n,
@@ -32,7 +33,8 @@ public:
                 });
             break;
         case 5:
-            Rules(frame, n, { BlinkingButton(326, 341, "btn_yes", MethodNext(1)), Button(407, 341, "btn_no", ShowStep(4)) });
+            Rules(frame, n,
+                { BlinkingButton(326, 341, "btn_yes", MethodNext(1)), Button(407, 341, "btn_no", ShowStep(4)) });
             break;
         }
     }

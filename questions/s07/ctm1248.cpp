@@ -39,7 +39,8 @@ public:
             break;
         }
         case 5:
-            Rules(frame, n, { BlinkingButton(326, 341, "btn_yes", MethodNext(1)), Button(407, 341, "btn_no", ShowStep(4)) });
+            Rules(frame, n,
+                { BlinkingButton(326, 341, "btn_yes", MethodNext(1)), Button(407, 341, "btn_no", ShowStep(4)) });
             break;
         }
     }

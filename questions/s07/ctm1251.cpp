@@ -31,7 +31,8 @@ public:
             break;
         }
         case 5:
-            rows = { ShownOnly({ 481, 451, "btn_next" }), PressIn(Rect(215, 225, 274, 284), MethodNext(1)), BackButton(4) };
+            rows = { ShownOnly({ 481, 451, "btn_next" }), PressIn(Rect(215, 225, 274, 284), MethodNext(1)),
+                BackButton(4) };
             break;
         case 6:
             rows = { NextButton(MethodNext(1)), PressIn(Rect(215, 225, 274, 284), MethodNext(1)), BackButton(4) };

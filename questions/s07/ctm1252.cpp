@@ -19,8 +19,8 @@ public:
             CButtonEx* second = RadioButton(frame, { 437, 198, 450, 210 });
             Rules(frame, n,
                 {
-                    GatedButton(
-                        503, 522, "btn_next", { { first, Gate::Checked }, { second, Gate::Unchecked } }, MethodNext(1), true),
+                    GatedButton(503, 522, "btn_next", { { first, Gate::Checked }, { second, Gate::Unchecked } },
+                        MethodNext(1), true),
                     BlinkingButton(503, 522, "btn_next", ShowStep(2)),
                     Button(639, 522, "btn_qx", ShowStep(2)),
                 },

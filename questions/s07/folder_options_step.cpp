@@ -48,7 +48,8 @@ void CViewTabOptionQuestion::BuildStep(int n)
         break;
     case 2:
         Rules(frame, n,
-            { ViewTab(MethodNext(1)), OkButton(ShowStep(1)), CancelButton(ShowStep(1)), PressIn(m_toggle.closeBox, ShowStep(1)) });
+            { ViewTab(MethodNext(1)), OkButton(ShowStep(1)), CancelButton(ShowStep(1)),
+                PressIn(m_toggle.closeBox, ShowStep(1)) });
         break;
     case 3:
         Rules(frame, n, UnchangedOptionRows(m_toggle));

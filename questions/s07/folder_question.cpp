@@ -28,24 +28,21 @@ std::vector<Rule> NameTyped(CEditEx* edit, Fold fold, const char* name)
     };
 }
 
-CMenu_FolderMain* ViewBar(CFrame* frame, int x, int y, GetFolderMainMenu hook)
+CMenu_FolderMain* WithViewMenu(CMenu_FolderMain* bar)
 {
-    CMenu_FolderMain* bar = MakeMenuBar(frame, x, y, hook);
     bar->BuildViewMenu();
     return bar;
 }
 
-CMenu_FolderMain* FileNewBar(CFrame* frame, int x, int y, GetFolderMainMenu hook)
+CMenu_FolderMain* WithFileNewMenu(CMenu_FolderMain* bar)
 {
-    CMenu_FolderMain* bar = MakeMenuBar(frame, x, y, hook);
     bar->BuildFileMenu();
     bar->BuildFile01Submenu();
     return bar;
 }
 
-CMenu_FolderMain* EditBar(CFrame* frame, int x, int y, GetFolderMainMenu hook)
+CMenu_FolderMain* WithEditMenu(CMenu_FolderMain* bar)
 {
-    CMenu_FolderMain* bar = MakeMenuBar(frame, x, y, hook);
     bar->BuildEditMenu();
     return bar;
 }

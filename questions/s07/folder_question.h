@@ -5,20 +5,16 @@
 // kit's box. The context menus they open come with the entries the screen shows greyed or bold already
 // set (the kit's folder_window.h and FolderAreaNewMenu here); RightClickIn opens one at the pointer. A typed name in the
 // in-place rename box counts when the learner clicks away (method 1) or presses Enter (method 2). A
-// question whose menu bars live on several steps keeps them in a StepBars, and its hook gives the bar of
-// the current step:
+// question whose menu bars live on several steps holds each for its step (StepMenuBar, step_menus.h):
 //
-//   case 2:
-//       m_bars[n] = MakeMenuBar(frame, 108, 68, StepBarOf<CTM1132>);
-//       m_bars[n]->BuildViewMenu();
-//       Rules(frame, n, { MenuBarItem(m_bars[n], m_bars[n]->m_pItemView02, { m_bars[n]->m_pTitleView }, MethodNext(1)),
-//           MenuBarClosesOnPress(m_bars[n]) });
+//   case 2: {
+//       CMenu_FolderMain* bar = WithViewMenu(StepMenuBar<CMenu_FolderMain>(frame, n, 108, 68));
+//       Rules(frame, n, { MenuBarItem(bar, bar->m_pItemView02, { bar->m_pTitleView }, MethodNext(1)),
+//           MenuBarClosesOnPress(bar) });
 //       ...
-//   StepBars m_bars;
 
 #include "questions/kit/folder_window.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -35,33 +31,11 @@ CEditEx* NameEdit(CFrame* frame, RECT rc, const char* text);
 // Enter (method 2, next); any other text leaves the step as it is.
 std::vector<Rule> NameTyped(CEditEx* edit, Fold fold, const char* name);
 
-// An Explorer menu bar with its title row at (x, y) and its hook set, the drop-downs on the way to the
-// expected item built beforehand: View, File with its "新建" submenu, or Edit.
-CMenu_FolderMain* ViewBar(CFrame* frame, int x, int y, GetFolderMainMenu hook);
-CMenu_FolderMain* FileNewBar(CFrame* frame, int x, int y, GetFolderMainMenu hook);
-CMenu_FolderMain* EditBar(CFrame* frame, int x, int y, GetFolderMainMenu hook);
+// An Explorer menu bar with the drop-downs on the way to the expected item built beforehand: View, File
+// with its "新建" submenu, or Edit.
+CMenu_FolderMain* WithViewMenu(CMenu_FolderMain* bar);
+CMenu_FolderMain* WithFileNewMenu(CMenu_FolderMain* bar);
+CMenu_FolderMain* WithEditMenu(CMenu_FolderMain* bar);
 // A bar's item shown with other pictures of the shared packs ("menu_foldermain\btn_view_02_ztl"): the
 // names without "_out.jpg" (at rest) and "_in.jpg" (hover).
 void ShowItemAs(CButtonST* item, const std::string& stem);
-
-// The menu bars of a question, one per step that has one.
-class StepBars {
-public:
-    CMenu_FolderMain*& operator[](int step) { return m_bars[step]; }
-    // The bar of step, or nullptr when the step has none.
-    CMenu_FolderMain* Of(int step) const
-    {
-        auto it = m_bars.find(step);
-        return it == m_bars.end() ? nullptr : it->second;
-    }
-
-private:
-    std::map<int, CMenu_FolderMain*> m_bars;
-};
-
-// The hook of a question with a StepBars m_bars: the bar of its current step.
-template <class Question> CMenu_FolderMain* StepBarOf()
-{
-    auto* question = dynamic_cast<Question*>(g_pCurQuestion);
-    return question ? question->m_bars.Of(question->m_nCurStep) : nullptr;
-}

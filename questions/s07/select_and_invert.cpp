@@ -1,10 +1,11 @@
 #include "questions/s07/select_and_invert.h"
 
-std::vector<Rule> SelectAllOrInvert(CFrame* frame, int step, StepBars& bars, GetFolderMainMenu hook)
+std::vector<Rule> SelectAllOrInvert(CFrame* frame, int step)
 {
-    CMenu_FolderMain* bar = bars[step] = EditBar(frame, 109, 68, hook);
+    CMenu_FolderMain* bar = WithEditMenu(StepMenuBar<CMenu_FolderMain>(frame, step, 109, 68));
     if (step == 3)
-        return { MenuBarItem(bar, bar->m_pItemEdit09, { bar->m_pTitleEdit }, MethodNext(1)), MenuBarClosesOnPress(bar) };
+        return { MenuBarItem(bar, bar->m_pItemEdit09, { bar->m_pTitleEdit }, MethodNext(1)),
+            MenuBarClosesOnPress(bar) };
     return {
         MenuBarItem(bar, bar->m_pItemEdit08, { bar->m_pTitleEdit }, MethodNext(1)),
         KeyPress('A', kCtrl, MethodNext(2)),

@@ -7,5 +7,5 @@
 
 #include <vector>
 
-// The rows of step 1 or step 3 on a new bar in bars, built on frame.
-std::vector<Rule> SelectAllOrInvert(CFrame* frame, int step, StepBars& bars, GetFolderMainMenu hook);
+// The rows of step 1 or step 3 on a new bar held for the step, built on frame.
+std::vector<Rule> SelectAllOrInvert(CFrame* frame, int step);

@@ -36,7 +36,8 @@ template <class Question> void BuildSummaryFieldStep(Question& question, int n, 
         // The first matching row decides: the value right leads on, any other goes back.
         Rules(frame, n,
             {
-                DialogButton("btn_ok", page.ok, MethodNext(1), { Reads(question.m_pFieldEdit, page.value, page.fold) }, true),
+                DialogButton(
+                    "btn_ok", page.ok, MethodNext(1), { Reads(question.m_pFieldEdit, page.value, page.fold) }, true),
                 DialogButton("btn_ok", page.ok, ShowStep(1), {}, true),
                 DialogButton("btn_qx", page.cancel, ShowStep(1)),
                 PressIn(page.close, ShowStep(1)),

@@ -10,6 +10,7 @@
 #include "engine/frame_info.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/wnd/host.h"
+#include "state/settings.h"
 #include "tests/engine/demo_driver.h"
 
 #include <set>
@@ -213,10 +214,15 @@ void BankRunner::PerformAction(const Rule& rule, POINT at)
     case On::Pointer:
         MoveTo(at.x, at.y);
         break;
-    case On::Move: // a move into the area, even when the pointer rests there already
-        MoveTo(at.x + 1, at.y);
+    case On::Move: { // a move to the point, even when the pointer rests there already
+        POINT now {};
+        ::GetCursorPos(&now);
+        const POINT target = At(at.x, at.y);
+        if (now.x == target.x && now.y == target.y)
+            MoveTo(at.x + 1, at.y);
         MoveTo(at.x, at.y);
         break;
+    }
     }
 }
 
@@ -289,6 +295,9 @@ std::string BankRunner::TryNearMisses(int rule, const StepRule& row, const std::
 {
     if (!OnTheStepWindow(row.rule.on))
         return "";
+    const bool drag = row.rule.on == On::Drag || row.rule.on == On::Draw || row.rule.on == On::Select;
+    if (drag && g_strict > row.rule.strict.drop)
+        return ""; // the setting Strict accepts a drop anywhere
     for (const Box& b : row.rule.area) {
         const int cx = (b.left + b.right) / 2;
         const int cy = (b.top + b.bottom) / 2;

@@ -29,20 +29,23 @@ TEST_F(BankRunner, AQuestionBrokenOnPurposeFailsNamingQuestionStepAndRule)
     // Step 1 takes a press in [100,199]x[100,149] to step 2.
     const StepBuilder boxOnStepOne = [](CFrameMgr& q, int n) {
         if (n == 1)
-            Rules(q.StepFrame(1), 1, { { .on = On::Press, .area = { { 100, 100, 199, 149 } }, .lead = MethodNext(1) } });
+            Rules(
+                q.StepFrame(1), 1, { { .on = On::Press, .area = { { 100, 100, 199, 149 } }, .lead = MethodNext(1) } });
     };
     const Case cases[] = {
         { "a missing picture",
             [](CFrameMgr& q, int n) {
                 if (n == 1)
-                    Rules(q.StepFrame(1), 1, { { .on = On::Click, .hotSpot = { 10, 10, "btn_ok" }, .lead = MethodNext(1) } });
+                    Rules(q.StepFrame(1), 1,
+                        { { .on = On::Click, .hotSpot = { 10, 10, "btn_ok" }, .lead = MethodNext(1) } });
             },
             "btn_ok", "question 9010, step 1, rule 1 (click on btn_ok): the picture btn_ok_in.jpg is missing" },
         { "a box off by one in the hand-written slot",
             [](CFrameMgr& q, int n) {
                 if (n != 1)
                     return;
-                Rules(q.StepFrame(1), 1, { { .on = On::Press, .area = { { 100, 100, 199, 149 } }, .lead = MethodNext(1) } });
+                Rules(q.StepFrame(1), 1,
+                    { { .on = On::Press, .area = { { 100, 100, 199, 149 } }, .lead = MethodNext(1) } });
                 q.StepFrame(1)->m_pfnStepLDown = WidePress;
             },
             nullptr,
@@ -58,7 +61,8 @@ TEST_F(BankRunner, AQuestionBrokenOnPurposeFailsNamingQuestionStepAndRule)
             [](CFrameMgr& q, int n) {
                 if (n != 1)
                     return;
-                Rules(q.StepFrame(1), 1, { { .on = On::Press, .area = { { 100, 100, 199, 149 } }, .lead = MethodNext(1) } });
+                Rules(q.StepFrame(1), 1,
+                    { { .on = On::Press, .area = { { 100, 100, 199, 149 } }, .lead = MethodNext(1) } });
                 ::SetWindowsHookEx(WH_KEYBOARD, PassKey, nullptr, 0);
             },
             nullptr, "question 9010: windows, bitmaps or hooks are left behind" },

@@ -157,6 +157,39 @@ TEST_F(HotSpotTest, AButtonWhoseSlotLeavesItsStepThroughAMenuDoesNotKeepTheMouse
     EXPECT_EQ(Joined(), "two");
 }
 
+TEST_F(HotSpotTest, TheClickRightAfterAMenuThatAPressOpenedCounts)
+{
+    // The slot opens a pop-up menu, which takes the release of the press; whether the menu is dismissed or
+    // a command is chosen that leaves the step as it is, the button holds no mouse afterwards, shows at
+    // rest, and the learner's very next click reaches the hot-spot it is made on.
+    SetStepBuilder([](CFrameMgr& q, int n) {
+        if (n != 1)
+            return;
+        HotSpot(q.StepFrame(1), 100, 100, "btn_ok", { .click = [](CWnd*) {
+            Log().push_back(PopupMenu(9001, CursorInStep()) != 0 ? "chosen" : "dismissed");
+            return 0;
+        } });
+        HotSpot(q.StepFrame(1), 300, 300, "btn_one", { .click = [](CWnd*) { return Log().push_back("two"), 0; } });
+    });
+    ASSERT_TRUE(Open(kScriptedQuestion));
+    for (bool choose : { false, true }) {
+        Log().clear();
+        host.WhenIdle([this, choose] {
+            if (choose) {
+                host.PressKey(VK_DOWN);
+                host.PressKey(VK_RETURN);
+            } else {
+                host.PressKey(VK_ESCAPE);
+            }
+        });
+        Click(110, 110);
+        EXPECT_EQ(::GetCapture(), nullptr) << choose;
+        Click(310, 310);
+        std::erase_if(Log(), [](const std::string& e) { return e == "Hover" || e == "Leave"; });
+        EXPECT_EQ(Joined(), choose ? "chosen two" : "dismissed two");
+    }
+}
+
 TEST_F(HotSpotTest, TheInImageShowsWhileHoveredOrPressedAndTheOutImageAtRestWithTheTransparentBorderShowingTheFace)
 {
     CButtonST* button = OpenWithButton([](CFrame* f) { return HotSpot(f, 100, 100, "btn_ok"); });

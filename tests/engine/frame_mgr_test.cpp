@@ -4,7 +4,9 @@
 
 #include "data/record_database.h"
 #include "data/record_statements.h"
+#include "engine/controls/button_st.h"
 #include "engine/help_dlg.h"
+#include "engine/question_kit.h"
 #include "tools/mkcourse/picture.h"
 
 using namespace enginetest;
@@ -269,6 +271,36 @@ TEST_F(QuestionObjectTest, TheHintCommandShowsTheCurrentStepsHintAsAutomaticHint
         question->ShowHint(step);
     EXPECT_EQ(Frame(2)->m_pHintDlg, nullptr);
     EXPECT_FALSE(first->m_pHintDlg->IsWindowVisible());
+}
+
+TEST_F(QuestionObjectTest, HintsTurnedOffLeaveNoFigureOrButtonLitWhateverThePhase)
+{
+    // The hint is turned off in the phase where the figures show and in the one where they do not; either
+    // way nothing stays lit, and nothing lights up later.
+    for (int ticksBefore : { 0, 1, 2, 3 }) {
+        SetStepBuilder([](CFrameMgr& q, int n) {
+            if (n == 1)
+                HotSpot(q.StepFrame(1), 100, 100, "btn_ok", { .blink = true });
+        });
+        mkcourse::QuestionSource source = Screens({ { kLine }, {} });
+        source.steps[0].focus = "<(255,0,0),4,10,10,200,100>";
+        for (const char* name : { "btn_ok_in.jpg", "btn_ok_out.jpg" })
+            source.images.push_back({ name, mkcourse::ButtonPicture(40, 20, 0x808080) });
+        Install(kScriptedQuestion, source);
+        ASSERT_TRUE(Open(kScriptedQuestion));
+        CFrame* frame = Frame(1);
+        question->ShowCurrentHint();
+        Wait(800 * DWORD(ticksBefore));
+        ASSERT_EQ(bool(frame->m_bBlinkOn), ticksBefore % 2 == 0) << "the phase the hint is turned off in";
+        question->HideCurrentHint();
+        for (int waited : { 0, 2400 }) {
+            Wait(DWORD(waited));
+            EXPECT_FALSE(frame->m_bBlinkOn) << ticksBefore << " ticks, then " << waited << " ms";
+            ASSERT_EQ(frame->m_blinkCtrls.size(), 1u);
+            EXPECT_FALSE(frame->m_blinkCtrls.front()->m_bBlink) << ticksBefore << " ticks, then " << waited << " ms";
+        }
+        Close();
+    }
 }
 
 TEST_F(QuestionObjectTest, RecordingAMethodWritesAnOperationRowEachTimeAndItsStateRowAndLogLineOnce)

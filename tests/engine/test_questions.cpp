@@ -70,7 +70,10 @@ public:
             CWnd* keep = CheckBox(frame, { 50, 250, 63, 263 });
             Rules(frame, n,
                 {
-                    { .on = On::Change, .control = size, .when = { { size, Gate::Selected, 2 } }, .lead = MethodNext(1) },
+                    { .on = On::Change,
+                        .control = size,
+                        .when = { { size, Gate::Selected, 2 } },
+                        .lead = MethodNext(1) },
                     { .on = On::Change, .control = keep, .when = { { keep, Gate::Checked } }, .lead = MethodNext(2) },
                 });
             break;
@@ -78,13 +81,19 @@ public:
         case 2: {
             CWnd* bar = ScrollBar(frame, { 400, 100, 417, 300 }, { .max = 5 });
             Rules(frame, n,
-                { { .on = On::Change, .control = bar, .when = { { bar, Gate::PosAtLeast, 4 } }, .lead = MethodNext(1) } });
+                { { .on = On::Change,
+                    .control = bar,
+                    .when = { { bar, Gate::PosAtLeast, 4 } },
+                    .lead = MethodNext(1) } });
             break;
         }
         case 3: {
             CWnd* volume = Slider(frame, { 300, 400, 500, 430 }, { .max = 10 });
             Rules(frame, n,
-                { { .on = On::Change, .control = volume, .when = { { volume, Gate::PosIs, 10 } }, .lead = MethodNext(1) } });
+                { { .on = On::Change,
+                    .control = volume,
+                    .when = { { volume, Gate::PosIs, 10 } },
+                    .lead = MethodNext(1) } });
             break;
         }
         }

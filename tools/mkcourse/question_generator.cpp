@@ -215,8 +215,7 @@ bool Generator::Walk(int provisionalSteps)
         }
         for (const StepRule& row : record)
             if (row.step == n && LeadsOn(row.rule.lead, n))
-                reach = std::max(
-                    reach, StepAfter(row.rule.lead, n) + (RunsTimer(row.rule.lead) ? kTimerScreens : 0));
+                reach = std::max(reach, StepAfter(row.rule.lead, n) + (RunsTimer(row.rule.lead) ? kTimerScreens : 0));
     }
     return false;
 }
@@ -281,7 +280,8 @@ std::vector<const RowShape*> Generator::RowsOf(int step) const
 
 POINT Generator::PointOf(const RowShape& shape) const
 {
-    if (shape.button)
+    // A hot-spot whose click is a press on the step window is clicked where the press rows look.
+    if (shape.button && shape.row.rule.on != On::Press)
         return Centre(*shape.button);
     if (shape.control)
         return Centre(*shape.control);
@@ -351,7 +351,7 @@ void Generator::WriteGate(const Gate& gate)
         } else {
             from = dynamic_cast<CScrollBar*>(control)     ? static_cast<CScrollBar*>(control)->GetScrollPos()
                 : dynamic_cast<CSpinButtonCtrl*>(control) ? static_cast<CSpinButtonCtrl*>(control)->GetPos()
-                                                               : 0;
+                                                          : 0;
             bool spin = dynamic_cast<CSpinButtonCtrl*>(control) != nullptr;
             if (spin) // its arrows lie one above the other unless its style says side by side, square or not
                 vertical = (control->GetStyle() & UDS_HORZ) == 0;

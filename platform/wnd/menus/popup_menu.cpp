@@ -24,6 +24,7 @@ constexpr UINT_PTR kHoverTimer = 1;
 constexpr UINT kHoverDelay = 400;
 
 const PopupMenu* g_current = nullptr;
+unsigned long g_trackedCount = 0;
 
 // A level's window: it paints through the menu and gives it the mouse (the first level holds it).
 class MenuWindow : public Control {
@@ -453,6 +454,7 @@ bool PopupMenu::Filter(MSG& msg)
 
 UINT_PTR PopupMenu::Track(POINT at)
 {
+    ++g_trackedCount;
     RegisterMenuClass();
     if (!(m_flags & TPM_NONOTIFY)) {
         ::SendMessage(m_owner, WM_ENTERMENULOOP, TRUE, 0);
@@ -479,6 +481,8 @@ UINT_PTR PopupMenu::Track(POINT at)
 }
 
 const PopupMenu* PopupMenu::Current() { return g_current; }
+
+unsigned long PopupMenu::TrackedCount() { return g_trackedCount; }
 
 bool PopupMenu::ItemRect(HMENU menu, UINT item, RECT* rect) const
 {

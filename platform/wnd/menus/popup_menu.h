@@ -34,6 +34,9 @@ public:
     HWND Owner() const { return m_owner; }
     // The menu being tracked now, if any.
     static const PopupMenu* Current();
+    // How many menus have been tracked on this thread so far: a caller compares two readings to tell
+    // whether a menu's loop ran in between.
+    static unsigned long TrackedCount();
 
     // Called by the level windows.
     void PaintLevel(HWND window, CDC& dc);

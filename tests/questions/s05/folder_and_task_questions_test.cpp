@@ -467,8 +467,10 @@ TEST_F(FolderTaskQuestionTest, TheFixedPointMenusOpenAtTheSamePlaceWhereverTheBu
         ASSERT_TRUE(button);
         RECT rc = InStep(button);
         std::vector<RECT> places;
-        // Two corners of the box in which the button opens its menu.
-        const POINT corners[] { { rc.left + 1, rc.top + 2 }, { id == 1127 ? 61 : 354, rc.bottom - 1 } };
+        // Two corners of the box in which the button opens its menu, on the button: a press beside it
+        // reaches the step window, not the button.
+        const POINT corners[] { { rc.left + 1, rc.top + 2 },
+            { std::min(id == 1127 ? 61 : 354, int(rc.right) - 1), rc.bottom - 1 } };
         for (POINT at : corners) {
             MenuLook look(host, [&] {
                 GUITHREADINFO info;

@@ -1,0 +1,53 @@
+// WordPad: in the Options dialog (View > Options), on the page of the options, choose the first option and
+// tick the check box, then OK. OK with any other choice, Cancel or the close box go back to the window.
+
+#include "questions/kit/kit.h"
+
+namespace {
+
+const Box kOptionsClose = Span("[520,540]", "[124,144]");
+
+class CTM1314 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1: {
+            auto* bar = StepMenuBar<CMenu_Wordpad>(frame, n, 28, 59);
+            bar->BuildViewMenu();
+            Rules(frame, n,
+                { MenuBarItem(bar, bar->m_pItemView05, { bar->m_pTitleView }, MethodNext(1)),
+                    MenuBarClosesOnPress(bar) });
+            break;
+        }
+        case 2: // the dialog opens on another page: the options' tab
+            Rules(frame, n,
+                {
+                    BlinkingButton(111, 156, "btn_xuanx", MethodNext(1)),
+                    Button(382, 315, "btn_ok", ShowStep(1)),
+                    Button(463, 315, "btn_qx", ShowStep(1)),
+                    PressIn(kOptionsClose, ShowStep(1)),
+                });
+            break;
+        case 3: {
+            CButtonEx* first = RadioButton(frame, { 133, 208, 146, 221 }, { .group = true });
+            RadioButton(frame, { 224, 208, 237, 221 }, { .checked = true });
+            CButtonEx* box = CheckBox(frame, { 123, 275, 135, 287 });
+            Rules(frame, n,
+                {
+                    GatedButton(
+                        382, 315, "btn_ok", { { first, Gate::Checked }, { box, Gate::Checked } }, MethodNext(1), true),
+                    Otherwise(Button(382, 315, "btn_ok", ShowStep(1))), // any other choice
+                    Button(463, 315, "btn_qx", ShowStep(1)),
+                    PressIn(kOptionsClose, ShowStep(1)),
+                });
+            break;
+        }
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1314, CTM1314);

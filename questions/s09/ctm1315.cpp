@@ -1,0 +1,52 @@
+// Start the Magnifier from the Start menu, confirm its notice, set the magnification to 2, and point at
+// the magnified picture.
+
+#include "questions/kit/kit.h"
+
+namespace {
+
+constexpr int kAccessoriesSubpanel01 = 47; // Accessories 01, the panel of the accessibility tools
+constexpr int kMagnifier = 62;
+
+class CTM1315 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1: {
+            CTbXPSMenu* menu = StepStartMenu(frame, n);
+            menu->BuildProgramsPanel();
+            menu->BuildAccessoriesPanel();
+            menu->BuildAccessoriesSubpanel01();
+            Rules(frame, n,
+                {
+                    StartMenuItem(
+                        frame, menu, kMagnifier, MethodNext(1), { kAllPrograms, kAccessories, kAccessoriesSubpanel01 }),
+                    StartMenuClosesOnPress(),
+                });
+            break;
+        }
+        case 2:
+            Rules(frame, n, { BlinkingButton(642, 291, "btn_ok", MethodNext(1)) });
+            break;
+        case 3: {
+            CComboBox_Ex* factor = Combo(frame, { 523, 126, 615, 270 },
+                { .items = { "1", "2", "3", "4", "5", "6", "7", "8", "9" }, .selected = 2 });
+            Rules(frame, n,
+                { { .on = On::Change,
+                    .control = factor,
+                    .when = { { factor, Gate::Selected, 1 } },
+                    .lead = MethodNext(1) } });
+            break;
+        }
+        case 4: // the pointer moved onto the magnified picture
+            Rules(frame, n, { MoveIn(Span("[11,61]", "[167,211]"), MethodNext(1)) });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1315, CTM1315);

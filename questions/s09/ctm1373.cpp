@@ -1,0 +1,94 @@
+// Movie Maker: import video files (the task pane, a file, Shift-click on the last or Ctrl+A, Import), add
+// the clip to the storyboard (its pop-up panel, Ctrl+D or a drag), and save the project as "电影" (File >
+// Save Project or Ctrl+S, then the name).
+
+#include "questions/s09/movie_maker_rows.h"
+
+namespace {
+
+std::vector<Rule> With(std::vector<Rule> rows, const std::vector<Rule>& more)
+{
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
+class CTM1373 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1: // the task pane's import entry
+            Rules(frame, n, { PressIn(Span("[24,71]", "[181,195]"), MethodNext(1)) });
+            break;
+        case 2: // the first file
+            Rules(frame, n, With({ PressIn(Span("[106,209]", "[94,110]"), MethodNext(1)) }, ImportDialogBack()));
+            break;
+        case 3: // the last file with Shift (a demonstration shows it without), or all of them with Ctrl+A
+            Rules(frame, n,
+                With(
+                    {
+                        { .on = On::Press,
+                            .area = { Span("[106,186]", "[145,162]") },
+                            .mods = kShift | kOrDemo,
+                            .lead = MethodNext(1) },
+                        KeyPress('A', kCtrl, MethodNext(2)),
+                    },
+                    ImportDialogBack()));
+            break;
+        case 4:
+            Rules(frame, n,
+                {
+                    MovieButton(479, 384, "btn_daoru", MethodNext(1), true),
+                    MovieButton(479, 411, "btn_qx", ShowStep(1)),
+                    PressIn(Span("[536,556]", "[32,52]"), ShowStep(1)),
+                });
+            break;
+        case 5: // the clip
+            Rules(frame, n, { PressIn(Span("[216,312]", "[128,214]"), MethodNext(1)) });
+            break;
+        case 6: { // onto the storyboard: the clip's pop-up panel, Ctrl+D, or a drag
+            CPopMMJJ* popup = StepPopup<CPopMMJJ>(frame, n);
+            Rules(frame, n,
+                {
+                    PanelItemRow(popup, 1, { Span("[213,313]", "[126,224]") }, MethodNext(1)),
+                    KeyPress('D', kCtrl, MethodNext(2)),
+                    { .on = On::Drag,
+                        .area = { Span("[10,160]", "[395,508]") },
+                        .drag = DragOf { .from = { Span("[214,315]", "[124,225]") },
+                            .imageSize = { 98, 86 },
+                            .mask = RGB(0, 0, 0) },
+                        .lead = MethodNext(3) },
+                });
+            break;
+        }
+        case 7: {
+            auto* bar = StepMenuBar<CMenu_MovieMaker>(frame, n, 10, 28);
+            bar->BuildMenu01();
+            Rules(frame, n,
+                {
+                    MenuBarItem(bar, bar->m_pItem01_03, { bar->m_pTitle01 }, MethodNext(1)),
+                    KeyPress('S', kCtrl, MethodNext(2)),
+                    MenuBarClosesOnPress(bar),
+                });
+            break;
+        }
+        case 8: { // the project's name
+            CEditEx* name = Edit(frame, { 201, 424, 426, 440 }, { .text = "无标题.MSWMM" });
+            const Gate named = TextGate(name, { "电影.MSWMM", "电影" }, Fold::Upper);
+            Rules(frame, n,
+                {
+                    MovieButton(479, 423, "btn_save", MethodNext(1), true, { named }),
+                    Otherwise(MovieButton(479, 423, "btn_save", ShowStep(7))),
+                    MovieButton(479, 450, "btn_qx", ShowStep(7)),
+                    PressIn(Span("[536,556]", "[32,52]"), ShowStep(7)),
+                });
+            break;
+        }
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1373, CTM1373);
