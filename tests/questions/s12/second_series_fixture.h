@@ -6,12 +6,26 @@
 
 #include "tests/questions/s07/file_question_fixture.h"
 
+#include <map>
 #include <memory>
 
 namespace seriestest {
 
 class SeriesTest : public filetest::FileQuestionTest {
 protected:
+    // Opens question id on its sample screens at step; the screens are made once per question.
+    void OpenAt(int id, int step = 1)
+    {
+        static std::map<int, mkcourse::QuestionSource> made;
+        auto found = made.find(id);
+        if (found == made.end())
+            found = made.emplace(id, SampleSource(id)).first;
+        Install(id, found->second);
+        ASSERT_TRUE(Open(id));
+        if (step > 1)
+            question->GotoStep(step);
+    }
+
     // A press at (x, y) with mods held, made by a demonstration when demo says so: the question reads the
     // demonstration's own cursor then.
     void PressAs(bool demo, unsigned mods, int x, int y)
