@@ -4,6 +4,7 @@
 // hot-spot whose picture has a transparent border, and a focus rectangle.
 //
 //   opening a question (container to step 1 shown)   against decoding its screens with gdk-pixbuf
+//   the same, until every screen is decoded          against the same decodes
 //   the first question of a process                  against the same decodes in a fresh process
 //   the next step, shown for the first time         against one full repaint of a screen, made beside
 //                                                    it as the step is: after the same pause, from a
@@ -11,8 +12,9 @@
 //   the next step, shown before                      against one full repaint of a screen
 //   (and the first show against a repaint straight after another, from the cache or from memory)
 //   resident memory with the steps shown             against the decoded screens plus the idle program
-//   the catalogue of 6,430 questions and 100 papers  against deciphering it
-//   the demonstration at zero delay                  against its goal: 3 ms a step
+//   the catalogue of 643 and of 6,430 questions      against the processor's AES instructions deciphering
+//                                                    it (and the program's decipher beside them too)
+//   the demonstration at zero delay                  against its goal: 2 ms a step
 //
 // The rows that need a fresh process run this program again with a hidden flag (--child=...), which
 // prints one figure. Run from a release build; --benchmark_repetitions=N for medians of more runs.
@@ -20,8 +22,10 @@
 #include "data/catalogue.h"
 #include "data/data_file_cipher.h"
 #include "data/globals.h"
+#include "data/km.h"
 #include "engine/demo_clock.h"
 #include "engine/demo_replay.h"
+#include "engine/frame.h"
 #include "engine/question_kit.h"
 #include "state/globals.h"
 #include "tests/engine/question_harness.h"
@@ -32,6 +36,7 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <immintrin.h>
 
 #include <chrono>
 #include <cstdio>
@@ -214,6 +219,26 @@ void OpenOurs(benchmark::State& state, int id)
     player.CloseBench();
 }
 
+// Opening a question and waiting until every screen of it is decoded, as before a demonstration.
+void OpenAndDecodeOurs(benchmark::State& state, int id)
+{
+    Player& player = ThePlayer();
+    player.OpenBench(id);
+    for (auto _ : state) {
+        state.PauseTiming();
+        player.CloseBench();
+        state.ResumeTiming();
+        CFrameMgr* question = player.OpenBench(id);
+        if (!question) {
+            state.SkipWithError("the question did not open");
+            break;
+        }
+        for (int n = 1; n <= StepsOf(id); ++n)
+            benchmark::DoNotOptimize(question->StepFrame(n)->m_hBackground->Surface());
+    }
+    player.CloseBench();
+}
+
 void OpenFloor(benchmark::State& state, int id)
 {
     std::vector<std::string> screens = ThePlayer().Screens(id);
@@ -284,6 +309,9 @@ int ChildMain(const std::string& what)
     Player& player = ThePlayer();
     if (what == "first-open") {
         player.Pump(); // the idle program has painted its window
+        // and has read the shared pictures, as the program does while its home page shows
+        for (CKM* subject : g_kmList)
+            subject->LoadPendingSharePacks();
 
         Clock::time_point start = Clock::now();
         player.OpenBench(kShortQuestion);
@@ -515,11 +543,95 @@ void CatalogueOurs(benchmark::State& state, int count, int papers)
     g_pCurKM = subject;
 }
 
-void CatalogueFloor(benchmark::State& state, int questions, int papers)
+void CatalogueDecipher(benchmark::State& state, int questions, int papers)
 {
     Catalogue& catalogue = TheCatalogue(questions, papers);
     for (auto _ : state)
         benchmark::DoNotOptimize(DecryptData(catalogue.enciphered));
+}
+
+// The processor's own AES instructions deciphering the same bytes into a buffer of their size: the floor
+// of any decipher.
+using Block = __m128i;
+
+[[gnu::target("aes,sse2")]] Block ExpandStep(Block key, Block assist)
+{
+    assist = _mm_shuffle_epi32(assist, 0xFF);
+    key = _mm_xor_si128(key, _mm_slli_si128(key, 4));
+    key = _mm_xor_si128(key, _mm_slli_si128(key, 4));
+    key = _mm_xor_si128(key, _mm_slli_si128(key, 4));
+    return _mm_xor_si128(key, assist);
+}
+
+struct RoundKeys {
+    Block key[11];
+};
+
+// The decryption round keys of AES-128, last round first.
+[[gnu::target("aes,sse2")]] RoundKeys DecryptionKeys(const char key[16])
+{
+    Block enc[11];
+    enc[0] = _mm_loadu_si128(reinterpret_cast<const Block*>(key));
+#define STUDIO_EXPAND(i, rcon) enc[i] = ExpandStep(enc[i - 1], _mm_aeskeygenassist_si128(enc[i - 1], rcon))
+    STUDIO_EXPAND(1, 0x01);
+    STUDIO_EXPAND(2, 0x02);
+    STUDIO_EXPAND(3, 0x04);
+    STUDIO_EXPAND(4, 0x08);
+    STUDIO_EXPAND(5, 0x10);
+    STUDIO_EXPAND(6, 0x20);
+    STUDIO_EXPAND(7, 0x40);
+    STUDIO_EXPAND(8, 0x80);
+    STUDIO_EXPAND(9, 0x1B);
+    STUDIO_EXPAND(10, 0x36);
+#undef STUDIO_EXPAND
+    RoundKeys dec;
+    dec.key[0] = enc[10];
+    for (int i = 1; i < 10; ++i)
+        dec.key[i] = _mm_aesimc_si128(enc[10 - i]);
+    dec.key[10] = enc[0];
+    return dec;
+}
+
+// Eight blocks at a time, so that the instructions of independent blocks overlap, then the rest singly.
+[[gnu::target("aes,sse2")]] void HardwareDecipher(const RoundKeys& keys, const std::string& in, std::string& out)
+{
+    constexpr size_t kLanes = 8;
+    const auto* from = reinterpret_cast<const Block*>(in.data());
+    auto* to = reinterpret_cast<Block*>(out.data());
+    size_t blocks = in.size() / 16;
+    size_t at = 0;
+    for (; at + kLanes <= blocks; at += kLanes) {
+        Block b[kLanes];
+        for (size_t i = 0; i < kLanes; ++i)
+            b[i] = _mm_xor_si128(_mm_loadu_si128(from + at + i), keys.key[0]);
+        for (int r = 1; r < 10; ++r) {
+            for (size_t i = 0; i < kLanes; ++i)
+                b[i] = _mm_aesdec_si128(b[i], keys.key[r]);
+        }
+        for (size_t i = 0; i < kLanes; ++i)
+            _mm_storeu_si128(to + at + i, _mm_aesdeclast_si128(b[i], keys.key[10]));
+    }
+    for (; at < blocks; ++at) {
+        Block b = _mm_xor_si128(_mm_loadu_si128(from + at), keys.key[0]);
+        for (int r = 1; r < 10; ++r)
+            b = _mm_aesdec_si128(b, keys.key[r]);
+        _mm_storeu_si128(to + at, _mm_aesdeclast_si128(b, keys.key[10]));
+    }
+}
+
+void CatalogueHardwareFloor(benchmark::State& state, int questions, int papers)
+{
+    Catalogue& catalogue = TheCatalogue(questions, papers);
+    RoundKeys keys = DecryptionKeys(kDataFileKey);
+    std::string plain(catalogue.enciphered.size(), '\0');
+    HardwareDecipher(keys, catalogue.enciphered, plain);
+    if (plain != DecryptData(catalogue.enciphered))
+        state.SkipWithError("the two deciphers disagree");
+    for (auto _ : state) {
+        std::string out(catalogue.enciphered.size(), '\0');
+        HardwareDecipher(keys, catalogue.enciphered, out);
+        benchmark::DoNotOptimize(out.data());
+    }
 }
 
 // The table: each row names its two benchmarks and its goal.
@@ -539,17 +651,21 @@ const std::vector<Row>& Rows()
     static const std::vector<Row> rows = {
         { "open a 10-step question (after earlier opens)", "Open/10", "PixbufDecodes/10", 1.3 },
         { "open a 40-step question (after earlier opens)", "Open/40", "PixbufDecodes/40", 1.3 },
+        { "open a 10-step question and decode every screen", "OpenAndDecode/10", "PixbufDecodes/10", 1.1 },
+        { "open a 40-step question and decode every screen", "OpenAndDecode/40", "PixbufDecodes/40", 1.2 },
         { "the same, first question of a process", "FirstOpen/10", "FirstPixbufDecodes/10", 1.3 },
-        { "next step, first show (10 steps)", "NextStepFirstShow/10", "=floor_ms", 1.5 },
-        { "next step, first show (40 steps)", "NextStepFirstShow/40", "=floor_ms", 1.5 },
-        { "next step, a step shown before", "NextStepShownBefore/10", "FullRepaint", 1.5 },
-        { "  first show (40) beside a repaint from the cache", "NextStepFirstShow/40", "FullRepaint", 1.5 },
-        { "  first show (40) beside a repaint from memory", "NextStepFirstShow/40", "FullRepaintFromMemory", 1.5 },
+        { "next step, first show (10 steps)", "NextStepFirstShow/10", "=floor_ms", 1.3 },
+        { "next step, first show (40 steps)", "NextStepFirstShow/40", "=floor_ms", 1.3 },
+        { "next step, a step shown before", "NextStepShownBefore/10", "FullRepaint", 1.3 },
+        { "  first show (40) beside a repaint from the cache", "NextStepFirstShow/40", "FullRepaint", 1.3 },
+        { "  first show (40) beside a repaint from memory", "NextStepFirstShow/40", "FullRepaintFromMemory", 1.3 },
         { "resident memory, 10 steps all shown", "Memory/10", "", 1.2 },
         { "resident memory, 40 steps after earlier questions", "Memory/40", "", 1.2 },
-        { "catalogue of 643 questions and 10 papers", "Catalogue/643", "Decipher/643", 1.3 },
-        { "catalogue of 6,430 questions and 100 papers", "Catalogue/6430", "Decipher/6430", 1.3 },
-        { "demonstration at zero delay, a step (10 steps)", "DemoAtZeroDelay/10", "", 3, true },
+        { "catalogue of 643 questions and 10 papers", "Catalogue/643", "HardwareDecipher/643", 1.5 },
+        { "catalogue of 6,430 questions and 100 papers", "Catalogue/6430", "HardwareDecipher/6430", 1.5 },
+        { "  its decipher (643) beside the processor's AES", "Decipher/643", "HardwareDecipher/643", 1.5 },
+        { "  its decipher (6,430) beside the processor's AES", "Decipher/6430", "HardwareDecipher/6430", 1.5 },
+        { "demonstration at zero delay, a step (10 steps)", "DemoAtZeroDelay/10", "", 2, true },
     };
     return rows;
 }
@@ -628,6 +744,7 @@ void RegisterAll()
         int steps = StepsOf(id);
         std::string n = std::to_string(steps);
         benchmark::RegisterBenchmark(("Open/" + n).c_str(), OpenOurs, id)->Unit(kMillisecond);
+        benchmark::RegisterBenchmark(("OpenAndDecode/" + n).c_str(), OpenAndDecodeOurs, id)->Unit(kMillisecond);
         benchmark::RegisterBenchmark(("PixbufDecodes/" + n).c_str(), OpenFloor, id)->Unit(kMillisecond);
         // A fixed number of iterations: each question opened takes the learner's think time.
         benchmark::RegisterBenchmark(("NextStepFirstShow/" + n).c_str(), NextStepFirstShow, id)
@@ -654,7 +771,10 @@ void RegisterAll()
     for (auto [questions, papers] : { std::pair { 643, 10 }, std::pair { 6430, 100 } }) {
         std::string n = std::to_string(questions);
         benchmark::RegisterBenchmark(("Catalogue/" + n).c_str(), CatalogueOurs, questions, papers)->Unit(kMillisecond);
-        benchmark::RegisterBenchmark(("Decipher/" + n).c_str(), CatalogueFloor, questions, papers)->Unit(kMillisecond);
+        benchmark::RegisterBenchmark(("Decipher/" + n).c_str(), CatalogueDecipher, questions, papers)
+            ->Unit(kMillisecond);
+        benchmark::RegisterBenchmark(("HardwareDecipher/" + n).c_str(), CatalogueHardwareFloor, questions, papers)
+            ->Unit(kMillisecond);
     }
 }
 

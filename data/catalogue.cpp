@@ -119,8 +119,9 @@ void CatalogueLoader::Subject(const TaggedLine& line)
     g_kmList.push_back(subject);
     if (!g_pCurKM)
         g_pCurKM = subject;
-    // Each subject line reads the packs again, into the current (the first) subject's store.
-    subject->LoadSharePacks(*g_pCurKM);
+    // Each subject line reads the packs again, into the current (the first) subject's store, when that
+    // store is first asked for an image.
+    g_pCurKM->LoadSharePacksWhenNeeded();
 }
 
 void CatalogueLoader::Chapter(const TaggedLine& line)

@@ -1,7 +1,8 @@
 #pragma once
 // The data files' cipher: AES-128 in electronic-codebook mode with one fixed key, no header and no length.
 // A last block shorter than 16 bytes is filled up with zero bytes before it is enciphered, so deciphered
-// text may end in up to 15 zero bytes, which every text reader stops at.
+// text may end in up to 15 zero bytes, which every text reader stops at. The work is done by libcrypto
+// (the processor's AES instructions where it has them); CAes gives the same bytes block by block.
 
 #include "data/aes.h"
 #include "platform/base/win_types.h"
@@ -14,7 +15,7 @@
 inline constexpr char kDataFileKey[] = "7315086249178302";
 inline constexpr int kDataFileKeySize = 16;
 
-// Whole-file operations over paths as the trainer builds them. The target is created or truncated; when
+// Whole-file operations over paths as the trainer builds them, with the key of cipher. The target is created or truncated; when
 // the source cannot be opened nothing is created. DecryptDataFile writes every whole block and returns
 // FALSE when the source size is not a multiple of 16 (the broken tail is dropped).
 BOOL EncryptDataFile(const char* sourcePath, const char* targetPath, CAes* cipher);

@@ -5,15 +5,28 @@
 #include "platform/base/files.h"
 #include "state/globals.h"
 
+#include <utility>
+
 CKM::~CKM()
 {
     ReleaseImages();
     FreeImageBlobs();
 }
 
-void CKM::LoadSharePacks(RawImageSink& store)
+void CKM::LoadSharePacks(RawImageSink& store) { ReadSharePacks(g_appPath, store); }
+
+void CKM::LoadSharePacksWhenNeeded() { m_pendingPackFolders.push_back(g_appPath); }
+
+void CKM::LoadPendingSharePacks()
 {
-    CString folder = g_appPath + "\\db\\share\\";
+    std::vector<CString> folders = std::exchange(m_pendingPackFolders, {});
+    for (const CString& programFolder : folders)
+        ReadSharePacks(programFolder, *this);
+}
+
+void CKM::ReadSharePacks(const CString& programFolder, RawImageSink& store)
+{
+    CString folder = programFolder + "\\db\\share\\";
     for (const FolderEntry& entry : FindEntries((folder + "*.dll").view())) {
         if (entry.isFolder)
             continue;
@@ -31,6 +44,7 @@ void CKM::LoadSharePacks(RawImageSink& store)
 
 HBITMAP CKM::GetImage(const char* name)
 {
+    LoadPendingSharePacks();
     CString key(name);
     auto found = m_images.find(key.MakeLower());
     if (found == m_images.end())

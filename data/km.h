@@ -22,6 +22,11 @@ public:
     // Reads every image pack "db\share\*.dll" of the program folder into store, raw. A pack whose table
     // cannot be read ends the reading with a message.
     void LoadSharePacks(RawImageSink& store);
+    // The same, left until this store is first asked for an image: the start of the program needs none.
+    // The program folder is the one of now.
+    void LoadSharePacksWhenNeeded();
+    // Reads the packs left for later, if any.
+    void LoadPendingSharePacks();
     // The named image (any case), newly decoded; nullptr when it is unknown or no picture. The subject
     // keeps the bitmap until ReleaseImages.
     HBITMAP GetImage(const char* name);
@@ -47,4 +52,9 @@ public:
     std::map<CString, CDBImage*> m_images; // lower-case name -> raw image
     std::vector<std::unique_ptr<CDBImage>> m_imageBlobs; // every raw image filed, replaced ones too
     std::vector<std::unique_ptr<CDBImage>> m_decodedImages; // the images GetImage handed out
+
+private:
+    void ReadSharePacks(const CString& programFolder, RawImageSink& store);
+
+    std::vector<CString> m_pendingPackFolders; // a program folder for each reading left for later
 };

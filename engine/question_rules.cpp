@@ -6,6 +6,7 @@
 #include "engine/two_draw.h"
 #include "state/settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -600,6 +601,40 @@ bool InArea(const Rule& rule, POINT pt)
     return false;
 }
 
+namespace {
+
+// Whether an edit's text must be replaced for a gate: it holds a text no accepted variant starts with.
+bool MustBeReplaced(const Gate& gate)
+{
+    auto* edit = dynamic_cast<CEdit*>(GateControl(gate));
+    if (gate.test != Gate::TextIs || !edit)
+        return false;
+    CString text;
+    edit->GetWindowText(text);
+    if (gate.fold == Fold::Lower)
+        text.MakeLower();
+    else if (gate.fold == Fold::Upper)
+        text.MakeUpper();
+    return !text.IsEmpty() && std::none_of(gate.texts.begin(), gate.texts.end(), [&text](const std::string& variant) {
+        return variant.starts_with(text.str());
+    });
+}
+
+// A name or text the learner must replace starts selected, with the focus, as a rename box does: the first
+// typed character replaces it.
+void SelectTextToReplace(const std::vector<Rule>& rows)
+{
+    for (const Rule& rule : rows)
+        for (const Gate& gate : rule.when)
+            if (MustBeReplaced(gate)) {
+                GateControl(gate)->SetFocus();
+                GateControl(gate)->SendMessage(EM_SETSEL, 0, -1);
+                return;
+            }
+}
+
+} // namespace
+
 void Rules(CFrame* frame, int step, std::vector<Rule> rows, StepOptions options)
 {
     if (!frame || !frame->m_pQuestion) {
@@ -614,6 +649,7 @@ void Rules(CFrame* frame, int step, std::vector<Rule> rows, StepOptions options)
         book.m_matching = Matching::First;
     if (options.doubleClickMode)
         frame->m_bDblClickMode = TRUE;
+    SelectTextToReplace(rows);
     for (Rule& rule : rows) {
         CWnd* button = rule.hotSpot.stem ? HotSpotFor(book, frame, step, rule.hotSpot) : HookButton(rule);
         HookStepSlot(frame, rule);

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build ccache pkg-config git
     googletest libgtest-dev libgmock-dev
-    libgtk-3-dev libjpeg62-turbo-dev libwebkit2gtk-4.1-dev libxml2-dev libsqlite3-dev mdbtools-dev libcurl4-openssl-dev libgsf-1-dev
+    libgtk-3-dev libjpeg62-turbo-dev libpng-dev libwebkit2gtk-4.1-dev libxml2-dev libsqlite3-dev mdbtools-dev libcurl4-openssl-dev libssl-dev libgsf-1-dev
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
     gstreamer1.0-libav gstreamer1.0-gtk3

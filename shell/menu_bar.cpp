@@ -26,7 +26,9 @@ void AttachMenuPanel(CFrame* frame, CBkDialog* panel, PanelKind kind, int x, int
 CButtonST* CreateMenuButton(CWnd* parent, int x, int y, const CString& stem, const MenuButtonSpec& shape)
 {
     auto* button = new CButtonST;
-    button->Create("", shape.style, CRect(x, y, x + shape.width, y + shape.height), parent, shape.id);
+    // The button draws no text: its text names its pictures, so that a tool describing the screen (the
+    // course builder's hints) can tell the entries apart.
+    button->Create(stem, shape.style, CRect(x, y, x + shape.width, y + shape.height), parent, shape.id);
     button->SetBitmaps(ShellImage(stem + shape.pressed), 0, ShellImage(stem + "_out.jpg"), 0);
     if (!(shape.style & BS_CHECKBOX))
         button->SizeToContent();

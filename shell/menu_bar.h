@@ -31,7 +31,7 @@ void AttachMenuPanel(CFrame* frame, CBkDialog* panel, PanelKind kind, int x, int
 
 // An image button on parent at (x, y), first of the given size, with the pictures stem + shape.pressed
 // (pointer over it or pressed) and stem + "_out.jpg" (at rest); a plain button is then sized to its
-// picture. Added to the parent's controls when the parent is a panel.
+// picture. Added to the parent's controls when the parent is a panel. Its window text is stem.
 struct MenuButtonSpec {
     int width { 60 };
     int height { 20 };

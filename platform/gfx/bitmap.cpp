@@ -6,9 +6,11 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <string_view>
 
@@ -27,7 +29,7 @@ bool PlausibleSize(long long width, long long height)
 // Pixels of a picture the size of a screen are mapped from the system in huge pages: written a small
 // page at a time, fresh memory stops at each of its 470 pages, which costs more than decoding the
 // picture. Smaller pictures come from the allocator; a picture whose pixels are all written at once (a
-// decoded one) skips the clearing there.
+// decoded one) skips the clearing there and in memory taken from the pool.
 constexpr size_t kHugePage = size_t(2) << 20;
 constexpr size_t kMappedFrom = size_t(1) << 20;
 const cairo_user_data_key_t kPixels {};
@@ -37,10 +39,57 @@ struct Mapping {
     size_t length;
 };
 
+// Screen-sized pixel memory let go of is kept for the next surface of its length instead of going back
+// to the system: a new question's screens and windows reuse the last one's, where fresh pages would be
+// cleared by the system page by page. At most kPoolBytes are kept; the rest is unmapped.
+class MappingPool {
+public:
+    static constexpr size_t kPoolBytes = size_t(160) << 20;
+
+    // Memory of length bytes let go of earlier, its old pixels still in it; nullptr when none is kept.
+    void* Take(size_t length)
+    {
+        std::lock_guard lock(m_mutex);
+        for (auto it = m_free.rbegin(); it != m_free.rend(); ++it) {
+            if (it->length == length) {
+                void* address = it->address;
+                m_held -= length;
+                m_free.erase(std::next(it).base());
+                return address;
+            }
+        }
+        return nullptr;
+    }
+    void Give(Mapping mapping)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_held + mapping.length <= kPoolBytes) {
+                m_held += mapping.length;
+                m_free.push_back(mapping);
+                return;
+            }
+        }
+        munmap(mapping.address, mapping.length);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<Mapping> m_free;
+    size_t m_held { 0 };
+};
+
+// Never destroyed: surfaces may be let go of while the process ends.
+MappingPool& Pool()
+{
+    static MappingPool* pool = new MappingPool;
+    return *pool;
+}
+
 void Unmap(void* data)
 {
     auto* mapping = static_cast<Mapping*>(data);
-    munmap(mapping->address, mapping->length);
+    Pool().Give(*mapping);
     delete mapping;
 }
 
@@ -83,7 +132,11 @@ cairo_surface_t* NewSurface(cairo_format_t format, int width, int height, bool c
     size_t length = size_t(stride) * size_t(height);
     if (length >= kMappedFrom) {
         size_t mapped = (length + kHugePage - 1) & ~(kHugePage - 1);
-        void* pixels = MapHugePages(mapped);
+        void* pixels = Pool().Take(mapped);
+        if (pixels && cleared)
+            std::memset(pixels, 0, length);
+        if (!pixels)
+            pixels = MapHugePages(mapped);
         return pixels ? WrapPixels(pixels, format, width, height, stride, new Mapping { pixels, mapped }, Unmap)
                       : nullptr;
     }
@@ -423,18 +476,23 @@ bool Bitmap::WritePng(const std::string& posixPath) const
 BitmapPrefetch::BitmapPrefetch(std::vector<HBITMAP> pictures)
     : m_pictures(std::move(pictures))
 {
-    m_thread = std::thread([this] {
-        for (const HBITMAP& picture : m_pictures) {
-            if (m_stop)
-                return;
-            if (picture)
-                picture->Surface();
-        }
-    });
+    // A few threads, each taking the next picture not yet taken: a demonstration that shows a step every
+    // few milliseconds would overtake one.
+    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    size_t count = std::min<size_t>({ kMaxThreads, cores > 1 ? cores - 1 : 1, m_pictures.size() });
+    for (size_t i = 0; i < count; ++i) {
+        m_threads.emplace_back([this] {
+            for (size_t next = m_next++; next < m_pictures.size() && !m_stop; next = m_next++) {
+                if (const HBITMAP& picture = m_pictures[next])
+                    picture->Surface();
+            }
+        });
+    }
 }
 
 BitmapPrefetch::~BitmapPrefetch()
 {
     m_stop = true;
-    m_thread.join();
+    for (std::thread& thread : m_threads)
+        thread.join();
 }

@@ -77,9 +77,9 @@ using HBITMAP = std::shared_ptr<Bitmap>;
 // window layer keeps its windows' pixels in these.
 cairo_surface_t* CreateArgbSurface(int width, int height);
 
-// Decodes pictures made by DecodeLater on a thread of its own, in the order given, so that they are
-// ready before they are shown; whoever needs one sooner decodes it (or waits for the one being decoded).
-// Destroying it stops the thread after the picture at hand.
+// Decodes pictures made by DecodeLater on threads of its own (up to kMaxThreads, one core left free), in
+// the order given, so that they are ready before they are shown; whoever needs one sooner decodes it (or
+// waits for the one being decoded). Destroying it stops the threads after the pictures at hand.
 class BitmapPrefetch {
 public:
     explicit BitmapPrefetch(std::vector<HBITMAP> pictures);
@@ -87,10 +87,13 @@ public:
     BitmapPrefetch(const BitmapPrefetch&) = delete;
     BitmapPrefetch& operator=(const BitmapPrefetch&) = delete;
 
+    static constexpr size_t kMaxThreads = 3;
+
 private:
     std::vector<HBITMAP> m_pictures;
+    std::atomic<size_t> m_next { 0 };
     std::atomic<bool> m_stop { false };
-    std::thread m_thread;
+    std::vector<std::thread> m_threads;
 };
 
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;

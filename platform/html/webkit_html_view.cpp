@@ -13,6 +13,10 @@
 namespace {
 
 constexpr const char* kChannel = "studio";
+// ms a finished load waits for the view's draw before its values are taken all the same.
+constexpr unsigned kDrawWait = 200;
+// The program's loads kept while the view has not decided them: more are never outstanding at once.
+constexpr size_t kMostUndecidedLoads = 32;
 
 // The script every page gets before its own. %ITEMS% becomes the exchanged elements, [[kind, name], ...]
 // with kind 0 a text value, 1 a check box, 2 a radio group.
@@ -200,6 +204,19 @@ struct WebKitCallbacks {
     {
         return static_cast<WebKitHtmlView*>(self)->Key(event);
     }
+    static gboolean Drawn(GtkWidget*, void*, gpointer self)
+    {
+        static_cast<WebKitHtmlView*>(self)->TakeSnapshot();
+        return FALSE;
+    }
+    static void Unmapped(GtkWidget*, gpointer self) { static_cast<WebKitHtmlView*>(self)->TakeSnapshot(); }
+    static gboolean DrawWaitOver(gpointer self)
+    {
+        auto* view = static_cast<WebKitHtmlView*>(self);
+        view->m_drawWait = 0;
+        view->TakeSnapshot();
+        return G_SOURCE_REMOVE;
+    }
     static gboolean ContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer)
     {
         return TRUE;
@@ -290,6 +307,8 @@ WebKitHtmlView::WebKitHtmlView(HWND window)
     g_signal_connect(m_widget, "decide-policy", G_CALLBACK(WebKitCallbacks::DecidePolicy), this);
     g_signal_connect(m_widget, "key-press-event", G_CALLBACK(WebKitCallbacks::Key), this);
     g_signal_connect(m_widget, "key-release-event", G_CALLBACK(WebKitCallbacks::Key), this);
+    g_signal_connect_after(m_widget, "draw", G_CALLBACK(WebKitCallbacks::Drawn), this);
+    g_signal_connect(m_widget, "unmap", G_CALLBACK(WebKitCallbacks::Unmapped), this);
     InstallBridge();
     if (GtkHost* host = GtkHost::Current())
         host->AttachNativeWidget(m_hWnd, m_widget);
@@ -297,6 +316,7 @@ WebKitHtmlView::WebKitHtmlView(HWND window)
 
 WebKitHtmlView::~WebKitHtmlView()
 {
+    ForgetSnapshot();
     g_cancellable_cancel(m_cancellable);
     g_object_unref(m_cancellable);
     g_signal_handlers_disconnect_by_data(m_widget, this);
@@ -341,12 +361,17 @@ void WebKitHtmlView::Load(const CString& url)
 
 void WebKitHtmlView::LoadAddress(const CString& url)
 {
+    ForgetSnapshot(); // the page it was for is gone
     m_loadingUrl = url;
+    m_ownLoadAddress = url;
     m_ownLoadPending = true;
+    if (m_undecidedOwnLoads.size() >= kMostUndecidedLoads)
+        m_undecidedOwnLoads.pop_front();
     m_loadFailed = false;
     WebKitWebView* view = WEBKIT_WEB_VIEW(m_widget);
     std::string path = FilePathOfAddress(url);
     if (path.empty()) {
+        m_undecidedOwnLoads.push_back(url);
         webkit_web_view_load_uri(view, url.GetString());
         return;
     }
@@ -355,9 +380,12 @@ void WebKitHtmlView::LoadAddress(const CString& url)
     std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes) {
         m_loadFailed = true;
+        m_ownLoadAddress = "about:blank";
+        m_undecidedOwnLoads.push_back(m_ownLoadAddress);
         webkit_web_view_load_uri(view, "about:blank");
         return;
     }
+    m_undecidedOwnLoads.push_back(url);
     GBytes* content = g_bytes_new(bytes->data(), bytes->size());
     webkit_web_view_load_bytes(view, content, "text/html", PageCharset(*bytes), url.GetString());
     g_bytes_unref(content);
@@ -385,33 +413,69 @@ void WebKitHtmlView::Evaluate(const CString& script, ScriptFinished finished, vo
 
 void WebKitHtmlView::LoadChanged(int event)
 {
+    // The program's own load is known for its own when it commits: the view takes the new address only
+    // then. What starts before is that load, or one of the program's it replaced (the "about:blank" a
+    // window starts with), and neither is the page's navigation.
+    if (event == WEBKIT_LOAD_COMMITTED && m_ownLoadPending
+        && IsOwnLoad(webkit_web_view_get_uri(WEBKIT_WEB_VIEW(m_widget))))
+        m_ownLoadPending = false;
     if (event == WEBKIT_LOAD_STARTED) {
-        if (m_ownLoadPending) {
-            m_ownLoadPending = false;
+        if (m_ownLoadPending)
             return;
-        }
         // A link or a script of the page: a navigation the program did not ask for.
+        ForgetSnapshot();
         m_loadingNavigation = BeginPageNavigation();
         m_loadingUrl = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(m_widget));
         m_loadFailed = false;
         Queue(Report { Report::Kind::Begin, m_loadingNavigation, m_loadingUrl, {}, {}, {}, {} });
         return;
     }
-    if (event != WEBKIT_LOAD_FINISHED || m_loadFailed)
+    // A load that finishes before the program's own load committed is one that load replaced.
+    if (event != WEBKIT_LOAD_FINISHED || m_loadFailed || m_ownLoadPending)
         return;
-    // The completion waits for the page's values, so the program's first look at the page sees them.
+    // The completion waits for the page's values, so the program's first look at the page sees them. In
+    // a view on the screen they are taken after the view's next draw: the script run would otherwise hold
+    // back the page's first drawing. A view that cannot draw (not on the screen, or of no size) takes them
+    // at once; one whose draw does not come takes them after kDrawWait.
+    m_snapshotAfterDraw = true;
+    bool drawable = gtk_widget_get_mapped(m_widget) && gtk_widget_get_allocated_width(m_widget) > 0
+        && gtk_widget_get_allocated_height(m_widget) > 0;
+    if (!drawable) {
+        TakeSnapshot();
+        return;
+    }
+    gtk_widget_queue_draw(m_widget);
+    m_drawWait = g_timeout_add(kDrawWait, G_SOURCE_FUNC(WebKitCallbacks::DrawWaitOver), this);
+}
+
+void WebKitHtmlView::ForgetSnapshot()
+{
+    m_snapshotAfterDraw = false;
+    if (m_drawWait)
+        g_source_remove(m_drawWait);
+    m_drawWait = 0;
+}
+
+void WebKitHtmlView::TakeSnapshot()
+{
+    if (!m_snapshotAfterDraw)
+        return;
+    ForgetSnapshot();
     Evaluate("window.__studio ? __studio.snapshot() : null", &WebKitCallbacks::SnapshotFinished,
         new Pending { this, m_loadingNavigation, m_loadingUrl, {} });
 }
 
 bool WebKitHtmlView::PageNavigation(const CString& url)
 {
-    // The program's own loads, and addresses other than files, go their way.
-    if (m_ownLoadPending || FilePathOfAddress(url).empty())
+    // The program's own loads (the last one and those it replaced, whose decisions still come), and
+    // addresses other than files, go their way.
+    if (TakeUndecidedOwnLoad(url) || FilePathOfAddress(url).empty())
         return false;
     // A link to a place on the page shown ("#", as the pages' image buttons have): the page stays, and the
-    // click has been reported by the bridge.
-    if (IsPlaceOn(url, m_loadingUrl))
+    // click has been reported by the bridge. The page shown is still the old one while the program's own
+    // load has not committed (the click may have asked for that load).
+    const char* shown = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(m_widget));
+    if (IsPlaceOn(url, m_loadingUrl) || (shown && IsPlaceOn(url, shown)))
         return true;
     // A link or a script of the page going to another page file: loaded as the program loads pages.
     m_loadingNavigation = BeginPageNavigation();
@@ -420,10 +484,30 @@ bool WebKitHtmlView::PageNavigation(const CString& url)
     return true;
 }
 
+bool WebKitHtmlView::TakeUndecidedOwnLoad(const CString& url)
+{
+    std::string path = FilePathOfAddress(url);
+    auto same = [&](const CString& own) { return path.empty() ? own == url : FilePathOfAddress(own) == path; };
+    auto found = std::find_if(m_undecidedOwnLoads.begin(), m_undecidedOwnLoads.end(), same);
+    if (found == m_undecidedOwnLoads.end())
+        return false;
+    // The view decides loads in the order they were asked for.
+    m_undecidedOwnLoads.erase(m_undecidedOwnLoads.begin(), found + 1);
+    return true;
+}
+
+bool WebKitHtmlView::IsOwnLoad(const char* url) const
+{
+    if (!m_ownLoadPending || !url)
+        return false;
+    std::string path = FilePathOfAddress(url);
+    return path.empty() ? m_ownLoadAddress == url : path == FilePathOfAddress(m_ownLoadAddress);
+}
+
 bool WebKitHtmlView::LoadFailed(bool cancelled)
 {
     // A load that another replaced is not a failure of the page shown next.
-    if (!cancelled)
+    if (!cancelled && !m_ownLoadPending)
         m_loadFailed = true;
     // No error page: the window shows nothing new.
     return true;

@@ -4,7 +4,8 @@
 // window.external (every method call becomes a message to the program) and listens for clicks on the
 // document in the bubble phase, after the element's own onclick; each message carries the clicked element
 // or the call, and the values of the exchanged elements, so the program never waits for the page. The
-// values are also sent whenever the learner changes a form field.
+// values are also sent whenever the learner changes a form field. A load is reported complete with the
+// page's values, taken once the view has drawn the page (at once in a view that is not on the screen).
 //
 // Page files are read by the view itself and handed over as HTML in GBK (UTF-8 when a page says so): the
 // engine would otherwise take the pages' XHTML document type for XML. A link or script of a page that
@@ -18,6 +19,8 @@
 // process without a sandbox unless asked to).
 
 #include "platform/html/html_view.h"
+
+#include <deque>
 
 typedef struct _GtkWidget GtkWidget;
 typedef struct _GObject GObject;
@@ -46,7 +49,16 @@ private:
     void InstallBridge();
     void LoadAddress(const CString& url);
     bool PageNavigation(const CString& url);
+    // Whether url is one of the program's own loads the view has not decided yet; forgets it and the
+    // loads asked for before it.
+    bool TakeUndecidedOwnLoad(const CString& url);
+    // Whether url is the address of the program's own load not yet committed (the same file however the
+    // engine spells it).
+    bool IsOwnLoad(const char* url) const;
     void LoadChanged(int event);
+    // Asks for the page's values, which complete the load, if a completion waits for them.
+    void TakeSnapshot();
+    void ForgetSnapshot();
     bool LoadFailed(bool cancelled);
     void ScriptMessage(void* value);
     bool Key(void* event);
@@ -58,10 +70,16 @@ private:
     std::vector<ExchangeItem> m_bridgeItems;
     bool m_bridgeInstalled { false };
     // The navigation being loaded and its address; a load that starts without Load is the page's own.
+    // Only the address last loaded committing ends m_ownLoadPending: an earlier load of the program's
+    // may start and finish first, replaced.
     CString m_loadingUrl;
     unsigned m_loadingNavigation { 0 };
+    CString m_ownLoadAddress; // the address the view was given for it ("about:blank" for a missing file)
+    std::deque<CString> m_undecidedOwnLoads; // addresses of the program's loads the view has not decided
     bool m_ownLoadPending { false };
     bool m_loadFailed { false };
+    bool m_snapshotAfterDraw { false }; // a load finished; its completion waits for the view's next draw
+    unsigned m_drawWait { 0 }; // the timer that takes the values when that draw does not come
 };
 
 // Makes every browser window created from now on show its pages in a WebKitHtmlView. Needs the GTK host.

@@ -3,6 +3,7 @@
 
 #include "data/catalogue.h"
 #include "data/course_records.h"
+#include "data/km.h"
 #include "data/learner_store.h"
 #include "data/running_instance.h"
 #include "platform/base/profile.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -99,6 +101,31 @@ TEST_F(StartAndExit, AStartLogsItsStepsShowsTheHomePageAndTheCloseSavesTheOption
     EXPECT_EQ(g_pCurQuestion, nullptr);
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
     EXPECT_EQ(host.LiveWindowCount(), 0u);
+}
+
+// The shared picture packs are no part of the start: they are read while the home page shows, before
+// any question asks for a picture.
+TEST_F(StartAndExit, TheSharedPicturesAreReadOnceTheHomePageShows)
+{
+    WriteCourse();
+    ASSERT_TRUE(mkcourse::WriteFileBytes(folder / "db/share/menu.dll",
+        mkcourse::BuildContainer({ mkcourse::ContainerEntry::File("a.jpg", mkcourse::SolidPicture(8, 8, 0x3A6EA5)) })));
+    WriteLearnerFiles();
+    CStudioApp run;
+    run.m_programFolder = folder.path();
+    std::optional<size_t> whenShown, aMomentLater;
+    WhenMainWindowShown([&](CStudioDlg& main) {
+        whenShown = g_pCurKM ? g_pCurKM->m_images.size() : 0;
+        host.Advance(kSharedPicturesDelay);
+        host.WhenIdle([&] {
+            aMomentLater = g_pCurKM ? g_pCurKM->m_images.size() : 0;
+            main.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+        });
+    });
+    EXPECT_EQ(run.RunApplication(), 0);
+    EXPECT_EQ(whenShown, 0u);
+    EXPECT_EQ(aMomentLater, 1u);
+    UnbindSessionLog();
 }
 
 // Bytes that are no profile file: no closing bracket, a value that is no number, control bytes, a zero.

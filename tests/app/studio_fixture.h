@@ -167,9 +167,10 @@ protected:
         return result;
     }
 
-    // Runs action once the main window is up. The window comes to its place a moment after its first page
-    // completed: at the first idle moment the clock is moved on by that moment, and the action runs at the
-    // next one, when the window is in its place (or there is nothing to show).
+    // Runs action once the main window is up. The window comes to its place when its first page completed:
+    // when it is not there at the first idle moment, the clock is moved on by the longest wait for that
+    // page, and the action runs at the next one, when the window is in its place (or there is nothing to
+    // show).
     void WhenMainWindowShown(std::function<void(CStudioDlg&)> action)
     {
         auto step = std::make_shared<std::function<void(bool)>>();
@@ -179,7 +180,7 @@ protected:
             if (!dialog)
                 return;
             if (!waited && (!dialog->IsWindowVisible() || !dialog->IsInPlace())) {
-                host.Advance(kFirstPagePaint);
+                host.Advance(kFirstPageWait);
                 host.WhenIdle([again] {
                     if (auto next = again.lock())
                         (*next)(true);

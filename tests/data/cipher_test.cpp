@@ -98,6 +98,52 @@ TEST_P(EncryptSizeTest, RoundTripsWithZeroPadding)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EncryptSizeTest, ::testing::Values(0, 1, 15, 16, 17, 100));
 
+// CAes, block by block, over the data zero-padded to whole blocks: the reference the data files' cipher
+// must agree with byte for byte.
+std::string BlockByBlock(std::string data, const char* key, bool encipher)
+{
+    data.resize((data.size() + 15) / 16 * 16, '\0');
+    CAes aes(kDataFileKeySize, key);
+    std::string out(data.size(), '\0');
+    for (size_t at = 0; at < data.size(); at += 16) {
+        auto* in = reinterpret_cast<const std::uint8_t*>(data.data() + at);
+        auto* to = reinterpret_cast<std::uint8_t*>(out.data() + at);
+        encipher ? aes.Cipher(in, to) : aes.InvCipher(in, to);
+    }
+    return out;
+}
+
+std::string Varied(size_t size)
+{
+    std::string text;
+    for (size_t i = 0; i < size; ++i)
+        text += char((i * 131 + i / 251) & 0xFF);
+    return text;
+}
+
+class SameBytesAsTheBlockCipherTest : public ::testing::TestWithParam<size_t> { };
+
+// Sizes around a block and around the 64 KiB the file operations read at a time.
+TEST_P(SameBytesAsTheBlockCipherTest, InMemoryAndInFilesWithEitherKey)
+{
+    std::string plain = Varied(GetParam());
+    std::string enciphered = BlockByBlock(plain, kDataFileKey, true);
+    EXPECT_EQ(EncryptData(plain), enciphered);
+    EXPECT_EQ(DecryptData(enciphered), BlockByBlock(enciphered, kDataFileKey, false));
+
+    TempFolder dir;
+    const char otherKey[] = "0000111122223333";
+    CAes other(kDataFileKeySize, otherKey);
+    std::string source = dir.Write("plain.txt", plain);
+    ASSERT_TRUE(EncryptDataFile(source.c_str(), (dir / "enc.dat").c_str(), &other));
+    EXPECT_EQ(dir.Read("enc.dat"), BlockByBlock(plain, otherKey, true));
+    ASSERT_TRUE(DecryptDataFile((dir / "enc.dat").c_str(), (dir / "back.txt").c_str(), &other));
+    EXPECT_EQ(dir.Read("back.txt"), BlockByBlock(dir.Read("enc.dat"), otherKey, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SameBytesAsTheBlockCipherTest, ::testing::Values(1, 16, 31, 4096, 65535, 65536, 65536 + 17, 3 * 65536 + 48));
+
 TEST(DataFileCipherTest, AMissingSourceCreatesNoTarget)
 {
     TempFolder dir;

@@ -46,6 +46,8 @@ TEST_F(ImageStoreTest, EverySubjectFillsTheCurrentSubjectsStore)
     LoadCatalogue("<type:km><id:1>\n<type:km><id:2>\n");
     ASSERT_EQ(g_kmList.size(), 2u);
     EXPECT_EQ(g_pCurKM, g_kmList[0]);
+    EXPECT_TRUE(g_kmList[0]->m_images.empty()); // read when first needed
+    g_kmList[0]->LoadPendingSharePacks();
     EXPECT_EQ(g_kmList[0]->m_images.size(), 1u);
     EXPECT_EQ(g_kmList[0]->m_imageBlobs.size(), 2u);
     EXPECT_TRUE(g_kmList[1]->m_images.empty());
@@ -57,8 +59,9 @@ TEST_F(ImageStoreTest, AnUnreadablePackStopsTheReading)
     WriteProgramFile("db/share/b.dll", "no container");
     WritePack("c.dll", { ContainerEntry::File("three.jpg", Jpeg()) });
     LoadCatalogue("<type:km><id:1>\n");
-    EXPECT_EQ(Messages(), std::vector<std::string> { "读取文件列表失败，请与技术支持联系！" });
+    EXPECT_TRUE(Messages().empty()); // the packs are read when the first image is asked for
     EXPECT_NE(g_pCurKM->GetImage("a\\one.jpg"), nullptr);
+    EXPECT_EQ(Messages(), std::vector<std::string> { "读取文件列表失败，请与技术支持联系！" });
     EXPECT_EQ(g_pCurKM->GetImage("c\\three.jpg"), nullptr);
 }
 
@@ -72,8 +75,8 @@ TEST_F(ImageStoreTest, APackThatFailsDuringExtractionKeepsItsEarlierImages)
     WriteProgramFile("db/share/a.dll", bytes);
     WritePack("b.dll", { ContainerEntry::File("b.jpg", Jpeg()) });
     LoadCatalogue("<type:km><id:1>\n");
-    EXPECT_EQ(Messages(), std::vector<std::string> { "Extra files error ." });
     EXPECT_NE(g_pCurKM->GetImage("a\\one.jpg"), nullptr);
+    EXPECT_EQ(Messages(), std::vector<std::string> { "Extra files error ." });
     EXPECT_EQ(g_pCurKM->GetImage("a\\two.jpg"), nullptr);
     EXPECT_NE(g_pCurKM->GetImage("b\\b.jpg"), nullptr);
 }

@@ -12,6 +12,31 @@ namespace {
 
 using namespace enginetest;
 
+// The classes whose screen sheets and task texts are not written yet: their screens, hints and tasks are
+// not held to naming what to act on. Each range is taken off as its sheet is written; this list must
+// shrink to empty. Every class not on it is held to it below.
+// The first classes written with the kit's later rows (1310 ... 1597) come without sheets: theirs are
+// written with the other classes of their sections.
+constexpr std::pair<int, int> kSheetsNotYetWritten[] = { { 1048, 1252 }, { 1310, 1310 }, { 1314, 1315 },
+    { 1347, 1347 }, { 1373, 1373 }, { 1375, 1375 }, { 1397, 1397 }, { 1595, 1595 }, { 1597, 1597 } };
+
+bool SheetWritten(int id)
+{
+    for (auto [first, last] : kSheetsNotYetWritten)
+        if (id >= first && id <= last)
+            return false;
+    return true;
+}
+
+// What question id's screens, hints and task leave untold, one fault a line; "" when nothing.
+std::string Untold(const mkcourse::GeneratedQuestion& generated)
+{
+    std::string faults;
+    for (const std::string& fault : generated.untold)
+        faults += fault + "\n";
+    return faults;
+}
+
 class Bank : public BankRunner {
 protected:
     Bank() { shelltest::LoadCourseSharePacks(folder, subject); }
@@ -24,6 +49,8 @@ protected:
         mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(id, make);
         if (!generated.error.empty())
             return generated.error;
+        if (!make && SheetWritten(id) && !generated.untold.empty())
+            return Untold(generated);
         std::string fault = RunDemonstration(id, generated.source, make);
         return fault.empty() ? Run(id, generated.source, make) : fault;
     }

@@ -6,6 +6,7 @@
 #include "data/course_records.h"
 #include "data/data_file_cipher.h"
 #include "engine/question_factory.h"
+#include "engine/question_rules.h"
 #include "state/globals.h"
 #include "tests/support/temp_folder.h"
 #include "tools/mkcourse/course_generation.h"
@@ -58,16 +59,33 @@ TEST(SampleCourse, HoldsEveryQuestionClassBuiltWithItsGeneratedDataAndListsItBes
 
 namespace {
 
-// A hot-spot with a tooltip of several lines is named in its hint and on its generated face by the
-// tooltip's first line alone.
+constexpr int kTooltipQuestion = 9102;
+
+// One hot-spot with a tooltip of several lines, as the shut-down dialog's buttons have.
+class CTooltipQuestion : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n == 1)
+            Rules(StepFrame(1), 1,
+                { { .on = On::Click,
+                    .hotSpot = { 300, 200, "btn_restart", false, "重新启动计算机(R)\r\n\r\n关闭并重启动Windows" },
+                    .lead = MethodNext(1) } });
+    }
+};
+
+CFrameMgr* MakeTooltipQuestion() { return new CTooltipQuestion; }
+
+// A hot-spot with a tooltip of several lines, which no screen sheet names, is named in its hint and on its
+// generated face by the tooltip's first line alone, its access key left out.
 TEST(GeneratedQuestion, NamesAButtonByTheFirstLineOfItsTooltip)
 {
-    mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(1001);
+    mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(kTooltipQuestion, MakeTooltipQuestion);
     ASSERT_EQ(generated.error, "");
-    ASSERT_GE(generated.source.steps.size(), 2u);
-    const std::vector<std::string>& lines = generated.source.steps[1].lines;
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.front().find("单击“重新启动计算机(R)”按钮"), std::string::npos) << lines.front();
+    ASSERT_GE(generated.source.steps.size(), 1u);
+    const std::vector<std::string>& lines = generated.source.steps[0].lines;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines.front().find("单击“重新启动计算机”按钮"), std::string::npos) << lines.front();
     EXPECT_EQ(lines.front().find("关闭并重启动"), std::string::npos) << lines.front();
 }
 

@@ -1,9 +1,11 @@
 // A generated step screen as the learner sees it, written as a picture under the build folder
 // (snapshots/generated_step.png) for a person to look at: the step window of a dialog step written as a
-// rule table, on the screen made from its record, with its hot-spots and its hint.
+// rule table and named by no screen sheet, on the screen made from its record alone: its hot-spots as push
+// buttons with their captions in a dialog around them and its controls, and its hint.
 
 #include "engine/question_kit.h"
 #include "engine/question_rules.h"
+#include "platform/gfx/bitmap.h"
 #include "tests/engine/question_harness.h"
 #include "tools/mkcourse/question_generator.h"
 
@@ -42,18 +44,56 @@ COLORREF Rgb(std::uint32_t rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0x
 
 class GeneratedScreen : public QuestionTest { };
 
-TEST_F(GeneratedScreen, ShowsTheDialogFrameItsButtonsTheOutlinedAreaAndTheHint)
+// How many pixels of the rectangle are dark: the strokes of a caption written there.
+int DarkPixels(const Bitmap& picture, RECT rc)
+{
+    int dark = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x) {
+            const COLORREF pixel = picture.GetPixel(x, y);
+            if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 200)
+                ++dark;
+        }
+    return dark;
+}
+
+TEST_F(GeneratedScreen, ShowsTheDialogAroundItsControlsAndItsButtonsWithTheirCaptionsAndTheHint)
 {
     Install(kDialogQuestion, mkcourse::GeneratedQuestionSource(kDialogQuestion, MakeDialogQuestion));
     ASSERT_TRUE(Open(kDialogQuestion, { .autoHint = true, .make = MakeDialogQuestion }));
     HBITMAP step = host.Snapshot(CurrentFrame()->m_hWnd);
     ASSERT_TRUE(step);
-    EXPECT_EQ(step->GetPixel(258, 270), Rgb(0xFF0000)); // the double-click area, outlined
-    EXPECT_EQ(step->GetPixel(408, 388), Rgb(0xF4F3EE)); // OK, the hot-spot's own picture: a push button
-    EXPECT_EQ(step->GetPixel(232, 240), Rgb(0xECE9D8)); // the dialog around them
-    EXPECT_EQ(step->GetPixel(400, 590), Rgb(0x245EDB)); // the taskbar below
+    // OK and Cancel, the hot-spots' own pictures: push buttons with their captions in the middle, not
+    // at their rims.
+    for (int left : { 400, 490 }) {
+        EXPECT_GT(DarkPixels(*step, { left + 25, 384, left + 50, 399 }), 10) << left;
+        EXPECT_EQ(DarkPixels(*step, { left + 3, 384, left + 12, 399 }), 0) << left;
+    }
+    EXPECT_EQ(step->GetPixel(232, 240), Rgb(0xECE9D8)); // the dialog's face around the check box and the buttons
+    EXPECT_EQ(step->GetPixel(232, 140), Rgb(0x3A6EA5)); // the desktop above it
     std::filesystem::create_directories(STUDIO_SNAPSHOT_DIR);
     EXPECT_TRUE(host.SavePng(STUDIO_SNAPSHOT_DIR "/generated_step.png", owner.m_hWnd));
+}
+
+// What no screen sheet names on the dialog step is reported with its step and place; the buttons are named
+// by their pictures' names.
+TEST(GeneratedHints, WhatNoSheetNamesIsReportedWithItsStepAndPlace)
+{
+    mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(kDialogQuestion, MakeDialogQuestion);
+    ASSERT_EQ(generated.error, "");
+    std::string untold;
+    for (const std::string& fault : generated.untold)
+        untold += fault + "\n";
+    for (const char* fault : {
+             "question 9101, step 1: the control at (240,200) has no text in the screen sheet",
+             "question 9101, step 1: the box at (260,240) has no text in the screen sheet",
+             "question 9101, step 1: the hint of method 2 names nothing to act on: \"双击\"",
+             "question 9101, step 1: the dialog at (224,154) has no title",
+             "question 9101: no task sheet gives its task text",
+         })
+        EXPECT_NE(untold.find(fault), std::string::npos) << fault << "\nin:\n" << untold;
+    EXPECT_EQ(untold.find("btn_ok"), std::string::npos) << untold;
+    EXPECT_EQ(untold.find("btn_qx"), std::string::npos) << untold;
 }
 
 } // namespace

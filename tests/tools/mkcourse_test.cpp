@@ -9,6 +9,7 @@
 #include "platform/base/profile.h"
 #include "state/globals.h"
 #include "tests/support/temp_folder.h"
+#include "tools/mkcourse/container.h"
 #include "tools/mkcourse/course_builder.h"
 #include "tools/mkcourse/menu_sheet.h"
 #include "tools/mkcourse/picture.h"
@@ -139,6 +140,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadSourceTest,
         BadSource { "p.dll/m.menus.txt", "panel bk.jpg 10x10 #ffffff #000000 4 x\n", "bad separator" },
         BadSource { "p.dll/m.menus.txt", "    a label\n", "indented line" },
         BadSource { "p.dll/m.menus.txt", "menu x\n", "unknown menu sheet line" }));
+
+// The sheets of the generated questions stay out of the program folder, and a folder kept only by its mark
+// is made empty (an answer folder the learner is to make).
+TEST(CourseBuilderTest, LeavesTheSheetsOutAndMakesAFolderKeptByItsMarkEmpty)
+{
+    TempFolder source;
+    TempFolder program;
+    for (const char* file : { "tasks/a.txt", "screens/a.txt", "db/1005/KEY/练习/.folder", "db/1005/SRC/.folder" }) {
+        const fs::path path = fs::path(source.path()) / file;
+        fs::create_directories(path.parent_path());
+        ASSERT_TRUE(mkcourse::WriteFileBytes(path.string(), "# x\n"));
+    }
+    mkcourse::BuildReport report;
+    ASSERT_TRUE(mkcourse::BuildCourse(source.path(), program.path(), report)) << report.error;
+    EXPECT_TRUE(report.written.empty());
+    EXPECT_TRUE(fs::is_directory(program / "db/1005/KEY/练习"));
+    EXPECT_TRUE(fs::is_empty(program / "db/1005/KEY/练习"));
+    EXPECT_TRUE(fs::is_directory(program / "db/1005/SRC"));
+    EXPECT_FALSE(fs::exists(program / "tasks"));
+    EXPECT_FALSE(fs::exists(program / "screens"));
+}
 
 TEST(PictureTest, DrawsItsRectanglesInItsFormat)
 {

@@ -150,8 +150,10 @@ bool Builder::Folder(const fs::path& relative)
     for (const fs::directory_entry& entry : SortedEntries(m_source / relative)) {
         fs::path child = relative / entry.path().filename();
         std::string name = entry.path().filename().string();
-        if (relative.empty() && name == kTaskSheetFolder)
+        if (relative.empty() && (name == kTaskSheetFolder || name == kScreenSheetFolder))
             continue; // read by the question generator, not part of the program folder
+        if (name == kFolderMark)
+            continue; // keeps an empty folder in the source; the folder is made above
         if (entry.is_directory() && EndsWith(name, ".dll")) {
             ContainerLayout layout;
             std::optional<std::vector<ContainerEntry>> entries = Entries(entry.path(), &layout.magic);

@@ -12,8 +12,8 @@
 //                  (the default). A file "NAME.menus.txt" in it is a menu sheet (menu_sheet.h): it
 //                  becomes an entry for every picture it describes.
 //
-// The folder "tasks" at the top holds the task sheets of the generated questions (task_sheet.h); it is not
-// copied. Entries and files are taken in name order, so a source always builds the same bytes.
+// The folders "tasks" and "screens" at the top hold the task sheets and screen sheets of the generated
+// questions (task_sheet.h, screen_sheet.h); they are not copied. Entries and files are taken in name order, so a source always builds the same bytes.
 
 #include <string>
 #include <vector>
@@ -21,6 +21,9 @@
 namespace mkcourse {
 
 constexpr const char* kTaskSheetFolder = "tasks";
+constexpr const char* kScreenSheetFolder = "screens";
+// A file of this name keeps its folder in the source though it holds nothing else; it is not copied.
+constexpr const char* kFolderMark = ".folder";
 
 struct BuildReport {
     std::vector<std::string> written; // program-folder paths, relative, in the order they were written

@@ -31,7 +31,7 @@ namespace {
 } // namespace
 
 bool BuildCourseWithQuestions(const std::string& sourceFolder, const std::string& programFolder, BuildReport& report,
-    std::vector<std::string>& warnings)
+    std::vector<std::string>& warnings, std::vector<std::string>* untold)
 {
     if (!BuildCourse(sourceFolder, programFolder, report))
         return false;
@@ -45,6 +45,8 @@ bool BuildCourseWithQuestions(const std::string& sourceFolder, const std::string
         GeneratedQuestion question = GenerateQuestion(id);
         if (!question.error.empty())
             warnings.push_back(question.error);
+        if (untold)
+            untold->insert(untold->end(), question.untold.begin(), question.untold.end());
         if (!Write(programFolder, "db/" + std::to_string(id) + ".dll", BuildQuestionContainer(question.source), report))
             return false;
     }

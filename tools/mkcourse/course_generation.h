@@ -12,8 +12,9 @@
 namespace mkcourse {
 
 // false (with report.error) when the course cannot be built or a task sheet cannot be read; what a
-// question class could not have written (its generation fault, a missing task text) goes to warnings.
+// question class could not have written (its generation fault, a missing task text) goes to warnings, and
+// what its screens, hints or task text leave untold (GeneratedQuestion::untold) to untold.
 bool BuildCourseWithQuestions(const std::string& sourceFolder, const std::string& programFolder, BuildReport& report,
-    std::vector<std::string>& warnings);
+    std::vector<std::string>& warnings, std::vector<std::string>* untold = nullptr);
 
 } // namespace mkcourse

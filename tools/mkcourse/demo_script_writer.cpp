@@ -41,6 +41,10 @@ namespace {
         return 0;
     }
 
+    constexpr int kGlideMs = 500; // the pointer's way to its next target
+    constexpr int kGlideFrames = 10;
+    constexpr int kKeyMs = 150; // between two typed characters
+
     constexpr std::pair<unsigned, UINT> kModifiers[] = { { 1, VK_CONTROL }, { 2, VK_SHIFT }, { 4, VK_MENU } };
 
 } // namespace
@@ -67,7 +71,36 @@ void DemoScriptWriter::BeginMouse() { Line("BeginMouse "); }
 
 void DemoScriptWriter::EndMouse() { Line("EndMouse "); }
 
-void DemoScriptWriter::MoveTo(POINT pt) { Line("MoveTo " + std::to_string(pt.x) + "," + std::to_string(pt.y)); }
+void DemoScriptWriter::MoveTo(POINT pt)
+{
+    Line("MoveTo " + std::to_string(pt.x) + "," + std::to_string(pt.y));
+    m_at = pt;
+}
+
+void DemoScriptWriter::GlideTo(POINT pt)
+{
+    if (m_at && (m_at->x != pt.x || m_at->y != pt.y)) {
+        const POINT from = *m_at;
+        for (int frame = 1; frame < kGlideFrames; ++frame) {
+            MoveTo({ from.x + (pt.x - from.x) * frame / kGlideFrames, from.y + (pt.y - from.y) * frame / kGlideFrames });
+            Delay(kGlideMs / kGlideFrames);
+        }
+    }
+    MoveTo(pt);
+    Delay(kGlideMs / kGlideFrames);
+}
+
+void DemoScriptWriter::TypeText(const std::string& utf8)
+{
+    // InputFocus puts its whole text in the field: each line holds one character more.
+    for (size_t end = 0; end < utf8.size();) {
+        ++end;
+        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+            ++end;
+        InputText(utf8.substr(0, end));
+        Delay(kKeyMs);
+    }
+}
 
 void DemoScriptWriter::LeftClick() { Line("LeftClick 1"); }
 

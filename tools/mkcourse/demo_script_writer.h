@@ -5,6 +5,7 @@
 
 #include "platform/base/win_types.h"
 
+#include <optional>
 #include <string>
 
 namespace mkcourse {
@@ -33,6 +34,11 @@ public:
     void InputText(const std::string& utf8);
     void Delay(int ms);
 
+    // At a learner's pace: the pointer glides to pt in steps of a few pixels (a jump when it has not been
+    // anywhere yet), and typed text grows a character at a time, each a short wait after the last.
+    void GlideTo(POINT pt);
+    void TypeText(const std::string& utf8);
+
     // The script so far (UTF-8, CRLF line ends).
     const std::string& Text() const { return m_text; }
 
@@ -41,6 +47,7 @@ private:
     void KeyEvent(const char* word, UINT virtualKey);
 
     std::string m_text;
+    std::optional<POINT> m_at; // where the last move left the pointer
 };
 
 // The script's name of a virtual key ("Esc", "F5", "A"), "" for a key it cannot name.

@@ -19,10 +19,14 @@ int main(int argc, char** argv)
     const char* program = argv[argc - 1];
     mkcourse::BuildReport report;
     std::vector<std::string> warnings;
-    const bool built = questions ? mkcourse::BuildCourseWithQuestions(source, program, report, warnings)
+    std::vector<std::string> untold;
+    const bool built = questions ? mkcourse::BuildCourseWithQuestions(source, program, report, warnings, &untold)
                                  : mkcourse::BuildCourse(source, program, report);
     for (const std::string& warning : warnings)
         std::fprintf(stderr, "mkcourse: warning: %s\n", warning.c_str());
+    if (!untold.empty())
+        std::fprintf(stderr, "mkcourse: warning: %zu things the screens, hints or tasks leave untold, the first: %s\n",
+            untold.size(), untold.front().c_str());
     if (!built) {
         std::fprintf(stderr, "mkcourse: %s\n", report.error.c_str());
         return 1;

@@ -76,14 +76,17 @@ std::string EntryPicture(
 
 class SheetReader {
 public:
-    explicit SheetReader(std::string* error)
+    // labelsOnly: the entries' labels are read and no picture is drawn.
+    explicit SheetReader(std::string* error, bool labelsOnly = false)
         : m_error(error)
+        , m_labelsOnly(labelsOnly)
     {
     }
 
     bool Line(const std::string& line);
     bool Finish() { return FlushPanel(); }
     Pictures& pictures() { return m_pictures; }
+    std::map<std::string, std::string>& labels() { return m_labels; }
 
 private:
     bool Fail(const std::string& reason)
@@ -99,7 +102,9 @@ private:
 
     enum class Block { None, Panel, Buttons };
     std::string* m_error;
+    bool m_labelsOnly;
     Pictures m_pictures;
+    std::map<std::string, std::string> m_labels; // an entry's name -> its label
     std::map<std::string, Look> m_looks;
     Block m_block { Block::None };
     std::string m_panelName;
@@ -132,6 +137,9 @@ bool SheetReader::AddEntry(
     bool arrow = label.size() > 2 && label.compare(label.size() - 2, 2, " >") == 0;
     if (arrow)
         label.erase(label.size() - 2);
+    m_labels[name] = label;
+    if (m_labelsOnly)
+        return true;
     return Add(name + m_pressed, EntryPicture(look->second, width, height, label, arrow, true))
         && Add(name + "_out.jpg", EntryPicture(look->second, width, height, label, arrow, false));
 }
@@ -141,7 +149,7 @@ bool SheetReader::FlushPanel()
     if (m_block != Block::Panel)
         return true;
     m_block = Block::None;
-    return Add(m_panelName, m_panelDescription);
+    return m_labelsOnly || Add(m_panelName, m_panelDescription);
 }
 
 bool SheetReader::Directive(const std::string& line)
@@ -248,6 +256,17 @@ std::optional<Pictures> ExpandMenuSheet(std::string_view sheet, std::string* err
     if (!reader.Finish())
         return std::nullopt;
     return std::move(reader.pictures());
+}
+
+std::map<std::string, std::string> MenuSheetLabels(std::string_view sheet)
+{
+    SheetReader reader(nullptr, true);
+    std::istringstream in { std::string(sheet) };
+    std::string line;
+    while (std::getline(in, line))
+        if (!reader.Line(line))
+            break;
+    return std::move(reader.labels());
 }
 
 } // namespace mkcourse

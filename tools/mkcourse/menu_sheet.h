@@ -22,6 +22,7 @@
 // Each entry NAME gives NAME_in.jpg and NAME_out.jpg. Blank lines and lines starting with '#' are
 // ignored.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,5 +35,9 @@ namespace mkcourse {
 // error when a line cannot be read.
 std::optional<std::vector<std::pair<std::string, std::string>>> ExpandMenuSheet(
     std::string_view sheet, std::string* error = nullptr);
+
+// The label of every entry a sheet describes, by the entry's name ("btn_smenu_20" -> "关闭计算机(U)"), a
+// submenu's arrow left out; as far as the sheet can be read.
+std::map<std::string, std::string> MenuSheetLabels(std::string_view sheet);
 
 } // namespace mkcourse

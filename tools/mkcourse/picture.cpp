@@ -4,8 +4,10 @@
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <random>
 #include <sstream>
 
@@ -259,6 +261,27 @@ void AddNoise(Picture& picture, unsigned seed, int count)
     }
 }
 
+// The pixels in format; the pixbuf is let go of.
+std::string EncodePixbuf(GdkPixbuf* pixbuf, const std::string& format)
+{
+    if (format == "bmp") {
+        std::string bytes = EncodeBmp(pixbuf);
+        g_object_unref(pixbuf);
+        return bytes;
+    }
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    gboolean saved = format == "jpeg"
+        ? gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "jpeg", nullptr, "quality", "90", nullptr)
+        // The lightest compression: such pictures decode three times as fast as at the default, for twice the
+        // bytes of the flat screens drawn here.
+        : gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "png", nullptr, "compression", "1", nullptr);
+    g_object_unref(pixbuf);
+    std::string bytes = saved ? std::string(buffer, size) : std::string();
+    g_free(buffer);
+    return bytes;
+}
+
 std::string EncodePicture(const Picture& picture)
 {
     GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, picture.width, picture.height);
@@ -269,21 +292,51 @@ std::string EncodePicture(const Picture& picture)
         FillRect(pixbuf, rect.x, rect.y, rect.width, rect.height, rect.rgb);
     if (!picture.shapes.empty())
         DrawShapes(pixbuf, picture.shapes);
-    if (picture.format == "bmp") {
-        std::string bytes = EncodeBmp(pixbuf);
-        g_object_unref(pixbuf);
-        return bytes;
+    return EncodePixbuf(pixbuf, picture.format);
+}
+
+// The drawn screens are flat colours and gradients that change along their rows or not at all: the Sub
+// filter on every row and the lightest compression write them several times as fast as the library's
+// adaptive choice, for a few more bytes.
+std::string EncodeSurfacePart(cairo_surface_t* surface, int x, int y, int width, int height)
+{
+    if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS || width <= 0 || height <= 0 || x < 0
+        || y < 0 || x + width > cairo_image_surface_get_width(surface)
+        || y + height > cairo_image_surface_get_height(surface))
+        return {};
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::string bytes;
+    std::vector<png_byte> row(size_t(width) * 3);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
     }
-    gchar* buffer = nullptr;
-    gsize size = 0;
-    gboolean saved = picture.format == "jpeg"
-        ? gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "jpeg", nullptr, "quality", "90", nullptr)
-        // The lightest compression: such pictures decode three times as fast as at the default, for twice the
-        // bytes of the flat screens drawn here.
-        : gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "png", nullptr, "compression", "1", nullptr);
-    g_object_unref(pixbuf);
-    std::string bytes = saved ? std::string(buffer, size) : std::string();
-    g_free(buffer);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp writer, png_bytep data, png_size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), length);
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+        PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int r = 0; r < height; ++r) {
+        auto* q = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y + r) * stride) + x;
+        for (int col = 0; col < width; ++col) {
+            row[size_t(col) * 3] = png_byte(q[col] >> 16);
+            row[size_t(col) * 3 + 1] = png_byte(q[col] >> 8);
+            row[size_t(col) * 3 + 2] = png_byte(q[col]);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
     return bytes;
 }
 

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace mkcourse {
 
 struct PictureRect {
@@ -51,6 +53,10 @@ std::optional<Picture> ParsePicture(std::string_view description, std::string* e
 
 // The picture encoded in its format; "" when it cannot be encoded.
 std::string EncodePicture(const Picture& picture);
+
+// The part (x, y, width, height) of an image surface (RGB24 or ARGB32, alpha dropped), as PNG; "" when it
+// cannot be encoded or the part does not lie within the surface.
+std::string EncodeSurfacePart(cairo_surface_t* surface, int x, int y, int width, int height);
 
 // A picture of one colour, encoded.
 std::string SolidPicture(int width, int height, std::uint32_t rgb, const std::string& format = "jpeg");

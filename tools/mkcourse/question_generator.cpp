@@ -6,15 +6,24 @@
 #include "platform/base/cstring.h"
 #include "platform/wnd/controls/ccontrols.h"
 #include "platform/wnd/menus/cmenu.h"
+#include "tools/mkcourse/course_builder.h"
 #include "tools/mkcourse/demo_script_writer.h"
+#include "tools/mkcourse/menu_sheet.h"
 #include "tools/mkcourse/picture.h"
+#include "tools/mkcourse/screen_labels.h"
+#include "tools/mkcourse/screen_sheet.h"
+#include "tools/mkcourse/sheet_lines.h"
 #include "tools/mkcourse/step_screen.h"
+#include "tools/mkcourse/task_sheet.h"
 #include "tools/mkcourse/workbench.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <mutex>
+#include <set>
 
 #ifndef STUDIO_COURSE_DIR
 #define STUDIO_COURSE_DIR "course"
@@ -30,13 +39,74 @@ namespace {
     constexpr SIZE kStandInButton { 75, 23 };
     constexpr SIZE kStandInPicture { 32, 32 };
     constexpr int kDialogMargin = 16;
-    constexpr int kHintTop = 470; // a hint window below this leaves the upper screen free
     constexpr int kSettle = 600; // longer than the double-click time, between two clicks on one place
+    // The demonstration's pace, as a learner can follow it: a look at each new screen, a rest on the target
+    // before the press (a button shows itself pressed), a pause after it, and a menu held open on its
+    // chosen entry.
+    constexpr int kLookAtStep = 600;
+    constexpr int kRestOnTarget = 400;
+    constexpr int kAfterPress = 400;
+    constexpr int kMenuOpens = 500;
+    constexpr int kMenuMoves = 300;
+    constexpr int kMenuHeld = 1000;
 
     std::string& CourseSource()
     {
         static std::string folder = STUDIO_COURSE_DIR;
         return folder;
+    }
+
+    // The course's screen sheets and task sheets, read once per course source; the first fault met.
+    struct CourseTexts {
+        std::string folder {};
+        ScreenSheets screens {};
+        TaskTexts tasks {};
+        std::map<std::string, std::string> menuLabels {}; // "menu_smenu\\btn_smenu_20" (lower case) -> its label
+        std::string error {};
+    };
+
+    std::string Lower(std::string text)
+    {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return text;
+    }
+
+    // The labels of the shared packs' menu sheets (db/share/NAME.dll/*.menus.txt), by "name\\entry".
+    std::map<std::string, std::string> MenuLabelsOf(const std::string& shareFolder)
+    {
+        std::map<std::string, std::string> labels;
+        std::error_code ec;
+        for (const auto& pack : std::filesystem::directory_iterator(shareFolder, ec)) {
+            const std::string packName = pack.path().filename().string();
+            if (!pack.is_directory() || !packName.ends_with(".dll"))
+                continue;
+            for (const auto& file : std::filesystem::directory_iterator(pack.path(), ec)) {
+                if (!file.path().filename().string().ends_with(".menus.txt"))
+                    continue;
+                for (const auto& [entry, label] : MenuSheetLabels(ReadSheetFile(file.path().string())))
+                    labels[Lower(packName.substr(0, packName.size() - 4) + "\\" + entry)] = label;
+            }
+        }
+        return labels;
+    }
+
+    const CourseTexts& TextsOfCourse()
+    {
+        static std::mutex guard;
+        static CourseTexts texts { .folder = "-" };
+        std::lock_guard lock(guard);
+        if (texts.folder != CourseSource()) {
+            texts = CourseTexts { .folder = CourseSource() };
+            std::optional<ScreenSheets> screens
+                = ReadScreenSheets(CourseSource() + "/" + kScreenSheetFolder, &texts.error);
+            std::optional<TaskTexts> tasks = ReadTaskSheets(CourseSource() + "/" + kTaskSheetFolder, &texts.error);
+            if (screens)
+                texts.screens = std::move(*screens);
+            if (tasks)
+                texts.tasks = std::move(*tasks);
+            texts.menuLabels = MenuLabelsOf(CourseSource() + "/db/share");
+        }
+        return texts;
     }
 
     bool OnTheStepWindow(On on)
@@ -91,7 +161,8 @@ namespace {
 
     POINT Centre(const ScreenRect& r) { return { r.x + r.width / 2, r.y + r.height / 2 }; }
 
-    // Captions of the buttons the question tables name most, by the stem's word after "btn_".
+    // Captions of the buttons the question tables name most, by the stem's word after "btn_"; else the first
+    // line of the tooltip; "" when neither says.
     std::string CaptionOfStem(const std::string& stem, const char* tip)
     {
         static const std::map<std::string, std::string> kCaptions { { "ok", "确定" }, { "ok1", "确定" },
@@ -104,7 +175,7 @@ namespace {
         if (found != kCaptions.end())
             return found->second;
         if (!tip || !*tip)
-            return word;
+            return "";
         // A tooltip's first line names the button ("待机(S)\r\n\r\n将您的计算机…"); the rest explains it.
         const std::string text = tip;
         return text.substr(0, text.find_first_of("\r\n"));
@@ -119,7 +190,17 @@ namespace {
         // the step window: a menu bar's panels do, the Start menu's pop-up panels do not.
         std::vector<ScreenRect> through {};
         std::vector<bool> inStep {};
-        std::string caption {};
+        std::vector<std::string> throughNames {}; // a shell menu's entries named by their pictures, "" unknown
+        std::string controlName {}; // the same of the row's control
+        std::string caption {}; // a hot-spot's caption from its picture's name or tooltip, "" when neither says
+        bool captionOfEntry { false }; // the caption is a shared menu entry's label, not a push button's
+    };
+
+    // A step's screen and what names the things on it.
+    struct PlannedStep {
+        ScreenPlan plan;
+        std::unique_ptr<StepLabels> labels;
+        std::map<const RowShape*, size_t> drawnAt; // a hot-spot row -> the plan's item that draws its button
     };
 
     class Generator {
@@ -128,6 +209,7 @@ namespace {
             : m_id(id)
             , m_make(make)
             , m_bench(CourseSource() + "/db/share")
+            , m_texts(TextsOfCourse())
         {
         }
 
@@ -136,15 +218,28 @@ namespace {
     private:
         bool Walk(int provisionalSteps);
         void ReadRows();
+        void PlanScreens();
         void WritePath(GeneratedQuestion& out);
         void WriteRow(const RowShape& shape);
         void WriteGate(const Gate& gate);
         void WriteAction(const RowShape& shape);
+        void WriteMenuChoice(const MenuChoice& menu);
         void WritePanelItem(const Rule& rule, POINT at);
-        void WriteSteps(GeneratedQuestion& out) const;
+        void WriteSteps(GeneratedQuestion& out);
         void WritePictures(GeneratedQuestion& out) const;
-        ScreenPlan PlanOf(int step) const;
+        PlannedStep PlanOf(int step);
         std::string HintOf(const RowShape& shape) const;
+        std::string TargetOf(const RowShape& shape) const;
+        std::string GatePhrase(const Gate& gate, int step) const;
+        std::string TypedVariant(const Gate& gate) const;
+        std::string PictureLabel(const std::string& stem) const;
+        std::string ShellEntryName(CWnd* entry) const;
+        std::string NameAt(int step, const ScreenRect& r) const;
+        std::string NameOf(int step, CWnd* control) const;
+        std::string ThroughName(const RowShape& shape, size_t i) const;
+        void CheckTold(int step);
+        void CheckTask();
+        void Untold(int step, const std::string& what);
         POINT PointOf(const RowShape& shape) const;
         ScreenRect InFrame(CWnd* wnd) const;
         std::vector<const RowShape*> RowsOf(int step) const;
@@ -158,23 +253,57 @@ namespace {
         int m_id;
         QuestionMaker m_make;
         Workbench m_bench;
+        const CourseTexts& m_texts;
         CFrameMgr* m_question { nullptr };
         int m_last { 0 };
         std::vector<RowShape> m_rows;
         std::vector<std::string> m_missing;
+        std::map<int, PlannedStep> m_screens; // step -> its screen
+        std::map<std::string, std::string> m_faces; // a hot-spot's picture name -> its bytes
+        std::vector<std::string> m_untold;
         DemoScriptWriter m_script;
     };
 
-    // Where the hint window stands: low on the left, or high where the step's dialog or areas reach down there.
-    std::string HintBoxBeside(const ScreenPlan& plan)
+    // The size the hint window takes for lines, as it works it out: 17 pixels a line and 25, and 8.5 pixels a
+    // byte of the longest line in GBK (a Chinese character two) and 30, from 120 to 600 wide.
+    SIZE HintWindowSize(const std::vector<std::string>& lines)
     {
-        int lowest = plan.dialog ? plan.dialog->y + plan.dialog->height : 0;
-        for (const ScreenRect& area : plan.outlines)
-            lowest = std::max(lowest, area.y + area.height);
-        for (const ScreenButton& button : plan.buttons)
-            if (button.rect.y < kTaskbarTop)
-                lowest = std::max(lowest, button.rect.y + button.rect.height);
-        return lowest <= kHintTop ? "20," + std::to_string(kHintTop + 10) + ",0,0" : "20,20,0,0";
+        size_t widest = 0;
+        for (const std::string& line : lines) {
+            size_t bytes = 0;
+            bool inTag = false;
+            for (size_t i = line.find(',', line.find(')')) + 1; i < line.size(); ++i) {
+                const unsigned char c = static_cast<unsigned char>(line[i]);
+                inTag = c == '<' || (inTag && c != '>');
+                if (!inTag && c != '>' && (c & 0xC0) != 0x80)
+                    bytes += c < 0x80 ? 1 : 2;
+            }
+            widest = std::max(widest, bytes);
+        }
+        const int width = std::clamp(30 + int(8.5 * double(widest) + 0.5), 120, 600);
+        return { width, 17 * int(lines.size()) + 25 };
+    }
+
+    // Where the hint window stands: the first of the screen's corners (low on the left first) where it
+    // covers nothing the step's rows act on, else where it covers the fewest.
+    std::string HintBoxBeside(const std::vector<std::string>& lines, const std::vector<ScreenRect>& boxes)
+    {
+        const SIZE size = HintWindowSize(lines);
+        const int low = kTaskbarTop - 10 - size.cy;
+        const int right = kScreenWidth - 20 - size.cx;
+        const POINT corners[] = { { 20, std::max(low, 20) }, { 20, 20 }, { right, std::max(low, 20) }, { right, 20 } };
+        POINT best = corners[0];
+        size_t fewest = SIZE_MAX;
+        for (const POINT& corner : corners) {
+            const ScreenRect window { corner.x, corner.y, size.cx, size.cy };
+            const size_t covered = size_t(std::count_if(
+                boxes.begin(), boxes.end(), [&window](const ScreenRect& box) { return Intersects(window, box); }));
+            if (covered < fewest) {
+                fewest = covered;
+                best = corner;
+            }
+        }
+        return std::to_string(best.x) + "," + std::to_string(best.y) + ",0,0";
     }
 
     QuestionSource ProvisionalSource(int steps)
@@ -182,7 +311,7 @@ namespace {
         QuestionSource source;
         for (int n = 0; n < steps; ++n)
             source.steps.push_back({ .background = "screen.jpg" });
-        source.images.push_back({ "screen.jpg", EncodePicture(StepScreen({})) });
+        source.images.push_back({ "screen.jpg", ScreenPicture(kScreenWidth, kScreenHeight, 0x3A6EA5) });
         return source;
     }
 
@@ -195,6 +324,100 @@ namespace {
     bool HasRows(const std::vector<StepRule>& record, int step)
     {
         return std::any_of(record.begin(), record.end(), [step](const StepRule& row) { return row.step == step; });
+    }
+
+    std::string Quoted(const std::string& name) { return name.empty() ? std::string() : "“" + name + "”"; }
+
+    const char* VerbOf(On on)
+    {
+        switch (on) {
+        case On::DoubleClick:
+        case On::HotSpotDoubleClick:
+            return "双击";
+        case On::RightPress:
+        case On::RightRelease:
+        case On::HotSpotRightButton:
+            return "右击";
+        case On::Hover:
+        case On::Pointer:
+        case On::Move:
+            return "指向";
+        default:
+            return "单击";
+        }
+    }
+
+    std::string ModifierKeys(unsigned mods)
+    {
+        std::string keys;
+        for (auto [bit, name] : { std::pair { kCtrl, "Ctrl+" }, { kShift, "Shift+" }, { kAlt, "Alt+" } })
+            if (mods & bit)
+                keys += name;
+        return keys;
+    }
+
+    // "按住Ctrl键" before a press made with modifiers held.
+    std::string Holding(unsigned mods)
+    {
+        std::string keys = ModifierKeys(mods);
+        if (keys.empty())
+            return "";
+        keys.pop_back();
+        return "按住" + keys + "键";
+    }
+
+    // What a named thing is called in a hint: a push button "“确定”按钮", an icon "“我的电脑”图标", a tab
+    // "“高级”选项卡", anything else by its name alone.
+    std::string Noun(const std::string& name, ScreenKind kind)
+    {
+        if (name.empty())
+            return "";
+        switch (kind) {
+        case ScreenKind::Button:
+            return name == "开始" ? "“开始”按钮" : Quoted(name) + "按钮";
+        case ScreenKind::Icon:
+            return Quoted(name) + "图标";
+        case ScreenKind::Tabs:
+            return Quoted(name) + "选项卡";
+        default:
+            return Quoted(name);
+        }
+    }
+
+    // The entries of menu down to command: the submenus that hold it, then its own; empty when it holds
+    // none.
+    std::vector<std::string> EntriesTo(CMenu* menu, UINT command)
+    {
+        for (int pos = 0; menu && pos < int(menu->GetMenuItemCount()); ++pos) {
+            CString text;
+            menu->GetMenuString(UINT(pos), text, MF_BYPOSITION);
+            if (menu->GetMenuItemID(pos) == command && command != 0)
+                return { EntryName(text.str()) };
+            if (CMenu* submenu = menu->GetSubMenu(pos)) {
+                std::vector<std::string> inner = EntriesTo(submenu, command);
+                if (!inner.empty()) {
+                    inner.insert(inner.begin(), EntryName(text.str()));
+                    return inner;
+                }
+            }
+        }
+        return {};
+    }
+
+    // How a hint says to choose a pop-up menu's command: "在快捷菜单中选择“属性”", or through its submenus
+    // "在快捷菜单中指向“排列图标”，选择“修改时间”"; "" when the menu does not hold it.
+    std::string MenuChoiceText(UINT resource, UINT command)
+    {
+        CMenu menu;
+        if (!menu.LoadMenu(resource))
+            return "";
+        const std::vector<std::string> entries = EntriesTo(menu.GetSubMenu(0), command);
+        if (entries.empty())
+            return "";
+        std::string text = "在快捷菜单中";
+        for (size_t i = 0; i + 1 < entries.size(); ++i)
+            text += "指向" + Quoted(entries[i]) + "，";
+        return text + "选择" + Quoted(entries.back());
     }
 
 } // namespace
@@ -254,12 +477,21 @@ void Generator::ReadRows()
         if (at.stem) {
             SIZE size = at.width > 0 && at.height > 0 ? SIZE { at.width, at.height } : kStandInButton;
             shape.button = ScreenRect { at.x, at.y, size.cx, size.cy };
-            shape.caption = CaptionOfStem(at.stem, at.tip);
+            shape.caption = PictureLabel(at.stem);
+            shape.captionOfEntry = !shape.caption.empty();
+            if (shape.caption.empty())
+                shape.caption = EntryName(CaptionOfStem(at.stem, at.tip));
         }
-        if (row.rule.control && row.rule.on != On::PanelItem) // a panel's item stands where the press shows it
+        if (row.rule.control && row.rule.on != On::PanelItem) {
             shape.control = InFrame(row.rule.control);
-        for (CWnd* on : row.rule.through)
+            shape.controlName = ShellEntryName(row.rule.control);
+        }
+        if (row.rule.on == On::PanelItem) // the item stands where the right press shows its panel
+            shape.controlName = ShellEntryName(row.rule.control);
+        for (CWnd* on : row.rule.through) {
             shape.through.push_back(InFrame(on));
+            shape.throughNames.push_back(ShellEntryName(on));
+        }
         HWND step = m_question->StepFrame(row.step)->m_hWnd;
         for (CWnd* on : row.rule.through)
             shape.inStep.push_back(::IsChild(step, on->m_hWnd));
@@ -267,6 +499,27 @@ void Generator::ReadRows()
             shape.inStep.push_back(::IsChild(step, row.rule.control->m_hWnd));
         m_rows.push_back(std::move(shape));
     }
+}
+
+// The label a shared pack's menu sheet gives a picture ("Menu_SMenu\\btn_smenu_07" -> "所有程序(P)"), ""
+// when no sheet draws it.
+std::string Generator::PictureLabel(const std::string& stem) const
+{
+    std::string key = Lower(stem);
+    for (const char* end : { ".jpg", "_out", "_in" })
+        if (key.ends_with(end))
+            key.erase(key.size() - std::strlen(end));
+    auto found = m_texts.menuLabels.find(key);
+    return found == m_texts.menuLabels.end() ? "" : EntryName(found->second);
+}
+
+// A shell menu's entry names its pictures in its text: the label its menu sheet draws on them.
+std::string Generator::ShellEntryName(CWnd* entry) const
+{
+    CString stem;
+    if (entry && entry->m_hWnd)
+        entry->GetWindowText(stem);
+    return stem.IsEmpty() ? "" : PictureLabel(stem.str());
 }
 
 std::vector<const RowShape*> Generator::RowsOf(int step) const
@@ -304,22 +557,30 @@ void Generator::WriteGate(const Gate& gate)
     switch (gate.test) {
     case Gate::Checked:
     case Gate::Unchecked:
-        m_script.MoveTo(centre);
+        m_script.GlideTo(centre);
+        m_script.Delay(kRestOnTarget);
         m_script.LeftClick();
+        m_script.Delay(kAfterPress);
         break;
     case Gate::TextIs:
-        m_script.MoveTo(centre);
+        m_script.GlideTo(centre);
+        m_script.Delay(kRestOnTarget);
         m_script.LeftClick();
-        m_script.Delay(100); // the field takes the focus before the text comes
-        m_script.InputText(gate.texts.empty() ? "" : gate.texts.front());
+        m_script.Delay(kAfterPress); // the field takes the focus before the text comes
+        m_script.TypeText(TypedVariant(gate));
+        m_script.Delay(kAfterPress);
         break;
     case Gate::Selected: {
         auto* combo = dynamic_cast<CComboBox*>(control);
         int from = combo ? combo->GetCurSel() : 0;
-        m_script.MoveTo({ r.x + 4, centre.y });
+        m_script.GlideTo({ r.x + 4, centre.y });
+        m_script.Delay(kRestOnTarget);
         m_script.LeftClick();
-        for (int i = from; i != gate.value; i += gate.value > from ? 1 : -1)
+        for (int i = from; i != gate.value; i += gate.value > from ? 1 : -1) {
+            m_script.Delay(kMenuMoves);
             m_script.Key(gate.value > from ? VK_DOWN : VK_UP);
+        }
+        m_script.Delay(kAfterPress);
         break;
     }
     case Gate::PosIs:
@@ -365,6 +626,8 @@ void Generator::WriteGate(const Gate& gate)
         if (gate.test == Gate::PosAtLeast && from >= gate.value)
             clicks = 0;
         // A slider pages towards the system cursor: it moves there for the clicks.
+        m_script.GlideTo(gate.value >= from ? up : down);
+        m_script.Delay(kRestOnTarget);
         if (slider)
             m_script.BeginMouse();
         m_script.MoveTo(gate.value >= from ? up : down);
@@ -388,6 +651,10 @@ void Generator::WriteAction(const RowShape& shape)
     if (rule.menu) {
         m_script.BeginMouse();
         m_script.Keys(rule.menu->mods, true); // held until the menu returns
+    }
+    if (rule.on != On::Key) {
+        m_script.GlideTo(at);
+        m_script.Delay(kRestOnTarget); // under the pointer, a button shows itself pressed
     }
     switch (rule.on) {
     case On::Press:
@@ -416,15 +683,14 @@ void Generator::WriteAction(const RowShape& shape)
         m_script.RightClick();
         break;
     case On::Hover:
-        m_script.MoveTo(at);
         m_script.Delay(300);
         break;
     case On::Leave:
-        m_script.MoveTo(at);
         m_script.Delay(300);
-        m_script.MoveTo({ 2, 2 });
+        m_script.GlideTo({ 2, 2 });
         break;
     case On::Key:
+        m_script.Delay(kRestOnTarget);
         m_script.Key(rule.key, rule.mods);
         break;
     case On::Change:
@@ -439,15 +705,16 @@ void Generator::WriteAction(const RowShape& shape)
         // The button held on the way, with the modifiers the row needs, the moves telling the window so.
         const POINT from = DragStart(rule);
         m_script.FocusMode(1);
-        m_script.MoveTo(from);
+        m_script.GlideTo(from);
+        m_script.Delay(kRestOnTarget);
         const bool right = rule.drag && rule.drag->rightButton;
         m_script.Keys(rule.mods, true);
         right ? m_script.RightDown() : m_script.LeftDown();
         m_script.MoveMode(right ? MK_RBUTTON : MK_LBUTTON);
         m_script.MoveTo({ (from.x + at.x) / 2, (from.y + at.y) / 2 });
         m_script.Delay(100);
-        m_script.MoveTo(at);
-        m_script.Delay(100);
+        m_script.GlideTo(at);
+        m_script.Delay(kRestOnTarget);
         right ? m_script.RightUp() : m_script.LeftUp();
         m_script.MoveMode(0);
         m_script.Keys(rule.mods, false);
@@ -455,42 +722,57 @@ void Generator::WriteAction(const RowShape& shape)
     }
     case On::Pointer:
     case On::Move:
-        m_script.MoveTo(at);
         m_script.Delay(100);
         break;
     case On::PanelItem:
         WritePanelItem(rule, at);
         break;
     }
-    if (!rule.menu || rule.menu->commands.empty())
-        return;
-    // The pop-up menu is answered from the keyboard.
-    CMenu menu;
-    m_script.Delay(200);
-    if (menu.LoadMenu(rule.menu->resource))
-        for (UINT key : MenuKeys(menu.GetSubMenu(0), rule.menu->commands.front()))
-            m_script.Key(key);
-    if (rule.on == On::RightPress)
+    if (rule.menu && !rule.menu->commands.empty())
+        WriteMenuChoice(*rule.menu);
+    if (rule.menu && rule.on == On::RightPress)
         m_script.RightUp();
-    m_script.Keys(rule.menu->mods, false);
-    m_script.EndMouse();
+    if (rule.menu) {
+        m_script.Keys(rule.menu->mods, false);
+        m_script.EndMouse();
+    }
+    m_script.Delay(kAfterPress);
 }
 
 // A pop-up panel's item: a right click at the point shows the panel there (flipped at the screen's edges),
 // then a click on the item where it stands now.
 void Generator::WritePanelItem(const Rule& rule, POINT at)
 {
-    m_script.MoveTo(at);
     m_script.RightClick();
-    m_script.Delay(300);
+    m_script.Delay(kMenuOpens);
     if (!rule.panel || !rule.control)
         return;
     const ScreenRect panel = InFrame(rule.panel);
     const ScreenRect item = InFrame(rule.control);
     const POINT place = PanelPlace(at, { panel.width, panel.height });
     const POINT centre = Centre(item);
-    m_script.MoveTo({ place.x + centre.x - panel.x, place.y + centre.y - panel.y });
+    m_script.GlideTo({ place.x + centre.x - panel.x, place.y + centre.y - panel.y });
+    m_script.Delay(kRestOnTarget);
     m_script.LeftClick();
+}
+
+// The pop-up menu is answered from the keyboard, an entry at a time, and held open on the chosen entry
+// for a learner to read before it is taken.
+void Generator::WriteMenuChoice(const MenuChoice& choice)
+{
+    CMenu menu;
+    m_script.Delay(kMenuOpens);
+    if (!menu.LoadMenu(choice.resource))
+        return;
+    std::vector<UINT> keys = MenuKeys(menu.GetSubMenu(0), choice.commands.front());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const bool last = i + 1 == keys.size();
+        if (last)
+            m_script.Delay(kMenuHeld);
+        m_script.Key(keys[i]);
+        if (!last)
+            m_script.Delay(kMenuMoves);
+    }
 }
 
 void Generator::WriteRow(const RowShape& shape)
@@ -507,9 +789,10 @@ void Generator::WriteRow(const RowShape& shape)
         // its panel takes input.
         for (size_t i = 0; i < shape.through.size(); ++i) {
             m_script.FocusMode(shape.inStep[i] ? 1 : 0);
-            m_script.MoveTo(Centre(shape.through[i]));
+            m_script.GlideTo(Centre(shape.through[i]));
+            m_script.Delay(kRestOnTarget);
             m_script.LeftClick();
-            m_script.Delay(300);
+            m_script.Delay(kAfterPress);
         }
         m_script.FocusMode(shape.inStep.back() ? 1 : 0);
     }
@@ -529,6 +812,7 @@ void Generator::WritePath(GeneratedQuestion& out)
             return;
         }
         m_script.Goto(step);
+        m_script.Delay(kLookAtStep);
         WriteRow(*onward);
         const Lead& lead = onward->row.rule.lead;
         if (RunsTimer(lead)) {
@@ -540,132 +824,257 @@ void Generator::WritePath(GeneratedQuestion& out)
             return;
         }
         // A step in double-click mode takes a single click only once the double-click time has passed.
-        m_script.Delay(m_question->StepFrame(step)->m_bDblClickMode ? kSettle : 100);
+        if (m_question->StepFrame(step)->m_bDblClickMode)
+            m_script.Delay(kSettle);
         step = StepAfter(lead, step);
     }
 }
 
+std::string Generator::TypedVariant(const Gate& gate) const
+{
+    if (gate.texts.empty())
+        return "";
+    // The form the task text asks for ("，。" rather than ",."), where the task quotes one of them.
+    auto task = m_texts.tasks.find(m_id);
+    if (task != m_texts.tasks.end())
+        for (const std::string& variant : gate.texts)
+            if (!variant.empty() && task->second.text.find("“" + variant + "”") != std::string::npos)
+                return variant;
+    return gate.texts.front();
+}
+
+// The name the step's screen gives what lies in r, "" when nothing names it.
+std::string Generator::NameAt(int step, const ScreenRect& r) const
+{
+    auto found = m_screens.find(step);
+    if (found == m_screens.end())
+        return "";
+    const Spot* spot = found->second.labels->Naming(r);
+    return spot ? spot->name : "";
+}
+
+std::string Generator::ThroughName(const RowShape& shape, size_t i) const
+{
+    return !shape.throughNames[i].empty() ? shape.throughNames[i] : NameAt(shape.row.step, shape.through[i]);
+}
+
+std::string Generator::NameOf(int step, CWnd* control) const { return control ? NameAt(step, InFrame(control)) : ""; }
+
+// What a gate asks of its control, in the hint's words: "选中“显示时钟”", "在“文件名”中输入“abc”".
+std::string Generator::GatePhrase(const Gate& gate, int step) const
+{
+    const std::string name = NameOf(step, GateControl(gate));
+    switch (gate.test) {
+    case Gate::Checked:
+        return (dynamic_cast<CButton*>(GateControl(gate)) && (GateControl(gate)->GetStyle() & 0xF) == BS_AUTORADIOBUTTON
+                       ? "选择"
+                       : "选中")
+            + Quoted(name);
+    case Gate::Unchecked:
+        return "取消选中" + Quoted(name);
+    case Gate::Selected: {
+        CString item;
+        if (auto* combo = dynamic_cast<CComboBox*>(GateControl(gate)); combo && gate.value < combo->GetCount())
+            combo->GetLBText(gate.value, item);
+        const std::string chosen = item.IsEmpty() ? "第" + std::to_string(gate.value + 1) + "项" : Quoted(item.str());
+        return (name.empty() ? "" : "在" + Quoted(name) + "中") + "选择" + chosen;
+    }
+    case Gate::PosIs:
+        return "将" + Quoted(name) + "调整到" + std::to_string(gate.value);
+    case Gate::PosAtLeast:
+        return "将" + Quoted(name) + "调整到" + std::to_string(gate.value) + "或以上";
+    case Gate::TextIs:
+        return (name.empty() ? "" : "在" + Quoted(name) + "中") + "输入" + Quoted(TypedVariant(gate));
+    }
+    return "";
+}
+
+// What the row's action falls on, as the hint names it ("“确定”按钮", "“我的电脑”图标"); "" when nothing on
+// the screen names it.
+std::string Generator::TargetOf(const RowShape& shape) const
+{
+    const int step = shape.row.step;
+    const Rule& rule = shape.row.rule;
+    auto noun = [&](const ScreenRect& r) {
+        auto found = m_screens.find(step);
+        const Spot* spot = found == m_screens.end() ? nullptr : found->second.labels->Naming(r);
+        return spot ? Noun(spot->name, spot->kind) : "";
+    };
+    if (shape.button) {
+        // A hot-spot's own caption goes before the screen's general names (the taskbar it lies on).
+        auto found = m_screens.find(step);
+        const Spot* spot = found == m_screens.end() ? nullptr : found->second.labels->Naming(*shape.button);
+        if (spot && (!spot->screenPart || shape.caption.empty()))
+            return Noun(spot->name, spot->kind);
+        return Noun(shape.caption, shape.captionOfEntry ? ScreenKind::Name : ScreenKind::Button);
+    }
+    if (shape.control && !shape.controlName.empty())
+        return Quoted(shape.controlName);
+    if (shape.control)
+        return noun(*shape.control);
+    if (!rule.area.empty())
+        return noun(BoxRect(rule.area.front()));
+    return "";
+}
+
 std::string Generator::HintOf(const RowShape& shape) const
 {
+    const int step = shape.row.step;
     const Rule& rule = shape.row.rule;
-    std::string text;
-    for (const Gate& gate : rule.when) {
-        switch (gate.test) {
-        case Gate::Checked:
-            text += "选中复选框，";
-            break;
-        case Gate::Unchecked:
-            text += "取消选中复选框，";
-            break;
-        case Gate::Selected:
-            text += "在列表中选择第" + std::to_string(gate.value + 1) + "项，";
-            break;
-        case Gate::PosIs:
-            text += "调整到" + std::to_string(gate.value) + "，";
-            break;
-        case Gate::PosAtLeast:
-            text += "调整到" + std::to_string(gate.value) + "或以上，";
-            break;
-        case Gate::TextIs:
-            text += "输入“" + (gate.texts.empty() ? std::string() : gate.texts.front()) + "”，";
-            break;
-        }
-    }
-    const std::string named = "“" + shape.caption + "”";
+    std::vector<std::string> parts;
+    // Choosing a radio button clears the others of its group: the hint names the one to choose.
+    auto isRadio = [](const Gate& gate) {
+        return dynamic_cast<CButton*>(GateControl(gate)) && (GateControl(gate)->GetStyle() & 0xF) == BS_AUTORADIOBUTTON;
+    };
+    const bool choosesRadio = std::any_of(rule.when.begin(), rule.when.end(),
+        [&](const Gate& gate) { return gate.test == Gate::Checked && isRadio(gate); });
+    for (const Gate& gate : rule.when)
+        if (!(choosesRadio && gate.test == Gate::Unchecked && isRadio(gate)))
+            parts.push_back(GatePhrase(gate, step));
+    for (size_t i = 0; i < shape.through.size(); ++i)
+        parts.push_back((i == 0 ? "单击" : "指向") + Quoted(ThroughName(shape, i)));
+    const std::string target = TargetOf(shape);
     switch (rule.on) {
-    case On::Press:
-    case On::Release:
-        text += rule.area.empty() ? "单击屏幕" : "单击红框中的位置";
+    case On::Key:
+        parts.push_back("按<b>" + ModifierKeys(rule.mods) + DemoKeyName(rule.key) + "</b>键");
         break;
-    case On::DoubleClick:
-        text += "双击红框中的位置";
-        break;
-    case On::RightPress:
-    case On::RightRelease:
-        text += rule.area.empty() ? "右击屏幕" : "右击红框中的位置";
-        break;
-    case On::Click:
-        text += shape.button ? "单击" + named + "按钮" : !rule.through.empty() ? "打开菜单，单击菜单命令" : "单击按钮";
-        break;
-    case On::Hover:
-        text += "指向" + named;
+    case On::Change:
+        if (rule.when.empty())
+            parts.push_back("单击" + target);
         break;
     case On::Leave:
-        text += "把鼠标移出" + named;
-        break;
-    case On::HotSpotDoubleClick:
-        text += "双击" + named;
-        break;
-    case On::HotSpotRightButton:
-        text += "右击" + named;
-        break;
-    case On::Key: {
-        std::string keys;
-        for (auto [bit, name] : { std::pair { kCtrl, "Ctrl+" }, { kShift, "Shift+" }, { kAlt, "Alt+" } })
-            if (rule.mods & bit)
-                keys += name;
-        text += "按<b>" + keys + DemoKeyName(rule.key) + "</b>键";
-        break;
-    }
-    case On::Change:
-        if (text.empty())
-            text = "单击控件";
-        else
-            text.erase(text.size() - std::string("，").size());
+        parts.push_back("将鼠标移出" + target);
         break;
     case On::Drag:
-        text += "把它拖到红框中";
-        break;
-    case On::Draw:
-        text += "按住鼠标左键拖动，画出图形";
-        break;
-    case On::Select:
-        text += "拖动鼠标选定区域";
-        break;
-    case On::Pointer:
-    case On::Move:
-        text += "指向红框中的位置";
-        break;
-    case On::PanelItem:
-        text += "右击红框中的位置，单击弹出菜单中的命令";
+    case On::Draw: {
+        std::string from = rule.drag && !rule.drag->from.empty() ? NameAt(step, BoxRect(rule.drag->from.front())) : "";
+        const bool right = rule.drag && rule.drag->rightButton;
+        parts.push_back(Holding(rule.mods)
+            + (rule.on == On::Draw ? "按住鼠标左键从"
+                    : right        ? "用鼠标右键将"
+                                   : "将")
+            + Quoted(from) + (rule.on == On::Draw ? "拖动到" : "拖到") + target);
         break;
     }
-    if (rule.menu)
-        text += "，选择菜单命令";
+    case On::Select:
+        parts.push_back("拖动鼠标选定" + target);
+        break;
+    case On::PanelItem:
+        parts.push_back("右击" + target + "，在弹出的菜单中单击" + Quoted(shape.controlName));
+        break;
+    default:
+        if (rule.area.empty() && !shape.button && !shape.control)
+            parts.push_back(std::string(VerbOf(rule.on)) + "屏幕任意位置");
+        else
+            parts.push_back(Holding(rule.mods) + VerbOf(rule.on) + target);
+        break;
+    }
+    if (rule.menu && !rule.menu->commands.empty())
+        parts.push_back(MenuChoiceText(rule.menu->resource, rule.menu->commands.front()));
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() && !rule.when.empty() && !rule.menu ? "，然后" : "，") + parts[i];
     return text;
 }
 
-ScreenPlan Generator::PlanOf(int step) const
+void Generator::Untold(int step, const std::string& what) { m_untold.push_back(Fault(step, what)); }
+
+// Every thing a step's rows act on must be named on its screen, and every frame titled.
+void Generator::CheckTold(int step)
 {
-    ScreenPlan plan;
+    auto at = [](const ScreenRect& r) { return " at (" + std::to_string(r.x) + "," + std::to_string(r.y) + ")"; };
+    std::set<std::string> told; // each fault once, however many rows share the thing
+    auto need = [&](const std::string& name, const std::string& what) {
+        if (name.empty() && told.insert(what).second)
+            Untold(step, what + " has no text in the screen sheet");
+    };
+    for (const RowShape* shape : RowsOf(step)) {
+        const Rule& rule = shape->row.rule;
+        if (shape->button)
+            need(TargetOf(*shape), "the hot-spot \"" + std::string(rule.hotSpot.stem) + "\"" + at(*shape->button));
+        else if (shape->control)
+            need(TargetOf(*shape), "the control" + at(*shape->control));
+        else if (!rule.area.empty() && rule.on != On::Key && rule.on != On::Pointer)
+            need(TargetOf(*shape), "the box" + at(BoxRect(rule.area.front())));
+        for (size_t i = 0; i < shape->through.size(); ++i)
+            need(ThroughName(*shape, i), "the menu entry" + at(shape->through[i]));
+        if (rule.drag && !rule.drag->from.empty() && rule.on != On::Draw)
+            need(NameAt(step, BoxRect(rule.drag->from.front())),
+                "the drag's start" + at(BoxRect(rule.drag->from.front())));
+        for (const Gate& gate : rule.when)
+            if (GateControl(gate))
+                need(NameOf(step, GateControl(gate)), "the control" + at(InFrame(GateControl(gate))));
+    }
+    for (const ScreenItem& item : m_screens[step].plan.items) {
+        const bool frame
+            = item.kind == ScreenKind::Window || item.kind == ScreenKind::Dialog || item.kind == ScreenKind::Folder;
+        if (frame && FrameTitle(item).empty())
+            Untold(step, std::string("the ") + ScreenKindName(item.kind) + at(ExtentOf(item)) + " has no title");
+    }
+}
+
+void Generator::CheckTask()
+{
+    auto task = m_texts.tasks.find(m_id);
+    const std::string named = "question " + std::to_string(m_id) + ": ";
+    if (task == m_texts.tasks.end()) {
+        m_untold.push_back(named + "no task sheet gives its task text");
+        return;
+    }
+    if (!NamesATarget(task->second.text))
+        m_untold.push_back(named + "the task text names nothing to act on (quote it: “…”)");
+    if (std::string vague = VagueWordIn(task->second.text); !vague.empty())
+        m_untold.push_back(named + "the task text says \"" + vague + "\" where it should name the thing");
+}
+
+// A step's screen: its sheet's lines, the hot-spots no line draws as push buttons with their captions, and
+// a dialog around the step's controls where the sheet puts them in no frame.
+PlannedStep Generator::PlanOf(int step)
+{
+    PlannedStep planned;
+    ScreenPlan& plan = planned.plan;
+    std::optional<ScreenItem> untitled;
+    for (const ScreenItem* item : m_texts.screens.ItemsOf(m_id, step)) {
+        if (item->kind == ScreenKind::Hint)
+            continue;
+        if (item->kind == ScreenKind::Dialog && !item->place)
+            untitled = *item; // placed around the controls below
+        else
+            plan.items.push_back(*item);
+    }
+    const bool framed = std::any_of(plan.items.begin(), plan.items.end(), [](const ScreenItem& item) {
+        return item.kind == ScreenKind::Window || item.kind == ScreenKind::Dialog || item.kind == ScreenKind::Folder;
+    });
     std::optional<ScreenRect> around;
     auto take = [&around](const ScreenRect& r) {
         if (r.y < kTaskbarTop)
             around = around ? Union(*around, r) : r;
     };
+    const StepLabels sheetOnly(plan);
     for (const RowShape* shape : RowsOf(step)) {
-        const Rule& rule = shape->row.rule;
-        if (shape->button) {
-            plan.buttons.push_back({ *shape->button, shape->caption });
+        if (shape->button && !sheetOnly.Naming(*shape->button)) {
+            planned.drawnAt[shape] = plan.items.size();
+            plan.items.push_back(
+                { .kind = ScreenKind::Button, .place = *shape->button, .text = shape->caption, .where = "row" });
+        } else if (shape->button) {
+            // The sheet's line draws it: its picture is cut from the screen.
+            const Spot* spot = sheetOnly.Naming(*shape->button);
+            for (size_t i = 0; i < plan.items.size(); ++i)
+                if (Intersects(ExtentOf(plan.items[i]), spot->rect) && plan.items[i].kind == spot->kind)
+                    planned.drawnAt[shape] = i;
+        }
+        // A push button stands in a dialog; a menu's entry does not.
+        if (shape->button && !shape->caption.empty() && !shape->captionOfEntry)
             take(*shape->button);
-        }
-        if (OnTheStepWindow(rule.on)) {
-            std::vector<Box> boxes = rule.area;
-            if (rule.drag)
-                boxes.insert(boxes.end(), rule.drag->from.begin(), rule.drag->from.end());
-            for (const Box& box : boxes) {
-                plan.outlines.push_back(BoxRect(box));
-                take(BoxRect(box));
-            }
-        }
+        const Rule& rule = shape->row.rule;
         if (shape->control && shape->through.empty() && rule.on == On::Change)
             take(*shape->control);
         for (const Gate& gate : rule.when)
-            if (CWnd* control = GateControl(gate))
-                take(InFrame(control));
+            if (GateControl(gate))
+                take(InFrame(GateControl(gate)));
     }
-    if (!around)
-        return plan;
+    if (framed || !around)
+        return planned;
     ScreenRect frame { around->x - kDialogMargin, around->y - kDialogMargin - kTitleBarHeight,
         around->width + 2 * kDialogMargin, around->height + 2 * kDialogMargin + kTitleBarHeight };
     int left = std::max(0, frame.x);
@@ -673,73 +1082,136 @@ ScreenPlan Generator::PlanOf(int step) const
     int right = std::min(kScreenWidth, frame.x + frame.width);
     int bottom = std::min(kTaskbarTop, frame.y + frame.height);
     if (right - left < kScreenWidth - 40 && bottom - top < kTaskbarTop - 20) {
-        plan.dialog = ScreenRect { left, top, right - left, bottom - top };
-        plan.title = "第" + std::to_string(step) + "步";
+        ScreenItem dialog = untitled.value_or(ScreenItem { .kind = ScreenKind::Dialog });
+        dialog.place = ScreenRect { left, top, right - left, bottom - top };
+        plan.items.insert(plan.items.begin(), dialog);
+        std::map<const RowShape*, size_t> shifted;
+        for (auto [shape, index] : planned.drawnAt)
+            shifted[shape] = index + 1;
+        planned.drawnAt = shifted;
     }
-    return plan;
+    return planned;
 }
 
-void Generator::WriteSteps(GeneratedQuestion& out) const
+// Plans every step's screen and names what is on it; a hot-spot whose row gives no size takes the size of
+// the sheet's line that draws it (an icon's cell, a list's entry).
+void Generator::PlanScreens()
+{
+    for (int step = 1; step <= m_last; ++step) {
+        PlannedStep planned = PlanOf(step);
+        planned.labels = std::make_unique<StepLabels>(planned.plan);
+        for (RowShape& shape : m_rows) {
+            const HotSpotAt& at = shape.row.rule.hotSpot;
+            if (shape.row.step != step || !shape.button || (at.width > 0 && at.height > 0))
+                continue;
+            const Spot* spot = planned.labels->Naming(*shape.button);
+            if (spot && spot->rect.width > 0 && spot->rect.height > 0 && spot->kind != ScreenKind::Name
+                && spot->kind != ScreenKind::Button)
+                shape.button = ScreenRect { at.x, at.y, spot->rect.width - (at.x - spot->rect.x),
+                    spot->rect.height - (at.y - spot->rect.y) };
+        }
+        m_screens[step] = std::move(planned);
+    }
+}
+
+void Generator::WriteSteps(GeneratedQuestion& out)
 {
     std::map<int, std::map<int, std::string>> lines; // step -> method -> hint text, the first row's
     std::map<int, ScreenRect> focus; // step -> where its first way on is
+    std::map<int, std::vector<ScreenRect>> boxes; // step -> what its rows act on
     for (const RowShape& shape : m_rows) {
         const Lead& lead = shape.row.rule.lead;
         const int step = shape.row.step;
         if (const int methodStep = MethodStepOf(lead, step))
             lines[methodStep].emplace(lead.method, HintOf(shape));
-        if (!focus.count(step) && LeadsOn(lead, step)) {
-            if (shape.button || shape.control)
-                focus[step] = shape.button ? *shape.button : *shape.control;
-            else if (!shape.row.rule.area.empty() && OnTheStepWindow(shape.row.rule.on))
-                focus[step] = BoxRect(shape.row.rule.area.front());
-        }
+        std::optional<ScreenRect> on = shape.button ? shape.button : shape.control;
+        if (!on && !shape.row.rule.area.empty() && OnTheStepWindow(shape.row.rule.on))
+            on = BoxRect(shape.row.rule.area.front());
+        if (on)
+            boxes[step].push_back(*on);
+        boxes[step].insert(boxes[step].end(), shape.through.begin(), shape.through.end());
+        for (const Gate& gate : shape.row.rule.when)
+            if (GateControl(gate))
+                boxes[step].push_back(InFrame(GateControl(gate)));
+        if (!focus.count(step) && LeadsOn(lead, step) && on)
+            focus[step] = *on;
     }
     for (int step = 1; step <= m_last; ++step) {
         const std::string name = std::to_string(step) + ".jpg";
         StepSource source { .background = name };
-        const auto& methods = lines[step];
+        std::map<int, std::string>& methods = lines[step];
+        for (const ScreenItem* item : m_texts.screens.ItemsOf(m_id, step))
+            if (item->kind == ScreenKind::Hint)
+                methods[item->method] = item->text;
         const int count = methods.empty() ? 0 : methods.rbegin()->first;
         for (int method = 1; method <= count && step < m_last; ++method) {
             auto found = methods.find(method);
-            source.lines.push_back(
-                "(0,0,255)," + (found != methods.end() ? found->second : "方法" + std::to_string(method)));
+            const std::string hint = found != methods.end() ? found->second : "";
+            if (!NamesATarget(hint))
+                Untold(step,
+                    "the hint of method " + std::to_string(method) + " names nothing to act on: \"" + hint + "\"");
+            source.lines.push_back("(0,0,255)," + (hint.empty() ? "方法" + std::to_string(method) : hint));
         }
+        if (step < m_last)
+            CheckTold(step);
         if (auto found = focus.find(step); found != focus.end() && step < m_last) {
             const ScreenRect& r = found->second;
             source.focus = "<(255,0,0),4," + std::to_string(r.x) + "," + std::to_string(r.y) + ","
                 + std::to_string(r.x + r.width) + "," + std::to_string(r.y + r.height) + ">";
         }
-        const ScreenPlan plan = PlanOf(step);
-        source.box = HintBoxBeside(plan);
+        PlannedStep& planned = m_screens[step];
+        source.box = HintBoxBeside(source.lines, boxes[step]);
         out.source.steps.push_back(source);
-        out.source.images.push_back({ name, EncodePicture(StepScreen(plan)) });
+        HBITMAP screen = DrawStepScreen(planned.plan);
+        out.source.images.push_back({ name, EncodeScreen(screen) });
+        // The pictures of the step's hot-spots: cut from its screen, at rest and under the pointer (one
+        // screen shows them all under it: they do not overlap).
+        ScreenPlan hot = planned.plan;
+        for (const auto& [shape, index] : planned.drawnAt)
+            hot.hot.push_back(index);
+        const HBITMAP hover = planned.drawnAt.empty() ? HBITMAP() : DrawStepScreen(hot);
+        for (const auto& [shape, index] : planned.drawnAt) {
+            const HotSpotAt& at = shape->row.rule.hotSpot;
+            for (bool over : { false, true }) {
+                const std::string picture = HotSpotPicture(at, over);
+                if (!m_faces.count(picture))
+                    m_faces[picture] = EncodeScreen(over ? hover : screen, *shape->button);
+            }
+        }
     }
 }
 
-// A hot-spot's pictures at its size with its caption; a stand-in button for any other name of a button
-// ("btn_..." or "..._in" / "..._out"), a small stand-in for the rest.
+// The pictures the class asked for and the course does not hold: a hot-spot's cut from its screen; a
+// stand-in button for any other name of a button ("btn_..." or "..._in" / "..._out"), a small stand-in for
+// the rest.
 void Generator::WritePictures(GeneratedQuestion& out) const
 {
     for (const std::string& name : m_missing) {
         std::string stem = name.substr(0, name.rfind('.'));
         const bool hover = stem.ends_with("_in");
-        Picture picture;
+        HBITMAP picture;
         const RowShape* dragged = DragImageNaming(name);
+        auto face = std::find_if(
+            m_faces.begin(), m_faces.end(), [&name](const auto& entry) { return EqualsNoCase(entry.first, name); });
+        if (face != m_faces.end() && !face->second.empty()) {
+            out.source.images.push_back({ name, face->second });
+            continue;
+        }
         if (dragged && dragged->row.rule.drag->imageSize.cx > 0) {
             const SIZE size = dragged->row.rule.drag->imageSize;
-            picture = ButtonFace(size.cx, size.cy, "", false);
+            picture = DrawButtonFace(size.cx, size.cy, "", false);
         } else if (const RowShape* spot = HotSpotNaming(name)) {
             const bool hot = EqualsNoCase(HotSpotPicture(spot->row.rule.hotSpot, true), name)
                 && !EqualsNoCase(HotSpotPicture(spot->row.rule.hotSpot, false), name);
-            picture = ButtonFace(spot->button->width, spot->button->height, spot->caption, hot);
+            picture = DrawButtonFace(spot->button->width, spot->button->height, spot->caption, hot);
         } else if (hover || stem.ends_with("_out") || stem.starts_with("btn")) {
             stem.erase(stem.size() - (hover ? 3 : stem.ends_with("_out") ? 4 : 0));
-            picture = ButtonFace(kStandInButton.cx, kStandInButton.cy, CaptionOfStem(stem, nullptr), hover);
+            const std::string caption = CaptionOfStem(stem, nullptr);
+            picture = DrawButtonFace(kStandInButton.cx, kStandInButton.cy, caption.empty() ? stem : caption, hover);
         } else {
-            picture = ButtonFace(kStandInPicture.cx, kStandInPicture.cy, "", false);
+            picture = DrawButtonFace(kStandInPicture.cx, kStandInPicture.cy, "", false);
         }
-        out.source.images.push_back({ name, EncodePicture(picture) });
+        out.source.images.push_back({ name, EncodeScreen(picture) });
     }
 }
 
@@ -758,11 +1230,16 @@ GeneratedQuestion Generator::Run()
     }
     ReadRows();
     m_missing = m_bench.MissingImages();
+    PlanScreens();
     WritePath(out);
     WriteSteps(out);
     WritePictures(out);
+    CheckTask();
+    if (!m_texts.error.empty())
+        m_untold.insert(m_untold.begin(), m_texts.error);
     out.source.demoScript = m_script.Text();
     out.steps = m_last;
+    out.untold = std::move(m_untold);
     m_bench.Close();
     return out;
 }

@@ -3,12 +3,15 @@
 // builder opens the question headless, shows its steps one after the other (each step's rows are built on
 // its first show), and writes from the rows
 //
-//   - an 800 x 600 screen per step: the desktop, a dialog frame around what the step accepts, its
-//     buttons with their captions and the areas to act on outlined;
-//   - every picture the class names: "_out" and "_in" of each hot-spot at the size its row gives (75 x 23
-//     otherwise), and a stand-in for any other name the class asks for;
-//   - the step file: one hint line per method of a step, and the hint's frame around the first way on;
-//   - a demonstration script that performs the accepted path to the last step.
+//   - an 800 x 600 screen per step in the Windows XP look: what the course's screen sheet
+//     (course/screens/*.txt) lists for the step, and what its rows imply besides (the hot-spots as push
+//     buttons with their captions, a dialog around controls the sheet puts in no window);
+//   - every picture the class names: "_out" and "_in" of each hot-spot, cut from its step's screen where a
+//     sheet line draws it (at rest and under the pointer), else a push button with its caption, at the
+//     size its row gives (the line's, or 75 x 23, otherwise); a stand-in for any other name;
+//   - the step file: one hint line per method of a step, naming the action and what it acts on with the
+//     sheet's names (or the sheet's own hint), and the hint's frame around the first way on;
+//   - a demonstration script that performs the accepted path to the last step at a learner's pace.
 //
 // The path: from step 1, the first row of each step that leads on (to the next step, a later one, or the
 // step timer), up to the last step. The step count: step by step, the furthest step any row leads to; the
@@ -23,6 +26,7 @@
 #include "tools/mkcourse/question_source.h"
 
 #include <string>
+#include <vector>
 
 namespace mkcourse {
 
@@ -30,6 +34,10 @@ struct GeneratedQuestion {
     QuestionSource source;
     int steps { 0 }; // the last step's number
     std::string error; // what could not be written ("question 1001, step 2: no rule leads on"); "" when none
+    // What the learner is not told: a box, hot-spot or control of a row that no screen-sheet line names, a
+    // dialog without its title, a hint or task text that names nothing to act on or leaves the learner
+    // guessing ("question 1006, step 2: the check box at (33,423) has no text").
+    std::vector<std::string> untold;
 };
 
 // The sample data of question id: the class registered for it, or make's (a class outside the bank,

@@ -1,99 +1,780 @@
 #include "tools/mkcourse/step_screen.h"
 
+#include "platform/gfx/dc.h"
+#include "platform/gfx/font.h"
+#include "platform/gfx/font_config.h"
+#include "platform/wnd/controls/xp_theme.h"
+#include "tools/mkcourse/picture.h"
+
+#include <cairo.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
 
 namespace mkcourse {
 
 namespace {
 
-    constexpr std::uint32_t kDesktop = 0x3A6EA5;
-    constexpr std::uint32_t kTaskbar = 0x245EDB;
-    constexpr std::uint32_t kTaskbarLight = 0x3D95FF;
-    constexpr std::uint32_t kStartGreen = 0x3C9A3C;
-    constexpr std::uint32_t kFrameBlue = 0x0054E3;
-    constexpr std::uint32_t kTitleBlue = 0x0A5FEF;
-    constexpr std::uint32_t kDialogFace = 0xECE9D8;
-    constexpr std::uint32_t kCloseRed = 0xE0502D;
-    constexpr std::uint32_t kButtonEdge = 0x003C74;
-    constexpr std::uint32_t kButtonFace = 0xF4F3EE;
-    constexpr std::uint32_t kButtonShade = 0xD6D0C5;
-    constexpr std::uint32_t kHotRim = 0xF8B330;
-    constexpr std::uint32_t kOutline = 0xFF0000;
+    namespace xp = wnd::xp;
 
-    void Frame(Picture& picture, const ScreenRect& r, int width, std::uint32_t rgb)
+    constexpr COLORREF kFace = RGB(236, 233, 216); // the dialog's face
+    constexpr COLORREF kDesktopBlue = RGB(58, 110, 165);
+    constexpr COLORREF kWhite = RGB(255, 255, 255);
+    constexpr COLORREF kBlack = RGB(0, 0, 0);
+    constexpr COLORREF kFrameBlue = RGB(0, 85, 234);
+    constexpr COLORREF kSelection = RGB(49, 106, 197);
+    constexpr COLORREF kMenuBorder = RGB(172, 168, 153);
+    constexpr COLORREF kTabBorder = RGB(145, 155, 156);
+    constexpr COLORREF kGroupLine = RGB(208, 208, 191);
+    constexpr COLORREF kGroupText = RGB(0, 70, 213);
+    constexpr int kTextHeight = 12; // the screens' font: 12 pixels, as the simulated controls' own
+    constexpr int kMenuRow = 22;
+    constexpr int kMenuSeparator = 8;
+    constexpr int kTabRow = 21;
+    constexpr int kListRow = 17;
+    constexpr int kFolderPane = 180; // the task pane of a folder window
+
+    const char* const kDefaultDesktop[] = { "我的文档", "我的电脑", "网上邻居", "回收站", "Internet Explorer" };
+
+    RECT ToRect(const ScreenRect& r) { return RECT { r.x, r.y, r.x + r.width, r.y + r.height }; }
+
+    bool IsFrame(ScreenKind kind)
     {
-        picture.rects.push_back({ r.x, r.y, r.width, width, rgb });
-        picture.rects.push_back({ r.x, r.y + r.height - width, r.width, width, rgb });
-        picture.rects.push_back({ r.x, r.y, width, r.height, rgb });
-        picture.rects.push_back({ r.x + r.width - width, r.y, width, r.height, rgb });
+        return kind == ScreenKind::Window || kind == ScreenKind::Dialog || kind == ScreenKind::Folder;
     }
 
-    void Text(Picture& picture, PictureShape::Kind kind, const ScreenRect& r, int size, std::uint32_t rgb,
-        const std::string& text)
+    // The screens' fonts, made once per thread that draws.
+    struct Fonts {
+        CFont normal;
+        CFont bold;
+        CFont title;
+        Fonts()
+        {
+            UseProgramFonts();
+            normal.CreateFont(kTextHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, 0, OUT_DEFAULT_PRECIS,
+                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "宋体");
+            bold.CreateFont(kTextHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, 0, OUT_DEFAULT_PRECIS,
+                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "宋体");
+            title.CreateFont(13, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, 0, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                DEFAULT_QUALITY, FF_SWISS, "宋体");
+        }
+    };
+
+    Fonts& TheFonts()
     {
-        if (!text.empty())
-            picture.shapes.push_back({ kind, r.x, r.y, r.width, r.height, size, rgb, text });
+        thread_local Fonts fonts;
+        return fonts;
     }
 
-    // A push button drawn into picture at r.
-    void Button(Picture& picture, const ScreenRect& r, const std::string& caption, bool hot)
+    int TextWidth(const std::string& text, const CFont& font = TheFonts().normal)
     {
-        picture.rects.push_back({ r.x, r.y, r.width, r.height, kButtonFace });
-        picture.rects.push_back({ r.x + 1, r.y + r.height - 3, r.width - 2, 2, kButtonShade });
-        if (hot)
-            Frame(picture, { r.x + 1, r.y + 1, r.width - 2, r.height - 2 }, 2, kHotRim);
-        Frame(picture, r, 1, kButtonEdge);
-        Text(picture, PictureShape::Kind::Text, r, std::clamp(r.height - 10, 9, 13), 0x000000, caption);
+        return text.empty() ? 0 : int(font.MeasureText(text).cx);
     }
 
-    void Desktop(Picture& picture)
+    // Where a field's caption stands: at its left where the screen has room, else above it.
+    ScreenRect CaptionOfField(const ScreenRect& field, const std::string& caption)
     {
-        picture.fill = kDesktop;
-        picture.rects.push_back({ 0, kTaskbarTop, kScreenWidth, kScreenHeight - kTaskbarTop, kTaskbar });
-        picture.rects.push_back({ 0, kTaskbarTop, kScreenWidth, 1, kTaskbarLight });
-        picture.rects.push_back({ 0, kTaskbarTop + 1, 100, kScreenHeight - kTaskbarTop - 1, kStartGreen });
-        Text(picture, PictureShape::Kind::BoldText, { 0, kTaskbarTop, 100, kScreenHeight - kTaskbarTop }, 16, 0xFFFFFF,
-            "开始");
+        const int width = TextWidth(caption);
+        if (width == 0)
+            return {};
+        if (field.x - width - 6 >= 0)
+            return { field.x - width - 6, field.y + (field.height - 14) / 2, width, 14 };
+        return { field.x, field.y - 17, width, 14 };
     }
 
-    void Dialog(Picture& picture, const ScreenRect& r, const std::string& title)
+    std::string FieldCaption(const ScreenItem& item) { return item.Entries().front(); }
+
+    std::string FieldContent(const ScreenItem& item)
     {
-        picture.rects.push_back({ r.x, r.y, r.width, r.height, kDialogFace });
-        picture.rects.push_back({ r.x, r.y, r.width, kTitleBarHeight, kTitleBlue });
-        Frame(picture, r, 3, kFrameBlue);
-        Text(picture, PictureShape::Kind::LeftText, { r.x + 8, r.y, r.width - 40, kTitleBarHeight }, 13, 0xFFFFFF,
-            title);
-        const ScreenRect close { r.x + r.width - 25, r.y + 4, 19, 18 };
-        picture.rects.push_back({ close.x, close.y, close.width, close.height, kCloseRed });
-        Text(picture, PictureShape::Kind::BoldText, close, 13, 0xFFFFFF, "×");
+        std::vector<std::string> entries = item.Entries();
+        return entries.size() > 1 ? entries[1] : "";
+    }
+
+    // The entries of a tab row, each with its width: its own after a '~' ("高级~49"), else its text's.
+    std::vector<std::pair<std::string, int>> TabsOf(const ScreenItem& item)
+    {
+        std::vector<std::pair<std::string, int>> tabs;
+        for (std::string entry : item.Entries()) {
+            int width = 0;
+            if (size_t tilde = entry.rfind('~'); tilde != std::string::npos) {
+                width = std::atoi(entry.c_str() + tilde + 1);
+                entry.erase(tilde);
+            }
+            if (width <= 0)
+                width = TextWidth(entry.starts_with("*") ? entry.substr(1) : entry) + 14;
+            tabs.emplace_back(entry, width);
+        }
+        return tabs;
+    }
+
+    int MenuHeight(const ScreenItem& item)
+    {
+        int height = 6;
+        for (const std::string& entry : item.Entries())
+            height += entry == "-" ? kMenuSeparator : kMenuRow;
+        return height;
+    }
+
+    int MenuWidth(const ScreenItem& item)
+    {
+        int width = 0;
+        for (const std::string& entry : item.Entries())
+            width = std::max(width, TextWidth(entry) + 60);
+        return width;
+    }
+
+    class Painter {
+    public:
+        explicit Painter(const HBITMAP& target)
+            : m_cr(cairo_create(target->Surface()))
+        {
+            m_bitmap.Attach(target);
+            m_dc.CreateCompatibleDC(nullptr);
+            m_dc.SelectObject(&m_bitmap);
+            m_dc.SetBkMode(TRANSPARENT);
+        }
+        ~Painter()
+        {
+            cairo_destroy(m_cr);
+            cairo_surface_flush(m_bitmap.GetSafeHandle()->Surface());
+        }
+        Painter(const Painter&) = delete;
+        Painter& operator=(const Painter&) = delete;
+
+        void Desktop(const std::vector<ScreenItem>& icons);
+        void Frame(const ScreenItem& item);
+        void Item(const ScreenItem& item, bool hot, bool onDesktop);
+        void Taskbar(const std::vector<const ScreenItem*>& tasks, const std::string& clock);
+        void Button(const ScreenRect& r, const std::string& caption, bool hot, bool isDefault = false);
+
+    private:
+        void Text(const std::string& text, const ScreenRect& r, COLORREF colour, UINT format = DT_LEFT | DT_VCENTER,
+            CFont* font = nullptr);
+        void ShadowedText(const std::string& text, const ScreenRect& r, UINT format);
+        void TitleBar(const ScreenRect& frame, const std::string& title, bool minMax, bool help);
+        void CaptionButton(const ScreenRect& r, char glyph);
+        void Icon(const std::string& name, int x, int y, int size, bool selected);
+        void IconItem(const ScreenItem& item, bool hot, bool onDesktop);
+        void FileItem(const ScreenItem& item, bool hot, bool onDesktop);
+        void CheckItem(const ScreenItem& item, bool hot, bool radio);
+        void FieldItem(const ScreenItem& item, bool combo);
+        void TabsItem(const ScreenItem& item, bool hot);
+        void GroupItem(const ScreenItem& item);
+        void ListItem(const ScreenItem& item);
+        void MenuItem(const ScreenItem& item, bool hot);
+        void MenuBarItem(const ScreenItem& item, bool hot);
+        void FolderChrome(const ScreenRect& frame, const std::string& title);
+        void TaskButton(const ScreenItem& item);
+        void Fill(const ScreenRect& r, COLORREF colour) { m_dc.FillSolidRect(ToRect(r), colour); }
+        void Gradient(const ScreenRect& r, COLORREF from, COLORREF to, bool vertical = true)
+        {
+            xp::Gradient(m_dc, ToRect(r), from, to, vertical);
+        }
+        void Outline(const ScreenRect& r, COLORREF colour) { m_dc.Draw3dRect(r.x, r.y, r.width, r.height, colour, colour); }
+        void Colour(double r, double g, double b) { cairo_set_source_rgb(m_cr, r / 255, g / 255, b / 255); }
+        void RoundedRect(double x, double y, double w, double h, double radius);
+
+        CBitmap m_bitmap;
+        CDC m_dc;
+        cairo_t* m_cr;
+    };
+
+    void Painter::Text(const std::string& text, const ScreenRect& r, COLORREF colour, UINT format, CFont* font)
+    {
+        if (text.empty())
+            return;
+        m_dc.SelectObject(font ? font : &TheFonts().normal);
+        m_dc.SetTextColor(colour);
+        RECT rc = ToRect(r);
+        if (!(format & DT_WORDBREAK))
+            format |= DT_SINGLELINE;
+        m_dc.DrawText(text.c_str(), &rc, format | DT_NOPREFIX | DT_NOCLIP);
+    }
+
+    // White text with a dark shadow, as the desktop writes its icons' names.
+    void Painter::ShadowedText(const std::string& text, const ScreenRect& r, UINT format)
+    {
+        Text(text, { r.x + 1, r.y + 1, r.width, r.height }, RGB(0, 0, 0), format);
+        Text(text, r, kWhite, format);
+    }
+
+    void Painter::RoundedRect(double x, double y, double w, double h, double radius)
+    {
+        cairo_new_sub_path(m_cr);
+        cairo_arc(m_cr, x + w - radius, y + radius, radius, -M_PI / 2, 0);
+        cairo_arc(m_cr, x + w - radius, y + h - radius, radius, 0, M_PI / 2);
+        cairo_arc(m_cr, x + radius, y + h - radius, radius, M_PI / 2, M_PI);
+        cairo_arc(m_cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
+        cairo_close_path(m_cr);
+    }
+
+    // The desktop: Windows XP's plain blue, without a wallpaper (a flat screen also keeps its picture small
+    // and quick to decode), and the icons down the left column.
+    void Painter::Desktop(const std::vector<ScreenItem>& icons)
+    {
+        Fill({ 0, 0, kScreenWidth, kScreenHeight }, kDesktopBlue);
+        for (const ScreenItem& icon : icons)
+            IconItem(icon, false, true);
+    }
+
+    void Painter::CaptionButton(const ScreenRect& r, char glyph)
+    {
+        const bool close = glyph == 'x';
+        RoundedRect(r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1, 3);
+        cairo_pattern_t* face = cairo_pattern_create_linear(0, r.y, 0, r.y + r.height);
+        if (close) {
+            cairo_pattern_add_color_stop_rgb(face, 0, 0.93, 0.55, 0.45);
+            cairo_pattern_add_color_stop_rgb(face, 1, 0.80, 0.25, 0.13);
+        } else {
+            cairo_pattern_add_color_stop_rgb(face, 0, 0.45, 0.62, 1.0);
+            cairo_pattern_add_color_stop_rgb(face, 1, 0.13, 0.38, 0.93);
+        }
+        cairo_set_source(m_cr, face);
+        cairo_fill_preserve(m_cr);
+        cairo_pattern_destroy(face);
+        Colour(255, 255, 255);
+        cairo_set_line_width(m_cr, 1);
+        cairo_stroke(m_cr);
+        cairo_set_line_width(m_cr, 2);
+        const double left = r.x + 6;
+        const double top = r.y + 6;
+        const double right = r.x + r.width - 6;
+        const double bottom = r.y + r.height - 6;
+        switch (glyph) {
+        case 'x':
+            cairo_move_to(m_cr, left, top);
+            cairo_line_to(m_cr, right, bottom);
+            cairo_move_to(m_cr, right, top);
+            cairo_line_to(m_cr, left, bottom);
+            break;
+        case '_':
+            cairo_move_to(m_cr, left, bottom - 1);
+            cairo_line_to(m_cr, left + 6, bottom - 1);
+            break;
+        case '?':
+            cairo_arc(m_cr, (left + right) / 2, top + 3, 3.5, M_PI, 2.3 * M_PI);
+            cairo_line_to(m_cr, (left + right) / 2, bottom - 4);
+            cairo_stroke(m_cr);
+            cairo_arc(m_cr, (left + right) / 2, bottom - 1, 1.2, 0, 2 * M_PI);
+            cairo_fill(m_cr);
+            break;
+        default: // the maximise box
+            cairo_rectangle(m_cr, left, top, right - left, bottom - top);
+            break;
+        }
+        cairo_stroke(m_cr);
+    }
+
+    void Painter::TitleBar(const ScreenRect& frame, const std::string& title, bool minMax, bool help)
+    {
+        const ScreenRect bar { frame.x, frame.y, frame.width, kTitleBarHeight };
+        cairo_save(m_cr);
+        RoundedRect(bar.x, bar.y, bar.width, bar.height + 8, 7);
+        cairo_clip(m_cr);
+        cairo_pattern_t* blue = cairo_pattern_create_linear(0, bar.y, 0, bar.y + bar.height);
+        cairo_pattern_add_color_stop_rgb(blue, 0, 0.00, 0.35, 0.93);
+        cairo_pattern_add_color_stop_rgb(blue, 0.12, 0.24, 0.58, 1.00);
+        cairo_pattern_add_color_stop_rgb(blue, 0.35, 0.00, 0.33, 0.90);
+        cairo_pattern_add_color_stop_rgb(blue, 1, 0.00, 0.30, 0.85);
+        cairo_set_source(m_cr, blue);
+        cairo_rectangle(m_cr, bar.x, bar.y, bar.width, bar.height);
+        cairo_fill(m_cr);
+        cairo_pattern_destroy(blue);
+        cairo_restore(m_cr);
+        const ScreenRect text = TitleTextOf(frame);
+        Text(title, { text.x + 1, text.y + 1, text.width, text.height }, RGB(10, 24, 131), DT_LEFT | DT_VCENTER,
+            &TheFonts().title);
+        Text(title, text, kWhite, DT_LEFT | DT_VCENTER, &TheFonts().title);
+        const ScreenRect close = CloseButtonOf(frame);
+        CaptionButton(close, 'x');
+        if (minMax) {
+            CaptionButton({ close.x - 23, close.y, close.width, close.height }, 'o');
+            CaptionButton({ close.x - 46, close.y, close.width, close.height }, '_');
+        }
+        if (help)
+            CaptionButton(HelpButtonOf(frame), '?');
+    }
+
+    void Painter::Frame(const ScreenItem& item)
+    {
+        const ScreenRect frame = ExtentOf(item);
+        const bool dialog = item.kind == ScreenKind::Dialog;
+        Fill(frame, kFrameBlue);
+        const ScreenRect inside { frame.x + 3, frame.y + kTitleBarHeight, frame.width - 6,
+            frame.height - kTitleBarHeight - 3 };
+        Fill(inside, dialog ? kFace : kWhite);
+        TitleBar(frame, FrameTitle(item), !dialog, HasHelpButton(item));
+        if (item.kind == ScreenKind::Folder)
+            FolderChrome(frame, FrameTitle(item));
+    }
+
+    // A folder window's menu bar, toolbar, address bar and task pane.
+    void Painter::FolderChrome(const ScreenRect& frame, const std::string& title)
+    {
+        const int x = frame.x + 3;
+        const int width = frame.width - 6;
+        int y = frame.y + kTitleBarHeight;
+        Fill({ x, y, width, 22 }, kFace);
+        ScreenItem bar { .kind = ScreenKind::MenuBar, .place = ScreenRect { x + 2, y + 1, 0, 0 },
+            .text = "文件(F)|编辑(E)|查看(V)|收藏(A)|工具(T)|帮助(H)" };
+        MenuBarItem(bar, false);
+        y += 22;
+        Fill({ x, y, width, 36 }, kFace);
+        Fill({ x, y, width, 1 }, kWhite);
+        const char* const tools[] = { "后退", "搜索", "文件夹" };
+        int tx = x + 6;
+        for (const char* tool : tools) {
+            const int w = TextWidth(tool) + 34;
+            Colour(tool == tools[0] ? 60 : 80, tool == tools[0] ? 170 : 120, tool == tools[0] ? 60 : 200);
+            cairo_arc(m_cr, tx + 13, y + 18, 10, 0, 2 * M_PI);
+            cairo_fill(m_cr);
+            Text(tool, { tx + 26, y + 4, w - 26, 28 }, kBlack);
+            tx += w + 8;
+        }
+        y += 36;
+        Fill({ x, y, width, 24 }, kFace);
+        Text("地址(D)", { x + 6, y, 50, 24 }, RGB(90, 90, 90));
+        const ScreenRect field { x + 60, y + 2, width - 110, 20 };
+        Fill(field, kWhite);
+        xp::FieldFrame(m_dc, ToRect(field));
+        Icon("folder", field.x + 3, field.y + 2, 16, false);
+        Text(title, { field.x + 24, field.y, field.width - 30, field.height }, kBlack);
+        Text("转到", { field.x + field.width + 8, y, 40, 24 }, kBlack);
+        y += 24;
+        const int bottom = frame.y + frame.height - 3;
+        if (bottom - y < 60 || width < 2 * kFolderPane)
+            return;
+        Gradient({ x, y, kFolderPane, bottom - y }, RGB(123, 162, 231), RGB(99, 117, 214));
+        const char* const boxes[] = { "文件和文件夹任务", "其它位置", "详细信息" };
+        int by = y + 12;
+        for (const char* box : boxes) {
+            if (by + 70 > bottom)
+                break;
+            Gradient({ x + 12, by, kFolderPane - 24, 24 }, kWhite, RGB(199, 211, 247), false);
+            Text(box, { x + 20, by, kFolderPane - 40, 24 }, RGB(33, 93, 198), DT_LEFT | DT_VCENTER, &TheFonts().bold);
+            Fill({ x + 12, by + 24, kFolderPane - 24, 40 }, RGB(214, 223, 247));
+            by += 78;
+        }
+    }
+
+    // Icons drawn by code from the kind of thing a name names.
+    void Painter::Icon(const std::string& name, int x, int y, int size, bool selected)
+    {
+        const double s = size / 32.0;
+        cairo_save(m_cr);
+        cairo_translate(m_cr, x, y);
+        cairo_scale(m_cr, s, s);
+        cairo_set_line_width(m_cr, 1.5);
+        auto has = [&name](const char* part) { return name.find(part) != std::string::npos; };
+        const size_t dot = name.rfind('.');
+        const std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1);
+        auto roundButton = [&](double r, double g, double b) {
+            Colour(r, g, b);
+            cairo_arc(m_cr, 16, 16, 14, 0, 2 * M_PI);
+            cairo_fill(m_cr);
+            Colour(255, 255, 255);
+            cairo_set_line_width(m_cr, 3);
+        };
+        if (has("待机")) {
+            roundButton(230, 170, 30);
+            cairo_arc(m_cr, 16, 16, 7, 0.6 * M_PI, 1.9 * M_PI);
+            cairo_stroke(m_cr);
+        } else if (name == "关闭" || has("关机")) {
+            roundButton(210, 60, 40);
+            cairo_arc(m_cr, 16, 17, 7, -0.3 * M_PI, 1.3 * M_PI);
+            cairo_move_to(m_cr, 16, 7);
+            cairo_line_to(m_cr, 16, 16);
+            cairo_stroke(m_cr);
+        } else if (has("重新启动")) {
+            roundButton(60, 160, 60);
+            cairo_arc(m_cr, 16, 16, 7, -0.2 * M_PI, 1.5 * M_PI);
+            cairo_stroke(m_cr);
+        } else if (has("注销") || has("切换用户") || has("管理员") || has("用户")) {
+            roundButton(has("注销") ? 230 : 60, has("注销") ? 170 : 140, has("注销") ? 30 : 220);
+            cairo_arc(m_cr, 16, 12, 4, 0, 2 * M_PI);
+            cairo_fill(m_cr);
+            cairo_arc(m_cr, 16, 26, 8, M_PI, 2 * M_PI);
+            cairo_fill(m_cr);
+        } else if (has("电脑") || has("计算机")) {
+            Colour(200, 205, 215);
+            cairo_rectangle(m_cr, 4, 3, 24, 18);
+            cairo_fill(m_cr);
+            Colour(40, 110, 210);
+            cairo_rectangle(m_cr, 7, 6, 18, 12);
+            cairo_fill(m_cr);
+            Colour(170, 175, 185);
+            cairo_rectangle(m_cr, 8, 23, 16, 6);
+            cairo_fill(m_cr);
+        } else if (has("回收站")) {
+            Colour(150, 170, 190);
+            cairo_move_to(m_cr, 7, 8);
+            cairo_line_to(m_cr, 25, 8);
+            cairo_line_to(m_cr, 22, 30);
+            cairo_line_to(m_cr, 10, 30);
+            cairo_close_path(m_cr);
+            cairo_fill(m_cr);
+            Colour(60, 160, 80);
+            cairo_arc(m_cr, 16, 19, 5, 0, 2 * M_PI);
+            cairo_stroke(m_cr);
+        } else if (has("网上邻居") || has("网络")) {
+            Colour(60, 140, 220);
+            cairo_arc(m_cr, 16, 12, 9, 0, 2 * M_PI);
+            cairo_fill(m_cr);
+            Colour(200, 205, 215);
+            cairo_rectangle(m_cr, 3, 20, 12, 9);
+            cairo_rectangle(m_cr, 17, 20, 12, 9);
+            cairo_fill(m_cr);
+        } else if (has("Internet") || has("IE")) {
+            Colour(30, 120, 220);
+            cairo_arc(m_cr, 16, 16, 11, 0.3, 2 * M_PI - 0.3);
+            cairo_set_line_width(m_cr, 5);
+            cairo_stroke(m_cr);
+            cairo_move_to(m_cr, 6, 16);
+            cairo_line_to(m_cr, 27, 16);
+            cairo_stroke(m_cr);
+            Colour(240, 190, 40);
+            cairo_set_line_width(m_cr, 2);
+            cairo_save(m_cr);
+            cairo_translate(m_cr, 16, 16);
+            cairo_scale(m_cr, 15, 6);
+            cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(m_cr);
+            cairo_stroke(m_cr);
+        } else if (extension.empty() || name == "folder" || has("文件夹") || has("文档")) {
+            Colour(232, 190, 80);
+            cairo_rectangle(m_cr, 3, 7, 12, 5);
+            cairo_fill(m_cr);
+            Colour(250, 214, 110);
+            cairo_rectangle(m_cr, 3, 10, 26, 18);
+            cairo_fill(m_cr);
+            if (has("文档")) {
+                Colour(255, 255, 255);
+                cairo_rectangle(m_cr, 9, 5, 14, 12);
+                cairo_fill(m_cr);
+            }
+        } else {
+            // A page, coloured by the kind of file.
+            Colour(255, 255, 255);
+            cairo_rectangle(m_cr, 7, 3, 19, 26);
+            cairo_fill_preserve(m_cr);
+            Colour(120, 130, 150);
+            cairo_stroke(m_cr);
+            if (extension == "doc" || extension == "rtf")
+                Colour(40, 90, 200);
+            else if (extension == "bmp" || extension == "jpg" || extension == "gif")
+                Colour(60, 170, 90);
+            else if (extension == "exe" || extension == "lnk")
+                Colour(100, 100, 200);
+            else if (extension == "xls")
+                Colour(30, 140, 60);
+            else
+                Colour(150, 150, 150);
+            for (int line = 0; line < 5; ++line)
+                cairo_rectangle(m_cr, 10, 8 + line * 4, 13, 2);
+            cairo_fill(m_cr);
+        }
+        if (selected) {
+            cairo_set_source_rgba(m_cr, 0.19, 0.42, 0.77, 0.45);
+            cairo_rectangle(m_cr, 0, 0, 32, 32);
+            cairo_fill(m_cr);
+        }
+        cairo_restore(m_cr);
+    }
+
+    void Painter::IconItem(const ScreenItem& item, bool hot, bool onDesktop)
+    {
+        const ScreenRect cell = ExtentOf(item);
+        const bool selected = hot || item.Marked();
+        Icon(item.Plain(), cell.x + (cell.width - 32) / 2, cell.y + 2, 32, selected);
+        const ScreenRect name = TextAreaOf(item);
+        if (selected)
+            Fill(name, kSelection);
+        if (onDesktop && !selected)
+            ShadowedText(item.Plain(), name, DT_CENTER | DT_TOP | DT_WORDBREAK);
+        else
+            Text(item.Plain(), name, selected ? kWhite : kBlack, DT_CENTER | DT_TOP | DT_WORDBREAK);
+    }
+
+    void Painter::FileItem(const ScreenItem& item, bool hot, bool onDesktop)
+    {
+        const ScreenRect at = ExtentOf(item);
+        const bool selected = hot || item.Marked();
+        Icon(item.Plain(), at.x, at.y, 16, false);
+        const ScreenRect name = TextAreaOf(item);
+        if (selected)
+            Fill({ name.x - 2, name.y, name.width + 4, name.height }, kSelection);
+        if (onDesktop && !selected)
+            ShadowedText(item.Plain(), name, DT_LEFT | DT_VCENTER);
+        else
+            Text(item.Plain(), name, selected ? kWhite : kBlack);
+    }
+
+    void Painter::CheckItem(const ScreenItem& item, bool hot, bool radio)
+    {
+        const ScreenRect at = ExtentOf(item);
+        const RECT box { at.x, at.y, at.x + xp::kCheckBoxSize, at.y + xp::kCheckBoxSize };
+        const xp::Look look = hot ? xp::Look::Hot : xp::Look::Normal;
+        if (radio)
+            xp::RadioButton(m_dc, box, item.Marked(), look);
+        else
+            xp::CheckBox(m_dc, box, item.Marked() ? 1 : 0, look);
+        Text(item.Plain(), TextAreaOf(item), kBlack);
+    }
+
+    void Painter::FieldItem(const ScreenItem& item, bool combo)
+    {
+        const ScreenRect field = ExtentOf(item);
+        Fill(field, kWhite);
+        xp::FieldFrame(m_dc, ToRect(field));
+        Text(FieldContent(item), { field.x + 3, field.y, field.width - (combo ? 22 : 6), field.height }, kBlack);
+        if (combo)
+            xp::ArrowButton(m_dc,
+                RECT { field.x + field.width - 18, field.y + 1, field.x + field.width - 1, field.y + field.height - 1 },
+                xp::Arrow::Down, xp::Look::Normal);
+        Text(FieldCaption(item), TextAreaOf(item), kBlack);
+    }
+
+    void Painter::TabsItem(const ScreenItem& item, bool hot)
+    {
+        const ScreenRect r = ExtentOf(item);
+        const ScreenRect page { r.x, r.y + kTabRow - 1, r.width, std::max(r.height - kTabRow + 1, 2) };
+        Fill(page, RGB(252, 252, 254));
+        Outline(page, kTabBorder);
+        int x = r.x;
+        for (const auto& [entry, width] : TabsOf(item)) {
+            const bool current = entry.starts_with("*");
+            const std::string name = current ? entry.substr(1) : entry;
+            const ScreenRect tab { x, r.y + (current ? 0 : 2), width, kTabRow - (current ? 0 : 2) };
+            Fill(tab, current ? RGB(252, 252, 254) : RGB(244, 243, 238));
+            Fill({ tab.x, tab.y, tab.width, 1 }, kTabBorder);
+            Fill({ tab.x, tab.y, 1, tab.height }, kTabBorder);
+            Fill({ tab.x + tab.width - 1, tab.y, 1, tab.height }, kTabBorder);
+            if (current)
+                Fill({ tab.x + 1, tab.y, tab.width - 2, 2 }, RGB(255, 200, 60));
+            else if (hot)
+                Fill({ tab.x + 1, tab.y, tab.width - 2, 2 }, RGB(255, 200, 60));
+            Text(name, { tab.x, tab.y, tab.width, tab.height }, kBlack, DT_CENTER | DT_VCENTER);
+            x += width;
+        }
+    }
+
+    void Painter::GroupItem(const ScreenItem& item)
+    {
+        const ScreenRect r = ExtentOf(item);
+        const COLORREF ground = m_dc.GetPixel(r.x + 2, r.y + 2); // the face or the tab page it stands on
+        Outline({ r.x, r.y + 7, r.width, r.height - 7 }, kGroupLine);
+        const ScreenRect caption = TextAreaOf(item);
+        Fill({ caption.x - 2, caption.y, caption.width + 4, caption.height }, ground);
+        Text(item.Plain(), caption, kGroupText);
+    }
+
+    void Painter::ListItem(const ScreenItem& item)
+    {
+        const ScreenRect r = ExtentOf(item);
+        Fill(r, kWhite);
+        xp::FieldFrame(m_dc, ToRect(r));
+        int y = r.y + 2;
+        for (const std::string& entry : item.Entries()) {
+            if (y + kListRow > r.y + r.height)
+                break;
+            const bool selected = entry.starts_with("*");
+            const ScreenRect row { r.x + 2, y, r.width - 4, kListRow };
+            if (selected)
+                Fill(row, kSelection);
+            Text(selected ? entry.substr(1) : entry, { row.x + 4, row.y, row.width - 6, row.height },
+                selected ? kWhite : kBlack);
+            y += kListRow;
+        }
+    }
+
+    void Painter::MenuItem(const ScreenItem& item, bool hot)
+    {
+        const ScreenRect r = ExtentOf(item);
+        Fill(r, kWhite);
+        Outline(r, kMenuBorder);
+        int y = r.y + 3;
+        for (const std::string& entry : item.Entries()) {
+            if (entry == "-") {
+                Fill({ r.x + 4, y + kMenuSeparator / 2, r.width - 8, 1 }, kMenuBorder);
+                y += kMenuSeparator;
+                continue;
+            }
+            const bool selected = entry.starts_with("*") || (hot && y == r.y + 3);
+            std::string name = entry.starts_with("*") ? entry.substr(1) : entry;
+            const bool submenu = name.ends_with(" >");
+            if (submenu)
+                name.erase(name.size() - 2);
+            const ScreenRect row { r.x + 3, y, r.width - 6, kMenuRow };
+            if (selected)
+                Fill(row, kSelection);
+            const COLORREF ink = selected ? kWhite : kBlack;
+            Text(name, { row.x + 24, row.y, row.width - 40, row.height }, ink);
+            if (submenu)
+                xp::ArrowGlyph(m_dc, RECT { row.x + row.width - 14, row.y, row.x + row.width - 4, row.y + row.height },
+                    xp::Arrow::Right, ink);
+            y += kMenuRow;
+        }
+    }
+
+    void Painter::MenuBarItem(const ScreenItem& item, bool hot)
+    {
+        const ScreenRect r = ExtentOf(item);
+        int x = r.x;
+        for (const std::string& entry : item.Entries()) {
+            const bool selected = entry.starts_with("*") || (hot && x == r.x);
+            const std::string name = entry.starts_with("*") ? entry.substr(1) : entry;
+            const ScreenRect title { x, r.y, TextWidth(name) + 14, 20 };
+            if (selected)
+                Fill(title, kSelection);
+            Text(name, title, selected ? kWhite : kBlack, DT_CENTER | DT_VCENTER);
+            x += title.width;
+        }
+    }
+
+    void Painter::Button(const ScreenRect& r, const std::string& caption, bool hot, bool isDefault)
+    {
+        xp::PushButton(m_dc, ToRect(r), hot ? xp::Look::Hot : isDefault ? xp::Look::Focused : xp::Look::Normal);
+        Text(caption, r, kBlack, DT_CENTER | DT_VCENTER);
+    }
+
+    void Painter::TaskButton(const ScreenItem& item)
+    {
+        const ScreenRect r = ExtentOf(item);
+        const bool active = item.Marked();
+        cairo_save(m_cr);
+        RoundedRect(r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1, 3);
+        if (active)
+            Colour(30, 75, 180);
+        else
+            Colour(60, 129, 243);
+        cairo_fill_preserve(m_cr);
+        Colour(20, 60, 150);
+        cairo_set_line_width(m_cr, 1);
+        cairo_stroke(m_cr);
+        cairo_restore(m_cr);
+        Icon(item.Plain(), r.x + 5, r.y + (r.height - 16) / 2, 16, false);
+        Text(item.Plain(), TextAreaOf(item), kWhite);
+    }
+
+    void Painter::Item(const ScreenItem& item, bool hot, bool onDesktop)
+    {
+        switch (item.kind) {
+        case ScreenKind::Button:
+            Button(ExtentOf(item), item.Plain(), hot, item.Marked());
+            break;
+        case ScreenKind::Check:
+        case ScreenKind::Radio:
+            CheckItem(item, hot, item.kind == ScreenKind::Radio);
+            break;
+        case ScreenKind::Edit:
+        case ScreenKind::Combo:
+            FieldItem(item, item.kind == ScreenKind::Combo);
+            break;
+        case ScreenKind::Tabs:
+            TabsItem(item, hot);
+            break;
+        case ScreenKind::Group:
+            GroupItem(item);
+            break;
+        case ScreenKind::List:
+            ListItem(item);
+            break;
+        case ScreenKind::Menu:
+            MenuItem(item, hot);
+            break;
+        case ScreenKind::MenuBar:
+            MenuBarItem(item, hot);
+            break;
+        case ScreenKind::Icon:
+            IconItem(item, hot, onDesktop);
+            break;
+        case ScreenKind::File:
+            FileItem(item, hot, onDesktop);
+            break;
+        case ScreenKind::Text:
+            if (onDesktop)
+                ShadowedText(item.text, TextAreaOf(item), DT_LEFT | DT_TOP | DT_WORDBREAK);
+            else
+                Text(item.text, TextAreaOf(item), kBlack, DT_LEFT | DT_TOP | DT_WORDBREAK);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The taskbar: its blue band, the green Start button, the task buttons and the notification area
+    // with the clock.
+    void Painter::Taskbar(const std::vector<const ScreenItem*>& tasks, const std::string& clock)
+    {
+        const int height = kScreenHeight - kTaskbarTop;
+        Gradient({ 0, kTaskbarTop, kScreenWidth, height }, RGB(49, 105, 225), RGB(30, 80, 200));
+        Fill({ 0, kTaskbarTop, kScreenWidth, 1 }, RGB(61, 149, 255));
+        Fill({ 0, kTaskbarTop + 1, kScreenWidth, 2 }, RGB(90, 150, 240));
+        cairo_save(m_cr);
+        cairo_move_to(m_cr, 0, kTaskbarTop);
+        cairo_line_to(m_cr, 88, kTaskbarTop);
+        cairo_curve_to(m_cr, 102, kTaskbarTop, 102, kScreenHeight, 88, kScreenHeight);
+        cairo_line_to(m_cr, 0, kScreenHeight);
+        cairo_close_path(m_cr);
+        cairo_pattern_t* green = cairo_pattern_create_linear(0, kTaskbarTop, 0, kScreenHeight);
+        cairo_pattern_add_color_stop_rgb(green, 0, 0.38, 0.72, 0.38);
+        cairo_pattern_add_color_stop_rgb(green, 0.5, 0.22, 0.58, 0.22);
+        cairo_pattern_add_color_stop_rgb(green, 1, 0.20, 0.50, 0.20);
+        cairo_set_source(m_cr, green);
+        cairo_fill(m_cr);
+        cairo_pattern_destroy(green);
+        // The four-coloured flag.
+        const double fx = 10;
+        const double fy = kTaskbarTop + 8;
+        const double colours[4][3] = { { 0.95, 0.33, 0.13 }, { 0.50, 0.75, 0.15 }, { 0.10, 0.55, 0.95 },
+            { 1.0, 0.78, 0.10 } };
+        for (int i = 0; i < 4; ++i) {
+            cairo_set_source_rgb(m_cr, colours[i][0], colours[i][1], colours[i][2]);
+            cairo_rectangle(m_cr, fx + (i % 2) * 8, fy + (i / 2) * 7, 7, 6);
+            cairo_fill(m_cr);
+        }
+        cairo_restore(m_cr);
+        Text("开始", { 31, kTaskbarTop + 1, 60, height }, RGB(20, 60, 20), DT_LEFT | DT_VCENTER, &TheFonts().title);
+        Text("开始", { 30, kTaskbarTop, 60, height }, kWhite, DT_LEFT | DT_VCENTER, &TheFonts().title);
+        for (const ScreenItem* task : tasks)
+            TaskButton(*task);
+        const ScreenRect tray { kScreenWidth - 90, kTaskbarTop, 90, height };
+        Gradient(tray, RGB(16, 141, 238), RGB(12, 109, 213));
+        Fill({ tray.x, tray.y, 1, tray.height }, RGB(8, 79, 182));
+        Text(clock, { tray.x + 40, tray.y, 46, tray.height }, kWhite, DT_CENTER | DT_VCENTER);
+        Colour(255, 255, 255);
+        cairo_arc(m_cr, tray.x + 16, tray.y + 15, 6, 0, 2 * M_PI);
+        cairo_set_line_width(m_cr, 1.5);
+        cairo_stroke(m_cr);
+    }
+
+    // Whether a point lies outside every frame of the plan: on the desktop.
+    bool OnDesktop(const ScreenPlan& plan, const ScreenRect& r)
+    {
+        return std::none_of(plan.items.begin(), plan.items.end(), [&r](const ScreenItem& item) {
+            return IsFrame(item.kind) && Contains(ExtentOf(item), r.x, r.y);
+        });
+    }
+
+    bool IsHot(const ScreenPlan& plan, size_t index)
+    {
+        return std::find(plan.hot.begin(), plan.hot.end(), index) != plan.hot.end();
     }
 
 } // namespace
 
-Picture StepScreen(const ScreenPlan& plan)
+std::vector<ScreenItem> DesktopIconsOf(const ScreenPlan& plan)
 {
-    Picture picture;
-    picture.width = kScreenWidth;
-    picture.height = kScreenHeight;
-    picture.format = "png";
-    Desktop(picture);
-    if (plan.dialog)
-        Dialog(picture, *plan.dialog, plan.title);
-    for (const ScreenButton& button : plan.buttons)
-        Button(picture, button.rect, button.caption, false);
-    for (const ScreenRect& area : plan.outlines)
-        Frame(picture, { area.x - 2, area.y - 2, area.width + 4, area.height + 4 }, 2, kOutline);
-    return picture;
-}
-
-Picture ButtonFace(int width, int height, const std::string& caption, bool hot)
-{
-    Picture picture;
-    picture.width = width;
-    picture.height = height;
-    picture.format = "png";
-    Button(picture, { 0, 0, width, height }, caption, hot);
-    return picture;
+    std::vector<std::string> names(std::begin(kDefaultDesktop), std::end(kDefaultDesktop));
+    for (const ScreenItem& item : plan.items)
+        if (item.kind == ScreenKind::Desktop)
+            names = item.text.empty() ? std::vector<std::string> {} : item.Entries();
+    std::vector<ScreenItem> icons;
+    for (size_t i = 0; i < names.size(); ++i)
+        icons.push_back({ .kind = ScreenKind::Icon, .place = ScreenRect { 8, 8 + int(i) * 72, 0, 0 }, .text = names[i] });
+    return icons;
 }
 
 ScreenRect Union(const ScreenRect& a, const ScreenRect& b)
@@ -103,6 +784,159 @@ ScreenRect Union(const ScreenRect& a, const ScreenRect& b)
     int right = std::max(a.x + a.width, b.x + b.width);
     int bottom = std::max(a.y + a.height, b.y + b.height);
     return { left, top, right - left, bottom - top };
+}
+
+bool Contains(const ScreenRect& r, int x, int y) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; }
+
+bool Intersects(const ScreenRect& a, const ScreenRect& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+ScreenRect CloseButtonOf(const ScreenRect& frame) { return { frame.x + frame.width - 26, frame.y + 5, 21, 21 }; }
+
+ScreenRect HelpButtonOf(const ScreenRect& frame)
+{
+    const ScreenRect close = CloseButtonOf(frame);
+    return { close.x - 23, close.y, close.width, close.height };
+}
+
+std::string FrameTitle(const ScreenItem& frame) { return frame.Entries().front(); }
+
+bool HasHelpButton(const ScreenItem& frame)
+{
+    const std::vector<std::string> entries = frame.Entries();
+    return entries.size() > 1 && entries[1] == "?";
+}
+
+ScreenRect TitleTextOf(const ScreenRect& frame) { return { frame.x + 8, frame.y + 3, frame.width - 84, 26 }; }
+
+ScreenRect ExtentOf(const ScreenItem& item)
+{
+    ScreenRect r = item.place.value_or(ScreenRect {});
+    const bool sized = r.width > 0 && r.height > 0;
+    switch (item.kind) {
+    case ScreenKind::Button:
+        return sized ? r : ScreenRect { r.x, r.y, 75, 23 };
+    case ScreenKind::Check:
+    case ScreenKind::Radio:
+        return { r.x, r.y, xp::kCheckBoxSize + 5 + TextWidth(item.Plain()), xp::kCheckBoxSize };
+    case ScreenKind::Edit:
+        return sized ? r : ScreenRect { r.x, r.y, 150, 20 };
+    case ScreenKind::Combo:
+        return sized ? r : ScreenRect { r.x, r.y, 150, 21 };
+    case ScreenKind::Icon:
+        return sized ? r : ScreenRect { r.x, r.y, kIconCellWidth, kIconCellHeight };
+    case ScreenKind::File:
+        return { r.x, r.y, 20 + TextWidth(item.Plain()), 16 };
+    case ScreenKind::Menu:
+        return { r.x, r.y, r.width > 0 ? r.width : MenuWidth(item), MenuHeight(item) };
+    case ScreenKind::MenuBar: {
+        int width = 0;
+        for (const std::string& entry : item.Entries())
+            width += TextWidth(entry.starts_with("*") ? entry.substr(1) : entry) + 14;
+        return { r.x, r.y, width, 20 };
+    }
+    case ScreenKind::Tabs: {
+        int width = 0;
+        for (const auto& tab : TabsOf(item))
+            width += tab.second;
+        return sized ? r : ScreenRect { r.x, r.y, width, kTabRow + 2 };
+    }
+    case ScreenKind::Task:
+        return sized ? r : ScreenRect { r.x, kTaskbarTop + 3, 160, 24 };
+    case ScreenKind::Text:
+        return sized ? r : ScreenRect { r.x, r.y, TextWidth(item.text), 14 };
+    default:
+        return r;
+    }
+}
+
+ScreenRect TextAreaOf(const ScreenItem& item)
+{
+    const ScreenRect r = ExtentOf(item);
+    switch (item.kind) {
+    case ScreenKind::Window:
+    case ScreenKind::Dialog:
+    case ScreenKind::Folder:
+        return TitleTextOf(r);
+    case ScreenKind::Button:
+        return r;
+    case ScreenKind::Check:
+    case ScreenKind::Radio:
+        return { r.x + xp::kCheckBoxSize + 5, r.y - 1, TextWidth(item.Plain()), 15 };
+    case ScreenKind::Edit:
+    case ScreenKind::Combo:
+        return CaptionOfField(r, FieldCaption(item));
+    case ScreenKind::Icon: {
+        const int width = std::min(TextWidth(item.Plain()) + 4, r.width + 10);
+        const int lines = TextWidth(item.Plain()) + 4 > r.width + 10 ? 2 : 1;
+        return { r.x + (r.width - width) / 2, r.y + 37, width, 14 * lines + 1 };
+    }
+    case ScreenKind::File:
+        return { r.x + 20, r.y, r.width - 20, 16 };
+    case ScreenKind::Group:
+        return { r.x + 8, r.y, TextWidth(item.Plain()), 14 };
+    case ScreenKind::Task:
+        return { r.x + 25, r.y, r.width - 30, r.height };
+    case ScreenKind::Text:
+        return r;
+    default:
+        return {};
+    }
+}
+
+HBITMAP DrawStepScreen(const ScreenPlan& plan)
+{
+    HBITMAP screen = Bitmap::Create(kScreenWidth, kScreenHeight);
+    if (!screen)
+        return screen;
+    Painter painter(screen);
+    painter.Desktop(DesktopIconsOf(plan));
+    std::vector<const ScreenItem*> tasks;
+    std::string clock = "10:30";
+    for (const ScreenItem& item : plan.items) {
+        if (item.kind == ScreenKind::Task)
+            tasks.push_back(&item);
+        else if (item.kind == ScreenKind::Clock)
+            clock = item.text;
+    }
+    // Windows stand over the taskbar where they reach down to it, as a dialog placed low does.
+    painter.Taskbar(tasks, clock);
+    // In the plan's order: a window covers what was drawn before it, and what follows it lies in it.
+    for (size_t i = 0; i < plan.items.size(); ++i) {
+        const ScreenItem& item = plan.items[i];
+        if (IsFrame(item.kind))
+            painter.Frame(item);
+        else if (item.kind != ScreenKind::Task && item.kind != ScreenKind::Clock && item.kind != ScreenKind::Menu)
+            painter.Item(item, IsHot(plan, i), OnDesktop(plan, ExtentOf(item)));
+    }
+    for (size_t i = 0; i < plan.items.size(); ++i)
+        if (plan.items[i].kind == ScreenKind::Menu)
+            painter.Item(plan.items[i], IsHot(plan, i), false);
+    return screen;
+}
+
+HBITMAP DrawButtonFace(int width, int height, const std::string& caption, bool hot)
+{
+    HBITMAP face = Bitmap::Create(std::max(width, 1), std::max(height, 1));
+    if (!face)
+        return face;
+    Painter painter(face);
+    painter.Button({ 0, 0, width, height }, caption, hot);
+    return face;
+}
+
+std::string EncodeScreen(const HBITMAP& screen, const ScreenRect& part)
+{
+    if (!screen)
+        return {};
+    return EncodeSurfacePart(screen->Surface(), part.x, part.y, part.width, part.height);
+}
+
+std::string EncodeScreen(const HBITMAP& screen)
+{
+    return screen ? EncodeScreen(screen, { 0, 0, screen->Width(), screen->Height() }) : std::string();
 }
 
 } // namespace mkcourse

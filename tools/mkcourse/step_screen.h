@@ -1,45 +1,65 @@
 #pragma once
-// The screens and button pictures of generated questions, drawn in the look of the simulated desktop: a
-// blue desktop with its taskbar and Start button, a dialog frame with its title bar where the step has
-// one, push buttons with their captions, and the areas the learner acts on outlined in red.
+// The screens of generated questions, drawn by code in the Windows XP look: the desktop with its icons,
+// the taskbar with its Start button, task buttons and clock, windows and dialogs with their blue title
+// bars and caption buttons, and in them what a screen sheet lists (push buttons, check boxes, radio
+// buttons, fields, drop-down lists, tabs, group boxes, lists, menus, icons and names, plain text), in the
+// desktop's CJK font.
 
-#include "tools/mkcourse/picture.h"
+#include "platform/gfx/bitmap.h"
+#include "tools/mkcourse/screen_sheet.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace mkcourse {
 
-struct ScreenRect {
-    int x { 0 }, y { 0 }, width { 0 }, height { 0 };
-};
-
-struct ScreenButton {
-    ScreenRect rect;
-    std::string caption; // UTF-8
-};
-
-struct ScreenPlan {
-    std::optional<ScreenRect> dialog; // the dialog's outer frame, title bar included
-    std::string title; // the dialog's title
-    std::vector<ScreenButton> buttons;
-    std::vector<ScreenRect> outlines; // areas to act on
-};
-
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 constexpr int kTaskbarTop = 570;
-constexpr int kTitleBarHeight = 26;
+constexpr int kTitleBarHeight = 30; // the blue bar of a window or dialog, its top border included
+constexpr int kIconCellWidth = 70; // a large icon's cell: the icon at its top, the name below
+constexpr int kIconCellHeight = 64;
 
-// An 800 x 600 screen (PNG) of the plan.
-Picture StepScreen(const ScreenPlan& plan);
+struct ScreenPlan {
+    // Drawn on the desktop and the taskbar (with its task buttons) in this order, frames (windows, dialogs,
+    // folders) and what lies in them alike, so that a frame covers what came before it; open menus last.
+    std::vector<ScreenItem> items;
+    std::vector<size_t> hot; // items shown under the pointer (a hot button, a selected icon or entry)
+};
 
-// A push button picture (PNG) with its caption: at rest, or hot (hovered and pressed) with the orange
-// rim of the desktop's buttons.
-Picture ButtonFace(int width, int height, const std::string& caption, bool hot);
+// The desktop icons the screen of plan shows, down the left column: those its desktop line names, else the
+// usual ones.
+std::vector<ScreenItem> DesktopIconsOf(const ScreenPlan& plan);
+
+// The screen of plan, 800 x 600.
+HBITMAP DrawStepScreen(const ScreenPlan& plan);
+
+// A push button picture with its caption, at rest or hot (under the pointer, the orange rim).
+HBITMAP DrawButtonFace(int width, int height, const std::string& caption, bool hot);
+
+// The part of a picture, encoded as PNG; "" when it cannot be.
+std::string EncodeScreen(const HBITMAP& screen, const ScreenRect& part);
+std::string EncodeScreen(const HBITMAP& screen);
+
+// The close button of a window or dialog at frame, its "?" button, and where its title text stands. A
+// frame's text is its title, then "|?" where its title bar has the "?" button.
+ScreenRect CloseButtonOf(const ScreenRect& frame);
+ScreenRect HelpButtonOf(const ScreenRect& frame);
+std::string FrameTitle(const ScreenItem& frame);
+bool HasHelpButton(const ScreenItem& frame);
+ScreenRect TitleTextOf(const ScreenRect& frame);
+
+// Where an item's text is drawn (a label beside its box, a name below its icon, a caption in its button),
+// so that a test can look for it; an empty rectangle for an item that draws no text of its own.
+ScreenRect TextAreaOf(const ScreenItem& item);
+
+// Where an item stands: its place, or the size its kind gives a point (a button 75 x 23, a check box with
+// its label, an icon's cell, ...).
+ScreenRect ExtentOf(const ScreenItem& item);
 
 // The smallest rectangle holding both.
 ScreenRect Union(const ScreenRect& a, const ScreenRect& b);
+bool Contains(const ScreenRect& r, int x, int y);
+bool Intersects(const ScreenRect& a, const ScreenRect& b);
 
 } // namespace mkcourse

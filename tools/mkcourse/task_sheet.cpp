@@ -1,12 +1,9 @@
 #include "tools/mkcourse/task_sheet.h"
 
 #include "tools/mkcourse/container.h"
+#include "tools/mkcourse/sheet_lines.h"
 
-#include <algorithm>
-#include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -17,17 +14,11 @@ namespace {
     constexpr int kFirstId = 1001;
     constexpr int kLastId = 1643;
 
-    bool ReadInt(std::string_view text, int& value)
-    {
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return ec == std::errc() && end == text.data() + text.size();
-    }
-
     bool ReadChapter(std::string_view text, TaskText& task)
     {
         size_t dot = text.find('.');
-        return dot != std::string_view::npos && ReadInt(text.substr(0, dot), task.chapter)
-            && ReadInt(text.substr(dot + 1), task.point) && task.chapter > 0 && task.point > 0;
+        return dot != std::string_view::npos && ReadSheetInt(text.substr(0, dot), task.chapter)
+            && ReadSheetInt(text.substr(dot + 1), task.point) && task.chapter > 0 && task.point > 0;
     }
 
     // The reason a line cannot be taken, or "" with id and task filled in.
@@ -36,7 +27,7 @@ namespace {
         size_t tab = line.find('\t');
         if (tab == std::string_view::npos)
             return "no tab between the id and the text";
-        if (!ReadInt(line.substr(0, tab), id) || id < kFirstId || id > kLastId)
+        if (!ReadSheetInt(line.substr(0, tab), id) || id < kFirstId || id > kLastId)
             return "the id is not a question id from 1001 to 1643";
         if (texts.count(id))
             return "question " + std::to_string(id) + " has a text already";
@@ -59,18 +50,7 @@ namespace {
 
 bool ReadTaskSheet(std::string_view text, const std::string& name, TaskTexts& texts, std::string* error)
 {
-    int number = 0;
-    while (!text.empty()) {
-        size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (number == 1 && line.substr(0, 3) == "\xEF\xBB\xBF")
-            line.remove_prefix(3);
-        if (line.empty() || line.front() == '#')
-            continue;
+    return ForEachSheetLine(text, [&](std::string_view line, int number) {
         int id = 0;
         TaskText task;
         std::string reason = ReadLine(line, texts, id, task);
@@ -80,27 +60,16 @@ bool ReadTaskSheet(std::string_view text, const std::string& name, TaskTexts& te
             return false;
         }
         texts.emplace(id, std::move(task));
-    }
-    return true;
+        return true;
+    });
 }
 
 std::optional<TaskTexts> ReadTaskSheets(const std::string& folder, std::string* error)
 {
     TaskTexts texts;
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec))
-        return texts;
-    std::vector<fs::path> sheets;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".txt")
-            sheets.push_back(entry.path());
-    std::sort(sheets.begin(), sheets.end());
-    for (const fs::path& sheet : sheets) {
-        std::ifstream in(sheet, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!ReadTaskSheet(text, sheet.filename().string(), texts, error))
+    for (const std::string& sheet : SheetFiles(folder))
+        if (!ReadTaskSheet(ReadSheetFile(sheet), fs::path(sheet).filename().string(), texts, error))
             return std::nullopt;
-    }
     return texts;
 }
 

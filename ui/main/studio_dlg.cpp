@@ -78,15 +78,15 @@ BOOL CStudioDlg::OnInitDialog()
     int top = (RectHeight(desktop) - RectHeight(window) - kCentreRaise) / 2;
     SetWindowPos(HWND_TOP, left, top, 0, 0, SWP_NOSIZE);
 
-    // Hidden while the learner's state loads; the modal loop shows the window once it is idle.
+    // Hidden while the learner's state loads; the modal loop shows the window once it is idle, off the
+    // screen until its first page is drawn.
     ShowWindow(SW_HIDE);
     if (MainWindowHost* host = GetMainWindowHost()) {
         host->SaveRunningWindow();
         host->ShowSplashScreen();
     }
 
-    m_bWaitingForFirstPage = TRUE;
-    SetTimer(TIMER_FIRST_PAGE, kFirstPageWait);
+    PlaceOffScreenForFirstPage();
     Refresh();
     WriteLog("Refresh();!");
     WriteLog("Globals::LoadKMFromXML();!");
@@ -270,13 +270,11 @@ void CStudioDlg::OnTimer(UINT_PTR id)
     } else if (id == TIMER_EXAM_LOADING) {
         OnExamLoadingTick();
     } else if (id == TIMER_FIRST_PAGE) {
-        KillTimer(TIMER_FIRST_PAGE);
-        if (m_bWaitingForFirstPage) {
-            ShowOffScreenForFirstPaint();
-        } else if (m_bComingIn) {
-            m_bComingIn = FALSE;
-            SetWindowPos(HWND_TOP, m_ptPlace.x, m_ptPlace.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
+        ComeToPlace();
+    } else if (id == TIMER_SHARED_PICTURES) {
+        KillTimer(TIMER_SHARED_PICTURES);
+        if (g_pCurKM)
+            g_pCurKM->LoadPendingSharePacks();
     }
     CDHtmlDialog::OnTimer(id);
 }
@@ -284,24 +282,34 @@ void CStudioDlg::OnTimer(UINT_PTR id)
 void CStudioDlg::OnDocumentComplete(const CString& url)
 {
     CDHtmlDialog::OnDocumentComplete(url);
-    if (m_bWaitingForFirstPage) {
-        KillTimer(TIMER_FIRST_PAGE);
-        ShowOffScreenForFirstPaint();
-    }
+    // The page view reports a page complete once it has drawn it.
+    ComeToPlace();
 }
 
-// Lets the modal loop show the window where no screen reaches, so that the page view draws the first page
-// in it, and has the window come to its place once that is done.
-void CStudioDlg::ShowOffScreenForFirstPaint()
+// Has the window stand where no screen reaches, so that the page view draws the first page in it while it
+// loads, shown by the modal loop as soon as it is idle; it comes to its place once that page completed (or
+// the wait for it, kFirstPageWait, ran out).
+void CStudioDlg::PlaceOffScreenForFirstPage()
 {
     constexpr int kOffScreen = -32000;
     RECT window {};
     GetWindowRect(&window);
     m_ptPlace = POINT { window.left, window.top };
     SetWindowPos(HWND_TOP, kOffScreen, kOffScreen, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    m_bWaitingForFirstPage = FALSE;
     m_bComingIn = TRUE;
-    SetTimer(TIMER_FIRST_PAGE, kFirstPagePaint);
+    SetTimer(TIMER_FIRST_PAGE, kFirstPageWait);
+}
+
+void CStudioDlg::ComeToPlace()
+{
+    if (!m_bComingIn)
+        return;
+    KillTimer(TIMER_FIRST_PAGE);
+    m_bComingIn = FALSE;
+    SetWindowPos(HWND_TOP, m_ptPlace.x, m_ptPlace.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The questions' shared pictures are read while the learner looks at the home page, so that neither
+    // the start nor the first question waits for them.
+    SetTimer(TIMER_SHARED_PICTURES, kSharedPicturesDelay);
 }
 
 void CStudioDlg::OnExamLoadingTick()

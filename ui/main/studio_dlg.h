@@ -37,9 +37,10 @@ constexpr UINT_PTR TIMER_EXAM_LOADING = 1002; // the loading page before an exam
 constexpr UINT kExamLoadingPeriod = 200;
 constexpr int kExamLoadingTicks = 11; // the exam begins at this tick
 constexpr int HOTKEY_STOP_DEMO = 17; // F11 without modifiers: stops a demonstration
-constexpr UINT_PTR TIMER_FIRST_PAGE = 1003; // the window's first show waits for its first page
+constexpr UINT_PTR TIMER_FIRST_PAGE = 1003; // the window comes to its place with its first page drawn
 constexpr UINT kFirstPageWait = 5000; // ms: the longest wait for the first page to complete
-constexpr UINT kFirstPagePaint = 300; // ms the page view has to draw the first page, off the screen
+constexpr UINT_PTR TIMER_SHARED_PICTURES = 1005; // the shared picture packs are read once the home page shows
+constexpr UINT kSharedPicturesDelay = 100; // ms after the window came to its place
 
 class CStudioDlg : public CDHtmlDialog, public QuestionPlayer, public PanelOwner {
 public:
@@ -58,9 +59,9 @@ public:
 
     BOOL OnInitDialog() override;
     // The window is first seen with its first page drawn. The page view draws only in a window that is
-    // shown, so once that page completed (or the wait for it, kFirstPageWait, ran out) the window shows
-    // off the screen, and comes to its place a moment later (kFirstPagePaint), the page drawn.
-    BOOL ReadyToShow() override { return !m_bWaitingForFirstPage; }
+    // shown, so the window is shown off the screen while the page loads, and comes to its place once the
+    // page view reports the page complete, which it does once it has drawn it (or once the wait for it,
+    // kFirstPageWait, ran out).
     BOOL IsInPlace() const { return !m_bComingIn; }
     BOOL PreTranslateMessage(MSG* msg) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -237,7 +238,6 @@ public:
     int m_bStepByStep { 0 };
     CHtmlPopupDlg* m_pSelectPanel { nullptr };
     CHtmlPopupDlg* m_pExamPanel { nullptr };
-    BOOL m_bWaitingForFirstPage { FALSE };
     BOOL m_bComingIn { FALSE }; // shown off the screen while the page view draws the first page
     POINT m_ptPlace {}; // where it comes to then
 
@@ -307,7 +307,8 @@ protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     int OnCreate(LPCREATESTRUCT create) override;
     void OnDocumentComplete(const CString& url) override;
-    void ShowOffScreenForFirstPaint();
+    void PlaceOffScreenForFirstPage();
+    void ComeToPlace();
     void OnSysCommand(UINT id, LPARAM lParam) override;
     void OnTimer(UINT_PTR id) override;
     void OnMove(int x, int y) override;

@@ -2,9 +2,12 @@
 
 #include "tests/support/temp_folder.h"
 
+#include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -164,4 +167,55 @@ TEST(Bitmap, PngRoundTrip)
     HBITMAP b = Bitmap::Decode(Bytes(png));
     ASSERT_TRUE(b);
     EXPECT_EQ(b->GetPixel(2, 1), RGB(200, 100, 50));
+}
+
+namespace {
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+
+bool AllZero(cairo_surface_t* surface)
+{
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    size_t length = size_t(cairo_image_surface_get_stride(surface)) * size_t(cairo_image_surface_get_height(surface));
+    return std::all_of(data, data + length, [](unsigned char b) { return b == 0; });
+}
+
+// Paints a screen-sized bitmap white, lets go of it and answers where its pixels were.
+const unsigned char* ScreenLeftWhite()
+{
+    HBITMAP screen = Bitmap::Create(kScreenWidth, kScreenHeight);
+    cairo_t* cr = cairo_create(screen->Surface());
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(screen->Surface());
+    return cairo_image_surface_get_data(screen->Surface());
+}
+
+} // namespace
+
+// A new question's surfaces take the memory the last one's let go of; what they must start cleared
+// (a black bitmap, a transparent window surface) never shows the old pixels.
+TEST(Bitmap, ScreenMemoryLetGoOfIsReusedCleared)
+{
+    struct Case {
+        const char* what;
+        std::function<cairo_surface_t*()> make; // a new reference
+    };
+    const Case cases[] = {
+        { "black bitmap",
+            [] { return cairo_surface_reference(Bitmap::Create(kScreenWidth, kScreenHeight)->Surface()); } },
+        { "window surface", [] { return CreateArgbSurface(kScreenWidth, kScreenHeight); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const unsigned char* old = ScreenLeftWhite();
+        cairo_surface_t* surface = c.make();
+        ASSERT_TRUE(surface);
+        EXPECT_EQ(cairo_image_surface_get_data(surface), old);
+        EXPECT_TRUE(AllZero(surface));
+        cairo_surface_destroy(surface);
+    }
 }

@@ -231,6 +231,30 @@ TEST_F(WebKitViewTest, APageWrittenTwiceShowsTheNewContent)
     EXPECT_EQ(Evaluate(dialog, "document.getElementById('note').textContent"), "\"第二次\"");
 }
 
+// A window starts on "about:blank" and is given its first page at once, as the main window is: the page
+// is read and loaded once, as the program's own load, and is no navigation of the page's, which would read
+// the file again (the program has rewritten it meanwhile here: the page shown must be the one navigated to).
+TEST_F(WebKitViewTest, TheFirstPageAfterTheBlankStartIsReadAndLoadedOnce)
+{
+    const char* page = R"(<html><head><meta http-equiv="Content-Type" content="text/html; charset=GBK" /></head>
+<body style="margin:0;background:%s"><script>window.external.onmousedown();</script></body></html>)";
+    CString green, red;
+    green.Format(page, "#00ff00");
+    red.Format(page, "#ff0000");
+    std::string path = folder.Write(".index.html", green.str());
+    test::PracticeDialog dialog;
+    dialog.Create(130);
+    dialog.SetWindowPos(HWND_TOP, kLeft, kTop, 640, 420, SWP_SHOWWINDOW);
+    dialog.Navigate(path.c_str());
+    folder.Write(".index.html", red.str());
+    ASSERT_TRUE(WaitUntil([&] { return dialog.completions > 0; }));
+    // Time for a second load to show itself.
+    WaitUntil([] { return false; }, std::chrono::milliseconds(800));
+    EXPECT_EQ(DisplayPixel(POINT { kLeft + 300, kTop + 300 }), RGB(0, 255, 0));
+    EXPECT_EQ(dialog.calls, std::vector<std::string> { "onmousedown" });
+    EXPECT_EQ(dialog.completions, 1);
+}
+
 TEST_F(WebKitViewTest, ARightClickShowsNoMenu)
 {
     // A page that does not forbid the menu itself, and tells when the page has seen the right click.

@@ -190,6 +190,37 @@ TEST_F(FolderQuestionTest, TypedNamesAndPathsCountOnlyAsTheirQuestionFoldsThem)
     }
 }
 
+// A new item's name box starts with its name selected, as a rename box does: what the learner types
+// replaces it, without a click into the box first.
+TEST_F(FolderQuestionTest, ANameToReplaceStartsSelectedSoThatTypingReplacesIt)
+{
+    struct Case {
+        int id;
+        int step;
+        const char* typed;
+        int stepAfter;
+    } cases[] { { 1156, 2, "测试", 3 }, { 1158, 2, "测试", 3 }, { 1157, 2, "TEST.txt", 3 }, { 1159, 2, "山水相片.JPG", 3 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        OpenAt(c.id, c.step);
+        Type(c.typed);
+        CString text;
+        TypedInto()->GetWindowText(text);
+        EXPECT_EQ(text.str(), c.typed);
+        Key(VK_RETURN);
+        EXPECT_EQ(Step(), c.stepAfter);
+        Close();
+    }
+    // Reached as a learner reaches it: the desktop's menu, New > Folder.
+    OpenAt(1156);
+    ChooseCommand(32825);
+    RightClick(400, 300);
+    ASSERT_EQ(Step(), 2);
+    Type("测试");
+    Key(VK_RETURN);
+    EXPECT_EQ(Step(), 3);
+}
+
 TEST_F(FolderQuestionTest, KeysCountOnlyOnTheirStepWithTheirModifiers)
 {
     struct Case {

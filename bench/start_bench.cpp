@@ -1,0 +1,305 @@
+// Times the trainer's start to its home page shown on the X display, beside its floor: a bare GTK window
+// with a WebKitGTK view (bare_web_view) showing the same page file at the same place. The two are started
+// in turn, round by round, so that both meet the same load; each run is timed from its start until the
+// window's pixels first equal the picture that run's program settles on, taken from an untimed run first.
+// Smaller windows over it (the trainer's splash, which stays a fixed time) are left out of the comparison.
+//
+//   LANG=zh_CN.UTF-8 start_bench STUDIO PROGRAM_FOLDER BARE_WEB_VIEW [ROUNDS]
+//
+// Run it on an X display of its own (Xvfb :N -screen 0 1280x1024x24), with a Chinese locale (the trainer
+// asks about any other language first). Each trainer run gets a fresh, empty data folder.
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// Every kStride-th pixel of every kStride-th row is compared: a page shown differs in far more.
+constexpr int kStride = 4;
+// The share of compared pixels that may differ from the settled picture (a text caret, say).
+constexpr double kTolerance = 0.002;
+
+struct Area {
+    int x { 0 }, y { 0 }, width { 0 }, height { 0 };
+};
+
+using Picture = std::vector<unsigned long>;
+
+Display* g_display = nullptr;
+
+// A window may go between listing it and asking for its place: not an error here.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+Picture Capture(const Area& area)
+{
+    Picture picture;
+    XImage* image = XGetImage(g_display, DefaultRootWindow(g_display), area.x, area.y, unsigned(area.width),
+        unsigned(area.height), AllPlanes, ZPixmap);
+    if (!image)
+        return picture;
+    for (int y = 0; y < area.height; y += kStride)
+        for (int x = 0; x < area.width; x += kStride)
+            picture.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    XDestroyImage(image);
+    return picture;
+}
+
+bool Inside(const Area& area, int x, int y)
+{
+    return x >= area.x && y >= area.y && x < area.x + area.width && y < area.y + area.height;
+}
+
+// The share of the compared pixels of area that differ between a and b, leaving out those under masks
+// (screen rectangles).
+double Difference(const Picture& a, const Picture& b, const Area& area, const std::vector<Area>& masks = {})
+{
+    if (a.size() != b.size() || a.empty())
+        return 1;
+    size_t differing = 0;
+    size_t compared = 0;
+    size_t i = 0;
+    for (int y = 0; y < area.height; y += kStride) {
+        for (int x = 0; x < area.width; x += kStride, ++i) {
+            auto covers = [&](const Area& mask) { return Inside(mask, area.x + x, area.y + y); };
+            if (std::any_of(masks.begin(), masks.end(), covers))
+                continue;
+            ++compared;
+            differing += a[i] != b[i];
+        }
+    }
+    return compared ? double(differing) / double(compared) : 1;
+}
+
+Area WholeScreen()
+{
+    ::Screen* screen = DefaultScreenOfDisplay(g_display);
+    return Area { 0, 0, WidthOfScreen(screen), HeightOfScreen(screen) };
+}
+
+// The windows shown on the screen, in stacking order (the topmost last).
+std::vector<Area> ShownWindows()
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    std::vector<Area> shown;
+    if (!XQueryTree(g_display, DefaultRootWindow(g_display), &root, &parent, &children, &count))
+        return shown;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes {};
+        if (XGetWindowAttributes(g_display, children[i], &attributes) && attributes.map_state == IsViewable)
+            shown.push_back(Area { attributes.x, attributes.y, attributes.width, attributes.height });
+    }
+    if (children)
+        XFree(children);
+    return shown;
+}
+
+// The largest window wholly on the screen: the program's main window.
+std::optional<Area> LargestWindow()
+{
+    Area screen = WholeScreen();
+    std::optional<Area> largest;
+    for (const Area& area : ShownWindows()) {
+        bool onScreen = area.x >= 0 && area.y >= 0 && area.x + area.width <= screen.width
+            && area.y + area.height <= screen.height;
+        if (onScreen && (!largest || area.width * area.height > largest->width * largest->height))
+            largest = area;
+    }
+    return largest;
+}
+
+// The other windows over area now: the trainer's splash, shown for a fixed time over its main window, is
+// no part of the home page.
+std::vector<Area> WindowsOver(const Area& area)
+{
+    std::vector<Area> over;
+    for (const Area& window : ShownWindows()) {
+        bool same
+            = window.x == area.x && window.y == area.y && window.width == area.width && window.height == area.height;
+        if (!same && window.width < area.width && window.height < area.height)
+            over.push_back(window);
+    }
+    return over;
+}
+
+pid_t Start(const std::vector<std::string>& command, const std::string& dataHome)
+{
+    std::fflush(stdout); // not printed again by the child
+    pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    if (!dataHome.empty())
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    std::freopen("/dev/null", "w", stdout);
+    std::freopen("/dev/null", "w", stderr);
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+void Stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return;
+        std::this_thread::sleep_for(10ms);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+// Waits until the picture of area equals goal; the time it took, or nothing when limit ran out.
+std::optional<Clock::duration> WaitFor(const Area& area, const Picture& goal, Clock::time_point start,
+    Clock::duration limit = 20s, bool leaveOutWindowsOver = false)
+{
+    while (Clock::now() - start < limit) {
+        std::vector<Area> masks = leaveOutWindowsOver ? WindowsOver(area) : std::vector<Area> {};
+        if (Difference(Capture(area), goal, area, masks) <= kTolerance)
+            return Clock::now() - start;
+        std::this_thread::sleep_for(1ms);
+    }
+    return std::nullopt;
+}
+
+// Waits until the picture of area has not changed for a while: what a program settles on.
+Picture Settled(const Area& area)
+{
+    Picture last = Capture(area);
+    auto unchangedSince = Clock::now();
+    auto start = Clock::now();
+    while (Clock::now() - unchangedSince < 1500ms && Clock::now() - start < 30s) {
+        std::this_thread::sleep_for(20ms);
+        Picture now = Capture(area);
+        if (Difference(now, last, area) > 0) {
+            last = std::move(now);
+            unchangedSince = Clock::now();
+        }
+    }
+    return last;
+}
+
+struct Contender {
+    std::string name;
+    std::vector<std::string> command;
+    bool freshDataHome { false };
+    Picture settled;
+    std::vector<double> ms;
+};
+
+std::string FreshDataHome()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "start-bench-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+// One run: started, timed until area shows what the contender settles on, stopped, the screen empty again.
+std::optional<double> TimedRun(Contender& contender, const Area& area, const Picture& empty)
+{
+    std::string dataHome = contender.freshDataHome ? FreshDataHome() : std::string();
+    auto start = Clock::now();
+    pid_t pid = Start(contender.command, dataHome);
+    std::optional<Clock::duration> shown = WaitFor(area, contender.settled, start, 20s, true);
+    Stop(pid);
+    WaitFor(WholeScreen(), empty, Clock::now(), 5s);
+    if (!dataHome.empty())
+        std::filesystem::remove_all(dataHome);
+    if (!shown)
+        return std::nullopt;
+    return std::chrono::duration<double, std::milli>(*shown).count();
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s STUDIO PROGRAM_FOLDER BARE_WEB_VIEW [ROUNDS]\n", argv[0]);
+        return 2;
+    }
+    int rounds = argc > 4 ? std::max(1, std::atoi(argv[4])) : 7;
+    g_display = XOpenDisplay(nullptr);
+    if (!g_display) {
+        std::fprintf(stderr, "start_bench: no X display\n");
+        return 1;
+    }
+    XSetErrorHandler(IgnoreXError);
+    std::string page = std::string(argv[2]) + "/resource/.index.html";
+    Picture empty = Capture(WholeScreen());
+
+    // An untimed run of the trainer: where its window stands, and the page it writes and settles on.
+    Contender studio { "trainer", { argv[1], "--program-folder", argv[2] }, true, {}, {} };
+    std::string dataHome = FreshDataHome();
+    pid_t pid = Start(studio.command, dataHome);
+    Settled(WholeScreen());
+    std::optional<Area> window = LargestWindow();
+    if (window)
+        studio.settled = Capture(*window);
+    Stop(pid);
+    std::filesystem::remove_all(dataHome);
+    if (!window || !std::filesystem::exists(page)) {
+        std::fprintf(stderr, "start_bench: the trainer showed no window or wrote no home page\n");
+        return 1;
+    }
+    WaitFor(WholeScreen(), empty, Clock::now(), 5s);
+
+    Contender bare { "bare web view",
+        { argv[3], page, std::to_string(window->x), std::to_string(window->y), std::to_string(window->width),
+            std::to_string(window->height) },
+        false, {}, {} };
+    pid = Start(bare.command, {});
+    bare.settled = Settled(*window);
+    Stop(pid);
+    WaitFor(WholeScreen(), empty, Clock::now(), 5s);
+    std::printf("window %dx%d at %d,%d; the two settled pictures differ in %.1f%% of the pixels compared\n",
+        window->width, window->height, window->x, window->y, 100 * Difference(studio.settled, bare.settled, *window));
+
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        std::optional<double> ours = TimedRun(studio, *window, empty);
+        std::optional<double> floor = TimedRun(bare, *window, empty);
+        std::printf("round %d: trainer %s ms, bare web view %s ms\n", round + 1,
+            ours ? std::to_string(int(*ours)).c_str() : "-", floor ? std::to_string(int(*floor)).c_str() : "-");
+        std::fflush(stdout);
+        if (ours && floor) {
+            studio.ms.push_back(*ours);
+            bare.ms.push_back(*floor);
+            ratios.push_back(*ours / *floor);
+        }
+    }
+    std::printf("\n%-52s %12s %12s %8s %6s\n", "what", "ours ms", "floor ms", "ratio", "goal");
+    std::printf("%-52s %12.1f %12.1f %7.2fx %5.1fx\n", "start to home page shown (medians; ratio of pairs)",
+        Median(studio.ms), Median(bare.ms), Median(ratios), 1.0);
+    XCloseDisplay(g_display);
+    return 0;
+}

@@ -1,0 +1,130 @@
+// What the course builder tells the learner of a question: each hint line names the action and what it
+// acts on with the names its screen sheet gives, what nothing names is reported, and the demonstration
+// moves at a pace a learner can follow.
+
+#include "tools/mkcourse/question_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+// The hint line of a method of a step ("" when there is none), without its colour.
+std::string HintOf(const mkcourse::GeneratedQuestion& generated, int step, int method)
+{
+    if (step < 1 || size_t(step) > generated.source.steps.size())
+        return "";
+    const std::vector<std::string>& lines = generated.source.steps[size_t(step) - 1].lines;
+    if (method < 1 || size_t(method) > lines.size())
+        return "";
+    const std::string& line = lines[size_t(method) - 1];
+    return line.substr(line.find("),") + 2);
+}
+
+TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
+{
+    struct Case {
+        int id;
+        int step;
+        int method;
+        const char* hint;
+    } cases[] = {
+        // a shell menu's path, named by its menu sheet
+        { 1001, 1, 1, "单击“开始”，单击“关闭计算机”" },
+        { 1036, 1, 1, "单击“开始”，指向“所有程序”，指向“附件”，单击“记事本”" },
+        // a hot-spot drawn as an icon by the sheet
+        { 1001, 2, 1, "单击“重新启动”图标" },
+        // a right click on the taskbar, the pop-up menu's command and its submenu
+        { 1006, 1, 1, "右击“任务栏”，在快捷菜单中选择“属性”" },
+        { 1016, 1, 1, "右击“任务栏”，在快捷菜单中指向“工具栏”，选择“链接”" },
+        { 1047, 1, 1, "右击“桌面”，在快捷菜单中指向“排列图标”，选择“修改时间”" },
+        // check boxes, radio buttons, a spin field and a drop-down list, then the button
+        { 1006, 2, 1, "取消选中“显示时钟”" },
+        { 1010, 2, 1, "选中“自动隐藏任务栏”" },
+        { 1024, 6, 1, "选中“突出显示新安装的程序”，然后单击“确定”按钮" },
+        { 1027, 1, 1, "选择“不显示此项目”" },
+        { 1022, 3, 1, "将“「开始」菜单上的程序数目”调整到8，然后单击“确定”按钮" },
+        { 1038, 2, 1, "在“默认输入语言”中选择“中文(中国)-微软拼音输入法2003”，然后单击“确定”按钮" },
+        // typed text, exactly, then the key or the button
+        { 1017, 2, 1, "在“地址”中输入“http://www.example.com”，然后按<b>Enter</b>键" },
+        { 1017, 2, 2, "在“地址”中输入“http://www.example.com”，然后单击“转到”按钮" },
+        // icons, tabs, keys, a frame's buttons and a named place
+        { 1033, 2, 1, "右击“CuteFTP”图标，在快捷菜单中选择“复制”" },
+        { 1033, 2, 2, "按<b>Ctrl+C</b>键" },
+        { 1033, 4, 2, "双击“程序”图标" },
+        { 1033, 5, 1, "右击“文件夹窗口的空白处”，在快捷菜单中选择“粘贴”" },
+        { 1024, 3, 1, "单击“「开始」菜单”选项卡" },
+        { 1045, 2, 1, "单击“?”按钮" },
+        { 1043, 3, 1, "单击“工具”，单击“文件夹选项”" },
+    };
+    for (const Case& c : cases) {
+        mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id);
+        ASSERT_EQ(generated.error, "") << c.id;
+        EXPECT_EQ(HintOf(generated, c.step, c.method), c.hint) << c.id << " step " << c.step << " method " << c.method;
+    }
+}
+
+// The script's commands, each with the time it starts at.
+struct Timed {
+    int at;
+    std::string line;
+};
+std::vector<Timed> Timeline(const std::string& script)
+{
+    std::vector<Timed> timeline;
+    std::istringstream in(script);
+    std::string line;
+    int now = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        timeline.push_back({ now, line });
+        if (line.rfind("Delay ", 0) == 0)
+            now += std::stoi(line.substr(6));
+    }
+    return timeline;
+}
+
+TEST(GeneratedDemonstration, MovesAtALearnersPace)
+{
+    // A question of four actions takes from 8 to 15 seconds.
+    for (int id : { 1021, 1022 }) {
+        const std::vector<Timed> timeline = Timeline(mkcourse::GenerateQuestion(id).source.demoScript);
+        ASSERT_FALSE(timeline.empty());
+        EXPECT_GE(timeline.back().at, 8000) << id;
+        EXPECT_LE(timeline.back().at, 15000) << id;
+    }
+    const std::vector<Timed> menu = Timeline(mkcourse::GenerateQuestion(1006).source.demoScript);
+    // The pointer glides to the taskbar in small moves over half a second, then rests before the press.
+    size_t press = 0;
+    while (press < menu.size() && menu[press].line != "RightDown 1")
+        ++press;
+    ASSERT_LT(press, menu.size());
+    int moves = 0;
+    int firstMove = -1;
+    for (size_t i = 0; i < press; ++i)
+        if (menu[i].line.rfind("MoveTo ", 0) == 0) {
+            ++moves;
+            if (firstMove < 0)
+                firstMove = menu[i].at;
+        }
+    EXPECT_GE(moves, 2);
+    // The menu's chosen entry stays highlighted for a second before Enter takes it.
+    size_t enter = press;
+    while (enter < menu.size() && menu[enter].line.rfind("KeyDown \"Enter\"", 0) != 0)
+        ++enter;
+    ASSERT_LT(enter, menu.size());
+    EXPECT_GE(menu[enter].at - menu[enter - 1].at, 1000) << menu[enter - 1].line;
+    EXPECT_GE(menu[enter].at - menu[press].at, 1500);
+    // Typed text comes a character at a time.
+    std::vector<std::string> typed;
+    for (const Timed& command : Timeline(mkcourse::GenerateQuestion(1017).source.demoScript))
+        if (command.line.rfind("InputFocus ", 0) == 0)
+            typed.push_back(command.line.substr(12, command.line.size() - 13));
+    ASSERT_EQ(typed.size(), std::string("http://www.example.com").size()) << typed.back();
+    EXPECT_EQ(typed.front(), "h");
+    EXPECT_EQ(typed.back(), "http://www.example.com");
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#include "tools/mkcourse/screen_labels.h"
+#include "tools/mkcourse/screen_sheet.h"
+#include "tools/mkcourse/step_screen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using mkcourse::ScreenItem;
+using mkcourse::ScreenKind;
+using mkcourse::ScreenPlan;
+using mkcourse::ScreenSheets;
+using mkcourse::StepLabels;
+
+std::string Texts(const std::vector<const ScreenItem*>& items)
+{
+    std::string texts;
+    for (const ScreenItem* item : items)
+        texts += (texts.empty() ? "" : ",") + item->text;
+    return texts;
+}
+
+TEST(ScreenSheet, GivesEachQuestionAndStepItsOwnLinesThenTheSharedOnesInSheetOrder)
+{
+    ScreenSheets sheets;
+    std::string error;
+    ASSERT_TRUE(sheets.Read("\xEF\xBB\xBF# 任务栏\r\n"
+                            "1006-1008\t2-3\tdialog\t4,116,400,450\t属性|?\r\n"
+                            "*\t*\tclock\t-\t9:05\n"
+                            "1006,1010\t2,4\tcheck\t33,423\t*显示时钟(K)\n"
+                            "\n"
+                            "1007\t*\ttext\t1,2,3,4\ta\tb\n"
+                            "1006\t3\thint\t1\t单击“确定”\n",
+                    "s.txt", &error))
+        << error;
+    struct Case {
+        int id;
+        int step;
+        const char* texts;
+    } cases[] = {
+        { 1006, 2, "属性|?,*显示时钟(K),9:05" },
+        { 1006, 3, "属性|?,单击“确定”,9:05" },
+        { 1006, 4, "*显示时钟(K),9:05" },
+        { 1007, 1, "a\tb,9:05" }, // a text keeps its tabs
+        { 1007, 3, "属性|?,a\tb,9:05" },
+        { 1010, 3, "9:05" },
+        { 1009, 2, "9:05" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Texts(sheets.ItemsOf(c.id, c.step)), c.texts) << c.id << "/" << c.step;
+    const ScreenItem& check = *sheets.ItemsOf(1006, 2)[1];
+    EXPECT_EQ(check.kind, ScreenKind::Check);
+    EXPECT_TRUE(check.Marked());
+    EXPECT_EQ(check.Plain(), "显示时钟(K)");
+    EXPECT_EQ(check.place->x, 33);
+    EXPECT_EQ(check.place->width, 0);
+    EXPECT_EQ(check.where, "s.txt:4");
+    EXPECT_EQ(sheets.ItemsOf(1006, 3)[1]->method, 1);
+    EXPECT_TRUE(sheets.Covers(1008));
+    EXPECT_FALSE(sheets.Covers(1011));
+}
+
+TEST(ScreenSheet, NamesTheSheetAndLineOfTheFirstFault)
+{
+    struct Case {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        { "1006\t2\tcheck\t33,423", "a line is: id, steps, kind, place and text, separated by tabs" },
+        { "1000\t2\tcheck\t33,423\tx", "the ids are not question ids" },
+        { "1008-1006\t2\tcheck\t33,423\tx", "the ids are not question ids" },
+        { "1006\t0\tcheck\t33,423\tx", "the steps are not written" },
+        { "1006\t3-2\tcheck\t33,423\tx", "the steps are not written" },
+        { "1006\t2\tcheckbox\t33,423\tx", "unknown kind \"checkbox\"" },
+        { "1006\t2\tcheck\t33\tx", "the place is not written" },
+        { "1006\t2\tcheck\t1,2,3\tx", "the place is not written" },
+        { "1006\t2\tcheck\t1,2,-3,4\tx", "the place is not written" },
+        { "1006\t2\thint\t-\tx", "a hint's place is the number of its method" },
+        { "1006\t2\thint\t1\t", "a hint needs its text" },
+    };
+    for (const Case& c : cases) {
+        ScreenSheets sheets;
+        std::string error;
+        EXPECT_FALSE(sheets.Read(std::string("# first\n") + c.line + "\n", "bad.txt", &error)) << c.line;
+        EXPECT_EQ(error.find("bad.txt:2: " + std::string(c.error)), 0u) << error;
+    }
+}
+
+// What names a row's box on a screen: the most specific line on it, the frames' buttons, and the
+// screen's own parts.
+TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)
+{
+    ScreenPlan plan;
+    plan.items = {
+        { .kind = ScreenKind::Dialog, .place = mkcourse::ScreenRect { 4, 116, 400, 450 }, .text = "属性|?" },
+        { .kind = ScreenKind::Check, .place = mkcourse::ScreenRect { 33, 423, 0, 0 }, .text = "*显示时钟(K)" },
+        { .kind = ScreenKind::Tabs, .place = mkcourse::ScreenRect { 11, 146, 386, 380 }, .text = "任务栏~50|*「开始」菜单~86" },
+        { .kind = ScreenKind::Menu, .place = mkcourse::ScreenRect { 500, 100, 0, 0 }, .text = "打开(&O)|-|属性(&R)..." },
+        { .kind = ScreenKind::Name, .place = mkcourse::ScreenRect { 36, 426, 0, 0 }, .text = "时钟选项" },
+        { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 600, 300, 0, 0 }, .text = "CuteFTP" },
+    };
+    const StepLabels labels(plan);
+    struct Case {
+        mkcourse::ScreenRect box;
+        const char* name;
+    } cases[] = {
+        { { 33, 423, 12, 12 }, "时钟选项" }, // a name line inside the box wins
+        { { 50, 423, 40, 12 }, "显示时钟" }, // the label of the check box holds the box's middle
+        { { 61, 146, 40, 20 }, "「开始」菜单" }, // the second tab, at the first one's width of 50
+        { { 20, 146, 20, 20 }, "任务栏" },
+        { { 510, 135, 40, 10 }, "属性" }, // the menu's third row, after the separator
+        { { 378, 121, 21, 21 }, "关闭" },
+        { { 355, 121, 19, 20 }, "?" },
+        { { 610, 310, 40, 40 }, "CuteFTP" },
+        { { 20, 20, 40, 40 }, "我的文档" }, // the desktop's first icon
+        { { 0, 570, 100, 30 }, "开始" },
+        { { 300, 575, 100, 20 }, "任务栏" },
+        { { 720, 575, 60, 20 }, "时钟" },
+        { { 600, 40, 100, 100 }, "桌面" }, // outside every frame
+        { { 200, 300, 20, 20 }, "" }, // the dialog's face: nothing named there
+    };
+    for (const Case& c : cases) {
+        const mkcourse::Spot* spot = labels.Naming(c.box);
+        EXPECT_EQ(spot ? spot->name : "", c.name) << c.box.x << "," << c.box.y;
+    }
+}
+
+TEST(HintWords, ATextNamesATargetByAQuoteAKeyOrTheWholeScreenAndVagueWordsAreFound)
+{
+    struct Case {
+        const char* text;
+        bool names;
+        const char* vague;
+    } cases[] = {
+        { "取消选中“显示时钟”，然后单击“确定”", true, "" },
+        { "按<b>Ctrl+C</b>键", true, "" },
+        { "单击屏幕任意位置", true, "" },
+        { "单击", false, "" },
+        { "取消选中“”", false, "" },
+        { "打开任务栏属性，取消选中提示的选项，然后确定。", false, "提示的" },
+        { "在“高级”选项卡中选择一项设置并确定。", true, "一项设置" },
+        { "单击红框中的位置", false, "红框" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(mkcourse::NamesATarget(c.text), c.names) << c.text;
+        EXPECT_EQ(mkcourse::VagueWordIn(c.text), c.vague) << c.text;
+    }
+    EXPECT_EQ(mkcourse::EntryName("属性(&R)..."), "属性");
+    EXPECT_EQ(mkcourse::EntryName("显示时钟(K)"), "显示时钟");
+    EXPECT_EQ(mkcourse::EntryName("电子邮件(E):"), "电子邮件");
+    EXPECT_EQ(mkcourse::EntryName("大图标 (&G)"), "大图标");
+    EXPECT_EQ(mkcourse::EntryName("说明.txt"), "说明.txt");
+}
+
+} // namespace

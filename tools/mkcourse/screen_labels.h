@@ -1,0 +1,47 @@
+#pragma once
+// The names of what a step's screen shows, as the hints call them: each line of the screen sheet names
+// the place it stands on (a list-like line each of its entries), the desktop's icons their cells, and
+// the screen itself names its Start button, its clock, its taskbar, the desktop outside its windows and
+// the close buttons of its frames.
+// A row's box, hot-spot or control is named by the most specific of them that lies on it.
+
+#include "tools/mkcourse/step_screen.h"
+
+#include <string>
+#include <vector>
+
+namespace mkcourse {
+
+struct Spot {
+    ScreenRect rect;
+    std::string name; // as the hints quote it
+    ScreenKind kind { ScreenKind::Name };
+    bool screenPart { false }; // the Start button, the clock, the taskbar: named by the screen itself
+};
+
+class StepLabels {
+public:
+    // The spots of a step's plan: its items (with the desktop's icons the screen draws), then the screen's
+    // own parts.
+    explicit StepLabels(const ScreenPlan& plan);
+
+    // The spot that names what lies in r: one whose place lies in r or that holds r's middle, the
+    // smallest of them; nullptr when none does.
+    const Spot* Naming(const ScreenRect& r) const;
+
+private:
+    std::vector<Spot> m_spots;
+    std::vector<ScreenRect> m_frames; // the windows and dialogs: the desktop names nothing in them
+};
+
+// A menu entry's text as a hint quotes it: the access key and an ellipsis left out ("属性(&R)..." gives
+// "属性").
+std::string EntryName(const std::string& text);
+
+// Whether a hint or task text names what to act on: a quoted name (“…”), a key (按<b>…</b>键), or the
+// whole screen ("任意位置").
+bool NamesATarget(const std::string& text);
+// The first word of text that leaves the learner guessing ("提示的", "红框", ...), "" when none.
+std::string VagueWordIn(const std::string& text);
+
+} // namespace mkcourse

@@ -1,0 +1,203 @@
+#include "tools/mkcourse/screen_sheet.h"
+
+#include "tools/mkcourse/sheet_lines.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace mkcourse {
+
+namespace {
+
+    constexpr int kFirstId = 1001;
+    constexpr int kLastId = 1643;
+    constexpr int kMaxStep = 100;
+
+    constexpr std::pair<ScreenKind, const char*> kKindWords[] = { { ScreenKind::Desktop, "desktop" },
+        { ScreenKind::Window, "window" }, { ScreenKind::Dialog, "dialog" }, { ScreenKind::Folder, "folder" },
+        { ScreenKind::Menu, "menu" }, { ScreenKind::MenuBar, "menubar" }, { ScreenKind::Tabs, "tabs" },
+        { ScreenKind::Group, "group" }, { ScreenKind::Button, "button" }, { ScreenKind::Check, "check" },
+        { ScreenKind::Radio, "radio" }, { ScreenKind::Edit, "edit" }, { ScreenKind::Combo, "combo" },
+        { ScreenKind::List, "list" }, { ScreenKind::Icon, "icon" }, { ScreenKind::File, "file" },
+        { ScreenKind::Text, "text" }, { ScreenKind::Name, "name" }, { ScreenKind::Task, "task" },
+        { ScreenKind::Clock, "clock" }, { ScreenKind::Hint, "hint" } };
+
+    std::vector<std::string_view> Split(std::string_view text, char at)
+    {
+        std::vector<std::string_view> parts;
+        for (;;) {
+            size_t found = text.find(at);
+            parts.push_back(text.substr(0, found));
+            if (found == std::string_view::npos)
+                return parts;
+            text.remove_prefix(found + 1);
+        }
+    }
+
+    bool ReadSteps(std::string_view text, ScreenItem& item)
+    {
+        if (text == "*")
+            return true;
+        if (size_t dash = text.find('-'); dash != std::string_view::npos)
+            return ReadSheetInt(text.substr(0, dash), item.firstStep) && ReadSheetInt(text.substr(dash + 1), item.lastStep)
+                && item.firstStep >= 1 && item.firstStep <= item.lastStep && item.lastStep <= kMaxStep;
+        for (std::string_view part : Split(text, ',')) {
+            int step = 0;
+            if (!ReadSheetInt(part, step) || step < 1 || step > kMaxStep)
+                return false;
+            item.steps.push_back(step);
+        }
+        return true;
+    }
+
+    bool ReadPlace(std::string_view text, ScreenItem& item)
+    {
+        if (text == "-")
+            return true;
+        std::vector<std::string_view> parts = Split(text, ',');
+        if (parts.size() != 2 && parts.size() != 4)
+            return false;
+        ScreenRect r;
+        int* fields[] = { &r.x, &r.y, &r.width, &r.height };
+        for (size_t i = 0; i < parts.size(); ++i)
+            if (!ReadSheetInt(parts[i], *fields[i]))
+                return false;
+        if (r.width < 0 || r.height < 0)
+            return false;
+        item.place = r;
+        return true;
+    }
+
+    // "1006", "1006,1008", "1006-1011" or "*" (0: every question).
+    bool ReadIds(std::string_view text, std::vector<int>& ids)
+    {
+        if (text == "*") {
+            ids.push_back(0);
+            return true;
+        }
+        for (std::string_view part : Split(text, ',')) {
+            int first = 0;
+            int last = 0;
+            const size_t dash = part.find('-');
+            if (!ReadSheetInt(part.substr(0, dash), first)
+                || !ReadSheetInt(dash == std::string_view::npos ? part : part.substr(dash + 1), last) || first < kFirstId
+                || last > kLastId || first > last)
+                return false;
+            for (int id = first; id <= last; ++id)
+                ids.push_back(id);
+        }
+        return true;
+    }
+
+    // The reason a line cannot be taken, or "" with item filled in.
+    std::string ReadLine(std::string_view line, ScreenItem& item, std::vector<int>& ids)
+    {
+        std::vector<std::string_view> columns = SheetColumns(line);
+        if (columns.size() < 5)
+            return "a line is: id, steps, kind, place and text, separated by tabs";
+        if (!ReadIds(columns[0], ids))
+            return "the ids are not question ids from 1001 to 1643 (\"1006\", \"1006,1008\", \"1006-1011\"), nor \"*\"";
+        if (!ReadSteps(columns[1], item))
+            return "the steps are not written \"2\", \"2-3\", \"2,4\" or \"*\"";
+        std::optional<ScreenKind> kind = ScreenKindNamed(columns[2]);
+        if (!kind)
+            return "unknown kind \"" + std::string(columns[2]) + "\"";
+        item.kind = *kind;
+        // A text may hold tabs of its own: the rest of the line is the text.
+        const size_t textStart = size_t(columns[4].data() - line.data());
+        item.text = std::string(line.substr(textStart));
+        if (item.kind == ScreenKind::Hint) {
+            if (!ReadSheetInt(columns[3], item.method) || item.method < 1)
+                return "a hint's place is the number of its method";
+            if (item.text.empty())
+                return "a hint needs its text";
+            return "";
+        }
+        if (!ReadPlace(columns[3], item))
+            return "the place is not written \"x,y\", \"x,y,w,h\" or \"-\"";
+        return "";
+    }
+
+} // namespace
+
+bool ScreenItem::OnStep(int step) const
+{
+    if (!steps.empty())
+        return std::find(steps.begin(), steps.end(), step) != steps.end();
+    return step >= firstStep && step <= lastStep;
+}
+
+bool ScreenItem::Marked() const { return !text.empty() && text.front() == '*'; }
+
+std::string ScreenItem::Plain() const { return Marked() ? text.substr(1) : text; }
+
+std::vector<std::string> ScreenItem::Entries() const
+{
+    std::vector<std::string> entries;
+    for (std::string_view part : Split(text, '|'))
+        entries.emplace_back(part);
+    return entries;
+}
+
+std::optional<ScreenKind> ScreenKindNamed(std::string_view word)
+{
+    for (const auto& [kind, name] : kKindWords)
+        if (word == name)
+            return kind;
+    return std::nullopt;
+}
+
+const char* ScreenKindName(ScreenKind kind)
+{
+    for (const auto& [known, name] : kKindWords)
+        if (known == kind)
+            return name;
+    return "";
+}
+
+bool ScreenSheets::Read(std::string_view text, const std::string& name, std::string* error)
+{
+    return ForEachSheetLine(text, [&](std::string_view line, int number) {
+        ScreenItem item;
+        std::vector<int> ids;
+        item.where = name + ":" + std::to_string(number);
+        std::string reason = ReadLine(line, item, ids);
+        if (!reason.empty()) {
+            if (error)
+                *error = item.where + ": " + reason;
+            return false;
+        }
+        for (int id : ids)
+            m_byId[id].push_back(item);
+        return true;
+    });
+}
+
+std::vector<const ScreenItem*> ScreenSheets::ItemsOf(int id, int step) const
+{
+    std::vector<const ScreenItem*> items;
+    for (int owner : { id, 0 }) {
+        auto found = m_byId.find(owner);
+        if (found == m_byId.end())
+            continue;
+        for (const ScreenItem& item : found->second)
+            if (item.OnStep(step))
+                items.push_back(&item);
+    }
+    return items;
+}
+
+std::optional<ScreenSheets> ReadScreenSheets(const std::string& folder, std::string* error)
+{
+    ScreenSheets sheets;
+    for (const std::string& sheet : SheetFiles(folder))
+        if (!sheets.Read(ReadSheetFile(sheet), fs::path(sheet).filename().string(), error))
+            return std::nullopt;
+    return sheets;
+}
+
+} // namespace mkcourse

@@ -1,0 +1,93 @@
+#pragma once
+// Screen sheets: what each step of a generated question shows, written beside the task sheets, one sheet
+// per range of ids under course/screens/ (UTF-8, tab-separated), one line per thing on the screen:
+//
+//   # id  steps  kind    place           text
+//   1006  2-3    dialog  5,116,400,452   任务栏和「开始」菜单属性
+//   1006  2      check   33,423          *显示时钟
+//   1006  3      hint    1               单击“确定”
+//
+// The ids are a question id, a list or range of them ("1006,1008", "1006-1011"), or "*" for a line every
+// question shares; the steps
+// are "2", "2-3", "2,4" or "*"; the place is "x,y", "x,y,w,h" or "-" in client pixels of the 800 x 600
+// screen. tools/mkcourse/README.md lists the kinds and how each is drawn and named in the hints.
+
+#include <climits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mkcourse {
+
+struct ScreenRect {
+    int x { 0 }, y { 0 }, width { 0 }, height { 0 };
+};
+
+enum class ScreenKind {
+    Desktop, // the desktop's icons, named in the text ("我的电脑|回收站"), down its left column
+    Window, // a window: blue title bar with its title and caption buttons, white inside
+    Dialog, // a dialog: title bar with its close button, the dialog's face inside
+    Folder, // a folder window: a window with menu bar, toolbar, address bar and task pane
+    Menu, // an open pop-up menu: its entries ("打开|-|*属性(R)"), "-" a separator, " >" a submenu
+    MenuBar, // a menu bar's titles ("文件(F)|编辑(E)")
+    Tabs, // a tab row and its page ("常规|*高级"), the page down to the place's bottom
+    Group, // a group box and its caption
+    Button, // a push button and its caption ("*确定": the default button)
+    Check, // a check box and its label at its right ("*显示时钟": checked)
+    Radio, // a radio button and its label
+    Edit, // a text field: "caption|content", the caption left of it (or above it where there is no room)
+    Combo, // a drop-down list: "caption|shown item"
+    List, // a list: its entries ("a.txt|*b.txt")
+    Icon, // a large icon with its name below it
+    File, // a small icon with its name at its right (lists, trees, details)
+    Text, // plain text
+    Name, // names what the screen shows there, for the hints; draws nothing
+    Task, // a taskbar button with its window's title ("*记事本": the active one)
+    Clock, // the taskbar clock's time
+    Hint, // the hint of a method of the step: the place is the method's number
+};
+
+struct ScreenItem {
+    int firstStep { 1 };
+    int lastStep { INT_MAX };
+    std::vector<int> steps {}; // a list of single steps ("2,4"); empty when the range above holds
+    ScreenKind kind { ScreenKind::Text };
+    std::optional<ScreenRect> place {}; // none for "-"; a point has width and height 0
+    int method { 0 }; // a hint's method
+    std::string text {}; // UTF-8
+    std::string where {}; // "ctm1001-1047.txt:12", for messages
+
+    bool OnStep(int step) const;
+    // The text without its marker: a leading '*' marks a checked box, a selected entry, the default button.
+    std::string Plain() const;
+    bool Marked() const;
+    // The entries of a list-like text, split at '|'.
+    std::vector<std::string> Entries() const;
+};
+
+// The kind a sheet's word names ("check"), nullopt for an unknown word, and back.
+std::optional<ScreenKind> ScreenKindNamed(std::string_view word);
+const char* ScreenKindName(ScreenKind kind);
+
+class ScreenSheets {
+public:
+    // Adds the lines of one sheet (named name in messages); false with the reason ("a.txt:3: ...") at the
+    // first bad line: fewer than five columns, an id outside 1001..1643, bad steps, an unknown kind, a bad
+    // place, a hint without its method or text.
+    bool Read(std::string_view text, const std::string& name, std::string* error);
+
+    // The lines of question id (its own, then the shared ones) that hold on step, in sheet order.
+    std::vector<const ScreenItem*> ItemsOf(int id, int step) const;
+    // Whether any line is written for question id.
+    bool Covers(int id) const { return m_byId.count(id) != 0; }
+
+private:
+    std::map<int, std::vector<ScreenItem>> m_byId; // 0: the shared lines
+};
+
+// Every "*.txt" of folder, in name order; empty sheets when the folder does not exist.
+std::optional<ScreenSheets> ReadScreenSheets(const std::string& folder, std::string* error);
+
+} // namespace mkcourse
