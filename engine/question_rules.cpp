@@ -25,7 +25,9 @@ bool ModsHeld(unsigned mods)
 {
     if ((mods & kOrDemo) && g_bDemoMode)
         return true;
-    return (!(mods & kCtrl) || CtrlHeld()) && (!(mods & kShift) || ShiftHeld()) && (!(mods & kAlt) || AltHeld());
+    const bool shiftWaived = (mods & kShiftOrDemo) && g_bDemoMode;
+    return (!(mods & kCtrl) || CtrlHeld()) && (!(mods & kShift) || shiftWaived || ShiftHeld())
+        && (!(mods & kAlt) || AltHeld());
 }
 
 int PositionOf(CWnd* control)
@@ -547,6 +549,12 @@ HBITMAP HotSpotImage(const std::string& name)
 }
 
 CWnd* GateControl(const Gate& gate) { return gate.controlIn ? *gate.controlIn : gate.control; }
+
+bool ReachedByThumbOnly(const Gate& gate)
+{
+    auto* bar = dynamic_cast<CScrollBar*>(GateControl(gate));
+    return bar && (gate.test == Gate::PosIs || gate.test == Gate::PosAtLeast) && gate.value >= bar->GetScrollLimit();
+}
 
 bool GateHolds(const Gate& gate)
 {

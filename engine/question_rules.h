@@ -55,6 +55,8 @@ constexpr unsigned kShift = 2;
 constexpr unsigned kAlt = 4;
 // With kOrDemo the modifiers count as held while a demonstration runs (it shows the action without them).
 constexpr unsigned kOrDemo = 8;
+// With kShiftOrDemo only Shift counts as held while a demonstration runs; the others must be held then too.
+constexpr unsigned kShiftOrDemo = 32;
 // A key row's key itself must read as held (GetKeyState of the key) when it arrives.
 constexpr unsigned kKeyDown = 16;
 
@@ -77,6 +79,9 @@ struct Gate {
 bool GateHolds(const Gate& gate);
 // The control a gate reads now.
 CWnd* GateControl(const Gate& gate);
+// Whether a position gate asks a scroll bar for a position its arrows do not reach (they stop one short
+// of its end): only a drag of its thumb brings the bar there.
+bool ReachedByThumbOnly(const Gate& gate);
 
 // The result of a row: the method it records (none with 0) for the step the action came on, or for
 // .methodStep when a table names the step, and where the question goes.

@@ -255,6 +255,16 @@ void BankRunner::Satisfy(const Gate& gate)
         break;
     case Gate::PosIs:
     case Gate::PosAtLeast:
+        if (ReachedByThumbOnly(gate)) { // the arrows stop one short: the thumb is dragged to the end
+            SCROLLBARINFO info {};
+            ::GetScrollBarInfo(control->m_hWnd, OBJID_CLIENT, &info);
+            const int along = (info.xyThumbTop + info.xyThumbBottom) / 2;
+            if (rc.bottom - rc.top > rc.right - rc.left)
+                DragFromTo({ centre.x, rc.top + along }, { centre.x, rc.bottom - 3 });
+            else
+                DragFromTo({ rc.left + along, centre.y }, { rc.right - 3, centre.y });
+            break;
+        }
         for (int i = 0; i < kMostTries && !GateHolds(gate); ++i) {
             if (auto* slider = dynamic_cast<CSliderCtrlEx*>(control)) {
                 // The point of the channel that stands for the value, rounded as the slider rounds it back.

@@ -57,6 +57,9 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         { 1024, 3, 1, "单击“「开始」菜单”选项卡" },
         { 1045, 2, 1, "单击“?”按钮" },
         { 1043, 3, 1, "单击“工具”，单击“文件夹选项”" },
+        // a list's scroll bar: by its arrows, or by its thumb to the end the arrows stop one short of
+        { 1412, 3, 1, "将“文件类型列表的滚动条”调整到2或以上" },
+        { 1461, 2, 1, "将“文件类型列表的滚动条”的滚动块拖到最底部" },
     };
     for (const Case& c : cases) {
         mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id);
@@ -125,6 +128,35 @@ TEST(GeneratedDemonstration, MovesAtALearnersPace)
     ASSERT_EQ(typed.size(), std::string("http://www.example.com").size()) << typed.back();
     EXPECT_EQ(typed.front(), "h");
     EXPECT_EQ(typed.back(), "http://www.example.com");
+}
+
+// The commands of step's part of a demonstration script, from its Goto to the next one.
+std::vector<std::string> StepCommands(const std::string& script, int step)
+{
+    std::vector<std::string> commands;
+    bool in = false;
+    for (const Timed& command : Timeline(script)) {
+        if (command.line.rfind("Goto ", 0) == 0)
+            in = command.line == "Goto " + std::to_string(step);
+        else if (in && command.line.rfind("MoveTo ", 0) != 0 && command.line.rfind("Delay ", 0) != 0)
+            commands.push_back(command.line);
+    }
+    return commands;
+}
+
+TEST(GeneratedDemonstration, DragsAScrollBarsThumbToTheEndItsArrowsDoNotReach)
+{
+    struct Case {
+        int id;
+        int step;
+        std::vector<std::string> commands;
+    } cases[] = {
+        { 1461, 2, { "FocusMode 1", "LeftDown 1", "MoveMode 1", "LeftUp 1", "MoveMode 0" } }, // to 10 of 0-10
+        { 1479, 2, { "FocusMode 1", "LeftClick 1", "LeftClick 1", "LeftDown 1", "MoveMode 1", "LeftUp 1", "MoveMode 0" } },
+        { 1412, 3, { "FocusMode 1", "LeftClick 1", "LeftClick 1" } }, // to 2 of 0-5: two arrow clicks
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StepCommands(mkcourse::GenerateQuestion(c.id).source.demoScript, c.step), c.commands) << c.id;
 }
 
 } // namespace

@@ -222,6 +222,7 @@ namespace {
         void WritePath(GeneratedQuestion& out);
         void WriteRow(const RowShape& shape);
         void WriteGate(const Gate& gate);
+        void WriteThumbDrag(CWnd* bar, const ScreenRect& r);
         void WriteAction(const RowShape& shape);
         void WriteMenuChoice(const MenuChoice& menu);
         void WritePanelItem(const Rule& rule, POINT at);
@@ -585,6 +586,10 @@ void Generator::WriteGate(const Gate& gate)
     }
     case Gate::PosIs:
     case Gate::PosAtLeast: {
+        if (ReachedByThumbOnly(gate)) {
+            WriteThumbDrag(control, r);
+            break;
+        }
         int from = 0;
         int clicks = 0;
         POINT up {};
@@ -640,6 +645,26 @@ void Generator::WriteGate(const Gate& gate)
         break;
     }
     }
+}
+
+// Drags a scroll bar's thumb to the far end of the bar: its last position, which the arrows stop short of.
+void Generator::WriteThumbDrag(CWnd* bar, const ScreenRect& r)
+{
+    SCROLLBARINFO info {};
+    ::GetScrollBarInfo(bar->m_hWnd, OBJID_CLIENT, &info);
+    const bool vertical = r.height > r.width;
+    const int along = (info.xyThumbTop + info.xyThumbBottom) / 2;
+    const POINT thumb = vertical ? POINT { r.x + r.width / 2, r.y + along } : POINT { r.x + along, r.y + r.height / 2 };
+    const POINT end = vertical ? POINT { thumb.x, r.y + r.height - 3 } : POINT { r.x + r.width - 3, thumb.y };
+    m_script.GlideTo(thumb);
+    m_script.Delay(kRestOnTarget);
+    m_script.LeftDown();
+    m_script.MoveMode(MK_LBUTTON);
+    m_script.GlideTo(end);
+    m_script.Delay(kRestOnTarget);
+    m_script.LeftUp();
+    m_script.MoveMode(0);
+    m_script.Delay(kAfterPress);
 }
 
 void Generator::WriteAction(const RowShape& shape)
@@ -880,8 +905,12 @@ std::string Generator::GatePhrase(const Gate& gate, int step) const
         return (name.empty() ? "" : "在" + Quoted(name) + "中") + "选择" + chosen;
     }
     case Gate::PosIs:
+        if (ReachedByThumbOnly(gate))
+            return "将" + Quoted(name) + "的滚动块拖到" + (GateControl(gate)->GetStyle() & SBS_VERT ? "最底部" : "最右端");
         return "将" + Quoted(name) + "调整到" + std::to_string(gate.value);
     case Gate::PosAtLeast:
+        if (ReachedByThumbOnly(gate))
+            return "将" + Quoted(name) + "的滚动块拖到" + (GateControl(gate)->GetStyle() & SBS_VERT ? "最底部" : "最右端");
         return "将" + Quoted(name) + "调整到" + std::to_string(gate.value) + "或以上";
     case Gate::TextIs:
         return (name.empty() ? "" : "在" + Quoted(name) + "中") + "输入" + Quoted(TypedVariant(gate));
