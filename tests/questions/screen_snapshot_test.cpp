@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "folder-picker", 1019, 2 }, Snapshot { "start-menu-dialog", 1021, 2 },
         Snapshot { "customize-dialog", 1022, 3 }, Snapshot { "control-panel", 1024, 1 },
         Snapshot { "desktop-icon", 1032, 1 }, Snapshot { "folder-window", 1033, 5 },
-        Snapshot { "language-dialog", 1038, 2 }, Snapshot { "drive-properties", 1044, 5 }));
+        Snapshot { "language-dialog", 1038, 2 }, Snapshot { "drive-properties", 1044, 5 },
+        Snapshot { "attribute-dialogs", 1408, 4 }, Snapshot { "search-pane", 1402, 2 },
+        Snapshot { "file-type-dialogs", 1411, 5 }, Snapshot { "folders-pane", 1489, 2 }));
 
 } // namespace
