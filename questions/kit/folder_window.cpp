@@ -8,7 +8,10 @@ constexpr UINT kPasteShortcut = 32774; // menu 220's
 
 } // namespace
 
-MenuChoice FileIconMenu(UINT command, UINT flags) { return { 195, { command }, flags, { { MenuEdit::Default, kOpen } } }; }
+MenuChoice FileIconMenu(UINT command, UINT flags)
+{
+    return { 195, { command }, flags, { { MenuEdit::Default, kOpen } } };
+}
 
 MenuChoice MyComputerMenu(UINT command) { return { 187, { command }, kMenuBelow, { { MenuEdit::Default, kOpen } } }; }
 
@@ -17,7 +20,10 @@ MenuChoice FolderBackgroundMenu(UINT command)
     return { 220, { command }, kMenuBelow, { { MenuEdit::Grey, kPaste }, { MenuEdit::Grey, kPasteShortcut } } };
 }
 
-Rule RightClickIn(Box box, MenuChoice menu, Lead lead) { return RightClickIn(std::vector<Box> { box }, std::move(menu), lead); }
+Rule RightClickIn(Box box, MenuChoice menu, Lead lead)
+{
+    return RightClickIn(std::vector<Box> { box }, std::move(menu), lead);
+}
 
 Rule RightClickIn(std::vector<Box> boxes, MenuChoice menu, Lead lead)
 {
@@ -31,34 +37,41 @@ std::vector<Rule> DropDownItemRows(
     return { MenuBarItem(bar, item, std::move(way), lead), MenuBarClosesOnPress(bar) };
 }
 
+namespace {
+
+// The item number item (from 1) of the drop-down build makes, under title.
+std::vector<Rule> ItemRows(CMenu_FolderMain* bar, void (CMenu_FolderMain::*build)(), CButtonST* title,
+    CButtonST* const* items, int item, Lead lead)
+{
+    (bar->*build)();
+    return DropDownItemRows(bar, title, items[item - 1], lead);
+}
+
+} // namespace
+
 std::vector<Rule> FileItemRows(CMenu_FolderMain* bar, int item, Lead lead)
 {
-    bar->BuildFileMenu();
-    return DropDownItemRows(bar, bar->m_pTitleFile, bar->m_fileItems[item - 1], lead);
+    return ItemRows(bar, &CMenu_FolderMain::BuildFileMenu, bar->m_pTitleFile, bar->m_fileItems, item, lead);
 }
 
 std::vector<Rule> EditItemRows(CMenu_FolderMain* bar, int item, Lead lead)
 {
-    bar->BuildEditMenu();
-    return DropDownItemRows(bar, bar->m_pTitleEdit, bar->m_editItems[item - 1], lead);
+    return ItemRows(bar, &CMenu_FolderMain::BuildEditMenu, bar->m_pTitleEdit, bar->m_editItems, item, lead);
 }
 
 std::vector<Rule> ViewItemRows(CMenu_FolderMain* bar, int item, Lead lead)
 {
-    bar->BuildViewMenu();
-    return DropDownItemRows(bar, bar->m_pTitleView, bar->m_viewItems[item - 1], lead);
+    return ItemRows(bar, &CMenu_FolderMain::BuildViewMenu, bar->m_pTitleView, bar->m_viewItems, item, lead);
 }
 
 std::vector<Rule> ToolsItemRows(CMenu_FolderMain* bar, int item, Lead lead)
 {
-    bar->BuildToolsMenu();
-    return DropDownItemRows(bar, bar->m_pTitleTools, bar->m_toolsItems[item - 1], lead);
+    return ItemRows(bar, &CMenu_FolderMain::BuildToolsMenu, bar->m_pTitleTools, bar->m_toolsItems, item, lead);
 }
 
 std::vector<Rule> HelpItemRows(CMenu_FolderMain* bar, int item, Lead lead)
 {
-    bar->BuildHelpMenu();
-    return DropDownItemRows(bar, bar->m_pTitleHelp, bar->m_helpItems[item - 1], lead);
+    return ItemRows(bar, &CMenu_FolderMain::BuildHelpMenu, bar->m_pTitleHelp, bar->m_helpItems, item, lead);
 }
 
 std::vector<Rule> FileNewItemRows(CMenu_FolderMain* bar, int item, Lead lead)
@@ -68,8 +81,8 @@ std::vector<Rule> FileNewItemRows(CMenu_FolderMain* bar, int item, Lead lead)
     return DropDownItemRows(bar, bar->m_pTitleFile, bar->m_file01Items[item - 1], lead, { bar->m_pItemFile01 });
 }
 
-std::vector<Rule> ClipboardRows(CMenu_FolderMain* bar, int editItem, std::vector<Box> boxes, MenuChoice menu,
-    UINT key, int menuMethod, int keyMethod)
+std::vector<Rule> ClipboardRows(CMenu_FolderMain* bar, int editItem, std::vector<Box> boxes, MenuChoice menu, UINT key,
+    int menuMethod, int keyMethod)
 {
     std::vector<Rule> rows = EditItemRows(bar, editItem, MethodNext(1));
     rows.push_back(RightClickIn(std::move(boxes), std::move(menu), MethodNext(menuMethod)));

@@ -28,8 +28,8 @@ Rule RightClickIn(std::vector<Box> boxes, MenuChoice menu, Lead lead);
 
 // The item of a drop-down built in advance, reached through the bar's title (and way, the items that
 // open its submenus), leading on with lead; a left press elsewhere closes the bar.
-std::vector<Rule> DropDownItemRows(CMenu_FolderMain* bar, CButtonST* title, CButtonST* item, Lead lead,
-    std::vector<CButtonST*> way = {});
+std::vector<Rule> DropDownItemRows(
+    CMenu_FolderMain* bar, CButtonST* title, CButtonST* item, Lead lead, std::vector<CButtonST*> way = {});
 
 // The bar's File, Edit, View, Tools or Help drop-down built at once, its item number item (from 1)
 // leading on with lead.
@@ -49,8 +49,8 @@ constexpr int kEditPaste = 4;
 // Cut, copy or paste three ways on one step: the Edit drop-down's item editItem (method 1), the command
 // of menu opened by a right press in boxes (menuMethod), Ctrl+key (keyMethod); each leads to the next
 // step.
-std::vector<Rule> ClipboardRows(CMenu_FolderMain* bar, int editItem, std::vector<Box> boxes, MenuChoice menu,
-    UINT key, int menuMethod = 2, int keyMethod = 3);
+std::vector<Rule> ClipboardRows(CMenu_FolderMain* bar, int editItem, std::vector<Box> boxes, MenuChoice menu, UINT key,
+    int menuMethod = 2, int keyMethod = 3);
 
 // Gates of a dialog's boxes and fields, read when its button is clicked.
 inline Gate Ticked(CButtonEx* box) { return { .control = box, .test = Gate::Checked }; }

@@ -15,7 +15,10 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                { { .on = On::Press, .area = { Xy(208, 294, 417, 435) }, .mods = kCtrl | kOrDemo, .lead = MethodNext(1) } });
+                { { .on = On::Press,
+                    .area = { Xy(208, 294, 417, 435) },
+                    .mods = kCtrl | kOrDemo,
+                    .lead = MethodNext(1) } });
             break;
         case 3: // Ctrl is needed in a demonstration as well
             Rules(frame, n,

@@ -20,8 +20,8 @@ public:
         case 2:
             Rules(frame, n,
                 LookInRows(frame, "考试*",
-                    { "我的文档", "图片收藏", "我的音乐", "桌面", "我的电脑", "本地硬盘(C:)", "My Documents", "共享文档",
-                        "3.5 软盘(A:)", "本地磁盘(A:)", "DVD-RAM 驱动器(D:)", "浏览..." },
+                    { "我的文档", "图片收藏", "我的音乐", "桌面", "我的电脑", "本地硬盘(C:)", "My Documents",
+                        "共享文档", "3.5 软盘(A:)", "本地磁盘(A:)", "DVD-RAM 驱动器(D:)", "浏览..." },
                     11));
             break;
         case 3:
@@ -63,8 +63,8 @@ private:
     // "还原(E)" of the found item's menu 204, whose "属性(R)" is bold.
     static Rule RestoreFromMenu(Box item, int next)
     {
-        return RightClickIn(item, MenuChoice { 204, { 32997 }, kMenuBelow, { { MenuEdit::Default, 32788 } } },
-            MethodTo(1, next));
+        return RightClickIn(
+            item, MenuChoice { 204, { 32997 }, kMenuBelow, { { MenuEdit::Default, 32788 } } }, MethodTo(1, next));
     }
 };
 

@@ -18,8 +18,8 @@ public:
             rows = { PressIn(Xy(208, 299, 400, 418), MethodNext(1)) };
             break;
         case 2:
-            rows = FileItemRows(FolderBar(frame, n), 5, MethodNext(1)); // 属性(R)
-            rows.push_back(RightClickIn(Xy(207, 304, 400, 419), MenuChoice { 269, { 32788 /* 属性(&R) */ } }, MethodNext(2)));
+            rows = PropertiesTwoWays(
+                FolderBar(frame, n), Xy(207, 304, 400, 419), MenuChoice { 269, { 32788 /* 属性(&R) */ } });
             break;
         case 3:
             rows = {
@@ -45,12 +45,8 @@ public:
             };
             break;
         case 6:
-            rows = {
-                BlinkingButton(376, 537, "btn_ok", MethodNext(1)),
-                Button(457, 537, "btn_qx", ShowStep(2)),
-                Button(538, 537, "btn_app", MethodNext(1)),
-                PressIn(kPropertiesClose, ShowStep(2)),
-            };
+            rows = OkCancelApply(376, 537, 2);
+            rows.push_back(PressIn(kPropertiesClose, ShowStep(2)));
             break;
         case 7:
             rows = { DoubleClickIn(Xy(210, 300, 416, 436), MethodNext(1)) };

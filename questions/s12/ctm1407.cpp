@@ -15,7 +15,10 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                { { .on = On::Press, .area = { Xy(211, 307, 334, 353) }, .mods = kCtrl | kOrDemo, .lead = MethodNext(1) } });
+                { { .on = On::Press,
+                    .area = { Xy(211, 307, 334, 353) },
+                    .mods = kCtrl | kOrDemo,
+                    .lead = MethodNext(1) } });
             break;
         case 3:
             Rules(frame, n,
@@ -35,7 +38,10 @@ public:
                       "  学习(E:)", "  DVD-RAM 驱动器(D:)", "控制面板", "共享文档", "网上邻居", "回收站" },
                     .selected = 5 });
             Rules(frame, n,
-                { { .on = On::Change, .control = address, .when = { { address, Gate::Selected, 6 } }, .lead = MethodNext(1) } });
+                { { .on = On::Change,
+                    .control = address,
+                    .when = { { address, Gate::Selected, 6 } },
+                    .lead = MethodNext(1) } });
             break;
         }
         case 6:

@@ -17,8 +17,8 @@ public:
             rows = { PressIn(Xy(212, 308, 305, 371), MethodNext(1)) };
             break;
         case 2:
-            rows = FileItemRows(FolderBar(frame, n), 5, MethodNext(1)); // 属性(R)
-            rows.push_back(RightClickIn(Xy(212, 311, 351, 372), MenuChoice { 269, { 32788 /* 属性(&R) */ } }, MethodNext(2)));
+            rows = PropertiesTwoWays(
+                FolderBar(frame, n), Xy(212, 311, 351, 372), MenuChoice { 269, { 32788 /* 属性(&R) */ } });
             rows.push_back(BlinkingButton(464, 51, "btn_shuxin", MethodNext(3)));
             break;
         case 3: {
@@ -40,8 +40,8 @@ public:
             for (int i = 0; i < 4; ++i)
                 boxes[i] = CheckBox(frame, places[i], { .checked = i < 2 });
             rows = {
-                GatedButton(491, 377, "btn_ok", { Ticked(boxes[0]), Ticked(boxes[1]), Clear(boxes[2]), Ticked(boxes[3]) },
-                    MethodNext(1), true),
+                GatedButton(491, 377, "btn_ok",
+                    { Ticked(boxes[0]), Ticked(boxes[1]), Clear(boxes[2]), Ticked(boxes[3]) }, MethodNext(1), true),
                 Otherwise(Button(491, 377, "btn_ok", ShowStep(3))),
                 Button(572, 377, "btn_qx", ShowStep(3)),
                 PressIn(Xy(631, 652, 142, 162), ShowStep(3)),
@@ -49,12 +49,8 @@ public:
             break;
         }
         case 5:
-            rows = {
-                BlinkingButton(378, 537, "btn_ok", MethodNext(1)),
-                Button(459, 537, "btn_qx", ShowStep(2)),
-                Button(540, 537, "btn_app", MethodNext(1)),
-                PressIn(kPropertiesClose, ShowStep(2)),
-            };
+            rows = OkCancelApply(378, 537, 2);
+            rows.push_back(PressIn(kPropertiesClose, ShowStep(2)));
             break;
         default:
             return;

@@ -58,15 +58,12 @@ public:
                     PressIn(Xy(548, 569, 210, 230), ShowStep(5)),
                 });
             break;
-        case 8:
-            Rules(frame, n,
-                {
-                    BlinkingButton(338, 537, "btn_ok", MethodNext(1)),
-                    Button(419, 537, "btn_qx", ShowStep(3)),
-                    Button(500, 537, "btn_app", MethodNext(1)),
-                    PressIn(Xy(556, 577, 121, 141), ShowStep(3)),
-                });
+        case 8: {
+            std::vector<Rule> rows = OkCancelApply(338, 537, 3);
+            rows.push_back(PressIn(Xy(556, 577, 121, 141), ShowStep(3)));
+            Rules(frame, n, std::move(rows));
             break;
+        }
         }
     }
 };

@@ -87,7 +87,10 @@ public:
                 Button(333, 481, "btn_qx1", ShowStep(7)),
                 PressIn(kIconClose, ShowStep(7)),
                 // elsewhere among the icons: the chosen one is let go
-                { .on = On::Press, .area = { Xy(140, 407, 267, 447) }, .except = Xy(140, 177, 311, 357), .lead = ShowStep(8) },
+                { .on = On::Press,
+                    .area = { Xy(140, 407, 267, 447) },
+                    .except = Xy(140, 177, 311, 357),
+                    .lead = ShowStep(8) },
             };
             break;
         case 10:

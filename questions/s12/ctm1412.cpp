@@ -46,7 +46,10 @@ public:
                 OnOptions({
                     BlinkingButton(286, 291, "btn_change", MethodNext(1)),
                     // elsewhere in the list: the chosen entry is let go
-                    { .on = On::Press, .area = { Xy(37, 351, 119, 231) }, .except = Xy(37, 351, 152, 171), .lead = ShowStep(4) },
+                    { .on = On::Press,
+                        .area = { Xy(37, 351, 119, 231) },
+                        .except = Xy(37, 351, 152, 171),
+                        .lead = ShowStep(4) },
                 }));
             break;
         case 6:
@@ -63,7 +66,10 @@ public:
                 {
                     BlinkingButton(416, 487, "btn_ok1", MethodNext(1)),
                     Button(497, 487, "btn_qx1", ShowStep(5)),
-                    { .on = On::Press, .area = { Xy(230, 549, 159, 366) }, .except = Xy(230, 549, 231, 251), .lead = ShowStep(6) },
+                    { .on = On::Press,
+                        .area = { Xy(230, 549, 159, 366) },
+                        .except = Xy(230, 549, 231, 251),
+                        .lead = ShowStep(6) },
                     PressIn(kOpenWithClose, ShowStep(5)),
                 });
             break;

@@ -49,10 +49,8 @@ public:
         case 5:
             Rules(frame, n,
                 {
-                    Button(504, 416, "btn_open", ShowStep(4)),
-                    Button(504, 443, "btn_qx1", ShowStep(4)),
-                    PressIn(kBrowseClose, ShowStep(4)),
-                    DoubleClickIn(kPictures, MethodNext(1)), // the folder
+                    Button(504, 416, "btn_open", ShowStep(4)), Button(504, 443, "btn_qx1", ShowStep(4)),
+                    PressIn(kBrowseClose, ShowStep(4)), DoubleClickIn(kPictures, MethodNext(1)), // the folder
                 });
             break;
         case 6:
@@ -64,15 +62,12 @@ public:
                     PressIn(kBrowseClose, ShowStep(4)),
                 });
             break;
-        case 7:
-            Rules(frame, n,
-                {
-                    BlinkingButton(144, 450, "btn_ok", MethodNext(1)),
-                    Button(306, 450, "btn_app", MethodNext(1)),
-                    Button(225, 450, "btn_qx", ShowStep(2)),
-                    PressIn(kBrowseClose, ShowStep(4)),
-                });
+        case 7: {
+            std::vector<Rule> rows = OkCancelApply(144, 450, 2);
+            rows.push_back(PressIn(kBrowseClose, ShowStep(4)));
+            Rules(frame, n, std::move(rows));
             break;
+        }
         }
     }
 };

@@ -12,7 +12,8 @@ public:
         switch (n) {
         case 1:
             Rules(frame, n,
-                { RightClickIn(Xy(21, 97, 332, 353), MenuChoice { 280, { 33769 /* 资源管理器 (&X) */ } }, MethodTo(1, 2)) });
+                { RightClickIn(
+                    Xy(21, 97, 332, 353), MenuChoice { 280, { 33769 /* 资源管理器 (&X) */ } }, MethodTo(1, 2)) });
             break;
         case 2:
             Rules(frame, n,

@@ -14,7 +14,8 @@ public:
             break;
         case 2: {
             std::vector<Rule> rows = FileNewItemRows(FolderBar(frame, n), 1, MethodNext(1)); // 文件夹(F)
-            rows.push_back(RightClickIn(Xy(205, 796, 176, 566), FolderBackgroundMenu(33191 /* 文件夹(&F) */), MethodNext(2)));
+            rows.push_back(
+                RightClickIn(Xy(205, 796, 176, 566), FolderBackgroundMenu(33191 /* 文件夹(&F) */), MethodNext(2)));
             Rules(frame, n, std::move(rows));
             break;
         }

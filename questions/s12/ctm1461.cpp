@@ -19,7 +19,10 @@ public:
         case 2: {
             CScrollBarEx* types = ScrollBar(frame, { 352, 98, 369, 230 }, { .max = 10 });
             Rules(frame, n,
-                { { .on = On::Change, .control = types, .when = { { types, Gate::PosIs, 10 } }, .lead = MethodTo(1, 3) } });
+                { { .on = On::Change,
+                    .control = types,
+                    .when = { { types, Gate::PosIs, 10 } },
+                    .lead = MethodTo(1, 3) } });
             break;
         }
         case 3:

@@ -15,7 +15,8 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                { RightClickIn(Xy(231, 286, 268, 324), MenuChoice { 240, { 33497 /* 搜索(&E)... */ } }, MethodTo(1, 3)) });
+                { RightClickIn(
+                    Xy(231, 286, 268, 324), MenuChoice { 240, { 33497 /* 搜索(&E)... */ } }, MethodTo(1, 3)) });
             break;
         case 3:
             Rules(frame, n, { PressIn(Xy(17, 118, 356, 376), MethodNext(1)) });

@@ -16,15 +16,18 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                { PressIn(Xy(69, 129, 325, 338), MethodNext(1)), DoubleClickIn(Xy(211, 285, 123, 162), MethodNext(2)) });
+                { PressIn(Xy(69, 129, 325, 338), MethodNext(1)),
+                    DoubleClickIn(Xy(211, 285, 123, 162), MethodNext(2)) });
             break;
         case 3:
             Rules(frame, n,
-                { PressIn(Xy(88, 147, 356, 371), MethodNext(1)), DoubleClickIn(Xy(388, 465, 121, 161), MethodNext(2)) });
+                { PressIn(Xy(88, 147, 356, 371), MethodNext(1)),
+                    DoubleClickIn(Xy(388, 465, 121, 161), MethodNext(2)) });
             break;
         case 4:
             Rules(frame, n,
-                { PressIn(Xy(121, 170, 388, 407), MethodNext(1)), DoubleClickIn(Xy(388, 465, 121, 161), MethodNext(2)) });
+                { PressIn(Xy(121, 170, 388, 407), MethodNext(1)),
+                    DoubleClickIn(Xy(388, 465, 121, 161), MethodNext(2)) });
             break;
         case 5:
             Rules(frame, n, { PressIn(Xy(209, 341, 117, 165), MethodNext(1)) });
@@ -39,7 +42,8 @@ public:
             break;
         case 8: {
             std::vector<Rule> rows = FileNewItemRows(FolderBar(frame, n, 0, 26), 1, MethodNext(1)); // 文件夹(F)
-            rows.push_back(RightClickIn(Xy(203, 795, 225, 566), FolderBackgroundMenu(33191 /* 文件夹(&F) */), MethodNext(2)));
+            rows.push_back(
+                RightClickIn(Xy(203, 795, 225, 566), FolderBackgroundMenu(33191 /* 文件夹(&F) */), MethodNext(2)));
             Rules(frame, n, std::move(rows));
             break;
         }

@@ -18,7 +18,8 @@ std::array<CButtonEx*, 15> ListBoxes(CFrame* frame, bool secondTicked)
 {
     std::array<CButtonEx*, 15> boxes {};
     for (size_t i = 0; i < kBoxes.size(); ++i)
-        boxes[i] = CheckBox(frame, { 257, kBoxes[i].first, 268, kBoxes[i].second }, { .checked = secondTicked && i == 1 });
+        boxes[i]
+            = CheckBox(frame, { 257, kBoxes[i].first, 268, kBoxes[i].second }, { .checked = secondTicked && i == 1 });
     return boxes;
 }
 

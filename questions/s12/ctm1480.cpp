@@ -27,7 +27,10 @@ public:
             CScrollBarEx* list = ScrollBar(frame, { 401, 118, 417, 352 }, { .max = 5 });
             Rules(frame, n,
                 {
-                    { .on = On::Change, .control = list, .when = { { list, Gate::PosAtLeast, 1 } }, .lead = MethodTo(1, 5) },
+                    { .on = On::Change,
+                        .control = list,
+                        .when = { { list, Gate::PosAtLeast, 1 } },
+                        .lead = MethodTo(1, 5) },
                     PressIn(Xy(229, 360, 418, 456), MethodNext(1)),
                     Button(208, 452, "btn_ok", ShowStep(2)),
                     Button(289, 452, "btn_qx", ShowStep(2)),
@@ -43,15 +46,12 @@ public:
                     PressIn(kClose, ShowStep(2)),
                 });
             break;
-        case 4:
-            Rules(frame, n,
-                {
-                    BlinkingButton(208, 452, "btn_ok", MethodNext(1)),
-                    Button(370, 452, "btn_app", MethodNext(1)),
-                    Button(289, 452, "btn_qx", ShowStep(2)),
-                    PressIn(kClose, ShowStep(2)),
-                });
+        case 4: {
+            std::vector<Rule> rows = OkCancelApply(208, 452, 2);
+            rows.push_back(PressIn(kClose, ShowStep(2)));
+            Rules(frame, n, std::move(rows));
             break;
+        }
         case 5:
             Rules(frame, n, { PressIn(kEntry, MethodTo(1, 6)), PressIn(kClose, ShowStep(2)) });
             break;

@@ -18,7 +18,8 @@ public:
             std::vector<Rule> rows = DropDownItemRows(
                 bar, bar->m_pTitleView, bar->m_pItemView01_06, MethodNext(1), { bar->m_pItemView01 }); // 自定义(C)...
             rows.push_back(RightClickIn(Xy(1, 796, 49, 86),
-                MenuChoice { 192, { 32928 /* 自定义...(C) */ }, kMenuBelow, { { MenuEdit::Check, 32941 } } }, MethodTo(1, 2)));
+                MenuChoice { 192, { 32928 /* 自定义...(C) */ }, kMenuBelow, { { MenuEdit::Check, 32941 } } },
+                MethodTo(1, 2)));
             Rules(frame, n, std::move(rows));
             break;
         }
@@ -29,7 +30,10 @@ public:
             Rules(frame, n,
                 {
                     GatedButton(481, 159, "btn_close", { withText }, MethodNext(1), true),
-                    { .on = On::Press, .area = { Xy(530, 552, 124, 145) }, .when = { withText }, .lead = MethodNext(1) },
+                    { .on = On::Press,
+                        .area = { Xy(530, 552, 124, 145) },
+                        .when = { withText },
+                        .lead = MethodNext(1) },
                 });
             break;
         }

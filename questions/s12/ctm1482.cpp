@@ -32,7 +32,8 @@ public:
             Rules(frame, n, { PressIn(Xy(268, 339, 221, 243), MethodNext(1)) });
             break;
         case 7:
-            Rules(frame, n, { PressIn(Xy(285, 335, 316, 337), MethodNext(1)), Button(702, 363, "btn_qx", ShowStep(6)) });
+            Rules(
+                frame, n, { PressIn(Xy(285, 335, 316, 337), MethodNext(1)), Button(702, 363, "btn_qx", ShowStep(6)) });
             break;
         case 8:
             Rules(frame, n,

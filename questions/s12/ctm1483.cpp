@@ -44,7 +44,8 @@ public:
             Rules(frame, n, { PressIn(Xy(268, 340, 310, 333), MethodNext(1)) });
             break;
         case 9:
-            Rules(frame, n, { BlinkingButton(595, 215, "btn_delete", MethodNext(1)), Button(702, 215, "btn_qx", ShowStep(8)) });
+            Rules(frame, n,
+                { BlinkingButton(595, 215, "btn_delete", MethodNext(1)), Button(702, 215, "btn_qx", ShowStep(8)) });
             break;
         case 10:
             Rules(frame, n,

@@ -19,20 +19,20 @@ public:
             CSliderCtrlEx* slider = Slider(frame, { 138, 278, 243, 305 }, { .min = 1, .max = 11, .pos = 7 });
             Rules(frame, n,
                 {
-                    { .on = On::Change, .control = slider, .when = { { slider, Gate::PosIs, 1 } }, .lead = MethodNext(1) },
+                    { .on = On::Change,
+                        .control = slider,
+                        .when = { { slider, Gate::PosIs, 1 } },
+                        .lead = MethodNext(1) },
                     PressIn(kTitle, ShowStep(1)),
                 });
             break;
         }
-        case 3:
-            Rules(frame, n,
-                {
-                    BlinkingButton(181, 450, "btn_ok", MethodNext(1)),
-                    Button(262, 450, "btn_qx", ShowStep(2)),
-                    Button(343, 450, "btn_app", MethodNext(1)),
-                    PressIn(kTitle, ShowStep(1)),
-                });
+        case 3: {
+            std::vector<Rule> rows = OkCancelApply(181, 450, 2);
+            rows.push_back(PressIn(kTitle, ShowStep(1)));
+            Rules(frame, n, std::move(rows));
             break;
+        }
         }
     }
 };

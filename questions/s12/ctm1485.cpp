@@ -16,12 +16,10 @@ public:
         case 2:
             Rules(frame, n, { PressIn(Xy(575, 649, 190, 231), MethodNext(1)) });
             break;
-        case 3: {
-            std::vector<Rule> rows = FileItemRows(FolderBar(frame, n), 5, MethodNext(1)); // 属性(R)
-            rows.push_back(RightClickIn(Xy(573, 653, 190, 230), FileIconMenu(32876 /* 属性(&R) */), MethodNext(2)));
-            Rules(frame, n, std::move(rows));
+        case 3:
+            Rules(frame, n,
+                PropertiesTwoWays(FolderBar(frame, n), Xy(573, 653, 190, 230), FileIconMenu(32876 /* 属性(&R) */)));
             break;
-        }
         case 4: {
             const Gate ticked = Ticked(CheckBox(frame, { 215, 423, 225, 433 }));
             Rules(frame, n,

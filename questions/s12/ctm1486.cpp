@@ -20,7 +20,9 @@ public:
             break;
         case 3:
             Rules(frame, n,
-                { { .on = On::Press, .area = { Xy(22, 95, 113, 132), Xy(180, 250, 118, 135) }, .lead = MethodNext(1) } });
+                { { .on = On::Press,
+                    .area = { Xy(22, 95, 113, 132), Xy(180, 250, 118, 135) },
+                    .lead = MethodNext(1) } });
             break;
         case 4:
             Rules(frame, n, { DoubleClickIn(Xy(180, 469, 118, 136), MethodNext(1)) });
@@ -54,15 +56,12 @@ public:
                 });
             break;
         }
-        case 9:
-            Rules(frame, n,
-                {
-                    BlinkingButton(357, 474, "btn_ok", MethodNext(1)),
-                    Button(438, 474, "btn_qx", ShowStep(6)),
-                    Button(519, 474, "btn_app", MethodNext(1)),
-                    PressIn(kPropertiesClose, ShowStep(6)),
-                });
+        case 9: {
+            std::vector<Rule> rows = OkCancelApply(357, 474, 6);
+            rows.push_back(PressIn(kPropertiesClose, ShowStep(6)));
+            Rules(frame, n, std::move(rows));
             break;
+        }
         }
     }
 };

@@ -15,18 +15,23 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                { PressIn(Xy(24, 128, 233, 249), MethodNext(1)), DoubleClickIn(Xy(292, 361, 280, 326), MethodNext(2)) });
+                { PressIn(Xy(24, 128, 233, 249), MethodNext(1)),
+                    DoubleClickIn(Xy(292, 361, 280, 326), MethodNext(2)) });
             break;
         case 3:
             Rules(frame, n,
-                { PressIn(Xy(42, 104, 286, 300), MethodNext(1)), DoubleClickIn(Xy(210, 288, 247, 286), MethodNext(2)) });
+                { PressIn(Xy(42, 104, 286, 300), MethodNext(1)),
+                    DoubleClickIn(Xy(210, 288, 247, 286), MethodNext(2)) });
             break;
         case 4:
             Rules(frame, n, { PressIn(Xy(212, 277, 137, 173), MethodNext(1)) });
             break;
         case 5:
             Rules(frame, n,
-                { { .on = On::Press, .area = { Xy(568, 630, 135, 174) }, .mods = kCtrl | kOrDemo, .lead = MethodNext(1) } });
+                { { .on = On::Press,
+                    .area = { Xy(568, 630, 135, 174) },
+                    .mods = kCtrl | kOrDemo,
+                    .lead = MethodNext(1) } });
             break;
         }
     }

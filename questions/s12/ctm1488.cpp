@@ -12,12 +12,11 @@ public:
     {
         CFrame* frame = StepFrame(n);
         switch (n) {
-        case 1: {
-            std::vector<Rule> rows = FileItemRows(FolderBar(frame, n), 5, MethodNext(1)); // 属性(R)
-            rows.push_back(RightClickIn(Xy(25, 148, 203, 223), MenuChoice { 187, { 32894 /* 属性(R) */ } }, MethodNext(2)));
-            Rules(frame, n, std::move(rows));
+        case 1:
+            Rules(frame, n,
+                PropertiesTwoWays(
+                    FolderBar(frame, n), Xy(25, 148, 203, 223), MenuChoice { 187, { 32894 /* 属性(R) */ } }));
             break;
-        }
         case 2:
             Rules(frame, n,
                 {

@@ -15,22 +15,24 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                { PressIn(Xy(42, 106, 271, 285), MethodNext(1)), DoubleClickIn(Xy(210, 286, 234, 273), MethodNext(2)) });
+                { PressIn(Xy(42, 106, 271, 285), MethodNext(1)),
+                    DoubleClickIn(Xy(210, 286, 234, 273), MethodNext(2)) });
             break;
         case 3:
             Rules(frame, n, { PressIn(Xy(211, 309, 177, 217), MethodNext(1)) });
             break;
         case 4:
             Rules(frame, n,
-                ClipboardRows(FolderBar(frame, n), kEditCut, { Xy(211, 313, 175, 218) }, FileIconMenu(32807 /* 剪切(&T) */),
-                    'X'));
+                ClipboardRows(FolderBar(frame, n), kEditCut, { Xy(211, 313, 175, 218) },
+                    FileIconMenu(32807 /* 剪切(&T) */), 'X'));
             break;
         case 5:
             Rules(frame, n, { PressIn(Xy(26, 146, 202, 221), MethodNext(1)) });
             break;
         case 6:
             Rules(frame, n,
-                { PressIn(Xy(43, 107, 236, 252), MethodNext(1)), DoubleClickIn(Xy(210, 288, 291, 329), MethodNext(2)) });
+                { PressIn(Xy(43, 107, 236, 252), MethodNext(1)),
+                    DoubleClickIn(Xy(210, 288, 291, 329), MethodNext(2)) });
             break;
         case 7:
             Rules(frame, n,

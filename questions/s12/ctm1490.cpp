@@ -12,19 +12,21 @@ public:
         switch (n) {
         case 1:
             Rules(frame, n,
-                { PressIn(Xy(22, 138, 203, 219), MethodNext(1)), DoubleClickIn(Xy(226, 277, 267, 320), MethodNext(2)) });
+                { PressIn(Xy(22, 138, 203, 219), MethodNext(1)),
+                    DoubleClickIn(Xy(226, 277, 267, 320), MethodNext(2)) });
             break;
         case 2:
             Rules(frame, n,
-                { PressIn(Xy(41, 107, 236, 252), MethodNext(1)), DoubleClickIn(Xy(213, 286, 291, 330), MethodNext(2)) });
+                { PressIn(Xy(41, 107, 236, 252), MethodNext(1)),
+                    DoubleClickIn(Xy(213, 286, 291, 330), MethodNext(2)) });
             break;
         case 3:
             Rules(frame, n, { PressIn(Xy(212, 285, 122, 160), MethodNext(1)) });
             break;
         case 4:
             Rules(frame, n,
-                ClipboardRows(FolderBar(frame, n), kEditCopy, { Xy(211, 286, 121, 162) }, FileIconMenu(32808 /* 复制(&C) */),
-                    'C'));
+                ClipboardRows(FolderBar(frame, n), kEditCopy, { Xy(211, 286, 121, 162) },
+                    FileIconMenu(32808 /* 复制(&C) */), 'C'));
             break;
         case 5:
             Rules(frame, n, { PressIn(Xy(53, 114, 338, 358), MethodNext(1)) });

@@ -34,6 +34,9 @@
 //                                                  closes the bar; a bar per step answers its own step
 //   the Start menu's item #n                       StepStartMenu(frame, n), StartMenuItem(frame, menu, #n,
 //                                                  lead)
+//   Properties from the File menu (1) or a context  PropertiesTwoWays(bar, item, menu)
+//   menu (2)
+//   OK and Apply (method 1), Cancel back to j       OkCancelApply(x, y, j), their buttons 81 pixels apart
 //   cut, copy or paste by the Edit menu (1), a     ClipboardRows(bar, kEditCopy, { boxes }, menu, 'C')
 //   context menu (2) or Ctrl+key (3)
 //
@@ -57,6 +60,14 @@ inline Rule UnclippedButton(int x, int y, const char* stem, Lead lead, bool blin
 {
     return ClickOn(Unclipped({ x, y, stem, blink }), lead);
 }
+
+// A properties dialog opened two ways: File > Properties (method 1) or the command of menu opened by a right
+// press in item (method 2); each leads to the next step.
+std::vector<Rule> PropertiesTwoWays(CMenu_FolderMain* bar, Box item, MenuChoice menu);
+
+// A dialog's OK at (x, y), blinking, Cancel 81 pixels right of it and Apply 81 further: OK and Apply record
+// method 1 and lead on, Cancel goes back to step back.
+std::vector<Rule> OkCancelApply(int x, int y, int back);
 
 // A new folder's name box: a multi-line box over the folder's label holding "新建文件夹".
 CEditEx* NewFolderNameEdit(CFrame* frame, RECT rc);

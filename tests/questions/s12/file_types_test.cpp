@@ -21,10 +21,8 @@ TEST_F(SeriesTest, AScrolledListLeadsOnAtItsThresholdAndNotBefore)
     };
     const RECT types1412 { 351, 100, 368, 230 }, types1461 { 352, 98, 369, 230 }, list1480 { 401, 118, 417, 352 };
     const Case cases[] = {
-        { 1412, 3, types1412, 1, false, 3, "" },
-        { 1412, 3, types1412, 2, false, 4, "3.1" },
-        { 1412, 3, types1412, 0, true, 4, "3.1" },
-        { 1461, 2, types1461, 9, false, 2, "" },
+        { 1412, 3, types1412, 1, false, 3, "" }, { 1412, 3, types1412, 2, false, 4, "3.1" },
+        { 1412, 3, types1412, 0, true, 4, "3.1" }, { 1461, 2, types1461, 9, false, 2, "" },
         { 1461, 2, types1461, 12, false, 2, "" }, // the arrows stop at 9
         { 1461, 2, types1461, 3, true, 3, "2.1" },
         { 1480, 2, list1480, 1, false, 5, "2.1" }, // the step's own way: the confirmation passed over is not marked
