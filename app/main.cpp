@@ -58,6 +58,7 @@ int main(int argc, char** argv)
         app.m_desktopWindowId = [&host](HWND window) { return std::uint32_t(host.X11WindowOf(window)); };
         app.m_raiseDesktopWindow
             = [](std::uint32_t window, const char* titlePart) { return GtkHost::RaiseX11Window(window, titlePart); };
+        host.OnTerminationRequest([&app] { app.EndSession(); });
         return app.RunApplication();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "studio: %s\n", error.what());

@@ -46,6 +46,17 @@ bool CopyWhole(const fs::path& from, const fs::path& to, std::error_code& ec)
 
 } // namespace
 
+std::vector<std::string> MissingProgramParts(const std::string& folder)
+{
+    std::vector<std::string> missing;
+    std::error_code ec;
+    if (!fs::is_directory(fs::path(folder) / "resource", ec))
+        missing.emplace_back("“resource”文件夹");
+    if (!HoldsCourse(folder))
+        missing.emplace_back("课程目录“db\\main.dll”");
+    return missing;
+}
+
 std::string CourseFolder(const std::string& executableFolder)
 {
     fs::path beside = executableFolder;

@@ -5,6 +5,7 @@
 // on first start and refreshed from a newer course without touching the learner's files.
 
 #include <string>
+#include <vector>
 
 // The course the executable came with: the executable's folder when the course lies beside it (a build),
 // else <prefix>/share/studio for an executable in <prefix>/bin (an installation); "" when neither has one.
@@ -12,6 +13,11 @@ std::string CourseFolder(const std::string& executableFolder);
 
 // The user's program folder: $XDG_DATA_HOME/studio, or ~/.local/share/studio when that is not set.
 std::string UserProgramFolder();
+
+// What a program folder lacks of what the trainer cannot start without, each as the learner is told of it:
+// the learner folder "resource" (it holds the pages' style sheets and pictures) and the catalogue
+// "db\main.dll". Empty when the folder has both.
+std::vector<std::string> MissingProgramParts(const std::string& folder);
 
 // Copies into folder each file of course that folder lacks or that the course has newer than folder's
 // copy, except the executable (skipped by its name). The settings file "cfg.ini" is copied only while

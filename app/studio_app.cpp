@@ -13,17 +13,20 @@
 #include "engine/frame_mgr.h"
 #include "platform/base/files.h"
 #include "platform/base/local_time.h"
-#include "platform/gfx/font_config.h"
 #include "platform/base/path.h"
+#include "platform/gfx/font_config.h"
 #include "state/globals.h"
 #include "state/session_log.h"
 #include "state/settings.h"
+#include "ui/dialogs/html_popup_dlg.h"
 #include "ui/main/studio_dlg.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -48,6 +51,30 @@ CString Absolute(const std::string& folder)
 }
 
 void ShowMessage(const char* text) { AfxMessageBox(text); }
+
+constexpr const char kRepairOwnFolder[]
+    = "请重新安装本程序：程序文件夹从安装的课程补齐后仍不完整，安装的课程也缺少这些部分。";
+constexpr const char kRepairGivenFolder[]
+    = "请把完整的课程复制到这个文件夹；或者不指定程序文件夹（--program-folder、STUDIO_HOME）启动本程序，"
+      "使用从安装的课程生成的程序文件夹。";
+
+// The one message of a program folder the trainer cannot start on: what is wrong with it, and how to
+// repair it. ownFolder: the user's program folder, already completed from the installed course.
+void TellFolderUnusable(const CString& folder, const std::string& problem, bool ownFolder)
+{
+    CString text;
+    text.Format("程序文件夹“%s”%s，程序无法启动。\r\n%s", folder.GetString(), problem.c_str(),
+        ownFolder ? kRepairOwnFolder : kRepairGivenFolder);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+}
+
+std::string Listed(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? "和" : "、") + parts[i];
+    return text;
+}
 
 } // namespace
 
@@ -101,6 +128,12 @@ BOOL CStudioApp::InitInstance()
     WriteLog("SetRegistryKey(_T(morvath));");
     WriteLog("GetModuleFileName(NULL,szExePath,MAX_PATH);");
     g_appPath = ProgramFolder();
+    bool ownFolder = m_programFolder.IsEmpty() && !(std::getenv("STUDIO_HOME") && *std::getenv("STUDIO_HOME"));
+    std::vector<std::string> missing = MissingProgramParts(g_appPath.str());
+    if (!missing.empty()) {
+        TellFolderUnusable(g_appPath, "不完整：缺少" + Listed(missing), ownFolder);
+        return FALSE;
+    }
     // Saves that an earlier run was killed in the middle of leave their temporary files behind.
     RemoveStaleTemporaryFiles(g_appPath.view());
     RemoveStaleTemporaryFiles((g_appPath + "\\resource").view());
@@ -112,6 +145,10 @@ BOOL CStudioApp::InitInstance()
 
     g_noLocalVideo = FolderExists((g_appPath + "\\dat\\video").view()) ? 0 : 1;
     Globals::LoadKMFromXML();
+    if (g_kmList.empty()) {
+        TellFolderUnusable(g_appPath, "的课程目录“db\\main.dll”无法读取", ownFolder);
+        return FALSE;
+    }
     TakeOverOlderInstallation();
     if (UseDatabase())
         Globals::OpenConnection();
@@ -169,6 +206,14 @@ BOOL CStudioApp::PreTranslateMessage(MSG* msg)
     if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)
         && !IsReplayedStopKey(UINT(msg->wParam)))
         g_bDemoMode = 0;
+    // Esc closes the pop-up on top (a notice, a list, a form), wherever the keyboard is: a pop-up that stands
+    // over the main window does not take the desktop's keyboard from it.
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE && !IsReplayedStopKey(VK_ESCAPE)) {
+        if (CHtmlPopupDlg* popup = CHtmlPopupDlg::TopmostClosable()) {
+            popup->CloseFromKeyboard();
+            return TRUE;
+        }
+    }
     // Alt combinations (and F10) go to the current question's keys and to no window. Alt+F4 is the
     // question's too while one is current; otherwise it is the desktop's close, the window's to handle.
     if (msg->message == WM_SYSKEYDOWN && !IsDesktopClose(*msg)) {
@@ -209,3 +254,12 @@ void CStudioApp::SaveRunningWindow()
 void CStudioApp::ClearRunningWindow() { ::ClearRunningWindow(); }
 
 void CStudioApp::ShowSplashScreen() { CSplashWnd::ShowSplashScreen(nullptr); }
+
+void CStudioApp::EndSession()
+{
+    auto* dialog = dynamic_cast<CStudioDlg*>(m_pMainWnd);
+    if (dialog && ::IsWindow(dialog->m_hWnd))
+        dialog->EndSession();
+    else
+        PostQuitMessage(0); // start-up ends as soon as a loop takes it; the exit saves what was loaded
+}

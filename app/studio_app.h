@@ -34,6 +34,9 @@ public:
     void SaveRunningWindow() override;
     void ClearRunningWindow() override;
     void ShowSplashScreen() override;
+    // The desktop session ends, or the program is told to stop: the main window hands an exam in and
+    // closes, and the exit saves everything. Before the main window runs, start-up ends at its first loop.
+    void EndSession();
 
     // The program folder: m_programFolder when set, else the folder of the environment variable
     // STUDIO_HOME when set, else the user's program folder made and refreshed from the course the

@@ -346,7 +346,8 @@ void Globals::LoadKMFromXML()
     }
     bool complete = true;
     LoadCatalogueText(DecryptData(*enciphered, &complete));
-    if (!complete)
+    // A catalogue of which nothing could be read is the start's to tell, as a course that cannot be used.
+    if (!complete && !g_kmList.empty())
         ShowDataMessage(kCatalogueTruncatedMessage);
 }
 

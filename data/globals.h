@@ -20,7 +20,8 @@ public:
     static void CloseConnection();
 
     // The learner's state (data/learner_store.cpp), loaded into the course records when the main window
-    // starts and saved at exit, from the status files of the learner folder or the record database.
+    // starts and saved each time it changes and at exit, in the status files of the learner folder or the
+    // record database.
     static void loadRandomTests();
     static void loadVideoStatus();
     static void loadTMStatus();

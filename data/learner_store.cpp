@@ -15,6 +15,7 @@
 #include <array>
 #include <ios>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,8 +27,11 @@ struct PartState {
 
 std::array<PartState, 5> g_parts;
 
-// Whether a write of the save in progress failed: the learner is told once, at its end.
+// Whether a write of the save in progress failed: the learner is told at its end.
 bool g_saveFailed = false;
+// Whether the learner has been told of a failed save since the last one that succeeded: a disk that stays
+// full is told once, not at every change.
+bool g_failureTold = false;
 
 PartState& State(LearnerPart part) { return g_parts[size_t(part)]; }
 
@@ -386,7 +390,10 @@ void SaveTMStatusRows()
             else
                 g_saveFailed = true;
         } else if (tm->m_bChanged) {
-            if (!ExecuteSQL(SqlStatement(kSqlUpdateTMStatus, tm->m_status, tm->m_nKmId, tm->m_nId, kLearnerUserId)))
+            // Stored once: the next save leaves the row alone until the record changes again.
+            if (ExecuteSQL(SqlStatement(kSqlUpdateTMStatus, tm->m_status, tm->m_nKmId, tm->m_nId, kLearnerUserId)))
+                tm->m_bChanged = 0;
+            else
                 g_saveFailed = true;
         }
     }
@@ -423,8 +430,8 @@ void ForgetLearnerState()
 
 void SaveLearnerState()
 {
-    // In database mode the status tables are written in one transaction: an exit cut short leaves all of
-    // the save or none of it.
+    // In database mode the status tables are written in one transaction: a save cut short leaves all of
+    // it or none of it.
     g_saveFailed = false;
     {
         RecordTransaction transaction;
@@ -434,7 +441,11 @@ void SaveLearnerState()
         Globals::saveFavorites();
         Globals::saveErrors();
     }
-    if (g_saveFailed)
+    if (!g_saveFailed) {
+        g_failureTold = false;
+        return;
+    }
+    if (!std::exchange(g_failureTold, true))
         ShowDataMessage(kSaveFailedMessage);
 }
 

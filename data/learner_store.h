@@ -29,8 +29,11 @@ void ForgetLearnerState();
 // goes with them.
 void DropUnknownLearnerLines(LearnerPart part);
 
-// The saves of the exit sequence, in their order. When a part cannot be written, the learner is told once
-// (kSaveFailedMessage); the stored files of that part keep what they held.
+// Stores every loaded part now, the saves of the exit sequence in their order. The program calls it each
+// time the learner's state changes (a question left or finished, a favourite or wrong-question mark, a
+// paper handed in, a video watched) and at exit, so that a killed program loses at most the question in
+// hand. When a part cannot be written, the learner is told (kSaveFailedMessage) once until a save succeeds
+// again; the stored files of that part keep what they held.
 void SaveLearnerState();
 
 inline constexpr const char* kSaveFailedMessage

@@ -94,10 +94,11 @@ void CDemoRelay::Deliver(const RelayedMouse& mouse)
     frame->ScreenToClient(&onFrame);
     HWND target = frame->m_hWnd;
     POINT pt = onFrame;
-    // Down from the step window, each window asked for its child at the point, hidden ones included;
-    // outside every window the step window itself.
+    // Down from the step window, each window asked for its shown child at the point; outside every window
+    // the step window itself. A hidden window (a closed menu's panel) takes no click: the learner watching
+    // sees what lies under it.
     while (mouse.deepest) {
-        HWND child = ::ChildWindowFromPoint(target, pt);
+        HWND child = ::ChildWindowFromPointEx(target, pt, CWP_SKIPINVISIBLE);
         if (!child) {
             target = frame->m_hWnd;
             pt = onFrame;

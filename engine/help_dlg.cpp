@@ -59,8 +59,43 @@ CHelpDlg::CHelpDlg(CFrameInfo* step, CWnd* parent)
 BOOL CHelpDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // The mouse goes through it to the windows below.
+    ModifyStyleEx(0, WS_EX_TRANSPARENT);
     WriteHintPage();
+    SetTimer(TIMER_HINT_POINTER, kHintPointerPeriod);
     return TRUE;
+}
+
+void CHelpDlg::OnTimer(UINT_PTR id)
+{
+    if (id == TIMER_HINT_POINTER)
+        FollowPointer();
+    CBkDialog::OnTimer(id);
+}
+
+void CHelpDlg::FollowPointer()
+{
+    POINT cursor {};
+    GetCursorPos(&cursor);
+    RECT window {};
+    GetWindowRect(&window);
+    bool over = IsWindowVisible() && PtInRect(window, cursor);
+    if (over == m_bStandingAside)
+        return;
+    m_bStandingAside = over;
+    if (!over) {
+        SetWindowRgn(nullptr, TRUE);
+        return;
+    }
+    CRgn nothing;
+    nothing.CreateRectRgn(0, 0, 0, 0);
+    SetWindowRgn(&nothing, TRUE);
+}
+
+void CHelpDlg::OnDestroy()
+{
+    KillTimer(TIMER_HINT_POINTER);
+    CBkDialog::OnDestroy();
 }
 
 void CHelpDlg::DoDataExchange(CDataExchange* exchange)

@@ -3,6 +3,10 @@
 // one line per way of doing the step, each ticked once its method is done. It writes its page into the
 // learner folder (".help<n>.htm") when it is created and shows it; it stays, hidden or shown, until the
 // question is deleted.
+//
+// Where a step file places it, it may lie over what the learner must click (an item of the Start menu, a
+// menu, a button of the screen). So it never takes the mouse: clicks go to the windows below it, and while
+// the pointer is over it, it stands aside (draws nothing) so that the learner sees what lies there.
 
 #include "engine/bk_dialog.h"
 #include "platform/html/cwebbrowser2.h"
@@ -29,9 +33,21 @@ public:
     CWebBrowser2 m_browser;
     CFrameInfo* m_pStep { nullptr };
 
+    // Whether it stands aside now, for the pointer over it.
+    bool StandsAside() const { return m_bStandingAside; }
+
 protected:
     void OnSize(UINT type, int cx, int cy) override;
+    void OnTimer(UINT_PTR id) override;
+    void OnDestroy() override;
 
 private:
     SIZE WindowSize() const;
+    // Stands aside while the pointer is over the window, and comes back once it left.
+    void FollowPointer();
+
+    bool m_bStandingAside { false };
 };
+
+constexpr UINT_PTR TIMER_HINT_POINTER = 104; // hint window: where the pointer is, every 100 ms
+constexpr UINT kHintPointerPeriod = 100;

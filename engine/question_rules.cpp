@@ -550,12 +550,6 @@ HBITMAP HotSpotImage(const std::string& name)
 
 CWnd* GateControl(const Gate& gate) { return gate.controlIn ? *gate.controlIn : gate.control; }
 
-bool ReachedByThumbOnly(const Gate& gate)
-{
-    auto* bar = dynamic_cast<CScrollBar*>(GateControl(gate));
-    return bar && (gate.test == Gate::PosIs || gate.test == Gate::PosAtLeast) && gate.value >= bar->GetScrollLimit();
-}
-
 bool GateHolds(const Gate& gate)
 {
     CWnd* control = GateControl(gate);

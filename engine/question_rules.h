@@ -79,9 +79,6 @@ struct Gate {
 bool GateHolds(const Gate& gate);
 // The control a gate reads now.
 CWnd* GateControl(const Gate& gate);
-// Whether a position gate asks a scroll bar for a position its arrows do not reach (they stop one short
-// of its end): only a drag of its thumb brings the bar there.
-bool ReachedByThumbOnly(const Gate& gate);
 
 // The result of a row: the method it records (none with 0) for the step the action came on, or for
 // .methodStep when a table names the step, and where the question goes.

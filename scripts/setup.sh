@@ -11,6 +11,8 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
     gstreamer1.0-libav gstreamer1.0-gtk3
     xvfb xauth xdotool fonts-wqy-zenhei
+    # The desktop tests' window manager, and the Chinese locale's source they make their locale from.
+    openbox locales
     libbenchmark-dev clang libclang-rt-14-dev
 )
 

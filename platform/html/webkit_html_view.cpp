@@ -4,6 +4,7 @@
 #include "platform/host/gtk/gtk_host.h"
 #include "platform/host/gtk/key_map.h"
 #include "platform/html/bridge_message.h"
+#include "platform/html/page_input_method.h"
 #include "platform/wnd/window_api.h"
 
 #include <webkit2/webkit2.h>
@@ -299,6 +300,9 @@ WebKitHtmlView::WebKitHtmlView(HWND window)
     g_object_unref(settings);
     m_widget = GTK_WIDGET(g_object_ref_sink(made));
     live.push_back(WEBKIT_WEB_VIEW(m_widget));
+    WebKitInputMethodContext* method = NewPageInputMethod(m_widget);
+    webkit_web_view_set_input_method_context(WEBKIT_WEB_VIEW(m_widget), method);
+    g_object_unref(method);
     m_cancellable = g_cancellable_new();
 
     g_signal_connect(m_widget, "load-changed", G_CALLBACK(WebKitCallbacks::LoadChanged), this);

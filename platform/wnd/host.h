@@ -52,6 +52,11 @@ bool IsUiThread();
 // first and answers true for one it took (a pop-up menu takes the keys while it is tracked).
 bool RunModalLoop(const std::function<bool()>& done, bool preTranslate = true,
     const std::function<void()>& onIdle = nullptr, const std::function<bool(MSG&)>& filter = nullptr);
+// Makes every loop running inside the outermost one (a message box, a pop-up menu, a nested dialog) return
+// as WM_QUIT makes it return, and every such loop started later return at once, while the outermost loop
+// goes on, until it ends: for a program that must end from wherever it is, its own way (the desktop
+// session ends). A message box so ended answers IDCANCEL.
+void EndNestedLoops();
 // Handles every message waiting now, without waiting for more, as the innermost running loop would
 // (its pre-translation and its filter); stops once that loop is done, leaving the rest for the loop
 // around it.

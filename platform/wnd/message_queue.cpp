@@ -219,6 +219,12 @@ std::vector<LoopRules>& RunningLoops()
     return loops;
 }
 
+bool EndedAsNested()
+{
+    System* s = SysIfAny();
+    return s && s->nestedLoopsEnded && RunningLoops().size() > 1;
+}
+
 // A loop that has finished takes nothing more: what is left waits for the loop around it, as it would
 // once the finished loop returned.
 bool InnermostLoopDone()
@@ -247,9 +253,17 @@ bool RunModalLoop(const std::function<bool()>& done, bool preTranslate, const st
 {
     RunningLoops().push_back(LoopRules { preTranslate, &filter, &done });
     struct Leave {
-        ~Leave() { RunningLoops().pop_back(); }
+        ~Leave()
+        {
+            RunningLoops().pop_back();
+            // The outermost loop is over: so is the end of the loops inside it.
+            if (System* s = SysIfAny(); s && RunningLoops().empty())
+                s->nestedLoopsEnded = false;
+        }
     } leave;
     while (!done()) {
+        if (EndedAsNested())
+            return false;
         MSG msg;
         if (!PeekOne(msg)) {
             // Messages from other threads handled while looking may have ended the loop.
@@ -272,10 +286,17 @@ bool RunModalLoop(const std::function<bool()>& done, bool preTranslate, const st
     return true;
 }
 
+void EndNestedLoops()
+{
+    RequireUiThread(__func__);
+    if (System* s = SysIfAny())
+        s->nestedLoopsEnded = true;
+}
+
 void PumpPending()
 {
     MSG msg;
-    while (SysIfAny() && !InnermostLoopDone() && PeekOne(msg)) {
+    while (SysIfAny() && !InnermostLoopDone() && !EndedAsNested() && PeekOne(msg)) {
         if (msg.message == WM_QUIT) {
             PostQuitMessage(int(msg.wParam));
             return;

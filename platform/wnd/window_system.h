@@ -156,6 +156,7 @@ public:
     bool closed { false };
     bool quit { false };
     int quitCode { 0 };
+    bool nestedLoopsEnded { false }; // EndNestedLoops: only the outermost loop runs
     std::vector<Timer> timers;
     UINT_PTR nextTimerId { 0x7F00 };
     MSG current {};

@@ -121,6 +121,23 @@ TEST_F(UserProgramFolderTest, TheFirstStartCopiesTheCourseAndANewerCourseLeavesT
     EXPECT_FALSE(fs::exists(user / "studio/db/main.dll.part"));
 }
 
+// The read-only parts the learner's program folder lost (the learner folder with the pages' assets, the
+// catalogue) come back from the course at the next start, and the folder is complete again.
+TEST_F(UserProgramFolderTest, PartsTheFolderLostAreRestoredFromTheCourse)
+{
+    WriteCourse();
+    ASSERT_TRUE(Refresh());
+    EXPECT_TRUE(MissingProgramParts(user / "studio").empty());
+    fs::remove_all(user / "studio/resource");
+    fs::remove(user / "studio/db/main.dll");
+    EXPECT_EQ(MissingProgramParts(user / "studio"),
+        (std::vector<std::string> { "“resource”文件夹", "课程目录“db\\main.dll”" }));
+    ASSERT_TRUE(Refresh());
+    EXPECT_TRUE(MissingProgramParts(user / "studio").empty());
+    EXPECT_EQ(user.Read("studio/resource/style.css"), course.Read("resource/style.css"));
+    EXPECT_EQ(user.Read("studio/db/main.dll"), course.Read("db/main.dll"));
+}
+
 TEST_F(UserProgramFolderTest, AFolderThatCannotBeMadeIsReported)
 {
     WriteCourse();

@@ -132,9 +132,9 @@ TEST_F(StartAndExit, TheSharedPicturesAreReadOnceTheHomePageShows)
 constexpr char kDamagedSettings[]
     = "\xFF\xFE[Settings\r\nUseDB=yes\r\n\x01\x02=\r\nStrict\r\n[Version]SoftVer=2015\0\x80\x80";
 
-// A start that has no catalogue, or a settings file that is no such file, goes on; a run that loaded no
-// course saves nothing over the learner's files.
-TEST_F(StartAndExit, AMissingCatalogueOrADamagedSettingsFileStartsTheWindowAndKeepsTheLearnersFiles)
+// A settings file that is no such file: the start goes on with the defaults, and the close writes the
+// options back over it.
+TEST_F(StartAndExit, ADamagedSettingsFileStartsTheWindowAndKeepsTheLearnersFiles)
 {
     const struct {
         const char* name;
@@ -143,10 +143,6 @@ TEST_F(StartAndExit, AMissingCatalogueOrADamagedSettingsFileStartsTheWindowAndKe
         std::vector<std::string> boxes;
         std::vector<std::string> log;
     } cases[] = {
-        { "missing catalogue", "", "", { "没有找到指定的科目" },
-            Concat(
-                Concat(std::vector<std::string>(kStartLines.begin(), kStartLines.end() - 1), { "main.dll 无法打开" }),
-                Concat({ kStartLines.back() }, kMainWindowLines)) },
         { "damaged settings", kCatalogue, std::string(kDamagedSettings, sizeof kDamagedSettings - 1), {},
             Concat(kStartLines, kMainWindowLines) },
     };
@@ -178,6 +174,55 @@ TEST_F(StartAndExit, AMissingCatalogueOrADamagedSettingsFileStartsTheWindowAndKe
         // The options are written back whatever the file held before.
         IniDocument settings(folder.Read("cfg.ini"));
         EXPECT_EQ(settings.Get("Settings", "AutoTurnNext").value_or("(none)"), "0");
+        UnbindSessionLog();
+    }
+}
+
+// A program folder the trainer cannot start on (a given one, not the user's own, which is completed from the
+// installed course first) gives one message that names what is wrong and how to repair it, and the start
+// ends: no window, and the learner's files keep their bytes.
+TEST_F(StartAndExit, AnIncompleteProgramFolderIsToldOnceByWhatItLacksAndTheStartEnds)
+{
+    const struct {
+        const char* name;
+        bool learnerFolder;
+        bool catalogue;
+        std::string catalogueBytes;
+        const char* problem;
+    } cases[] = {
+        { "no learner folder", false, true, "", "不完整：缺少“resource”文件夹" },
+        { "no catalogue", true, false, "", "不完整：缺少课程目录“db\\main.dll”" },
+        { "neither", false, false, "", "不完整：缺少“resource”文件夹和课程目录“db\\main.dll”" },
+        { "a catalogue that cannot be read", true, true, "not a catalogue", "的课程目录“db\\main.dll”无法读取" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder / "resource");
+        WriteCourse(c.catalogue ? kCatalogue : "", "");
+        if (!c.catalogueBytes.empty())
+            folder.Write("db/main.dll", c.catalogueBytes);
+        WriteLearnerFiles();
+        if (!c.learnerFolder)
+            std::filesystem::remove_all(folder / "resource");
+        size_t boxesBefore = host.MessageBoxes().size();
+        bool shown = false;
+        CStudioApp run;
+        run.m_programFolder = folder.path();
+        WhenMainWindowShown([&](CStudioDlg& main) {
+            shown = true;
+            main.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+        });
+        EXPECT_EQ(run.RunApplication(), 0);
+        EXPECT_FALSE(shown);
+        ASSERT_EQ(host.MessageBoxes().size(), boxesBefore + 1);
+        std::string told = host.MessageBoxes().back().text.str();
+        EXPECT_EQ(told.rfind("程序文件夹“" + folder.path() + "”" + c.problem + "，程序无法启动。\r\n", 0), 0u) << told;
+        EXPECT_NE(told.find("请把完整的课程复制到这个文件夹"), std::string::npos) << told;
+        if (c.learnerFolder) {
+            EXPECT_EQ(LearnerFiles(), SeedLearnerFiles());
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder / "cfg.ini"));
         UnbindSessionLog();
     }
 }
@@ -235,13 +280,18 @@ TEST_F(StartAndExit, ALearnerFolderThatCannotBeWrittenShowsThePagesMessageAndKee
                 boxes += text + ";";
             return std::to_string(exitCode) + "|" + (shownMain ? "shown" : "hidden") + "|" + shownPage + "|" + boxes;
         });
-        // The window starts and closes; the home page cannot be made, so the browser stays on its empty
-        // page. The learner is told, once each, that a second instance cannot be recognised, that the page
-        // cannot be made, and at the close that the progress was not saved.
+        // A missing learner folder: the program folder is incomplete, the learner is told so once, and the
+        // start ends.
+        if (c.missing) {
+            EXPECT_EQ(report.rfind("0|hidden|(not shown)|程序文件夹“", 0), 0u) << report;
+            EXPECT_EQ(std::count(report.begin(), report.end(), ';'), 1) << report;
+            continue;
+        }
+        // A read-only one: the window starts and closes; the home page cannot be made, so the browser stays
+        // on its empty page. The learner is told, once each, that a second instance cannot be recognised,
+        // that the page cannot be made, and at the close that the progress was not saved.
         EXPECT_EQ(report,
             std::string("0|shown|about:blank|") + kInstanceLockMessage + ";文件创建失败!;" + kSaveFailedMessage + ";");
-        if (c.missing)
-            continue;
         std::filesystem::permissions(folder / "resource", std::filesystem::perms(0755));
         EXPECT_EQ(LearnerFiles(), SeedLearnerFiles());
         for (const auto& entry : std::filesystem::directory_iterator(folder / "resource"))

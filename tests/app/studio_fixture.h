@@ -9,6 +9,7 @@
 #include "data/learner_store.h"
 #include "data/record_database.h"
 #include "data/running_instance.h"
+#include "engine/frame_mgr.h"
 #include "platform/base/gbk.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/html/headless_html_view.h"
@@ -148,7 +149,8 @@ protected:
 
     // Starts the trainer on the folder with the test's application object (a fresh one each time);
     // whileShown runs once the main window is shown, and the window is then closed as the desktop closes
-    // it. Answers RunApplication's result.
+    // it (an exam still running, which the desktop's close does not end, ends with the session). Answers
+    // RunApplication's result.
     int Run(const std::function<void(CStudioDlg&)>& whileShown = nullptr)
     {
         CStudioApp& app = App();
@@ -158,7 +160,9 @@ protected:
             shownMain = dialog.IsWindowVisible() != FALSE;
             if (whileShown)
                 whileShown(dialog);
-            if (::IsWindow(dialog.m_hWnd))
+            if (::IsWindow(dialog.m_hWnd) && dialog.m_bExamRunning)
+                dialog.EndSession();
+            else if (::IsWindow(dialog.m_hWnd))
                 dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
         });
         int result = app.RunApplication();
@@ -202,6 +206,31 @@ protected:
         for (const MessageBoxRecord& box : host.MessageBoxes())
             texts.push_back(box.text.str());
         return texts;
+    }
+
+    // The page a window shows, and a click on one of its elements with what the click caused handled.
+    static HeadlessHtmlView& Page(CWnd& wnd) { return *HeadlessHtmlView::Of(wnd.m_hWnd); }
+    void Click(CWnd& wnd, const char* selector)
+    {
+        ASSERT_TRUE(Page(wnd).Click(selector)) << selector;
+        host.Pump();
+    }
+    static bool Shows(const CStudioDlg& dialog, const char* page) { return dialog.m_strCurrentUrl.Find(page) != -1; }
+    // Brings the current question to its last step, as the learner's last action does.
+    void FinishQuestion()
+    {
+        ASSERT_NE(g_pCurQuestion, nullptr);
+        g_pCurQuestion->GotoStep(g_pCurQuestion->StepCount());
+        host.Pump();
+    }
+    // From the login page of a paper: the numbers typed, the login clicked, the loading page's eleven ticks.
+    void LogIn(CStudioDlg& dialog, const char* seat = "01", const char* id = "110101199001010011")
+    {
+        Page(dialog).SetValue("#edit_zuowei", seat);
+        Page(dialog).SetValue("#edit_sfz", id);
+        Click(dialog, "#btn_login");
+        ASSERT_TRUE(Shows(dialog, ".loading.htm"));
+        host.Advance(kExamLoadingTicks * kExamLoadingPeriod);
     }
 
     // The application object of the test, made on first use: a test may make its own instead.

@@ -1,41 +1,19 @@
-// The trainer on the desktop: the real program, on a copy of the program folder the build made with the
-// sample course, on the display the test command starts. The test sees it only as the desktop does:
-// through its X windows, their pixels and the files it leaves.
+// The trainer on the desktop: its home page, a second start, its header's buttons and its close, the
+// command line, and the end of the session during an exam.
 
-#include "platform/gfx/bitmap.h"
+#include "tests/app/desktop_fixture.h"
 #include "tests/state/session_lines.h"
-#include "tests/support/temp_folder.h"
-
-#include <gtest/gtest.h>
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
-#include <functional>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-using namespace std::chrono_literals;
+using namespace desktoptest;
 using studiotest::kMainWindowLines;
 using studiotest::kStartLines;
 using studiotest::LogLines;
-
-constexpr const char kTitle[] = "Morvath中文Windows XP操作系统模块";
 
 // The name of the session log of a start at that time.
 std::string SessionLogName(std::time_t time)
@@ -47,243 +25,8 @@ std::string SessionLogName(std::time_t time)
     return name;
 }
 
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
-{
-    auto until = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
-
-// The program running in a process of its own.
-class Program {
-public:
-    Program(const std::string& folder, const std::string& output)
-    {
-        m_pid = ::fork();
-        if (m_pid != 0)
-            return;
-        int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        if (out >= 0) {
-            ::dup2(out, 1);
-            ::dup2(out, 2);
-        }
-        ::setenv("LANG", "zh_CN.UTF-8", 1);
-        ::unsetenv("LC_ALL");
-        ::unsetenv("LC_MESSAGES");
-        ::setenv("NO_AT_BRIDGE", "1", 1);
-        ::setenv("GSETTINGS_BACKEND", "memory", 1);
-        ::setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
-        // The user's data folder of the run: nothing of the program's is written there but its own folder.
-        ::setenv("XDG_DATA_HOME", (folder + "/user-data").c_str(), 1);
-        ::execl(STUDIO_EXECUTABLE, STUDIO_EXECUTABLE, "--program-folder", folder.c_str(), nullptr);
-        ::_exit(127);
-    }
-    ~Program()
-    {
-        if (Running()) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-
-    bool Running()
-    {
-        if (m_pid <= 0 || m_ended)
-            return false;
-        int status = 0;
-        if (::waitpid(m_pid, &status, WNOHANG) != m_pid)
-            return true;
-        m_ended = true;
-        m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        return false;
-    }
-    // The exit code once it ended; -1 while it runs.
-    int ExitCode() { return Running() ? -1 : m_exitCode; }
-
-private:
-    pid_t m_pid { -1 };
-    bool m_ended { false };
-    int m_exitCode { -1 };
-};
-
-class StudioOnTheDesktop : public ::testing::Test {
+class StudioGui : public StudioOnTheDesktop {
 protected:
-    StudioOnTheDesktop()
-    {
-        std::filesystem::copy(STUDIO_PROGRAM_FOLDER, folder.path(), std::filesystem::copy_options::recursive);
-        std::filesystem::remove(folder / "studio");
-        // What earlier runs of the build's program left: learner files, pages, logs.
-        for (const auto& entry : std::filesystem::directory_iterator(folder / "resource")) {
-            std::string name = entry.path().filename().string();
-            if (entry.is_regular_file() && (name.starts_with(".") || name.starts_with("mv")))
-                std::filesystem::remove(entry.path());
-        }
-        m_display = XOpenDisplay(nullptr);
-        // A window may go between listing it and asking about it (a splash, a second start): the question
-        // then fails, and the test does not end.
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    }
-    ~StudioOnTheDesktop() override
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-    }
-
-    std::string Title(Window window) const
-    {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        std::string title;
-        if (XGetWindowProperty(m_display, window, XInternAtom(m_display, "_NET_WM_NAME", False), 0, 1024, False,
-                XInternAtom(m_display, "UTF8_STRING", False), &type, &format, &count, &after, &data)
-                == Success
-            && data && format == 8)
-            title.assign(reinterpret_cast<char*>(data), count);
-        if (data)
-            XFree(data);
-        return title;
-    }
-
-    // The shown top-level window of that title, or 0.
-    Window Find(const char* title) const
-    {
-        Window root = 0, parent = 0, *children = nullptr;
-        unsigned count = 0;
-        Window found = 0;
-        if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
-            return 0;
-        for (unsigned i = 0; i < count && !found; ++i) {
-            XWindowAttributes attributes;
-            if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.map_state == IsViewable
-                && Title(children[i]) == title)
-                found = children[i];
-        }
-        if (children)
-            XFree(children);
-        return found;
-    }
-
-    // The top-level windows shown, bottom first.
-    std::vector<Window> Stacking() const
-    {
-        Window root = 0, parent = 0, *children = nullptr;
-        unsigned count = 0;
-        std::vector<Window> shown;
-        if (XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) {
-            for (unsigned i = 0; i < count; ++i) {
-                XWindowAttributes attributes;
-                if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.map_state == IsViewable)
-                    shown.push_back(children[i]);
-            }
-        }
-        if (children)
-            XFree(children);
-        return shown;
-    }
-
-    RECT Placement(Window window) const
-    {
-        XWindowAttributes attributes;
-        Window child = 0;
-        int x = 0, y = 0;
-        if (!XGetWindowAttributes(m_display, window, &attributes)
-            || !XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child))
-            return {};
-        return RECT { x, y, x + attributes.width, y + attributes.height };
-    }
-
-    HBITMAP Screen() const
-    {
-        int width = DisplayWidth(m_display, DefaultScreen(m_display));
-        int height = DisplayHeight(m_display, DefaultScreen(m_display));
-        XImage* image = XGetImage(
-            m_display, DefaultRootWindow(m_display), 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
-        if (!image)
-            return nullptr;
-        HBITMAP picture = Bitmap::Create(width, height);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                unsigned long pixel = XGetPixel(image, x, y);
-                picture->SetPixel(x, y, RGB(BYTE(pixel >> 16), BYTE(pixel >> 8), BYTE(pixel)));
-            }
-        }
-        XDestroyImage(image);
-        return picture;
-    }
-
-    // Whether the home page is drawn in the window at that place: its title band and the two big buttons.
-    bool HomePageDrawn(const RECT& at, HBITMAP* shot = nullptr) const
-    {
-        HBITMAP screen = Screen();
-        if (shot)
-            *shot = screen;
-        return screen && Near(screen->GetPixel(at.left + 950, at.top + 60), RGB(0x24, 0x5B, 0xA8))
-            && Near(screen->GetPixel(at.left + 231, at.top + 290), RGB(0x2E, 0x8B, 0x57))
-            && Near(screen->GetPixel(at.left + 614, at.top + 290), RGB(0xD9, 0x79, 0x1B));
-    }
-
-    // Real pointer input through the X server; true when xdotool ran it.
-    static bool Xdo(const std::string& arguments)
-    {
-        return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
-    }
-    static std::string At(const RECT& window, POINT offset)
-    {
-        return std::to_string(window.left + offset.x) + " " + std::to_string(window.top + offset.y);
-    }
-
-    // Starts the program and waits for its main window; 0 when none came.
-    Window StartAndFind(Program& program, const std::string& output)
-    {
-        Window window = 0;
-        WaitUntil([&] { return (window = Find(kTitle)) != 0 || !program.Running(); }, 60s);
-        if (!window)
-            ADD_FAILURE() << "the program ended with " << program.ExitCode() << ": " << folder.Read(output);
-        // The window is first shown off the screen, where the page view draws its page, then comes in.
-        else if (!WaitUntil([&] { return Placement(window).right > 0; }, 60s))
-            ADD_FAILURE() << "the window never came onto the screen";
-        return window;
-    }
-
-    // One pixel of the screen, read back at once.
-    COLORREF PixelAt(int x, int y) const
-    {
-        XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), x, y, 1, 1, AllPlanes, ZPixmap);
-        if (!image)
-            return RGB(0, 0, 0);
-        unsigned long pixel = XGetPixel(image, 0, 0);
-        XDestroyImage(image);
-        return RGB(BYTE(pixel >> 16), BYTE(pixel >> 8), BYTE(pixel));
-    }
-
-    static bool Near(COLORREF a, COLORREF b)
-    {
-        for (int shift : { 0, 8, 16 })
-            if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 3)
-                return false;
-        return true;
-    }
-
-    // Asks the window to close, as the desktop's close button does.
-    void AskToClose(Window window) const
-    {
-        XEvent event {};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(m_display, window, False, NoEventMask, &event);
-        XFlush(m_display);
-    }
-
     std::vector<std::string> SessionLogs() const
     {
         std::vector<std::string> names;
@@ -295,12 +38,9 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    TempFolder folder;
-    Display* m_display { nullptr };
 };
 
-TEST_F(StudioOnTheDesktop, TheProgramShowsItsHomePageRaisesItselfOnASecondStartAndSavesAtClose)
+TEST_F(StudioGui, TheProgramShowsItsHomePageRaisesItselfOnASecondStartAndSavesAtClose)
 {
     ASSERT_NE(m_display, nullptr) << "no X display";
     Program first(folder.path(), folder / "first.out");
@@ -308,10 +48,8 @@ TEST_F(StudioOnTheDesktop, TheProgramShowsItsHomePageRaisesItselfOnASecondStartA
     ASSERT_NE(window, 0u);
 
     // 1002 x 682, in the middle of the screen and 20 pixels above it.
-    int screenWidth = DisplayWidth(m_display, DefaultScreen(m_display));
-    int screenHeight = DisplayHeight(m_display, DefaultScreen(m_display));
     RECT at = Placement(window);
-    int left = (screenWidth - 1002) / 2, top = (screenHeight - 682 - 40) / 2;
+    int left = (ScreenWidth() - 1002) / 2, top = (ScreenHeight() - 682 - 40) / 2;
     EXPECT_EQ(at, (RECT { left, top, left + 1002, top + 682 }));
 
     // The home page is drawn once its title band and the unit-study button show.
@@ -365,7 +103,7 @@ TEST_F(StudioOnTheDesktop, TheProgramShowsItsHomePageRaisesItselfOnASecondStartA
         EXPECT_NE(settings.find(key), std::string::npos) << key;
 }
 
-TEST_F(StudioOnTheDesktop, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWindowAndItsButtonsMinimiseAndClose)
+TEST_F(StudioGui, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWindowAndItsButtonsMinimiseAndAskBeforeClosing)
 {
     ASSERT_NE(m_display, nullptr) << "no X display";
     Program program(folder.path(), folder / "program.out");
@@ -418,6 +156,9 @@ TEST_F(StudioOnTheDesktop, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWin
 
     // A drag of the title band moves the window with the pointer.
     ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 600, 10 }) + " mousedown 1"));
+    // The page reports the press to the program after the toolkit took it: the drag starts once the program
+    // has it, as it does under a learner's hand.
+    std::this_thread::sleep_for(300ms);
     for (int step = 0; step < 10; ++step) {
         ASSERT_TRUE(Xdo("mousemove_relative -- 8 6"));
         std::this_thread::sleep_for(30ms);
@@ -438,12 +179,49 @@ TEST_F(StudioOnTheDesktop, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWin
     }
     ASSERT_TRUE(WaitUntil([&] { return Find(kTitle) == window && HomePageDrawn(moved); }, 10s));
 
-    // The close button ends the program, with the learner's state saved.
+    // The close button asks first, in a notice in the middle of the screen; Esc takes the notice away and
+    // the program stays, its OK ends the program with the learner's state saved.
+    RECT notice { (ScreenWidth() - 360) / 2, (ScreenHeight() - 240) / 2, (ScreenWidth() + 360) / 2,
+        (ScreenHeight() + 240) / 2 };
+    auto noticeShown = [&] {
+        std::vector<Window> shown = Stacking();
+        return std::any_of(shown.begin(), shown.end(), [&](Window w) { return Placement(w) == notice; });
+    };
     ASSERT_TRUE(Xdo("mousemove " + At(moved, POINT { 990, 12 }) + " click 1"));
+    ASSERT_TRUE(WaitUntil(noticeShown, 10s));
+    ASSERT_TRUE(Xdo("key Escape"));
+    ASSERT_TRUE(WaitUntil([&] { return !noticeShown(); }, 10s));
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(Xdo("mousemove " + At(moved, POINT { 990, 12 }) + " click 1"));
+    ASSERT_TRUE(WaitUntil(noticeShown, 10s));
+    ASSERT_TRUE(Xdo("mousemove " + At(notice, POINT { 134, 197 }) + " sleep 0.2 click 1"));
     ASSERT_TRUE(WaitUntil([&] { return !program.Running(); }, 60s));
     EXPECT_EQ(program.ExitCode(), 0) << folder.Read("program.out");
     EXPECT_EQ(folder.Read("resource/.tm.st").rfind("<tmid:1001><status:0>\r\n", 0), 0u);
     EXPECT_NE(folder.Read("cfg.ini").find("isShowSplash=0"), std::string::npos);
+}
+
+// The session ends (SIGTERM: a logout, a shutdown) while the learner sits an exam: the paper is handed in
+// and scored, and the program ends through its exit.
+TEST_F(StudioGui, SigtermDuringAnExamLeavesAScoredPaperAndEndsTheProgram)
+{
+    ASSERT_NE(m_display, nullptr) << "no X display";
+    Program program(folder.path(), folder / "program.out");
+    RECT at {};
+    Window window = StartOnHomePage(program, folder / "program.out", at);
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(StartExam(at));
+    EXPECT_FALSE(PaperScored()) << PaperResults();
+
+    program.Signal(SIGTERM);
+    ASSERT_TRUE(WaitUntil([&] { return !program.Running(); }, 60s));
+    EXPECT_EQ(program.ExitCode(), 0) << folder.Read("program.out");
+    // Nothing was done of the paper's items: a score of 0, the time it took, a moment of hand-in, and its
+    // questions in the wrong-question book.
+    EXPECT_TRUE(PaperScored()) << PaperResults();
+    EXPECT_NE(PaperResults().find("<score:0>"), std::string::npos) << PaperResults();
+    EXPECT_NE(folder.Read("resource/.error.dat").find("<tmid:1001>"), std::string::npos);
 }
 
 TEST(StudioCommandLine, HelpPrintsTheUsageAndSucceedsAndAnUnknownArgumentFails)

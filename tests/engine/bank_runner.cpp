@@ -255,16 +255,6 @@ void BankRunner::Satisfy(const Gate& gate)
         break;
     case Gate::PosIs:
     case Gate::PosAtLeast:
-        if (ReachedByThumbOnly(gate)) { // the arrows stop one short: the thumb is dragged to the end
-            SCROLLBARINFO info {};
-            ::GetScrollBarInfo(control->m_hWnd, OBJID_CLIENT, &info);
-            const int along = (info.xyThumbTop + info.xyThumbBottom) / 2;
-            if (rc.bottom - rc.top > rc.right - rc.left)
-                DragFromTo({ centre.x, rc.top + along }, { centre.x, rc.bottom - 3 });
-            else
-                DragFromTo({ rc.left + along, centre.y }, { rc.right - 3, centre.y });
-            break;
-        }
         for (int i = 0; i < kMostTries && !GateHolds(gate); ++i) {
             if (auto* slider = dynamic_cast<CSliderCtrlEx*>(control)) {
                 // The point of the channel that stands for the value, rounded as the slider rounds it back.
@@ -284,6 +274,15 @@ void BankRunner::Satisfy(const Gate& gate)
             } else {
                 Click(rc.right - 5, centre.y); // the right arrow
             }
+        }
+        // The arrows stop one short of a scroll bar's end: the scroll box dragged past the end reaches it.
+        if (auto* bar = dynamic_cast<CScrollBarEx*>(control); bar && !GateHolds(gate)) {
+            SCROLLBARINFO info {};
+            ::GetScrollBarInfo(bar->m_hWnd, OBJID_CLIENT, &info);
+            const int along = (info.xyThumbTop + info.xyThumbBottom) / 2;
+            const bool vertical = rc.bottom - rc.top > rc.right - rc.left;
+            const POINT box = vertical ? POINT { centre.x, rc.top + along } : POINT { rc.left + along, centre.y };
+            DragFromTo(box, vertical ? POINT { box.x, rc.bottom + 10 } : POINT { rc.right + 10, box.y });
         }
         break;
     }

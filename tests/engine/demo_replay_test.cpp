@@ -139,6 +139,29 @@ TEST_F(Replay, AScriptOfEveryWordPlaysTheQuestionFromItsFirstStepToItsLast)
     EXPECT_TRUE(NothingOfTheDemonstrationLeft());
 }
 
+TEST_F(Replay, AClickGoesToTheShownWindowUnderThePointerNotToAHiddenOneAboveIt)
+{
+    std::vector<std::vector<std::string>> lines(2, { "(0,0,255),做" });
+    mkcourse::QuestionSource source = Screens(lines);
+    source.demoScript = "Goto 1\r\nFocusMode 1\r\nMoveTo 150,150\r\nLeftClick 1\r\nDelay 100\r\n";
+    Install(kScriptedQuestion, source);
+    SetStepBuilder([](CFrameMgr& q, int n) {
+        if (n != 1)
+            return;
+        CFrame* frame = q.StepFrame(1);
+        frame->m_pfnStepLDown = [](CWnd*) {
+            g_pCurQuestion->NextStep();
+            return 0;
+        };
+        // Made after the step window's own slot, above the point, and hidden: a closed menu's panel.
+        ::CreateWindowEx(0, WC_STATIC, "", WS_CHILD, 100, 100, 200, 200, frame->m_hWnd, 0, nullptr);
+    });
+    ASSERT_TRUE(Open(kScriptedQuestion));
+    Start();
+    clock.RunToEnd();
+    EXPECT_EQ(Step(), 2);
+}
+
 TEST_F(Replay, ASmoothPathSpreadsItsDelaysOverItsPoints)
 {
     record.m_posX = 5;

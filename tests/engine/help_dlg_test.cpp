@@ -142,6 +142,49 @@ TEST_F(HintWindowTest, TheWindowStandsAtTheBoxOffsetFromTheStepWindowAndFollowsI
     EXPECT_EQ(rc.top - step.top, 420);
 }
 
+// A step file may place the hint over what the learner must click, here an item of a menu opened over the
+// step: the click goes through the hint to the item, and while the pointer is over the hint it stands aside
+// (draws nothing) so that the item shows; it comes back once the pointer left.
+TEST_F(HintWindowTest, TheWindowLetsClicksThroughToWhatItCoversAndStandsAsideWhileThePointerIsOverIt)
+{
+    CHelpDlg* hint = OpenHint({ "(0,0,255),单击“所有程序”" }, "20,420,200,60");
+    ASSERT_TRUE(hint);
+    RECT covered {};
+    hint->GetWindowRect(&covered);
+    class Menu : public CWnd {
+    public:
+        int presses { 0 };
+
+    protected:
+        void OnLButtonDown(UINT, CPoint) override { ++presses; }
+    } menu;
+    menu.CreateEx(
+        0, nullptr, "", WS_POPUP | WS_VISIBLE, covered.left - 10, covered.top - 10, 300, 120, owner.m_hWnd, 0);
+    ::SetWindowPos(hint->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    POINT item { covered.left + 50, covered.top + 30 };
+    EXPECT_EQ(::WindowFromPoint(item), menu.m_hWnd);
+    host.Click(item);
+    EXPECT_EQ(menu.presses, 1);
+
+    const struct {
+        POINT pointer;
+        bool aside;
+    } moves[] = {
+        { item, true },
+        { POINT { covered.right + 40, covered.top }, false },
+        { POINT { covered.left + 1, covered.bottom - 1 }, true },
+    };
+    for (const auto& move : moves) {
+        host.MouseMove(move.pointer);
+        host.Advance(kHintPointerPeriod);
+        EXPECT_EQ(hint->StandsAside(), move.aside) << move.pointer.x << "," << move.pointer.y;
+        CRgn shape;
+        EXPECT_EQ(::GetWindowRgn(hint->m_hWnd, &shape) != ERROR, move.aside);
+        EXPECT_TRUE(hint->IsWindowVisible());
+    }
+    menu.DestroyWindow();
+}
+
 TEST_F(HintWindowTest, TheTicksShowTheMethodsDoneWhenTheWindowWasMade)
 {
     ASSERT_TRUE(OpenHint({ "(0,0,255),一", "(0,0,255),二" }, "", { 1 }));

@@ -40,6 +40,16 @@ LRESULT PlayerWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CDialog::WindowProc(message, wParam, lParam);
 }
 
+BOOL PlayerWindow::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && msg->hwnd == m_hWnd) {
+        CallKeyCallback(UINT(msg->wParam));
+        if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)
+            return TRUE; // neither ends the dialog
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
 QuestionTest::QuestionTest()
 {
     std::filesystem::create_directories(folder / "resource/images");

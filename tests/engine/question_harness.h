@@ -40,6 +40,9 @@ public:
 
     int ListMode() const override { return listMode; }
     void OnStepFitted() override { ++stepsFitted; }
+    // A key-down that reaches the main window goes to the current question's key callback, as the
+    // program's main window passes it on: a step with no hint to show leaves the keyboard focus here.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     int listMode { kListUnitStudy };
     int stepsFitted { 0 };

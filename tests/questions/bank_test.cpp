@@ -17,8 +17,16 @@ using namespace enginetest;
 // shrink to empty. Every class not on it is held to it below.
 // The first classes written with the kit's later rows (1310 ... 1597) come without sheets: theirs are
 // written with the other classes of their sections.
-constexpr std::pair<int, int> kSheetsNotYetWritten[] = { { 1048, 1252 }, { 1310, 1310 }, { 1314, 1315 },
-    { 1347, 1347 }, { 1373, 1373 }, { 1375, 1375 }, { 1397, 1397 }, { 1595, 1595 }, { 1597, 1597 } };
+constexpr std::pair<int, int> kSheetsNotYetWritten[] = {
+    { 1048, 1131 },
+    { 1315, 1315 },
+    { 1347, 1347 },
+    { 1373, 1373 },
+    { 1375, 1375 },
+    { 1397, 1397 },
+    { 1595, 1595 },
+    { 1597, 1597 },
+};
 
 bool SheetWritten(int id)
 {

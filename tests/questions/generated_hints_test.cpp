@@ -2,10 +2,12 @@
 // acts on with the names its screen sheet gives, what nothing names is reported, and the demonstration
 // moves at a pace a learner can follow.
 
+#include "platform/gfx/bitmap.h"
 #include "tools/mkcourse/question_generator.h"
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <sstream>
 
 namespace {
@@ -60,12 +62,47 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         // a list's scroll bar: by its arrows, or by its thumb to the end the arrows stop one short of
         { 1412, 3, 1, "将“文件类型列表的滚动条”调整到2或以上" },
         { 1461, 2, 1, "将“文件类型列表的滚动条”的滚动块拖到最底部" },
+        // a folder window's own toolbar buttons, a label without its access key, a dialog over a folder tree
+        { 1145, 1, 3, "单击“查看”按钮，在快捷菜单中选择“缩略图”" },
+        { 1211, 1, 1, "单击“文件夹”按钮" },
+        { 1216, 2, 1, "单击“通过单击打开项目(指向时选定)”" },
+        { 1245, 3, 1, "单击“在网络上共享这个文件夹”" },
+        // a rename box on the desktop, typed text and a click anywhere
+        { 1156, 2, 1, "在“文件夹名”中输入“测试”，然后单击屏幕任意位置" },
     };
     for (const Case& c : cases) {
         mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id);
         ASSERT_EQ(generated.error, "") << c.id;
         EXPECT_EQ(HintOf(generated, c.step, c.method), c.hint) << c.id << " step " << c.step << " method " << c.method;
     }
+}
+
+// A hot-spot on a folder window's toolbar button is cut from the screen at the button's size, so that the
+// learner sees the button itself under the pointer.
+TEST(GeneratedPictures, OfAToolbarButtonAreTheButtonCutFromTheScreen)
+{
+    mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(1211);
+    ASSERT_EQ(generated.error, "");
+    std::shared_ptr<Bitmap> screen;
+    std::shared_ptr<Bitmap> button;
+    for (const mkcourse::NamedFile& image : generated.source.images) {
+        auto decoded = [&image] {
+            return Bitmap::Decode(
+                std::span(reinterpret_cast<const std::uint8_t*>(image.bytes.data()), image.bytes.size()));
+        };
+        if (image.name == "1.jpg")
+            screen = decoded();
+        else if (image.name == "btn_file_out.jpg")
+            button = decoded();
+    }
+    ASSERT_TRUE(screen && button);
+    ASSERT_EQ(button->Width(), 68); // the Folders button, 68 x 34 from its corner at (355,141)
+    ASSERT_EQ(button->Height(), 34);
+    int differing = 0;
+    for (int y = 0; y < button->Height(); ++y)
+        for (int x = 0; x < button->Width(); ++x)
+            differing += button->GetPixel(x, y) != screen->GetPixel(355 + x, 141 + y);
+    EXPECT_LT(differing, 68 * 34 / 20) << "the picture is not the screen's button"; // JPEG screens differ a little
 }
 
 // The script's commands, each with the time it starts at.
@@ -151,8 +188,8 @@ TEST(GeneratedDemonstration, DragsAScrollBarsThumbToTheEndItsArrowsDoNotReach)
         int step;
         std::vector<std::string> commands;
     } cases[] = {
-        { 1461, 2, { "FocusMode 1", "LeftDown 1", "MoveMode 1", "LeftUp 1", "MoveMode 0" } }, // to 10 of 0-10
-        { 1479, 2, { "FocusMode 1", "LeftClick 1", "LeftClick 1", "LeftDown 1", "MoveMode 1", "LeftUp 1", "MoveMode 0" } },
+        { 1461, 2, { "FocusMode 1", "BeginMouse ", "LeftDown 1", "LeftUp 1", "EndMouse " } }, // to 10 of 0-10
+        { 1479, 2, { "FocusMode 1", "LeftClick 1", "LeftClick 1", "BeginMouse ", "LeftDown 1", "LeftUp 1", "EndMouse " } },
         { 1412, 3, { "FocusMode 1", "LeftClick 1", "LeftClick 1" } }, // to 2 of 0-5: two arrow clicks
     };
     for (const Case& c : cases)

@@ -1,6 +1,6 @@
 // The generated screens of a question of each family, written as pictures under the build folder
 // (snapshots/<family>-<id>-<step>.png) for a person to look at, and checked by their pixels: every text of
-// the step's screen-sheet lines stands where the sheet puts it.
+// the step's screen-sheet lines stands where the sheet puts it, unless a window drawn after it covers it.
 
 #include "platform/gfx/bitmap.h"
 #include "tools/mkcourse/question_generator.h"
@@ -51,6 +51,21 @@ int InkIn(const Bitmap& screen, const mkcourse::ScreenRect& r)
     return ink;
 }
 
+// Whether a window, dialog or folder window drawn after item i covers the middle of its text: a window
+// over a window hides it.
+bool CoveredLater(const std::vector<const mkcourse::ScreenItem*>& items, size_t i, const mkcourse::ScreenRect& area)
+{
+    for (size_t later = i + 1; later < items.size(); ++later) {
+        const mkcourse::ScreenKind kind = items[later]->kind;
+        const bool frame = kind == mkcourse::ScreenKind::Window || kind == mkcourse::ScreenKind::Dialog
+            || kind == mkcourse::ScreenKind::Folder;
+        if (frame
+            && mkcourse::Contains(mkcourse::ExtentOf(*items[later]), area.x + area.width / 2, area.y + area.height / 2))
+            return true;
+    }
+    return false;
+}
+
 class ScreenSnapshot : public ::testing::TestWithParam<Snapshot> { };
 
 TEST_P(ScreenSnapshot, DrawsEveryTextOfItsSheetWhereTheSheetPutsIt)
@@ -68,9 +83,11 @@ TEST_P(ScreenSnapshot, DrawsEveryTextOfItsSheetWhereTheSheetPutsIt)
     EXPECT_TRUE(screen->WritePng(STUDIO_SNAPSHOT_DIR "/" + std::string(shot.family) + "-" + std::to_string(shot.id)
         + "-" + std::to_string(shot.step) + ".png"));
     int texts = 0;
-    for (const mkcourse::ScreenItem* item : Sheets().ItemsOf(shot.id, shot.step)) {
+    const std::vector<const mkcourse::ScreenItem*> items = Sheets().ItemsOf(shot.id, shot.step);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const mkcourse::ScreenItem* item = items[i];
         const mkcourse::ScreenRect area = mkcourse::TextAreaOf(*item);
-        if (area.width <= 0 || item->Plain().empty())
+        if (area.width <= 0 || item->Plain().empty() || CoveredLater(items, i, area))
             continue;
         ++texts;
         EXPECT_GE(InkIn(*screen, area), 12) << item->where << ": \"" << item->text << "\" is not drawn at (" << area.x
@@ -86,7 +103,16 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "customize-dialog", 1022, 3 }, Snapshot { "control-panel", 1024, 1 },
         Snapshot { "desktop-icon", 1032, 1 }, Snapshot { "folder-window", 1033, 5 },
         Snapshot { "language-dialog", 1038, 2 }, Snapshot { "drive-properties", 1044, 5 },
-        Snapshot { "attribute-dialogs", 1408, 4 }, Snapshot { "search-pane", 1402, 2 },
-        Snapshot { "file-type-dialogs", 1411, 5 }, Snapshot { "folders-pane", 1489, 2 }));
+        Snapshot { "attribute-dialogs", 1408, 4 }, Snapshot { "look-in-search", 1402, 2 },
+        Snapshot { "file-type-dialogs", 1411, 5 }, Snapshot { "folders-pane", 1489, 2 },
+        Snapshot { "explorer-tree", 1153, 3 }, Snapshot { "folder-details", 1144, 2 },
+        Snapshot { "folder-options", 1213, 3 }, Snapshot { "recycle-bin-properties", 1231, 3 },
+        Snapshot { "search-pane", 1179, 4 }, Snapshot { "file-properties", 1199, 3 },
+        Snapshot { "copy-items", 1165, 4 }, Snapshot { "delete-confirmation", 1237, 2 },
+        Snapshot { "format-dialog", 1242, 2 }, Snapshot { "disk-cleanup", 1248, 4 },
+        Snapshot { "backup-wizard", 1251, 4 }, Snapshot { "open-with", 1228, 3 },
+        Snapshot { "wordpad-open", 1310, 3 }, Snapshot { "wordpad-replace", 1310, 7 },
+        Snapshot { "wordpad-options", 1444, 3 }, Snapshot { "paint-canvas", 1445, 3 },
+        Snapshot { "paint-attributes", 1463, 2 }, Snapshot { "notepad-save-as", 1321, 6 }));
 
 } // namespace

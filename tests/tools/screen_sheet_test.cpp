@@ -125,6 +125,105 @@ TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)
     }
 }
 
+// An icon's picture follows from its name whatever its case and dots: a floppy drive's "3.5" makes no file
+// of it, and a picture's extension in capitals is a picture's.
+TEST(StepScreen, DrawsAnIconAsWhatItsNameNames)
+{
+    struct Case {
+        const char* name;
+        const char* drawnLike;
+        bool same;
+    } cases[] = {
+        { "3.5 软盘 (A:)", "本地磁盘 (C:)", true },
+        { "DVD 驱动器 (E:)", "本地磁盘 (C:)", true },
+        { "DSK1_VOL4 (G:)", "本地磁盘 (C:)", true }, // a drive by its letter alone
+        { "北大园.JPG", "日出.jpg", true },
+        { "3.5 软盘 (A:)", "说明.5", false },
+        { "北大园.JPG", "说明.txt", false },
+        { "新建 文本文档.txt", "说明.txt", true }, // a text file, though 文档 is in its name
+        { "Administrator 的文档", "我的文档", true }, // folders
+    };
+    for (const Case& c : cases) {
+        ScreenPlan plan;
+        plan.items = { { .kind = ScreenKind::Desktop, .text = "" },
+            { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 100, 100, 0, 0 }, .text = c.name },
+            { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 300, 100, 0, 0 }, .text = c.drawnLike } };
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        int differing = 0; // the two 32 x 32 pictures at the top of their cells
+        for (int y = 102; y < 134; ++y)
+            for (int x = 0; x < 32; ++x)
+                differing += screen->GetPixel(119 + x, y) != screen->GetPixel(319 + x, y);
+        EXPECT_EQ(differing == 0, c.same) << c.name << " and " << c.drawnLike << ": " << differing << " pixels differ";
+    }
+}
+
+// A frame drawn over a window hides its names: a box under the dialog is named by the dialog, not by the
+// window's icon beneath it; an open menu stays on top of every frame.
+TEST(StepLabels, NameNothingAFrameDrawnLaterCovers)
+{
+    ScreenPlan plan;
+    plan.items = {
+        { .kind = ScreenKind::Folder, .place = mkcourse::ScreenRect { 50, 50, 600, 450 }, .text = "我的电脑" },
+        { .kind = ScreenKind::File, .place = mkcourse::ScreenRect { 260, 300, 0, 0 }, .text = "DVD 驱动器 (E:)" },
+        { .kind = ScreenKind::File, .place = mkcourse::ScreenRect { 500, 300, 0, 0 }, .text = "本地磁盘 (C:)" },
+        { .kind = ScreenKind::Menu, .place = mkcourse::ScreenRect { 280, 200, 0, 0 }, .text = "打开(&O)|属性(&R)" },
+        { .kind = ScreenKind::Dialog, .place = mkcourse::ScreenRect { 200, 150, 250, 250 }, .text = "属性" },
+        { .kind = ScreenKind::Check, .place = mkcourse::ScreenRect { 230, 320, 0, 0 }, .text = "只读(R)" },
+    };
+    const StepLabels labels(plan);
+    struct Case {
+        mkcourse::ScreenRect box;
+        const char* name;
+    } cases[] = {
+        { { 265, 302, 30, 10 }, "" }, // the dialog's face over the file: nothing named there
+        { { 230, 320, 60, 12 }, "只读" }, // the dialog's own check box
+        { { 505, 302, 40, 10 }, "本地磁盘 (C:)" }, // a file the dialog leaves in sight
+        { { 290, 205, 40, 10 }, "打开" }, // the menu is drawn over the dialog
+    };
+    for (const Case& c : cases) {
+        const mkcourse::Spot* spot = labels.Naming(c.box);
+        EXPECT_EQ(spot ? spot->name : "", c.name) << c.box.x << "," << c.box.y;
+    }
+}
+
+// A folder window's toolbar buttons stand where Windows XP puts them from its menu bar, so that a
+// question's hot-spot on one lies on its picture, and the screen names each of them; a narrow window
+// shows fewer.
+TEST(StepLabels, NameAFolderWindowsToolbarButtonsWhereTheScreenDrawsThem)
+{
+    struct Case {
+        int dx; // from the menu bar's left end, which stands 5 pixels in from the frame
+        const char* name;
+    } buttons[]
+        = { { 0, "后退" }, { 72, "前进" }, { 120, "向上" }, { 171, "搜索" }, { 231, "文件夹" }, { 316, "查看" } };
+    for (const mkcourse::ScreenRect frame :
+        { mkcourse::ScreenRect { 0, 0, 800, 570 }, mkcourse::ScreenRect { 103, 37, 620, 480 } }) {
+        ScreenPlan plan;
+        plan.items = { { .kind = ScreenKind::Folder, .place = frame, .text = "我的电脑" } };
+        const StepLabels labels(plan);
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        const int top = frame.y + 53; // the toolbar's buttons, below the title bar and the menu bar
+        for (const Case& c : buttons) {
+            const int left = frame.x + 5 + c.dx;
+            const mkcourse::Spot* spot = labels.Naming({ left + 4, top + 4, 20, 20 });
+            EXPECT_EQ(spot ? spot->name : "", c.name) << frame.x << " " << c.dx;
+            int ink = 0; // the button's picture: pixels off the toolbar's face
+            for (int y = top + 4; y < top + 28; ++y)
+                for (int x = left + 4; x < left + 28; ++x)
+                    ink += screen->GetPixel(x, y) != RGB(236, 233, 216);
+            EXPECT_GT(ink, 60) << c.name << " is not drawn at " << left << "," << top;
+        }
+    }
+    ScreenPlan narrow;
+    narrow.items
+        = { { .kind = ScreenKind::Folder, .place = mkcourse::ScreenRect { 100, 100, 300, 300 }, .text = "C:\\" } };
+    const StepLabels narrowLabels(narrow);
+    const mkcourse::Spot* view = narrowLabels.Naming({ 100 + 5 + 316 + 4, 153 + 4, 20, 20 });
+    EXPECT_TRUE(!view || view->name != "查看");
+}
+
 TEST(HintWords, ATextNamesATargetByAQuoteAKeyOrTheWholeScreenAndVagueWordsAreFound)
 {
     struct Case {
@@ -150,6 +249,8 @@ TEST(HintWords, ATextNamesATargetByAQuoteAKeyOrTheWholeScreenAndVagueWordsAreFou
     EXPECT_EQ(mkcourse::EntryName("电子邮件(E):"), "电子邮件");
     EXPECT_EQ(mkcourse::EntryName("大图标 (&G)"), "大图标");
     EXPECT_EQ(mkcourse::EntryName("说明.txt"), "说明.txt");
+    EXPECT_EQ(mkcourse::EntryName("通过单击打开项目(指向时选定)(S)"), "通过单击打开项目(指向时选定)");
+    EXPECT_EQ(mkcourse::EntryName("本地磁盘 (C:)"), "本地磁盘 (C:)");
 }
 
 } // namespace

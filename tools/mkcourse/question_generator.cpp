@@ -154,6 +154,11 @@ namespace {
 
     ScreenRect ToScreen(const RECT& rc) { return { rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top }; }
 
+    bool IsFrame(ScreenKind kind)
+    {
+        return kind == ScreenKind::Window || kind == ScreenKind::Dialog || kind == ScreenKind::Folder;
+    }
+
     ScreenRect BoxRect(const Box& box)
     {
         return { box.left, box.top, box.right - box.left + 1, box.bottom - box.top + 1 };
@@ -222,7 +227,6 @@ namespace {
         void WritePath(GeneratedQuestion& out);
         void WriteRow(const RowShape& shape);
         void WriteGate(const Gate& gate);
-        void WriteThumbDrag(CWnd* bar, const ScreenRect& r);
         void WriteAction(const RowShape& shape);
         void WriteMenuChoice(const MenuChoice& menu);
         void WritePanelItem(const Rule& rule, POINT at);
@@ -547,7 +551,38 @@ POINT Generator::PointOf(const RowShape& shape) const
     return InArea(rule, centre) ? centre : POINT { b.left, b.top };
 }
 
-// Brings a gate's control to its value as a hand does: a click, arrow keys, typing, arrow clicks.
+namespace {
+
+// Whether a scroll bar's arrows and page clicks, which stop one short of its range's end, cannot bring it
+// to value: only its scroll box, dragged, reaches the end.
+bool OnlyTheScrollBoxReaches(const CScrollBar& bar, int value)
+{
+    int low = 0;
+    int high = 0;
+    bar.GetScrollRange(&low, &high);
+    return value >= high && high > low;
+}
+
+// The middle of a scroll bar's box, in the step window's pixels, the bar standing at r.
+POINT ScrollBoxCentre(const CScrollBar& bar, const ScreenRect& r)
+{
+    SCROLLBARINFO info {};
+    ::GetScrollBarInfo(bar.m_hWnd, OBJID_CLIENT, &info);
+    const int along = (info.xyThumbTop + info.xyThumbBottom) / 2;
+    return r.height > r.width ? POINT { r.x + r.width / 2, r.y + along } : POINT { r.x + along, r.y + r.height / 2 };
+}
+
+// The same of a position gate's control, when it is a scroll bar.
+bool ReachesOnlyByScrollBox(const Gate& gate)
+{
+    auto* bar = dynamic_cast<CScrollBar*>(GateControl(gate));
+    return bar && OnlyTheScrollBoxReaches(*bar, gate.value);
+}
+
+} // namespace
+
+// Brings a gate's control to its value as a hand does: a click, arrow keys, typing, arrow clicks, a drag of
+// a scroll box.
 void Generator::WriteGate(const Gate& gate)
 {
     CWnd* control = GateControl(gate);
@@ -586,8 +621,22 @@ void Generator::WriteGate(const Gate& gate)
     }
     case Gate::PosIs:
     case Gate::PosAtLeast: {
-        if (ReachedByThumbOnly(gate)) {
-            WriteThumbDrag(control, r);
+        if (auto* bar = dynamic_cast<CScrollBar*>(control); bar && OnlyTheScrollBoxReaches(*bar, gate.value)) {
+            // The arrows and the page clicks stop one short of the range's end: the scroll box is dragged
+            // past the bar's far end.
+            const POINT box = ScrollBoxCentre(*bar, r);
+            const bool vertical = r.height > r.width;
+            const POINT beyond = vertical ? POINT { box.x, r.y + r.height + 10 } : POINT { r.x + r.width + 10, box.y };
+            m_script.GlideTo(box);
+            m_script.Delay(kRestOnTarget);
+            m_script.BeginMouse();
+            m_script.MoveTo(box);
+            m_script.LeftDown();
+            m_script.Delay(kAfterPress);
+            m_script.MoveTo(beyond);
+            m_script.Delay(kAfterPress);
+            m_script.LeftUp();
+            m_script.EndMouse();
             break;
         }
         int from = 0;
@@ -645,26 +694,6 @@ void Generator::WriteGate(const Gate& gate)
         break;
     }
     }
-}
-
-// Drags a scroll bar's thumb to the far end of the bar: its last position, which the arrows stop short of.
-void Generator::WriteThumbDrag(CWnd* bar, const ScreenRect& r)
-{
-    SCROLLBARINFO info {};
-    ::GetScrollBarInfo(bar->m_hWnd, OBJID_CLIENT, &info);
-    const bool vertical = r.height > r.width;
-    const int along = (info.xyThumbTop + info.xyThumbBottom) / 2;
-    const POINT thumb = vertical ? POINT { r.x + r.width / 2, r.y + along } : POINT { r.x + along, r.y + r.height / 2 };
-    const POINT end = vertical ? POINT { thumb.x, r.y + r.height - 3 } : POINT { r.x + r.width - 3, thumb.y };
-    m_script.GlideTo(thumb);
-    m_script.Delay(kRestOnTarget);
-    m_script.LeftDown();
-    m_script.MoveMode(MK_LBUTTON);
-    m_script.GlideTo(end);
-    m_script.Delay(kRestOnTarget);
-    m_script.LeftUp();
-    m_script.MoveMode(0);
-    m_script.Delay(kAfterPress);
 }
 
 void Generator::WriteAction(const RowShape& shape)
@@ -905,13 +934,10 @@ std::string Generator::GatePhrase(const Gate& gate, int step) const
         return (name.empty() ? "" : "在" + Quoted(name) + "中") + "选择" + chosen;
     }
     case Gate::PosIs:
-        if (ReachedByThumbOnly(gate))
-            return "将" + Quoted(name) + "的滚动块拖到" + (GateControl(gate)->GetStyle() & SBS_VERT ? "最底部" : "最右端");
-        return "将" + Quoted(name) + "调整到" + std::to_string(gate.value);
     case Gate::PosAtLeast:
-        if (ReachedByThumbOnly(gate))
+        if (ReachesOnlyByScrollBox(gate))
             return "将" + Quoted(name) + "的滚动块拖到" + (GateControl(gate)->GetStyle() & SBS_VERT ? "最底部" : "最右端");
-        return "将" + Quoted(name) + "调整到" + std::to_string(gate.value) + "或以上";
+        return "将" + Quoted(name) + "调整到" + std::to_string(gate.value) + (gate.test == Gate::PosAtLeast ? "或以上" : "");
     case Gate::TextIs:
         return (name.empty() ? "" : "在" + Quoted(name) + "中") + "输入" + Quoted(TypedVariant(gate));
     }
@@ -1057,7 +1083,7 @@ void Generator::CheckTask()
 }
 
 // A step's screen: its sheet's lines, the hot-spots no line draws as push buttons with their captions, and
-// a dialog around the step's controls where the sheet puts them in no frame.
+// a dialog around the step's controls where the sheet puts them in no frame and not on the desktop.
 PlannedStep Generator::PlanOf(int step)
 {
     PlannedStep planned;
@@ -1071,8 +1097,11 @@ PlannedStep Generator::PlanOf(int step)
         else
             plan.items.push_back(*item);
     }
+    // A step whose sheet gives it a frame, or puts it on the desktop (a rename box under an icon), gets no
+    // dialog around its controls.
     const bool framed = std::any_of(plan.items.begin(), plan.items.end(), [](const ScreenItem& item) {
-        return item.kind == ScreenKind::Window || item.kind == ScreenKind::Dialog || item.kind == ScreenKind::Folder;
+        return item.kind == ScreenKind::Window || item.kind == ScreenKind::Dialog || item.kind == ScreenKind::Folder
+            || item.kind == ScreenKind::Desktop;
     });
     std::optional<ScreenRect> around;
     auto take = [&around](const ScreenRect& r) {
@@ -1086,10 +1115,11 @@ PlannedStep Generator::PlanOf(int step)
             plan.items.push_back(
                 { .kind = ScreenKind::Button, .place = *shape->button, .text = shape->caption, .where = "row" });
         } else if (shape->button) {
-            // The sheet's line draws it: its picture is cut from the screen.
+            // The sheet's line draws it (or the frame whose button it is): its picture is cut from the screen.
             const Spot* spot = sheetOnly.Naming(*shape->button);
             for (size_t i = 0; i < plan.items.size(); ++i)
-                if (Intersects(ExtentOf(plan.items[i]), spot->rect) && plan.items[i].kind == spot->kind)
+                if (Intersects(ExtentOf(plan.items[i]), spot->rect)
+                    && (plan.items[i].kind == spot->kind || (spot->ofFrame && IsFrame(plan.items[i].kind))))
                     planned.drawnAt[shape] = i;
         }
         // A push button stands in a dialog; a menu's entry does not.
@@ -1123,7 +1153,8 @@ PlannedStep Generator::PlanOf(int step)
 }
 
 // Plans every step's screen and names what is on it; a hot-spot whose row gives no size takes the size of
-// the sheet's line that draws it (an icon's cell, a list's entry).
+// the sheet's line that draws it (an icon's cell, a list's entry), of the frame's button it stands on, or of
+// the line that starts exactly at its corner (a wide push button, a named place).
 void Generator::PlanScreens()
 {
     for (int step = 1; step <= m_last; ++step) {
@@ -1134,8 +1165,10 @@ void Generator::PlanScreens()
             if (shape.row.step != step || !shape.button || (at.width > 0 && at.height > 0))
                 continue;
             const Spot* spot = planned.labels->Naming(*shape.button);
-            if (spot && spot->rect.width > 0 && spot->rect.height > 0 && spot->kind != ScreenKind::Name
-                && spot->kind != ScreenKind::Button)
+            const bool cornerToCorner = spot && spot->rect.x == at.x && spot->rect.y == at.y;
+            if (spot && spot->rect.width > 0 && spot->rect.height > 0
+                && (cornerToCorner || spot->ofFrame
+                    || (spot->kind != ScreenKind::Name && spot->kind != ScreenKind::Button)))
                 shape.button = ScreenRect { at.x, at.y, spot->rect.width - (at.x - spot->rect.x),
                     spot->rect.height - (at.y - spot->rect.y) };
         }

@@ -70,6 +70,15 @@ StepLabels::StepLabels(const ScreenPlan& plan)
             m_spots.push_back({ cell, icon.Plain(), ScreenKind::Icon });
     }
     for (const ScreenItem& item : plan.items) {
+        // A frame hides what was drawn before it where it covers it (open menus are drawn over every
+        // frame): that names nothing any more.
+        if (IsFrame(item.kind)) {
+            const ScreenRect frame = ExtentOf(item);
+            std::erase_if(m_spots, [&frame](const Spot& spot) {
+                return spot.kind != ScreenKind::Menu
+                    && Contains(frame, spot.rect.x + spot.rect.width / 2, spot.rect.y + spot.rect.height / 2);
+            });
+        }
         switch (item.kind) {
         case ScreenKind::Menu:
         case ScreenKind::MenuBar:
@@ -80,9 +89,12 @@ StepLabels::StepLabels(const ScreenPlan& plan)
         case ScreenKind::Window:
         case ScreenKind::Dialog:
         case ScreenKind::Folder:
-            m_spots.push_back({ CloseButtonOf(ExtentOf(item)), "关闭", ScreenKind::Button });
+            m_spots.push_back({ CloseButtonOf(ExtentOf(item)), "关闭", ScreenKind::Button, false, true });
             if (HasHelpButton(item))
-                m_spots.push_back({ HelpButtonOf(ExtentOf(item)), "?", ScreenKind::Button });
+                m_spots.push_back({ HelpButtonOf(ExtentOf(item)), "?", ScreenKind::Button, false, true });
+            if (item.kind == ScreenKind::Folder)
+                for (const auto& [rect, name] : FolderToolbarButtonsOf(ExtentOf(item)))
+                    m_spots.push_back({ rect, name, ScreenKind::Button, false, true });
             break;
         case ScreenKind::Edit:
         case ScreenKind::Combo:
@@ -140,7 +152,7 @@ std::string EntryName(const std::string& text)
         if (close != std::string::npos)
             name.erase(open, close - open + 1);
     }
-    if (size_t open = name.find('('); open != std::string::npos && name.size() >= open + 3 && name[open + 2] == ')'
+    if (size_t open = name.rfind('('); open != std::string::npos && name.size() >= open + 3 && name[open + 2] == ')'
         && name[open + 1] >= 'A' && name[open + 1] <= 'Z')
         name.erase(open, 3);
     std::erase(name, '&');

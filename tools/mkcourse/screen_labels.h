@@ -1,8 +1,8 @@
 #pragma once
 // The names of what a step's screen shows, as the hints call them: each line of the screen sheet names
 // the place it stands on (a list-like line each of its entries), the desktop's icons their cells, and
-// the screen itself names its Start button, its clock, its taskbar, the desktop outside its windows and
-// the close buttons of its frames.
+// the screen itself names its Start button, its clock, its taskbar, the desktop outside its windows, the
+// close buttons of its frames and the toolbar buttons of its folder windows.
 // A row's box, hot-spot or control is named by the most specific of them that lies on it.
 
 #include "tools/mkcourse/step_screen.h"
@@ -17,6 +17,7 @@ struct Spot {
     std::string name; // as the hints quote it
     ScreenKind kind { ScreenKind::Name };
     bool screenPart { false }; // the Start button, the clock, the taskbar: named by the screen itself
+    bool ofFrame { false }; // a frame's own button (its close, "?" or toolbar button), drawn with the frame
 };
 
 class StepLabels {

@@ -35,6 +35,9 @@ namespace {
     constexpr int kTabRow = 21;
     constexpr int kListRow = 17;
     constexpr int kFolderPane = 180; // the task pane of a folder window
+    constexpr int kMenuBarLeft = 5; // a folder window's menu bar and toolbar, from the frame's corner
+    constexpr int kMenuBarTitle = 56; // a title's cell, as the live folder menu bar draws it
+    constexpr int kToolbarTop = kTitleBarHeight + 22;
 
     const char* const kDefaultDesktop[] = { "我的文档", "我的电脑", "网上邻居", "回收站", "Internet Explorer" };
 
@@ -166,6 +169,8 @@ namespace {
         void MenuItem(const ScreenItem& item, bool hot);
         void MenuBarItem(const ScreenItem& item, bool hot);
         void FolderChrome(const ScreenRect& frame, const std::string& title);
+        void FolderToolbar(const ScreenRect& frame);
+        void ToolIcon(char kind, double x, double y);
         void TaskButton(const ScreenItem& item);
         void Fill(const ScreenRect& r, COLORREF colour) { m_dc.FillSolidRect(ToRect(r), colour); }
         void Gradient(const ScreenRect& r, COLORREF from, COLORREF to, bool vertical = true)
@@ -317,22 +322,16 @@ namespace {
         const int width = frame.width - 6;
         int y = frame.y + kTitleBarHeight;
         Fill({ x, y, width, 22 }, kFace);
-        ScreenItem bar { .kind = ScreenKind::MenuBar, .place = ScreenRect { x + 2, y + 1, 0, 0 },
-            .text = "文件(F)|编辑(E)|查看(V)|收藏(A)|工具(T)|帮助(H)" };
-        MenuBarItem(bar, false);
+        // The titles in cells as wide as the live menu bar's, so that a question's bar laid over them
+        // covers them exactly.
+        const char* const titles[] = { "文件(F)", "编辑(E)", "查看(V)", "收藏(A)", "工具(T)", "帮助(H)" };
+        for (int i = 0; i < int(std::size(titles)); ++i)
+            Text(titles[i], { frame.x + kMenuBarLeft + i * kMenuBarTitle, y + 1, kMenuBarTitle, 20 }, kBlack,
+                DT_CENTER | DT_VCENTER);
         y += 22;
         Fill({ x, y, width, 36 }, kFace);
         Fill({ x, y, width, 1 }, kWhite);
-        const char* const tools[] = { "后退", "搜索", "文件夹" };
-        int tx = x + 6;
-        for (const char* tool : tools) {
-            const int w = TextWidth(tool) + 34;
-            Colour(tool == tools[0] ? 60 : 80, tool == tools[0] ? 170 : 120, tool == tools[0] ? 60 : 200);
-            cairo_arc(m_cr, tx + 13, y + 18, 10, 0, 2 * M_PI);
-            cairo_fill(m_cr);
-            Text(tool, { tx + 26, y + 4, w - 26, 28 }, kBlack);
-            tx += w + 8;
-        }
+        FolderToolbar(frame);
         y += 36;
         Fill({ x, y, width, 24 }, kFace);
         Text("地址(D)", { x + 6, y, 50, 24 }, RGB(90, 90, 90));
@@ -359,6 +358,102 @@ namespace {
         }
     }
 
+    // A folder window's toolbar as Windows XP lays it out from the menu bar's left end: Back and Forward
+    // with their drop-downs, Up, Search, Folders and the View button, so that a question's hot-spot on one
+    // of them lies on its picture.
+    struct ToolbarButton {
+        int offset, width;
+        const char* name; // as the hints call it
+        const char* label; // what the button writes beside its picture
+        char icon;
+        bool dropDown;
+    };
+    constexpr ToolbarButton kToolbar[] = { { 0, 70, "后退", "后退", '<', true }, { 72, 44, "前进", "", '>', true },
+        { 120, 36, "向上", "", '^', false }, { 171, 58, "搜索", "搜索", 's', false },
+        { 231, 68, "文件夹", "文件夹", 'f', false }, { 316, 40, "查看", "", 'v', true } };
+    constexpr int kToolbarSeparators[] = { 162, 306 };
+
+    // Where a toolbar button stands in a folder frame; an empty rectangle where the window is too narrow.
+    ScreenRect ToolbarButtonIn(const ScreenRect& frame, const ToolbarButton& button)
+    {
+        const ScreenRect r { frame.x + kMenuBarLeft + button.offset, frame.y + kToolbarTop + 1, button.width, 34 };
+        return r.x + r.width <= frame.x + frame.width - 3 ? r : ScreenRect {};
+    }
+
+    void Painter::FolderToolbar(const ScreenRect& frame)
+    {
+        const int top = frame.y + kToolbarTop;
+        for (int separator : kToolbarSeparators)
+            if (separator < frame.width - 8)
+                Fill({ frame.x + kMenuBarLeft + separator, top + 6, 1, 24 }, RGB(197, 194, 178));
+        for (const ToolbarButton& button : kToolbar) {
+            const ScreenRect r = ToolbarButtonIn(frame, button);
+            if (r.width == 0)
+                break;
+            ToolIcon(button.icon, r.x + 4, top + 6);
+            Text(button.label, { r.x + 30, top + 4, r.width - 30, 28 }, kBlack);
+            if (button.dropDown)
+                xp::ArrowGlyph(
+                    m_dc, RECT { r.x + r.width - 10, top + 4, r.x + r.width - 2, top + 32 }, xp::Arrow::Down, kBlack);
+        }
+    }
+
+    // A toolbar button's 24 x 24 picture: '<' Back, '>' Forward, '^' Up, 's' Search, 'f' Folders, 'v' View.
+    void Painter::ToolIcon(char kind, double x, double y)
+    {
+        cairo_save(m_cr);
+        cairo_translate(m_cr, x, y);
+        cairo_set_line_width(m_cr, 2.5);
+        switch (kind) {
+        case '<':
+        case '>':
+            Colour(60, 170, 60);
+            cairo_arc(m_cr, 12, 12, 11, 0, 2 * M_PI);
+            cairo_fill(m_cr);
+            Colour(255, 255, 255);
+            cairo_move_to(m_cr, kind == '<' ? 15 : 9, 6);
+            cairo_line_to(m_cr, kind == '<' ? 8 : 16, 12);
+            cairo_line_to(m_cr, kind == '<' ? 15 : 9, 18);
+            cairo_stroke(m_cr);
+            break;
+        case '^':
+        case 'f':
+            Colour(232, 190, 80);
+            cairo_rectangle(m_cr, 1, 5, 10, 4);
+            cairo_fill(m_cr);
+            Colour(250, 214, 110);
+            cairo_rectangle(m_cr, 1, 8, 22, 14);
+            cairo_fill(m_cr);
+            if (kind == '^') {
+                Colour(40, 150, 40);
+                cairo_move_to(m_cr, 12, 19);
+                cairo_line_to(m_cr, 12, 4);
+                cairo_move_to(m_cr, 7, 9);
+                cairo_line_to(m_cr, 12, 3);
+                cairo_line_to(m_cr, 17, 9);
+                cairo_stroke(m_cr);
+            }
+            break;
+        case 's':
+            Colour(90, 110, 150);
+            cairo_arc(m_cr, 10, 10, 6.5, 0, 2 * M_PI);
+            cairo_stroke(m_cr);
+            cairo_set_line_width(m_cr, 4);
+            cairo_move_to(m_cr, 15, 15);
+            cairo_line_to(m_cr, 21, 21);
+            cairo_stroke(m_cr);
+            break;
+        default: // the views: four small pictures
+            for (int i = 0; i < 4; ++i) {
+                Colour(i % 3 ? 70 : 240, i % 3 ? 130 : 190, i % 3 ? 220 : 60);
+                cairo_rectangle(m_cr, 2 + (i % 2) * 11, 2 + (i / 2) * 11, 9, 9);
+                cairo_fill(m_cr);
+            }
+            break;
+        }
+        cairo_restore(m_cr);
+    }
+
     // Icons drawn by code from the kind of thing a name names.
     void Painter::Icon(const std::string& name, int x, int y, int size, bool selected)
     {
@@ -369,7 +464,9 @@ namespace {
         cairo_set_line_width(m_cr, 1.5);
         auto has = [&name](const char* part) { return name.find(part) != std::string::npos; };
         const size_t dot = name.rfind('.');
-        const std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1);
+        std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1);
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+            [](unsigned char c) { return char(std::tolower(c)); });
         auto roundButton = [&](double r, double g, double b) {
             Colour(r, g, b);
             cairo_arc(m_cr, 16, 16, 14, 0, 2 * M_PI);
@@ -442,7 +539,21 @@ namespace {
             cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_restore(m_cr);
             cairo_stroke(m_cr);
-        } else if (extension.empty() || name == "folder" || has("文件夹") || has("文档")) {
+        } else if (has("磁盘") || has("软盘") || has("驱动器") || has(":)")) {
+            // A drive: a grey case, a slot or a disc's window, and its green light.
+            Colour(205, 205, 200);
+            cairo_rectangle(m_cr, 3, 10, 26, 14);
+            cairo_fill(m_cr);
+            Colour(120, 120, 115);
+            cairo_rectangle(m_cr, 3.5, 10.5, 25, 13);
+            cairo_stroke(m_cr);
+            Colour(90, 90, 90);
+            cairo_rectangle(m_cr, 7, 15, 14, 3);
+            cairo_fill(m_cr);
+            Colour(60, 200, 60);
+            cairo_rectangle(m_cr, 24, 19, 3, 2);
+            cairo_fill(m_cr);
+        } else if (extension.empty() || extension.size() > 4 || name == "folder") {
             Colour(232, 190, 80);
             cairo_rectangle(m_cr, 3, 7, 12, 5);
             cairo_fill(m_cr);
@@ -791,6 +902,15 @@ bool Contains(const ScreenRect& r, int x, int y) { return x >= r.x && x < r.x + 
 bool Intersects(const ScreenRect& a, const ScreenRect& b)
 {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::vector<std::pair<ScreenRect, std::string>> FolderToolbarButtonsOf(const ScreenRect& frame)
+{
+    std::vector<std::pair<ScreenRect, std::string>> buttons;
+    for (const ToolbarButton& button : kToolbar)
+        if (const ScreenRect r = ToolbarButtonIn(frame, button); r.width > 0)
+            buttons.emplace_back(r, button.name);
+    return buttons;
 }
 
 ScreenRect CloseButtonOf(const ScreenRect& frame) { return { frame.x + frame.width - 26, frame.y + 5, 21, 21 }; }

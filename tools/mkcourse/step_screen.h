@@ -9,6 +9,7 @@
 #include "tools/mkcourse/screen_sheet.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mkcourse {
@@ -44,6 +45,9 @@ std::string EncodeScreen(const HBITMAP& screen);
 // The close button of a window or dialog at frame, its "?" button, and where its title text stands. A
 // frame's text is its title, then "|?" where its title bar has the "?" button.
 ScreenRect CloseButtonOf(const ScreenRect& frame);
+// The standard buttons of a folder window's toolbar at frame, where Windows XP puts them from the menu
+// bar's left end (Back, Forward, Up, Search, Folders, View), each with its name.
+std::vector<std::pair<ScreenRect, std::string>> FolderToolbarButtonsOf(const ScreenRect& frame);
 ScreenRect HelpButtonOf(const ScreenRect& frame);
 std::string FrameTitle(const ScreenItem& frame);
 bool HasHelpButton(const ScreenItem& frame);

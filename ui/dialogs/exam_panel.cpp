@@ -2,6 +2,7 @@
 // item navigation, redo, marking, the item grid, hand-in, the candidate data, the step hints and the full
 // demonstration (which cost the paper its score), the remaining minutes and the input-method switch.
 
+#include "data/learner_store.h"
 #include "ui/dialogs/html_popup_dlg.h"
 
 #include "data/course_records.h"
@@ -261,6 +262,7 @@ HRESULT CHtmlPopupDlg::OnBtnFav(const HtmlElement&)
     if (!item || !item->m_pTM)
         return 0;
     item->m_pTM->m_bFavorite = item->m_pTM->m_bFavorite == 0 ? 1 : 0;
+    SaveLearnerState();
     item->m_nMark = 2;
     WriteExamControlPage();
     return 0;

@@ -165,11 +165,27 @@ void CHtmlPopupDlg::OnDestroy()
 
 // ---- Keys, mouse and dragging
 
+CHtmlPopupDlg* CHtmlPopupDlg::TopmostClosable()
+{
+    for (HWND window = ::GetWindow(::GetDesktopWindow(), GW_CHILD); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
+        auto* popup = dynamic_cast<CHtmlPopupDlg*>(CWnd::FromHandlePermanent(window));
+        if (!popup || !::IsWindowVisible(window) || popup->m_bEnding || popup->Shows(".min.htm"))
+            continue;
+        if (popup->m_owner.Panel(PanelRole::Exam) == popup || popup->m_owner.Panel(PanelRole::Side) == popup)
+            continue;
+        return popup;
+    }
+    return nullptr;
+}
+
+void CHtmlPopupDlg::CloseFromKeyboard() { OnBtnClose(HtmlElement {}); }
+
 BOOL CHtmlPopupDlg::PreTranslateMessage(MSG* msg)
 {
     switch (msg->message) {
     case WM_KEYDOWN:
-        // Enter and Esc never close a panel.
+        // Enter never closes a panel; Esc closes a pop-up as its close mark does (the program's key filter
+        // takes it wherever the keyboard is), and nothing else.
         if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)
             return TRUE;
         CallKeyCallback(UINT(msg->wParam));

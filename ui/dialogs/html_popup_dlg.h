@@ -102,6 +102,12 @@ public:
     // Opens item n of the paper from the exam panel.
     void ShowExamItem(int n);
 
+    // The pop-up on top of the screen that Esc closes (a notice, a confirmation, a list, a form), or nullptr:
+    // the exam panel, the practice panel and the mini icon are never closed that way.
+    static CHtmlPopupDlg* TopmostClosable();
+    // Esc on a pop-up: it closes as its close mark closes it.
+    void CloseFromKeyboard();
+
     // ---- Page events
     HRESULT OnBtnPrevTm(const HtmlElement& element);
     HRESULT OnBtnNextTm(const HtmlElement& element);

@@ -3,6 +3,7 @@
 // demonstration, back to the list, and for questions answered in a real file the answer key, the sample
 // pictures and the video page.
 
+#include "data/learner_store.h"
 #include "ui/dialogs/html_popup_dlg.h"
 
 #include "data/course_records.h"
@@ -175,6 +176,7 @@ HRESULT CHtmlPopupDlg::OnPracticeCommand(const HtmlElement& element)
     } else if (id == "btn_exerplay_fav") {
         if (CTM* record = m_owner.CurRecord()) {
             record->m_bFavorite = record->m_bFavorite == 0 ? 1 : 0;
+            SaveLearnerState();
             WritePracticePanelPage(record);
         }
     } else if (id == "btn_exerplay_back") {

@@ -227,10 +227,14 @@ void CStudioDlg::CreateRandomPaper()
         item->m_nIndex = ++index;
         item->m_nTmId = record->m_nId;
         item->m_pTM = record;
-        if (InDatabaseMode())
+        paper->m_items.push_back(std::move(item));
+    }
+    if (InDatabaseMode()) {
+        // The paper's rows go in together: a program killed meanwhile leaves no part of a paper.
+        RecordTransaction transaction;
+        for (const auto& item : paper->m_items)
             ExecuteSQL(
                 SqlStatement(kSqlInsertRandomItem, item->m_nKmId, item->m_nTestId, item->m_nIndex, item->m_nTmId));
-        paper->m_items.push_back(std::move(item));
     }
     CTest* made = m_pCurKM->m_tests.emplace_back(std::move(paper)).get();
     OfferExamLogin(made);
@@ -343,15 +347,24 @@ bool CStudioDlg::CloseDuringExam()
         CHtmlPopupDlg::OpenCentred(*this, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteHandInFirstPage, true);
         return true;
     }
-    if (!ConfirmHandIn(*this, kHandInRealExam))
-        return true;
+    if (ConfirmHandIn(*this, kHandInRealExam))
+        HandInPaper();
+    return true;
+}
+
+void CStudioDlg::HandInPaper()
+{
+    CTest* paper = m_pCurTest;
     ShowListQuestion(0);
     EndExamRun();
-    m_pCurTest->m_tEnd = CurrentTime();
-    m_pCurTest->m_nTimeUsed = int(m_pCurTest->m_tEnd - m_pCurTest->m_tStart);
-    m_pCurTest->m_tLastChange = m_pCurTest->m_tEnd;
+    if (paper->m_nKind != CTest::kRealExam) {
+        ScorePaperExam();
+        return;
+    }
+    paper->m_tEnd = CurrentTime();
+    paper->m_nTimeUsed = int(paper->m_tEnd - paper->m_tStart);
+    paper->m_tLastChange = paper->m_tEnd;
     ScoreRealExam();
-    return true;
 }
 
 bool CStudioDlg::LeaveScorePage()

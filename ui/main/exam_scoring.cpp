@@ -7,6 +7,7 @@
 #include "checkers/check_point.h"
 #include "data/course_records.h"
 #include "data/globals.h"
+#include "data/learner_store.h"
 #include "data/record_database.h"
 #include "data/record_statements.h"
 #include "platform/base/local_time.h"
@@ -156,6 +157,7 @@ void CStudioDlg::ScorePaperExam()
     page.Line("</html>");
     if (scored)
         StoreExamRows(*paper);
+    SaveLearnerState();
     page.Show(*this);
 }
 
@@ -261,5 +263,6 @@ void CStudioDlg::ScoreRealExam()
     KeepResult(*paper, score);
     handIn.m_nScore = score;
     StoreExamRows(*paper);
+    SaveLearnerState();
     page.Show(*this);
 }

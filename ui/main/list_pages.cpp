@@ -394,6 +394,7 @@ void CStudioDlg::ClearFavorites()
         record->m_bFavorite = 0;
     // The learner cleared the list: lines the file kept for questions the catalogue no longer has go too.
     DropUnknownLearnerLines(LearnerPart::Favorites);
+    SaveLearnerState();
     m_favFilter = 0;
     WriteFavoritesPage(0);
 }
@@ -411,6 +412,7 @@ void CStudioDlg::ClearErrorBook()
     }
     ExecuteSQL(kSqlDeleteExamErrors);
     DropUnknownLearnerLines(LearnerPart::Errors);
+    SaveLearnerState();
     m_errFilter = 0;
     WriteErrorBookPage();
 }

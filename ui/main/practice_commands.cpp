@@ -3,6 +3,7 @@
 // the list page it was started from.
 
 #include "data/course_records.h"
+#include "data/learner_store.h"
 #include "engine/demo_replay.h"
 #include "engine/frame_mgr.h"
 #include "platform/base/local_time.h"
@@ -157,6 +158,7 @@ void CStudioDlg::ToggleFavourite()
     if (!m_pCurTM)
         return;
     m_pCurTM->m_bFavorite = m_pCurTM->m_bFavorite ? 0 : 1;
+    SaveLearnerState();
     if (m_pCurTM->m_nLeix == 0) {
         WritePracticePage(m_pCurTM);
         return;

@@ -3,6 +3,7 @@
 // question deleted. Also the end of a question and of a demonstration, and the panels the window keeps.
 
 #include "data/course_records.h"
+#include "data/learner_store.h"
 #include "data/record_database.h"
 #include "data/record_statements.h"
 #include "engine/engine_types.h"
@@ -84,12 +85,14 @@ void CStudioDlg::LeaveQuestion()
     std::unique_ptr<CFrameMgr> question(g_pCurQuestion);
     g_pCurQuestion = nullptr;
     g_pCurFrame = nullptr;
-    if (!question)
-        return;
-    question->m_tEnd = CurrentTime();
-    CString row = PracticeRow(*question);
-    ExecuteSQL(row);
-    WriteLog(row);
+    if (question) {
+        question->m_tEnd = CurrentTime();
+        CString row = PracticeRow(*question);
+        ExecuteSQL(row);
+        WriteLog(row);
+    }
+    // The item left (a text item graded just before) is stored now, not only at exit.
+    SaveLearnerState();
 }
 
 // ---- The players
@@ -253,6 +256,8 @@ LRESULT CStudioDlg::OnQuestionDone(WPARAM wParam, LPARAM lParam)
         ShowListQuestion(int(wParam));
         return 0;
     }
+    // The learner brought the question to its end: its mark is stored at once.
+    SaveLearnerState();
     if (!g_autoTurnNext) {
         WritePracticePage(m_pCurTM);
         return 0;

@@ -6,9 +6,11 @@
 #include "engine/frame_mgr.h"
 #include "platform/media/media_graph.h"
 #include "platform/wnd/cwinapp.h"
+#include "platform/wnd/host.h"
 #include "state/globals.h"
 #include "state/session_log.h"
 #include "state/settings.h"
+#include "ui/dialogs/html_popup_dlg.h"
 #include "ui/main/main_window_host.h"
 #include "ui/main/update_check.h"
 
@@ -44,6 +46,10 @@ CStudioDlg::CStudioDlg(CWnd* parent)
     MapDemoMessages();
     MapUpdateMessages();
     MapVideoMessages();
+    MapMessage(WM_STUDIO_END_SESSION, [this](WPARAM, LPARAM) {
+        FinishSession();
+        return LRESULT(0);
+    });
     // The demonstration's messages (WM_DEMO_GOTO_STEP to WM_DEMO_POINTER_HIDE), the question's end
     // (WM_QUESTION_DONE), the update workers' reports and WM_HOTKEY are mapped here by the commands that
     // handle them.
@@ -488,16 +494,36 @@ HRESULT CStudioDlg::OnBtnClose(const HtmlElement&)
         Refresh();
         return S_OK;
     }
-    // Posted: the window goes after this click's handling, as on the desktop's close.
-    PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    CHtmlPopupDlg::OpenCentred(*this, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteExitPage, false);
     return S_OK;
 }
 
 void CStudioDlg::OnClose()
 {
+    // The desktop's close during an exam takes the exam's road; the end of the session has handed it in.
+    if (!m_bEndingSession && CloseDuringExam())
+        return;
     SaveSettings();
     UnregisterHotKey(m_hWnd, HOTKEY_STOP_DEMO);
     CDHtmlDialog::OnClose();
+}
+
+void CStudioDlg::EndSession()
+{
+    if (m_bEndingSession || !::IsWindow(m_hWnd))
+        return;
+    m_bEndingSession = TRUE;
+    // A message box or a menu open now is left unanswered, and none is opened from now on; the hand-in and
+    // the close run in the window's own loop, where no handler is half done.
+    wnd::EndNestedLoops();
+    PostMessage(WM_STUDIO_END_SESSION);
+}
+
+void CStudioDlg::FinishSession()
+{
+    if (m_bExamRunning && m_pCurTest)
+        HandInPaper();
+    SendMessage(WM_CLOSE);
 }
 
 void CStudioDlg::OnDestroy()

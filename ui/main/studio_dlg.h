@@ -41,6 +41,7 @@ constexpr UINT_PTR TIMER_FIRST_PAGE = 1003; // the window comes to its place wit
 constexpr UINT kFirstPageWait = 5000; // ms: the longest wait for the first page to complete
 constexpr UINT_PTR TIMER_SHARED_PICTURES = 1005; // the shared picture packs are read once the home page shows
 constexpr UINT kSharedPicturesDelay = 100; // ms after the window came to its place
+constexpr UINT WM_STUDIO_END_SESSION = WM_APP + 0x235; // posted by EndSession, handled in the window's own loop
 
 class CStudioDlg : public CDHtmlDialog, public QuestionPlayer, public PanelOwner {
 public:
@@ -80,9 +81,13 @@ public:
     // "btn_min": minimises the main window where the pointer is.
     HRESULT OnBtnMin(const HtmlElement& element);
     // "btn_close": during an exam, the hand-in of a real-file paper or the notice to hand in first;
-    // outside the home page, back to it; on the home page, the program ends the way the desktop's close
-    // ends it, with everything saved.
+    // outside the home page, back to it; on the home page, the confirmation ".exit.htm", whose OK ends the
+    // program the way the desktop's close ends it, with everything saved.
     HRESULT OnBtnClose(const HtmlElement& element);
+    // The desktop session ends, or the program is told to stop (SIGTERM, SIGHUP): whatever the learner is
+    // being asked goes unanswered, the paper of an exam is handed in and scored without asking, and the
+    // window closes through its normal close, everything saved. Called from any of the program's loops.
+    void EndSession();
 
     // The player of the questions it owns: the list the learner works through (m_listMode) decides which
     // status flag a finished question sets.
@@ -239,6 +244,7 @@ public:
     CHtmlPopupDlg* m_pSelectPanel { nullptr };
     CHtmlPopupDlg* m_pExamPanel { nullptr };
     BOOL m_bComingIn { FALSE }; // shown off the screen while the page view draws the first page
+    BOOL m_bEndingSession { FALSE }; // EndSession was called: the window closes without asking
     POINT m_ptPlace {}; // where it comes to then
 
     // ---- Online update checks (update_check.cpp)
@@ -345,7 +351,13 @@ private:
     // The exam road's parts of the frame: the loading's last tick, the close button during an exam and
     // the score page's OK and return (false when not theirs).
     void BeginExam();
+    // A close request during an exam, whatever its origin (the page's close button, the desktop's close,
+    // Alt+F4): the real-file paper's hand-in questions, or the notice to hand in first. True when an exam
+    // was running, so that the window does not close.
     bool CloseDuringExam();
+    // Hands the paper in and scores it, the item on screen graded first.
+    void HandInPaper();
+    void FinishSession();
     bool LeaveScorePage();
     void EndExamRun();
     void OfferExamLogin(CTest* paper);

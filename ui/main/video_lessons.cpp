@@ -4,6 +4,7 @@
 // WM_GRAPHNOTIFY; a lesson played to its end is rewound. What the learner watched goes into the lesson's
 // video record, which the learner files keep.
 
+#include "data/learner_store.h"
 #include "ui/main/studio_dlg.h"
 
 #include "data/course_records.h"
@@ -282,4 +283,5 @@ void CStudioDlg::NoteVideoProgress(bool completed)
         video.m_nStatus = -1;
     video.m_tLastChange = now;
     video.m_bChanged = 1;
+    SaveLearnerState();
 }

@@ -10,7 +10,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <gdk/gdkx.h>
+#include <glib-unix.h>
 #include <gtk/gtk.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -117,6 +122,19 @@ GdkFilterReturn TakeRaiseRequest(GdkXEvent* native, GdkEvent*, gpointer data)
     return GDK_FILTER_REMOVE;
 }
 
+// The signals that ask the program to end reach the loop through this pipe.
+int g_terminationPipe[2] = { -1, -1 };
+constexpr int kTerminationSignals[] = { SIGTERM, SIGHUP, SIGINT };
+
+void OnTerminationSignal(int)
+{
+    // The program ends its own way; should that not be done in time, SIGALRM ends it.
+    ::alarm(GtkHost::kTerminationBound);
+    char byte = 1;
+    ssize_t written = ::write(g_terminationPipe[1], &byte, 1);
+    (void)written;
+}
+
 } // namespace
 
 GtkHost::GtkHost()
@@ -141,6 +159,11 @@ GtkHost::GtkHost()
 
 GtkHost::~GtkHost()
 {
+    if (m_terminationSource) {
+        for (int signal : kTerminationSignals)
+            std::signal(signal, SIG_DFL);
+        g_source_remove(m_terminationSource);
+    }
     wnd::InstallHost(nullptr);
     wnd::SetImeCaretListener(nullptr);
     m_inputMethod.reset();
@@ -295,6 +318,32 @@ bool GtkHost::RaiseX11Window(unsigned long window, const char* titlePart)
         XFlush(x);
     }
     return gdk_x11_display_error_trap_pop(display) == 0 && named;
+}
+
+void GtkHost::OnTerminationRequest(std::function<void()> request)
+{
+    m_terminationRequest = std::move(request);
+    if (m_terminationSource)
+        return;
+    if (g_terminationPipe[0] < 0 && ::pipe2(g_terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    m_terminationSource = g_unix_fd_add(
+        g_terminationPipe[0], G_IO_IN,
+        +[](int fd, GIOCondition, gpointer self) -> gboolean {
+            char bytes[16];
+            while (::read(fd, bytes, sizeof bytes) > 0) { }
+            auto* host = static_cast<GtkHost*>(self);
+            if (host->m_terminationRequest)
+                host->m_terminationRequest();
+            return G_SOURCE_CONTINUE;
+        },
+        this);
+    struct sigaction action { };
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : kTerminationSignals)
+        ::sigaction(signal, &action, nullptr);
 }
 
 HBITMAP GtkHost::CaptureDisplay(const RECT& screenRect) const
@@ -568,6 +617,15 @@ int GtkHost::RunMessageBox(const wnd::MessageBoxRequest& request)
     // closed that way stays.
     // The reference keeps the object until then even when its owner's window takes the box down with it.
     g_signal_connect(dialog, "delete-event", G_CALLBACK(gtk_true), nullptr);
+    // Modal: no click or key reaches another window of the program (a page's button behind the box) while
+    // it is up. Without a window manager nothing gives a new window the keyboard, so the box takes it
+    // itself once it is on the screen, and Enter and Esc are its own.
+    gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    g_signal_connect(dialog, "map-event", G_CALLBACK(+[](GtkWidget* box, GdkEvent*, gpointer) -> gboolean {
+        gtk_window_present_with_time(GTK_WINDOW(box), GDK_CURRENT_TIME);
+        return FALSE;
+    }),
+        nullptr);
     g_object_ref(dialog);
     gtk_window_set_position(GTK_WINDOW(dialog), owner ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
     gtk_widget_show_all(dialog);

@@ -19,6 +19,7 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/wnd/host.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -66,6 +67,12 @@ public:
     // Asks the program that shows an X window to restore it and bring it to the front, when the window
     // exists and its title contains titlePart; false otherwise.
     static bool RaiseX11Window(unsigned long window, const char* titlePart);
+    // Calls request from the loop, on this thread, each time the program is asked to end by a signal:
+    // SIGTERM (the desktop session ends, the system shuts down), SIGHUP (the session or terminal is gone) or
+    // SIGINT. The program then ends its own way; if it has not ended kTerminationBound seconds after the
+    // signal, the system ends it.
+    void OnTerminationRequest(std::function<void()> request);
+    static constexpr unsigned kTerminationBound = 60;
 
     DWORD Now() const override;
     SIZE ScreenSize() const override;
@@ -115,4 +122,6 @@ private:
     std::map<HCURSOR, GdkCursor*> m_cursors;
     GdkCursor* m_gdkCursor { nullptr };
     unsigned long m_monitorsHandler { 0 };
+    std::function<void()> m_terminationRequest;
+    unsigned m_terminationSource { 0 };
 };

@@ -5,6 +5,7 @@
 #include "platform/host/gtk/window_tree_painter.h"
 #include "platform/wnd/window_system.h"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -22,6 +23,24 @@ bool SameRegion(const cairo_region_t* a, const cairo_region_t* b)
     if (!a || !b)
         return a == b;
     return cairo_region_equal(a, b);
+}
+
+// Whether a window manager runs that can iconify a window and give it back.
+bool DesktopIconifies()
+{
+    GdkScreen* screen = gdk_screen_get_default();
+    return screen && GDK_IS_X11_SCREEN(screen)
+        && gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_WM_STATE_HIDDEN"));
+}
+
+// Whether a window's owner (or its owner's) is iconic: owned windows go with it, as pop-ups do.
+bool OwnerIconic(HWND hwnd)
+{
+    for (HWND owner = GetWindow(hwnd, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER)) {
+        if (IsIconic(GetAncestorTopLevel(owner)))
+            return true;
+    }
+    return false;
 }
 
 // Windows the desktop does not manage: owned pop-ups (hint windows, menus, list drops), tool and
@@ -48,6 +67,7 @@ HostWindow::HostWindow(GtkHost& host, HWND hwnd)
     g_signal_connect(m_window, "key-release-event", G_CALLBACK(OnKey), this);
     g_signal_connect(m_window, "delete-event", G_CALLBACK(OnDelete), this);
     g_signal_connect(m_window, "notify::is-active", G_CALLBACK(OnActiveChanged), this);
+    g_signal_connect(m_window, "window-state-event", G_CALLBACK(OnWindowState), this);
 
     m_overlay = gtk_overlay_new();
     g_signal_connect(m_overlay, "get-child-position", G_CALLBACK(OnChildPosition), this);
@@ -95,7 +115,11 @@ void HostWindow::Follow(POINT origin)
 {
     RECT rc {};
     GetWindowRect(m_hwnd, &rc);
-    bool visible = IsWindowVisible(m_hwnd) && !IsIconic(m_hwnd) && RectWidth(rc) > 0 && RectHeight(rc) > 0;
+    // An iconic window stays mapped for the desktop to keep it iconified (and bring it back from its taskbar);
+    // without a window manager nothing can, and it is taken off the screen until it is restored.
+    bool iconic = IsIconic(m_hwnd);
+    bool visible = IsWindowVisible(m_hwnd) && RectWidth(rc) > 0 && RectHeight(rc) > 0 && !OwnerIconic(m_hwnd)
+        && (!iconic || DesktopIconifies());
     if (!visible) {
         if (m_shown)
             gtk_widget_hide(m_window);
@@ -125,23 +149,44 @@ void HostWindow::Follow(POINT origin)
     if (!m_shown) {
         gtk_widget_show(m_window);
         m_shown = true;
+        m_iconified = false;
         SetCursor(m_host.m_gdkCursor);
     }
+    FollowIconic(iconic);
     PlaceNatives();
+}
+
+void HostWindow::FollowIconic(bool iconic)
+{
+    if (iconic == m_iconified)
+        return;
+    m_iconified = iconic;
+    if (iconic) {
+        gtk_window_iconify(GTK_WINDOW(m_window));
+        return;
+    }
+    gtk_window_deiconify(GTK_WINDOW(m_window));
+    gtk_window_present(GTK_WINDOW(m_window));
 }
 
 void HostWindow::ApplyShape()
 {
     const wnd::Window* w = wnd::Find(m_hwnd);
     const cairo_region_t* region = w && w->region ? w->region->Region() : nullptr;
-    if (SameRegion(region, m_shape))
+    bool transparent = w && (w->exStyle & WS_EX_TRANSPARENT);
+    if (SameRegion(region, m_shape) && transparent == m_transparent)
         return;
     if (m_shape)
         cairo_region_destroy(m_shape);
     m_shape = region ? cairo_region_copy(region) : nullptr;
-    // The shape clips what the window shows and where it takes the pointer, as a window region does.
+    m_transparent = transparent;
+    // The shape clips what the window shows and where it takes the pointer, as a window region does; a
+    // window that lets the mouse through to those below takes it nowhere.
     gtk_widget_shape_combine_region(m_window, m_shape);
-    gtk_widget_input_shape_combine_region(m_window, m_shape);
+    cairo_region_t* nowhere = transparent ? cairo_region_create() : nullptr;
+    gtk_widget_input_shape_combine_region(m_window, transparent ? nowhere : m_shape);
+    if (nowhere)
+        cairo_region_destroy(nowhere);
 }
 
 void HostWindow::Damage(const RECT& screen)
@@ -338,6 +383,20 @@ void HostWindow::OnActiveChanged(GtkWidget*, void*, void* self)
 {
     // The desktop's keyboard came or went: the input method follows it.
     static_cast<HostWindow*>(self)->m_host.FollowFocus();
+}
+
+int HostWindow::OnWindowState(GtkWidget*, void* event, void* self)
+{
+    auto* window = static_cast<HostWindow*>(self);
+    auto* state = static_cast<GdkEventWindowState*>(event);
+    if (!(state->changed_mask & GDK_WINDOW_STATE_ICONIFIED))
+        return FALSE;
+    // The desktop iconified the window or gave it back (its taskbar, its window menu): the layer follows.
+    bool iconified = state->new_window_state & GDK_WINDOW_STATE_ICONIFIED;
+    window->m_iconified = iconified;
+    if (iconified != bool(IsIconic(window->m_hwnd)))
+        PostMessage(window->m_hwnd, WM_SYSCOMMAND, iconified ? SC_MINIMIZE : SC_RESTORE, 0);
+    return FALSE;
 }
 
 int HostWindow::OnDelete(GtkWidget*, void*, void* self)

@@ -53,6 +53,8 @@ private:
 
     void PlaceNatives();
     void ApplyShape();
+    // Iconifies the GtkWindow while the layer window is iconic, and gives it back when it is not.
+    void FollowIconic(bool iconic);
     void ConnectInput(GtkWidget* widget);
     const Native* NativeOf(GtkWidget* widget) const;
 
@@ -63,6 +65,7 @@ private:
     static int OnCrossing(GtkWidget* widget, void* event, void* self);
     static int OnKey(GtkWidget* widget, void* event, void* self);
     static int OnDelete(GtkWidget* widget, void* event, void* self);
+    static int OnWindowState(GtkWidget* widget, void* event, void* self);
     static void OnActiveChanged(GtkWidget* widget, void* property, void* self);
     static int OnChildPosition(GtkWidget* overlay, GtkWidget* child, void* allocation, void* self);
 
@@ -75,6 +78,8 @@ private:
     bool m_placed { false };
     bool m_shown { false };
     bool m_topmost { false };
+    bool m_iconified { false }; // as the desktop last had it, or as it was last asked to
+    bool m_transparent { false }; // WS_EX_TRANSPARENT: the pointer goes through to the windows below
     cairo_region_t* m_shape { nullptr };
     std::vector<Native> m_natives;
 };

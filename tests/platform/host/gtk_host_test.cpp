@@ -1,4 +1,5 @@
 #include "tests/platform/host/gtk_test_support.h"
+#include "tests/support/bound_keys.h"
 
 #include "platform/gfx/sys_colors.h"
 #include "platform/wnd/cwinapp.h"
@@ -224,6 +225,23 @@ TEST_F(GtkHostWindowsTest, AnInputMethodsComposedTextReachesTheFocusedEditAsChar
     EXPECT_TRUE(WaitUntil([&] {
         GetWindowText(edit, text);
         return text == "中x";
+    })) << text.GetString();
+}
+
+// Chinese and ASCII typed on the keyboard reach the focused edit as characters, whichever input method the
+// toolkit takes (the tests run once with its default and once with XIM).
+TEST_F(GtkHostWindowsTest, TypedChineseAndAsciiReachTheFocusedEdit)
+{
+    HWND edit = CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 100, 200, 24, m_frame, 3, nullptr);
+    ASSERT_NE(edit, nullptr);
+    m_field = edit;
+    FocusField();
+    BoundKeys chinese(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()), "中文");
+    ASSERT_TRUE(Xdo("type --delay 60 'Ab1中文'"));
+    CString text;
+    EXPECT_TRUE(WaitUntil([&] {
+        GetWindowText(edit, text);
+        return text == "Ab1中文";
     })) << text.GetString();
 }
 

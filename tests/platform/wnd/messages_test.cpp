@@ -123,7 +123,11 @@ TEST_F(MessagesTest, AWorkersSendBlocksUntilTheUiThreadHandledIt)
 
 class EndingDialog : public CDialog {
 public:
-    explicit EndingDialog(UINT id) : CDialog(id) { MapMessage(WM_C, [this](WPARAM, LPARAM) { return Handle(); }); }
+    explicit EndingDialog(UINT id)
+        : CDialog(id)
+    {
+        MapMessage(WM_C, [this](WPARAM, LPARAM) { return Handle(); });
+    }
     bool handledWhileModal { false };
 
 private:
@@ -156,6 +160,35 @@ TEST_F(MessagesTest, QuitEndsTheLoopAndIsPostedAgainForTheOuterOne)
     EXPECT_FALSE(GetMessage(&msg, nullptr, 0, 0));
     EXPECT_EQ(msg.message, WM_QUIT);
     EXPECT_EQ(msg.wParam, 3u);
+}
+
+// The program must end from inside a message box: the box and the loops around it up to the outermost one
+// return at once, a box opened afterwards does too, the outermost loop goes on and handles what was posted,
+// and once it is over boxes wait for their answer again.
+TEST_F(MessagesTest, EndingTheNestedLoopsLeavesOnlyTheOutermostOneRunningUntilItEnds)
+{
+    std::vector<std::string> happened;
+    bool outerDone = false;
+    host.SetMessageBoxResponder([&](const MessageBoxRecord& box) {
+        happened.push_back("answered " + box.text.str());
+        return IDOK;
+    });
+    host.WhenIdle([&] {
+        bool innerReturned = wnd::RunModalLoop([] { return false; });
+        happened.push_back(innerReturned ? "inner loop done" : "inner loop ended");
+        happened.push_back(
+            std::string("box ") + (MessageBox(window, "later", "", MB_OK) == IDCANCEL ? "cancelled" : "answered"));
+        PostMessage(window, WM_A, 0, 0);
+    });
+    host.WhenIdle([&] { wnd::EndNestedLoops(); });
+    EXPECT_TRUE(wnd::RunModalLoop([&] {
+        if (recorder.Count(window, WM_A) == 1)
+            outerDone = true;
+        return outerDone;
+    }));
+    EXPECT_EQ(happened, (std::vector<std::string> { "inner loop ended", "box cancelled" }));
+    EXPECT_EQ(MessageBox(window, "after", "", MB_OK), IDOK);
+    EXPECT_EQ(happened.back(), "answered after");
 }
 
 TEST_F(MessagesTest, PeekMessageFindsWhatItsFilterAsksForAndLeavesWhatItOnlyLooksAt)

@@ -16,7 +16,7 @@ namespace desktoptest {
 
 class DesktopQuestionTest : public enginetest::BankRunner {
 protected:
-    static constexpr int kProvisionalSteps = 12;
+    static constexpr int kProvisionalSteps = 16;
 
     DesktopQuestionTest() { shelltest::LoadCourseSharePacks(folder, subject); }
     ~DesktopQuestionTest() override { g_pCurKM = nullptr; }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace {
@@ -33,29 +34,6 @@ protected:
         g_autoTurnNext = 0;
     }
 
-    static HeadlessHtmlView& Page(CWnd& wnd) { return *HeadlessHtmlView::Of(wnd.m_hWnd); }
-    void Click(CWnd& wnd, const char* selector)
-    {
-        ASSERT_TRUE(Page(wnd).Click(selector)) << selector;
-        host.Pump();
-    }
-    static bool Shows(const CStudioDlg& dialog, const char* page) { return dialog.m_strCurrentUrl.Find(page) != -1; }
-
-    // From the login page: the numbers typed, the login clicked, the loading page's eleven ticks.
-    void LogIn(CStudioDlg& dialog, const char* seat = "01", const char* id = "110101199001010011")
-    {
-        Page(dialog).SetValue("#edit_zuowei", seat);
-        Page(dialog).SetValue("#edit_sfz", id);
-        Click(dialog, "#btn_login");
-        ASSERT_TRUE(Shows(dialog, ".loading.htm"));
-        host.Advance(kExamLoadingTicks * kExamLoadingPeriod);
-    }
-    void FinishQuestion()
-    {
-        ASSERT_NE(g_pCurQuestion, nullptr);
-        g_pCurQuestion->GotoStep(g_pCurQuestion->StepCount());
-        host.Pump();
-    }
     static std::vector<std::string> ResultColours(HeadlessHtmlView& page)
     {
         std::vector<std::string> colours;
@@ -423,6 +401,106 @@ TEST_F(Exam, ThePaperOfRealFilesIsHandedInByTheCloseButtonAndScoredByItsCheckPoi
         EXPECT_TRUE(Shows(dialog, ".mnkc.htm"));
     });
     EXPECT_NE(folder.Read("resource/.test.st").find("<id:1>"), std::string::npos);
+}
+
+// The page's close button, the desktop's close (its close button, the window menu, Alt+F4 on a page) and a
+// plain close message all take the exam's road: a paper of questions tells to hand in first, a paper of
+// real files asks twice; a No keeps the exam running and the window open.
+TEST_F(Exam, ACloseRequestOfAnyOriginDuringAnExamKeepsTheExamAndTakesItsOwnRoad)
+{
+    const struct {
+        const char* origin;
+        std::function<void(CStudioDlg&)> close;
+    } origins[] = {
+        { "the page's close button", [this](CStudioDlg& dialog) { Click(dialog, "#btn_close"); } },
+        { "the desktop's close",
+            [this](CStudioDlg& dialog) {
+                dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+                host.Pump();
+            } },
+        { "a close message",
+            [this](CStudioDlg& dialog) {
+                dialog.PostMessage(WM_CLOSE);
+                host.Pump();
+            } },
+    };
+    std::string root = folder / "Exam";
+    WriteCourse(kCatalogue, "[Settings]\r\nExamRoot=" + root + "\r\n");
+    for (const auto& origin : origins) {
+        for (bool realFiles : { false, true }) {
+            SCOPED_TRACE(std::string(origin.origin) + (realFiles ? ", real files" : ", questions"));
+            size_t boxesBefore = host.MessageBoxes().size();
+            Run([&](CStudioDlg& dialog) {
+                if (realFiles)
+                    dialog.m_pCurKM->m_tests.front()->m_nKind = CTest::kRealExam;
+                Click(dialog, "#btn_mnkc");
+                Click(dialog, "#test1");
+                LogIn(dialog);
+                Click(*dialog.m_pExamPanel, "#btn_nexttm"); // the choice item's page has the close button
+                host.AnswerMessageBoxes({ IDYES, IDNO });
+                origin.close(dialog);
+                EXPECT_TRUE(::IsWindow(dialog.m_hWnd));
+                EXPECT_TRUE(dialog.m_bExamRunning);
+                std::vector<std::string> asked;
+                for (size_t i = boxesBefore; i < host.MessageBoxes().size(); ++i)
+                    asked.push_back(host.MessageBoxes()[i].text.str());
+                bool notice = false;
+                for (HWND top = ::GetWindow(::GetDesktopWindow(), GW_CHILD); top; top = ::GetWindow(top, GW_HWNDNEXT)) {
+                    auto* panel = dynamic_cast<CHtmlPopupDlg*>(CWnd::FromHandle(top));
+                    notice |= panel && panel->IsWindowVisible() && panel->Shows(".needjj.htm");
+                }
+                EXPECT_EQ(notice, !realFiles);
+                EXPECT_EQ(asked.size(), realFiles ? 2u : 0u);
+                host.AnswerMessageBoxes({});
+            });
+        }
+    }
+}
+
+// The session ends (SIGTERM, the desktop's logout) during an exam: the paper is handed in and scored without
+// asking, stored, and the program ends, also when the learner was being asked to hand in just then.
+TEST_F(Exam, TheEndOfTheSessionDuringAnExamHandsThePaperInScoredAndEndsTheProgram)
+{
+    const struct {
+        const char* name;
+        bool whileAsked; // the session ends while the hand-in's first question is on the screen
+    } cases[] = {
+        { "while the learner answers", false },
+        { "while the hand-in is being asked", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(folder / "resource/.test.st");
+        WriteCourse();
+        bool handedIn = false;
+        size_t boxesBefore = host.MessageBoxes().size();
+        int result = Run([&](CStudioDlg& dialog) {
+            Click(dialog, "#btn_mnkc");
+            Click(dialog, "#test1");
+            LogIn(dialog);
+            FinishQuestion(); // item 1 of 2 done
+            if (c.whileAsked) {
+                host.SetMessageBoxResponder([&](const MessageBoxRecord&) {
+                    dialog.EndSession();
+                    return IDNO;
+                });
+                Click(*dialog.m_pExamPanel, "#btn_finish");
+            } else {
+                dialog.EndSession();
+            }
+            host.Pump();
+            handedIn = !dialog.m_bExamRunning && dialog.m_pCurTest->m_records.size() == 1;
+        });
+        host.SetMessageBoxResponder(nullptr);
+        // Nothing more was asked than the question the learner had on the screen, and the program ended.
+        EXPECT_EQ(host.MessageBoxes().size() - boxesBefore, c.whileAsked ? 1u : 0u);
+        EXPECT_EQ(result, 0);
+        EXPECT_TRUE(handedIn);
+        EXPECT_EQ(folder.Read("resource/.test.st").find("<id:1><lastchange:"), 0u) << folder.Read("resource/.test.st");
+        EXPECT_NE(folder.Read("resource/.test.st").find("<score:50>"), std::string::npos);
+        // The item not done went into the wrong-question book.
+        EXPECT_NE(folder.Read("resource/.error.dat").find("<tmid:9001>"), std::string::npos);
+    }
 }
 
 TEST_F(Exam, RandomPapersAreListedDeletedAndNumberedAfterTheLargestPaperId)

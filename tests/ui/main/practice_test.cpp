@@ -5,11 +5,13 @@
 #include "tests/app/studio_fixture.h"
 
 #include "data/course_records.h"
+#include "data/record_database.h"
 #include "engine/frame_mgr.h"
 #include "state/settings.h"
 #include "ui/dialogs/html_popup_dlg.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -25,21 +27,11 @@ protected:
         g_lastClickTime = 0;
     }
 
-    static HeadlessHtmlView& Page(CWnd& wnd) { return *HeadlessHtmlView::Of(wnd.m_hWnd); }
-
-    // Clicks an element of the window's page and handles what it caused.
-    void Click(CWnd& wnd, const char* selector)
-    {
-        ASSERT_TRUE(Page(wnd).Click(selector)) << selector;
-        host.Pump();
-    }
     void Call(CWnd& wnd, const char* method, std::vector<CString> args = {})
     {
         Page(wnd).CallExternal(method, std::move(args));
         host.Pump();
     }
-    static bool Shows(const CStudioDlg& dialog, const char* page) { return dialog.m_strCurrentUrl.Find(page) != -1; }
-
     static std::vector<int> ListedIds(const CStudioDlg& dialog)
     {
         std::vector<int> ids;
@@ -65,13 +57,6 @@ protected:
                 shown.push_back(panel);
         }
         return shown;
-    }
-    // Brings the current question to its last step, as the learner's last action does.
-    void FinishQuestion()
-    {
-        ASSERT_NE(g_pCurQuestion, nullptr);
-        g_pCurQuestion->GotoStep(g_pCurQuestion->StepCount());
-        host.Pump();
     }
 };
 
@@ -219,6 +204,50 @@ TEST_F(Practice, InDatabaseModeTheAttemptsAndTheStatusGoToTheRecordDatabaseAndTh
     EXPECT_EQ(rows("select f_id || ',' || f_status from tb_st_tm order by f_id"),
         (std::vector<std::string> { "1001,1", "9001,1", "9002,0" }));
     EXPECT_EQ(folder.Read("resource/.favorite.dat"), "<tmid:1001><status:0>\r\n");
+}
+
+// What the learner did is stored as it happens, in file mode and in database mode: a program killed after
+// any of these steps keeps it. Each step is checked on the disk while the program still runs.
+TEST_F(Practice, EveryChangeOfTheLearnersStateIsStoredWhenItHappensNotOnlyAtExit)
+{
+    for (bool database : { false, true }) {
+        SCOPED_TRACE(database ? "database mode" : "file mode");
+        std::filesystem::remove_all(folder / "resource");
+        std::filesystem::remove(folder / "data.mdb");
+        WriteCourse(kCatalogue, database ? "[Settings]\r\nUseDB=1\r\n" : "[Settings]\r\nUseDB=0\r\n");
+        folder.Write("resource/.error.dat", "<tmid:9002><status:0>\r\n");
+        auto storedStatus = [&](int id) {
+            if (!database) {
+                std::string text = folder.Read("resource/.tm.st");
+                return text.find("<tmid:" + std::to_string(id) + "><status:1>") != std::string::npos ? 1 : 0;
+            }
+            DbConnection db;
+            db.Open(folder / "data.mdb", false);
+            auto set = db.OpenRecordset(SqlStatement("select f_status from tb_st_tm where f_id = %d", id).GetString());
+            set->MoveFirst();
+            return set->IsEOF() ? -1 : set->GetCollect("f_status").AsInt32();
+        };
+        Run([&](CStudioDlg& dialog) {
+            Click(dialog, "#btn_dyxx");
+            Call(dialog, "JSMoveTo", { "0" });
+            FinishQuestion();
+            EXPECT_EQ(storedStatus(1001), 1) << "a question finished";
+            Click(dialog, "#btn_exerplay_fav");
+            EXPECT_EQ(folder.Read("resource/.favorite.dat"), "<tmid:1001><status:0>\r\n") << "a favourite marked";
+            Click(dialog, "#btn_nexttm");
+            Page(dialog).SetChecked("input[name='answer'][value='1']", true);
+            EXPECT_EQ(storedStatus(9001), 0);
+            Click(dialog, "#btn_exerplay_back");
+            EXPECT_EQ(storedStatus(9001), 1) << "a text question answered and left";
+            Click(dialog, "#btn_return");
+            Click(dialog, "#btn_myerror");
+            Click(dialog, "#btn_clearerror");
+            std::vector<CHtmlPopupDlg*> confirmations = ShownPanels(".clearerror.htm");
+            ASSERT_EQ(confirmations.size(), 1u);
+            Click(*confirmations.front(), "#btn_ok");
+            EXPECT_EQ(folder.Read("resource/.error.dat"), "") << "the error book cleared";
+        });
+    }
 }
 
 TEST_F(Practice, TheGridMarksTheQuestionsDoneInTheListItPlays)

@@ -15,13 +15,6 @@ using namespace studiotest;
 class IntroPage : public StudioTest {
 protected:
     IntroPage() { WriteCourse(); }
-    static HeadlessHtmlView& Page(CWnd& wnd) { return *HeadlessHtmlView::Of(wnd.m_hWnd); }
-    void Click(CWnd& wnd, const char* selector)
-    {
-        ASSERT_TRUE(Page(wnd).Click(selector)) << selector;
-        host.Pump();
-    }
-    static bool Shows(const CStudioDlg& dialog, const char* page) { return dialog.m_strCurrentUrl.Find(page) != -1; }
 };
 
 TEST_F(IntroPage, HelpShowsTheIntroductionFromEveryPage)

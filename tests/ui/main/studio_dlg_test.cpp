@@ -6,6 +6,7 @@
 #include "engine/frame_mgr.h"
 #include "engine/question_factory.h"
 #include "tools/mkcourse/question_source.h"
+#include "ui/dialogs/html_popup_dlg.h"
 
 #include <algorithm>
 #include <array>
@@ -286,12 +287,24 @@ TEST_F(MainWindow, PagesMoveTheWindowByTheirTitleAreasExceptDuringADemonstration
     EXPECT_EQ(moves[1], (POINT { 0, 0 }));
 }
 
-TEST_F(MainWindow, TheHeadersMinimiseButtonMinimisesAndItsCloseButtonLeadsHomeThenEndsTheProgram)
+// The notice on the screen showing a page, if any.
+CHtmlPopupDlg* ShownNotice(const char* pageName)
+{
+    for (HWND top = ::GetWindow(::GetDesktopWindow(), GW_CHILD); top; top = ::GetWindow(top, GW_HWNDNEXT)) {
+        auto* panel = dynamic_cast<CHtmlPopupDlg*>(CWnd::FromHandlePermanent(top));
+        if (panel && panel->IsWindowVisible() && panel->Shows(pageName))
+            return panel;
+    }
+    return nullptr;
+}
+
+TEST_F(MainWindow, TheHeadersMinimiseButtonMinimisesAndItsCloseButtonLeadsHomeThenAsksBeforeTheProgramEnds)
 {
     folder.Write("resource/.other.htm", "<html><body><a href=\"#\"><img id=\"btn_close\" /></a></body></html>");
     bool minimised = false;
     bool homeAgain = false;
-    bool endedByClose = false;
+    bool keptByCancel = false;
+    bool endedByOk = false;
     Run([&](CStudioDlg& dialog) {
         HeadlessHtmlView* page = HeadlessHtmlView::Of(dialog.m_hWnd);
         ASSERT_NE(page, nullptr);
@@ -306,17 +319,89 @@ TEST_F(MainWindow, TheHeadersMinimiseButtonMinimisesAndItsCloseButtonLeadsHomeTh
         host.Pump();
         homeAgain = ::IsWindow(dialog.m_hWnd) && dialog.m_strCurrentUrl.Find(".index.html") != -1;
         bool savedBefore = std::filesystem::exists(folder / "cfg.ini");
+        // On the home page it asks, 360 x 240 in the middle of the screen; its close mark keeps the program.
         ASSERT_TRUE(page->Click("#btn_close"));
         host.Pump();
-        // The window's close ran (it saves the settings); the modal run ends once this returns.
-        endedByClose = !savedBefore && std::filesystem::exists(folder / "cfg.ini");
+        CHtmlPopupDlg* notice = ShownNotice(".exit.htm");
+        ASSERT_NE(notice, nullptr);
+        RECT at {};
+        notice->GetWindowRect(&at);
+        SIZE screen = host.ScreenSize();
+        EXPECT_EQ(
+            at, (RECT { (screen.cx - 360) / 2, (screen.cy - 240) / 2, (screen.cx + 360) / 2, (screen.cy + 240) / 2 }));
+        EXPECT_EQ(HeadlessHtmlView::Of(notice->m_hWnd)->Text(".import_maintext"), "你确定要关闭程序？");
+        ASSERT_TRUE(HeadlessHtmlView::Of(notice->m_hWnd)->Click("#btn_close"));
+        host.Pump();
+        keptByCancel = !ShownNotice(".exit.htm") && ::IsWindow(dialog.m_hWnd)
+            && !std::filesystem::exists(folder / "cfg.ini") && dialog.m_strCurrentUrl.Find(".index.html") != -1;
+        // Asked again, its OK ends the program: the window's close ran (it saves the settings).
+        ASSERT_TRUE(page->Click("#btn_close"));
+        host.Pump();
+        notice = ShownNotice(".exit.htm");
+        ASSERT_NE(notice, nullptr);
+        ASSERT_TRUE(HeadlessHtmlView::Of(notice->m_hWnd)->Click("#btn_ok"));
+        host.Pump();
+        endedByOk = !savedBefore && std::filesystem::exists(folder / "cfg.ini");
     });
     EXPECT_TRUE(minimised);
     EXPECT_TRUE(homeAgain);
-    EXPECT_TRUE(endedByClose);
+    EXPECT_TRUE(keptByCancel);
+    EXPECT_TRUE(endedByOk);
     // The exit of the desktop's close: the settings and the learner's state are saved.
     EXPECT_NE(folder.Read("cfg.ini").find("isShowSplash="), std::string::npos);
     EXPECT_NE(folder.Read("resource/.tm.st").find("<tmid:1001>"), std::string::npos);
+}
+
+// Every pop-up closes from the keyboard: Esc closes the one on top as its close mark does, wherever the
+// keyboard is, one at a time; the practice panel and the exam panel are no pop-ups Esc closes.
+TEST_F(MainWindow, EscClosesThePopUpOnTopAsItsCloseMarkDoes)
+{
+    const struct {
+        const char* page;
+        CHtmlPopupDlg::Writer writer;
+    } popups[] = {
+        { ".exit.htm", &CHtmlPopupDlg::WriteExitPage },
+        { ".verfail1.htm", &CHtmlPopupDlg::WriteNetworkFailPage },
+        { ".problem.htm", &CHtmlPopupDlg::WriteProblemReportPage },
+    };
+    Run([&](CStudioDlg& dialog) {
+        // A key while the splash is up only takes the splash away.
+        if (CSplashWnd* splash = CSplashWnd::Instance())
+            splash->DestroyWindow();
+        for (const auto& popup : popups) {
+            SCOPED_TRACE(popup.page);
+            CHtmlPopupDlg* opened = CHtmlPopupDlg::OpenCentred(dialog, CHtmlPopupDlg::kNoticeSize, popup.writer, true);
+            ASSERT_NE(opened, nullptr);
+            host.Pump();
+            ASSERT_EQ(CHtmlPopupDlg::TopmostClosable(), opened);
+            host.PressKey(VK_ESCAPE);
+            host.Pump();
+            EXPECT_EQ(CHtmlPopupDlg::TopmostClosable(), nullptr);
+            EXPECT_TRUE(::IsWindow(dialog.m_hWnd));
+            EXPECT_NE(dialog.m_strCurrentUrl.Find(".index.html"), -1);
+        }
+        // Two notices: the one on top goes first.
+        CHtmlPopupDlg* below
+            = CHtmlPopupDlg::OpenCentred(dialog, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteExitPage, false);
+        CHtmlPopupDlg* above
+            = CHtmlPopupDlg::OpenCentred(dialog, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteUpToDatePage, true);
+        host.Pump();
+        host.PressKey(VK_ESCAPE);
+        host.Pump();
+        EXPECT_EQ(CHtmlPopupDlg::TopmostClosable(), below);
+        EXPECT_NE(above, below);
+        host.PressKey(VK_ESCAPE);
+        host.Pump();
+        EXPECT_EQ(CHtmlPopupDlg::TopmostClosable(), nullptr);
+        // The practice panel stays.
+        CHtmlPopupDlg::OpenPracticePanel(dialog, 10, 10);
+        host.Pump();
+        EXPECT_EQ(CHtmlPopupDlg::TopmostClosable(), nullptr);
+        host.PressKey(VK_ESCAPE);
+        host.Pump();
+        ASSERT_NE(dialog.m_pSidePanel, nullptr);
+        EXPECT_TRUE(dialog.m_pSidePanel->IsWindowVisible());
+    });
 }
 
 TEST_F(MainWindow, TheFrameIsDrawnAroundTheWholeWindow)

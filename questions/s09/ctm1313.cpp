@@ -1,0 +1,17 @@
+// WordPad: choose View 03. Step 2 is the finish screen.
+#include "questions/s09/accessory_steps.h"
+
+namespace {
+
+class CTM1313 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n == 1)
+            Rules(StepFrame(n), n, WordpadMenuStep(StepFrame(n), n, { 28, 59 }, { Wordpad::View, 3 }, MethodNext(1)));
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1313, CTM1313);

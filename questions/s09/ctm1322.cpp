@@ -1,0 +1,19 @@
+// Notepad: type "~!@#$%". Step 2 is the finish screen.
+#include "questions/s09/accessory_steps.h"
+
+namespace {
+
+class CTM1322 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n != 1)
+            return;
+        CEditEx* text = Edit(StepFrame(n), { 51, 111, 622, 441 });
+        Rules(StepFrame(n), n, { TextTyped(text, { "~!@#$%" }, MethodNext(1)) });
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1322, CTM1322);

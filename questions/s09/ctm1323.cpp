@@ -1,0 +1,43 @@
+// Notepad: open Find through Edit item 06 or Ctrl+F, type "重庆" and press Find Next. Step 4 is the finish
+// screen.
+#include "questions/s09/accessory_steps.h"
+
+namespace {
+
+const Box kCloseBox = Span("[455, 475]", "[225, 245]"); // of Find
+
+class CTM1323 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n,
+                NotepadMenuStep(frame, n, { 50, 90 }, { Notepad::Edit, 6 }, { KeyPress('F', kCtrl, MethodNext(2)) }));
+            break;
+        case 2: { // the text to find, taken the moment it is whole
+            CEditEx* find = Edit(frame, { 190, 261, 366, 275 });
+            Rules(frame, n,
+                {
+                    TextTyped(find, { "重庆" }, MethodNext(1)),
+                    Button(380, 288, "btn_qx", ShowStep(1)),
+                    CloseBox(kCloseBox, 1),
+                });
+            break;
+        }
+        case 3:
+            Rules(frame, n,
+                {
+                    BlinkingButton(380, 258, "btn_fnext", MethodNext(1)),
+                    Button(380, 288, "btn_qx", ShowStep(1)),
+                    CloseBox(kCloseBox, 1),
+                });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1323, CTM1323);

@@ -1,0 +1,68 @@
+// WordPad: insert an object created from a file chosen with the Browse button. Step 7 is the finish screen.
+#include "questions/s09/accessory_steps.h"
+
+namespace {
+
+const Box kObjectCloseBox = Span("[597, 617]", "[162, 182]"); // of Insert Object
+const Box kBrowseCloseBox = Span("[715, 735]", "[153, 173]"); // of Browse
+
+class CTM1442 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, WordpadMenuStep(frame, n, { 2, 27 }, { Wordpad::Insert, 2 }, MethodNext(1)));
+            break;
+        case 2: // Insert Object: create from a file
+            Rules(frame, n,
+                {
+                    PressIn(Span("[185, 283]", "[236, 255]"), MethodNext(1)),
+                    Button(513, 196, "btn_ok1", ShowStep(1)),
+                    Button(513, 222, "btn_qx1", ShowStep(1)),
+                    CloseBox(kObjectCloseBox, 1),
+                });
+            break;
+        case 3: // Browse; the other choice goes back
+            Rules(frame, n,
+                {
+                    BlinkingButton(304, 262, "btn_liunan", MethodNext(1)),
+                    PressIn(Span("[189, 247]", "[212, 230]"), ShowStep(2)),
+                    Button(513, 196, "btn_ok1", ShowStep(1)),
+                    Button(513, 222, "btn_qx1", ShowStep(1)),
+                    CloseBox(kObjectCloseBox, 1),
+                });
+            break;
+        case 4: // Browse: the file
+            Rules(frame, n,
+                {
+                    PressIn(Span("[282, 328]", "[262, 283]"), MethodNext(1)),
+                    Button(658, 505, "btn_open", ShowStep(3)),
+                    Button(658, 532, "btn_qx", ShowStep(3)),
+                    CloseBox(kBrowseCloseBox, 3),
+                });
+            break;
+        case 5:
+            Rules(frame, n,
+                {
+                    BlinkingButton(658, 505, "btn_open", MethodNext(1)),
+                    Button(658, 532, "btn_qx", ShowStep(3)),
+                    CloseBox(kBrowseCloseBox, 3),
+                });
+            break;
+        case 6:
+            Rules(frame, n,
+                {
+                    BlinkingButton(513, 196, "btn_ok1", MethodNext(1)),
+                    Button(513, 222, "btn_qx1", ShowStep(1)),
+                    CloseBox(kObjectCloseBox, 1),
+                });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1442, CTM1442);

@@ -1,0 +1,34 @@
+// Copy the active window with Alt+Print Screen, switch to Paint through its taskbar button and paste.
+// Step 4 is the finish screen.
+#include "questions/s09/accessory_steps.h"
+
+namespace {
+
+class CTM1458 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            m_pHook = InstallPrintScreenHook(kAlt);
+            Rules(frame, n, { KeyPress(VK_SNAPSHOT, kAlt, MethodNext(1)) });
+            break;
+        case 2:
+            if (m_pHook)
+                m_pHook->Remove();
+            Rules(frame, n, { ClickOn(Blinking(Unclipped({ 182, 574, "btn_huatu" })), MethodTo(1, 3)) });
+            break;
+        case 3:
+            Rules(frame, n, PaintMenuStep(frame, n, { Paint::Edit, 5 }, { KeyPress('V', kCtrl, MethodNext(2)) }));
+            break;
+        }
+    }
+
+private:
+    CKeyHook* m_pHook { nullptr };
+};
+
+} // namespace
+
+STUDIO_QUESTION(1458, CTM1458);

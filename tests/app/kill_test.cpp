@@ -1,0 +1,271 @@
+// The trainer killed (SIGKILL) at random moments of a scripted session of practice and exam, in file mode and
+// in database mode. The session runs in a process of its own on one program folder and notes in a journal
+// what it is about to do and what it did once the program had returned from it. After each kill the program
+// starts on what the kill left: every learner file holds whole lines of its format (the record database
+// passes its integrity check), no temporary file of a save is left, and everything the journal says was done
+// before the kill is there; the action the kill interrupted may be either way. STUDIO_KILL_COUNT sets the
+// number of kills in each mode (100 when not set).
+
+#include "tests/app/studio_fixture.h"
+
+#include "data/course_records.h"
+#include "data/km.h"
+#include "platform/db/db_connection.h"
+#include "platform/db/db_recordset.h"
+#include "state/settings.h"
+#include "ui/dialogs/html_popup_dlg.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace studiotest;
+
+int KillCount()
+{
+    const char* count = std::getenv("STUDIO_KILL_COUNT");
+    return count && std::atoi(count) > 0 ? std::atoi(count) : 100;
+}
+
+// The session's notes, one a line: "doing key=value" before an action, "did key=value" after it.
+class Journal {
+public:
+    explicit Journal(const std::string& path)
+        : m_fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644))
+    {
+    }
+    ~Journal() { ::close(m_fd); }
+    void Note(const char* phase, const std::string& key, const std::string& value)
+    {
+        std::string line = std::string(phase) + " " + key + "=" + value + "\n";
+        (void)!::write(m_fd, line.data(), line.size());
+    }
+
+private:
+    int m_fd;
+};
+
+// What the journal allows the stored state to hold for each key: the value of the last action done, and
+// that of an action begun after it, which the kill may have cut before or after it was stored. Before any
+// action was done the value is whatever it was ("*").
+std::map<std::string, std::set<std::string>> AllowedValues(const std::string& journal)
+{
+    std::map<std::string, std::set<std::string>> allowed;
+    std::istringstream lines(journal);
+    std::string line;
+    while (std::getline(lines, line)) {
+        size_t space = line.find(' '), equals = line.find('=');
+        if (space == std::string::npos || equals == std::string::npos)
+            continue; // the line the kill cut
+        std::string phase = line.substr(0, space);
+        std::string key = line.substr(space + 1, equals - space - 1);
+        std::string value = line.substr(equals + 1);
+        if (phase == "did")
+            allowed[key] = { value };
+        else if (allowed.count(key))
+            allowed[key].insert(value);
+        else
+            allowed[key] = { "*" };
+    }
+    return allowed;
+}
+
+// The lines each learner file may hold, whole.
+const std::map<std::string, std::regex>& LineFormats()
+{
+    static const std::map<std::string, std::regex> formats {
+        { ".tm.st", std::regex("<tmid:-?\\d+><status:-?\\d+>") },
+        { ".favorite.dat", std::regex("<tmid:-?\\d+><status:-?\\d+>") },
+        { ".error.dat", std::regex("<tmid:-?\\d+><status:-?\\d+>") },
+        { ".video.st", std::regex("<filename:[^<>]*><startpos:-?\\d+><endpos:-?\\d+><status:-?\\d+>") },
+        { ".test.st", std::regex("<id:-?\\d+><lastchange:-?\\d+><timeused:-?\\d+><score:-?\\d+>") },
+    };
+    return formats;
+}
+
+class KilledSession : public StudioTest {
+protected:
+    KilledSession()
+    {
+        WriteThreeStepQuestion(1001);
+        g_clickInterval = 0;
+        g_lastClickTime = 0;
+        g_autoTurnNext = 0;
+    }
+
+    std::string JournalPath() const { return folder / "journal.txt"; }
+
+    // One round of the learner's session: a practice question finished, a favourite mark changed, a text
+    // question answered and left, a paper sat and handed in with one item left undone, the error book cleared.
+    void PlayRound(CStudioDlg& dialog, Journal& journal)
+    {
+        Click(dialog, "#btn_dyxx");
+        Page(dialog).CallExternal("JSMoveTo", { "0" });
+        host.Pump();
+        FinishQuestion();
+        journal.Note("did", "status1001", "1");
+        std::string favourite = dialog.m_pCurTM && dialog.m_pCurTM->m_bFavorite ? "0" : "1";
+        journal.Note("doing", "favourite1001", favourite);
+        Click(dialog, "#btn_exerplay_fav");
+        journal.Note("did", "favourite1001", favourite);
+        Click(dialog, "#btn_nexttm");
+        Page(dialog).SetChecked("input[name='answer'][value='1']", true);
+        Click(dialog, "#btn_exerplay_back");
+        journal.Note("did", "status9001", "1");
+        Click(dialog, "#btn_return");
+
+        Click(dialog, "#btn_mnkc");
+        Click(dialog, "#test1");
+        LogIn(dialog);
+        FinishQuestion();
+        CTest* paper = dialog.m_pCurTest;
+        journal.Note("doing", "error9001", "1");
+        host.AnswerMessageBoxes({ IDYES, IDYES });
+        Click(*dialog.m_pExamPanel, "#btn_finish");
+        journal.Note("did", "error9001", "1");
+        journal.Note("did", "paper1", std::to_string(paper->m_tLastChange));
+        Click(dialog, "#btn_return");
+        Click(dialog, "#btn_return");
+
+        Click(dialog, "#btn_myerror");
+        Click(dialog, "#btn_clearerror");
+        journal.Note("doing", "error9001", "0");
+        for (HWND top = ::GetWindow(::GetDesktopWindow(), GW_CHILD); top; top = ::GetWindow(top, GW_HWNDNEXT)) {
+            auto* panel = dynamic_cast<CHtmlPopupDlg*>(CWnd::FromHandle(top));
+            if (panel && panel->IsWindowVisible() && panel->Shows(".clearerror.htm")) {
+                Click(*panel, "#btn_ok");
+                break;
+            }
+        }
+        journal.Note("did", "error9001", "0");
+        Click(dialog, "#btn_return");
+    }
+
+    // The session in a process of its own, killed after delay.
+    void RunKilledSession(std::chrono::milliseconds delay)
+    {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            Journal journal(JournalPath());
+            // A session that goes wrong ends by itself, so that the kill finds it gone.
+            Run([&](CStudioDlg& dialog) {
+                for (int round = 0; round < 1000 && !HasFailure(); ++round)
+                    PlayRound(dialog, journal);
+            });
+            ::_exit(1);
+        }
+        std::this_thread::sleep_for(delay);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the session ended by itself with " << WEXITSTATUS(status);
+    }
+
+    // Every learner file that is there holds whole lines of its format.
+    void ExpectWholeFiles()
+    {
+        for (const auto& [name, format] : LineFormats()) {
+            std::string path = folder / ("resource/" + name);
+            if (!std::filesystem::exists(path))
+                continue;
+            std::string text = folder.Read("resource/" + name);
+            EXPECT_TRUE(text.empty() || text.ends_with("\r\n")) << name << ": " << text;
+            std::istringstream lines(text);
+            std::string line;
+            while (std::getline(lines, line)) {
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                EXPECT_TRUE(std::regex_match(line, format)) << name << ": " << line;
+            }
+        }
+    }
+
+    void ExpectWholeDatabase()
+    {
+        DbConnection db;
+        db.Open(folder / "data.mdb", false);
+        auto check = db.OpenRecordset("PRAGMA integrity_check");
+        check->MoveFirst();
+        ASSERT_FALSE(check->IsEOF());
+        EXPECT_EQ(check->GetCollect(check->GetFieldName(0)).AsText().str(), "ok");
+    }
+
+    // The program starts on what the kill left; what the journal says was done is in what it loaded.
+    void ExpectNothingDoneLost()
+    {
+        std::map<std::string, std::set<std::string>> allowed = AllowedValues(folder.Read("journal.txt"));
+        auto expectOneOf = [&](const std::string& key, const std::string& value) {
+            auto it = allowed.find(key);
+            if (it == allowed.end() || it->second.count("*"))
+                return;
+            EXPECT_TRUE(it->second.count(value)) << key << " is " << value;
+        };
+        Run([&](CStudioDlg& dialog) {
+            for (const CTM* record : g_tmList) {
+                if (record->m_nId == 1001 || record->m_nId == 9001) {
+                    std::string id = std::to_string(record->m_nId);
+                    expectOneOf("status" + id, std::to_string(record->m_status));
+                    expectOneOf("error" + id, std::to_string(record->m_bError));
+                }
+                if (record->m_nId == 1001)
+                    expectOneOf("favourite1001", std::to_string(record->m_bFavorite));
+            }
+            if (allowed.count("paper1")) {
+                const CTest& paper = *dialog.m_pCurKM->m_tests.front();
+                std::int64_t done = std::stoll(*allowed["paper1"].begin());
+                EXPECT_GE(paper.m_tLastChange, done);
+                EXPECT_GE(paper.m_nScore, 0);
+            }
+        });
+        // The start removed what saves cut in the middle left.
+        for (const std::string& place : { folder.path(), folder / "resource" }) {
+            for (const auto& entry : std::filesystem::directory_iterator(place))
+                EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+        }
+    }
+
+    void KillAndRestart(bool database)
+    {
+        WriteCourse(kCatalogue, database ? "[Settings]\r\nUseDB=1\r\n" : "[Settings]\r\nUseDB=0\r\n");
+        // The moments reach from the start of the program to a few rounds into the session.
+        std::mt19937 random(database ? 35u : 53u);
+        std::uniform_int_distribution<int> moment(0, 400);
+        int kills = KillCount();
+        for (int kill = 0; kill < kills && !HasFatalFailure(); ++kill) {
+            int delay = moment(random);
+            SCOPED_TRACE("kill " + std::to_string(kill + 1) + " after " + std::to_string(delay) + " ms");
+            RunKilledSession(std::chrono::milliseconds(delay));
+            ExpectWholeFiles();
+            if (database)
+                ExpectWholeDatabase();
+            ExpectNothingDoneLost();
+            if (HasFailure()) {
+                std::string journal = folder.Read("journal.txt");
+                ADD_FAILURE() << "the session's journal ends with:\n"
+                              << journal.substr(journal.size() - std::min<size_t>(journal.size(), 400));
+                break;
+            }
+        }
+    }
+};
+
+TEST_F(KilledSession, InFileModeEveryFileIsWholeAndNothingDoneBeforeTheKillIsLost) { KillAndRestart(false); }
+
+TEST_F(KilledSession, InDatabaseModeTheDatabaseIsWholeAndNothingDoneBeforeTheKillIsLost) { KillAndRestart(true); }
+
+} // namespace

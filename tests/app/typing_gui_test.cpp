@@ -1,0 +1,178 @@
+// Typing into the pages on the desktop, in a Chinese locale made for the test (localedef into a folder of
+// its own, LOCPATH), with each input method GTK may take there when no input-method server runs: XIM (which
+// GTK picks for Chinese) and the simple module; and with XIM told to use a server that never answers. The learner types
+// Chinese and ASCII into the unit study's search box, a fill-in answer and the exam's login fields, and each time the
+// page changes as it should.
+
+#include "tests/app/desktop_fixture.h"
+
+#include "platform/base/gbk.h"
+#include "tests/support/bound_keys.h"
+
+#include <cstdio>
+
+namespace {
+
+using namespace desktoptest;
+
+struct InputMethod {
+    const char* name;
+    Environment environment;
+    const char* deafServer { nullptr }; // an input-method server of that name that takes no request
+};
+
+// An XIM server that is registered on the display and owns its selection, but never answers: a method
+// that waits for its server would wait for ever.
+class DeafInputMethodServer {
+public:
+    DeafInputMethodServer(Display* display, const char* name)
+        : m_display(display)
+    {
+        if (!m_display || !name)
+            return;
+        m_window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
+        Atom server = XInternAtom(m_display, (std::string("@server=") + name).c_str(), False);
+        XSetSelectionOwner(m_display, server, m_window, CurrentTime);
+        XChangeProperty(m_display, DefaultRootWindow(m_display), XInternAtom(m_display, "XIM_SERVERS", False), XA_ATOM,
+            32, PropModeReplace, reinterpret_cast<unsigned char*>(&server), 1);
+        XSync(m_display, False);
+    }
+    ~DeafInputMethodServer()
+    {
+        if (!m_window)
+            return;
+        XDeleteProperty(m_display, DefaultRootWindow(m_display), XInternAtom(m_display, "XIM_SERVERS", False));
+        XDestroyWindow(m_display, m_window);
+        XSync(m_display, False);
+    }
+    DeafInputMethodServer(const DeafInputMethodServer&) = delete;
+    DeafInputMethodServer& operator=(const DeafInputMethodServer&) = delete;
+
+private:
+    Display* m_display { nullptr };
+    Window m_window { 0 };
+};
+
+// The locale, made once for all the tests of the process.
+std::string LocaleFolder()
+{
+    static TempFolder locales;
+    static bool made
+        = std::system(("localedef -i zh_CN -f UTF-8 " + (locales / "zh_CN.UTF-8") + " >/dev/null 2>&1").c_str()) == 0;
+    return made ? locales.path() : "";
+}
+
+class Typing : public StudioOnTheDesktop, public ::testing::WithParamInterface<InputMethod> {
+protected:
+    Environment TestEnvironment() const
+    {
+        Environment environment { { "LOCPATH", LocaleFolder() } };
+        environment.insert(environment.end(), GetParam().environment.begin(), GetParam().environment.end());
+        return environment;
+    }
+    std::string Page(const char* name) const { return GbkToUtf8Lossy(folder.Read(std::string("resource/") + name)); }
+    void SaveScreen(const std::string& name) const
+    {
+        if (HBITMAP screen = Screen())
+            screen->WritePng(
+                std::string(STUDIO_SCREENSHOT_FOLDER) + "/typing-" + GetParam().name + "-" + name + ".png");
+    }
+    // Covers part of the screen with a window of the test's own and takes it away again: the program draws
+    // the part anew, as it was, unless its window no longer repaints.
+    bool RepaintsAfterCover(const RECT& part) const
+    {
+        HBITMAP before = Screen(part);
+        Window cover = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), part.left, part.top,
+            unsigned(RectWidth(part)), unsigned(RectHeight(part)), 0, 0, 0x00FF00);
+        XSetWindowAttributes attributes {};
+        attributes.override_redirect = True;
+        XChangeWindowAttributes(m_display, cover, CWOverrideRedirect, &attributes);
+        XMapRaised(m_display, cover);
+        XSync(m_display, False);
+        std::this_thread::sleep_for(300ms);
+        XDestroyWindow(m_display, cover);
+        XSync(m_display, False);
+        return WaitUntil([&] { return SamePixels(Screen(part), before); }, 10s);
+    }
+};
+
+TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxAFillInAnswerAndTheLoginFields)
+{
+    ASSERT_NE(m_display, nullptr) << "no X display";
+    ASSERT_FALSE(LocaleFolder().empty()) << "localedef cannot make zh_CN.UTF-8 (scripts/setup.sh installs locales)";
+    BoundKeys chinese(m_display, "记事本任务栏考");
+    DeafInputMethodServer deaf(m_display, GetParam().deafServer);
+    Program program(folder.path(), folder / "program.out", TestEnvironment());
+    RECT at {};
+    Window window = StartOnHomePage(program, folder / "program.out", at);
+    ASSERT_NE(window, 0u);
+
+    // The search box of the unit study: 记事本 finds the eight questions about it, and the list shows them.
+    ASSERT_TRUE(OpenUnitStudy(at));
+    RECT list { at.left + 230, at.top + 140, at.left + 930, at.top + 480 };
+    HBITMAP wholeList = Screen(list);
+    ASSERT_TRUE(ClickAt(at.left + 833, at.top + 98));
+    ASSERT_TRUE(Xdo("type --delay 100 记事本"));
+    ASSERT_TRUE(ClickAt(at.left + 959, at.top + 98));
+    EXPECT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("全部(8题)") != std::string::npos; }, 20s))
+        << "the search did not find what was typed";
+    EXPECT_TRUE(WaitUntil([&] { return !SamePixels(Screen(list), wholeList); }, 20s)) << "the list was not drawn anew";
+    std::this_thread::sleep_for(1s);
+    SaveScreen("search");
+    EXPECT_TRUE(RepaintsAfterCover(list)) << "the window no longer repaints";
+
+    // The search box once more, with a question's number in ASCII: its one row, a fill-in question. Its
+    // answer 任务栏 typed and the question left, it counts as mastered, stored at once.
+    ASSERT_TRUE(ClickAt(at.left + 833, at.top + 98));
+    ASSERT_TRUE(Xdo("key End BackSpace BackSpace BackSpace"));
+    ASSERT_TRUE(Xdo("type --delay 100 9003"));
+    ASSERT_TRUE(ClickAt(at.left + 959, at.top + 98));
+    ASSERT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("全部(1题)") != std::string::npos; }, 20s))
+        << "the search did not find the number typed";
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 461, 174 }) + " sleep 0.2 click --repeat 2 --delay 80 1"));
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(folder / "resource/.exerfill.htm"); }, 20s));
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(ClickAt(at.left + 258, at.top + 230));
+    ASSERT_TRUE(Xdo("type --delay 100 任务栏"));
+    SaveScreen("fill-in");
+    ASSERT_TRUE(ClickAt(at.left + 940, at.top + 203)); // back to the list
+    EXPECT_TRUE(WaitUntil(
+        [&] { return folder.Read("resource/.tm.st").find("<tmid:9003><status:1>") != std::string::npos; }, 20s))
+        << "the answer typed was not right";
+    EXPECT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("已掌握(1题)") != std::string::npos; }, 20s));
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(ClickAt(at.left + 939, at.top + 558)); // back home
+    ASSERT_TRUE(WaitUntil([&] { return HomePageDrawn(at); }, 20s));
+
+    // The login: a Chinese character typed after the seat and taken back again leaves the seat "01"; the ID
+    // number gets its last two digits typed anew. Only then does the login go on to the exam.
+    ASSERT_TRUE(OpenExamLogin(at));
+    ASSERT_TRUE(ClickAt(SeatField().x, SeatField().y));
+    ASSERT_TRUE(Xdo("key End"));
+    ASSERT_TRUE(Xdo("type --delay 100 考"));
+    ASSERT_TRUE(Xdo("key BackSpace"));
+    ASSERT_TRUE(ClickAt(IdField().x, IdField().y));
+    ASSERT_TRUE(Xdo("key End BackSpace BackSpace"));
+    ASSERT_TRUE(Xdo("type --delay 100 22"));
+    SaveScreen("login");
+    ASSERT_TRUE(ClickAt(LoginButton().x, LoginButton().y));
+    ASSERT_TRUE(WaitUntil([&] { return ShownAt(ExamPanelPlace()); }, 30s))
+        << "the login did not take the numbers typed";
+    std::string loading = Page(".loading.htm");
+    EXPECT_NE(loading.find("110101199001010022"), std::string::npos) << loading;
+    std::this_thread::sleep_for(1s);
+    SaveScreen("exam");
+    EXPECT_TRUE(program.Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(InputMethods, Typing,
+    ::testing::Values(
+        // XIM as GTK takes it for Chinese, with no input-method server to connect to: Xlib's own.
+        InputMethod { "xim", { { "GTK_IM_MODULE", "xim" }, { "XMODIFIERS", std::nullopt } } },
+        // XIM told to use a server that is there but never answers: the program goes on without it.
+        InputMethod { "xim_deaf_server", { { "GTK_IM_MODULE", "xim" }, { "XMODIFIERS", "@im=deaf" } }, "deaf" },
+        InputMethod { "simple", { { "GTK_IM_MODULE", "gtk-im-context-simple" } } }),
+    [](const ::testing::TestParamInfo<InputMethod>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,248 @@
+// The trainer under a real window manager (openbox, on an X server of the test's own): the header's minimise
+// button iconifies the window the way the desktop does, the taskbar's request and a second start bring it
+// back as it was, the desktop's iconify and restore keep the question on the screen with its panel, and the
+// window manager's close during an exam takes the exam's own road.
+
+#include "tests/app/desktop_fixture.h"
+
+namespace {
+
+using namespace desktoptest;
+
+class UnderAWindowManager : public StudioOnTheDesktop {
+protected:
+    UnderAWindowManager()
+    {
+        StartServer();
+        if (m_displayName.empty())
+            return;
+        ::setenv("DISPLAY", m_displayName.c_str(), 1);
+        Connect(m_displayName.c_str());
+        if (!m_display)
+            return;
+        m_manager = std::make_unique<Process>(
+            std::vector<std::string> { "openbox", "--sm-disable" }, folder / "openbox.out", Environment {});
+        m_managing = WaitUntil([&] { return ManagerRuns(); }, 20s);
+    }
+    ~UnderAWindowManager() override
+    {
+        // The program goes before the display, and the display before its server.
+        m_program.reset();
+        if (m_display)
+            XCloseDisplay(m_display);
+        m_display = nullptr;
+        m_manager.reset();
+        m_server.reset();
+    }
+
+    // An X server on a display number it picks itself.
+    void StartServer()
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        m_server = std::make_unique<Process>(std::vector<std::string> { "Xvfb", "-displayfd", std::to_string(ready[1]),
+                                                 "-screen", "0", "1280x1024x24", "-nolisten", "tcp" },
+            folder / "xvfb.out", Environment {});
+        ::close(ready[1]);
+        char number[16] {};
+        ssize_t got = ::read(ready[0], number, sizeof number - 1);
+        ::close(ready[0]);
+        if (got > 0)
+            m_displayName = ":" + std::string(number, size_t(got - (number[got - 1] == '\n' ? 1 : 0)));
+    }
+
+    bool ManagerRuns() const
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        bool runs = XGetWindowProperty(m_display, DefaultRootWindow(m_display),
+                        XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False, XA_WINDOW, &type,
+                        &format, &count, &after, &data)
+                == Success
+            && count == 1;
+        if (data)
+            XFree(data);
+        return runs;
+    }
+
+    // The ICCCM state of a client window: 1 normal, 3 iconic; 0 when it has none.
+    long WmState(Window window) const
+    {
+        Atom state = XInternAtom(m_display, "WM_STATE", False);
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        long value = 0;
+        if (XGetWindowProperty(m_display, window, state, 0, 2, False, state, &type, &format, &count, &after, &data)
+                == Success
+            && data && count >= 1)
+            value = reinterpret_cast<long*>(data)[0];
+        if (data)
+            XFree(data);
+        return value;
+    }
+
+    // A request to the window manager about a client window, as a taskbar or a pager sends it.
+    void AskManager(Window window, const char* message, long first = 0) const
+    {
+        XEvent event {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(m_display, message, False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = first;
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(
+            m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XFlush(m_display);
+    }
+    // The taskbar's click on the window's button: the window comes back and to the front.
+    void RestoreFromTaskbar(Window window) const { AskManager(window, "_NET_ACTIVE_WINDOW", 2); }
+
+    void SaveScreen(const std::string& name) const
+    {
+        if (HBITMAP screen = Screen())
+            screen->WritePng(std::string(STUDIO_SCREENSHOT_FOLDER) + "/window-manager-" + name + ".png");
+    }
+
+    // The program under the window manager, on its home page.
+    void StartProgram()
+    {
+        ASSERT_TRUE(m_managing) << "no window manager runs (scripts/setup.sh installs openbox)";
+        m_program = std::make_unique<Program>(folder.path(), folder / "program.out");
+        m_window = StartOnHomePage(*m_program, folder / "program.out", m_at);
+        ASSERT_NE(m_window, 0u);
+    }
+
+    std::string m_displayName;
+    std::unique_ptr<Process> m_server;
+    std::unique_ptr<Process> m_manager;
+    bool m_managing { false };
+    std::unique_ptr<Program> m_program;
+    Window m_window { 0 };
+    RECT m_at {};
+};
+
+TEST_F(UnderAWindowManager, TheHeadersMinimiseButtonIconifiesTheWindowAndTheTaskbarOrASecondStartBringsItBackAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    Window window = m_window;
+    RECT at = m_at;
+    // The unit study's list page, with the minimise button in its header.
+    ASSERT_TRUE(OpenUnitStudy(at));
+    // The page below its header, whose minimise button keeps the picture of its last press, and left of
+    // the list's scroll bar, which the page view shows for a moment whenever the list is shown anew.
+    RECT below { at.left, at.top + 80, at.left + 970, at.bottom };
+    // The pointer away from the page, so that no row under it shows itself hovered.
+    ASSERT_TRUE(Xdo("mousemove 5 5"));
+    std::this_thread::sleep_for(1s);
+    HBITMAP page = Screen(below);
+    SaveScreen("list");
+
+    const struct {
+        const char* how;
+        std::function<void()> restore;
+    } restores[] = {
+        { "the taskbar", [&] { RestoreFromTaskbar(window); } },
+        { "a second start",
+            [&] {
+                Program second(folder.path(), folder / "second.out");
+                EXPECT_TRUE(WaitUntil([&] { return !second.Running(); }, 60s));
+                EXPECT_EQ(second.ExitCode(), 0);
+            } },
+    };
+    for (const auto& restore : restores) {
+        SCOPED_TRACE(restore.how);
+        ASSERT_TRUE(ClickAt(at.left + 905, at.top + 51));
+        ASSERT_TRUE(WaitUntil([&] { return WmState(window) == IconicState; }, 10s)) << "not iconified";
+        EXPECT_TRUE(m_program->Running());
+        restore.restore();
+        ASSERT_TRUE(WaitUntil([&] { return WmState(window) == NormalState; }, 20s)) << "not given back";
+        ASSERT_TRUE(Xdo("mousemove 5 5"));
+        EXPECT_TRUE(WaitUntil([&] { return SamePixels(Screen(below), page); }, 20s)) << "not the same page";
+    }
+    SaveScreen("list-restored");
+}
+
+TEST_F(UnderAWindowManager, AQuestionIconifiedByTheDesktopComesBackWithItsPanelAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    Window window = m_window;
+    RECT at = m_at;
+    // The unit study's first question, opened by a double click on its row, with the practice panel beside it.
+    ASSERT_TRUE(OpenUnitStudy(at));
+    ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 461, 174 }) + " sleep 0.2 click --repeat 2 --delay 80 1"));
+    std::this_thread::sleep_for(4s);
+    std::vector<Window> shown = Stacking();
+    auto panel = std::find_if(shown.begin(), shown.end(), [&](Window w) {
+        RECT place = Placement(w);
+        return RectWidth(place) == 302 && RectHeight(place) == 553;
+    });
+    ASSERT_NE(panel, shown.end()) << "no practice panel";
+    Window panelWindow = *panel;
+    HBITMAP question = Screen();
+    SaveScreen("question");
+
+    AskManager(window, "WM_CHANGE_STATE", IconicState);
+    ASSERT_TRUE(WaitUntil([&] { return WmState(window) == IconicState; }, 10s));
+    // The panel the question's window owns goes with it.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            std::vector<Window> now = Stacking();
+            return std::find(now.begin(), now.end(), panelWindow) == now.end();
+        },
+        10s));
+    SaveScreen("question-iconified");
+    RestoreFromTaskbar(window);
+    ASSERT_TRUE(WaitUntil([&] { return WmState(window) == NormalState; }, 20s));
+    EXPECT_TRUE(WaitUntil([&] { return SamePixels(Screen(), question); }, 20s)) << "not the same question";
+    SaveScreen("question-restored");
+}
+
+TEST_F(UnderAWindowManager, TheWindowManagersCloseDuringAnExamKeepsTheExamAndTheHandInAsksBeforeItScores)
+{
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    Window window = m_window;
+    RECT at = m_at;
+    ASSERT_TRUE(StartExam(at));
+
+    // The window manager's close: the paper is to be handed in first, and the exam goes on.
+    AskManager(window, "_NET_CLOSE_WINDOW");
+    ASSERT_TRUE(WaitUntil([&] { return ShownAt(NoticePlace()); }, 20s)) << "no notice to hand in first";
+    std::this_thread::sleep_for(1s);
+    SaveScreen("close-during-exam");
+    EXPECT_TRUE(m_program->Running());
+    EXPECT_TRUE(ShownAt(ExamPanelPlace()));
+    EXPECT_FALSE(PaperScored()) << PaperResults();
+    ASSERT_TRUE(Xdo("key Escape"));
+    ASSERT_TRUE(WaitUntil([&] { return !ShownAt(NoticePlace()); }, 10s));
+
+    // The panel's hand-in asks twice; No keeps the exam, Yes twice scores the paper.
+    RECT panel = ExamPanelPlace();
+    ASSERT_TRUE(ClickAt(panel.left + 38, panel.top + 164));
+    Window first = WaitForMessageBox();
+    ASSERT_NE(first, 0u);
+    SaveScreen("hand-in-question");
+    ASSERT_TRUE(Xdo("key Escape")); // a Yes/No box without Cancel: Esc does not answer it
+    std::this_thread::sleep_for(1s);
+    ASSERT_EQ(MessageBox(), first);
+    ASSERT_TRUE(Xdo("key Return"));
+    ASSERT_NE(WaitForMessageBox(first), 0u);
+    ASSERT_TRUE(Xdo("key alt+n")); // No
+    ASSERT_TRUE(WaitUntil([&] { return MessageBox() == 0; }, 10s));
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(ShownAt(ExamPanelPlace()));
+    EXPECT_FALSE(PaperScored()) << PaperResults();
+    ASSERT_TRUE(ClickAt(panel.left + 38, panel.top + 164));
+    ASSERT_TRUE(AnswerHandInWithEnter());
+    EXPECT_TRUE(WaitUntil([&] { return PaperResults().find("<score:0>") != std::string::npos; }, 30s))
+        << PaperResults();
+    SaveScreen("scored");
+    EXPECT_TRUE(m_program->Running());
+}
+
+} // namespace
