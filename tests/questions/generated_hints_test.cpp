@@ -51,6 +51,9 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         // typed text, exactly, then the key or the button
         { 1017, 2, 1, "在“地址”中输入“http://www.example.com”，然后按<b>Enter</b>键" },
         { 1017, 2, 2, "在“地址”中输入“http://www.example.com”，然后单击“转到”按钮" },
+        // a field whose caption stands above it, named by a name line on the field
+        { 1405, 4, 1, "在“键入您想用来描述这类文件的描述”中输入“画图文件”，然后单击“确定”按钮" },
+        { 1486, 8, 1, "在“输入对象名称来选择”中输入“USER”，然后单击“确定”按钮" },
         // icons, tabs, keys, a frame's buttons and a named place
         { 1033, 2, 1, "右击“CuteFTP”图标，在快捷菜单中选择“复制”" },
         { 1033, 2, 2, "按<b>Ctrl+C</b>键" },
