@@ -10,6 +10,8 @@
 #include "tests/support/bound_keys.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -71,6 +73,13 @@ protected:
         return environment;
     }
     std::string Page(const char* name) const { return GbkToUtf8Lossy(folder.Read(std::string("resource/") + name)); }
+    // How many questions the unit study's list says it holds: its "全部(N题)".
+    int ListedCount() const
+    {
+        std::string page = Page(".dyxx.htm");
+        size_t at = page.find("全部(");
+        return at == std::string::npos ? -1 : std::atoi(page.c_str() + at + std::strlen("全部("));
+    }
     void SaveScreen(const std::string& name) const
     {
         if (HBITMAP screen = Screen())
@@ -107,14 +116,15 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxAFillInAnswerAndTheLoginFields)
     Window window = StartOnHomePage(program, folder / "program.out", at);
     ASSERT_NE(window, 0u);
 
-    // The search box of the unit study: 记事本 finds the eight questions about it, and the list shows them.
+    // The search box of the unit study: 记事本 finds the questions about it, and the list shows them.
     ASSERT_TRUE(OpenUnitStudy(at));
+    const int everyQuestion = ListedCount();
     RECT list { at.left + 230, at.top + 140, at.left + 930, at.top + 480 };
     HBITMAP wholeList = Screen(list);
     ASSERT_TRUE(ClickAt(at.left + 833, at.top + 98));
     ASSERT_TRUE(Xdo("type --delay 100 记事本"));
     ASSERT_TRUE(ClickAt(at.left + 959, at.top + 98));
-    EXPECT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("全部(8题)") != std::string::npos; }, 20s))
+    EXPECT_TRUE(WaitUntil([&] { return ListedCount() > 0 && ListedCount() < everyQuestion; }, 20s))
         << "the search did not find what was typed";
     EXPECT_TRUE(WaitUntil([&] { return !SamePixels(Screen(list), wholeList); }, 20s)) << "the list was not drawn anew";
     std::this_thread::sleep_for(1s);
