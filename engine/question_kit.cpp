@@ -111,6 +111,15 @@ CButtonEx* RadioButton(CFrame* frame, RECT rc, const CheckSpec& setup)
 
 bool IsChecked(const CButtonEx* button) { return button && button->SendMessage(BM_GETCHECK) == BST_CHECKED; }
 
+bool IsRadioButton(const CWnd* control)
+{
+    const auto* button = dynamic_cast<const CButtonEx*>(control);
+    if (!button)
+        return false;
+    const DWORD type = button->GetStyle() & BS_TYPEMASK;
+    return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
+}
+
 CEditEx* Edit(CFrame* frame, RECT rc, const EditSpec& setup)
 {
     auto* edit = new CEditEx;

@@ -90,6 +90,9 @@ struct CheckSpec {
 CButtonEx* CheckBox(CFrame* frame, RECT rc, const CheckSpec& setup = {});
 CButtonEx* RadioButton(CFrame* frame, RECT rc, const CheckSpec& setup = {});
 bool IsChecked(const CButtonEx* button);
+// Whether control is an option (radio) button: a click chooses it, and only choosing another of its group
+// clears it.
+bool IsRadioButton(const CWnd* control);
 
 constexpr DWORD kEditText = 0x50010080; // WS_TABSTOP | ES_AUTOHSCROLL
 constexpr DWORD kEditMultiLine = 0x50010004; // WS_TABSTOP | ES_MULTILINE

@@ -230,7 +230,8 @@ void BankRunner::PerformAction(const Rule& rule, POINT at)
 void BankRunner::Satisfy(const Gate& gate)
 {
     CWnd* control = GateControl(gate);
-    if (GateHolds(gate) || !control)
+    // A click would choose the option again: the row's chosen option of the group clears it.
+    if (GateHolds(gate) || !control || (gate.test == Gate::Unchecked && IsRadioButton(control)))
         return;
     RECT rc {};
     control->GetWindowRect(&rc);

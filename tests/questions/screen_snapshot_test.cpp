@@ -113,6 +113,11 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "backup-wizard", 1251, 4 }, Snapshot { "open-with", 1228, 3 },
         Snapshot { "wordpad-open", 1310, 3 }, Snapshot { "wordpad-replace", 1310, 7 },
         Snapshot { "wordpad-options", 1444, 3 }, Snapshot { "paint-canvas", 1445, 3 },
-        Snapshot { "paint-attributes", 1463, 2 }, Snapshot { "notepad-save-as", 1321, 6 }));
+        Snapshot { "paint-attributes", 1463, 2 }, Snapshot { "notepad-save-as", 1321, 6 },
+        Snapshot { "control-panel-category", 1253, 2 }, Snapshot { "display-settings", 1256, 3 },
+        Snapshot { "regional-options", 1271, 3 }, Snapshot { "text-services", 1275, 5 },
+        Snapshot { "date-time", 1278, 2 }, Snapshot { "mouse-properties", 1281, 3 },
+        Snapshot { "fonts-folder", 1282, 6 }, Snapshot { "add-fonts", 1285, 3 },
+        Snapshot { "file-types", 1386, 6 }));
 
 } // namespace

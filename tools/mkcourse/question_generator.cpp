@@ -171,10 +171,10 @@ namespace {
     std::string CaptionOfStem(const std::string& stem, const char* tip)
     {
         static const std::map<std::string, std::string> kCaptions { { "ok", "确定" }, { "ok1", "确定" },
-            { "qx", "取消" }, { "cancel", "取消" }, { "app", "应用" }, { "apply", "应用" }, { "yes", "是" },
-            { "no", "否" }, { "close", "关闭" }, { "next", "下一步" }, { "back", "上一步" }, { "prev", "上一步" },
-            { "finish", "完成" }, { "help", "帮助" }, { "browse", "浏览" }, { "start", "开始" }, { "save", "保存" },
-            { "open", "打开" } };
+            { "ok2", "确定" }, { "qx", "取消" }, { "qx1", "取消" }, { "qx2", "取消" }, { "cancel", "取消" },
+            { "app", "应用" }, { "apply", "应用" }, { "yes", "是" }, { "no", "否" }, { "close", "关闭" },
+            { "next", "下一步" }, { "back", "上一步" }, { "prev", "上一步" }, { "finish", "完成" }, { "help", "帮助" },
+            { "browse", "浏览" }, { "start", "开始" }, { "save", "保存" }, { "open", "打开" } };
         std::string word = stem.rfind("btn_", 0) == 0 ? stem.substr(4) : stem;
         auto found = kCaptions.find(word);
         if (found != kCaptions.end())
@@ -586,7 +586,8 @@ bool ReachesOnlyByScrollBox(const Gate& gate)
 void Generator::WriteGate(const Gate& gate)
 {
     CWnd* control = GateControl(gate);
-    if (!control || GateHolds(gate))
+    // A click would choose the option again: the row's chosen option of the group clears it.
+    if (!control || GateHolds(gate) || (gate.test == Gate::Unchecked && IsRadioButton(control)))
         return;
     const ScreenRect r = InFrame(control);
     const POINT centre = Centre(r);

@@ -1,0 +1,69 @@
+#include "questions/s08/display_properties.h"
+
+// Display Properties from the desktop: Settings, Advanced, an option of the advanced page confirmed with
+// Apply or OK, then OK in Display Properties. Step 6 is reached only by a demonstration's jump.
+class CTM1261 : public CDisplayFromDesktop {
+public:
+    CTM1261()
+        : CDisplayFromDesktop(MethodTo(1, 2))
+    {
+    }
+
+protected:
+    void BuildDialogStep(CFrame* frame, int n) override
+    {
+        constexpr Box kCloseA = Xy(423, 443, 63, 83); // Display Properties
+        constexpr Box kCloseB = Xy(437, 457, 79, 99); // the advanced dialog
+        switch (n) {
+        case 2:
+            Rules(frame, n,
+                {
+                    BlinkingButton(282, 95, "btn_set", MethodNext(1)),
+                    Button(204, 481, "btn_ok", ShowStep(1)),
+                    Button(285, 481, "btn_qx", ShowStep(1)),
+                    PressIn(kCloseA, ShowStep(1)),
+                });
+            break;
+        case 3:
+            Rules(frame, n,
+                {
+                    BlinkingButton(344, 414, "btn_gaoji", MethodNext(1)),
+                    Button(204, 481, "btn_ok", ShowStep(1)),
+                    Button(285, 481, "btn_qx", ShowStep(1)),
+                    PressIn(kCloseA, ShowStep(1)),
+                });
+            break;
+        case 4:
+            Rules(frame, n,
+                {
+                    PressIn(Xy(94, 329, 390, 440), MethodNext(1)),
+                    Button(218, 495, "btn_ok", ShowStep(3)),
+                    Button(299, 495, "btn_qx", ShowStep(3)),
+                    PressIn(kCloseB, ShowStep(3)),
+                });
+            break;
+        case 5:
+            Rules(frame, n,
+                {
+                    Button(380, 495, "btn_application", MethodTo(1, 7)),
+                    BlinkingButton(218, 495, "btn_ok", MethodTo(1, 7)),
+                    PressIn(Xy(94, 341, 368, 384), ShowStep(4)), // the option chosen before
+                    Button(299, 495, "btn_qx", ShowStep(3)),
+                    PressIn(kCloseB, ShowStep(3)),
+                });
+            break;
+        case 6:
+            Rules(frame, n, { BlinkingButton(218, 495, "btn_ok", ShowNext()) });
+            break;
+        case 7:
+            Rules(frame, n,
+                {
+                    BlinkingButton(204, 481, "btn_ok1", MethodNext(1)),
+                    Button(285, 481, "btn_qx", ShowStep(1)),
+                    PressIn(kCloseA, ShowStep(1)),
+                });
+            break;
+        }
+    }
+};
+STUDIO_QUESTION(1261, CTM1261);

@@ -1,0 +1,5 @@
+// A question of screenshots and hints alone: nothing on its steps acts, and only a demonstration moves it.
+#include "engine/question_kit.h"
+
+class CTM1264 : public CFrameMgr { };
+STUDIO_QUESTION(1264, CTM1264);

@@ -1,0 +1,49 @@
+#include "questions/s08/regional_options.h"
+
+// Regional and Language Options: Customize, the date tab, the short date format yy-MM-dd confirmed with
+// OK or Apply (a wrong format does nothing), then OK or Apply. No close box acts; step 5 is jumped over.
+class CTM1272 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { OpenRegionalOptions() });
+            break;
+        case 2: // no close box acts
+            Rules(frame, n, CustomizeOnRegionalOptions(std::nullopt));
+            break;
+        case 3:
+            Rules(frame, n,
+                {
+                    BlinkingButton(229, 153, "btn_time", MethodNext(1)),
+                    Button(233, 537, "btn_ok", ShowStep(2)),
+                    Button(314, 537, "btn_qx", ShowStep(2)),
+                    Button(395, 537, "btn_app", ShowStep(2)),
+                });
+            break;
+        case 4: {
+            CComboBox_Ex* format = Combo(frame, { 186, 350, 427, 470 },
+                { .items = { "yyyy-M-d", "yy-M-d", "yy-MM-dd", "yyyy-MM-dd" }, .selected = 1 });
+            const Gate shortYear { format, Gate::Selected, 2 };
+            Rules(frame, n,
+                {
+                    GatedButton(210, 521, "btn_ok", { shortYear }, MethodTo(1, 6), true),
+                    Button(291, 521, "btn_qx", ShowStep(2)),
+                    GatedButton(372, 521, "btn_app", { shortYear }, MethodTo(1, 6)),
+                });
+            break;
+        }
+        case 6:
+            Rules(frame, n,
+                {
+                    BlinkingButton(181, 449, "btn_ok", MethodNext(1)),
+                    Button(262, 449, "btn_qx", ShowStep(1)),
+                    Button(343, 449, "btn_app", MethodNext(1)),
+                });
+            break;
+        }
+    }
+};
+STUDIO_QUESTION(1272, CTM1272);

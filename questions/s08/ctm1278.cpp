@@ -1,0 +1,35 @@
+#include "questions/s08/control_panel_rows.h"
+
+// Date and Time from the taskbar clock's menu: the time 11:06:06 typed into its three fields, then OK. A
+// wrong time, Cancel or the close box go back to the clock.
+class CTM1278 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1: // the clock's menu opens upward and to the left of the pointer
+            Rules(frame, n,
+                { RightMenuIn(Xy(705, 797, 572, 595), 206, kMenuAboveLeft, 33032 /* 调整日期/时间(&A) */,
+                    MethodTo(1, 2),
+                    { { MenuEdit::Grey, 33033 }, { MenuEdit::Grey, 33034 }, { MenuEdit::Grey, 32784 } }) });
+            break;
+        case 2: {
+            CEditEx* hour = Edit(frame, { 348, 303, 365, 315 }, { .text = "15" });
+            CEditEx* minute = Edit(frame, { 368, 303, 385, 315 }, { .text = "13" });
+            CEditEx* second = Edit(frame, { 392, 303, 407, 315 }, { .text = "29" });
+            Rules(frame, n,
+                {
+                    GatedButton(225, 390, "btn_ok",
+                        { TextGate(hour, { "11" }), TextGate(minute, { "06" }), TextGate(second, { "06" }) },
+                        MethodNext(1), true),
+                    Otherwise(Button(225, 390, "btn_ok", ShowStep(1))),
+                    Button(306, 390, "btn_qx", ShowStep(1)),
+                    PressIn(Xy(444, 464, 92, 112), ShowStep(1)),
+                });
+            break;
+        }
+        }
+    }
+};
+STUDIO_QUESTION(1278, CTM1278);
