@@ -136,6 +136,21 @@ void CFrameMgr::SetHintLineRecorded(int step, int line)
 
 // Showing a step.
 
+namespace {
+
+// Gives a newly shown step window the keyboard unless one of its own controls has it already.
+void GiveStepTheKeyboard(CFrame* frame)
+{
+    // The keys pressed now are the step's: not the panel's whose button opened the question, nor the
+    // page's behind it. A name box the step gave the focus keeps it.
+    HWND focus = ::GetFocus();
+    if (focus && (focus == frame->m_hWnd || ::IsChild(frame->m_hWnd, focus)))
+        return;
+    frame->SetFocus();
+}
+
+} // namespace
+
 void CFrameMgr::GotoStep(int n)
 {
     if (n == m_nCurStep)
@@ -160,6 +175,7 @@ void CFrameMgr::GotoStep(int n)
     // Placed on every show, not only the first: the owner may have moved while the step was hidden, and
     // a hint window made then would stand where the step window used to be.
     frame->LayoutChildren();
+    GiveStepTheKeyboard(frame);
     MarkRecord(n);
     if (n == StepCount()) {
         FinishQuestion();
@@ -284,7 +300,9 @@ void CFrameMgr::ShowHint(int n)
     }
     if (!frame->m_pHintDlg)
         return;
-    frame->m_pHintDlg->ShowWindow(SW_SHOW);
+    // Shown without taking the keyboard: the step window keeps it, so that what the learner types goes
+    // into the step's box, and the keys a demonstration replays reach the step's key filter.
+    frame->m_pHintDlg->ShowWindow(SW_SHOWNA);
     frame->m_pHintDlg->m_browser.Navigate(frame->m_pHintDlg->PagePath());
     frame->BlinkTick();
     if (!g_bDemoMode)

@@ -6,7 +6,8 @@
 //
 // Where a step file places it, it may lie over what the learner must click (an item of the Start menu, a
 // menu, a button of the screen). So it never takes the mouse: clicks go to the windows below it, and while
-// the pointer is over it, it stands aside (draws nothing) so that the learner sees what lies there.
+// the pointer is over it, it stands aside (draws nothing) so that the learner sees what lies there. Nor
+// does it take the keyboard: it is shown without activation, and the step window keeps the keys.
 
 #include "engine/bk_dialog.h"
 #include "platform/html/cwebbrowser2.h"

@@ -1,7 +1,8 @@
 // The trainer under a real window manager (openbox, on an X server of the test's own): the header's minimise
 // button iconifies the window the way the desktop does, the taskbar's request and a second start bring it
-// back as it was, the desktop's iconify and restore keep the question on the screen with its panel, and the
-// window manager's close during an exam takes the exam's own road.
+// back as it was, the desktop's iconify and restore keep the question on the screen with its panel, the
+// window manager's close during an exam takes the exam's own road, and a pop-up form, which the window
+// manager does not manage, takes the keyboard while it is open.
 
 #include "tests/app/desktop_fixture.h"
 
@@ -84,6 +85,21 @@ protected:
         if (data)
             XFree(data);
         return value;
+    }
+
+    // Whether a window lies inside another (a toolkit keeps the keyboard in a child of its window).
+    bool IsInside(Window inner, Window outer) const
+    {
+        while (inner && inner != outer) {
+            Window root = 0, parent = 0, *children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(m_display, inner, &root, &parent, &children, &count))
+                return false;
+            if (children)
+                XFree(children);
+            inner = parent == root ? 0 : parent;
+        }
+        return inner == outer && inner != 0;
     }
 
     // A request to the window manager about a client window, as a taskbar or a pager sends it.
@@ -243,6 +259,45 @@ TEST_F(UnderAWindowManager, TheWindowManagersCloseDuringAnExamKeepsTheExamAndThe
         << PaperResults();
     SaveScreen("scored");
     EXPECT_TRUE(m_program->Running());
+}
+
+TEST_F(UnderAWindowManager, APopUpFormTakesTheKeyboardWhileItIsOpenAndGivesItBackWhenItCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    Window window = m_window;
+    RECT at = m_at;
+    // The random papers' page of the exam hall, with 用户反馈 in its title band.
+    ASSERT_TRUE(ClickAt(at.left + 701, at.top + 288));
+    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(ClickAt(at.left + 112, at.top + 167));
+    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(ClickAt(at.left + 810, at.top + 35));
+    RECT form { (ScreenWidth() - 550) / 2, (ScreenHeight() - 540) / 2, (ScreenWidth() + 550) / 2,
+        (ScreenHeight() + 540) / 2 };
+    ASSERT_TRUE(WaitUntil([&] { return ShownAt(form); }, 20s)) << "no feedback form";
+    std::this_thread::sleep_for(1s);
+
+    // Its text box clicked, then typed into: the text shows in the box.
+    ASSERT_TRUE(ClickAt(form.left + 275, form.top + 200));
+    std::this_thread::sleep_for(1s);
+    RECT box { form.left + 40, form.top + 70, form.left + 500, form.top + 330 };
+    HBITMAP empty = Screen(box);
+    ASSERT_TRUE(Xdo("type --delay 100 hello"));
+    EXPECT_TRUE(WaitUntil([&] { return !SamePixels(Screen(box), empty); }, 10s)) << "the text typed did not come";
+    SaveScreen("form-typed");
+
+    // Esc closes it, and the main window has the keyboard again.
+    ASSERT_TRUE(Xdo("key Escape"));
+    ASSERT_TRUE(WaitUntil([&] { return !ShownAt(form); }, 10s));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            Window focus = 0;
+            int revert = 0;
+            XGetInputFocus(m_display, &focus, &revert);
+            return focus == window || IsInside(focus, window);
+        },
+        10s))
+        << "the keyboard did not come back to the main window";
 }
 
 } // namespace

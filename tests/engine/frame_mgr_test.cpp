@@ -273,6 +273,59 @@ TEST_F(QuestionObjectTest, TheHintCommandShowsTheCurrentStepsHintAsAutomaticHint
     EXPECT_FALSE(first->m_pHintDlg->IsWindowVisible());
 }
 
+TEST_F(QuestionObjectTest, AShownStepTakesTheKeyboardUnlessItsOwnControlHasItAndItsHintNeverTakesIt)
+{
+    enum class Before { OutsidePopup, OwnControl };
+    const struct {
+        const char* name;
+        Before before;
+        bool autoHint;
+    } cases[] = {
+        { "a pop-up outside had the keys", Before::OutsidePopup, false },
+        { "a pop-up outside had the keys, hints on", Before::OutsidePopup, true },
+        { "the step's own box had the keys", Before::OwnControl, false },
+        { "the step's own box had the keys, hints on", Before::OwnControl, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(OpenLines({ 1, 1, 1 }, { .autoHint = c.autoHint }));
+        CFrame* second = Frame(2);
+        // A panel of the owner's (as the practice panel is), or a box of the step about to be shown.
+        CWnd popup;
+        CEditEx* box = Edit(second, { 10, 10, 80, 24 }, { .style = kEditMultiLine });
+        if (c.before == Before::OutsidePopup) {
+            ASSERT_TRUE(popup.CreateEx(
+                0, AfxRegisterWndClass(0), "panel", WS_POPUP | WS_VISIBLE, 900, 10, 100, 100, owner.m_hWnd, 0));
+            popup.SetFocus();
+            ASSERT_EQ(::GetFocus(), popup.m_hWnd);
+        } else {
+            box->SetFocus();
+        }
+        question->GotoStep(2);
+        HWND focus = ::GetFocus();
+        if (c.before == Before::OwnControl)
+            EXPECT_EQ(focus, box->m_hWnd);
+        else
+            EXPECT_TRUE(focus == second->m_hWnd || ::IsChild(second->m_hWnd, focus));
+        EXPECT_EQ(::GetActiveWindow(), owner.m_hWnd);
+        if (c.autoHint) {
+            ASSERT_TRUE(second->m_pHintDlg);
+            EXPECT_TRUE(second->m_pHintDlg->IsWindowVisible());
+        }
+        // A key pressed now reaches the question once, through the step window.
+        std::vector<int> keys;
+        static std::vector<int>* seen = nullptr;
+        seen = &keys;
+        question->m_pfnKey = [](int key, int, int) { seen->push_back(key); };
+        host.PressKey(VK_F5);
+        EXPECT_EQ(keys, (std::vector<int> { VK_F5 }));
+        question->m_pfnKey = nullptr;
+        if (popup.m_hWnd)
+            popup.DestroyWindow();
+        Close();
+    }
+}
+
 TEST_F(QuestionObjectTest, HintsTurnedOffLeaveNoFigureOrButtonLitWhateverThePhase)
 {
     // The hint is turned off in the phase where the figures show and in the one where they do not; either

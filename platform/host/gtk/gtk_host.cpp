@@ -446,6 +446,11 @@ bool GtkHost::FollowFocus()
 {
     HWND focus = GetFocus();
     HostWindow* focusWindow = focus ? WindowFor(GetAncestorTopLevel(focus)) : nullptr;
+    if (focus != m_focus) {
+        m_focus = focus;
+        if (focusWindow)
+            focusWindow->FocusMovedTo(focus);
+    }
     // The method has the focus only while the window has the desktop's keyboard: it lets go of a
     // composition (and its candidate window) when the keyboard goes elsewhere, and takes the caret again
     // when it comes back.
@@ -472,7 +477,7 @@ bool GtkHost::FollowFocus()
     if (active != m_presented) {
         HostWindow* window = WindowFor(active);
         if (window && window->Shown()) {
-            gtk_window_present(window->Window());
+            window->Present();
             m_presented = active;
             presented = true;
         } else if (!active) {

@@ -118,6 +118,7 @@ private:
     HWND m_caretEdit { nullptr };
     RECT m_caret {};
     HWND m_presented { nullptr };
+    HWND m_focus { nullptr }; // the layer's focus as FollowFocus last saw it
     bool m_hadFocus { false };
     std::map<HCURSOR, GdkCursor*> m_cursors;
     GdkCursor* m_gdkCursor { nullptr };

@@ -43,8 +43,9 @@ bool OwnerIconic(HWND hwnd)
     return false;
 }
 
-// Windows the desktop does not manage: owned pop-ups (hint windows, menus, list drops), tool and
-// top-most windows. They stand exactly where the layer puts them and never take the keyboard.
+// Windows the desktop does not manage: owned pop-ups (hint windows, panels, forms, menus, list drops), tool
+// and top-most windows. They stand exactly where the layer puts them; only one the layer activates (a form,
+// a notice) takes the keyboard, by itself (see Present).
 bool IsPopup(HWND hwnd)
 {
     DWORD exStyle = DWORD(GetWindowLongPtr(hwnd, GWL_EXSTYLE));
@@ -243,6 +244,33 @@ bool HostWindow::NativeHasFocus() const
     return focus && std::any_of(m_natives.begin(), m_natives.end(), [&](const Native& n) {
         return focus == n.widget || gtk_widget_is_ancestor(focus, n.widget);
     });
+}
+
+void HostWindow::FocusMovedTo(HWND focus)
+{
+    if (!NativeHasFocus())
+        return;
+    bool onNative = std::any_of(m_natives.begin(), m_natives.end(),
+        [&](const Native& n) { return n.anchor == focus || IsChild(n.anchor, focus); });
+    if (!onNative)
+        gtk_widget_grab_focus(m_base);
+}
+
+void HostWindow::Present()
+{
+    gtk_window_present(GTK_WINDOW(m_window));
+    if (gtk_window_get_window_type(GTK_WINDOW(m_window)) != GTK_WINDOW_POPUP)
+        return;
+    // A window manager leaves the windows it does not manage alone and does nothing when asked to
+    // activate one: a pop-up the layer activated (a form, a notice) takes the keyboard itself, or what the
+    // learner types into it goes to the window below.
+    GdkWindow* surface = Surface();
+    if (!surface || !GDK_IS_X11_WINDOW(surface))
+        return;
+    GdkDisplay* display = gdk_window_get_display(surface);
+    gdk_x11_display_error_trap_push(display);
+    XSetInputFocus(GDK_DISPLAY_XDISPLAY(display), GDK_WINDOW_XID(surface), RevertToParent, CurrentTime);
+    gdk_x11_display_error_trap_pop_ignored(display);
 }
 
 const HostWindow::Native* HostWindow::NativeOf(GtkWidget* widget) const

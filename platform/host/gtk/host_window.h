@@ -41,6 +41,11 @@ public:
     void RemoveNative(GtkWidget* widget);
     // Whether the toolkit's keyboard focus is in one of the native widgets.
     bool NativeHasFocus() const;
+    // The layer's focus moved to focus, a window of this one: unless it is a native widget's window (or
+    // inside one), the keys now go to the layer, not to a page the learner clicked before.
+    void FocusMovedTo(HWND focus);
+    // Brings the window to the front with the desktop's keyboard.
+    void Present();
 
 private:
     struct Native {

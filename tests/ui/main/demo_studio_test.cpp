@@ -8,6 +8,7 @@
 #include "engine/demo_replay.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
+#include "engine/help_dlg.h"
 #include "engine/question_factory.h"
 #include "engine/trans_cycle_wnd.h"
 #include "engine/trans_mouse_wnd.h"
@@ -15,6 +16,7 @@
 #include "tools/mkcourse/question_source.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -53,31 +55,43 @@ TEST_F(StudioDemo, F11EnterAndEscStopADemonstrationAfterItsCurrentCommand)
     const struct {
         const char* name;
         UINT key;
-    } cases[] = { { "F11", VK_F11 }, { "Enter", VK_RETURN }, { "Esc", VK_ESCAPE } };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        enginetest::DemoQuestionEvents().clear();
-        Run([&](CStudioDlg& dialog) {
-            enginetest::VirtualDemoClock clock(host);
-            CFrameMgr* question = OpenQuestion(dialog);
-            ASSERT_TRUE(question);
-            ASSERT_TRUE(BeginDemoReplay(&dialog));
-            // In the delay after step 2's right click.
-            ASSERT_TRUE(clock.RunUntil([] { return Saw("2 right up"); }));
-            // The learner presses the key wherever the replay left the focus: outside the main window.
-            HWND focus = ::GetFocus();
-            EXPECT_TRUE(focus && focus != dialog.m_hWnd && !::IsChild(dialog.m_hWnd, focus));
-            host.PressKey(c.key);
-            EXPECT_EQ(g_bDemoMode, 0);
-            clock.RunToEnd();
-            EXPECT_EQ(enginetest::DemoQuestionEvents(),
-                (std::vector<std::string> { "1 start", "2 right down", "2 right up" }));
-            EXPECT_EQ(question->m_nCurStep, 3);
-            EXPECT_EQ(dialog.m_demoDisplay.m_pRing, nullptr);
-            EXPECT_EQ(dialog.m_demoDisplay.m_pFakePointer, nullptr);
-            delete question;
-        });
-    }
+    } keys[] = { { "F11", VK_F11 }, { "Enter", VK_RETURN }, { "Esc", VK_ESCAPE } };
+    // Where the learner's keyboard is: in the step window, where the replay leaves it, or in the hint
+    // window's page, outside the main window.
+    const struct {
+        const char* name;
+        bool inHint;
+    } places[] = { { "in the step window", false }, { "in the hint window", true } };
+    for (const auto& place : places)
+        for (const auto& c : keys) {
+            SCOPED_TRACE(std::string(c.name) + " " + place.name);
+            enginetest::DemoQuestionEvents().clear();
+            Run([&](CStudioDlg& dialog) {
+                enginetest::VirtualDemoClock clock(host);
+                CFrameMgr* question = OpenQuestion(dialog);
+                ASSERT_TRUE(question);
+                ASSERT_TRUE(BeginDemoReplay(&dialog));
+                // In the delay after step 2's right click.
+                ASSERT_TRUE(clock.RunUntil([] { return Saw("2 right up"); }));
+                ASSERT_TRUE(g_pCurFrame && g_pCurFrame->m_pHintDlg);
+                if (place.inHint)
+                    g_pCurFrame->m_pHintDlg->SetFocus();
+                HWND focus = ::GetFocus();
+                if (place.inHint)
+                    EXPECT_TRUE(focus && focus != dialog.m_hWnd && !::IsChild(dialog.m_hWnd, focus));
+                else
+                    EXPECT_TRUE(focus && (focus == g_pCurFrame->m_hWnd || ::IsChild(g_pCurFrame->m_hWnd, focus)));
+                host.PressKey(c.key);
+                EXPECT_EQ(g_bDemoMode, 0);
+                clock.RunToEnd();
+                EXPECT_EQ(enginetest::DemoQuestionEvents(),
+                    (std::vector<std::string> { "1 start", "2 right down", "2 right up" }));
+                EXPECT_EQ(question->m_nCurStep, 3);
+                EXPECT_EQ(dialog.m_demoDisplay.m_pRing, nullptr);
+                EXPECT_EQ(dialog.m_demoDisplay.m_pFakePointer, nullptr);
+                delete question;
+            });
+        }
 }
 
 TEST_F(StudioDemo, TheMainWindowShowsTheRingAndThePointerAndSwitchesSteps)

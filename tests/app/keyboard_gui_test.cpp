@@ -1,0 +1,133 @@
+// Where the learner's keys go on the desktop without a window manager: into a step's name box while the
+// step's hint shows over the question, and into the step window of the question that the practice panel's
+// 下一题 has just opened, not into the panel.
+
+#include "tests/app/desktop_fixture.h"
+
+#include "platform/base/gbk.h"
+#include "tests/support/bound_keys.h"
+
+namespace {
+
+using namespace desktoptest;
+
+class KeysOnTheDesktop : public StudioOnTheDesktop {
+protected:
+    // The program on the home page, in the Chinese locale a Chinese desktop sets.
+    void StartProgram()
+    {
+        ASSERT_NE(m_display, nullptr) << "no X display";
+        m_program = std::make_unique<Program>(folder.path(), folder / "program.out");
+        m_window = StartOnHomePage(*m_program, folder / "program.out", m_at);
+        ASSERT_NE(m_window, 0u);
+    }
+
+    // The unit study's list of the questions a search for text finds, once it shows the one with `shown`
+    // in its task.
+    void Search(const char* text, const char* shown)
+    {
+        ASSERT_TRUE(OpenUnitStudy(m_at));
+        ASSERT_TRUE(ClickAt(m_at.left + 833, m_at.top + 98));
+        ASSERT_TRUE(Xdo(std::string("type --delay 100 ") + text));
+        ASSERT_TRUE(ClickAt(m_at.left + 959, m_at.top + 98));
+        ASSERT_TRUE(WaitUntil([&] { return ListPage().find(shown) != std::string::npos; }, 20s)) << text;
+        std::this_thread::sleep_for(1500ms);
+    }
+    // The row (from 1) of the list that shows `shown`; 0 for none.
+    int RowOf(const char* shown) const
+    {
+        std::string page = ListPage();
+        size_t at = page.find(shown);
+        int row = 0;
+        for (size_t tr = page.find(kRow); tr < at; tr = page.find(kRow, tr + 1))
+            ++row;
+        return at == std::string::npos ? 0 : row;
+    }
+    // Opens the question of a row (from 1; the rows above it one line high each) by a double click, with the
+    // practice panel beside it.
+    void OpenRow(int row)
+    {
+        ASSERT_GT(row, 0);
+        ASSERT_TRUE(Xdo(
+            "mousemove " + At(m_at, POINT { 461, 174 + 31 * (row - 1) }) + " sleep 0.2 click --repeat 2 --delay 80 1"));
+        ASSERT_TRUE(WaitUntil([&] { return ShownAt(PanelPlace()); }, 20s)) << "no practice panel";
+        std::this_thread::sleep_for(2s);
+    }
+
+    std::string ListPage() const { return GbkToUtf8Lossy(folder.Read("resource/.dyxx.htm")); }
+
+    // Whether the learner's status file has question id mastered: finished to its end.
+    bool Mastered(int id) const
+    {
+        std::string path = folder / "resource/.tm.st";
+        return std::filesystem::exists(path)
+            && folder.Read("resource/.tm.st").find("<tmid:" + std::to_string(id) + "><status:1>") != std::string::npos;
+    }
+
+    // The practice panel beside the question, 302 x 553.
+    RECT PanelPlace() const
+    {
+        int x = (ScreenWidth() - 800 - 204) / 2 + 802, y = (ScreenHeight() - 600 - 38) / 2;
+        return RECT { x, y, x + 302, y + 553 };
+    }
+    bool ClickPanel(POINT offset) const { return ClickAt(PanelPlace().left + offset.x, PanelPlace().top + offset.y); }
+    // The question's step window, below the window's 38-pixel band.
+    bool ClickStep(POINT offset) const { return ClickAt(m_at.left + 1 + offset.x, m_at.top + 38 + offset.y); }
+
+    void SaveScreen(const std::string& name) const
+    {
+        if (HBITMAP screen = Screen())
+            screen->WritePng(std::string(STUDIO_SCREENSHOT_FOLDER) + "/keys-" + name + ".png");
+    }
+
+    static constexpr const char* kRow = "<tr class=\"content\"";
+    static constexpr POINT kNextQuestion { 92, 333 };
+    static constexpr POINT kStepByStep { 65, 400 };
+
+    std::unique_ptr<Program> m_program;
+    Window m_window { 0 };
+    RECT m_at {};
+};
+
+TEST_F(KeysOnTheDesktop, WhatTheLearnerTypesWhileTheHintShowsGoesIntoTheStepsNameBox)
+{
+    BoundKeys chinese(m_display, "考试");
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    // Question 1092: open a folder, make a new folder in it and name it 考试, with the step hints on.
+    ASSERT_NO_FATAL_FAILURE(Search("1092", "考试"));
+    ASSERT_NO_FATAL_FAILURE(OpenRow(1));
+    ASSERT_TRUE(ClickPanel(kStepByStep));
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(ClickStep(POINT { 41, 26 })); // the folder icon selected
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(Xdo("key Return")); // and opened
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(ClickStep(POINT { 150, 198 })); // the new folder: its name box, the name selected
+    std::this_thread::sleep_for(1500ms);
+    SaveScreen("name-box-and-hint");
+    // Typed over the selected name while the step's hint shows: the name box takes it, and Enter ends it.
+    ASSERT_TRUE(Xdo("type --delay 100 考试"));
+    std::this_thread::sleep_for(500ms);
+    SaveScreen("name-typed");
+    ASSERT_TRUE(Xdo("key Return"));
+    EXPECT_TRUE(WaitUntil([&] { return Mastered(1092); }, 20s)) << "the name typed never reached the name box";
+    SaveScreen("named");
+}
+
+TEST_F(KeysOnTheDesktop, KeysPressedRightAfterTheNextQuestionButtonGoToTheNewQuestion)
+{
+    BoundKeys chinese(m_display, "记事本");
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    // The questions about Notepad: the one with "vudu" in its task (1321), then 1322, whose step takes what is
+    // typed into Notepad's text.
+    ASSERT_NO_FATAL_FAILURE(Search("记事本", "vudu"));
+    ASSERT_NO_FATAL_FAILURE(OpenRow(RowOf("vudu")));
+    ASSERT_TRUE(ClickPanel(kNextQuestion));
+    std::this_thread::sleep_for(2s);
+    SaveScreen("next-question");
+    ASSERT_TRUE(Xdo("type --delay 100 '~!@#$%'"));
+    EXPECT_TRUE(WaitUntil([&] { return Mastered(1322); }, 20s)) << "the keys never reached the new question";
+    SaveScreen("next-question-typed");
+}
+
+} // namespace
