@@ -1,6 +1,7 @@
 #pragma once
 // The passages of the word-processor questions' own material that the checkers look for, as the questions'
-// documents hold them after a correct answer.
+// documents hold them after a correct answer. A passage of a list that is written over several lines stands in
+// parentheses, so that it reads as one element and no missing comma hides there.
 
 namespace word_texts {
 
@@ -12,8 +13,8 @@ inline constexpr const char* k2003SecondNotice
 
 inline constexpr const char* k2004[] = {
     "痈疽，发生于体表、四肢、内脏的急性化脓性疾患，是一种毒疮。",
-    "痈发于肌肉，红肿高大，多属阳证，易消、易溃、易敛；疽发于骨之上，平塌色暗，多属阴证，难消、难溃、难敛。"
-    "痈和疽虽同为化脓性疾患，但病位深浅不同，病情轻重有别，治法亦各有侧重。",
+    ("痈发于肌肉，红肿高大，多属阳证，易消、易溃、易敛；疽发于骨之上，平塌色暗，多属阴证，难消、难溃、难敛。"
+     "痈和疽虽同为化脓性疾患，但病位深浅不同，病情轻重有别，治法亦各有侧重。"),
     "概念：指患部红肿高大，根盘紧束，焮热疼痛，并能形成脓疡的疾病。",
     "特点：未脓易消，已脓以溃，疮口易敛",
     "病因：多为湿热火毒蕴结，气血壅滞，肉腐而发所致。",
@@ -35,8 +36,8 @@ inline constexpr const char* k2007PassageC
 
 inline constexpr const char* k2008[] = {
     "Quendra软件主要包括下列功能：",
-    "我要练习：通过上机操作加深对相关操作的理解。它提供了高质量的软件仿真和方便的场景提示；保证每个用户都可以在“专家点"
-    "拨”下完成要求的操作。",
+    ("我要练习：通过上机操作加深对相关操作的理解。它提供了高质量的软件仿真和方便的场景提示；保证每个用户都可以在“专家点"
+     "拨”下完成要求的操作。"),
     "我要考试：模拟真实考试场景，让用户提前熟悉考试环境，体验考试氛围。考试自动评分，让用户准确评估自己的真实水平。",
     "错题复习：程序自动收集没有掌握的题目，供您重新测试，有针对性的练习，加深记忆和理解。",
     "我要分析：程序对学习全过程自动记录，您学了什么，花了多少时间，掌握程度怎么样，让您了然于胸。",

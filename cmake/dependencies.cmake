@@ -7,7 +7,8 @@ pkg_check_modules(GDK_PIXBUF REQUIRED IMPORTED_TARGET GLOBAL gdk-pixbuf-2.0)
 pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET GLOBAL libjpeg)
 # The course builder writes its drawn screens with libpng, choosing the filter that suits them.
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET GLOBAL libpng)
-# The data files' AES runs on libcrypto, which uses the processor's AES instructions where it has them.
+# The data files' AES runs on libcrypto, which uses the processor's AES instructions where it has them; the
+# updaters' signatures are checked with it too.
 pkg_check_modules(LIBCRYPTO REQUIRED IMPORTED_TARGET GLOBAL libcrypto)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET GLOBAL sqlite3)
 pkg_check_modules(LIBMDB REQUIRED IMPORTED_TARGET GLOBAL libmdb)

@@ -3,6 +3,13 @@
 # Our own code builds clean: warnings are errors.
 function(studio_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    # GCC 12 at -O3 reports overlapping copies and unset values inside the standard library's own inlined
+    # code where there are none (std::string's operator+ on a literal, the vector of a static aggregate
+    # built from designated initialisers; fixed in GCC 13). Its Release builds leave those two warnings to
+    # the -O2 builds, which keep them as errors without that noise.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Wno-restrict -Wno-maybe-uninitialized>)
+    endif()
 endfunction()
 
 # A static library of the project, whose headers are included from the repository root

@@ -1,14 +1,52 @@
 #include "data/data_messages.h"
 
+#include "platform/base/cstring.h"
 #include "state/session_log.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
 
 namespace {
 
 DataMessageHandler g_handler = nullptr;
 
+// The files whose failure the learner was told of and that were not written since.
+std::set<std::string> g_told;
+
+// The files whose failure the open batch has gathered, in the order they failed.
+std::vector<std::string> g_pending;
+int g_batchDepth = 0;
+
+CString Filled(const char* format, const std::string& paths)
+{
+    CString text;
+    text.Format(format, paths.c_str());
+    return text;
+}
+
+void ShowPendingFailures()
+{
+    if (g_pending.empty())
+        return;
+    std::string paths;
+    for (const std::string& path : g_pending) {
+        paths += (paths.empty() ? "" : "、") + path;
+        g_told.insert("write:" + path);
+    }
+    g_pending.clear();
+    // Without a handler the lines are in the log already.
+    if (g_handler)
+        g_handler(Filled(kUnwritableFilesMessage, paths));
+}
+
 } // namespace
 
-void SetDataMessageHandler(DataMessageHandler handler) { g_handler = handler; }
+void SetDataMessageHandler(DataMessageHandler handler)
+{
+    g_handler = handler;
+    ForgetToldFailures();
+}
 
 void ShowDataMessage(const char* text)
 {
@@ -16,4 +54,37 @@ void ShowDataMessage(const char* text)
         g_handler(text);
     else
         WriteLog(text);
+}
+
+void TellUnreadableFile(const std::string& path)
+{
+    CString text = Filled(kUnreadableFileMessage, path);
+    WriteLog(text);
+    if (g_told.insert("read:" + path).second && g_handler)
+        g_handler(text);
+}
+
+void TellUnwritableFile(const std::string& path)
+{
+    WriteLog(Filled(kUnwritableFilesMessage, path));
+    if (!g_told.contains("write:" + path) && std::find(g_pending.begin(), g_pending.end(), path) == g_pending.end())
+        g_pending.push_back(path);
+    if (g_batchDepth == 0)
+        ShowPendingFailures();
+}
+
+void NoteFileWritten(const std::string& path) { g_told.erase("write:" + path); }
+
+void ForgetToldFailures()
+{
+    g_told.clear();
+    g_pending.clear();
+}
+
+WriteFailureBatch::WriteFailureBatch() { ++g_batchDepth; }
+
+WriteFailureBatch::~WriteFailureBatch()
+{
+    if (--g_batchDepth == 0)
+        ShowPendingFailures();
 }

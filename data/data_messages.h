@@ -1,9 +1,38 @@
 #pragma once
 // The messages the data layer shows the learner when a data file is damaged ("读取文件列表失败，请与技术支持
-// 联系！"). The data layer knows no windows: the application installs a handler that shows a message box;
-// until then a message goes to the session log.
+// 联系！") or a learner's file cannot be read or written. The data layer knows no windows: the application
+// installs a handler that shows a message box; until then a message goes to the session log.
+
+#include <string>
 
 using DataMessageHandler = void (*)(const char* text);
 
-void SetDataMessageHandler(DataMessageHandler handler); // nullptr restores the session-log handler
+// Installs the handler (nullptr restores the session-log one) and forgets which failures were told.
+void SetDataMessageHandler(DataMessageHandler handler);
 void ShowDataMessage(const char* text);
+
+// Failures of the learner's files, each file named by its path. Every failure goes to the session log;
+// the learner is told of a file once, until that file is written again, so that a full disk does not ask
+// again at every save while the learner goes on.
+void TellUnreadableFile(const std::string& path);
+void TellUnwritableFile(const std::string& path);
+// A file was written: a later failure of it is told again.
+void NoteFileWritten(const std::string& path);
+
+// Gathers the write failures told while it lives (a save of several files and tables) into one message,
+// shown at its end. Batches nest: the outermost one shows.
+class WriteFailureBatch {
+public:
+    WriteFailureBatch();
+    ~WriteFailureBatch();
+    WriteFailureBatch(const WriteFailureBatch&) = delete;
+    WriteFailureBatch& operator=(const WriteFailureBatch&) = delete;
+};
+// Forgets which failures were told (a new session).
+void ForgetToldFailures();
+
+// What the learner reads; %s is the file's path, or the paths joined by "、".
+inline constexpr const char* kUnreadableFileMessage
+    = "学习记录文件 %s 无法读取（它可能是一个文件夹，或没有读取权限）。本次学习中它的记录不会保存，原文件保持不变。";
+inline constexpr const char* kUnwritableFilesMessage
+    = "学习记录保存失败：无法写入 %s（磁盘已满或文件夹不可写）。本次的学习进度没有保存，原有的学习记录保持不变。";

@@ -9,6 +9,7 @@
 #include "data/tagged_line.h"
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
+#include "platform/base/path.h"
 #include "state/globals.h"
 
 #include <algorithm>
@@ -26,12 +27,6 @@ struct PartState {
 };
 
 std::array<PartState, 5> g_parts;
-
-// Whether a write of the save in progress failed: the learner is told at its end.
-bool g_saveFailed = false;
-// Whether the learner has been told of a failed save since the last one that succeeded: a disk that stays
-// full is told once, not at every change.
-bool g_failureTold = false;
 
 PartState& State(LearnerPart part) { return g_parts[size_t(part)]; }
 
@@ -261,6 +256,8 @@ void LoadStatusFile(const StatusFile& file)
     std::optional<std::string> text = ReadWholeFile(path.view());
     if (!text) {
         state.loaded = !FileExists(path.view());
+        if (!state.loaded)
+            TellUnreadableFile(ResolvePath(path.view()));
         return;
     }
     size_t start = 0;
@@ -284,8 +281,11 @@ void SaveStatusFile(const StatusFile& file)
     file.write(gbk);
     for (const std::string& line : State(file.part).keptLines)
         gbk += line + "\r\n";
-    if (!WriteWholeFile(ResourcePath(file.name).view(), gbk))
-        g_saveFailed = true;
+    std::string path = ResolvePath(ResourcePath(file.name).view());
+    if (WriteWholeFile(path, gbk))
+        NoteFileWritten(path);
+    else
+        TellUnwritableFile(path);
 }
 
 // ---- Database rows.
@@ -384,17 +384,14 @@ void SaveTMStatusRows()
     RecordTransaction transaction;
     for (CTM* tm : g_tmList) {
         if (!tm->m_bStored) {
+            // A later save updates the row instead of adding another.
             if (ExecuteSQL(SqlStatement(kSqlInsertTMStatus, kLearnerUserId, tm->m_nKmId, tm->m_nZjId, tm->m_nZsdId,
                     tm->m_nId, tm->m_status)))
-                tm->m_bStored = 1; // a second save updates the row instead of adding another
-            else
-                g_saveFailed = true;
+                WhenStored([tm] { tm->m_bStored = 1; });
         } else if (tm->m_bChanged) {
             // Stored once: the next save leaves the row alone until the record changes again.
             if (ExecuteSQL(SqlStatement(kSqlUpdateTMStatus, tm->m_status, tm->m_nKmId, tm->m_nId, kLearnerUserId)))
-                tm->m_bChanged = 0;
-            else
-                g_saveFailed = true;
+                WhenStored([tm] { tm->m_bChanged = 0; });
         }
     }
 }
@@ -408,12 +405,11 @@ void SaveVideoStatusRows()
                 continue;
             CString lastChange;
             lastChange.Format("%d", std::int32_t(std::uint32_t(video->m_tLastChange)));
-            ExecuteSQL(SqlStatement(kSqlDeleteVideoStatus, video->m_strFileName));
-            if (!ExecuteSQL(SqlStatement(kSqlInsertVideoStatus, kLearnerUserId, video->m_nKmId, video->m_nZjId,
+            if (ExecuteSQL(SqlStatement(kSqlDeleteVideoStatus, video->m_strFileName))
+                && ExecuteSQL(SqlStatement(kSqlInsertVideoStatus, kLearnerUserId, video->m_nKmId, video->m_nZjId,
                     video->m_nZsdId, video->m_strFileName, lastChange, video->m_nTimeUsed, video->m_nStartPos,
                     video->m_nEndPos, video->m_nStatus)))
-                g_saveFailed = true;
-            video->m_bChanged = 0;
+                WhenStored([video = video.get()] { video->m_bChanged = 0; });
         }
     }
 }
@@ -431,22 +427,14 @@ void ForgetLearnerState()
 void SaveLearnerState()
 {
     // In database mode the status tables are written in one transaction: a save cut short leaves all of
-    // it or none of it.
-    g_saveFailed = false;
-    {
-        RecordTransaction transaction;
-        Globals::saveTMStatus();
-        Globals::saveVideoStatus();
-        Globals::saveTestStatus();
-        Globals::saveFavorites();
-        Globals::saveErrors();
-    }
-    if (!g_saveFailed) {
-        g_failureTold = false;
-        return;
-    }
-    if (!std::exchange(g_failureTold, true))
-        ShowDataMessage(kSaveFailedMessage);
+    // it or none of it. Whatever cannot be written is told in one message at the end.
+    WriteFailureBatch failures;
+    RecordTransaction transaction;
+    Globals::saveTMStatus();
+    Globals::saveVideoStatus();
+    Globals::saveTestStatus();
+    Globals::saveFavorites();
+    Globals::saveErrors();
 }
 
 void Globals::loadRandomTests()

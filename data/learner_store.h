@@ -32,9 +32,7 @@ void DropUnknownLearnerLines(LearnerPart part);
 // Stores every loaded part now, the saves of the exit sequence in their order. The program calls it each
 // time the learner's state changes (a question left or finished, a favourite or wrong-question mark, a
 // paper handed in, a video watched) and at exit, so that a killed program loses at most the question in
-// hand. When a part cannot be written, the learner is told (kSaveFailedMessage) once until a save succeeds
-// again; the stored files of that part keep what they held.
+// hand. When parts cannot be written, the learner is told once, in one message naming their files
+// (kUnwritableFilesMessage), until they are written again; the stored files keep what they held. A status
+// file that is there but cannot be read is told (kUnreadableFileMessage) and never saved over.
 void SaveLearnerState();
-
-inline constexpr const char* kSaveFailedMessage
-    = "学习记录保存失败：无法写入学习记录（磁盘已满或文件夹不可写）。本次的学习进度没有保存，原有的学习记录保持不变。";

@@ -11,8 +11,15 @@
 #include "state/globals.h"
 #include "state/session_log.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 std::unique_ptr<DbConnection> g_pConnection;
 
@@ -63,6 +70,49 @@ CString DateTrigger(const char* table)
     return trigger;
 }
 
+// The name a file kept aside takes: "data.mdb.unreadable", or the first of "data.mdb.unreadable.2", ".3",
+// ... that is free, so that no earlier one is ever replaced.
+std::string KeptAsideName(const std::string& file, int number)
+{
+    std::string name = file + ".unreadable";
+    return number == 1 ? name : name + "." + std::to_string(number);
+}
+
+// Gives file the name aside, which must be free. A link, unlike a rename, fails when the name is taken, so
+// two starts at once cannot take the same one; a folder that takes no links gets a rename.
+enum class Aside { Moved, Taken, Failed };
+Aside MoveAside(const std::string& file, const std::string& aside)
+{
+    if (::link(file.c_str(), aside.c_str()) == 0) {
+        ::unlink(file.c_str());
+        return Aside::Moved;
+    }
+    std::error_code ec;
+    if (errno == EEXIST || std::filesystem::exists(aside, ec))
+        return Aside::Taken;
+    return std::rename(file.c_str(), aside.c_str()) == 0 ? Aside::Moved : Aside::Failed;
+}
+
+// Moves a file that is no database of ours out of the way under a free name, and says so.
+void KeepAside(const std::string& file)
+{
+    for (int number = 1; number < 10000; ++number) {
+        std::string aside = KeptAsideName(file, number);
+        Aside result = MoveAside(file, aside);
+        if (result == Aside::Taken)
+            continue;
+        if (result == Aside::Failed)
+            break;
+        CString text;
+        text.Format(kDatabaseKeptAsideMessage, file.c_str(), aside.c_str());
+        WriteLog(text);
+        ShowDataMessage(text);
+        return;
+    }
+    // Left where it is: the open below fails on it, and the session keeps its progress in the files.
+    WriteLog(CString("无法改名保留学习记录数据库：") + file.c_str());
+}
+
 } // namespace
 
 CString RecordDatabasePath() { return g_appPath + "\\data.mdb"; }
@@ -96,11 +146,10 @@ void Globals::OpenConnection()
         std::string model = ResolvePath((g_appPath + "\\db\\data.dll").view());
         if (IsRecordDatabaseFile(model))
             CopyFileTo(model, file, true);
-    } else if (std::filesystem::is_regular_file(file) && !IsRecordDatabaseFile(file)) {
+    } else if (std::error_code ec; std::filesystem::is_regular_file(file, ec) && !IsRecordDatabaseFile(file)) {
         // A wrong "data.mdb" (an earlier start copied an Access template) would keep database mode off for
         // good: it is kept beside under another name, and a fresh one is made.
-        std::error_code ec;
-        std::filesystem::rename(file, file + ".unreadable", ec);
+        KeepAside(file);
     }
     auto connection = std::make_unique<DbConnection>();
     try {
@@ -126,8 +175,14 @@ bool ExecuteSQL(const CString& sql, const std::vector<DbValue>& params)
         return false;
     try {
         g_pConnection->Execute(sql, params);
+        NoteFileWritten(g_pConnection->Path());
         return true;
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
+        // After the exit closed the connection, statements fail by design.
+        if (g_pConnection->IsOpen()) {
+            WriteLog(error.ErrorMessage());
+            TellUnwritableFile(g_pConnection->Path());
+        }
         return false;
     }
 }
@@ -143,7 +198,9 @@ bool WalkRecords(DbConnection& db, const CString& query, const std::function<voi
         rows->Close();
         return true;
     } catch (const DbError& error) {
-        ShowDataMessage(error.ErrorMessage());
+        CString text;
+        text.Format(kDatabaseReadFailedMessage, db.Path().c_str(), error.ErrorMessage().GetString());
+        ShowDataMessage(text);
         return false;
     }
 }
@@ -160,16 +217,41 @@ namespace {
 
 // Transactions nest: only the outermost one begins and commits.
 int g_transactionDepth = 0;
+bool g_transactionBegun = false;
+// What runs when the open transaction commits.
+std::vector<std::function<void()>> g_whenCommitted;
 
 } // namespace
 
-RecordTransaction::RecordTransaction() { m_begun = g_transactionDepth++ == 0 && ExecuteSQL("begin"); }
+RecordTransaction::RecordTransaction()
+{
+    m_begun = g_transactionDepth++ == 0 && ExecuteSQL("begin");
+    g_transactionBegun = g_transactionBegun || m_begun;
+}
 
 RecordTransaction::~RecordTransaction()
 {
     --g_transactionDepth;
-    if (m_begun)
-        ExecuteSQL("commit");
+    if (!m_begun)
+        return;
+    g_transactionBegun = false;
+    std::vector<std::function<void()>> committed = std::exchange(g_whenCommitted, {});
+    // A commit that fails (a full disk) leaves the transaction open: it is rolled back, so that later
+    // statements do not land in it, and nothing of it counts as stored.
+    if (!ExecuteSQL("commit")) {
+        ExecuteSQL("rollback");
+        return;
+    }
+    for (const auto& done : committed)
+        done();
+}
+
+void WhenStored(std::function<void()> done)
+{
+    if (g_transactionBegun)
+        g_whenCommitted.push_back(std::move(done));
+    else
+        done();
 }
 
 CString sql_detail::DoubleQuotes(const char* text)

@@ -31,6 +31,12 @@ CString RecordDatabasePath();
 // and the database file is left as it is.
 inline constexpr const char* kDatabaseUnreadableMessage
     = "学习记录数据库（data.mdb）无法打开。本次的学习进度将保存在学习记录文件夹的文件中，data.mdb 保持原样。";
+// What the learner is told when data.mdb is no database of this program's kind and is kept aside: the
+// file's path, then the name it now has.
+inline constexpr const char* kDatabaseKeptAsideMessage
+    = "学习记录数据库 %s 不是本程序的数据库文件，已改名为 %s 保留，并新建了一个学习记录数据库。";
+// What the learner is told when a query of the record database fails: the file's path and the error.
+inline constexpr const char* kDatabaseReadFailedMessage = "学习记录数据库 %s 读取失败：%s";
 // Whether the file at a POSIX path is a record database of this program's kind (an SQLite file, or an
 // empty one); false for an Access file, other bytes or no file.
 bool IsRecordDatabaseFile(const std::string& path);
@@ -38,13 +44,13 @@ bool IsRecordDatabaseFile(const std::string& path);
 // Makes every table and date trigger the program uses that the database lacks. Raises DbError.
 void EnsureRecordSchema(DbConnection& db);
 
-// Runs one statement when the database is open; nothing in file mode. Errors are swallowed: the answer
-// only tells whether the statement ran.
+// Runs one statement when the database is open; nothing in file mode. A failure is logged and told as
+// a write failure of the database (once, see data_messages.h); the answer tells whether the statement ran.
 bool ExecuteSQL(const CString& sql, const std::vector<DbValue>& params = {});
 
 // Runs a query on a connection and hands each row to apply, in the order the engine returns them. A
-// failure ends the walk and shows the error's message text; the rows applied before it stay applied.
-// True when every row was walked.
+// failure ends the walk and shows the error's message text with the database's path; the rows applied
+// before it stay applied. True when every row was walked.
 bool WalkRecords(DbConnection& db, const CString& query, const std::function<void(const DbRecordset&)>& apply);
 
 // A value of a row as a 32-bit integer, or nothing when the column is NULL.
@@ -63,6 +69,11 @@ public:
 private:
     bool m_begun { false };
 };
+
+// Runs done once the statements run before it are stored: when the open transaction commits, or at once
+// outside a transaction. A transaction that does not commit (a full disk) drops it, so that a save marks
+// its records stored only when they are, and the next save writes them again.
+void WhenStored(std::function<void()> done);
 
 // A statement from its printf format, with every text value's single quotes doubled, so that a format that
 // puts a text between quotes ('%s') gives a sound literal whatever the text holds. Numbers pass as they are.

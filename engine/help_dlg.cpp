@@ -140,7 +140,7 @@ void CHelpDlg::WriteHintPage()
     if (m_pStep->m_help.m_lines.empty())
         return;
     CString path = PagePath();
-    if (!WriteWholeFile(path.view(), Utf8ToGbkLossy(PageText().view()))) {
+    if (!WriteRegeneratedFile(path.view(), Utf8ToGbkLossy(PageText().view()))) {
         AfxMessageBox("文件创建失败!");
         return;
     }

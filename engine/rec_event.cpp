@@ -117,13 +117,12 @@ int DemoKeyCode(std::string_view name)
     };
     static constexpr Key kKeys[] = { { "BackSpace", 8 }, { "Tab", 9 }, { "Enter", 13 }, { "Shift", 16 }, { "Ctrl", 17 },
         { "Alt", 18 }, { "CapsLock", 20 }, { "Esc", 27 }, { "Space", 32 }, { "Left", 37 }, { "Up", 38 },
-        { "Right", 39 }, { "Down", 40 }, { "Print Screen", 44 }, { "Insert", 45 }, { "Delete", 46 }, { "Win", 91 } };
+        { "Right", 39 }, { "Down", 40 }, { "Print Screen", 44 }, { "Insert", 45 }, { "Delete", 46 }, { "Win", 91 },
+        { "F1", 112 }, { "F2", 113 }, { "F3", 114 }, { "F4", 115 }, { "F5", 116 }, { "F6", 117 }, { "F7", 118 },
+        { "F8", 119 }, { "F9", 120 }, { "F10", 121 }, { "F11", 122 }, { "F12", 123 } };
     for (const Key& key : kKeys)
         if (EqualsNoCase(name, key.name))
             return key.code;
-    for (int n = 1; n <= 12; ++n)
-        if (EqualsNoCase(name, "F" + std::to_string(n)))
-            return 111 + n;
     if (name.size() == 1)
         return static_cast<unsigned char>(name[0]);
     return 0;

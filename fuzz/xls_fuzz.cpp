@@ -1,5 +1,5 @@
-// libFuzzer target for the spreadsheet workbook reader: the input is a "Workbook" stream. Every cell of the
-// first rows and columns of each sheet is read through the object model the checkers use, formulas,
+// libFuzzer target for the spreadsheet workbook reader: the input is a "Workbook" stream. The first cells
+// of each sheet and the cells it holds are read through the object model the checkers use, formulas,
 // formats, fonts, borders, filters, charts and pivot tables included.
 
 #include "checkers/office/xls_model.h"
@@ -33,11 +33,22 @@ void ReadRange(const Range& range)
 void ReadSheet(const Workbook& book, const office::xls::Sheet& data)
 {
     Worksheet sheet = book.Worksheets(data.name);
-    for (int row = 1; row <= 30; ++row) {
-        for (int column = 1; column <= 12; ++column)
+    // The first cells, held or not, and the cells the sheet holds wherever they are: each cell read costs
+    // the same, so the reading follows what the input has rather than a fixed block.
+    for (int row = 1; row <= 4; ++row) {
+        for (int column = 1; column <= 4; ++column)
             ReadRange(sheet.Cells().Item(row, column));
     }
-    ReadRange(sheet.Range("A1", "J25"));
+    int held = 0;
+    for (const auto& [place, cell] : data.cells) {
+        if (++held > 64)
+            break;
+        ReadRange(sheet.Cells().Item(place.first + 1, place.second + 1));
+    }
+    // A range of several rows and columns takes every way a range's values are joined (uniform, mixed, the
+    // edges and the inside of its borders); a larger one only repeats them, at the cost of fewer inputs
+    // tried per second.
+    ReadRange(sheet.Range("A1", "D6"));
     if (auto chart = sheet.ChartObjects(1)) {
         chart->ChartType();
         for (int index = 1; index <= 4; ++index) {

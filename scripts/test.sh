@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # The one test command: installs what is missing, builds, runs every test, then builds and runs them once
-# more with AddressSanitizer and UndefinedBehaviorSanitizer. Tests that need a display (CTest label gui)
-# run under a virtual X server after the others, one at a time.
+# more in the fuzz tree of the README (clang, with AddressSanitizer and UndefinedBehaviorSanitizer and the
+# libFuzzer targets). Tests that need a display (CTest label gui) run under a virtual X server after the
+# others, one at a time.
+#
+# The second tree is clang's rather than a second GCC one: the sanitizers check the same, and every build
+# then passes both compilers' warnings (clang warns of what GCC lets pass, as a missing comma between two
+# strings of a list) and keeps the fuzz targets building, at the cost of those thirteen small programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,12 +18,16 @@ run_tree() {
     shift
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
+    # The virtual X server never resets itself: it would, whenever its last program has gone, and drop
+    # the connections that come meanwhile (the next test's).
+    local xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
     # The desktop tests run after the others, one at a time, so that the load of the rest does not pace
     # what they time (a window first seen, a hover, a drag).
-    (cd "$dir" && xvfb-run -a ctest --output-on-failure -j "$jobs" -LE gui)
-    (cd "$dir" && xvfb-run -a ctest --output-on-failure -j 1 -L gui)
+    (cd "$dir" && "${xvfb[@]}" ctest --output-on-failure -j "$jobs" -LE gui)
+    (cd "$dir" && "${xvfb[@]}" ctest --output-on-failure -j 1 -L gui)
 }
 
 run_tree build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+export CC=clang CXX=clang++
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    run_tree build/asan -DCMAKE_BUILD_TYPE=Debug -DSTUDIO_SANITIZE=ON
+    run_tree build/fuzz -DSTUDIO_FUZZ=ON -DSTUDIO_SANITIZE=ON

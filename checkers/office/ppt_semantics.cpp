@@ -325,8 +325,12 @@ namespace {
             return 7;
         if (fillType == kShadeTitle)
             return 6;
-        double angle = std::int32_t(properties.Get(kFillAngle).value_or(0)) / 65536.0;
-        int quarter = int(std::lround(std::fmod(angle + 720.0, 180.0) / 45.0)) % 4;
+        // The angle is turned into [0, 180) whatever its sign and size (fmod keeps the sign of a negative
+        // angle), so that the quarter is always one of the table's.
+        double angle = std::fmod(std::int32_t(properties.Get(kFillAngle).value_or(0)) / 65536.0, 180.0);
+        if (angle < 0)
+            angle += 180.0;
+        int quarter = int(std::lround(angle / 45.0)) % 4;
         static constexpr int kByAngle[] = { 1, 4, 2, 3 }; // horizontal, diagonal down, vertical, diagonal up
         return kByAngle[quarter];
     }

@@ -20,12 +20,6 @@ fs::path Resolved(std::string_view path) { return fs::path(ResolvePath(path)); }
 
 constexpr std::string_view kTemporaryMark = ".tmp";
 
-// The temporary file a whole-file write of target uses: the target's name, the mark and the writer's pid.
-std::string TemporaryFor(const std::string& target)
-{
-    return target + std::string(kTemporaryMark) + std::to_string(::getpid());
-}
-
 // The pid in a temporary file's name ("cfg.ini.tmp4242"), or 0 for any other name.
 long WriterOf(const std::string& name)
 {
@@ -49,6 +43,11 @@ void SyncFolder(const std::string& folder)
 }
 
 } // namespace
+
+std::string TemporaryFileFor(const std::string& target)
+{
+    return target + std::string(kTemporaryMark) + std::to_string(::getpid());
+}
 
 bool FileExists(std::string_view path)
 {
@@ -84,7 +83,7 @@ bool CopyFileTo(std::string_view from, std::string_view to, bool failIfExists)
         return false;
     // The copy is made whole beside the target first, so that no one ever finds half of it there.
     std::string target = Resolved(to).string();
-    std::string temporary = TemporaryFor(target);
+    std::string temporary = TemporaryFileFor(target);
     bool copied = fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, ec) && !ec;
     if (copied) {
         int fd = ::open(temporary.c_str(), O_RDONLY);
@@ -185,22 +184,37 @@ std::optional<std::string> ReadWholeFile(std::string_view path)
     return content;
 }
 
-bool WriteWholeFile(std::string_view path, std::string_view content)
+namespace {
+
+bool WriteThroughTemporary(std::string_view path, std::string_view content, bool durable)
 {
     std::string target = ResolvePath(path);
-    std::string temporary = TemporaryFor(target);
+    std::string temporary = TemporaryFileFor(target);
     FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file)
         return false;
     bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    written = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0 && written;
+    written = std::fflush(file) == 0 && (!durable || ::fsync(::fileno(file)) == 0) && written;
     written = std::fclose(file) == 0 && written;
     if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());
         return false;
     }
-    SyncFolder(fs::path(target).parent_path().string());
+    if (durable)
+        SyncFolder(fs::path(target).parent_path().string());
     return true;
+}
+
+} // namespace
+
+bool WriteWholeFile(std::string_view path, std::string_view content)
+{
+    return WriteThroughTemporary(path, content, true);
+}
+
+bool WriteRegeneratedFile(std::string_view path, std::string_view content)
+{
+    return WriteThroughTemporary(path, content, false);
 }
 
 int RemoveStaleTemporaryFiles(std::string_view folder)

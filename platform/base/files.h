@@ -29,9 +29,16 @@ bool MatchesWildcard(std::string_view name, std::string_view pattern);
 // The whole content of a file, or nullopt when it cannot be read.
 std::optional<std::string> ReadWholeFile(std::string_view path);
 
+// The temporary file a whole-file write of the POSIX path target goes through: beside it, "name.tmp<pid>".
+std::string TemporaryFileFor(const std::string& target);
+
 // Writes a whole file through a temporary file in the same folder ("name.tmp<pid>") and a rename, then
 // syncs the folder, so that a crash or a full disk never leaves a half-written file in place of the old one.
 bool WriteWholeFile(std::string_view path, std::string_view content);
+
+// The same, without the syncs, for a file the program writes anew whenever it needs it (a hint's page): a
+// reader still never sees it half written, but a crash may leave the old one, which costs nothing.
+bool WriteRegeneratedFile(std::string_view path, std::string_view content);
 
 // Removes the temporary files that writes killed in the middle left in a folder: those whose writing
 // process is gone, or that are older than any save takes. Returns how many went.

@@ -79,6 +79,7 @@ DbConnection::~DbConnection() { Close(); }
 void DbConnection::Open(const std::string& path, bool create)
 {
     Close();
+    m_path = path;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
     if (rc == SQLITE_OK)

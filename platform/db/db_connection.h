@@ -23,6 +23,8 @@ public:
     void Open(const std::string& path, bool create);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
+    // The file given to the last Open.
+    const std::string& Path() const { return m_path; }
 
     // Runs one or more statements that return no rows. Raises DbError.
     void Execute(const CString& sql, const std::vector<DbValue>& params = {});
@@ -33,6 +35,7 @@ private:
     [[noreturn]] void Fail() const;
 
     sqlite3* m_db { nullptr };
+    std::string m_path;
 };
 
 // A text value as an SQL literal between single quotes, its own quotes doubled.

@@ -128,6 +128,11 @@ std::optional<BridgeMessage> ReadBridgeMessage(JSCValue* message, const std::vec
         read.kind = BridgeMessage::Kind::External;
         read.method = reader.TextProperty(message, "method");
         read.args = reader.Arguments(message);
+    } else if (kind == "focus") {
+        read.kind = BridgeMessage::Kind::Focus;
+        OwnedValue field = Property(message, "field");
+        read.textField = field && jsc_value_is_boolean(field.get()) && jsc_value_to_boolean(field.get());
+        return read;
     } else if (kind != "values" && !reader.Failed()) {
         return std::nullopt;
     }
@@ -135,7 +140,11 @@ std::optional<BridgeMessage> ReadBridgeMessage(JSCValue* message, const std::vec
     if (reader.Failed()) {
         std::fprintf(
             stderr, "page bridge: a \"%s\" message with %s is dropped\n", kind.GetString(), reader.Failure().c_str());
-        return std::nullopt;
+        if (read.kind == BridgeMessage::Kind::Values)
+            return std::nullopt;
+        BridgeMessage tooLarge;
+        tooLarge.kind = BridgeMessage::Kind::TooLarge;
+        return tooLarge;
     }
     return read;
 }

@@ -3,6 +3,7 @@
 #include "platform/html/headless_html_view.h"
 
 #include "platform/base/path.h"
+#include "platform/wnd/cwinapp.h"
 #include "platform/wnd/window_api.h"
 
 #include <cctype>
@@ -146,6 +147,9 @@ void HtmlView::DeliverNextReport(HtmlViewEvents& events)
         if (current)
             m_values = std::move(report.values);
         events.OnExternalCall(report.method, report.args);
+        break;
+    case Report::Kind::TooLarge:
+        AfxMessageBox(kTooLargeMessage, MB_OK | MB_ICONWARNING);
         break;
     }
 }

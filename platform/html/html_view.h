@@ -86,6 +86,11 @@ public:
     // Copies a value into the page; an element the page lacks is skipped.
     void WriteValue(const ExchangeItem& item, const CString& text, int number);
 
+    // What the learner is told when a click or a call of the page carried more text than a message may
+    // (a field of more than 64 KiB): the action did nothing.
+    static constexpr const char* kTooLargeMessage
+        = "输入的文字太长（一项超过 64 KB），这次操作没有进行。请删减后再试。";
+
     // The browser window, on kReportMessage: takes the number of reports waiting, then hands them over one
     // at a time, oldest first. Reports queued meanwhile come with the next message.
     size_t BeginDelivery();
@@ -94,7 +99,7 @@ public:
 
 protected:
     struct Report {
-        enum class Kind { Begin, Complete, Values, Click, External };
+        enum class Kind { Begin, Complete, Values, Click, External, TooLarge };
         Kind kind { Kind::Values };
         unsigned navigation { 0 };
         CString url;

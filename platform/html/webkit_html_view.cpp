@@ -119,6 +119,42 @@ constexpr const char* kBridge = R"JS((function () {
     }, false);
     // No context menu: the page never asks for one.
     document.addEventListener('contextmenu', function (event) { event.preventDefault(); }, true);
+    // The editing keys reach the page: a text field takes them as a learner expects, anywhere else they do
+    // nothing (no selection of the whole page). The program learns where the keyboard is.
+    var textTypes = ['text', 'password', 'search', 'email', 'url', 'tel', 'number'];
+    function isTextField(element) {
+        if (!element || element.nodeType !== 1)
+            return false;
+        var tag = element.tagName.toUpperCase();
+        return element.isContentEditable || tag === 'TEXTAREA'
+            || (tag === 'INPUT' && textTypes.indexOf((element.getAttribute('type') || 'text').toLowerCase()) >= 0);
+    }
+    function isEditingKey(event) {
+        var key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
+        if (event.altKey || event.metaKey)
+            return false;
+        if (event.ctrlKey && !event.shiftKey)
+            return (key.length === 1 && 'acvxzy'.indexOf(key) >= 0) || key === 'Insert';
+        return event.shiftKey && !event.ctrlKey && (key === 'Insert' || key === 'Delete');
+    }
+    document.addEventListener('keydown', function (event) {
+        if (isEditingKey(event) && !isTextField(event.target))
+            event.preventDefault();
+    }, true);
+    // The pages forbid selecting their text (onselectstart, onselect): a text field's own selection is
+    // none of that page text, and the field keeps it for Ctrl+A and the clipboard.
+    ['selectstart', 'select'].forEach(function (type) {
+        window.addEventListener(type, function (event) {
+            if (isTextField(event.target))
+                event.stopImmediatePropagation();
+        }, true);
+    });
+    document.addEventListener('focusin', function (event) {
+        post({ kind: 'focus', field: isTextField(event.target) });
+    }, true);
+    document.addEventListener('focusout', function (event) {
+        post({ kind: 'focus', field: isTextField(event.relatedTarget) });
+    }, true);
     document.addEventListener('input', reportValues, true);
     document.addEventListener('change', reportValues, true);
     if (!document.selection)
@@ -424,6 +460,8 @@ void WebKitHtmlView::LoadChanged(int event)
         && IsOwnLoad(webkit_web_view_get_uri(WEBKIT_WEB_VIEW(m_widget))))
         m_ownLoadPending = false;
     if (event == WEBKIT_LOAD_STARTED) {
+        // A new document has no field with the keyboard until it says so.
+        m_textFieldFocused = false;
         if (m_ownLoadPending)
             return;
         // A link or a script of the page: a navigation the program did not ask for.
@@ -522,12 +560,32 @@ void WebKitHtmlView::ScriptMessage(void* data)
     std::optional<BridgeMessage> message = ReadBridgeMessage(static_cast<JSCValue*>(data), m_bridgeItems);
     if (!message)
         return;
+    if (message->kind == BridgeMessage::Kind::Focus) {
+        m_textFieldFocused = message->textField;
+        return;
+    }
     Report::Kind kind = message->kind == BridgeMessage::Kind::Click ? Report::Kind::Click
         : message->kind == BridgeMessage::Kind::External            ? Report::Kind::External
+        : message->kind == BridgeMessage::Kind::TooLarge            ? Report::Kind::TooLarge
                                                                     : Report::Kind::Values;
     Queue(Report { kind, CurrentNavigation(), {}, std::move(message->element), std::move(message->method),
         std::move(message->args), std::move(message->values) });
 }
+
+namespace {
+
+// The keys a text field edits with: select all, copy, cut, paste, undo and redo, and the older clipboard
+// keys on Insert and Delete.
+bool IsEditingKey(UINT vk, bool ctrl, bool shift, bool alt)
+{
+    if (alt)
+        return false;
+    if (ctrl && !shift)
+        return vk == 'A' || vk == 'C' || vk == 'V' || vk == 'X' || vk == 'Z' || vk == 'Y' || vk == VK_INSERT;
+    return shift && !ctrl && (vk == VK_INSERT || vk == VK_DELETE);
+}
+
+} // namespace
 
 bool WebKitHtmlView::Key(void* data)
 {
@@ -537,12 +595,21 @@ bool WebKitHtmlView::Key(void* data)
         return false;
     bool press = event->type == GDK_KEY_PRESS;
     bool ctrl = (event->state & GDK_CONTROL_MASK) != 0;
+    bool shift = (event->state & GDK_SHIFT_MASK) != 0;
     bool alt = (event->state & GDK_MOD1_MASK) != 0;
-    bool system = alt || vk == VK_F10 || vk == VK_MENU;
-    UINT message = press ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    LPARAM flags = LPARAM(1 | (UINT(ScanCodeOf(event)) << 16) | (alt ? 1u << 29 : 0u) | (press ? 0u : 3u << 30));
-    ::PostMessage(m_hWnd, message, vk, flags);
-    // Function keys and shortcuts are the program's, never the page's (no reload, no printing, no search).
+    // The editing keys go to the page, whose bridge keeps them from doing anything outside a text field;
+    // while a text field has the keyboard they are the field's alone, not the program's.
+    bool editing = IsEditingKey(vk, ctrl, shift, alt);
+    if (!(editing && m_textFieldFocused)) {
+        bool system = alt || vk == VK_F10 || vk == VK_MENU;
+        UINT message = press ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+        LPARAM flags = LPARAM(1 | (UINT(ScanCodeOf(event)) << 16) | (alt ? 1u << 29 : 0u) | (press ? 0u : 3u << 30));
+        ::PostMessage(m_hWnd, message, vk, flags);
+    }
+    if (editing)
+        return false;
+    // Function keys and other shortcuts are the program's, never the page's (no reload, no printing, no
+    // search).
     return (vk >= VK_F1 && vk <= VK_F12) || ctrl || alt || vk == VK_CONTROL || vk == VK_MENU;
 }
 

@@ -11,8 +11,10 @@
 // engine would otherwise take the pages' XHTML document type for XML. A link or script of a page that
 // goes to another page file is loaded the same way, and reported as a navigation the page began.
 //
-// The view shows no context menu, keeps F1-F12 and every Ctrl or Alt combination from the page, and posts
-// every key it gets to its browser window as a key message. All views share one web process.
+// The view shows no context menu, keeps F1-F12 and every Ctrl or Alt combination from the page but the
+// editing keys of text fields (Ctrl+A, C, V, X, Z, Y, Ctrl+Insert, Shift+Insert, Shift+Delete), which do
+// nothing outside a text field, and posts every key it gets to its browser window as a key message, but
+// those editing keys while a text field of the page has the keyboard. All views share one web process.
 //
 // The views render in software, so that pages show the same on every display, a virtual X server
 // included; no environment variable is needed, as root under Xvfb either (this engine runs its web
@@ -36,6 +38,8 @@ public:
     // Runs script in the page; done, if given, later gets the result as JSON text ("" on an error).
     void RunScript(const CString& script, std::function<void(const CString& json)> done = nullptr);
     GtkWidget* Widget() const { return m_widget; }
+    // Whether, as the page last said, one of its text fields has the keyboard.
+    bool TextFieldFocused() const { return m_textFieldFocused; }
 
 protected:
     void Load(const CString& url) override;
@@ -80,6 +84,7 @@ private:
     bool m_loadFailed { false };
     bool m_snapshotAfterDraw { false }; // a load finished; its completion waits for the view's next draw
     unsigned m_drawWait { 0 }; // the timer that takes the values when that draw does not come
+    bool m_textFieldFocused { false };
 };
 
 // Makes every browser window created from now on show its pages in a WebKitHtmlView. Needs the GTK host.

@@ -24,9 +24,19 @@ namespace {
         void operator()(curl_slist* list) const { curl_slist_free_all(list); }
     };
 
-    size_t AppendBody(char* data, size_t size, size_t count, void* body)
+    struct Body {
+        std::string bytes;
+        size_t maxBytes { 0 };
+    };
+
+    // Keeps what arrives while it stays within the limit; past it, answering less than was given ends the
+    // transfer as failed.
+    size_t AppendBody(char* data, size_t size, size_t count, void* target)
     {
-        static_cast<std::string*>(body)->append(data, size * count);
+        auto* body = static_cast<Body*>(target);
+        if (size * count > body->maxBytes - body->bytes.size())
+            return 0;
+        body->bytes.append(data, size * count);
         return size * count;
     }
 
@@ -81,7 +91,7 @@ std::unique_ptr<UrlRequest> InternetSession::OpenUrl(const std::string& url, con
     if (!easy)
         return nullptr;
     std::unique_ptr<curl_slist, ListDeleter> headers(HeaderList(options.headers, options.noCache));
-    std::string body;
+    Body body { {}, options.maxBytes };
     const char* schemes = options.httpsOnly ? "https" : "http,https";
     CURL* e = easy.get();
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
@@ -98,6 +108,7 @@ std::unique_ptr<UrlRequest> InternetSession::OpenUrl(const std::string& url, con
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &AppendBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes));
     if (options.cancel) {
         curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &CheckCancel);
         curl_easy_setopt(e, CURLOPT_XFERINFODATA, options.cancel);
@@ -105,7 +116,7 @@ std::unique_ptr<UrlRequest> InternetSession::OpenUrl(const std::string& url, con
     }
     if (curl_easy_perform(e) != CURLE_OK)
         return nullptr;
-    return std::make_unique<UrlRequest>(std::move(body));
+    return std::make_unique<UrlRequest>(std::move(body.bytes));
 }
 
 bool IsHttpsUrl(const std::string& url)

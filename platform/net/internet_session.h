@@ -34,6 +34,9 @@ struct RequestOptions {
     std::chrono::seconds stallTimeout { 30 };
     // When given, the transfer is abandoned soon after the flag becomes true (the request then fails).
     const std::atomic<bool>* cancel { nullptr };
+    // A response body longer than this fails the request: a server announcing more is not read, one that
+    // sends more is cut off when it passes the limit.
+    size_t maxBytes { 1024 * 1024 };
 };
 
 // A response body, read from its start.

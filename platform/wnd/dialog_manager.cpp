@@ -116,14 +116,14 @@ void MoveDefaultLook(HWND dialog, HWND to)
         SendMessage(wanted, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
-// Gives a control of the dialog the focus as the dialog manager does: the default look follows, and an
-// edit comes with its whole text selected.
+// Gives a control of the dialog the focus as the dialog manager does: an edit comes with its whole text
+// selected before it takes the focus, and the default look follows the focus.
 void FocusControl(HWND dialog, HWND control)
 {
-    MoveDefaultLook(dialog, control);
     if (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
         SendMessage(control, EM_SETSEL, 0, -1);
     SetFocus(control);
+    MoveDefaultLook(dialog, control);
 }
 
 void RestoreFocus(HWND dialog, DialogData& data)

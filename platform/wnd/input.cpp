@@ -145,8 +145,18 @@ bool MouseMessage(const RawInput& in, MSG& msg)
     else if (in.kind == RawInput::Kind::Up)
         message = kUpMessages[in.button];
     HWND hwnd = hit.window->handle;
-    if (in.kind == RawInput::Kind::Down && !ActivateOnClick(*hit.window, hit.code, message))
-        return false;
+    bool doubleClick = false;
+    if (in.kind == RawInput::Kind::Down) {
+        Window& pressed = *hit.window;
+        bool wantsDouble = hit.code != HTCLIENT || (pressed.windowClass && (pressed.windowClass->style & CS_DBLCLKS));
+        doubleClick = wantsDouble && IsDoubleClick(s, hwnd, in.button, in);
+        // The parents hear of a press before the pressed window is asked whether it activates.
+        if (!doubleClick)
+            NotifyParentsOfPress(hwnd, message, in.pt);
+        Window* again = Find(hwnd);
+        if (!again || !ActivateOnClick(*again, hit.code, message))
+            return false;
+    }
     if (!Find(hwnd))
         return false;
     SendMessage(hwnd, WM_SETCURSOR, WPARAM(hwnd), MAKELPARAM(WORD(hit.code), WORD(message)));
@@ -154,16 +164,9 @@ bool MouseMessage(const RawInput& in, MSG& msg)
     if (!w)
         return false;
     if (in.kind == RawInput::Kind::Down) {
-        bool wantsDouble = hit.code != HTCLIENT || (w->windowClass && (w->windowClass->style & CS_DBLCLKS));
-        if (IsDoubleClick(s, hwnd, in.button, in) && wantsDouble) {
+        if (doubleClick)
             message += kDoubleOffset;
-            s.lastClick = LastClick {};
-        } else {
-            s.lastClick = LastClick { hwnd, in.button, in.time, in.pt };
-            NotifyParentsOfPress(hwnd, message, in.pt);
-            if (!(w = Find(hwnd)))
-                return false;
-        }
+        s.lastClick = doubleClick ? LastClick {} : LastClick { hwnd, in.button, in.time, in.pt };
     }
     if (hit.code == HTCLIENT) {
         POINT client = ToClient(*w, in.pt);
@@ -277,6 +280,8 @@ void QueueInput(const RawInput& in)
             event.pt = s->cursor;
         if (in.kind == RawInput::Kind::Down || in.kind == RawInput::Kind::Up)
             SetKey(s->asyncKeys, kButtonKeys[in.button], in.kind == RawInput::Kind::Down);
+        if (in.kind == RawInput::Kind::Down && in.button == 0)
+            s->leftPressPoint = in.pt;
         if (in.kind == RawInput::Kind::KeyDown || in.kind == RawInput::Kind::KeyUp)
             SetKey(s->asyncKeys, in.vk, in.kind == RawInput::Kind::KeyDown);
         s->input.push_back(event);
@@ -349,13 +354,22 @@ void CheckTracking()
 void StartMoving(HWND hwnd)
 {
     System& s = Sys();
+    POINT pressed {};
     {
         std::lock_guard lock(s.queueMutex);
         if (!Down(s.asyncKeys, VK_LBUTTON))
             return;
-        s.moveLast = s.cursor;
+        pressed = s.leftPressPoint;
     }
     s.moving = hwnd;
+    // The window catches up with the way the pointer has gone since the press, as far as the input handed
+    // out so far; the moves still queued carry it on from there.
+    s.moveLast = s.inputCursor;
+    if (Window* w = Find(hwnd); w && (pressed.x != s.inputCursor.x || pressed.y != s.inputCursor.y)) {
+        RECT rc = w->rect;
+        SetWindowPos(hwnd, nullptr, rc.left + s.inputCursor.x - pressed.x, rc.top + s.inputCursor.y - pressed.y, 0, 0,
+            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);
 }
 

@@ -166,6 +166,9 @@ public:
     std::array<BYTE, 256> keys {};
     std::array<BYTE, 256> asyncKeys {};
     POINT cursor {};
+    // Where the left button went down last: a move the program starts a little later (a page that asks
+    // for it on the press) follows the pointer from there, so that what the pointer did meanwhile counts.
+    POINT leftPressPoint {};
     // Where the pointer was at the last mouse input taken from the queue: hover and leave are judged
     // there, so that a window's leave comes after the move that left it.
     POINT inputCursor {};

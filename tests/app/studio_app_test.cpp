@@ -3,6 +3,7 @@
 
 #include "data/catalogue.h"
 #include "data/course_records.h"
+#include "data/data_messages.h"
 #include "data/km.h"
 #include "data/learner_store.h"
 #include "data/running_instance.h"
@@ -10,6 +11,7 @@
 #include "platform/db/db_connection.h"
 #include "platform/db/db_recordset.h"
 #include "state/settings.h"
+#include "tests/support/child_process.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -227,34 +229,6 @@ TEST_F(StartAndExit, AnIncompleteProgramFolderIsToldOnceByWhatItLacksAndTheStart
     }
 }
 
-// Runs body in a child process, as an unprivileged user when the test runs as root (whom file permissions
-// do not stop), and answers what the body wrote to its pipe, or "(failed)".
-std::string InChildProcess(const std::function<std::string()>& body)
-{
-    int out[2];
-    if (::pipe(out) != 0)
-        return "(failed)";
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(out[0]);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(3);
-        std::string report = body();
-        (void)!::write(out[1], report.data(), report.size());
-        ::_exit(0);
-    }
-    ::close(out[1]);
-    std::string report;
-    char buffer[256];
-    ssize_t got;
-    while ((got = ::read(out[0], buffer, sizeof buffer)) > 0)
-        report.append(buffer, size_t(got));
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? report : "(failed)";
-}
-
 TEST_F(StartAndExit, ALearnerFolderThatCannotBeWrittenShowsThePagesMessageAndKeepsTheLearnersFiles)
 {
     const struct {
@@ -290,8 +264,13 @@ TEST_F(StartAndExit, ALearnerFolderThatCannotBeWrittenShowsThePagesMessageAndKee
         // A read-only one: the window starts and closes; the home page cannot be made, so the browser stays
         // on its empty page. The learner is told, once each, that a second instance cannot be recognised,
         // that the page cannot be made, and at the close that the progress was not saved.
+        std::string unsaved;
+        for (const char* name : { ".tm.st", ".video.st", ".test.st", ".favorite.dat", ".error.dat" })
+            unsaved += (unsaved.empty() ? "" : "、") + (folder / "resource/") + name;
+        CString saveFailed;
+        saveFailed.Format(kUnwritableFilesMessage, unsaved.c_str());
         EXPECT_EQ(report,
-            std::string("0|shown|about:blank|") + kInstanceLockMessage + ";文件创建失败!;" + kSaveFailedMessage + ";");
+            std::string("0|shown|about:blank|") + kInstanceLockMessage + ";文件创建失败!;" + saveFailed.str() + ";");
         std::filesystem::permissions(folder / "resource", std::filesystem::perms(0755));
         EXPECT_EQ(LearnerFiles(), SeedLearnerFiles());
         for (const auto& entry : std::filesystem::directory_iterator(folder / "resource"))

@@ -27,6 +27,13 @@ std::string SessionLogName(std::time_t time)
 
 class StudioGui : public StudioOnTheDesktop {
 protected:
+    // Whether a list or information page shows its close mark (white on its title band) at that place of
+    // the window; the home page has its blue band there.
+    bool CloseMarkDrawn(const RECT& window, POINT mark) const
+    {
+        return PixelAt(window.left + mark.x, window.top + mark.y) == RGB(255, 255, 255);
+    }
+
     std::vector<std::string> SessionLogs() const
     {
         std::vector<std::string> names;
@@ -125,8 +132,8 @@ TEST_F(StudioGui, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWindowAndIts
     // exam hall lead to their page, and help to the software introduction, whose close button comes back
     // home; on the others the page stays. The pointer then leaves the button, whose picture changes under it.
     // (The update button opens a pop-up of its own: the update checks' tests show it.)
-    constexpr POINT kListPageClose { 936, 51 };
-    constexpr POINT kInfoPageClose { 990, 35 };
+    static constexpr POINT kListPageClose { 936, 51 };
+    static constexpr POINT kInfoPageClose { 990, 35 };
     const struct {
         const char* id;
         POINT at;
@@ -144,8 +151,8 @@ TEST_F(StudioGui, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWindowAndIts
         SCOPED_TRACE(button.id);
         ASSERT_TRUE(Xdo("mousemove " + At(at, button.at) + " click 1 mousemove " + At(at, POINT { 500, 620 })));
         if (button.leaves) {
-            EXPECT_TRUE(WaitUntil([&] { return !HomePageDrawn(at); }, 10s));
-            std::this_thread::sleep_for(300ms);
+            // The page that came is ready for the close click once its close mark is drawn.
+            EXPECT_TRUE(WaitUntil([&] { return CloseMarkDrawn(at, button.close); }, 10s));
             ASSERT_TRUE(Xdo("mousemove " + At(at, button.close) + " click 1"));
             EXPECT_TRUE(WaitUntil([&] { return HomePageDrawn(at); }, 10s));
             continue;
@@ -154,21 +161,19 @@ TEST_F(StudioGui, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWindowAndIts
         EXPECT_TRUE(HomePageDrawn(at));
     }
 
-    // A drag of the title band moves the window with the pointer.
+    // A drag of the title band moves the window with the pointer, from where the button went down however
+    // late the page asks for the move: the button is let go once the X server has the window in its new
+    // place, and it stays there.
     ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 600, 10 }) + " mousedown 1"));
-    // The page reports the press to the program after the toolkit took it: the drag starts once the program
-    // has it, as it does under a learner's hand.
-    std::this_thread::sleep_for(300ms);
-    for (int step = 0; step < 10; ++step) {
+    for (int step = 0; step < 10; ++step)
         ASSERT_TRUE(Xdo("mousemove_relative -- 8 6"));
-        std::this_thread::sleep_for(30ms);
-    }
-    ASSERT_TRUE(Xdo("mouseup 1"));
     RECT moved = at;
     OffsetRect(moved, 80, 60);
-    ASSERT_TRUE(WaitUntil([&] { return Placement(window) == moved; }, 10s))
-        << "at " << Placement(window).left << "," << Placement(window).top;
+    bool followed = WaitUntil([&] { return Placement(window) == moved; }, 10s);
+    ASSERT_TRUE(Xdo("mouseup 1"));
+    ASSERT_TRUE(followed) << "at " << Placement(window).left << "," << Placement(window).top;
     EXPECT_TRUE(WaitUntil([&] { return HomePageDrawn(moved); }, 10s));
+    EXPECT_EQ(Placement(window), moved);
 
     // The minimise button takes the window off the screen; a second start brings it back.
     ASSERT_TRUE(Xdo("mousemove " + At(moved, POINT { 968, 12 }) + " click 1"));

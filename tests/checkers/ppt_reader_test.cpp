@@ -219,6 +219,27 @@ TEST(PptReaderTest, TakesTheSlideMasterAndAGradientsEndColoursWithoutATitleMaste
     EXPECT_THROW(Open(Presentation({ Document(0, {}, {}, {}, {}) })).TitleMaster(), pp::AutomationError);
 }
 
+// A gradient's angle in the file is any 32-bit number of 1/65536 degrees: every one gives one of the four
+// directions, the nearest to the angle's line (a line through 180 degrees is the same line).
+TEST(PptReaderTest, EveryStoredGradientAngleGivesOneOfTheFourDirections)
+{
+    struct Case {
+        std::int32_t degrees;
+        std::int32_t fraction; // 1/65536 degrees more
+        int style;
+    };
+    const Case kCases[]
+        = { { 0, 0, 1 }, { 45, 0, 4 }, { 90, 0, 2 }, { 135, 0, 3 }, { 179, 0, 1 }, { 22, 0, 1 }, { 23, 0, 4 },
+              { -45, 0, 3 }, { -270, 0, 2 }, { -720, 0, 1 }, { -800, 0, 2 }, { -32768, 0, 1 }, { 32767, 65535, 1 } };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.degrees);
+        std::uint32_t stored = std::uint32_t(c.degrees) * 65536u + std::uint32_t(c.fraction);
+        Bytes document = Document(0, {}, {}, {}, { 2 });
+        Bytes master = Slide(0x03F8, 0, 0, {}, {}, Background({ { 0x180, 7, {} }, { 0x18B, stored, {} } }));
+        EXPECT_EQ(Open(Presentation({ document, master })).TitleMaster().Background().Fill().GradientStyle(), c.style);
+    }
+}
+
 TEST(PptReaderTest, RefusesDamagedStreamsWithoutReadingPastThem)
 {
     Streams good = OfficePresentation();

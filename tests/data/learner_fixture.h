@@ -127,6 +127,9 @@ protected:
         Globals::loadTestRecords();
     }
 
+    // The session log of a test that bound it as "mvtest", as UTF-8.
+    std::string SessionLog() const { return GbkToUtf8Lossy(m_dir.Read("resource/mvtest.txt")); }
+
     std::string LearnerPath(const std::string& name) const { return m_dir / ("resource/" + name); }
     // A file of the learner folder, its bytes as they are ("" when missing).
     std::string LearnerFile(const std::string& name) const { return m_dir.Read("resource/" + name); }

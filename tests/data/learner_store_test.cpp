@@ -85,6 +85,17 @@ protected:
         OpenDatabase();
     }
 
+    // The message of a save that could not write the named files of the learner folder.
+    std::string UnwritableMessage(const std::vector<std::string>& names) const
+    {
+        std::string paths;
+        for (const std::string& name : names)
+            paths += (paths.empty() ? "" : "、") + LearnerPath(name);
+        CString text;
+        text.Format(kUnwritableFilesMessage, paths.c_str());
+        return text.str();
+    }
+
     std::vector<std::string> LearnerFolder() const
     {
         std::vector<std::string> names;
@@ -331,9 +342,10 @@ TEST_F(LearnerStore, AnInterruptedWriteLeavesTheOldFileWhole)
     EXPECT_NE(LearnerFile(".tm.st"), stored);
 }
 
-// A save that cannot write (a full disk) tells the learner once, however many files failed, and every
-// stored file keeps its bytes.
-TEST_F(LearnerStore, ASaveThatFailsIsToldOnceAndTheStoredFilesStay)
+// A save that cannot write (a full disk) tells the learner once, in one message naming every file that
+// failed, and every stored file keeps its bytes. Saves that fail again on the same files are not told
+// again; once a file was written, its next failure is.
+TEST_F(LearnerStore, ASaveThatFailsIsToldOnceNamingItsFilesAndTheStoredFilesStay)
 {
     LoadLearnerState();
     Question(1001)->m_bFavorite = 1;
@@ -348,13 +360,46 @@ TEST_F(LearnerStore, ASaveThatFailsIsToldOnceAndTheStoredFilesStay)
     for (CTM* tm : g_tmList)
         tm->m_status = 1;
     Watch(Video(0), 3, 8, 1, 20, 1700000000);
-    {
-        FileSizeLimit limit(30);
+    auto saveOnAFullDisk = [] {
+        FileSizeLimit limit(30); // the favourites and the wrong questions fit, the rest does not
         SaveLearnerState();
-    }
-    EXPECT_EQ(Messages(), std::vector<std::string> { kSaveFailedMessage });
+    };
+    saveOnAFullDisk();
+    const std::string told = UnwritableMessage({ ".tm.st", ".video.st", ".test.st" });
+    EXPECT_EQ(Messages(), std::vector<std::string> { told });
     for (size_t i = 0; i < std::size(names); ++i)
         EXPECT_EQ(LearnerFile(names[i]), stored[i]) << names[i];
+
+    saveOnAFullDisk();
+    EXPECT_EQ(Messages(), std::vector<std::string> { told });
+
+    Globals::saveTMStatus();
+    saveOnAFullDisk();
+    EXPECT_EQ(Messages(), (std::vector<std::string> { told, UnwritableMessage({ ".tm.st" }) }));
+}
+
+// A status file that is there but cannot be read (a folder in its place) is told once, naming it; its part
+// is never saved over it, and the other parts load and save as ever.
+TEST_F(LearnerStore, AStatusFileThatCannotBeReadIsToldAndNotSavedOver)
+{
+    BindSessionLog("mvtest");
+    std::filesystem::create_directories(m_dir / "resource/.tm.st");
+    WriteLearnerFile(".favorite.dat", "<tmid:1002><status:1>\r\n");
+    LoadLearnerState();
+    EXPECT_FALSE(IsLearnerPartLoaded(LearnerPart::TMStatus));
+    EXPECT_TRUE(IsLearnerPartLoaded(LearnerPart::Favorites));
+    EXPECT_EQ(Question(1002)->m_bFavorite, 1);
+    CString told;
+    told.Format(kUnreadableFileMessage, LearnerPath(".tm.st").c_str());
+    EXPECT_EQ(Messages(), std::vector<std::string> { told.str() });
+    Question(1001)->m_status = 1;
+    Question(1003)->m_bFavorite = 1;
+    SaveLearnerState();
+    EXPECT_TRUE(std::filesystem::is_directory(m_dir / "resource/.tm.st"));
+    EXPECT_EQ(LearnerFile(".favorite.dat"), "<tmid:1002><status:1>\r\n<tmid:1003><status:0>\r\n");
+    Globals::loadTMStatus();
+    EXPECT_EQ(Messages(), std::vector<std::string> { told.str() }); // told once in the session
+    EXPECT_NE(SessionLog().find(told.str()), std::string::npos);
 }
 
 // ---- Database mode.
@@ -411,6 +456,35 @@ TEST_F(LearnerStore, InDatabaseModeTheStatusTablesAreSavedInOneTransaction)
     Watch(Video(0), 3, 8, 1, 20, 1700000000);
     EXPECT_EQ(TransactionsDuring(m_dir.path(), [] { SaveLearnerState(); }), 1);
     EXPECT_EQ(Rows("select f_id, f_status from tb_st_tm where f_status = 1"), std::vector<std::string> { "1001|1" });
+    EXPECT_EQ(Rows("select f_startpos, f_endpos from tb_st_video"), std::vector<std::string> { "3|8" });
+}
+
+// A save that cannot write to the database (a full disk) stores nothing and is told; the questions and
+// videos it held still count as unsaved, so that the next save that can write stores all of them, first
+// rows and changes alike.
+TEST_F(LearnerStore, ASaveThatCannotWriteTheDatabaseIsWrittenWholeByTheNextOne)
+{
+    OpenDatabase();
+    LoadLearnerState();
+    SaveLearnerState(); // the questions' first rows
+    Question(1001)->m_status = 1;
+    Question(1001)->m_bChanged = 1;
+    Watch(Video(0), 3, 8, 1, 20, 1700000000);
+    ExecuteSQL("delete from tb_st_tm where f_id = 1004");
+    Question(1004)->m_bStored = 0; // a question new to the database: its row is added
+    Question(1004)->m_status = 1;
+    {
+        FileSizeLimit limit(1); // no rollback journal can be written
+        SaveLearnerState();
+    }
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_NE(Messages()[0].find(m_dir / "data.mdb"), std::string::npos) << Messages()[0];
+    EXPECT_EQ(Rows("select f_id, f_status from tb_st_tm"), (std::vector<std::string> { "1001|0", "1002|0", "1003|0" }));
+    EXPECT_EQ(Rows("select f_startpos, f_endpos from tb_st_video"), std::vector<std::string> {});
+
+    SaveLearnerState();
+    EXPECT_EQ(Rows("select f_id, f_status from tb_st_tm"),
+        (std::vector<std::string> { "1001|1", "1002|0", "1003|0", "1004|1" }));
     EXPECT_EQ(Rows("select f_startpos, f_endpos from tb_st_video"), std::vector<std::string> { "3|8" });
 }
 
@@ -478,7 +552,9 @@ TEST_F(LearnerStore, AStatusTableThatCannotBeReadShowsItsErrorAndIsNotWritten)
     LoadLearnerState();
     EXPECT_FALSE(IsLearnerPartLoaded(LearnerPart::TMStatus));
     EXPECT_TRUE(IsLearnerPartLoaded(LearnerPart::VideoStatus));
-    EXPECT_EQ(Messages(), std::vector<std::string> { "integer overflow" });
+    CString told;
+    told.Format(kDatabaseReadFailedMessage, (m_dir / "data.mdb").c_str(), "integer overflow");
+    EXPECT_EQ(Messages(), std::vector<std::string> { told.str() });
     SaveLearnerState();
     EXPECT_EQ(Rows("select count(*) from tb_st_tm_rows"), std::vector<std::string> { "0" });
     EXPECT_TRUE(ExecuteSQL(SqlStatement(kSqlInsertTMStatus, kLearnerUserId, 1, 1, 1, 1001, 1)));

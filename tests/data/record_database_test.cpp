@@ -1,6 +1,7 @@
 #include "data/globals.h"
 #include "data/record_statements.h"
 #include "tests/data/learner_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 #include <filesystem>
 
@@ -143,6 +144,14 @@ TEST_F(RecordStatements, AnalysisQueriesCountDays)
 
 class RecordDatabaseOpen : public LearnerFolderTest {
 protected:
+    // What the learner is told when data.mdb is kept aside as name.
+    std::string KeptAsideMessage(const char* name) const
+    {
+        CString text;
+        text.Format(kDatabaseKeptAsideMessage, (m_dir / "data.mdb").c_str(), (m_dir / name).c_str());
+        return text.str();
+    }
+
     // A small SQLite file with one tb_st_tm row of the given status.
     void WriteDatabase(const std::string& relative, int status)
     {
@@ -153,8 +162,6 @@ protected:
                    "f_status INTEGER)");
         db.Execute(SqlStatement(kSqlInsertTMStatus, kUser, 1, 1, 1, 1001, status));
     }
-
-    std::string Log() { return GbkToUtf8Lossy(m_dir.Read("resource/mvtest.txt")); }
 };
 
 TEST_F(RecordDatabaseOpen, AMissingDatabaseIsMadeWithEveryTable)
@@ -215,7 +222,7 @@ TEST_F(RecordDatabaseOpen, WhatCannotBeOpenedLeavesFileMode)
         c.prepare(m_dir);
         Globals::OpenConnection();
         EXPECT_FALSE(g_pConnection);
-        EXPECT_NE(Log().find("打开题库oprecord.mdb失败\r\n"), std::string::npos);
+        EXPECT_NE(SessionLog().find("打开题库oprecord.mdb失败\r\n"), std::string::npos);
         EXPECT_EQ(Messages(), std::vector<std::string> { kDatabaseUnreadableMessage }); // told once
         Messages().clear();
         EXPECT_FALSE(std::filesystem::exists(m_dir / "data.mdb.unreadable"));
@@ -249,12 +256,63 @@ TEST_F(RecordDatabaseOpen, AnAccessTemplateIsNotCopiedAndAWrongDatabaseIsKeptAsi
         if (c.keptAside) {
             std::string expected = std::string(c.keptAside) == "access" ? access : c.keptAside;
             EXPECT_EQ(m_dir.Read("data.mdb.unreadable"), expected);
+            EXPECT_EQ(Messages(), std::vector<std::string> { KeptAsideMessage("data.mdb.unreadable") });
         } else {
             EXPECT_FALSE(std::filesystem::exists(m_dir / "data.mdb.unreadable"));
+            EXPECT_EQ(Messages(), std::vector<std::string> {});
         }
         EXPECT_EQ(m_dir.Read("db/data.dll"), access);
         g_pConnection.reset();
+        Messages().clear();
     }
+}
+
+// Each wrong "data.mdb" of later starts is kept beside the earlier ones under the next number, and the
+// learner and the session log are told where it went.
+TEST_F(RecordDatabaseOpen, AWrongDatabaseNeverReplacesOneKeptAsideBefore)
+{
+    BindSessionLog("mvtest");
+    const char* const keptAs[] = { "data.mdb.unreadable", "data.mdb.unreadable.2", "data.mdb.unreadable.3" };
+    for (const char* name : keptAs) {
+        SCOPED_TRACE(name);
+        m_dir.Write("data.mdb", std::string("wrong bytes of ") + name);
+        Globals::OpenConnection();
+        ASSERT_TRUE(g_pConnection);
+        EXPECT_EQ(Messages(), std::vector<std::string> { KeptAsideMessage(name) });
+        EXPECT_NE(SessionLog().find(KeptAsideMessage(name)), std::string::npos);
+        g_pConnection.reset();
+        Messages().clear();
+    }
+    for (const char* name : keptAs)
+        EXPECT_EQ(m_dir.Read(name), std::string("wrong bytes of ") + name);
+    EXPECT_TRUE(IsRecordDatabaseFile(m_dir / "data.mdb"));
+}
+
+// A statement that cannot be written (a full disk) is told once naming data.mdb, and logged each time; a
+// statement that is written again lets the next failure be told.
+TEST_F(RecordDatabaseOpen, AWriteThatFailsIsToldOnceUntilTheDatabaseIsWrittenAgain)
+{
+    OpenDatabase();
+    const std::string full = std::string("学习记录保存失败：无法写入 ") + (m_dir / "data.mdb");
+    auto fillTheDisk = [this] {
+        // Rows of a kilobyte each, until the database cannot grow past the limit.
+        FileSizeLimit limit(std::filesystem::file_size(m_dir / "data.mdb") + 4096);
+        for (int i = 0; i < 64; ++i) {
+            if (!ExecuteSQL(
+                    SqlStatement("insert into tb_rawdata(f_id,f_data) values(%d,'%s')", i, std::string(1024, 'x'))))
+                return i;
+        }
+        return -1;
+    };
+    int failedAt = fillTheDisk();
+    ASSERT_GE(failedAt, 0) << "the database never outgrew its limit";
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind(full, 0), 0u) << Messages()[0];
+    fillTheDisk();
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(ExecuteSQL("delete from tb_rawdata"));
+    fillTheDisk();
+    EXPECT_EQ(Messages().size(), 2u);
 }
 
 TEST_F(RecordDatabaseOpen, StatementsDoNothingInFileModeAndFailQuietly)

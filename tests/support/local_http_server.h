@@ -28,6 +28,7 @@ public:
         int status { 200 };
         std::string body;
         std::chrono::milliseconds delay { 0 }; // before the answer is sent
+        bool announceLength { true }; // a Content-Length header; without it the body ends with the connection
     };
 
     LocalHttpServer()
@@ -137,7 +138,7 @@ private:
         }
         size_t start = head.find(' ') + 1;
         std::string path = head.substr(start, head.find(' ', start) - start);
-        Response response { 404, "<html><body><h1>404 Not Found</h1></body></html>", {} };
+        Response response { 404, "<html><body><h1>404 Not Found</h1></body></html>", {}, true };
         {
             std::unique_lock lock(m_mutex);
             m_requests.push_back(head.substr(0, head.find("\r\n\r\n")));
@@ -148,8 +149,10 @@ private:
             if (m_stopping)
                 return;
         }
-        std::string reply = "HTTP/1.0 " + std::to_string(response.status) + " X\r\nContent-Length: "
-            + std::to_string(response.body.size()) + "\r\nConnection: close\r\n\r\n" + response.body;
+        std::string length
+            = response.announceLength ? "Content-Length: " + std::to_string(response.body.size()) + "\r\n" : "";
+        std::string reply = "HTTP/1.0 " + std::to_string(response.status) + " X\r\n" + length
+            + "Connection: close\r\n\r\n" + response.body;
         ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
     }
 

@@ -8,6 +8,7 @@
 #include "data/record_statements.h"
 #include "engine/engine_types.h"
 #include "engine/question_factory.h"
+#include "platform/base/gbk.h"
 #include "platform/base/local_time.h"
 #include "platform/wnd/cwinapp.h"
 #include "state/globals.h"
@@ -144,12 +145,15 @@ void CStudioDlg::OfferExamLogin(CTest* paper)
 void CStudioDlg::Login()
 {
     UpdateData(TRUE);
-    // Lengths in bytes of the text as typed; nothing else of either number is checked.
-    if (m_seat.GetLength() != 2) {
+    // Lengths in bytes of the text as typed, counted in GBK (a Chinese character is two); nothing else of
+    // either number is checked.
+    size_t seatBytes = GbkByteLength(m_seat.view());
+    size_t idBytes = GbkByteLength(m_idNumber.view());
+    if (seatBytes != 2) {
         ::MessageBox(m_hWnd, kSeatLength, kNotice, MB_OK | MB_ICONINFORMATION);
         return;
     }
-    if (m_idNumber.GetLength() != 18 && m_idNumber.GetLength() != 15) {
+    if (idBytes != 18 && idBytes != 15) {
         ::MessageBox(m_hWnd, kIdLength, kNotice, MB_OK | MB_ICONINFORMATION);
         return;
     }

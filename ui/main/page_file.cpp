@@ -1,5 +1,6 @@
 #include "ui/main/page_file.h"
 
+#include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "platform/base/gbk.h"
 #include "platform/base/path.h"
@@ -7,6 +8,7 @@
 #include "platform/html/cwebbrowser2.h"
 #include "platform/wnd/cwinapp.h"
 #include "state/globals.h"
+#include "state/session_log.h"
 
 #include <cstdarg>
 
@@ -20,7 +22,11 @@ PageFile::~PageFile() { Close(); }
 bool PageFile::Open(const char* failureText)
 {
     Close();
-    m_file = std::fopen(ResolvePath(m_path.view()).c_str(), "wb");
+    m_temporary = TemporaryFileFor(ResolvePath(m_path.view()));
+    m_failed = false;
+    // A folder in the page's place can never take the page: it cannot be created.
+    if (!FolderExists(m_path.view()))
+        m_file = std::fopen(m_temporary.c_str(), "wb");
     if (m_file)
         return true;
     AfxMessageBox(failureText);
@@ -50,16 +56,27 @@ void PageFile::Put(const std::string& utf8)
     if (!m_file)
         return;
     std::string gbk = Utf8ToGbkLossy(utf8);
-    std::fwrite(gbk.data(), 1, gbk.size(), m_file);
+    if (std::fwrite(gbk.data(), 1, gbk.size(), m_file) != gbk.size())
+        m_failed = true;
 }
 
 bool PageFile::Close()
 {
     if (!m_file)
         return false;
-    std::fclose(m_file);
+    // Bytes put through Stream() are checked here too: a failed write leaves the stream's error set.
+    bool written = std::fflush(m_file) == 0 && !std::ferror(m_file) && !m_failed;
+    written = std::fclose(m_file) == 0 && written;
     m_file = nullptr;
-    return true;
+    std::string page = ResolvePath(m_path.view());
+    if (written && std::rename(m_temporary.c_str(), page.c_str()) == 0)
+        return true;
+    std::remove(m_temporary.c_str());
+    CString text;
+    text.Format(kWriteFailed, page.c_str());
+    WriteLog(text);
+    AfxMessageBox(text);
+    return false;
 }
 
 void PageFile::Show(CDHtmlDialog& dialog)

@@ -5,6 +5,10 @@
 // file and navigates the browser to it. A page that cannot be created is reported in a message box, and
 // the browser keeps showing what it showed.
 //
+// The page is written beside its place under a temporary name and takes the place only when all of it
+// was written: a write that fails half way (a full disk) leaves the previous page as it was, tells the
+// learner which file could not be written (kWriteFailed), and shows nothing.
+//
 // Lines are formatted without a length limit. Every text from the catalogue or the learner goes through
 // HtmlEscape where it lands in markup.
 
@@ -21,6 +25,8 @@ public:
     // sample page and the step-hint page.
     static constexpr const char* kCreateFailed = "创建文件失败！";
     static constexpr const char* kFileCreateFailed = "文件创建失败!";
+    // A page that could not be written whole; %s is its path.
+    static constexpr const char* kWriteFailed = "页面文件 %s 写入失败（磁盘已满或文件夹不可写），页面没有更新。";
 
     // The page g_appPath\g_resourceDir\fileName.
     explicit PageFile(const char* fileName);
@@ -35,7 +41,8 @@ public:
     void Line(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // The formatted text as it is, without a line end.
     void Write(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    // Closes the file and navigates the browser to the page; nothing is shown when the page is not open.
+    // Closes the file and navigates the browser to the page; nothing is shown when the page is not open
+    // or could not be written whole.
     void Show(CDHtmlDialog& dialog);
     void Show(CWebBrowser2& browser);
     // The page's path as the program names it (Windows style).
@@ -46,10 +53,14 @@ public:
 
 private:
     void Put(const std::string& utf8);
+    // Closes the file and puts the page in its place; true when a page was open and is now there whole.
+    // A failed write is told here, and its temporary file removed.
     bool Close();
 
     CString m_path;
+    std::string m_temporary; // the file being written, beside the page
     std::FILE* m_file { nullptr };
+    bool m_failed { false }; // a write fell short
 };
 
 // The four image-rollover functions of the pages' buttons (MM_findObj, MM_swapImage, MM_swapImgRestore,

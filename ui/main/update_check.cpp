@@ -5,15 +5,17 @@
 #include "platform/base/path.h"
 #include "platform/base/profile.h"
 #include "platform/net/internet_session.h"
+#include "platform/net/signature.h"
 #include "platform/wnd/cwinapp.h"
 #include "platform/wnd/window_api.h"
 #include "state/globals.h"
+#include "state/session_log.h"
 #include "state/settings.h"
 #include "ui/dialogs/html_popup_dlg.h"
 #include "ui/main/page_file.h"
+#include "ui/main/publisher_key.h"
 #include "ui/main/studio_dlg.h"
 
-#include <glib.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -34,15 +36,28 @@ constexpr DWORD kServerBuffer = 1024;
 
 constexpr const char* kUpdaterVersionPath = "/morvath/update/AutoUpdate/version.txt";
 constexpr const char* kUpdaterPath = "/morvath/update/AutoUpdate/AutoUpdate.exe";
-constexpr const char* kUpdaterDigestPath = "/morvath/update/AutoUpdate/AutoUpdate.exe.sha256";
+constexpr const char* kUpdaterSignaturePath = "/morvath/update/AutoUpdate/AutoUpdate.exe.sig";
 
-net::RequestOptions RequestOptionsFor(const std::atomic<bool>& cancel, bool httpsOnly)
+net::RequestOptions RequestOptionsFor(const std::atomic<bool>& cancel, bool httpsOnly, size_t maxBytes)
 {
     net::RequestOptions options;
     options.headers = "Accept: */*";
     options.httpsOnly = httpsOnly;
     options.cancel = &cancel;
+    options.maxBytes = maxBytes;
     return options;
+}
+
+std::optional<std::string>& PublisherKeyOverride()
+{
+    static std::optional<std::string> key;
+    return key;
+}
+
+std::string_view PublisherKey()
+{
+    const std::optional<std::string>& key = PublisherKeyOverride();
+    return key ? std::string_view(*key) : std::string_view(kPublisherKey);
 }
 
 CString ProgramFile(const char* relative) { return g_appPath + relative; }
@@ -87,6 +102,8 @@ CString UpdateUrl(const char* path)
 bool StartUpdaterProgram(const std::string& path) { return Starter() ? Starter()(path) : SpawnDetached(path); }
 
 void SetUpdaterStarter(std::function<bool(const std::string&)> starter) { Starter() = std::move(starter); }
+
+void SetPublisherKey(std::optional<std::string> pem) { PublisherKeyOverride() = std::move(pem); }
 
 UpdateChecker::UpdateChecker(HWND window)
     : m_hWnd(window)
@@ -160,11 +177,12 @@ int UpdateChecker::DownloadUrlToFile(
     return std::fclose(file) == 0 && written ? 0 : -1;
 }
 
-std::optional<std::string> UpdateChecker::FetchSecure(net::InternetSession& session, const CString& url)
+std::optional<std::string> UpdateChecker::FetchSecure(
+    net::InternetSession& session, const CString& url, size_t maxBytes)
 {
     if (url.IsEmpty())
         return std::nullopt;
-    std::unique_ptr<net::UrlRequest> request = session.OpenUrl(url.str(), RequestOptionsFor(m_cancel, true));
+    std::unique_ptr<net::UrlRequest> request = session.OpenUrl(url.str(), RequestOptionsFor(m_cancel, true, maxBytes));
     if (!request)
         return std::nullopt;
     std::string bytes;
@@ -190,19 +208,9 @@ std::optional<int> UpdateChecker::ReadVersionFile(const CString& path)
     return std::atoi(line);
 }
 
-bool UpdateChecker::MatchesPublishedDigest(const std::string& bytes, const std::string& published)
+bool UpdateChecker::IsPublishersUpdater(const std::string& program, const std::string& signature)
 {
-    constexpr size_t kHexLength = 64;
-    if (published.size() < kHexLength)
-        return false;
-    gchar* digest = g_compute_checksum_for_data(
-        G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bytes.data()), gsize(bytes.size()));
-    std::string expected(published, 0, kHexLength);
-    std::transform(expected.begin(), expected.end(), expected.begin(),
-        [](char c) { return char(std::tolower(static_cast<unsigned char>(c))); });
-    bool same = digest && expected == digest;
-    g_free(digest);
-    return same;
+    return net::VerifyDetachedSignature(program, signature, PublisherKey());
 }
 
 int UpdateChecker::VersionCheckThreadProc()
@@ -213,7 +221,9 @@ int UpdateChecker::VersionCheckThreadProc()
     CString path;
     path.Format("/morvath/update/NetVer/%s/version.txt", name.GetString());
     CString local = ProgramFile("\\update\\version.txt");
-    if (!session || DownloadUrlToFile(*session, UpdateUrl(path), local, RequestOptionsFor(m_cancel, false)) != 0)
+    if (!session
+        || DownloadUrlToFile(*session, UpdateUrl(path), local, RequestOptionsFor(m_cancel, false, kMaxVersionFileBytes))
+            != 0)
         return -1;
     std::optional<int> version = ReadVersionFile(local);
     if (!version)
@@ -227,7 +237,7 @@ int UpdateChecker::VersionCheckThreadProc()
 int UpdateChecker::AutoUpdateThreadProc()
 {
     std::shared_ptr<net::InternetSession> session = Session();
-    net::RequestOptions options = RequestOptionsFor(m_cancel, false);
+    net::RequestOptions options = RequestOptionsFor(m_cancel, false, kMaxVersionFileBytes);
     // Stage 1: the updater's version, asked twice before the network counts as failed.
     EnsureFolder("\\Update");
     CString updaterVersion = ProgramFile("\\update\\AUver.txt");
@@ -268,15 +278,22 @@ int UpdateChecker::AutoUpdateThreadProc()
     return 0;
 }
 
-// The updater is a program the learner's machine will run: it comes only over HTTPS, and it replaces the
-// installed one only when its bytes match the digest the server publishes beside it.
+// The updater is a program the learner's machine will run: it comes only over HTTPS, no larger than
+// kMaxUpdaterBytes, and it replaces the installed one only when the course publisher signed it.
 int UpdateChecker::DownloadUpdater(net::InternetSession& session, int version)
 {
     EnsureFolder("\\update\\AutoUpdate");
-    std::optional<std::string> program = FetchSecure(session, UpdateUrl(kUpdaterPath));
-    std::optional<std::string> digest = program ? FetchSecure(session, UpdateUrl(kUpdaterDigestPath)) : std::nullopt;
-    if (!program || !digest || !MatchesPublishedDigest(*program, *digest))
+    std::optional<std::string> program = FetchSecure(session, UpdateUrl(kUpdaterPath), kMaxUpdaterBytes);
+    std::optional<std::string> signature
+        = program ? FetchSecure(session, UpdateUrl(kUpdaterSignaturePath), kMaxSignatureBytes) : std::nullopt;
+    if (!program || !signature) {
+        WriteLog("更新程序没有下载完整（或超过大小限制），未采用。");
         return -1;
+    }
+    if (!IsPublishersUpdater(*program, *signature)) {
+        WriteLog("更新程序的签名与课程发布者的公钥不符，未采用。");
+        return -1;
+    }
     CString downloaded = ProgramFile("\\update\\AutoUpdate\\AutoUpdate.exe");
     std::string target = ResolvePath(ProgramFile("\\AutoUpdate.Exe").view());
     if (!WriteWholeFile(ResolvePath(downloaded.view()), *program)

@@ -5,7 +5,8 @@
 // - The question-bank version check, started once while the window starts: when the server publishes a
 //   newer version than the installed one, the window tells the learner that it can be downloaded.
 // - The update command of the home page: fetches the updater's version, downloads a newer updater (over
-//   HTTPS only, and only when it matches the digest published beside it), then compares the question-bank
+//   HTTPS only, at most kMaxUpdaterBytes, and taken only when the signature published beside it is the
+//   course publisher's, checked against the key the program carries), then compares the question-bank
 //   version: the window hands over to the updater, or says the bank is up to date.
 //
 // The server is the setting UpdateServer of the settings file ("http://host[:port]"); without it every
@@ -60,8 +61,13 @@ public:
 
     // The first line of a version file as its version: exactly 8 decimal digits; nothing otherwise.
     static std::optional<int> ReadVersionFile(const CString& path);
-    // The bytes match a published digest: its first 64 characters are their SHA-256 in hexadecimal.
-    static bool MatchesPublishedDigest(const std::string& bytes, const std::string& published);
+    // The updater's bytes carry the course publisher's signature (a detached Ed25519 signature, checked
+    // against the publisher key the program carries).
+    static bool IsPublishersUpdater(const std::string& program, const std::string& signature);
+
+    static constexpr size_t kMaxUpdaterBytes = 64 * 1024 * 1024;
+    static constexpr size_t kMaxSignatureBytes = 1024;
+    static constexpr size_t kMaxVersionFileBytes = 64 * 1024;
 
 private:
     bool StartWorker(int (UpdateChecker::*proc)());
@@ -70,8 +76,8 @@ private:
     // closes the window's session: the next update command opens a new one.
     int DownloadUrlToFile(
         net::InternetSession& session, const CString& url, const CString& path, const net::RequestOptions& options);
-    // The bytes of a response over HTTPS; nothing when it cannot be fetched.
-    std::optional<std::string> FetchSecure(net::InternetSession& session, const CString& url);
+    // The bytes of a response over HTTPS, at most maxBytes; nothing when it cannot be fetched whole.
+    std::optional<std::string> FetchSecure(net::InternetSession& session, const CString& url, size_t maxBytes);
     int VersionCheckThreadProc();
     int AutoUpdateThreadProc();
     int DownloadUpdater(net::InternetSession& session, int version);
@@ -92,3 +98,7 @@ CString UpdateUrl(const char* path);
 // Tests put their own starter in; nullptr puts the system's back.
 bool StartUpdaterProgram(const std::string& path);
 void SetUpdaterStarter(std::function<bool(const std::string&)> starter);
+
+// The publisher key updaters are checked against (PEM). Tests put a key of their own in; nothing puts the
+// carried one back.
+void SetPublisherKey(std::optional<std::string> pem);

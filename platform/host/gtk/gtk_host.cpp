@@ -18,9 +18,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -122,6 +125,23 @@ GdkFilterReturn TakeRaiseRequest(GdkXEvent* native, GdkEvent*, gpointer data)
     return GDK_FILTER_REMOVE;
 }
 
+// Opens the toolkit's display. An X server can drop a connection that comes while it resets itself (a
+// server without a desktop does so whenever its last program has gone, as when the trainer is started again
+// at once after it was killed): a display that is named is asked again for a few seconds.
+bool OpenDisplay()
+{
+    constexpr int kAttempts = 50;
+    constexpr auto kPause = std::chrono::milliseconds(100);
+    for (int attempt = 1;; ++attempt) {
+        if (gtk_init_check(nullptr, nullptr))
+            return true;
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display || attempt == kAttempts)
+            return false;
+        std::this_thread::sleep_for(kPause);
+    }
+}
+
 // The signals that ask the program to end reach the loop through this pipe.
 int g_terminationPipe[2] = { -1, -1 };
 constexpr int kTerminationSignals[] = { SIGTERM, SIGHUP, SIGINT };
@@ -143,7 +163,7 @@ GtkHost::GtkHost()
     // The toolkit opens its display once per process.
     static const bool x11Only = (gdk_set_allowed_backends("x11"), true);
     (void)x11Only;
-    if (!gtk_init_check(nullptr, nullptr))
+    if (!OpenDisplay())
         throw std::runtime_error("no X display can be opened (is DISPLAY set?)");
     // One layer pixel is one display pixel, whatever scale the desktop asks for.
     gdk_x11_display_set_window_scale(gdk_display_get_default(), 1);

@@ -47,8 +47,9 @@ LRESULT Button::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case BM_CLICK:
-        // A click made of a press and a release at the button's corner, as a mouse would make it.
-        ::SendMessage(Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        // A click made of a press and a release at the button's corner. Neither names a held button: the
+        // press is sent, not made by the mouse.
+        ::SendMessage(Hwnd(), WM_LBUTTONDOWN, 0, 0);
         ::SendMessage(Hwnd(), WM_LBUTTONUP, 0, 0);
         return 0;
     case WM_NCHITTEST:

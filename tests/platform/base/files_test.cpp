@@ -74,15 +74,18 @@ TEST(Files, FindEntriesMatchesWildcardsWithoutCase)
     EXPECT_FALSE(MatchesWildcard("ab.c", "?.c"));
 }
 
+// Learner data (synced) and regenerated pages (not synced) are both replaced whole, never half written.
 TEST(Files, WholeFileWritesReplaceAtomically)
 {
-    TempFolder dir;
-    dir.Write(".tm.st", "old");
-    EXPECT_TRUE(WriteWholeFile(dir / ".tm.st", std::string("new\0bytes", 9)));
-    EXPECT_EQ(ReadWholeFile(dir / ".tm.st"), std::string("new\0bytes", 9));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1); // no temporary left
-    EXPECT_FALSE(WriteWholeFile(dir / "no/such/folder/f", "x"));
-    EXPECT_FALSE(ReadWholeFile(dir / "missing"));
+    for (auto write : { WriteWholeFile, WriteRegeneratedFile }) {
+        TempFolder dir;
+        dir.Write(".tm.st", "old");
+        EXPECT_TRUE(write(dir / ".tm.st", std::string("new\0bytes", 9)));
+        EXPECT_EQ(ReadWholeFile(dir / ".tm.st"), std::string("new\0bytes", 9));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1); // no temporary left
+        EXPECT_FALSE(write(dir / "no/such/folder/f", "x"));
+        EXPECT_FALSE(ReadWholeFile(dir / "missing"));
+    }
 }
 
 // What a save killed in the middle leaves: "name.tmp<pid>". At start, those of writers that are gone, or

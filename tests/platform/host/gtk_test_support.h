@@ -29,8 +29,10 @@ protected:
 
     GtkHost& Host() { return *m_host; }
 
-    // Runs the layer's loop until done answers true, for at most limit; false when time ran out.
-    bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10))
+    // Runs the layer's loop until done answers true, for at most limit; false when time ran out. The limit
+    // only ends a wait that will not end otherwise: it is generous, since a sanitized build on a busy machine
+    // takes several seconds to show a question's first screen.
+    bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30))
     {
         auto until = std::chrono::steady_clock::now() + limit;
         bool timedOut = false;

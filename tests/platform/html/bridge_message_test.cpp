@@ -53,27 +53,53 @@ TEST(BridgeMessage, MessagesOfTheBridgeAreReadWithTheExchangedValuesOnly)
 }
 
 // A page's own script can post anything on the bridge's channel: a message past the limits is dropped at
-// once, whatever it holds.
-TEST(BridgeMessage, OversizedMessagesAreDroppedAtOnce)
+// once, whatever it holds. A click or a call so dropped is kept as an action that came to nothing, so that
+// the learner is told; a message of values alone is dropped without a word.
+TEST(BridgeMessage, OversizedMessagesAreDroppedAtOnceAndAnActionAmongThemIsKeptAsTooLarge)
 {
+    enum Outcome { kDropped, kTooLarge, kRead };
     const struct {
         const char* script;
-        bool dropped;
+        Outcome outcome;
     } cases[] = {
-        { "({kind: 'external', method: 'm', args: new Array(20000000)})", true },
-        { "({kind: 'external', method: 'm', args: {length: 20000000}})", false }, // no list: no arguments
-        { "({kind: 'values', values: {t: {name: 'x'.repeat(100000)}}})", true },
-        { "({kind: 'external', method: 'm', args: Array.from({length: 20}, () => 'x'.repeat(60000))})", true },
-        { "({kind: 'click', id: 'x'.repeat(70000)})", true },
-        { "({kind: 'x'.repeat(70000)})", true },
+        { "({kind: 'external', method: 'm', args: new Array(20000000)})", kTooLarge },
+        { "({kind: 'external', method: 'm', args: {length: 20000000}})", kRead }, // no list: no arguments
+        { "({kind: 'values', values: {t: {name: 'x'.repeat(100000)}}})", kDropped },
+        { "({kind: 'external', method: 'm', args: Array.from({length: 20}, () => 'x'.repeat(60000))})", kTooLarge },
+        { "({kind: 'click', id: 'x'.repeat(70000)})", kTooLarge },
+        { "({kind: 'click', id: 'go', values: {t: {name: 'x'.repeat(65537)}}})", kTooLarge },
+        { "({kind: 'click', id: 'go', values: {t: {name: 'x'.repeat(65536)}}})", kRead },
+        { "({kind: 'x'.repeat(70000)})", kDropped },
     };
     for (const auto& c : cases) {
         std::chrono::nanoseconds took {};
         std::optional<BridgeMessage> read = Read(c.script, &took);
-        EXPECT_EQ(!read, c.dropped) << c.script;
+        Outcome outcome = !read ? kDropped : read->kind == BridgeMessage::Kind::TooLarge ? kTooLarge : kRead;
+        EXPECT_EQ(outcome, c.outcome) << c.script;
         if (read) {
             EXPECT_TRUE(read->args.empty()) << c.script;
         }
         EXPECT_LT(took, std::chrono::seconds(1)) << c.script;
+    }
+}
+
+// The bridge says where the keyboard went: to a text field of the page, or elsewhere. Anything but true is
+// elsewhere.
+TEST(BridgeMessage, AFocusMessageSaysWhetherATextFieldHasTheKeyboard)
+{
+    const struct {
+        const char* script;
+        bool textField;
+    } cases[] = {
+        { "({kind: 'focus', field: true})", true },
+        { "({kind: 'focus', field: false})", false },
+        { "({kind: 'focus', field: 'yes'})", false },
+        { "({kind: 'focus'})", false },
+    };
+    for (const auto& c : cases) {
+        std::optional<BridgeMessage> read = Read(c.script);
+        ASSERT_TRUE(read) << c.script;
+        EXPECT_EQ(read->kind, BridgeMessage::Kind::Focus) << c.script;
+        EXPECT_EQ(read->textField, c.textField) << c.script;
     }
 }

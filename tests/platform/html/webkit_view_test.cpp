@@ -215,6 +215,111 @@ TEST_F(WebKitViewTest, TypedTextReachesTheProgramAndFunctionKeysReachTheDialogIn
     EXPECT_EQ(dialog.completions, completions);
 }
 
+// A learner edits a page's text field with the keyboard's editing keys, as real key events: Ctrl+A selects
+// the field's text, Ctrl+C copies it, Ctrl+V and Shift+Insert paste, Ctrl+X cuts, on a page that forbids
+// selecting its text as the program's pages do. While the field has the keyboard they are the field's
+// alone; outside it Ctrl+A is the program's and selects nothing of the page.
+TEST_F(WebKitViewTest, EditingKeysWorkInATextFieldAndAreTheProgramsElsewhere)
+{
+    const char* page = R"(<html><head><meta http-equiv="Content-Type" content="text/html; charset=GBK" /></head>
+<body style="margin:0;background:#ffffff" onselectstart='return false' onselect='document.selection.empty()'>
+<p id="text" style="margin:0;height:40px">一段文字 some text</p>
+<input id="match" type="text" style="position:absolute;left:10px;top:100px;width:300px" /></body></html>)";
+    std::string path = folder.Write(".exerplay.htm", test::Gbk(page));
+    KeyWatchingDialog dialog;
+    ASSERT_TRUE(ShowPage(dialog, path, POINT { kLeft + 300, kTop + 300 }, RGB(255, 255, 255)));
+    auto* view = dynamic_cast<WebKitHtmlView*>(dialog.GetHtmlView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(ClickAt(CentreOf(dialog, "#match")));
+    ASSERT_TRUE(WaitForKeyboard(dialog.m_hWnd));
+    // The page tells the program where the keyboard is: once it has, the keys follow.
+    ASSERT_TRUE(WaitUntil([&] { return view->TextFieldFocused(); }));
+    ASSERT_TRUE(Xdo("type --delay 20 abc"));
+    auto field = [&] { return Evaluate(dialog, "document.getElementById('match').value"); };
+    ASSERT_TRUE(WaitUntil([&] { return field() == "\"abc\""; }));
+    const struct {
+        const char* keys;
+        const char* value;
+    } steps[] = {
+        { "ctrl+a ctrl+c End ctrl+v", "abcabc" },
+        { "ctrl+a ctrl+x", "" },
+        { "shift+Insert", "abcabc" },
+        { "ctrl+a ctrl+v ctrl+v", "abcabcabcabc" },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.keys);
+        ASSERT_TRUE(Xdo(std::string("key --delay 40 ") + step.keys));
+        std::string expected = std::string("\"") + step.value + "\"";
+        EXPECT_TRUE(WaitUntil([&] { return field().str() == expected; })) << field();
+    }
+    // The typed letters reached the program; the editing keys did not.
+    for (UINT key : { UINT('A'), UINT('C'), UINT('V'), UINT('X'), UINT(VK_INSERT) })
+        EXPECT_EQ(std::count(dialog.keys.begin(), dialog.keys.end(), key), key == 'A' || key == 'C' ? 1 : 0) << key;
+
+    // Off the field the same key is the program's, and the page keeps no selection.
+    ASSERT_TRUE(ClickAt(POINT { kLeft + 300, kTop + 300 }));
+    ASSERT_TRUE(WaitUntil([&] { return !view->TextFieldFocused(); }));
+    ASSERT_TRUE(Xdo("key ctrl+a"));
+    ASSERT_TRUE(WaitUntil([&] { return std::count(dialog.keys.begin(), dialog.keys.end(), UINT('A')) == 2; }));
+    EXPECT_EQ(Evaluate(dialog, "window.getSelection().toString()"), "\"\"");
+}
+
+// A field of more than 64 KiB (here pasted) cannot travel with a click: the click does nothing, and the
+// learner is told so in a message box.
+TEST_F(WebKitViewTest, AClickThatCarriesAnOversizedFieldIsToldAndDoesNothing)
+{
+    std::string path = folder.Write(".exerplay.htm", test::Gbk(test::kPracticePage));
+    test::PracticeDialog dialog;
+    ASSERT_TRUE(ShowPage(dialog, path, kCell, kCellColour));
+    auto* view = dynamic_cast<WebKitHtmlView*>(dialog.GetHtmlView());
+    ASSERT_NE(view, nullptr);
+    // The box runs a loop of its own: a look every few milliseconds from inside it notes its text and
+    // answers it.
+    struct Seen {
+        std::vector<std::string> texts;
+    } seen;
+    guint look = g_timeout_add(
+        20,
+        +[](gpointer data) -> gboolean {
+            GList* windows = gtk_window_list_toplevels();
+            for (GList* each = windows; each; each = each->next) {
+                if (!GTK_IS_MESSAGE_DIALOG(each->data) || !gtk_widget_get_visible(GTK_WIDGET(each->data)))
+                    continue;
+                char* text = nullptr;
+                g_object_get(each->data, "text", &text, nullptr);
+                static_cast<Seen*>(data)->texts.push_back(text ? text : "");
+                g_free(text);
+                gtk_dialog_response(GTK_DIALOG(each->data), GTK_RESPONSE_OK);
+            }
+            g_list_free(windows);
+            return G_SOURCE_CONTINUE;
+        },
+        &seen);
+    struct Removed {
+        guint source;
+        ~Removed() { g_source_remove(source); }
+    } removed { look };
+    const std::string pasted(70000, 'x');
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), pasted.c_str(), int(pasted.size()));
+    // The page gets the keyboard by a click whose report has come (mouse and keys reach the page by
+    // separate ways: a click still on its way could carry the pasted text), then the field gets it.
+    ASSERT_TRUE(ClickAt(CentreOf(dialog, "#tm8")));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.practiceNumber == 8; }));
+    ASSERT_TRUE(WaitForKeyboard(dialog.m_hWnd));
+    Evaluate(dialog, "document.getElementById('match').focus()");
+    ASSERT_TRUE(WaitUntil([&] { return view->TextFieldFocused(); }));
+    ASSERT_TRUE(Xdo("key ctrl+v"));
+    ASSERT_TRUE(
+        WaitUntil([&] { return Evaluate(dialog, "document.getElementById('match').value.length") == "70000"; }));
+
+    dialog.calls.clear();
+    ASSERT_TRUE(ClickAt(kCell));
+    EXPECT_TRUE(WaitUntil([&] { return !seen.texts.empty(); }));
+    EXPECT_EQ(seen.texts, std::vector<std::string> { HtmlView::kTooLargeMessage });
+    EXPECT_EQ(dialog.calls, std::vector<std::string> {});
+    EXPECT_EQ(dialog.practiceNumber, 8);
+}
+
 TEST_F(WebKitViewTest, APageWrittenTwiceShowsTheNewContent)
 {
     test::PracticeDialog dialog;

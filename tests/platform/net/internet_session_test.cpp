@@ -95,4 +95,38 @@ TEST(InternetSession, ASlowAnswerArrivesAndACancelledOneEndsAtOnce)
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 }
 
+// A body past the limit fails the request, whether the server announces its length (refused before the
+// body is read) or not (cut off once the limit is passed); a body at the limit arrives whole.
+TEST(InternetSession, ABodyPastTheLimitFailsTheRequest)
+{
+    LocalHttpServer server;
+    const std::string body(200000, 'u');
+    server.Serve("/announced", { .body = body });
+    server.Serve("/unannounced", { .body = body, .announceLength = false });
+    net::InternetSession session("Agent");
+    struct Case {
+        const char* path;
+        size_t maxBytes;
+        bool arrives;
+    } cases[] = {
+        { "/announced", body.size(), true },
+        { "/announced", body.size() - 1, false },
+        { "/unannounced", body.size(), true },
+        { "/unannounced", body.size() - 1, false },
+        { "/unannounced", 1000, false },
+    };
+    for (const Case& c : cases) {
+        net::RequestOptions options;
+        options.maxBytes = c.maxBytes;
+        std::optional<std::string> got = Fetch(session, server.Url() + c.path, options);
+        EXPECT_EQ(got.has_value(), c.arrives) << c.path << " " << c.maxBytes;
+        if (got) {
+            EXPECT_EQ(*got, body);
+        }
+    }
+    // Unless asked otherwise, a request takes at most a mebibyte.
+    server.Serve("/large", { .body = std::string(1024 * 1024 + 1, 'l'), .announceLength = false });
+    EXPECT_EQ(Fetch(session, server.Url() + "/large"), std::nullopt);
+}
+
 } // namespace

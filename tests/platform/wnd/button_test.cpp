@@ -157,8 +157,8 @@ TEST_F(ButtonTest, EachWayOfUsingAPushButtonSendsTheMessagesInTheirOrderAndNesti
         { "escape", [&] { host.PressKey(VK_ESCAPE); }, typed(VK_ESCAPE, 27) },
         { "arrow", [&] { host.PressKey(VK_DOWN); }, typed(VK_DOWN, 0, KF_EXTENDED_BIT) },
         { "BM_CLICK", [&] { SendMessage(button, BM_CLICK, 0, 0); },
-            { { button, BM_CLICK, 0, 0 }, { button, WM_LBUTTONDOWN, MK_LBUTTON, 0, 1 },
-                { button, WM_LBUTTONUP, 0, 0, 1 }, { button, WM_CAPTURECHANGED, 0, 0, 2 },
+            { { button, BM_CLICK, 0, 0 }, { button, WM_LBUTTONDOWN, 0, 0, 1 }, { button, WM_LBUTTONUP, 0, 0, 1 },
+                { button, WM_CAPTURECHANGED, 0, 0, 2 },
                 { parent, WM_COMMAND, MAKEWPARAM(7, BN_CLICKED), LPARAM(button), 2 } } },
     };
     for (const Case& c : cases) {

@@ -215,9 +215,10 @@ TEST_F(DialogTest, TabMovesTheDefaultLookThroughNextDlgCtlAndSelectsTheEditItEnt
         { "tab onto the default button", false, { { d, WM_NEXTDLGCTL, 0, 0 } }, ok },
         { "tab onto another push button", false,
             { { d, WM_NEXTDLGCTL, 0, 0 }, look(ok, BS_PUSHBUTTON), look(cancel, BS_DEFPUSHBUTTON) }, cancel },
+        // The edit's text is selected before the default look goes back to the default button.
         { "tab round into the edit", false,
-            { { d, WM_NEXTDLGCTL, 0, 0 }, look(cancel, BS_PUSHBUTTON), look(ok, BS_DEFPUSHBUTTON),
-                { edit, EM_SETSEL, 0, LPARAM(-1), 1 } },
+            { { d, WM_NEXTDLGCTL, 0, 0 }, { edit, EM_SETSEL, 0, LPARAM(-1), 1 }, look(cancel, BS_PUSHBUTTON),
+                look(ok, BS_DEFPUSHBUTTON) },
             edit },
         { "shift tab back", true,
             { { d, WM_NEXTDLGCTL, 1, 0 }, look(ok, BS_PUSHBUTTON), look(cancel, BS_DEFPUSHBUTTON) }, cancel },

@@ -155,4 +155,42 @@ TEST_F(EditTest, AFontSetOnTheFieldMeasuresItsText)
     EXPECT_LT(TextOf(big).GetLength(), smallCount);
 }
 
+// Keys sent through SendInput reach an edit with the lParam a keyboard gives them: the scan code, the
+// extended bit when KEYEVENTF_EXTENDEDKEY is set, and the release bits on the way up; the edit acts on them.
+TEST_F(EditTest, SendInputKeysCarryTheirExtendedBitIntoTheEditsKeyMessages)
+{
+    HWND edit = MakeEdit(ES_AUTOHSCROLL, "abc");
+    SendMessage(edit, EM_SETSEL, 3, 3);
+    test::Watch(edit);
+    recorder.watched = { WM_KEYDOWN, WM_KEYUP };
+    auto key = [](WORD vk, WORD scan, DWORD flags) {
+        INPUT input {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = vk;
+        input.ki.wScan = scan;
+        input.ki.dwFlags = flags;
+        return input;
+    };
+    const INPUT inputs[] = {
+        key(VK_LEFT, 0x4B, KEYEVENTF_EXTENDEDKEY),
+        key(VK_LEFT, 0x4B, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP),
+        key(VK_DELETE, 0x53, KEYEVENTF_EXTENDEDKEY),
+        key(VK_DELETE, 0x53, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP),
+        key(VK_HOME, 0x47, 0), // the keypad's Home: no extended bit
+        key(VK_HOME, 0x47, KEYEVENTF_KEYUP),
+    };
+    recorder.log.clear();
+    ASSERT_EQ(SendInput(UINT(std::size(inputs)), inputs, sizeof(INPUT)), std::size(inputs));
+    host.Pump();
+    const LPARAM up = KF_REPEAT_BIT | KF_UP_BIT;
+    std::vector<test::Noted> expected { { edit, WM_KEYDOWN, VK_LEFT, 1 | 0x4B << 16 | KF_EXTENDED_BIT },
+        { edit, WM_KEYUP, VK_LEFT, 1 | 0x4B << 16 | KF_EXTENDED_BIT | up },
+        { edit, WM_KEYDOWN, VK_DELETE, 1 | 0x53 << 16 | KF_EXTENDED_BIT },
+        { edit, WM_KEYUP, VK_DELETE, 1 | 0x53 << 16 | KF_EXTENDED_BIT | up },
+        { edit, WM_KEYDOWN, VK_HOME, 1 | 0x47 << 16 }, { edit, WM_KEYUP, VK_HOME, 1 | 0x47 << 16 | up } };
+    EXPECT_EQ(recorder.log, expected);
+    EXPECT_EQ(TextOf(edit), "ab");
+    EXPECT_EQ(Selection(edit), (std::pair<DWORD, DWORD> { 0, 0 }));
+}
+
 } // namespace

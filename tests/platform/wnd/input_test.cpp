@@ -193,7 +193,7 @@ TEST_F(InputTest, KeysBecomeCharactersAndAltMakesSystemKeys)
     EXPECT_EQ(sysKeys, 2);
 }
 
-TEST_F(InputTest, APressOnAChildAsksItsParentsAndTellsThemBeforeTheButtonMessage)
+TEST_F(InputTest, APressOnAChildTellsItsParentsThenAsksThemBeforeTheButtonMessage)
 {
     // top > panel (at 100,100) > inner (at 10,10 in panel); quiet is a child that keeps its parents out.
     HWND panel = Child(top, RECT { 100, 100, 300, 250 });
@@ -213,10 +213,10 @@ TEST_F(InputTest, APressOnAChildAsksItsParentsAndTellsThemBeforeTheButtonMessage
     };
     const Case cases[] = {
         { "grandchild", { 115, 120 },
-            { { inner, WM_MOUSEACTIVATE, WPARAM(top), activate }, { panel, WM_MOUSEACTIVATE, WPARAM(top), activate },
-                { top, WM_MOUSEACTIVATE, WPARAM(top), activate },
-                { panel, WM_PARENTNOTIFY, notify, MAKEPOINTLPARAM(15, 20) },
+            { { panel, WM_PARENTNOTIFY, notify, MAKEPOINTLPARAM(15, 20) },
                 { top, WM_PARENTNOTIFY, notify, MAKEPOINTLPARAM(115, 120) },
+                { inner, WM_MOUSEACTIVATE, WPARAM(top), activate }, { panel, WM_MOUSEACTIVATE, WPARAM(top), activate },
+                { top, WM_MOUSEACTIVATE, WPARAM(top), activate },
                 { inner, WM_LBUTTONDOWN, MK_LBUTTON, MAKEPOINTLPARAM(5, 10) } } },
         { "child without parent notification", { 20, 20 },
             { { quiet, WM_MOUSEACTIVATE, WPARAM(top), activate }, { top, WM_MOUSEACTIVATE, WPARAM(top), activate },
@@ -238,7 +238,9 @@ TEST_F(InputTest, APressAParentEatsGoesNowhere)
     host.Click(POINT { 200, 200 });
     host.Advance(1000);
     recorder.handlers[{ top, WM_MOUSEACTIVATE }] = [](WPARAM, LPARAM) { return LRESULT(MA_NOACTIVATEANDEAT); };
+    recorder.watched.push_back(WM_PARENTNOTIFY);
     host.Click(POINT { 20, 20 });
+    EXPECT_EQ(recorder.Count(top, WM_PARENTNOTIFY), 1); // told before it was asked
     EXPECT_EQ(recorder.Count(child, WM_LBUTTONDOWN), 0);
     EXPECT_EQ(recorder.Count(child, WM_LBUTTONUP), 1);
 }
@@ -315,6 +317,37 @@ TEST_F(InputTest, KeysOfTheExtendedSetCarryTheExtendedBit)
             EXPECT_EQ((n.lParam & KF_EXTENDED_BIT) != 0, c.extended) << c.what;
     }
     EXPECT_EQ((recorder.log.back().lParam >> 16) & 0xFF, 0x1C);
+}
+
+// A window that starts moving some time after the press (a page asks for it once its script has seen the
+// press) follows the pointer from the press: what the pointer did before the move began still counts, and
+// the window ends as far from where it was as the pointer from where it went down.
+TEST_F(InputTest, AMoveStartedAfterThePressFollowsThePointerFromThePress)
+{
+    struct Case {
+        const char* what;
+        int movesBeforeStart;
+    };
+    for (Case c : { Case { "started at once", 0 }, Case { "started after three moves", 3 },
+             Case { "started after the last move", 10 } }) {
+        HWND moving = TopLevel(RECT { 100, 100, 300, 200 });
+        host.MouseMove(POINT { 150, 110 });
+        host.MouseDown();
+        POINT pointer { 150, 110 };
+        for (int step = 0; step < 10; ++step) {
+            if (step == c.movesBeforeStart)
+                SendMessage(moving, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+            pointer = POINT { pointer.x + 8, pointer.y + 6 };
+            host.MouseMove(pointer);
+        }
+        if (c.movesBeforeStart == 10)
+            SendMessage(moving, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+        host.MouseUp();
+        RECT placed {};
+        GetWindowRect(moving, &placed);
+        EXPECT_EQ(placed, (RECT { 180, 160, 380, 260 })) << c.what;
+        DestroyWindow(moving);
+    }
 }
 
 TEST_F(InputTest, FocusMovesWithKillAndSetFocus)

@@ -78,16 +78,16 @@ TEST_F(SampleCourseExam, ARandomPaperIsSatToTheEndHandedInAfterTwoQuestionsAndIt
         EXPECT_EQ(Page(dialog).Value("#edit_zuowei"), "01");
         EXPECT_EQ(Page(dialog).Value("#edit_sfz").GetLength(), 18);
 
-        // The login's checks: two bytes of seat, 15 or 18 of ID number, nothing else of them.
+        // The login's checks: two bytes of seat, 15 or 18 of ID number, counted in GBK, nothing else of them.
         const struct {
             const char* seat;
             const char* id;
             const char* message; // nullptr: accepted
         } logins[] = {
-            { "1", "110101199001010011", "请输入两位座位号" },
-            { "001", "110101199001010011", "请输入两位座位号" },
-            { "01", "1101011990010100", "请输入18位或15位身份证号" },
-            { "01", "", "请输入18位或15位身份证号" },
+            { "1", "110101199001010011", "请输入两位座位号" }, { "001", "110101199001010011", "请输入两位座位号" },
+            { "01", "1101011990010100", "请输入18位或15位身份证号" }, { "01", "", "请输入18位或15位身份证号" },
+            { "一1", "110101199001010011", "请输入两位座位号" },
+            { "01", "110101199001010一", "请输入18位或15位身份证号" }, // 17 bytes in GBK, 18 in UTF-8
         };
         for (const auto& login : logins) {
             SCOPED_TRACE(login.seat + std::string(" ") + login.id);
@@ -100,7 +100,8 @@ TEST_F(SampleCourseExam, ARandomPaperIsSatToTheEndHandedInAfterTwoQuestionsAndIt
             EXPECT_EQ(host.MessageBoxes().back().caption, "提示");
             EXPECT_TRUE(Shows(dialog, ".login.htm"));
         }
-        LogIn(dialog, "ab", "11010119900101001X");
+        // One Chinese character is a seat of two bytes.
+        LogIn(dialog, "一", "11010119900101001X");
         ASSERT_TRUE(dialog.m_bExamRunning);
         EXPECT_TRUE(Shows(dialog, ".TestPlay.htm"));
         EXPECT_EQ(dialog.m_questionList.size(), 40u);

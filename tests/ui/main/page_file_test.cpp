@@ -5,9 +5,13 @@
 #include "platform/html/cdhtmldialog.h"
 #include "platform/html/headless_html_view.h"
 #include "state/globals.h"
+#include "tests/support/child_process.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +107,71 @@ TEST_F(PageFileTest, ALearnerFolderThatCannotTakeFilesGivesTheWritersMessageAndK
         EXPECT_EQ(dialog.m_strCurrentUrl, shown);
         EXPECT_EQ(Page().Text("#text"), "第一页");
     }
+}
+
+// A disk that fills while a page is written (a file-size limit stands for it): the learner is told which
+// file could not be written, the page shown stays, the stored page keeps its bytes, and nothing is left
+// beside it. Bytes a writer puts through the stream of its own are checked as well.
+TEST_F(PageFileTest, APageThatCannotBeWrittenWholeIsToldByNameAndTheShownPageStays)
+{
+    WriteNotice("第一页");
+    const std::string stored = folder.Read("resource/.exit.htm");
+    CString shown = dialog.m_strCurrentUrl;
+    const std::string path = folder / "resource/.exit.htm";
+    const struct {
+        const char* how;
+        std::function<void(PageFile&)> write;
+    } cases[] = {
+        { "lines", [](PageFile& page) { page.Line("<p>%s</p>", std::string(4096, 'x').c_str()); } },
+        { "the stream", [](PageFile& page) { std::fputs(std::string(4096, 'y').c_str(), page.Stream()); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        size_t before = host.MessageBoxes().size();
+        {
+            FileSizeLimit limit(1024);
+            PageFile page(".exit.htm");
+            ASSERT_TRUE(page.Open());
+            c.write(page);
+            page.Show(dialog);
+        }
+        host.Pump();
+        ASSERT_EQ(host.MessageBoxes().size(), before + 1);
+        CString told;
+        told.Format(PageFile::kWriteFailed, path.c_str());
+        EXPECT_EQ(host.MessageBoxes().back().text, told);
+        EXPECT_EQ(dialog.m_strCurrentUrl, shown);
+        EXPECT_EQ(Page().Text("#text"), "第一页");
+        EXPECT_EQ(folder.Read("resource/.exit.htm"), stored);
+        EXPECT_EQ(std::distance(
+                      std::filesystem::directory_iterator(folder / "resource"), std::filesystem::directory_iterator()),
+            1);
+    }
+    // With room again the page is written and shown.
+    WriteNotice("第二页");
+    EXPECT_EQ(Page().Text("#text"), "第二页");
+}
+
+// A learner folder that is read-only to the learner: the page cannot be created, the writer's own message
+// says so, and the stored page is the one shown before. Root is not stopped by permissions, so the writer
+// runs as another user in a child process.
+TEST_F(PageFileTest, AReadOnlyLearnerFolderGivesTheWritersMessageAndKeepsTheStoredPage)
+{
+    WriteNotice("第一页");
+    const std::string stored = folder.Read("resource/.exit.htm");
+    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(folder / "resource", std::filesystem::perms(0555));
+    std::string report = InChildProcess([this] {
+        size_t before = host.MessageBoxes().size();
+        WriteNotice("第二页");
+        std::string boxes;
+        for (size_t i = before; i < host.MessageBoxes().size(); ++i)
+            boxes += host.MessageBoxes()[i].text.str() + ";";
+        return boxes + Page().Text("#text").str();
+    });
+    std::filesystem::permissions(folder / "resource", std::filesystem::perms(0755));
+    EXPECT_EQ(report, std::string(PageFile::kCreateFailed) + ";第一页");
+    EXPECT_EQ(folder.Read("resource/.exit.htm"), stored);
 }
 
 } // namespace

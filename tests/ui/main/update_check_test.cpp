@@ -6,11 +6,13 @@
 #include "tests/app/studio_fixture.h"
 
 #include "tests/support/local_http_server.h"
+#include "tests/support/signing_keys.h"
 #include "ui/dialogs/html_popup_dlg.h"
 #include "ui/main/update_check.h"
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -225,23 +227,36 @@ TEST_F(UpdateCheck, ASecondClickWhileTheCommandRunsStartsNothing)
     EXPECT_EQ(std::count(paths.begin(), paths.end(), std::string(kUpdaterVersionPath)), 1);
 }
 
-TEST(UpdateDigest, MatchesOnlyTheSha256OfTheBytes)
+// An updater is taken only with the course publisher's signature, checked against the key the program
+// carries; a program built without a publisher key takes none.
+TEST(UpdaterSignature, OnlyThePublishersSignatureOfTheVeryUpdaterIsTaken)
 {
-    const std::string abc = "abc";
-    const std::string digest = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
-    struct Case {
-        std::string published;
-        bool matches;
+    using namespace test;
+    SigningKey publisher = NewSigningKey();
+    SigningKey stranger = NewSigningKey();
+    const std::string updater = "\x7f"
+                                "ELF the updater";
+    const std::string key = PublicKeyPem(publisher.get());
+    const std::string signature = SignatureOf(publisher.get(), updater);
+    const struct {
+        const char* what;
+        std::optional<std::string> carried;
+        std::string program, signature;
+        bool taken;
     } cases[] = {
-        { digest, true },
-        { digest + "  AutoUpdate.exe\n", true },
-        { "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD", true },
-        { digest.substr(0, 63), false },
-        { "ca" + digest.substr(2), false },
-        { "", false },
+        { "signed by the publisher", key, updater, signature, true },
+        { "signed by someone else", key, updater, SignatureOf(stranger.get(), updater), false },
+        { "changed after signing", key, updater + "!", signature, false },
+        { "a digest in place of the signature", key, updater,
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad", false },
+        { "no publisher key built in", std::string(), updater, signature, false },
+        { "the key this build carries", std::nullopt, updater, signature, false },
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(UpdateChecker::MatchesPublishedDigest(abc, c.published), c.matches) << c.published;
+    for (const auto& c : cases) {
+        SetPublisherKey(c.carried);
+        EXPECT_EQ(UpdateChecker::IsPublishersUpdater(c.program, c.signature), c.taken) << c.what;
+    }
+    SetPublisherKey(std::nullopt);
 }
 
 } // namespace
