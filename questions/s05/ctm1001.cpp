@@ -1,4 +1,4 @@
-#include "questions/s05/shut_down_dialog.h"
+#include "questions/kit/shut_down_dialog.h"
 
 // Turn the computer off and restart it.
 class CTM1001 : public CFrameMgr {

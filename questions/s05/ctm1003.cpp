@@ -1,4 +1,4 @@
-#include "questions/s05/shut_down_dialog.h"
+#include "questions/kit/shut_down_dialog.h"
 
 // Put the computer on stand-by.
 class CTM1003 : public CFrameMgr {

@@ -1,4 +1,4 @@
-#include "questions/s05/shut_down_dialog.h"
+#include "questions/kit/shut_down_dialog.h"
 
 // Log off.
 class CTM1004 : public CFrameMgr {

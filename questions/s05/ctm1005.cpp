@@ -1,4 +1,4 @@
-#include "questions/s05/shut_down_dialog.h"
+#include "questions/kit/shut_down_dialog.h"
 
 // Switch the user, then log on as the other user on the welcome screen.
 class CTM1005 : public CFrameMgr {

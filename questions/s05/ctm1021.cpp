@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_properties.h"
+#include "questions/kit/start_menu_properties.h"
 
 // Choose the other Start-menu style, confirm, and open the Start menu.
 class CTM1021 : public CFrameMgr {

@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_properties.h"
+#include "questions/kit/start_menu_properties.h"
 
 // Set the number of programs on the Start menu to 8 in Customize Start Menu. The first row that matches
 // decides, so that C-OK with another count goes back.

@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_properties.h"
+#include "questions/kit/start_menu_properties.h"
 
 // Change an option on the General tab of Customize Start Menu, confirm both dialogs, open the Start menu.
 class CTM1023 : public CFrameMgr {

@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_properties.h"
+#include "questions/kit/start_menu_properties.h"
 
 // From two left clicks on the screenshot to the Start-menu tab, Customize, the Advanced tab: tick an
 // option and confirm both dialogs. The ways back lead to step 2, never to step 1. The first row that

@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_properties.h"
+#include "questions/kit/start_menu_properties.h"
 
 // Tick an option on the Advanced tab of Customize Start Menu and confirm. C-OK with the option ticked goes
 // straight on to the properties dialog of step 6; step 5 is never shown. The first row that matches

@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_properties.h"
+#include "questions/kit/start_menu_properties.h"
 
 // Choose an entry drawn on the Advanced tab, then confirm. The customise dialog's buttons stand a pixel
 // further left and higher than the family's. On step 5 a press in the close box goes back to the

@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_properties.h"
+#include "questions/kit/start_menu_properties.h"
 
 // Choose the third of three options in Customize Start Menu, confirm both dialogs, open the Start menu.
 // Each option's click runs the same test: the third one selected.

@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_properties.h"
+#include "questions/kit/start_menu_properties.h"
 
 // Show My Recent Documents on the Start menu (an Advanced-tab option), confirm, open the Start menu and
 // point at the item: a click or the pointer resting on it. The first row that matches decides, so that

@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_properties.h"
+#include "questions/kit/start_menu_properties.h"
 
 // Clear the list of recent documents on the Advanced tab, confirm both dialogs, open the Start menu and
 // point at My Recent Documents: a click or the pointer resting on it.

@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_properties.h"
+#include "questions/kit/start_menu_properties.h"
 
 // Clear an option on the Advanced tab, confirm both dialogs and click Start. C-OK with the option clear
 // goes straight on to the properties dialog of step 6 (step 5 is never shown), with it still ticked back

@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_properties.h"
+#include "questions/kit/start_menu_properties.h"
 
 // Scroll the list of the Advanced tab to position 3, clear an option, confirm both dialogs and click
 // Start. Every step records method 1, so that each step's hint can be done.

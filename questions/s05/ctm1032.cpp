@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_properties.h"
+#include "questions/kit/start_menu_properties.h"
 
 // Attach a program to the Start menu from its icon's context menu (148), then click Start.
 class CTM1032 : public CFrameMgr {

@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_properties.h"
+#include "questions/kit/start_menu_properties.h"
 
 // Copy a program's icon (its context menu or Ctrl+C), open the all-users Start-menu folder from the Start
 // button's context menu, open its programs folder, paste (the folder's context menu or Ctrl+V), click

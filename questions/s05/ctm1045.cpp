@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_properties.h"
+#include "questions/kit/start_menu_properties.h"
 
 // What's This in Taskbar and Start Menu Properties: the question-mark button, then Customize.
 class CTM1045 : public CFrameMgr {

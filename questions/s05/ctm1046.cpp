@@ -1,4 +1,4 @@
-#include "questions/s05/start_menu_properties.h"
+#include "questions/kit/start_menu_properties.h"
 
 // 这是什么(&W)? from the context menu (155) of an option of Taskbar and Start Menu Properties.
 class CTM1046 : public CFrameMgr {

@@ -239,6 +239,9 @@ TEST(HintWords, ATextNamesATargetByAQuoteAKeyOrTheWholeScreenAndVagueWordsAreFou
         { "打开任务栏属性，取消选中提示的选项，然后确定。", false, "提示的" },
         { "在“高级”选项卡中选择一项设置并确定。", true, "一项设置" },
         { "单击红框中的位置", false, "红框" },
+        { "按两次向下键选中“带命令行提示的安全模式”，然后按回车键。", true, "" },
+        { "选中“带命令行提示的安全模式”后单击提示的按钮", true, "提示的" },
+        { "选中“未闭合的提示的", false, "" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(mkcourse::NamesATarget(c.text), c.names) << c.text;

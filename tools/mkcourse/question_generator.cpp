@@ -579,6 +579,18 @@ bool ReachesOnlyByScrollBox(const Gate& gate)
     return bar && OnlyTheScrollBoxReaches(*bar, gate.value);
 }
 
+// Whether gate asks a radio button to be clear that choosing the rule's radio button clears anyway: the
+// demonstration does not click it (a click would choose it) and the hint does not name it.
+bool ClearedByTheChosenRadio(const Rule& rule, const Gate& gate)
+{
+    auto isRadio = [](const Gate& g) {
+        return dynamic_cast<CButton*>(GateControl(g)) && (GateControl(g)->GetStyle() & 0xF) == BS_AUTORADIOBUTTON;
+    };
+    const bool choosesRadio = std::any_of(
+        rule.when.begin(), rule.when.end(), [&](const Gate& g) { return g.test == Gate::Checked && isRadio(g); });
+    return choosesRadio && gate.test == Gate::Unchecked && isRadio(gate);
+}
+
 } // namespace
 
 // Brings a gate's control to its value as a hand does: a click, arrow keys, typing, arrow clicks, a drag of
@@ -838,7 +850,8 @@ void Generator::WriteRow(const RowShape& shape)
     // panels, which are no children of the step window.
     m_script.FocusMode(1);
     for (const Gate& gate : rule.when)
-        WriteGate(gate);
+        if (!ClearedByTheChosenRadio(rule, gate))
+            WriteGate(gate);
     if (!shape.through.empty()) {
         // A shell menu's item: a click on each button on the way, then on the item itself, each sent the way
         // its panel takes input.
@@ -978,14 +991,8 @@ std::string Generator::HintOf(const RowShape& shape) const
     const int step = shape.row.step;
     const Rule& rule = shape.row.rule;
     std::vector<std::string> parts;
-    // Choosing a radio button clears the others of its group: the hint names the one to choose.
-    auto isRadio = [](const Gate& gate) {
-        return dynamic_cast<CButton*>(GateControl(gate)) && (GateControl(gate)->GetStyle() & 0xF) == BS_AUTORADIOBUTTON;
-    };
-    const bool choosesRadio = std::any_of(rule.when.begin(), rule.when.end(),
-        [&](const Gate& gate) { return gate.test == Gate::Checked && isRadio(gate); });
     for (const Gate& gate : rule.when)
-        if (!(choosesRadio && gate.test == Gate::Unchecked && isRadio(gate)))
+        if (!ClearedByTheChosenRadio(rule, gate))
             parts.push_back(GatePhrase(gate, step));
     for (size_t i = 0; i < shape.through.size(); ++i)
         parts.push_back((i == 0 ? "单击" : "指向") + Quoted(ThroughName(shape, i)));

@@ -186,8 +186,17 @@ bool NamesATarget(const std::string& text)
 
 std::string VagueWordIn(const std::string& text)
 {
+    // A quoted name is the system's own text (“带命令行提示的安全模式”): only the words around it can be vague.
+    std::string unquoted;
+    size_t from = 0;
+    for (size_t open = text.find("“"); open != std::string::npos; open = text.find("“", from)) {
+        unquoted += text.substr(from, open - from) + " ";
+        const size_t close = text.find("”", open);
+        from = close == std::string::npos ? text.size() : close + std::string("”").size();
+    }
+    unquoted += text.substr(std::min(from, text.size()));
     for (const char* word : kVagueWords)
-        if (text.find(word) != std::string::npos)
+        if (unquoted.find(word) != std::string::npos)
             return word;
     return "";
 }

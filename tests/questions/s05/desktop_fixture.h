@@ -26,7 +26,11 @@ protected:
             std::vector<std::vector<std::string>>(size_t(steps), { "(0,0,255),a", "(0,0,255),b", "(0,0,255),c" }));
         for (const char* stem : { "btn_ok", "btn_qx", "btn_cancel", "btn_app", "btn_zidingyi", "btn_kscd", "btn_rwl",
                  "btn_cg", "btn_gaoji", "btn_clist", "btn_start", "btn_restart", "btn_logout", "btn_turn", "btn_cpql",
-                 "taskandsm\\btn_desktop" })
+                 "btn_close", "btn_ok2", "btn_add", "btn_delete", "btn_delete1", "btn_yes", "btn_no", "btn_next",
+                 "btn_up", "btn_finish", "btn_liunan", "btn_change", "btn_ctrl", "btn_ok1", "btn_qx1", "btn_zdy",
+                 "btn_liwai", "btn_program", "btn_shuxin", "btn_file", "btn_jinyong", "btn_ll", "btn_shuxing",
+                 "btn_new", "btn_xzcy", "btn_xz", "btn_xjlxr", "btn_zz", "btn_find", "btn_kscz", "btn_name", "btn_gr",
+                 "btn_set", "btn_move", "btn_yuyan", "taskandsm\\btn_desktop" })
             for (const char* end : { "_in.jpg", "_out.jpg" })
                 source.images.push_back({ std::string(stem) + end, mkcourse::ButtonPicture(75, 23, 0x808080) });
         for (const char* name : { "btn_sleep.jpg", "btn_shut.jpg", "btn_switch.jpg", "btn_usr.jpg", "btn_wslj.jpg",

@@ -1,11 +1,14 @@
 #pragma once
-// The shut-down and log-off questions: the desktop with the Start menu, whose Turn Off Computer (#19) or
-// Log Off (#18) item opens the dialog drawn on the second step. Its large buttons carry the dialog's
-// tooltips; the right one records method 1 and starts the step timer, which passes the screens of the
-// shut-down one a second, or goes on to the welcome screen. Cancel shows no tooltip and goes back.
+// The shut-down and log-off questions of both desktop series: the desktop with the Start menu, whose Turn
+// Off Computer (#19) or Log Off (#18) item opens the dialog drawn on the second step. Its large buttons
+// carry the dialog's tooltips; Cancel shows none and goes back to the desktop. In the first series the
+// right button records method 1 and starts the step timer, which passes the screens of the shut-down one a
+// second; in the second series it leads on at once and the screens of the restart take keys.
 
 #include "questions/kit/rows.h"
 #include "questions/kit/start_menu_rows.h"
+
+#include <vector>
 
 constexpr int kTurnOffItem = 19;
 constexpr int kLogOffItem = 18;
@@ -30,3 +33,7 @@ template <class Question> void ShutDownStart(Question& question, CFrame* frame, 
     question.m_pStartMenu = MakeStartMenu(frame, StartMenuOf<Question>);
     Rules(frame, 1, { StartMenuItem(frame, question.m_pStartMenu, item, MethodNext(1)), StartMenuClosesOnPress() });
 }
+
+// The Turn Off Computer dialog whose Restart leads on with restart: Stand By and Turn Off only show their
+// tooltips, Cancel goes back to the desktop.
+std::vector<Rule> RestartDialog(Lead restart);

@@ -1,4 +1,4 @@
-#include "questions/s05/shut_down_dialog.h"
+#include "questions/kit/shut_down_dialog.h"
 
 namespace {
 
@@ -11,4 +11,9 @@ Rule ShutDownCancel()
     return {
         .on = On::Click, .hotSpot = { 488, 304, "btn_cancel", false, "" }, .effect = StopStepTimer, .lead = ShowStep(1)
     };
+}
+
+std::vector<Rule> RestartDialog(Lead restart)
+{
+    return { ShownOnly(kStandBy), ShownOnly(kTurnOff), ClickOn(Blinking(kRestart), restart), ShutDownCancel() };
 }

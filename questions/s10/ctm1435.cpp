@@ -1,0 +1,65 @@
+// The editor and the e-mail program on the Programs page of Internet Options, opened from Internet
+// Explorer's Tools menu (item 06). Only OK reads the combos: the editor's fourth entry and the mail's
+// second; any other pair goes back to the browser, where the combos keep their entries.
+
+#include "questions/kit/step_tables.h"
+
+namespace {
+
+constexpr HotSpotAt kOk { 198, 435, "btn_ok" };
+constexpr HotSpotAt kCancel { 279, 435, "btn_qx" };
+constexpr Box kOptionsClose = Xy(417, 437, 17, 37);
+
+class CTM1435 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1: {
+            auto* bar = StepMenuBar<CMenu_IEMain>(frame, n, 2, 27);
+            bar->BuildToolsMenu();
+            Rules(frame, n,
+                {
+                    MenuBarItem(bar, bar->m_pItemTools06, { bar->m_pTitleTools }, MethodNext(1)),
+                    MenuBarClosesOnPress(bar),
+                });
+            break;
+        }
+        case 2:
+            Rules(frame, n,
+                {
+                    BlinkingButton(263, 49, "btn_program", MethodNext(1)),
+                    ClickOn(kOk, ShowStep(1)),
+                    ClickOn(kCancel, ShowStep(1)),
+                    PressIn(kOptionsClose, ShowStep(1)),
+                });
+            break;
+        case 3: {
+            CComboBox_Ex* editor = Combo(frame, { 193, 127, 378, 246 },
+                { .items
+                    = { "Microsoft Office Excel", "Microsoft Office Publisher", "Microsoft Office Word", "记事本" },
+                    .selected = 2 });
+            CComboBox_Ex* mail = Combo(frame, { 193, 153, 378, 272 },
+                { .items = { "Microsoft Office Outlook", "Outlook Express", "Windows Live Hotmail" }, .selected = 0 });
+            Combo(frame, { 193, 178, 378, 240 }, { .items = { "Outlook Express" }, .selected = 0 });
+            Combo(frame, { 193, 203, 378, 260 }, { .items = { "NetMeeting" }, .selected = 0 });
+            Combo(frame, { 193, 229, 378, 300 }, { .items = { "Microsoft Office Outlook" }, .selected = 0 });
+            Combo(frame, { 193, 254, 378, 320 }, { .items = { "Microsoft Office Outlook" }, .selected = 0 });
+            Rules(frame, n,
+                {
+                    GatedButton(198, 435, "btn_ok", { { editor, Gate::Selected, 3 }, { mail, Gate::Selected, 1 } },
+                        MethodNext(1), true),
+                    Otherwise(ClickOn(kOk, ShowStep(1))),
+                    ClickOn(kCancel, ShowStep(1)),
+                    PressIn(kOptionsClose, ShowStep(1)),
+                });
+            break;
+        }
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1435, CTM1435);

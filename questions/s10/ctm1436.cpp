@@ -1,0 +1,68 @@
+// Map a network drive: the computer icon's context menu (187, 打开 its default entry), the drive G: chosen
+// in the list and Browse, a shared folder and OK, then Finish. Browse reads only the list's selection.
+
+#include "questions/kit/step_tables.h"
+
+namespace {
+
+constexpr HotSpotAt kCancel { 443, 380, "btn_qx" };
+constexpr HotSpotAt kBrowseCancel { 470, 409, "btn_qx1" };
+constexpr Box kWizardClose = Xy(504, 524, 109, 129);
+constexpr Box kBrowseClose = Xy(536, 556, 130, 150);
+constexpr int kDriveG = 11;
+
+class CTM1436 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n,
+                { ContextMenu({ Xy(11, 67, 81, 134) }, 187, 32794 /* 打开(O) */, 34037 /* 映射网络驱动器(A)... */,
+                    MethodTo(1, 2)) });
+            break;
+        case 2: {
+            CComboBox_Ex* drive = Combo(frame, { 287, 220, 439, 394 },
+                { .items = { "Z:", "Y:", "X:", "W:", "V:", "U:", "T:", "S:", "R:", "M:", "K:", "G:", "F:", "E:", "B:",
+                      "(无)" },
+                    .selected = 0 });
+            Rules(frame, n,
+                {
+                    GatedButton(449, 245, "btn_liunan", { { drive, Gate::Selected, kDriveG } }, MethodNext(1), true),
+                    ClickOn(kCancel, ShowStep(1)),
+                    PressIn(kWizardClose, ShowStep(1)),
+                });
+            break;
+        }
+        case 3:
+            Rules(frame, n,
+                {
+                    PressIn(Xy(277, 429, 297, 320), MethodNext(1)),
+                    ClickOn(kBrowseCancel, ShowStep(2)),
+                    PressIn(kBrowseClose, ShowStep(2)),
+                });
+            break;
+        case 4:
+            Rules(frame, n,
+                {
+                    BlinkingButton(389, 409, "btn_ok1", MethodNext(1)),
+                    ClickOn(kBrowseCancel, ShowStep(2)),
+                    PressIn(kBrowseClose, ShowStep(2)),
+                });
+            break;
+        case 5:
+            Rules(frame, n,
+                {
+                    BlinkingButton(358, 380, "btn_finish", MethodNext(1)),
+                    ClickOn(kCancel, ShowStep(1)),
+                    PressIn(kWizardClose, ShowStep(1)),
+                });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1436, CTM1436);

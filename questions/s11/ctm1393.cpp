@@ -1,0 +1,100 @@
+// Remove an item from the classic Start menu: properties from the Start button, the classic option and its
+// Customize, Remove, two boxes of the item list opened and the item chosen, Remove and Yes, Close, then the
+// customise and properties dialogs confirmed.
+
+#include "questions/s11/classic_start_menu.h"
+
+namespace {
+
+constexpr HotSpotAt kOk2 { 190, 534, "btn_ok2" };
+constexpr HotSpotAt kCustomizeCancel { 271, 534, "btn_cancel" };
+constexpr HotSpotAt kRemove { 250, 228, "btn_delete" };
+constexpr Box kCustomizeClose = Xy(331, 351, 148, 170);
+constexpr Box kRemoveClose = Xy(334, 355, 208, 228);
+
+class CTM1393 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, ClassicStartButton(Xy(1, 95, 570, 596)));
+            break;
+        case 2:
+            Rules(frame, n, ClassicOptionStep({ 241, 538, "btn_qx" }, Xy(377, 399, 121, 141)));
+            break;
+        case 3:
+            Rules(frame, n,
+                ClassicCustomizeStep({ 240, 537, "btn_qx" }, { 321, 537, "btn_app" }, Xy(377, 399, 121, 141)));
+            break;
+        case 4:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kRemove), MethodNext(1)),
+                    ClickOn(kOk2, ShowStep(3)),
+                    ClickOn(kCustomizeCancel, ShowStep(3)),
+                    PressIn(kCustomizeClose, ShowStep(3)),
+                });
+            break;
+        case 5:
+            Rules(frame, n,
+                {
+                    PressIn(Xy(78, 93, 321, 333), MethodNext(1)),
+                    Button(267, 519, "btn_close", ShowStep(4)),
+                    PressIn(kRemoveClose, ShowStep(4)),
+                });
+            break;
+        case 6: // Remove before the item is chosen goes back to the customise dialog
+        case 7:
+            Rules(frame, n,
+                {
+                    PressIn(n == 6 ? Xy(99, 111, 352, 365) : Xy(132, 205, 381, 399), MethodNext(1)),
+                    Button(186, 519, "btn_delete1", ShowStep(4)),
+                    Button(267, 519, "btn_close", ShowStep(4)),
+                    PressIn(kRemoveClose, ShowStep(4)),
+                });
+            break;
+        case 8:
+            Rules(frame, n,
+                {
+                    BlinkingButton(187, 520, "btn_delete1", MethodNext(1)),
+                    Button(268, 520, "btn_close", ShowStep(4)),
+                    PressIn(kRemoveClose, ShowStep(4)),
+                });
+            break;
+        case 9:
+            Rules(frame, n,
+                {
+                    BlinkingButton(430, 306, "btn_yes", MethodNext(1)),
+                    Button(517, 306, "btn_no", ShowStep(8)),
+                    PressIn(Xy(583, 603, 205, 225), ShowStep(8)),
+                });
+            break;
+        case 10:
+            Rules(frame, n,
+                {
+                    BlinkingButton(268, 520, "btn_close", MethodNext(1)),
+                    Button(187, 520, "btn_delete", ShowStep(4)),
+                    PressIn(kRemoveClose, ShowStep(4)),
+                });
+            break;
+        case 11:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kOk2), MethodNext(1)),
+                    ClickOn(kCustomizeCancel, ShowStep(3)),
+                    ClickOn(kRemove, ShowStep(3)),
+                    PressIn(kCustomizeClose, ShowStep(3)),
+                });
+            break;
+        case 12:
+            Rules(frame, n, ClassicConfirmStep({ 240, 537, "btn_qx" }, { 321, 537, "btn_app" }, 4));
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1393, CTM1393);

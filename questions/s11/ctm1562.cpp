@@ -1,0 +1,70 @@
+// Tick an option of the taskbar's properties and confirm, press the screen's top right corner, then show
+// the desktop by the taskbar's button or by its menu. Only the sixth box is read by OK and Apply.
+
+#include "questions/kit/step_tables.h"
+
+#include <utility>
+
+namespace {
+
+// The dialog's option boxes in the order they are made, with their first states; OK and Apply read kOption.
+constexpr RECT kOption { 33, 311, 44, 322 };
+constexpr std::pair<RECT, bool> kOptions[] = {
+    { { 33, 485, 46, 496 }, true },
+    { { 33, 333, 44, 343 }, false },
+    { { 33, 249, 44, 259 }, true },
+    { { 33, 270, 44, 280 }, false },
+    { { 33, 290, 44, 300 }, true },
+    { kOption, false },
+    { { 33, 423, 44, 434 }, true },
+};
+
+class CTM1562 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n,
+                { { .on = On::RightPress,
+                    .area = { Xy(593, 605, 571, 599), Xy(97, 181, 571, 599) },
+                    .menu = MenuChoice { .resource = 137, .commands = { 32788 /* 属性(R) */ }, .flags = kMenuAbove },
+                    .lead = MethodTo(1, 2) } });
+            break;
+        case 2: {
+            CButtonEx* option = nullptr;
+            for (const auto& [rc, checked] : kOptions) {
+                CButtonEx* box = CheckBox(frame, rc, { .checked = checked });
+                if (rc.top == kOption.top)
+                    option = box;
+            }
+            const std::vector<Gate> ticked { { option, Gate::Checked } };
+            Rules(frame, n,
+                {
+                    GatedButton(159, 537, "btn_ok", ticked, MethodNext(1), true),
+                    GatedButton(321, 537, "btn_app", ticked, MethodNext(1)),
+                    Otherwise(Button(159, 537, "btn_ok", ShowStep(1))),
+                    Otherwise(Button(321, 537, "btn_app", ShowStep(1))),
+                    Button(240, 537, "btn_qx", ShowStep(1)),
+                    PressIn(Xy(377, 399, 121, 141), ShowStep(1)),
+                });
+            break;
+        }
+        case 3:
+            Rules(frame, n, { PressIn(Xy(778, 798, 2, 23), MethodNext(1)) });
+            break;
+        case 4:
+            Rules(frame, n,
+                {
+                    PressIn(Xy(151, 175, 571, 597), MethodNext(1)),
+                    RightMenuIn(Xy(342, 600, 570, 599), 137, kMenuBelow, 32785 /* 显示桌面(S) */, MethodNext(2)),
+                });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1562, CTM1562);
