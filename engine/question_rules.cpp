@@ -25,7 +25,9 @@ bool ModsHeld(unsigned mods)
 {
     if ((mods & kOrDemo) && g_bDemoMode)
         return true;
-    return (!(mods & kCtrl) || CtrlHeld()) && (!(mods & kShift) || ShiftHeld()) && (!(mods & kAlt) || AltHeld());
+    const bool shiftWaived = (mods & kShiftOrDemo) && g_bDemoMode;
+    return (!(mods & kCtrl) || CtrlHeld()) && (!(mods & kShift) || shiftWaived || ShiftHeld())
+        && (!(mods & kAlt) || AltHeld());
 }
 
 int PositionOf(CWnd* control)

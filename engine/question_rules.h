@@ -55,6 +55,8 @@ constexpr unsigned kShift = 2;
 constexpr unsigned kAlt = 4;
 // With kOrDemo the modifiers count as held while a demonstration runs (it shows the action without them).
 constexpr unsigned kOrDemo = 8;
+// With kShiftOrDemo only Shift counts as held while a demonstration runs; the others must be held then too.
+constexpr unsigned kShiftOrDemo = 32;
 // A key row's key itself must read as held (GetKeyState of the key) when it arrives.
 constexpr unsigned kKeyDown = 16;
 

@@ -92,6 +92,8 @@
 // Conditions and options:
 //   .mods = kCtrl | kShift | kAlt       modifiers held (GetKeyState < 0) at the action; others not looked at
 //   .mods |= kOrDemo                    ... or a demonstration is running ("Shift held, or g_bDemoMode")
+//   .mods |= kShiftOrDemo               Shift waived while a demonstration runs, the others not ("Ctrl and,
+//                                       unless in demonstration mode, Shift")
 //   .mods |= kKeyDown                   a key row's own key reads as held when it comes
 //   MenuChoice::mods                    modifiers held when the pop-up menu returns its command
 //   .when = { gate, gate }              every gate holds (checks, radios, combo index, positions, texts)

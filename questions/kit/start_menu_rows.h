@@ -12,6 +12,7 @@
 
 // Entries of the Start menu's m_items the questions name.
 constexpr int kAllPrograms = 6; // main panel
+constexpr int kSearch = 16; // main panel
 constexpr int kAccessories = 29; // All Programs panel
 constexpr int kPaint = 54; // Accessories panel
 constexpr int kNotepad = 56; // Accessories panel

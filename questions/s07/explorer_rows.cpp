@@ -1,22 +1,5 @@
 #include "questions/s07/explorer_rows.h"
 
-std::vector<Rule> DropDownItemRows(CMenu_FolderMain* bar, CButtonST* title, CButtonST* item, Lead lead)
-{
-    return { MenuBarItem(bar, item, { title }, lead), MenuBarClosesOnPress(bar) };
-}
-
-std::vector<Rule> EditItemRows(CMenu_FolderMain* bar, int item, Lead lead)
-{
-    bar->BuildEditMenu();
-    return DropDownItemRows(bar, bar->m_pTitleEdit, bar->m_editItems[item - 1], lead);
-}
-
-std::vector<Rule> FileItemRows(CMenu_FolderMain* bar, int item, Lead lead)
-{
-    bar->BuildFileMenu();
-    return DropDownItemRows(bar, bar->m_pTitleFile, bar->m_fileItems[item - 1], lead);
-}
-
 std::vector<Rule> SearchOpeningRows(CMenu_FolderMain* bar, int x, int y)
 {
     bar->BuildViewMenu();
@@ -27,17 +10,6 @@ std::vector<Rule> SearchOpeningRows(CMenu_FolderMain* bar, int x, int y)
         MenuBarClosesOnPress(bar),
         KeyPress('E', kCtrl, MethodNext(3)),
     };
-}
-
-void Append(std::vector<Rule>& rows, std::vector<Rule> more)
-{
-    for (Rule& rule : more)
-        rows.push_back(std::move(rule));
-}
-
-MenuChoice FileIconMenu(UINT command, UINT flags)
-{
-    return { 195, { command }, flags, { { MenuEdit::Default, 32794 } } };
 }
 
 std::vector<Rule> FolderDialogChoiceRows(const FolderDialog& dialog, Box target)

@@ -3,26 +3,13 @@
 namespace {
 
 constexpr UINT kPaste = 32822;
-constexpr UINT kPasteShortcut = 32774; // menus 154 and 220
 constexpr UINT kPasteShortcut149 = 32823;
 
 } // namespace
 
-MenuChoice MyComputerMenu(UINT command) { return { 187, { command }, kMenuBelow, { { MenuEdit::Default, 32794 } } }; }
-
-MenuChoice FolderBackgroundMenu(UINT command)
-{
-    return { 220, { command }, kMenuBelow, { { MenuEdit::Grey, kPaste }, { MenuEdit::Grey, kPasteShortcut } } };
-}
-
 MenuChoice FolderAreaNewMenu(UINT command)
 {
     return { 149, { command }, kMenuBelow, { { MenuEdit::Grey, kPaste }, { MenuEdit::Grey, kPasteShortcut149 } } };
-}
-
-Rule RightClickIn(Box box, MenuChoice menu, Lead lead)
-{
-    return { .on = On::RightPress, .area = { box }, .menu = std::move(menu), .lead = lead };
 }
 
 Rule ExplorerFromMyComputer(Box icon, Lead lead) { return RightClickIn(icon, MyComputerMenu(32795), lead); }

@@ -3,7 +3,7 @@
 //
 // Their tables write a box as (l,t)-(r,b), which takes l < x <= r and t < y <= b: Rect turns it into the
 // kit's box. The context menus they open come with the entries the screen shows greyed or bold already
-// set (MyComputerMenu, FolderBackgroundMenu); RightClickIn opens one at the pointer. A typed name in the
+// set (the kit's folder_window.h and FolderAreaNewMenu here); RightClickIn opens one at the pointer. A typed name in the
 // in-place rename box counts when the learner clicks away (method 1) or presses Enter (method 2). A
 // question whose menu bars live on several steps holds each for its step (StepMenuBar, step_menus.h):
 //
@@ -13,21 +13,14 @@
 //           MenuBarClosesOnPress(bar) });
 //       ...
 
-#include "questions/kit/menu_bar_rows.h"
-#include "questions/kit/rows.h"
+#include "questions/kit/folder_window.h"
 
 #include <string>
 #include <vector>
 
-// Menu 187, the My Computer icon's, with "打开(O)" the bold default.
-MenuChoice MyComputerMenu(UINT command);
-// Menu 220, a folder window's background, with "粘贴(&P)" and "粘贴快捷方式(&S)" greyed.
-MenuChoice FolderBackgroundMenu(UINT command);
 // Menu 149, the other folder-background menu, with "粘贴(&P)" and "粘贴快捷方式(&S)" greyed.
 MenuChoice FolderAreaNewMenu(UINT command);
 
-// A right press in box opens menu at the pointer; its command leads on.
-Rule RightClickIn(Box box, MenuChoice menu, Lead lead);
 // "资源管理器(X)" from the context menu of the My Computer icon at box.
 Rule ExplorerFromMyComputer(Box icon, Lead lead);
 

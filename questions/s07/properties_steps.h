@@ -20,10 +20,3 @@ inline Rule DialogButton(const char* stem, POINT at, Lead lead, std::vector<Gate
 // Step 2 of the questions that open Properties from the menu bar too: the bar at (93,88) with File > item
 // 05 (method 1) and "属性(&R)" of the context menu in item (method 2).
 std::vector<Rule> PropertiesTwoWaysRows(CMenu_FolderMain* bar, Box item);
-
-inline Gate Ticked(CButtonEx* box) { return { .control = box, .test = Gate::Checked }; }
-inline Gate Clear(CButtonEx* box) { return { .control = box, .test = Gate::Unchecked }; }
-inline Gate Reads(CEditEx* edit, const char* text, Fold fold = Fold::Exact)
-{
-    return { .control = edit, .test = Gate::TextIs, .fold = fold, .texts = { text } };
-}

@@ -188,6 +188,46 @@ TEST_F(KitTest, OverlappingRowsAllRunOnTheirStepUnlessTheQuestionLetsTheFirstDec
     }
 }
 
+TEST_F(KitTest, AModifiedPressNeedsItsKeysUnlessADemonstrationWaivesThemAsTheRowSays)
+{
+    static unsigned needed;
+    SetStepBuilder([](CFrameMgr& q, int n) {
+        if (n == 1)
+            Rules(q.StepFrame(1), 1, { { .on = On::Press, .area = { { 0, 0, 99, 99 } }, .mods = needed, .lead = MethodNext(1) } });
+    });
+    Install(kScriptedQuestion, Screens({ { "(0,0,255),a" }, {} }));
+    struct Case {
+        unsigned needed;
+        bool demo;
+        unsigned held;
+        bool taken;
+    };
+    const unsigned ctrlShift = kCtrl | kShift;
+    const Case cases[] = {
+        { kCtrl, false, 0, false },
+        { kCtrl, false, kCtrl, true },
+        { kCtrl, true, 0, false },
+        { kCtrl | kOrDemo, false, 0, false },
+        { kCtrl | kOrDemo, true, 0, true },
+        { ctrlShift | kOrDemo, true, 0, true },
+        { ctrlShift | kShiftOrDemo, false, kCtrl, false },
+        { ctrlShift | kShiftOrDemo, false, ctrlShift, true },
+        { ctrlShift | kShiftOrDemo, true, kCtrl, true },
+        { ctrlShift | kShiftOrDemo, true, kShift, false }, // Ctrl is not waived
+        { ctrlShift | kShiftOrDemo, true, 0, false },
+    };
+    for (const Case& c : cases) {
+        needed = c.needed;
+        ASSERT_TRUE(Open(kScriptedQuestion));
+        g_bDemoMode = c.demo;
+        g_ptDemoCursor = At(50, 50); // where a demonstration's press is read
+        ClickWithMods(c.held, 50, 50);
+        g_bDemoMode = 0;
+        EXPECT_EQ(Step(), c.taken ? 2 : 1) << c.needed << " demo " << c.demo << " held " << c.held;
+        Close();
+    }
+}
+
 TEST_F(KitTest, EachLeadMovesAndRecordsAsItsRowSays)
 {
     static CButtonEx* box;

@@ -51,6 +51,9 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         // typed text, exactly, then the key or the button
         { 1017, 2, 1, "在“地址”中输入“http://www.example.com”，然后按<b>Enter</b>键" },
         { 1017, 2, 2, "在“地址”中输入“http://www.example.com”，然后单击“转到”按钮" },
+        // a field whose caption stands above it, named by a name line on the field
+        { 1405, 4, 1, "在“键入您想用来描述这类文件的描述”中输入“画图文件”，然后单击“确定”按钮" },
+        { 1486, 8, 1, "在“输入对象名称来选择”中输入“USER”，然后单击“确定”按钮" },
         // icons, tabs, keys, a frame's buttons and a named place
         { 1033, 2, 1, "右击“CuteFTP”图标，在快捷菜单中选择“复制”" },
         { 1033, 2, 2, "按<b>Ctrl+C</b>键" },
@@ -74,6 +77,9 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         { 1085, 1, 1, "单击“最大化”" },
         // a link of a folder window's task pane
         { 1089, 1, 1, "单击“我的电脑”" },
+        // a list's scroll bar: by its arrows, or by its thumb to the end the arrows stop one short of
+        { 1412, 3, 1, "将“文件类型列表的滚动条”调整到2或以上" },
+        { 1461, 2, 1, "将“文件类型列表的滚动条”的滚动块拖到最底部" },
         // a folder window's own toolbar buttons, a label without its access key, a dialog over a folder tree
         { 1145, 1, 3, "单击“查看”按钮，在快捷菜单中选择“缩略图”" },
         { 1211, 1, 1, "单击“文件夹”按钮" },
@@ -209,7 +215,6 @@ TEST(GeneratedDemonstration, MovesAtALearnersPace)
     EXPECT_EQ(typed.back(), "http://www.example.com");
 }
 
-
 // The straight runs of moves the replay plays after the n-th left click of a step (1-based): each the run's
 // first and last point, a run ending at any command other than a move or a wait.
 std::vector<std::pair<POINT, POINT>> RunsAfterClick(const std::string& script, int step, int click)
@@ -261,6 +266,35 @@ TEST(GeneratedDemonstration, EntersASubmenuAlongTheRowThatOpenedIt)
         EXPECT_EQ(downTo.x, downFrom.x) << c.id << ": the second run is not straight to the item";
         EXPECT_EQ(downFrom.x, sideTo.x) << c.id;
     }
+}
+
+// The commands of step's part of a demonstration script, from its Goto to the next one.
+std::vector<std::string> StepCommands(const std::string& script, int step)
+{
+    std::vector<std::string> commands;
+    bool in = false;
+    for (const Timed& command : Timeline(script)) {
+        if (command.line.rfind("Goto ", 0) == 0)
+            in = command.line == "Goto " + std::to_string(step);
+        else if (in && command.line.rfind("MoveTo ", 0) != 0 && command.line.rfind("Delay ", 0) != 0)
+            commands.push_back(command.line);
+    }
+    return commands;
+}
+
+TEST(GeneratedDemonstration, DragsAScrollBarsThumbToTheEndItsArrowsDoNotReach)
+{
+    struct Case {
+        int id;
+        int step;
+        std::vector<std::string> commands;
+    } cases[] = {
+        { 1461, 2, { "FocusMode 1", "BeginMouse ", "LeftDown 1", "LeftUp 1", "EndMouse " } }, // to 10 of 0-10
+        { 1479, 2, { "FocusMode 1", "LeftClick 1", "LeftClick 1", "BeginMouse ", "LeftDown 1", "LeftUp 1", "EndMouse " } },
+        { 1412, 3, { "FocusMode 1", "LeftClick 1", "LeftClick 1" } }, // to 2 of 0-5: two arrow clicks
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StepCommands(mkcourse::GenerateQuestion(c.id).source.demoScript, c.step), c.commands) << c.id;
 }
 
 } // namespace

@@ -570,6 +570,13 @@ POINT ScrollBoxCentre(const CScrollBar& bar, const ScreenRect& r)
     return r.height > r.width ? POINT { r.x + r.width / 2, r.y + along } : POINT { r.x + along, r.y + r.height / 2 };
 }
 
+// The same of a position gate's control, when it is a scroll bar.
+bool ReachesOnlyByScrollBox(const Gate& gate)
+{
+    auto* bar = dynamic_cast<CScrollBar*>(GateControl(gate));
+    return bar && OnlyTheScrollBoxReaches(*bar, gate.value);
+}
+
 // Whether gate asks a radio button to be clear that choosing the rule's radio button clears anyway: the
 // demonstration does not click it (a click would choose it) and the hint does not name it.
 bool ClearedByTheChosenRadio(const Rule& rule, const Gate& gate)
@@ -955,9 +962,10 @@ std::string Generator::GatePhrase(const Gate& gate, int step) const
         return (name.empty() ? "" : "在" + Quoted(name) + "中") + "选择" + chosen;
     }
     case Gate::PosIs:
-        return "将" + Quoted(name) + "调整到" + std::to_string(gate.value);
     case Gate::PosAtLeast:
-        return "将" + Quoted(name) + "调整到" + std::to_string(gate.value) + "或以上";
+        if (ReachesOnlyByScrollBox(gate))
+            return "将" + Quoted(name) + "的滚动块拖到" + (GateControl(gate)->GetStyle() & SBS_VERT ? "最底部" : "最右端");
+        return "将" + Quoted(name) + "调整到" + std::to_string(gate.value) + (gate.test == Gate::PosAtLeast ? "或以上" : "");
     case Gate::TextIs:
         return (name.empty() ? "" : "在" + Quoted(name) + "中") + "输入" + Quoted(TypedVariant(gate));
     }

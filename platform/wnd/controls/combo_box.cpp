@@ -62,6 +62,47 @@ int ComboBox::VisibleItems() const
     return std::max(1, int(RectHeight(rc)) / ItemHeight());
 }
 
+CRect ComboBox::ListBarRect() const
+{
+    if (!m_list || int(m_items.size()) <= VisibleItems())
+        return CRect();
+    RECT rc;
+    ::GetClientRect(m_list, &rc);
+    return CRect(rc.right - 1 - GetSystemMetrics(SM_CXVSCROLL), rc.top + 1, rc.right - 1, rc.bottom - 1);
+}
+
+CRect ComboBox::ListThumbRect() const
+{
+    const CRect bar = ListBarRect();
+    const int arrow = bar.Width();
+    const int track = bar.Height() - 2 * arrow;
+    const int count = int(m_items.size());
+    const int visible = VisibleItems();
+    if (bar.IsRectEmpty() || track <= 0)
+        return CRect();
+    const int length = std::min(track, std::max(8, track * visible / count));
+    const int top = bar.top + arrow + (track - length) * m_top / std::max(1, count - visible);
+    return CRect(bar.left, top, bar.right, top + length);
+}
+
+void ComboBox::PressListBar(POINT at)
+{
+    const CRect bar = ListBarRect();
+    const CRect thumb = ListThumbRect();
+    const int visible = VisibleItems();
+    int top = m_top;
+    if (at.y < bar.top + bar.Width())
+        top -= 1;
+    else if (at.y >= bar.bottom - bar.Width())
+        top += 1;
+    else if (at.y < thumb.top)
+        top -= std::max(visible - 1, 1);
+    else if (at.y >= thumb.bottom)
+        top += std::max(visible - 1, 1);
+    m_top = std::clamp(top, 0, std::max(0, int(m_items.size()) - visible));
+    RedrawList();
+}
+
 bool ComboBox::InList(POINT screen) const
 {
     RECT rc;
@@ -73,6 +114,8 @@ int ComboBox::ItemAtScreen(POINT screen) const
     if (!InList(screen))
         return -1;
     ::ScreenToClient(m_list, &screen);
+    if (ListBarRect().PtInRect(screen))
+        return -1;
     int index = m_top + int(screen.y) / ItemHeight();
     return index >= 0 && index < int(m_items.size()) && screen.y >= 0 ? index : -1;
 }
@@ -407,7 +450,12 @@ void ComboBox::OnMouse(UINT message, UINT, CPoint pt)
     case WM_LBUTTONDBLCLK:
         if (m_dropped) {
             if (InList(screen)) {
-                m_pressInList = true;
+                POINT at = screen;
+                ::ScreenToClient(m_list, &at);
+                if (ListBarRect().PtInRect(at))
+                    PressListBar(at);
+                else
+                    m_pressInList = true;
                 return;
             }
             CloseUp(false);
@@ -562,11 +610,13 @@ void ComboBox::PaintList(CDC& dc, const RECT& rc)
     dc.FillSolidRect(rc, GetSysColor(COLOR_WINDOW));
     dc.SetBkMode(TRANSPARENT);
     int height = ItemHeight();
+    const CRect bar = ListBarRect();
+    const int right = bar.IsRectEmpty() ? rc.right : bar.left;
     for (int i = m_top; i < int(m_items.size()); ++i) {
         int top = rc.top + (i - m_top) * height;
         if (top >= rc.bottom)
             break;
-        CRect row(rc.left, top, rc.right, top + height);
+        CRect row(rc.left, top, right, top + height);
         bool hot = i == m_hot;
         if (hot)
             dc.FillSolidRect(row, GetSysColor(COLOR_HIGHLIGHT));
@@ -574,6 +624,14 @@ void ComboBox::PaintList(CDC& dc, const RECT& rc)
         CRect label(row.left + 2, row.top, row.right, row.bottom);
         dc.DrawText(m_items[size_t(i)].text, &label, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }
+    if (bar.IsRectEmpty())
+        return;
+    const int arrow = bar.Width();
+    xp::ScrollTrack(dc, bar, true);
+    xp::ArrowButton(dc, CRect(bar.left, bar.top, bar.right, bar.top + arrow), xp::Arrow::Up, xp::Look::Normal);
+    xp::ArrowButton(dc, CRect(bar.left, bar.bottom - arrow, bar.right, bar.bottom), xp::Arrow::Down, xp::Look::Normal);
+    if (const CRect thumb = ListThumbRect(); !thumb.IsRectEmpty())
+        xp::ScrollThumb(dc, thumb, true, xp::Look::Normal);
 }
 
 void ComboBox::Describe(COMBOBOXINFO& info) const

@@ -7,6 +7,8 @@
 // CBN_SELCHANGE on an open list and CBN_SELENDOK, CBN_SELCHANGE on a closed one; Esc or a press outside
 // sends CBN_SELENDCANCEL, CBN_CLOSEUP and takes back the selection of the drop. A selection made by the
 // program (CB_SETCURSEL) sends nothing. Typing in the field sends CBN_EDITUPDATE and CBN_EDITCHANGE.
+// A list holding more items than it shows has a vertical scroll bar at its right: its arrows scroll one item,
+// the track above or below the scroll box one page; scrolling selects nothing.
 
 #include "platform/wnd/controls/control.h"
 
@@ -43,6 +45,11 @@ private:
     CRect ButtonRect() const;
     CRect EditRect() const;
     int VisibleItems() const;
+    // The dropped list's scroll bar, in the list's client pixels; empty when every item shows.
+    CRect ListBarRect() const;
+    CRect ListThumbRect() const;
+    // Scrolls the dropped list for a press at a point of its scroll bar (list client pixels).
+    void PressListBar(POINT at);
     // The item under a screen point in the dropped list; -1 for none.
     int ItemAtScreen(POINT screen) const;
     bool InList(POINT screen) const;

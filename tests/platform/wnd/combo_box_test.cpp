@@ -218,4 +218,46 @@ TEST_F(ComboBoxTest, ItemsAreFoundAndSortedWithoutRegardToCase)
     EXPECT_EQ(SendMessage(sorted, CB_GETCURSEL, 0, 0), CB_ERR);
 }
 
+TEST_F(ComboBoxTest, ALongListScrollsByItsBarWithoutChoosingAndItsLastItemIsPickedWithTheMouse)
+{
+    for (const char* item : { "五", "六", "七", "八", "九", "十", "十一", "浏览..." })
+        SendMessage(combo, CB_ADDSTRING, 0, LPARAM(item));
+    SendMessage(combo, CB_SETCURSEL, 0, 0);
+    const int last = int(SendMessage(combo, CB_GETCOUNT, 0, 0)) - 1;
+    const int row = int(SendMessage(combo, CB_GETITEMHEIGHT, 0, 0));
+    host.Click(Button());
+    RECT list;
+    GetWindowRect(info.hwndList, &list);
+    const int shown = (RectHeight(list) - 2) / row;
+    ASSERT_LT(shown, last + 1);
+    const int bar = list.right - 1 - GetSystemMetrics(SM_CXVSCROLL) / 2;
+    // Where the pointer presses on the bar, and the item the list's top row shows after it.
+    struct Case {
+        const char* where;
+        POINT at;
+        int top;
+    } cases[] = {
+        { "down arrow", { bar, list.bottom - 4 }, 1 },
+        { "up arrow", { bar, list.top + 4 }, 0 },
+        { "up arrow at the top", { bar, list.top + 4 }, 0 },
+        { "track below the box", { bar, list.top + RectHeight(list) * 3 / 4 }, std::min(shown - 1, last + 1 - shown) },
+        { "track below the box again", { bar, list.top + RectHeight(list) * 3 / 4 }, last + 1 - shown },
+    };
+    recorder.log.clear();
+    for (const Case& c : cases) {
+        const LRESULT before = SendMessage(combo, CB_GETCURSEL, 0, 0);
+        host.Click(c.at);
+        EXPECT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) << c.where;
+        EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), before) << c.where;
+        // The pointer on the top row selects the item that row shows.
+        host.MouseMove(POINT { list.left + 20, list.top + 1 + row / 2 });
+        EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), c.top) << c.where;
+    }
+    EXPECT_EQ(Commands(combo), std::vector<WORD> {});
+    host.Click(POINT { list.left + 20, list.top + 1 + row * (shown - 1) + row / 2 });
+    EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), last);
+    EXPECT_EQ(TextOf(combo), "浏览...");
+    EXPECT_EQ(Commands(combo), (std::vector<WORD> { CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE }));
+}
+
 } // namespace

@@ -1,0 +1,64 @@
+// A dialog from the folder window's View menu: tick an entry, select a row, move it up, confirm, then a
+// second entry of the View menu.
+#include "questions/s12/folder_steps.h"
+
+namespace {
+
+constexpr Box kClose = Xy(538, 559, 64, 84);
+
+class CTM1395 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, ViewItemRows(FolderBar(frame, n), 10, MethodNext(1)));
+            break;
+        case 2:
+            Rules(frame, n,
+                {
+                    PressIn(Xy(254, 271, 254, 271), MethodNext(1)),
+                    Button(392, 473, "btn_ok", ShowStep(1)),
+                    Button(478, 473, "btn_qx", ShowStep(1)),
+                    PressIn(kClose, ShowStep(1)),
+                });
+            break;
+        case 3:
+            Rules(frame, n,
+                {
+                    PressIn(Xy(270, 305, 170, 187), MethodNext(1)),
+                    Button(392, 473, "btn_ok", ShowStep(1)),
+                    Button(478, 473, "btn_qx", ShowStep(1)),
+                    PressIn(kClose, ShowStep(1)),
+                    PressIn(Xy(257, 270, 257, 270), ShowStep(2)),
+                });
+            break;
+        case 4:
+            Rules(frame, n,
+                {
+                    BlinkingButton(478, 152, "btn_up", MethodNext(1)),
+                    Button(392, 473, "btn_ok", ShowStep(1)),
+                    Button(478, 473, "btn_qx", ShowStep(1)),
+                    PressIn(Xy(271, 301, 152, 167), ShowStep(3)),
+                    PressIn(kClose, ShowStep(1)),
+                });
+            break;
+        case 5:
+            Rules(frame, n,
+                {
+                    BlinkingButton(392, 473, "btn_ok", MethodNext(1)),
+                    Button(478, 473, "btn_qx", ShowStep(1)),
+                    PressIn(kClose, ShowStep(1)),
+                });
+            break;
+        case 6:
+            Rules(frame, n, ViewItemRows(FolderBar(frame, n), 8, MethodNext(1)));
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1395, CTM1395);

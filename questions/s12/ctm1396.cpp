@@ -1,0 +1,17 @@
+// The folder window's Up button, pressed on two steps running.
+#include "questions/s12/folder_steps.h"
+
+namespace {
+
+class CTM1396 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n == 1 || n == 2)
+            Rules(StepFrame(n), n, { BlinkingButton(132, 51, "btn_up", MethodNext(1)) });
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1396, CTM1396);

@@ -1,0 +1,63 @@
+// A file's properties from the File menu or its context menu, the Change button and the program chosen in
+// the dialog behind it, the properties closed with OK or Apply, then the file opened by a double-click.
+#include "questions/s12/folder_steps.h"
+
+namespace {
+
+constexpr Box kPropertiesClose = Xy(594, 615, 98, 118);
+constexpr Box kOpenWithClose = Xy(572, 592, 53, 73);
+
+class CTM1403 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        std::vector<Rule> rows;
+        switch (n) {
+        case 1:
+            rows = { PressIn(Xy(208, 299, 400, 418), MethodNext(1)) };
+            break;
+        case 2:
+            rows = PropertiesTwoWays(
+                FolderBar(frame, n), Xy(207, 304, 400, 419), MenuChoice { 269, { 32788 /* 属性(&R) */ } });
+            break;
+        case 3:
+            rows = {
+                BlinkingButton(492, 231, "btn_change", MethodNext(1)),
+                Button(376, 537, "btn_ok", ShowStep(2)),
+                Button(457, 537, "btn_qx", ShowStep(2)),
+                PressIn(kPropertiesClose, ShowStep(2)),
+            };
+            break;
+        case 4:
+            rows = {
+                PressIn(Xy(251, 310, 212, 232), MethodNext(1)),
+                Button(416, 487, "btn_ok2", ShowStep(3)),
+                Button(497, 487, "btn_cancel", ShowStep(3)),
+                PressIn(kOpenWithClose, ShowStep(3)),
+            };
+            break;
+        case 5:
+            rows = {
+                BlinkingButton(416, 487, "btn_ok2", MethodNext(1)),
+                Button(497, 487, "btn_cancel", ShowStep(3)),
+                PressIn(kOpenWithClose, ShowStep(3)),
+            };
+            break;
+        case 6:
+            rows = OkCancelApply(376, 537, 2);
+            rows.push_back(PressIn(kPropertiesClose, ShowStep(2)));
+            break;
+        case 7:
+            rows = { DoubleClickIn(Xy(210, 300, 416, 436), MethodNext(1)) };
+            break;
+        default:
+            return;
+        }
+        Rules(frame, n, std::move(rows));
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1403, CTM1403);

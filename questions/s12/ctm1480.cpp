@@ -1,0 +1,64 @@
+// Advanced, the list scrolled or its lower part pressed, an entry chosen, then OK or Apply. The scroll
+// records the step's own way (the confirmation it passes over was not made), and the step after the press
+// takes the entry there, as the step after the scroll does: without it no way led on from that step.
+#include "questions/s12/folder_steps.h"
+
+namespace {
+
+constexpr Box kClose = Xy(427, 447, 34, 54);
+constexpr Box kEntry = Xy(87, 323, 213, 227);
+
+class CTM1480 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n,
+                {
+                    BlinkingButton(321, 66, "btn_gaoji", MethodNext(1)),
+                    PressIn(Xy(230, 420, 234, 282), MethodNext(1)),
+                    Button(208, 452, "btn_ok", ShowStep(2)),
+                    Button(289, 452, "btn_qx", ShowStep(2)),
+                });
+            break;
+        case 2: { // OK and Cancel stay on the step
+            CScrollBarEx* list = ScrollBar(frame, { 401, 118, 417, 352 }, { .max = 5 });
+            Rules(frame, n,
+                {
+                    { .on = On::Change,
+                        .control = list,
+                        .when = { { list, Gate::PosAtLeast, 1 } },
+                        .lead = MethodTo(1, 5) },
+                    PressIn(Xy(229, 360, 418, 456), MethodNext(1)),
+                    Button(208, 452, "btn_ok", ShowStep(2)),
+                    Button(289, 452, "btn_qx", ShowStep(2)),
+                });
+            break;
+        }
+        case 3:
+            Rules(frame, n,
+                {
+                    PressIn(kEntry, MethodNext(1)),
+                    Button(208, 452, "btn_ok", ShowStep(2)),
+                    Button(289, 452, "btn_qx", ShowStep(2)),
+                    PressIn(kClose, ShowStep(2)),
+                });
+            break;
+        case 4: {
+            std::vector<Rule> rows = OkCancelApply(208, 452, 2);
+            rows.push_back(PressIn(kClose, ShowStep(2)));
+            Rules(frame, n, std::move(rows));
+            break;
+        }
+        case 5:
+            Rules(frame, n, { PressIn(kEntry, MethodTo(1, 6)), PressIn(kClose, ShowStep(2)) });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1480, CTM1480);

@@ -1,0 +1,42 @@
+// An item opened by a double-click, its slider dragged from 7 down to its lowest position 1, then OK or
+// Apply.
+#include "questions/s12/folder_steps.h"
+
+namespace {
+
+constexpr Box kTitle = Xy(181, 450, 34, 54);
+
+class CTM1484 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { DoubleClickIn(Xy(304, 339, 278, 331), MethodNext(1)) });
+            break;
+        case 2: {
+            CSliderCtrlEx* slider = Slider(frame, { 138, 278, 243, 305 }, { .min = 1, .max = 11, .pos = 7 });
+            Rules(frame, n,
+                {
+                    { .on = On::Change,
+                        .control = slider,
+                        .when = { { slider, Gate::PosIs, 1 } },
+                        .lead = MethodNext(1) },
+                    PressIn(kTitle, ShowStep(1)),
+                });
+            break;
+        }
+        case 3: {
+            std::vector<Rule> rows = OkCancelApply(181, 450, 2);
+            rows.push_back(PressIn(kTitle, ShowStep(1)));
+            Rules(frame, n, std::move(rows));
+            break;
+        }
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1484, CTM1484);

@@ -1,0 +1,76 @@
+#pragma once
+// The frame of the second series of file, folder and disk questions (CTM1395-1616) and the rows several
+// of them share. A class reads like its table through the kit (questions/kit/kit.h); what its tables
+// write maps to the kit as follows.
+//
+//   "x a-b, y c-d" (both bounds inside)            Xy(a, b, c, d)
+//   "a left press / right press / double-click"    PressIn, RightPress rows, DoubleClickIn; "a left press
+//   at ... inside A but outside B"                 { .on = On::Press, .area = { A }, .except = B }
+//   "-> method k, advance" / "go to step j"        MethodNext(k) / ShowStep(j); "method k, go to step j"
+//                                                  MethodTo(k, j); "method 1 of step s" MethodOfStepNext
+//   an image button "btn_ok" at (x, y)             Button(x, y, "btn_ok", lead); it blinks: BlinkingButton;
+//   drawn without WS_CLIPSIBLINGS (0x50000000)     UnclippedButton(x, y, "btn_ok", lead, blink)
+//   "a click on it while ..." / "any other state"  GatedButton(x, y, stem, { gates }, lead, blink), then
+//                                                  Otherwise(Button(x, y, stem, ShowStep(j)))
+//   a check box "复选框" / option "单选按钮"        CheckBox / RadioButton (id 1001), gates Ticked / Clear
+//   a typed text "..." (exact, upper- or lower-    Reads(edit, "...", Fold::Upper)
+//   cased)
+//   a combo box's selection i                      Combo (id 1005) and { combo, Gate::Selected, i }
+//   a scroll bar's, slider's position              ScrollBar / Slider, { .on = On::Change, .control = bar,
+//                                                  .when = { { bar, Gate::PosAtLeast, v } } }
+//   context menu M, command c                      RightClickIn(boxes, MenuChoice { M, { c } }, lead); the
+//                                                  menus a file, My Computer and a folder's background
+//                                                  open with their marks: FileIconMenu, MyComputerMenu,
+//                                                  FolderBackgroundMenu (questions/kit/folder_window.h);
+//                                                  opened upwards (bottom-align): kMenuAbove
+//   "with Ctrl down", "or in demonstration mode"   .mods = kCtrl | kOrDemo; "Shift unless in
+//                                                  demonstration mode": kShift | kShiftOrDemo
+//   the key callback with code k while Ctrl is     KeyPress(k, kCtrl, lead); the key itself read as down:
+//   down                                           kKeyDown
+//   the folder window's menu bar and its item      FolderBar(frame, n) (at (1, 27) unless told), then
+//                                                  FileItemRows / EditItemRows / ViewItemRows /
+//                                                  ToolsItemRows / HelpItemRows / FileNewItemRows: the item
+//                                                  closes the bar and leads on, a left press elsewhere
+//                                                  closes the bar; a bar per step answers its own step
+//   the Start menu's item #n                       StepStartMenu(frame, n), StartMenuItem(frame, menu, #n,
+//                                                  lead)
+//   Properties from the File menu (1) or a context  PropertiesTwoWays(bar, item, menu)
+//   menu (2)
+//   OK and Apply (method 1), Cancel back to j       OkCancelApply(x, y, j), their buttons 81 pixels apart
+//   cut, copy or paste by the Edit menu (1), a     ClipboardRows(bar, kEditCopy, { boxes }, menu, 'C')
+//   context menu (2) or Ctrl+key (3)
+//
+// Every step's left and right press and release, double-click and key callback are the kit's: a step with
+// no rows accepts nothing. A dialog's close box is a press in its box that goes back (PressIn(box,
+// ShowStep(j))); an OK and Apply that both record method 1 are two rows with the same lead.
+
+#include "questions/kit/folder_window.h"
+#include "questions/kit/start_menu_rows.h"
+
+#include <vector>
+
+// The folder window's menu bar with its titles from (x, y), held for step n.
+inline CMenu_FolderMain* FolderBar(CFrame* frame, int n, int x = 1, int y = 27)
+{
+    return StepMenuBar<CMenu_FolderMain>(frame, n, x, y);
+}
+
+// A dialog button drawn without WS_CLIPSIBLINGS.
+inline Rule UnclippedButton(int x, int y, const char* stem, Lead lead, bool blink = false)
+{
+    return ClickOn(Unclipped({ x, y, stem, blink }), lead);
+}
+
+// A properties dialog opened two ways: File > Properties (method 1) or the command of menu opened by a right
+// press in item (method 2); each leads to the next step.
+std::vector<Rule> PropertiesTwoWays(CMenu_FolderMain* bar, Box item, MenuChoice menu);
+
+// A dialog's OK at (x, y), blinking, Cancel 81 pixels right of it and Apply 81 further: OK and Apply record
+// method 1 and lead on, Cancel goes back to step back.
+std::vector<Rule> OkCancelApply(int x, int y, int back);
+
+// A new folder's name box: a multi-line box over the folder's label holding "新建文件夹".
+CEditEx* NewFolderNameEdit(CFrame* frame, RECT rc);
+// The name counts when the learner presses Enter (method 1) or presses the left button anywhere on the
+// screen outside the box (method 2) with it typed exactly; any other text does nothing.
+std::vector<Rule> NewNameRows(CEditEx* edit, const char* name);

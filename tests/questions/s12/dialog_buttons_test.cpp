@@ -1,0 +1,217 @@
+// The dialogs of the second file series beyond their ways on: where each Cancel, early OK, Apply, close box
+// and list band leads, the boxes and options a confirmation reads (and keeps when the learner comes back),
+// and the names and entries they take.
+
+#include "tests/questions/s12/second_series_fixture.h"
+
+namespace {
+
+using seriestest::SeriesTest;
+
+TEST_F(SeriesTest, EachButtonAndCloseBoxLeadsWhereItsStepSays)
+{
+    struct Case {
+        int id;
+        int step;
+        bool hotSpot; // a click on the hot-spot at (x, y), else a press there
+        POINT at;
+        int after;
+        const char* done;
+    };
+    const Case cases[] = {
+        { 1395, 2, true, { 392, 473 }, 1, "" },
+        { 1395, 4, true, { 478, 473 }, 1, "" },
+        { 1395, 3, false, { 270, 270 }, 2, "" }, // inside the box of step 2: back, not on
+        { 1395, 5, true, { 392, 473 }, 6, "5.1" },
+        { 1402, 3, true, { 389, 409 }, 2, "" }, // OK before a folder is picked
+        { 1403, 4, true, { 416, 487 }, 3, "" },
+        { 1403, 6, true, { 538, 537 }, 7, "6.1" },
+        { 1403, 6, true, { 457, 537 }, 2, "" },
+        { 1408, 5, true, { 540, 537 }, 6, "5.1" },
+        { 1408, 5, true, { 459, 537 }, 2, "" },
+        { 1409, 6, true, { 412, 526 }, 5, "" },
+        { 1409, 8, true, { 500, 537 }, 9, "8.1" },
+        { 1409, 8, true, { 419, 537 }, 3, "" },
+        { 1411, 6, true, { 153, 453 }, 1, "" },
+        { 1411, 11, true, { 153, 453 }, 12, "11.1" },
+        { 1411, 11, false, { 371, 17 }, 12, "11.1" },
+        { 1411, 6, false, { 392, 38 }, 1, "" },
+        { 1412, 8, false, { 380, 30 }, 9, "8.1" },
+        { 1413, 2, true, { 144, 450 }, 2, "" },
+        { 1413, 4, true, { 504, 416 }, 4, "" },
+        { 1413, 7, true, { 306, 450 }, 8, "7.1" },
+        { 1413, 7, true, { 225, 450 }, 2, "" },
+        { 1480, 1, true, { 208, 452 }, 2, "" }, // on without the way's method
+        { 1480, 2, true, { 208, 452 }, 2, "" },
+        { 1480, 4, true, { 370, 452 }, 5, "4.1" },
+        { 1482, 8, true, { 518, 398 }, 7, "" },
+        { 1482, 9, true, { 518, 398 }, 7, "" },
+        { 1482, 10, true, { 518, 398 }, 11, "10.1" },
+        { 1483, 5, true, { 702, 388 }, 3, "" },
+        { 1483, 6, true, { 39, 40 }, 5, "" },
+        { 1483, 10, true, { 702, 187 }, 8, "" },
+        { 1484, 3, true, { 343, 450 }, 4, "3.1" },
+        { 1484, 3, true, { 262, 450 }, 2, "" },
+        { 1484, 2, false, { 181, 34 }, 1, "" },
+        { 1486, 9, true, { 519, 474 }, 10, "9.1" },
+        { 1486, 9, true, { 438, 474 }, 6, "" },
+        { 1486, 7, true, { 357, 474 }, 6, "" },
+        { 1488, 2, true, { 188, 508 }, 1, "" },
+    };
+    for (const Case& c : cases) {
+        OpenAt(c.id, c.step);
+        if (c.hotSpot)
+            ClickHotSpot(c.at.x, c.at.y);
+        else
+            Click(c.at.x, c.at.y);
+        EXPECT_EQ(Step(), c.after) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
+        EXPECT_EQ(MethodsDone(), c.done) << c.id << " step " << c.step;
+        Close();
+    }
+}
+
+TEST_F(SeriesTest, AConfirmationReadsItsBoxesAndOptionsWhenItIsClicked)
+{
+    struct Case {
+        int id;
+        int step;
+        std::vector<POINT> clicked; // boxes and options clicked first
+        POINT button;
+        int after;
+    };
+    const POINT readOnly { 359, 443 }, hidden { 438, 443 };
+    const POINT third { 303, 325 }, fourth { 303, 348 }, first { 303, 247 };
+    const Case cases[] = {
+        { 1408, 3, { readOnly }, { 525, 435 }, 4 },
+        { 1408, 3, { readOnly, hidden }, { 525, 435 }, 2 },
+        { 1408, 3, {}, { 525, 435 }, 2 },
+        { 1408, 3, { hidden }, { 525, 435 }, 2 },
+        { 1408, 4, { fourth }, { 491, 377 }, 5 },
+        { 1408, 4, {}, { 491, 377 }, 3 },
+        { 1408, 4, { third, fourth }, { 491, 377 }, 3 },
+        { 1408, 4, { first, fourth }, { 491, 377 }, 3 },
+        { 1485, 4, {}, { 239, 537 }, 3 },
+        { 1485, 4, { { 220, 428 } }, { 239, 537 }, 5 },
+        { 1485, 4, { { 220, 428 } }, { 401, 537 }, 5 },
+        { 1485, 4, {}, { 401, 537 }, 3 },
+        { 1485, 5, {}, { 343, 355 }, 4 },
+        { 1485, 5, { { 182, 320 } }, { 343, 355 }, 6 }, // the second option clears the first
+        { 1485, 5, { { 182, 320 }, { 182, 298 } }, { 343, 355 }, 4 },
+        { 1488, 4, {}, { 289, 393 }, 5 },
+        { 1488, 4, { { 201, 287 } }, { 289, 393 }, 4 },
+        { 1488, 4, { { 201, 287 }, { 201, 304 } }, { 289, 393 }, 4 },
+        { 1488, 4, { { 201, 287 }, { 201, 287 } }, { 289, 393 }, 5 },
+        { 1479, 3, {}, { 392, 473 }, 1 },
+        { 1479, 3, { { 262, 228 } }, { 392, 473 }, 4 },
+    };
+    for (const Case& c : cases) {
+        OpenAt(c.id, c.step);
+        for (POINT at : c.clicked)
+            Click(at.x, at.y);
+        ClickHotSpot(c.button.x, c.button.y);
+        EXPECT_EQ(Step(), c.after) << c.id << " step " << c.step << " after " << c.clicked.size() << " clicks";
+        EXPECT_EQ(MethodsDone(), c.after > c.step ? std::to_string(c.step) + ".1" : "") << c.id;
+        Close();
+    }
+}
+
+TEST_F(SeriesTest, BoxesKeepWhatTheLearnerLeftWhenADialogIsOpenedAgain)
+{
+    OpenAt(1408, 3);
+    Click(359, 443); // the first attribute
+    Click(438, 443); // and the second: wrong
+    ClickHotSpot(525, 435);
+    ASSERT_EQ(Step(), 2);
+    ClickHotSpot(464, 51); // the toolbar's Properties
+    ASSERT_EQ(Step(), 3);
+    Click(438, 443); // the second cleared again; the first stayed ticked
+    ClickHotSpot(525, 435);
+    EXPECT_EQ(Step(), 4);
+    EXPECT_EQ(MethodsDone(), "2.3 3.1");
+    Close();
+
+    OpenAt(1485, 4);
+    ClickHotSpot(239, 537); // OK with the box clear
+    ASSERT_EQ(Step(), 3);
+    RightClickChoosing(600, 210, 32876);
+    ASSERT_EQ(Step(), 4);
+    ClickHotSpot(239, 537); // still clear
+    EXPECT_EQ(Step(), 3);
+}
+
+TEST_F(SeriesTest, ATypedNameCountsOnlyInTheCaseItsStepFoldsAndWithNothingAroundIt)
+{
+    struct Case {
+        int id;
+        int step;
+        RECT field;
+        const char* typed;
+        POINT button;
+        int after;
+        const char* done;
+    };
+    const RECT description { 234, 346, 537, 364 }, name { 219, 255, 549, 304 }, extension { 157, 83, 208, 100 };
+    const Case cases[] = {
+        { 1405, 4, description, "画图文件", { 416, 487 }, 5, "4.1" },
+        { 1405, 4, description, "画图文件", { 497, 487 }, 5, "4.1" }, // Cancel reads it too
+        { 1405, 4, description, "画图文件 ", { 416, 487 }, 2, "" },
+        { 1405, 4, description, "", { 497, 487 }, 2, "" },
+        { 1486, 8, name, "USER", { 494, 316 }, 9, "8.1" },
+        { 1486, 8, name, "user", { 494, 316 }, 9, "8.1" },
+        { 1486, 8, name, "User", { 494, 316 }, 9, "8.1" },
+        { 1486, 8, name, "USER ", { 494, 316 }, 8, "" },
+        { 1486, 8, name, "USERS", { 494, 316 }, 8, "" },
+        { 1411, 4, extension, "WTS", { 294, 82 }, 5, "4.1" },
+        { 1411, 4, extension, "wts", { 294, 82 }, 3, "" },
+        { 1411, 4, extension, " WTS", { 294, 82 }, 3, "" },
+        { 1411, 4, extension, "WTS ", { 294, 82 }, 3, "" },
+        { 1411, 4, extension, "", { 294, 82 }, 3, "" },
+    };
+    for (const Case& c : cases) {
+        OpenAt(c.id, c.step);
+        Retype(c.field, c.typed);
+        ClickHotSpot(c.button.x, c.button.y);
+        EXPECT_EQ(Step(), c.after) << c.id << " \"" << c.typed << "\"";
+        EXPECT_EQ(MethodsDone(), c.done) << c.id << " \"" << c.typed << "\"";
+        Close();
+    }
+}
+
+TEST_F(SeriesTest, AListsEntryCountsOnlyAtTheConfirmationThatReadsIt)
+{
+    // The type of the new extension: OK reads it; choosing it does nothing by itself.
+    OpenAt(1411, 5);
+    ClickHotSpot(213, 141);
+    EXPECT_EQ(Step(), 5);
+    Click(158, 120);
+    for (int i = 0; i < 3; ++i)
+        Key(VK_DOWN); // 文本文档
+    EXPECT_EQ(Step(), 5);
+    ClickHotSpot(213, 141);
+    EXPECT_EQ(Step(), 6);
+    EXPECT_EQ(MethodsDone(), "5.1");
+    Close();
+
+    // The toolbar's text labels: Close and the close box read the choice alike.
+    struct Case {
+        int downs; // from "选择性地将文字置于右侧"; -1 up to "显示文字标签"
+        bool closeBox;
+        bool taken;
+    };
+    for (const Case& c : { Case { 0, false, false }, Case { 0, true, false }, Case { 1, false, false },
+             Case { 1, true, false }, Case { -1, false, true }, Case { -1, true, true } }) {
+        OpenAt(1481, 2);
+        Click(106, 345);
+        Key(c.downs < 0 ? VK_UP : VK_DOWN);
+        if (c.downs == 0)
+            Key(VK_UP);
+        if (c.closeBox)
+            Click(541, 134);
+        else
+            ClickHotSpot(481, 159);
+        EXPECT_EQ(Step(), c.taken ? 3 : 2) << c.downs << " close box " << c.closeBox;
+        Close();
+    }
+}
+
+} // namespace
