@@ -6,12 +6,6 @@
 
 namespace {
 
-std::vector<Rule> With(std::vector<Rule> rows, const std::vector<Rule>& more)
-{
-    rows.insert(rows.end(), more.begin(), more.end());
-    return rows;
-}
-
 class CTM1373 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -37,12 +31,7 @@ public:
                     ImportDialogBack()));
             break;
         case 4:
-            Rules(frame, n,
-                {
-                    MovieButton(479, 384, "btn_daoru", MethodNext(1), true),
-                    MovieButton(479, 411, "btn_qx", ShowStep(1)),
-                    PressIn(Span("[536,556]", "[32,52]"), ShowStep(1)),
-                });
+            Rules(frame, n, ImportDialogChosen());
             break;
         case 5: // the clip
             Rules(frame, n, { PressIn(Span("[216,312]", "[128,214]"), MethodNext(1)) });
