@@ -56,7 +56,10 @@ public:
         case 2: {
             CEditEx* text = Edit(frame, { 95, 170, 271, 192 }, { .style = kEditPlain });
             Rules(frame, n,
-                { { .on = On::Key, .key = VK_RETURN, .when = { TextGate(text, { ".,:;\"\"" }) }, .lead = MethodTo(1, 3) } });
+                { { .on = On::Key,
+                    .key = VK_RETURN,
+                    .when = { TextGate(text, { ".,:;\"\"" }) },
+                    .lead = MethodTo(1, 3) } });
             break;
         }
         case 4: {

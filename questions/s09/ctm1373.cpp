@@ -16,11 +16,12 @@ public:
             Rules(frame, n, { PressIn(Span("[24,71]", "[181,195]"), MethodNext(1)) });
             break;
         case 2: // the first file
-            Rules(frame, n, With({ PressIn(Span("[106,209]", "[94,110]"), MethodNext(1)) }, ImportDialogBack()));
+            Rules(
+                frame, n, DialogChoosing(kImportDialog, { PressIn(Span("[106,209]", "[94,110]"), MethodNext(1)) }, 1));
             break;
         case 3: // the last file with Shift (a demonstration shows it without), or all of them with Ctrl+A
             Rules(frame, n,
-                With(
+                DialogChoosing(kImportDialog,
                     {
                         { .on = On::Press,
                             .area = { Span("[106,186]", "[145,162]") },
@@ -28,10 +29,10 @@ public:
                             .lead = MethodNext(1) },
                         KeyPress('A', kCtrl, MethodNext(2)),
                     },
-                    ImportDialogBack()));
+                    1));
             break;
         case 4:
-            Rules(frame, n, ImportDialogChosen());
+            Rules(frame, n, DialogChosen(kImportDialog, 1));
             break;
         case 5: // the clip
             Rules(frame, n, { PressIn(Span("[216,312]", "[128,214]"), MethodNext(1)) });

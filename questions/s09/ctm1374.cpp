@@ -28,14 +28,16 @@ public:
             Rules(frame, n, { PressIn(Span("[24,73]", "[181,195]"), MethodNext(1)) });
             break;
         case 2: // the folder opened
-            Rules(frame, n, With({ DoubleClickIn(Span("[122,214]", "[100,195]"), MethodNext(1)) }, ImportDialogBack()));
+            Rules(frame, n,
+                DialogChoosing(kImportDialog, { DoubleClickIn(Span("[122,214]", "[100,195]"), MethodNext(1)) }, 1));
             break;
         case 3: // the first file
-            Rules(frame, n, With({ PressIn(Span("[122,215]", "[100,195]"), MethodNext(1)) }, ImportDialogBack()));
+            Rules(
+                frame, n, DialogChoosing(kImportDialog, { PressIn(Span("[122,215]", "[100,195]"), MethodNext(1)) }, 1));
             break;
         case 4: // the last file with Shift (a demonstration shows it without), or all of them with Ctrl+A
             Rules(frame, n,
-                With(
+                DialogChoosing(kImportDialog,
                     {
                         { .on = On::Press,
                             .area = { Span("[122,215]", "[239,334]") },
@@ -43,15 +45,16 @@ public:
                             .lead = MethodNext(1) },
                         KeyPress('A', kCtrl, MethodNext(2)),
                     },
-                    ImportDialogBack()));
+                    1));
             break;
         case 5:
-            Rules(frame, n, ImportDialogChosen());
+            Rules(frame, n, DialogChosen(kImportDialog, 1));
             break;
         case 6:
             Rules(frame, n,
                 ClipToStoryboard(frame, n, Span("[213,313]", "[119,200]"),
-                    DragOf { .from = { Span("[215,313]", "[116,198]") }, .imageSize = { 95, 74 }, .mask = RGB(0, 0, 0) },
+                    DragOf {
+                        .from = { Span("[215,313]", "[116,198]") }, .imageSize = { 95, 74 }, .mask = RGB(0, 0, 0) },
                     Span("[10,160]", "[395,508]")));
             break;
         case 7: // the second clip

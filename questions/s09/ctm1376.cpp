@@ -24,8 +24,8 @@ public:
         case 4: {
             CEditEx* title = Edit(frame, { 38, 156, 457, 222 });
             Rules(frame, n,
-                { MovieButton(35, 323, "btn_finish", MethodNext(1), true,
-                    { TextGate(title, { "乐山大佛世界之最" }) }) });
+                { MovieButton(
+                    35, 323, "btn_finish", MethodNext(1), true, { TextGate(title, { "乐山大佛世界之最" }) }) });
             break;
         }
         case 5:

@@ -29,7 +29,9 @@ public:
             Rules(frame, n,
                 { { .on = On::Drag,
                     .area = { Span("[167,223]", "[431,472]") },
-                    .drag = DragOf { .from = { Span("[214,313]", "[209,306]") }, .imageSize = { 98, 86 }, .mask = RGB(0, 0, 0) },
+                    .drag = DragOf { .from = { Span("[214,313]", "[209,306]") },
+                        .imageSize = { 98, 86 },
+                        .mask = RGB(0, 0, 0) },
                     .lead = MethodNext(1) } });
             break;
         }

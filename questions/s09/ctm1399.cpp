@@ -7,13 +7,16 @@
 namespace {
 
 const Box kOpenClose = Span("[536,556]", "[32,52]");
-const Box kColourClose = Span("[199,219]", "[31,51]");
+const DialogButtons kOpenDialog { { 479, 384, "btn_open1" }, { 479, 411, "btn_qx1" }, kOpenClose, false };
+const DialogButtons kColourDialog { { 13, 305, "btn_ok" }, { 81, 305, "btn_qx" }, Span("[199,219]", "[31,51]"), false };
 
 // The title pane's scroll bar: one line down (position 1) leads on to step next.
 std::vector<Rule> TitlePaneScrolled(CFrame* frame, int next)
 {
     CScrollBarEx* bar = ScrollBar(frame, { 460, 119, 475, 342 }, { .max = 1 });
-    return { { .on = On::Change, .control = bar, .when = { { bar, Gate::PosAtLeast, 1 } }, .lead = MethodTo(1, next) } };
+    return {
+        { .on = On::Change, .control = bar, .when = { { bar, Gate::PosAtLeast, 1 } }, .lead = MethodTo(1, next) }
+    };
 }
 
 // File's item number item (01 is 1) on the step's bar leads on; any other press closes the bar.
@@ -39,29 +42,18 @@ public:
                     { BlinkingButton(34, 51, "btn_open", MethodNext(2)), KeyPress('O', kCtrl, MethodNext(3)) }));
             break;
         case 2: // the project
-            Rules(frame, n,
-                {
-                    Button(479, 384, "btn_open1", ShowStep(1)),
-                    Button(479, 411, "btn_qx1", ShowStep(1)),
-                    PressIn(Span("[120,216]", "[98,195]"), MethodNext(1)),
-                    PressIn(kOpenClose, ShowStep(1)),
-                });
+            Rules(frame, n, DialogChoosing(kOpenDialog, { PressIn(Span("[120,216]", "[98,195]"), MethodNext(1)) }, 1));
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    BlinkingButton(479, 384, "btn_open1", MethodNext(1)),
-                    Button(479, 411, "btn_qx1", ShowStep(1)),
-                    PressIn(kOpenClose, ShowStep(1)),
-                });
+            Rules(frame, n, DialogChosen(kOpenDialog, 1));
             break;
         case 4: // the title clip
             Rules(frame, n, { PressIn(Span("[8,163]", "[393,510]"), MethodNext(1)) });
             break;
         case 5: // its pop-up menu, opening above the pointer
             Rules(frame, n,
-                { RightMenuIn(Span("[10,161]", "[391,507]"), 278, kMenuAbove, 33152 /* 编辑片头 (&E) . . . */,
-                    MethodTo(1, 6)) });
+                { RightMenuIn(
+                    Span("[10,161]", "[391,507]"), 278, kMenuAbove, 33152 /* 编辑片头 (&E) . . . */, MethodTo(1, 6)) });
             break;
         case 6:
             Rules(frame, n, TitlePaneScrolled(frame, 7));
@@ -81,21 +73,11 @@ public:
             Rules(frame, n, { PressIn(Span("[58,78]", "[227,247]"), MethodNext(1)) });
             break;
         case 10: // a colour
-            Rules(frame, n,
-                {
-                    Button(13, 305, "btn_ok", ShowStep(9)),
-                    Button(81, 305, "btn_qx", ShowStep(9)),
-                    PressIn(Span("[113,136]", "[97,114]"), MethodNext(1)),
-                    PressIn(kColourClose, ShowStep(9)),
-                });
+            Rules(
+                frame, n, DialogChoosing(kColourDialog, { PressIn(Span("[113,136]", "[97,114]"), MethodNext(1)) }, 9));
             break;
         case 11:
-            Rules(frame, n,
-                {
-                    BlinkingButton(13, 305, "btn_ok", MethodNext(1)),
-                    Button(81, 305, "btn_qx", ShowStep(9)),
-                    PressIn(kColourClose, ShowStep(9)),
-                });
+            Rules(frame, n, DialogChosen(kColourDialog, 9));
             break;
         case 12:
             Rules(frame, n, TitlePaneScrolled(frame, 13));

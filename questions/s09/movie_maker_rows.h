@@ -14,31 +14,43 @@ inline Rule MovieButton(int x, int y, const char* stem, Lead lead, bool blink = 
     return { .on = On::Click, .hotSpot = Tipless({ x, y, stem, blink }), .when = std::move(when), .lead = lead };
 }
 
-inline std::vector<Rule> With(std::vector<Rule> rows, const std::vector<Rule>& more)
+// A dialog's confirm (Import, Open, OK) and Cancel hot-spots by their corner and picture stem, and its close
+// box. The import questions' hot-spots carry an empty tooltip; tipless false leaves it unset.
+struct DialogButtons {
+    HotSpotAt confirm;
+    HotSpotAt cancel;
+    Box close;
+    bool tipless { true };
+};
+inline Rule DialogButton(const DialogButtons& dialog, HotSpotAt at, Lead lead, bool blink = false)
 {
-    rows.insert(rows.end(), more.begin(), more.end());
-    return rows;
+    at.blink = blink;
+    return ClickOn(dialog.tipless ? Tipless(at) : at, lead);
 }
 
-// The Import dialog before its files are chosen: Import, Cancel and the close box go back to step 1.
-inline std::vector<Rule> ImportDialogBack()
+// The dialog before its choice is made: onward on the choice; confirm, Cancel and the close box go back to
+// step back.
+inline std::vector<Rule> DialogChoosing(const DialogButtons& dialog, std::vector<Rule> onward, int back)
+{
+    onward.push_back(DialogButton(dialog, dialog.confirm, ShowStep(back)));
+    onward.push_back(DialogButton(dialog, dialog.cancel, ShowStep(back)));
+    onward.push_back(PressIn(dialog.close, ShowStep(back)));
+    return onward;
+}
+
+// The dialog with its choice made: confirm leads on; Cancel and the close box go back to step back.
+inline std::vector<Rule> DialogChosen(const DialogButtons& dialog, int back)
 {
     return {
-        MovieButton(479, 384, "btn_daoru", ShowStep(1)),
-        MovieButton(479, 411, "btn_qx", ShowStep(1)),
-        PressIn(Span("[536,556]", "[32,52]"), ShowStep(1)),
+        DialogButton(dialog, dialog.confirm, MethodNext(1), true),
+        DialogButton(dialog, dialog.cancel, ShowStep(back)),
+        PressIn(dialog.close, ShowStep(back)),
     };
 }
 
-// The Import dialog with its files chosen: Import leads on; Cancel and the close box go back to step 1.
-inline std::vector<Rule> ImportDialogChosen()
-{
-    return {
-        MovieButton(479, 384, "btn_daoru", MethodNext(1), true),
-        MovieButton(479, 411, "btn_qx", ShowStep(1)),
-        PressIn(Span("[536,556]", "[32,52]"), ShowStep(1)),
-    };
-}
+// The Import dialog, whose Import and Cancel and close box go back to the window (step 1).
+inline const DialogButtons kImportDialog { { 479, 384, "btn_daoru" }, { 479, 411, "btn_qx" },
+    Span("[536,556]", "[32,52]") };
 
 // Tools > Titles and Credits (method 1) or the task pane's entry at taskPane (method 2); any other press
 // closes the bar.

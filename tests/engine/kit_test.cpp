@@ -4,10 +4,10 @@
 
 #include "engine/demo_replay.h"
 #include "engine/image_drag.h"
-#include "engine/trans_wnd.h"
-#include "engine/two_draw.h"
 #include "engine/question_kit.h"
 #include "engine/question_rules.h"
+#include "engine/trans_wnd.h"
+#include "engine/two_draw.h"
 #include "state/settings.h"
 
 #include <array>
@@ -193,7 +193,8 @@ TEST_F(KitTest, AModifiedPressNeedsItsKeysUnlessADemonstrationWaivesThemAsTheRow
     static unsigned needed;
     SetStepBuilder([](CFrameMgr& q, int n) {
         if (n == 1)
-            Rules(q.StepFrame(1), 1, { { .on = On::Press, .area = { { 0, 0, 99, 99 } }, .mods = needed, .lead = MethodNext(1) } });
+            Rules(q.StepFrame(1), 1,
+                { { .on = On::Press, .area = { { 0, 0, 99, 99 } }, .mods = needed, .lead = MethodNext(1) } });
     });
     Install(kScriptedQuestion, Screens({ { "(0,0,255),a" }, {} }));
     struct Case {

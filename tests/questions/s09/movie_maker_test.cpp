@@ -114,12 +114,9 @@ TEST_F(AccessoryQuestionTest, TheImportCheckBoxIsReadAtImportAndKeepsItsStateAft
 TEST_F(AccessoryQuestionTest, AClipOrEffectDroppedAPixelBesideItsCellLeavesTheStepForAnotherDrag)
 {
     const DragCase drags[] = {
-        { 1374, 6, 0, 0, { 260, 150 }, { 160, 508 }, true },
-        { 1374, 6, 0, 0, { 260, 150 }, { 161, 450 }, false },
-        { 1374, 8, 0, 0, { 260, 300 }, { 230, 397 }, true },
-        { 1374, 8, 0, 0, { 260, 300 }, { 229, 450 }, false },
-        { 1378, 3, 0, 0, { 260, 250 }, { 223, 472 }, true },
-        { 1378, 3, 0, 0, { 260, 250 }, { 224, 450 }, false },
+        { 1374, 6, 0, 0, { 260, 150 }, { 160, 508 }, true }, { 1374, 6, 0, 0, { 260, 150 }, { 161, 450 }, false },
+        { 1374, 8, 0, 0, { 260, 300 }, { 230, 397 }, true }, { 1374, 8, 0, 0, { 260, 300 }, { 229, 450 }, false },
+        { 1378, 3, 0, 0, { 260, 250 }, { 223, 472 }, true }, { 1378, 3, 0, 0, { 260, 250 }, { 224, 450 }, false },
         { 1378, 3, 0, 0, { 213, 250 }, { 190, 450 }, false }, // from beside the effect
     };
     ExpectDrags(drags);
