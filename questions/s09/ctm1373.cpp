@@ -19,17 +19,8 @@ public:
             Rules(
                 frame, n, DialogChoosing(kImportDialog, { PressIn(Span("[106,209]", "[94,110]"), MethodNext(1)) }, 1));
             break;
-        case 3: // the last file with Shift (a demonstration shows it without), or all of them with Ctrl+A
-            Rules(frame, n,
-                DialogChoosing(kImportDialog,
-                    {
-                        { .on = On::Press,
-                            .area = { Span("[106,186]", "[145,162]") },
-                            .mods = kShift | kOrDemo,
-                            .lead = MethodNext(1) },
-                        KeyPress('A', kCtrl, MethodNext(2)),
-                    },
-                    1));
+        case 3: // the last file with Shift, or all of them
+            Rules(frame, n, LastFileWithShiftOrAll(Span("[106,186]", "[145,162]")));
             break;
         case 4:
             Rules(frame, n, DialogChosen(kImportDialog, 1));

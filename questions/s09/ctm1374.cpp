@@ -35,17 +35,8 @@ public:
             Rules(
                 frame, n, DialogChoosing(kImportDialog, { PressIn(Span("[122,215]", "[100,195]"), MethodNext(1)) }, 1));
             break;
-        case 4: // the last file with Shift (a demonstration shows it without), or all of them with Ctrl+A
-            Rules(frame, n,
-                DialogChoosing(kImportDialog,
-                    {
-                        { .on = On::Press,
-                            .area = { Span("[122,215]", "[239,334]") },
-                            .mods = kShift | kOrDemo,
-                            .lead = MethodNext(1) },
-                        KeyPress('A', kCtrl, MethodNext(2)),
-                    },
-                    1));
+        case 4: // the last file with Shift, or all of them
+            Rules(frame, n, LastFileWithShiftOrAll(Span("[122,215]", "[239,334]")));
             break;
         case 5:
             Rules(frame, n, DialogChosen(kImportDialog, 1));

@@ -52,6 +52,18 @@ inline std::vector<Rule> DialogChosen(const DialogButtons& dialog, int back)
 inline const DialogButtons kImportDialog { { 479, 384, "btn_daoru" }, { 479, 411, "btn_qx" },
     Span("[536,556]", "[32,52]") };
 
+// The Import dialog's files chosen at once: the last one Shift-clicked at last (a demonstration clicks it
+// without Shift), method 1, or all of them by Ctrl+A, method 2.
+inline std::vector<Rule> LastFileWithShiftOrAll(Box last)
+{
+    return DialogChoosing(kImportDialog,
+        {
+            { .on = On::Press, .area = { last }, .mods = kShift | kOrDemo, .lead = MethodNext(1) },
+            KeyPress('A', kCtrl, MethodNext(2)),
+        },
+        1);
+}
+
 // Tools > Titles and Credits (method 1) or the task pane's entry at taskPane (method 2); any other press
 // closes the bar.
 inline std::vector<Rule> TitlesAndCreditsStep(CFrame* frame, int n, Box taskPane)
