@@ -4,6 +4,7 @@
 // hot-spots clicked by their picture's name and its fields retyped as a learner does.
 
 #include "tests/questions/s05/desktop_fixture.h"
+#include "engine/controls/scroll_bar_ex.h"
 #include "tools/mkcourse/question_generator.h"
 
 #include <map>
@@ -31,6 +32,21 @@ protected:
         CButtonST* button = HotSpotOf(stem);
         ASSERT_TRUE(button) << stem << " on step " << Step();
         ClickOn(button);
+    }
+    // The middle of the scroll box of the bar a row of the current step reads, in step-window pixels.
+    POINT ScrollBoxCentre() const
+    {
+        for (const StepRule& row : *RuleRecord(question))
+            if (row.step == Step())
+                if (auto* bar = dynamic_cast<CScrollBarEx*>(row.rule.control)) {
+                    SCROLLBARINFO info {};
+                    ::GetScrollBarInfo(bar->m_hWnd, OBJID_CLIENT, &info);
+                    CRect rc;
+                    bar->GetWindowRect(&rc);
+                    CurrentFrame()->ScreenToClient(&rc);
+                    return { rc.CenterPoint().x, rc.top + (info.xyThumbTop + info.xyThumbBottom) / 2 };
+                }
+        return {};
     }
     // Replaces a field's text as a learner does: click into it, delete what is there, type.
     void Retype(POINT field, const std::string& text)
