@@ -69,8 +69,9 @@ inline void PolicyChainStep(CFrame* frame, int n, const PolicyChain& chain)
 // Cancel and the close box (closedBy: a press or a double-click).
 inline void PolicyValueStep(CFrame* frame, int n, int value, On closedBy)
 {
-    CEditEx* field = TableEdit(frame, { 243, 305, 290, 323 }, "42");
+    CEditEx* field = TableEdit(frame, { 243, 305, 290, 323 });
     CSpinButtonCtrlEx* spin = Spin(frame, { 292, 305, 307, 324 }, field, { .min = 0, .max = 999, .pos = 0 });
+    field->SetWindowText("42"); // the policy's present value, which setting the spin's position wrote over
     Rules(frame, n,
         {
             GatedButton(357, 401, "btn_ok", { { spin, Gate::PosIs, value } }, MethodNext(1), true),

@@ -31,6 +31,18 @@ TEST_F(SystemToolsTest, APolicysValueIsTheNumberItsFieldShowsWhenOkIsClicked)
     }
 }
 
+TEST_F(SystemToolsTest, APolicyValueSteppedWithTheArrowsStartsFromThePresentValue)
+{
+    for (auto [downs, taken] : { std::pair { 36, true }, std::pair { 35, false }, std::pair { 37, false } }) {
+        OpenAt(1380, 8);
+        for (int i = 0; i < downs; ++i)
+            Click(299, 321); // the lower arrow: 42 less one
+        Press("btn_ok");
+        EXPECT_EQ(Step(), taken ? 9 : 7) << downs << " steps down from 42";
+        Close();
+    }
+}
+
 TEST_F(SystemToolsTest, APolicyValueLeftWrongIsShownAgainAsTheLearnerLeftIt)
 {
     OpenAt(1380, 8);
