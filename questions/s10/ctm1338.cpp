@@ -42,7 +42,9 @@ public:
                 {
                     BlinkingButton(478, 357, "btn_ok", MethodNext(1)),
                     Button(559, 357, "btn_qx", ShowStep(7)),
-                    { .on = On::Press, .area = { Span("[168,632]", "[301,317]") }, .except = Span("[190,264]", "[299,317]"),
+                    { .on = On::Press,
+                        .area = { Span("[168,632]", "[301,317]") },
+                        .except = Span("[190,264]", "[299,317]"),
                         .lead = ShowNext() },
                     PressIn(Span("[620,640]", "[185,355]"), ShowStep(7)),
                 },

@@ -28,7 +28,8 @@ public:
             };
             break;
         case 4: { // the Privacy tab: the slider (vertical, 1 at its top) let go at 1
-            CSliderCtrlEx* level = Slider(frame, { 97, 206, 140, 316 }, { .min = 1, .max = 6, .pos = 3, .style = 0x50000003 });
+            CSliderCtrlEx* level
+                = Slider(frame, { 97, 206, 140, 316 }, { .min = 1, .max = 6, .pos = 3, .style = 0x50000003 });
             rows = {
                 PositionTo(level, 1, MethodNext(1)),
                 Button(234, 536, "btn_ok", ShowStep(2)),

@@ -71,8 +71,8 @@ public:
             };
             Rules(frame, n,
                 { GatedButton(375, 395, "btn_next",
-                    { { options[0], Gate::Unchecked }, { options[1], Gate::Unchecked },
-                        { options[2], Gate::Unchecked }, { options[3], Gate::Checked } },
+                    { { options[0], Gate::Unchecked }, { options[1], Gate::Unchecked }, { options[2], Gate::Unchecked },
+                        { options[3], Gate::Checked } },
                     MethodNext(1), true) });
             break;
         }

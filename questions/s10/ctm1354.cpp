@@ -52,7 +52,8 @@ public:
             break;
         case 6:
             Rules(frame, n,
-                { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(1)), PressIn(kPropertiesClose, ShowStep(1)) });
+                { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(1)),
+                    PressIn(kPropertiesClose, ShowStep(1)) });
             break;
         }
     }
@@ -61,7 +62,8 @@ private:
     // The connection's properties: the way on, then OK, Cancel and the close box back to the folder.
     static std::vector<Rule> PropertiesRows(Rule wayOn)
     {
-        return { wayOn, ClickOn(kOk, ShowStep(1)), ClickOn(kCancel, ShowStep(1)), PressIn(kPropertiesClose, ShowStep(1)) };
+        return { wayOn, ClickOn(kOk, ShowStep(1)), ClickOn(kCancel, ShowStep(1)),
+            PressIn(kPropertiesClose, ShowStep(1)) };
     }
 };
 

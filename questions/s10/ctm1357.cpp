@@ -20,7 +20,8 @@ public:
         case 3: {
             CButtonEx* dropped = CheckBox(frame, { 94, 179, 104, 190 });
             CEditEx* file = TableEdit(frame, { 95, 282, 302, 298 }, "C:\\WINDOWS\\pfirewall.log");
-            LogSettingsRows(frame, n, { { dropped, Gate::Checked }, TextGate(file, { "c:\\firewall.log" }, Fold::Lower) },
+            LogSettingsRows(frame, n,
+                { { dropped, Gate::Checked }, TextGate(file, { "c:\\firewall.log" }, Fold::Lower) },
                 Span("[390,410]", "[121,141]"), 2);
             break;
         }

@@ -48,7 +48,8 @@ public:
         }
         case 4: // welcome to the workgroup
             Rules(frame, n,
-                { BlinkingButton(366, 341, "btn_ok", MethodNext(1)), PressIn(Span("[391,412]", "[103,124]"), ShowStep(3)) });
+                { BlinkingButton(366, 341, "btn_ok", MethodNext(1)),
+                    PressIn(Span("[391,412]", "[103,124]"), ShowStep(3)) });
             break;
         case 5: // restart to take effect
             Rules(frame, n, { BlinkingButton(366, 341, "btn_ok", MethodNext(1)) });

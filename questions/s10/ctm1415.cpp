@@ -19,7 +19,8 @@ public:
         switch (n) {
         case 1:
             Rules(frame, n,
-                StartMenuLaunch(frame, n, kSystemRestore, MethodNext(1), { kAllPrograms, kAccessories, kSystemToolsPanel }));
+                StartMenuLaunch(
+                    frame, n, kSystemRestore, MethodNext(1), { kAllPrograms, kAccessories, kSystemToolsPanel }));
             break;
         case 2: // the option clear
             Rules(frame, n,

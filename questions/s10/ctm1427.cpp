@@ -59,7 +59,9 @@ public:
             CheckBox(frame, { 217, 386, 229, 398 });
             Rules(frame, n,
                 {
-                    { .on = On::Change, .control = mustChange, .when = { { mustChange, Gate::Unchecked } },
+                    { .on = On::Change,
+                        .control = mustChange,
+                        .when = { { mustChange, Gate::Unchecked } },
                         .lead = MethodNext(1) },
                     ClickOn(kClose, ShowStep(5)),
                     PressIn(kDialogClose, ShowStep(5)),

@@ -23,7 +23,8 @@ public:
         case 3: { // the Welcome screen clear: ticking it leads on
             CButtonEx* welcome = CheckBox(frame, { 267, 141, 279, 153 });
             Rules(frame, n,
-                { ClickLeavingChecked(welcome, MethodNext(1)), ClickOn(kApply, ShowStep(2)), ClickOn(kCancel, ShowStep(2)) });
+                { ClickLeavingChecked(welcome, MethodNext(1)), ClickOn(kApply, ShowStep(2)),
+                    ClickOn(kCancel, ShowStep(2)) });
             break;
         }
         case 4: { // the Welcome screen ticked: clearing it, or a click on its text, goes back
@@ -31,7 +32,10 @@ public:
             CButtonEx* fastSwitching = CheckBox(frame, { 267, 214, 278, 224 });
             Rules(frame, n,
                 {
-                    { .on = On::Change, .control = welcome, .when = { { welcome, Gate::Unchecked } }, .lead = ShowStep(3) },
+                    { .on = On::Change,
+                        .control = welcome,
+                        .when = { { welcome, Gate::Unchecked } },
+                        .lead = ShowStep(3) },
                     PressIn(Span("[282,390]", "[142,155]"), ShowStep(3)),
                     GatedClickOn(Blinking(kApply), { { welcome, Gate::Checked }, { fastSwitching, Gate::Checked } },
                         MethodNext(1)),

@@ -63,8 +63,8 @@ public:
             CButtonEx* search = RadioButton(frame, { 80, 211, 93, 224 }, { .checked = true });
             CButtonEx* byHand = RadioButton(frame, { 80, 235, 93, 247 });
             Rules(frame, n,
-                Page({ GatedClickOn(Blinking(kNext), { { search, Gate::Unchecked }, { byHand, Gate::Checked } },
-                         MethodNext(1)) },
+                Page({ GatedClickOn(
+                         Blinking(kNext), { { search, Gate::Unchecked }, { byHand, Gate::Checked } }, MethodNext(1)) },
                     5));
             break;
         }

@@ -24,7 +24,8 @@ struct FirewallFoot {
 };
 
 // The firewall dialog opened from the Control Panel (CTM1356, 1358).
-inline const FirewallFoot kFirewallFoot { { 336, 537, "btn_ok" }, { 417, 537, "btn_qx" }, Span("[474,494]", "[92,112]") };
+inline const FirewallFoot kFirewallFoot { { 336, 537, "btn_ok" }, { 417, 537, "btn_qx" },
+    Span("[474,494]", "[92,112]") };
 
 // The log settings dialog: OK leads on while every gate holds, else (and by Cancel and the close box)
 // back to the Advanced tab.

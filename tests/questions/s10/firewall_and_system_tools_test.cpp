@@ -44,9 +44,16 @@ TEST_F(SystemToolsTest, APressBesideTheChosenProgramDropsTheChoice)
         int stepAfter;
     };
     const Case cases[] = {
-        { 6, { 200, 315 }, 6 }, { 6, { 200, 307 }, 6 }, { 6, { 200, 325 }, 6 }, { 6, { 200, 306 }, 5 },
-        { 6, { 200, 326 }, 5 }, { 6, { 431, 250 }, 6 },
-        { 2, { 429, 220 }, 2 }, { 2, { 430, 220 }, 3 }, { 2, { 578, 220 }, 3 }, { 2, { 579, 220 }, 2 },
+        { 6, { 200, 315 }, 6 },
+        { 6, { 200, 307 }, 6 },
+        { 6, { 200, 325 }, 6 },
+        { 6, { 200, 306 }, 5 },
+        { 6, { 200, 326 }, 5 },
+        { 6, { 431, 250 }, 6 },
+        { 2, { 429, 220 }, 2 },
+        { 2, { 430, 220 }, 3 },
+        { 2, { 578, 220 }, 3 },
+        { 2, { 579, 220 }, 2 },
     };
     for (const Case& c : cases) {
         OpenAt(1356, c.step);
@@ -193,7 +200,8 @@ TEST_F(SystemToolsTest, TheHardwareWizardsOptionsScrollBarsAndBackButtonsLeadWhe
     EXPECT_EQ(Step(), 9);
     Close();
 
-    for (auto [step, lowerArrow, to] : { std::tuple { 5, POINT { 470, 326 }, 6 }, std::tuple { 9, POINT { 470, 320 }, 10 } }) {
+    for (auto [step, lowerArrow, to] :
+        { std::tuple { 5, POINT { 470, 326 }, 6 }, std::tuple { 9, POINT { 470, 320 }, 10 } }) {
         OpenAt(1429, step);
         Click(lowerArrow.x, lowerArrow.y);
         EXPECT_EQ(Step(), to) << "one arrow click on step " << step;

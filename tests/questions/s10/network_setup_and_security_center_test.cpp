@@ -83,8 +83,13 @@ TEST_F(SystemToolsTest, TheWizardsBackSkipsToThePagesItNamesAndCancelLeavesIt)
         int stepAfter;
     };
     const Case cases[] = {
-        { 3, "btn_up", 2 }, { 6, "btn_up", 4 }, { 8, "btn_up", 6 }, { 10, "btn_up", 9 },
-        { 2, "btn_qx", 1 }, { 7, "btn_qx", 1 }, { 11, "btn_yes", 11 },
+        { 3, "btn_up", 2 },
+        { 6, "btn_up", 4 },
+        { 8, "btn_up", 6 },
+        { 10, "btn_up", 9 },
+        { 2, "btn_qx", 1 },
+        { 7, "btn_qx", 1 },
+        { 11, "btn_yes", 11 },
     };
     for (const Case& c : cases) {
         OpenAt(1350, c.step);
@@ -102,8 +107,9 @@ TEST_F(SystemToolsTest, TheComputersNewNameAndWorkgroupAreTakenInAnyCaseAndThePr
         const char* workgroup;
         bool taken;
     };
-    for (const Case& c : { Case { "sales-pc", "R&D", true }, Case { "SALES-PC", "r&d", true },
-             Case { "manager", "R&D", false }, Case { "sales-pc", "MSHOME", false }, Case { "salespc", "R&D", false } }) {
+    for (const Case& c :
+        { Case { "sales-pc", "R&D", true }, Case { "SALES-PC", "r&d", true }, Case { "manager", "R&D", false },
+            Case { "sales-pc", "MSHOME", false }, Case { "salespc", "R&D", false } }) {
         OpenAt(1400, 3);
         Retype({ 250, 217 }, c.name);
         Retype({ 250, 395 }, c.workgroup);
@@ -147,8 +153,12 @@ TEST_F(SystemToolsTest, AutomaticUpdatesTakesOnlyItsOptionAndKeepsTheChoiceWhenS
     };
     const int ys[] = { 225, 301, 327, 352 };
     const Case cases[] = {
-        { 1351, -1, 1 }, { 1351, 1, 3 }, { 1351, 3, 1 },
-        { 1352, -1, 3 }, { 1352, 3, 5 }, { 1352, 0, 3 },
+        { 1351, -1, 1 },
+        { 1351, 1, 3 },
+        { 1351, 3, 1 },
+        { 1352, -1, 3 },
+        { 1352, 3, 5 },
+        { 1352, 0, 3 },
     };
     for (const Case& c : cases) {
         const int dialog = c.id == 1351 ? 2 : 4;
@@ -175,9 +185,14 @@ TEST_F(SystemToolsTest, TheSecurityCentersAutomaticUpdatesLinkStartsWhereEachCla
         bool taken;
     };
     const Case cases[] = {
-        { 1351, 1, { 594, 220 }, false }, { 1351, 1, { 595, 220 }, true }, { 1351, 1, { 689, 220 }, true },
-        { 1351, 1, { 620, 212 }, false }, { 1351, 1, { 620, 213 }, true }, { 1351, 1, { 620, 243 }, true },
-        { 1352, 3, { 592, 220 }, true }, { 1352, 3, { 690, 220 }, false },
+        { 1351, 1, { 594, 220 }, false },
+        { 1351, 1, { 595, 220 }, true },
+        { 1351, 1, { 689, 220 }, true },
+        { 1351, 1, { 620, 212 }, false },
+        { 1351, 1, { 620, 213 }, true },
+        { 1351, 1, { 620, 243 }, true },
+        { 1352, 3, { 592, 220 }, true },
+        { 1352, 3, { 690, 220 }, false },
     };
     for (const Case& c : cases) {
         OpenAt(c.id, c.step);
@@ -196,8 +211,12 @@ TEST_F(SystemToolsTest, TheFirewallSwitchTakesTheWantedOptionAndTheOtherTakesItB
         int stepAfter;
     };
     const Case cases[] = {
-        { 1353, 3, { 150, 226 }, 4 }, { 1353, 4, { 150, 226 }, 4 }, { 1353, 4, { 150, 385 }, 3 },
-        { 1354, 4, { 200, 414 }, 5 }, { 1354, 5, { 200, 414 }, 5 }, { 1354, 5, { 200, 255 }, 4 },
+        { 1353, 3, { 150, 226 }, 4 },
+        { 1353, 4, { 150, 226 }, 4 },
+        { 1353, 4, { 150, 385 }, 3 },
+        { 1354, 4, { 200, 414 }, 5 },
+        { 1354, 5, { 200, 414 }, 5 },
+        { 1354, 5, { 200, 255 }, 4 },
     };
     for (const Case& c : cases) {
         OpenAt(c.id, c.step);

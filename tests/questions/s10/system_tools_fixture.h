@@ -3,8 +3,8 @@
 // questions' tests: a class opened on its generated screens (the course's own pictures and sizes), its
 // hot-spots clicked by their picture's name and its fields retyped as a learner does.
 
-#include "tests/questions/s05/desktop_fixture.h"
 #include "engine/controls/scroll_bar_ex.h"
+#include "tests/questions/s05/desktop_fixture.h"
 #include "tools/mkcourse/question_generator.h"
 
 #include <map>
