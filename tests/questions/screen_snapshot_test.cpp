@@ -139,6 +139,13 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "magnifier", 1453, 2 }, Snapshot { "policy-editor", 1623, 4 }, Snapshot { "setup-wizard", 1575, 4 },
         Snapshot { "components-details", 1573, 7 }, Snapshot { "performance-options", 1641, 5 },
         Snapshot { "regional-customize", 1619, 4 }, Snapshot { "address-book", 1635, 2 },
-        Snapshot { "task-manager-run", 1576, 3 }, Snapshot { "screen-saver-settings", 1578, 7 }));
+        Snapshot { "task-manager-run", 1576, 3 }, Snapshot { "screen-saver-settings", 1578, 7 },
+        Snapshot { "security-policy", 1337, 7 }, Snapshot { "policy-value", 1337, 8 },
+        Snapshot { "policy-options", 1339, 5 }, Snapshot { "new-user", 1427, 7 }, Snapshot { "format-options", 1335, 3 },
+        Snapshot { "privacy-slider", 1346, 4 }, Snapshot { "security-settings", 1349, 7 },
+        Snapshot { "network-setup", 1350, 5 }, Snapshot { "computer-name", 1400, 3 },
+        Snapshot { "automatic-updates", 1352, 4 }, Snapshot { "firewall-switch", 1354, 4 },
+        Snapshot { "firewall-scope", 1355, 6 }, Snapshot { "log-settings", 1358, 5 },
+        Snapshot { "log-on-options", 1428, 4 }, Snapshot { "hardware-wizard", 1429, 12 }));
 
 } // namespace
