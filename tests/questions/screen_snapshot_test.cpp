@@ -128,6 +128,10 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "policy-editor", 1623, 4 }, Snapshot { "setup-wizard", 1575, 4 },
         Snapshot { "components-details", 1573, 7 }, Snapshot { "performance-options", 1641, 5 },
         Snapshot { "regional-customize", 1619, 4 }, Snapshot { "address-book", 1635, 2 },
-        Snapshot { "task-manager-run", 1576, 3 }, Snapshot { "screen-saver-settings", 1578, 7 }));
+        Snapshot { "task-manager-run", 1576, 3 }, Snapshot { "screen-saver-settings", 1578, 7 },
+        Snapshot { "printer-device-settings", 1511, 6 }, Snapshot { "hardware-wizard", 1513, 4 },
+        Snapshot { "pointer-list", 1514, 4 }, Snapshot { "theme-save-as", 1519, 10 },
+        Snapshot { "key-sequence", 1523, 8 }, Snapshot { "input-method-properties", 1524, 11 },
+        Snapshot { "colour-dialog", 1525, 7 }, Snapshot { "change-icon-browse", 1527, 9 }));
 
 } // namespace
