@@ -83,6 +83,22 @@ TEST_F(ControlPanelTwoTest, TheTaskbarsEdgeCountsWhenLetGoInTheLoweredBand)
     Close();
 }
 
+TEST_F(ControlPanelTwoTest, TheEdgesCrossCursorLeavesTheLaterStepWindowsTheirOwnCursor)
+{
+    OpenAt(1512);
+    const UINT_PTR own = ::GetClassLongPtr(CurrentFrame()->m_hWnd, GCL_HCURSOR);
+    ASSERT_NE(own, 0u);
+    Close();
+    OpenAt(1510, 2);
+    MoveTo(400, 500);
+    MoveTo(400, 568); // over the edge: the cross, in place of the class's cursor
+    ASSERT_EQ(::GetClassLongPtr(CurrentFrame()->m_hWnd, GCL_HCURSOR), 0u);
+    Close(); // left with the cross shown
+    OpenAt(1512);
+    EXPECT_EQ(::GetClassLongPtr(CurrentFrame()->m_hWnd, GCL_HCURSOR), own);
+    Close();
+}
+
 TEST_F(ControlPanelTwoTest, ThePrintersSpinFieldsCountAtTheirValueOnlyAndKeepIt)
 {
     struct Case {
