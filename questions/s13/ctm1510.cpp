@@ -19,7 +19,10 @@ public:
             break;
         case 2: // a release outside the lowered band only ends the drag
             Rules(frame, n,
-                { { .on = On::Drag, .area = { kLowered }, .drag = DragOf { .from = { kTopEdge } }, .lead = MethodNext(1) } });
+                { { .on = On::Drag,
+                    .area = { kLowered },
+                    .drag = DragOf { .from = { kTopEdge } },
+                    .lead = MethodNext(1) } });
             break;
         }
     }

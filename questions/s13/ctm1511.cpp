@@ -44,12 +44,9 @@ public:
         case 4: { // the tab's pictures are named apart: zbsz at rest, sbsz under the pointer
             CButtonEx* first = RadioButton(frame, { 74, 180, 86, 193 });
             CButtonEx* second = RadioButton(frame, { 74, 210, 86, 223 }, { .checked = true });
-            const HotSpotAt tab { .x = 308,
-                .y = 95,
-                .stem = "btn_zbsz",
-                .blink = true,
-                .out = "btn_zbsz_out.jpg",
-                .in = "btn_sbsz_in.jpg" };
+            const HotSpotAt tab {
+                .x = 308, .y = 95, .stem = "btn_zbsz", .blink = true, .out = "btn_zbsz_out.jpg", .in = "btn_sbsz_in.jpg"
+            };
             Rules(frame, n,
                 BackToPrinters(true,
                     { GatedClickOn(tab, { { first, Gate::Checked }, { second, Gate::Unchecked } }, MethodNext(1)) }));

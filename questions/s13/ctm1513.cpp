@@ -62,7 +62,8 @@ public:
             break;
         }
         case 5:
-            Rules(frame, n, { PressIn(Xy(121, 246, 262, 383), MethodNext(1)), kLaterPages.Back(2), kLaterPages.Cancel() });
+            Rules(frame, n,
+                { PressIn(Xy(121, 246, 262, 383), MethodNext(1)), kLaterPages.Back(2), kLaterPages.Cancel() });
             break;
         case 6:
             Rules(frame, n, NextPage(kLaterPages, 3));

@@ -22,11 +22,13 @@ public:
             CComboBox_Ex* language
                 = Combo(frame, { 58, 168, 305, 530 }, { .items = RegionalLanguages("瑞典语(芬兰)"), .selected = 45 });
             Rules(frame, n,
-                GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1, { SelectionTo(language, 34, MethodNext(1)) }));
+                GoingBack(
+                    WithoutApply(kRegionalFoot), kRegionalClose, 1, { SelectionTo(language, 34, MethodNext(1)) }));
             break;
         }
         case 3:
-            Rules(frame, n, GoingBack(kRegionalFoot, std::nullopt, 1, { BlinkingButton(312, 167, "btn_zdy", MethodNext(1)) }));
+            Rules(frame, n,
+                GoingBack(kRegionalFoot, std::nullopt, 1, { BlinkingButton(312, 167, "btn_zdy", MethodNext(1)) }));
             break;
         case 4:
             Rules(frame, n,

@@ -49,8 +49,8 @@ public:
                 { { 323, 262 }, { 147, 68 }, { "￥", "$", "￡" }, 1, 0 },
                 { { 323, 286 }, { 147, 94 }, { "￥1.1", "1.1￥", "￥ 1.1", "1.1-￥" }, 0, 0 },
                 { { 323, 312 }, { 147, 168 },
-                    { "(￥1.1)", "-￥1.1", "￥-1.1", "￥1.1-", "(1.1￥}", "-1.1￥", "1.1-￥", "1.1￥-", "-1.1 ￥", "-￥ 1.1",
-                        "1.1 ￥-", "￥ -1.1", "1.1- ￥", "(￥ 1.1)", "(1.1 ￥)" },
+                    { "(￥1.1)", "-￥1.1", "￥-1.1", "￥1.1-", "(1.1￥}", "-1.1￥", "1.1-￥", "1.1￥-", "-1.1 ￥",
+                        "-￥ 1.1", "1.1 ￥-", "￥ -1.1", "1.1- ￥", "(￥ 1.1)", "(1.1 ￥)" },
                     2, 2 },
                 { { 323, 377 }, { 147, 143 }, { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9" }, 2, 1 },
                 { { 323, 351 }, { 147, 49 }, { "." }, 0, 0 },
@@ -59,9 +59,9 @@ public:
             };
             std::vector<Gate> wanted;
             for (const CurrencyList& list : lists) {
-                CComboBox_Ex* combo = Combo(frame,
-                    { list.at.x, list.at.y, list.at.x + list.size.cx, list.at.y + list.size.cy },
-                    { .items = list.items, .selected = list.selected });
+                CComboBox_Ex* combo
+                    = Combo(frame, { list.at.x, list.at.y, list.at.x + list.size.cx, list.at.y + list.size.cy },
+                        { .items = list.items, .selected = list.selected });
                 wanted.push_back({ combo, Gate::Selected, list.wanted });
             }
             Rules(frame, n,

@@ -12,7 +12,6 @@ constexpr Box kKeysClose = Xy(405, 425, 91, 111);
 constexpr DialogFoot kSequenceFoot { { 380, 334, "btn_ok" }, { 380, 367, "btn_qx" } };
 constexpr Box kSequenceClose = Xy(442, 462, 271, 291);
 
-
 class CTM1523 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -24,15 +23,18 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1, { BlinkingButton(138, 124, "btn_lang", MethodNext(1)) }));
+                GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1,
+                    { BlinkingButton(138, 124, "btn_lang", MethodNext(1)) }));
             break;
         case 3:
             Rules(frame, n,
-                GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1, { BlinkingButton(350, 195, "btn_xxxx", MethodNext(1)) }));
+                GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1,
+                    { BlinkingButton(350, 195, "btn_xxxx", MethodNext(1)) }));
             break;
         case 4:
             Rules(frame, n,
-                GoingBack(kServicesFoot, Xy(478, 498, 91, 111), 3, { BlinkingButton(196, 427, "btn_jsz", MethodNext(1)) }));
+                GoingBack(
+                    kServicesFoot, Xy(478, 498, 91, 111), 3, { BlinkingButton(196, 427, "btn_jsz", MethodNext(1)) }));
             break;
         case 5:
             Rules(frame, n, GoingBack(kKeysFoot, kKeysClose, 4, { PressIn(Xy(73, 388, 246, 264), MethodNext(1)) }));
@@ -47,7 +49,8 @@ public:
             break;
         case 7: { // the box ticked by the click leads on; unticked, nothing
             CButtonEx* sequence = CheckBox(frame, { 87, 322, 97, 331 });
-            Rules(frame, n, GoingBack(kSequenceFoot, kSequenceClose, 6, { ClickLeavingChecked(sequence, MethodNext(1)) }));
+            Rules(frame, n,
+                GoingBack(kSequenceFoot, kSequenceClose, 6, { ClickLeavingChecked(sequence, MethodNext(1)) }));
             break;
         }
         case 8: { // OK reads the key; the box's label goes back to the box

@@ -12,7 +12,6 @@ constexpr Box kServicesClose = Xy(456, 476, 91, 111);
 constexpr DialogFoot kMethodFoot { { 290, 507, "btn_ok" }, { 374, 507, "btn_qx" } };
 constexpr Box kMethodClose = Xy(430, 450, 105, 125);
 
-
 class CTM1524 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -24,20 +23,22 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1, { BlinkingButton(116, 95, "btn_lang", MethodNext(1)) }));
+                GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1,
+                    { BlinkingButton(116, 95, "btn_lang", MethodNext(1)) }));
             break;
         case 3:
             Rules(frame, n,
-                GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1, { BlinkingButton(328, 166, "btn_xxxx", MethodNext(1)) }));
+                GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1,
+                    { BlinkingButton(328, 166, "btn_xxxx", MethodNext(1)) }));
             break;
         case 4: { // the list's bar at its end moves on
             CScrollBarEx* services = ScrollBar(frame, { 337, 292, 352, 396 }, { .max = 10, .pos = 6 });
-            Rules(frame, n,
-                GoingBack(kServicesFoot, kServicesClose, 3, { PositionTo(services, 10, MethodTo(1, 5)) }));
+            Rules(frame, n, GoingBack(kServicesFoot, kServicesClose, 3, { PositionTo(services, 10, MethodTo(1, 5)) }));
             break;
         }
         case 5:
-            Rules(frame, n, GoingBack(kServicesFoot, kServicesClose, 3, { PressIn(Xy(150, 203, 339, 354), MethodNext(1)) }));
+            Rules(frame, n,
+                GoingBack(kServicesFoot, kServicesClose, 3, { PressIn(Xy(150, 203, 339, 354), MethodNext(1)) }));
             break;
         case 6:
             Rules(frame, n,
@@ -48,7 +49,8 @@ public:
                     }));
             break;
         case 7:
-            Rules(frame, n, GoingBack(kMethodFoot, kMethodClose, 6, { PressIn(Xy(144, 258, 202, 226), MethodNext(1)) }));
+            Rules(
+                frame, n, GoingBack(kMethodFoot, kMethodClose, 6, { PressIn(Xy(144, 258, 202, 226), MethodNext(1)) }));
             break;
         case 8: // another entry of the dropped list goes back to the closed list
             Rules(frame, n,

@@ -23,12 +23,8 @@ public:
     {
         CFrame* frame = StepFrame(n);
         switch (n) {
-        case 1: // the Desktop tab's hot-spot skips the page shown first
-            Rules(frame, n,
-                {
-                    PressIn(Xy(231, 334, 243, 268), MethodTo(1, 3)),
-                    PressIn(Xy(231, 296, 444, 473), MethodNext(2)),
-                });
+        case 1:
+            Rules(frame, n, TaskLinkOrDisplayIcon(Xy(231, 334, 243, 268), Xy(231, 296, 444, 473)));
             break;
         case 2:
             Rules(frame, n, DisplayStep(false, { ClickOn(kDesktopTab, MethodNext(1)) }));
@@ -37,7 +33,8 @@ public:
             Rules(frame, n, DisplayStep(false, { PressIn(Xy(49, 102, 330, 344), MethodNext(1)) }));
             break;
         case 4: { // another picture of the list goes back to it
-            CComboBox_Ex* position = Combo(frame, { 329, 323, 402, 400 }, { .items = { "居中", "平铺", "拉伸" }, .selected = 2 });
+            CComboBox_Ex* position
+                = Combo(frame, { 329, 323, 402, 400 }, { .items = { "居中", "平铺", "拉伸" }, .selected = 2 });
             Rules(frame, n,
                 DisplayStep(true,
                     {
@@ -65,8 +62,8 @@ public:
             Rules(frame, n,
                 {
                     GatedButton(260, 337, "btn_tzjdzdyys",
-                        { TextGate(red, { "0" }), TextGate(green, { "200" }), TextGate(blue, { "100" }) }, MethodNext(1),
-                        true),
+                        { TextGate(red, { "0" }), TextGate(green, { "200" }), TextGate(blue, { "100" }) },
+                        MethodNext(1), true),
                     Otherwise(Button(260, 337, "btn_tzjdzdyys", ShowStep(5))),
                     kColorFoot.Ok(ShowStep(5)),
                     kColorFoot.Cancel(ShowStep(5)),
@@ -85,10 +82,12 @@ public:
             break;
         case 9:
             Rules(frame, n,
-                { kOtherFoot.BlinkingOk(MethodNext(1)), kOtherFoot.Cancel(ShowStep(5)), PressIn(kColorClose, ShowStep(7)) });
+                { kOtherFoot.BlinkingOk(MethodNext(1)), kOtherFoot.Cancel(ShowStep(5)),
+                    PressIn(kColorClose, ShowStep(7)) });
             break;
         case 10:
-            Rules(frame, n, Confirming({ { 205, 481, "btn_ok" }, { 286, 481, "btn_qx" }, { 367, 481, "btn_app" } }, kClose, 1));
+            Rules(frame, n,
+                Confirming({ { 205, 481, "btn_ok" }, { 286, 481, "btn_qx" }, { 367, 481, "btn_app" } }, kClose, 1));
             break;
         }
     }

@@ -15,24 +15,23 @@ public:
     {
         CFrame* frame = StepFrame(n);
         switch (n) {
-        case 1: // the Screen Saver tab's hot-spot skips the page shown first
-            Rules(frame, n,
-                {
-                    PressIn(Xy(230, 386, 284, 302), MethodTo(1, 3)),
-                    PressIn(Xy(231, 297, 451, 481), MethodNext(2)),
-                });
+        case 1:
+            Rules(frame, n, TaskLinkOrDisplayIcon(Xy(230, 386, 284, 302), Xy(231, 297, 451, 481)));
             break;
         case 2:
             Rules(frame, n,
-                GoingBack(WithoutApply(kDisplayFoot), kDisplayClose, 1, { BlinkingButton(173, 124, "btn_pmbhcx", MethodNext(1)) }));
+                GoingBack(WithoutApply(kDisplayFoot), kDisplayClose, 1,
+                    { BlinkingButton(173, 124, "btn_pmbhcx", MethodNext(1)) }));
             break;
         case 3: {
             CComboBox_Ex* saver = Combo(frame, { 100, 347, 270, 512 }, { .items = kScreenSaverList, .selected = 0 });
-            Rules(frame, n, GoingBack(WithoutApply(kDisplayFoot), kDisplayClose, 1, { SelectionTo(saver, 4, MethodNext(1)) }));
+            Rules(frame, n,
+                GoingBack(WithoutApply(kDisplayFoot), kDisplayClose, 1, { SelectionTo(saver, 4, MethodNext(1)) }));
             break;
         }
         case 4:
-            Rules(frame, n, GoingBack(kDisplayFoot, kDisplayClose, 1, { BlinkingButton(278, 344, "btn_set", MethodNext(1)) }));
+            Rules(frame, n,
+                GoingBack(kDisplayFoot, kDisplayClose, 1, { BlinkingButton(278, 344, "btn_set", MethodNext(1)) }));
             break;
         case 5: { // OK reads the spin's number: 50 leads on, any other goes back to the page
             CEditEx* value = Edit(frame, { 245, 252, 271, 266 }, { .style = kEditPlain });

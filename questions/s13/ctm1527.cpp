@@ -26,16 +26,13 @@ public:
     {
         CFrame* frame = StepFrame(n);
         switch (n) {
-        case 1: // the Desktop tab's hot-spot skips the page shown first
-            Rules(frame, n,
-                {
-                    PressIn(Xy(232, 333, 254, 274), MethodTo(1, 3)),
-                    PressIn(Xy(231, 295, 451, 480), MethodNext(2)),
-                });
+        case 1:
+            Rules(frame, n, TaskLinkOrDisplayIcon(Xy(232, 333, 254, 274), Xy(231, 295, 451, 480)));
             break;
         case 2:
             Rules(frame, n,
-                GoingBack(kDisplayFoot, Xy(468, 488, 119, 140), 1, { BlinkingButton(148, 151, "btn_desktop", MethodNext(1)) }));
+                GoingBack(kDisplayFoot, Xy(468, 488, 119, 140), 1,
+                    { BlinkingButton(148, 151, "btn_desktop", MethodNext(1)) }));
             break;
         case 3:
             Rules(frame, n,
@@ -44,16 +41,21 @@ public:
             break;
         case 4: { // the icon counts once all five boxes are ticked
             std::vector<Gate> allTicked;
-            for (auto [rc, ticked] : { std::pair { RECT { 150, 225, 161, 235 }, false }, { { 310, 204, 321, 214 }, false },
-                     { { 150, 204, 161, 214 }, true }, { { 310, 225, 321, 235 }, true }, { { 150, 455, 161, 466 }, true } })
+            for (auto [rc, ticked] : { std::pair { RECT { 150, 225, 161, 235 }, false },
+                     { { 310, 204, 321, 214 }, false }, { { 150, 204, 161, 214 }, true },
+                     { { 310, 225, 321, 235 }, true }, { { 150, 455, 161, 466 }, true } })
                 allTicked.push_back({ CheckBox(frame, rc, { .checked = ticked }), Gate::Checked });
             Rules(frame, n,
                 GoingBack(kItemsFoot, kItemsClose, 3,
-                    { { .on = On::Press, .area = { Xy(155, 205, 279, 327) }, .when = allTicked, .lead = MethodNext(1) } }));
+                    { { .on = On::Press,
+                        .area = { Xy(155, 205, 279, 327) },
+                        .when = allTicked,
+                        .lead = MethodNext(1) } }));
             break;
         }
         case 5:
-            Rules(frame, n, GoingBack(kItemsFoot, kItemsClose, 3, { BlinkingButton(275, 371, "btn_ggtb", MethodNext(1)) }));
+            Rules(frame, n,
+                GoingBack(kItemsFoot, kItemsClose, 3, { BlinkingButton(275, 371, "btn_ggtb", MethodNext(1)) }));
             break;
         case 6:
             Rules(frame, n,
@@ -62,11 +64,12 @@ public:
             break;
         case 7: // Open shows the file types without a way done
             Rules(frame, n,
-                BrowseStep({ DoubleClickIn(Xy(265, 332, 214, 229), MethodNext(1)), Button(640, 504, "btn_open", ShowNext()) }));
+                BrowseStep({ DoubleClickIn(Xy(265, 332, 214, 229), MethodNext(1)),
+                    Button(640, 504, "btn_open", ShowNext()) }));
             break;
         case 8: {
-            CComboBox_Ex* types = Combo(
-                frame, { 361, 532, 604, 627 }, { .items = { "图标文件", "程序", "库", "图标", "所有文件" }, .selected = 0 });
+            CComboBox_Ex* types = Combo(frame, { 361, 532, 604, 627 },
+                { .items = { "图标文件", "程序", "库", "图标", "所有文件" }, .selected = 0 });
             Rules(frame, n, BrowseStep({ SelectionTo(types, 4, MethodNext(1)) }));
             break;
         }
@@ -77,7 +80,8 @@ public:
             break;
         case 10:
             Rules(frame, n,
-                BrowseStep({ BlinkingButton(640, 504, "btn_open", MethodNext(1)), DoubleClickIn(kChosenFile, MethodTo(2, 11)) }),
+                BrowseStep({ BlinkingButton(640, 504, "btn_open", MethodNext(1)),
+                    DoubleClickIn(kChosenFile, MethodTo(2, 11)) }),
                 StepOptions { .doubleClickMode = true });
             break;
         case 11:

@@ -23,6 +23,13 @@ std::vector<Rule> GoingBack(const DialogFoot& foot, std::optional<Box> close, in
 // and the close box (where given) go back to step back.
 std::vector<Rule> Confirming(const DialogFoot& foot, std::optional<Box> close, int back);
 
+// The two ways from Appearance and Themes into Display Properties: the task link opens the tab it names at
+// once (method 1, step 3), the Display icon opens the dialog on its first tab (method 2, step 2).
+inline std::vector<Rule> TaskLinkOrDisplayIcon(Box link, Box icon)
+{
+    return { PressIn(link, MethodTo(1, 3)), PressIn(icon, MethodNext(2)) };
+}
+
 // A press in area but off the chosen band (an entry of a list, a row) goes back to step back.
 inline Rule PressOffBand(Box area, Box band, int back)
 {
@@ -34,5 +41,5 @@ inline Rule PressOffBand(Box area, Box band, int back)
 std::vector<const char*> RegionalLanguages(const char* swedishInFinland);
 
 // The Screen Saver page's list, "（无）" first; "飞跃星空" is 4.
-inline const std::vector<const char*> kScreenSaverList = { "（无）", "Windows XP", "贝塞尔曲线", "变幻线", "飞跃星空", "空白",
-    "三维飞行物", "三维管道", "三维花盒", "三维文字", "图片收藏幻灯片", "字幕" };
+inline const std::vector<const char*> kScreenSaverList = { "（无）", "Windows XP", "贝塞尔曲线", "变幻线", "飞跃星空",
+    "空白", "三维飞行物", "三维管道", "三维花盒", "三维文字", "图片收藏幻灯片", "字幕" };

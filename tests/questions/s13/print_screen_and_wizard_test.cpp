@@ -120,7 +120,8 @@ TEST_F(ControlPanelTwoTest, ThePrintersSpinFieldsCountAtTheirValueOnlyAndKeepIt)
         { 7, "700", "btn_qx", 2, "" },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.step) + " " + (c.typed ? c.typed : "arrows") + " " + (c.button ? c.button : "row"));
+        SCOPED_TRACE(
+            std::to_string(c.step) + " " + (c.typed ? c.typed : "arrows") + " " + (c.button ? c.button : "row"));
         OpenAt(1511, c.step);
         CWnd* spin = ReadControl();
         ASSERT_TRUE(spin);

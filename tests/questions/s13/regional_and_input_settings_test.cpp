@@ -37,18 +37,13 @@ TEST_F(RegionalSettingsTest, TheThemeNameAndTheTimeAreReadAsTypedWhenTheirButton
         const char* done;
     };
     const Case cases[] = {
-        { 1519, 10, { "desktop" }, "btn_save", 11, "10.1" },
-        { 1519, 10, { "DeskTop.THEME" }, "btn_save", 11, "10.1" },
-        { 1519, 10, { "desktop.theme" }, "btn_save", 11, "10.1" },
-        { 1519, 10, { "desktop " }, "btn_save", 8, "" },
+        { 1519, 10, { "desktop" }, "btn_save", 11, "10.1" }, { 1519, 10, { "DeskTop.THEME" }, "btn_save", 11, "10.1" },
+        { 1519, 10, { "desktop.theme" }, "btn_save", 11, "10.1" }, { 1519, 10, { "desktop " }, "btn_save", 8, "" },
         { 1519, 10, { "desktop.thm" }, "btn_save", 8, "" },
         { 1519, 10, { nullptr }, "btn_save", 8, "" }, // 我喜爱的主题.theme
-        { 1519, 10, { "desktop" }, "btn_qx1", 9, "" },
-        { 1520, 3, { "9", "10", "30" }, "btn_ok", 4, "3.1" },
-        { 1520, 3, { "09", "10", "30" }, "btn_ok", 3, "" },
-        { 1520, 3, { " 9", "10", "30" }, "btn_ok", 3, "" },
-        { 1520, 3, { "9", "10 ", "30" }, "btn_ok", 3, "" },
-        { 1520, 3, { "9", "10", "3" }, "btn_ok", 3, "" },
+        { 1519, 10, { "desktop" }, "btn_qx1", 9, "" }, { 1520, 3, { "9", "10", "30" }, "btn_ok", 4, "3.1" },
+        { 1520, 3, { "09", "10", "30" }, "btn_ok", 3, "" }, { 1520, 3, { " 9", "10", "30" }, "btn_ok", 3, "" },
+        { 1520, 3, { "9", "10 ", "30" }, "btn_ok", 3, "" }, { 1520, 3, { "9", "10", "3" }, "btn_ok", 3, "" },
         { 1520, 3, { nullptr, nullptr, nullptr }, "btn_ok", 3, "" }, // 21:47:05
     };
     for (const Case& c : cases) {
@@ -94,11 +89,11 @@ TEST_F(RegionalSettingsTest, ListsLeadOnAtTheirItemOnlyAndAgainAfterAWrongOne)
         { 1519, 7, false, { 2 }, 7, "" }, // 特大字体
         { 1519, 7, false, { 2, 1 }, 8, "7.1" }, // then 大字体
         { 1521, 2, true, { 33 }, 2, "" }, // 瑞典语
-        { 1521, 2, false, { 35 }, 2, "" },
-        { 1521, 2, true, { 33, 34 }, 3, "2.1" }, // then 瑞典语(芬兰)
+        { 1521, 2, false, { 35 }, 2, "" }, { 1521, 2, true, { 33, 34 }, 3, "2.1" }, // then 瑞典语(芬兰)
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " step " + std::to_string(c.step) + " first " + std::to_string(c.chosen.front()));
+        SCOPED_TRACE(
+            std::to_string(c.id) + " step " + std::to_string(c.step) + " first " + std::to_string(c.chosen.front()));
         OpenAt(c.id, c.step);
         CWnd* list = ReadControl();
         ASSERT_TRUE(list);
