@@ -1,0 +1,18 @@
+#pragma once
+// What the second series' accessory questions (Notepad, Paint, WordPad, the printer's properties, Internet
+// Explorer's settings, the player, Movie Maker and Sound Recorder, files and search) share beyond the frame
+// of the series (questions/s13/second_series.h) and the first series' accessory rows
+// (questions/s09/accessory_steps.h: menu-bar steps, Start-menu launches, Open dialogs, drawn figures).
+//
+//   a file dialog whose location list is dropped: a press on the entry leads on; the dialog's close box
+//   leaves the dialog; any other press outside the list closes the list again:
+//     DroppedListStep(Span(...entry), closeBox, beforeDialog, Span(...list), dialogStep)
+
+#include "questions/s09/accessory_steps.h"
+#include "questions/s13/second_series.h"
+
+#include <vector>
+
+// The rows of a file dialog's step with its location list dropped down. Where the close box also lies
+// outside the list, the first matching row decides: the dialog closes as its Cancel does.
+std::vector<Rule> DroppedListStep(Box entry, Box closeBox, int beforeDialog, Box list, int dialogStep);
