@@ -255,8 +255,12 @@ void BankRunner::Satisfy(const Gate& gate)
             Key(static_cast<CComboBox_Ex*>(control)->GetCurSel() < gate.value ? VK_DOWN : VK_UP);
         break;
     case Gate::PosIs:
-    case Gate::PosAtLeast:
-        for (int i = 0; i < kMostTries && !GateHolds(gate); ++i) {
+    case Gate::PosAtLeast: {
+        // A spin button steps one a click: as many clicks as its distance, however far (a timeout of 300
+        // brought down to 60).
+        auto* spinner = dynamic_cast<CSpinButtonCtrlEx*>(control);
+        const int tries = spinner ? std::max(kMostTries, std::abs(spinner->GetPos() - gate.value) + 1) : kMostTries;
+        for (int i = 0; i < tries && !GateHolds(gate); ++i) {
             if (auto* slider = dynamic_cast<CSliderCtrlEx*>(control)) {
                 // The point of the channel that stands for the value, rounded as the slider rounds it back.
                 int lo = slider->GetRangeMin();
@@ -286,6 +290,7 @@ void BankRunner::Satisfy(const Gate& gate)
             DragFromTo(box, vertical ? POINT { box.x, rc.bottom + 10 } : POINT { rc.right + 10, box.y });
         }
         break;
+    }
     }
 }
 

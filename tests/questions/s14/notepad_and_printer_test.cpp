@@ -1,6 +1,7 @@
-// The Notepad questions of the second series (CTM1516, 1571) beyond playing to their end: the page setup's
-// OK reading every field at once and closing the dialog on any wrong one, file names compared with their
-// case, the dropped location lists' bounds and their close boxes, and Ctrl+O on its own step only.
+// The Notepad and printer questions of the second series (CTM1516, 1571, 1568) beyond playing to their end:
+// the page setup's OK reading every field at once and closing the dialog on any wrong one, file names
+// compared with their case, the dropped location lists' bounds and their close boxes, Ctrl+O on its own
+// step only; the printer's boxes read by its tab, its list, its timeouts typed or stepped, its context menu.
 
 #include "tests/questions/s14/accessories_two_fixture.h"
 
@@ -9,7 +10,9 @@ namespace {
 using acctwo::AccessoriesTwoTest;
 using acctwo::TypedCase;
 using cptwo::ClickCase;
+using cptwo::ChoiceCase;
 using cptwo::KeyCase;
+using cptwo::MenuCase;
 
 TEST_F(AccessoriesTwoTest, PageSetupOkReadsEveryFieldAndClosesTheDialogOnAWrongOne)
 {
@@ -138,6 +141,99 @@ TEST_F(AccessoriesTwoTest, NotepadCtrlOCountsOnTheFileMenusStepOnly)
         { 1571, 9, kCtrl, 'O', 9, "" },
     };
     PlayKeys(keys);
+}
+
+TEST_F(AccessoriesTwoTest, PrinterBoxesAreReadByTheDeviceSettingsTabAndAWrongSetClosesTheDialog)
+{
+    const POINT first { 74, 336 }, second { 74, 355 }, third { 74, 375 };
+    const ChoiceCase cases[] = {
+        { 1568, 6, {}, "btn_sbsz", 3, "" }, // second and fourth ticked at first
+        { 1568, 6, { third }, "btn_sbsz", 7, "6.1" },
+        { 1568, 6, { third, first }, "btn_sbsz", 3, "" },
+        { 1568, 6, { third, second }, "btn_sbsz", 3, "" },
+        { 1568, 6, { third }, "btn_app", 3, "" },
+    };
+    PlayChoices(cases);
+}
+
+TEST_F(AccessoriesTwoTest, PrinterTimeoutsCountAtTheirValueTypedOrStepped)
+{
+    // Step 10: the job timeout is read by a click on the next row.
+    struct Case {
+        const char* typed;
+        int reached;
+        const char* done;
+    };
+    for (const Case& c : { Case { "20", 11, "10.1" }, Case { "19", 10, "" }, Case { "21", 10, "" } }) {
+        OpenAt(1568, 10);
+        Retype(static_cast<CSpinButtonCtrlEx*>(ReadControl(0))->GetBuddy(), c.typed);
+        Click(150, 405);
+        EXPECT_EQ(Step(), c.reached) << c.typed;
+        EXPECT_EQ(MethodsDone(), c.done) << c.typed;
+        Close();
+    }
+    OpenAt(1568, 10);
+    auto* spin = static_cast<CSpinButtonCtrlEx*>(ReadControl(0));
+    const POINT up = CentreOf(spin);
+    for (int i = 0; i < 20; ++i)
+        Click(up.x, up.y - 3);
+    ASSERT_EQ(spin->GetPos(), 20);
+    Click(150, 399);
+    EXPECT_EQ(Step(), 11);
+    Close();
+
+    // Step 11: OK and Apply read the wait timeout (300 at first); the row above goes back to step 10.
+    const TypedCase sixty[] = {
+        { 1568, 11, {}, "btn_ok", 11, "" },
+        { 1568, 11, { "60" }, "btn_ok", 12, "11.1" },
+        { 1568, 11, { "60" }, "btn_app", 12, "11.1" },
+        { 1568, 11, { "600" }, "btn_ok", 11, "" },
+        { 1568, 11, { "60" }, "btn_qx", 3, "" },
+    };
+    for (const TypedCase& c : sixty) {
+        OpenAt(c.id, c.step);
+        if (!c.typed.empty())
+            Retype(static_cast<CSpinButtonCtrlEx*>(ReadControl(0))->GetBuddy(), c.typed[0]);
+        Press(c.button);
+        EXPECT_EQ(Step(), c.reached) << c.button;
+        EXPECT_EQ(MethodsDone(), c.done) << c.button;
+        Close();
+    }
+}
+
+TEST_F(AccessoriesTwoTest, PrinterStepsMoveOnByTheirOwnActionAndTheTreeLeadsBack)
+{
+    const MenuCase menus[] = {
+        { 1568, 3, { 400, 150 }, 32876, 4, "3.1" },
+        { 1568, 3, { 497, 177 }, 32876, 4, "3.1" },
+        { 1568, 3, { 498, 150 }, 32876, 3, "" },
+        { 1568, 3, { 400, 150 }, 32794, 3, "" }, // 打开(&O)
+        { 1568, 3, { 400, 150 }, 0, 3, "" },
+    };
+    PlayMenus(menus);
+    const ClickCase clicks[] = {
+        { 1568, 1, { 540, 160 }, true, 2, "1.1" },
+        { 1568, 1, { 540, 160 }, false, 1, "" },
+        { 1568, 3, { 80, 330 }, false, 4, "3.2" },
+        { 1568, 6, { 100, 150 }, false, 5, "" },
+        { 1568, 8, { 200, 175 }, false, 7, "" },
+        { 1568, 9, { 150, 280 }, false, 8, "" },
+        { 1568, 11, { 150, 405 }, false, 10, "" },
+        { 1568, 11, { 483, 73 }, false, 3, "" },
+    };
+    PlayClicks(clicks);
+    Play({
+        { 1568, 4, "btn_ok", 0, 0, 3, "" },
+        { 1568, 7, "btn_app", 0, 0, 3, "" },
+        { 1568, 10, "btn_ok", 0, 0, 3, "" },
+    });
+    // The list leads on at "二进制" only.
+    for (int index : { 1, 2 }) {
+        OpenAt(1568, 8);
+        Choose(ReadControl(0), index);
+        EXPECT_EQ(Step(), index == 2 ? 9 : 8) << index;
+        Close();
+    }
 }
 
 } // namespace
