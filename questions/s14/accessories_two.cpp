@@ -8,3 +8,22 @@ std::vector<Rule> DroppedListStep(Box entry, Box closeBox, int beforeDialog, Box
         Otherwise(PressOutside(list, ShowStep(dialogStep))),
     };
 }
+
+Rule FigureDrawn(Figure figure, POINT start, Box from, Box to, Lead lead)
+{
+    return { .on = On::Draw,
+        .area = { to },
+        .drag = DragOf { .from = { from }, .anchor = start, .figure = figure },
+        .strict = { .start = 1, .drop = 0 },
+        .lead = lead };
+}
+
+std::vector<Rule> PaintLaunch(CFrame* frame, int n)
+{
+    CTbXPSMenu* menu = AccessoriesStartMenu(frame, n);
+    return {
+        AccessoriesItem(frame, menu, kPaint, MethodNext(1)),
+        StartMenuItem(frame, menu, kRecentPaint, MethodNext(1)),
+        StartMenuClosesOnPress(),
+    };
+}

@@ -16,3 +16,12 @@
 // The rows of a file dialog's step with its location list dropped down. Where the close box also lies
 // outside the list, the first matching row decides: the dialog closes as its Cancel does.
 std::vector<Rule> DroppedListStep(Box entry, Box closeBox, int beforeDialog, Box list, int dialogStep);
+
+// A figure drawn on an overlay from the fixed point start, its press tested in from (anywhere while Strict
+// is above 1) and its release in to (anywhere while Strict is not 0), for tables whose regions are not
+// squares around the points.
+Rule FigureDrawn(Figure figure, POINT start, Box from, Box to, Lead lead);
+
+// Paint started from the Start menu: through All Programs and Accessories, or as a recently used program of
+// the main panel; either records method 1.
+std::vector<Rule> PaintLaunch(CFrame* frame, int n);

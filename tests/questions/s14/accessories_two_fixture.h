@@ -4,6 +4,8 @@
 
 #include "tests/questions/s13/control_panel_two_fixture.h"
 
+#include "state/settings.h"
+
 #include <span>
 #include <string>
 #include <vector>
@@ -21,8 +23,36 @@ struct TypedCase {
     const char* done;
 };
 
+// A figure or a picture dragged with modifiers held under a Strict setting, and whether it leads on
+// (method 1 of its step).
+struct DragCase {
+    int id;
+    int step;
+    int strict;
+    unsigned mods;
+    POINT from;
+    POINT to;
+    bool taken;
+};
+
 class AccessoriesTwoTest : public cptwo::ControlPanelTwoTest {
 protected:
+    ~AccessoriesTwoTest() override { g_strict = m_savedStrict; }
+
+    void PlayDrags(std::span<const DragCase> cases)
+    {
+        for (const DragCase& c : cases) {
+            g_strict = c.strict;
+            OpenAt(c.id, c.step);
+            DragWithMods(c.mods, c.from, c.to);
+            const std::string what = std::to_string(c.id) + " step " + std::to_string(c.step) + " Strict "
+                + std::to_string(c.strict) + " from " + std::to_string(c.from.x) + "," + std::to_string(c.from.y)
+                + " to " + std::to_string(c.to.x) + "," + std::to_string(c.to.y);
+            EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step) << what;
+            EXPECT_EQ(MethodsDone(), c.taken ? std::to_string(c.step) + ".1" : "") << what;
+            Close();
+        }
+    }
     void PlayTyped(std::span<const TypedCase> cases)
     {
         for (const TypedCase& c : cases) {
@@ -41,6 +71,9 @@ protected:
             Close();
         }
     }
+
+private:
+    int m_savedStrict { g_strict };
 };
 
 } // namespace acctwo

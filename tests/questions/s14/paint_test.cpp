@@ -1,0 +1,127 @@
+// The Paint questions of the second series (CTM1555, 1560) beyond playing to their end: the figures' start
+// and end regions under the Strict setting and Shift, Print Screen seen once, the attributes' units and
+// sizes, the names saved with their case, the alignment read by OK, and each step's own shortcut.
+
+#include "tests/questions/s14/accessories_two_fixture.h"
+
+#include "platform/wnd/host.h"
+
+namespace {
+
+using acctwo::AccessoriesTwoTest;
+using acctwo::DragCase;
+using acctwo::TypedCase;
+using cptwo::ClickCase;
+using cptwo::KeyCase;
+
+TEST_F(AccessoriesTwoTest, PaintFiguresFollowTheirRegionsShiftAndTheStrictSetting)
+{
+    const DragCase cases[] = {
+        // 1555 step 7: the circle from (118, 131) with Shift, whatever Strict says.
+        { 1555, 7, 1, kShift, { 118, 131 }, { 224, 253 }, true },
+        { 1555, 7, 1, kShift, { 68, 81 }, { 600, 500 }, true }, // the start region's corner; any end with Strict 1
+        { 1555, 7, 1, kShift, { 67, 131 }, { 224, 253 }, false },
+        { 1555, 7, 1, 0, { 118, 131 }, { 224, 253 }, false },
+        { 1555, 7, 2, 0, { 118, 131 }, { 224, 253 }, false },
+        { 1555, 7, 2, kShift, { 10, 400 }, { 224, 253 }, true },
+        { 1555, 7, 0, kShift, { 118, 131 }, { 274, 303 }, true },
+        { 1555, 7, 0, kShift, { 118, 131 }, { 275, 253 }, false },
+        // 1555 step 9: the rectangle, no Shift needed.
+        { 1555, 9, 0, 0, { 234, 94 }, { 353, 205 }, true },
+        { 1555, 9, 0, 0, { 284, 144 }, { 352, 205 }, false },
+        { 1555, 9, 1, 0, { 335, 144 }, { 403, 255 }, false },
+        // 1560 step 5: regions that are not squares around the points.
+        { 1560, 5, 0, 0, { 86, 134 }, { 239, 329 }, true },
+        { 1560, 5, 0, 0, { 123, 167 }, { 279, 367 }, true },
+        { 1560, 5, 0, 0, { 85, 134 }, { 259, 348 }, false },
+        { 1560, 5, 0, 0, { 102, 168 }, { 259, 348 }, false },
+        { 1560, 5, 0, 0, { 102, 144 }, { 280, 348 }, false },
+        { 1560, 5, 1, 0, { 102, 144 }, { 10, 10 }, true },
+        { 1560, 5, 2, 0, { 600, 500 }, { 259, 348 }, true },
+    };
+    PlayDrags(cases);
+}
+
+TEST_F(AccessoriesTwoTest, PrintScreenIntoPaintCountsOnceOnTheFirstStep)
+{
+    for (unsigned mods : { 0u, unsigned(kAlt) }) {
+        const size_t hooks = wnd::InstalledHookCount();
+        OpenAt(1560);
+        EXPECT_EQ(wnd::InstalledHookCount(), hooks + 1);
+        KeyWithMods(mods, VK_SNAPSHOT);
+        EXPECT_EQ(Step(), 2) << mods;
+        EXPECT_EQ(MethodsDone(), "1.1") << mods;
+        EXPECT_EQ(wnd::InstalledHookCount(), hooks); // gone with step 1
+        KeyWithMods(mods, VK_SNAPSHOT);
+        EXPECT_EQ(Step(), 2);
+        Close();
+    }
+    const size_t hooks = wnd::InstalledHookCount();
+    OpenAt(1560);
+    Close(); // left on step 1: the hook ends with the question
+    EXPECT_EQ(wnd::InstalledHookCount(), hooks);
+}
+
+TEST_F(AccessoriesTwoTest, PaintAndWordpadDialogsReadTheirFieldsWhenConfirmed)
+{
+    const TypedCase cases[] = {
+        { 1555, 4, { "400", "300" }, "btn_ok", 5, "4.1" },
+        { 1555, 4, { "400 ", "300" }, "btn_ok", 2, "" },
+        { 1555, 4, { "0400", "300" }, "btn_ok", 2, "" },
+        { 1555, 4, { "300", "400" }, "btn_ok", 2, "" },
+        { 1555, 4, { "400", "300" }, "btn_qx", 2, "" },
+        { 1555, 11, { "画图" }, "btn_keep", 12, "11.1" },
+        { 1555, 11, { "画图.bmp" }, "btn_keep", 10, "" },
+        { 1555, 11, { "画图" }, "btn_qx1", 10, "" },
+        { 1560, 12, { "图片的剪截.doc" }, "btn_keep", 13, "12.1" },
+        { 1560, 12, { "图片的剪截.DOC" }, "btn_keep", 11, "" },
+        { 1560, 12, {}, "btn_keep", 11, "" },
+    };
+    PlayTyped(cases);
+
+    // 1560 step 10: the alignment "中" read by OK; another closes the dialog.
+    for (int index : { 0, 1, 2 }) {
+        OpenAt(1560, 10);
+        Choose(ReadControl(0), index);
+        Press("btn_ok");
+        EXPECT_EQ(Step(), index == 2 ? 11 : 9) << index;
+        EXPECT_EQ(MethodsDone(), index == 2 ? "10.1" : "") << index;
+        Close();
+    }
+}
+
+TEST_F(AccessoriesTwoTest, PaintUnitsCountAtPixelsAndEachStepKeepsItsOwnShortcut)
+{
+    const ClickCase clicks[] = {
+        { 1555, 3, { 251, 319 }, false, 3, "" }, // 英寸
+        { 1555, 3, { 326, 319 }, false, 3, "" }, // 厘米, chosen already
+        { 1555, 3, { 396, 319 }, false, 4, "3.1" },
+        { 1555, 4, { 340, 320 }, false, 3, "" },
+        { 1555, 3, { 563, 193 }, false, 2, "" },
+        { 1555, 5, { 2, 240 }, false, 6, "5.1" },
+        { 1555, 5, { 27, 240 }, false, 6, "5.1" },
+        { 1555, 5, { 28, 240 }, false, 5, "" },
+        { 1555, 12, { 787, 12 }, false, 13, "12.3" },
+        { 1555, 12, { 776, 12 }, false, 12, "" },
+        { 1560, 10, { 516, 200 }, false, 9, "" },
+        { 1560, 12, { 665, 84 }, false, 11, "" },
+    };
+    PlayClicks(clicks);
+    const KeyCase keys[] = {
+        { 1555, 2, kCtrl, 'E', 3, "2.2" },
+        { 1555, 2, kCtrl, 'S', 2, "" },
+        { 1555, 10, kCtrl, 'S', 11, "10.2" },
+        { 1555, 10, kCtrl, 'E', 10, "" },
+        { 1555, 12, kAlt, VK_F4, 13, "12.2" },
+        { 1555, 12, 0, VK_F4, 12, "" },
+        { 1560, 3, kCtrl, 'V', 4, "3.2" },
+        { 1560, 3, kCtrl, 'C', 3, "" },
+        { 1560, 6, kCtrl, 'C', 7, "6.2" },
+        { 1560, 6, kCtrl, 'V', 6, "" },
+        { 1560, 8, kCtrl, 'V', 9, "8.2" },
+        { 1560, 9, kCtrl, 'V', 9, "" },
+    };
+    PlayKeys(keys);
+}
+
+} // namespace
