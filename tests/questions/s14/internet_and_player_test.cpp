@@ -1,6 +1,7 @@
-// The Internet Explorer questions of the second series (CTM1565, 1567) beyond playing to their end: the
-// colour picker's grid going back to the choice and its chosen colour staying, the page's search button
-// reading the typed words, the site added with its case and no slash, the icon's context menu in its box.
+// The Internet Explorer and Media Player questions of the second series (CTM1565, 1567, 1515, 1569) beyond
+// playing to their end: the colour picker's grid going back to the choice and its chosen colour staying,
+// the page's search button reading the typed words, the site added with its case and no slash, the icon's
+// context menu in its box; the player's bounds, double-clicks, buttons and shortcuts, the playlist's name.
 
 #include "tests/questions/s14/accessories_two_fixture.h"
 
@@ -9,6 +10,7 @@ namespace {
 using acctwo::AccessoriesTwoTest;
 using acctwo::TypedCase;
 using cptwo::ClickCase;
+using cptwo::KeyCase;
 using cptwo::MenuCase;
 
 TEST_F(AccessoriesTwoTest, ColourPickerGridsGoBackOnAnotherColourOnly)
@@ -105,6 +107,68 @@ TEST_F(AccessoriesTwoTest, InternetPropertiesOpenFromTheIconsMenuAndTheBlockerBo
         { 1567, 7, "btn_ok", 0, 0, 8, "7.1" },
         { 1567, 7, "btn_qx", 0, 0, 1, "" },
     });
+}
+
+TEST_F(AccessoriesTwoTest, PlayerStepsTakeTheirBoundsDoubleClicksButtonsAndShortcuts)
+{
+    const ClickCase clicks[] = {
+        { 1515, 2, { 25, 301 }, false, 3, "2.1" },
+        { 1515, 2, { 108, 355 }, false, 3, "2.1" },
+        { 1515, 2, { 24, 301 }, false, 2, "" },
+        { 1515, 2, { 109, 355 }, false, 2, "" },
+        { 1515, 3, { 150, 188 }, true, 4, "3.1" },
+        { 1515, 3, { 150, 188 }, false, 3, "" },
+        { 1515, 4, { 150, 204 }, true, 5, "4.1" },
+        { 1515, 4, { 186, 204 }, true, 4, "" },
+        { 1515, 5, { 118, 161 }, false, 6, "5.1" },
+        { 1515, 4, { 560, 76 }, false, 1, "" },
+        { 1569, 1, { 115, 585 }, false, 2, "1.2" },
+        { 1569, 1, { 127, 585 }, false, 1, "" },
+        { 1569, 4, { 112, 274 }, false, 5, "4.1" },
+        { 1569, 4, { 130, 293 }, false, 4, "" }, // the next step's entry
+        { 1569, 11, { 176, 338 }, false, 12, "11.1" },
+        { 1569, 7, { 614, 92 }, false, 2, "" },
+    };
+    PlayClicks(clicks);
+    const KeyCase keys[] = {
+        { 1515, 1, kCtrl, 'O', 2, "1.2" },
+        { 1515, 1, 0, 'O', 1, "" },
+        { 1515, 7, kCtrl, 'P', 8, "7.3" },
+        { 1515, 8, kCtrl, 'P', 8, "" },
+        { 1515, 9, kCtrl, 'P', 10, "9.3" },
+        { 1515, 9, kShift, 'P', 9, "" },
+        { 1569, 2, kCtrl, 'N', 3, "2.2" },
+        { 1569, 3, kCtrl, 'N', 3, "" },
+    };
+    PlayKeys(keys);
+    Play({
+        { 1515, 2, "btn_open", 0, 0, 1, "" },
+        { 1515, 6, "btn_open", 0, 0, 7, "6.1" },
+        { 1515, 6, "btn_qx", 0, 0, 1, "" },
+        { 1515, 7, "btn_stop", 0, 0, 8, "7.2" },
+        { 1515, 9, "btn_play", 0, 0, 10, "9.2" },
+        { 1569, 4, "btn_ok", 0, 0, 2, "" },
+        { 1569, 12, "btn_ok", 0, 0, 13, "12.1" },
+        { 1569, 12, "btn_qx", 0, 0, 2, "" },
+    });
+}
+
+TEST_F(AccessoriesTwoTest, ThePlaylistsNameIsReadByTheFirstEntryExactly)
+{
+    struct Case {
+        const char* typed;
+        int reached;
+    };
+    for (const Case& c : { Case { "我喜欢", 4 }, Case { "我喜欢 ", 3 }, Case { nullptr, 3 }, Case { "我喜欢的", 3 } }) {
+        OpenAt(1569, 3);
+        if (c.typed)
+            Retype(ReadControl(0), c.typed);
+        ASSERT_EQ(Step(), 3); // typing alone changes nothing
+        Click(120, 265);
+        EXPECT_EQ(Step(), c.reached) << (c.typed ? c.typed : "unchanged");
+        EXPECT_EQ(MethodsDone(), c.reached == 4 ? "3.1" : "");
+        Close();
+    }
 }
 
 } // namespace
