@@ -1,6 +1,7 @@
-// The Paint questions of the second series (CTM1555, 1560) beyond playing to their end: the figures' start
-// and end regions under the Strict setting and Shift, Print Screen seen once, the attributes' units and
-// sizes, the names saved with their case, the alignment read by OK, and each step's own shortcut.
+// The Paint questions of the second series (CTM1555, 1560, 1564, 1570) beyond playing to their end: the
+// figures' start and end regions under the Strict setting and Shift, the pictures dragged between their
+// bounds, Print Screen seen once, the attributes' units and sizes, the names saved with their case, the
+// alignment read by OK, the dropped location lists, and each step's own shortcut.
 
 #include "tests/questions/s14/accessories_two_fixture.h"
 
@@ -120,6 +121,73 @@ TEST_F(AccessoriesTwoTest, PaintUnitsCountAtPixelsAndEachStepKeepsItsOwnShortcut
         { 1560, 6, kCtrl, 'V', 6, "" },
         { 1560, 8, kCtrl, 'V', 9, "8.2" },
         { 1560, 9, kCtrl, 'V', 9, "" },
+    };
+    PlayKeys(keys);
+}
+
+TEST_F(AccessoriesTwoTest, PastedPicturesDragBetweenTheirBoundsAndTheSelectionFromItsPoint)
+{
+    const DragCase cases[] = {
+        { 1564, 13, 1, 0, { 200, 200 }, { 345, 200 }, true },
+        { 1564, 13, 1, 0, { 200, 200 }, { 344, 200 }, false },
+        { 1564, 13, 1, 0, { 345, 200 }, { 400, 200 }, true }, // the drag may start on the drop's edge
+        { 1564, 13, 1, 0, { 346, 200 }, { 400, 200 }, false },
+        { 1564, 13, 1, 0, { 200, 200 }, { 561, 200 }, false },
+        { 1570, 12, 1, 0, { 100, 100 }, { 200, 100 }, true },
+        { 1570, 12, 1, 0, { 100, 100 }, { 199, 100 }, false },
+        { 1570, 12, 1, 0, { 100, 100 }, { 300, 224 }, false },
+        { 1570, 9, 0, 0, { 46, 36 }, { 184, 208 }, true },
+        { 1570, 9, 0, 0, { 46, 36 }, { 215, 223 }, false },
+        { 1570, 9, 1, 0, { 45, 36 }, { 199, 223 }, false },
+        { 1570, 9, 2, 0, { 300, 300 }, { 199, 223 }, true },
+    };
+    PlayDrags(cases);
+    // A drop outside ends the drag: the learner drags again.
+    OpenAt(1564, 13);
+    DragFromTo({ 200, 200 }, { 300, 200 });
+    ASSERT_EQ(Step(), 13);
+    DragFromTo({ 200, 200 }, { 450, 200 });
+    EXPECT_EQ(Step(), 14);
+    EXPECT_EQ(MethodsDone(), "13.1");
+    Close();
+}
+
+TEST_F(AccessoriesTwoTest, CombinedPicturesReadTheirWidthAndNameAndKeepTheirShortcuts)
+{
+    const TypedCase cases[] = {
+        { 1564, 11, { "500" }, "btn_ok", 12, "11.1" }, // any height
+        { 1564, 11, { "500 " }, "btn_ok", 10, "" },
+        { 1564, 11, {}, "btn_ok", 10, "" },
+        { 1564, 16, { "美丽的风景" }, "btn_keep", 17, "16.1" },
+        { 1564, 16, {}, "btn_keep", 15, "" },
+        { 1570, 8, { "300" }, "btn_ok", 9, "8.1" },
+        { 1570, 8, { "30" }, "btn_ok", 7, "" },
+        { 1570, 19, { "两只小猫" }, "btn_keep", 20, "19.1" },
+        { 1570, 19, { "小猫们" }, "btn_keep", 19, "" }, // a wrong name leaves the dialog open
+        { 1570, 19, { "两只小猫" }, "btn_qx1", 16, "" },
+    };
+    PlayTyped(cases);
+    const ClickCase clicks[] = {
+        { 1564, 1, { 650, 300 }, true, 2, "1.1" },
+        { 1564, 1, { 650, 300 }, false, 1, "" },
+        { 1570, 4, { 150, 240 }, false, 5, "4.1" },
+        { 1570, 4, { 150, 260 }, false, 3, "" },
+        { 1570, 4, { 546, 62 }, false, 2, "" },
+        { 1570, 18, { 300, 240 }, false, 19, "18.1" },
+        { 1570, 18, { 665, 91 }, false, 16, "" },
+        { 1570, 14, { 337, 85 }, false, 13, "" },
+        { 1570, 20, { 787, 12 }, false, 21, "20.3" },
+    };
+    PlayClicks(clicks);
+    const KeyCase keys[] = {
+        { 1564, 5, kCtrl, 'A', 6, "5.2" },
+        { 1564, 6, kCtrl, 'A', 6, "" },
+        { 1564, 6, kCtrl, 'C', 7, "6.2" },
+        { 1564, 12, kCtrl, 'V', 13, "12.2" },
+        { 1564, 15, kCtrl, 'S', 16, "15.2" },
+        { 1570, 13, kCtrl, 'R', 14, "13.2" },
+        { 1570, 16, kCtrl, 'S', 16, "" },
+        { 1570, 20, kAlt, VK_F4, 21, "20.2" },
     };
     PlayKeys(keys);
 }
