@@ -111,6 +111,15 @@ namespace {
         return text;
     }
 
+    // Whether a press of kind on at pt starts the drag of rule, whose release can lead on by itself: a press
+    // or a double-click whose first press lies where the drag starts (anywhere while Strict waives the start).
+    bool StartsADragThere(const Rule& rule, On on, POINT pt)
+    {
+        const bool drag = rule.on == On::Drag || rule.on == On::Draw || rule.on == On::Select;
+        const bool pressed = on == On::Press || on == On::DoubleClick;
+        return drag && pressed && (g_strict > rule.strict.start || InDragStart(rule, pt));
+    }
+
 } // namespace
 
 std::string DescribeRule(const Rule& rule)
@@ -321,8 +330,9 @@ std::string BankRunner::TryNearMisses(int rule, const StepRule& row, const std::
             bool covered = !Inside(miss) || InArea(row.rule, miss);
             for (const StepRule& other : rows)
                 covered = covered
-                    || (&other != &row && other.step == row.step && other.rule.on == row.rule.on
-                        && InArea(other.rule, miss));
+                    || (&other != &row && other.step == row.step
+                        && (other.rule.on == row.rule.on ? InArea(other.rule, miss)
+                                                         : StartsADragThere(other.rule, row.rule.on, miss)));
             if (covered || ::WindowFromPoint(At(miss.x, miss.y)) != CurrentFrame()->m_hWnd)
                 continue;
             const int step = Step();

@@ -52,6 +52,7 @@ protected:
             EXPECT_EQ(MethodsDone(), c.taken ? std::to_string(c.step) + ".1" : "") << what;
             Close();
         }
+        g_strict = m_savedStrict;
     }
     void PlayTyped(std::span<const TypedCase> cases)
     {
