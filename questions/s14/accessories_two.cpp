@@ -27,3 +27,11 @@ std::vector<Rule> PaintLaunch(CFrame* frame, int n)
         StartMenuClosesOnPress(),
     };
 }
+
+Rule SoundRecorderItem(CFrame* frame, int n, Lead lead)
+{
+    CTbXPSMenu* menu = AccessoriesStartMenu(frame, n);
+    menu->BuildAccessoriesSubpanel04();
+    frame->LayoutChildren();
+    return AccessoriesItem(frame, menu, kSoundRecorder, lead, { kEntertainment });
+}

@@ -25,3 +25,9 @@ Rule FigureDrawn(Figure figure, POINT start, Box from, Box to, Lead lead);
 // Paint started from the Start menu: through All Programs and Accessories, or as a recently used program of
 // the main panel; either records method 1.
 std::vector<Rule> PaintLaunch(CFrame* frame, int n);
+
+// Sound Recorder's entry of the Start menu: through All Programs, Accessories and Entertainment, whose
+// panel the menu of step n builds in advance.
+constexpr int kEntertainment = 50; // the Accessories entry that opens the fourth sub-panel
+constexpr int kSoundRecorder = 82; // the second entry of that sub-panel
+Rule SoundRecorderItem(CFrame* frame, int n, Lead lead);

@@ -1,6 +1,7 @@
-// The questions CTM1581 to CTM1585 beyond playing to their end: presses that go back off their band, the
+// The questions CTM1581 to CTM1585 and CTM1598 beyond playing to their end: presses that go back off their band, the
 // save's three ways, the shortcut's target typed with its case folded or browsed for, the name read by
-// Finish, keys on their own step only, and the selection and picture drags between their bounds.
+// Finish, keys on their own step only, the selection and picture drags between their bounds, a file's click
+// read after the double-click time, the sound object's menus and a text taken as it is typed.
 
 #include "tests/questions/s14/accessories_two_fixture.h"
 
@@ -110,6 +111,71 @@ TEST_F(AccessoriesTwoTest, ScriptDragsStartAndEndInTheirBounds)
         { 1585, 3, 1, 0, { 238, 250 }, { 470, 340 }, false },
     };
     PlayDrags(cases);
+}
+
+TEST_F(AccessoriesTwoTest, TheSoundIsOpenedCopiedPastedAndPlayedEachWayOnItsStep)
+{
+    const ClickCase clicks[] = {
+        { 1598, 4, { 350, 320 }, false, 5, "4.1" },
+        { 1598, 4, { 350, 320 }, true, 6, "4.2" }, // the double-click opens the file: step 5 is skipped
+        { 1598, 5, { 350, 320 }, true, 6, "5.2" },
+        { 1598, 5, { 720, 510 }, false, 6, "5.1" },
+        { 1598, 3, { 720, 510 }, false, 2, "" }, // Open before the file is chosen
+        { 1598, 5, { 720, 540 }, false, 2, "" },
+        { 1598, 4, { 779, 162 }, false, 2, "" },
+        { 1598, 7, { 182, 585 }, false, 8, "7.1" },
+        { 1598, 8, { 220, 60 }, false, 9, "8.2" },
+    };
+    PlayClicks(clicks);
+    const KeyCase keys[] = {
+        { 1598, 6, kCtrl, 'C', 7, "6.2" },
+        { 1598, 6, kCtrl, 'V', 6, "" },
+        { 1598, 8, kCtrl, 'V', 9, "8.4" },
+        { 1598, 8, kCtrl, 'C', 8, "" },
+    };
+    PlayKeys(keys);
+    const MenuCase menus[] = {
+        { 1598, 8, { 400, 300 }, 33092, 9, "8.3" },
+        { 1598, 8, { 400, 300 }, 32808, 8, "" }, // 复制(&C)
+        { 1598, 9, { 30, 120 }, 33724, 10, "9.2" },
+        { 1598, 9, { 30, 120 }, 34024, 9, "" }, // 复制(&C)
+        { 1598, 9, { 51, 120 }, 33724, 9, "" },
+    };
+    PlayMenus(menus);
+    // The Edit title's menu, at its fixed point.
+    for (UINT command : { 33724u, 34009u }) {
+        OpenAt(1598, 9);
+        ChooseCommand(command);
+        Click(80, 35);
+        DropMenuAnswers();
+        EXPECT_EQ(Step(), command == 33724 ? 10 : 9) << command;
+        EXPECT_EQ(MethodsDone(), command == 33724 ? "9.1" : "") << command;
+        Close();
+    }
+}
+
+TEST_F(AccessoriesTwoTest, TheSoundsCaptionCountsTheMomentItIsWholeAndTheNameBySave)
+{
+    OpenAt(1598, 11);
+    ClickOn(ReadControl(0));
+    Type("大自然的");
+    ASSERT_EQ(Step(), 11);
+    Type("声音");
+    EXPECT_EQ(Step(), 12);
+    EXPECT_EQ(MethodsDone(), "11.1");
+    Close();
+    OpenAt(1598, 11);
+    Retype(ReadControl(0), " 大自然的声音"); // a blank before it: the whole text is never the caption
+    EXPECT_EQ(Step(), 11);
+    Close();
+
+    const TypedCase cases[] = {
+        { 1598, 13, { "大自然的声音" }, "btn_save", 14, "13.1" },
+        { 1598, 13, { "大自然的声音.doc" }, "btn_save", 14, "13.1" },
+        { 1598, 13, {}, "btn_save", 12, "" },
+        { 1598, 13, { "大自然的声音.DOC" }, "btn_save", 12, "" },
+    };
+    PlayTyped(cases);
 }
 
 } // namespace
