@@ -9,11 +9,12 @@ std::vector<Rule> DroppedListStep(Box entry, Box closeBox, int beforeDialog, Box
     };
 }
 
-Rule FigureDrawn(Figure figure, POINT start, Box from, Box to, Lead lead)
+Rule FigureDrawn(Figure figure, POINT start, Box from, Box to, Lead lead, unsigned mods, int pen)
 {
     return { .on = On::Draw,
         .area = { to },
-        .drag = DragOf { .from = { from }, .anchor = start, .figure = figure },
+        .mods = mods,
+        .drag = DragOf { .from = { from }, .anchor = start, .figure = figure, .penWidth = pen },
         .strict = { .start = 1, .drop = 0 },
         .lead = lead };
 }
@@ -34,4 +35,15 @@ Rule SoundRecorderItem(CFrame* frame, int n, Lead lead)
     menu->BuildAccessoriesSubpanel04();
     frame->LayoutChildren();
     return AccessoriesItem(frame, menu, kSoundRecorder, lead, { kEntertainment });
+}
+
+std::vector<Rule> PaintMenuAt(CFrame* frame, int n, POINT at, PaintItemOf item, std::vector<Rule> others)
+{
+    auto* bar = StepMenuBar<CMenu_Painter>(frame, n, at.x, at.y);
+    frame->LayoutChildren();
+    std::vector<Rule> rows { PaintItem(bar, item, MethodNext(1)) };
+    for (Rule& row : others)
+        rows.push_back(std::move(row));
+    rows.push_back(MenuBarClosesOnPress(bar));
+    return rows;
 }

@@ -1,4 +1,4 @@
-// The Paint questions of the second series (CTM1555, 1560, 1564, 1570) beyond playing to their end: the
+// The Paint questions of the second series (CTM1555, 1560, 1564, 1570, 1628-1631) beyond playing to their end: the
 // figures' start and end regions under the Strict setting and Shift, the pictures dragged between their
 // bounds, Print Screen seen once, the attributes' units and sizes, the names saved with their case, the
 // alignment read by OK, the dropped location lists, and each step's own shortcut.
@@ -12,6 +12,7 @@ namespace {
 using acctwo::AccessoriesTwoTest;
 using acctwo::DragCase;
 using acctwo::TypedCase;
+using cptwo::ChoiceCase;
 using cptwo::ClickCase;
 using cptwo::KeyCase;
 
@@ -188,6 +189,106 @@ TEST_F(AccessoriesTwoTest, CombinedPicturesReadTheirWidthAndNameAndKeepTheirShor
         { 1570, 13, kCtrl, 'R', 14, "13.2" },
         { 1570, 16, kCtrl, 'S', 16, "" },
         { 1570, 20, kAlt, VK_F4, 21, "20.2" },
+    };
+    PlayKeys(keys);
+}
+
+TEST_F(AccessoriesTwoTest, DrawingToolsFollowTheirRegionsShiftAndStrict)
+{
+    const DragCase cases[] = {
+        { 1628, 2, 1, 0, { 100, 80 }, { 10, 10 }, true },
+        { 1628, 2, 1, 0, { 120, 80 }, { 638, 247 }, false },
+        { 1628, 2, 0, 0, { 100, 80 }, { 600, 240 }, false },
+        { 1628, 2, 2, 0, { 700, 500 }, { 10, 10 }, true },
+        { 1628, 7, 1, 0, { 300, 150 }, { 300, 400 }, true },
+        { 1628, 7, 1, 0, { 300, 150 }, { 300, 269 }, false },
+        { 1629, 3, 1, kShift, { 107, 280 }, { 210, 180 }, true },
+        { 1629, 3, 1, 0, { 107, 280 }, { 210, 180 }, false },
+        { 1629, 3, 2, 0, { 107, 280 }, { 210, 180 }, false }, // Shift whatever Strict says
+        { 1629, 7, 0, 0, { 184, 239 }, { 251, 275 }, true },
+        { 1629, 7, 0, 0, { 184, 239 }, { 221, 275 }, false },
+        { 1629, 11, 1, kShift, { 306, 226 }, { 380, 278 }, true },
+        { 1629, 11, 1, 0, { 306, 226 }, { 380, 278 }, false },
+        { 1629, 15, 0, 0, { 380, 202 }, { 553, 313 }, true },
+        { 1631, 7, 0, 0, { 127, 376 }, { 407, 420 }, true },
+        { 1631, 7, 0, 0, { 127, 376 }, { 458, 420 }, false },
+    };
+    PlayDrags(cases);
+}
+
+TEST_F(AccessoriesTwoTest, PaintDialogsOfTheLaterQuestionsReadTheirValues)
+{
+    const TypedCase cases[] = {
+        { 1630, 4, { "30", "30" }, "btn_ok", 5, "4.1" },
+        { 1630, 4, { " 30", "30" }, "btn_ok", 3, "" },
+        { 1630, 4, { "30" }, "btn_ok", 3, "" },
+        { 1630, 4, { "30", "30", "100 " }, "btn_ok", 3, "" },
+        { 1630, 4, { "30", "30" }, "btn_qx", 3, "" },
+        { 1629, 18, { "绘图工具的使用" }, "btn_keep", 19, "18.1" },
+        { 1629, 18, { "绘图工具的使用.bmp" }, "btn_keep", 19, "18.1" },
+        { 1629, 18, { "绘图工具的使用.BMP" }, "btn_keep", 18, "" },
+        { 1631, 13, { "欢欢欢迎您" }, "btn_keep", 14, "13.1" },
+        { 1631, 13, {}, "btn_keep", 13, "" },
+    };
+    PlayTyped(cases);
+    const ChoiceCase radios[] = {
+        { 1628, 6, {}, "btn_ok", 5, "" },
+        { 1628, 6, { { 77, 156 } }, "btn_ok", 7, "6.1" },
+        { 1628, 6, { { 77, 177 } }, "btn_ok", 5, "" },
+    };
+    PlayChoices(radios);
+    for (int index : { 6, 7 }) {
+        OpenAt(1631, 8);
+        Choose(ReadControl(0), index);
+        EXPECT_EQ(Step(), index == 7 ? 9 : 8) << index;
+        Close();
+    }
+}
+
+TEST_F(AccessoriesTwoTest, TheTypedTextIsReadByAPressOutsideItsFrame)
+{
+    struct Case {
+        const char* typed;
+        POINT at;
+        int reached;
+    };
+    const Case cases[] = {
+        { "Welcome To Beijing!", { 600, 300 }, 12 },
+        { "Welcome To Beijing！", { 600, 300 }, 12 },
+        { "Welcome To Beijing!", { 300, 400 }, 11 }, // inside the frame
+        { "Welcome To Beijing!", { 439, 400 }, 12 },
+        { "welcome to beijing!", { 600, 300 }, 11 },
+    };
+    for (const Case& c : cases) {
+        OpenAt(1631, 11);
+        Retype(ReadControl(0), c.typed);
+        Click(c.at.x, c.at.y);
+        EXPECT_EQ(Step(), c.reached) << c.typed << " at " << c.at.x;
+        Close();
+    }
+    const ClickCase clicks[] = {
+        { 1631, 4, { 150, 155 }, false, 5, "4.1" },
+        { 1631, 4, { 150, 155 }, true, 6, "4.2" },
+        { 1631, 3, { 150, 155 }, true, 4, "3.1" },
+        { 1631, 9, { 78, 537 }, false, 10, "9.1" },
+        { 1631, 10, { 115, 530 }, false, 10, "" }, // the left button
+        { 1630, 1, { 300, 585 }, false, 2, "1.1" },
+        { 1628, 6, { 337, 85 }, false, 5, "" },
+        { 1629, 17, { 546, 62 }, false, 16, "" },
+    };
+    PlayClicks(clicks);
+    OpenAt(1631, 10);
+    RightClick(115, 530);
+    EXPECT_EQ(Step(), 11);
+    EXPECT_EQ(MethodsDone(), "10.1");
+    Close();
+    const KeyCase keys[] = {
+        { 1628, 3, kCtrl, 'V', 3, "" },
+        { 1628, 3, kCtrl, 'C', 4, "3.2" },
+        { 1628, 5, kCtrl, 'R', 6, "5.2" },
+        { 1630, 3, kCtrl, 'W', 4, "3.2" },
+        { 1630, 2, kCtrl, 'W', 2, "" },
+        { 1631, 2, kCtrl, 'O', 3, "2.2" },
     };
     PlayKeys(keys);
 }
