@@ -1,4 +1,4 @@
-// The questions CTM1581 to CTM1585 and CTM1598 beyond playing to their end: presses that go back off their band, the
+// The questions CTM1581 to CTM1585, CTM1598 and the recorder's CTM1572 beyond playing to their end: presses that go back off their band, the
 // save's three ways, the shortcut's target typed with its case folded or browsed for, the name read by
 // Finish, keys on their own step only, the selection and picture drags between their bounds, a file's click
 // read after the double-click time, the sound object's menus and a text taken as it is typed.
@@ -176,6 +176,53 @@ TEST_F(AccessoriesTwoTest, TheSoundsCaptionCountsTheMomentItIsWholeAndTheNameByS
         { 1598, 13, { "大自然的声音.DOC" }, "btn_save", 12, "" },
     };
     PlayTyped(cases);
+}
+
+TEST_F(AccessoriesTwoTest, TheRecordersDialogsGoBackUntilTheirAnswerAndReadNameAndFormat)
+{
+    const ClickCase clicks[] = {
+        { 1572, 3, { 540, 515 }, false, 2, "" }, // Open before the file
+        { 1572, 4, { 500, 503 }, false, 5, "4.1" },
+        { 1572, 8, { 500, 515 }, false, 8, "" }, // a pixel left of this step's Open
+        { 1572, 8, { 501, 503 }, false, 9, "8.1" },
+        { 1572, 7, { 569, 162 }, false, 6, "" },
+        { 1572, 12, { 400, 440 }, false, 11, "" }, // Save before the format
+        { 1572, 12, { 448, 221 }, false, 11, "" },
+        { 1572, 14, { 400, 440 }, false, 15, "14.1" },
+        { 1572, 15, { 280, 170 }, false, 16, "15.2" },
+    };
+    PlayClicks(clicks);
+    struct Case {
+        const char* typed;
+        int reached;
+    };
+    for (const Case& c : { Case { "四川欢迎您.wav", 13 }, Case { "四川欢迎您", 12 }, Case { nullptr, 12 } }) {
+        OpenAt(1572, 12);
+        if (c.typed)
+            Retype(ReadControl(0), c.typed);
+        Click(400, 500);
+        EXPECT_EQ(Step(), c.reached) << (c.typed ? c.typed : "unchanged");
+        Close();
+    }
+    for (int index : { 1, 2, 3 }) {
+        OpenAt(1572, 13);
+        Choose(ReadControl(0), index);
+        Click(180, 424);
+        EXPECT_EQ(Step(), index == 2 ? 14 : 13) << index;
+        Close();
+    }
+    const DragCase drags[] = {
+        { 1572, 9, 1, 0, { 45, 270 }, { 265, 265 }, true },
+        { 1572, 9, 1, 0, { 45, 270 }, { 281, 265 }, false },
+        { 1572, 9, 1, 0, { 52, 270 }, { 265, 265 }, false },
+    };
+    PlayDrags(drags);
+    const KeyCase keys[] = {
+        { 1572, 5, kCtrl, 'C', 6, "5.2" },
+        { 1572, 6, kCtrl, 'C', 6, "" },
+        { 1572, 10, kCtrl, 'V', 11, "10.2" },
+    };
+    PlayKeys(keys);
 }
 
 } // namespace
