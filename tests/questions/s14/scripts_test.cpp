@@ -1,4 +1,5 @@
-// The questions CTM1581 to CTM1585, CTM1598 and the recorder's CTM1572 beyond playing to their end: presses that go back off their band, the
+// The questions CTM1581 to CTM1585, CTM1598, the recorder's CTM1572 and Movie Maker's CTM1553 beyond playing
+// to their end: presses that go back off their band, the
 // save's three ways, the shortcut's target typed with its case folded or browsed for, the name read by
 // Finish, keys on their own step only, the selection and picture drags between their bounds, a file's click
 // read after the double-click time, the sound object's menus and a text taken as it is typed.
@@ -223,6 +224,55 @@ TEST_F(AccessoriesTwoTest, TheRecordersDialogsGoBackUntilTheirAnswerAndReadNameA
         { 1572, 10, kCtrl, 'V', 11, "10.2" },
     };
     PlayKeys(keys);
+}
+
+TEST_F(AccessoriesTwoTest, MovieClipsGoOntoTheStoryboardByTheirWaysAndTheEffectsListByItsBar)
+{
+    // A drop on the clip's cell leads on with the drop's method (2 for the clips, 1 for the effects).
+    struct Drop {
+        int step;
+        POINT from;
+        POINT to;
+        const char* done;
+    };
+    const Drop drops[] = {
+        { 8, { 260, 170 }, { 80, 450 }, "8.2" },
+        { 8, { 260, 170 }, { 80, 394 }, "" },
+        { 15, { 260, 220 }, { 80, 450 }, "15.1" },
+        { 15, { 260, 169 }, { 80, 450 }, "" },
+        { 19, { 260, 220 }, { 300, 450 }, "19.1" },
+        { 19, { 260, 220 }, { 80, 450 }, "" },
+    };
+    for (const Drop& d : drops) {
+        OpenAt(1553, d.step);
+        DragFromTo(d.from, d.to);
+        EXPECT_EQ(Step(), *d.done ? d.step + 1 : d.step) << d.step << " to " << d.to.x << "," << d.to.y;
+        EXPECT_EQ(MethodsDone(), d.done) << d.step;
+        Close();
+    }
+    const KeyCase keys[] = {
+        { 1553, 8, kCtrl, 'D', 9, "8.3" },
+        { 1553, 9, kCtrl, 'D', 9, "" },
+        { 1553, 19, kCtrl, 'D', 20, "19.3" },
+    };
+    PlayKeys(keys);
+    for (unsigned mods : { unsigned(kCtrl), 0u }) {
+        OpenAt(1553, 6);
+        ClickWithMods(mods, 150, 280);
+        EXPECT_EQ(Step(), mods ? 7 : 6) << mods;
+        Close();
+    }
+    // Step 13: the list's bar leads on at 4, arrow by arrow.
+    OpenAt(1553, 13);
+    auto* bar = static_cast<CScrollBar*>(ReadControl());
+    ASSERT_TRUE(bar);
+    for (int i = 0; i < 3; ++i)
+        ClickBar(bar, cptwo::BarPart::ArrowDown);
+    EXPECT_EQ(Step(), 13);
+    ClickBar(bar, cptwo::BarPart::ArrowDown);
+    EXPECT_EQ(Step(), 14);
+    EXPECT_EQ(MethodsDone(), "13.1");
+    Close();
 }
 
 } // namespace
