@@ -1,4 +1,4 @@
-// The questions CTM1581 to CTM1585, CTM1598, the recorder's CTM1572 and Movie Maker's CTM1553 beyond playing
+// The questions CTM1581 to CTM1585, CTM1598, the recorder's CTM1572 and Movie Maker's CTM1553 and CTM1599 beyond playing
 // to their end: presses that go back off their band, the
 // save's three ways, the shortcut's target typed with its case folded or browsed for, the name read by
 // Finish, keys on their own step only, the selection and picture drags between their bounds, a file's click
@@ -273,6 +273,52 @@ TEST_F(AccessoriesTwoTest, MovieClipsGoOntoTheStoryboardByTheirWaysAndTheEffects
     EXPECT_EQ(Step(), 14);
     EXPECT_EQ(MethodsDone(), "13.1");
     Close();
+}
+
+TEST_F(AccessoriesTwoTest, TheMovieWizardReadsItsNameAndPlaceAndTheListsStopAtTheirPositions)
+{
+    struct Case {
+        const char* name;
+        int place;
+        int reached;
+    };
+    for (const Case& c : { Case { "大雄兔与蜻蜓", 0, 17 }, Case { "大雄兔与蜻蜓", 1, 16 }, Case { nullptr, 0, 16 } }) {
+        OpenAt(1599, 16);
+        if (c.name)
+            Retype(ReadControl(0), c.name);
+        Choose(ReadControl(1), c.place);
+        Press("btn_next");
+        EXPECT_EQ(Step(), c.reached) << (c.name ? c.name : "电影") << " " << c.place;
+        Close();
+    }
+    Play({
+        { 1599, 16, "btn_up", 0, 0, 15, "" },
+        { 1599, 17, "btn_qx1", 0, 0, 14, "" },
+        { 1599, 2, "btn_open", 0, 0, 1, "" },
+        { 1599, 4, "btn_open", 0, 0, 5, "4.1" },
+    });
+    const ClickCase clicks[] = {
+        { 1599, 3, { 130, 150 }, false, 4, "3.1" },
+        { 1599, 3, { 130, 150 }, true, 5, "3.2" },
+        { 1599, 15, { 529, 22 }, false, 14, "" },
+    };
+    PlayClicks(clicks);
+    // Step 11: from 20 the list counts at 25 exactly, arrow by arrow.
+    OpenAt(1599, 11);
+    auto* bar = static_cast<CScrollBar*>(ReadControl());
+    ASSERT_TRUE(bar);
+    for (int i = 0; i < 4; ++i)
+        ClickBar(bar, cptwo::BarPart::ArrowDown);
+    EXPECT_EQ(Step(), 11);
+    ClickBar(bar, cptwo::BarPart::ArrowDown);
+    EXPECT_EQ(Step(), 12);
+    Close();
+    const KeyCase keys[] = {
+        { 1599, 1, kCtrl, 'O', 2, "1.3" },
+        { 1599, 9, kCtrl, 'D', 10, "9.4" },
+        { 1599, 10, kCtrl, 'D', 10, "" },
+    };
+    PlayKeys(keys);
 }
 
 } // namespace
