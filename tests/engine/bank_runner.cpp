@@ -111,6 +111,15 @@ namespace {
         return text;
     }
 
+    // Whether a press of kind on at pt starts the drag of rule, whose release can lead on by itself: a press
+    // or a double-click whose first press lies where the drag starts (anywhere while Strict waives the start).
+    bool StartsADragThere(const Rule& rule, On on, POINT pt)
+    {
+        const bool drag = rule.on == On::Drag || rule.on == On::Draw || rule.on == On::Select;
+        const bool pressed = on == On::Press || on == On::DoubleClick;
+        return drag && pressed && (g_strict > rule.strict.start || InDragStart(rule, pt));
+    }
+
 } // namespace
 
 std::string DescribeRule(const Rule& rule)
@@ -255,8 +264,12 @@ void BankRunner::Satisfy(const Gate& gate)
             Key(static_cast<CComboBox_Ex*>(control)->GetCurSel() < gate.value ? VK_DOWN : VK_UP);
         break;
     case Gate::PosIs:
-    case Gate::PosAtLeast:
-        for (int i = 0; i < kMostTries && !GateHolds(gate); ++i) {
+    case Gate::PosAtLeast: {
+        // A spin button steps one a click: as many clicks as its distance, however far (a timeout of 300
+        // brought down to 60).
+        auto* spinner = dynamic_cast<CSpinButtonCtrlEx*>(control);
+        const int tries = spinner ? std::max(kMostTries, std::abs(spinner->GetPos() - gate.value) + 1) : kMostTries;
+        for (int i = 0; i < tries && !GateHolds(gate); ++i) {
             if (auto* slider = dynamic_cast<CSliderCtrlEx*>(control)) {
                 // The point of the channel that stands for the value, rounded as the slider rounds it back.
                 int lo = slider->GetRangeMin();
@@ -289,6 +302,7 @@ void BankRunner::Satisfy(const Gate& gate)
         }
         break;
     }
+    }
 }
 
 std::string BankRunner::CheckPictures(int rule, const StepRule& row)
@@ -318,8 +332,9 @@ std::string BankRunner::TryNearMisses(int rule, const StepRule& row, const std::
             bool covered = !Inside(miss) || InArea(row.rule, miss);
             for (const StepRule& other : rows)
                 covered = covered
-                    || (&other != &row && other.step == row.step && other.rule.on == row.rule.on
-                        && InArea(other.rule, miss));
+                    || (&other != &row && other.step == row.step
+                        && (other.rule.on == row.rule.on ? InArea(other.rule, miss)
+                                                         : StartsADragThere(other.rule, row.rule.on, miss)));
             if (covered || ::WindowFromPoint(At(miss.x, miss.y)) != CurrentFrame()->m_hWnd)
                 continue;
             const int step = Step();

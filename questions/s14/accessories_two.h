@@ -1,0 +1,37 @@
+#pragma once
+// What the second series' accessory questions (Notepad, Paint, WordPad, the printer's properties, Internet
+// Explorer's settings, the player, Movie Maker and Sound Recorder, files and search) share beyond the frame
+// of the series (questions/s13/second_series.h) and the first series' accessory rows
+// (questions/s09/accessory_steps.h: menu-bar steps, Start-menu launches, Open dialogs, drawn figures).
+//
+//   a file dialog whose location list is dropped: a press on the entry leads on; the dialog's close box
+//   leaves the dialog; any other press outside the list closes the list again:
+//     DroppedListStep(Span(...entry), closeBox, beforeDialog, Span(...list), dialogStep)
+
+#include "questions/s09/accessory_steps.h"
+#include "questions/s13/second_series.h"
+
+#include <vector>
+
+// The rows of a file dialog's step with its location list dropped down. Where the close box also lies
+// outside the list, the first matching row decides: the dialog closes as its Cancel does.
+std::vector<Rule> DroppedListStep(Box entry, Box closeBox, int beforeDialog, Box list, int dialogStep);
+
+// A figure drawn in red on an overlay from the fixed point start, its press tested in from (anywhere while
+// Strict is above 1) with every modifier of mods held, and its release in to (anywhere while Strict is not
+// 0), for tables whose regions are not squares around the points.
+Rule FigureDrawn(Figure figure, POINT start, Box from, Box to, Lead lead, unsigned mods = 0, int pen = 3);
+
+// Paint started from the Start menu: through All Programs and Accessories, or as a recently used program of
+// the main panel; either records method 1.
+std::vector<Rule> PaintLaunch(CFrame* frame, int n);
+
+// Sound Recorder's entry of the Start menu: through All Programs, Accessories and Entertainment, whose
+// panel the menu of step n builds in advance.
+constexpr int kEntertainment = 50; // the Accessories entry that opens the fourth sub-panel
+constexpr int kSoundRecorder = 82; // the second entry of that sub-panel
+Rule SoundRecorderItem(CFrame* frame, int n, Lead lead);
+
+// A Paint menu-bar step whose bar stands at at (where it is not the usual (1, 26)): the item's row (method
+// 1), the step's other rows, and a press elsewhere closing the bar.
+std::vector<Rule> PaintMenuAt(CFrame* frame, int n, POINT at, PaintItemOf item, std::vector<Rule> others = {});

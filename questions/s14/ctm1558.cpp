@@ -1,0 +1,63 @@
+// Search from a drive's context menu: "考试*" searched (Search or Enter), a result opened by a double-click,
+// "从列表中选择程序" and OK, a program chosen in Open With, its box ticked and OK.
+//
+// Open With's OK goes back before a program is chosen, so it does not blink until then.
+#include "questions/s14/accessories_two.h"
+
+namespace {
+
+constexpr HotSpotAt kOpenWithOk { 416, 487, "btn_ok" };
+constexpr HotSpotAt kOpenWithCancel { 497, 487, "btn_qx" };
+const Box kOpenWithClose = Xy(572, 592, 54, 74);
+
+class CTM1558 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { RightMenuIn(Xy(11, 65, 82, 132), 187, kMenuBelow, 32885 /* 搜索(E)... */, MethodNext(1)) });
+            break;
+        case 2: {
+            const Gate named = TextGate(Edit(frame, { 97, 316, 225, 331 }), { "考试*" });
+            Rules(frame, n,
+                {
+                    GatedButton(171, 427, "btn_search1", { named }, MethodNext(1), true),
+                    { .on = On::Key, .key = VK_RETURN, .when = { named }, .lead = MethodNext(1) },
+                });
+            break;
+        }
+        case 3:
+            Rules(frame, n, { DoubleClickIn(Xy(278, 368, 338, 353), MethodNext(1)) });
+            break;
+        case 4: { // the second option read by OK
+            CButtonEx* web = RadioButton(frame, { 203, 321, 216, 334 }, { .checked = true });
+            CButtonEx* list = RadioButton(frame, { 203, 342, 216, 355 });
+            Rules(frame, n,
+                {
+                    GatedButton(425, 377, "btn_ok", { { web, Gate::Unchecked }, { list, Gate::Checked } }, MethodNext(1), true),
+                    CloseBox(Xy(586, 606, 155, 175), 3),
+                    Button(508, 377, "btn_qx", ShowStep(3)),
+                });
+            break;
+        }
+        case 5:
+            Rules(frame, n,
+                { ClickOn(kOpenWithOk, ShowStep(3)), ClickOn(kOpenWithCancel, ShowStep(3)),
+                    PressIn(Xy(252, 321, 179, 195), MethodNext(1)), CloseBox(kOpenWithClose, 3) });
+            break;
+        case 6: {
+            CButtonEx* always = CheckBox(frame, { 233, 378, 243, 388 });
+            Rules(frame, n,
+                { GatedClickOn(Blinking(kOpenWithOk), { { always, Gate::Checked } }, MethodNext(1)),
+                    ClickOn(kOpenWithCancel, ShowStep(3)), CloseBox(kOpenWithClose, 3) });
+            break;
+        }
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1558, CTM1558);

@@ -1,0 +1,83 @@
+// The screen copied with Print Screen into Paint (Edit > Paste or Ctrl+V), the selection tool, a part
+// selected and copied (Edit > Copy or Ctrl+C), WordPad started and the copy pasted (Edit > Paste or
+// Ctrl+V), Format's third item with the alignment "中", and the document saved as "图片的剪截.doc".
+//
+// The alignment dialog's close box reaches from x 506 to the dialog's edge at x 526, as wide as the other
+// close boxes of this window.
+#include "questions/s14/accessories_two.h"
+
+namespace {
+
+class CTM1560 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1: // the hook sees Print Screen where no window does; the key row where one does
+            m_pHook = InstallPrintScreenHook(0);
+            Rules(frame, n, { KeyPress(VK_SNAPSHOT, 0, MethodNext(1)) });
+            break;
+        case 2:
+            if (m_pHook)
+                m_pHook->Remove();
+            Rules(frame, n, PaintLaunch(frame, n));
+            break;
+        case 3:
+            Rules(frame, n, PaintMenuStep(frame, n, { Paint::Edit, 5 }, { KeyPress('V', kCtrl, MethodNext(2)) }));
+            break;
+        case 4:
+            Rules(frame, n, { PressIn(Xy(28, 53, 52, 76), MethodNext(1)) });
+            break;
+        case 5:
+            Rules(frame, n,
+                { FigureDrawn(Figure::Rectangle, { 102, 144 }, Xy(86, 123, 134, 167), Xy(239, 279, 329, 367), MethodNext(1)) });
+            break;
+        case 6:
+            Rules(frame, n, PaintMenuStep(frame, n, { Paint::Edit, 4 }, { KeyPress('C', kCtrl, MethodNext(2)) }));
+            break;
+        case 7:
+            Rules(frame, n, AccessoriesLaunch(frame, n, kWordpad, MethodNext(1)));
+            break;
+        case 8:
+            Rules(frame, n,
+                WordpadMenuStep(frame, n, kPaintBarAt, { Wordpad::Edit, 4 }, MethodNext(1), { KeyPress('V', kCtrl, MethodNext(2)) }));
+            break;
+        case 9:
+            Rules(frame, n, WordpadMenuStep(frame, n, kPaintBarAt, { Wordpad::Format, 3 }, MethodNext(1)));
+            break;
+        case 10: { // 段落: the alignment read by OK; a wrong one closes the dialog
+            CComboBox_Ex* align = Combo(frame, { 365, 351, 452, 420 }, { .items = { "左", "右", "中" }, .selected = 0 });
+            Rules(frame, n,
+                {
+                    GatedButton(468, 232, "btn_ok", { { align, Gate::Selected, 2 } }, MethodNext(1), true),
+                    Otherwise(Button(468, 232, "btn_ok", ShowStep(9))),
+                    Button(468, 258, "btn_qx1", ShowStep(9)),
+                    CloseBox(Xy(506, 526, 192, 212), 9),
+                });
+            break;
+        }
+        case 11:
+            Rules(frame, n, WordpadMenuStep(frame, n, kPaintBarAt, { Wordpad::File, 4 }, MethodNext(1)));
+            break;
+        case 12: {
+            CEditEx* name = Edit(frame, { 320, 427, 546, 444 }, { .text = "文档" });
+            Rules(frame, n,
+                {
+                    GatedButton(598, 426, "btn_keep", { TextGate(name, { "图片的剪截.doc" }) }, MethodNext(1), true),
+                    Otherwise(Button(598, 426, "btn_keep", ShowStep(11))),
+                    Button(598, 453, "btn_qx", ShowStep(11)),
+                    CloseBox(Xy(655, 675, 74, 94), 11),
+                });
+            break;
+        }
+        }
+    }
+
+private:
+    CKeyHook* m_pHook { nullptr };
+};
+
+} // namespace
+
+STUDIO_QUESTION(1560, CTM1560);

@@ -1,0 +1,72 @@
+// The desktop Internet Explorer icon's Properties (its context menu), the Privacy tab, the pop-up blocker
+// turned on and its Settings, the site "https://www.example.com" typed and added, Close, then OK or Apply.
+#include "questions/s14/accessories_two.h"
+
+namespace {
+
+// The site the blocker's screens show; compared exactly, "https://" and no slash after it.
+constexpr const char* kSite = "https://www.example.com";
+
+constexpr HotSpotAt kOk { 208, 452, "btn_ok" };
+constexpr HotSpotAt kCancel { 289, 452, "btn_qx" };
+const Box kPropertiesClose = Xy(427, 447, 34, 54);
+const Box kBlockerBox = Xy(97, 203, 377, 393);
+const Box kSettingsClose = Xy(434, 454, 63, 83);
+
+// Internet Properties' step: its row, then OK, Cancel and the close box back to the desktop.
+std::vector<Rule> PropertiesStep(std::vector<Rule> rows)
+{
+    rows.push_back(ClickOn(kOk, ShowStep(1)));
+    rows.push_back(ClickOn(kCancel, ShowStep(1)));
+    rows.push_back(CloseBox(kPropertiesClose, 1));
+    return rows;
+}
+
+class CTM1567 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { RightMenuIn(Xy(14, 63, 324, 387), 193, kMenuBelow, 32876 /* 属性(R) */, MethodNext(1)) });
+            break;
+        case 2:
+            Rules(frame, n, PropertiesStep({ BlinkingButton(129, 66, "btn_ys", MethodNext(1)) }));
+            break;
+        case 3:
+            Rules(frame, n, PropertiesStep({ PressIn(kBlockerBox, MethodTo(1, 4)) }));
+            break;
+        case 4:
+            Rules(frame, n,
+                PropertiesStep({ PressIn(kBlockerBox, ShowStep(3)), BlinkingButton(318, 374, "btn_set", MethodNext(1)) }));
+            break;
+        case 5: { // the site is read by Add
+            CEditEx* site = Edit(frame, { 54, 169, 352, 186 });
+            Rules(frame, n,
+                {
+                    GatedButton(365, 168, "btn_add", { TextGate(site, { kSite }) }, MethodNext(1), true),
+                    Button(365, 471, "btn_close", ShowStep(4)),
+                    CloseBox(kSettingsClose, 4),
+                });
+            break;
+        }
+        case 6:
+            Rules(frame, n, { BlinkingButton(365, 471, "btn_close", MethodNext(1)), CloseBox(kSettingsClose, 4) });
+            break;
+        case 7:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kOk), MethodNext(1)),
+                    Button(370, 452, "btn_app", MethodNext(1)),
+                    ClickOn(kCancel, ShowStep(1)),
+                    CloseBox(kPropertiesClose, 1),
+                });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1567, CTM1567);

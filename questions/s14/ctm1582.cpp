@@ -1,0 +1,108 @@
+// A shortcut in the All Users Start menu: "打开所有用户" from the Start button's context menu, two folders
+// opened, File > New > Shortcut (or the folder's context menu), the target typed (its case folded) or
+// browsed for through six levels, and the shortcut named "图像处理".
+#include "questions/s14/accessories_two.h"
+
+namespace {
+
+const Box kWizardClose = Xy(486, 507, 92, 113);
+const Box kBrowseClose = Xy(536, 556, 130, 151);
+constexpr HotSpotAt kBrowseOk { 389, 409, "btn_ok1" };
+constexpr HotSpotAt kBrowseCancel { 470, 409, "btn_qx1" };
+
+// The rows of the browse dialog's level: the entry leads on; Cancel, the close box and (where it shows
+// one) OK go back to the wizard.
+std::vector<Rule> BrowseLevel(Box entry, bool ok)
+{
+    std::vector<Rule> rows { PressIn(entry, MethodNext(1)), ClickOn(kBrowseCancel, ShowStep(5)), CloseBox(kBrowseClose, 5) };
+    if (ok)
+        rows.push_back(ClickOn(kBrowseOk, ShowStep(5)));
+    return rows;
+}
+
+class CTM1582 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n,
+                { RightMenuIn(Xy(1, 95, 570, 598), 145, kMenuAbove, 32797 /* 打开所有用户(&P) */, MethodNext(1)) });
+            break;
+        case 2:
+            Rules(frame, n, { DoubleClickIn(Xy(220, 295, 136, 175), MethodNext(1)) });
+            break;
+        case 3:
+            Rules(frame, n, { DoubleClickIn(Xy(216, 317, 299, 347), MethodNext(1)) });
+            break;
+        case 4: {
+            auto* bar = StepMenuBar<CMenu_FolderMain>(frame, n, 1, 27);
+            bar->BuildFileMenu();
+            bar->BuildFile01Submenu();
+            Rules(frame, n,
+                {
+                    MenuBarItem(bar, bar->m_pItemFile01_02, { bar->m_pTitleFile, bar->m_pItemFile01 }, MethodNext(1)),
+                    RightMenuIn(Xy(210, 799, 124, 548), 154, kMenuBelow, 32826 /* 快捷方式(&S) */, MethodNext(2)),
+                    MenuBarClosesOnPress(bar),
+                });
+            break;
+        }
+        case 5: { // the typed target is read by Next, its case folded
+            CEditEx* target = Edit(frame, { 221, 189, 416, 205 }, { .style = 0x50010080 });
+            Rules(frame, n,
+                {
+                    GatedButton(341, 361, "btn_next",
+                        { TextGate(target, { "c:\\program files\\adobe\\photoshop 6.0\\photoshop.exe" }, Fold::Lower) },
+                        MethodTo(1, 14), true),
+                    BlinkingButton(426, 188, "btn_liulan", MethodNext(2)),
+                    Button(426, 361, "btn_qx", ShowStep(4)),
+                    CloseBox(kWizardClose, 4),
+                });
+            break;
+        }
+        case 6:
+            Rules(frame, n, BrowseLevel(Xy(266, 353, 249, 266), false));
+            break;
+        case 7:
+            Rules(frame, n, BrowseLevel(Xy(285, 399, 283, 300), false));
+            break;
+        case 8:
+            Rules(frame, n, BrowseLevel(Xy(303, 419, 266, 282), true));
+            break;
+        case 9:
+            Rules(frame, n, BrowseLevel(Xy(321, 392, 232, 248), true));
+            break;
+        case 10:
+            Rules(frame, n, BrowseLevel(Xy(343, 459, 250, 267), true));
+            break;
+        case 11:
+            Rules(frame, n, BrowseLevel(Xy(376, 470, 315, 332), true));
+            break;
+        case 12:
+            Rules(frame, n,
+                { ClickOn(Blinking(kBrowseOk), MethodNext(1)), ClickOn(kBrowseCancel, ShowStep(5)), CloseBox(kBrowseClose, 5) });
+            break;
+        case 13:
+            Rules(frame, n,
+                { BlinkingButton(341, 361, "btn_next", MethodNext(1)), Button(426, 361, "btn_qx", ShowStep(4)),
+                    CloseBox(kWizardClose, 4) });
+            break;
+        case 14: {
+            CEditEx* name = Edit(frame, { 221, 144, 498, 161 }, { .text = "Photoshop.exe" });
+            Rules(frame, n,
+                {
+                    GatedButton(341, 361, "btn_finish", { TextGate(name, { "图像处理" }) }, MethodNext(1), true),
+                    Button(266, 361, "btn_up", ShowStep(13)),
+                    Button(426, 361, "btn_qx", ShowStep(4)),
+                    CloseBox(kWizardClose, 4),
+                });
+            break;
+        }
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1582, CTM1582);

@@ -1,0 +1,146 @@
+// Movie Maker: a video imported (File's second item, the toolbar's Import or Ctrl+O; its place and file by
+// a click and Import or by a double-click), the collection's clips shown by a scroll of their list, two
+// clips added to the storyboard (Clip > Add to Storyboard, the clip's pop-up panel, a drag or Ctrl+D), and
+// the movie saved through the wizard under the name "大雄兔与蜻蜓" in "我的视频".
+#include "questions/s14/accessories_two.h"
+
+namespace {
+
+constexpr HotSpotAt kOpen { .x = 479, .y = 384, .stem = "btn_open", .tip = "" };
+constexpr HotSpotAt kCancel { .x = 479, .y = 411, .stem = "btn_qx", .tip = "" };
+const Box kImportClose = Xy(536, 556, 32, 52);
+constexpr HotSpotAt kNext { .x = 373, .y = 469, .stem = "btn_next", .blink = true, .tip = "" };
+constexpr HotSpotAt kBack { .x = 298, .y = 469, .stem = "btn_up", .tip = "" };
+constexpr HotSpotAt kWizardCancel { .x = 458, .y = 469, .stem = "btn_qx1", .tip = "" };
+const Box kWizardClose = Xy(519, 539, 17, 27);
+
+// The Import dialog's rows: onward, then Open (before the file), Cancel and the close box back to the window.
+std::vector<Rule> ImportStep(std::vector<Rule> rows)
+{
+    rows.push_back(ClickOn(kOpen, ShowStep(1)));
+    rows.push_back(ClickOn(kCancel, ShowStep(1)));
+    rows.push_back(CloseBox(kImportClose, 1));
+    return rows;
+}
+
+// The wizard's page: its rows, then Cancel and the close box back to the window.
+std::vector<Rule> WizardPage(std::vector<Rule> rows)
+{
+    rows.push_back(ClickOn(kWizardCancel, ShowStep(14)));
+    rows.push_back(CloseBox(kWizardClose, 14));
+    return rows;
+}
+
+// The Movie Maker bar at (10, 28) on step n; the class builds the drop-down of its item.
+CMenu_MovieMaker* MovieBar(CFrame* frame, int n) { return StepMenuBar<CMenu_MovieMaker>(frame, n, 10, 28); }
+
+// The clip of step n added to the storyboard: Clip > Add to Storyboard (1), the pop-up panel's first item
+// (2), a drag of the clip onto its cell (3) or Ctrl+D (4). A press on the step window starts the drag and
+// leaves the menu as it is.
+std::vector<Rule> AddClip(CFrame* frame, int n, Box popupArea, Box clip, Box cell)
+{
+    CMenu_MovieMaker* bar = MovieBar(frame, n);
+    bar->BuildMenu05();
+    CPopMMJJ* popup = StepPopup<CPopMMJJ>(frame, n);
+    frame->LayoutChildren();
+    return {
+        MenuBarItem(bar, bar->m_pItem05_01, { bar->m_pTitle05 }, MethodNext(1)),
+        PanelItemRow(popup, 1, { popupArea }, MethodNext(2)),
+        ImageListDrag(clip, { 57, 24 }, cell, MethodNext(3), RGB(255, 255, 255)),
+        KeyPress('D', kCtrl, MethodNext(4)),
+    };
+}
+
+class CTM1599 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1: {
+            CMenu_MovieMaker* bar = MovieBar(frame, n);
+            bar->BuildMenu01();
+            frame->LayoutChildren();
+            Rules(frame, n,
+                { MenuBarItem(bar, bar->m_pItem01_02, { bar->m_pTitle01 }, MethodNext(1)), PressIn(Xy(32, 60, 50, 81), MethodNext(2)), KeyPress('O', kCtrl, MethodNext(3)), MenuBarClosesOnPress(bar) });
+            break;
+        }
+        case 2:
+            Rules(frame, n,
+                ImportStep({ PressIn(Xy(11, 93, 204, 264), MethodNext(1)), DoubleClickIn(Xy(102, 173, 91, 110), MethodNext(2)) }),
+                StepOptions { .doubleClickMode = true });
+            break;
+        case 3: // the file: a click (read after the double-click time) or a double-click that imports it
+            Rules(frame, n,
+                ImportStep({ PressIn(Xy(103, 162, 142, 164), MethodNext(1)), DoubleClickIn(Xy(103, 162, 142, 164), MethodTo(2, 5)) }),
+                StepOptions { .doubleClickMode = true });
+            break;
+        case 4:
+            Rules(frame, n, { ClickOn(Blinking(kOpen), MethodNext(1)), ClickOn(kCancel, ShowStep(1)), CloseBox(kImportClose, 1) });
+            break;
+        case 5:
+            Rules(frame, n, { PressIn(Xy(72, 97, 476, 495), MethodNext(1)) });
+            break;
+        case 6: {
+            CMenu_MovieMaker* bar = MovieBar(frame, n);
+            bar->BuildMenu04();
+            frame->LayoutChildren();
+            Rules(frame, n, { MenuBarItem(bar, bar->m_pItem04_04, { bar->m_pTitle04 }, MethodNext(1)), MenuBarClosesOnPress(bar) });
+            break;
+        }
+        case 7: { // the list scrolled to 20 or further
+            CScrollBarEx* list = ScrollBar(frame, { 458, 127, 474, 429 }, { .max = 50, .pos = 1 });
+            Rules(frame, n, { { .on = On::Change, .control = list, .when = { { list, Gate::PosAtLeast, 20 } }, .lead = MethodNext(1) } });
+            break;
+        }
+        case 8:
+            Rules(frame, n, { PressIn(Xy(215, 314, 238, 343), MethodNext(1)) });
+            break;
+        case 9:
+            Rules(frame, n, AddClip(frame, n, Xy(212, 317, 225, 348), Xy(212, 317, 225, 348), Xy(70, 99, 473, 498)));
+            break;
+        case 10:
+            Rules(frame, n, { PressIn(Xy(162, 189, 476, 496), MethodNext(1)) });
+            break;
+        case 11:
+            Rules(frame, n, { PositionTo(ScrollBar(frame, { 458, 132, 474, 429 }, { .max = 50, .pos = 20 }), 25, MethodNext(1)) });
+            break;
+        case 12:
+            Rules(frame, n, { PressIn(Xy(215, 314, 241, 349), MethodNext(1)) });
+            break;
+        case 13:
+            Rules(frame, n, AddClip(frame, n, Xy(210, 317, 228, 349), Xy(211, 319, 227, 350), Xy(160, 191, 473, 498)));
+            break;
+        case 14: {
+            CMenu_MovieMaker* bar = MovieBar(frame, n);
+            bar->BuildMenu01();
+            frame->LayoutChildren();
+            Rules(frame, n, { MenuBarItem(bar, bar->m_pItem01_05, { bar->m_pTitle01 }, MethodNext(1)), MenuBarClosesOnPress(bar) });
+            break;
+        }
+        case 15:
+            Rules(frame, n, WizardPage({ ClickOn(kNext, MethodNext(1)) }));
+            break;
+        case 16: { // the name and the place read by Next
+            CEditEx* name = Edit(frame, { 49, 135, 436, 149 }, { .text = "电影" });
+            CComboBox_Ex* place = Combo(frame, { 47, 193, 439, 400 }, { .items = { "我的视频", "共享视频" }, .selected = 1 });
+            Rules(frame, n,
+                WizardPage({ GatedClickOn(Unclipped(kNext), { TextGate(name, { "大雄兔与蜻蜓" }), { place, Gate::Selected, 0 } }, MethodNext(1)),
+                    ClickOn(kBack, ShowStep(15)) }));
+            break;
+        }
+        case 17:
+            Rules(frame, n, WizardPage({ ClickOn(kNext, MethodNext(1)), ClickOn(kBack, ShowStep(16)) }));
+            break;
+        case 18:
+            Rules(frame, n,
+                { ClickOn({ .x = 373, .y = 469, .stem = "btn_finish", .blink = true, .tip = "" }, MethodNext(1)),
+                    ClickOn(kWizardCancel, ShowStep(14)) });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1599, CTM1599);

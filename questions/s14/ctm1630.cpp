@@ -1,0 +1,44 @@
+// Paint from the taskbar: Image > Stretch/Skew (or Ctrl+W), the skews 30 and 30 with the stretches left at
+// 100, then OK.
+#include "questions/s14/accessories_two.h"
+
+namespace {
+
+class CTM1630 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PressIn(Xy(265, 426, 573, 598), MethodNext(1)) });
+            break;
+        case 2:
+            Rules(frame, n, { PressIn(Xy(107, 266, 573, 598), MethodNext(1)) });
+            break;
+        case 3:
+            Rules(frame, n, PaintMenuStep(frame, n, { Paint::Image, 2 }, { KeyPress('W', kCtrl, MethodNext(2)) }));
+            break;
+        case 4: { // every value read by OK; any other closes the dialog
+            const std::vector<Gate> values {
+                TextGate(Edit(frame, { 175, 293, 218, 306 }, { .text = "0" }), { "30" }),
+                TextGate(Edit(frame, { 175, 329, 218, 343 }, { .text = "0" }), { "30" }),
+                TextGate(Edit(frame, { 175, 187, 218, 202 }, { .text = "100" }), { "100" }),
+                TextGate(Edit(frame, { 175, 224, 218, 238 }, { .text = "100" }), { "100" }),
+            };
+            Rules(frame, n,
+                {
+                    GatedButton(322, 160, "btn_ok", values, MethodNext(1), true),
+                    Otherwise(Button(322, 160, "btn_ok", ShowStep(3))),
+                    Button(322, 186, "btn_qx", ShowStep(3)),
+                    CloseBox(Xy(384, 404, 123, 143), 3),
+                });
+            break;
+        }
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1630, CTM1630);
