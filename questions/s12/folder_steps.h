@@ -69,6 +69,22 @@ std::vector<Rule> PropertiesTwoWays(CMenu_FolderMain* bar, Box item, MenuChoice 
 // method 1 and lead on, Cancel goes back to step back.
 std::vector<Rule> OkCancelApply(int x, int y, int back);
 
+// Menu 220 of a folder window's background with its icons arranged by type: "类型(&T)" checked, "粘贴(&P)" and
+// "粘贴快捷方式(&S)" greyed.
+MenuChoice ArrangedBackgroundMenu(UINT command);
+
+// Send To two ways: the File button's menu 195 below the button at (1, 27) (a click on its caption, x 1-53,
+// y 26-47), or the same menu opened by a right press on the selected icons; command leads on.
+std::vector<Rule> SendToRows(UINT command, Lead byFileButton, std::vector<Box> icons, Lead byIcons);
+
+// Option buttons at rects, the one numbered chosen (from 0) selected: the step window's one group, or with
+// newGroup a group of their own that starts at the first.
+std::vector<CButtonEx*> OptionButtons(CFrame* frame, std::vector<RECT> rects, int chosen = 0, bool newGroup = false);
+// A click on option number pick (from 0) after which it is the only one of options selected.
+Rule ChoosingOnly(const std::vector<CButtonEx*>& options, size_t pick, Lead lead);
+// The gates of options read at a confirm: number pick (from 0) selected, every other one clear.
+std::vector<Gate> OnlyChosen(const std::vector<CButtonEx*>& options, size_t pick);
+
 // A new folder's name box: a multi-line box over the folder's label holding "新建文件夹".
 CEditEx* NewFolderNameEdit(CFrame* frame, RECT rc);
 // The name counts when the learner presses Enter (method 1) or presses the left button anywhere on the
