@@ -12,18 +12,14 @@ public:
     {
         CFrame* frame = StepFrame(n);
         switch (n) {
-        case 1: {
-            std::vector<Rule> rows = ViewArrangeItemRows(FolderBar(frame, n), 1, MethodNext(1)); // 名称
-            rows.push_back(RightClickIn(kBackground, ArrangedBackgroundMenu(33184 /* 名称(&N) */), MethodNext(2)));
-            Rules(frame, n, std::move(rows));
+        case 1:
+            Rules(frame, n,
+                ArrangeIconsRows(FolderBar(frame, n), 1, kBackground, ArrangedBackgroundMenu(33184 /* 名称(&N) */)));
             break;
-        }
-        case 2: {
-            std::vector<Rule> rows = ViewArrangeItemRows(FolderBar(frame, n), 5, MethodNext(1)); // 按组排列
-            rows.push_back(RightClickIn(kBackground, ArrangedBackgroundMenu(33188 /* 按组排列(&G) */), MethodNext(2)));
-            Rules(frame, n, std::move(rows));
+        case 2:
+            Rules(frame, n,
+                ArrangeIconsRows(FolderBar(frame, n), 5, kBackground, ArrangedBackgroundMenu(33188 /* 按组排列(&G) */)));
             break;
-        }
         }
     }
 };

@@ -1,5 +1,6 @@
 // Search for "测试*", choose two of the results with click and Ctrl+click, cut them (Edit menu, context menu
 // or Ctrl+X), open the target folder and paste (Edit menu, background's context menu or Ctrl+V).
+#include "questions/s07/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -41,9 +42,7 @@ public:
                 { PressIn(Xy(74, 167, 190, 207), MethodNext(1)), DoubleClickIn(Xy(212, 286, 289, 328), MethodNext(2)) });
             break;
         case 9:
-            Rules(frame, n,
-                ClipboardRows(FolderBar(frame, n), kEditPaste, { Xy(205, 798, 127, 565) },
-                    MenuChoice { 149, { 32822 /* 粘贴(&P) */ } }, 'V'));
+            Rules(frame, n, PasteRows(FolderBar(frame, n), Xy(205, 798, 127, 565), 2, 3));
             break;
         }
     }

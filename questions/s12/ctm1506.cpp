@@ -12,13 +12,11 @@ public:
     {
         CFrame* frame = StepFrame(n);
         switch (n) {
-        case 1: {
-            std::vector<Rule> rows = ViewArrangeItemRows(FolderBar(frame, n), 3, MethodNext(1)); // 类型
-            rows.push_back(
-                RightClickIn(Xy(212, 794, 125, 563), FolderBackgroundMenu(33187 /* 类型(&T) */), MethodNext(2)));
-            Rules(frame, n, std::move(rows));
+        case 1:
+            Rules(frame, n,
+                ArrangeIconsRows(
+                    FolderBar(frame, n), 3, Xy(212, 794, 125, 563), FolderBackgroundMenu(33187 /* 类型(&T) */)));
             break;
-        }
         case 2:
             Rules(frame, n, { PressIn(Xy(216, 318, 184, 232), MethodNext(1)) });
             break;

@@ -1,5 +1,6 @@
 // Run a search, select every file found (Edit menu or Ctrl+A), copy them (Edit menu, context menu or
 // Ctrl+C), go to another folder and paste them (Edit menu, background's context menu or Ctrl+V).
+#include "questions/s07/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -31,16 +32,11 @@ public:
         case 7:
             Rules(frame, n, { BlinkingButton(106, 452, "btn_search1", MethodNext(1)) });
             break;
-        case 8: {
-            std::vector<Rule> rows = EditItemRows(FolderBar(frame, n), 8, MethodNext(1)); // 全部选定
-            rows.push_back(KeyPress('A', kCtrl, MethodNext(2)));
-            Rules(frame, n, std::move(rows));
+        case 8:
+            Rules(frame, n, SelectAllRows(FolderBar(frame, n)));
             break;
-        }
         case 9:
-            Rules(frame, n,
-                ClipboardRows(FolderBar(frame, n), kEditCopy, { Xy(203, 294, 141, 248) },
-                    FileIconMenu(32808 /* 复制(&C) */), 'C'));
+            Rules(frame, n, CopyRows(FolderBar(frame, n), Xy(203, 294, 141, 248), 2, 3));
             break;
         case 10:
             Rules(frame, n, { PressIn(Xy(719, 741, 100, 128), MethodNext(1)) });
@@ -49,9 +45,7 @@ public:
             Rules(frame, n, { PressIn(Xy(69, 166, 204, 222), MethodNext(1)) });
             break;
         case 12:
-            Rules(frame, n,
-                ClipboardRows(FolderBar(frame, n), kEditPaste, { Xy(205, 795, 126, 564) },
-                    MenuChoice { 149, { 32822 /* 粘贴(&P) */ } }, 'V'));
+            Rules(frame, n, PasteRows(FolderBar(frame, n), Xy(205, 795, 126, 564), 2, 3));
             break;
         }
     }

@@ -1,5 +1,6 @@
 // Search by creation date between two typed dates, select every file found, open their properties (File
 // menu or context menu) and tick two boxes, then confirm.
+#include "questions/s07/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -40,12 +41,9 @@ public:
                     MethodNext(1), true) });
             break;
         }
-        case 7: {
-            std::vector<Rule> rows = EditItemRows(FolderBar(frame, n), 8, MethodNext(1)); // 全部选定
-            rows.push_back(KeyPress('A', kCtrl, MethodNext(2)));
-            Rules(frame, n, std::move(rows));
+        case 7:
+            Rules(frame, n, SelectAllRows(FolderBar(frame, n)));
             break;
-        }
         case 8:
             Rules(frame, n,
                 PropertiesTwoWays(FolderBar(frame, n), Xy(207, 363, 131, 356), MenuChoice { 269, { 32788 /* 属性(&R) */ } }));

@@ -35,12 +35,11 @@ public:
                 });
             break;
         }
-        case 3: {
-            std::vector<Rule> rows = ViewArrangeItemRows(FolderBar(frame, n, 2, 28), 3, MethodNext(1)); // 类型
-            rows.push_back(RightClickIn(Xy(211, 797, 350, 568), MenuChoice { 149, { 32816 /* 类型(&T) */ } }, MethodNext(2)));
-            Rules(frame, n, std::move(rows));
+        case 3:
+            Rules(frame, n,
+                ArrangeIconsRows(FolderBar(frame, n, 2, 28), 3, Xy(211, 797, 350, 568),
+                    MenuChoice { 149, { 32816 /* 类型(&T) */ } }));
             break;
-        }
         }
     }
 };

@@ -24,7 +24,9 @@ public:
             Rules(frame, n, { BlinkingButton(188, 27, "btn_suoyin", MethodNext(1)) });
             break;
         case 4: {
-            CEditEx* keyword = Edit(frame, { 26, 214, 281, 229 }, { .style = kEditMultiLine });
+            // one line: a multi-line box tells no change when its whole text is set, as the demonstration
+            // sets it
+            CEditEx* keyword = Edit(frame, { 26, 214, 281, 229 }, { .style = kEditPlain });
             Rules(frame, n, { TextChangeTo(keyword, { "集线器" }, Fold::Exact, MethodNext(1)) });
             break;
         }

@@ -1,6 +1,7 @@
 // A file copied (Edit menu, context menu, the task pane's link or Ctrl+C), a folder "考试" made elsewhere
 // (File > New, the background's context menu or the task pane's link) and opened, the file pasted into it
 // (Edit menu, background's context menu or Ctrl+V).
+#include "questions/s07/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -64,8 +65,7 @@ public:
         case 8: {
             CMenu_FolderMain* bar = FolderBar(frame, n);
             frame->LayoutChildren();
-            Rules(frame, n,
-                ClipboardRows(bar, kEditPaste, { Xy(210, 799, 115, 549) }, MenuChoice { 149, { 32822 /* 粘贴(&P) */ } }, 'V'));
+            Rules(frame, n, PasteRows(bar, Xy(210, 799, 115, 549), 2, 3));
             break;
         }
         }

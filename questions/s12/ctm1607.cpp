@@ -10,15 +10,6 @@ constexpr Box kOptionsClose = Xy(371, 392, 17, 38);
 constexpr Box kOpenWithClose = Xy(586, 606, 17, 38);
 constexpr Box kProgramsClose = Xy(572, 592, 54, 74);
 
-// OK and Cancel of the Folder Options dialog and its close box, back to the folder window (step 3).
-std::vector<Rule> OnOptions(std::vector<Rule> rows)
-{
-    Append(rows,
-        { Button(153, 453, "btn_ok1", ShowStep(3)), Button(234, 453, "btn_qx", ShowStep(3)),
-            PressIn(kOptionsClose, ShowStep(3)) });
-    return rows;
-}
-
 class CTM1607 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -38,18 +29,18 @@ public:
             break;
         }
         case 4:
-            Rules(frame, n, OnOptions({ BlinkingButton(119, 49, "btn_file", MethodTo(1, 5)) }));
+            Rules(frame, n, OnFolderOptions({ BlinkingButton(119, 49, "btn_file", MethodTo(1, 5)) }, 3, "btn_ok1"));
             break;
         case 5: {
             CScrollBarEx* types = ScrollBar(frame, { 353, 101, 369, 229 }, { .max = 10, .pos = 1 });
-            Rules(frame, n, OnOptions({ PositionTo(types, 3, MethodTo(1, 6)) }));
+            Rules(frame, n, OnFolderOptions({ PositionTo(types, 3, MethodTo(1, 6)) }, 3, "btn_ok1"));
             break;
         }
         case 6:
-            Rules(frame, n, OnOptions({ PressIn(Xy(39, 213, 150, 172), MethodNext(1)) }));
+            Rules(frame, n, OnFolderOptions({ PressIn(Xy(39, 213, 150, 172), MethodNext(1)) }, 3, "btn_ok1"));
             break;
         case 7:
-            Rules(frame, n, OnOptions({ BlinkingButton(286, 291, "btn_genggai", MethodTo(1, 8)) }));
+            Rules(frame, n, OnFolderOptions({ BlinkingButton(286, 291, "btn_genggai", MethodTo(1, 8)) }, 3, "btn_ok1"));
             break;
         case 8: {
             const auto ways = OptionButtons(frame, { { 203, 320, 216, 333 }, { 203, 341, 216, 354 } });

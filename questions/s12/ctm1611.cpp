@@ -30,14 +30,9 @@ public:
     {
         CFrame* frame = StepFrame(n);
         switch (n) {
-        case 1: {
-            CMenu_FolderMain* bar = FolderBar(frame, n, 7, 28);
-            frame->LayoutChildren();
-            std::vector<Rule> rows = ToolsItemRows(bar, 4, MethodNext(1)); // 文件夹选项(O)...
-            rows.push_back(PressIn(Xy(597, 638, 48, 87), MethodNext(2)));
-            Rules(frame, n, std::move(rows));
+        case 1:
+            Rules(frame, n, FolderOptionsRows(frame, n, Xy(597, 638, 48, 87)));
             break;
-        }
         case 2: {
             const auto b = Pair(frame, 86, { 171, 183 }, { 189, 201 }, 1);
             Pair(frame, 86, { 97, 111 }, { 115, 129 }, 0);

@@ -8,47 +8,34 @@ namespace {
 constexpr Box kOptionsClose = Xy(371, 392, 17, 38);
 constexpr Box kOpenWithClose = Xy(572, 592, 54, 74);
 
-// OK and Cancel of the Folder Options dialog and its close box, back to the folder window.
-std::vector<Rule> OnOptions(std::vector<Rule> rows)
-{
-    Append(rows,
-        { Button(153, 453, "btn_ok", ShowStep(1)), Button(234, 453, "btn_qx", ShowStep(1)),
-            PressIn(kOptionsClose, ShowStep(1)) });
-    return rows;
-}
-
 class CTM1612 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
         switch (n) {
-        case 1: {
-            CMenu_FolderMain* bar = FolderBar(frame, n, 7, 28);
-            frame->LayoutChildren();
-            std::vector<Rule> rows = ToolsItemRows(bar, 4, MethodNext(1)); // 文件夹选项(O)...
-            rows.push_back(PressIn(Xy(596, 638, 51, 86), MethodNext(2)));
-            Rules(frame, n, std::move(rows));
+        case 1:
+            Rules(frame, n, FolderOptionsRows(frame, n, Xy(596, 638, 51, 86)));
             break;
-        }
         case 2:
-            Rules(frame, n, OnOptions({ BlinkingButton(119, 49, "btn_file", MethodTo(1, 3)) }));
+            Rules(frame, n, OnFolderOptions({ BlinkingButton(119, 49, "btn_file", MethodTo(1, 3)) }, 1));
             break;
         case 3: {
             CScrollBarEx* types = ScrollBar(frame, { 352, 99, 370, 230 }, { .max = 10, .pos = 1, .style = 0x50000001 });
-            Rules(frame, n, OnOptions({ PositionTo(types, 3, MethodTo(1, 4)) }));
+            Rules(frame, n, OnFolderOptions({ PositionTo(types, 3, MethodTo(1, 4)) }, 1));
             break;
         }
         case 4:
-            Rules(frame, n, OnOptions({ PressIn(Xy(38, 148, 168, 189), MethodNext(1)) }));
+            Rules(frame, n, OnFolderOptions({ PressIn(Xy(38, 148, 168, 189), MethodNext(1)) }, 1));
             break;
         case 5:
             Rules(frame, n,
-                OnOptions({
+                OnFolderOptions({
                     BlinkingButton(286, 291, "btn_geng", MethodTo(1, 6)),
                     // elsewhere in the list: the chosen type is let go
                     { .on = On::Press, .area = { Xy(36, 350, 120, 230) }, .except = Xy(36, 350, 169, 187), .lead = ShowStep(4) },
-                }));
+                },
+                    1));
             break;
         case 6:
             Rules(frame, n,

@@ -1,5 +1,6 @@
 // Search a drive from its context menu for "*.mp3", copy a file found (Edit menu, context menu or Ctrl+C),
 // open a folder and paste it there (Edit menu, background's context menu or Ctrl+V).
+#include "questions/s07/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -46,8 +47,7 @@ public:
         case 8: {
             CMenu_FolderMain* bar = FolderBar(frame, n);
             frame->LayoutChildren();
-            Rules(frame, n,
-                ClipboardRows(bar, kEditPaste, { Xy(206, 799, 163, 570) }, MenuChoice { 149, { 32822 /* 粘贴(&P) */ } }, 'V'));
+            Rules(frame, n, PasteRows(bar, Xy(206, 799, 163, 570), 2, 3));
             break;
         }
         }

@@ -5,12 +5,13 @@
 
 namespace {
 
-// The properties dialog's OK and Cancel and its close box, back to the drive's window (step 2).
-std::vector<Rule> OnProperties(std::vector<Rule> rows)
+// The properties dialog's Cancel and its close box, and its OK unless the rows give it a way of their own,
+// back to the drive's window (step 2).
+std::vector<Rule> OnProperties(std::vector<Rule> rows, bool ownOk = false)
 {
-    Append(rows,
-        { UnclippedButton(144, 450, "btn_ok", ShowStep(2)), UnclippedButton(225, 450, "btn_qx", ShowStep(2)),
-            PressIn(Xy(362, 383, 34, 55), ShowStep(2)) });
+    if (!ownOk)
+        rows.push_back(UnclippedButton(144, 450, "btn_ok", ShowStep(2)));
+    Append(rows, { UnclippedButton(225, 450, "btn_qx", ShowStep(2)), PressIn(Xy(362, 383, 34, 55), ShowStep(2)) });
     return rows;
 }
 
@@ -34,7 +35,9 @@ public:
             Rules(frame, n, { PressIn(Xy(38, 142, 218, 235), MethodNext(1)) });
             break;
         case 2: {
-            std::vector<Rule> rows = FileItemRows(FolderBar(frame, n, 2, 28), 5, MethodNext(1)); // 属性(R)
+            CMenu_FolderMain* bar = FolderBar(frame, n, 2, 28);
+            frame->LayoutChildren(); // the drop-downs open under their titles
+            std::vector<Rule> rows = FileItemRows(bar, 5, MethodNext(1)); // 属性(R)
             rows.push_back(RightClickIn(Xy(41, 145, 219, 237), MenuChoice { 308, { 32788 /* 属性(&R) */ } }, MethodNext(2)));
             Rules(frame, n, std::move(rows));
             break;
@@ -100,7 +103,7 @@ public:
             Rules(frame, n, WizardPage({ WizardNext(MethodNext(1), {}, "btn_finish") }, 4, 16));
             break;
         case 18:
-            Rules(frame, n, OnProperties({ ClickOn(Unclipped(Blinking({ 144, 450, "btn_ok" })), MethodNext(1)) }));
+            Rules(frame, n, OnProperties({ ClickOn(Unclipped(Blinking({ 144, 450, "btn_ok" })), MethodNext(1)) }, true));
             break;
         }
     }

@@ -67,3 +67,27 @@ Rule ChoosingOnly(const std::vector<CButtonEx*>& options, size_t pick, Lead lead
 {
     return { .on = On::Change, .control = options[pick], .when = OnlyChosen(options, pick), .lead = lead };
 }
+
+std::vector<Rule> ArrangeIconsRows(CMenu_FolderMain* bar, int item, Box background, MenuChoice menu)
+{
+    std::vector<Rule> rows = ViewArrangeItemRows(bar, item, MethodNext(1));
+    rows.push_back(RightClickIn(background, std::move(menu), MethodNext(2)));
+    return rows;
+}
+
+std::vector<Rule> FolderOptionsRows(CFrame* frame, int n, Box toolbarButton)
+{
+    CMenu_FolderMain* bar = FolderBar(frame, n, 7, 28);
+    frame->LayoutChildren();
+    std::vector<Rule> rows = ToolsItemRows(bar, 4, MethodNext(1)); // 文件夹选项(O)...
+    rows.push_back(PressIn(toolbarButton, MethodNext(2)));
+    return rows;
+}
+
+std::vector<Rule> OnFolderOptions(std::vector<Rule> rows, int back, const char* ok)
+{
+    Append(rows,
+        { Button(153, 453, ok, ShowStep(back)), Button(234, 453, "btn_qx", ShowStep(back)),
+            PressIn(Xy(371, 392, 17, 38), ShowStep(back)) });
+    return rows;
+}

@@ -73,6 +73,17 @@ std::vector<Rule> OkCancelApply(int x, int y, int back);
 // "粘贴快捷方式(&S)" greyed.
 MenuChoice ArrangedBackgroundMenu(UINT command);
 
+// Icons arranged two ways: View > Arrange Icons By > item number item of bar (method 1), or the command of
+// menu opened by a right press on the folder's background (method 2); each leads to the next step.
+std::vector<Rule> ArrangeIconsRows(CMenu_FolderMain* bar, int item, Box background, MenuChoice menu);
+
+// Folder Options opened from the folder window's Tools menu (the bar at (7, 28), method 1) or the toolbar's
+// button beside the menu (method 2); each leads to the next step.
+std::vector<Rule> FolderOptionsRows(CFrame* frame, int n, Box toolbarButton);
+// The rows of a step of the Folder Options dialog (its close box at x 371-392, y 17-38), with its OK (the
+// picture ok), Cancel and close box going back to step back.
+std::vector<Rule> OnFolderOptions(std::vector<Rule> rows, int back, const char* ok = "btn_ok");
+
 // Send To two ways: the File button's menu 195 below the button at (1, 27) (a click on its caption, x 1-53,
 // y 26-47), or the same menu opened by a right press on the selected icons; command leads on.
 std::vector<Rule> SendToRows(UINT command, Lead byFileButton, std::vector<Box> icons, Lead byIcons);
