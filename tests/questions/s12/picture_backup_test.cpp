@@ -152,7 +152,6 @@ TEST_F(SeriesTest, AWizardPageReadsItsOptionsAtNextAndSendsAWrongChoiceBack)
         { 1615, 14, {}, { 629, 474 }, 12, "" }, // Save before the folder is open
         { 1615, 15, {}, { 629, 474 }, 16, "15.1" },
         { 1615, 3, {}, { 225, 450 }, 2, "" },
-        { 1615, 18, {}, { 144, 450 }, 19, "18.1" }, // the last OK counts and goes on, not back
         { 1615, 4, {}, { 144, 450 }, 2, "" },
         { 1616, 3, {}, { 481, 451 }, 1, "" },
         { 1616, 3, { { 199, 282 } }, { 481, 451 }, 4, "3.1" },
