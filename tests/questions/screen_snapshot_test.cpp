@@ -128,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "policy-editor", 1623, 4 }, Snapshot { "setup-wizard", 1575, 4 },
         Snapshot { "components-details", 1573, 7 }, Snapshot { "performance-options", 1641, 5 },
         Snapshot { "regional-customize", 1619, 4 }, Snapshot { "address-book", 1635, 2 },
-        Snapshot { "task-manager-run", 1576, 3 }, Snapshot { "screen-saver-settings", 1578, 7 }));
+        Snapshot { "task-manager-run", 1576, 3 }, Snapshot { "screen-saver-settings", 1578, 7 },
+        Snapshot { "backup-save-as", 1615, 13 }, Snapshot { "folder-option-groups", 1611, 4 }));
 
 } // namespace
