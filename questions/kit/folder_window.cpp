@@ -81,6 +81,13 @@ std::vector<Rule> FileNewItemRows(CMenu_FolderMain* bar, int item, Lead lead)
     return DropDownItemRows(bar, bar->m_pTitleFile, bar->m_file01Items[item - 1], lead, { bar->m_pItemFile01 });
 }
 
+std::vector<Rule> ViewArrangeItemRows(CMenu_FolderMain* bar, int item, Lead lead)
+{
+    bar->BuildViewMenu();
+    bar->BuildView09Submenu();
+    return DropDownItemRows(bar, bar->m_pTitleView, bar->m_view09Items[item - 1], lead, { bar->m_pItemView09 });
+}
+
 std::vector<Rule> ClipboardRows(CMenu_FolderMain* bar, int editItem, std::vector<Box> boxes, MenuChoice menu, UINT key,
     int menuMethod, int keyMethod)
 {

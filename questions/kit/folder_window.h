@@ -40,6 +40,8 @@ std::vector<Rule> ToolsItemRows(CMenu_FolderMain* bar, int item, Lead lead);
 std::vector<Rule> HelpItemRows(CMenu_FolderMain* bar, int item, Lead lead);
 // File > New (the File drop-down's first item) > its item number item.
 std::vector<Rule> FileNewItemRows(CMenu_FolderMain* bar, int item, Lead lead);
+// View > Arrange Icons By (the View drop-down's ninth item) > its item number item.
+std::vector<Rule> ViewArrangeItemRows(CMenu_FolderMain* bar, int item, Lead lead);
 
 // The Edit drop-down's cut, copy and paste items.
 constexpr int kEditCut = 2;

@@ -7,16 +7,6 @@ namespace {
 constexpr Box kOptionsClose = Xy(371, 392, 17, 38);
 constexpr Box kOpenWithClose = Xy(572, 592, 54, 75);
 
-// The rows of a step of the Folder Options dialog, with its OK, Cancel and close box leading back to the
-// folder window.
-std::vector<Rule> OnOptions(std::vector<Rule> rows)
-{
-    Append(rows,
-        { Button(153, 453, "btn_ok", ShowStep(1)), Button(234, 453, "btn_qx", ShowStep(1)),
-            PressIn(kOptionsClose, ShowStep(1)) });
-    return rows;
-}
-
 class CTM1412 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -27,30 +17,30 @@ public:
             Rules(frame, n, ToolsItemRows(FolderBar(frame, n), 4, MethodNext(1))); // 文件夹选项(O)...
             break;
         case 2:
-            Rules(frame, n, OnOptions({ BlinkingButton(119, 49, "btn_file", MethodNext(1)) }));
+            Rules(frame, n, OnFolderOptions({ BlinkingButton(119, 49, "btn_file", MethodNext(1)) }, 1));
             break;
         case 3: {
             CScrollBarEx* types = ScrollBar(frame, { 351, 100, 368, 230 }, { .max = 5 });
             Rules(frame, n,
-                OnOptions({ { .on = On::Change,
+                OnFolderOptions({ { .on = On::Change,
                     .control = types,
                     .when = { { types, Gate::PosAtLeast, 2 } },
-                    .lead = MethodTo(1, 4) } }));
+                    .lead = MethodTo(1, 4) } }, 1));
             break;
         }
         case 4:
-            Rules(frame, n, OnOptions({ PressIn(Xy(37, 348, 153, 169), MethodNext(1)) }));
+            Rules(frame, n, OnFolderOptions({ PressIn(Xy(37, 348, 153, 169), MethodNext(1)) }, 1));
             break;
         case 5:
             Rules(frame, n,
-                OnOptions({
+                OnFolderOptions({
                     BlinkingButton(286, 291, "btn_change", MethodNext(1)),
                     // elsewhere in the list: the chosen entry is let go
                     { .on = On::Press,
                         .area = { Xy(37, 351, 119, 231) },
                         .except = Xy(37, 351, 152, 171),
                         .lead = ShowStep(4) },
-                }));
+                }, 1));
             break;
         case 6:
             Rules(frame, n,

@@ -29,3 +29,65 @@ std::vector<Rule> OkCancelApply(int x, int y, int back)
         Button(x + 162, y, "btn_app", MethodNext(1)),
     };
 }
+
+MenuChoice ArrangedBackgroundMenu(UINT command)
+{
+    MenuChoice menu = FolderBackgroundMenu(command);
+    menu.edits.push_back({ MenuEdit::Check, 33187 }); // 类型(&T)
+    return menu;
+}
+
+std::vector<Rule> SendToRows(UINT command, Lead byFileButton, std::vector<Box> icons, Lead byIcons)
+{
+    return {
+        MenuBelowHotSpot(Blinking({ 1, 27, "btn_file" }), Xy(1, 53, 26, 47), 195, { 1, 50 }, command, byFileButton,
+            { { MenuEdit::Default, 32794 } }), // 打开(&O)
+        RightClickIn(std::move(icons), FileIconMenu(command), byIcons),
+    };
+}
+
+std::vector<CButtonEx*> OptionButtons(CFrame* frame, std::vector<RECT> rects, int chosen, bool newGroup)
+{
+    std::vector<CButtonEx*> options;
+    for (const RECT& rc : rects)
+        options.push_back(RadioButton(
+            frame, rc, { .checked = int(options.size()) == chosen, .group = newGroup && options.empty() }));
+    return options;
+}
+
+std::vector<Gate> OnlyChosen(const std::vector<CButtonEx*>& options, size_t pick)
+{
+    std::vector<Gate> gates;
+    for (size_t i = 0; i < options.size(); ++i)
+        gates.push_back(i == pick ? Ticked(options[i]) : Clear(options[i]));
+    return gates;
+}
+
+Rule ChoosingOnly(const std::vector<CButtonEx*>& options, size_t pick, Lead lead)
+{
+    return { .on = On::Change, .control = options[pick], .when = OnlyChosen(options, pick), .lead = lead };
+}
+
+std::vector<Rule> ArrangeIconsRows(CMenu_FolderMain* bar, int item, Box background, MenuChoice menu)
+{
+    std::vector<Rule> rows = ViewArrangeItemRows(bar, item, MethodNext(1));
+    rows.push_back(RightClickIn(background, std::move(menu), MethodNext(2)));
+    return rows;
+}
+
+std::vector<Rule> FolderOptionsRows(CFrame* frame, int n, Box toolbarButton)
+{
+    CMenu_FolderMain* bar = FolderBar(frame, n, 7, 28);
+    frame->LayoutChildren();
+    std::vector<Rule> rows = ToolsItemRows(bar, 4, MethodNext(1)); // 文件夹选项(O)...
+    rows.push_back(PressIn(toolbarButton, MethodNext(2)));
+    return rows;
+}
+
+std::vector<Rule> OnFolderOptions(std::vector<Rule> rows, int back, const char* ok)
+{
+    Append(rows,
+        { Button(153, 453, ok, ShowStep(back)), Button(234, 453, "btn_qx", ShowStep(back)),
+            PressIn(Xy(371, 392, 17, 38), ShowStep(back)) });
+    return rows;
+}

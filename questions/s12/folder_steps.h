@@ -69,6 +69,33 @@ std::vector<Rule> PropertiesTwoWays(CMenu_FolderMain* bar, Box item, MenuChoice 
 // method 1 and lead on, Cancel goes back to step back.
 std::vector<Rule> OkCancelApply(int x, int y, int back);
 
+// Menu 220 of a folder window's background with its icons arranged by type: "类型(&T)" checked, "粘贴(&P)" and
+// "粘贴快捷方式(&S)" greyed.
+MenuChoice ArrangedBackgroundMenu(UINT command);
+
+// Icons arranged two ways: View > Arrange Icons By > item number item of bar (method 1), or the command of
+// menu opened by a right press on the folder's background (method 2); each leads to the next step.
+std::vector<Rule> ArrangeIconsRows(CMenu_FolderMain* bar, int item, Box background, MenuChoice menu);
+
+// Folder Options opened from the folder window's Tools menu (the bar at (7, 28), method 1) or the toolbar's
+// button beside the menu (method 2); each leads to the next step.
+std::vector<Rule> FolderOptionsRows(CFrame* frame, int n, Box toolbarButton);
+// The rows of a step of the Folder Options dialog (its close box at x 371-392, y 17-38), with its OK (the
+// picture ok), Cancel and close box going back to step back.
+std::vector<Rule> OnFolderOptions(std::vector<Rule> rows, int back, const char* ok = "btn_ok");
+
+// Send To two ways: the File button's menu 195 below the button at (1, 27) (a click on its caption, x 1-53,
+// y 26-47), or the same menu opened by a right press on the selected icons; command leads on.
+std::vector<Rule> SendToRows(UINT command, Lead byFileButton, std::vector<Box> icons, Lead byIcons);
+
+// Option buttons at rects, the one numbered chosen (from 0) selected: the step window's one group, or with
+// newGroup a group of their own that starts at the first.
+std::vector<CButtonEx*> OptionButtons(CFrame* frame, std::vector<RECT> rects, int chosen = 0, bool newGroup = false);
+// A click on option number pick (from 0) after which it is the only one of options selected.
+Rule ChoosingOnly(const std::vector<CButtonEx*>& options, size_t pick, Lead lead);
+// The gates of options read at a confirm: number pick (from 0) selected, every other one clear.
+std::vector<Gate> OnlyChosen(const std::vector<CButtonEx*>& options, size_t pick);
+
 // A new folder's name box: a multi-line box over the folder's label holding "新建文件夹".
 CEditEx* NewFolderNameEdit(CFrame* frame, RECT rc);
 // The name counts when the learner presses Enter (method 1) or presses the left button anywhere on the

@@ -193,8 +193,10 @@ void BankRunner::PerformAction(const Rule& rule, POINT at)
         break;
     case On::RightPress:
     case On::RightRelease:
-    case On::HotSpotRightButton:
+    case On::HotSpotRightButton: // with the modifiers the row needs ("Shift held" at a permanent delete)
+        HoldMods(rule.mods);
         RightClick(at.x, at.y);
+        LetGoMods(rule.mods);
         break;
     case On::Hover: // a move over the hot-spot, even when the pointer rests there already
         MoveTo(at.x + 1, at.y);

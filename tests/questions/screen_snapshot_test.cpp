@@ -150,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "printer-device-settings", 1511, 6 }, Snapshot { "hardware-wizard-devices", 1513, 4 },
         Snapshot { "pointer-list", 1514, 4 }, Snapshot { "theme-save-as", 1519, 10 },
         Snapshot { "key-sequence", 1523, 8 }, Snapshot { "input-method-properties", 1524, 11 },
-        Snapshot { "colour-dialog", 1525, 7 }, Snapshot { "change-icon-browse", 1527, 9 }));
+        Snapshot { "colour-dialog", 1525, 7 }, Snapshot { "change-icon-browse", 1527, 9 },
+        Snapshot { "backup-save-as", 1615, 13 }, Snapshot { "folder-option-groups", 1611, 4 }));
+
 
 } // namespace

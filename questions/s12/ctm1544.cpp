@@ -1,0 +1,45 @@
+// Help and Support opened from its desktop icon (double-click or the icon's context menu), its Index, the
+// keyword "集线器" typed, the entry picked and shown.
+#include "questions/s12/folder_steps.h"
+
+namespace {
+
+class CTM1544 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PressIn(Xy(8, 70, 405, 469), MethodNext(1)) });
+            break;
+        case 2:
+            Rules(frame, n,
+                {
+                    DoubleClickIn(Xy(5, 71, 405, 469), MethodNext(1)),
+                    ContextMenu({ Xy(8, 70, 405, 469) }, 297, 33876, 33876 /* 帮助和支持(&H) */, MethodNext(2)),
+                });
+            break;
+        case 3:
+            Rules(frame, n, { BlinkingButton(188, 27, "btn_suoyin", MethodNext(1)) });
+            break;
+        case 4: {
+            // one line: a multi-line box tells no change when its whole text is set, as the demonstration
+            // sets it
+            CEditEx* keyword = Edit(frame, { 26, 214, 281, 229 }, { .style = kEditPlain });
+            Rules(frame, n, { TextChangeTo(keyword, { "集线器" }, Fold::Exact, MethodNext(1)) });
+            break;
+        }
+        case 5:
+            Rules(frame, n, { PressIn(Xy(29, 80, 265, 276), MethodNext(1)) });
+            break;
+        case 6:
+            Rules(frame, n, { BlinkingButton(199, 526, "btn_xianshi", MethodNext(1)) });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1544, CTM1544);

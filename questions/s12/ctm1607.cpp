@@ -1,0 +1,86 @@
+// Tools > Folder Options, the File Types page, the list scrolled and a type chosen, Change, the second way
+// to open it chosen, a program picked and confirmed, Close, then a file opened. The scroll moves on only
+// once the list stands at its third place, so the step is done by the scroll it asks for. Every dialog
+// button that does not lead on goes back to the window or dialog it came from.
+#include "questions/s12/folder_steps.h"
+
+namespace {
+
+constexpr Box kOptionsClose = Xy(371, 392, 17, 38);
+constexpr Box kOpenWithClose = Xy(586, 606, 17, 38);
+constexpr Box kProgramsClose = Xy(572, 592, 54, 74);
+
+class CTM1607 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PressIn(Xy(264, 426, 570, 597), MethodNext(1)) });
+            break;
+        case 2:
+            Rules(frame, n, { PressIn(Xy(104, 265, 569, 597), MethodNext(1)) });
+            break;
+        case 3: {
+            CMenu_FolderMain* bar = FolderBar(frame, n);
+            frame->LayoutChildren();
+            Rules(frame, n, ToolsItemRows(bar, 4, MethodNext(1))); // 文件夹选项(O)...
+            break;
+        }
+        case 4:
+            Rules(frame, n, OnFolderOptions({ BlinkingButton(119, 49, "btn_file", MethodTo(1, 5)) }, 3, "btn_ok1"));
+            break;
+        case 5: {
+            CScrollBarEx* types = ScrollBar(frame, { 353, 101, 369, 229 }, { .max = 10, .pos = 1 });
+            Rules(frame, n, OnFolderOptions({ PositionTo(types, 3, MethodTo(1, 6)) }, 3, "btn_ok1"));
+            break;
+        }
+        case 6:
+            Rules(frame, n, OnFolderOptions({ PressIn(Xy(39, 213, 150, 172), MethodNext(1)) }, 3, "btn_ok1"));
+            break;
+        case 7:
+            Rules(frame, n, OnFolderOptions({ BlinkingButton(286, 291, "btn_genggai", MethodTo(1, 8)) }, 3, "btn_ok1"));
+            break;
+        case 8: {
+            const auto ways = OptionButtons(frame, { { 203, 320, 216, 333 }, { 203, 341, 216, 354 } });
+            Rules(frame, n,
+                {
+                    GatedClickOn(Unclipped(Blinking({ 425, 377, "btn_ok" })), OnlyChosen(ways, 1), MethodNext(1)),
+                    Otherwise(UnclippedButton(425, 377, "btn_ok", ShowStep(7))),
+                    Button(508, 377, "btn_qx1", ShowStep(7)),
+                    PressIn(kOpenWithClose, ShowStep(7)),
+                });
+            break;
+        }
+        case 9:
+            Rules(frame, n,
+                {
+                    PressIn(Xy(249, 303, 338, 359), MethodNext(1)),
+                    Button(497, 487, "btn_qx1", ShowStep(7)),
+                    Button(416, 487, "btn_ok", ShowStep(7)),
+                    PressIn(kProgramsClose, ShowStep(7)),
+                });
+            break;
+        case 10:
+            Rules(frame, n,
+                {
+                    BlinkingButton(416, 487, "btn_ok", MethodTo(1, 11)),
+                    Button(497, 487, "btn_qx1", ShowStep(7)),
+                    PressIn(kProgramsClose, ShowStep(7)),
+                });
+            break;
+        case 11:
+            Rules(frame, n,
+                { BlinkingButton(153, 453, "btn_close", MethodTo(1, 12)), PressIn(kOptionsClose, ShowStep(3)) });
+            break;
+        case 12:
+            Rules(frame, n, { DoubleClickIn(Xy(394, 560, 283, 336), MethodNext(1)) });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1607, CTM1607);

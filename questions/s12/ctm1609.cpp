@@ -1,0 +1,116 @@
+// A folder's properties (File menu or context menu): two boxes ticked, the Customize page, Change and a
+// picture scrolled to and picked, OK, then OK or Apply and the first choice of the confirmation. The
+// scroll moves on only once the list stands at its second place, so the step is done by the scroll it
+// asks for. Every button that does not lead on goes back to the window or dialog it came from.
+#include "questions/s12/folder_steps.h"
+
+namespace {
+
+constexpr Box kPropertiesClose = Xy(774, 794, 121, 141);
+constexpr Box kIconClose = Xy(766, 786, 210, 230);
+
+class CTM1609 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PressIn(Xy(341, 503, 572, 598), MethodNext(1)) });
+            break;
+        case 2:
+            Rules(frame, n, { PressIn(Xy(180, 339, 570, 596), MethodNext(1)) });
+            break;
+        case 3:
+            Rules(frame, n, { DoubleClickIn(Xy(361, 457, 326, 441), MethodNext(1)) });
+            break;
+        case 4:
+            Rules(frame, n, { DoubleClickIn(Xy(216, 316, 124, 166), MethodNext(1)) });
+            break;
+        case 5:
+            Rules(frame, n, { PressIn(Xy(573, 674, 180, 222), MethodNext(1)) });
+            break;
+        case 6: {
+            CMenu_FolderMain* bar = FolderBar(frame, n);
+            frame->LayoutChildren();
+            Rules(frame, n,
+                PropertiesTwoWays(bar, Xy(572, 676, 182, 222), MenuChoice { 209, { 32876 /* 属性(&R) */ } }));
+            break;
+        }
+        case 7: {
+            CButtonEx* first = CheckBox(frame, { 530, 401, 542, 412 });
+            CButtonEx* second = CheckBox(frame, { 530, 423, 542, 434 });
+            Rules(frame, n,
+                {
+                    GatedClickOn(Unclipped(Blinking({ 540, 153, "btn_zdy" })), { Ticked(first), Ticked(second) }, MethodNext(1)),
+                    UnclippedButton(555, 537, "btn_ok1", ShowStep(6)),
+                    UnclippedButton(636, 537, "btn_cancel", ShowStep(6)),
+                    PressIn(kPropertiesClose, ShowStep(6)),
+                });
+            break;
+        }
+        case 8:
+            Rules(frame, n,
+                {
+                    BlinkingButton(468, 488, "btn_geng", MethodTo(1, 9)),
+                    UnclippedButton(555, 537, "btn_ok1", ShowStep(6)),
+                    UnclippedButton(636, 537, "btn_cancel", ShowStep(6)),
+                    UnclippedButton(717, 537, "btn_app", ShowStep(6)),
+                    PressIn(kPropertiesClose, ShowStep(6)),
+                });
+            break;
+        case 9: {
+            CScrollBarEx* icons = ScrollBar(frame, { 512, 493, 776, 509 }, { .max = 10, .pos = 1, .style = 0x50000002 });
+            Rules(frame, n,
+                {
+                    PositionTo(icons, 2, MethodTo(1, 10)),
+                    UnclippedButton(622, 526, "btn_ok", ShowStep(8)),
+                    UnclippedButton(703, 526, "btn_qx", ShowStep(8)),
+                    PressIn(kIconClose, ShowStep(8)),
+                });
+            break;
+        }
+        case 10:
+            Rules(frame, n,
+                {
+                    PressIn(Xy(583, 623, 405, 443), MethodNext(1)),
+                    UnclippedButton(622, 526, "btn_ok", ShowStep(8)),
+                    UnclippedButton(703, 526, "btn_qx", ShowStep(8)),
+                    PressIn(kIconClose, ShowStep(8)),
+                });
+            break;
+        case 11:
+            Rules(frame, n,
+                {
+                    ClickOn(Unclipped(Blinking({ 622, 526, "btn_ok" })), MethodTo(1, 12)),
+                    UnclippedButton(703, 526, "btn_qx", ShowStep(8)),
+                    PressIn(kIconClose, ShowStep(8)),
+                });
+            break;
+        case 12:
+            Rules(frame, n,
+                {
+                    BlinkingButton(555, 537, "btn_ok1", MethodTo(1, 13)),
+                    UnclippedButton(636, 537, "btn_cancel", ShowStep(6)),
+                    UnclippedButton(717, 537, "btn_app", MethodTo(1, 13)),
+                    PressIn(kPropertiesClose, ShowStep(6)),
+                });
+            break;
+        case 13: {
+            const auto apply = OptionButtons(frame, { { 464, 292, 477, 304 }, { 464, 314, 477, 327 } }, 1);
+            Rules(frame, n,
+                {
+                    GatedClickOn(Unclipped(Blinking({ 631, 355, "btn_ok" })), OnlyChosen(apply, 0), MethodNext(1)),
+                    Otherwise(UnclippedButton(631, 355, "btn_ok", ShowStep(12))),
+                    UnclippedButton(712, 355, "btn_qx", ShowStep(12)),
+                    PressIn(Xy(774, 794, 150, 170), ShowStep(12)),
+                });
+            break;
+        }
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1609, CTM1609);

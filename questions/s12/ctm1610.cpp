@@ -1,0 +1,51 @@
+// Tools > Folder Options, the page of the search settings, its first and sixth boxes ticked and confirmed;
+// every way out of the dialog goes back to the folder window.
+#include "questions/s12/folder_steps.h"
+
+namespace {
+
+constexpr Box kClose = Xy(377, 397, 22, 42);
+
+class CTM1610 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1: {
+            CMenu_FolderMain* bar = FolderBar(frame, n, 15, 32);
+            frame->LayoutChildren();
+            Rules(frame, n, ToolsItemRows(bar, 4, MethodNext(1))); // 文件夹选项(O)...
+            break;
+        }
+        case 2:
+            Rules(frame, n,
+                {
+                    BlinkingButton(54, 77, "btn_cha", MethodTo(1, 3)),
+                    Button(158, 458, "btn_ok", ShowStep(1)),
+                    Button(239, 458, "btn_qx", ShowStep(1)),
+                    PressIn(kClose, ShowStep(1)),
+                });
+            break;
+        case 3: {
+            std::vector<CButtonEx*> boxes;
+            for (auto [top, ticked] : { std::pair { 212, false }, { 228, true }, { 244, true }, { 260, false },
+                     { 276, true }, { 340, false }, { 356, true } })
+                boxes.push_back(CheckBox(frame, { 70, top, 82, top + 12 }, { .checked = ticked }));
+            Rules(frame, n,
+                {
+                    GatedClickOn(Unclipped(Blinking({ 158, 458, "btn_ok" })), { Ticked(boxes[0]), Ticked(boxes[5]) },
+                        MethodNext(1)),
+                    Otherwise(UnclippedButton(158, 458, "btn_ok", ShowStep(1))),
+                    Button(239, 458, "btn_qx", ShowStep(1)),
+                    PressIn(kClose, ShowStep(1)),
+                });
+            break;
+        }
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1610, CTM1610);
