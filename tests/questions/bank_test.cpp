@@ -19,7 +19,6 @@ using namespace enginetest;
 // written with the other classes of their sections.
 constexpr std::pair<int, int> kSheetsNotYetWritten[] = {
     { 1347, 1347 },
-    { 1597, 1597 },
 };
 
 bool SheetWritten(int id)
