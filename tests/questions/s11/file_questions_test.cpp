@@ -65,18 +65,6 @@ TEST_F(SecondSeriesTest, TheIconListLeadsOnAtItsSeventhPositionOnlyAndKeepsWhere
     EXPECT_EQ(Step(), 9);
 }
 
-enum class Do { Press, HotSpot, Key };
-struct ActionCase {
-    int id;
-    int step;
-    Do action;
-    POINT at;
-    const char* stem;
-    UINT key;
-    int stepAfter;
-    const char* methods;
-};
-
 const ActionCase kActions[] = {
     { 1586, 1, Do::Press, { 340, 572 }, nullptr, 0, 2, "1.1" },
     { 1586, 1, Do::Press, { 339, 580 }, nullptr, 0, 1, "" },
@@ -105,23 +93,7 @@ const ActionCase kActions[] = {
 
 TEST_F(SecondSeriesTest, TheFileStepsTakeTheirBoxesButtonsAndKeysAsTheirTablesSay)
 {
-    for (const ActionCase& c : kActions) {
-        OpenAt(c.id, c.step);
-        switch (c.action) {
-        case Do::Press:
-            Click(c.at.x, c.at.y);
-            break;
-        case Do::HotSpot:
-            Press(c.stem);
-            break;
-        case Do::Key:
-            Key(c.key);
-            break;
-        }
-        EXPECT_EQ(Step(), c.stepAfter) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        EXPECT_EQ(MethodsDone(), c.methods) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        Close();
-    }
+    PlayAll(kActions);
 }
 
 TEST_F(SecondSeriesTest, TheSearchNameIsReadExactlyAtThePressAndTheThirdSizeAloneLetsSearchOrEnterGo)

@@ -53,67 +53,26 @@ TEST_F(FileSelectionTest, TheDragSelectionFollowsTheStrictSettingAndTheFirstFile
     }
 }
 
-enum class Do { Press, ShiftPress, RightMenu, ShiftRightMenu, Key, ShiftKey, HotSpot };
-struct ActionCase {
-    int id;
-    int step;
-    Do action;
-    POINT at;
-    UINT command; // the menu's answer or the key
-    int stepAfter;
-    const char* methods;
-};
-
 const ActionCase kActions[] = {
-    { 1596, 6, Do::Press, { 250, 220 }, 0, 6, "" },
-    { 1596, 6, Do::ShiftPress, { 250, 220 }, 0, 7, "6.1" },
-    { 1597, 6, Do::Press, { 600, 250 }, 0, 6, "" },
-    { 1597, 6, Do::ShiftPress, { 735, 275 }, 0, 7, "6.1" },
-    { 1596, 7, Do::RightMenu, { 250, 200 }, 33975, 8, "7.2" },
-    { 1596, 7, Do::RightMenu, { 295, 200 }, 33975, 7, "" },
-    { 1597, 7, Do::RightMenu, { 300, 250 }, 33975, 7, "" }, // without Shift
-    { 1597, 7, Do::ShiftRightMenu, { 300, 250 }, 33975, 8, "7.2" },
-    { 1597, 7, Do::Key, {}, VK_DELETE, 7, "" },
-    { 1597, 7, Do::ShiftKey, {}, VK_DELETE, 8, "7.3" },
-    { 1596, 7, Do::Key, {}, VK_DELETE, 7, "" },
-    { 1596, 8, Do::HotSpot, {}, 0, 7, "" }, // No
-    { 1597, 8, Do::Press, { 603, 246 }, 0, 7, "" },
-    { 1596, 8, Do::Press, { 582, 230 }, 0, 8, "" },
+    { 1596, 6, Do::Press, { 250, 220 }, nullptr, 0, 6, "" },
+    { 1596, 6, Do::ShiftPress, { 250, 220 }, nullptr, 0, 7, "6.1" },
+    { 1597, 6, Do::Press, { 600, 250 }, nullptr, 0, 6, "" },
+    { 1597, 6, Do::ShiftPress, { 735, 275 }, nullptr, 0, 7, "6.1" },
+    { 1596, 7, Do::RightMenu, { 250, 200 }, nullptr, 33975, 8, "7.2" },
+    { 1596, 7, Do::RightMenu, { 295, 200 }, nullptr, 33975, 7, "" },
+    { 1597, 7, Do::RightMenu, { 300, 250 }, nullptr, 33975, 7, "" }, // without Shift
+    { 1597, 7, Do::ShiftRightMenu, { 300, 250 }, nullptr, 33975, 8, "7.2" },
+    { 1597, 7, Do::Key, {}, nullptr, VK_DELETE, 7, "" },
+    { 1597, 7, Do::ShiftKey, {}, nullptr, VK_DELETE, 8, "7.3" },
+    { 1596, 7, Do::Key, {}, nullptr, VK_DELETE, 7, "" },
+    { 1596, 8, Do::HotSpot, {}, "btn_no", 0, 7, "" }, // No
+    { 1597, 8, Do::Press, { 603, 246 }, nullptr, 0, 7, "" },
+    { 1596, 8, Do::Press, { 582, 230 }, nullptr, 0, 8, "" },
 };
 
 TEST_F(FileSelectionTest, TheLastFileAndTheDeletionTakeShiftWhereTheirQuestionAsksForIt)
 {
-    for (const ActionCase& c : kActions) {
-        OpenAt(c.id, c.step);
-        switch (c.action) {
-        case Do::Press:
-            Click(c.at.x, c.at.y);
-            break;
-        case Do::ShiftPress:
-            ClickWithMods(kShift, c.at.x, c.at.y);
-            break;
-        case Do::RightMenu:
-            RightMenu(c.at.x, c.at.y, c.command);
-            break;
-        case Do::ShiftRightMenu:
-            HoldMods(kShift);
-            RightMenu(c.at.x, c.at.y, c.command);
-            LetGoMods(kShift);
-            break;
-        case Do::Key:
-            Key(c.command);
-            break;
-        case Do::ShiftKey:
-            KeyWithMods(kShift, c.command);
-            break;
-        case Do::HotSpot:
-            Press("btn_no");
-            break;
-        }
-        EXPECT_EQ(Step(), c.stepAfter) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        EXPECT_EQ(MethodsDone(), c.methods) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        Close();
-    }
+    PlayAll(kActions);
 }
 
 TEST_F(FileSelectionTest, FileDeleteNeedsShiftInOneQuestionOnlyAndClosesTheBarEitherWay)

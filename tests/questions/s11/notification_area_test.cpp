@@ -8,18 +8,6 @@ namespace {
 
 using namespace secondseries;
 
-enum class Do { Press, DoubleClick, RightMenu, HotSpot, Key };
-struct ActionCase {
-    int id;
-    int step;
-    Do action;
-    POINT at; // a press or a right click
-    const char* stem; // the hot-spot
-    UINT command; // the menu's answer, or the key
-    int stepAfter;
-    const char* methods;
-};
-
 const ActionCase kActions[] = {
     { 1587, 2, Do::Press, { 690, 230 }, nullptr, 0, 2, "" },
     { 1587, 2, Do::DoubleClick, { 661, 202 }, nullptr, 0, 3, "2.1" },
@@ -63,29 +51,7 @@ const ActionCase kActions[] = {
 
 TEST_F(SecondSeriesTest, TheNotificationAndSendToStepsTakeTheirBoxesMenusAndKeysAsTheirTablesSay)
 {
-    for (const ActionCase& c : kActions) {
-        OpenAt(c.id, c.step);
-        switch (c.action) {
-        case Do::Press:
-            Click(c.at.x, c.at.y);
-            break;
-        case Do::DoubleClick:
-            DoubleClick(c.at.x, c.at.y);
-            break;
-        case Do::RightMenu:
-            RightMenu(c.at.x, c.at.y, c.command);
-            break;
-        case Do::HotSpot:
-            Press(c.stem);
-            break;
-        case Do::Key:
-            Key(c.command);
-            break;
-        }
-        EXPECT_EQ(Step(), c.stepAfter) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        EXPECT_EQ(MethodsDone(), c.methods) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        Close();
-    }
+    PlayAll(kActions);
 }
 
 TEST_F(SecondSeriesTest, ABehaviourListLeadsOnAtAlwaysHideOnlyAndKeepsItsChoiceWhenShownAgain)

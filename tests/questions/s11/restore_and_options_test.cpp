@@ -37,59 +37,32 @@ TEST_F(SecondSeriesTest, CreateTakesOnlyTheExactDescriptionAndTheWelcomePageKeep
     EXPECT_EQ(MethodsDone(), "2.1");
 }
 
-enum class Do { Press, DoubleClick, HotSpot };
-struct ActionCase {
-    int id;
-    int step;
-    Do action;
-    POINT at;
-    const char* stem;
-    int stepAfter;
-    const char* methods;
-};
-
 const ActionCase kActions[] = {
-    { 1496, 1, Do::Press, { 250, 150 }, nullptr, 1, "" },
-    { 1496, 1, Do::DoubleClick, { 212, 118 }, nullptr, 2, "1.1" },
-    { 1496, 1, Do::DoubleClick, { 285, 150 }, nullptr, 1, "" },
-    { 1496, 2, Do::HotSpot, {}, "btn_ok", 1, "" },
-    { 1496, 3, Do::Press, { 447, 461 }, nullptr, 1, "" },
-    { 1496, 4, Do::Press, { 87, 245 }, nullptr, 5, "4.1" },
-    { 1496, 4, Do::Press, { 200, 261 }, nullptr, 4, "" },
-    { 1496, 4, Do::HotSpot, {}, "btn_qx", 1, "" },
-    { 1496, 5, Do::Press, { 200, 250 }, nullptr, 5, "" }, // the setting's own row
-    { 1496, 5, Do::Press, { 200, 244 }, nullptr, 4, "5.1" },
-    { 1496, 5, Do::Press, { 335, 350 }, nullptr, 4, "5.1" },
-    { 1496, 5, Do::Press, { 336, 300 }, nullptr, 5, "" },
-    { 1496, 5, Do::HotSpot, {}, "btn_app", 6, "5.1" },
-    { 1496, 5, Do::Press, { 427, 411 }, nullptr, 1, "" },
-    { 1497, 1, Do::Press, { 176, 326 }, nullptr, 2, "1.1" },
-    { 1497, 1, Do::Press, { 177, 318 }, nullptr, 1, "" },
-    { 1497, 2, Do::Press, { 100, 325 }, nullptr, 2, "" },
-    { 1497, 2, Do::Press, { 100, 324 }, nullptr, 1, "" },
-    { 1497, 2, Do::HotSpot, {}, "btn_ok", 3, "2.1" },
-    { 1497, 3, Do::HotSpot, {}, "btn_xianshi", 4, "3.1" },
+    { 1496, 1, Do::Press, { 250, 150 }, nullptr, 0, 1, "" },
+    { 1496, 1, Do::DoubleClick, { 212, 118 }, nullptr, 0, 2, "1.1" },
+    { 1496, 1, Do::DoubleClick, { 285, 150 }, nullptr, 0, 1, "" },
+    { 1496, 2, Do::HotSpot, {}, "btn_ok", 0, 1, "" },
+    { 1496, 3, Do::Press, { 447, 461 }, nullptr, 0, 1, "" },
+    { 1496, 4, Do::Press, { 87, 245 }, nullptr, 0, 5, "4.1" },
+    { 1496, 4, Do::Press, { 200, 261 }, nullptr, 0, 4, "" },
+    { 1496, 4, Do::HotSpot, {}, "btn_qx", 0, 1, "" },
+    { 1496, 5, Do::Press, { 200, 250 }, nullptr, 0, 5, "" }, // the setting's own row
+    { 1496, 5, Do::Press, { 200, 244 }, nullptr, 0, 4, "5.1" },
+    { 1496, 5, Do::Press, { 335, 350 }, nullptr, 0, 4, "5.1" },
+    { 1496, 5, Do::Press, { 336, 300 }, nullptr, 0, 5, "" },
+    { 1496, 5, Do::HotSpot, {}, "btn_app", 0, 6, "5.1" },
+    { 1496, 5, Do::Press, { 427, 411 }, nullptr, 0, 1, "" },
+    { 1497, 1, Do::Press, { 176, 326 }, nullptr, 0, 2, "1.1" },
+    { 1497, 1, Do::Press, { 177, 318 }, nullptr, 0, 1, "" },
+    { 1497, 2, Do::Press, { 100, 325 }, nullptr, 0, 2, "" },
+    { 1497, 2, Do::Press, { 100, 324 }, nullptr, 0, 1, "" },
+    { 1497, 2, Do::HotSpot, {}, "btn_ok", 0, 3, "2.1" },
+    { 1497, 3, Do::HotSpot, {}, "btn_xianshi", 0, 4, "3.1" },
 };
 
 TEST_F(SecondSeriesTest, TheOptionDialogStepsTakeTheirBoxesAndButtonsAsTheirTablesSay)
 {
-    for (const ActionCase& c : kActions) {
-        OpenAt(c.id, c.step);
-        switch (c.action) {
-        case Do::Press:
-            Click(c.at.x, c.at.y);
-            break;
-        case Do::DoubleClick:
-            DoubleClick(c.at.x, c.at.y);
-            break;
-        case Do::HotSpot:
-            Press(c.stem);
-            break;
-        }
-        EXPECT_EQ(Step(), c.stepAfter) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        EXPECT_EQ(MethodsDone(), c.methods) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        Close();
-    }
+    PlayAll(kActions);
 }
 
 TEST_F(SecondSeriesTest, TheSettingsListLeadsOnOnceScrolledToTwoAndKeepsItsPlace)

@@ -9,17 +9,37 @@
 #include "tools/mkcourse/question_generator.h"
 
 #include <algorithm>
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace secondseries {
 
+// One learner action on a step and what it leads to: the step shown after it and the hint lines done.
+enum class Do { Press, ShiftPress, DoubleClick, RightMenu, ShiftRightMenu, HotSpot, Key, ShiftKey };
+struct ActionCase {
+    int id;
+    int step;
+    Do action;
+    POINT at; // a press, a double-click or a right click
+    const char* stem; // the hot-spot clicked
+    UINT command; // the pop-up menu's answer, or the key
+    int stepAfter;
+    const char* methods;
+};
+
 class SecondSeriesTest : public desktopsteps::DesktopStepsTest {
 protected:
     // Opens question id on its generated screens and shows step (1 as a player does; a later one directly).
+    // The screens are generated once a question for the whole test program.
     void OpenAt(int id, int step = 1)
     {
-        Install(id, mkcourse::GeneratedQuestionSource(id));
+        static std::map<int, mkcourse::QuestionSource> generated;
+        auto it = generated.find(id);
+        if (it == generated.end())
+            it = generated.emplace(id, mkcourse::GeneratedQuestionSource(id)).first;
+        Install(id, it->second);
         ASSERT_TRUE(Open(id));
         if (step != 1)
             Show(step);
@@ -48,6 +68,41 @@ protected:
             Key(VK_BACK);
         Type(text);
     }
+    // Plays each case on its question opened at its step, and checks where it led.
+    void PlayAll(std::span<const ActionCase> cases)
+    {
+        for (const ActionCase& c : cases) {
+            OpenAt(c.id, c.step);
+            Play(c);
+            EXPECT_EQ(Step(), c.stepAfter) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
+            EXPECT_EQ(MethodsDone(), c.methods) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
+            Close();
+        }
+    }
+    void Play(const ActionCase& c)
+    {
+        switch (c.action) {
+        case Do::Press:
+            return Click(c.at.x, c.at.y);
+        case Do::ShiftPress:
+            return ClickWithMods(kShift, c.at.x, c.at.y);
+        case Do::DoubleClick:
+            return DoubleClick(c.at.x, c.at.y);
+        case Do::RightMenu:
+            return RightMenu(c.at.x, c.at.y, c.command);
+        case Do::ShiftRightMenu:
+            HoldMods(kShift);
+            RightMenu(c.at.x, c.at.y, c.command);
+            return LetGoMods(kShift);
+        case Do::HotSpot:
+            return Press(c.stem);
+        case Do::Key:
+            return Key(c.command);
+        case Do::ShiftKey:
+            return KeyWithMods(kShift, c.command);
+        }
+    }
+
     // The controls the current step's rows read (changes and gates), each once, in the rows' order.
     std::vector<CWnd*> ControlsOfStep() const
     {

@@ -60,18 +60,6 @@ TEST_F(SecondSeriesTest, OnlyCtrlAltOStartsTheShortcutAndOnlyOnceTheDialogIsClos
     }
 }
 
-enum class Do { Press, RightMenu, HotSpot };
-struct ActionCase {
-    int id;
-    int step;
-    Do action;
-    POINT at; // a press or a right click; unused for a hot-spot
-    const char* stem; // the hot-spot
-    UINT command; // the menu's answer
-    int stepAfter;
-    const char* methods;
-};
-
 const ActionCase kActions[] = {
     // The shortcut's menu opens over the icon only, and only 属性 leads on.
     { 1394, 2, Do::RightMenu, { 16, 486 }, nullptr, 32788, 3, "2.1" },
@@ -123,23 +111,7 @@ const ActionCase kActions[] = {
 
 TEST_F(SecondSeriesTest, TheShortcutStepsTakeTheirBoxesMenusAndButtonsOnOrBackAsTheirDialogsDo)
 {
-    for (const ActionCase& c : kActions) {
-        OpenAt(c.id, c.step);
-        switch (c.action) {
-        case Do::Press:
-            Click(c.at.x, c.at.y);
-            break;
-        case Do::RightMenu:
-            RightMenu(c.at.x, c.at.y, c.command);
-            break;
-        case Do::HotSpot:
-            Press(c.stem);
-            break;
-        }
-        EXPECT_EQ(Step(), c.stepAfter) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        EXPECT_EQ(MethodsDone(), c.methods) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        Close();
-    }
+    PlayAll(kActions);
 }
 
 TEST_F(SecondSeriesTest, TheTypedLocationFillsTheFirstPageAtTheKeystrokeThatCompletesItInAnyLatinCase)

@@ -8,18 +8,6 @@ namespace {
 
 using namespace secondseries;
 
-enum class Do { Press, DoubleClick, RightMenu, HotSpot };
-struct ActionCase {
-    int id;
-    int step;
-    Do action;
-    POINT at; // a press or a right click; unused for a hot-spot
-    const char* stem; // the hot-spot
-    UINT command; // the menu's answer
-    int stepAfter;
-    const char* methods;
-};
-
 const ActionCase kActions[] = {
     { 1498, 1, Do::Press, { 22, 170 }, nullptr, 0, 1, "" },
     { 1498, 1, Do::Press, { 139, 170 }, nullptr, 0, 1, "" },
@@ -67,26 +55,7 @@ const ActionCase kActions[] = {
 
 TEST_F(SecondSeriesTest, ThePropertiesStepsTakeTheirBoxesMenusAndButtonsOnOrBackAsTheirDialogsDo)
 {
-    for (const ActionCase& c : kActions) {
-        OpenAt(c.id, c.step);
-        switch (c.action) {
-        case Do::Press:
-            Click(c.at.x, c.at.y);
-            break;
-        case Do::DoubleClick:
-            DoubleClick(c.at.x, c.at.y);
-            break;
-        case Do::RightMenu:
-            RightMenu(c.at.x, c.at.y, c.command);
-            break;
-        case Do::HotSpot:
-            Press(c.stem);
-            break;
-        }
-        EXPECT_EQ(Step(), c.stepAfter) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        EXPECT_EQ(MethodsDone(), c.methods) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        Close();
-    }
+    PlayAll(kActions);
 }
 
 TEST_F(SecondSeriesTest, TheAdvancedListLeadsOnOnceScrolledToTwoByArrowOrPage)

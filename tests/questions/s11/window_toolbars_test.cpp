@@ -8,18 +8,6 @@ namespace {
 
 using namespace secondseries;
 
-enum class Do { Press, RightMenu, HotSpot };
-struct ActionCase {
-    int id;
-    int step;
-    Do action;
-    POINT at;
-    const char* stem;
-    UINT command;
-    int stepAfter;
-    const char* methods;
-};
-
 const ActionCase kActions[] = {
     { 1593, 1, Do::RightMenu, { 400, 25 }, nullptr, 32928, 2, "1.2" },
     { 1593, 1, Do::RightMenu, { 799, 100 }, nullptr, 32928, 2, "1.2" },
@@ -50,23 +38,7 @@ const ActionCase kActions[] = {
 
 TEST_F(SecondSeriesTest, TheToolbarAndCleanupStepsTakeTheirMenusAndButtonsAsTheirTablesSay)
 {
-    for (const ActionCase& c : kActions) {
-        OpenAt(c.id, c.step);
-        switch (c.action) {
-        case Do::Press:
-            Click(c.at.x, c.at.y);
-            break;
-        case Do::RightMenu:
-            RightMenu(c.at.x, c.at.y, c.command);
-            break;
-        case Do::HotSpot:
-            Press(c.stem);
-            break;
-        }
-        EXPECT_EQ(Step(), c.stepAfter) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        EXPECT_EQ(MethodsDone(), c.methods) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        Close();
-    }
+    PlayAll(kActions);
 }
 
 TEST_F(SecondSeriesTest, TheTextOptionLeadsOnOnlyWhenItsChangeLeavesTheTextToTheRight)
