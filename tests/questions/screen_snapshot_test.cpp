@@ -128,6 +128,9 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "policy-editor", 1623, 4 }, Snapshot { "setup-wizard", 1575, 4 },
         Snapshot { "components-details", 1573, 7 }, Snapshot { "performance-options", 1641, 5 },
         Snapshot { "regional-customize", 1619, 4 }, Snapshot { "address-book", 1635, 2 },
-        Snapshot { "task-manager-run", 1576, 3 }, Snapshot { "screen-saver-settings", 1578, 7 }));
+        Snapshot { "task-manager-run", 1576, 3 }, Snapshot { "screen-saver-settings", 1578, 7 },
+        Snapshot { "start-menu-items", 1498, 8 }, Snapshot { "notification-behaviour", 1587, 7 },
+        Snapshot { "icon-grid", 1586, 10 }, Snapshot { "connection-wizard", 1500, 7 },
+        Snapshot { "system-restore", 1495, 2 }, Snapshot { "files-selected", 1597, 7 }));
 
 } // namespace
