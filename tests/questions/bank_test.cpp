@@ -12,24 +12,6 @@ namespace {
 
 using namespace enginetest;
 
-// The classes whose screen sheets and task texts are not written yet: their screens, hints and tasks are
-// not held to naming what to act on. Each range is taken off as its sheet is written; this list must
-// shrink to empty. Every class not on it is held to it below.
-// The first classes written with the kit's later rows (1310 ... 1597) come without sheets: theirs are
-// written with the other classes of their sections.
-constexpr std::pair<int, int> kSheetsNotYetWritten[] = {
-    { 1595, 1595 },
-    { 1597, 1597 },
-};
-
-bool SheetWritten(int id)
-{
-    for (auto [first, last] : kSheetsNotYetWritten)
-        if (id >= first && id <= last)
-            return false;
-    return true;
-}
-
 // What question id's screens, hints and task leave untold, one fault a line; "" when nothing.
 std::string Untold(const mkcourse::GeneratedQuestion& generated)
 {
@@ -51,7 +33,7 @@ protected:
         mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(id, make);
         if (!generated.error.empty())
             return generated.error;
-        if (!make && SheetWritten(id) && !generated.untold.empty())
+        if (!make && !generated.untold.empty())
             return Untold(generated);
         std::string fault = RunDemonstration(id, generated.source, make);
         return fault.empty() ? Run(id, generated.source, make) : fault;

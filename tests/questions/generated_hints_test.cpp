@@ -75,6 +75,11 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         { 1076, 1, 1, "双击“标题栏上的图标”" },
         { 1076, 1, 3, "右击“我的文档”任务栏按钮，在快捷菜单中选择“关闭”" },
         { 1085, 1, 1, "单击“最大化”" },
+        // two gates read by one button, a list's item chosen alone, a gated key, a typed location
+        { 1498, 8, 1, "选择“在「所有程序」菜单和「开始」菜单上显示”，选中“收藏夹菜单”，然后单击“确定”按钮" },
+        { 1587, 7, 1, "在“本地连接的行为”中选择“总是隐藏”" },
+        { 1591, 5, 2, "选择“中(小于 1 MB)”，然后按<b>Enter</b>键" },
+        { 1493, 2, 2, "在“请键入项目的位置”中输入“d:\\mygame\\winmine.exe”" },
         // a link of a folder window's task pane
         { 1089, 1, 1, "单击“我的电脑”" },
         // a list's scroll bar: by its arrows, or by its thumb to the end the arrows stop one short of

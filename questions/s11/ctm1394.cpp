@@ -1,0 +1,56 @@
+// Give a desktop shortcut the key Ctrl+Alt+O in its Properties, then start it with that key. The key box
+// holds "Ctrl + Alt +" already; OK and Apply read it lower-cased.
+
+#include "questions/kit/step_tables.h"
+
+namespace {
+
+constexpr Box kPropertiesClose = Xy(386, 406, 98, 118);
+
+class CTM1394 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PressIn(Xy(18, 59, 487, 538), MethodNext(1)) });
+            break;
+        case 2:
+            Rules(frame, n,
+                { RightMenuIn(Xy(16, 62, 486, 540), 148, kMenuAbove, 32788 /* 属性(&R) */, MethodTo(1, 3)) });
+            break;
+        case 3:
+            Rules(frame, n,
+                {
+                    Button(167, 537, "btn_ok", ShowStep(2)),
+                    Button(248, 537, "btn_qx", ShowStep(2)),
+                    PressIn(Xy(146, 388, 336, 360), MethodNext(1)), // the Shortcut key box
+                    PressIn(kPropertiesClose, ShowStep(2)),
+                });
+            break;
+        case 4: {
+            CEditEx* key = TableEdit(frame, { 150, 339, 385, 358 }, "Ctrl + Alt +", kEditMultiLine);
+            const Gate typed = TextGate(key, { "ctrl + alt + o", "ctrl+alt+o", "ctrl + alt +o" }, Fold::Lower);
+            Rules(frame, n,
+                {
+                    GatedButton(167, 537, "btn_ok", { typed }, MethodTo(1, 6), true),
+                    Button(248, 537, "btn_qx", ShowStep(2)),
+                    GatedButton(329, 537, "btn_app", { typed }, MethodTo(1, 6)),
+                    PressIn(kPropertiesClose, ShowStep(2)),
+                });
+            break;
+        }
+        case 5: // shown only by a demonstration's jump: the close box leads back
+            Rules(frame, n, { PressIn(kPropertiesClose, ShowStep(2)) });
+            break;
+        case 6:
+            Rules(frame, n, { KeyPress('O', kCtrl | kAlt, MethodNext(1)) });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1394, CTM1394);

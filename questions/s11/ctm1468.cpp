@@ -1,0 +1,60 @@
+// Run the Desktop Cleanup Wizard from the desktop's Arrange Icons By menu, go through its pages, then lock
+// the desktop's web items from the same menu.
+
+#include "questions/kit/step_tables.h"
+
+namespace {
+
+constexpr Box kDesktop = Xy(66, 795, 1, 566);
+constexpr HotSpotAt kNext = Unclipped({ 419, 471, "btn_next" });
+constexpr HotSpotAt kBack = Unclipped({ 344, 471, "btn_up" });
+constexpr HotSpotAt kCancel = Unclipped({ 504, 471, "btn_cancel" });
+constexpr Box kClose = Xy(565, 585, 121, 142);
+
+class CTM1468 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n,
+                { RightMenuIn(kDesktop, 154, kMenuBelow, 32844 /* 运行桌面清理向导(&R) */, MethodTo(1, 2)) });
+            break;
+        case 2:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kNext), MethodTo(1, 3)),
+                    ClickOn(kCancel, ShowStep(1)),
+                    PressIn(kClose, ShowStep(1)),
+                });
+            break;
+        case 3:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kNext), MethodTo(1, 4)),
+                    ClickOn(kBack, ShowStep(2)),
+                    ClickOn(kCancel, ShowStep(1)),
+                    PressIn(kClose, ShowStep(1)),
+                });
+            break;
+        case 4:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(Unclipped({ 419, 471, "btn_finish" })), MethodTo(1, 5)),
+                    ClickOn(kBack, ShowStep(3)),
+                    ClickOn(kCancel, ShowStep(1)),
+                    PressIn(kClose, ShowStep(1)),
+                });
+            break;
+        case 5:
+            Rules(frame, n,
+                { RightMenuIn(kDesktop, 154, kMenuBelow, 32843 /* 在桌面上锁定Web项目(&I) */, MethodTo(1, 6)) });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1468, CTM1468);

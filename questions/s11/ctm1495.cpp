@@ -1,0 +1,52 @@
+// Create the restore point "无病毒点" with System Restore, started from the Start menu.
+
+#include "questions/kit/step_tables.h"
+
+namespace {
+
+constexpr int kSystemTools = 49; // the Accessories panel's entry
+constexpr int kSystemRestore = 78; // the System Tools panel's entry
+constexpr HotSpotAt kCancel { 639, 522, "btn_qx" };
+
+class CTM1495 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n,
+                StartMenuLaunch(frame, n, kSystemRestore, MethodNext(1), { kAllPrograms, kAccessories, kSystemTools }));
+            break;
+        case 2: { // the welcome page: the second choice creates a restore point
+            CButtonEx* restore = RadioButton(frame, { 437, 172, 449, 185 }, { .checked = true });
+            CButtonEx* create = RadioButton(frame, { 437, 199, 449, 210 });
+            Rules(frame, n,
+                {
+                    GatedButton(503, 522, "btn_next", { { restore, Gate::Unchecked }, { create, Gate::Checked } },
+                        MethodNext(1), true),
+                    ClickOn(kCancel, ShowStep(1)),
+                });
+            break;
+        }
+        case 3: {
+            CEditEx* description = TableEdit(frame, { 118, 238, 532, 254 });
+            Rules(frame, n,
+                {
+                    GatedButton(542, 522, "btn_create", { TextGate(description, { "无病毒点" }) }, MethodNext(1), true),
+                    ClickOn(kCancel, ShowStep(1)),
+                    Button(407, 522, "btn_up", ShowStep(2)),
+                });
+            break;
+        }
+        case 4:
+            Rules(frame, n,
+                { BlinkingButton(639, 522, "btn_close", MethodNext(1)), Button(540, 522, "btn_top", ShowStep(2)) });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1495, CTM1495);

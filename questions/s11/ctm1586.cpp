@@ -1,0 +1,143 @@
+// Register the file type "WCI" in Folder Options and give it its own icon: the icon list is scrolled to
+// its eighth column and the icon chosen, then every dialog is confirmed and closed. Every button shows no
+// tooltip.
+
+#include "questions/kit/step_tables.h"
+
+namespace {
+
+constexpr HotSpotAt At(int x, int y, const char* stem) { return Tipless({ x, y, stem }); }
+
+// Folder Options (steps 4, 5, 7, 13), New Extension (6), Edit File Type (8, 12), Change Icon (9-11).
+constexpr Box kOptionsClose = Xy(371, 392, 17, 38);
+constexpr HotSpotAt kNew = At(215, 245, "btn_new");
+constexpr HotSpotAt kAdvanced = At(286, 390, "btn_gaoji");
+constexpr HotSpotAt kOptionsClosing = At(153, 453, "btn_close");
+constexpr HotSpotAt kEditOk = At(241, 334, "btn_ok");
+constexpr HotSpotAt kEditCancel = At(322, 334, "btn_qx");
+constexpr HotSpotAt kChangeIcon = At(306, 122, "btn_genggai");
+constexpr HotSpotAt kIconOk = At(252, 481, "btn_ok1");
+constexpr HotSpotAt kIconCancel = At(333, 481, "btn_qx1");
+constexpr Box kIconClose = Xy(396, 416, 165, 186);
+
+// The rows every Folder Options step before the type exists shares: OK, Cancel and the close box go back.
+std::vector<Rule> OptionsStep(Rule way)
+{
+    return { way, ClickOn(At(153, 453, "btn_ok"), ShowStep(3)), ClickOn(At(234, 453, "btn_qx"), ShowStep(3)),
+        PressIn(kOptionsClose, ShowStep(3)) };
+}
+
+class CTM1586 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PressIn(Xy(340, 502, 572, 598), MethodNext(1)) });
+            break;
+        case 2:
+            Rules(frame, n, { PressIn(Xy(182, 342, 574, 596), MethodNext(1)) });
+            break;
+        case 3: {
+            auto* bar = StepMenuBar<CMenu_FolderMain>(frame, n, 1, 27);
+            bar->BuildToolsMenu();
+            Rules(frame, n,
+                {
+                    MenuBarItem(bar, bar->m_pItemTools04, { bar->m_pTitleTools }, MethodNext(1)),
+                    MenuBarClosesOnPress(bar),
+                });
+            break;
+        }
+        case 4:
+            Rules(frame, n, OptionsStep(ClickOn(Blinking(At(119, 49, "btn_file")), MethodTo(1, 5))));
+            break;
+        case 5:
+            Rules(frame, n, OptionsStep(ClickOn(Blinking(kNew), MethodTo(1, 6))));
+            break;
+        case 6: { // the extension, compared exactly; OK with any other text goes back
+            CEditEx* extension = TableEdit(frame, { 157, 83, 208, 100 });
+            const HotSpotAt ok = Unclipped(At(213, 113, "btn_ok"));
+            Rules(frame, n,
+                {
+                    GatedClickOn(Blinking(ok), { TextGate(extension, { "WCI" }) }, MethodNext(1)),
+                    Otherwise(ClickOn(ok, ShowStep(5))),
+                    ClickOn(At(294, 113, "btn_qx"), ShowStep(5)),
+                    PressIn(Xy(355, 376, 46, 67), ShowStep(5)),
+                });
+            break;
+        }
+        case 7:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kAdvanced), MethodTo(1, 8)),
+                    ClickOn(kOptionsClosing, ShowStep(3)),
+                    ClickOn(kNew, MethodTo(1, 6)),
+                    PressIn(kOptionsClose, ShowStep(3)),
+                });
+            break;
+        case 8:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kChangeIcon), MethodTo(1, 9)),
+                    ClickOn(kEditOk, ShowStep(7)),
+                    ClickOn(kEditCancel, ShowStep(7)),
+                    PressIn(Xy(383, 404, 76, 97), ShowStep(7)),
+                });
+            break;
+        case 9: { // the icon list scrolled to position 7; a late notice leaves step 10 showing
+            CScrollBarEx* icons = ScrollBar(frame, { 142, 447, 405, 463 }, { .max = 10, .pos = 3, .style = 0x50000002 });
+            Rules(frame, n,
+                {
+                    { .on = On::Change,
+                        .control = icons,
+                        .when = { { icons, Gate::PosIs, 7 } },
+                        .lead = { .method = 1, .methodStep = 9, .move = Lead::To, .step = 10 } },
+                    ClickOn(kIconOk, ShowStep(8)),
+                    ClickOn(kIconCancel, ShowStep(8)),
+                    PressIn(kIconClose, ShowStep(8)),
+                });
+            break;
+        }
+        case 10:
+            Rules(frame, n,
+                {
+                    ClickOn(kIconOk, ShowStep(8)),
+                    ClickOn(kIconCancel, ShowStep(8)),
+                    PressIn(Xy(285, 320, 403, 440), MethodNext(1)),
+                    PressIn(kIconClose, ShowStep(8)),
+                });
+            break;
+        case 11: // elsewhere in the list lets the chosen icon go
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kIconOk), MethodTo(1, 12)),
+                    ClickOn(kIconCancel, ShowStep(8)),
+                    { .on = On::Press, .area = { Xy(140, 406, 267, 445) }, .except = Xy(285, 321, 400, 444), .lead = ShowStep(10) },
+                    PressIn(kIconClose, ShowStep(8)),
+                });
+            break;
+        case 12:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kEditOk), MethodTo(1, 13)),
+                    ClickOn(kEditCancel, ShowStep(7)),
+                    ClickOn(kChangeIcon, MethodTo(1, 9)),
+                    PressIn(Xy(384, 404, 76, 97), ShowStep(7)),
+                });
+            break;
+        case 13:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kOptionsClosing), MethodTo(1, 14)),
+                    ClickOn(kAdvanced, MethodTo(1, 8)),
+                    PressIn(Xy(372, 393, 17, 38), MethodTo(1, 14)),
+                });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1586, CTM1586);

@@ -1,0 +1,129 @@
+// From the taskbar's Properties, choose the other Start menu style, open its Customize dialog and Remove,
+// remove one entry (confirmed with Yes), then Close and confirm both dialogs.
+
+#include "questions/kit/start_menu_properties.h"
+#include "questions/kit/step_tables.h"
+
+namespace {
+
+constexpr HotSpotAt kOk1 { 159, 537, "btn_ok1" };
+constexpr HotSpotAt kCustomize { 302, 454, "btn_zdy" };
+constexpr HotSpotAt kCustomizeOk { 190, 534, "btn_ok" };
+constexpr HotSpotAt kCustomizeCancel { 271, 534, "btn_cancel" };
+constexpr HotSpotAt kRemoveOnCustomize { 250, 228, "btn_del" };
+constexpr HotSpotAt kRemoveClose { 268, 520, "btn_close" };
+constexpr Box kRemoveCloseBox = Xy(334, 354, 208, 228);
+
+class CTM1590 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n,
+                { RightMenuIn(Xy(1, 723, 569, 598), 137, kMenuAbove, 32788 /* 属性(R) */, MethodTo(1, 2)) });
+            break;
+        case 2:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking({ 60, 153, "btn_star" }), MethodTo(1, 3)),
+                    ClickOn(kOk1, ShowStep(1)),
+                    ClickOn(kPCancel, ShowStep(1)),
+                    PressIn(kPropertiesClose, ShowStep(1)),
+                });
+            break;
+        case 3: { // the second style chosen (its click, with the first cleared, leads on)
+            CButtonEx* first = RadioButton(frame, { 22, 392, 36, 405 }, { .checked = true });
+            CButtonEx* second = RadioButton(frame, { 22, 458, 36, 470 });
+            Rules(frame, n,
+                {
+                    { .on = On::Change,
+                        .control = second,
+                        .when = { { first, Gate::Unchecked }, { second, Gate::Checked } },
+                        .lead = MethodNext(1) },
+                    Otherwise({ .on = On::Change, .control = second, .lead = ShowStep(2) }),
+                    ClickOn(kOk1, ShowStep(1)),
+                    ClickOn(kPCancel, ShowStep(1)),
+                    PressIn(kPropertiesClose, ShowStep(1)),
+                });
+            break;
+        }
+        case 4:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kCustomize), MethodTo(1, 5)),
+                    ClickOn(kOk1, ShowStep(1)),
+                    ClickOn(kPCancel, ShowStep(1)),
+                    ClickOn(kPApply, ShowStep(1)),
+                    PressIn(kPropertiesClose, ShowStep(1)),
+                    Otherwise({ .on = On::Press, .lead = ShowStep(3) }),
+                });
+            break;
+        case 5: // Customize Classic Start Menu
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kRemoveOnCustomize), MethodTo(1, 6)),
+                    ClickOn(kCustomizeOk, ShowStep(4)),
+                    ClickOn(kCustomizeCancel, ShowStep(4)),
+                    PressIn(Xy(331, 351, 148, 168), ShowStep(4)),
+                });
+            break;
+        case 6: // Remove Shortcuts/Folders: the entry chosen
+            Rules(frame, n,
+                {
+                    ClickOn(kRemoveClose, ShowStep(5)),
+                    PressIn(Xy(93, 149, 414, 431), MethodNext(1)),
+                    PressIn(kRemoveCloseBox, ShowStep(5)),
+                });
+            break;
+        case 7:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking({ 187, 520, "btn_del1" }), MethodTo(1, 8)),
+                    ClickOn(kRemoveClose, ShowStep(5)),
+                    PressIn(kRemoveCloseBox, ShowStep(5)),
+                });
+            break;
+        case 8: // the confirmation
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking({ 430, 306, "btn_yes" }), MethodTo(1, 9)),
+                    ClickOn({ 517, 306, "btn_no" }, ShowStep(7)),
+                    PressIn(Xy(583, 603, 205, 225), ShowStep(7)),
+                });
+            break;
+        case 9:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kRemoveClose), MethodTo(1, 10)),
+                    ClickOn({ 187, 520, "btn_del" }, ShowStep(5)),
+                    PressIn(kRemoveCloseBox, ShowStep(5)),
+                });
+            break;
+        case 10:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kCustomizeOk), MethodTo(1, 11)),
+                    ClickOn(kRemoveOnCustomize, ShowStep(6)),
+                    ClickOn(kCustomizeCancel, ShowStep(4)),
+                    PressIn(Xy(331, 351, 149, 169), ShowStep(4)),
+                });
+            break;
+        case 11:
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kOk1), MethodTo(1, 12)),
+                    ClickOn(kCustomize, ShowStep(5)),
+                    ClickOn(kPCancel, ShowStep(1)),
+                    ClickOn(kPApply, MethodTo(1, 12)),
+                    PressIn(Xy(377, 398, 121, 141), ShowStep(1)),
+                });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1590, CTM1590);
