@@ -8,6 +8,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -30,15 +31,15 @@ std::string ClassNameOf(const CFrameMgr& question)
 
 class Registration : public QuestionTest {
 protected:
-    // One line for each fault of the registered classes, "" when there is none.
-    std::string Faults()
+    // One line for each fault of these classes, "" when there is none; make gives the object of an id.
+    std::string Faults(const std::vector<int>& ids, const std::function<CFrameMgr*(int)>& make)
     {
         std::ostringstream faults;
         std::map<std::type_index, int> madeBy;
-        for (int id : RegisteredQuestionIds()) {
+        for (int id : ids) {
             if (id < kFirstQuestionId || id > kLastQuestionId)
                 faults << "question " << id << " lies outside the bank\n";
-            CFrameMgr* made = CreateQuestion(&owner, 0, 0, FALSE, id);
+            CFrameMgr* made = make(id);
             if (!made) {
                 faults << "question " << id << " makes nothing\n";
                 continue;
@@ -54,6 +55,11 @@ protected:
         }
         return faults.str();
     }
+    // The faults of the classes registered in this build.
+    std::string Faults()
+    {
+        return Faults(RegisteredQuestionIds(), [this](int id) { return CreateQuestion(&owner, 0, 0, FALSE, id); });
+    }
 };
 
 TEST_F(Registration, EveryClassInTheBuildHoldsItsOwnIdOfTheBankAndNoIdMakesAnotherOnesClass)
@@ -63,31 +69,14 @@ TEST_F(Registration, EveryClassInTheBuildHoldsItsOwnIdOfTheBankAndNoIdMakesAnoth
         EXPECT_FALSE(HasQuestionClass(id)) << "the engine's test question " << id << " is not the bank's";
 }
 
-// A free id of the bank, for the classes registered on purpose below.
-int FreeBankIdAfter(int after)
-{
-    for (int id = after + 1; id <= kLastQuestionId; ++id)
-        if (!HasQuestionClass(id))
-            return id;
-    return 0;
-}
-
 TEST_F(Registration, AClassUnderAnotherIdOrUnderTwoIdsIsNamed)
 {
-    const int first = FreeBankIdAfter(kFirstQuestionId - 1);
-    const int second = FreeBankIdAfter(first);
-    ASSERT_TRUE(first && second);
-    // In a child process, so that this program's own registry stays as the build made it.
-    const std::string expected = "question " + std::to_string(first) + " makes CTM9001\n.*questions "
-        + std::to_string(first) + " and " + std::to_string(second) + " make one class, CTM9001";
-    EXPECT_EXIT(
-        {
-            RegisterQuestionClass(first, TestQuestionMaker(kMenuQuestion));
-            RegisterQuestionClass(second, TestQuestionMaker(kMenuQuestion));
-            std::fputs(Faults().c_str(), stderr);
-            std::exit(0);
-        },
-        ::testing::ExitedWithCode(0), expected);
+    // The bank's every id has its class, so the check is shown on two ids that would make one test class.
+    const QuestionMaker testClass = TestQuestionMaker(kMenuQuestion);
+    EXPECT_EQ(Faults({ 1001, 1002 }, [testClass](int) { return testClass(); }),
+        "question 1001 makes CTM9001\n"
+        "question 1002 makes CTM9001\n"
+        "questions 1001 and 1002 make one class, CTM9001\n");
 }
 
 } // namespace
