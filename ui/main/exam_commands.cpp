@@ -3,16 +3,20 @@
 // buttons of an exam's text items, and handing the paper in.
 
 #include "data/course_records.h"
+#include "data/folders.h"
 #include "data/km.h"
 #include "data/record_database.h"
 #include "data/record_statements.h"
 #include "engine/engine_types.h"
 #include "engine/question_factory.h"
+#include "platform/base/files.h"
 #include "platform/base/gbk.h"
+#include "platform/base/path.h"
 #include "platform/base/local_time.h"
 #include "platform/wnd/cwinapp.h"
 #include "state/globals.h"
 #include "state/session_log.h"
+#include "state/settings.h"
 #include "ui/dialogs/html_popup_dlg.h"
 #include "ui/main/random_papers.h"
 #include "ui/main/studio_dlg.h"
@@ -65,6 +69,37 @@ void StartCalculator()
     pid_t child = 0;
     if (posix_spawn(&child, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) == 0)
         waitpid(child, nullptr, 0);
+}
+
+// The task of item id of a paper of real files, from the paper's folder; a plain instruction when the
+// course has none.
+CString RealExamTaskText(const CString& paperFolder, int id)
+{
+    CString path;
+    path.Format("%s\\%d.txt", paperFolder.GetString(), id);
+    if (std::optional<std::string> gbk = ReadWholeFile(path.view())) {
+        CString text(GbkToUtf8Lossy(*gbk));
+        text.Trim();
+        if (!text.IsEmpty())
+            return text;
+    }
+    CString plain;
+    plain.Format("打开考生文件夹，按要求完成第%d号评分题的操作，并保存结果。", id);
+    return plain;
+}
+
+// Each material folder of the paper lands in the answer root as the course ships it: a folder of an
+// earlier attempt is replaced, anything else the root holds stays.
+void CopyRealExamMaterials(const CString& source, const CString& answerRoot)
+{
+    CreateFolders(answerRoot.view());
+    for (const FolderEntry& entry : FindEntries((source + "\\*").view())) {
+        if (!entry.isFolder)
+            continue;
+        CString target = answerRoot + "\\" + CString(entry.name);
+        DeleteFolder(ResolvePath(target.view()).c_str());
+        CopyFolder(source + "\\" + CString(entry.name), target, FALSE);
+    }
 }
 
 } // namespace
@@ -334,14 +369,13 @@ void CStudioDlg::EndExamRun()
 
 HRESULT CStudioDlg::OnBtnJiaojuan(const HtmlElement&)
 {
-    if (!m_bExamRunning || !m_pCurTest || !ConfirmHandIn(*this, kHandInPaper))
+    if (!m_bExamRunning || !m_pCurTest || !ConfirmHandIn(*this, SittingRealExam() ? kHandInRealExam : kHandInPaper))
         return S_OK;
-    // The item on screen is graded and its question recorded before the paper is scored.
-    ShowListQuestion(0);
-    EndExamRun();
-    ScorePaperExam();
+    HandInPaper();
     return S_OK;
 }
+
+bool CStudioDlg::SittingRealExam() const { return m_pCurTest && m_pCurTest->m_nKind == CTest::kRealExam; }
 
 bool CStudioDlg::CloseDuringExam()
 {
@@ -358,9 +392,17 @@ bool CStudioDlg::CloseDuringExam()
 
 void CStudioDlg::HandInPaper()
 {
-    CTest* paper = m_pCurTest;
+    // The item on screen is graded and its question recorded before the paper is scored.
     ShowListQuestion(0);
     EndExamRun();
+    ScoreHandedInPaper();
+}
+
+void CStudioDlg::ScoreHandedInPaper()
+{
+    CTest* paper = m_pCurTest;
+    if (!paper)
+        return;
     if (paper->m_nKind != CTest::kRealExam) {
         ScorePaperExam();
         return;
@@ -391,4 +433,24 @@ void CStudioDlg::BeginExam()
         m_pCurTest->m_tStart = CurrentTime();
     // No practice list's done flag is set by what is answered in the exam.
     m_listMode = 0;
+}
+
+// The paper's folder "db\<file>" holds its materials in "SRC" (one folder for each program the items are
+// answered in, named as the checkers look for them) and the task of each item in "<id>.txt".
+void CStudioDlg::PrepareRealExam(CTest& paper)
+{
+    m_pCurTM = nullptr;
+    m_realTasks.clear();
+    m_questionList.clear();
+    CString paperFolder = g_appPath + "\\db\\" + paper.m_strFile;
+    for (const auto& item : paper.m_items) {
+        auto task = std::make_unique<CTM>();
+        task->m_nId = item->m_nTmId;
+        task->m_nKmId = paper.m_nKmId;
+        task->m_nLeix = 4;
+        task->m_strTmDesc = RealExamTaskText(paperFolder, item->m_nTmId);
+        m_questionList.push_back(task.get());
+        m_realTasks.push_back(std::move(task));
+    }
+    CopyRealExamMaterials(paperFolder + "\\SRC", ExamRoot());
 }
