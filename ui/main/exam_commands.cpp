@@ -251,6 +251,7 @@ void CStudioDlg::CreateRandomPaper()
         },
         kRandomPaperItems);
 
+    KeepRoomForRandomPaper();
     auto paper = std::make_unique<CTest>();
     paper->m_nKmId = m_pCurKM->m_nId;
     // One more than the largest id of the subject's papers, so that no two papers share one.
@@ -285,18 +286,35 @@ HRESULT CStudioDlg::OnDeleteRandomPaper(const HtmlElement& element)
     if (!m_pCurKM)
         return 0;
     auto& papers = m_pCurKM->m_tests;
-    auto paper = std::find_if(papers.begin(), papers.end(), [id](const auto& test) {
-        return test->m_nId == id && (test->m_nKind == CTest::kRandom || test->m_nKind == kRandomPaperMade);
-    });
+    auto paper = std::find_if(papers.begin(), papers.end(),
+        [id](const auto& test) { return test->m_nId == id && IsRandomPaper(*test); });
     if (paper == papers.end())
         return 0;
-    if (m_pCurTest == paper->get())
-        m_pCurTest = nullptr;
-    if (InDatabaseMode())
-        ExecuteSQL(SqlStatement(kSqlDeleteRandomPaper, (*paper)->m_nKmId, id));
-    papers.erase(paper);
+    DeleteRandomPaper(**paper);
     WriteRandomHistoryPage();
     return 0;
+}
+
+void CStudioDlg::DeleteRandomPaper(CTest& paper)
+{
+    if (m_pCurTest == &paper)
+        m_pCurTest = nullptr;
+    if (InDatabaseMode())
+        ExecuteSQL(SqlStatement(kSqlDeleteRandomPaper, paper.m_nKmId, paper.m_nId));
+    std::erase_if(m_pCurKM->m_tests, [&paper](const auto& test) { return test.get() == &paper; });
+}
+
+void CStudioDlg::KeepRoomForRandomPaper()
+{
+    // The history holds the newest kRandomPapersKept random papers, as the random-paper page tells the
+    // learner: the oldest go, with their rows, to make room for the one being made.
+    for (;;) {
+        auto& papers = m_pCurKM->m_tests;
+        auto random = [](const auto& test) { return IsRandomPaper(*test); };
+        if (std::count_if(papers.begin(), papers.end(), random) < kRandomPapersKept)
+            return;
+        DeleteRandomPaper(**std::find_if(papers.begin(), papers.end(), random));
+    }
 }
 
 // ---- The exam's text items

@@ -30,7 +30,6 @@ bool OnHall(const CTest& paper)
 {
     return paper.m_nKind == CTest::kSimulated || paper.m_nKind == CTest::kRefined || paper.m_nKind == CTest::kRealExam;
 }
-bool IsRandom(const CTest& paper) { return paper.m_nKind == CTest::kRandom || paper.m_nKind == kRandomPaperMade; }
 
 // "最后考试时间：" and the paper's last hand-in as month, day, hour and minute, or the notice of none.
 CString LastExamTime(const CTest& paper)
@@ -137,7 +136,7 @@ void WritePaperEntry(PageFile& page, const CTest& paper, const PaperEntry& entry
     if (entry.withDelete)
         page.Write("<div class=\"clear_exa\"><a href=\"#\" class=\"del_test\" id=\"deltest%d\">删除试卷</a></div>",
             paper.m_nId);
-    const char* colour = paper.m_nKind == CTest::kSimulated || IsRandom(paper) ? "blue" : "red";
+    const char* colour = paper.m_nKind == CTest::kSimulated || IsRandomPaper(paper) ? "blue" : "red";
     CString id, out, in;
     id.Format("test%d", paper.m_nId);
     out.Format("images/starttest_%s_out.png", colour);
@@ -294,7 +293,7 @@ void CStudioDlg::WriteRandomHistoryPage()
     int number = 0;
     if (m_pCurKM) {
         for (const auto& paper : m_pCurKM->m_tests) {
-            if (!IsRandom(*paper))
+            if (!IsRandomPaper(*paper))
                 continue;
             CString name;
             name.Format("随机试卷%d", ++number);

@@ -380,5 +380,9 @@ private:
     void Login();
     void ReviewWrongQuestionsOf(CTest* paper);
     void ReviewPaperItems(bool wrongOnly);
+    // A random paper leaves the subject, with its rows.
+    void DeleteRandomPaper(CTest& paper);
+    // Makes room for one more random paper in a history of at most kRandomPapersKept.
+    void KeepRoomForRandomPaper();
     void ChooseSubject();
 };

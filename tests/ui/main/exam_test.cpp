@@ -677,6 +677,95 @@ TEST_F(Exam, TheEndOfTheSessionDuringAnExamHandsThePaperInScoredAndEndsTheProgra
     }
 }
 
+// A paper of choice items only: each page draws one input per option of its question, and shows the
+// remaining time of the exam's clock, which runs on while the panel waits hidden.
+TEST_F(Exam, ChoicePagesDrawEachOptionOfTheirQuestionAndTheRemainingTime)
+{
+    WriteCourse(std::string(kCatalogue)
+        + "<type:wzt><tmid:9011><kmid:7><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:关闭计算机>"
+          "<tmdesc:三个选项/tmdesc><leix:1><opt:A. 甲&nbsp;B. 乙&nbsp;C. 丙/opt><ans:3/ans><fscore:2><pscore:0>\n"
+          "<type:wzt><tmid:9012><kmid:7><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:关闭计算机>"
+          "<tmdesc:六个选项/tmdesc><leix:2><opt:A&nbsp;B&nbsp;C&nbsp;D&nbsp;E&nbsp;F/opt><ans:16/ans><fscore:2>"
+          "<pscore:0>\n"
+          "<type:test><kmid:7><testid:5><tmindex:1><tmid:9001>\n"
+          "<type:test><kmid:7><testid:5><tmindex:2><tmid:9011>\n"
+          "<type:test><kmid:7><testid:5><tmindex:3><tmid:9012>\n");
+    const struct {
+        const char* page;
+        const char* input;
+        int options;
+        int minutesGone; // before the item is opened
+    } items[] = {
+        { ".testsingle.htm", "input[type='radio']", 2, 0 },
+        { ".testsingle.htm", "input[type='radio']", 3, 10 },
+        { ".testmulti.htm", "input[type='checkbox']", 6, 25 },
+    };
+    Run([&](CStudioDlg& dialog) {
+        Click(dialog, "#btn_mnkc");
+        Click(dialog, "#test5");
+        LogIn(dialog);
+        ASSERT_NE(dialog.m_pExamPanel, nullptr);
+        EXPECT_FALSE(dialog.m_pExamPanel->IsWindowVisible());
+        int gone = 0;
+        for (const auto& item : items) {
+            SCOPED_TRACE(item.options);
+            if (item.minutesGone > gone) {
+                host.Advance(std::int64_t(item.minutesGone - gone) * 60 * 1000);
+                gone = item.minutesGone;
+            }
+            if (&item != items)
+                Click(dialog, "#btn_nexttm");
+            ASSERT_TRUE(Shows(dialog, item.page));
+            EXPECT_EQ(Page(dialog).Count(item.input), item.options);
+            EXPECT_EQ(Page(dialog).Count(".testitem_ans li"), item.options);
+            CString left;
+            left.Format("剩余%d分钟", 50 - gone);
+            EXPECT_EQ(Page(dialog).Value("#lefttime"), left);
+        }
+        // The last of six options is a real answer field: A and F make the item right.
+        Page(dialog).SetChecked("#ans1", true);
+        Page(dialog).SetChecked("#ans6", true);
+        Click(dialog, "#btn_prevtm");
+        EXPECT_EQ(dialog.m_questionList[2]->m_result, 2);
+    });
+}
+
+// The random-paper page promises a history of at most ten papers: making more lets the oldest go, with their
+// rows in database mode, so that a second start reads back the same ten.
+TEST_F(Exam, TheHistoryKeepsTheTenNewestRandomPapers)
+{
+    for (bool database : { false, true }) {
+        SCOPED_TRACE(database ? "database mode" : "file mode");
+        std::filesystem::remove_all(folder / "resource");
+        WriteCourse(kCatalogue, database ? "[Settings]\r\nUseDB=1\r\n" : "[Settings]\r\nUseDB=0\r\n");
+        auto historyIds = [this](CStudioDlg& dialog) {
+            Click(dialog, "#left_hist");
+            std::vector<int> ids;
+            for (const auto& image : Page(dialog).Document().Select(".btn_starttest"))
+                ids.push_back(std::atoi(HtmlDocument::Attribute(image, "id").value_or("").GetString() + 4));
+            return ids;
+        };
+        const std::vector<int> newestTen { 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 };
+        Run([&](CStudioDlg& dialog) {
+            Click(dialog, "#btn_mnkc");
+            for (int made = 1; made <= 12; ++made) {
+                Click(dialog, "#left_random");
+                Click(dialog, "#btn_randomstart");
+                Click(dialog, "#btn_loginexit");
+                std::vector<int> ids = historyIds(dialog);
+                EXPECT_EQ(ids.size(), size_t(std::min(made, 10))) << made;
+            }
+            EXPECT_EQ(historyIds(dialog), newestTen);
+        });
+        if (!database)
+            continue;
+        Run([&](CStudioDlg& dialog) {
+            Click(dialog, "#btn_mnkc");
+            EXPECT_EQ(historyIds(dialog), newestTen);
+        });
+    }
+}
+
 TEST_F(Exam, RandomPapersAreListedDeletedAndNumberedAfterTheLargestPaperId)
 {
     WriteCourse();
