@@ -46,6 +46,7 @@
 #include <vector>
 
 // Entries of the Start menu the tables name, beyond the kit's.
+constexpr int kControlPanelItem = 12; // the main panel's 控制面板
 constexpr int kRunItem = 17; // the main panel's 运行
 constexpr int kAddressBookItem = 59; // the Accessories panel's thirteenth entry
 

@@ -263,11 +263,13 @@ void BankRunner::Satisfy(const Gate& gate)
                 int hi = slider->GetRangeMax();
                 RECT channel {};
                 slider->GetChannelRect(&channel);
-                int length = channel.right - channel.left - 1;
-                int x = hi > lo && length > 0
-                    ? rc.left + channel.left + ((gate.value - lo) * length + (hi - lo) / 2) / (hi - lo)
-                    : centre.x;
-                Click(x, centre.y);
+                // A slider taller than wide stands upright: its range runs down the channel.
+                const bool upright = rc.bottom - rc.top > rc.right - rc.left;
+                int length = (upright ? channel.bottom - channel.top : channel.right - channel.left) - 1;
+                int along = hi > lo && length > 0
+                    ? (upright ? channel.top : channel.left) + ((gate.value - lo) * length + (hi - lo) / 2) / (hi - lo)
+                    : (upright ? centre.y - rc.top : centre.x - rc.left);
+                upright ? Click(centre.x, rc.top + along) : Click(rc.left + along, centre.y);
             } else if (auto* spin = dynamic_cast<CSpinButtonCtrlEx*>(control)) {
                 Click(centre.x, spin->GetPos() < gate.value ? rc.top + 3 : rc.bottom - 3); // up or down
             } else if (rc.bottom - rc.top > rc.right - rc.left) {

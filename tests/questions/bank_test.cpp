@@ -18,7 +18,6 @@ using namespace enginetest;
 // The first classes written with the kit's later rows (1310 ... 1597) come without sheets: theirs are
 // written with the other classes of their sections.
 constexpr std::pair<int, int> kSheetsNotYetWritten[] = {
-    { 1347, 1347 },
     { 1595, 1595 },
     { 1597, 1597 },
 };

@@ -1,0 +1,49 @@
+// A disk's defragmenter started: the disk's Properties from the File menu or its own menu, the Tools
+// tab, 开始整理, then the tool's defragment button.
+
+#include "questions/s10/disk_window.h"
+
+namespace {
+
+const DiskCommand kDisk {
+    .disk = Span("[233,282]", "[269,320]"),
+    .diskMenuBox = Span("[234,282]", "[271,322]"),
+    .fileCommand = 32788, // 属性(&R)
+    .fileLead = MethodNext(2),
+    .menuCommand = 32788,
+    .menuLead = MethodTo(1, 3),
+};
+
+class CTM1336 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        std::vector<Rule> rows;
+        switch (n) {
+        case 1:
+        case 2:
+            DiskSelectionStep(frame, n, kDisk);
+            return;
+        case 3: // the General tab: Tools
+            rows = { BlinkingButton(312, 153, "btn_gj", MethodNext(1)) };
+            break;
+        case 4: // the Tools tab: 开始整理
+            rows = { BlinkingButton(482, 340, "btn_kszl", MethodNext(1)) };
+            break;
+        case 5: // the defragmenter
+            Rules(frame, n, { BlinkingButton(113, 359, "btn_cdisc", MethodNext(1)) });
+            return;
+        default:
+            return;
+        }
+        rows.push_back(Button(374, 537, "btn_ok", ShowStep(2)));
+        rows.push_back(Button(455, 537, "btn_qx", ShowStep(2)));
+        rows.push_back(PressIn(Span("[593,613]", "[121,141]"), ShowStep(2)));
+        Rules(frame, n, std::move(rows));
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1336, CTM1336);

@@ -1,0 +1,48 @@
+// Security logging from the Control Panel: both logging options on and the log's size limit set to 2048
+// (typed, or stepped with its arrows), OK and OK.
+
+#include "questions/s10/firewall_dialog.h"
+
+namespace {
+
+class CTM1358 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { DoubleClickIn(Span("[448,495]", "[115,163]"), MethodNext(1)) });
+            break;
+        case 2:
+            Rules(frame, n, { PressIn(Span("[431,578]", "[211,243]"), MethodNext(1)) });
+            break;
+        case 3:
+            Rules(frame, n, kFirewallFoot.Rows(BlinkingButton(173, 124, "btn_gaoji", MethodNext(1)), 2));
+            break;
+        case 4:
+            Rules(frame, n, kFirewallFoot.Rows(BlinkingButton(377, 315, "btn_set", MethodNext(1)), 2));
+            break;
+        case 5: {
+            CButtonEx* dropped = CheckBox(frame, { 94, 179, 104, 190 });
+            CButtonEx* connections = CheckBox(frame, { 94, 201, 104, 211 });
+            CEditEx* size = TableEdit(frame, { 202, 321, 254, 335 }, "4096");
+            // The arrows write the number they step to into the field, so the field's text is what OK reads:
+            // 2048 typed, or reached with the arrows.
+            Spin(frame, { 258, 321, 273, 337 }, size,
+                { .min = 0, .max = 31940, .pos = 4096, .style = 0x50000082 /* UDS_SETBUDDYINT | UDS_NOTHOUSANDS */ });
+            LogSettingsRows(frame, n,
+                { { dropped, Gate::Checked }, { connections, Gate::Checked }, TextGate(size, { "2048" }) },
+                Span("[389,409]", "[121,141]"), 4);
+            break;
+        }
+        case 6:
+            Rules(frame, n, kFirewallFoot.Rows(ClickOn(Blinking(kFirewallFoot.ok), MethodNext(1)), 2, false));
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1358, CTM1358);

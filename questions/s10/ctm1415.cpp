@@ -1,0 +1,49 @@
+// System Restore switched off on every drive: Start, All Programs, Accessories, System Tools, System
+// Restore, the option ticked and OK.
+
+#include "questions/kit/step_tables.h"
+
+namespace {
+
+constexpr int kSystemToolsPanel = 49; // the Accessories panel's 系统工具
+constexpr int kSystemRestore = 78; // the System Tools panel's 系统还原
+constexpr HotSpotAt kOk { 196, 497, "btn_ok" };
+constexpr HotSpotAt kCancel { 277, 497, "btn_qx" };
+const Box kClose = Span("[415,435]", "[34,54]");
+
+class CTM1415 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n,
+                StartMenuLaunch(
+                    frame, n, kSystemRestore, MethodNext(1), { kAllPrograms, kAccessories, kSystemToolsPanel }));
+            break;
+        case 2: // the option clear
+            Rules(frame, n,
+                {
+                    PressIn(Span("[46,154]", "[141,159]"), MethodNext(1)),
+                    ClickOn(kOk, ShowStep(1)),
+                    ClickOn(kCancel, ShowStep(1)),
+                    PressIn(kClose, ShowStep(1)),
+                });
+            break;
+        case 3: // the option ticked: OK; a second click clears it
+            Rules(frame, n,
+                {
+                    ClickOn(Blinking(kOk), MethodNext(1)),
+                    PressIn(Span("[46,152]", "[141,159]"), ShowStep(2)),
+                    ClickOn(kCancel, ShowStep(1)),
+                    PressIn(kClose, ShowStep(1)),
+                });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1415, CTM1415);
