@@ -55,10 +55,6 @@ protected:
         std::filesystem::copy(STUDIO_PROGRAM_FOLDER, folder.path(),
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         std::filesystem::remove(folder / "studio");
-        // The course runs in database mode; these tests read what file mode stores.
-        std::string settings = folder.Read("cfg.ini");
-        settings.replace(settings.find("UseDB=1"), 7, "UseDB=0");
-        EXPECT_TRUE(mkcourse::WriteFileBytes(folder / "cfg.ini", settings));
     }
 };
 
