@@ -58,6 +58,13 @@ CFrameMgr::~CFrameMgr()
     m_prefetch.reset();
     bool frameIsOurs = std::any_of(m_steps.begin(), m_steps.end(),
         [](const CFrameInfo* step) { return step->m_pFrame && step->m_pFrame == g_pCurFrame; });
+    // Pointer feedback takes the dialog class's arrow away while a step shows its own cursor; every
+    // dialog of the program shares the class, so it gets the arrow back when the question ends.
+    for (const CFrameInfo* step : m_steps)
+        if (step->m_pFrame && step->m_pFrame->m_hWnd && !::GetClassLongPtr(step->m_pFrame->m_hWnd, GCL_HCURSOR)) {
+            ::SetClassLong(step->m_pFrame->m_hWnd, GCL_HCURSOR, UINT_PTR(::LoadCursor(nullptr, IDC_ARROW)));
+            break;
+        }
     // Windows first, in the order they registered (a parent destroys its children with it), then the
     // objects they may point at. The font goes after the windows that use it.
     for (std::unique_ptr<CWnd>& wnd : m_windows)

@@ -134,10 +134,15 @@ TEST_F(KeysOnTheDesktop, KeysPressedRightAfterTheNextQuestionButtonGoToTheNewQue
         WaitUntil([&] { return PanelShows("vudu"); }, 3s);
     }
     ASSERT_TRUE(PanelShows("vudu")) << "the question with vudu in its task never showed";
-    ASSERT_TRUE(ClickPanel(kNextQuestion));
     // The panel's page is written in the same turn that opens the question, so keys typed once it shows
-    // the new task come after the question is there (a slow machine can take more than seconds to get so far).
-    ASSERT_TRUE(WaitUntil([&] { return PanelShows("在记事本中输入"); }, 20s)) << "the next question never opened";
+    // the new task come after the question is there. A click that comes while the panel's web view is still
+    // loading its page is lost, as a learner's would be: click again, as a learner would.
+    bool opened = false;
+    for (int tries = 0; tries < 3 && !opened; ++tries) {
+        ASSERT_TRUE(ClickPanel(kNextQuestion));
+        opened = WaitUntil([&] { return PanelShows("在记事本中输入"); }, 10s);
+    }
+    ASSERT_TRUE(opened) << "the next question never opened";
     SaveScreen("next-question");
     ASSERT_TRUE(Xdo("type --delay 100 '~!@#$%'"));
     EXPECT_TRUE(WaitUntil([&] { return Mastered(1322); }, 20s)) << "the keys never reached the new question";

@@ -21,7 +21,7 @@ namespace enginetest {
 namespace {
 
     constexpr int kMostSteps = 100; // a path longer than this goes round in a circle
-    constexpr int kMostTries = 60; // presses to bring a control to its value
+    constexpr int kMostTries = 120; // presses to bring a control to its value (a spin from 600 to 700)
     constexpr int kMostRounds = 12;
 
     bool OnTheStepWindow(On on)

@@ -146,6 +146,10 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "network-setup", 1350, 5 }, Snapshot { "computer-name", 1400, 3 },
         Snapshot { "automatic-updates", 1352, 4 }, Snapshot { "firewall-switch", 1354, 4 },
         Snapshot { "firewall-scope", 1355, 6 }, Snapshot { "log-settings", 1358, 5 },
-        Snapshot { "log-on-options", 1428, 4 }, Snapshot { "hardware-wizard", 1429, 12 }));
+        Snapshot { "log-on-options", 1428, 4 }, Snapshot { "hardware-wizard", 1429, 12 },
+        Snapshot { "printer-device-settings", 1511, 6 }, Snapshot { "hardware-wizard-devices", 1513, 4 },
+        Snapshot { "pointer-list", 1514, 4 }, Snapshot { "theme-save-as", 1519, 10 },
+        Snapshot { "key-sequence", 1523, 8 }, Snapshot { "input-method-properties", 1524, 11 },
+        Snapshot { "colour-dialog", 1525, 7 }, Snapshot { "change-icon-browse", 1527, 9 }));
 
 } // namespace

@@ -1,0 +1,40 @@
+// A printer's properties through its icon, the page behind the tab "btn_zhiz", a row of its list, Browse, a
+// file chosen and opened, and OK.
+#include "questions/s13/second_series.h"
+
+namespace {
+
+class CTM1512 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PressIn(Xy(231, 298, 434, 468), MethodNext(1)) });
+            break;
+        case 2:
+            Rules(frame, n, { BlinkingButton(82, 66, "btn_zhiz", MethodNext(1)) });
+            break;
+        case 3:
+            Rules(frame, n, { PressIn(Xy(45, 381, 238, 270), MethodNext(1)) });
+            break;
+        case 4:
+            Rules(frame, n, { BlinkingButton(318, 380, "btn_browse", MethodNext(1)) });
+            break;
+        case 5:
+            Rules(frame, n, { PressIn(Xy(352, 438, 329, 438), MethodNext(1)) });
+            break;
+        case 6:
+            Rules(frame, n, { BlinkingButton(503, 415, "btn_open", MethodNext(1)) });
+            break;
+        case 7:
+            Rules(frame, n, { BlinkingButton(181, 450, "btn_ok", MethodNext(1)) });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1512, CTM1512);

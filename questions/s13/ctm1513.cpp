@@ -1,0 +1,110 @@
+// A wizard of fourteen pages: the first option of one pair, the text scrolled to its end, an entry, the
+// second option of another pair, three entries, and Finish. Back returns a page or more, Cancel to the start.
+#include "questions/s13/second_series.h"
+
+namespace {
+
+// The wizard's buttons: Next (or Finish), Back and Cancel, higher on the first pages.
+struct WizardFoot {
+    int y;
+    int nextX;
+
+    Rule Next(Lead lead) const { return BlinkingButton(nextX, y, "btn_next", lead); }
+    Rule InertNext() const { return ShownOnly({ nextX, y, "btn_next" }); }
+    Rule GatedNext(std::vector<Gate> when) const
+    {
+        return GatedButton(nextX, y, "btn_next", std::move(when), MethodNext(1), true);
+    }
+    Rule Back(int step) const { return Button(nextX - 75, y, "btn_up", ShowStep(step)); }
+    Rule Cancel() const { return Button(nextX + 85, y, "btn_qx", ShowStep(1)); }
+};
+constexpr WizardFoot kFirstPages { 419, 375 };
+constexpr WizardFoot kLaterPages { 448, 397 };
+
+// A page whose Next button leads on, Back going to back.
+std::vector<Rule> NextPage(const WizardFoot& foot, int back)
+{
+    return { foot.Next(MethodNext(1)), foot.Back(back), foot.Cancel() };
+}
+// A page where a press on an entry leads on and Next does nothing.
+std::vector<Rule> EntryPage(Box entry, int back)
+{
+    return { PressIn(entry, MethodNext(1)), kLaterPages.InertNext(), kLaterPages.Back(back), kLaterPages.Cancel() };
+}
+
+class CTM1513 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PressIn(Xy(23, 99, 169, 187), MethodNext(1)) });
+            break;
+        case 2:
+            Rules(frame, n, { kFirstPages.Next(MethodNext(1)), kFirstPages.Cancel() });
+            break;
+        case 3: { // the first option wanted; Next with any other choice starts again
+            CButtonEx* first = RadioButton(frame, { 102, 191, 113, 202 });
+            CButtonEx* second = RadioButton(frame, { 102, 209, 113, 220 });
+            Rules(frame, n,
+                {
+                    kFirstPages.GatedNext({ { first, Gate::Checked }, { second, Gate::Unchecked } }),
+                    Otherwise(Button(375, 419, "btn_next", ShowStep(1))),
+                    kFirstPages.Back(2),
+                    kFirstPages.Cancel(),
+                });
+            break;
+        }
+        case 4: { // no Next: the text scrolled to its end moves on
+            CScrollBarEx* text = ScrollBar(frame, { 486, 267, 499, 360 }, { .max = 10, .pos = 0 });
+            Rules(frame, n, { PositionTo(text, 10, MethodTo(1, 5)), kFirstPages.Back(2), kFirstPages.Cancel() });
+            break;
+        }
+        case 5:
+            Rules(frame, n,
+                { PressIn(Xy(121, 246, 262, 383), MethodNext(1)), kLaterPages.Back(2), kLaterPages.Cancel() });
+            break;
+        case 6:
+            Rules(frame, n, NextPage(kLaterPages, 3));
+            break;
+        case 7: { // the second option wanted
+            CButtonEx* first = RadioButton(frame, { 125, 269, 137, 282 }, { .checked = true });
+            CButtonEx* second = RadioButton(frame, { 125, 293, 137, 305 });
+            Rules(frame, n,
+                {
+                    kLaterPages.GatedNext({ { first, Gate::Unchecked }, { second, Gate::Checked } }),
+                    Otherwise(Button(397, 448, "btn_next", ShowStep(1))),
+                    kLaterPages.Back(6),
+                    kLaterPages.Cancel(),
+                });
+            break;
+        }
+        case 8:
+            Rules(frame, n, EntryPage(Xy(118, 196, 334, 352), 7));
+            break;
+        case 9:
+            Rules(frame, n, NextPage(kLaterPages, 7));
+            break;
+        case 10:
+            Rules(frame, n, EntryPage(Xy(84, 138, 301, 314), 8));
+            break;
+        case 11:
+            Rules(frame, n, EntryPage(Xy(260, 431, 287, 305), 8));
+            break;
+        case 12:
+            Rules(frame, n, NextPage(kLaterPages, 8));
+            break;
+        case 13:
+            Rules(frame, n, NextPage(kLaterPages, 10));
+            break;
+        case 14:
+            Rules(frame, n, { BlinkingButton(397, 448, "btn_finish", MethodNext(1)) });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1513, CTM1513);

@@ -1,0 +1,47 @@
+// A printer's properties through its icon, the page behind the tab "btn_zhiz", a row of its list and the
+// page's default button "btn_symrz", then OK or Apply. The dialog's buttons and close box start again.
+#include "questions/s13/settings_dialogs.h"
+
+namespace {
+
+constexpr DialogFoot kSheetFoot { { 181, 450, "btn_ok" }, { 262, 450, "btn_qx" }, { 343, 450, "btn_app" } };
+constexpr Box kSheetClose = Xy(399, 420, 34, 54);
+
+// A step of the dialog before the last: onward, then OK, Cancel and the close box going to the start.
+std::vector<Rule> SheetStep(std::vector<Rule> rows)
+{
+    return GoingBack(WithoutApply(kSheetFoot), kSheetClose, 1, std::move(rows));
+}
+
+class CTM1514 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PressIn(Xy(232, 297, 434, 469), MethodNext(1)) });
+            break;
+        case 2:
+            Rules(frame, n, SheetStep({ BlinkingButton(82, 66, "btn_zhiz", MethodNext(1)) }));
+            break;
+        case 3:
+            Rules(frame, n, SheetStep({ PressIn(Xy(46, 382, 238, 267), MethodNext(1)) }));
+            break;
+        case 4: // another row of the list goes back to the list unselected
+            Rules(frame, n,
+                SheetStep({
+                    BlinkingButton(231, 380, "btn_symrz", MethodNext(1)),
+                    PressOffBand(Xy(46, 382, 202, 370), Xy(46, 382, 236, 271), 3),
+                }));
+            break;
+        case 5:
+            Rules(frame, n, Confirming(kSheetFoot, kSheetClose, 1));
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1514, CTM1514);

@@ -1,0 +1,83 @@
+// Regional and Language Options' Languages tab, Details, Key Settings, the hot key of an entry, its key
+// sequence turned on with the key "4", and every dialog confirmed.
+#include "questions/s13/settings_dialogs.h"
+
+namespace {
+
+constexpr DialogFoot kRegionalFoot { { 225, 508, "btn_ok" }, { 306, 508, "btn_qx" }, { 387, 508, "btn_app" } };
+constexpr Box kRegionalClose = Xy(444, 464, 92, 112);
+constexpr DialogFoot kServicesFoot { { 215, 509, "btn_ok" }, { 296, 509, "btn_qx" } };
+constexpr DialogFoot kKeysFoot { { 150, 327, "btn_ok" }, { 240, 327, "btn_qx" } };
+constexpr Box kKeysClose = Xy(405, 425, 91, 111);
+constexpr DialogFoot kSequenceFoot { { 380, 334, "btn_ok" }, { 380, 367, "btn_qx" } };
+constexpr Box kSequenceClose = Xy(442, 462, 271, 291);
+
+class CTM1523 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PressIn(Xy(237, 359, 373, 409), MethodNext(1)) });
+            break;
+        case 2:
+            Rules(frame, n,
+                GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1,
+                    { BlinkingButton(138, 124, "btn_lang", MethodNext(1)) }));
+            break;
+        case 3:
+            Rules(frame, n,
+                GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1,
+                    { BlinkingButton(350, 195, "btn_xxxx", MethodNext(1)) }));
+            break;
+        case 4:
+            Rules(frame, n,
+                GoingBack(
+                    kServicesFoot, Xy(478, 498, 91, 111), 3, { BlinkingButton(196, 427, "btn_jsz", MethodNext(1)) }));
+            break;
+        case 5:
+            Rules(frame, n, GoingBack(kKeysFoot, kKeysClose, 4, { PressIn(Xy(73, 388, 246, 264), MethodNext(1)) }));
+            break;
+        case 6: // another entry of the list goes back to it unselected
+            Rules(frame, n,
+                GoingBack(kKeysFoot, kKeysClose, 4,
+                    {
+                        BlinkingButton(279, 287, "btn_ggajsx", MethodNext(1)),
+                        PressOffBand(Xy(71, 388, 202, 264), Xy(72, 388, 243, 264), 5),
+                    }));
+            break;
+        case 7: { // the box ticked by the click leads on; unticked, nothing
+            CButtonEx* sequence = CheckBox(frame, { 87, 322, 97, 331 });
+            Rules(frame, n,
+                GoingBack(kSequenceFoot, kSequenceClose, 6, { ClickLeavingChecked(sequence, MethodNext(1)) }));
+            break;
+        }
+        case 8: { // OK reads the key; the box's label goes back to the box
+            CComboBox_Ex* key = Combo(frame, { 280, 347, 346, 512 },
+                { .items = { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "~", "抑音符" }, .selected = 0 });
+            Rules(frame, n,
+                {
+                    GatedButton(380, 334, "btn_ok1", { { key, Gate::Selected, 4 } }, MethodNext(1), true),
+                    kSequenceFoot.Cancel(ShowStep(6)),
+                    PressIn(kSequenceClose, ShowStep(6)),
+                    PressIn(Xy(87, 194, 320, 334), ShowStep(7)),
+                });
+            break;
+        }
+        case 9:
+            Rules(frame, n, Confirming(kKeysFoot, Xy(405, 425, 93, 113), 4));
+            break;
+        case 10:
+            Rules(frame, n, Confirming(kServicesFoot, Xy(433, 454, 63, 83), 3));
+            break;
+        case 11:
+            Rules(frame, n, Confirming(kRegionalFoot, kRegionalClose, 1));
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1523, CTM1523);

@@ -1,0 +1,109 @@
+// Regional and Language Options' Languages tab, Details, the list of text services scrolled to its end, an
+// entry and its Properties, an entry in each of two lists, the first option of one pair and the second of
+// the other, and every dialog confirmed.
+#include "questions/s13/settings_dialogs.h"
+
+namespace {
+
+constexpr DialogFoot kRegionalFoot { { 203, 479, "btn_ok" }, { 284, 479, "btn_qx" }, { 365, 479, "btn_app" } };
+constexpr Box kRegionalClose = Xy(422, 442, 63, 83);
+constexpr DialogFoot kServicesFoot { { 237, 537, "btn_ok" }, { 318, 537, "btn_qx" } };
+constexpr Box kServicesClose = Xy(456, 476, 91, 111);
+constexpr DialogFoot kMethodFoot { { 290, 507, "btn_ok" }, { 374, 507, "btn_qx" } };
+constexpr Box kMethodClose = Xy(430, 450, 105, 125);
+
+class CTM1524 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, { PressIn(Xy(235, 362, 373, 408), MethodNext(1)) });
+            break;
+        case 2:
+            Rules(frame, n,
+                GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1,
+                    { BlinkingButton(116, 95, "btn_lang", MethodNext(1)) }));
+            break;
+        case 3:
+            Rules(frame, n,
+                GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1,
+                    { BlinkingButton(328, 166, "btn_xxxx", MethodNext(1)) }));
+            break;
+        case 4: { // the list's bar at its end moves on
+            CScrollBarEx* services = ScrollBar(frame, { 337, 292, 352, 396 }, { .max = 10, .pos = 6 });
+            Rules(frame, n, GoingBack(kServicesFoot, kServicesClose, 3, { PositionTo(services, 10, MethodTo(1, 5)) }));
+            break;
+        }
+        case 5:
+            Rules(frame, n,
+                GoingBack(kServicesFoot, kServicesClose, 3, { PressIn(Xy(150, 203, 339, 354), MethodNext(1)) }));
+            break;
+        case 6:
+            Rules(frame, n,
+                GoingBack(kServicesFoot, kServicesClose, 3,
+                    {
+                        BlinkingButton(362, 397, "btn_shux", MethodNext(1)),
+                        PressOffBand(Xy(100, 335, 289, 398), Xy(148, 207, 338, 355), 5),
+                    }));
+            break;
+        case 7:
+            Rules(
+                frame, n, GoingBack(kMethodFoot, kMethodClose, 6, { PressIn(Xy(144, 258, 202, 226), MethodNext(1)) }));
+            break;
+        case 8: // another entry of the dropped list goes back to the closed list
+            Rules(frame, n,
+                GoingBack(kMethodFoot, kMethodClose, 6,
+                    {
+                        PressIn(Xy(146, 254, 372, 386), MethodNext(1)),
+                        PressOffBand(Xy(144, 257, 203, 500), Xy(146, 254, 372, 386), 7),
+                    }));
+            break;
+        case 9:
+            Rules(frame, n,
+                GoingBack(kMethodFoot, kMethodClose, 6,
+                    {
+                        PressIn(Xy(285, 359, 202, 226), MethodNext(1)),
+                        PressIn(Xy(144, 257, 202, 226), ShowStep(8)),
+                    }));
+            break;
+        case 10:
+            Rules(frame, n,
+                GoingBack(kMethodFoot, kMethodClose, 6,
+                    {
+                        PressIn(Xy(288, 342, 292, 302), MethodNext(1)),
+                        PressOffBand(Xy(286, 341, 204, 355), Xy(288, 342, 292, 302), 9),
+                    }));
+            break;
+        case 11: { // two pairs of options: OK wants the first of the right pair and the second of the left one
+            CButtonEx* rightFirst = RadioButton(frame, { 286, 258, 299, 270 }, { .group = true });
+            CButtonEx* rightSecond = RadioButton(frame, { 286, 275, 299, 288 }, { .checked = true });
+            CButtonEx* leftFirst = RadioButton(frame, { 144, 258, 157, 270 }, { .group = true });
+            CButtonEx* leftSecond = RadioButton(frame, { 144, 275, 157, 288 }, { .checked = true });
+            Rules(frame, n,
+                {
+                    kMethodFoot.BlinkingOk(MethodNext(1),
+                        { { rightFirst, Gate::Checked }, { rightSecond, Gate::Unchecked },
+                            { leftFirst, Gate::Unchecked }, { leftSecond, Gate::Checked } }),
+                    Otherwise(kMethodFoot.Ok(ShowStep(6))),
+                    kMethodFoot.Cancel(ShowStep(6)),
+                    PressIn(kMethodClose, ShowStep(6)),
+                    PressIn(Xy(286, 357, 204, 224), ShowStep(9)),
+                    PressIn(Xy(144, 258, 202, 226), ShowStep(9)),
+                });
+            break;
+        }
+        case 12:
+            Rules(frame, n, Confirming(kServicesFoot, kServicesClose, 3));
+            break;
+        case 13:
+            Rules(frame, n, Confirming(kRegionalFoot, kRegionalClose, 1));
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1524, CTM1524);

@@ -1,0 +1,57 @@
+// Display Properties' Screen Saver tab: the screen saver "飞跃星空", its Settings and the value 50 set with
+// the spin button, and both dialogs confirmed.
+#include "questions/s13/settings_dialogs.h"
+
+namespace {
+
+constexpr DialogFoot kDisplayFoot { { 227, 510, "btn_ok" }, { 308, 510, "btn_qx" }, { 389, 510, "btn_app" } };
+constexpr Box kDisplayClose = Xy(446, 466, 92, 112);
+constexpr DialogFoot kSettingsFoot { { 322, 182, "btn_ok1" }, { 322, 209, "btn_qx1" } };
+constexpr Box kSettingsClose = Xy(369, 389, 145, 165);
+
+class CTM1526 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, TaskLinkOrDisplayIcon(Xy(230, 386, 284, 302), Xy(231, 297, 451, 481)));
+            break;
+        case 2:
+            Rules(frame, n,
+                GoingBack(WithoutApply(kDisplayFoot), kDisplayClose, 1,
+                    { BlinkingButton(173, 124, "btn_pmbhcx", MethodNext(1)) }));
+            break;
+        case 3: {
+            CComboBox_Ex* saver = Combo(frame, { 100, 347, 270, 512 }, { .items = kScreenSaverList, .selected = 0 });
+            Rules(frame, n,
+                GoingBack(WithoutApply(kDisplayFoot), kDisplayClose, 1, { SelectionTo(saver, 4, MethodNext(1)) }));
+            break;
+        }
+        case 4:
+            Rules(frame, n,
+                GoingBack(kDisplayFoot, kDisplayClose, 1, { BlinkingButton(278, 344, "btn_set", MethodNext(1)) }));
+            break;
+        case 5: { // OK reads the spin's number: 50 leads on, any other goes back to the page
+            CEditEx* value = Edit(frame, { 245, 252, 271, 266 }, { .style = kEditPlain });
+            CSpinButtonCtrlEx* spin = Spin(frame, { 273, 252, 288, 266 }, value, { .min = 0, .max = 100, .pos = 60 });
+            Rules(frame, n,
+                {
+                    kSettingsFoot.BlinkingOk(MethodNext(1), { { spin, Gate::PosIs, 50 } }),
+                    Otherwise(kSettingsFoot.Ok(ShowStep(4))),
+                    kSettingsFoot.Cancel(ShowStep(4)),
+                    PressIn(kSettingsClose, ShowStep(4)),
+                });
+            break;
+        }
+        case 6:
+            Rules(frame, n, Confirming(kDisplayFoot, kDisplayClose, 1));
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1526, CTM1526);

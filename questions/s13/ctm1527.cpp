@@ -1,0 +1,120 @@
+// Display Properties' Desktop tab, Customize Desktop with all five desktop icons ticked, an icon chosen and
+// Change Icon, Browse to a file listed under "所有文件", the file and an icon in it chosen, and every dialog
+// confirmed.
+#include "questions/s13/settings_dialogs.h"
+
+namespace {
+
+constexpr DialogFoot kDisplayFoot { { 249, 537, "btn_ok" }, { 330, 537, "btn_cancel" } };
+constexpr DialogFoot kItemsFoot { { 330, 537, "btn_ok" }, { 411, 537, "btn_cancel" } };
+constexpr Box kItemsClose = Xy(468, 488, 122, 142);
+constexpr HotSpotAt kBrowseCancel { 640, 531, "btn_qx" };
+constexpr Box kBrowseClose = Xy(696, 717, 152, 173);
+constexpr Box kChosenFile = Xy(407, 503, 360, 451);
+
+// A step of the Browse dialog: its Cancel and close box go back to the icon dialog (step 6).
+std::vector<Rule> BrowseStep(std::vector<Rule> rows)
+{
+    rows.push_back(ClickOn(kBrowseCancel, ShowStep(6)));
+    rows.push_back(PressIn(kBrowseClose, ShowStep(6)));
+    return rows;
+}
+
+class CTM1527 : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        CFrame* frame = StepFrame(n);
+        switch (n) {
+        case 1:
+            Rules(frame, n, TaskLinkOrDisplayIcon(Xy(232, 333, 254, 274), Xy(231, 295, 451, 480)));
+            break;
+        case 2:
+            Rules(frame, n,
+                GoingBack(kDisplayFoot, Xy(468, 488, 119, 140), 1,
+                    { BlinkingButton(148, 151, "btn_desktop", MethodNext(1)) }));
+            break;
+        case 3:
+            Rules(frame, n,
+                GoingBack(kDisplayFoot, Xy(468, 488, 119, 140), 1,
+                    { BlinkingButton(113, 471, "btn_zdyzm", MethodNext(1)), Button(99, 151, "btn_top", ShowStep(2)) }));
+            break;
+        case 4: { // the icon counts once all five boxes are ticked
+            std::vector<Gate> allTicked;
+            for (auto [rc, ticked] : { std::pair { RECT { 150, 225, 161, 235 }, false },
+                     { { 310, 204, 321, 214 }, false }, { { 150, 204, 161, 214 }, true },
+                     { { 310, 225, 321, 235 }, true }, { { 150, 455, 161, 466 }, true } })
+                allTicked.push_back({ CheckBox(frame, rc, { .checked = ticked }), Gate::Checked });
+            Rules(frame, n,
+                GoingBack(kItemsFoot, kItemsClose, 3,
+                    { { .on = On::Press,
+                        .area = { Xy(155, 205, 279, 327) },
+                        .when = allTicked,
+                        .lead = MethodNext(1) } }));
+            break;
+        }
+        case 5:
+            Rules(frame, n,
+                GoingBack(kItemsFoot, kItemsClose, 3, { BlinkingButton(275, 371, "btn_ggtb", MethodNext(1)) }));
+            break;
+        case 6:
+            Rules(frame, n,
+                GoingBack({ { 306, 526, "btn_ok1" }, { 387, 526, "btn_qx" } }, Xy(449, 471, 210, 231), 5,
+                    { BlinkingButton(387, 264, "btn_browse", MethodNext(1)) }));
+            break;
+        case 7: // Open shows the file types without a way done
+            Rules(frame, n,
+                BrowseStep({ DoubleClickIn(Xy(265, 332, 214, 229), MethodNext(1)),
+                    Button(640, 504, "btn_open", ShowNext()) }));
+            break;
+        case 8: {
+            CComboBox_Ex* types = Combo(frame, { 361, 532, 604, 627 },
+                { .items = { "图标文件", "程序", "库", "图标", "所有文件" }, .selected = 0 });
+            Rules(frame, n, BrowseStep({ SelectionTo(types, 4, MethodNext(1)) }));
+            break;
+        }
+        case 9: // the file: a click selects it, a double-click opens it at once
+            Rules(frame, n,
+                BrowseStep({ PressIn(kChosenFile, MethodNext(1)), DoubleClickIn(kChosenFile, MethodTo(2, 11)) }),
+                StepOptions { .doubleClickMode = true });
+            break;
+        case 10:
+            Rules(frame, n,
+                BrowseStep({ BlinkingButton(640, 504, "btn_open", MethodNext(1)),
+                    DoubleClickIn(kChosenFile, MethodTo(2, 11)) }),
+                StepOptions { .doubleClickMode = true });
+            break;
+        case 11:
+            Rules(frame, n,
+                {
+                    BlinkingButton(284, 526, "btn_ok1", MethodNext(1)),
+                    Button(365, 526, "btn_qx", ShowStep(5)),
+                    PressIn(Xy(427, 448, 210, 231), ShowStep(5)),
+                    Button(365, 264, "btn_browse", ShowStep(7)),
+                });
+            break;
+        case 12:
+            Rules(frame, n,
+                {
+                    BlinkingButton(308, 537, "btn_ok", MethodNext(1)),
+                    Button(389, 537, "btn_cancel", ShowStep(3)),
+                    PressIn(Xy(446, 466, 121, 141), ShowStep(3)),
+                    Button(253, 371, "btn_ggtb", ShowStep(6)),
+                });
+            break;
+        case 13:
+            Rules(frame, n,
+                {
+                    BlinkingButton(249, 537, "btn_ok", MethodNext(1)),
+                    Button(330, 537, "btn_cancel", ShowStep(1)),
+                    PressIn(Xy(446, 466, 92, 112), ShowStep(1)),
+                    Button(113, 471, "btn_zdyzm", ShowStep(4)),
+                });
+            break;
+        }
+    }
+};
+
+} // namespace
+
+STUDIO_QUESTION(1527, CTM1527);

@@ -1,0 +1,45 @@
+#pragma once
+// What the settings dialogs of CTM1509-1528 share beyond the series' frame (second_series.h): a step whose
+// dialog buttons and close box go back while one thing leads on, the last dialog that OK or Apply
+// confirms, and the long lists of Regional and Language Options and Display Properties.
+
+#include "questions/s13/second_series.h"
+
+#include <optional>
+#include <vector>
+
+// The foot without its Apply button, for the pages that show none yet.
+constexpr DialogFoot WithoutApply(DialogFoot foot)
+{
+    foot.apply = {};
+    return foot;
+}
+
+// rows (the step's way on and any others), then the foot's OK, Cancel and Apply (where it has one) and the
+// dialog's close box (where given), each going back to step back without a method.
+std::vector<Rule> GoingBack(const DialogFoot& foot, std::optional<Box> close, int back, std::vector<Rule> rows);
+
+// The last dialog: OK (blinking) and Apply (where the foot has one) record method 1 and lead on; Cancel
+// and the close box (where given) go back to step back.
+std::vector<Rule> Confirming(const DialogFoot& foot, std::optional<Box> close, int back);
+
+// The two ways from Appearance and Themes into Display Properties: the task link opens the tab it names at
+// once (method 1, step 3), the Display icon opens the dialog on its first tab (method 2, step 2).
+inline std::vector<Rule> TaskLinkOrDisplayIcon(Box link, Box icon)
+{
+    return { PressIn(link, MethodTo(1, 3)), PressIn(icon, MethodNext(2)) };
+}
+
+// A press in area but off the chosen band (an entry of a list, a row) goes back to step back.
+inline Rule PressOffBand(Box area, Box band, int back)
+{
+    return { .on = On::Press, .area = { area }, .except = band, .lead = ShowStep(back) };
+}
+
+// The languages of Regional Options' list, "阿尔巴尼亚语" first and "祖鲁语" (45) last; swedishInFinland is
+// item 34 as the question's screen writes it, with ASCII or full-width brackets.
+std::vector<const char*> RegionalLanguages(const char* swedishInFinland);
+
+// The Screen Saver page's list, "（无）" first; "飞跃星空" is 4.
+inline const std::vector<const char*> kScreenSaverList = { "（无）", "Windows XP", "贝塞尔曲线", "变幻线", "飞跃星空",
+    "空白", "三维飞行物", "三维管道", "三维花盒", "三维文字", "图片收藏幻灯片", "字幕" };
