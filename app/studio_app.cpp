@@ -118,6 +118,7 @@ BOOL CStudioApp::InitInstance()
     m_startTime = CurrentTime();
     m_sessionId = MakeSessionId(m_startTime);
     g_sessionId = m_sessionId;
+    g_sessionStart = m_startTime;
     // The platform's common controls, OLE, sockets and control containment need no start here, and
     // there is no registry.
     WriteLog("InitCommonControlsEx(&InitCtrls)!");

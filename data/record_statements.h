@@ -7,6 +7,7 @@
 // Session, practice and exam rows.
 inline constexpr const char kSqlInsertLogin[] = "insert into tb_op_login (f_sessionid,f_kmid,f_userid,f_start,f_end,"
                                                 "f_jifen) values('%s',%d,'%s','%s','%s',%d)";
+inline constexpr const char kSqlDeleteLogin[] = "delete from tb_op_login where f_sessionid='%s'";
 inline constexpr const char kSqlInsertPractice[]
     = "insert into tb_op_tm (f_userid,f_sessionid,f_opid,f_kmid,f_zjid,f_zsdid,f_id,f_start,f_end,f_jifen,"
       "f_result) values('%s','%s','%s',%d,%d,%d,%d,'%s','%s',%d,%d)";

@@ -11,6 +11,7 @@ std::vector<CTM*> g_tmList;
 std::atomic<POINT> g_ptDemoCursor;
 POINT g_demoSavedCursor;
 CString g_sessionId;
+std::int64_t g_sessionStart { 0 };
 std::atomic<int> g_bDemoMode { 0 };
 std::atomic<int> g_demoMouseKeys { 0 };
 std::atomic<int> g_demoDeepTarget { 1 };

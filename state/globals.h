@@ -7,6 +7,7 @@
 #include "platform/base/win_types.h"
 
 #include <atomic>
+#include <cstdint>
 #include <vector>
 
 class CKM;
@@ -28,6 +29,7 @@ extern std::atomic<int> g_bDemoMode; // a demonstration runs: methods are not re
 extern std::atomic<int> g_demoMouseKeys; // MK_ flags the demonstration sends with its mouse moves
 extern std::atomic<int> g_demoDeepTarget; // the demonstration sends mouse messages to the deepest child
 extern CString g_sessionId; // the session that names the log and the learner's rows
+extern std::int64_t g_sessionStart; // when the session began, seconds since 1970; 0 before
 extern POINT g_demoSavedCursor; // the real cursor saved while a demonstration moves it
 extern int g_softVer; // installed question-bank version, yyyymmdd
 extern int g_auVer; // installed updater version, yyyymmdd

@@ -383,9 +383,11 @@ protected:
     // Whether the sample course's paper has a stored result (its status line has a score).
     bool PaperScored() const
     {
+        // The line of paper 1, the one the desktop tests sit; the course's other papers stay unsat.
         std::string results = PaperResults();
-        return results.rfind("<id:1><lastchange:", 0) == 0 && results.find("<score:-1>") == std::string::npos
-            && results.find("<lastchange:0>") == std::string::npos;
+        std::string first = results.substr(0, results.find('\n'));
+        return first.rfind("<id:1><lastchange:", 0) == 0 && first.find("<score:-1>") == std::string::npos
+            && first.find("<lastchange:0>") == std::string::npos;
     }
 
     // Whether a window stands shown exactly at that place.

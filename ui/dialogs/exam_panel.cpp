@@ -30,6 +30,8 @@ constexpr std::array<const char*, 40> kNumerals { "一", "二", "三", "四", "�
 
 constexpr const char kHandIn1[] = "您确定要交卷吗？\r\n选择“是”结束考试，选择“否”可继续答题！";
 constexpr const char kHandIn2[] = "请再次确认是否交卷?\r\n选择“是”结束考试，选择“否”可继续答题！";
+constexpr const char kHandIn2RealFiles[]
+    = "请再次确认是否交卷?\r\n选择“是”结束考试，开始自动阅卷（这可能需要数十秒时间），选择“否”可继续答题！";
 constexpr const char kAnswerWarning1[]
     = "注意！！！\r\n1.正式考试时不能看答案。\r\n2."
       "如果有不会做的题目，考试结束后，\r\n可以通过“本次错题复习”或“本次\r\n"
@@ -78,6 +80,19 @@ CTestTM* CHtmlPopupDlg::ExamItem(int n) const
     if (!m_pPaper || n < 1 || n > int(m_pPaper->m_items.size()))
         return nullptr;
     return m_pPaper->m_items[size_t(n - 1)].get();
+}
+
+bool CHtmlPopupDlg::RealFilePaper() const { return m_pPaper && m_pPaper->m_nKind == CTest::kRealExam; }
+
+const CTM* CHtmlPopupDlg::ExamRecord(int n) const
+{
+    // The items of a paper of real files have no question; the main window's list holds their tasks.
+    if (RealFilePaper()) {
+        const std::vector<CTM*>& tasks = m_owner.QuestionList();
+        return n >= 1 && n <= int(tasks.size()) ? tasks[size_t(n - 1)] : nullptr;
+    }
+    const CTestTM* item = ExamItem(n);
+    return item ? item->m_pTM : nullptr;
 }
 
 // ---- Shared rows of the exam panel's pages
@@ -130,8 +145,8 @@ bool CHtmlPopupDlg::WriteExamControlPage()
     PageFile page(".control.htm");
     if (!page.Open())
         return false;
-    const CTestTM* item = ExamItem(m_nCurItem);
-    const CTM* record = item ? item->m_pTM : nullptr;
+    const CTM* record = ExamRecord(m_nCurItem);
+    bool realFiles = RealFilePaper();
     int items = m_pPaper ? int(m_pPaper->m_items.size()) : 0;
     WriteXhtmlStart(page);
     page.Line("<head>");
@@ -180,10 +195,12 @@ bool CHtmlPopupDlg::WriteExamControlPage()
             ? ProButton { "btn_nexttm", 56, "images/nexttm_grey.png", nullptr }
             : ProButton { "btn_nexttm", 56, "images/btn_pro_nexttm_out.png", "images/btn_pro_nexttm_click.png" });
     WriteProButton(page, { "btn_redo", 60, "images/btn_pro_replaytm_out.png", "images/btn_pro_replaytm_click.png" });
-    if (record && record->m_bFavorite)
+    // A real file is answered in its own program: there is nothing to keep among the favourites, and no
+    // step hint or demonstration to show.
+    if (!realFiles && record && record->m_bFavorite)
         page.Line("<li name=\"btn_fav\" id=\"btn_fav\" class=\"btnstyle\" onmousedown=\"onbtndown(this)\" "
                   "onmouseup=\"onbtnup(this)\" />取消收藏</li>");
-    else
+    else if (!realFiles)
         WriteProButton(page, { "btn_fav", 60, "images/btn_pro_fav_out.png", "images/btn_pro_fav_click.png" });
     WriteProButton(page, { "btn_select", 55, "images/btn_pro_choice_out.png", "images/btn_pro_choice_click.png" });
     page.Line("</div>");
@@ -193,10 +210,12 @@ bool CHtmlPopupDlg::WriteExamControlPage()
     WriteProButton(page, { "btn_ksxx", 60, "images/btn_pro_infor_out.png", "images/btn_pro_infor_click.png" },
         " style=\"margin-left:4px;\"");
     for (const auto& [id, label] :
-        { std::pair { "btn_testsbs", "手把手教学" }, std::pair { "btn_testslide", "全程演示" } })
-        page.Line("<li><input type=\"button\" class=\"btnplus\" name=\"%s\" id=\"%s\" value=\"%s\" "
+        { std::pair { "btn_testsbs", "手把手教学" }, std::pair { "btn_testslide", "全程演示" } }) {
+        if (!realFiles)
+            page.Line("<li><input type=\"button\" class=\"btnplus\" name=\"%s\" id=\"%s\" value=\"%s\" "
                   "onmousedown=\"plusDown(this)\" onmouseout=\"plusUp(this)\" /></li>",
-            id, id, label);
+                id, id, label);
+    }
     page.Line("</div>");
     WriteClockRow(page);
     page.Line("</div>");
@@ -218,6 +237,12 @@ void CHtmlPopupDlg::ShowExamItem(int n)
     if (!item)
         return;
     item->m_nMark = 1;
+    if (RealFilePaper()) {
+        // The task page of the item on the main window, the panel beside it.
+        m_nCurItem = n;
+        m_owner.ShowListQuestion(n);
+        return;
+    }
     if (!item->m_pTM) {
         CString text;
         text.Format("题目%d不存在，请与技术支持联系！", item->m_nTmId);
@@ -279,7 +304,7 @@ HRESULT CHtmlPopupDlg::OnItemButton(const HtmlElement& element)
 
 HRESULT CHtmlPopupDlg::OnBtnFinish(const HtmlElement&)
 {
-    if (!AskYes(kHandIn1) || !AskYes(kHandIn2))
+    if (!AskYes(kHandIn1) || !AskYes(RealFilePaper() ? kHandIn2RealFiles : kHandIn2))
         return 0;
     ShowWindow(SW_HIDE);
     // The item on screen is graded and recorded before the paper is scored, so that its answer counts.
@@ -287,7 +312,7 @@ HRESULT CHtmlPopupDlg::OnBtnFinish(const HtmlElement&)
     if (main)
         main->SendMessage(WM_QUESTION_DONE, 1000, 0);
     m_owner.SetExamRunning(FALSE);
-    m_owner.ScorePaperExam();
+    m_owner.ScoreHandedInPaper();
     m_owner.SetPanel(PanelRole::Exam, nullptr);
     KillTimer(TIMER_EXAM_CLOCK);
     if (main)

@@ -323,7 +323,7 @@ void CHtmlPopupDlg::EndExamAtDeadline()
     EnterCriticalSection(&g_csExam);
     g_inExam = 0;
     LeaveCriticalSection(&g_csExam);
-    m_owner.ScorePaperExam();
+    m_owner.ScoreHandedInPaper();
     OnOK();
 }
 

@@ -182,6 +182,9 @@ private:
     void OpenSampleDialog();
     void OpenAnswerKeyFolder();
     CTestTM* ExamItem(int n) const;
+    // The record item n shows: its question, or for a paper of real files its task in the owner's list.
+    const CTM* ExamRecord(int n) const;
+    bool RealFilePaper() const;
     // The clock row shared by the control page, the item grid and the candidate data.
     void WriteClockRow(PageFile& page);
     void WriteExamTitleBar(PageFile& page, int titleLimit);

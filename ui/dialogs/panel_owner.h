@@ -58,6 +58,9 @@ public:
     virtual void ClearErrorBook() = 0;
     // Scores the paper being sat and shows the score page.
     virtual void ScorePaperExam() = 0;
+    // Scores the paper handed in by its kind (real files by their check points, any other by its
+    // questions) and shows the score page.
+    virtual void ScoreHandedInPaper() = 0;
     // The exam banner over the question, and the exam panel made when there is none.
     virtual void WriteExamBannerPage() = 0;
     virtual void OpenExamPanel() = 0;

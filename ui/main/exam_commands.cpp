@@ -3,16 +3,20 @@
 // buttons of an exam's text items, and handing the paper in.
 
 #include "data/course_records.h"
+#include "data/folders.h"
 #include "data/km.h"
 #include "data/record_database.h"
 #include "data/record_statements.h"
 #include "engine/engine_types.h"
 #include "engine/question_factory.h"
+#include "platform/base/files.h"
 #include "platform/base/gbk.h"
+#include "platform/base/path.h"
 #include "platform/base/local_time.h"
 #include "platform/wnd/cwinapp.h"
 #include "state/globals.h"
 #include "state/session_log.h"
+#include "state/settings.h"
 #include "ui/dialogs/html_popup_dlg.h"
 #include "ui/main/random_papers.h"
 #include "ui/main/studio_dlg.h"
@@ -65,6 +69,37 @@ void StartCalculator()
     pid_t child = 0;
     if (posix_spawn(&child, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) == 0)
         waitpid(child, nullptr, 0);
+}
+
+// The task of item id of a paper of real files, from the paper's folder; a plain instruction when the
+// course has none.
+CString RealExamTaskText(const CString& paperFolder, int id)
+{
+    CString path;
+    path.Format("%s\\%d.txt", paperFolder.GetString(), id);
+    if (std::optional<std::string> gbk = ReadWholeFile(path.view())) {
+        CString text(GbkToUtf8Lossy(*gbk));
+        text.Trim();
+        if (!text.IsEmpty())
+            return text;
+    }
+    CString plain;
+    plain.Format("打开考生文件夹，按要求完成第%d号评分题的操作，并保存结果。", id);
+    return plain;
+}
+
+// Each material folder of the paper lands in the answer root as the course ships it: a folder of an
+// earlier attempt is replaced, anything else the root holds stays.
+void CopyRealExamMaterials(const CString& source, const CString& answerRoot)
+{
+    CreateFolders(answerRoot.view());
+    for (const FolderEntry& entry : FindEntries((source + "\\*").view())) {
+        if (!entry.isFolder)
+            continue;
+        CString target = answerRoot + "\\" + CString(entry.name);
+        DeleteFolder(ResolvePath(target.view()).c_str());
+        CopyFolder(source + "\\" + CString(entry.name), target, FALSE);
+    }
 }
 
 } // namespace
@@ -216,6 +251,7 @@ void CStudioDlg::CreateRandomPaper()
         },
         kRandomPaperItems);
 
+    KeepRoomForRandomPaper();
     auto paper = std::make_unique<CTest>();
     paper->m_nKmId = m_pCurKM->m_nId;
     // One more than the largest id of the subject's papers, so that no two papers share one.
@@ -250,18 +286,35 @@ HRESULT CStudioDlg::OnDeleteRandomPaper(const HtmlElement& element)
     if (!m_pCurKM)
         return 0;
     auto& papers = m_pCurKM->m_tests;
-    auto paper = std::find_if(papers.begin(), papers.end(), [id](const auto& test) {
-        return test->m_nId == id && (test->m_nKind == CTest::kRandom || test->m_nKind == kRandomPaperMade);
-    });
+    auto paper = std::find_if(papers.begin(), papers.end(),
+        [id](const auto& test) { return test->m_nId == id && IsRandomPaper(*test); });
     if (paper == papers.end())
         return 0;
-    if (m_pCurTest == paper->get())
-        m_pCurTest = nullptr;
-    if (InDatabaseMode())
-        ExecuteSQL(SqlStatement(kSqlDeleteRandomPaper, (*paper)->m_nKmId, id));
-    papers.erase(paper);
+    DeleteRandomPaper(**paper);
     WriteRandomHistoryPage();
     return 0;
+}
+
+void CStudioDlg::DeleteRandomPaper(CTest& paper)
+{
+    if (m_pCurTest == &paper)
+        m_pCurTest = nullptr;
+    if (InDatabaseMode())
+        ExecuteSQL(SqlStatement(kSqlDeleteRandomPaper, paper.m_nKmId, paper.m_nId));
+    std::erase_if(m_pCurKM->m_tests, [&paper](const auto& test) { return test.get() == &paper; });
+}
+
+void CStudioDlg::KeepRoomForRandomPaper()
+{
+    // The history holds the newest kRandomPapersKept random papers, as the random-paper page tells the
+    // learner: the oldest go, with their rows, to make room for the one being made.
+    for (;;) {
+        auto& papers = m_pCurKM->m_tests;
+        auto random = [](const auto& test) { return IsRandomPaper(*test); };
+        if (std::count_if(papers.begin(), papers.end(), random) < kRandomPapersKept)
+            return;
+        DeleteRandomPaper(**std::find_if(papers.begin(), papers.end(), random));
+    }
 }
 
 // ---- The exam's text items
@@ -334,14 +387,13 @@ void CStudioDlg::EndExamRun()
 
 HRESULT CStudioDlg::OnBtnJiaojuan(const HtmlElement&)
 {
-    if (!m_bExamRunning || !m_pCurTest || !ConfirmHandIn(*this, kHandInPaper))
+    if (!m_bExamRunning || !m_pCurTest || !ConfirmHandIn(*this, SittingRealExam() ? kHandInRealExam : kHandInPaper))
         return S_OK;
-    // The item on screen is graded and its question recorded before the paper is scored.
-    ShowListQuestion(0);
-    EndExamRun();
-    ScorePaperExam();
+    HandInPaper();
     return S_OK;
 }
+
+bool CStudioDlg::SittingRealExam() const { return m_pCurTest && m_pCurTest->m_nKind == CTest::kRealExam; }
 
 bool CStudioDlg::CloseDuringExam()
 {
@@ -358,9 +410,17 @@ bool CStudioDlg::CloseDuringExam()
 
 void CStudioDlg::HandInPaper()
 {
-    CTest* paper = m_pCurTest;
+    // The item on screen is graded and its question recorded before the paper is scored.
     ShowListQuestion(0);
     EndExamRun();
+    ScoreHandedInPaper();
+}
+
+void CStudioDlg::ScoreHandedInPaper()
+{
+    CTest* paper = m_pCurTest;
+    if (!paper)
+        return;
     if (paper->m_nKind != CTest::kRealExam) {
         ScorePaperExam();
         return;
@@ -391,4 +451,24 @@ void CStudioDlg::BeginExam()
         m_pCurTest->m_tStart = CurrentTime();
     // No practice list's done flag is set by what is answered in the exam.
     m_listMode = 0;
+}
+
+// The paper's folder "db\<file>" holds its materials in "SRC" (one folder for each program the items are
+// answered in, named as the checkers look for them) and the task of each item in "<id>.txt".
+void CStudioDlg::PrepareRealExam(CTest& paper)
+{
+    m_pCurTM = nullptr;
+    m_realTasks.clear();
+    m_questionList.clear();
+    CString paperFolder = g_appPath + "\\db\\" + paper.m_strFile;
+    for (const auto& item : paper.m_items) {
+        auto task = std::make_unique<CTM>();
+        task->m_nId = item->m_nTmId;
+        task->m_nKmId = paper.m_nKmId;
+        task->m_nLeix = 4;
+        task->m_strTmDesc = RealExamTaskText(paperFolder, item->m_nTmId);
+        m_questionList.push_back(task.get());
+        m_realTasks.push_back(std::move(task));
+    }
+    CopyRealExamMaterials(paperFolder + "\\SRC", ExamRoot());
 }

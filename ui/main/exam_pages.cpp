@@ -9,6 +9,7 @@
 #include "data/course_records.h"
 #include "data/km.h"
 #include "platform/base/local_time.h"
+#include "state/settings.h"
 #include "state/globals.h"
 #include "ui/dialogs/html_popup_dlg.h"
 #include "ui/main/list_pages.h"
@@ -29,7 +30,6 @@ bool OnHall(const CTest& paper)
 {
     return paper.m_nKind == CTest::kSimulated || paper.m_nKind == CTest::kRefined || paper.m_nKind == CTest::kRealExam;
 }
-bool IsRandom(const CTest& paper) { return paper.m_nKind == CTest::kRandom || paper.m_nKind == kRandomPaperMade; }
 
 // "最后考试时间：" and the paper's last hand-in as month, day, hour and minute, or the notice of none.
 CString LastExamTime(const CTest& paper)
@@ -136,7 +136,7 @@ void WritePaperEntry(PageFile& page, const CTest& paper, const PaperEntry& entry
     if (entry.withDelete)
         page.Write("<div class=\"clear_exa\"><a href=\"#\" class=\"del_test\" id=\"deltest%d\">删除试卷</a></div>",
             paper.m_nId);
-    const char* colour = paper.m_nKind == CTest::kSimulated || IsRandom(paper) ? "blue" : "red";
+    const char* colour = paper.m_nKind == CTest::kSimulated || IsRandomPaper(paper) ? "blue" : "red";
     CString id, out, in;
     id.Format("test%d", paper.m_nId);
     out.Format("images/starttest_%s_out.png", colour);
@@ -173,6 +173,50 @@ constexpr std::initializer_list<const char*> kMockExamPreload { "images/left_mnk
 
 // The seat and ID numbers as the learner typed them, safe inside markup.
 CString Typed(const CString& text) { return HtmlEscape(text); }
+
+// The title row of an exam item's page: its number among the paper's, and the minimise and close buttons.
+void WriteExamItemTitle(PageFile& page, int item, int items)
+{
+    page.Write("<div class=\"testitem_title\"><span %s>第%s题&nbsp;&nbsp;共%d题</span>", kDrag,
+        ItemNumeral(item).GetString(), items);
+    WriteMinimiseAndClose(page);
+    page.Line("</div>");
+}
+
+struct ExamItemButton {
+    const char* id;
+    const char* label;
+    const char* extraClass = nullptr;
+};
+
+void WriteExamItemButtons(PageFile& page, std::initializer_list<ExamItemButton> buttons)
+{
+    page.Line("<div class=\"testitem_btn\">");
+    for (const ExamItemButton& button : buttons) {
+        CString classes = button.extraClass ? CString("testBtn ") + button.extraClass : CString("testBtn");
+        page.Line("<input type=\"button\" class=\"%s\" id=\"%s\" name=\"%s\" value=\"%s\" />", classes.GetString(),
+            button.id, button.id, button.label);
+    }
+    page.Line("</div>");
+}
+
+// The remaining time of the exam in the field the window exchanges as "lefttime", counted down on the page
+// each minute (the exam panel's clock, which hands the paper in at the deadline, runs on while the page
+// shows), and the page's end.
+void WriteExamItemEnd(PageFile& page, const CString& timeLeft)
+{
+    page.Line("<div class=\"testitem_time\"><input type=\"text\" id=\"lefttime\" name=\"lefttime\" "
+              "readonly=\"readonly\" value=\"%s\" /></div>",
+        timeLeft.GetString());
+    page.Line("</div>");
+    page.Line("<script type=\"text/javascript\">");
+    page.Line("window.setInterval(function () { var t = document.getElementById('lefttime'); "
+              "var m = parseInt(t.value.replace(/[^0-9]/g, ''), 10); "
+              "if (m > 0) t.value = t.value.replace(/[0-9]+/, String(m - 1)); }, 60000);");
+    page.Line("</script>");
+    page.Line("</body>");
+    page.Line("</html>");
+}
 
 } // namespace
 
@@ -249,7 +293,7 @@ void CStudioDlg::WriteRandomHistoryPage()
     int number = 0;
     if (m_pCurKM) {
         for (const auto& paper : m_pCurKM->m_tests) {
-            if (!IsRandom(*paper))
+            if (!IsRandomPaper(*paper))
                 continue;
             CString name;
             name.Format("随机试卷%d", ++number);
@@ -371,10 +415,7 @@ void CStudioDlg::WriteExamTextPage()
             .scripts = { "rollover.js" },
             .preload = {} });
     page.Line("<div class=\"testitem\">");
-    page.Write("<div class=\"testitem_title\"><span %s>第%s题&nbsp;&nbsp;共%d题</span>", kDrag,
-        ItemNumeral(m_curItem).GetString(), int(m_questionList.size()));
-    WriteMinimiseAndClose(page);
-    page.Line("</div>");
+    WriteExamItemTitle(page, m_curItem, int(m_questionList.size()));
     page.Line("<div class=\"testitem_ques\"><textarea readonly=\"readonly\">%s</textarea></div>",
         m_pCurTM->m_strTmDesc.GetString());
     page.Line("<ul class=\"testitem_ans\">");
@@ -384,8 +425,8 @@ void CStudioDlg::WriteExamTextPage()
             page.Line("<li>%zu.&nbsp;<input type=\"text\" name=\"key%zu\" id=\"key%zu\" /></li>", blank, blank, blank);
     } else {
         std::vector<CString> options = SplitAtNbsp(m_pCurTM->m_strOptions);
-        for (size_t option = 1; option <= 4; ++option) {
-            const char* text = option <= options.size() ? options[option - 1].GetString() : "";
+        for (size_t option = 1; option <= ChoiceCount(options); ++option) {
+            const char* text = options[option - 1].GetString();
             if (m_pCurTM->m_nLeix == 2)
                 page.Line("<li><input type=\"checkbox\" name=\"ans%zu\" id=\"ans%zu\" value=\"off\" />%s</li>", option,
                     option, text);
@@ -395,18 +436,52 @@ void CStudioDlg::WriteExamTextPage()
         }
     }
     page.Line("</ul>");
-    page.Line("<div class=\"testitem_btn\">");
-    page.Line("<input type=\"button\" class=\"testBtn\" id=\"btn_prevtm\" name=\"btn_prevtm\" value=\"上一题\" />");
-    page.Line("<input type=\"button\" class=\"testBtn\" id=\"btn_nexttm\" name=\"btn_nexttm\" value=\"下一题\" />");
-    page.Line(
-        "<input type=\"button\" class=\"testBtn %s\" id=\"btn_identify\" name=\"btn_identify\" value=\"标 记\" />",
-        item && item->m_nMark == 2 ? "bjBtn_click" : "bjBtn");
-    page.Line("<input type=\"button\" class=\"testBtn\" id=\"btn_select\" name=\"btn_select\" value=\"选 题\" />");
-    page.Line("<input type=\"button\" class=\"testBtn\" id=\"btn_compute\" name=\"btn_compute\" value=\"计算器\" />");
-    page.Line("<input type=\"button\" class=\"testBtn\" id=\"btn_ksxx\" name=\"btn_ksxx\" value=\"考生信息\" />");
-    page.Line("<input type=\"button\" class=\"testBtn\" id=\"btn_jiaojuan\" name=\"btn_jiaojuan\" value=\"交卷\" />");
-    page.Line("</div></div>");
-    page.Line("</body>");
-    page.Line("</html>");
+    WriteExamItemButtons(page,
+        { { "btn_prevtm", "上一题" }, { "btn_nexttm", "下一题" },
+            { "btn_identify", "标 记", item && item->m_nMark == 2 ? "bjBtn_click" : "bjBtn" }, { "btn_select", "选 题" },
+            { "btn_compute", "计算器" }, { "btn_ksxx", "考生信息" }, { "btn_jiaojuan", "交卷" } });
+    m_leftTime = ExamTimeLeft();
+    WriteExamItemEnd(page, m_leftTime);
     page.Show(*this);
+}
+
+void CStudioDlg::WriteExamRealTaskPage()
+{
+    if (!m_pCurTM || !m_pCurTest)
+        return;
+    PageFile page(".testrealtm.htm");
+    if (!page.Open())
+        return;
+    WritePageStart(page,
+        { .charset = "GBK",
+            .title = "考试",
+            .styleSheets = { "test_style.css" },
+            .scripts = { "rollover.js" },
+            .preload = {} });
+    page.Line("<div class=\"testitem\">");
+    WriteExamItemTitle(page, m_curItem, int(m_questionList.size()));
+    page.Line("<div class=\"testitem_paper\">%s&nbsp;&nbsp;试卷文件：%s</div>", m_pCurTest->m_szName.GetString(),
+        m_pCurTest->m_strFile.GetString());
+    // The task's "<BR>" marks are its line breaks.
+    CString task = m_pCurTM->m_strTmDesc;
+    task.Replace("<BR>", "\r\n");
+    page.Line("<div class=\"testitem_ques\"><textarea readonly=\"readonly\" name=\"tmdesc\">%s</textarea></div>",
+        HtmlEscape(task).GetString());
+    // Where the answers go: the checkers read the files saved there when the paper is handed in.
+    page.Line("<div class=\"testitem_folder\">考生文件夹：<span id=\"examroot\">%s</span><br />"
+              "请在考生文件夹中打开本题的文件，按要求操作后保存；交卷时自动阅卷。</div>",
+        HtmlEscape(ExamRoot()).GetString());
+    WriteExamItemButtons(page,
+        { { "btn_prevtm", "上一题" }, { "btn_nexttm", "下一题" }, { "btn_open", "打开考生文件夹" },
+            { "btn_select", "选 题" }, { "btn_ksxx", "考生信息" }, { "btn_jiaojuan", "交卷" } });
+    m_leftTime = ExamTimeLeft();
+    WriteExamItemEnd(page, m_leftTime);
+    page.Show(*this);
+}
+
+CString CStudioDlg::ExamTimeLeft() const
+{
+    if (!m_pExamPanel || !m_bExamRunning)
+        return {};
+    return LeftTimeText(MinutesLeft(m_pExamPanel->m_tDeadline, CHtmlPopupDlg::ClockNow()));
 }

@@ -3,6 +3,7 @@
 
 #include "ui/main/studio_dlg.h"
 
+#include "data/record_database.h"
 #include "state/globals.h"
 #include "ui/info/analysis_page.h"
 #include "ui/info/info_pages.h"
@@ -24,10 +25,17 @@ void CStudioDlg::WriteExamIntroPage() { ::WriteExamIntroPage(*this); }
 void CStudioDlg::WriteSyllabusPage() { ::WriteSyllabusPage(*this, g_moduleType); }
 void CStudioDlg::WriteFaqPage() { ::WriteFaqPage(*this); }
 
-HRESULT CStudioDlg::OnBtnAna(const HtmlElement&) { return ShowLearningAnalysis(*this) ? S_OK : S_FALSE; }
+// The analysis and the reports count the running session as one of the sessions, beside the practice and
+// the exams it holds.
+HRESULT CStudioDlg::OnBtnAna(const HtmlElement&)
+{
+    RecordRunningSession();
+    return ShowLearningAnalysis(*this) ? S_OK : S_FALSE;
+}
 
 HRESULT CStudioDlg::OnBtnReport(const HtmlElement& element)
 {
+    RecordRunningSession();
     RunStudyReport(*this, element.id.GetString(), m_pCurKM);
     return S_OK;
 }

@@ -281,10 +281,14 @@ void WriteChoiceQuestion(PageFile& page, const CTM& record, bool multiple)
     page.Line("<div class=\"single_center\">");
     page.Line("<div class=\"single_ques\"><textarea readonly=\"readonly\">%s</textarea></div>",
         record.m_strTmDesc.GetString());
-    page.Line(
-        "<div class=\"single_ans\"><div class=\"ans_options\"><ul><li>A</li><li>B</li><li>C</li><li>D</li></ul></div>");
+    std::vector<CString> options = SplitAtNbsp(record.m_strOptions);
+    int count = int(ChoiceCount(options));
+    page.Write("<div class=\"single_ans\"><div class=\"ans_options\"><ul>");
+    for (int option = 0; option < count; ++option)
+        page.Write("<li>%c</li>", 'A' + option);
+    page.Line("</ul></div>");
     page.Line("<div class=\"ans_radio\"><ul>");
-    for (int option = 1; option <= 4; ++option) {
+    for (int option = 1; option <= count; ++option) {
         if (multiple)
             page.Line("<li><input type=\"checkbox\" name=\"ans%d\" id=\"ans%d\" value=\"off\" /></li>", option, option);
         else
@@ -293,8 +297,8 @@ void WriteChoiceQuestion(PageFile& page, const CTM& record, bool multiple)
     page.Line("</ul></div>");
     // The options are course content: each option stands in its text area as written.
     page.Line("<div class=\"ans_txt\"><ul>");
-    for (const CString& option : SplitAtNbsp(record.m_strOptions))
-        page.Line("<li><textarea readonly=\"readonly\">%s</textarea></li>", option.GetString());
+    for (int option = 0; option < count; ++option)
+        page.Line("<li><textarea readonly=\"readonly\">%s</textarea></li>", options[size_t(option)].GetString());
     page.Line("</ul></div><div class=\"holdHeight\"></div></div>");
     if (multiple)
         WriteKeyLine(page, record, "display:none", " class=\"single_btn\"");

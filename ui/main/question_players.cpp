@@ -112,7 +112,15 @@ void CStudioDlg::ShowListQuestion(int item)
         key.Empty();
 
     if (m_pCurTM->m_nLeix != 0) {
-        if (m_bExamRunning) {
+        if (m_bExamRunning && m_pCurTM->m_nLeix == 4) {
+            // A real file's task fills the screen with the exam panel beside it, which keeps the clock and
+            // leads through the items.
+            WriteExamRealTaskPage();
+            if (m_pExamPanel) {
+                m_pExamPanel->m_nCurItem = item;
+                m_pExamPanel->WriteExamControlPage();
+            }
+        } else if (m_bExamRunning) {
             // An exam's text item has its exam page over the whole screen; the exam panel waits hidden.
             if (m_pExamPanel)
                 m_pExamPanel->ShowWindow(SW_HIDE);

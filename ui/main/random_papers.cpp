@@ -51,3 +51,5 @@ std::vector<CTM*> DrawRandomPaper(std::vector<CTM*> pool, RandomDraw& draw, size
     }
     return paper;
 }
+
+bool IsRandomPaper(const CTest& paper) { return paper.m_nKind == CTest::kRandom || paper.m_nKind == kRandomPaperMade; }

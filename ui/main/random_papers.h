@@ -13,6 +13,12 @@ class CTM;
 inline constexpr int kRandomPaperItems = 40;
 // The kind of a paper made in this session (papers read back from the record database are CTest::kRandom).
 inline constexpr int kRandomPaperMade = 2;
+// The random papers a subject keeps: the random-paper page promises the learner at most this many.
+inline constexpr int kRandomPapersKept = 10;
+
+class CTest;
+// A random paper: made in this session or read back from the record database.
+bool IsRandomPaper(const CTest& paper);
 
 // The questions a random paper is drawn from, in the order the draw sees them: every record of records
 // that playable accepts, the ones begun, wrong or never tried first (m_result 0 or less, taken from the

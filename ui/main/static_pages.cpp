@@ -50,6 +50,13 @@ void EnsureFolder(const CString& path) { CreateFolders(ResolvePath(path.view()))
 // is not the question's to delete.
 HRESULT CStudioDlg::OnBtnOpen(const HtmlElement&)
 {
+    // During a paper of real files the materials lie in the answer root since the paper began: the button
+    // opens it as it stands, the learner's saved work in it.
+    if (m_bExamRunning && SittingRealExam()) {
+        EnsureFolder(AnswerRoot());
+        OpenInDesktop(AnswerRoot());
+        return S_OK;
+    }
     if (!m_pCurTM)
         return S_OK;
     CString target;

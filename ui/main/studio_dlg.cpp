@@ -326,7 +326,9 @@ void CStudioDlg::OnExamLoadingTick()
     BeginExam();
     m_bExamRunning = 1;
     m_questionList.clear();
-    if (m_pCurTest) {
+    if (SittingRealExam()) {
+        PrepareRealExam(*m_pCurTest);
+    } else if (m_pCurTest) {
         for (const auto& item : m_pCurTest->m_items) {
             if (CTM* record = item->m_pTM) {
                 record->m_bExamAnswered = 0;
@@ -334,6 +336,9 @@ void CStudioDlg::OnExamLoadingTick()
             }
         }
     }
+    // The exam's clock starts with the exam, whatever its first item: the panel that keeps it waits hidden
+    // beside an item the main window shows itself.
+    OpenExamPanel();
     ShowListQuestion(1);
 }
 

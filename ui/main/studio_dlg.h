@@ -174,6 +174,9 @@ public:
     CString IdNumber() const override { return m_idNumber; }
     // The exam road's: scoring, the banner over an exam question and its control panel.
     void ScorePaperExam() override;
+    // The paper handed in scored by its kind: a paper of real files by its check points, with its times
+    // stamped; any other by its questions.
+    void ScoreHandedInPaper() override;
     void WriteExamBannerPage() override;
     void OpenExamPanel() override;
 
@@ -202,6 +205,13 @@ public:
     void WriteExamTextPage();
     // Scores a paper answered in real files through its check points and shows the score page.
     void ScoreRealExam();
+    // ".testrealtm.htm": the current item of a paper answered in real files: the paper and its file, the
+    // item's task, where the answers go, the remaining time and the exam's buttons.
+    void WriteExamRealTaskPage();
+    // "剩余%d分钟" of the running exam's clock; empty when no clock runs.
+    CString ExamTimeLeft() const;
+    // Whether the paper being sat is answered in real files.
+    bool SittingRealExam() const;
     // The paper item on screen during an exam or a review of the paper; none for another list.
     CTestTM* CurrentPaperItem() const;
     CTest* FindPaper(int id) const;
@@ -234,6 +244,9 @@ public:
     int m_ans[6] {};
     CString m_key[6];
     CTest* m_pCurTest { nullptr };
+    // The items of a paper answered in real files as the list shows them: each a record of kind 4 with the
+    // item's id and task, made when the paper begins and kept until the next such paper begins.
+    std::vector<std::unique_ptr<CTM>> m_realTasks;
     CString m_seat { "01" };
     CString m_idNumber { "110101199001010000" };
     CString m_leftTime;
@@ -351,6 +364,9 @@ private:
     // The exam road's parts of the frame: the loading's last tick, the close button during an exam and
     // the score page's OK and return (false when not theirs).
     void BeginExam();
+    // A paper of real files begins: its items become the list, and its materials are copied into the
+    // answer root, each folder fresh.
+    void PrepareRealExam(CTest& paper);
     // A close request during an exam, whatever its origin (the page's close button, the desktop's close,
     // Alt+F4): the real-file paper's hand-in questions, or the notice to hand in first. True when an exam
     // was running, so that the window does not close.
@@ -364,5 +380,9 @@ private:
     void Login();
     void ReviewWrongQuestionsOf(CTest* paper);
     void ReviewPaperItems(bool wrongOnly);
+    // A random paper leaves the subject, with its rows.
+    void DeleteRandomPaper(CTest& paper);
+    // Makes room for one more random paper in a history of at most kRandomPapersKept.
+    void KeepRoomForRandomPaper();
     void ChooseSubject();
 };

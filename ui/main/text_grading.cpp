@@ -3,6 +3,7 @@
 #include "data/course_records.h"
 #include "engine/question_player.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -148,3 +149,5 @@ CString KeyLetters(const CString& key)
     }
     return CString(std::move(letters));
 }
+
+size_t ChoiceCount(const std::vector<CString>& options) { return std::min<size_t>(options.size(), 6); }

@@ -29,6 +29,10 @@ void GradeTextItem(CTM& record, const TextAnswer& given, int listMode);
 // and a separator that ends the text stays on the segment before it. An empty text gives no segment.
 std::vector<CString> SplitAtNbsp(const CString& text);
 
+// How many options a choice page draws for its options text split at "&nbsp;": one for each, A to F at
+// most (the answer fields hold six).
+size_t ChoiceCount(const std::vector<CString>& options);
+
 // The letters of a choice key's digits 1 to 6 in the key's order ("24" gives "BD"); other characters are
 // not options and are left out.
 CString KeyLetters(const CString& key);

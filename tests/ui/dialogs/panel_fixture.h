@@ -68,6 +68,7 @@ public:
     void ClearFavorites() override { Note("clear favourites"); }
     void ClearErrorBook() override { Note("clear errors"); }
     void ScorePaperExam() override { Note("score"); }
+    void ScoreHandedInPaper() override { Note("score"); }
     void WriteExamBannerPage() override { Note("banner"); }
     void OpenExamPanel() override { CHtmlPopupDlg::OpenExamControlPanel(*this); }
 

@@ -4,6 +4,8 @@
 #include "platform/db/db_connection.h"
 #include "tests/app/studio_fixture.h"
 
+#include "platform/base/local_time.h"
+
 #include <filesystem>
 
 namespace {
@@ -183,8 +185,10 @@ TEST_F(InfoPages, TheAnalysisShowsTheLearnersFiguresAndLeadsToTheStudyReports)
         EXPECT_EQ(page.Text("div.ana_table tr td[style='color:#00baff; font-weight:bold;']"), "85.0");
         EXPECT_EQ(page.Count("div.ana_bottom li"), 5);
         EXPECT_NE(text.find("<li>首次学习：2015-04-28</li>"), std::string::npos);
-        EXPECT_NE(text.find("<li>时间跨度：3天</li>"), std::string::npos);
-        EXPECT_NE(text.find("<li>程序启动：累计2次</li>"), std::string::npos);
+        // The two recorded sessions and the running one, which is the latest study.
+        EXPECT_NE(text.find("<li>最近学习：" + FormatLocalTime(CurrentTime()).substr(0, 10) + "</li>"), std::string::npos)
+            << text;
+        EXPECT_NE(text.find("<li>程序启动：累计3次</li>"), std::string::npos);
         EXPECT_NE(text.find("<li>总学习时长：1小时15分</li>"), std::string::npos);
 
         // The report selector: the activity report in the report view.

@@ -8,6 +8,7 @@
 #include "data/km.h"
 #include "engine/frame_mgr.h"
 #include "state/settings.h"
+#include "ui/dialogs/desktop_open.h"
 #include "ui/dialogs/html_popup_dlg.h"
 #include "ui/main/random_papers.h"
 
@@ -203,6 +204,178 @@ TEST_F(SampleCourseExam, TheDeadlineHandsThePaperInByItselfAfter3000Seconds)
     });
     EXPECT_EQ(runningBefore, 1);
     EXPECT_FALSE(scoreBefore);
+}
+
+// The sample course's paper of real files, "试卷二(全真)": six items answered in the answer root, whose
+// materials the paper copies there when it begins. Each way of handing it in scores it by the checkers.
+class SampleRealExam : public SampleCourseExam {
+protected:
+    SampleRealExam()
+    {
+        // The answer root of the test, named in the course's settings.
+        std::string settings = folder.Read("cfg.ini");
+        settings.replace(settings.find("[Settings]"), 10, "[Settings]\r\nExamRoot=" + root);
+        EXPECT_TRUE(mkcourse::WriteFileBytes(folder / "cfg.ini", settings));
+    }
+
+    // The hall, the paper's login and its loading page: the first item on the screen.
+    void SitThePaper(CStudioDlg& dialog)
+    {
+        Click(dialog, "#btn_mnkc");
+        ASSERT_NE(Page(dialog).Text(".mnkc_list").Find("试卷二(全真)"), -1);
+        Click(dialog, "#test2");
+        LogIn(dialog);
+        ASSERT_TRUE(dialog.m_bExamRunning);
+        ASSERT_TRUE(Shows(dialog, ".testrealtm.htm"));
+    }
+
+    std::string root { folder / "Exam" };
+};
+
+TEST_F(SampleRealExam, ItsItemsAreWorkedOneAfterTheOtherOnTheTaskPageWithThePanelBeside)
+{
+    std::filesystem::create_directories(root + "/xp_1/WinE");
+    std::filesystem::create_directories(root + "/own");
+    Run([&](CStudioDlg& dialog) {
+        SitThePaper(dialog);
+        // The materials of every item lie in the answer root, a folder of an earlier attempt replaced by the
+        // course's and anything else of the learner's left.
+        for (const char* material : { "xp_1/WinC", "xp_1/WINXP/SHORTCUT1.wps", "word2003_01/word1_A.doc",
+                 "ppt2003_01/小学生文明礼仪.ppt", "excel2003_01/考试.xls", "Internet_01/index.htm",
+                 "Internet_01/banner_04.jpg", "vfor_01/KSTK", "own" })
+            EXPECT_TRUE(std::filesystem::exists(root + "/" + material)) << material;
+        EXPECT_TRUE(std::filesystem::is_empty(root + "/own"));
+        ASSERT_NE(dialog.m_pExamPanel, nullptr);
+        CHtmlPopupDlg& panel = *dialog.m_pExamPanel;
+        EXPECT_TRUE(panel.IsWindowVisible());
+        EXPECT_TRUE(panel.Shows(".control.htm"));
+        // The page: the item among six, the paper and its file, the task, the answer root and the clock.
+        const struct {
+            int item;
+            const char* task; // a piece of the item's task
+        } items[] = { { 1, "xp_1" }, { 2, "word1_A.doc" }, { 3, "小学生文明礼仪.ppt" }, { 4, "考试.xls" },
+            { 5, "Internet_01" }, { 6, "vfor_01" } };
+        for (const auto& item : items) {
+            SCOPED_TRACE(item.item);
+            ASSERT_TRUE(Shows(dialog, ".testrealtm.htm"));
+            EXPECT_EQ(dialog.m_curItem, item.item);
+            EXPECT_EQ(panel.m_nCurItem, item.item);
+            EXPECT_NE(Page(dialog).Text(".testitem_title").Find(CString("共6题")), -1);
+            EXPECT_NE(Page(dialog).Text(".testitem_paper").Find("试卷二(全真)"), -1);
+            EXPECT_NE(Page(dialog).Text(".testitem_paper").Find("zt1"), -1);
+            EXPECT_NE(Page(dialog).Value("textarea").Find(item.task), -1) << Page(dialog).Value("textarea");
+            EXPECT_NE(Page(panel).Text(".pr_textra").Find(item.task), -1);
+            EXPECT_EQ(Page(dialog).Text("#examroot"), root);
+            EXPECT_EQ(Page(dialog).Value("#lefttime"), "剩余50分钟");
+            EXPECT_FALSE(Page(panel).Has("#btn_testslide")); // nothing to demonstrate in a real file
+            // On by the page's button and by the panel's, in turn.
+            if (item.item % 2)
+                Click(dialog, "#btn_nexttm");
+            else
+                Click(panel, "#btn_nexttm");
+        }
+        // Back by the panel; its item list leads anywhere.
+        Click(panel, "#btn_prevtm");
+        EXPECT_EQ(dialog.m_curItem, 5);
+        // "打开考生文件夹" opens the answer root as it stands.
+        std::vector<std::string> opened;
+        SetDesktopOpener([&](const std::string& path) { opened.push_back(path); });
+        Click(dialog, "#btn_open");
+        SetDesktopOpener(nullptr);
+        EXPECT_EQ(opened, std::vector<std::string> { root });
+        EXPECT_TRUE(std::filesystem::exists(root + "/excel2003_01/考试.xls"));
+    });
+}
+
+TEST_F(SampleRealExam, EveryWayOfHandingItInScoresItByTheCheckersOfItsItems)
+{
+    const struct {
+        const char* road;
+        std::function<void(CStudioDlg&)> handIn;
+        size_t questions; // the hand-in's questions asked
+    } roads[] = {
+        { "the page's 交卷",
+            [this](CStudioDlg& dialog) {
+                host.AnswerMessageBoxes({ IDYES, IDNO });
+                Click(dialog, "#btn_jiaojuan");
+                EXPECT_TRUE(dialog.m_bExamRunning);
+                host.AnswerMessageBoxes({ IDYES, IDYES });
+                Click(dialog, "#btn_jiaojuan");
+            },
+            4 },
+        { "the panel's finish",
+            [this](CStudioDlg& dialog) {
+                host.AnswerMessageBoxes({ IDNO });
+                Click(*dialog.m_pExamPanel, "#btn_finish");
+                EXPECT_TRUE(dialog.m_bExamRunning);
+                host.AnswerMessageBoxes({ IDYES, IDYES });
+                Click(*dialog.m_pExamPanel, "#btn_finish");
+            },
+            3 },
+        { "the close button",
+            [this](CStudioDlg& dialog) {
+                host.AnswerMessageBoxes({ IDYES, IDYES });
+                Click(dialog, "#btn_close");
+            },
+            2 },
+        { "the deadline",
+            [this](CStudioDlg& dialog) {
+                host.Advance(2990 * 1000);
+                EXPECT_TRUE(dialog.m_bExamRunning);
+                host.Advance(20 * 1000);
+            },
+            0 },
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        std::filesystem::remove_all(root);
+        std::filesystem::remove(folder / "resource/.test.st");
+        size_t boxesBefore = host.MessageBoxes().size();
+        Run([&](CStudioDlg& dialog) {
+            SitThePaper(dialog);
+            // The learner's answer of the workbook item: the checkers' finished workbook saved in its place.
+            std::filesystem::copy_file(std::string(STUDIO_CHECKER_FIXTURES) + "/excel/full/excel2003_01/考试.xls",
+                root + "/excel2003_01/考试.xls", std::filesystem::copy_options::overwrite_existing);
+            road.handIn(dialog);
+            EXPECT_FALSE(dialog.m_bExamRunning);
+            EXPECT_EQ(g_inExam, 0);
+            EXPECT_EQ(dialog.m_pExamPanel, nullptr);
+            ASSERT_TRUE(Shows(dialog, ".score.htm"));
+            CTest& paper = *dialog.m_pCurTest;
+            // The two check points of the workbook passed: 7 of the paper's 63 points.
+            EXPECT_EQ(paper.m_nTotal, 63);
+            EXPECT_EQ(Page(dialog).Text(".scoreTxt"), "得分：11");
+            EXPECT_EQ(paper.m_nScore, 7 * 100 / 63);
+            ASSERT_EQ(paper.m_records.size(), 1u);
+            EXPECT_EQ(paper.m_records.back()->m_nScore, 11);
+            EXPECT_EQ(paper.m_nTimeUsed, int(paper.m_tEnd - paper.m_tStart));
+            // A row a check point, the item's number first: every item has its rows; the workbook's two
+            // passed, on the scale of 100, and nothing else.
+            std::set<std::string> numbers;
+            std::vector<CString> passed;
+            for (const auto& row : Page(dialog).Document().Select("tr")) {
+                CString text = HtmlDocument::Text(row);
+                if (text.Find("评分项") != -1)
+                    continue;
+                numbers.insert(text.Left(text.Find(" ")).str());
+                if (text.Find("操作正确。") != -1)
+                    passed.push_back(text);
+            }
+            EXPECT_EQ(numbers, (std::set<std::string> { "1", "2", "3", "4", "5", "6" }));
+            ASSERT_EQ(passed.size(), 2u);
+            EXPECT_EQ(passed[0].Find("4 400101 6.3 6.3 按要求进行公式计算"), 0) << passed[0];
+            EXPECT_EQ(passed[1].Find("4 400102 4.8 4.8 按要求进行数据填充"), 0) << passed[1];
+            // "退出考场": the hall, the paper's last score on it.
+            Click(dialog, "#btn_ok");
+            ASSERT_TRUE(Shows(dialog, ".mnkc.htm"));
+            EXPECT_NE(Page(dialog).Text(".mnkc_list").Find("上次成绩： 11"), -1) << Page(dialog).Text(".mnkc_list");
+        });
+        // The hand-in's questions, then the presentation item's checker reporting that the presentation
+        // left as it was lacks the shape it looks for.
+        EXPECT_EQ(host.MessageBoxes().size() - boxesBefore, road.questions + 1);
+        EXPECT_EQ(MessageBoxTexts().back(), "请求的集合成员不存在。");
+        EXPECT_NE(folder.Read("resource/.test.st").find("<id:2>"), std::string::npos);
+    }
 }
 
 // ---- The small course of the fixture: paper 1 holds question 1001 and the single choice 9001 (key A)
@@ -501,6 +674,95 @@ TEST_F(Exam, TheEndOfTheSessionDuringAnExamHandsThePaperInScoredAndEndsTheProgra
         EXPECT_NE(folder.Read("resource/.test.st").find("<score:50>"), std::string::npos);
         // The item not done went into the wrong-question book.
         EXPECT_NE(folder.Read("resource/.error.dat").find("<tmid:9001>"), std::string::npos);
+    }
+}
+
+// A paper of choice items only: each page draws one input per option of its question, and shows the
+// remaining time of the exam's clock, which runs on while the panel waits hidden.
+TEST_F(Exam, ChoicePagesDrawEachOptionOfTheirQuestionAndTheRemainingTime)
+{
+    WriteCourse(std::string(kCatalogue)
+        + "<type:wzt><tmid:9011><kmid:7><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:关闭计算机>"
+          "<tmdesc:三个选项/tmdesc><leix:1><opt:A. 甲&nbsp;B. 乙&nbsp;C. 丙/opt><ans:3/ans><fscore:2><pscore:0>\n"
+          "<type:wzt><tmid:9012><kmid:7><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:关闭计算机>"
+          "<tmdesc:六个选项/tmdesc><leix:2><opt:A&nbsp;B&nbsp;C&nbsp;D&nbsp;E&nbsp;F/opt><ans:16/ans><fscore:2>"
+          "<pscore:0>\n"
+          "<type:test><kmid:7><testid:5><tmindex:1><tmid:9001>\n"
+          "<type:test><kmid:7><testid:5><tmindex:2><tmid:9011>\n"
+          "<type:test><kmid:7><testid:5><tmindex:3><tmid:9012>\n");
+    const struct {
+        const char* page;
+        const char* input;
+        int options;
+        int minutesGone; // before the item is opened
+    } items[] = {
+        { ".testsingle.htm", "input[type='radio']", 2, 0 },
+        { ".testsingle.htm", "input[type='radio']", 3, 10 },
+        { ".testmulti.htm", "input[type='checkbox']", 6, 25 },
+    };
+    Run([&](CStudioDlg& dialog) {
+        Click(dialog, "#btn_mnkc");
+        Click(dialog, "#test5");
+        LogIn(dialog);
+        ASSERT_NE(dialog.m_pExamPanel, nullptr);
+        EXPECT_FALSE(dialog.m_pExamPanel->IsWindowVisible());
+        int gone = 0;
+        for (const auto& item : items) {
+            SCOPED_TRACE(item.options);
+            if (item.minutesGone > gone) {
+                host.Advance(std::int64_t(item.minutesGone - gone) * 60 * 1000);
+                gone = item.minutesGone;
+            }
+            if (&item != items)
+                Click(dialog, "#btn_nexttm");
+            ASSERT_TRUE(Shows(dialog, item.page));
+            EXPECT_EQ(Page(dialog).Count(item.input), item.options);
+            EXPECT_EQ(Page(dialog).Count(".testitem_ans li"), item.options);
+            CString left;
+            left.Format("剩余%d分钟", 50 - gone);
+            EXPECT_EQ(Page(dialog).Value("#lefttime"), left);
+        }
+        // The last of six options is a real answer field: A and F make the item right.
+        Page(dialog).SetChecked("#ans1", true);
+        Page(dialog).SetChecked("#ans6", true);
+        Click(dialog, "#btn_prevtm");
+        EXPECT_EQ(dialog.m_questionList[2]->m_result, 2);
+    });
+}
+
+// The random-paper page promises a history of at most ten papers: making more lets the oldest go, with their
+// rows in database mode, so that a second start reads back the same ten.
+TEST_F(Exam, TheHistoryKeepsTheTenNewestRandomPapers)
+{
+    for (bool database : { false, true }) {
+        SCOPED_TRACE(database ? "database mode" : "file mode");
+        std::filesystem::remove_all(folder / "resource");
+        WriteCourse(kCatalogue, database ? "[Settings]\r\nUseDB=1\r\n" : "[Settings]\r\nUseDB=0\r\n");
+        auto historyIds = [this](CStudioDlg& dialog) {
+            Click(dialog, "#left_hist");
+            std::vector<int> ids;
+            for (const auto& image : Page(dialog).Document().Select(".btn_starttest"))
+                ids.push_back(std::atoi(HtmlDocument::Attribute(image, "id").value_or("").GetString() + 4));
+            return ids;
+        };
+        const std::vector<int> newestTen { 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 };
+        Run([&](CStudioDlg& dialog) {
+            Click(dialog, "#btn_mnkc");
+            for (int made = 1; made <= 12; ++made) {
+                Click(dialog, "#left_random");
+                Click(dialog, "#btn_randomstart");
+                Click(dialog, "#btn_loginexit");
+                std::vector<int> ids = historyIds(dialog);
+                EXPECT_EQ(ids.size(), size_t(std::min(made, 10))) << made;
+            }
+            EXPECT_EQ(historyIds(dialog), newestTen);
+        });
+        if (!database)
+            continue;
+        Run([&](CStudioDlg& dialog) {
+            Click(dialog, "#btn_mnkc");
+            EXPECT_EQ(historyIds(dialog), newestTen);
+        });
     }
 }
 

@@ -126,6 +126,20 @@ protected:
         return RECT { window.left + int(left), window.top + int(top), window.left + int(right),
             window.top + int(bottom) };
     }
+    // The text the page of wnd shows, as the page view renders it.
+    CString PageText(CDHtmlDialog& wnd)
+    {
+        auto* view = dynamic_cast<WebKitHtmlView*>(wnd.GetHtmlView());
+        CString text;
+        bool answered = false;
+        if (view)
+            view->RunScript("document.body.innerText", [&](const CString& json) {
+                text = json;
+                answered = true;
+            });
+        WaitUntil([&] { return answered; });
+        return text;
+    }
     // A real click (or double click) in the middle of the element, once the page shows it.
     void ClickElement(CDHtmlDialog& wnd, const char* id, int clicks = 1)
     {
@@ -308,6 +322,94 @@ TEST_F(PracticeOnTheDesktop, AShortPaperIsSatFromTheHallToTheScorePage)
     SaveLearnerState();
     EXPECT_NE(folder.Read("resource/.test.st").find("<id:1>"), std::string::npos);
     EXPECT_NE(folder.Read("resource/.test.st").find("<score:100>"), std::string::npos);
+}
+
+// The sample course's paper of real files on the desktop: the learner logs in, reads the items' tasks on the
+// task page with the exam panel beside it, moves on by the panel and by the page, saves answers into the
+// answer root (the test puts the checkers' finished files there), hands the paper in from
+// the page with two Enters, and reads the checkers' items on the score page.
+class RealExamOnTheDesktop : public PracticeOnTheDesktop {
+protected:
+    void SetUp() override
+    {
+        PracticeOnTheDesktop::SetUp();
+        FreeCourseRecords();
+        std::filesystem::copy_file(std::string(STUDIO_PROGRAM_FOLDER) + "/db/main.dll", folder / "db/main.dll",
+            std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(std::string(STUDIO_PROGRAM_FOLDER) + "/db/zt1", folder / "db/zt1",
+            std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(mkcourse::WriteFileBytes(folder / "cfg.ini", "[Settings]\r\nExamRoot=" + root + "\r\n"));
+        Globals::LoadKMFromXML();
+    }
+
+    std::string root { folder / "Exam" };
+};
+
+TEST_F(RealExamOnTheDesktop, TheSamplePaperOfRealFilesIsSatAndScoredByTheCheckers)
+{
+    ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(Shows(".index.html"));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.IsInPlace(); }));
+
+    ClickElement(dialog, "btn_mnkc");
+    ASSERT_TRUE(Shows(".mnkc.htm"));
+    ClickElement(dialog, "test2");
+    ASSERT_TRUE(Shows(".login.htm"));
+    ClickElement(dialog, "btn_login");
+    ASSERT_TRUE(WaitUntil([&] { return dialog.m_bExamRunning && dialog.m_strCurrentUrl.Find(".testrealtm.htm") != -1; },
+        std::chrono::seconds(10)));
+    CHtmlPopupDlg* panel = dialog.m_pExamPanel;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return panel->IsWindowVisible() && panel->Shows(".control.htm"); }));
+    EXPECT_TRUE(std::filesystem::exists(root + "/excel2003_01/考试.xls"));
+    RECT main = WindowRect(dialog);
+    Screenshot("exam-real-task", main);
+
+    // On to the workbook's item: twice by the panel, once by the page.
+    ClickElement(*panel, "btn_nexttm");
+    ASSERT_TRUE(WaitUntil([&] { return dialog.m_curItem == 2; }));
+    ClickElement(*panel, "btn_nexttm");
+    ASSERT_TRUE(WaitUntil([&] { return dialog.m_curItem == 3; }));
+    ClickElement(dialog, "btn_nexttm");
+    ASSERT_TRUE(WaitUntil([&] { return dialog.m_curItem == 4 && panel->m_nCurItem == 4; }));
+    ASSERT_TRUE(Shows(".testrealtm.htm"));
+
+    // What the learner saved: the finished workbook, document and presentation of the checkers' fixtures
+    // (the presentation as the course ships it would have its checker report a missing shape in a box).
+    for (const char* answer : { "/excel/full/excel2003_01/考试.xls", "/word/done/word2003_01/word1_A.doc",
+             "/ppt/full/ppt2003_01/小学生文明礼仪.ppt" }) {
+        std::string name = std::filesystem::path(answer).filename();
+        std::string folderName = std::filesystem::path(answer).parent_path().filename();
+        std::filesystem::copy_file(std::string(STUDIO_CHECKER_FIXTURES) + answer, root + "/" + folderName + "/" + name,
+            std::filesystem::copy_options::overwrite_existing);
+    }
+
+    ASSERT_EQ(std::system(kAnswerTwoBoxesWithEnter), 0);
+    ClickElement(dialog, "btn_jiaojuan");
+    ASSERT_TRUE(WaitUntil([&] { return dialog.m_strCurrentUrl.Find(".score.htm") != -1; }, std::chrono::seconds(20)));
+    EXPECT_FALSE(dialog.m_bExamRunning);
+    EXPECT_EQ(dialog.m_pExamPanel, nullptr);
+    CTest& paper = *dialog.m_pCurTest;
+    EXPECT_EQ(paper.m_nKind, CTest::kRealExam);
+    EXPECT_GE(paper.m_nScore, 7 * 100 / 63); // at least the workbook's two check points
+    ASSERT_EQ(paper.m_records.size(), 1u);
+    // The checkers' items, the workbook's two passed.
+    CString shown = PageText(dialog);
+    EXPECT_NE(shown.Find("400101"), -1) << shown;
+    EXPECT_NE(shown.Find("按要求进行数据填充,操作正确。"), -1) << shown;
+    EXPECT_NE(shown.Find("100101"), -1) << shown;
+    Screenshot("exam-real-score", WindowRect(dialog));
+
+    // "退出考场": the hall, back on the home rectangle; the result is stored.
+    ClickElement(dialog, "btn_ok");
+    ASSERT_TRUE(Shows(".mnkc.htm"));
+    EXPECT_EQ(RectWidth(WindowRect(dialog)), CStudioDlg::kWidth);
+    SaveLearnerState();
+    CString score;
+    score.Format("<score:%d>", paper.m_nScore);
+    EXPECT_NE(folder.Read("resource/.test.st").find("<id:2>"), std::string::npos);
+    EXPECT_NE(folder.Read("resource/.test.st").find(score.str()), std::string::npos);
 }
 
 // A video lesson of a real-file question: the learner opens the question, starts its video and pauses it

@@ -295,8 +295,10 @@ TEST_F(Practice, ATextQuestionIsAnsweredOnItsPageAndGradedWhenItIsLeft)
         Call(dialog, "JSMoveTo", { "1" });
         ASSERT_TRUE(Shows(dialog, ".exersingle.htm"));
         HeadlessHtmlView& page = Page(dialog);
-        EXPECT_EQ(page.Count("input[name='answer']"), 4);
-        EXPECT_EQ(page.Count(".ans_txt textarea"), 2); // the options text holds one separator
+        // The options text holds one separator: two options, each with its letter, its input and its text.
+        EXPECT_EQ(page.Count("input[name='answer']"), 2);
+        EXPECT_EQ(page.Count(".ans_options li"), 2);
+        EXPECT_EQ(page.Count(".ans_txt textarea"), 2);
         EXPECT_EQ(page.Text("#tmkey"), "正确答案：A");
         EXPECT_EQ(page.Attribute("#tmkey", "style").value_or("").Find("display:none"), 0);
         EXPECT_EQ(page.Attribute("#tm2", "class").value_or(""), "curseltm");
