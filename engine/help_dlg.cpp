@@ -25,7 +25,8 @@ constexpr const char* kPageEnd = "</body></html>";
 constexpr const char* kTick = "<img height = 16px src=\"images/yes.png\">";
 
 // The size a box gives no width for: 17 pixels a line plus 25, and 8.5 pixels for each GBK byte of the
-// longest line's visible text (a Chinese character is two) plus 30, kept within reason.
+// longest line's visible text (a Chinese character is two) plus 30, kept within reason. A line wider than
+// the widest window wraps, and each of its rows counts as a line so that none is cut off.
 constexpr int kLineHeight = 17;
 constexpr int kHeightExtra = 25;
 constexpr double kWidthPerByte = 8.5;
@@ -128,11 +129,15 @@ SIZE CHelpDlg::WindowSize() const
     const CHelpInfo& box = m_pStep->m_help;
     if (box.m_nWidth > 0 && box.m_nHeight > 0)
         return SIZE { box.m_nWidth, box.m_nHeight };
-    size_t widest = 0;
+    std::vector<double> lineWidths;
     for (const CHelpLine* line : box.m_lines)
-        widest = std::max(widest, GbkByteLength(VisibleText(line->m_strText)));
-    int width = kWidthExtra + int(std::lround(kWidthPerByte * double(widest)));
-    return SIZE { std::clamp(width, kMinWidth, kMaxWidth), kLineHeight * int(box.m_lines.size()) + kHeightExtra };
+        lineWidths.push_back(kWidthPerByte * double(GbkByteLength(VisibleText(line->m_strText))));
+    double widest = lineWidths.empty() ? 0 : *std::max_element(lineWidths.begin(), lineWidths.end());
+    int width = std::clamp(kWidthExtra + int(std::lround(widest)), kMinWidth, kMaxWidth);
+    int rows = 0;
+    for (double lineWidth : lineWidths)
+        rows += std::max(1, int(std::ceil(lineWidth / double(width - kWidthExtra))));
+    return SIZE { width, kLineHeight * rows + kHeightExtra };
 }
 
 void CHelpDlg::WriteHintPage()

@@ -88,19 +88,24 @@ TEST_F(HintWindowTest, ThePageHoldsTheLinesAsHtmlFragmentsAndTheWindowShowsIt)
 
 TEST_F(HintWindowTest, TheBoxSizesTheWindowOnlyWhenItGivesBothWidthAndHeight)
 {
+    const std::string shortLine = "(0,0,255),单击<b>开始</b>按钮"; // 12 GBK bytes shown
+    // 160 bytes: 1360 pixels wrap in the 570 a 600-pixel window leaves, on three rows
+    std::string longLine = "(0,0,255),";
+    for (int i = 0; i < 80; ++i)
+        longLine += "字";
     struct Case {
         const char* box;
-        int lines;
+        std::vector<std::string> lines;
         SIZE size;
     };
     const Case cases[] = {
-        { "20,420,220,60", 2, { 220, 60 } },
-        { "20,420,220,0", 2, { 132, 59 } }, // 30 + 8.5 x 12 bytes; 17 x 2 + 25
-        { "20,420", 3, { 132, 76 } },
+        { "20,420,220,60", { shortLine, shortLine }, { 220, 60 } },
+        { "20,420,220,0", { shortLine, shortLine }, { 132, 59 } }, // 30 + 8.5 x 12 bytes; 17 x 2 + 25
+        { "20,420", { shortLine, shortLine, shortLine }, { 132, 76 } },
+        { "20,420", { shortLine, longLine }, { 600, 93 } }, // 17 x (1 + 3) + 25
     };
     for (const Case& c : cases) {
-        std::vector<std::string> lines(size_t(c.lines), "(0,0,255),单击<b>开始</b>按钮"); // 12 GBK bytes shown
-        CHelpDlg* hint = OpenHint(lines, c.box);
+        CHelpDlg* hint = OpenHint(c.lines, c.box);
         ASSERT_TRUE(hint) << c.box;
         RECT rc;
         hint->GetWindowRect(&rc);

@@ -91,6 +91,10 @@ void ComboBox::PressListBar(POINT at)
     const CRect thumb = ListThumbRect();
     const int visible = VisibleItems();
     int top = m_top;
+    if (thumb.PtInRect(at)) {
+        m_thumbGrab = int(at.y) - thumb.top;
+        return;
+    }
     if (at.y < bar.top + bar.Width())
         top -= 1;
     else if (at.y >= bar.bottom - bar.Width())
@@ -101,6 +105,24 @@ void ComboBox::PressListBar(POINT at)
         top += std::max(visible - 1, 1);
     m_top = std::clamp(top, 0, std::max(0, int(m_items.size()) - visible));
     RedrawList();
+}
+
+void ComboBox::DragListThumb(POINT screen)
+{
+    POINT at = screen;
+    ::ScreenToClient(m_list, &at);
+    const CRect bar = ListBarRect();
+    const CRect thumb = ListThumbRect();
+    const int track = bar.Height() - 2 * bar.Width() - thumb.Height();
+    const int hidden = std::max(0, int(m_items.size()) - VisibleItems());
+    if (track <= 0)
+        return;
+    const int offset = int(at.y) - m_thumbGrab - (bar.top + bar.Width());
+    const int top = std::clamp((offset * hidden + track / 2) / track, 0, hidden);
+    if (top != m_top) {
+        m_top = top;
+        RedrawList();
+    }
 }
 
 bool ComboBox::InList(POINT screen) const
@@ -254,6 +276,7 @@ void ComboBox::CloseUp(bool accepted)
         return;
     m_dropped = false;
     m_pressFromField = m_pressInList = false;
+    m_thumbGrab = -1;
     ::ShowWindow(m_list, SW_HIDE);
     if (HasCapture())
         ::ReleaseCapture();
@@ -470,7 +493,9 @@ void ComboBox::OnMouse(UINT message, UINT, CPoint pt)
         return;
     case WM_MOUSEMOVE:
         // The item under the pointer is the selection while the list is down, without a notification.
-        if (m_dropped) {
+        if (m_dropped && m_thumbGrab >= 0) {
+            DragListThumb(screen);
+        } else if (m_dropped) {
             int at = ItemAtScreen(screen);
             if (at >= 0 && at != m_hot) {
                 m_sel = m_hot = at;
@@ -481,6 +506,10 @@ void ComboBox::OnMouse(UINT message, UINT, CPoint pt)
     case WM_LBUTTONUP: {
         if (!m_dropped)
             return;
+        if (m_thumbGrab >= 0) {
+            m_thumbGrab = -1;
+            return;
+        }
         int at = ItemAtScreen(screen);
         bool choosing = at >= 0 && (m_pressInList || m_pressFromField);
         m_pressFromField = m_pressInList = false;

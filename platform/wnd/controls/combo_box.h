@@ -8,7 +8,8 @@
 // sends CBN_SELENDCANCEL, CBN_CLOSEUP and takes back the selection of the drop. A selection made by the
 // program (CB_SETCURSEL) sends nothing. Typing in the field sends CBN_EDITUPDATE and CBN_EDITCHANGE.
 // A list holding more items than it shows has a vertical scroll bar at its right: its arrows scroll one item,
-// the track above or below the scroll box one page; scrolling selects nothing.
+// the track above or below the scroll box one page, and the box dragged along the track scrolls with it;
+// scrolling selects nothing.
 
 #include "platform/wnd/controls/control.h"
 
@@ -50,6 +51,8 @@ private:
     CRect ListThumbRect() const;
     // Scrolls the dropped list for a press at a point of its scroll bar (list client pixels).
     void PressListBar(POINT at);
+    // Scrolls the dropped list so that its scroll box follows the pointer that holds it.
+    void DragListThumb(POINT screen);
     // The item under a screen point in the dropped list; -1 for none.
     int ItemAtScreen(POINT screen) const;
     bool InList(POINT screen) const;
@@ -78,6 +81,8 @@ private:
     // The press that dropped the list is still held: its release on an item chooses it.
     bool m_pressFromField { false };
     bool m_pressInList { false };
+    // Where in the scroll box the pointer holds it while dragging it; -1 when it is not held.
+    int m_thumbGrab { -1 };
     bool m_settingEdit { false };
 };
 

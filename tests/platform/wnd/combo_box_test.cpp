@@ -254,6 +254,24 @@ TEST_F(ComboBoxTest, ALongListScrollsByItsBarWithoutChoosingAndItsLastItemIsPick
         EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), c.top) << c.where;
     }
     EXPECT_EQ(Commands(combo), std::vector<WORD> {});
+    // The scroll box dragged to the top of its track and back to its bottom scrolls the list with it.
+    const int arrow = GetSystemMetrics(SM_CXVSCROLL);
+    struct Drag {
+        const char* where;
+        int fromY, toY, top;
+    } drags[] = {
+        { "box dragged up", list.bottom - arrow - 5, list.top + 2, 0 },
+        { "box dragged down", list.top + arrow + 5, list.bottom - 2, last + 1 - shown },
+    };
+    for (const Drag& d : drags) {
+        const LRESULT before = SendMessage(combo, CB_GETCURSEL, 0, 0);
+        host.Drag(POINT { bar, d.fromY }, POINT { bar, d.toY });
+        EXPECT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) << d.where;
+        EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), before) << d.where;
+        host.MouseMove(POINT { list.left + 20, list.top + 1 + row / 2 });
+        EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), d.top) << d.where;
+    }
+    EXPECT_EQ(Commands(combo), std::vector<WORD> {});
     host.Click(POINT { list.left + 20, list.top + 1 + row * (shown - 1) + row / 2 });
     EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), last);
     EXPECT_EQ(TextOf(combo), "浏览...");
