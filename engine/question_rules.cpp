@@ -66,7 +66,8 @@ void Follow(const Lead& lead, int step)
 // Whether a result does anything: records a method or shows another step.
 bool Acts(const Lead& lead) { return lead.method > 0 || lead.move != Lead::Stay; }
 
-bool Matches(const StepRule& row, On on, CWnd* raiser, UINT key)
+// Whether the row waits for this action; pt is where the pointer stood on the step window when it came.
+bool Matches(const StepRule& row, On on, CWnd* raiser, UINT key, POINT pt)
 {
     const Rule& rule = row.rule;
     if (rule.on != on)
@@ -77,7 +78,7 @@ bool Matches(const StepRule& row, On on, CWnd* raiser, UINT key)
     case On::Leave:
     case On::HotSpotDoubleClick:
     case On::HotSpotRightButton:
-        return raiser == row.button && ModsHeld(rule.mods) && InArea(rule, CursorInStep());
+        return raiser == row.button && ModsHeld(rule.mods) && InArea(rule, pt);
     case On::PanelItem:
         return raiser == rule.control && ModsHeld(rule.mods);
     case On::Change:
@@ -85,7 +86,7 @@ bool Matches(const StepRule& row, On on, CWnd* raiser, UINT key)
     case On::Key:
         return key == rule.key && ModsHeld(rule.mods) && (!(rule.mods & kKeyDown) || KeyHeld(int(key)));
     default:
-        return ModsHeld(rule.mods) && InArea(rule, CursorInStep());
+        return ModsHeld(rule.mods) && InArea(rule, pt);
     }
 }
 
@@ -97,9 +98,9 @@ bool GatesHold(const Rule& rule)
     return true;
 }
 
-bool MenuChosen(const MenuChoice& menu)
+bool MenuChosen(const MenuChoice& menu, POINT pt)
 {
-    POINT at = menu.at ? *menu.at : POINT(CursorInStep());
+    POINT at = menu.at ? *menu.at : pt;
     // PopupMenu opens one pixel below the point it is given; a fixed point stands where it is written.
     if (menu.at)
         --at.y;
@@ -293,6 +294,9 @@ int Dispatch(On on, CWnd* raiser, UINT key)
         return 0;
     const int step = question->m_nCurStep;
     const Matching matching = book->m_matching;
+    // Every row sees the action where it came: a row that shows another step, or ends a demonstration
+    // (the pointer read is then the system's, not the demonstration's), moves no later row's point.
+    const CPoint pt = CursorInStep();
     PanelEvent(*book, step, on);
     bool acted = false;
     // Leads may build the next step and so add rows: walk by index over the rows there were.
@@ -313,9 +317,9 @@ int Dispatch(On on, CWnd* raiser, UINT key)
         }
         if ((acted && row.rule.otherwise) || (acted && matching == Matching::First && Acts(row.rule.lead)))
             continue;
-        if (!Matches(row, on, raiser, key) || !GatesHold(row.rule))
+        if (!Matches(row, on, raiser, key, pt) || !GatesHold(row.rule))
             continue;
-        if (row.rule.menu && !MenuChosen(*row.rule.menu))
+        if (row.rule.menu && !MenuChosen(*row.rule.menu, pt))
             continue;
         if (row.rule.on == On::PanelItem && row.rule.panel)
             row.rule.panel->ShowWindow(SW_HIDE);

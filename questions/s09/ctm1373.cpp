@@ -6,12 +6,6 @@
 
 namespace {
 
-std::vector<Rule> With(std::vector<Rule> rows, const std::vector<Rule>& more)
-{
-    rows.insert(rows.end(), more.begin(), more.end());
-    return rows;
-}
-
 class CTM1373 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -22,27 +16,14 @@ public:
             Rules(frame, n, { PressIn(Span("[24,71]", "[181,195]"), MethodNext(1)) });
             break;
         case 2: // the first file
-            Rules(frame, n, With({ PressIn(Span("[106,209]", "[94,110]"), MethodNext(1)) }, ImportDialogBack()));
+            Rules(
+                frame, n, DialogChoosing(kImportDialog, { PressIn(Span("[106,209]", "[94,110]"), MethodNext(1)) }, 1));
             break;
-        case 3: // the last file with Shift (a demonstration shows it without), or all of them with Ctrl+A
-            Rules(frame, n,
-                With(
-                    {
-                        { .on = On::Press,
-                            .area = { Span("[106,186]", "[145,162]") },
-                            .mods = kShift | kOrDemo,
-                            .lead = MethodNext(1) },
-                        KeyPress('A', kCtrl, MethodNext(2)),
-                    },
-                    ImportDialogBack()));
+        case 3: // the last file with Shift, or all of them
+            Rules(frame, n, LastFileWithShiftOrAll(Span("[106,186]", "[145,162]")));
             break;
         case 4:
-            Rules(frame, n,
-                {
-                    MovieButton(479, 384, "btn_daoru", MethodNext(1), true),
-                    MovieButton(479, 411, "btn_qx", ShowStep(1)),
-                    PressIn(Span("[536,556]", "[32,52]"), ShowStep(1)),
-                });
+            Rules(frame, n, DialogChosen(kImportDialog, 1));
             break;
         case 5: // the clip
             Rules(frame, n, { PressIn(Span("[216,312]", "[128,214]"), MethodNext(1)) });

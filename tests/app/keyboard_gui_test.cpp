@@ -135,7 +135,9 @@ TEST_F(KeysOnTheDesktop, KeysPressedRightAfterTheNextQuestionButtonGoToTheNewQue
     }
     ASSERT_TRUE(PanelShows("vudu")) << "the question with vudu in its task never showed";
     ASSERT_TRUE(ClickPanel(kNextQuestion));
-    std::this_thread::sleep_for(2s);
+    // The panel's page is written in the same turn that opens the question, so keys typed once it shows
+    // the new task come after the question is there (a slow machine can take more than seconds to get so far).
+    ASSERT_TRUE(WaitUntil([&] { return PanelShows("在记事本中输入"); }, 20s)) << "the next question never opened";
     SaveScreen("next-question");
     ASSERT_TRUE(Xdo("type --delay 100 '~!@#$%'"));
     EXPECT_TRUE(WaitUntil([&] { return Mastered(1322); }, 20s)) << "the keys never reached the new question";

@@ -4,10 +4,10 @@
 
 #include "engine/demo_replay.h"
 #include "engine/image_drag.h"
-#include "engine/trans_wnd.h"
-#include "engine/two_draw.h"
 #include "engine/question_kit.h"
 #include "engine/question_rules.h"
+#include "engine/trans_wnd.h"
+#include "engine/two_draw.h"
 #include "state/settings.h"
 
 #include <array>
@@ -193,7 +193,8 @@ TEST_F(KitTest, AModifiedPressNeedsItsKeysUnlessADemonstrationWaivesThemAsTheRow
     static unsigned needed;
     SetStepBuilder([](CFrameMgr& q, int n) {
         if (n == 1)
-            Rules(q.StepFrame(1), 1, { { .on = On::Press, .area = { { 0, 0, 99, 99 } }, .mods = needed, .lead = MethodNext(1) } });
+            Rules(q.StepFrame(1), 1,
+                { { .on = On::Press, .area = { { 0, 0, 99, 99 } }, .mods = needed, .lead = MethodNext(1) } });
     });
     Install(kScriptedQuestion, Screens({ { "(0,0,255),a" }, {} }));
     struct Case {
@@ -402,6 +403,36 @@ TEST_F(KitTest, ADragShowsTheCrossOverItsBoxesAndCarriesTheDemonstrationsButton)
     EXPECT_EQ(g_demoMouseKeys.load(), int(MK_LBUTTON));
     EXPECT_EQ(drag->Drop(), false);
     EXPECT_EQ(g_demoMouseKeys.load(), 0);
+}
+
+// A demonstration's press that takes its question to the last step ends the demonstration: the rows after
+// the one that moved still see the press where the demonstration made it, not where the system's pointer
+// happens to rest (the place a learner's run before left it).
+TEST_F(KitTest, EveryRowSeesAPressWhereItCameThoughAnEarlierRowEndedTheDemonstration)
+{
+    SetStepBuilder([](CFrameMgr& q, int n) {
+        if (n == 1)
+            Rules(q.StepFrame(1), 1,
+                {
+                    { .on = On::Press, .area = { { 0, 0, 99, 99 } }, .lead = ShowNext() },
+                    { .on = On::Press, .area = { { 200, 200, 299, 299 } }, .lead = ShowStep(1) },
+                });
+    });
+    mkcourse::QuestionSource source = Screens({ { "(0,0,255),a" }, {} });
+    source.demoScript = "Goto 1\r\nFocusMode 1\r\nMoveTo 50,50\r\nLeftClick 1\r\nDelay 100\r\n";
+    Install(kScriptedQuestion, source);
+    for (POINT system : { POINT { 250, 250 }, POINT { 700, 500 } }) {
+        SCOPED_TRACE(system.x);
+        VirtualDemoClock clock(host);
+        ASSERT_TRUE(Open(kScriptedQuestion, { .demo = true }));
+        const POINT rest = At(system.x, system.y);
+        ::SetCursorPos(rest.x, rest.y);
+        ASSERT_TRUE(BeginDemoReplay(&owner));
+        clock.ReleaseWhenIdle();
+        clock.RunToEnd();
+        EXPECT_EQ(Step(), 2);
+        Close();
+    }
 }
 
 TEST_F(KitTest, AKeyboardHookGoesWithItsQuestion)

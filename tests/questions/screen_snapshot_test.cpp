@@ -21,7 +21,10 @@ struct Snapshot {
     int step;
 };
 
-std::ostream& operator<<(std::ostream& out, const Snapshot& shot) { return out << shot.family << " " << shot.id << "/" << shot.step; }
+std::ostream& operator<<(std::ostream& out, const Snapshot& shot)
+{
+    return out << shot.family << " " << shot.id << "/" << shot.step;
+}
 
 const mkcourse::ScreenSheets& Sheets()
 {
@@ -74,7 +77,8 @@ TEST_P(ScreenSnapshot, DrawsEveryTextOfItsSheetWhereTheSheetPutsIt)
     std::shared_ptr<Bitmap> screen;
     for (const mkcourse::NamedFile& image : generated.source.images)
         if (image.name == name)
-            screen = Bitmap::Decode(std::span(reinterpret_cast<const std::uint8_t*>(image.bytes.data()), image.bytes.size()));
+            screen = Bitmap::Decode(
+                std::span(reinterpret_cast<const std::uint8_t*>(image.bytes.data()), image.bytes.size()));
     ASSERT_TRUE(screen) << "no screen " << name;
     std::filesystem::create_directories(STUDIO_SNAPSHOT_DIR);
     EXPECT_TRUE(screen->WritePng(STUDIO_SNAPSHOT_DIR "/" + std::string(shot.family) + "-" + std::to_string(shot.id)
@@ -87,8 +91,8 @@ TEST_P(ScreenSnapshot, DrawsEveryTextOfItsSheetWhereTheSheetPutsIt)
         if (area.width <= 0 || item->Plain().empty() || CoveredLater(items, i, area))
             continue;
         ++texts;
-        EXPECT_GE(InkIn(*screen, area), 12) << item->where << ": \"" << item->text << "\" is not drawn at (" << area.x
-                                             << "," << area.y << ")";
+        EXPECT_GE(InkIn(*screen, area), 12)
+            << item->where << ": \"" << item->text << "\" is not drawn at (" << area.x << "," << area.y << ")";
     }
     EXPECT_GT(texts, 0) << "the sheet gives this step no text";
 }
@@ -103,12 +107,12 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "display-properties", 1048, 4 }, Snapshot { "desktop-items", 1048, 6 },
         Snapshot { "cleanup-wizard", 1055, 6 }, Snapshot { "screen-saver", 1108, 3 },
         Snapshot { "change-icon", 1054, 3 }, Snapshot { "desktop-target", 1056, 1 },
-        Snapshot { "notepad-typing", 1068, 3 }, Snapshot { "help-index", 1071, 5 },
-        Snapshot { "task-pane", 1089, 1 }, Snapshot { "confirm-delete", 1088, 4 },
-        Snapshot { "sharing-tab", 1093, 4 }, Snapshot { "customize-toolbar", 1102, 4 },
-        Snapshot { "control-panel-categories", 1109, 1 }, Snapshot { "keyboard-slider", 1109, 3 },
-        Snapshot { "shortcut-wizard", 1112, 2 }, Snapshot { "browse-for-folder", 1114, 5 },
-        Snapshot { "run-dialog", 1120, 2 }, Snapshot { "task-manager", 1126, 3 }, Snapshot { "new-task", 1127, 3 },
+        Snapshot { "notepad-typing", 1068, 3 }, Snapshot { "help-index", 1071, 5 }, Snapshot { "task-pane", 1089, 1 },
+        Snapshot { "confirm-delete", 1088, 4 }, Snapshot { "sharing-tab", 1093, 4 },
+        Snapshot { "customize-toolbar", 1102, 4 }, Snapshot { "control-panel-categories", 1109, 1 },
+        Snapshot { "keyboard-slider", 1109, 3 }, Snapshot { "shortcut-wizard", 1112, 2 },
+        Snapshot { "browse-for-folder", 1114, 5 }, Snapshot { "run-dialog", 1120, 2 },
+        Snapshot { "task-manager", 1126, 3 }, Snapshot { "new-task", 1127, 3 },
         Snapshot { "attribute-dialogs", 1408, 4 }, Snapshot { "look-in-search", 1402, 2 },
         Snapshot { "file-type-dialogs", 1411, 5 }, Snapshot { "folders-pane", 1489, 2 },
         Snapshot { "explorer-tree", 1153, 3 }, Snapshot { "folder-details", 1144, 2 },
@@ -116,16 +120,23 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "search-pane", 1179, 4 }, Snapshot { "file-properties", 1199, 3 },
         Snapshot { "copy-items", 1165, 4 }, Snapshot { "delete-confirmation", 1237, 2 },
         Snapshot { "format-dialog", 1242, 2 }, Snapshot { "disk-cleanup", 1248, 4 },
-        Snapshot { "backup-wizard", 1251, 4 }, Snapshot { "open-with", 1228, 3 },
-        Snapshot { "wordpad-open", 1310, 3 }, Snapshot { "wordpad-replace", 1310, 7 },
-        Snapshot { "wordpad-options", 1444, 3 }, Snapshot { "paint-canvas", 1445, 3 },
-        Snapshot { "paint-attributes", 1463, 2 }, Snapshot { "notepad-save-as", 1321, 6 },
-        Snapshot { "control-panel-category", 1253, 2 }, Snapshot { "display-settings", 1256, 3 },
-        Snapshot { "regional-options", 1271, 3 }, Snapshot { "text-services", 1275, 5 },
-        Snapshot { "date-time", 1278, 2 }, Snapshot { "mouse-properties", 1281, 3 },
-        Snapshot { "fonts-folder", 1282, 6 }, Snapshot { "add-fonts", 1285, 3 },
-        Snapshot { "file-types", 1386, 6 },
-        Snapshot { "policy-editor", 1623, 4 }, Snapshot { "setup-wizard", 1575, 4 },
+        Snapshot { "backup-wizard", 1251, 4 }, Snapshot { "open-with", 1228, 3 }, Snapshot { "wordpad-open", 1310, 3 },
+        Snapshot { "wordpad-replace", 1310, 7 }, Snapshot { "wordpad-options", 1444, 3 },
+        Snapshot { "paint-canvas", 1445, 3 }, Snapshot { "paint-attributes", 1463, 2 },
+        Snapshot { "notepad-save-as", 1321, 6 }, Snapshot { "control-panel-category", 1253, 2 },
+        Snapshot { "display-settings", 1256, 3 }, Snapshot { "regional-options", 1271, 3 },
+        Snapshot { "text-services", 1275, 5 }, Snapshot { "date-time", 1278, 2 },
+        Snapshot { "mouse-properties", 1281, 3 }, Snapshot { "fonts-folder", 1282, 6 },
+        Snapshot { "add-fonts", 1285, 3 }, Snapshot { "file-types", 1386, 6 },
+        Snapshot { "calculator-standard", 1327, 3 }, Snapshot { "calculator-scientific", 1330, 3 },
+        Snapshot { "command-prompt", 1332, 3 }, Snapshot { "console-properties", 1333, 4 },
+        Snapshot { "media-player", 1359, 3 }, Snapshot { "media-player-options", 1367, 3 },
+        Snapshot { "sound-recorder", 1370, 4 }, Snapshot { "recorder-format", 1368, 6 },
+        Snapshot { "recorder-confirm", 1372, 2 }, Snapshot { "movie-maker-import", 1374, 3 },
+        Snapshot { "movie-maker-storyboard", 1374, 9 }, Snapshot { "video-effects", 1376, 7 },
+        Snapshot { "movie-maker-title", 1376, 4 }, Snapshot { "movie-maker-colour", 1399, 10 },
+        Snapshot { "on-screen-keyboard", 1316, 3 }, Snapshot { "clipboard-viewer", 1457, 3 },
+        Snapshot { "magnifier", 1453, 2 }, Snapshot { "policy-editor", 1623, 4 }, Snapshot { "setup-wizard", 1575, 4 },
         Snapshot { "components-details", 1573, 7 }, Snapshot { "performance-options", 1641, 5 },
         Snapshot { "regional-customize", 1619, 4 }, Snapshot { "address-book", 1635, 2 },
         Snapshot { "task-manager-run", 1576, 3 }, Snapshot { "screen-saver-settings", 1578, 7 }));

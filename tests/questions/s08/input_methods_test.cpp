@@ -1,6 +1,7 @@
 // The language-bar and input-method questions beyond playing to their end: only the table's entry of the
 // language bar's menus leads on, the typed text as it must stand, the option read at OK, the settings
-// button that reopens its dialog, the click beside the opened menu, and the question no action moves.
+// button that reopens its dialog, the click beside the opened menu, the question no action moves, and the
+// punctuation the question converts as the input method would.
 
 #include "tests/questions/s08/control_panel_fixture.h"
 
@@ -92,6 +93,57 @@ TEST_F(ControlPanelTest, InputMethodWaysGoWhereTheirTablesSay)
     Key(VK_RETURN);
     EXPECT_EQ(Step(), 1);
     EXPECT_EQ(MethodsDone(), "");
+}
+
+TEST_F(ControlPanelTest, EnterSendsOnlyTheSixEnglishMarksInTheirOrder)
+{
+    struct Case {
+        const char* typed;
+        int reached;
+    };
+    for (const Case& c : { Case { ".,:;\"\"", 3 }, Case { ".,:;\"", 2 }, Case { ".,:;\"\" ", 2 },
+             Case { "。，：；“”", 2 }, Case { ",.:;\"\"", 2 } }) {
+        SCOPED_TRACE(c.typed);
+        OpenAt(1478, 2);
+        Retype(ReadControl(), c.typed);
+        EXPECT_EQ(Step(), 2) << "the text alone leads nowhere";
+        Key(VK_RETURN);
+        EXPECT_EQ(Step(), c.reached);
+        EXPECT_EQ(MethodsDone(), c.reached == 3 ? "2.1" : "");
+        Close();
+    }
+}
+
+TEST_F(ControlPanelTest, EachMarkTypedInOrderTurnsFullWidthWithTheCaretAfterIt)
+{
+    struct Case {
+        const char* typed; // a key at a time
+        const char* shown;
+        int reached;
+    };
+    const Case cases[] = {
+        { ".", "。", 4 },
+        { ".,", "。，", 4 }, // typed after the caret the conversion left at the end
+        { ".,:;\"", "。，：；“", 4 },
+        { ".,:;\"\"", "。，：；“”", 5 },
+        { ",.", ",.", 4 }, // out of order: stays as typed and blocks the rest
+        { ".;,", "。;,", 4 },
+        { "。，：；“”", "。，：；“”", 5 }, // already full-width, as a Chinese input method gives it
+        { ".,:;\"\"x", "。，：；“”", 5 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        OpenAt(1478, 4);
+        CWnd* text = ReadControl();
+        ClickOn(text);
+        Type(c.typed);
+        EXPECT_EQ(Step(), c.reached);
+        CString shown;
+        text->GetWindowText(shown);
+        EXPECT_EQ(shown.str(), c.shown);
+        EXPECT_EQ(MethodsDone(), c.reached == 5 ? "4.1" : "");
+        Close();
+    }
 }
 
 } // namespace

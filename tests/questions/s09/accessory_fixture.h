@@ -154,6 +154,16 @@ protected:
         DragFromTo(box, { box.x, rc.bottom + 10 });
     }
     void SetStrict(int strict) { g_strict = strict; }
+    // The first control the current step's rows read (a field, a box, a list); nullptr when none.
+    CWnd* ReadControl() const
+    {
+        for (const StepRule& row : *RuleRecord(question))
+            if (row.step == Step())
+                for (const Gate& gate : row.rule.when)
+                    if (gate.control)
+                        return gate.control;
+        return nullptr;
+    }
 
     void ExpectKeys(std::span<const KeyCase> cases)
     {

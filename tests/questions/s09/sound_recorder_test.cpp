@@ -1,6 +1,7 @@
 // The Sound Recorder questions beyond their ways on: Save As takes the name with or without its extension
 // in any letter case and only by Save, the format dialog takes only its three choices, shortcuts count only
-// on their step, and a press beside the first menu only closes it.
+// on their step, a press beside the first menu only closes it, and the two-button confirmations lead on by
+// their first button only.
 
 #include "tests/questions/s09/accessory_fixture.h"
 
@@ -20,16 +21,13 @@ TEST_F(AccessoryQuestionTest, RecorderSaveAsTakesTheNameWithOrWithoutItsExtensio
     const RECT field { 142, 332, 357, 347 };
     const POINT save { 395, 330 };
     const Case cases[] = {
-        { 1369, 10, "演讲完整版.wav", save, 11 },
-        { 1369, 10, "演讲完整版.WAV", save, 11 },
-        { 1369, 10, "演讲完整版", save, 11 },
-        { 1369, 10, "演讲完整版.wav ", save, 10 },
+        { 1369, 10, "演讲完整版.wav", save, 11 }, { 1369, 10, "演讲完整版.WAV", save, 11 },
+        { 1369, 10, "演讲完整版", save, 11 }, { 1369, 10, "演讲完整版.wav ", save, 10 },
         { 1369, 10, "演讲2.wav", save, 10 },
         { 1369, 10, "演讲完整版.wav", { 394, 358 }, 9 }, // Cancel with the right name
         { 1370, 8, "洪亮版演讲", { 470, 352 }, 9 },
         { 1370, 8, "洪亮版演讲.wav", { 469, 358 }, 8 }, // just above Cancel, whose box starts a pixel lower
-        { 1371, 10, "演讲终稿.Wav", save, 11 },
-        { 1371, 10, "演讲终稿.wav", { 462, 112 }, 7 }, // the close box
+        { 1371, 10, "演讲终稿.Wav", save, 11 }, { 1371, 10, "演讲终稿.wav", { 462, 112 }, 7 }, // the close box
     };
     for (const Case& c : cases) {
         OpenAt(c.id, c.step);
@@ -96,6 +94,31 @@ TEST_F(AccessoryQuestionTest, RecorderShortcutsCountOnlyOnTheirStepAndAPressBesi
         Click(400, 400);
         EXPECT_EQ(Step(), 1) << id;
         EXPECT_EQ(MethodsDone(), "") << id;
+        Close();
+    }
+}
+
+TEST_F(AccessoryQuestionTest, TheRecordersConfirmationsLeadOnByTheirFirstButtonOnly)
+{
+    struct Case {
+        int step;
+        POINT press;
+        int after;
+    };
+    const Case cases[] = {
+        { 2, { 325, 340 }, 3 }, { 2, { 400, 360 }, 3 }, { 2, { 324, 350 }, 2 },
+        { 2, { 401, 350 }, 2 }, // between the buttons
+        { 2, { 406, 340 }, 1 }, // the second button
+        { 2, { 561, 259 }, 1 }, // the close box
+        { 2, { 581, 279 }, 1 }, { 4, { 325, 341 }, 5 },
+        { 4, { 325, 340 }, 4 }, // the first button starts a pixel lower here
+        { 4, { 481, 360 }, 3 }, { 4, { 561, 259 }, 4 }, // no close box on the second
+    };
+    for (const Case& c : cases) {
+        OpenAt(1372, c.step);
+        Click(c.press.x, c.press.y);
+        EXPECT_EQ(Step(), c.after) << c.step << " at " << c.press.x << "," << c.press.y;
+        EXPECT_EQ(MethodsDone(), c.after > c.step ? std::to_string(c.step) + ".1" : "");
         Close();
     }
 }
