@@ -10,6 +10,7 @@
 //                                                    it as the step is: after the same pause, from a
 //                                                    screen the cache no longer holds
 //   the next step, shown before                      against one full repaint of a screen
+//   a click on a step's hot-spot leading on          against the same floor as the first show, beside it
 //   (and the first show against a repaint straight after another, from the cache or from memory)
 //   resident memory with the steps shown             against the decoded screens plus the idle program
 //   the catalogue of 643 and of 6,430 questions      against the processor's AES instructions deciphering
@@ -177,6 +178,21 @@ public:
         host.Pump();
     }
     void Pump() { host.Pump(); }
+    // The pointer comes to rest on the step's hot-spot, as a learner's hand does before the press.
+    void RestOnHotSpot()
+    {
+        host.MouseMove(At(kHotSpotAt.x + kHotSpotSize.cx / 2, kHotSpotAt.y + kHotSpotSize.cy / 2));
+        host.Pump();
+    }
+    // A click on the hot-spot through the input path, up to the next step shown; false when it did not
+    // lead on. Out of line, as Show.
+    [[gnu::noinline]] bool ClickLeadingOn()
+    {
+        const int before = Step();
+        host.Click(At(kHotSpotAt.x + kHotSpotSize.cx / 2, kHotSpotAt.y + kHotSpotSize.cy / 2));
+        host.Pump();
+        return Step() == before + 1;
+    }
     std::vector<std::string> Screens(int id) const
     {
         std::vector<std::string> screens;
@@ -397,6 +413,43 @@ void NextStepFirstShow(benchmark::State& state, int id)
         std::this_thread::sleep_for(kStepThinkTime);
         state.ResumeTiming();
         player.Show(++step);
+    }
+    player.CloseBench();
+    state.counters["floor_ms"] = floor * 1e3 / double(state.iterations());
+    cairo_surface_destroy(window);
+    for (cairo_surface_t* screen : screens)
+        cairo_surface_destroy(screen);
+}
+
+// A hot-spot click leading on, each beside the same floor as the first show: the pointer rests on the
+// hot-spot (untimed), then the press and release are handled and the next step is shown.
+void HotSpotClickLeadingOn(benchmark::State& state, int id)
+{
+    Player& player = ThePlayer();
+    std::vector<cairo_surface_t*> screens = DistinctScreens(StepsOf(kLongQuestion));
+    cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenWidth, kScreenHeight);
+    double floor = 0;
+    int step = StepsOf(id);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (step >= StepsOf(id) - 1) {
+            player.OpenBench(id);
+            std::this_thread::sleep_for(kThinkTime);
+            player.Pump();
+            step = 1;
+        }
+        player.RestOnHotSpot();
+        std::this_thread::sleep_for(kStepThinkTime);
+        Clock::time_point start = Clock::now();
+        Repaint(window, screens[size_t(step) % screens.size()]);
+        floor += Seconds(Clock::now() - start);
+        std::this_thread::sleep_for(kStepThinkTime);
+        state.ResumeTiming();
+        if (!player.ClickLeadingOn()) {
+            state.SkipWithError("the click on the hot-spot did not lead on");
+            break;
+        }
+        ++step;
     }
     player.CloseBench();
     state.counters["floor_ms"] = floor * 1e3 / double(state.iterations());
@@ -657,6 +710,8 @@ const std::vector<Row>& Rows()
         { "next step, first show (10 steps)", "NextStepFirstShow/10", "=floor_ms", 1.3 },
         { "next step, first show (40 steps)", "NextStepFirstShow/40", "=floor_ms", 1.3 },
         { "next step, a step shown before", "NextStepShownBefore/10", "FullRepaint", 1.3 },
+        { "a hot-spot click leading on (10 steps)", "HotSpotClick/10", "=floor_ms", 1.3 },
+        { "a hot-spot click leading on (40 steps)", "HotSpotClick/40", "=floor_ms", 1.3 },
         { "  first show (40) beside a repaint from the cache", "NextStepFirstShow/40", "FullRepaint", 1.3 },
         { "  first show (40) beside a repaint from memory", "NextStepFirstShow/40", "FullRepaintFromMemory", 1.3 },
         { "resident memory, 10 steps all shown", "Memory/10", "", 1.2 },
@@ -748,6 +803,9 @@ void RegisterAll()
         benchmark::RegisterBenchmark(("PixbufDecodes/" + n).c_str(), OpenFloor, id)->Unit(kMillisecond);
         // A fixed number of iterations: each question opened takes the learner's think time.
         benchmark::RegisterBenchmark(("NextStepFirstShow/" + n).c_str(), NextStepFirstShow, id)
+            ->Iterations(2 * 38)
+            ->Unit(kMillisecond);
+        benchmark::RegisterBenchmark(("HotSpotClick/" + n).c_str(), HotSpotClickLeadingOn, id)
             ->Iterations(2 * 38)
             ->Unit(kMillisecond);
     }

@@ -13,18 +13,27 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 jobs=$(nproc)
+# How long each phase took, so that a slow run shows where its time went.
+phase_start=$SECONDS
+took() {
+    echo "test.sh: $1 took $((SECONDS - phase_start)) s"
+    phase_start=$SECONDS
+}
 run_tree() {
     local dir=$1
     shift
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
+    took "building $dir"
     # The virtual X server never resets itself: it would, whenever its last program has gone, and drop
     # the connections that come meanwhile (the next test's).
     local xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
     # The desktop tests run after the others, one at a time, so that the load of the rest does not pace
     # what they time (a window first seen, a hover, a drag).
     (cd "$dir" && "${xvfb[@]}" ctest --output-on-failure -j "$jobs" -LE gui)
+    took "the tests of $dir"
     (cd "$dir" && "${xvfb[@]}" ctest --output-on-failure -j 1 -L gui)
+    took "the desktop tests of $dir"
 }
 
 run_tree build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -6,11 +6,18 @@
 #include "tests/engine/test_questions.h"
 #include "tests/shell/shell_harness.h"
 #include "tests/shell/shell_questions.h"
+#include "platform/base/files.h"
 #include "tools/mkcourse/question_generator.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace {
 
 using namespace enginetest;
+
+// The container of question id in the course the build generated (build/*/program/db).
+std::string BuiltContainerPath(int id) { return STUDIO_PROGRAM_FOLDER "/db/" + std::to_string(id) + ".dll"; }
 
 // What question id's screens, hints and task leave untold, one fault a line; "" when nothing.
 std::string Untold(const mkcourse::GeneratedQuestion& generated)
@@ -35,25 +42,62 @@ protected:
             return generated.error;
         if (!make && !generated.untold.empty())
             return Untold(generated);
+        // The course the build generated, in another process, holds what the class generates here.
+        if (!make && mkcourse::BuildQuestionContainer(generated.source) != ReadWholeFile(BuiltContainerPath(id)))
+            return "question " + std::to_string(id) + ": the course's container is not the one its rules generate";
         std::string fault = RunDemonstration(id, generated.source, make);
         return fault.empty() ? Run(id, generated.source, make) : fault;
     }
 };
 
-// The bank in shards of a hundred ids, so that the test command plays them side by side.
+// The bank in shards that the test command plays side by side, each of about the same weight: a class
+// weighs what its generated container holds (a screen a step), and each class, the heaviest first, goes to
+// the lightest shard so far, so that no shard is left with a run of long classes. Every class built is in
+// exactly one shard.
+constexpr int kBankShards = 16;
+
+std::vector<int> ShardOfTheBank(int shard)
+{
+    std::vector<std::pair<std::uintmax_t, int>> weighed;
+    for (int id : RegisteredQuestionIds()) {
+        std::error_code unread;
+        const std::uintmax_t size = std::filesystem::file_size(BuiltContainerPath(id), unread);
+        weighed.push_back({ unread ? 1 : size + 1, id });
+    }
+    std::sort(weighed.rbegin(), weighed.rend());
+    std::vector<std::uintmax_t> loads(kBankShards);
+    std::vector<int> ids;
+    for (auto [weight, id] : weighed) {
+        const auto lightest = std::min_element(loads.begin(), loads.end()) - loads.begin();
+        loads[size_t(lightest)] += weight;
+        if (lightest == shard)
+            ids.push_back(id);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 class BankShard : public Bank, public ::testing::WithParamInterface<int> { };
 
 TEST_P(BankShard, EveryQuestionClassBuiltPlaysToItsEndWithItsGeneratedData)
 {
-    const int first = GetParam();
-    for (int id : RegisteredQuestionIds()) {
-        if (id >= first && id < first + 100) {
-            EXPECT_EQ(RunGenerated(id), "");
-        }
-    }
+    for (int id : ShardOfTheBank(GetParam()))
+        EXPECT_EQ(RunGenerated(id), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, BankShard, ::testing::Range(kFirstQuestionId, kLastQuestionId + 1, 100));
+INSTANTIATE_TEST_SUITE_P(Shards, BankShard, ::testing::Range(0, kBankShards));
+
+TEST(BankShards, TakeEveryClassBuiltOnce)
+{
+    std::vector<int> played;
+    for (int shard = 0; shard < kBankShards; ++shard)
+        for (int id : ShardOfTheBank(shard))
+            played.push_back(id);
+    std::sort(played.begin(), played.end());
+    std::vector<int> built = RegisteredQuestionIds();
+    std::sort(built.begin(), built.end());
+    EXPECT_EQ(played, built);
+}
 
 TEST_F(Bank, TheEnginesAndTheShellsTableQuestionsPlayWithTheirGeneratedData)
 {

@@ -1,6 +1,8 @@
-// The sample course the build makes: the hand-made catalogue kept, and every question class built in it
-// with the sample data generated from its rule tables and an entry of the catalogue, so that a learner can
-// practise it in the program.
+// The sample course the build makes (build/*/program): the hand-made catalogue kept, and every question
+// class built listed in it with an entry of its own, so that a learner can practise it in the program. That
+// each class's container there is the one generated from its rule tables, the bank checks as it plays the
+// class (bank_test.cpp): the course is generated once by the build and once more by the bank, in two
+// processes, rather than twice over here.
 
 #include "data/catalogue.h"
 #include "data/course_records.h"
@@ -8,9 +10,10 @@
 #include "engine/question_factory.h"
 #include "engine/question_rules.h"
 #include "state/globals.h"
-#include "tests/support/temp_folder.h"
-#include "tools/mkcourse/course_generation.h"
+#include "tools/mkcourse/container.h"
+#include "tools/mkcourse/course_catalogue.h"
 #include "tools/mkcourse/question_generator.h"
+#include "tools/mkcourse/task_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -31,16 +34,19 @@ const CTM* RecordOf(int id)
     return found == g_tmList.end() ? nullptr : *found;
 }
 
-TEST(SampleCourse, HoldsEveryQuestionClassBuiltWithItsGeneratedDataAndListsItBesideTheHandMadeEntries)
+TEST(SampleCourse, ListsEveryQuestionClassBuiltBesideTheHandMadeEntries)
 {
-    TempFolder program;
-    mkcourse::BuildReport report;
+    std::string error;
+    std::optional<mkcourse::TaskTexts> texts = mkcourse::ReadTaskSheets(STUDIO_COURSE_DIR "/tasks", &error);
+    ASSERT_TRUE(texts) << error;
     std::vector<std::string> warnings;
-    ASSERT_TRUE(mkcourse::BuildCourseWithQuestions(STUDIO_COURSE_DIR, program.path(), report, warnings))
-        << report.error;
+    const std::string listed = mkcourse::WithGeneratedEntries(
+        ReadBytes(STUDIO_COURSE_DIR "/db/main.dll.enc.txt"), RegisteredQuestionIds(), *texts, &warnings);
     for (const std::string& warning : warnings)
         ADD_FAILURE() << warning;
-    LoadCatalogueText(UpToFirstZero(DecryptData(ReadBytes(program / "db/main.dll"))));
+    const std::string built = ReadBytes(STUDIO_PROGRAM_FOLDER "/db/main.dll");
+    EXPECT_EQ(built, mkcourse::EncipherText(listed)) << "the built catalogue is not the course's with its classes";
+    LoadCatalogueText(UpToFirstZero(DecryptData(built)));
     const CTM* handMade = RecordOf(1001); // the course's own entry stays, whether 1001 has a class or not
     ASSERT_TRUE(handMade);
     EXPECT_EQ(handMade->m_strTmDesc.str(), "请使用“开始”菜单关闭计算机并重新启动。");
@@ -48,9 +54,6 @@ TEST(SampleCourse, HoldsEveryQuestionClassBuiltWithItsGeneratedDataAndListsItBes
         const CTM* record = RecordOf(id);
         ASSERT_TRUE(record) << "question " << id << " is not in the catalogue";
         EXPECT_NE(record->m_pZSD, nullptr) << "question " << id << " is under no knowledge point";
-        EXPECT_EQ(ReadBytes(program / ("db/" + std::to_string(id) + ".dll")),
-            mkcourse::BuildQuestionContainer(mkcourse::GeneratedQuestionSource(id)))
-            << "question " << id;
     }
     FreeCourseRecords();
 }
