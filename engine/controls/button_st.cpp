@@ -1,8 +1,10 @@
 #include "engine/controls/button_st.h"
 
+#include "engine/demo_replay.h"
 #include "engine/frame_mgr.h"
 #include "platform/gfx/sys_colors.h"
 #include "platform/wnd/menus/popup_menu.h"
+#include "state/globals.h"
 
 namespace {
 
@@ -170,6 +172,18 @@ LRESULT CButtonST::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 // Hover.
 
+namespace {
+
+// A replay drives its own pointer and the system pointer at screen is not it: the learner's pointer,
+// idle where the last question left it, or put back there after each replayed click.
+bool IsLearnersPointerInDemonstration(POINT screen)
+{
+    const POINT demo = g_ptDemoCursor;
+    return RunningDemoReplays() > 0 && !g_demoRealCursor && (demo.x != screen.x || demo.y != screen.y);
+}
+
+} // namespace
+
 void CButtonST::OnMouseMove(UINT flags, CPoint point)
 {
     Default();
@@ -181,6 +195,9 @@ void CButtonST::OnMouseMove(UINT flags, CPoint point)
         CancelHover();
         return;
     }
+    // Resting there, it would open and close menus under the demonstration.
+    if (IsLearnersPointerInDemonstration(screen))
+        return;
     if (m_bHover)
         return;
     m_bHover = TRUE;

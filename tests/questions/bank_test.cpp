@@ -87,6 +87,15 @@ TEST_P(BankShard, EveryQuestionClassBuiltPlaysToItsEndWithItsGeneratedData)
 
 INSTANTIATE_TEST_SUITE_P(Shards, BankShard, ::testing::Range(0, kBankShards));
 
+// A learner who ends 1033 resting on All Programs leaves the pointer where 1036's Start menu has that
+// entry: 1036's demonstration still opens Accessories and clicks Notepad.
+TEST_F(Bank, ADemonstrationPlaysTheSameWhereTheLastQuestionLeftThePointer)
+{
+    EXPECT_EQ(RunGenerated(1036), "");
+    EXPECT_EQ(RunGenerated(1033), "");
+    EXPECT_EQ(RunGenerated(1036), "");
+}
+
 TEST(BankShards, TakeEveryClassBuiltOnce)
 {
     std::vector<int> played;
