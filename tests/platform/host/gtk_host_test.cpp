@@ -445,13 +445,15 @@ TEST_F(GtkHostWindowsTest, AMessageBoxClosedWithoutAButtonIsTakenDownOnce)
     struct Closer {
         Close how;
         int attempts { 0 };
+        // The box had to be answered with its No button: the close did not take it down.
+        bool pressedNo { false };
     };
     static constexpr int kStayed = 10; // ticks of 100 ms after the close
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "close " << int(c.how) << " type " << c.type);
         static Closer closer;
         closer = Closer { c.how };
-        // Tries to close the box once it shows; a box still there a second later gets its No button. One
+        // Tries to close the box once it shows; a Yes/No box still there a second later gets its No button. One
         // that would not go in five seconds is hidden, so that the test fails instead of waiting for ever.
         guint source = g_timeout_add(
             100,
@@ -461,8 +463,10 @@ TEST_F(GtkHostWindowsTest, AMessageBoxClosedWithoutAButtonIsTakenDownOnce)
                     return G_SOURCE_CONTINUE;
                 if (closer.attempts++ > 0) {
                     GtkWidget* no = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), IDNO);
-                    if (no && closer.attempts == kStayed)
+                    if (no && closer.attempts == kStayed) {
+                        closer.pressedNo = true;
                         gtk_widget_activate(no);
+                    }
                     else if (closer.attempts > 50)
                         gtk_widget_hide(box);
                     return G_SOURCE_CONTINUE;
@@ -482,7 +486,9 @@ TEST_F(GtkHostWindowsTest, AMessageBoxClosedWithoutAButtonIsTakenDownOnce)
         int answer = MessageBox(m_frame, "继续吗？", "Studio", c.type);
         g_source_remove(source);
         EXPECT_EQ(answer, c.answer);
-        EXPECT_EQ(closer.attempts >= kStayed, c.type == MB_YESNO) << "only a Yes/No box stays after the close";
+        // Whether the box stayed is told by the button it needed, not by how long it took: on a loaded
+        // machine the Escape of an OK box can take longer than the wait before the No button is pressed.
+        EXPECT_EQ(closer.pressedNo, c.type == MB_YESNO) << "only a Yes/No box stays after the close";
         EXPECT_FALSE(ShownMessageBox());
     }
 }
