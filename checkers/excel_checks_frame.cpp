@@ -278,13 +278,10 @@ bool FilterCriteriaTest(
     auto autoFilter = sheet.AutoFilter();
     if (!autoFilter || autoFilter->Count() != count)
         return false;
-    try {
-        for (int filter : filters) {
-            if (!IsOneOf(autoFilter->Item(filter).Criteria1().ToText(), accepted))
-                return false;
-        }
-    } catch (const AutomationError&) {
-        return false; // a column without a criterion
+    // A column without a criterion raises the workbook's error, which ends the check in its box.
+    for (int filter : filters) {
+        if (!IsOneOf(autoFilter->Item(filter).Criteria1().ToText(), accepted))
+            return false;
     }
     return true;
 }
