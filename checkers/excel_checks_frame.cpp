@@ -30,8 +30,14 @@ int RunCheck(const CString& answerRoot, const Frame& frame, const std::function<
         answerRoot, frame.folder, frame.file, frame.firstItem, frame.firstPoints, "未检测到答案文件，本小节不得分");
     if (!start)
         return 0;
+    std::unique_ptr<Workbook> book;
     try {
-        std::unique_ptr<Workbook> book = Workbook::Open(start->path);
+        book = Workbook::Open(start->path);
+    } catch (const AutomationError& error) {
+        TellUnreadableAnswer(start->path, error.what());
+        return 0;
+    }
+    try {
         Check check { *book, book->Worksheets(frame.sheet), start->first };
         body(check);
     } catch (const AutomationError& error) {
