@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -582,6 +583,39 @@ TEST_F(Exam, ThePaperOfRealFilesIsHandedInByTheCloseButtonAndScoredByItsCheckPoi
         EXPECT_TRUE(Shows(dialog, ".mnkc.htm"));
     });
     EXPECT_NE(folder.Read("resource/.test.st").find("<id:1>"), std::string::npos);
+}
+
+TEST_F(Exam, AWorkbookThatCannotBeOpenedIsToldOnceAtTheHandInHoweverManyItemsReadIt)
+{
+    std::string root = folder / "Exam";
+    WriteCourse(kCatalogue, "[Settings]\r\nExamRoot=" + root + "\r\n");
+    Run([&](CStudioDlg& dialog) {
+        // Paper 1 stands for a paper answered in real files whose two items read one workbook.
+        CTest& paper = *dialog.m_pCurKM->m_tests.front();
+        paper.m_nKind = CTest::kRealExam;
+        paper.m_nTotal = 12;
+        ASSERT_EQ(paper.m_items.size(), 2u);
+        paper.m_items[0]->m_nTmId = 4001;
+        paper.m_items[1]->m_nTmId = 4002;
+        Click(dialog, "#btn_mnkc");
+        Click(dialog, "#test1");
+        LogIn(dialog);
+        std::filesystem::create_directories(root + "/excel2003_01");
+        std::ofstream(root + "/excel2003_01/考试.xls") << "saved in another format";
+        size_t boxesBefore = host.MessageBoxes().size();
+        host.AnswerMessageBoxes({ IDYES, IDYES });
+        Click(dialog, "#btn_close");
+        ASSERT_TRUE(Shows(dialog, ".score.htm"));
+        // The two questions of the hand-in, then one box for the workbook, by its name.
+        std::vector<std::string> texts = MessageBoxTexts();
+        ASSERT_EQ(texts.size() - boxesBefore, 3u);
+        EXPECT_EQ(texts.back().find("无法打开文件“考试.xls”："), 0u) << texts.back();
+        // Each item's first check point failed without a reason, the box having said why.
+        auto rows = Page(dialog).Document().Select("tr");
+        ASSERT_EQ(rows.size(), 2u + 2u);
+        EXPECT_EQ(HtmlDocument::Text(rows[2]).str(), "1 400101 33.3 0 ,不得分。");
+        EXPECT_EQ(HtmlDocument::Text(rows[3]).str(), "2 400201 25.0 0 ,不得分。");
+    });
 }
 
 // The page's close button, the desktop's close (its close button, the window menu, Alt+F4 on a page) and a
