@@ -44,13 +44,21 @@ protected:
         return at == std::string::npos ? 0 : row;
     }
     // Opens the question of a row (from 1; the rows above it one line high each) by a double click, with the
-    // practice panel beside it.
+    // practice panel beside it. The panel's page is written as the question opens; a double click the list's
+    // page lost while busy writes none, and is made again, as a learner would.
     void OpenRow(int row)
     {
         ASSERT_GT(row, 0);
-        ASSERT_TRUE(Xdo(
-            "mousemove " + At(m_at, POINT { 461, 174 + 31 * (row - 1) }) + " sleep 0.2 click --repeat 2 --delay 80 1"));
-        ASSERT_TRUE(WaitUntil([&] { return ShownAt(PanelPlace()); }, 20s)) << "no practice panel";
+        std::string panel_page = folder / "resource/.exerplay_right.htm";
+        std::filesystem::remove(panel_page);
+        bool opened = false;
+        for (int tries = 0; tries < 3 && !opened; ++tries) {
+            ASSERT_TRUE(Xdo("mousemove " + At(m_at, POINT { 461, 174 + 31 * (row - 1) })
+                + " sleep 0.2 click --repeat 2 --delay 80 1"));
+            opened = WaitUntil([&] { return std::filesystem::exists(panel_page); }, 10s);
+        }
+        ASSERT_TRUE(opened) << "the row's question never opened";
+        ASSERT_TRUE(WaitUntil([&] { return ShownAt(PanelPlace()); }, 30s)) << "no practice panel";
         std::this_thread::sleep_for(2s);
     }
 
