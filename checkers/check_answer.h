@@ -10,3 +10,14 @@ int CheckAnswer(CString answerRoot, int questionId);
 
 // Whether questionId has a checker.
 bool HasChecker(int questionId);
+
+// While a round of checks is alive (the hand-in of a paper, which checks its items one after the other), an
+// answer file that cannot be opened is told once: the checkers of other questions that read the same file
+// end their check without a box of their own. Outside a round every checker tells it.
+class CheckRound {
+public:
+    CheckRound();
+    ~CheckRound();
+    CheckRound(const CheckRound&) = delete;
+    CheckRound& operator=(const CheckRound&) = delete;
+};

@@ -1,9 +1,19 @@
 #include "checkers/checker.h"
 
+#include "checkers/check_answer.h"
 #include "checkers/check_point.h"
 #include "platform/base/files.h"
 #include "platform/base/path.h"
 #include "platform/wnd/cwinapp.h"
+
+#include <set>
+
+namespace {
+
+// The answer files told unreadable in the round of checks alive; none without a round.
+std::optional<std::set<std::string>> g_toldUnreadable;
+
+} // namespace
 
 CString AnswerFolder(const CString& answerRoot, const char* folder) { return answerRoot + folder; }
 
@@ -28,4 +38,15 @@ int ShowNoAutomaticScoring()
 {
     AfxMessageBox("本题为3月27日紧急新增题目，暂无自动评分功能，请您查看“操作步骤”学习。", MB_OK);
     return 0;
+}
+
+CheckRound::CheckRound() { g_toldUnreadable.emplace(); }
+
+CheckRound::~CheckRound() { g_toldUnreadable.reset(); }
+
+void TellUnreadableAnswer(const std::string& path, const CString& text)
+{
+    if (g_toldUnreadable && !g_toldUnreadable->insert(path).second)
+        return;
+    AfxMessageBox(text.GetString(), MB_OK);
 }

@@ -37,3 +37,7 @@ std::optional<AnswerFileStart> StartAnswerFileCheck(const CString& answerRoot, c
 
 // The checkers of questions added late check nothing: they show this notice and add no item.
 int ShowNoAutomaticScoring();
+
+// Shows in a message box that the answer file at path cannot be opened, unless the round of checks alive
+// (check_answer.h) told it already.
+void TellUnreadableAnswer(const std::string& path, const CString& text);

@@ -30,8 +30,14 @@ int RunCheck(const CString& answerRoot, const Frame& frame, const std::function<
         answerRoot, frame.folder, frame.file, frame.firstItem, frame.firstPoints, "未检测到答案文件，本小节不得分");
     if (!start)
         return 0;
+    std::unique_ptr<Workbook> book;
     try {
-        std::unique_ptr<Workbook> book = Workbook::Open(start->path);
+        book = Workbook::Open(start->path);
+    } catch (const AutomationError& error) {
+        TellUnreadableAnswer(start->path, error.what());
+        return 0;
+    }
+    try {
         Check check { *book, book->Worksheets(frame.sheet), start->first };
         body(check);
     } catch (const AutomationError& error) {
@@ -278,13 +284,10 @@ bool FilterCriteriaTest(
     auto autoFilter = sheet.AutoFilter();
     if (!autoFilter || autoFilter->Count() != count)
         return false;
-    try {
-        for (int filter : filters) {
-            if (!IsOneOf(autoFilter->Item(filter).Criteria1().ToText(), accepted))
-                return false;
-        }
-    } catch (const AutomationError&) {
-        return false; // a column without a criterion
+    // A column without a criterion raises the workbook's error, which ends the check in its box.
+    for (int filter : filters) {
+        if (!IsOneOf(autoFilter->Item(filter).Criteria1().ToText(), accepted))
+            return false;
     }
     return true;
 }

@@ -105,7 +105,7 @@ bool ChartTitleTest(const office::excel::Chart& chart, std::initializer_list<con
 bool LegendPositionTest(const office::excel::Chart& chart, int position);
 
 // The filter criteria test: the automatic filter has this many columns, and each given column's first
-// criterion is one of the accepted ones.
+// criterion is one of the accepted ones. A given column without a criterion raises the workbook's error.
 bool FilterCriteriaTest(
     const Worksheet& sheet, int count, std::initializer_list<int> filters, std::initializer_list<const char*> accepted);
 

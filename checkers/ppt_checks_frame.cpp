@@ -6,6 +6,7 @@
 #include "platform/wnd/cwinapp.h"
 
 #include <cmath>
+#include <optional>
 
 namespace ppt_checks {
 
@@ -15,9 +16,16 @@ int RunCheck(const CString& answerRoot, const Frame& frame, const std::function<
         answerRoot, frame.folder, frame.file, frame.firstItem, frame.firstPoints, "未检测到答案文件");
     if (!start)
         return 0;
+    Application application;
+    std::optional<Presentation> opened;
     try {
-        Application application;
-        Presentation presentation = application.Presentations().Open(start->path, 0, 0, 0);
+        opened = application.Presentations().Open(start->path, 0, 0, 0);
+    } catch (const AutomationError& error) {
+        TellUnreadableAnswer(start->path, error.what());
+        return 0;
+    }
+    try {
+        Presentation& presentation = *opened;
         Check check { presentation, presentation.Slides(), start->first };
         body(check);
         presentation.Close();

@@ -38,7 +38,7 @@ int RunWordCheck(const CString& answerRoot, const WordQuestion& question, const 
     auto document = word::Documents::Open(start->path, &error);
     if (!document) {
         // The first item stays failed without a reason; the learner learns why from the box.
-        AfxMessageBox(kUnreadableAnswer, MB_OK);
+        TellUnreadableAnswer(start->path, kUnreadableAnswer);
         return 0;
     }
     if (question.tableQuestion && document->Tables().Count() == 0) {

@@ -1,5 +1,7 @@
 #include "checkers/office/ppt_model.h"
 
+#include "platform/base/path.h"
+
 namespace office::powerpoint {
 
 namespace {
@@ -50,7 +52,12 @@ Effect Sequence::Item(int index) const
 
 Slide Slides::Item(int index) const
 {
-    CheckIndex(index, m_document->slides.size());
+    // A check that reads a slide the learner did not add says which one, in place of the bare index error.
+    std::size_t count = m_document->slides.size();
+    if (index > 0 && std::size_t(index) > count)
+        throw AutomationError(
+            "演示文稿只有" + std::to_string(count) + "张幻灯片，没有第" + std::to_string(index) + "张。");
+    CheckIndex(index, count);
     return { m_document, m_document->slides[std::size_t(index - 1)] };
 }
 
@@ -64,14 +71,16 @@ Master Presentation::TitleMaster() const
 
 Presentation Presentations::Open(const std::string& path, int, int, int) const
 {
+    // The box names the file as the learner saved it, not where the answer root lies.
+    std::string name = FileNameOf(path);
     std::string error;
     auto file = OleFile::Open(path, &error);
     if (!file)
-        throw AutomationError("无法打开演示文稿“" + path + "”。");
+        throw AutomationError("无法打开演示文稿“" + name + "”。");
     try {
         return Presentation(std::make_shared<const ppt::Document>(ppt::ReadPresentation(*file)));
     } catch (const ppt::FormatError&) {
-        throw AutomationError("演示文稿“" + path + "”已损坏，无法读取。");
+        throw AutomationError("演示文稿“" + name + "”已损坏，无法读取。");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "checkers/office/ole_file.h"
 #include "checkers/office/xls_formula.h"
 #include "checkers/office/xls_semantics.h"
+#include "platform/base/path.h"
 
 #include <cstdio>
 #include <functional>
@@ -614,14 +615,19 @@ std::unique_ptr<Workbook> Workbook::FromStream(std::span<const std::uint8_t> str
 
 std::unique_ptr<Workbook> Workbook::Open(const std::string& path)
 {
+    // The box names the file as the learner saved it, not where the answer root lies.
+    std::string named = "无法打开文件“" + FileNameOf(path) + "”：";
     std::string error;
     auto file = OleFile::Open(path, &error);
     if (!file)
-        throw AutomationError("无法打开文件：文件已损坏、不是 Excel 97-2003 工作簿或无法读取。");
+        throw AutomationError(named + "文件已损坏、不是 Excel 97-2003 工作簿或无法读取。");
     auto stream = file->ReadStream("Workbook");
     if (!stream)
-        throw AutomationError("无法打开文件：文件中没有 Excel 97-2003 工作簿。");
-    std::unique_ptr<Workbook> book = FromStream(*stream);
+        throw AutomationError(named + "文件中没有 Excel 97-2003 工作簿。");
+    auto data = xls::ReadWorkbook(*stream, &error);
+    if (!data)
+        throw AutomationError(named + error);
+    std::unique_ptr<Workbook> book(new Workbook(std::move(*data)));
     for (int id : book->m_data.pivotStreamIds) {
         char name[32];
         std::snprintf(name, sizeof name, "_SX_DB_CUR/%04X", unsigned(id));

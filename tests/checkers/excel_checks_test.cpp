@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -298,6 +299,40 @@ TEST_F(ExcelFrameTest, AWorkbookThatCannotBeReadShowsOneBoxAndLeavesTheFirstItem
         EXPECT_EQ(Items(), "401501 3 - \n");
         ASSERT_EQ(host.MessageBoxes().size(), boxes + 1);
         EXPECT_FALSE(host.MessageBoxes().back().text.IsEmpty());
+    }
+}
+
+TEST_F(ExcelFrameTest, AWorkbookFourQuestionsReadIsToldUnreadableOnceARoundByItsNameOnly)
+{
+    Write("excel2003_01/考试.xls", "not a compound file at all"); // read by questions 4001 to 4004
+    auto checkAll = [&] {
+        std::string items;
+        for (int question = 4001; question <= 4004; ++question) {
+            ClearCheckPoints();
+            CheckAnswer(root.c_str(), question);
+            items += Items();
+        }
+        return items;
+    };
+    const std::string firstItemsFailedWithoutText = "400101 4 - \n400201 3 - \n400301 3 - \n400401 3 - \n";
+    const struct {
+        const char* checks;
+        bool inRound;
+        size_t boxes;
+    } cases[] = { { "one by one", false, 4 }, { "in a round", true, 1 }, { "in the next round", true, 1 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.checks);
+        size_t before = host.MessageBoxes().size();
+        std::optional<CheckRound> round;
+        if (c.inRound)
+            round.emplace();
+        EXPECT_EQ(checkAll(), firstItemsFailedWithoutText);
+        ASSERT_EQ(host.MessageBoxes().size() - before, c.boxes);
+        for (size_t i = before; i < host.MessageBoxes().size(); ++i) {
+            std::string text = host.MessageBoxes()[i].text.str();
+            EXPECT_EQ(text.find("无法打开文件“考试.xls”："), 0u) << text;
+            EXPECT_EQ(text.find(root.string()), std::string::npos) << text;
+        }
     }
 }
 

@@ -24,7 +24,7 @@ struct AnswerCase {
     int question;
     int score;
     const char* items;
-    int messageBoxes; // error boxes the check shows
+    const char* box; // the error box the check shows, if any
 };
 
 // Every answer presentation as handed out, partly done and fully done (made by make_ppt_fixtures.py).
@@ -37,7 +37,7 @@ const AnswerCase kAnswers[] = {
         "300104 3 - 未按要求插入剪贴画\n"
         "300105 3 - 未按要求插入剪贴画\n"
         "300106 3 - \n",
-        1 },
+        "演示文稿只有4张幻灯片，没有第5张。" },
     { "partial", 3001, 9,
         "300101 3 + 按要求插入文本框“讲文明  树新风”\n"
         "300102 3 - 未按要求设置自定义动画\n"
@@ -45,7 +45,7 @@ const AnswerCase kAnswers[] = {
         "300104 3 - 未按要求插入剪贴画\n"
         "300105 3 + 按要求插入剪贴画\n"
         "300106 3 + 按要求插入第四张幻灯片的副本\n",
-        0 },
+        nullptr },
     // the clip art's name is not kept by the suite that made the file
     { "full", 3001, 15,
         "300101 3 + 按要求插入文本框“讲文明  树新风”\n"
@@ -54,21 +54,21 @@ const AnswerCase kAnswers[] = {
         "300104 3 - 未按要求插入剪贴画\n"
         "300105 3 + 按要求插入剪贴画\n"
         "300106 3 + 按要求插入第四张幻灯片的副本\n",
-        0 },
+        nullptr },
     { "original", 3002, 0,
         "300201 3 - 未按要求为文本框文字设置链接\n"
         "300202 3 - 未按要求设置幻灯片切换方式\n"
         "300203 3 - 未按要求设置“环保时装”字体\n"
         "300204 3 - 未按要求设置第四张幻灯片纹理背景\n"
         "300205 3 - 未按要求插入幻灯片和艺术字\n",
-        0 },
+        nullptr },
     { "partial", 3002, 3,
         "300201 3 - 未按要求为文本框文字设置链接\n"
         "300202 3 - 未按要求设置幻灯片切换方式\n"
         "300203 3 + 按要求设置“环保时装”字体\n"
         "300204 3 - 未按要求设置第四张幻灯片纹理背景\n"
         "300205 3 - 未按要求插入幻灯片和艺术字\n",
-        0 },
+        nullptr },
     // the suite keeps no transition speed and no texture name
     { "full", 3002, 9,
         "300201 3 + 按要求为文本框文字设置链接\n"
@@ -76,7 +76,7 @@ const AnswerCase kAnswers[] = {
         "300203 3 + 按要求设置“环保时装”字体\n"
         "300204 3 - 未按要求设置第四张幻灯片纹理背景\n"
         "300205 3 + 按要求插入幻灯片和艺术字\n",
-        0 },
+        nullptr },
     { "original", 3003, 0,
         "300301 2 - 未按要求设置幻灯片的大小设置成Letter纸张，幻灯片的页面方向为纵向\n"
         "300302 3 - 未按要求在第二张幻灯片插入文本框\n"
@@ -84,7 +84,7 @@ const AnswerCase kAnswers[] = {
         "300304 2 - 未按要求设置幻灯片背景的填充效果\n"
         "300305 3 - 未按要求添加动作按钮\n"
         "300306 3 - 未按要求插入文本框和艺术字\n",
-        0 },
+        nullptr },
     { "partial", 3003, 8,
         "300301 2 + 按要求设置幻灯片的大小设置成Letter纸张，幻灯片的页面方向为纵向\n"
         "300302 3 + 按要求在第二张幻灯片插入文本框\n"
@@ -92,7 +92,7 @@ const AnswerCase kAnswers[] = {
         "300304 2 - 未按要求设置幻灯片背景的填充效果\n"
         "300305 3 + 按要求添加动作按钮\n"
         "300306 3 - 未按要求插入文本框和艺术字\n",
-        0 },
+        nullptr },
     // the suite locks every picture's aspect ratio
     { "full", 3003, 13,
         "300301 2 + 按要求设置幻灯片的大小设置成Letter纸张，幻灯片的页面方向为纵向\n"
@@ -101,41 +101,41 @@ const AnswerCase kAnswers[] = {
         "300304 2 + 按要求设置幻灯片背景的填充效果\n"
         "300305 3 + 按要求添加动作按钮\n"
         "300306 3 + 按要求插入文本框和艺术字\n",
-        0 },
+        nullptr },
     { "original", 3004, 0,
         "300401 3 - 未按要求插入幻灯片并设置标题\n"
         "300402 3 - 未按要求在第三张幻灯片插入图片\n"
         "300403 3 - 未按要求设置幻灯片切换方式\n"
         "300404 3 - 未按要求设置幻灯片背景的填充效果\n"
         "300405 3 - 未按要求设置自定义动画\n",
-        0 },
+        nullptr },
     { "partial", 3004, 6,
         "300401 3 + 按要求插入幻灯片并设置标题\n"
         "300402 3 + 按要求在第三张幻灯片插入图片\n"
         "300403 3 - 未按要求设置幻灯片切换方式\n"
         "300404 3 - 未按要求设置幻灯片背景的填充效果\n"
         "300405 3 - 未按要求设置自定义动画\n",
-        0 },
+        nullptr },
     { "full", 3004, 12,
         "300401 3 + 按要求插入幻灯片并设置标题\n"
         "300402 3 + 按要求在第三张幻灯片插入图片\n"
         "300403 3 - 未按要求设置幻灯片切换方式\n"
         "300404 3 + 按要求设置幻灯片背景的填充效果\n"
         "300405 3 + 按要求设置自定义动画\n",
-        0 },
-    { "original", 3005, 0, "300501 4 - \n", 1 },
+        nullptr },
+    { "original", 3005, 0, "300501 4 - \n", "演示文稿只有4张幻灯片，没有第5张。" },
     { "partial", 3005, 8,
         "300501 4 + 按要求插入幻灯片和图片\n"
         "300502 3 - 未按要求设置第二张幻灯片纹理背景\n"
         "300503 4 - 未按要求设置自定义动画\n"
         "300504 4 + 按要求添加动作按钮\n",
-        0 },
+        nullptr },
     { "full", 3005, 12,
         "300501 4 + 按要求插入幻灯片和图片\n"
         "300502 3 - 未按要求设置第二张幻灯片纹理背景\n"
         "300503 4 + 按要求设置自定义动画\n"
         "300504 4 + 按要求添加动作按钮\n",
-        0 },
+        nullptr },
 };
 
 class PptChecksTest : public ::testing::Test {
@@ -155,7 +155,10 @@ TEST_F(PptChecksTest, EachAnswerPresentationScoresItsItemsWithTheirTextsAndPoint
         EXPECT_EQ(CheckAnswer((kFixtures + answer.stage).c_str(), answer.question), 0);
         EXPECT_EQ(Items(), answer.items);
         EXPECT_EQ(Score(), answer.score);
-        EXPECT_EQ(host.MessageBoxes().size() - boxes, std::size_t(answer.messageBoxes));
+        ASSERT_EQ(host.MessageBoxes().size() - boxes, answer.box ? 1u : 0u);
+        if (answer.box) {
+            EXPECT_EQ(host.MessageBoxes().back().text.str(), answer.box);
+        }
     }
 }
 
@@ -222,7 +225,9 @@ TEST_F(PptFrameTest, AFileThatIsNoPresentationShowsOneBoxAndLeavesTheFirstItemWi
             EXPECT_EQ(CheckAnswer(root.c_str(), question.id), 0);
             EXPECT_EQ(
                 Items(), std::to_string(question.id * 100 + 1) + " " + std::to_string(question.firstPoints) + " - \n");
-            EXPECT_EQ(host.MessageBoxes().size(), boxes + 1);
+            ASSERT_EQ(host.MessageBoxes().size(), boxes + 1);
+            // The box names the file, not the folder it lies in.
+            EXPECT_EQ(host.MessageBoxes().back().text.str(), std::string("无法打开演示文稿“") + question.file + "”。");
         }
     }
 }
@@ -235,7 +240,10 @@ TEST_F(PptFrameTest, ACutPresentationIsAFileThatCannotBeOpened)
     fs::resize_file(answer, fs::file_size(answer) / 2);
     EXPECT_EQ(CheckAnswer(root.c_str(), 3001), 0);
     EXPECT_EQ(Items(), "300101 3 - \n");
-    EXPECT_EQ(host.MessageBoxes().size(), 1u);
+    ASSERT_EQ(host.MessageBoxes().size(), 1u);
+    std::string text = host.MessageBoxes().back().text.str();
+    EXPECT_NE(text.find("“小学生文明礼仪.ppt”"), std::string::npos) << text;
+    EXPECT_EQ(text.find(root.string()), std::string::npos) << text;
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "checkers/check_point.h"
 #include "checkers/office/xls_model.h"
 #include "checkers/office/xls_semantics.h"
+#include "platform/host/headless/headless_host.h"
+#include "tests/checkers/check_results.h"
 
 #include <gsf/gsf.h>
 #include <unistd.h>
@@ -564,6 +566,60 @@ TEST(XlsCentredAcross, ATitleMergedAndCentredCountsOnlyInAWorkbookAnotherProgram
         CheckAnswer(root.c_str(), 4009);
         ASSERT_EQ(g_checkPoints.size(), 3u);
         EXPECT_EQ(g_checkPoints[0]->m_passed, passed) << history;
+    }
+    std::filesystem::remove_all(root);
+    ClearCheckPoints();
+}
+
+// An automatic filter over four columns of "Sheet3" (question 4003 reads its filters 3 and 4), with the
+// given (column from 0, value) conditions "greater than".
+Bytes FilteredSheet(const std::vector<std::pair<unsigned, double>>& conditions)
+{
+    return BuildStream(
+        [&](StreamBuilder& s) {
+            Bytes info;
+            Put16(info, 4);
+            s.Record(0x009D, info);
+            for (auto [column, value] : conditions) {
+                Bytes filter;
+                Put16(filter, column);
+                Put16(filter, 0);
+                filter.insert(filter.end(), { 4, 4 }); // number, greater than
+                PutDouble(filter, value);
+                filter.insert(filter.end(), 10, 0);
+                s.Record(0x009E, filter);
+            }
+        },
+        0x80C9, {}, "Sheet3");
+}
+
+TEST(XlsFilterCheck, AFilteredColumnWithoutCriterionEndsTheCheckInTheWorkbooksErrorBox)
+{
+    HeadlessHost host;
+    const struct {
+        const char* filter;
+        std::vector<std::pair<unsigned, double>> conditions;
+        const char* item; // 400301: id, points, passed or not, message
+        std::size_t boxes;
+    } cases[] = {
+        { "both columns", { { 2, 15 }, { 3, 40 } }, "400301 3 + 按要求进行自动筛选", 0 },
+        { "a wrong criterion", { { 2, 15 }, { 3, 39 } }, "400301 3 - 未按要求进行自动筛选", 0 },
+        { "the price only", { { 2, 15 } }, "400301 3 - ", 1 },
+        { "the stock only", { { 3, 40 } }, "400301 3 - ", 1 },
+    };
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("filter-" + std::to_string(::getpid()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        std::filesystem::remove_all(root);
+        WriteCompoundFile(root / "excel2003_01" / "考试.xls", FilteredSheet(c.conditions));
+        std::size_t before = host.MessageBoxes().size();
+        ClearCheckPoints();
+        CheckAnswer(root.c_str(), 4003);
+        EXPECT_EQ(check_results::ItemLines(), std::string(c.item) + "\n");
+        ASSERT_EQ(host.MessageBoxes().size() - before, c.boxes);
+        if (c.boxes) {
+            EXPECT_EQ(host.MessageBoxes().back().text, "应用程序定义或对象定义错误。");
+        }
     }
     std::filesystem::remove_all(root);
     ClearCheckPoints();

@@ -234,6 +234,7 @@ void CStudioDlg::ScoreRealExam()
     float total = 0;
     CString answerRoot = ExamRoot();
     int number = 0;
+    CheckRound round; // items that read one answer file tell once that it cannot be opened
     for (const auto& item : paper->m_items) {
         ++number;
         ClearCheckPoints();

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -353,6 +354,7 @@ TEST_F(SampleRealExam, EveryWayOfHandingItInScoresItByTheCheckersOfItsItems)
             // passed, on the scale of 100, and nothing else.
             std::set<std::string> numbers;
             std::vector<CString> passed;
+            std::set<std::string> failed;
             for (const auto& row : Page(dialog).Document().Select("tr")) {
                 CString text = HtmlDocument::Text(row);
                 if (text.Find("评分项") != -1)
@@ -360,20 +362,26 @@ TEST_F(SampleRealExam, EveryWayOfHandingItInScoresItByTheCheckersOfItsItems)
                 numbers.insert(text.Left(text.Find(" ")).str());
                 if (text.Find("操作正确。") != -1)
                     passed.push_back(text);
+                else
+                    failed.insert(text.str());
             }
             EXPECT_EQ(numbers, (std::set<std::string> { "1", "2", "3", "4", "5", "6" }));
             ASSERT_EQ(passed.size(), 2u);
             EXPECT_EQ(passed[0].Find("4 400101 6.3 6.3 按要求进行公式计算"), 0) << passed[0];
             EXPECT_EQ(passed[1].Find("4 400102 4.8 4.8 按要求进行数据填充"), 0) << passed[1];
+            // The items left untouched fail with their reasons: the download still in the page's own folder
+            // is not saved, and the copy of the fourth slide is not made, as the box says.
+            EXPECT_TRUE(failed.count("5 500101 1.6 0 未按要求下载文件,不得分。"));
+            EXPECT_TRUE(failed.count("3 300106 4.8 0 ,不得分。"));
             // "退出考场": the hall, the paper's last score on it.
             Click(dialog, "#btn_ok");
             ASSERT_TRUE(Shows(dialog, ".mnkc.htm"));
             EXPECT_NE(Page(dialog).Text(".mnkc_list").Find("上次成绩： 11"), -1) << Page(dialog).Text(".mnkc_list");
         });
-        // The hand-in's questions, then the presentation item's checker reporting that the presentation
-        // left as it was lacks the shape it looks for.
+        // The hand-in's questions, then the one box of the checkers: the presentation left as it was lacks
+        // the fifth slide its last item reads.
         EXPECT_EQ(host.MessageBoxes().size() - boxesBefore, road.questions + 1);
-        EXPECT_EQ(MessageBoxTexts().back(), "请求的集合成员不存在。");
+        EXPECT_EQ(MessageBoxTexts().back(), "演示文稿只有4张幻灯片，没有第5张。");
         EXPECT_NE(folder.Read("resource/.test.st").find("<id:2>"), std::string::npos);
     }
 }
@@ -575,6 +583,39 @@ TEST_F(Exam, ThePaperOfRealFilesIsHandedInByTheCloseButtonAndScoredByItsCheckPoi
         EXPECT_TRUE(Shows(dialog, ".mnkc.htm"));
     });
     EXPECT_NE(folder.Read("resource/.test.st").find("<id:1>"), std::string::npos);
+}
+
+TEST_F(Exam, AWorkbookThatCannotBeOpenedIsToldOnceAtTheHandInHoweverManyItemsReadIt)
+{
+    std::string root = folder / "Exam";
+    WriteCourse(kCatalogue, "[Settings]\r\nExamRoot=" + root + "\r\n");
+    Run([&](CStudioDlg& dialog) {
+        // Paper 1 stands for a paper answered in real files whose two items read one workbook.
+        CTest& paper = *dialog.m_pCurKM->m_tests.front();
+        paper.m_nKind = CTest::kRealExam;
+        paper.m_nTotal = 12;
+        ASSERT_EQ(paper.m_items.size(), 2u);
+        paper.m_items[0]->m_nTmId = 4001;
+        paper.m_items[1]->m_nTmId = 4002;
+        Click(dialog, "#btn_mnkc");
+        Click(dialog, "#test1");
+        LogIn(dialog);
+        std::filesystem::create_directories(root + "/excel2003_01");
+        std::ofstream(root + "/excel2003_01/考试.xls") << "saved in another format";
+        size_t boxesBefore = host.MessageBoxes().size();
+        host.AnswerMessageBoxes({ IDYES, IDYES });
+        Click(dialog, "#btn_close");
+        ASSERT_TRUE(Shows(dialog, ".score.htm"));
+        // The two questions of the hand-in, then one box for the workbook, by its name.
+        std::vector<std::string> texts = MessageBoxTexts();
+        ASSERT_EQ(texts.size() - boxesBefore, 3u);
+        EXPECT_EQ(texts.back().find("无法打开文件“考试.xls”："), 0u) << texts.back();
+        // Each item's first check point failed without a reason, the box having said why.
+        auto rows = Page(dialog).Document().Select("tr");
+        ASSERT_EQ(rows.size(), 2u + 2u);
+        EXPECT_EQ(HtmlDocument::Text(rows[2]).str(), "1 400101 33.3 0 ,不得分。");
+        EXPECT_EQ(HtmlDocument::Text(rows[3]).str(), "2 400201 25.0 0 ,不得分。");
+    });
 }
 
 // The page's close button, the desktop's close (its close button, the window menu, Alt+F4 on a page) and a
