@@ -1,5 +1,6 @@
 // CStudioDlg: the pages of the exam road: the mock-exam hall ".mnkc.htm" with its fixed papers, the
-// random-paper page ".random.htm", the history of random papers ".hist.htm", the login ".login.htm", the
+// random-paper page ".random.htm", the history of random papers ".hist.htm", the wrong-question book
+// ".error.htm" with its review-state filter, the login ".login.htm", the
 // loading page ".loading.htm", the black banner ".TestPlay.htm" behind an exam question and the pages of
 // an exam's text items (".testsingle.htm", ".testmulti.htm", ".testfill.htm").
 //
@@ -9,8 +10,9 @@
 #include "data/course_records.h"
 #include "data/km.h"
 #include "platform/base/local_time.h"
-#include "state/settings.h"
+#include "platform/wnd/cwinapp.h"
 #include "state/globals.h"
+#include "state/settings.h"
 #include "ui/dialogs/html_popup_dlg.h"
 #include "ui/main/list_pages.h"
 #include "ui/main/page_file.h"
@@ -31,12 +33,26 @@ bool OnHall(const CTest& paper)
     return paper.m_nKind == CTest::kSimulated || paper.m_nKind == CTest::kRefined || paper.m_nKind == CTest::kRealExam;
 }
 
-// "最后考试时间：" and the paper's last hand-in as month, day, hour and minute, or the notice of none.
+constexpr const char kVersion[] = "软件版本V2015";
+
+// When the paper was last sat: its own last-change time, or the time of its newest hand-in when that is
+// later. A random paper read back from the record database has results but no time of its own; each
+// result keeps the low 32 bits of its hand-in time.
+std::int64_t LastExamAt(const CTest& paper)
+{
+    std::int64_t at = paper.m_tLastChange;
+    if (!paper.m_records.empty())
+        at = std::max<std::int64_t>(at, std::uint32_t(paper.m_records.back()->m_tLastChange));
+    return at;
+}
+
+// "最后考试时间：" and the paper's last exam as month, day, hour and minute, or the notice of none.
 CString LastExamTime(const CTest& paper)
 {
-    if (paper.m_tLastChange <= 0)
+    std::int64_t last = LastExamAt(paper);
+    if (last <= 0)
         return "最后考试时间：您还未考试！";
-    LocalTime at = ToLocalTime(paper.m_tLastChange);
+    LocalTime at = ToLocalTime(last);
     CString text;
     text.Format("最后考试时间：%02d-%02d %02d:%02d", at.month, at.day, at.hour, at.minute);
     return text;
@@ -53,16 +69,22 @@ int BestScore(const CTest& paper, bool withLastScore)
 
 int NewestWrongCount(const CTest& paper) { return paper.m_records.empty() ? 0 : paper.m_records.back()->m_nErrorCount; }
 
-// The left column of the mock-exam pages: every section, the current one pressed.
-void WriteMockExamNavigation(PageFile& page, std::string_view current)
+// The left column of the mock-exam pages: every section, the current one pressed. Under the main-menu
+// band the pressed entry is a picture without id; under the icon header it keeps its id. Every page lists
+// all four sections, so that the random papers and their history can be reached from the hall.
+void WriteMockExamNavigation(PageFile& page, std::string_view current, bool iconHeader)
 {
     static constexpr std::pair<const char*, int> kSections[] { { "left_mnkc", 59 }, { "left_random", 60 },
         { "left_hist", 60 }, { "left_error", 60 } };
     page.Line("<div class=\"nav_left\">");
     for (const auto& [id, height] : kSections) {
-        if (current == id) {
+        if (current == id && iconHeader) {
             page.Line("<img src=\"images/%s_click.png\" width=\"220\" height=\"%d\" id=\"%s\" name=\"%s\" />", id,
                 height, id, id);
+            continue;
+        }
+        if (current == id) {
+            page.Line("<img src=\"images/%s_click.png\" width=\"220\" height=\"%d\" />", id, height);
             continue;
         }
         CString out, in;
@@ -160,7 +182,7 @@ bool OpenMockExamPage(PageFile& page, const PageHead& head, std::string_view cur
     else
         WriteListTitleBand(page);
     page.Line("<div class=\"dyxx_main\">");
-    WriteMockExamNavigation(page, current);
+    WriteMockExamNavigation(page, current, iconHeader);
     page.Write("<div class=\"m_right\">");
     return true;
 }
@@ -244,8 +266,9 @@ void CStudioDlg::WriteMockExamHallPage()
     }
     page.Line("</ul><div class=\"holdHeight\"></div></div></div>");
     page.Line("</div>");
+    WriteFooter(page, kVersion);
     page.Line("<div class=\"relativeDiv\"><div class=\"mnkctoback\" id=\"btn_return\">返&nbsp;&nbsp;回</div></div>");
-    WritePageEnd(page);
+    WriteDocumentEnd(page);
     page.Show(*this);
 }
 
@@ -274,7 +297,7 @@ void CStudioDlg::WriteRandomPaperPage()
     WriteRolloverImage(page, "btn_randomstart", "images/randomstart_out.png", "images/randomstart_in.png", 120, 40);
     page.Line("</div>");
     page.Line("</div></div></div>");
-    WritePageEnd(page);
+    WritePageEnd(page, kVersion);
     page.Show(*this);
 }
 
@@ -305,7 +328,71 @@ void CStudioDlg::WriteRandomHistoryPage()
         page.Line("<img src=\"images/noExercsise_title.png\" class=\"sjsj_noexerimg\" />");
     page.Line("</ul><div class=\"holdHeight\"></div></div></div>");
     page.Line("</div>");
-    WritePageEnd(page);
+    WritePageEnd(page, kVersion);
+    page.Show(*this);
+}
+
+// The wrong-question book: the questions marked wrong, filtered by their review state, become the window's
+// question list, which the book's review then walks.
+void CStudioDlg::WriteErrorBookPage()
+{
+    m_questionList.clear();
+    int reviewed = 0;
+    for (CTM* record : g_tmList) {
+        if (!record->m_bError)
+            continue;
+        bool done = record->m_errStatus != 0;
+        if ((m_errFilter == 1 && done) || (m_errFilter == 2 && !done))
+            continue;
+        if (!record->m_pZSD) {
+            AfxMessageBox("知识点为空!");
+            return;
+        }
+        m_questionList.push_back(record);
+        reviewed += done;
+    }
+    int listed = int(m_questionList.size());
+
+    PageFile page(".error.htm");
+    if (!OpenMockExamPage(page,
+            { .charset = "GB2312",
+                .title = "Morvath-错题复习",
+                .styleSheets = { "style.css", "morvath.css" },
+                .scripts = kMockExamScripts,
+                .preload = { "images/left_mnkc_in.png", "images/left_random_in.png", "images/left_hist_in.png",
+                    "images/search_in.png", "images/cleartm_in.png", "images/startstudy_in.png" } },
+            "left_error", false))
+        return;
+    // The search box has no command behind it: the book is searched by nothing.
+    WriteFilterRow(page, "other",
+        { { "rb_error_all", "全部(%d题)", listed }, { "rb_error_notreview", "未复习(%d题)", listed - reviewed },
+            { "rb_error_reviewed", "已复习(%d题)", reviewed } },
+        m_errFilter, { { "searchsapce" }, "name=\"input\"", "Image33" });
+    page.Line("<div style=\"width:758px;height:40px;margin:0 auto;\"><img src=\"images/th_head.png\" width=\"758\" "
+              "height=\"40\" /></div>");
+    if (m_questionList.empty()) {
+        page.Line("<div class=\"nowrongtm\"><img src=\"images/nowrongtm_title.png\" /></div>");
+    } else {
+        page.Line(
+            "<div class=\"box_table\"><table class=\"mytable\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">");
+        WriteQuestionRows(
+            page, m_questionList, "content", "td", [](const CTM& record) { return record.m_errStatus != 0; });
+        page.Line("</table></div>");
+    }
+    page.Line("<div class=\"other\">");
+    page.Line("<div class=\"starttoback\" id=\"btn_return\">返&nbsp;&nbsp;回</div>");
+    page.Write("<div class=\"clearE\">");
+    WriteRolloverImage(page, "btn_clearerror", "images/cleartm_out.png", "images/cleartm_in.png", 70, 30);
+    page.Line("</div>");
+    page.Write("<div class=\"starttostudy\">");
+    // The start picture's id is not the command's: its own click starts the review at the marked row.
+    WriteRolloverImage(page, "btn_error_start1", "images/startstudy_out.png", "images/startstudy_in.png", 120, 40,
+        "btn_error_start", "window.external.JSMoveTo(selitem);");
+    page.Line("</div>");
+    page.Line("</div>");
+    page.Line("</div>");
+    page.Line("</div>");
+    WritePageEnd(page, kVersion);
     page.Show(*this);
 }
 

@@ -1,6 +1,6 @@
 // CStudioDlg: the list pages the practice player starts from: the unit study ".dyxx.htm" with its chapter,
-// mastery and search filters, the favourites ".fav.htm" and the error book ".error.htm", with the
-// favourites' and the error book's commands.
+// mastery and search filters and the favourites ".fav.htm", with the favourites' and the error book's
+// commands (the error book's page is one of the exam hall's).
 
 #include "ui/main/list_pages.h"
 
@@ -26,7 +26,6 @@ constexpr const char kDrag[] = "onmousedown=\"window.external.onmousedown();\"";
 
 bool Mastered(const CTM& record) { return record.m_status != 0; }
 bool FavouriteReviewed(const CTM& record) { return record.m_favStatus != 0; }
-bool ErrorReviewed(const CTM& record) { return record.m_errStatus != 0; }
 
 // Whether a question passes the unit study's search text: a text that starts with a number other than 0
 // names a question id, any other text is looked for in the question's text.
@@ -50,67 +49,48 @@ void WriteQuestionTable(PageFile& page, const std::vector<CTM*>& list, const cha
     page.Line("</table></div>");
 }
 
-// The favourites' and the error book's page: filters, the list or its empty picture, and the buttons.
-struct ReviewPage {
-    const char* file;
-    const char* title;
-    const char* mainClass;
-    const char* filterIds[3];
-    const char* titlePicture;
-    const char* emptyPicture;
-    const char* emptyClass;
-    const char* startName;
-    const char* clearId;
-    bool (*reviewed)(const CTM&);
-};
-
-constexpr ReviewPage kFavourites { ".fav.htm", "Morvath-单元学习", "fav_main",
-    { "rb_fav_all", "rb_fav_notreview", "rb_fav_reviewed" }, "images/fav_title.png", "images/nofav_title.png", "nofav",
-    "btn_startreview", "btn_clearfav", FavouriteReviewed };
-constexpr ReviewPage kErrorBook { ".error.htm", "Morvath-错题复习", "fav_main",
-    { "rb_error_all", "rb_error_notreview", "rb_error_reviewed" }, "images/error_title.png",
-    "images/nowrongtm_title.png", "nofav", "btn_error_start", "btn_clearerror", ErrorReviewed };
-
-bool WriteReviewPage(CStudioDlg& dialog, const ReviewPage& kind, int filter)
+// The favourites' page: filters with the search box, the list or its empty picture, and the buttons.
+bool WriteFavouritesFile(CStudioDlg& dialog)
 {
     int reviewed = 0;
     for (const CTM* record : dialog.m_questionList)
-        reviewed += kind.reviewed(*record);
+        reviewed += FavouriteReviewed(*record);
     int listed = int(dialog.m_questionList.size());
 
-    PageFile page(kind.file);
+    PageFile page(".fav.htm");
     if (!page.Open())
         return false;
     WritePageStart(page,
         { .charset = "GB2312",
-            .title = kind.title,
+            .title = "Morvath-单元学习",
             .styleSheets = { "style.css", "newExerPlayStyle.css", "morvath.css" },
             .scripts = { "jquery-1.7.1.min.js", "rollover.js", "menu.js", "lists.js" },
-            .preload = { "images/min_in.png", "images/close_in.png", "images/cleartm_in.png",
-                "images/btn_startreview_in.png" } });
+            .preload = { "images/min_in.png", "images/close_in.png", "images/back_in.png", "images/xx_in.png",
+                "images/mn_in.png", "images/sc_in.png", "images/fx_in.png", "images/clearexercise_in.png",
+                "images/toreview_in.png" } });
     WriteListTitleBand(page);
-    page.Line("<div class=\"%s\">", kind.mainClass);
+    page.Line("<div class=\"fav_main\">");
+    // The search box has no command behind it: the favourites are searched by nothing.
     WriteFilterRow(page, "other2",
-        { { kind.filterIds[0], "全部(%d题)", listed }, { kind.filterIds[1], "未复习(%d题)", listed - reviewed },
-            { kind.filterIds[2], "已复习(%d题)", reviewed } },
-        filter);
+        { { "rb_fav_all", "全部(%d题)", listed }, { "rb_fav_notreview", "未复习(%d题)", listed - reviewed },
+            { "rb_fav_reviewed", "已复习(%d题)", reviewed } },
+        dialog.m_favFilter, { { "searchsapce", "searchsapce2" }, "name=\"input\"", "Image33" });
     page.Line("<div class=\"fav_center\">");
-    page.Line("<div class=\"youtabletitle\"><img src=\"%s\" width=\"979\" height=\"40\" /></div>", kind.titlePicture);
+    page.Line("<div class=\"youtabletitle\"><img src=\"images/fav_title.png\" width=\"979\" height=\"40\" /></div>");
     if (dialog.m_questionList.empty())
-        page.Line("<div class=\"%s\"><img src=\"%s\" /></div>", kind.emptyClass, kind.emptyPicture);
+        page.Line("<div class=\"nofav\"><img src=\"images/nofav_title.png\" /></div>");
     else
-        WriteQuestionTable(page, dialog.m_questionList, "tmfav_table", "conthh", "ttd", kind.reviewed);
+        WriteQuestionTable(page, dialog.m_questionList, "tmfav_table", "conthh", "ttd", FavouriteReviewed);
     page.Line("</div>");
     page.Line("<div class=\"fav_bot\">");
     page.Line("<div class=\"starttoback\" id=\"btn_return\">返&nbsp;&nbsp;回</div>");
     page.Write("<div class=\"starttostudy\">");
     // The start picture's id is not the command's: its own click starts the review at the marked row.
-    CString startId = CString(kind.startName) + "1";
-    WriteRolloverImage(page, startId.GetString(), "images/btn_startreview_out.png", "images/btn_startreview_in.png",
-        120, 40, kind.startName, "window.external.JSMoveTo(selitem);");
+    WriteRolloverImage(page, "btn_startreview1", "images/btn_startreview_out.png", "images/btn_startreview_in.png", 120,
+        40, "btn_startreview", "window.external.JSMoveTo(selitem);");
     page.Line("</div>");
     page.Write("<div class=\"clearE\">");
-    WriteRolloverImage(page, kind.clearId, "images/cleartm_out.png", "images/cleartm_in.png", 70, 30);
+    WriteRolloverImage(page, "btn_clearfav", "images/cleartm_out.png", "images/cleartm_in.png", 70, 30);
     page.Line("</div>");
     page.Line("</div>");
     page.Line("</div>");
@@ -142,13 +122,25 @@ void WritePageStart(PageFile& page, const PageHead& head)
     page.Line("<body %s onload=\"MM_preloadImages(%s)\">", head.bodyAttributes, preload.c_str());
 }
 
-void WritePageEnd(PageFile& page, const char* footerClass)
+void WriteFooter(PageFile& page, const char* version)
 {
-    page.Write("<div class=\"%s\">", footerClass);
+    page.Write("<div class=\"footer_dy\">");
+    if (version)
+        page.Write("<div class=\"text1\">%s</div>", version);
     WriteContactInfo(page.Stream());
     page.Line("</div>");
+}
+
+void WriteDocumentEnd(PageFile& page)
+{
     page.Line("</body>");
     page.Line("</html>");
+}
+
+void WritePageEnd(PageFile& page, const char* version)
+{
+    WriteFooter(page, version);
+    WriteDocumentEnd(page);
 }
 
 void WriteRolloverImage(PageFile& page, const char* id, const char* out, const char* in, int width, int height,
@@ -184,7 +176,8 @@ void WriteListTitleBand(PageFile& page)
     page.Line("</dl></div></div></div>");
 }
 
-void WriteFilterRow(PageFile& page, const char* rowClass, std::initializer_list<FilterButton> buttons, int filter)
+void WriteFilterRow(PageFile& page, const char* rowClass, std::initializer_list<FilterButton> buttons, int filter,
+    const SearchBox& search)
 {
     page.Line("<div class=\"%s\">", rowClass);
     int value = 0;
@@ -196,7 +189,12 @@ void WriteFilterRow(PageFile& page, const char* rowClass, std::initializer_list<
         page.Line("</div>");
         ++value;
     }
-    page.Line("<div class=\"searchsapce\"></div>");
+    for (const char* spacer : search.spacers)
+        page.Line("<div class=\"%s\"></div>", spacer);
+    page.Write("<div class=\"search\"><input type=\"text\" %s class=\"search_input\" /><div class=\"search_img\">",
+        search.input);
+    WriteRolloverImage(page, search.button, "images/search_out.png", "images/search_in.png", 60, 30);
+    page.Line("</div></div>");
     page.Line("</div>");
 }
 
@@ -272,11 +270,7 @@ int CStudioDlg::WriteUnitStudyPage(int)
     WriteFilterRow(page, "other",
         { { "rb_exer_all", "全部(%d题)", listed }, { "rb_exer_notmaster", "未掌握(%d题)", listed - mastered },
             { "rb_exer_mastered", "已掌握(%d题)", mastered } },
-        m_masteryFilter);
-    page.Write("<div class=\"search\"><input type=\"text\" id=\"match\" name=\"match\" class=\"search_input\" />"
-               "<div class=\"search_img\">");
-    WriteRolloverImage(page, "btn_exer_search", "images/search_out.png", "images/search_in.png", 60, 30);
-    page.Line("</div></div>");
+        m_masteryFilter, { { "searchsapce" }, "id=\"match\" name=\"match\"", "btn_exer_search" });
     page.Line("<img src=\"images/th_head.png\" width=\"758\" height=\"40\" />");
     WriteQuestionTable(page, m_questionList, "box_table", "content", "td", Mastered);
     page.Line("<div class=\"other\"><div class=\"searchspace\"></div><div class=\"searchspace\"></div>");
@@ -330,30 +324,13 @@ int CStudioDlg::WriteFavoritesPage(int)
             continue;
         m_questionList.push_back(record);
     }
-    return WriteReviewPage(*this, kFavourites, m_favFilter) ? 0 : 1;
+    return WriteFavouritesFile(*this) ? 0 : 1;
 }
 
 HRESULT CStudioDlg::WriteFavoritesPage(const HtmlElement&)
 {
     WriteFavoritesPage(0);
     return S_OK;
-}
-
-void CStudioDlg::WriteErrorBookPage()
-{
-    m_questionList.clear();
-    for (CTM* record : g_tmList) {
-        if (!record->m_bError)
-            continue;
-        if ((m_errFilter == 1 && record->m_errStatus) || (m_errFilter == 2 && !record->m_errStatus))
-            continue;
-        if (!record->m_pZSD) {
-            AfxMessageBox(kNoKnowledgePoint);
-            return;
-        }
-        m_questionList.push_back(record);
-    }
-    WriteReviewPage(*this, kErrorBook, m_errFilter);
 }
 
 HRESULT CStudioDlg::OnBtnMyError(const HtmlElement&)

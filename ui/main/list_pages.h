@@ -22,8 +22,12 @@ struct PageHead {
                                  "onselectstart ='return false' onselect='document.selection.empty()'" };
 };
 void WritePageStart(PageFile& page, const PageHead& head);
-// The contact footer and the end of the document.
-void WritePageEnd(PageFile& page, const char* footerClass = "footer_dy");
+// The footer: the version line when one is given, then the contact text.
+void WriteFooter(PageFile& page, const char* version = nullptr);
+// The end of the document.
+void WriteDocumentEnd(PageFile& page);
+// The footer and the end of the document.
+void WritePageEnd(PageFile& page, const char* version = nullptr);
 
 // An image button: a link around the picture id, its hover picture swapped in under the pointer. A name
 // other than the id is given when the picture's name and id differ.
@@ -34,13 +38,20 @@ void WriteRolloverImage(PageFile& page, const char* id, const char* out, const c
 // main menu's links.
 void WriteListTitleBand(PageFile& page);
 
-// Three radio buttons with their counts: the one of the filter's value is checked.
+// Three radio buttons with their counts: the one of the filter's value is checked. The search box stands
+// at the row's end, after its spacers.
 struct FilterButton {
     const char* id;
     const char* label; // "全部(%d题)"
     int count;
 };
-void WriteFilterRow(PageFile& page, const char* rowClass, std::initializer_list<FilterButton> buttons, int filter);
+struct SearchBox {
+    std::initializer_list<const char*> spacers; // classes of the empty divs before the box
+    const char* input; // the text field's id and name attributes
+    const char* button; // the search picture's id
+};
+void WriteFilterRow(PageFile& page, const char* rowClass, std::initializer_list<FilterButton> buttons, int filter,
+    const SearchBox& search);
 
 // One table row a question: the row's click marks it, its double click starts the player there. done
 // tells the yes/no picture of a record; cellClass is the cells' class prefix ("td" or "ttd").
