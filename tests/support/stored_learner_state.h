@@ -30,6 +30,7 @@ namespace storedstate {
 enum class Store { Files, Database };
 
 inline const char* StoreName(Store store) { return store == Store::Database ? "database" : "files"; }
+inline void PrintTo(Store store, std::ostream* out) { *out << StoreName(store); }
 
 struct QuestionStatus {
     int id { 0 };
