@@ -4,6 +4,7 @@
 // pixels and the files it leaves, and it acts through the X server (xdotool, client messages).
 
 #include "platform/gfx/bitmap.h"
+#include "tests/support/stored_learner_state.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,8 @@ protected:
             if (entry.is_regular_file() && (name.starts_with(".") || name.starts_with("mv")))
                 std::filesystem::remove(entry.path());
         }
+        for (const char* database : { "data.mdb", "data.mdb-journal" })
+            std::filesystem::remove(folder / database);
         Connect(nullptr);
         // A window may go between listing it and asking about it (a splash, a second start): the question
         // then fails, and the test does not end.
@@ -374,21 +377,20 @@ protected:
         XFlush(m_display);
     }
 
-    // The learner's status file of the exam papers, as the program left it.
-    std::string PaperResults() const
+    // What the program stored of the learner, read from the store the folder's settings choose.
+    storedstate::StoredLearnerState Stored() const { return storedstate::StoredLearnerState(folder.path()); }
+    // Has the program keep the learner's progress in that store from its next start on.
+    void UseStore(storedstate::Store store) const { ASSERT_TRUE(storedstate::ChooseStore(folder.path(), store)); }
+    // What the store holds of the questions and papers, for a failure's message.
+    std::string PaperResults() const { return Stored().Summary(); }
+    // The score stored last of the sample course's paper 1, the one the desktop tests sit, once it was
+    // handed in; none before (the course's other papers stay unsat).
+    std::optional<int> PaperScore() const
     {
-        std::string path = folder / "resource/.test.st";
-        return std::filesystem::exists(path) ? folder.Read("resource/.test.st") : "";
+        std::optional<storedstate::PaperResult> paper = Stored().LatestResult(1);
+        return paper && paper->Scored() ? std::optional<int>(paper->score) : std::nullopt;
     }
-    // Whether the sample course's paper has a stored result (its status line has a score).
-    bool PaperScored() const
-    {
-        // The line of paper 1, the one the desktop tests sit; the course's other papers stay unsat.
-        std::string results = PaperResults();
-        std::string first = results.substr(0, results.find('\n'));
-        return first.rfind("<id:1><lastchange:", 0) == 0 && first.find("<score:-1>") == std::string::npos
-            && first.find("<lastchange:0>") == std::string::npos;
-    }
+    bool PaperScored() const { return PaperScore().has_value(); }
 
     // Whether a window stands shown exactly at that place.
     bool ShownAt(const RECT& place) const

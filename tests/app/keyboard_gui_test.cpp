@@ -69,13 +69,8 @@ protected:
         return GbkToUtf8Lossy(folder.Read("resource/.exerplay_right.htm")).find(shown) != std::string::npos;
     }
 
-    // Whether the learner's status file has question id mastered: finished to its end.
-    bool Mastered(int id) const
-    {
-        std::string path = folder / "resource/.tm.st";
-        return std::filesystem::exists(path)
-            && folder.Read("resource/.tm.st").find("<tmid:" + std::to_string(id) + "><status:1>") != std::string::npos;
-    }
+    // Whether the learner's store has question id mastered: finished to its end.
+    bool Mastered(int id) const { return Stored().StatusOf(id) == 1; }
 
     // The practice panel beside the question, 302 x 553.
     RECT PanelPlace() const

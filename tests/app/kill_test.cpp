@@ -195,8 +195,15 @@ protected:
         }
     }
 
+    // The record database passes its integrity check. A kill before the first start made it leaves none,
+    // with nothing stored yet; once made, it stays.
     void ExpectWholeDatabase()
     {
+        if (!std::filesystem::exists(folder / "data.mdb")) {
+            EXPECT_FALSE(m_databaseMade) << "the record database an earlier start made is gone";
+            return;
+        }
+        m_databaseMade = true;
         DbConnection db;
         db.Open(folder / "data.mdb", false);
         auto check = db.OpenRecordset("PRAGMA integrity_check");
@@ -262,6 +269,8 @@ protected:
             }
         }
     }
+
+    bool m_databaseMade { false };
 };
 
 TEST_F(KilledSession, InFileModeEveryFileIsWholeAndNothingDoneBeforeTheKillIsLost) { KillAndRestart(false); }

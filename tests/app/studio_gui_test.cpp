@@ -11,6 +11,9 @@
 namespace {
 
 using namespace desktoptest;
+using storedstate::QuestionStatus;
+using storedstate::Store;
+using storedstate::StoredLearnerState;
 using studiotest::kMainWindowLines;
 using studiotest::kStartLines;
 using studiotest::LogLines;
@@ -97,11 +100,22 @@ TEST_F(StudioGui, TheProgramShowsItsHomePageRaisesItselfOnASecondStartAndSavesAt
     expectedLog.insert(expectedLog.end(), kMainWindowLines.begin(), kMainWindowLines.end());
     EXPECT_EQ(LogLines(folder.Read("resource/" + logs.front())), expectedLog);
     // Every question of the sample course, in catalogue order, not yet done.
-    std::string status = folder.Read("resource/.tm.st");
-    EXPECT_EQ(status.rfind("<tmid:1001><status:0>\r\n", 0), 0u) << status;
-    EXPECT_NE(status.find("<tmid:9001><status:0>\r\n"), std::string::npos) << status;
-    for (const char* file : { ".favorite.dat", ".error.dat", ".video.st", ".test.st" })
-        EXPECT_TRUE(std::filesystem::is_regular_file(folder / (std::string("resource/") + file))) << file;
+    StoredLearnerState stored = Stored();
+    std::vector<QuestionStatus> questions = stored.QuestionStatuses();
+    ASSERT_GT(questions.size(), 2u) << stored.Summary();
+    EXPECT_EQ(questions.front(), (QuestionStatus { 1001, 0 }));
+    EXPECT_TRUE(std::all_of(questions.begin(), questions.end(), [](const QuestionStatus& q) { return q.status == 0; }))
+        << stored.Summary();
+    EXPECT_NE(std::find(questions.begin(), questions.end(), QuestionStatus { 9001, 0 }), questions.end());
+    // The favourites and the wrong-question book are files in both stores; the status files keep the videos
+    // and the papers too, the record database the session, once, however often the program was started.
+    std::vector<std::string> files { ".favorite.dat", ".error.dat" };
+    if (stored.StoreKind() == Store::Files)
+        files.insert(files.end(), { ".video.st", ".test.st" });
+    else
+        EXPECT_EQ(stored.SessionCount(), 1);
+    for (const std::string& file : files)
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / ("resource/" + file))) << file;
     // The pages keep nothing in the user's data folder.
     EXPECT_FALSE(std::filesystem::exists(folder / "user-data")) << "the pages left files in the user's data folder";
     std::string settings = folder.Read("cfg.ini");
@@ -203,15 +217,21 @@ TEST_F(StudioGui, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWindowAndIts
     ASSERT_TRUE(Xdo("mousemove " + At(notice, POINT { 134, 197 }) + " sleep 0.2 click 1"));
     ASSERT_TRUE(WaitUntil([&] { return !program.Running(); }, 60s));
     EXPECT_EQ(program.ExitCode(), 0) << folder.Read("program.out");
-    EXPECT_EQ(folder.Read("resource/.tm.st").rfind("<tmid:1001><status:0>\r\n", 0), 0u);
+    std::vector<QuestionStatus> questions = Stored().QuestionStatuses();
+    ASSERT_FALSE(questions.empty()) << Stored().Summary();
+    EXPECT_EQ(questions.front(), (QuestionStatus { 1001, 0 }));
     EXPECT_NE(folder.Read("cfg.ini").find("isShowSplash=0"), std::string::npos);
 }
 
 // The session ends (SIGTERM: a logout, a shutdown) while the learner sits an exam: the paper is handed in
-// and scored, and the program ends through its exit.
-TEST_F(StudioGui, SigtermDuringAnExamLeavesAScoredPaperAndEndsTheProgram)
+// and scored, and the program ends through its exit. In each store: the course's record database, and the
+// status files of a course that asks for them.
+class StudioGuiInEachStore : public StudioGui, public ::testing::WithParamInterface<Store> { };
+
+TEST_P(StudioGuiInEachStore, SigtermDuringAnExamLeavesAScoredPaperAndEndsTheProgram)
 {
     ASSERT_NE(m_display, nullptr) << "no X display";
+    UseStore(GetParam());
     Program program(folder.path(), folder / "program.out");
     RECT at {};
     Window window = StartOnHomePage(program, folder / "program.out", at);
@@ -224,10 +244,17 @@ TEST_F(StudioGui, SigtermDuringAnExamLeavesAScoredPaperAndEndsTheProgram)
     EXPECT_EQ(program.ExitCode(), 0) << folder.Read("program.out");
     // Nothing was done of the paper's items: a score of 0, the time it took, a moment of hand-in, and its
     // questions in the wrong-question book.
-    EXPECT_TRUE(PaperScored()) << PaperResults();
-    EXPECT_NE(PaperResults().find("<score:0>"), std::string::npos) << PaperResults();
+    EXPECT_EQ(PaperScore(), 0) << PaperResults();
     EXPECT_NE(folder.Read("resource/.error.dat").find("<tmid:1001>"), std::string::npos);
+    // Nothing went to the other store.
+    if (GetParam() == Store::Files)
+        EXPECT_FALSE(std::filesystem::exists(folder / "data.mdb"));
+    else
+        EXPECT_FALSE(std::filesystem::exists(folder / "resource/.test.st"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, StudioGuiInEachStore, ::testing::Values(Store::Database, Store::Files),
+    [](const ::testing::TestParamInfo<Store>& info) { return std::string(StoreName(info.param)); });
 
 TEST(StudioCommandLine, HelpPrintsTheUsageAndSucceedsAndAnUnknownArgumentFails)
 {

@@ -147,9 +147,8 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxAFillInAnswerAndTheLoginFields)
     ASSERT_TRUE(Xdo("type --delay 100 任务栏"));
     SaveScreen("fill-in");
     ASSERT_TRUE(ClickAt(at.left + 940, at.top + 203)); // back to the list
-    EXPECT_TRUE(WaitUntil(
-        [&] { return folder.Read("resource/.tm.st").find("<tmid:9003><status:1>") != std::string::npos; }, 20s))
-        << "the answer typed was not right";
+    EXPECT_TRUE(WaitUntil([&] { return Stored().StatusOf(9003) == 1; }, 20s))
+        << "the answer typed was not right; " << Stored().Summary();
     EXPECT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("已掌握(1题)") != std::string::npos; }, 20s));
     std::this_thread::sleep_for(1s);
     ASSERT_TRUE(ClickAt(at.left + 939, at.top + 558)); // back home

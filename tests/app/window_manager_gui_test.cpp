@@ -255,8 +255,7 @@ TEST_F(UnderAWindowManager, TheWindowManagersCloseDuringAnExamKeepsTheExamAndThe
     EXPECT_FALSE(PaperScored()) << PaperResults();
     ASSERT_TRUE(ClickAt(panel.left + 38, panel.top + 164));
     ASSERT_TRUE(AnswerHandInWithEnter());
-    EXPECT_TRUE(WaitUntil([&] { return PaperResults().find("<score:0>") != std::string::npos; }, 30s))
-        << PaperResults();
+    EXPECT_TRUE(WaitUntil([&] { return PaperScore() == 0; }, 30s)) << PaperResults();
     SaveScreen("scored");
     EXPECT_TRUE(m_program->Running());
 }

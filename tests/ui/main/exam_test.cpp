@@ -3,6 +3,7 @@
 // the history. Pages are clicked as the learner clicks them; message boxes are answered in order.
 
 #include "tests/app/studio_fixture.h"
+#include "tests/support/stored_learner_state.h"
 
 #include "data/course_records.h"
 #include "data/km.h"
@@ -21,6 +22,9 @@
 namespace {
 
 using namespace studiotest;
+using storedstate::PaperResult;
+using storedstate::Store;
+using storedstate::StoredLearnerState;
 
 constexpr const char kHandIn1[] = "您确定要交卷吗？\r\n选择“是”结束考试，选择“否”可继续答题！";
 constexpr const char kHandIn2[] = "请再次确认是否交卷?\r\n选择“是”结束考试，选择“否”可继续答题！";
@@ -175,11 +179,15 @@ TEST_F(SampleCourseExam, ARandomPaperIsSatToTheEndHandedInAfterTwoQuestionsAndIt
     std::vector<std::string> texts = MessageBoxTexts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), kHandIn1), 2);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), kHandIn2), 2);
-    // The book and the result are in the learner files.
+    // The book is in its learner file, the result in the course's store.
     std::string errors = folder.Read("resource/.error.dat");
     for (int id : unfinished)
         EXPECT_NE(errors.find("<tmid:" + std::to_string(id) + ">"), std::string::npos) << id;
-    EXPECT_NE(folder.Read("resource/.test.st").find("<id:" + std::to_string(paperId) + ">"), std::string::npos);
+    StoredLearnerState stored(folder.path());
+    EXPECT_EQ(stored.StoreKind(), Store::Database);
+    std::optional<PaperResult> result = stored.LatestResult(paperId);
+    ASSERT_TRUE(result) << stored.Summary();
+    EXPECT_EQ(result->score, 87);
 }
 
 TEST_F(SampleCourseExam, TheDeadlineHandsThePaperInByItselfAfter3000Seconds)
@@ -329,8 +337,10 @@ TEST_F(SampleRealExam, EveryWayOfHandingItInScoresItByTheCheckersOfItsItems)
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
+        // Each road on a paper never sat before: no result of an earlier road in either store.
         std::filesystem::remove_all(root);
         std::filesystem::remove(folder / "resource/.test.st");
+        std::filesystem::remove(folder / "data.mdb");
         size_t boxesBefore = host.MessageBoxes().size();
         Run([&](CStudioDlg& dialog) {
             SitThePaper(dialog);
@@ -382,7 +392,9 @@ TEST_F(SampleRealExam, EveryWayOfHandingItInScoresItByTheCheckersOfItsItems)
         // the fifth slide its last item reads.
         EXPECT_EQ(host.MessageBoxes().size() - boxesBefore, road.questions + 1);
         EXPECT_EQ(MessageBoxTexts().back(), "演示文稿只有4张幻灯片，没有第5张。");
-        EXPECT_NE(folder.Read("resource/.test.st").find("<id:2>"), std::string::npos);
+        std::optional<PaperResult> result = StoredLearnerState(folder.path()).LatestResult(2);
+        ASSERT_TRUE(result) << StoredLearnerState(folder.path()).Summary();
+        EXPECT_EQ(result->score, 7 * 100 / 63);
     }
 }
 

@@ -7,12 +7,14 @@
 
 #include "tests/engine/test_questions.h"
 #include "tests/platform/host/gtk_test_support.h"
+#include "tests/support/stored_learner_state.h"
 #include "tests/support/temp_folder.h"
 
 #include "data/catalogue.h"
 #include "data/course_records.h"
 #include "data/globals.h"
 #include "data/learner_store.h"
+#include "data/record_database.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
 #include "platform/html/webkit_html_view.h"
@@ -338,8 +340,16 @@ protected:
             std::filesystem::copy_options::overwrite_existing);
         std::filesystem::copy(std::string(STUDIO_PROGRAM_FOLDER) + "/db/zt1", folder / "db/zt1",
             std::filesystem::copy_options::recursive);
-        ASSERT_TRUE(mkcourse::WriteFileBytes(folder / "cfg.ini", "[Settings]\r\nExamRoot=" + root + "\r\n"));
+        // The course's store, the record database, as the sample course runs.
+        ASSERT_TRUE(mkcourse::WriteFileBytes(folder / "cfg.ini", "[Settings]\r\nUseDB=1\r\nExamRoot=" + root + "\r\n"));
         Globals::LoadKMFromXML();
+        Globals::OpenConnection();
+        ASSERT_TRUE(InDatabaseMode());
+    }
+    void TearDown() override
+    {
+        PracticeOnTheDesktop::TearDown();
+        g_pConnection.reset();
     }
 
     std::string root { folder / "Exam" };
@@ -406,10 +416,11 @@ TEST_F(RealExamOnTheDesktop, TheSamplePaperOfRealFilesIsSatAndScoredByTheChecker
     ASSERT_TRUE(Shows(".mnkc.htm"));
     EXPECT_EQ(RectWidth(WindowRect(dialog)), CStudioDlg::kWidth);
     SaveLearnerState();
-    CString score;
-    score.Format("<score:%d>", paper.m_nScore);
-    EXPECT_NE(folder.Read("resource/.test.st").find("<id:2>"), std::string::npos);
-    EXPECT_NE(folder.Read("resource/.test.st").find(score.str()), std::string::npos);
+    storedstate::StoredLearnerState stored(folder.path());
+    std::optional<storedstate::PaperResult> result = stored.LatestResult(2);
+    ASSERT_TRUE(result) << stored.Summary();
+    EXPECT_EQ(result->score, paper.m_nScore);
+    EXPECT_EQ(result->lastChange, paper.m_tLastChange);
 }
 
 // A video lesson of a real-file question: the learner opens the question, starts its video and pauses it
