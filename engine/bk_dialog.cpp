@@ -3,6 +3,7 @@
 #include "engine/controls/button_st.h"
 #include "engine/figure.h"
 #include "engine/frame_mgr.h"
+#include "platform/wnd/picture_painting.h"
 
 CPopupInfo::CPopupInfo(int x, int y, CWnd* wnd)
     : m_x(x)
@@ -12,12 +13,39 @@ CPopupInfo::CPopupInfo(int x, int y, CWnd* wnd)
     RegisterWithCurrentQuestion(this);
 }
 
-CBkDialog::CBkDialog(CWnd*) { RegisterWithCurrentQuestion(this); }
+namespace {
+
+// A screen with nothing lit over it is shown from the screen's own pixels, so that showing a step copies
+// none: when the dialog's background alone covers it, at the origin, and the whole dialog is repainted.
+// Every other paint erases and draws as usual.
+bool PaintedAsScreen(const CBkDialog& dialog)
+{
+    bool alone = dialog.m_hBackground && !dialog.m_hSecondImage && !dialog.m_bBlinkOn
+        && dialog.m_ptBackground.x == 0 && dialog.m_ptBackground.y == 0;
+    return alone && ::PaintWithPicture(dialog.m_hWnd, dialog.m_hBackground);
+}
+
+} // namespace
+
+CBkDialog::CBkDialog(CWnd*)
+{
+    RegisterWithCurrentQuestion(this);
+    MapMessage(WM_PAINT, [this](WPARAM, LPARAM) {
+        if (!PaintedAsScreen(*this))
+            OnPaint();
+        return LRESULT(0);
+    });
+}
 
 CBkDialog::CBkDialog(UINT templateId, CWnd* parent)
     : CDialog(templateId, parent)
 {
     RegisterWithCurrentQuestion(this);
+    MapMessage(WM_PAINT, [this](WPARAM, LPARAM) {
+        if (!PaintedAsScreen(*this))
+            OnPaint();
+        return LRESULT(0);
+    });
 }
 
 void CBkDialog::SetBackground(HBITMAP bitmap, BOOL autoDelete, BOOL repaint, int, int)

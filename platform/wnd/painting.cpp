@@ -6,6 +6,7 @@
 #include "platform/wnd/window_system.h"
 
 #include "platform/gfx/sys_colors.h"
+#include "platform/wnd/picture_painting.h"
 
 #include <utility>
 #include <cairo.h>
@@ -170,13 +171,23 @@ void GiveBack(cairo_surface_t* surface)
     spares.push_back(surface);
 }
 
+// Lets go of the window's surface: its own goes to the spares, a borrowed picture's back to the picture.
+void DropSurface(Window& w)
+{
+    cairo_surface_t* old = std::exchange(w.surface, nullptr);
+    if (old && std::exchange(w.surfaceBorrowed, false))
+        cairo_surface_destroy(old);
+    else if (old)
+        GiveBack(old);
+}
+
 } // namespace
 
 void EnsureSurface(Window& w)
 {
     int width = std::max<LONG>(RectWidth(w.rect), 1);
     int height = std::max<LONG>(RectHeight(w.rect), 1);
-    if (w.surface && HasSize(w.surface, width, height))
+    if (w.surface && !w.surfaceBorrowed && HasSize(w.surface, width, height))
         return;
     cairo_surface_t* next = TakeSurface(w, width, height);
     if (w.surface) {
@@ -184,16 +195,12 @@ void EnsureSurface(Window& w)
         cairo_set_source_surface(cr, w.surface, 0, 0);
         cairo_paint(cr);
         cairo_destroy(cr);
-        GiveBack(w.surface);
+        DropSurface(w);
     }
     w.surface = next;
 }
 
-void ReleaseSurface(Window& w)
-{
-    if (w.surface)
-        GiveBack(std::exchange(w.surface, nullptr));
-}
+void ReleaseSurface(Window& w) { DropSurface(w); }
 
 void InvalidateWhole(Window& w)
 {
@@ -473,6 +480,40 @@ HBITMAP RenderScreen(const RECT& screenRect)
     cairo_destroy(cr);
     cairo_surface_mark_dirty(picture->Surface());
     return picture;
+}
+
+BOOL PaintWithPicture(HWND hwnd, const HBITMAP& picture)
+{
+    RequireUiThread(__func__);
+    Window* w = Find(hwnd);
+    if (!w || !picture || !(w->style & WS_VISIBLE))
+        return FALSE;
+    RECT client = ClientRectInWindow(*w);
+    int width = RectWidth(w->rect);
+    int height = RectHeight(w->rect);
+    bool framed = client.left != 0 || client.top != 0 || client.right != width || client.bottom != height;
+    if (framed || picture->Width() < width || picture->Height() < height)
+        return FALSE;
+    // A picture with transparent pixels would show what lies under the window where a paint leaves the
+    // window's own pixels.
+    cairo_surface_t* pixels = picture->Surface();
+    if (cairo_image_surface_get_format(pixels) != CAIRO_FORMAT_RGB24)
+        return FALSE;
+    cairo_rectangle_int_t all { 0, 0, width, height };
+    if (!w->update || cairo_region_contains_rectangle(w->update, &all) != CAIRO_REGION_OVERLAP_IN)
+        return FALSE;
+    if (w->frameNeeded) {
+        w->frameNeeded = false;
+        SendMessage(hwnd, WM_NCPAINT, 1, 0);
+        if (!(w = Find(hwnd)))
+            return TRUE;
+    }
+    ReleaseSurface(*w);
+    w->surface = cairo_surface_reference(pixels);
+    w->surfaceBorrowed = true;
+    ValidateAll(*w);
+    NotifyScreenChanged(*w);
+    return TRUE;
 }
 
 BOOL SetOpaquePainting(HWND hwnd, BOOL opaque)

@@ -72,6 +72,9 @@ struct Window {
     std::unique_ptr<CRgn> region;
     std::unique_ptr<WindowExtra> extra;
     cairo_surface_t* surface { nullptr };
+    // The surface is a picture's own (PaintWithPicture), shown as it is: nothing draws on it, and it never
+    // goes to the spare surfaces.
+    bool surfaceBorrowed { false };
     // Client coordinates.
     cairo_region_t* update { nullptr };
     bool eraseNeeded { false };
@@ -283,6 +286,7 @@ void StartMoving(HWND hwnd);
 bool NeedsPaint(const Window& w);
 Window* FindWindowToPaint();
 void ValidateAll(Window& w);
+// A surface of the window's size to draw on: a borrowed picture is copied into one of the window's own.
 void EnsureSurface(Window& w);
 // Gives the window's surface back for another window of its size; the window is repainted whole before
 // it shows again.

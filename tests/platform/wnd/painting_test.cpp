@@ -3,6 +3,7 @@
 #include "platform/gfx/sys_colors.h"
 #include "platform/wnd/cwnd.h"
 #include "platform/wnd/paint_dc.h"
+#include "platform/wnd/picture_painting.h"
 #include "platform/wnd/window_system.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,94 @@ TEST_F(PaintingTest, AHiddenWindowThatPaintsAllOfItselfGivesItsSurfaceToTheNextO
     green.ShowWindow(SW_HIDE);
     opaque.ShowWindow(SW_SHOW);
     EXPECT_EQ(host.Snapshot()->GetPixel(50, 50), RGB(255, 0, 0));
+}
+
+// A picture of one colour.
+HBITMAP Picture(int width, int height, COLORREF colour)
+{
+    HBITMAP picture = Bitmap::Create(width, height);
+    CDC dc;
+    dc.AttachSurface(picture->Surface(), POINT {}, nullptr);
+    dc.FillSolidRect(RECT { 0, 0, width, height }, colour);
+    return picture;
+}
+
+// Paints itself as its picture where the layer lets it, else erases in its colour.
+struct Pictured : Filled {
+    Pictured(COLORREF colour, HBITMAP shown) : Filled(colour), picture(std::move(shown)) { }
+    void OnPaint() override
+    {
+        if (PaintWithPicture(m_hWnd, picture)) {
+            ++paintedAsPicture;
+            return;
+        }
+        CWnd::OnPaint();
+    }
+    HBITMAP picture;
+    int paintedAsPicture { 0 };
+};
+
+TEST_F(PaintingTest, AWindowShownAsAPictureNeverDrawsOnThePicture)
+{
+    const COLORREF red = RGB(255, 0, 0);
+    HBITMAP picture = Picture(100, 100, red);
+    Pictured wnd(RGB(0, 0, 255), picture);
+    wnd.CreateEx(0, "Rec", "", WS_POPUP | WS_VISIBLE, 10, 10, 100, 100, nullptr, 0);
+    SetOpaquePainting(wnd.m_hWnd, TRUE);
+    host.Pump();
+    ASSERT_EQ(wnd.paintedAsPicture, 1);
+    EXPECT_EQ(host.Snapshot()->GetPixel(60, 60), red);
+
+    // Drawing on the window, and a paint of part of it, draw on a copy: the screen shows them, the
+    // picture keeps its pixels.
+    {
+        CClientDC dc(&wnd);
+        dc.FillSolidRect(RECT { 0, 0, 10, 10 }, RGB(255, 255, 0));
+    }
+    RECT part { 50, 50, 60, 60 };
+    wnd.InvalidateRect(&part, TRUE);
+    wnd.UpdateWindow();
+    EXPECT_EQ(wnd.paintedAsPicture, 1);
+    HBITMAP screen = host.Snapshot();
+    EXPECT_EQ(screen->GetPixel(15, 15), RGB(255, 255, 0));
+    EXPECT_EQ(screen->GetPixel(65, 65), RGB(0, 0, 255));
+    EXPECT_EQ(screen->GetPixel(40, 40), red);
+    for (POINT at : { POINT { 5, 5 }, POINT { 55, 55 } })
+        EXPECT_EQ(picture->GetPixel(at.x, at.y), red) << at.x << "," << at.y;
+
+    // Shown as the picture again and hidden, it gives the layer no surface that another window of its
+    // size would take and paint on.
+    wnd.Invalidate(TRUE);
+    wnd.UpdateWindow();
+    EXPECT_EQ(wnd.paintedAsPicture, 2);
+    EXPECT_EQ(host.Snapshot()->GetPixel(15, 15), red);
+    wnd.ShowWindow(SW_HIDE);
+    Filled green(RGB(0, 255, 0));
+    green.CreateEx(0, "Rec", "", WS_POPUP, 10, 10, 100, 100, nullptr, 0);
+    SetOpaquePainting(green.m_hWnd, TRUE);
+    green.ShowWindow(SW_SHOW);
+    EXPECT_EQ(host.Snapshot()->GetPixel(60, 60), RGB(0, 255, 0));
+    EXPECT_EQ(picture->GetPixel(50, 50), red);
+}
+
+TEST_F(PaintingTest, AWindowIsPaintedAsUsualWhenThePictureCannotStandForAllOfIt)
+{
+    const COLORREF red = RGB(255, 0, 0);
+    HBITMAP whole = Picture(100, 100, red);
+    struct Case {
+        const char* what;
+        DWORD style;
+        HBITMAP picture;
+    };
+    for (const Case& c : { Case { "a framed window", WS_BORDER, whole }, Case { "a smaller picture", 0, Picture(100, 60, red) },
+             Case { "a picture with transparent pixels", 0, Bitmap::CreateKeyed(*whole, RGB(1, 2, 3)) } }) {
+        Pictured wnd(RGB(0, 0, 255), c.picture);
+        wnd.CreateEx(0, "Rec", "", WS_POPUP | WS_VISIBLE | c.style, 10, 10, 100, 100, nullptr, 0);
+        host.Pump();
+        EXPECT_EQ(wnd.paintedAsPicture, 0) << c.what;
+        EXPECT_EQ(host.Snapshot()->GetPixel(50, 50), RGB(0, 0, 255)) << c.what;
+        wnd.DestroyWindow();
+    }
 }
 
 } // namespace
