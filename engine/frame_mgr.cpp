@@ -299,18 +299,22 @@ void CFrameMgr::ShowHint(int n)
     if (!frame)
         return;
     frame->BeforeShowHint();
+    // A window made now has just written its page and shown it; one made before shows it again.
+    bool made = false;
     if (!frame->m_pHintDlg && !step->m_help.m_lines.empty()) {
         frame->m_pHintDlg = new CHelpDlg(step, nullptr);
         frame->m_pHintDlg->Create(135, frame);
         frame->m_pHintDlg->ShowWindow(SW_HIDE);
         frame->LayoutChildren();
+        made = true;
     }
     if (!frame->m_pHintDlg)
         return;
     // Shown without taking the keyboard: the step window keeps it, so that what the learner types goes
     // into the step's box, and the keys a demonstration replays reach the step's key filter.
     frame->m_pHintDlg->ShowWindow(SW_SHOWNA);
-    frame->m_pHintDlg->m_browser.Navigate(frame->m_pHintDlg->PagePath());
+    if (!made)
+        frame->m_pHintDlg->m_browser.Navigate(frame->m_pHintDlg->PagePath());
     frame->BlinkTick();
     if (!g_bDemoMode)
         frame->SetTimer(TIMER_BLINK, kBlinkPeriod);

@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -186,9 +188,8 @@ std::optional<std::string> ReadWholeFile(std::string_view path)
 
 namespace {
 
-bool WriteThroughTemporary(std::string_view path, std::string_view content, bool durable)
+bool WriteThroughTemporary(const std::string& target, std::string_view content, bool durable)
 {
-    std::string target = ResolvePath(path);
     std::string temporary = TemporaryFileFor(target);
     FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file)
@@ -205,16 +206,42 @@ bool WriteThroughTemporary(std::string_view path, std::string_view content, bool
     return true;
 }
 
+// Whether the regular file target holds exactly content. A page shown again is mostly the page written
+// before: comparing costs two reads of the page cache, while a rename over the old file makes the file
+// system write the new one out at once.
+bool HoldsExactly(const std::string& target, std::string_view content)
+{
+    int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info { };
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && std::uint64_t(info.st_size) == content.size();
+    // One byte more than expected is read, so that a file that grew since the stat does not pass.
+    std::string existing(same ? content.size() + 1 : 0, '\0');
+    size_t got = 0;
+    while (same && got < existing.size()) {
+        ssize_t n = ::read(fd, existing.data() + got, existing.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += size_t(n);
+    }
+    ::close(fd);
+    return same && got == content.size() && std::string_view(existing).substr(0, got) == content;
+}
+
 } // namespace
 
 bool WriteWholeFile(std::string_view path, std::string_view content)
 {
-    return WriteThroughTemporary(path, content, true);
+    return WriteThroughTemporary(ResolvePath(path), content, true);
 }
 
 bool WriteRegeneratedFile(std::string_view path, std::string_view content)
 {
-    return WriteThroughTemporary(path, content, false);
+    std::string target = ResolvePath(path);
+    return HoldsExactly(target, content) || WriteThroughTemporary(target, content, false);
 }
 
 int RemoveStaleTemporaryFiles(std::string_view folder)

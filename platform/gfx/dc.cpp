@@ -476,9 +476,11 @@ template <typename Op> void CDC::ForEachPixel(int x, int y, int width, int heigh
     for (int i = 0; i < count; ++i) {
         cairo_rectangle_int_t r;
         cairo_region_get_rectangle(region, i, &r);
-        for (int py = r.y; py < r.y + r.height; ++py)
+        for (int py = r.y; py < r.y + r.height; ++py) {
+            std::uint32_t* row = PixelAt(m_surface, 0, py);
             for (int px = r.x; px < r.x + r.width; ++px)
-                op(PixelAt(m_surface, px, py), px - m_origin.x, py - m_origin.y);
+                op(row + px, px - m_origin.x, py - m_origin.y);
+        }
     }
     cairo_region_destroy(region);
     cairo_surface_mark_dirty(m_surface);
@@ -515,13 +517,17 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int s
     int srcWidth = cairo_image_surface_get_width(src);
     int srcHeight = cairo_image_surface_get_height(src);
     std::vector<std::uint32_t> pixels(size_t(width) * size_t(height), 0);
-    for (int row = 0; row < height; ++row)
+    for (int row = 0; row < height; ++row) {
+        int py = sy + row + source->m_origin.y;
+        if (py < 0 || py >= srcHeight)
+            continue;
+        const std::uint32_t* line = PixelAt(src, 0, py);
         for (int col = 0; col < width; ++col) {
             int px = sx + col + source->m_origin.x;
-            int py = sy + row + source->m_origin.y;
-            if (px >= 0 && py >= 0 && px < srcWidth && py < srcHeight)
-                pixels[size_t(row) * size_t(width) + size_t(col)] = *PixelAt(src, px, py) & 0xFFFFFF;
+            if (px >= 0 && px < srcWidth)
+                pixels[size_t(row) * size_t(width) + size_t(col)] = line[px] & 0xFFFFFF;
         }
+    }
     bool fromMono = source->TargetIsMonochrome();
     bool toMono = TargetIsMonochrome();
     std::uint32_t white = 0xFFFFFF;

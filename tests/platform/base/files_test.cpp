@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,6 +87,45 @@ TEST(Files, WholeFileWritesReplaceAtomically)
         EXPECT_FALSE(write(dir / "no/such/folder/f", "x"));
         EXPECT_FALSE(ReadWholeFile(dir / "missing"));
     }
+}
+
+// A regenerated page that already holds the bytes to write is left in place (the same file, not a copy
+// renamed over it); any other content replaces it whole, the empty page and a full disk included.
+TEST(Files, ARegeneratedFileIsReplacedOnlyWhenItsBytesDiffer)
+{
+    auto inode = [](const std::string& path) {
+        struct stat info { };
+        return ::stat(path.c_str(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const struct {
+        std::string old;
+        std::string page;
+        bool kept;
+    } cases[] = {
+        { "<p>step</p>", "<p>step</p>", true },
+        { std::string("a\0b", 3), std::string("a\0b", 3), true },
+        { "", "", true },
+        { "<p>step</p>", "<p>stop</p>", false }, // the same size
+        { "<p>step</p>", "<p>step</p>\r\n", false },
+        { "<p>step</p>", "<p>step", false },
+        { "<p>step</p>", "", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        TempFolder dir;
+        dir.Write(".help1.htm", c.old);
+        ino_t before = inode(dir / ".help1.htm");
+        EXPECT_TRUE(WriteRegeneratedFile(dir / ".help1.htm", c.page));
+        EXPECT_EQ(ReadWholeFile(dir / ".help1.htm"), c.page);
+        EXPECT_EQ(inode(dir / ".help1.htm") == before, c.kept);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    }
+    TempFolder dir;
+    dir.Write(".help1.htm", "<p>step</p>");
+    FileSizeLimit full(4);
+    EXPECT_TRUE(WriteRegeneratedFile(dir / ".help1.htm", "<p>step</p>"));
+    EXPECT_FALSE(WriteRegeneratedFile(dir / ".help1.htm", "<p>stop</p>"));
+    EXPECT_EQ(ReadWholeFile(dir / ".help1.htm"), "<p>step</p>");
 }
 
 // What a save killed in the middle leaves: "name.tmp<pid>". At start, those of writers that are gone, or
