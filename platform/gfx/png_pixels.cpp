@@ -32,8 +32,10 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length)
     reading->at += length;
 }
 
-// Warnings (an unknown ancillary chunk, a damaged text) change no pixel: they are not printed.
+// Warnings (an unknown ancillary chunk, a damaged text) change no pixel, and an error is the reader's
+// result: neither is printed. An error jumps back to the reader.
 void IgnoreWarning(png_structp, png_const_charp) { }
+[[noreturn]] void JumpBack(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 // Reads the picture into the surface's rows. No object with a destructor lives here: a jump back from the
 // library skips this function's end.
@@ -82,7 +84,7 @@ std::optional<PngSize> ReadPngSize(std::span<const std::uint8_t> bytes)
 
 bool DecodePngInto(std::span<const std::uint8_t> bytes, cairo_surface_t* surface)
 {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpBack, IgnoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
