@@ -219,7 +219,7 @@ BOOL CExtractFiles::FileImage(const FileInfo& info, FILE* file)
         m_pImageSink->AddRawImage(pack + "\\" + info.m_strName, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
         return TRUE;
     }
-    // A JPEG screen is read as far as its header: its pixels are decoded when the question first needs
+    // A JPEG or PNG screen is read as far as its header: its pixels are decoded when the question first needs
     // them, so that opening a question costs about one screen.
     HBITMAP bitmap = Bitmap::DecodeLater(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     if (!bitmap)

@@ -1,6 +1,7 @@
 #include "platform/gfx/bitmap.h"
 
 #include "platform/gfx/jpeg_pixels.h"
+#include "platform/gfx/png_pixels.h"
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -291,6 +292,7 @@ cairo_surface_t* CreateArgbSurface(int width, int height)
 
 struct Bitmap::LaterDecode {
     std::vector<std::uint8_t> bytes;
+    bool png { false }; // else a JPEG
     std::once_flag once;
     bool damaged { false };
 };
@@ -320,8 +322,8 @@ cairo_surface_t* Bitmap::Surface() const
         m_surface = NewSurface(CAIRO_FORMAT_RGB24, m_width, m_height, false);
         if (!m_surface)
             m_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-        m_later->damaged
-            = cairo_image_surface_get_width(m_surface) != m_width || !DecodeJpegInto(m_later->bytes, m_surface);
+        m_later->damaged = cairo_image_surface_get_width(m_surface) != m_width
+            || !(m_later->png ? DecodePngInto(m_later->bytes, m_surface) : DecodeJpegInto(m_later->bytes, m_surface));
         if (m_later->damaged) {
             cairo_surface_flush(m_surface);
             std::memset(cairo_image_surface_get_data(m_surface), 0,
@@ -368,17 +370,19 @@ std::shared_ptr<Bitmap> Bitmap::CreateMonochrome(int width, int height)
 
 std::shared_ptr<Bitmap> Bitmap::DecodeLater(std::span<const std::uint8_t> bytes)
 {
-    const char* decoder = DecoderFor(bytes);
-    std::optional<JpegSize> size;
-    if (decoder && std::string_view(decoder) == "jpeg")
-        size = ReadJpegSize(bytes);
-    if (!size)
+    const std::string_view decoder = DecoderFor(bytes) ? DecoderFor(bytes) : "";
+    const std::optional<JpegSize> jpeg = decoder == "jpeg" ? ReadJpegSize(bytes) : std::nullopt;
+    const std::optional<PngSize> png = decoder == "png" ? ReadPngSize(bytes) : std::nullopt;
+    if (!jpeg && !png)
         return DecodeNow(bytes);
-    if (!PlausibleSize(size->width, size->height))
+    const int width = jpeg ? jpeg->width : png->width;
+    const int height = jpeg ? jpeg->height : png->height;
+    if (!PlausibleSize(width, height))
         return nullptr;
-    std::shared_ptr<Bitmap> bitmap(new Bitmap(nullptr, size->width, size->height));
+    std::shared_ptr<Bitmap> bitmap(new Bitmap(nullptr, width, height));
     bitmap->m_later = std::make_unique<LaterDecode>();
     bitmap->m_later->bytes.assign(bytes.begin(), bytes.end());
+    bitmap->m_later->png = png.has_value();
     return bitmap;
 }
 

@@ -433,12 +433,17 @@ std::string BankRunner::PlayOnce(int round)
 
 std::string BankRunner::Run(int id, const mkcourse::QuestionSource& source, QuestionMaker make)
 {
+    return Run(id, mkcourse::BuildQuestionContainer(source), make);
+}
+
+std::string BankRunner::Run(int id, const std::string& container, QuestionMaker make)
+{
     m_id = id;
     m_rounds = 1;
     const size_t windowsBefore = host.LiveWindowCount();
     const long bitmapsBefore = Bitmap::LiveCount();
     const size_t hooksBefore = wnd::InstalledHookCount();
-    Install(id, source);
+    folder.Write("db/" + std::to_string(id) + ".dll", container);
     std::string fault;
     m_done.clear();
     for (int round = 0; fault.empty() && round < m_rounds; ++round) {
@@ -491,12 +496,17 @@ std::string BankRunner::DemonstrationRejected(int shown, int total)
 
 std::string BankRunner::RunDemonstration(int id, const mkcourse::QuestionSource& source, QuestionMaker make)
 {
+    return RunDemonstration(id, mkcourse::BuildQuestionContainer(source), make);
+}
+
+std::string BankRunner::RunDemonstration(int id, const std::string& container, QuestionMaker make)
+{
     m_id = id;
     const size_t windowsBefore = host.LiveWindowCount();
     const long bitmapsBefore = Bitmap::LiveCount();
     const size_t hooksBefore = wnd::InstalledHookCount();
     const std::string named = "question " + std::to_string(id) + ": ";
-    Install(id, source);
+    folder.Write("db/" + std::to_string(id) + ".dll", container);
     owner.questionDone.clear();
     owner.demoGotos.clear();
     if (!Open(id, { .demo = true, .make = make }))

@@ -18,13 +18,16 @@ namespace enginetest {
 
 class BankRunner : public QuestionTest {
 protected:
-    // "" when the question passes, else the first fault: "question 1001, step 2, rule 1 (...): ...".
+    // "" when the question passes, else the first fault: "question 1001, step 2, rule 1 (...): ...". The
+    // question's data is its container, or the source it is made from.
+    std::string Run(int id, const std::string& container, QuestionMaker make = nullptr);
     std::string Run(int id, const mkcourse::QuestionSource& source, QuestionMaker make = nullptr);
     // Plays the demonstration script of source headless to its end, on the host's clock: every step switch
     // of the script must find the question on that step already (the actions before it were taken), it must
     // end on the last step, record nothing (a demonstration marks no hint line and leaves the result), tell
     // the owner once, and leave no window, bitmap, timer or replay behind. "" when it does, else the fault,
     // naming the step and the rule whose action was refused.
+    std::string RunDemonstration(int id, const std::string& container, QuestionMaker make = nullptr);
     std::string RunDemonstration(int id, const mkcourse::QuestionSource& source, QuestionMaker make = nullptr);
 
 private:

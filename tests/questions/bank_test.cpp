@@ -2,15 +2,17 @@
 // rule tables, as a demonstration and as a learner, through the real input path. Until the classes land, the engine's
 // and the shell's questions written as tables show that the bank is not empty.
 
+#include "platform/base/files.h"
 #include "tests/engine/bank_runner.h"
 #include "tests/engine/test_questions.h"
 #include "tests/shell/shell_harness.h"
 #include "tests/shell/shell_questions.h"
-#include "platform/base/files.h"
+#include "tools/mkcourse/container.h"
+#include "tools/mkcourse/course_generation.h"
 #include "tools/mkcourse/question_generator.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <map>
 
 namespace {
 
@@ -18,6 +20,14 @@ using namespace enginetest;
 
 // The container of question id in the course the build generated (build/*/program/db).
 std::string BuiltContainerPath(int id) { return STUDIO_PROGRAM_FOLDER "/db/" + std::to_string(id) + ".dll"; }
+
+// What the build made each class's container from; an empty map when the course was built without.
+const std::map<int, mkcourse::BuiltQuestion>& BuiltQuestions()
+{
+    static const std::map<int, mkcourse::BuiltQuestion> built
+        = mkcourse::ReadBuiltQuestions(ReadWholeFile(STUDIO_COURSE_RECIPES).value_or(""));
+    return built;
+}
 
 // What question id's screens, hints and task leave untold, one fault a line; "" when nothing.
 std::string Untold(const mkcourse::GeneratedQuestion& generated)
@@ -34,38 +44,52 @@ protected:
     ~Bank() override { g_pCurKM = nullptr; }
 
     // "" when question id's generated demonstration plays it to its end and a learner playing its ways
-    // (the demonstration's path first) passes the runner; else the first fault.
+    // (the demonstration's path first) passes the runner; else the first fault. A class of the bank plays
+    // the container the build generated, once its recipe shows that its rules, sheets and task still make
+    // that container: its pictures are described here, not drawn again.
     std::string RunGenerated(int id, QuestionMaker make = nullptr)
     {
-        mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(id, make);
+        mkcourse::GeneratedQuestion generated
+            = mkcourse::GenerateQuestion(id, make, make ? mkcourse::Pictures::Drawn : mkcourse::Pictures::Described);
         if (!generated.error.empty())
             return generated.error;
         if (!make && !generated.untold.empty())
             return Untold(generated);
-        // The course the build generated, in another process, holds what the class generates here.
-        if (!make && mkcourse::BuildQuestionContainer(generated.source) != ReadWholeFile(BuiltContainerPath(id)))
+        const std::string container
+            = make ? mkcourse::BuildQuestionContainer(generated.source) : BuiltContainer(id, generated.recipe);
+        if (container.empty())
             return "question " + std::to_string(id) + ": the course's container is not the one its rules generate";
-        std::string fault = RunDemonstration(id, generated.source, make);
-        return fault.empty() ? Run(id, generated.source, make) : fault;
+        std::string fault = RunDemonstration(id, container, make);
+        return fault.empty() ? Run(id, container, make) : fault;
+    }
+
+    // The container the build generated for question id, when it was made from recipe and is still the
+    // file written then; else "".
+    static std::string BuiltContainer(int id, const std::string& recipe)
+    {
+        auto built = BuiltQuestions().find(id);
+        if (built == BuiltQuestions().end() || built->second.recipe != recipe)
+            return "";
+        std::string container = ReadWholeFile(BuiltContainerPath(id)).value_or("");
+        return mkcourse::ContentDigest(container) == built->second.container ? container : "";
     }
 };
 
 // The bank in shards that the test command plays side by side, each of about the same weight: a class
-// weighs what its generated container holds (a screen a step), and each class, the heaviest first, goes to
-// the lightest shard so far, so that no shard is left with a run of long classes. Every class built is in
-// exactly one shard.
+// weighs its steps (each shown, its rows tried and its near misses, in the demonstration and in every
+// round of the learner), and each class, the heaviest first, goes to the lightest shard so far, so that no
+// shard is left with a run of long classes. Every class built is in exactly one shard.
 constexpr int kBankShards = 16;
 
 std::vector<int> ShardOfTheBank(int shard)
 {
-    std::vector<std::pair<std::uintmax_t, int>> weighed;
+    std::vector<std::pair<int, int>> weighed;
     for (int id : RegisteredQuestionIds()) {
-        std::error_code unread;
-        const std::uintmax_t size = std::filesystem::file_size(BuiltContainerPath(id), unread);
-        weighed.push_back({ unread ? 1 : size + 1, id });
+        auto built = BuiltQuestions().find(id);
+        weighed.push_back({ built == BuiltQuestions().end() ? 1 : built->second.steps + 1, id });
     }
     std::sort(weighed.rbegin(), weighed.rend());
-    std::vector<std::uintmax_t> loads(kBankShards);
+    std::vector<int> loads(kBankShards);
     std::vector<int> ids;
     for (auto [weight, id] : weighed) {
         const auto lightest = std::min_element(loads.begin(), loads.end()) - loads.begin();

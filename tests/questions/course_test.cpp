@@ -1,8 +1,8 @@
 // The sample course the build makes (build/*/program): the hand-made catalogue kept, and every question
 // class built listed in it with an entry of its own, so that a learner can practise it in the program. That
 // each class's container there is the one generated from its rule tables, the bank checks as it plays the
-// class (bank_test.cpp): the course is generated once by the build and once more by the bank, in two
-// processes, rather than twice over here.
+// class (bank_test.cpp): the course is generated once by the build, and the bank, in another process, finds
+// the same recipe for each class (its pictures described, not drawn again) and the container written then.
 
 #include "data/catalogue.h"
 #include "data/course_records.h"
@@ -12,6 +12,7 @@
 #include "state/globals.h"
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/course_catalogue.h"
+#include "tools/mkcourse/course_generation.h"
 #include "tools/mkcourse/question_generator.h"
 #include "tools/mkcourse/task_sheet.h"
 
@@ -90,6 +91,92 @@ TEST(GeneratedQuestion, NamesAButtonByTheFirstLineOfItsTooltip)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines.front().find("单击“重新启动计算机”按钮"), std::string::npos) << lines.front();
     EXPECT_EQ(lines.front().find("关闭并重启动"), std::string::npos) << lines.front();
+}
+
+} // namespace
+
+namespace {
+
+// The tooltip question with its hot-spot at (x, 200) and the tooltip's first line caption.
+template <int X, const char* Caption> class CMovedTooltipQuestion : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n == 1)
+            Rules(StepFrame(1), 1,
+                { { .on = On::Click, .hotSpot = { X, 200, "btn_restart", false, Caption }, .lead = MethodNext(1) } });
+    }
+};
+
+constexpr char kRestart[] = "重新启动计算机(R)";
+constexpr char kStandBy[] = "待机(S)";
+
+template <int X, const char* Caption> CFrameMgr* MakeMoved() { return new CMovedTooltipQuestion<X, Caption>; }
+
+std::vector<std::string> NamesOf(const mkcourse::QuestionSource& source)
+{
+    std::vector<std::string> names;
+    for (const mkcourse::NamedFile& image : source.images)
+        names.push_back(image.name);
+    return names;
+}
+
+// Described, a question's pictures keep their names and places and give the recipe drawing them gives; the
+// rest of the container is the same.
+TEST(GeneratedRecipe, IsTheSameWhetherThePicturesAreDrawnOrDescribed)
+{
+    const struct {
+        int id;
+        QuestionMaker make;
+    } cases[] = { { 1001, nullptr }, { 1033, nullptr }, { 1048, nullptr }, { 1597, nullptr },
+        { kTooltipQuestion, MakeTooltipQuestion } };
+    for (const auto& c : cases) {
+        const mkcourse::GeneratedQuestion drawn = mkcourse::GenerateQuestion(c.id, c.make);
+        const mkcourse::GeneratedQuestion described
+            = mkcourse::GenerateQuestion(c.id, c.make, mkcourse::Pictures::Described);
+        ASSERT_EQ(drawn.error, "") << c.id;
+        EXPECT_EQ(described.recipe, drawn.recipe) << c.id;
+        EXPECT_EQ(described.recipe.size(), 16u) << c.id;
+        EXPECT_EQ(NamesOf(described.source), NamesOf(drawn.source)) << c.id;
+        EXPECT_EQ(mkcourse::StepFileText(described.source.steps), mkcourse::StepFileText(drawn.source.steps)) << c.id;
+        EXPECT_EQ(described.source.demoScript, drawn.source.demoScript) << c.id;
+        for (size_t i = 0; i < drawn.source.images.size(); ++i) {
+            EXPECT_EQ(described.source.images[i].bytes, "") << c.id << " " << drawn.source.images[i].name;
+            EXPECT_NE(drawn.source.images[i].bytes, "") << c.id << " " << drawn.source.images[i].name;
+        }
+    }
+}
+
+// A hot-spot moved by a pixel, or given another caption, shows other pictures: the recipe changes with
+// them; the same class twice gives the same recipe.
+TEST(GeneratedRecipe, ChangesWithWhatAPictureShows)
+{
+    auto recipe = [](QuestionMaker make) {
+        return mkcourse::GenerateQuestion(kTooltipQuestion, make, mkcourse::Pictures::Described).recipe;
+    };
+    const std::string first = recipe(MakeMoved<300, kRestart>);
+    EXPECT_EQ(recipe(MakeMoved<300, kRestart>), first);
+    EXPECT_NE(recipe(MakeMoved<301, kRestart>), first);
+    EXPECT_NE(recipe(MakeMoved<300, kStandBy>), first);
+}
+
+// What the build made each container from reads back as written; a line that does not read so is left
+// out, so that its class counts as not built and the bank generates and checks it afresh.
+TEST(BuiltQuestions, ReadBackAsWrittenWithoutTheLinesThatDoNotRead)
+{
+    const std::vector<mkcourse::BuiltQuestion> built
+        = { { 1001, 4, "0123456789abcdef", "fedcba9876543210" }, { 1643, 12, "00000000000000aa", "00000000000000bb" } };
+    const std::string text = mkcourse::BuiltQuestionsText(built) + "1002\t3\t0123456789abcdef\n"
+        + "x1003\t3\t0123456789abcdef\tfedcba9876543210\n" + "\n";
+    const std::map<int, mkcourse::BuiltQuestion> read = mkcourse::ReadBuiltQuestions(text);
+    ASSERT_EQ(read.size(), 2u);
+    for (const mkcourse::BuiltQuestion& question : built) {
+        ASSERT_TRUE(read.count(question.id)) << question.id;
+        const mkcourse::BuiltQuestion& back = read.at(question.id);
+        EXPECT_EQ(back.steps, question.steps);
+        EXPECT_EQ(back.recipe, question.recipe);
+        EXPECT_EQ(back.container, question.container);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/extract_files.h"
 #include "platform/base/gbk.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -96,6 +97,16 @@ std::string EncipherText(std::string_view utf8)
 {
     std::string gbk;
     return ToGbk(utf8, gbk) ? EncryptData(gbk) : std::string();
+}
+
+std::string ContentDigest(std::string_view bytes)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : bytes)
+        hash = (hash ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
 }
 
 bool WriteFileBytes(const std::string& path, std::string_view bytes)

@@ -37,6 +37,10 @@ bool ToGbk(std::string_view utf8, std::string& gbk);
 // UTF-8 text as the data files hold it: GBK, enciphered with the program's key. "" for a text GBK cannot hold.
 std::string EncipherText(std::string_view utf8);
 
+// A digest of bytes, as 16 hex digits (64-bit FNV-1a): it tells files made apart as the same or not, and is
+// no defence against forgery.
+std::string ContentDigest(std::string_view bytes);
+
 // Writes bytes to a file, making the folders it needs; false when it cannot be written.
 bool WriteFileBytes(const std::string& path, std::string_view bytes);
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -30,8 +31,31 @@ namespace {
 
 } // namespace
 
+std::string BuiltQuestionsText(const std::vector<BuiltQuestion>& built)
+{
+    std::string text;
+    for (const BuiltQuestion& question : built)
+        text += std::to_string(question.id) + "\t" + std::to_string(question.steps) + "\t" + question.recipe + "\t"
+            + question.container + "\n";
+    return text;
+}
+
+std::map<int, BuiltQuestion> ReadBuiltQuestions(const std::string& text)
+{
+    std::map<int, BuiltQuestion> built;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream columns(line);
+        BuiltQuestion question;
+        if (columns >> question.id >> question.steps >> question.recipe >> question.container)
+            built[question.id] = question;
+    }
+    return built;
+}
+
 bool BuildCourseWithQuestions(const std::string& sourceFolder, const std::string& programFolder, BuildReport& report,
-    std::vector<std::string>& warnings, std::vector<std::string>* untold)
+    std::vector<std::string>& warnings, std::vector<std::string>* untold, std::vector<BuiltQuestion>* built)
 {
     if (!BuildCourse(sourceFolder, programFolder, report))
         return false;
@@ -47,8 +71,11 @@ bool BuildCourseWithQuestions(const std::string& sourceFolder, const std::string
             warnings.push_back(question.error);
         if (untold)
             untold->insert(untold->end(), question.untold.begin(), question.untold.end());
-        if (!Write(programFolder, "db/" + std::to_string(id) + ".dll", BuildQuestionContainer(question.source), report))
+        const std::string container = BuildQuestionContainer(question.source);
+        if (!Write(programFolder, "db/" + std::to_string(id) + ".dll", container, report))
             return false;
+        if (built)
+            built->push_back({ id, question.steps, question.recipe, ContentDigest(container) });
     }
     std::ifstream in(fs::path(sourceFolder) / kCatalogueSource, std::ios::binary);
     if (!in)

@@ -6,15 +6,33 @@
 
 #include "tools/mkcourse/course_builder.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace mkcourse {
 
+// What a generated question's container was made from: its steps, its recipe (GeneratedQuestion::recipe)
+// and the digest of the container written, so that a later run can tell that the container still is what
+// the class's rules generate without drawing its pictures again.
+struct BuiltQuestion {
+    int id { 0 };
+    int steps { 0 };
+    std::string recipe {};
+    std::string container {};
+};
+
+// One line a question, "id<TAB>steps<TAB>recipe<TAB>container digest", and back; a line that does not
+// read so is left out.
+std::string BuiltQuestionsText(const std::vector<BuiltQuestion>& built);
+std::map<int, BuiltQuestion> ReadBuiltQuestions(const std::string& text);
+
 // false (with report.error) when the course cannot be built or a task sheet cannot be read; what a
-// question class could not have written (its generation fault, a missing task text) goes to warnings, and
-// what its screens, hints or task text leave untold (GeneratedQuestion::untold) to untold.
+// question class could not have written (its generation fault, a missing task text) goes to warnings,
+// what its screens, hints or task text leave untold (GeneratedQuestion::untold) to untold, and what each
+// container was made from to built.
 bool BuildCourseWithQuestions(const std::string& sourceFolder, const std::string& programFolder, BuildReport& report,
-    std::vector<std::string>& warnings, std::vector<std::string>* untold = nullptr);
+    std::vector<std::string>& warnings, std::vector<std::string>* untold = nullptr,
+    std::vector<BuiltQuestion>* built = nullptr);
 
 } // namespace mkcourse

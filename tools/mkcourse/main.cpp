@@ -1,8 +1,10 @@
-// mkcourse [--questions] SOURCE PROGRAM_FOLDER: builds a program folder (catalogue, containers, step files,
-// scripts, image packs, positions, contact text) from a course source kept as plain files (see
-// course_builder.h); with --questions, also the sample data and catalogue entries of every question class
-// linked into the tool (see course_generation.h).
+// mkcourse [--questions [--recipes FILE]] SOURCE PROGRAM_FOLDER: builds a program folder (catalogue,
+// containers, step files, scripts, image packs, positions, contact text) from a course source kept as plain
+// files (see course_builder.h); with --questions, also the sample data and catalogue entries of every
+// question class linked into the tool (see course_generation.h), and with --recipes what each of their
+// containers was made from, written to FILE (BuiltQuestionsText).
 
+#include "tools/mkcourse/container.h"
 #include "tools/mkcourse/course_generation.h"
 
 #include <cstdio>
@@ -10,9 +12,10 @@
 
 int main(int argc, char** argv)
 {
-    const bool questions = argc == 4 && std::strcmp(argv[1], "--questions") == 0;
-    if ((argc != 3 && !questions) || std::strcmp(argv[1], "--help") == 0) {
-        std::fprintf(stderr, "usage: mkcourse [--questions] SOURCE_FOLDER PROGRAM_FOLDER\n");
+    const bool questions = argc >= 4 && std::strcmp(argv[1], "--questions") == 0;
+    const bool recipes = questions && argc == 6 && std::strcmp(argv[2], "--recipes") == 0;
+    if ((argc != 3 && !(questions && argc == 4) && !recipes) || std::strcmp(argv[1], "--help") == 0) {
+        std::fprintf(stderr, "usage: mkcourse [--questions [--recipes FILE]] SOURCE_FOLDER PROGRAM_FOLDER\n");
         return 2;
     }
     const char* source = argv[argc - 2];
@@ -20,15 +23,20 @@ int main(int argc, char** argv)
     mkcourse::BuildReport report;
     std::vector<std::string> warnings;
     std::vector<std::string> untold;
-    const bool built = questions ? mkcourse::BuildCourseWithQuestions(source, program, report, warnings, &untold)
-                                 : mkcourse::BuildCourse(source, program, report);
+    std::vector<mkcourse::BuiltQuestion> built;
+    const bool made = questions ? mkcourse::BuildCourseWithQuestions(source, program, report, warnings, &untold, &built)
+                                : mkcourse::BuildCourse(source, program, report);
     for (const std::string& warning : warnings)
         std::fprintf(stderr, "mkcourse: warning: %s\n", warning.c_str());
     if (!untold.empty())
         std::fprintf(stderr, "mkcourse: warning: %zu things the screens, hints or tasks leave untold, the first: %s\n",
             untold.size(), untold.front().c_str());
-    if (!built) {
+    if (!made) {
         std::fprintf(stderr, "mkcourse: %s\n", report.error.c_str());
+        return 1;
+    }
+    if (recipes && !mkcourse::WriteFileBytes(argv[3], mkcourse::BuiltQuestionsText(built))) {
+        std::fprintf(stderr, "mkcourse: %s: cannot be written\n", argv[3]);
         return 1;
     }
     for (const std::string& path : report.written)

@@ -6,6 +6,7 @@
 #include "platform/base/cstring.h"
 #include "platform/wnd/controls/ccontrols.h"
 #include "platform/wnd/menus/cmenu.h"
+#include "tools/mkcourse/container.h"
 #include "tools/mkcourse/course_builder.h"
 #include "tools/mkcourse/demo_script_writer.h"
 #include "tools/mkcourse/menu_sheet.h"
@@ -205,9 +206,10 @@ namespace {
 
     class Generator {
     public:
-        Generator(int id, QuestionMaker make)
+        Generator(int id, QuestionMaker make, Pictures pictures)
             : m_id(id)
             , m_make(make)
+            , m_drawn(pictures == Pictures::Drawn)
             , m_bench(CourseSource() + "/db/share")
             , m_texts(TextsOfCourse())
         {
@@ -227,7 +229,9 @@ namespace {
         void WriteMenuChoice(const MenuChoice& menu);
         void WritePanelItem(const Rule& rule, POINT at);
         void WriteSteps(GeneratedQuestion& out);
-        void WritePictures(GeneratedQuestion& out) const;
+        void WritePictures(GeneratedQuestion& out);
+        void AddPicture(GeneratedQuestion& out, const std::string& name, std::string recipe, std::string bytes);
+        static std::string RecipeOf(const QuestionSource& source, const std::vector<std::string>& recipes);
         PlannedStep PlanOf(int step);
         std::string HintOf(const RowShape& shape) const;
         std::string TargetOf(const RowShape& shape) const;
@@ -251,8 +255,17 @@ namespace {
             return "question " + std::to_string(m_id) + ", step " + std::to_string(step) + ": " + what;
         }
 
+        // A picture cut from a step's screen, at rest or under the pointer: its description and, where the
+        // pictures are drawn, its bytes; none where the hot-spot reaches past the screen's edge.
+        struct Face {
+            bool cut { false };
+            std::string recipe {};
+            std::string bytes {};
+        };
+
         int m_id;
         QuestionMaker m_make;
+        bool m_drawn; // the pictures are drawn and encoded, not only described
         Workbench m_bench;
         const CourseTexts& m_texts;
         CFrameMgr* m_question { nullptr };
@@ -260,7 +273,8 @@ namespace {
         std::vector<RowShape> m_rows;
         std::vector<std::string> m_missing;
         std::map<int, PlannedStep> m_screens; // step -> its screen
-        std::map<std::string, std::string> m_faces; // a hot-spot's picture name -> its bytes
+        std::map<std::string, Face> m_faces; // a hot-spot's picture name -> its picture
+        std::vector<std::string> m_recipes; // what each picture of the source shows, in the source's order
         std::vector<std::string> m_untold;
         DemoScriptWriter m_script;
     };
@@ -1246,56 +1260,89 @@ void Generator::WriteSteps(GeneratedQuestion& out)
         PlannedStep& planned = m_screens[step];
         source.box = HintBoxBeside(source.lines, boxes[step]);
         out.source.steps.push_back(source);
-        HBITMAP screen = DrawStepScreen(planned.plan);
-        out.source.images.push_back({ name, EncodeScreen(screen) });
+        const std::string atRest = DescribePlan(planned.plan);
+        HBITMAP screen = m_drawn ? DrawStepScreen(planned.plan) : HBITMAP();
+        AddPicture(out, name, "screen\n" + atRest, EncodeScreen(screen));
         // The pictures of the step's hot-spots: cut from its screen, at rest and under the pointer (one
-        // screen shows them all under it: they do not overlap).
+        // screen shows them all under it: they do not overlap). A hot-spot reaching past the screen's edge
+        // is cut from none: it is drawn as a push button instead.
         ScreenPlan hot = planned.plan;
         for (const auto& [shape, index] : planned.drawnAt)
             hot.hot.push_back(index);
-        const HBITMAP hover = planned.drawnAt.empty() ? HBITMAP() : DrawStepScreen(hot);
+        const std::string underThePointer = DescribePlan(hot);
+        const HBITMAP hover = planned.drawnAt.empty() || !m_drawn ? HBITMAP() : DrawStepScreen(hot);
         for (const auto& [shape, index] : planned.drawnAt) {
             const HotSpotAt& at = shape->row.rule.hotSpot;
+            const ScreenRect& r = *shape->button;
+            const bool within = r.width > 0 && r.height > 0 && r.x >= 0 && r.y >= 0 && r.x + r.width <= kScreenWidth
+                && r.y + r.height <= kScreenHeight;
+            const std::string cut = "cut " + std::to_string(r.x) + "," + std::to_string(r.y) + ","
+                + std::to_string(r.width) + "," + std::to_string(r.height) + "\n";
             for (bool over : { false, true }) {
                 const std::string picture = HotSpotPicture(at, over);
-                if (!m_faces.count(picture))
-                    m_faces[picture] = EncodeScreen(over ? hover : screen, *shape->button);
+                if (!m_faces.count(picture) && !within)
+                    m_faces[picture] = Face {};
+                else if (!m_faces.count(picture))
+                    m_faces[picture] = Face { .cut = true,
+                        .recipe = cut + (over ? underThePointer : atRest),
+                        .bytes = EncodeScreen(over ? hover : screen, r) };
             }
         }
     }
 }
 
+// Drawn pictures are added with their bytes; described ones with their names alone.
+void Generator::AddPicture(GeneratedQuestion& out, const std::string& name, std::string recipe, std::string bytes)
+{
+    out.source.images.push_back({ name, std::move(bytes) });
+    m_recipes.push_back(std::move(recipe));
+}
+
+// The digest of the container with each picture's description in place of its bytes.
+std::string Generator::RecipeOf(const QuestionSource& source, const std::vector<std::string>& recipes)
+{
+    QuestionSource described = source;
+    for (size_t i = 0; i < described.images.size() && i < recipes.size(); ++i)
+        described.images[i].bytes = recipes[i];
+    return ContentDigest(BuildQuestionContainer(described));
+}
+
 // The pictures the class asked for and the course does not hold: a hot-spot's cut from its screen; a
 // stand-in button for any other name of a button ("btn_..." or "..._in" / "..._out"), a small stand-in for
 // the rest.
-void Generator::WritePictures(GeneratedQuestion& out) const
+void Generator::WritePictures(GeneratedQuestion& out)
 {
     for (const std::string& name : m_missing) {
         std::string stem = name.substr(0, name.rfind('.'));
         const bool hover = stem.ends_with("_in");
-        HBITMAP picture;
         const RowShape* dragged = DragImageNaming(name);
         auto face = std::find_if(
             m_faces.begin(), m_faces.end(), [&name](const auto& entry) { return EqualsNoCase(entry.first, name); });
-        if (face != m_faces.end() && !face->second.empty()) {
-            out.source.images.push_back({ name, face->second });
+        if (face != m_faces.end() && face->second.cut) {
+            AddPicture(out, name, face->second.recipe, face->second.bytes);
             continue;
         }
+        SIZE size = kStandInPicture;
+        std::string caption;
+        bool hot = false;
         if (dragged && dragged->row.rule.drag->imageSize.cx > 0) {
-            const SIZE size = dragged->row.rule.drag->imageSize;
-            picture = DrawButtonFace(size.cx, size.cy, "", false);
+            size = dragged->row.rule.drag->imageSize;
         } else if (const RowShape* spot = HotSpotNaming(name)) {
-            const bool hot = EqualsNoCase(HotSpotPicture(spot->row.rule.hotSpot, true), name)
+            hot = EqualsNoCase(HotSpotPicture(spot->row.rule.hotSpot, true), name)
                 && !EqualsNoCase(HotSpotPicture(spot->row.rule.hotSpot, false), name);
-            picture = DrawButtonFace(spot->button->width, spot->button->height, spot->caption, hot);
+            size = { spot->button->width, spot->button->height };
+            caption = spot->caption;
         } else if (hover || stem.ends_with("_out") || stem.starts_with("btn")) {
             stem.erase(stem.size() - (hover ? 3 : stem.ends_with("_out") ? 4 : 0));
-            const std::string caption = CaptionOfStem(stem, nullptr);
-            picture = DrawButtonFace(kStandInButton.cx, kStandInButton.cy, caption.empty() ? stem : caption, hover);
-        } else {
-            picture = DrawButtonFace(kStandInPicture.cx, kStandInPicture.cy, "", false);
+            caption = CaptionOfStem(stem, nullptr);
+            if (caption.empty())
+                caption = stem;
+            size = kStandInButton;
+            hot = hover;
         }
-        out.source.images.push_back({ name, EncodeScreen(picture) });
+        const std::string recipe = "button " + std::to_string(size.cx) + "," + std::to_string(size.cy)
+            + (hot ? " hot\t" : "\t") + caption + "\n";
+        AddPicture(out, name, recipe, m_drawn ? EncodeScreen(DrawButtonFace(size.cx, size.cy, caption, hot)) : "");
     }
 }
 
@@ -1318,6 +1365,7 @@ GeneratedQuestion Generator::Run()
     WritePath(out);
     WriteSteps(out);
     WritePictures(out);
+    out.recipe = RecipeOf(out.source, m_recipes);
     CheckTask();
     if (!m_texts.error.empty())
         m_untold.insert(m_untold.begin(), m_texts.error);
@@ -1328,7 +1376,10 @@ GeneratedQuestion Generator::Run()
     return out;
 }
 
-GeneratedQuestion GenerateQuestion(int id, QuestionMaker make) { return Generator(id, make).Run(); }
+GeneratedQuestion GenerateQuestion(int id, QuestionMaker make, Pictures pictures)
+{
+    return Generator(id, make, pictures).Run();
+}
 
 QuestionSource GeneratedQuestionSource(int id, QuestionMaker make)
 {

@@ -38,12 +38,21 @@ struct GeneratedQuestion {
     // dialog without its title, a hint or task text that names nothing to act on or leaves the learner
     // guessing ("question 1006, step 2: the check box at (33,423) has no text").
     std::vector<std::string> untold;
+    // The digest of the container with a description of each picture in place of its bytes (what its
+    // screen plan shows, the part cut from it, a stand-in's size and caption): equal recipes, equal
+    // containers, whether the pictures were drawn or not.
+    std::string recipe;
 };
+
+// Whether GenerateQuestion draws and encodes the pictures, or only names and describes them (their bytes
+// left empty), which costs a small part of the time: enough to tell whether a container made earlier from
+// the same recipe still holds.
+enum class Pictures { Drawn, Described };
 
 // The sample data of question id: the class registered for it, or make's (a class outside the bank,
 // opened under id). Works on the calling thread's headless screen when there is one and leaves it as it
 // was; call it before the test opens a question.
-GeneratedQuestion GenerateQuestion(int id, QuestionMaker make = nullptr);
+GeneratedQuestion GenerateQuestion(int id, QuestionMaker make = nullptr, Pictures pictures = Pictures::Drawn);
 QuestionSource GeneratedQuestionSource(int id);
 QuestionSource GeneratedQuestionSource(int id, QuestionMaker make);
 

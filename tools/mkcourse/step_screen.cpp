@@ -1121,6 +1121,22 @@ HBITMAP DrawStepScreen(const ScreenPlan& plan)
     return screen;
 }
 
+std::string DescribePlan(const ScreenPlan& plan)
+{
+    std::string text;
+    for (const ScreenItem& item : plan.items) {
+        text += ScreenKindName(item.kind);
+        if (item.place)
+            text += " " + std::to_string(item.place->x) + "," + std::to_string(item.place->y) + ","
+                + std::to_string(item.place->width) + "," + std::to_string(item.place->height);
+        text += "\t" + item.text + "\n";
+    }
+    text += "hot";
+    for (size_t index : plan.hot)
+        text += " " + std::to_string(index);
+    return text + "\n";
+}
+
 HBITMAP DrawButtonFace(int width, int height, const std::string& caption, bool hot)
 {
     HBITMAP face = Bitmap::Create(std::max(width, 1), std::max(height, 1));

@@ -35,6 +35,9 @@ std::vector<ScreenItem> DesktopIconsOf(const ScreenPlan& plan);
 // The screen of plan, 800 x 600.
 HBITMAP DrawStepScreen(const ScreenPlan& plan);
 
+// What DrawStepScreen reads of plan, as text: two plans with the same description draw the same screen.
+std::string DescribePlan(const ScreenPlan& plan);
+
 // A push button picture with its caption, at rest or hot (under the pointer, the orange rim).
 HBITMAP DrawButtonFace(int width, int height, const std::string& caption, bool hot);
 
