@@ -27,12 +27,16 @@ protected:
     void Search(const char* text, const char* shown)
     {
         ASSERT_TRUE(OpenUnitStudy(m_at));
+        HBITMAP wholeList = Screen(ListPlace());
         ASSERT_TRUE(ClickAt(m_at.left + 833, m_at.top + 98));
         ASSERT_TRUE(Xdo(std::string("type --delay 100 ") + text));
         ASSERT_TRUE(ClickAt(m_at.left + 959, m_at.top + 98));
         ASSERT_TRUE(WaitUntil([&] { return ListPage().find(shown) != std::string::npos; }, 20s)) << text;
-        std::this_thread::sleep_for(1500ms);
+        // The rows are there to be clicked once the page view has drawn the list found.
+        ASSERT_TRUE(WaitUntilDrawnAnew(ListPlace(), wholeList, 30s)) << "the list found was not drawn";
     }
+    // The list's rows on the screen.
+    RECT ListPlace() const { return RECT { m_at.left + 230, m_at.top + 140, m_at.left + 930, m_at.top + 480 }; }
     // The row (from 1) of the list that shows `shown`; 0 for none.
     int RowOf(const char* shown) const
     {
@@ -59,15 +63,30 @@ protected:
         }
         ASSERT_TRUE(opened) << "the row's question never opened";
         ASSERT_TRUE(WaitUntil([&] { return ShownAt(PanelPlace()); }, 30s)) << "no practice panel";
-        std::this_thread::sleep_for(2s);
+        ASSERT_TRUE(WaitUntilDrawnAnew(PanelPlace(), nullptr, 30s)) << "the practice panel's page was not drawn";
+    }
+
+    // 下一题 on the practice panel, until the question it opens has its panel's page drawn. A click that
+    // comes while the panel's web view is still loading its page is lost, as a learner's would be, and the
+    // page stays as it was: click again, as a learner would. Each click is waited for until its question
+    // opened or the click was surely lost, so that a slow one never adds to the next and skips a question.
+    void NextQuestion()
+    {
+        std::string before = PanelPage();
+        HBITMAP shown = Screen(PanelPlace());
+        bool opened = false;
+        for (int tries = 0; tries < 3 && !opened; ++tries) {
+            ASSERT_TRUE(ClickPanel(kNextQuestion));
+            opened = WaitUntil([&] { return PanelPage() != before; }, 20s);
+        }
+        ASSERT_TRUE(opened) << "the next question never opened";
+        ASSERT_TRUE(WaitUntilDrawnAnew(PanelPlace(), shown, 30s)) << "the panel's new page was not drawn";
     }
 
     std::string ListPage() const { return GbkToUtf8Lossy(folder.Read("resource/.dyxx.htm")); }
+    std::string PanelPage() const { return GbkToUtf8Lossy(folder.Read("resource/.exerplay_right.htm")); }
     // Whether the practice panel's task text shows `shown`.
-    bool PanelShows(const char* shown) const
-    {
-        return GbkToUtf8Lossy(folder.Read("resource/.exerplay_right.htm")).find(shown) != std::string::npos;
-    }
+    bool PanelShows(const char* shown) const { return PanelPage().find(shown) != std::string::npos; }
 
     // Whether the learner's status file has question id mastered: finished to its end.
     bool Mastered(int id) const
@@ -136,21 +155,14 @@ TEST_F(KeysOnTheDesktop, KeysPressedRightAfterTheNextQuestionButtonGoToTheNewQue
     ASSERT_NO_FATAL_FAILURE(Search("记事本", "vudu"));
     ASSERT_NO_FATAL_FAILURE(OpenRow(RowOf("vudu")));
     // Rows above it that a long task makes two lines high leave an earlier question at its one-line place:
-    // on from there to it.
-    for (int tries = 0; tries < 8 && !PanelShows("vudu"); ++tries) {
-        ASSERT_TRUE(ClickPanel(kNextQuestion));
-        WaitUntil([&] { return PanelShows("vudu"); }, 3s);
-    }
+    // on from there to it, one question at a time.
+    for (int tries = 0; tries < 8 && !PanelShows("vudu"); ++tries)
+        ASSERT_NO_FATAL_FAILURE(NextQuestion());
     ASSERT_TRUE(PanelShows("vudu")) << "the question with vudu in its task never showed";
     // The panel's page is written in the same turn that opens the question, so keys typed once it shows
-    // the new task come after the question is there. A click that comes while the panel's web view is still
-    // loading its page is lost, as a learner's would be: click again, as a learner would.
-    bool opened = false;
-    for (int tries = 0; tries < 3 && !opened; ++tries) {
-        ASSERT_TRUE(ClickPanel(kNextQuestion));
-        opened = WaitUntil([&] { return PanelShows("在记事本中输入"); }, 10s);
-    }
-    ASSERT_TRUE(opened) << "the next question never opened";
+    // the new task come after the question is there.
+    ASSERT_NO_FATAL_FAILURE(NextQuestion());
+    ASSERT_TRUE(PanelShows("在记事本中输入")) << "the next question is not 1322";
     SaveScreen("next-question");
     ASSERT_TRUE(Xdo("type --delay 100 '~!@#$%'"));
     EXPECT_TRUE(WaitUntil([&] { return Mastered(1322); }, 20s)) << "the keys never reached the new question";

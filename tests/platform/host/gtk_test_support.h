@@ -4,6 +4,7 @@
 // layer's loop runs.
 
 #include "platform/host/gtk/gtk_host.h"
+#include "tests/support/failed_wait_picture.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -47,7 +48,19 @@ protected:
             return timedOut;
         });
         g_source_remove(tick);
+        if (timedOut)
+            KeepScreen();
         return !timedOut;
+    }
+
+    // The whole screen as the display shows it and as the layer draws it, kept beside each other: where a
+    // test waited in vain for the two to agree, the difference is what was not repainted.
+    void KeepScreen()
+    {
+        SIZE size = Host().ScreenSize();
+        RECT screen { 0, 0, size.cx, size.cy };
+        testsupport::KeepFailedWaitPicture(Host().CaptureDisplay(screen), "shown");
+        testsupport::KeepFailedWaitPicture(RenderScreen(screen), "drawn");
     }
 
     // Runs xdotool with arguments (real input through the X server); true when it succeeded.
