@@ -53,6 +53,16 @@ protected:
         return !timedOut;
     }
 
+    // Runs the layer's loop for a while, for what a test must see not happen meanwhile.
+    void RunLoopFor(std::chrono::milliseconds time)
+    {
+        auto until = std::chrono::steady_clock::now() + time;
+        guint tick = g_timeout_add_full(
+            G_PRIORITY_LOW, 5, +[](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr, nullptr);
+        wnd::RunModalLoop([&] { return std::chrono::steady_clock::now() > until; });
+        g_source_remove(tick);
+    }
+
     // The whole screen as the display shows it and as the layer draws it, kept beside each other: where a
     // test waited in vain for the two to agree, the difference is what was not repainted.
     void KeepScreen()
