@@ -28,20 +28,30 @@ protected:
     {
         ASSERT_TRUE(OpenUnitStudy(m_at));
         HBITMAP wholeList = Screen(ListPlace());
-        ASSERT_TRUE(ClickAt(m_at.left + 833, m_at.top + 98));
-        ASSERT_TRUE(Xdo(std::string("type --delay 100 ") + text));
-        ASSERT_TRUE(ClickAt(m_at.left + 959, m_at.top + 98));
-        ASSERT_TRUE(WaitUntil([&] { return ListPage().find(shown) != std::string::npos; }, 20s)) << text;
+        // The page sets its search box's value once it has completed, a moment after it is drawn: what was
+        // typed before that is gone, and the learner, who sees the search find nothing, types it again.
+        bool found = false;
+        for (int tries = 0; tries < 3 && !found; ++tries) {
+            ASSERT_TRUE(ClickAt(m_at.left + 833, m_at.top + 98));
+            ASSERT_TRUE(Xdo("key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace"));
+            ASSERT_TRUE(Xdo(std::string("type --delay 100 ") + text));
+            ASSERT_TRUE(ClickAt(m_at.left + 959, m_at.top + 98));
+            // In a row of the list, not in the page's own texts around it.
+            found = WaitUntil([&] { return RowOf(shown) > 0; }, 20s);
+        }
+        ASSERT_TRUE(found) << "the search for " << text << " did not list it";
         // The rows are there to be clicked once the page view has drawn the list found.
         ASSERT_TRUE(WaitUntilDrawnAnew(ListPlace(), wholeList, 30s)) << "the list found was not drawn";
     }
     // The list's rows on the screen.
     RECT ListPlace() const { return RECT { m_at.left + 230, m_at.top + 140, m_at.left + 930, m_at.top + 480 }; }
-    // The row (from 1) of the list that shows `shown`; 0 for none.
+    // The row (from 1) of the list that shows `shown`; 0 for none. The page's texts above the list (its
+    // title band says 考试) are no row.
     int RowOf(const char* shown) const
     {
         std::string page = ListPage();
-        size_t at = page.find(shown);
+        size_t first = page.find(kRow);
+        size_t at = first == std::string::npos ? first : page.find(shown, first);
         int row = 0;
         for (size_t tr = page.find(kRow); tr < at; tr = page.find(kRow, tr + 1))
             ++row;
