@@ -4,6 +4,7 @@
 // pixels and the files it leaves, and it acts through the X server (xdotool, client messages).
 
 #include "platform/gfx/bitmap.h"
+#include "tests/support/failed_wait_picture.h"
 #include "tests/support/stored_learner_state.h"
 #include "tests/support/temp_folder.h"
 
@@ -159,6 +160,36 @@ protected:
             XCloseDisplay(m_display);
     }
 
+    // Waits for done, for at most limit. A wait that times out keeps a picture of the screen as it then was
+    // and names it in the test's output: what showed instead.
+    bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) const
+    {
+        if (desktoptest::WaitUntil(done, limit))
+            return true;
+        testsupport::KeepFailedWaitPicture(m_display ? Screen() : nullptr, "shown");
+        return false;
+    }
+
+    // Waits until a part of the screen shows other pixels than `before` (any, when there is no before) and
+    // then stands still for a moment: what the program draws after an action (a page its view loaded, a
+    // window it opened), drawn whole. The page view draws a page once it has laid it out, in one go.
+    bool WaitUntilDrawnAnew(const RECT& part, const HBITMAP& before, std::chrono::milliseconds limit) const
+    {
+        HBITMAP last;
+        auto since = std::chrono::steady_clock::now();
+        return WaitUntil(
+            [&] {
+                HBITMAP now = Screen(part);
+                if (!SamePixels(now, last)) {
+                    last = now;
+                    since = std::chrono::steady_clock::now();
+                    return false;
+                }
+                return !SamePixels(now, before) && std::chrono::steady_clock::now() - since >= 400ms;
+            },
+            limit);
+    }
+
     // Talks to another display from now on.
     void Connect(const char* name)
     {
@@ -311,6 +342,18 @@ protected:
         return Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.2 click 1");
     }
 
+    // A click at a point of the screen that has the program draw something new in `watch`: true once that
+    // part of the screen is drawn anew and stands still. The pointer rests there first, so that the hover
+    // picture under it is not taken for what the click brought.
+    bool ClickAndWaitForDrawing(int x, int y, const RECT& watch) const
+    {
+        if (!Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y))
+            || !WaitUntilDrawnAnew(watch, nullptr, 30s))
+            return false;
+        HBITMAP before = Screen(watch);
+        return Xdo("click 1") && WaitUntilDrawnAnew(watch, before, 30s);
+    }
+
     // The main window's place: 1002 x 682, in the middle of the screen and 20 pixels above it.
     RECT HomePlace() const
     {
@@ -441,10 +484,9 @@ protected:
     {
         std::string list = folder / "resource/.dyxx.htm";
         std::filesystem::remove(list);
-        bool shown
-            = ClickAt(at.left + 301, at.top + 288) && WaitUntil([&] { return std::filesystem::exists(list); }, 20s);
-        std::this_thread::sleep_for(1500ms);
-        return shown;
+        RECT rows { at.left + 230, at.top + 140, at.left + 930, at.top + 480 };
+        return ClickAndWaitForDrawing(at.left + 301, at.top + 288, rows)
+            && WaitUntil([&] { return std::filesystem::exists(list); }, 20s);
     }
 
     // From the home page of the window at `at` to the login page of the sample course's paper: the mock-exam

@@ -27,17 +27,31 @@ protected:
     void Search(const char* text, const char* shown)
     {
         ASSERT_TRUE(OpenUnitStudy(m_at));
-        ASSERT_TRUE(ClickAt(m_at.left + 833, m_at.top + 98));
-        ASSERT_TRUE(Xdo(std::string("type --delay 100 ") + text));
-        ASSERT_TRUE(ClickAt(m_at.left + 959, m_at.top + 98));
-        ASSERT_TRUE(WaitUntil([&] { return ListPage().find(shown) != std::string::npos; }, 20s)) << text;
-        std::this_thread::sleep_for(1500ms);
+        HBITMAP wholeList = Screen(ListPlace());
+        // The page sets its search box's value once it has completed, a moment after it is drawn: what was
+        // typed before that is gone, and the learner, who sees the search find nothing, types it again.
+        bool found = false;
+        for (int tries = 0; tries < 3 && !found; ++tries) {
+            ASSERT_TRUE(ClickAt(m_at.left + 833, m_at.top + 98));
+            ASSERT_TRUE(Xdo("key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace"));
+            ASSERT_TRUE(Xdo(std::string("type --delay 100 ") + text));
+            ASSERT_TRUE(ClickAt(m_at.left + 959, m_at.top + 98));
+            // In a row of the list, not in the page's own texts around it.
+            found = WaitUntil([&] { return RowOf(shown) > 0; }, 20s);
+        }
+        ASSERT_TRUE(found) << "the search for " << text << " did not list it";
+        // The rows are there to be clicked once the page view has drawn the list found.
+        ASSERT_TRUE(WaitUntilDrawnAnew(ListPlace(), wholeList, 30s)) << "the list found was not drawn";
     }
-    // The row (from 1) of the list that shows `shown`; 0 for none.
+    // The list's rows on the screen.
+    RECT ListPlace() const { return RECT { m_at.left + 230, m_at.top + 140, m_at.left + 930, m_at.top + 480 }; }
+    // The row (from 1) of the list that shows `shown`; 0 for none. The page's texts above the list (its
+    // title band says 考试) are no row.
     int RowOf(const char* shown) const
     {
         std::string page = ListPage();
-        size_t at = page.find(shown);
+        size_t first = page.find(kRow);
+        size_t at = first == std::string::npos ? first : page.find(shown, first);
         int row = 0;
         for (size_t tr = page.find(kRow); tr < at; tr = page.find(kRow, tr + 1))
             ++row;
@@ -59,15 +73,30 @@ protected:
         }
         ASSERT_TRUE(opened) << "the row's question never opened";
         ASSERT_TRUE(WaitUntil([&] { return ShownAt(PanelPlace()); }, 30s)) << "no practice panel";
-        std::this_thread::sleep_for(2s);
+        ASSERT_TRUE(WaitUntilDrawnAnew(PanelPlace(), nullptr, 30s)) << "the practice panel's page was not drawn";
+    }
+
+    // 下一题 on the practice panel, until the question it opens has its panel's page drawn. A click that
+    // comes while the panel's web view is still loading its page is lost, as a learner's would be, and the
+    // page stays as it was: click again, as a learner would. Each click is waited for until its question
+    // opened or the click was surely lost, so that a slow one never adds to the next and skips a question.
+    void NextQuestion()
+    {
+        std::string before = PanelPage();
+        HBITMAP shown = Screen(PanelPlace());
+        bool opened = false;
+        for (int tries = 0; tries < 3 && !opened; ++tries) {
+            ASSERT_TRUE(ClickPanel(kNextQuestion));
+            opened = WaitUntil([&] { return PanelPage() != before; }, 20s);
+        }
+        ASSERT_TRUE(opened) << "the next question never opened";
+        ASSERT_TRUE(WaitUntilDrawnAnew(PanelPlace(), shown, 30s)) << "the panel's new page was not drawn";
     }
 
     std::string ListPage() const { return GbkToUtf8Lossy(folder.Read("resource/.dyxx.htm")); }
+    std::string PanelPage() const { return GbkToUtf8Lossy(folder.Read("resource/.exerplay_right.htm")); }
     // Whether the practice panel's task text shows `shown`.
-    bool PanelShows(const char* shown) const
-    {
-        return GbkToUtf8Lossy(folder.Read("resource/.exerplay_right.htm")).find(shown) != std::string::npos;
-    }
+    bool PanelShows(const char* shown) const { return PanelPage().find(shown) != std::string::npos; }
 
     // Whether the learner's store has question id mastered: finished to its end.
     bool Mastered(int id) const { return Stored().StatusOf(id) == 1; }
@@ -131,21 +160,14 @@ TEST_F(KeysOnTheDesktop, KeysPressedRightAfterTheNextQuestionButtonGoToTheNewQue
     ASSERT_NO_FATAL_FAILURE(Search("记事本", "vudu"));
     ASSERT_NO_FATAL_FAILURE(OpenRow(RowOf("vudu")));
     // Rows above it that a long task makes two lines high leave an earlier question at its one-line place:
-    // on from there to it.
-    for (int tries = 0; tries < 8 && !PanelShows("vudu"); ++tries) {
-        ASSERT_TRUE(ClickPanel(kNextQuestion));
-        WaitUntil([&] { return PanelShows("vudu"); }, 3s);
-    }
+    // on from there to it, one question at a time.
+    for (int tries = 0; tries < 8 && !PanelShows("vudu"); ++tries)
+        ASSERT_NO_FATAL_FAILURE(NextQuestion());
     ASSERT_TRUE(PanelShows("vudu")) << "the question with vudu in its task never showed";
     // The panel's page is written in the same turn that opens the question, so keys typed once it shows
-    // the new task come after the question is there. A click that comes while the panel's web view is still
-    // loading its page is lost, as a learner's would be: click again, as a learner would.
-    bool opened = false;
-    for (int tries = 0; tries < 3 && !opened; ++tries) {
-        ASSERT_TRUE(ClickPanel(kNextQuestion));
-        opened = WaitUntil([&] { return PanelShows("在记事本中输入"); }, 10s);
-    }
-    ASSERT_TRUE(opened) << "the next question never opened";
+    // the new task come after the question is there.
+    ASSERT_NO_FATAL_FAILURE(NextQuestion());
+    ASSERT_TRUE(PanelShows("在记事本中输入")) << "the next question is not 1322";
     SaveScreen("next-question");
     ASSERT_TRUE(Xdo("type --delay 100 '~!@#$%'"));
     EXPECT_TRUE(WaitUntil([&] { return Mastered(1322); }, 20s)) << "the keys never reached the new question";

@@ -126,23 +126,24 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxAFillInAnswerAndTheLoginFields)
     ASSERT_TRUE(ClickAt(at.left + 959, at.top + 98));
     EXPECT_TRUE(WaitUntil([&] { return ListedCount() > 0 && ListedCount() < everyQuestion; }, 20s))
         << "the search did not find what was typed";
-    EXPECT_TRUE(WaitUntil([&] { return !SamePixels(Screen(list), wholeList); }, 20s)) << "the list was not drawn anew";
-    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(WaitUntilDrawnAnew(list, wholeList, 20s)) << "the list was not drawn anew";
     SaveScreen("search");
     EXPECT_TRUE(RepaintsAfterCover(list)) << "the window no longer repaints";
 
     // The search box once more, with a question's number in ASCII: its one row, a fill-in question. Its
     // answer 任务栏 typed and the question left, it counts as mastered, stored at once.
+    HBITMAP found = Screen(list);
     ASSERT_TRUE(ClickAt(at.left + 833, at.top + 98));
     ASSERT_TRUE(Xdo("key End BackSpace BackSpace BackSpace"));
     ASSERT_TRUE(Xdo("type --delay 100 9003"));
     ASSERT_TRUE(ClickAt(at.left + 959, at.top + 98));
     ASSERT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("全部(1题)") != std::string::npos; }, 20s))
         << "the search did not find the number typed";
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(WaitUntilDrawnAnew(list, found, 20s)) << "the row found was not drawn";
+    HBITMAP oneRow = Screen(list);
     ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 461, 174 }) + " sleep 0.2 click --repeat 2 --delay 80 1"));
     ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(folder / "resource/.exerfill.htm"); }, 20s));
-    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(WaitUntilDrawnAnew(list, oneRow, 20s)) << "the fill-in question was not drawn";
     ASSERT_TRUE(ClickAt(at.left + 258, at.top + 230));
     ASSERT_TRUE(Xdo("type --delay 100 任务栏"));
     SaveScreen("fill-in");
@@ -150,7 +151,7 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxAFillInAnswerAndTheLoginFields)
     EXPECT_TRUE(WaitUntil([&] { return Stored().StatusOf(9003) == 1; }, 20s))
         << "the answer typed was not right; " << Stored().Summary();
     EXPECT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("已掌握(1题)") != std::string::npos; }, 20s));
-    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(WaitUntilDrawnAnew(list, nullptr, 20s)) << "the list was not drawn again";
     ASSERT_TRUE(ClickAt(at.left + 939, at.top + 558)); // back home
     ASSERT_TRUE(WaitUntil([&] { return HomePageDrawn(at); }, 20s));
 

@@ -155,7 +155,7 @@ TEST_F(UnderAWindowManager, TheHeadersMinimiseButtonIconifiesTheWindowAndTheTask
     RECT below { at.left, at.top + 80, at.left + 970, at.bottom };
     // The pointer away from the page, so that no row under it shows itself hovered.
     ASSERT_TRUE(Xdo("mousemove 5 5"));
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(WaitUntilDrawnAnew(below, nullptr, 20s));
     HBITMAP page = Screen(below);
     SaveScreen("list");
 
@@ -191,15 +191,29 @@ TEST_F(UnderAWindowManager, AQuestionIconifiedByTheDesktopComesBackWithItsPanelA
     RECT at = m_at;
     // The unit study's first question, opened by a double click on its row, with the practice panel beside it.
     ASSERT_TRUE(OpenUnitStudy(at));
-    ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 461, 174 }) + " sleep 0.2 click --repeat 2 --delay 80 1"));
-    std::this_thread::sleep_for(4s);
-    std::vector<Window> shown = Stacking();
-    auto panel = std::find_if(shown.begin(), shown.end(), [&](Window w) {
-        RECT place = Placement(w);
-        return RectWidth(place) == 302 && RectHeight(place) == 553;
-    });
-    ASSERT_NE(panel, shown.end()) << "no practice panel";
-    Window panelWindow = *panel;
+    // A double click the list's page lost while busy opens nothing, and is made again, as a learner would.
+    std::string panelPage = folder / "resource/.exerplay_right.htm";
+    std::filesystem::remove(panelPage);
+    bool opened = false;
+    for (int tries = 0; tries < 3 && !opened; ++tries) {
+        ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 461, 174 }) + " sleep 0.2 click --repeat 2 --delay 80 1"));
+        opened = WaitUntil([&] { return std::filesystem::exists(panelPage); }, 10s);
+    }
+    ASSERT_TRUE(opened) << "the row's question never opened";
+    Window panelWindow = 0;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (Window w : Stacking()) {
+                RECT place = Placement(w);
+                if (RectWidth(place) == 302 && RectHeight(place) == 553)
+                    panelWindow = w;
+            }
+            return panelWindow != 0;
+        },
+        30s))
+        << "no practice panel";
+    // The question and its panel drawn whole.
+    ASSERT_TRUE(WaitUntilDrawnAnew(RECT {}, nullptr, 30s));
     HBITMAP question = Screen();
     SaveScreen("question");
 
@@ -229,7 +243,7 @@ TEST_F(UnderAWindowManager, TheWindowManagersCloseDuringAnExamKeepsTheExamAndThe
     // The window manager's close: the paper is to be handed in first, and the exam goes on.
     AskManager(window, "_NET_CLOSE_WINDOW");
     ASSERT_TRUE(WaitUntil([&] { return ShownAt(NoticePlace()); }, 20s)) << "no notice to hand in first";
-    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(WaitUntilDrawnAnew(NoticePlace(), nullptr, 20s));
     SaveScreen("close-during-exam");
     EXPECT_TRUE(m_program->Running());
     EXPECT_TRUE(ShownAt(ExamPanelPlace()));
@@ -266,15 +280,13 @@ TEST_F(UnderAWindowManager, APopUpFormTakesTheKeyboardWhileItIsOpenAndGivesItBac
     Window window = m_window;
     RECT at = m_at;
     // The random papers' page of the exam hall, with 用户反馈 in its title band.
-    ASSERT_TRUE(ClickAt(at.left + 701, at.top + 288));
-    std::this_thread::sleep_for(2s);
-    ASSERT_TRUE(ClickAt(at.left + 112, at.top + 167));
-    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(ClickAndWaitForDrawing(at.left + 701, at.top + 288, at)) << "no exam hall";
+    ASSERT_TRUE(ClickAndWaitForDrawing(at.left + 112, at.top + 167, at)) << "no random papers";
     ASSERT_TRUE(ClickAt(at.left + 810, at.top + 35));
     RECT form { (ScreenWidth() - 550) / 2, (ScreenHeight() - 540) / 2, (ScreenWidth() + 550) / 2,
         (ScreenHeight() + 540) / 2 };
     ASSERT_TRUE(WaitUntil([&] { return ShownAt(form); }, 20s)) << "no feedback form";
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(WaitUntilDrawnAnew(form, nullptr, 20s)) << "the feedback form was not drawn";
 
     // Its text box clicked, then typed into: the text shows in the box.
     ASSERT_TRUE(ClickAt(form.left + 275, form.top + 200));

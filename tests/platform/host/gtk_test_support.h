@@ -4,6 +4,7 @@
 // layer's loop runs.
 
 #include "platform/host/gtk/gtk_host.h"
+#include "tests/support/failed_wait_picture.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -47,7 +48,29 @@ protected:
             return timedOut;
         });
         g_source_remove(tick);
+        if (timedOut)
+            KeepScreen();
         return !timedOut;
+    }
+
+    // Runs the layer's loop for a while, for what a test must see not happen meanwhile.
+    void RunLoopFor(std::chrono::milliseconds time)
+    {
+        auto until = std::chrono::steady_clock::now() + time;
+        guint tick = g_timeout_add_full(
+            G_PRIORITY_LOW, 5, +[](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr, nullptr);
+        wnd::RunModalLoop([&] { return std::chrono::steady_clock::now() > until; });
+        g_source_remove(tick);
+    }
+
+    // The whole screen as the display shows it and as the layer draws it, kept beside each other: where a
+    // test waited in vain for the two to agree, the difference is what was not repainted.
+    void KeepScreen()
+    {
+        SIZE size = Host().ScreenSize();
+        RECT screen { 0, 0, size.cx, size.cy };
+        testsupport::KeepFailedWaitPicture(Host().CaptureDisplay(screen), "shown");
+        testsupport::KeepFailedWaitPicture(RenderScreen(screen), "drawn");
     }
 
     // Runs xdotool with arguments (real input through the X server); true when it succeeded.

@@ -354,7 +354,7 @@ TEST_F(WebKitViewTest, TheFirstPageAfterTheBlankStartIsReadAndLoadedOnce)
     folder.Write(".index.html", red.str());
     ASSERT_TRUE(WaitUntil([&] { return dialog.completions > 0; }));
     // Time for a second load to show itself.
-    WaitUntil([] { return false; }, std::chrono::milliseconds(800));
+    RunLoopFor(std::chrono::milliseconds(800));
     EXPECT_EQ(DisplayPixel(POINT { kLeft + 300, kTop + 300 }), RGB(0, 255, 0));
     EXPECT_EQ(dialog.calls, std::vector<std::string> { "onmousedown" });
     EXPECT_EQ(dialog.completions, 1);

@@ -141,7 +141,7 @@ TEST_F(PanelsOnTheDesktop, TheSidePanelStandsBesideTheQuestionAndTakesItsCommand
     EXPECT_TRUE(WaitUntil([&] { return owner.stepByStep == TRUE; }));
     EXPECT_TRUE(question->m_bAutoHint);
     // The button now turns the hints off, and the step shows its hint.
-    WaitUntil([] { return false; }, std::chrono::milliseconds(800));
+    RunLoopFor(std::chrono::milliseconds(800));
     Screenshot("side-panel-hints", RECT { main.left, main.top, rect.right, std::max(main.bottom, rect.bottom) });
 }
 
@@ -160,7 +160,7 @@ TEST_F(PanelsOnTheDesktop, TheExamPanelShowsTheItemAndTheRemainingTime)
     ASSERT_NE(panel, nullptr);
     RECT rect = Rect(panel);
     ASSERT_TRUE(ShownAt(POINT { rect.left + 100, rect.top + 8 }, kTitleBlue));
-    WaitUntil([] { return false; }, std::chrono::milliseconds(500));
+    RunLoopFor(std::chrono::milliseconds(500));
     Screenshot("exam-panel", rect);
     EXPECT_EQ(panel->m_strLeftTime, "剩余50分钟");
 }

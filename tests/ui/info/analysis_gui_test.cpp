@@ -184,7 +184,7 @@ protected:
         const char* chosen = std::getenv("STUDIO_SCREENSHOTS");
         std::string target = chosen && *chosen ? chosen : STUDIO_SCREENSHOT_FOLDER;
         std::filesystem::create_directories(target);
-        WaitUntil([] { return false; }, std::chrono::milliseconds(600));
+        RunLoopFor(std::chrono::milliseconds(600));
         RECT rect {};
         dialog.GetWindowRect(&rect);
         HBITMAP shot = Host().CaptureDisplay(rect);

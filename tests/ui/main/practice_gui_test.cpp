@@ -186,7 +186,7 @@ protected:
         std::string target = chosen && *chosen ? chosen : STUDIO_SCREENSHOT_FOLDER;
         std::filesystem::create_directories(target);
         // The page is drawn a moment after it completed.
-        WaitUntil([] { return false; }, std::chrono::milliseconds(600));
+        RunLoopFor(std::chrono::milliseconds(600));
         HBITMAP shot = Host().CaptureDisplay(rect);
         ASSERT_NE(shot, nullptr);
         EXPECT_TRUE(shot->WritePng(target + "/" + name + ".png"));
@@ -465,7 +465,7 @@ TEST_F(PracticeOnTheDesktop, AVideoLessonPlaysInThePlayerAboveItsButtons)
         return GetBValue(shown) > 0x90 && GetRValue(shown) < 0x50;
     };
     ASSERT_TRUE(WaitUntil([&] { return lessonBlue({ 20, 20 }) && lessonBlue({ 780, 580 }); }));
-    WaitUntil([] { return false; }, std::chrono::milliseconds(800));
+    RunLoopFor(std::chrono::milliseconds(800));
     ClickElement(dialog, "btn_videopause");
     ASSERT_TRUE(WaitUntil([&] { return dialog.m_nPlayState == CStudioDlg::kPlayPaused; }));
     std::int64_t position = 0;

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs the desktop tests (CTest label gui) of a built tree again and again, each run on a virtual X server
+# of its own, to show that they pass every time and not only most times:
+#   scripts/repeat-desktop-tests.sh BUILD_DIR RUNS [LANE]
+# Each run's whole output stays in BUILD_DIR/Testing/repeat-LANE/run-N.log (a failing test's output in
+# full); a wait of a desktop test that times out leaves a screenshot under BUILD_DIR/Testing/failed-waits/
+# and names it in that output. Two lanes of the same tree (LANE 1, 2, ...) may run at once. The
+# summary line of each run gives its time, its result and the machine's load; the last line, the longest
+# row of clean runs.
+set -uo pipefail
+build=$(cd "${1:?usage: scripts/repeat-desktop-tests.sh BUILD_DIR RUNS [LANE]}" && pwd)
+runs=${2:?usage: scripts/repeat-desktop-tests.sh BUILD_DIR RUNS [LANE]}
+lane=${3:-1}
+out="$build/Testing/repeat-$lane"
+mkdir -p "$out"
+
+# The sanitizer tree's settings of the test command.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+clean=0
+longest=0
+started=$SECONDS
+for ((run = 1; run <= runs; ++run)); do
+    log="$out/run-$run.log"
+    begin=$SECONDS
+    # A server that never resets itself (it would drop the next test's connection while it resets). Two
+    # lanes starting their servers at once may pick the same free display number: the loser starts again.
+    for attempt in 1 2 3; do
+        (cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+            ctest -j 1 -L gui --output-on-failure --timeout 900) >"$log" 2>&1
+        status=$?
+        grep -q "Xvfb failed to start" "$log" || break
+        sleep "$lane"
+    done
+    load=$(cut -d ' ' -f 1-3 /proc/loadavg)
+    if [ "$status" -eq 0 ]; then
+        clean=$((clean + 1))
+        result=passed
+    else
+        clean=0
+        result="FAILED: $(grep -E '^\s+[0-9]+ - ' "$log" | sed -E 's/^\s+[0-9]+ - //' | tr '\n' ' ')"
+    fi
+    longest=$((clean > longest ? clean : longest))
+    echo "run $run: $((SECONDS - begin)) s, load $load, $result"
+done
+echo "lane $lane of $build: $runs runs in $((SECONDS - started)) s, the longest row of clean runs $longest, the last $clean"
