@@ -69,7 +69,8 @@ void CDHtmlDialog::Exchange(CDataExchange* dx, const ExchangeItem& item, CString
     HtmlView* view = GetHtmlView();
     if (!dx->m_bSaveAndValidate) {
         if (view)
-            view->WriteValue(item, text ? *text : CString(), number ? *number : 0);
+            view->WriteValue(item, text ? *text : CString(), number ? *number : 0,
+                m_bFillingLoadedPage ? HtmlView::Overwrite::KeepTyped : HtmlView::Overwrite::Always);
         return;
     }
     static const PageValues blank;
@@ -97,7 +98,9 @@ void CDHtmlDialog::Events::OnNavigateBegin(const CString&) { m_dialog.m_strCurre
 void CDHtmlDialog::Events::OnDocumentComplete(const CString& url)
 {
     m_dialog.m_strCurrentUrl = url;
+    m_dialog.m_bFillingLoadedPage = true;
     m_dialog.UpdateData(FALSE);
+    m_dialog.m_bFillingLoadedPage = false;
     m_dialog.OnDocumentComplete(url);
 }
 

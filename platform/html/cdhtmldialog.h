@@ -12,7 +12,7 @@
 //   TRUE) the values are those the page reported with its latest click or call; an element the page lacks
 //   empties a text member and leaves a check box or radio member as it is. Into the page (UpdateData
 //   FALSE) an element the page lacks is skipped. After each document completes, the members are copied
-//   into it.
+//   into it, except into an element the learner already typed into or set on that page.
 // - m_strCurrentUrl is emptied when a navigation begins and set to the document's address when it
 //   completes; OnDocumentComplete follows, after the exchange into the page.
 //
@@ -132,6 +132,8 @@ private:
     Events m_events { *this };
     // Set while DoDataExchange runs only to learn which elements it exchanges.
     bool m_bCollecting { false };
+    // Set while the page that just completed is filled: what the learner typed into it meanwhile stays.
+    bool m_bFillingLoadedPage { false };
     std::vector<ExchangeItem> m_exchangeItems;
 };
 

@@ -5,6 +5,8 @@
 #include "platform/base/files.h"
 #include "platform/wnd/host.h"
 
+#include <algorithm>
+
 HeadlessHtmlView* HeadlessHtmlView::Of(HWND window)
 {
     if (auto* browser = dynamic_cast<CWebBrowser2*>(CWnd::FromHandlePermanent(window)))
@@ -19,6 +21,7 @@ HeadlessHtmlView* HeadlessHtmlView::Of(HWND window)
 void HeadlessHtmlView::Load(const CString& url)
 {
     Report report { Report::Kind::Complete, CurrentNavigation(), url, {}, {}, {}, {} };
+    m_typed.clear();
     if (url == "about:blank") {
         m_document.Clear();
     } else {
@@ -34,8 +37,15 @@ void HeadlessHtmlView::Load(const CString& url)
     Queue(std::move(report));
 }
 
-void HeadlessHtmlView::Write(const ExchangeItem& item, const CString& text, int number)
+void HeadlessHtmlView::Write(const ExchangeItem& item, const CString& text, int number, Overwrite overwrite)
 {
+    if (overwrite == Overwrite::KeepTyped) {
+        std::vector<HtmlDocument::Node> named = m_document.ExchangedElements(item);
+        if (std::any_of(named.begin(), named.end(), [&](HtmlDocument::Node node) { return m_typed.contains(node); })) {
+            ReportValues();
+            return;
+        }
+    }
     m_document.Write(item, text, number);
 }
 
@@ -57,6 +67,7 @@ bool HeadlessHtmlView::Click(std::string_view selector, int index)
     if (!node)
         return false;
     m_document.ClickDefaultAction(node);
+    m_typed.insert(node);
     Queue(Report { Report::Kind::Click, CurrentNavigation(), {}, HtmlDocument::Element(node), {}, {},
         m_document.Snapshot(m_items) });
     wnd::PumpPending();
@@ -69,6 +80,7 @@ bool HeadlessHtmlView::SetValue(std::string_view selector, const CString& value)
     if (!node)
         return false;
     HtmlDocument::SetValue(node, value);
+    m_typed.insert(node);
     ReportValues();
     return true;
 }
@@ -79,6 +91,7 @@ bool HeadlessHtmlView::SetChecked(std::string_view selector, bool checked)
     if (!node)
         return false;
     m_document.SetChecked(node, checked);
+    m_typed.insert(node);
     ReportValues();
     return true;
 }

@@ -10,6 +10,8 @@
 #include "platform/html/html_document.h"
 #include "platform/html/html_view.h"
 
+#include <set>
+
 class HeadlessHtmlView : public HtmlView {
 public:
     explicit HeadlessHtmlView(HWND window)
@@ -42,11 +44,13 @@ public:
 
 protected:
     void Load(const CString& url) override;
-    void Write(const ExchangeItem& item, const CString& text, int number) override;
+    void Write(const ExchangeItem& item, const CString& text, int number, Overwrite overwrite) override;
 
 private:
     HtmlDocument::Node Find(std::string_view selector, int index) const;
     void ReportValues();
 
     HtmlDocument m_document;
+    // The elements the learner set since the page loaded.
+    std::set<HtmlDocument::Node> m_typed;
 };

@@ -478,3 +478,11 @@ void HtmlDocument::Write(const ExchangeItem& item, const CString& text, int numb
     else
         SetChecked(node, number != 0);
 }
+
+std::vector<HtmlDocument::Node> HtmlDocument::ExchangedElements(const ExchangeItem& item) const
+{
+    if (item.kind == ExchangeKind::Radio)
+        return RadioGroup(item.name);
+    Node node = FindNamed(item.name);
+    return node ? std::vector<Node> { node } : std::vector<Node> {};
+}

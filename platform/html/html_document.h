@@ -56,6 +56,8 @@ public:
     // with that name; a radio group is every radio button of that name (or, when none has it, of that id).
     PageValues Snapshot(const std::vector<ExchangeItem>& items) const;
     void Write(const ExchangeItem& item, const CString& text, int number) const;
+    // The elements an exchanged item names, as Snapshot and Write find them.
+    std::vector<Node> ExchangedElements(const ExchangeItem& item) const;
 
 private:
     Node Root() const;

@@ -95,10 +95,12 @@ void HtmlView::Navigate(const CString& url)
 
 void HtmlView::SetExchangeItems(std::vector<ExchangeItem> items) { m_items = std::move(items); }
 
-void HtmlView::WriteValue(const ExchangeItem& item, const CString& text, int number)
+void HtmlView::WriteValue(const ExchangeItem& item, const CString& text, int number, Overwrite overwrite)
 {
-    m_values.Update(item, text, number);
-    Write(item, text, number);
+    // A value the page keeps comes back with the page's next report.
+    if (overwrite == Overwrite::Always)
+        m_values.Update(item, text, number);
+    Write(item, text, number, overwrite);
 }
 
 void HtmlView::Queue(Report report)

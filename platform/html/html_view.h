@@ -83,8 +83,11 @@ public:
     const std::vector<ExchangeItem>& ExchangeItems() const { return m_items; }
     // The values as of the last report handed over, and the program's own writes since.
     const PageValues& Values() const { return m_values; }
-    // Copies a value into the page; an element the page lacks is skipped.
-    void WriteValue(const ExchangeItem& item, const CString& text, int number);
+    // Copies a value into the page; an element the page lacks is skipped. KeepTyped leaves an element the
+    // learner has typed into or set since the page loaded: the page is filled when it reports complete,
+    // which comes after its first draw, and what the learner typed meanwhile is theirs.
+    enum class Overwrite { Always, KeepTyped };
+    void WriteValue(const ExchangeItem& item, const CString& text, int number, Overwrite overwrite = Overwrite::Always);
 
     // What the learner is told when a click or a call of the page carried more text than a message may
     // (a field of more than 64 KiB): the action did nothing.
@@ -110,7 +113,7 @@ protected:
     };
 
     virtual void Load(const CString& url) = 0;
-    virtual void Write(const ExchangeItem& item, const CString& text, int number) = 0;
+    virtual void Write(const ExchangeItem& item, const CString& text, int number, Overwrite overwrite) = 0;
     // Queues a report and asks the browser window to hand it over.
     void Queue(Report report);
     // A navigation the page started itself: later completions belong to it.

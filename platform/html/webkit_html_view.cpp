@@ -76,7 +76,16 @@ constexpr const char* kBridge = R"JS((function () {
         });
         return values;
     }
-    function write(kind, name, text, number) {
+    // The elements the learner changed on this page: a fill that keeps them leaves them as they are.
+    var typed = new WeakSet();
+    document.addEventListener('input', function (event) { typed.add(event.target); }, true);
+    document.addEventListener('change', function (event) { typed.add(event.target); }, true);
+    function write(kind, name, text, number, keepTyped) {
+        if (keepTyped && (kind === 2 ? radios(name).some(function (b) { return typed.has(b); })
+                                     : typed.has(named(name)))) {
+            post({ kind: 'values', values: snapshot() });
+            return;
+        }
         if (kind === 2) {
             radios(name).forEach(function (button, i) { button.checked = i === number; });
         } else {
@@ -431,12 +440,12 @@ void WebKitHtmlView::LoadAddress(const CString& url)
     g_bytes_unref(content);
 }
 
-void WebKitHtmlView::Write(const ExchangeItem& item, const CString& text, int number)
+void WebKitHtmlView::Write(const ExchangeItem& item, const CString& text, int number, Overwrite overwrite)
 {
     int kind = item.kind == ExchangeKind::Text ? 0 : item.kind == ExchangeKind::CheckBox ? 1 : 2;
     CString script;
-    script.Format("window.__studio && __studio.write(%d, %s, %s, %d)", kind, JsString(item.name.view()).c_str(),
-        JsString(text.view()).c_str(), number);
+    script.Format("window.__studio && __studio.write(%d, %s, %s, %d, %s)", kind, JsString(item.name.view()).c_str(),
+        JsString(text.view()).c_str(), number, overwrite == Overwrite::KeepTyped ? "true" : "false");
     Evaluate(script, nullptr, nullptr);
 }
 

@@ -43,7 +43,7 @@ public:
 
 protected:
     void Load(const CString& url) override;
-    void Write(const ExchangeItem& item, const CString& text, int number) override;
+    void Write(const ExchangeItem& item, const CString& text, int number, Overwrite overwrite) override;
 
 private:
     friend struct WebKitCallbacks;

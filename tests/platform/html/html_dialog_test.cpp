@@ -123,6 +123,38 @@ TEST_F(HtmlDialogTest, TheMembersAreCopiedIntoEachPageThatCompletes)
     EXPECT_FALSE(page.IsChecked("#cb_known1"));
 }
 
+// A page is filled from the members when it reports complete, which may come after the learner could
+// already type into it: what they typed or chose meanwhile stays, the rest is filled; the program's own
+// later copies into the page still write.
+TEST_F(HtmlDialogTest, ThePageCompleteFillLeavesWhatTheLearnerTypedMeanwhile)
+{
+    dialog.m_match = "上次的搜索";
+    dialog.m_answer = 2;
+    dialog.m_key[0] = "北京";
+    int completions = dialog.completions;
+    dialog.Navigate(practicePath.c_str());
+    HeadlessHtmlView& page = Page();
+    // Loaded, its completion not yet handed to the dialog.
+    ASSERT_TRUE(page.SetValue("#match", "1092"));
+    ASSERT_TRUE(page.Click("input[name=answer]", 0));
+    host.Pump();
+    ASSERT_EQ(dialog.completions, completions + 1);
+    EXPECT_EQ(page.Value("#match"), "1092");
+    EXPECT_TRUE(page.IsChecked("input[name=answer][value=A]"));
+    EXPECT_EQ(page.Value("#key1"), "北京");
+    EXPECT_EQ(page.Value("#edit_zuowei"), "01");
+    page.CallExternal("updatedata");
+    EXPECT_EQ(dialog.m_match, "1092");
+    EXPECT_EQ(dialog.m_answer, 0);
+
+    dialog.m_match = "清空";
+    dialog.UpdateData(FALSE);
+    EXPECT_EQ(page.Value("#match"), "清空");
+    // The next page is filled whole again.
+    Show(practicePath);
+    EXPECT_EQ(Page().Value("#match"), "清空");
+}
+
 TEST_F(HtmlDialogTest, WhatTheLearnerEntersReachesTheMembersWithTheNextCall)
 {
     Show(practicePath);

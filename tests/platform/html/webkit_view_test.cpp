@@ -215,6 +215,36 @@ TEST_F(WebKitViewTest, TypedTextReachesTheProgramAndFunctionKeysReachTheDialogIn
     EXPECT_EQ(dialog.completions, completions);
 }
 
+// Keys typed into a field before the page's completion is handed over stay when the page is filled then;
+// the program's own copy into the page afterwards writes the field.
+TEST_F(WebKitViewTest, ThePageCompleteFillKeepsWhatWasTypedAndALaterCopyWrites)
+{
+    std::string path = folder.Write(".exerplay.htm", test::Gbk(test::kPracticePage));
+    test::PracticeDialog dialog;
+    ASSERT_TRUE(ShowPage(dialog, path, kCell, kCellColour));
+    ASSERT_TRUE(ClickAt(CentreOf(dialog, "#match")));
+    ASSERT_TRUE(WaitForKeyboard(dialog.m_hWnd));
+    ASSERT_TRUE(WaitUntil([&] { return Evaluate(dialog, "document.activeElement.id") == "\"match\""; }));
+    ASSERT_TRUE(Xdo("type --delay 20 1092"));
+    HtmlView& view = *dialog.GetHtmlView();
+    ASSERT_TRUE(WaitUntil([&] {
+        const CString* typed = view.Values().Text("match");
+        return typed && *typed == "1092";
+    }));
+    const ExchangeItem match { ExchangeKind::Text, "match" };
+    const ExchangeItem seat { ExchangeKind::Text, "edit_zuowei" };
+    view.WriteValue(match, "", 0, HtmlView::Overwrite::KeepTyped);
+    view.WriteValue(seat, "07", 0, HtmlView::Overwrite::KeepTyped);
+    EXPECT_EQ(Evaluate(dialog, "document.getElementById('match').value"), "\"1092\"");
+    EXPECT_EQ(Evaluate(dialog, "document.getElementById('edit_zuowei').value"), "\"07\"");
+    ASSERT_TRUE(WaitUntil([&] {
+        const CString* shown = view.Values().Text("match");
+        return shown && *shown == "1092";
+    }));
+    view.WriteValue(match, "", 0);
+    EXPECT_EQ(Evaluate(dialog, "document.getElementById('match').value"), "\"\"");
+}
+
 // A learner edits a page's text field with the keyboard's editing keys, as real key events: Ctrl+A selects
 // the field's text, Ctrl+C copies it, Ctrl+V and Shift+Insert paste, Ctrl+X cuts, on a page that forbids
 // selecting its text as the program's pages do. While the field has the keyboard they are the field's
