@@ -20,32 +20,33 @@ namespace {
 // Every other paint erases and draws as usual.
 bool PaintedAsScreen(const CBkDialog& dialog)
 {
-    bool alone = dialog.m_hBackground && !dialog.m_hSecondImage && !dialog.m_bBlinkOn
-        && dialog.m_ptBackground.x == 0 && dialog.m_ptBackground.y == 0;
+    bool alone = dialog.m_hBackground && !dialog.m_hSecondImage && !dialog.m_bBlinkOn && dialog.m_ptBackground.x == 0
+        && dialog.m_ptBackground.y == 0;
     return alone && ::PaintWithPicture(dialog.m_hWnd, dialog.m_hBackground);
 }
 
 } // namespace
 
-CBkDialog::CBkDialog(CWnd*)
+void CBkDialog::PaintAsScreenWhenAlone()
 {
-    RegisterWithCurrentQuestion(this);
     MapMessage(WM_PAINT, [this](WPARAM, LPARAM) {
         if (!PaintedAsScreen(*this))
             OnPaint();
         return LRESULT(0);
     });
+}
+
+CBkDialog::CBkDialog(CWnd*)
+{
+    RegisterWithCurrentQuestion(this);
+    PaintAsScreenWhenAlone();
 }
 
 CBkDialog::CBkDialog(UINT templateId, CWnd* parent)
     : CDialog(templateId, parent)
 {
     RegisterWithCurrentQuestion(this);
-    MapMessage(WM_PAINT, [this](WPARAM, LPARAM) {
-        if (!PaintedAsScreen(*this))
-            OnPaint();
-        return LRESULT(0);
-    });
+    PaintAsScreenWhenAlone();
 }
 
 void CBkDialog::SetBackground(HBITMAP bitmap, BOOL autoDelete, BOOL repaint, int, int)

@@ -88,6 +88,8 @@ protected:
     // The background drawn at the origin covers the client area: the window layer need not clear a
     // surface for it, nor keep one while it is hidden.
     void UpdateOpaquePainting();
+    // A screen with nothing lit over it is shown from the screen's own pixels, without a copy.
+    void PaintAsScreenWhenAlone();
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnTimer(UINT_PTR id) override;
 };

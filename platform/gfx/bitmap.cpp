@@ -370,7 +370,8 @@ std::shared_ptr<Bitmap> Bitmap::CreateMonochrome(int width, int height)
 
 std::shared_ptr<Bitmap> Bitmap::DecodeLater(std::span<const std::uint8_t> bytes)
 {
-    const std::string_view decoder = DecoderFor(bytes) ? DecoderFor(bytes) : "";
+    const char* found = DecoderFor(bytes);
+    const std::string_view decoder = found ? found : "";
     const std::optional<JpegSize> jpeg = decoder == "jpeg" ? ReadJpegSize(bytes) : std::nullopt;
     const std::optional<PngSize> png = decoder == "png" ? ReadPngSize(bytes) : std::nullopt;
     if (!jpeg && !png)

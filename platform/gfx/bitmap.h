@@ -26,10 +26,10 @@ public:
     // bytes are no picture of these formats, or declare a size past the decoder's limits (at most 16384
     // pixels a side and 4096 x 4096 in all), which is refused before any pixel memory is taken.
     static std::shared_ptr<Bitmap> Decode(std::span<const std::uint8_t> bytes);
-    // As Decode, but a JPEG is only read as far as its header here: its size is known at once, and its
+    // As Decode, but a JPEG or PNG is only read as far as its header here: its size is known at once, and its
     // pixels are decoded the first time anyone needs them (Surface, GetPixel, Copy, ...), on whichever
     // thread asks first, straight into the bitmap's surface. Damaged pixel data is found then: the
-    // bitmap stays black and IsDamaged says so. Other formats are decoded at once, as Decode does.
+    // bitmap stays black and IsDamaged says so. GIF and BMP are decoded at once, as Decode does.
     static std::shared_ptr<Bitmap> DecodeLater(std::span<const std::uint8_t> bytes);
     // A copy of source in which every pixel of colour key is transparent (and black), so that the
     // picture is laid on a surface in one operation where a mask and a colour picture took two.

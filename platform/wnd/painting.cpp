@@ -376,18 +376,29 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, UINT flags)
     return TRUE;
 }
 
+namespace {
+
+// Sends WM_NCPAINT when the window's frame is due; the window afterwards, or null when the frame's
+// painting destroyed it.
+Window* PaintFrameIfDue(HWND hwnd, Window& w)
+{
+    if (!w.frameNeeded)
+        return &w;
+    w.frameNeeded = false;
+    SendMessage(hwnd, WM_NCPAINT, 1, 0);
+    return Find(hwnd);
+}
+
+} // namespace
+
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
 {
     RequireUiThread(__func__);
     Window* w = Find(hwnd);
     if (!w || !paint)
         return nullptr;
-    if (w->frameNeeded) {
-        w->frameNeeded = false;
-        SendMessage(hwnd, WM_NCPAINT, 1, 0);
-        if (!(w = Find(hwnd)))
-            return nullptr;
-    }
+    if (!(w = PaintFrameIfDue(hwnd, *w)))
+        return nullptr;
     EnsureSurface(*w);
     RECT client = ClientRectInWindow(*w);
     cairo_region_t* update = w->update ? std::exchange(w->update, nullptr) : cairo_region_create();
@@ -502,12 +513,8 @@ BOOL PaintWithPicture(HWND hwnd, const HBITMAP& picture)
     cairo_rectangle_int_t all { 0, 0, width, height };
     if (!w->update || cairo_region_contains_rectangle(w->update, &all) != CAIRO_REGION_OVERLAP_IN)
         return FALSE;
-    if (w->frameNeeded) {
-        w->frameNeeded = false;
-        SendMessage(hwnd, WM_NCPAINT, 1, 0);
-        if (!(w = Find(hwnd)))
-            return TRUE;
-    }
+    if (!(w = PaintFrameIfDue(hwnd, *w)))
+        return TRUE;
     ReleaseSurface(*w);
     w->surface = cairo_surface_reference(pixels);
     w->surfaceBorrowed = true;

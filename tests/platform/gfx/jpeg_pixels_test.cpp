@@ -3,6 +3,7 @@
 // damaged data is found when the pixels are decoded.
 
 #include "platform/gfx/bitmap.h"
+#include "tests/platform/gfx/decoded_pixels.h"
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -17,7 +18,10 @@
 
 namespace {
 
-std::span<const std::uint8_t> Bytes(const std::string& s) { return { reinterpret_cast<const std::uint8_t*>(s.data()), s.size() }; }
+std::span<const std::uint8_t> Bytes(const std::string& s)
+{
+    return { reinterpret_cast<const std::uint8_t*>(s.data()), s.size() };
+}
 
 struct JpegKind {
     const char* what;
@@ -69,40 +73,6 @@ std::string EncodeJpeg(const JpegKind& kind)
     return out;
 }
 
-// The pixels as 0xRRGGBB, row by row.
-std::vector<std::uint32_t> PixelsOf(const Bitmap& bitmap)
-{
-    cairo_surface_t* surface = bitmap.Surface();
-    cairo_surface_flush(surface);
-    std::vector<std::uint32_t> out;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        auto* row = reinterpret_cast<const std::uint32_t*>(
-            cairo_image_surface_get_data(surface) + std::ptrdiff_t(y) * cairo_image_surface_get_stride(surface));
-        for (int x = 0; x < bitmap.Width(); ++x)
-            out.push_back(row[x] & 0xFFFFFF);
-    }
-    return out;
-}
-
-std::vector<std::uint32_t> PixbufPixels(const std::string& jpeg)
-{
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("jpeg", nullptr);
-    gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(jpeg.data()), jpeg.size(), nullptr);
-    gdk_pixbuf_loader_close(loader, nullptr);
-    std::vector<std::uint32_t> out;
-    if (GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader)) {
-        const guchar* data = gdk_pixbuf_read_pixels(pixbuf);
-        int channels = gdk_pixbuf_get_n_channels(pixbuf);
-        for (int y = 0; y < gdk_pixbuf_get_height(pixbuf); ++y)
-            for (int x = 0; x < gdk_pixbuf_get_width(pixbuf); ++x) {
-                const guchar* p = data + std::ptrdiff_t(y) * gdk_pixbuf_get_rowstride(pixbuf) + x * channels;
-                out.push_back(std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]);
-            }
-    }
-    g_object_unref(loader);
-    return out;
-}
-
 const JpegKind kKinds[] = {
     { "4:2:0 of odd size", 801, 599, 3, 2, 2, false, 0 },
     { "4:2:2", 799, 600, 3, 2, 1, false, 0 },
@@ -116,7 +86,7 @@ TEST(JpegPixels, EveryKindGivesThePixelsOfTheGeneralDecoder)
 {
     for (const JpegKind& kind : kKinds) {
         std::string jpeg = EncodeJpeg(kind);
-        std::vector<std::uint32_t> expected = PixbufPixels(jpeg);
+        std::vector<std::uint32_t> expected = PixbufPixels(jpeg, "jpeg");
         ASSERT_EQ(expected.size(), size_t(kind.width) * size_t(kind.height)) << kind.what;
         HBITMAP now = Bitmap::Decode(Bytes(jpeg));
         HBITMAP later = Bitmap::DecodeLater(Bytes(jpeg));
@@ -161,7 +131,7 @@ TEST(JpegPixels, PicturesPrefetchedOnAThreadAreDecodedOnceWhoeverAsksFirst)
             seen[i] = PixelsOf(*pictures[i]);
     }
     for (size_t i = 0; i < pictures.size(); ++i) {
-        EXPECT_TRUE(seen[i] == PixbufPixels(jpegs[i])) << i;
+        EXPECT_TRUE(seen[i] == PixbufPixels(jpegs[i], "jpeg")) << i;
         EXPECT_EQ(PixelsOf(*pictures[i]), seen[i]) << i;
     }
 }

@@ -2,6 +2,7 @@
 // dropped, for every kind of PNG; damage in the pixel data is found when the pixels are decoded.
 
 #include "platform/gfx/bitmap.h"
+#include "tests/platform/gfx/decoded_pixels.h"
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -91,41 +92,6 @@ std::string EncodePng(const PngKind& kind)
     return out;
 }
 
-// The pixels as 0xRRGGBB, row by row.
-std::vector<std::uint32_t> PixelsOf(const Bitmap& bitmap)
-{
-    cairo_surface_t* surface = bitmap.Surface();
-    cairo_surface_flush(surface);
-    std::vector<std::uint32_t> out;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        auto* row = reinterpret_cast<const std::uint32_t*>(
-            cairo_image_surface_get_data(surface) + std::ptrdiff_t(y) * cairo_image_surface_get_stride(surface));
-        for (int x = 0; x < bitmap.Width(); ++x)
-            out.push_back(row[x] & 0xFFFFFF);
-    }
-    return out;
-}
-
-// What the general decoder gives, its alpha dropped.
-std::vector<std::uint32_t> PixbufPixels(const std::string& png)
-{
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
-    gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(png.data()), png.size(), nullptr);
-    gdk_pixbuf_loader_close(loader, nullptr);
-    std::vector<std::uint32_t> out;
-    if (GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader)) {
-        const guchar* data = gdk_pixbuf_read_pixels(pixbuf);
-        int channels = gdk_pixbuf_get_n_channels(pixbuf);
-        for (int y = 0; y < gdk_pixbuf_get_height(pixbuf); ++y)
-            for (int x = 0; x < gdk_pixbuf_get_width(pixbuf); ++x) {
-                const guchar* p = data + std::ptrdiff_t(y) * gdk_pixbuf_get_rowstride(pixbuf) + x * channels;
-                out.push_back(std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]);
-            }
-    }
-    g_object_unref(loader);
-    return out;
-}
-
 const PngKind kKinds[] = {
     { "colour, as the course builder writes", 801, 599, PNG_COLOR_TYPE_RGB, 8, false, false },
     { "colour with alpha", 64, 48, PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false },
@@ -144,7 +110,7 @@ TEST(PngPixels, EveryKindGivesThePixelsOfTheGeneralDecoderDecodedWhenFirstNeeded
 {
     for (const PngKind& kind : kKinds) {
         const std::string png = EncodePng(kind);
-        const std::vector<std::uint32_t> expected = PixbufPixels(png);
+        const std::vector<std::uint32_t> expected = PixbufPixels(png, "png");
         ASSERT_EQ(expected.size(), size_t(kind.width) * size_t(kind.height)) << kind.what;
         HBITMAP now = Bitmap::Decode(Bytes(png));
         HBITMAP later = Bitmap::DecodeLater(Bytes(png));
