@@ -253,15 +253,21 @@ std::vector<std::string> MenuFaults(const MenuChoice& menu)
     return faults;
 }
 
-// The rows question id builds on the steps the course builder walks: each step from the first shown in turn,
-// up to the first step at or after the furthest one a row leads to that builds no rows.
-std::vector<StepRule> RowsOf(int id, std::string& fault)
+// A question of a hundred steps on one plain screen, enough for the rows of every class.
+mkcourse::QuestionSource HundredPlainSteps()
 {
-    constexpr int kSteps = 100;
-    mkcourse::Workbench bench(std::string(STUDIO_COURSE_DIR) + "/db/share");
     mkcourse::QuestionSource source;
-    source.steps.assign(kSteps, { .background = "screen.jpg" });
+    source.steps.assign(100, { .background = "screen.jpg" });
     source.images.push_back({ "screen.jpg", mkcourse::ScreenPicture(800, 600, 0x3A6EA5) });
+    return source;
+}
+
+// The rows question id builds on the steps the course builder walks: each step from the first shown in turn,
+// up to the first step at or after the furthest one a row leads to that builds no rows. One workbench serves
+// every question, as in the course builder: the shared packs are read once.
+std::vector<StepRule> RowsOf(
+    mkcourse::Workbench& bench, const mkcourse::QuestionSource& source, int id, std::string& fault)
+{
     CFrameMgr* question = bench.Open(id, nullptr, source);
     if (!question) {
         fault = "question " + std::to_string(id) + " does not open: " + bench.Error();
@@ -287,9 +293,11 @@ TEST(QuestionMenus, EveryMenuABuiltQuestionWaitsOnIsAResourceHoldingItsCommands)
 {
     std::set<std::string> faults;
     int menus = 0;
+    mkcourse::Workbench bench(std::string(STUDIO_COURSE_DIR) + "/db/share");
+    const mkcourse::QuestionSource source = HundredPlainSteps();
     for (int id : RegisteredQuestionIds()) {
         std::string fault;
-        for (const StepRule& row : RowsOf(id, fault)) {
+        for (const StepRule& row : RowsOf(bench, source, id, fault)) {
             if (!row.rule.menu)
                 continue;
             ++menus;
