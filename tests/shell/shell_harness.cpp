@@ -1,6 +1,6 @@
 #include "tests/shell/shell_harness.h"
 
-#include "tools/mkcourse/course_builder.h"
+#include <filesystem>
 
 namespace shelltest {
 
@@ -8,8 +8,13 @@ using namespace enginetest;
 
 void LoadCourseSharePacks(const TempFolder& folder, CKM& subject)
 {
-    mkcourse::BuildReport report;
-    EXPECT_TRUE(mkcourse::BuildCourse(STUDIO_COURSE_DIR "/db/share", folder / "db/share", report)) << report.error;
+    // The build made the packs into its program folder; copying them spares each test process drawing them
+    // again.
+    std::error_code error;
+    std::filesystem::create_directories(folder / "db/share", error);
+    std::filesystem::copy(STUDIO_PROGRAM_FOLDER "/db/share", folder / "db/share",
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, error);
+    EXPECT_FALSE(error) << "the built shared packs: " << error.message();
     g_pCurKM = &subject;
     subject.LoadSharePacks(subject);
 }

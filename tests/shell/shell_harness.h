@@ -9,8 +9,8 @@
 
 namespace shelltest {
 
-// Builds the sample course's shared image packs into the test's program folder and loads them into the
-// subject, which becomes the current one.
+// Copies the sample course's shared image packs, as the build made them, into the test's program folder
+// and loads them into the subject, which becomes the current one.
 void LoadCourseSharePacks(const TempFolder& folder, CKM& subject);
 
 class ShellTest : public enginetest::QuestionTest {

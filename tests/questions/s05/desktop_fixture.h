@@ -22,6 +22,7 @@ protected:
     // Opens question id on steps screens and shows step (1 as a player does; a later one directly).
     void OpenQuestion(int id, int steps, int step = 1)
     {
+        static const std::string button = mkcourse::ButtonPicture(75, 23, 0x808080);
         mkcourse::QuestionSource source = Screens(
             std::vector<std::vector<std::string>>(size_t(steps), { "(0,0,255),a", "(0,0,255),b", "(0,0,255),c" }));
         for (const char* stem : { "btn_ok", "btn_qx", "btn_cancel", "btn_app", "btn_zidingyi", "btn_kscd", "btn_rwl",
@@ -32,10 +33,10 @@ protected:
                  "btn_new", "btn_xzcy", "btn_xz", "btn_xjlxr", "btn_zz", "btn_find", "btn_kscz", "btn_name", "btn_gr",
                  "btn_set", "btn_move", "btn_yuyan", "taskandsm\\btn_desktop" })
             for (const char* end : { "_in.jpg", "_out.jpg" })
-                source.images.push_back({ std::string(stem) + end, mkcourse::ButtonPicture(75, 23, 0x808080) });
+                source.images.push_back({ std::string(stem) + end, button });
         for (const char* name : { "btn_sleep.jpg", "btn_shut.jpg", "btn_switch.jpg", "btn_usr.jpg", "btn_wslj.jpg",
                  "btn_cuteftp.jpg", "menu_smenu\\btn_ok.jpg" })
-            source.images.push_back({ name, mkcourse::ButtonPicture(75, 23, 0x808080) });
+            source.images.push_back({ name, button });
         Install(id, source);
         ASSERT_TRUE(Open(id));
         if (step != 1)

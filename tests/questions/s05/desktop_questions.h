@@ -50,8 +50,9 @@ protected:
             for (int k = 1; acting.count(step) && k <= std::max(1, methods[size_t(step)]); ++k)
                 lines[size_t(step - 1)].push_back("(0,0,255),第" + std::to_string(k) + "种方法");
         mkcourse::QuestionSource source = Screens(lines);
+        static const std::string button = mkcourse::ButtonPicture(40, 20, 0x808080, 1);
         for (const std::string& name : pictures)
-            source.images.push_back({ name, mkcourse::ButtonPicture(40, 20, 0x808080, 1) });
+            source.images.push_back({ name, button });
         return source;
     }
 

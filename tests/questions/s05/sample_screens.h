@@ -57,6 +57,9 @@ inline const std::map<int, std::vector<int>> kWays {
 
 inline mkcourse::QuestionSource SampleScreens(const std::vector<int>& ways)
 {
+    // Drawn once in the process, however many questions a test opens on them.
+    static std::vector<std::string> screens;
+    static const std::string button = mkcourse::ButtonPicture(40, 20, 0xD4D0C8, 1);
     mkcourse::QuestionSource source;
     for (size_t i = 0; i <= ways.size(); ++i) {
         std::string name = std::to_string(i + 1) + ".jpg";
@@ -64,14 +67,16 @@ inline mkcourse::QuestionSource SampleScreens(const std::vector<int>& ways)
         for (int way = 1; i < ways.size() && way <= ways[i]; ++way)
             step.lines.push_back("(0,0,255),方法" + std::to_string(way));
         source.steps.push_back(step);
-        source.images.push_back({ name, mkcourse::ScreenPicture(800, 600, 0x3A6EA5 + std::uint32_t(i) * 0x0808) });
+        if (screens.size() == i)
+            screens.push_back(mkcourse::ScreenPicture(800, 600, 0x3A6EA5 + std::uint32_t(i) * 0x0808));
+        source.images.push_back({ name, screens[i] });
     }
     for (const char* stem :
         { "btn_ok", "btn_app", "btn_qx", "btn_cancel", "btn_shut", "btn_look", "btn_chexiao", "btn_delete", "btn_yes",
             "btn_no", "btn_close", "btn_reset", "btn_add", "btn_protect", "btn_top", "btn_next", "btn_finish",
             "btn_browse", "btn_up", "btn_micro", "btn_end", "btn_file", "btn_desktop", "btn_zidyi" })
         for (const char* end : { "_in.jpg", "_out.jpg" })
-            source.images.push_back({ std::string(stem) + end, mkcourse::ButtonPicture(40, 20, 0xD4D0C8, 1) });
+            source.images.push_back({ std::string(stem) + end, button });
     return source;
 }
 
