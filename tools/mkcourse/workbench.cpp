@@ -47,12 +47,41 @@ namespace {
         const std::string& Path() const { return m_path; }
         const std::string& Error() const { return m_error; }
 
+        // Files the shared packs' raw pictures into store. The packs are read once, through reader while
+        // the program folder is this one: the course builder opens a workbench for every question.
+        void FileSharePictures(CKM& reader, RawImageSink& store)
+        {
+            if (!m_picturesRead) {
+                reader.LoadSharePacks(m_pictures);
+                m_picturesRead = true;
+            }
+            m_pictures.FileInto(store);
+        }
+
     private:
+        class Pictures : public RawImageSink {
+        public:
+            void AddRawImage(const CString& name, std::vector<std::uint8_t> bytes) override
+            {
+                m_filed.emplace_back(name, std::move(bytes));
+            }
+            void FileInto(RawImageSink& store) const
+            {
+                for (const auto& [name, bytes] : m_filed)
+                    store.AddRawImage(name, bytes);
+            }
+
+        private:
+            std::vector<std::pair<CString, std::vector<std::uint8_t>>> m_filed;
+        };
+
         std::string m_path;
         std::string m_error;
+        Pictures m_pictures;
+        bool m_picturesRead = false;
     };
 
-    const ProgramFolder& FolderFor(const std::string& shareSource)
+    ProgramFolder& FolderFor(const std::string& shareSource)
     {
         static ProgramFolder folder(shareSource);
         return folder;
@@ -87,13 +116,13 @@ Workbench::Workbench(const std::string& shareSource)
     m_savedMainWnd = AfxGetApp()->m_pMainWnd;
     m_savedDemoMode = g_bDemoMode;
 
-    const ProgramFolder& folder = FolderFor(shareSource);
+    ProgramFolder& folder = FolderFor(shareSource);
     m_folder = folder.Path();
     m_error = folder.Error();
     g_appPath = m_folder.c_str();
     g_bDemoMode = 0;
     m_subject.m_nId = 1;
-    m_subject.LoadSharePacks(m_subject);
+    folder.FileSharePictures(m_subject, m_subject);
     g_pCurKM = &m_subject;
     m_record.m_nKmId = m_subject.m_nId;
     m_record.m_pKM = &m_subject;
