@@ -103,6 +103,13 @@ protected:
         XSync(m_display, False);
         return WaitUntil([&] { return SamePixels(Screen(part), before); }, 10s);
     }
+    // Sends keys and waits until the field at part shows them: the view passes a click on to the page at
+    // once, ahead of keys it still holds for the page, which a learner's hand never overtakes.
+    bool TypeAndSee(const RECT& part, const std::string& keys) const
+    {
+        HBITMAP before = Screen(part);
+        return Xdo(keys) && WaitUntilDrawnAnew(part, before, 20s);
+    }
 };
 
 TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxAFillInAnswerAndTheLoginFields)
@@ -120,9 +127,10 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxAFillInAnswerAndTheLoginFields)
     ASSERT_TRUE(OpenUnitStudy(at));
     const int everyQuestion = ListedCount();
     RECT list { at.left + 230, at.top + 140, at.left + 930, at.top + 480 };
+    RECT searchBox { at.left + 745, at.top + 88, at.left + 918, at.top + 108 };
     HBITMAP wholeList = Screen(list);
     ASSERT_TRUE(ClickAt(at.left + 833, at.top + 98));
-    ASSERT_TRUE(Xdo("type --delay 100 记事本"));
+    ASSERT_TRUE(TypeAndSee(searchBox, "type --delay 100 记事本"));
     ASSERT_TRUE(ClickAt(at.left + 959, at.top + 98));
     EXPECT_TRUE(WaitUntil([&] { return ListedCount() > 0 && ListedCount() < everyQuestion; }, 20s))
         << "the search did not find what was typed";
@@ -135,7 +143,7 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxAFillInAnswerAndTheLoginFields)
     HBITMAP found = Screen(list);
     ASSERT_TRUE(ClickAt(at.left + 833, at.top + 98));
     ASSERT_TRUE(Xdo("key End BackSpace BackSpace BackSpace"));
-    ASSERT_TRUE(Xdo("type --delay 100 9003"));
+    ASSERT_TRUE(TypeAndSee(searchBox, "type --delay 100 9003"));
     ASSERT_TRUE(ClickAt(at.left + 959, at.top + 98));
     ASSERT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("全部(1题)") != std::string::npos; }, 20s))
         << "the search did not find the number typed";
@@ -145,14 +153,19 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxAFillInAnswerAndTheLoginFields)
     ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(folder / "resource/.exerfill.htm"); }, 20s));
     ASSERT_TRUE(WaitUntilDrawnAnew(list, oneRow, 20s)) << "the fill-in question was not drawn";
     ASSERT_TRUE(ClickAt(at.left + 258, at.top + 230));
-    ASSERT_TRUE(Xdo("type --delay 100 任务栏"));
+    RECT answerField { at.left + 110, at.top + 218, at.left + 400, at.top + 243 };
+    ASSERT_TRUE(TypeAndSee(answerField, "type --delay 100 任务栏"));
     SaveScreen("fill-in");
+    HBITMAP fillIn = Screen(list);
     ASSERT_TRUE(ClickAt(at.left + 940, at.top + 203)); // back to the list
     EXPECT_TRUE(WaitUntil([&] { return Stored().StatusOf(9003) == 1; }, 20s))
         << "the answer typed was not right; " << Stored().Summary();
     EXPECT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("已掌握(1题)") != std::string::npos; }, 20s));
-    EXPECT_TRUE(WaitUntilDrawnAnew(list, nullptr, 20s)) << "the list was not drawn again";
-    ASSERT_TRUE(ClickAt(at.left + 939, at.top + 558)); // back home
+    EXPECT_TRUE(WaitUntilDrawnAnew(list, fillIn, 20s)) << "the list was not drawn again";
+    // Back home once the list's 返回 is drawn: the fill-in page's blinking caret can pass for the list drawn.
+    constexpr COLORREF kReturnButton = RGB(0x7F, 0x8C, 0x9D);
+    ASSERT_TRUE(WaitUntil([&] { return Near(PixelAt(at.left + 939, at.top + 558), kReturnButton); }, 20s));
+    ASSERT_TRUE(ClickAt(at.left + 939, at.top + 558));
     ASSERT_TRUE(WaitUntil([&] { return HomePageDrawn(at); }, 20s));
 
     // The login: a Chinese character typed after the seat and taken back again leaves the seat "01"; the ID

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
@@ -40,6 +41,8 @@ inline void KeepFailedWaitPicture(const HBITMAP& picture, const char* kind)
     static std::atomic<int> count { 0 };
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "outside-a-test";
+    // A parameterised test's names hold slashes ("InputMethods/Typing.…/simple").
+    std::replace(name.begin(), name.end(), '/', '-');
     std::time_t now = std::time(nullptr);
     char stamp[32] = "";
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
