@@ -7,6 +7,7 @@
 #include "engine/question_rules.h"
 #include "platform/base/files.h"
 #include "platform/wnd/menus/menu_api.h"
+#include "tests/support/plain_screen.h"
 #include "tools/mkcourse/picture.h"
 
 #include <filesystem>
@@ -76,15 +77,11 @@ QuestionTest::~QuestionTest()
 
 mkcourse::QuestionSource QuestionTest::Screens(const std::vector<std::vector<std::string>>& hintLines)
 {
-    // A test opens question after question on the same screens: each is drawn once in the process.
-    static std::vector<std::string> screens;
     mkcourse::QuestionSource source;
     for (size_t i = 0; i < hintLines.size(); ++i) {
         std::string name = std::to_string(i + 1) + ".jpg";
         source.steps.push_back(mkcourse::StepSource { .background = name, .lines = hintLines[i] });
-        if (screens.size() == i)
-            screens.push_back(mkcourse::ScreenPicture(800, 600, 0x3A6EA5 + std::uint32_t(i) * 0x1010));
-        source.images.push_back({ name, screens[i] });
+        source.images.push_back({ name, testsupport::PlainScreen(0x3A6EA5 + std::uint32_t(i) * 0x1010) });
     }
     return source;
 }

@@ -47,15 +47,15 @@ namespace {
         const std::string& Path() const { return m_path; }
         const std::string& Error() const { return m_error; }
 
-        // Files the shared packs' raw pictures into store. The packs are read once, through reader while
-        // the program folder is this one: the course builder opens a workbench for every question.
-        void FileSharePictures(CKM& reader, RawImageSink& store)
+        // Files the shared packs' raw pictures into subject. The packs are read once, while the program
+        // folder is this one: the course builder opens a workbench for every question.
+        void FileSharePictures(CKM& subject)
         {
             if (!m_picturesRead) {
-                reader.LoadSharePacks(m_pictures);
+                subject.LoadSharePacks(m_pictures);
                 m_picturesRead = true;
             }
-            m_pictures.FileInto(store);
+            m_pictures.FileInto(subject);
         }
 
     private:
@@ -122,7 +122,7 @@ Workbench::Workbench(const std::string& shareSource)
     g_appPath = m_folder.c_str();
     g_bDemoMode = 0;
     m_subject.m_nId = 1;
-    folder.FileSharePictures(m_subject, m_subject);
+    folder.FileSharePictures(m_subject);
     g_pCurKM = &m_subject;
     m_record.m_nKmId = m_subject.m_nId;
     m_record.m_pKM = &m_subject;

@@ -3,6 +3,7 @@
 // on each acting step as it has ways, a finishing step without any, and the pictures of every hot-spot
 // these questions name.
 
+#include "tests/support/plain_screen.h"
 #include "tools/mkcourse/question_source.h"
 
 #include <map>
@@ -57,8 +58,6 @@ inline const std::map<int, std::vector<int>> kWays {
 
 inline mkcourse::QuestionSource SampleScreens(const std::vector<int>& ways)
 {
-    // Drawn once in the process, however many questions a test opens on them.
-    static std::vector<std::string> screens;
     static const std::string button = mkcourse::ButtonPicture(40, 20, 0xD4D0C8, 1);
     mkcourse::QuestionSource source;
     for (size_t i = 0; i <= ways.size(); ++i) {
@@ -67,9 +66,7 @@ inline mkcourse::QuestionSource SampleScreens(const std::vector<int>& ways)
         for (int way = 1; i < ways.size() && way <= ways[i]; ++way)
             step.lines.push_back("(0,0,255),方法" + std::to_string(way));
         source.steps.push_back(step);
-        if (screens.size() == i)
-            screens.push_back(mkcourse::ScreenPicture(800, 600, 0x3A6EA5 + std::uint32_t(i) * 0x0808));
-        source.images.push_back({ name, screens[i] });
+        source.images.push_back({ name, testsupport::PlainScreen(0x3A6EA5 + std::uint32_t(i) * 0x0808) });
     }
     for (const char* stem :
         { "btn_ok", "btn_app", "btn_qx", "btn_cancel", "btn_shut", "btn_look", "btn_chexiao", "btn_delete", "btn_yes",
