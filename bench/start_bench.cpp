@@ -183,13 +183,16 @@ std::optional<Clock::duration> WaitFor(const Area& area, const Picture& goal, Cl
     return std::nullopt;
 }
 
-// Waits until the picture of area has not changed for a while: what a program settles on.
-Picture Settled(const Area& area)
+// Waits until the picture of area differs from before (what it showed before the program started) and then
+// has not changed for a while: what a program settles on. A program slow to show its window under load
+// leaves the screen as it was for longer than that while.
+Picture Settled(const Area& area, const Picture& before)
 {
     Picture last = Capture(area);
     auto unchangedSince = Clock::now();
     auto start = Clock::now();
-    while (Clock::now() - unchangedSince < 1500ms && Clock::now() - start < 30s) {
+    auto shown = [&] { return Difference(last, before, area) > kTolerance; };
+    while ((!shown() || Clock::now() - unchangedSince < 1500ms) && Clock::now() - start < 30s) {
         std::this_thread::sleep_for(20ms);
         Picture now = Capture(area);
         if (Difference(now, last, area) > 0) {
@@ -254,14 +257,15 @@ int main(int argc, char** argv)
         return 1;
     }
     XSetErrorHandler(IgnoreXError);
-    std::string page = std::string(argv[2]) + "/resource/.index.html";
+    // The bare view takes the page by its address, which a relative path has none of.
+    std::string page = std::filesystem::absolute(std::string(argv[2]) + "/resource/.index.html").string();
     Picture empty = Capture(WholeScreen());
 
     // An untimed run of the trainer: where its window stands, and the page it writes and settles on.
     Contender studio { "trainer", { argv[1], "--program-folder", argv[2] }, true, {}, {} };
     std::string dataHome = FreshDataHome();
     pid_t pid = Start(studio.command, dataHome);
-    Settled(WholeScreen());
+    Settled(WholeScreen(), empty);
     std::optional<Area> window = LargestWindow();
     if (window)
         studio.settled = Capture(*window);
@@ -277,8 +281,9 @@ int main(int argc, char** argv)
         { argv[3], page, std::to_string(window->x), std::to_string(window->y), std::to_string(window->width),
             std::to_string(window->height) },
         false, {}, {} };
+    Picture beforeBare = Capture(*window);
     pid = Start(bare.command, {});
-    bare.settled = Settled(*window);
+    bare.settled = Settled(*window, beforeBare);
     Stop(pid);
     WaitFor(WholeScreen(), empty, Clock::now(), 5s);
     std::printf("window %dx%d at %d,%d; the two settled pictures differ in %.1f%% of the pixels compared\n",
