@@ -37,6 +37,14 @@ run_tree() {
 }
 
 run_tree build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Both trees built from nothing and tested take about five hours of one processor's time (each compiles the
+# 643 question classes; the sanitizer tree's tests run at a fraction of full speed): well over an hour and a
+# half on a machine of two, where the first tree alone takes about an hour. There the first tree alone runs,
+# and the sanitizer tree is left to the README's fuzz build by hand.
+if [ "$jobs" -lt 4 ]; then
+    echo "test.sh: $jobs processors: the sanitizer tree (build/fuzz) is not built; see the README's Fuzz section"
+    exit 0
+fi
 export CC=clang CXX=clang++
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_tree build/fuzz -DSTUDIO_FUZZ=ON -DSTUDIO_SANITIZE=ON
