@@ -10,6 +10,7 @@
 #include <gtk/gtk.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -71,6 +72,40 @@ protected:
         RECT screen { 0, 0, size.cx, size.cy };
         testsupport::KeepFailedWaitPicture(Host().CaptureDisplay(screen), "shown");
         testsupport::KeepFailedWaitPicture(RenderScreen(screen), "drawn");
+        DescribeWindows();
+    }
+
+    // What the toolkit knows of each shown window, before and after one more second of the loop with the
+    // whole window to be drawn again: where the display stopped following the layer, whether frames still
+    // come (the frame counter moves) and whether the toolkit's size agrees with the window's on the display.
+    void DescribeWindows()
+    {
+        auto describe = [&](const char* when) {
+            for (HWND h = GetWindow(GetDesktopWindow(), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+                GtkWindow* window = Host().WindowOf(h);
+                GdkWindow* surface = window ? gtk_widget_get_window(GTK_WIDGET(window)) : nullptr;
+                if (!surface)
+                    continue;
+                GtkAllocation allocation {};
+                gtk_widget_get_allocation(GTK_WIDGET(window), &allocation);
+                // Asked of the display, not of what the toolkit last heard.
+                GdkRectangle shown {};
+                gdk_window_get_frame_extents(surface, &shown);
+                GdkFrameClock* clock = gdk_window_get_frame_clock(surface);
+                std::fprintf(stderr,
+                    "%s: window %p: frame %lld, toolkit size %dx%d (its window %dx%d), display %dx%d at %d,%d, "
+                    "viewable %d, visible %d\n",
+                    when, static_cast<void*>(h),
+                    clock ? static_cast<long long>(gdk_frame_clock_get_frame_counter(clock)) : -1LL, allocation.width,
+                    allocation.height, gdk_window_get_width(surface), gdk_window_get_height(surface), shown.width,
+                    shown.height, shown.x, shown.y, gdk_window_is_viewable(surface),
+                    gtk_widget_get_visible(GTK_WIDGET(window)));
+                gtk_widget_queue_draw(GTK_WIDGET(window));
+            }
+        };
+        describe("a wait timed out");
+        RunLoopFor(std::chrono::seconds(1));
+        describe("a second later");
     }
 
     // Runs xdotool with arguments (real input through the X server); true when it succeeded.
