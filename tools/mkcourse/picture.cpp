@@ -295,9 +295,10 @@ std::string EncodePicture(const Picture& picture)
     return EncodePixbuf(pixbuf, picture.format);
 }
 
-// The drawn screens are flat colours and gradients that change along their rows or not at all: the Sub
-// filter on every row and the lightest compression write them several times as fast as the library's
-// adaptive choice, for a few more bytes.
+// The drawn screens are flat colours and gradients that change along their rows or not at all: no filter
+// and the lightest compression write them several times as fast as the library's adaptive choice, for a few
+// more bytes. Unfiltered rows also read fastest: the Sub filter's sums run byte after byte on reading, a
+// third of the time the trainer takes to decode a screen, and made the files no smaller.
 std::string EncodeSurfacePart(cairo_surface_t* surface, int x, int y, int width, int height)
 {
     if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS || width <= 0 || height <= 0 || x < 0
@@ -320,7 +321,7 @@ std::string EncodeSurfacePart(cairo_surface_t* surface, int x, int y, int width,
         nullptr);
     png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
         PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
     png_write_info(png, info);
     cairo_surface_flush(surface);
