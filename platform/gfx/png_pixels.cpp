@@ -44,6 +44,9 @@ bool ReadRows(png_structp png, png_infop info, Reading& reading, cairo_surface_t
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_set_read_fn(png, &reading, ReadFromMemory);
+    // Each chunk's CRC already checks every stored byte; zlib's own sum over the inflated pixels adds no
+    // check of the file and took a sixth of the time of a screen's decode.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png, info);
     if (png_get_image_width(png, info) != png_uint_32(cairo_image_surface_get_width(surface))
         || png_get_image_height(png, info) != png_uint_32(cairo_image_surface_get_height(surface)))
