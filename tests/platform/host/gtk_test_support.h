@@ -75,9 +75,10 @@ protected:
         DescribeWindows();
     }
 
-    // What the toolkit knows of each shown window, before and after one more second of the loop with the
-    // whole window to be drawn again: where the display stopped following the layer, whether frames still
-    // come (the frame counter moves) and whether the toolkit's size agrees with the window's on the display.
+    // What the toolkit knows of each of its windows (the visible flag tells the shown ones), before and after
+    // one more second of the loop with the whole window to be drawn again: where the display stopped
+    // following the layer, whether frames still come (the frame counter moves) and whether the toolkit's size
+    // agrees with the window's on the display.
     void DescribeWindows()
     {
         auto describe = [&](const char* when) {
