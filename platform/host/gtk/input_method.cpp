@@ -7,19 +7,30 @@
 #include <algorithm>
 #include <utility>
 
-InputMethod::InputMethod()
-    : m_context(gtk_im_multicontext_new())
-{
-    // The edits draw no pre-edit text: the method shows it in its own window.
-    gtk_im_context_set_use_preedit(m_context, FALSE);
-    g_signal_connect(m_context, "commit", G_CALLBACK(OnCommit), this);
-}
+InputMethod::InputMethod() = default;
 
 InputMethod::~InputMethod()
 {
     Follow(nullptr, nullptr);
+    if (!m_context)
+        return;
     g_signal_handlers_disconnect_by_data(m_context, this);
     g_object_unref(m_context);
+}
+
+GtkIMContext* InputMethod::Context()
+{
+    // Made when an edit first needs it: choosing and starting the desktop's method (a connection to its
+    // server) takes tens of milliseconds that the program's start, with no edit yet, need not wait for.
+    if (m_context)
+        return m_context;
+    m_context = gtk_im_multicontext_new();
+    // The edits draw no pre-edit text: the method shows it in its own window.
+    gtk_im_context_set_use_preedit(m_context, FALSE);
+    g_signal_connect(m_context, "commit", G_CALLBACK(OnCommit), this);
+    if (m_password)
+        g_object_set(m_context, "input-purpose", GTK_INPUT_PURPOSE_PASSWORD, nullptr);
+    return m_context;
 }
 
 void InputMethod::Follow(HWND edit, GdkWindow* client)
@@ -33,7 +44,8 @@ void InputMethod::Follow(HWND edit, GdkWindow* client)
     m_edit = edit;
     m_caret = RECT {};
     if (client != m_client) {
-        gtk_im_context_set_client_window(m_context, client);
+        if (client || m_context)
+            gtk_im_context_set_client_window(Context(), client);
         if (m_client)
             g_object_remove_weak_pointer(G_OBJECT(m_client), reinterpret_cast<gpointer*>(&m_client));
         m_client = client;
@@ -46,6 +58,9 @@ void InputMethod::Follow(HWND edit, GdkWindow* client)
 
 void InputMethod::SetPassword(bool password)
 {
+    m_password = password;
+    if (!m_context)
+        return;
     GtkInputPurpose purpose = password ? GTK_INPUT_PURPOSE_PASSWORD : GTK_INPUT_PURPOSE_FREE_FORM;
     GtkInputPurpose now = GTK_INPUT_PURPOSE_FREE_FORM;
     g_object_get(m_context, "input-purpose", &now, nullptr);

@@ -31,10 +31,12 @@ public:
     bool Take(GdkEventKey* event);
 
 private:
+    GtkIMContext* Context();
     static void OnCommit(GtkIMContext* context, const char* text, void* self);
     void QueueText(const std::string& utf8);
 
-    GtkIMContext* m_context { nullptr };
+    GtkIMContext* m_context { nullptr }; // see Context()
+    bool m_password { false };
     HWND m_edit { nullptr };
     GdkWindow* m_client { nullptr };
     RECT m_caret {};
