@@ -50,8 +50,8 @@ int main(int argc, char** argv)
     }
 
     try {
-        GtkHost host;
         UseWebKitHtmlViews();
+        GtkHost host;
         UseGtkVideoOutput();
         CStudioApp app;
         app.m_programFolder = programFolder;

@@ -10,6 +10,7 @@
 #include <webkit2/webkit2.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -624,6 +625,11 @@ bool WebKitHtmlView::Key(void* data)
 
 void UseWebKitHtmlViews()
 {
+    // The views render in software. WebKit's renderer that shares buffers with the web process would have
+    // this process start the display's GL driver before it even launches the first page's web process,
+    // about 150 ms of the program's start; the views drawn through shared memory instead, the driver is
+    // started after the launch, while the web process starts too. A choice made in the environment stands.
+    setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
     SetHtmlViewFactory(
         [](HWND window) -> std::unique_ptr<HtmlView> { return std::make_unique<WebKitHtmlView>(window); });
 }

@@ -87,5 +87,6 @@ private:
     bool m_textFieldFocused { false };
 };
 
-// Makes every browser window created from now on show its pages in a WebKitHtmlView. Needs the GTK host.
+// Makes every browser window created from now on show its pages in a WebKitHtmlView, which need the GTK host.
+// Call it before the host is made: it sets WebKit's environment, which no other thread may be reading.
 void UseWebKitHtmlViews();

@@ -32,8 +32,8 @@ class WebKitViewTest : public GtkHostTest {
 protected:
     static void SetUpTestSuite()
     {
-        GtkHostTest::SetUpTestSuite();
         UseWebKitHtmlViews();
+        GtkHostTest::SetUpTestSuite();
     }
     static void TearDownTestSuite() { SetHtmlViewFactory(nullptr); }
 

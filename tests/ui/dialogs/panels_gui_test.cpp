@@ -22,8 +22,8 @@ class PanelsOnTheDesktop : public GtkHostTest {
 protected:
     static void SetUpTestSuite()
     {
-        GtkHostTest::SetUpTestSuite();
         UseWebKitHtmlViews();
+        GtkHostTest::SetUpTestSuite();
     }
     static void TearDownTestSuite() { SetHtmlViewFactory(nullptr); }
 

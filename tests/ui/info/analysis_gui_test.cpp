@@ -48,11 +48,11 @@ class AnalysisOnTheDesktop : public GtkHostTest {
 protected:
     static void SetUpTestSuite()
     {
+        UseWebKitHtmlViews();
         GtkHostTest::SetUpTestSuite();
         ::setenv("LANG", "zh_CN.UTF-8", 1);
         ::unsetenv("LC_ALL");
         ::unsetenv("LC_MESSAGES");
-        UseWebKitHtmlViews();
     }
     static void TearDownTestSuite() { SetHtmlViewFactory(nullptr); }
 
