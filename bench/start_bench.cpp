@@ -3,6 +3,8 @@
 // in turn, round by round, so that both meet the same load; each run is timed from its start until the
 // window's pixels first equal the picture that run's program settles on, taken from an untimed run first.
 // Smaller windows over it (the trainer's splash, which stays a fixed time) are left out of the comparison.
+// A second row times the same bare view drawing its pages as the trainer's views do (through shared memory,
+// WEBKIT_DISABLE_DMABUF_RENDERER): what is left is the trainer's own work.
 //
 //   LANG=zh_CN.UTF-8 start_bench STUDIO PROGRAM_FOLDER BARE_WEB_VIEW [ROUNDS]
 //
@@ -140,7 +142,8 @@ std::vector<Area> WindowsOver(const Area& area)
     return over;
 }
 
-pid_t Start(const std::vector<std::string>& command, const std::string& dataHome)
+// environment: NAME=VALUE set in the child only, or empty.
+pid_t Start(const std::vector<std::string>& command, const std::string& dataHome, const std::string& environment)
 {
     std::fflush(stdout); // not printed again by the child
     pid_t pid = fork();
@@ -148,6 +151,8 @@ pid_t Start(const std::vector<std::string>& command, const std::string& dataHome
         return pid;
     if (!dataHome.empty())
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    if (!environment.empty())
+        putenv(const_cast<char*>(environment.c_str()));
     std::freopen("/dev/null", "w", stdout);
     std::freopen("/dev/null", "w", stderr);
     std::vector<char*> argv;
@@ -207,6 +212,7 @@ struct Contender {
     std::string name;
     std::vector<std::string> command;
     bool freshDataHome { false };
+    std::string environment;
     Picture settled;
     std::vector<double> ms;
 };
@@ -222,7 +228,7 @@ std::optional<double> TimedRun(Contender& contender, const Area& area, const Pic
 {
     std::string dataHome = contender.freshDataHome ? FreshDataHome() : std::string();
     auto start = Clock::now();
-    pid_t pid = Start(contender.command, dataHome);
+    pid_t pid = Start(contender.command, dataHome, contender.environment);
     std::optional<Clock::duration> shown = WaitFor(area, contender.settled, start, 20s, true);
     Stop(pid);
     WaitFor(WholeScreen(), empty, Clock::now(), 5s);
@@ -262,9 +268,9 @@ int main(int argc, char** argv)
     Picture empty = Capture(WholeScreen());
 
     // An untimed run of the trainer: where its window stands, and the page it writes and settles on.
-    Contender studio { "trainer", { argv[1], "--program-folder", argv[2] }, true, {}, {} };
+    Contender studio { "trainer", { argv[1], "--program-folder", argv[2] }, true, {}, {}, {} };
     std::string dataHome = FreshDataHome();
-    pid_t pid = Start(studio.command, dataHome);
+    pid_t pid = Start(studio.command, dataHome, {});
     Settled(WholeScreen(), empty);
     std::optional<Area> window = LargestWindow();
     if (window)
@@ -277,34 +283,45 @@ int main(int argc, char** argv)
     }
     WaitFor(WholeScreen(), empty, Clock::now(), 5s);
 
-    Contender bare { "bare web view",
-        { argv[3], page, std::to_string(window->x), std::to_string(window->y), std::to_string(window->width),
-            std::to_string(window->height) },
-        false, {}, {} };
-    Picture beforeBare = Capture(*window);
-    pid = Start(bare.command, {});
-    bare.settled = Settled(*window, beforeBare);
-    Stop(pid);
-    WaitFor(WholeScreen(), empty, Clock::now(), 5s);
-    std::printf("window %dx%d at %d,%d; the two settled pictures differ in %.1f%% of the pixels compared\n",
-        window->width, window->height, window->x, window->y, 100 * Difference(studio.settled, bare.settled, *window));
+    std::vector<std::string> bareCommand { argv[3], page, std::to_string(window->x), std::to_string(window->y),
+        std::to_string(window->width), std::to_string(window->height) };
+    Contender bare { "bare web view", bareCommand, false, {}, {}, {} };
+    Contender sharedMemory { "bare web view, shared memory", bareCommand, false, "WEBKIT_DISABLE_DMABUF_RENDERER=1", {},
+        {} };
+    for (Contender* floor : { &bare, &sharedMemory }) {
+        Picture before = Capture(*window);
+        pid = Start(floor->command, {}, floor->environment);
+        floor->settled = Settled(*window, before);
+        Stop(pid);
+        WaitFor(WholeScreen(), empty, Clock::now(), 5s);
+    }
+    std::printf("window %dx%d at %d,%d; the settled pictures differ in %.1f%% and %.1f%% of the pixels compared\n",
+        window->width, window->height, window->x, window->y, 100 * Difference(studio.settled, bare.settled, *window),
+        100 * Difference(studio.settled, sharedMemory.settled, *window));
 
+    auto ms = [](const std::optional<double>& run) { return run ? std::to_string(int(*run)) : std::string("-"); };
     std::vector<double> ratios;
+    std::vector<double> sharedRatios;
     for (int round = 0; round < rounds; ++round) {
         std::optional<double> ours = TimedRun(studio, *window, empty);
         std::optional<double> floor = TimedRun(bare, *window, empty);
-        std::printf("round %d: trainer %s ms, bare web view %s ms\n", round + 1,
-            ours ? std::to_string(int(*ours)).c_str() : "-", floor ? std::to_string(int(*floor)).c_str() : "-");
+        std::optional<double> shared = TimedRun(sharedMemory, *window, empty);
+        std::printf("round %d: trainer %s ms, bare web view %s ms, the same through shared memory %s ms\n", round + 1,
+            ms(ours).c_str(), ms(floor).c_str(), ms(shared).c_str());
         std::fflush(stdout);
-        if (ours && floor) {
+        if (ours && floor && shared) {
             studio.ms.push_back(*ours);
             bare.ms.push_back(*floor);
+            sharedMemory.ms.push_back(*shared);
             ratios.push_back(*ours / *floor);
+            sharedRatios.push_back(*ours / *shared);
         }
     }
-    std::printf("\n%-52s %12s %12s %8s %6s\n", "what", "ours ms", "floor ms", "ratio", "goal");
-    std::printf("%-52s %12.1f %12.1f %7.2fx %5.1fx\n", "start to home page shown (medians; ratio of pairs)",
+    std::printf("\n%-60s %12s %12s %8s %6s\n", "what", "ours ms", "floor ms", "ratio", "goal");
+    std::printf("%-60s %12.1f %12.1f %7.2fx %5.1fx\n", "start to home page shown (medians; ratio of pairs)",
         Median(studio.ms), Median(bare.ms), Median(ratios), 1.0);
+    std::printf("%-60s %12.1f %12.1f %7.2fx %6s\n", "the same against the bare view through shared memory",
+        Median(studio.ms), Median(sharedMemory.ms), Median(sharedRatios), "-");
     XCloseDisplay(g_display);
     return 0;
 }
