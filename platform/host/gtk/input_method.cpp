@@ -28,8 +28,7 @@ GtkIMContext* InputMethod::Context()
     // The edits draw no pre-edit text: the method shows it in its own window.
     gtk_im_context_set_use_preedit(m_context, FALSE);
     g_signal_connect(m_context, "commit", G_CALLBACK(OnCommit), this);
-    if (m_password)
-        g_object_set(m_context, "input-purpose", GTK_INPUT_PURPOSE_PASSWORD, nullptr);
+    SetPassword(m_password);
     return m_context;
 }
 
