@@ -228,6 +228,15 @@ int OnOverlayDone(CWnd*)
 
 int Dispatch(On on, CWnd* raiser, UINT key = 0);
 
+// Whether the pointer lies where an image drag shows the cross: its own boxes, else where the drag starts
+// and where it drops.
+bool OverCrossArea(const DragOf& drag, const Rule& rule, POINT pt)
+{
+    if (drag.crossOver.empty())
+        return InDragStart(rule, pt) || InArea(rule, pt);
+    return std::any_of(drag.crossOver.begin(), drag.crossOver.end(), [&](const Box& box) { return InBox(pt, box); });
+}
+
 // The pointer moving over the step window: a running image drag moves its picture; otherwise the cursor
 // shows whether the pointer is over a hot area of the step's drag and pointer rows, and the step's move
 // rows run.
@@ -254,7 +263,8 @@ int OnMove(CWnd* raiser)
             hot = hot || InArea(row.rule, pt) || Waived(row.rule.strict.start);
         } else if (row.rule.on == On::Drag && row.rule.drag->feedback) {
             feedback = true;
-            hot = hot || InDragStart(row.rule, pt) || InArea(row.rule, pt);
+            hot = hot || OverCrossArea(*row.rule.drag, row.rule, pt)
+                || (row.rule.drag->crossStays && book->m_cross[step]);
         }
     }
     if (feedback)
@@ -581,6 +591,16 @@ bool GateHolds(const Gate& gate)
         return false;
     }
     return false;
+}
+
+CWnd* FieldToTypeInto(const Gate& gate)
+{
+    constexpr int kMostArrowClicks = 20;
+    auto* spin = dynamic_cast<CSpinButtonCtrlEx*>(GateControl(gate));
+    const bool position = gate.test == Gate::PosIs || gate.test == Gate::PosAtLeast;
+    if (!spin || !position || !(spin->GetStyle() & UDS_SETBUDDYINT))
+        return nullptr;
+    return std::abs(short(LOWORD(DWORD(spin->GetPos()))) - gate.value) > kMostArrowClicks ? spin->GetBuddy() : nullptr;
 }
 
 bool InDragStart(const Rule& rule, POINT pt)

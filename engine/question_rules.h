@@ -79,6 +79,10 @@ struct Gate {
 bool GateHolds(const Gate& gate);
 // The control a gate reads now.
 CWnd* GateControl(const Gate& gate);
+// The field a position gate's spin button reads its position back from (UDS_SETBUDDYINT), when the value
+// lies more than a few arrow clicks away: the number typed there is the position, and the demonstration
+// and the bank type it rather than click the arrows that many times. Null for any other gate.
+CWnd* FieldToTypeInto(const Gate& gate);
 
 // The result of a row: the method it records (none with 0) for the step the action came on, or for
 // .methodStep when a table names the step, and where the question goes.
@@ -141,9 +145,10 @@ HBITMAP HotSpotImage(const std::string& name);
 
 // How a drag row's drag looks. Image drags (On::Drag) show the question's picture .image cut to
 // .imageSize with .mask transparent (no size: no picture) and, with .feedback, turn the pointer into a
-// cross over .from and the drop boxes while no drag runs. Overlays (On::Draw, On::Select) freeze the
-// step's picture, draw on it from the fixed .anchor to the pointer (a red .figure of .penWidth pixels, or
-// the shaded selection) and show the cross within 20 pixels of .target; with .arrowAfter an accepted drop
+// cross over .crossOver (when it names no box: over .from and the drop boxes) while no drag runs, and
+// back into the arrow elsewhere; with .crossStays the cross, once shown, stays until a press. Overlays (On::Draw,
+// On::Select) freeze the step's picture, draw on it from the fixed .anchor to the pointer (a red .figure of .penWidth
+// pixels, or the shaded selection) and show the cross within 20 pixels of .target; with .arrowAfter an accepted drop
 // shows the arrow again. An image drag with .rightButton is made with the right button.
 enum class Figure { Line, Rectangle, Ellipse };
 
@@ -153,6 +158,8 @@ struct DragOf {
     const char* image { "bk_drag.jpg" };
     COLORREF mask { RGB(255, 255, 255) };
     bool feedback { true };
+    std::vector<Box> crossOver {};
+    bool crossStays { false };
     POINT anchor {};
     POINT target {};
     Figure figure { Figure::Line };

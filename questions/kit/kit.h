@@ -57,14 +57,16 @@
 //   S1  Start-menu item                  StepStartMenu(frame, n); StartMenuItem(frame, menu, #item, lead,
 //                                        { openers }); StartMenuClosesOnPress()     (start_menu_rows.h)
 //   M1  menu-bar item                    StepMenuBar<CMenu_Wordpad>(frame, n, x, y); bar->BuildFileMenu();
-//                                        MenuBarItem(bar, item, { title, opener... }, lead);
+//                                        MenuBarItem(bar, item, { title, opener... }, lead); an item that
+//                                        does not blink: MenuBarItem(..., lead, Blink::No);
 //                                        MenuBarClosesOnPress(bar)                   (menu_bar_rows.h)
 //   M2  Movie Maker pop-up panel         StepPopup<CPopMMJJ>(frame, n);
 //                                        PanelItemRow(popup, item, { box }, lead)     (popup_panel_rows.h)
 //   K1  key with modifiers               KeyPress(vk, kCtrl, lead); the key itself held: kKeyDown
 //   K2  Enter while a text is typed      { .on = On::Key, .key = VK_RETURN, .when = { TextGate(edit, {..}) } }
 //   K3  Print Screen                     KeyPress(VK_SNAPSHOT, 0, lead); a keyboard hook: InstallKeyHook
-//   T1  text change equals a literal     TextChangeTo(edit, { "2008" }, Fold::Exact, lead)
+//   T1  text change equals a literal     TextChangeTo(edit, { "2008" }, Fold::Exact, lead); a box of
+//                                        several lines (.style = kEditMultiLine) works the same
 //   T2  confirm while texts equal        GatedButton(x, y, "btn_ok", { TextGate(...) }, lead, true),
 //                                        then Otherwise(Button(x, y, "btn_ok", ShowStep(j)))
 //   V1  combo selection to index i       SelectionTo(combo, i, lead)
@@ -74,11 +76,13 @@
 //                                        Otherwise(...) for any other state
 //   V5  scroll position = t or >= t      PositionTo(bar, t, lead); >= t: On::Change, gate Gate::PosAtLeast
 //   V6  slider released at p             PositionTo(slider, p, lead) (On::Change of a slider is its release)
-//   V7  spin position v                  gate { spin, Gate::PosIs, v } (the number its buddy shows)
+//   V7  spin position v                  gate { spin, Gate::PosIs, v } (the number its buddy shows: the
+//                                        demonstration and the bank type it into the buddy)
 //   D1  drag, press in A, release in B   { .on = On::Drag, .area = { B }, .drag = DragOf { .from = { A },
 //                                        .imageSize = ... } }; right button: DragOf::rightButton;
 //                                        drawn figure On::Draw, selection On::Select, cross cursor
-//                                        On::Pointer, the Strict setting .strict
+//                                        On::Pointer, the Strict setting .strict; an image drag's cross
+//                                        over areas of its own: DragOf::crossOver (.crossStays: it stays)
 //   results of the notes' tables         see Results above; "close the bar/Start menu, nothing else":
 //                                        MenuBarClosesOnPress, StartMenuClosesOnPress
 //

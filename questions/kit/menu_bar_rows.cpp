@@ -1,9 +1,12 @@
 #include "questions/kit/menu_bar_rows.h"
 
-Rule MenuItemRow(CFrame* frame, CButtonST* item, std::vector<CButtonST*> way, WndCallback closes, Lead lead)
+Rule MenuItemRow(
+    CFrame* frame, CButtonST* item, std::vector<CButtonST*> way, WndCallback closes, Lead lead, Blink blink)
 {
-    frame->m_blinkCtrls.push_back(item);
-    frame->m_blinkCtrls.insert(frame->m_blinkCtrls.end(), way.rbegin(), way.rend());
+    if (blink == Blink::Yes) {
+        frame->m_blinkCtrls.push_back(item);
+        frame->m_blinkCtrls.insert(frame->m_blinkCtrls.end(), way.rbegin(), way.rend());
+    }
     return {
         .on = On::Click,
         .control = item,

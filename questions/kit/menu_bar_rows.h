@@ -52,13 +52,16 @@ template <class Bar> int CloseMenuBar(CWnd*)
 
 // The row of a bar item whose click closes the bar with closes and then leads on; way names the buttons
 // that bring it into sight, the title first, then the items that open its submenus. The item, then the
-// way back to the title, blink with the step's hint.
-Rule MenuItemRow(CFrame* frame, CButtonST* item, std::vector<CButtonST*> way, WndCallback closes, Lead lead);
+// way back to the title, blink with the step's hint, unless the row says Blink::No.
+enum class Blink { Yes, No };
+Rule MenuItemRow(CFrame* frame, CButtonST* item, std::vector<CButtonST*> way, WndCallback closes, Lead lead,
+    Blink blink = Blink::Yes);
 
 // The same for an item of bar, closed through its hook.
-template <class Bar> Rule MenuBarItem(Bar* bar, CButtonST* item, std::vector<CButtonST*> way, Lead lead)
+template <class Bar>
+Rule MenuBarItem(Bar* bar, CButtonST* item, std::vector<CButtonST*> way, Lead lead, Blink blink = Blink::Yes)
 {
-    return MenuItemRow(bar->m_pFrame, item, std::move(way), CloseMenuBar<Bar>, lead);
+    return MenuItemRow(bar->m_pFrame, item, std::move(way), CloseMenuBar<Bar>, lead, blink);
 }
 
 // A left press elsewhere on the screenshot closes the bar and does nothing else.

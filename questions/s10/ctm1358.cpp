@@ -27,12 +27,12 @@ public:
             CButtonEx* dropped = CheckBox(frame, { 94, 179, 104, 190 });
             CButtonEx* connections = CheckBox(frame, { 94, 201, 104, 211 });
             CEditEx* size = TableEdit(frame, { 202, 321, 254, 335 }, "4096");
-            // The arrows write the number they step to into the field, so the field's text is what OK reads:
-            // 2048 typed, or reached with the arrows.
-            Spin(frame, { 258, 321, 273, 337 }, size,
+            // OK reads the spin button's position, which it takes back from the field: 2048 typed there, or
+            // reached with the arrows; a text that is no number within the range never matches.
+            CSpinButtonCtrlEx* limit = Spin(frame, { 258, 321, 273, 337 }, size,
                 { .min = 0, .max = 31940, .pos = 4096, .style = 0x50000082 /* UDS_SETBUDDYINT | UDS_NOTHOUSANDS */ });
             LogSettingsRows(frame, n,
-                { { dropped, Gate::Checked }, { connections, Gate::Checked }, TextGate(size, { "2048" }) },
+                { { dropped, Gate::Checked }, { connections, Gate::Checked }, { limit, Gate::PosIs, 2048 } },
                 Span("[389,409]", "[121,141]"), 4);
             break;
         }

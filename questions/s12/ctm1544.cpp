@@ -23,10 +23,8 @@ public:
         case 3:
             Rules(frame, n, { BlinkingButton(188, 27, "btn_suoyin", MethodNext(1)) });
             break;
-        case 4: {
-            // one line: a multi-line box tells no change when its whole text is set, as the demonstration
-            // sets it
-            CEditEx* keyword = Edit(frame, { 26, 214, 281, 229 }, { .style = kEditPlain });
+        case 4: { // the keyword's box takes several lines; the step goes on the moment it holds the keyword
+            CEditEx* keyword = Edit(frame, { 26, 214, 281, 229 }, { .style = kEditMultiLine });
             Rules(frame, n, { TextChangeTo(keyword, { "集线器" }, Fold::Exact, MethodNext(1)) });
             break;
         }

@@ -120,6 +120,17 @@ namespace {
         return drag && pressed && (g_strict > rule.strict.start || InDragStart(rule, pt));
     }
 
+    // Whether an action of kind on at pt reaches rule: a row of that kind whose area holds pt, a drag it
+    // starts, or, when a double click's first press comes as a press (pressFirst), a press row there.
+    bool Reaches(const Rule& rule, On on, POINT pt, bool pressFirst)
+    {
+        if (rule.on == on)
+            return InArea(rule, pt);
+        if (on == On::DoubleClick && rule.on == On::Press && pressFirst)
+            return InArea(rule, pt);
+        return StartsADragThere(rule, on, pt);
+    }
+
 } // namespace
 
 std::string DescribeRule(const Rule& rule)
@@ -254,11 +265,7 @@ void BankRunner::Satisfy(const Gate& gate)
         Click(centre.x, centre.y);
         break;
     case Gate::TextIs:
-        Click(centre.x, centre.y);
-        KeyWith(VK_CONTROL, VK_END); // the end of the text, also of a box that wraps it over lines
-        for (int i = ::GetWindowTextLength(control->m_hWnd); i > 0; --i)
-            Key(VK_BACK);
-        Type(gate.texts.empty() ? "" : gate.texts.front());
+        Retype(control, gate.texts.empty() ? "" : gate.texts.front());
         break;
     case Gate::Selected:
         Click(rc.left + 4, centre.y);
@@ -267,6 +274,10 @@ void BankRunner::Satisfy(const Gate& gate)
         break;
     case Gate::PosIs:
     case Gate::PosAtLeast: {
+        if (CWnd* field = FieldToTypeInto(gate)) { // the spin button takes its position from the number typed
+            Retype(field, std::to_string(gate.value));
+            break;
+        }
         // A spin button steps one a click: as many clicks as its distance, however far (a timeout of 300
         // brought down to 60).
         auto* spinner = dynamic_cast<CSpinButtonCtrlEx*>(control);
@@ -307,6 +318,17 @@ void BankRunner::Satisfy(const Gate& gate)
     }
 }
 
+// A click into the field, its text taken away from the end, then text typed.
+void BankRunner::Retype(CWnd* field, const std::string& text)
+{
+    const POINT at = CentreOf(field);
+    Click(at.x, at.y);
+    KeyWith(VK_CONTROL, VK_END); // the end of the text, also of a box that wraps it over lines
+    for (int i = ::GetWindowTextLength(field->m_hWnd); i > 0; --i)
+        Key(VK_BACK);
+    Type(text);
+}
+
 std::string BankRunner::CheckPictures(int rule, const StepRule& row)
 {
     if (!row.rule.hotSpot.stem)
@@ -326,6 +348,8 @@ std::string BankRunner::TryNearMisses(int rule, const StepRule& row, const std::
     const bool drag = row.rule.on == On::Drag || row.rule.on == On::Draw || row.rule.on == On::Select;
     if (drag && g_strict > row.rule.strict.drop)
         return ""; // the setting Strict accepts a drop anywhere
+    // Out of double-click mode the first press of a double click reaches the step's press rows.
+    const bool pressFirst = !CurrentFrame()->m_bDblClickMode;
     for (const Box& b : row.rule.area) {
         const int cx = (b.left + b.right) / 2;
         const int cy = (b.top + b.bottom) / 2;
@@ -334,9 +358,7 @@ std::string BankRunner::TryNearMisses(int rule, const StepRule& row, const std::
             bool covered = !Inside(miss) || InArea(row.rule, miss);
             for (const StepRule& other : rows)
                 covered = covered
-                    || (&other != &row && other.step == row.step
-                        && (other.rule.on == row.rule.on ? InArea(other.rule, miss)
-                                                         : StartsADragThere(other.rule, row.rule.on, miss)));
+                    || (&other != &row && other.step == row.step && Reaches(other.rule, row.rule.on, miss, pressFirst));
             if (covered || ::WindowFromPoint(At(miss.x, miss.y)) != CurrentFrame()->m_hWnd)
                 continue;
             const int step = Step();

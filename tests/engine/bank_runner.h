@@ -38,6 +38,7 @@ private:
     void Perform(const Rule& rule, POINT at);
     void PerformAction(const Rule& rule, POINT at);
     void Satisfy(const Gate& gate);
+    void Retype(CWnd* field, const std::string& text);
     POINT Centre(const StepRule& row) const;
     POINT CentreOf(const CWnd* wnd) const;
     std::string Where(int rule, const StepRule& row) const;

@@ -225,6 +225,7 @@ namespace {
         void GlideAlongEntry(POINT entry, POINT target, int focusMode);
         void WriteRow(const RowShape& shape);
         void WriteGate(const Gate& gate);
+        void WriteTyping(CWnd* field, const std::string& text);
         void WriteAction(const RowShape& shape);
         void WriteMenuChoice(const MenuChoice& menu);
         void WritePanelItem(const Rule& rule, POINT at);
@@ -565,43 +566,44 @@ POINT Generator::PointOf(const RowShape& shape) const
 
 namespace {
 
-// Whether a scroll bar's arrows and page clicks, which stop one short of its range's end, cannot bring it
-// to value: only its scroll box, dragged, reaches the end.
-bool OnlyTheScrollBoxReaches(const CScrollBar& bar, int value)
-{
-    int low = 0;
-    int high = 0;
-    bar.GetScrollRange(&low, &high);
-    return value >= high && high > low;
-}
+    // Whether a scroll bar's arrows and page clicks, which stop one short of its range's end, cannot bring it
+    // to value: only its scroll box, dragged, reaches the end.
+    bool OnlyTheScrollBoxReaches(const CScrollBar& bar, int value)
+    {
+        int low = 0;
+        int high = 0;
+        bar.GetScrollRange(&low, &high);
+        return value >= high && high > low;
+    }
 
-// The middle of a scroll bar's box, in the step window's pixels, the bar standing at r.
-POINT ScrollBoxCentre(const CScrollBar& bar, const ScreenRect& r)
-{
-    SCROLLBARINFO info {};
-    ::GetScrollBarInfo(bar.m_hWnd, OBJID_CLIENT, &info);
-    const int along = (info.xyThumbTop + info.xyThumbBottom) / 2;
-    return r.height > r.width ? POINT { r.x + r.width / 2, r.y + along } : POINT { r.x + along, r.y + r.height / 2 };
-}
+    // The middle of a scroll bar's box, in the step window's pixels, the bar standing at r.
+    POINT ScrollBoxCentre(const CScrollBar& bar, const ScreenRect& r)
+    {
+        SCROLLBARINFO info {};
+        ::GetScrollBarInfo(bar.m_hWnd, OBJID_CLIENT, &info);
+        const int along = (info.xyThumbTop + info.xyThumbBottom) / 2;
+        return r.height > r.width ? POINT { r.x + r.width / 2, r.y + along }
+                                  : POINT { r.x + along, r.y + r.height / 2 };
+    }
 
-// The same of a position gate's control, when it is a scroll bar.
-bool ReachesOnlyByScrollBox(const Gate& gate)
-{
-    auto* bar = dynamic_cast<CScrollBar*>(GateControl(gate));
-    return bar && OnlyTheScrollBoxReaches(*bar, gate.value);
-}
+    // The same of a position gate's control, when it is a scroll bar.
+    bool ReachesOnlyByScrollBox(const Gate& gate)
+    {
+        auto* bar = dynamic_cast<CScrollBar*>(GateControl(gate));
+        return bar && OnlyTheScrollBoxReaches(*bar, gate.value);
+    }
 
-// Whether gate asks a radio button to be clear that choosing the rule's radio button clears anyway: the
-// demonstration does not click it (a click would choose it) and the hint does not name it.
-bool ClearedByTheChosenRadio(const Rule& rule, const Gate& gate)
-{
-    auto isRadio = [](const Gate& g) {
-        return dynamic_cast<CButton*>(GateControl(g)) && (GateControl(g)->GetStyle() & 0xF) == BS_AUTORADIOBUTTON;
-    };
-    const bool choosesRadio = std::any_of(
-        rule.when.begin(), rule.when.end(), [&](const Gate& g) { return g.test == Gate::Checked && isRadio(g); });
-    return choosesRadio && gate.test == Gate::Unchecked && isRadio(gate);
-}
+    // Whether gate asks a radio button to be clear that choosing the rule's radio button clears anyway: the
+    // demonstration does not click it (a click would choose it) and the hint does not name it.
+    bool ClearedByTheChosenRadio(const Rule& rule, const Gate& gate)
+    {
+        auto isRadio = [](const Gate& g) {
+            return dynamic_cast<CButton*>(GateControl(g)) && (GateControl(g)->GetStyle() & 0xF) == BS_AUTORADIOBUTTON;
+        };
+        const bool choosesRadio = std::any_of(
+            rule.when.begin(), rule.when.end(), [&](const Gate& g) { return g.test == Gate::Checked && isRadio(g); });
+        return choosesRadio && gate.test == Gate::Unchecked && isRadio(gate);
+    }
 
 } // namespace
 
@@ -624,12 +626,7 @@ void Generator::WriteGate(const Gate& gate)
         m_script.Delay(kAfterPress);
         break;
     case Gate::TextIs:
-        m_script.GlideTo(centre);
-        m_script.Delay(kRestOnTarget);
-        m_script.LeftClick();
-        m_script.Delay(kAfterPress); // the field takes the focus before the text comes
-        m_script.TypeText(TypedVariant(gate));
-        m_script.Delay(kAfterPress);
+        WriteTyping(control, TypedVariant(gate));
         break;
     case Gate::Selected: {
         auto* combo = dynamic_cast<CComboBox*>(control);
@@ -646,6 +643,10 @@ void Generator::WriteGate(const Gate& gate)
     }
     case Gate::PosIs:
     case Gate::PosAtLeast: {
+        if (CWnd* field = FieldToTypeInto(gate)) { // a number far away is typed into the spin button's field
+            WriteTyping(field, std::to_string(gate.value));
+            break;
+        }
         if (auto* bar = dynamic_cast<CScrollBar*>(control); bar && OnlyTheScrollBoxReaches(*bar, gate.value)) {
             // The arrows and the page clicks stop one short of the range's end: the scroll box is dragged
             // past the bar's far end.
@@ -719,6 +720,22 @@ void Generator::WriteGate(const Gate& gate)
         break;
     }
     }
+}
+
+// A click into the field, then the text typed there. A field of several lines tells no change when its
+// whole text is put in it, as the script puts what it types: the text goes in with a blank after it, and a
+// real Backspace, which the field tells, takes the blank away.
+void Generator::WriteTyping(CWnd* field, const std::string& text)
+{
+    const bool lines = (field->GetStyle() & ES_MULTILINE) != 0;
+    m_script.GlideTo(Centre(InFrame(field)));
+    m_script.Delay(kRestOnTarget);
+    m_script.LeftClick();
+    m_script.Delay(kAfterPress); // the field takes the focus before the text comes
+    m_script.TypeText(lines ? text + " " : text);
+    if (lines)
+        m_script.Key(VK_BACK);
+    m_script.Delay(kAfterPress);
 }
 
 void Generator::WriteAction(const RowShape& shape)
@@ -978,8 +995,10 @@ std::string Generator::GatePhrase(const Gate& gate, int step) const
     case Gate::PosIs:
     case Gate::PosAtLeast:
         if (ReachesOnlyByScrollBox(gate))
-            return "将" + Quoted(name) + "的滚动块拖到" + (GateControl(gate)->GetStyle() & SBS_VERT ? "最底部" : "最右端");
-        return "将" + Quoted(name) + "调整到" + std::to_string(gate.value) + (gate.test == Gate::PosAtLeast ? "或以上" : "");
+            return "将" + Quoted(name) + "的滚动块拖到"
+                + (GateControl(gate)->GetStyle() & SBS_VERT ? "最底部" : "最右端");
+        return "将" + Quoted(name) + "调整到" + std::to_string(gate.value)
+            + (gate.test == Gate::PosAtLeast ? "或以上" : "");
     case Gate::TextIs:
         return (name.empty() ? "" : "在" + Quoted(name) + "中") + "输入" + Quoted(TypedVariant(gate));
     }

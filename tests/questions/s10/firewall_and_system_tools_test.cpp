@@ -90,19 +90,26 @@ TEST_F(SystemToolsTest, TheLogFilesPathIsTakenInAnyCaseOnlyWithTheLoggingTicked)
     }
 }
 
+// OK reads the spin button's position, which it takes back from the field: any text that is the number
+// 2048 within the range counts, however it was written or reached.
 TEST_F(SystemToolsTest, TheLogsSizeLimitIsTakenWithBothOptionsTicked)
 {
     struct Case {
         bool both;
-        const char* typed; // nullptr: stepped down once with the arrow
+        const char* typed; // nullptr: the preset 4096 left
+        bool stepDown; // then one click on the lower arrow
         int stepAfter;
     };
     const Case cases[] = {
-        { true, "2048", 6 },
-        { false, "2048", 4 },
-        { true, "4096", 4 },
-        { true, "2049", 4 },
-        { true, nullptr, 4 },
+        { true, "2048", false, 6 },
+        { false, "2048", false, 4 },
+        { true, nullptr, false, 4 },
+        { true, "2049", false, 4 },
+        { true, "2049", true, 6 },
+        { true, "02048", false, 6 },
+        { true, nullptr, true, 4 },
+        { true, "2O48", false, 4 },
+        { true, "99999", false, 4 },
     };
     for (const Case& c : cases) {
         OpenAt(1358, 5);
@@ -111,10 +118,11 @@ TEST_F(SystemToolsTest, TheLogsSizeLimitIsTakenWithBothOptionsTicked)
             Click(99, 206);
         if (c.typed)
             Retype({ 228, 328 }, c.typed);
-        else
+        if (c.stepDown)
             Click(265, 334);
         Press("btn_ok");
-        EXPECT_EQ(Step(), c.stepAfter) << c.both << " '" << (c.typed ? c.typed : "one step down") << "'";
+        EXPECT_EQ(Step(), c.stepAfter) << c.both << " '" << (c.typed ? c.typed : "preset") << "'"
+                                       << (c.stepDown ? " and one step down" : "");
         Close();
     }
 }

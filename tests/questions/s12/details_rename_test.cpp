@@ -86,6 +86,8 @@ TEST_F(SeriesTest, TypedTextsCountAsTheirStepsRuleSays)
 TEST_F(SeriesTest, TheIndexKeywordMovesOnTheMomentItIsWhole)
 {
     OpenAt(1544, 4);
+    EXPECT_TRUE(CWnd::FromHandle(::GetDlgItem(CurrentFrame()->m_hWnd, 1))->GetStyle() & ES_MULTILINE)
+        << "the keyword's box takes several lines";
     Click(150, 221);
     Type("集线");
     EXPECT_EQ(Step(), 4);
