@@ -40,7 +40,7 @@ public:
             Rules(frame, n,
                 {
                     ContextMenu({ kFolder }, 195, 32794 /* 打开(&O) */, 32924 /* 共享和安全(&H)... */, MethodNext(1)),
-                    MenuBarItem(bar, bar->m_pItemEdit03, { bar->m_pTitleEdit }, MethodNext(1)),
+                    MenuBarItem(bar, bar->m_pItemEdit03, { bar->m_pTitleEdit }, MethodNext(1), Blink::No),
                     MenuBarClosesOnPress(bar),
                 });
             break;
@@ -72,7 +72,10 @@ public:
         case 7:
             Rules(frame, n,
                 {
-                    { .on = On::Press, .area = { Xy(143, 410, 283, 462) }, .except = Xy(289, 324, 372, 416), .lead = ShowStep(6) },
+                    { .on = On::Press,
+                        .area = { Xy(143, 410, 283, 462) },
+                        .except = Xy(289, 324, 372, 416),
+                        .lead = ShowStep(6) },
                     ClickOn(Blinking(kIconOk), MethodNext(1)),
                     ClickOn(kIconCancel, ShowStep(5)),
                     CloseBox(kIconClose, 5),

@@ -34,6 +34,15 @@ std::vector<Rule> WizardPage(std::vector<Rule> rows)
 // The Movie Maker bar at (10, 28) on step n; the class builds the drop-down of its item.
 CMenu_MovieMaker* MovieBar(CFrame* frame, int n) { return StepMenuBar<CMenu_MovieMaker>(frame, n, 10, 28); }
 
+// The clip dragged onto its cell: while no drag runs, the pointer is the cross over the clip and over the
+// cell, the arrow elsewhere.
+Rule ClipDrag(Box clip, Box cell)
+{
+    Rule drag = ImageListDrag(clip, { 57, 24 }, cell, MethodNext(3), RGB(255, 255, 255));
+    drag.drag->feedback = true;
+    return drag;
+}
+
 // The clip of step n added to the storyboard: Clip > Add to Storyboard (1), the pop-up panel's first item
 // (2), a drag of the clip onto its cell (3) or Ctrl+D (4). A press on the step window starts the drag and
 // leaves the menu as it is.
@@ -46,7 +55,7 @@ std::vector<Rule> AddClip(CFrame* frame, int n, Box popupArea, Box clip, Box cel
     return {
         MenuBarItem(bar, bar->m_pItem05_01, { bar->m_pTitle05 }, MethodNext(1)),
         PanelItemRow(popup, 1, { popupArea }, MethodNext(2)),
-        ImageListDrag(clip, { 57, 24 }, cell, MethodNext(3), RGB(255, 255, 255)),
+        ClipDrag(clip, cell),
         KeyPress('D', kCtrl, MethodNext(4)),
     };
 }
@@ -62,21 +71,26 @@ public:
             bar->BuildMenu01();
             frame->LayoutChildren();
             Rules(frame, n,
-                { MenuBarItem(bar, bar->m_pItem01_02, { bar->m_pTitle01 }, MethodNext(1)), PressIn(Xy(32, 60, 50, 81), MethodNext(2)), KeyPress('O', kCtrl, MethodNext(3)), MenuBarClosesOnPress(bar) });
+                { MenuBarItem(bar, bar->m_pItem01_02, { bar->m_pTitle01 }, MethodNext(1)),
+                    PressIn(Xy(32, 60, 50, 81), MethodNext(2)), KeyPress('O', kCtrl, MethodNext(3)),
+                    MenuBarClosesOnPress(bar) });
             break;
         }
         case 2:
             Rules(frame, n,
-                ImportStep({ PressIn(Xy(11, 93, 204, 264), MethodNext(1)), DoubleClickIn(Xy(102, 173, 91, 110), MethodNext(2)) }),
+                ImportStep({ PressIn(Xy(11, 93, 204, 264), MethodNext(1)),
+                    DoubleClickIn(Xy(102, 173, 91, 110), MethodNext(2)) }),
                 StepOptions { .doubleClickMode = true });
             break;
         case 3: // the file: a click (read after the double-click time) or a double-click that imports it
             Rules(frame, n,
-                ImportStep({ PressIn(Xy(103, 162, 142, 164), MethodNext(1)), DoubleClickIn(Xy(103, 162, 142, 164), MethodTo(2, 5)) }),
+                ImportStep({ PressIn(Xy(103, 162, 142, 164), MethodNext(1)),
+                    DoubleClickIn(Xy(103, 162, 142, 164), MethodTo(2, 5)) }),
                 StepOptions { .doubleClickMode = true });
             break;
         case 4:
-            Rules(frame, n, { ClickOn(Blinking(kOpen), MethodNext(1)), ClickOn(kCancel, ShowStep(1)), CloseBox(kImportClose, 1) });
+            Rules(frame, n,
+                { ClickOn(Blinking(kOpen), MethodNext(1)), ClickOn(kCancel, ShowStep(1)), CloseBox(kImportClose, 1) });
             break;
         case 5:
             Rules(frame, n, { PressIn(Xy(72, 97, 476, 495), MethodNext(1)) });
@@ -85,12 +99,17 @@ public:
             CMenu_MovieMaker* bar = MovieBar(frame, n);
             bar->BuildMenu04();
             frame->LayoutChildren();
-            Rules(frame, n, { MenuBarItem(bar, bar->m_pItem04_04, { bar->m_pTitle04 }, MethodNext(1)), MenuBarClosesOnPress(bar) });
+            Rules(frame, n,
+                { MenuBarItem(bar, bar->m_pItem04_04, { bar->m_pTitle04 }, MethodNext(1)), MenuBarClosesOnPress(bar) });
             break;
         }
         case 7: { // the list scrolled to 20 or further
             CScrollBarEx* list = ScrollBar(frame, { 458, 127, 474, 429 }, { .max = 50, .pos = 1 });
-            Rules(frame, n, { { .on = On::Change, .control = list, .when = { { list, Gate::PosAtLeast, 20 } }, .lead = MethodNext(1) } });
+            Rules(frame, n,
+                { { .on = On::Change,
+                    .control = list,
+                    .when = { { list, Gate::PosAtLeast, 20 } },
+                    .lead = MethodNext(1) } });
             break;
         }
         case 8:
@@ -103,7 +122,8 @@ public:
             Rules(frame, n, { PressIn(Xy(162, 189, 476, 496), MethodNext(1)) });
             break;
         case 11:
-            Rules(frame, n, { PositionTo(ScrollBar(frame, { 458, 132, 474, 429 }, { .max = 50, .pos = 20 }), 25, MethodNext(1)) });
+            Rules(frame, n,
+                { PositionTo(ScrollBar(frame, { 458, 132, 474, 429 }, { .max = 50, .pos = 20 }), 25, MethodNext(1)) });
             break;
         case 12:
             Rules(frame, n, { PressIn(Xy(215, 314, 241, 349), MethodNext(1)) });
@@ -115,7 +135,8 @@ public:
             CMenu_MovieMaker* bar = MovieBar(frame, n);
             bar->BuildMenu01();
             frame->LayoutChildren();
-            Rules(frame, n, { MenuBarItem(bar, bar->m_pItem01_05, { bar->m_pTitle01 }, MethodNext(1)), MenuBarClosesOnPress(bar) });
+            Rules(frame, n,
+                { MenuBarItem(bar, bar->m_pItem01_05, { bar->m_pTitle01 }, MethodNext(1)), MenuBarClosesOnPress(bar) });
             break;
         }
         case 15:
@@ -123,9 +144,11 @@ public:
             break;
         case 16: { // the name and the place read by Next
             CEditEx* name = Edit(frame, { 49, 135, 436, 149 }, { .text = "电影" });
-            CComboBox_Ex* place = Combo(frame, { 47, 193, 439, 400 }, { .items = { "我的视频", "共享视频" }, .selected = 1 });
+            CComboBox_Ex* place
+                = Combo(frame, { 47, 193, 439, 400 }, { .items = { "我的视频", "共享视频" }, .selected = 1 });
             Rules(frame, n,
-                WizardPage({ GatedClickOn(Unclipped(kNext), { TextGate(name, { "大雄兔与蜻蜓" }), { place, Gate::Selected, 0 } }, MethodNext(1)),
+                WizardPage({ GatedClickOn(Unclipped(kNext),
+                                 { TextGate(name, { "大雄兔与蜻蜓" }), { place, Gate::Selected, 0 } }, MethodNext(1)),
                     ClickOn(kBack, ShowStep(15)) }));
             break;
         }

@@ -12,17 +12,21 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { ClickOn({ .x = 28, .y = 52, .stem = "btn_xuanding", .blink = true, .tip = "选定" }, MethodNext(1)) });
+            Rules(frame, n,
+                { ClickOn({ .x = 28, .y = 52, .stem = "btn_xuanding", .blink = true, .tip = "选定" }, MethodNext(1)) });
             break;
         case 2:
             Rules(frame, n,
-                { FigureDrawn(Figure::Rectangle, { 61, 51 }, Xy(59, 103, 49, 87), Xy(616, 661, 226, 268), MethodNext(1)) });
+                { FigureDrawn(
+                    Figure::Rectangle, { 61, 51 }, Xy(59, 103, 49, 87), Xy(616, 661, 226, 268), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, PaintMenuAt(frame, n, { 0, 26 }, { Paint::Edit, 4 }, { KeyPress('C', kCtrl, MethodNext(2)) }));
+            Rules(frame, n,
+                PaintMenuAt(frame, n, { 0, 26 }, { Paint::Edit, 4 }, { KeyPress('C', kCtrl, MethodNext(2)) }));
             break;
         case 4:
-            Rules(frame, n, PaintMenuAt(frame, n, { 0, 26 }, { Paint::Edit, 5 }, { KeyPress('V', kCtrl, MethodNext(2)) }));
+            Rules(frame, n,
+                PaintMenuAt(frame, n, { 0, 26 }, { Paint::Edit, 5 }, { KeyPress('V', kCtrl, MethodNext(2)) }));
             break;
         case 5:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::Image, 1 }, { KeyPress('R', kCtrl, MethodNext(2)) }));
@@ -34,16 +38,22 @@ public:
             Rules(frame, n,
                 {
                     GatedButton(265, 115, "btn_ok",
-                        { { first, Gate::Unchecked }, { second, Gate::Checked }, { third, Gate::Unchecked } }, MethodNext(1), true),
+                        { { first, Gate::Unchecked }, { second, Gate::Checked }, { third, Gate::Unchecked } },
+                        MethodNext(1), true),
                     Otherwise(Button(265, 115, "btn_ok", ShowStep(5))),
                     Button(265, 141, "btn_qx", ShowStep(5)),
                     CloseBox(Xy(327, 347, 75, 95), 5),
                 });
             break;
         }
-        case 7:
-            Rules(frame, n, { ImageListDrag(Xy(59, 660, 49, 268), { 599, 216 }, Xy(60, 665, 270, 480), MethodNext(1)) });
+        case 7: { // the pointer turns into the cross over the picture's top band and stays so until the press
+            Rule drag = ImageListDrag(Xy(59, 660, 49, 268), { 599, 216 }, Xy(60, 665, 270, 480), MethodNext(1));
+            drag.drag->feedback = true;
+            drag.drag->crossOver = { Xy(114, 670, 19, 44) };
+            drag.drag->crossStays = true;
+            Rules(frame, n, { drag });
             break;
+        }
         case 8:
             Rules(frame, n, { PressIn(Xy(59, 782, 50, 480), MethodNext(1)) });
             break;

@@ -14,6 +14,13 @@ using cptwo::ClickCase;
 using cptwo::KeyCase;
 using cptwo::MenuCase;
 
+TEST_F(AccessoriesTwoTest, NothingBlinksOnTheFolderWhoseSharingIsOpened)
+{
+    OpenAt(1554, 2); // the Edit menu's sharing entry is taken over without blinking
+    EXPECT_TRUE(CurrentFrame()->m_blinkCtrls.empty());
+    Close();
+}
+
 TEST_F(AccessoriesTwoTest, TheShareNameAndBoxAreReadByCustomize)
 {
     struct Case {

@@ -293,4 +293,27 @@ TEST_F(AccessoriesTwoTest, TheTypedTextIsReadByAPressOutsideItsFrame)
     PlayKeys(keys);
 }
 
+// Before the picture is dragged the pointer turns into the cross over the band above it and keeps the
+// cross wherever it goes, until a press starts the drag and shows the arrow.
+TEST_F(AccessoriesTwoTest, ThePicturesPointerTurnsIntoTheCrossOverItsBandAndKeepsIt)
+{
+    const HCURSOR arrow = ::LoadCursor(nullptr, IDC_ARROW);
+    const HCURSOR cross = ::LoadCursor(nullptr, IDC_CROSS);
+    OpenAt(1628, 7);
+    struct Move {
+        POINT at;
+        HCURSOR cursor;
+    };
+    for (const Move& m : { Move { { 300, 300 }, arrow }, Move { { 113, 30 }, arrow }, Move { { 114, 19 }, cross },
+             Move { { 300, 300 }, cross }, Move { { 700, 500 }, cross } }) {
+        MoveTo(m.at.x, m.at.y);
+        EXPECT_EQ(::GetCursor(), m.cursor) << m.at.x << "," << m.at.y;
+    }
+    DragFromTo({ 300, 150 }, { 300, 269 }); // dropped short of its place
+    MoveTo(300, 300);
+    EXPECT_EQ(::GetCursor(), arrow);
+    EXPECT_EQ(Step(), 7);
+    Close();
+}
+
 } // namespace

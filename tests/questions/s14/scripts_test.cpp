@@ -321,4 +321,42 @@ TEST_F(AccessoriesTwoTest, TheMovieWizardReadsItsNameAndPlaceAndTheListsStopAtTh
     PlayKeys(keys);
 }
 
+// While no clip is dragged the pointer is the cross over the clip and over the cell it goes to, and the arrow
+// elsewhere.
+TEST_F(AccessoriesTwoTest, TheClipsPointerIsTheCrossOverTheClipAndItsCell)
+{
+    const HCURSOR arrow = ::LoadCursor(nullptr, IDC_ARROW);
+    const HCURSOR cross = ::LoadCursor(nullptr, IDC_CROSS);
+    struct Move {
+        int step;
+        POINT at;
+        HCURSOR cursor;
+    };
+    const Move moves[] = {
+        { 9, { 400, 120 }, arrow },
+        { 9, { 212, 225 }, cross },
+        { 9, { 317, 348 }, cross },
+        { 9, { 318, 348 }, arrow },
+        { 9, { 70, 473 }, cross },
+        { 9, { 99, 498 }, cross },
+        { 9, { 100, 498 }, arrow },
+        { 13, { 211, 227 }, cross },
+        { 13, { 210, 227 }, arrow },
+        { 13, { 160, 473 }, cross },
+        { 13, { 192, 498 }, arrow },
+    };
+    int open = 0;
+    for (const Move& m : moves) {
+        if (m.step != open) {
+            if (open)
+                Close();
+            OpenAt(1599, m.step);
+            open = m.step;
+        }
+        MoveTo(m.at.x, m.at.y);
+        EXPECT_EQ(::GetCursor(), m.cursor) << m.step << ": " << m.at.x << "," << m.at.y;
+    }
+    Close();
+}
+
 } // namespace
