@@ -33,8 +33,8 @@ public:
         case 6: {
             CMenu_FolderMain* bar = FolderBar(frame, n);
             frame->LayoutChildren();
-            Rules(frame, n,
-                PropertiesTwoWays(bar, Xy(572, 676, 182, 222), MenuChoice { 209, { 32876 /* 属性(&R) */ } }));
+            Rules(
+                frame, n, PropertiesTwoWays(bar, Xy(572, 676, 182, 222), MenuChoice { 209, { 32876 /* 属性(&R) */ } }));
             break;
         }
         case 7: {
@@ -42,7 +42,8 @@ public:
             CButtonEx* second = CheckBox(frame, { 530, 423, 542, 434 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Unclipped(Blinking({ 540, 153, "btn_zdy" })), { Ticked(first), Ticked(second) }, MethodNext(1)),
+                    GatedClickOn(
+                        Unclipped(Blinking({ 540, 153, "btn_zdy" })), { Ticked(first), Ticked(second) }, MethodNext(1)),
                     UnclippedButton(555, 537, "btn_ok1", ShowStep(6)),
                     UnclippedButton(636, 537, "btn_cancel", ShowStep(6)),
                     PressIn(kPropertiesClose, ShowStep(6)),
@@ -60,7 +61,8 @@ public:
                 });
             break;
         case 9: {
-            CScrollBarEx* icons = ScrollBar(frame, { 512, 493, 776, 509 }, { .max = 10, .pos = 1, .style = 0x50000002 });
+            CScrollBarEx* icons
+                = ScrollBar(frame, { 512, 493, 776, 509 }, { .max = 10, .pos = 1, .style = 0x50000002 });
             Rules(frame, n,
                 {
                     PositionTo(icons, 2, MethodTo(1, 10)),
@@ -82,7 +84,7 @@ public:
         case 11:
             Rules(frame, n,
                 {
-                    ClickOn(Unclipped(Blinking({ 622, 526, "btn_ok" })), MethodTo(1, 12)),
+                    BlinkingButton(622, 526, "btn_ok", MethodTo(1, 12)),
                     UnclippedButton(703, 526, "btn_qx", ShowStep(8)),
                     PressIn(kIconClose, ShowStep(8)),
                 });
