@@ -43,7 +43,7 @@ public:
             Rules(frame, n, OnFolderOptions({ BlinkingButton(286, 291, "btn_genggai", MethodTo(1, 8)) }, 3, "btn_ok1"));
             break;
         case 8: {
-            const auto ways = OptionButtons(frame, { { 203, 320, 216, 333 }, { 203, 341, 216, 354 } });
+            const auto ways = UncaptionedOptions(frame, { { 203, 320, 216, 333 }, { 203, 341, 216, 354 } });
             Rules(frame, n,
                 {
                     GatedClickOn(Unclipped(Blinking({ 425, 377, "btn_ok" })), OnlyChosen(ways, 1), MethodNext(1)),

@@ -38,8 +38,8 @@ public:
             break;
         }
         case 7: {
-            CButtonEx* first = CheckBox(frame, { 530, 401, 542, 412 });
-            CButtonEx* second = CheckBox(frame, { 530, 423, 542, 434 });
+            CButtonEx* first = UncaptionedCheckBox(frame, { 530, 401, 542, 412 });
+            CButtonEx* second = UncaptionedCheckBox(frame, { 530, 423, 542, 434 });
             Rules(frame, n,
                 {
                     GatedClickOn(
@@ -99,7 +99,7 @@ public:
                 });
             break;
         case 13: {
-            const auto apply = OptionButtons(frame, { { 464, 292, 477, 304 }, { 464, 314, 477, 327 } }, 1);
+            const auto apply = UncaptionedOptions(frame, { { 464, 292, 477, 304 }, { 464, 314, 477, 327 } }, 1);
             Rules(frame, n,
                 {
                     GatedClickOn(Unclipped(Blinking({ 631, 355, "btn_ok" })), OnlyChosen(apply, 0), MethodNext(1)),

@@ -46,13 +46,27 @@ std::vector<Rule> SendToRows(UINT command, Lead byFileButton, std::vector<Box> i
     };
 }
 
-std::vector<CButtonEx*> OptionButtons(CFrame* frame, std::vector<RECT> rects, int chosen, bool newGroup)
+namespace {
+
+std::vector<CButtonEx*> Options(CFrame* frame, std::vector<RECT> rects, int chosen, bool newGroup, const char* caption)
 {
     std::vector<CButtonEx*> options;
     for (const RECT& rc : rects)
-        options.push_back(
-            RadioButton(frame, rc, { .checked = int(options.size()) == chosen, .group = newGroup && options.empty() }));
+        options.push_back(RadioButton(frame, rc,
+            { .checked = int(options.size()) == chosen, .group = newGroup && options.empty(), .caption = caption }));
     return options;
+}
+
+} // namespace
+
+std::vector<CButtonEx*> OptionButtons(CFrame* frame, std::vector<RECT> rects, int chosen, bool newGroup)
+{
+    return Options(frame, std::move(rects), chosen, newGroup, nullptr);
+}
+
+std::vector<CButtonEx*> UncaptionedOptions(CFrame* frame, std::vector<RECT> rects, int chosen, bool newGroup)
+{
+    return Options(frame, std::move(rects), chosen, newGroup, "");
 }
 
 std::vector<Gate> OnlyChosen(const std::vector<CButtonEx*>& options, size_t pick)

@@ -13,7 +13,8 @@
 //   (a table that names no style for its buttons)  UnclippedGatedButton; OkCancelApply(x, y, j, kUnclippedStyle)
 //   "a click on it while ..." / "any other state"  GatedButton(x, y, stem, { gates }, lead, blink), then
 //                                                  Otherwise(Button(x, y, stem, ShowStep(j)))
-//   a check box "复选框" / option "单选按钮"        CheckBox / RadioButton (id 1001), gates Ticked / Clear
+//   a check box "复选框" / option "单选按钮"        CheckBox / RadioButton (id 1001), gates Ticked / Clear;
+//   (with an empty caption)                        UncaptionedCheckBox / UncaptionedOptions
 //   a typed text "..." (exact, upper- or lower-    Reads(edit, "...", Fold::Upper)
 //   cased)
 //   a combo box's selection i                      Combo (id 1005) and { combo, Gate::Selected, i }
@@ -100,8 +101,15 @@ std::vector<Rule> SendToRows(
     UINT command, Lead byFileButton, std::vector<Box> icons, Lead byIcons, DWORD style = kHotSpotStyle);
 
 // Option buttons at rects, the one numbered chosen (from 0) selected: the step window's one group, or with
-// newGroup a group of their own that starts at the first.
+// newGroup a group of their own that starts at the first. UncaptionedOptions makes them with an empty caption
+// ("单选按钮" otherwise), and UncaptionedCheckBox a check box so.
 std::vector<CButtonEx*> OptionButtons(CFrame* frame, std::vector<RECT> rects, int chosen = 0, bool newGroup = false);
+std::vector<CButtonEx*> UncaptionedOptions(
+    CFrame* frame, std::vector<RECT> rects, int chosen = 0, bool newGroup = false);
+inline CButtonEx* UncaptionedCheckBox(CFrame* frame, RECT rc, bool checked = false)
+{
+    return CheckBox(frame, rc, { .checked = checked, .caption = "" });
+}
 // A click on option number pick (from 0) after which it is the only one of options selected.
 Rule ChoosingOnly(const std::vector<CButtonEx*>& options, size_t pick, Lead lead);
 // The gates of options read at a confirm: number pick (from 0) selected, every other one clear.

@@ -1,6 +1,6 @@
 // The dialogs of the second file series beyond their ways on: where each Cancel, early OK, Apply, close box
 // and list band leads, the boxes and options a confirmation reads (and keeps when the learner comes back),
-// the names and entries they take, and how their buttons are drawn.
+// the names and entries they take, and how their buttons, boxes and options are made.
 
 #include "tests/questions/s12/second_series_fixture.h"
 
@@ -276,6 +276,43 @@ TEST_F(SeriesTest, EachDialogButtonIsDrawnWithOrWithoutClipSiblingsAsItsDialogIs
         EXPECT_EQ((button->GetStyle() & WS_CLIPSIBLINGS) != 0, c.clipped)
             << c.id << " step " << c.step << " " << c.stem;
         EXPECT_EQ(button->GetStyle() & (WS_CHILD | WS_VISIBLE), DWORD(WS_CHILD | WS_VISIBLE)) << c.id << " " << c.stem;
+        Close();
+    }
+}
+
+TEST_F(SeriesTest, TheMarksOfTheDialogsThatNameNoCaptionCarryNone)
+{
+    struct Case {
+        int id;
+        int step;
+        POINT at; // inside the mark
+        const char* caption;
+    };
+    const Case cases[] = {
+        { 1606, 6, { 25, 266 }, "" },
+        { 1606, 6, { 25, 330 }, "" },
+        { 1607, 8, { 209, 326 }, "" },
+        { 1608, 4, { 25, 282 }, "" },
+        { 1608, 6, { 25, 312 }, "" },
+        { 1609, 7, { 535, 406 }, "" },
+        { 1609, 13, { 470, 298 }, "" },
+        { 1610, 3, { 75, 217 }, "" },
+        { 1611, 2, { 92, 176 }, "" },
+        { 1611, 4, { 111, 268 }, "" },
+        // the others carry the captions of their kind
+        { 1408, 3, { 359, 443 }, "复选框" },
+        { 1485, 5, { 182, 298 }, "单选按钮" },
+        { 1540, 2, { 262, 161 }, "复选框" },
+        { 1615, 7, { 199, 218 }, "单选按钮" },
+        { 1616, 5, { 240, 345 }, "复选框" },
+    };
+    for (const Case& c : cases) {
+        OpenAt(c.id, c.step);
+        HWND mark = ::ChildWindowFromPoint(CurrentFrame()->m_hWnd, c.at);
+        ASSERT_TRUE(mark && mark != CurrentFrame()->m_hWnd) << c.id << " step " << c.step;
+        CString caption;
+        ::GetWindowText(mark, caption);
+        EXPECT_EQ(caption.str(), c.caption) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
         Close();
     }
 }
