@@ -1,7 +1,7 @@
 // A folder's properties (File menu or context menu): two boxes ticked, the Customize page, Change and a
-// picture scrolled to and picked, OK, then OK or Apply and the first choice of the confirmation. The
-// scroll moves on only once the list stands at its second place, so the step is done by the scroll it
-// asks for. Every button that does not lead on goes back to the window or dialog it came from.
+// picture scrolled to and picked, OK, then OK or Apply and the first choice of the confirmation. Any
+// scroll of the pictures moves on; only the one that leaves them at their second place counts as done.
+// Every button that does not lead on goes back to the window or dialog it came from.
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -65,7 +65,9 @@ public:
                 = ScrollBar(frame, { 512, 493, 776, 509 }, { .max = 10, .pos = 1, .style = 0x50000002 });
             Rules(frame, n,
                 {
+                    // any scroll moves on: to the second place with the step done, elsewhere without it
                     PositionTo(icons, 2, MethodTo(1, 10)),
+                    Otherwise({ .on = On::Change, .control = icons, .lead = ShowStep(10) }),
                     UnclippedButton(622, 526, "btn_ok", ShowStep(8)),
                     UnclippedButton(703, 526, "btn_qx", ShowStep(8)),
                     PressIn(kIconClose, ShowStep(8)),
