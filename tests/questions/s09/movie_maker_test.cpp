@@ -200,4 +200,17 @@ TEST_F(AccessoryQuestionTest, TheTitleClipsMenuScrollBarsAndFontListLeadOnByThei
     }
 }
 
+TEST_F(AccessoryQuestionTest, MovieMakerFieldsScrollOnlyWhereTheyAreMadeTo)
+{
+    // A field of these questions stops taking letters when it is full; only the project name's scrolls.
+    const StyleCase cases[] = {
+        { 1373, 8, { 300, 432 }, 0x50010000 }, // the project's name
+        { 1375, 3, { 200, 190 }, 0x50010000 }, // the titles
+        { 1376, 4, { 200, 190 }, 0x50010000 },
+        { 1377, 3, { 146, 460 }, 0x50000003 }, // the Import dialog's check box
+        { 1399, 17, { 300, 393 }, 0x50010080 },
+    };
+    ExpectStyles(cases);
+}
+
 } // namespace
