@@ -131,4 +131,28 @@ TEST_F(AccessoryQuestionTest, TheFilesContextMenuTakesOnlyAddToPlaylistAndBoldsP
     EXPECT_EQ(MenuMark(620, 140, 33724), int(MF_DEFAULT));
 }
 
+TEST_F(AccessoryQuestionTest, ThePlayersDialogsGoBackToTheMenuWithoutAMethod)
+{
+    const BackCase backs[] = {
+        { 1366, 2, { 532, 442 }, true, 1 }, // Cancel of the new playlist
+        { 1366, 2, { 190, 574 }, false, 1 }, // a press on the list below
+        { 1366, 2, { 348, 597 }, false, 1 },
+        { 1367, 2, { 219, 462 }, true, 1 }, // OK before the page is shown
+        { 1367, 3, { 219, 462 }, true, 1 }, // OK before the list is cleared
+        { 1367, 3, { 300, 462 }, true, 1 },
+        { 1367, 4, { 300, 462 }, true, 1 },
+        { 1367, 2, { 519, 50 }, false, 1 }, // the close box
+        { 1367, 4, { 539, 70 }, false, 1 },
+    };
+    ExpectBacks(backs);
+    const PressCase presses[] = {
+        { 1366, 2, { 189, 574 }, Press::Left, false },
+        { 1366, 3, { 191, 574 }, Press::Left, true },
+        { 1366, 3, { 191, 597 }, Press::Left, false },
+        { 1367, 2, { 518, 50 }, Press::Left, false },
+        { 1367, 4, { 540, 70 }, Press::Left, false },
+    };
+    ExpectPresses(presses);
+}
+
 } // namespace
