@@ -7,7 +7,10 @@
 
 namespace {
 
-const OpenDialog kOpen { { 493, 418, "btn_open" }, { 493, 445, "btn_qx" }, Xy(550, 570, 66, 86), 1 };
+// The player's hot-spots are drawn without WS_CLIPSIBLINGS.
+const OpenDialog kOpen {
+    Unclipped({ 493, 418, "btn_open" }), Unclipped({ 493, 445, "btn_qx" }), Xy(550, 570, 66, 86), 1
+};
 
 // The play menu's first item, the player's button at (107, 500) or Ctrl+P: methods 1, 2 and 3.
 std::vector<Rule> PlayOrPause(CFrame* frame, int n, HotSpotAt button)
@@ -16,7 +19,7 @@ std::vector<Rule> PlayOrPause(CFrame* frame, int n, HotSpotAt button)
     bar->BuildMenu03();
     frame->LayoutChildren();
     return PlayerMenuStep(bar, bar->m_pItem03_01, { bar->m_pTitle03 }, MethodNext(1),
-        { ClickOn(button, MethodNext(2)), KeyPress('P', kCtrl, MethodNext(3)) });
+        { ClickOn(Unclipped(button), MethodNext(2)), KeyPress('P', kCtrl, MethodNext(3)) });
 }
 
 class CTM1515 : public CFrameMgr {

@@ -16,8 +16,8 @@ std::vector<Rule> ImportStep(Rule onward)
 {
     return {
         std::move(onward),
-        MovieButton(479, 384, "btn_daoru", ShowStep(2)),
-        MovieButton(479, 411, "btn_qx", ShowStep(2)),
+        Button(479, 384, "btn_daoru", ShowStep(2)),
+        Button(479, 411, "btn_qx", ShowStep(2)),
         CloseBox(Xy(536, 556, 32, 52), 2),
     };
 }
@@ -38,7 +38,7 @@ std::vector<Rule> AddClip(CFrame* frame, int n, const ClipStep& clip)
         PanelItemRow(popup, 1, { clip.popupArea }, MethodNext(clip.popupMethod)),
         { .on = On::Drag,
             .area = { clip.dropArea },
-            .drag = DragOf { .from = { clip.dragArea }, .imageSize = { 98, 86 }, .image = "bk_drag1.jpg", .mask = RGB(0, 0, 0) },
+            .drag = DragOf { .from = { clip.dragArea }, .imageSize = { 98, 86 }, .image = "bk_drag1.jpg", .mask = kWholePicture },
             .lead = MethodNext(clip.dropMethod) },
         KeyPress('D', kCtrl, MethodNext(3)),
     };
@@ -81,7 +81,7 @@ public:
             break;
         case 7:
             Rules(frame, n,
-                { MovieButton(479, 384, "btn_daoru", MethodNext(1), true), MovieButton(479, 411, "btn_qx", ShowStep(2)),
+                { BlinkingButton(479, 384, "btn_daoru", MethodNext(1)), Button(479, 411, "btn_qx", ShowStep(2)),
                     CloseBox(Xy(536, 556, 32, 52), 2) });
             break;
         case 8:

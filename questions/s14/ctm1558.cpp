@@ -1,7 +1,7 @@
 // Search from a drive's context menu: "考试*" searched (Search or Enter), a result opened by a double-click,
 // "从列表中选择程序" and OK, a program chosen in Open With, its box ticked and OK.
 //
-// Open With's OK goes back before a program is chosen, so it does not blink until then.
+// Open With's OK blinks on its first page too, where it still goes back.
 #include "questions/s14/accessories_two.h"
 
 namespace {
@@ -44,7 +44,7 @@ public:
         }
         case 5:
             Rules(frame, n,
-                { ClickOn(kOpenWithOk, ShowStep(3)), ClickOn(kOpenWithCancel, ShowStep(3)),
+                { ClickOn(Blinking(kOpenWithOk), ShowStep(3)), ClickOn(kOpenWithCancel, ShowStep(3)),
                     PressIn(Xy(252, 321, 179, 195), MethodNext(1)), CloseBox(kOpenWithClose, 3) });
             break;
         case 6: {

@@ -52,7 +52,7 @@ public:
             break;
         }
         case 3: { // the name is read when the first entry is chosen
-            CEditEx* name = Edit(frame, { 360, 182, 614, 198 }, { .text = "新建播放列表" });
+            CEditEx* name = Edit(frame, { 360, 182, 614, 198 }, { .text = "新建播放列表", .style = kEditPlain });
             Rules(frame, n,
                 PlaylistStep(
                     { .on = On::Press, .area = { Xy(93, 151, 258, 272) }, .when = { TextGate(name, { "我喜欢" }) }, .lead = MethodNext(1) }));

@@ -67,7 +67,7 @@ public:
             Rules(frame, n, OpenDialogRows({ PressIn(Xy(501, 576, 503, 526), MethodNext(1)) }, 6, false));
             break;
         case 9: // the slider's thumb dragged to the middle of its track
-            Rules(frame, n, { ImageListDrag(Xy(40, 51, 258, 280), { 13, 24 }, Xy(250, 280, 250, 280), MethodNext(1)) });
+            Rules(frame, n, { ImageListDrag(Xy(40, 51, 258, 280), { 13, 24 }, Xy(250, 280, 250, 280), MethodNext(1), kWholePicture) });
             break;
         case 10:
             Rules(frame, n, RecorderStep(frame, n, 2, 2, { KeyPress('V', kCtrl, MethodNext(2)) }));
@@ -76,7 +76,7 @@ public:
             Rules(frame, n, RecorderStep(frame, n, 1, 4));
             break;
         case 12: { // the name is read by the format's Change button
-            CEditEx* name = Edit(frame, { 118, 431, 333, 446 }, { .text = "四川京剧.wav" });
+            CEditEx* name = Edit(frame, { 118, 431, 333, 446 }, { .text = "四川京剧.wav", .style = kEditPlain });
             Rules(frame, n,
                 {
                     { .on = On::Press, .area = { Xy(369, 445, 489, 510) }, .when = { TextGate(name, { "四川欢迎您.wav" }) }, .lead = MethodNext(1) },

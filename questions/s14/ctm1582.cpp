@@ -89,7 +89,7 @@ public:
                     CloseBox(kWizardClose, 4) });
             break;
         case 14: {
-            CEditEx* name = Edit(frame, { 221, 144, 498, 161 }, { .text = "Photoshop.exe" });
+            CEditEx* name = Edit(frame, { 221, 144, 498, 161 }, { .text = "Photoshop.exe", .style = kEditPlain });
             Rules(frame, n,
                 {
                     GatedButton(341, 361, "btn_finish", { TextGate(name, { "图像处理" }) }, MethodNext(1), true),

@@ -6,8 +6,9 @@
 
 namespace {
 
-constexpr HotSpotAt kOk { .x = 533, .y = 176, .stem = "btn_ok", .tip = "保存" };
-constexpr HotSpotAt kCancel { .x = 533, .y = 200, .stem = "btn_qx", .tip = "保存" };
+// The Font dialog's buttons, drawn without WS_CLIPSIBLINGS.
+constexpr HotSpotAt kOk { .x = 533, .y = 176, .stem = "btn_ok", .tip = "保存", .style = 0x50000000 };
+constexpr HotSpotAt kCancel { .x = 533, .y = 200, .stem = "btn_qx", .tip = "保存", .style = 0x50000000 };
 const Box kFontClose = Xy(593, 613, 127, 147);
 
 // A step of the Font dialog: its rows, then OK (too early) and Cancel back to the menu step, and the close
@@ -62,7 +63,7 @@ public:
         case 11:
             Rules(frame, n,
                 WordpadMenuStep(frame, n, { 0, 26 }, { Wordpad::File, 3 }, MethodNext(1),
-                    { BlinkingButton(53, 52, "btn_keep", MethodNext(2)), KeyPress('S', kCtrl, MethodNext(3)) }));
+                    { ClickOn(Unclipped(Blinking({ 53, 52, "btn_keep" })), MethodNext(2)), KeyPress('S', kCtrl, MethodNext(3)) }));
             break;
         }
     }

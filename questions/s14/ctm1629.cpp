@@ -9,10 +9,10 @@ constexpr HotSpotAt kSave { 479, 404, "btn_keep" };
 constexpr HotSpotAt kCancel { 479, 431, "btn_qx1" };
 const Box kSaveClose = Xy(536, 556, 52, 72);
 
-// A tool of the tool box at (x, y), its picture stem and tooltip.
+// A tool of the tool box at (x, y), its picture stem and tooltip, drawn without WS_CLIPSIBLINGS.
 Rule Tool(int x, int y, const char* stem, const char* tip)
 {
-    return ClickOn({ .x = x, .y = y, .stem = stem, .blink = true, .tip = tip }, MethodNext(1));
+    return ClickOn({ .x = x, .y = y, .stem = stem, .blink = true, .tip = tip, .style = 0x50000000 }, MethodNext(1));
 }
 
 class CTM1629 : public CFrameMgr {
@@ -76,7 +76,7 @@ public:
                 ClickOn(kCancel, ShowStep(16)), CloseBox(kSaveClose, 16) };
             break;
         case 18: {
-            CEditEx* name = Edit(frame, { 201, 405, 426, 421 }, { .text = "未命名" });
+            CEditEx* name = Edit(frame, { 201, 405, 426, 421 }, { .text = "未命名", .style = kEditPlain });
             rows = { GatedClickOn(Blinking(kSave), { TextGate(name, { "绘图工具的使用.bmp", "绘图工具的使用" }) }, MethodNext(1)),
                 ClickOn(kCancel, ShowStep(16)), CloseBox(kSaveClose, 16) };
             break;

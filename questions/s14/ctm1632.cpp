@@ -17,7 +17,7 @@ public:
             break;
         }
         case 2: { // OK reads the name exactly, Enter with its case folded
-            CEditEx* program = Edit(frame, { 74, 482, 319, 497 }, { .text = "cmd" });
+            CEditEx* program = Edit(frame, { 74, 482, 319, 497 }, { .text = "cmd", .style = kEditPlain });
             Rules(frame, n,
                 {
                     GatedButton(103, 535, "btn_ok", { TextGate(program, { "clipbrd.exe" }) }, MethodNext(1), true),
