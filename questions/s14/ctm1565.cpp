@@ -54,7 +54,8 @@ public:
             bar->BuildToolsMenu();
             frame->LayoutChildren();
             Rules(frame, n,
-                { MenuBarItem(bar, bar->m_pItemTools06, { bar->m_pTitleTools }, MethodNext(1)), MenuBarClosesOnPress(bar) });
+                { MenuBarItem(bar, bar->m_pItemTools06, { bar->m_pTitleTools }, MethodNext(1)),
+                    MenuBarClosesOnPress(bar) });
             break;
         }
         case 2:

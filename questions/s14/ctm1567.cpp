@@ -40,7 +40,8 @@ public:
             break;
         case 4:
             Rules(frame, n,
-                PropertiesStep({ PressIn(kBlockerBox, ShowStep(3)), ClickOn(Tipless(Blinking({ 318, 374, "btn_set" })), MethodNext(1)) }));
+                PropertiesStep({ PressIn(kBlockerBox, ShowStep(3)),
+                    ClickOn(Tipless(Blinking({ 318, 374, "btn_set" })), MethodNext(1)) }));
             break;
         case 5: { // the site is read by Add
             CEditEx* site = Edit(frame, { 54, 169, 352, 186 }, { .style = kEditPlain });
