@@ -17,7 +17,8 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { RightMenuIn(Xy(11, 65, 82, 132), 187, kMenuBelow, 32885 /* 搜索(E)... */, MethodNext(1)) });
+            Rules(
+                frame, n, { RightMenuIn(Xy(11, 65, 82, 132), 187, kMenuBelow, 32885 /* 搜索(E)... */, MethodNext(1)) });
             break;
         case 2: {
             const Gate named = TextGate(Edit(frame, { 97, 316, 225, 331 }), { "考试*" });
@@ -36,7 +37,8 @@ public:
             CButtonEx* list = RadioButton(frame, { 203, 342, 216, 355 });
             Rules(frame, n,
                 {
-                    GatedButton(425, 377, "btn_ok", { { web, Gate::Unchecked }, { list, Gate::Checked } }, MethodNext(1), true),
+                    GatedButton(
+                        425, 377, "btn_ok", { { web, Gate::Unchecked }, { list, Gate::Checked } }, MethodNext(1), true),
                     CloseBox(Xy(586, 606, 155, 175), 3),
                     Button(508, 377, "btn_qx", ShowStep(3)),
                 });

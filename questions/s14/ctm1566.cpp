@@ -40,7 +40,8 @@ public:
                 });
             break;
         case 6: { // Enter shows the renamed file; a click into the list goes past that screen
-            const Gate renamed = TextGate(Edit(frame, { 226, 181, 363, 194 }, { .text = "moviemk.exe", .style = kEditPlain }), { kNewName });
+            const Gate renamed = TextGate(
+                Edit(frame, { 226, 181, 363, 194 }, { .text = "moviemk.exe", .style = kEditPlain }), { kNewName });
             Rules(frame, n,
                 {
                     { .on = On::Key, .key = VK_RETURN, .when = { renamed }, .lead = MethodNext(1) },
