@@ -25,7 +25,8 @@ public:
             break;
         case 3:
             Rules(frame, n,
-                { PressIn(Xy(103, 171, 215, 233), MethodNext(1)), ClickOn(kOpen, ShowStep(2)), ClickOn(kOpenCancel, ShowStep(2)) });
+                { PressIn(Xy(103, 171, 215, 233), MethodNext(1)), ClickOn(kOpen, ShowStep(2)),
+                    ClickOn(kOpenCancel, ShowStep(2)) });
             break;
         case 4:
             Rules(frame, n, { ClickOn(Blinking(kOpen), MethodNext(1)), ClickOn(kOpenCancel, ShowStep(2)) });
@@ -38,7 +39,8 @@ public:
             break;
         case 8:
             Rules(frame, n,
-                { PressIn(Xy(222, 291, 209, 228), MethodNext(1)), ClickOn(kOpen2, ShowStep(7)), ClickOn(kOpen2Cancel, ShowStep(7)) });
+                { PressIn(Xy(222, 291, 209, 228), MethodNext(1)), ClickOn(kOpen2, ShowStep(7)),
+                    ClickOn(kOpen2Cancel, ShowStep(7)) });
             break;
         case 9:
             Rules(frame, n, { ClickOn(Blinking(kOpen2), MethodNext(1)), ClickOn(kOpen2Cancel, ShowStep(7)) });
@@ -61,7 +63,9 @@ public:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::Edit, 5 }, { KeyPress('V', kCtrl, MethodNext(2)) }));
             break;
         case 13:
-            Rules(frame, n, { ImageListDrag(Xy(58, 345, 49, 490), { 286, 441 }, Xy(345, 560, 51, 490), MethodNext(1), kWholePicture) });
+            Rules(frame, n,
+                { ImageListDrag(
+                    Xy(58, 345, 49, 490), { 286, 441 }, Xy(345, 560, 51, 490), MethodNext(1), kWholePicture) });
             break;
         case 14:
             Rules(frame, n, { PressIn(Xy(61, 796, 47, 543), MethodNext(1)) });

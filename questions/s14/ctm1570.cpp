@@ -50,7 +50,8 @@ public:
         }
         case 9:
             Rules(frame, n,
-                { FigureDrawn(Figure::Rectangle, { 61, 51 }, Xy(46, 76, 36, 66), Xy(184, 214, 208, 238), MethodNext(1)) });
+                { FigureDrawn(
+                    Figure::Rectangle, { 61, 51 }, Xy(46, 76, 36, 66), Xy(184, 214, 208, 238), MethodNext(1)) });
             break;
         case 10:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::Edit, 4 }, { KeyPress('C', kCtrl, MethodNext(2)) }));
@@ -59,7 +60,9 @@ public:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::Edit, 5 }, { KeyPress('V', kCtrl, MethodNext(2)) }));
             break;
         case 12:
-            Rules(frame, n, { ImageListDrag(Xy(59, 201, 50, 223), { 138, 172 }, Xy(200, 361, 50, 223), MethodNext(1), kWholePicture) });
+            Rules(frame, n,
+                { ImageListDrag(
+                    Xy(59, 201, 50, 223), { 138, 172 }, Xy(200, 361, 50, 223), MethodNext(1), kWholePicture) });
             break;
         case 13:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::Image, 1 }, { KeyPress('R', kCtrl, MethodNext(2)) }));

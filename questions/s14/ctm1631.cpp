@@ -29,14 +29,18 @@ public:
             Rules(frame, n, PaintLaunch(frame, n));
             break;
         case 2:
-            Rules(frame, n, PaintMenuAt(frame, n, { 0, 26 }, { Paint::File, 2 }, { KeyPress('O', kCtrl, MethodNext(2)) }));
+            Rules(frame, n,
+                PaintMenuAt(frame, n, { 0, 26 }, { Paint::File, 2 }, { KeyPress('O', kCtrl, MethodNext(2)) }));
             break;
         case 3:
-            Rules(frame, n, OpenBack({ DoubleClickIn(Xy(105, 200, 147, 165), MethodNext(1)) }, Unclipped({ 478, 404, "btn_open" })));
+            Rules(frame, n,
+                OpenBack(
+                    { DoubleClickIn(Xy(105, 200, 147, 165), MethodNext(1)) }, Unclipped({ 478, 404, "btn_open" })));
             break;
         case 4: // the picture: a click (read after the double-click time) or a double-click that opens it
             Rules(frame, n,
-                OpenBack({ PressIn(Xy(105, 196, 147, 165), MethodNext(1)), DoubleClickIn(Xy(105, 196, 147, 165), MethodTo(2, 6)) },
+                OpenBack({ PressIn(Xy(105, 196, 147, 165), MethodNext(1)),
+                             DoubleClickIn(Xy(105, 196, 147, 165), MethodTo(2, 6)) },
                     kOpen),
                 StepOptions { .doubleClickMode = true });
             break;
@@ -45,15 +49,19 @@ public:
                 { ClickOn(Blinking(kOpen), MethodNext(1)), ClickOn(kCancel, ShowStep(2)), CloseBox(kOpenClose, 2) });
             break;
         case 6:
-            Rules(frame, n, { ClickOn({ .x = 29, .y = 152, .stem = "btn_wenzi", .blink = true, .tip = "文字", .style = 0x50000000 }, MethodNext(1)) });
+            Rules(frame, n,
+                { ClickOn({ .x = 29, .y = 152, .stem = "btn_wenzi", .blink = true, .tip = "文字", .style = 0x50000000 },
+                    MethodNext(1)) });
             break;
         case 7:
             Rules(frame, n,
-                { FigureDrawn(Figure::Rectangle, { 127, 376 }, Xy(78, 177, 356, 410), Xy(357, 457, 393, 448), MethodNext(1)) });
+                { FigureDrawn(
+                    Figure::Rectangle, { 127, 376 }, Xy(78, 177, 356, 410), Xy(357, 457, 393, 448), MethodNext(1)) });
             break;
         case 8: {
             CComboBox_Ex* size = Combo(frame, { 193, 36, 243, 300 },
-                { .items = { "8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72" },
+                { .items
+                    = { "8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72" },
                     .selected = 1 });
             Rules(frame, n, { SelectionTo(size, 7, MethodNext(1)) });
             break;
