@@ -31,7 +31,8 @@ public:
         case 2: {
             CComboBox_Ex* types = Combo(frame, { 319, 461, 563, 568 },
                 { .items = { "Word for Windows (*.doc)", "Windows 书写器 (*.wri)", "Rich Text Format (*.rtf)",
-                      "文本文档 (*.txt)", "文本文档 - MS-DOC 格式(*.txt)", "Unicode 文本文档(*.txt)", "全部文档 (*.*)" },
+                      "文本文档 (*.txt)", "文本文档 - MS-DOC 格式(*.txt)", "Unicode 文本文档(*.txt)",
+                      "全部文档 (*.*)" },
                     .selected = 2 });
             Rules(frame, n, OpenDialogStep(kOpen, SelectionTo(types, 6, MethodNext(1))));
             break;
@@ -99,7 +100,8 @@ public:
             CEditEx* name = Edit(frame, { 320, 434, 545, 450 }, { .text = "期末考试.doc", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking(kSave.open), { TextGate(name, { "考试统计表.doc", "考试统计表" }) }, MethodNext(1)),
+                    GatedClickOn(
+                        Blinking(kSave.open), { TextGate(name, { "考试统计表.doc", "考试统计表" }) }, MethodNext(1)),
                     Otherwise(ClickOn(kSave.open, ShowStep(14))),
                     ClickOn(kSave.cancel, ShowStep(14)),
                     CloseBox(kSave.closeBox, 14),
