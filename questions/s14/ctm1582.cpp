@@ -14,7 +14,8 @@ constexpr HotSpotAt kBrowseCancel { 470, 409, "btn_qx1" };
 // one) OK go back to the wizard.
 std::vector<Rule> BrowseLevel(Box entry, bool ok)
 {
-    std::vector<Rule> rows { PressIn(entry, MethodNext(1)), ClickOn(kBrowseCancel, ShowStep(5)), CloseBox(kBrowseClose, 5) };
+    std::vector<Rule> rows { PressIn(entry, MethodNext(1)), ClickOn(kBrowseCancel, ShowStep(5)),
+        CloseBox(kBrowseClose, 5) };
     if (ok)
         rows.push_back(ClickOn(kBrowseOk, ShowStep(5)));
     return rows;
@@ -81,7 +82,8 @@ public:
             break;
         case 12:
             Rules(frame, n,
-                { ClickOn(Blinking(kBrowseOk), MethodNext(1)), ClickOn(kBrowseCancel, ShowStep(5)), CloseBox(kBrowseClose, 5) });
+                { ClickOn(Blinking(kBrowseOk), MethodNext(1)), ClickOn(kBrowseCancel, ShowStep(5)),
+                    CloseBox(kBrowseClose, 5) });
             break;
         case 13:
             Rules(frame, n,

@@ -63,7 +63,8 @@ public:
             CMenu_RecordMain* bar = StepMenuBar<CMenu_RecordMain>(frame, n, kRecorderBarAt.x, kRecorderBarAt.y);
             frame->LayoutChildren();
             bar->BuildMenu02();
-            Rules(frame, n, RecorderMenuStep(bar, bar->m_pItem02_01, bar->m_pTitle02, { KeyPress('C', kCtrl, MethodNext(2)) }));
+            Rules(frame, n,
+                RecorderMenuStep(bar, bar->m_pItem02_01, bar->m_pTitle02, { KeyPress('C', kCtrl, MethodNext(2)) }));
             break;
         }
         case 7:
@@ -94,7 +95,8 @@ public:
             break;
         case 11:
             Rules(frame, n,
-                { TextChangeTo(Edit(frame, { 50, 135, 193, 153 }, { .style = kEditPlain }), { "大自然的声音" }, Fold::Exact, MethodNext(1)) });
+                { TextChangeTo(Edit(frame, { 50, 135, 193, 153 }, { .style = kEditPlain }), { "大自然的声音" },
+                    Fold::Exact, MethodNext(1)) });
             break;
         case 12:
             Rules(frame, n, WordpadMenuStep(frame, n, { 0, 25 }, { Wordpad::File, 4 }, MethodNext(1)));
@@ -103,7 +105,8 @@ public:
             CEditEx* name = Edit(frame, { 320, 434, 545, 450 }, { .text = "文档.rtf", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking(kSave), { TextGate(name, { "大自然的声音.doc", "大自然的声音" }) }, MethodNext(1)),
+                    GatedClickOn(
+                        Blinking(kSave), { TextGate(name, { "大自然的声音.doc", "大自然的声音" }) }, MethodNext(1)),
                     Otherwise(ClickOn(kSave, ShowStep(12))),
                     ClickOn(kCancel, ShowStep(12)),
                     CloseBox(Xy(655, 675, 81, 101), 12),
