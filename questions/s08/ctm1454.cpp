@@ -26,9 +26,9 @@ public:
                     PressIn(closeBox, ShowStep(1)),
                 });
             break;
-        case 3: { // OK with the first option still chosen does nothing
-            CButtonEx* first = RadioButton(frame, { 90, 173, 106, 186 }, { .checked = true });
-            CButtonEx* second = RadioButton(frame, { 256, 173, 272, 186 });
+        case 3: { // OK with the first option still chosen does nothing; the options carry no caption
+            CButtonEx* first = RadioButton(frame, { 90, 173, 106, 186 }, { .checked = true, .caption = "" });
+            CButtonEx* second = RadioButton(frame, { 256, 173, 272, 186 }, { .caption = "" });
             Rules(frame, n,
                 {
                     { .on = On::Click,

@@ -27,7 +27,7 @@ public:
                 });
             break;
         case 4: {
-            CButtonEx* hibernate = CheckBox(frame, { 100, 231, 112, 243 });
+            CButtonEx* hibernate = CheckBox(frame, { 100, 231, 112, 243 }, { .caption = "" }); // too small for one
             Rules(frame, n,
                 {
                     { .on = On::Click,

@@ -53,18 +53,22 @@ public:
             CSliderCtrlEx* speed = Slider(frame, { 132, 221, 392, 246 }, { .min = 1, .max = 12, .pos = 3 });
             Rules(frame, n,
                 {
-                    { .on = On::Change, .control = speed, .when = { { speed, Gate::PosIs, 1 } }, .lead = MethodNext(1) },
+                    { .on = On::Change,
+                        .control = speed,
+                        .when = { { speed, Gate::PosIs, 1 } },
+                        .lead = MethodNext(1) },
                     Button(285, 481, "btn_ok", ShowStep(3)),
                     Button(366, 481, "btn_qx", ShowStep(3)),
                     PressIn(settingsClose, ShowStep(3)),
                 });
             break;
         }
-        case 9: { // the boxes are made in the order y 382, 424, 445, 403
-            CButtonEx* at382 = CheckBox(frame, { 83, 382, 95, 394 });
-            CButtonEx* at424 = CheckBox(frame, { 83, 424, 95, 436 });
-            CButtonEx* at445 = CheckBox(frame, { 83, 445, 95, 457 });
-            CButtonEx* at403 = CheckBox(frame, { 83, 403, 95, 415 });
+        case 9: { // the boxes are made in the order y 382, 424, 445, 403, each captioned as an option button
+            const CheckSpec box { .caption = "单选按钮" };
+            CButtonEx* at382 = CheckBox(frame, { 83, 382, 95, 394 }, box);
+            CButtonEx* at424 = CheckBox(frame, { 83, 424, 95, 436 }, box);
+            CButtonEx* at445 = CheckBox(frame, { 83, 445, 95, 457 }, box);
+            CButtonEx* at403 = CheckBox(frame, { 83, 403, 95, 415 }, box);
             Rules(frame, n,
                 {
                     GatedButton(285, 481, "btn_ok",

@@ -31,7 +31,7 @@ public:
                 });
             break;
         case 3: {
-            CButtonEx* first = RadioButton(frame, { 133, 208, 146, 221 }, { .group = true });
+            CButtonEx* first = RadioButton(frame, { 133, 208, 146, 221 });
             RadioButton(frame, { 224, 208, 237, 221 }, { .checked = true });
             CButtonEx* box = CheckBox(frame, { 123, 275, 135, 287 });
             Rules(frame, n,

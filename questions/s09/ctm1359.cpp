@@ -1,7 +1,6 @@
 // Start the player from the Start menu and open a media file: File > Open or Ctrl+O, then the Open dialog
-// (the folder, then the file by a click and Open, or by a double-click). The file's double-click on step 4
-// waits for the double-click time, so that its first press does not take the single-click way. Step 6 is
-// the finish screen.
+// (the folder, then the file by a click and Open, or by a double-click once it is selected). Step 6 is the
+// finish screen.
 
 #include "questions/s09/media_player_rows.h"
 
@@ -28,16 +27,16 @@ public:
             CMenu_MpMain* bar = PlayerBar(frame, n);
             bar->BuildMenu01();
             Rules(frame, n,
-                PlayerMenuStep(
-                    bar, bar->m_pItem01_01, { bar->m_pTitle01 }, MethodNext(1), { KeyPress('O', kCtrl, MethodNext(2)) }));
+                PlayerMenuStep(bar, bar->m_pItem01_01, { bar->m_pTitle01 }, MethodNext(1),
+                    { KeyPress('O', kCtrl, MethodNext(2)) }));
             break;
         }
         case 3: // the folder
             Rules(frame, n, OpenDialogStep(kOpen, DoubleClickIn(Span("[111, 174]", "[151, 166]"), MethodNext(1))));
             break;
-        case 4: // the file
-            Rules(frame, n, OpenDialogStep(kOpen, { PressIn(kFile, MethodNext(1)), DoubleClickIn(kFile, MethodTo(2, 6)) }),
-                StepOptions { .doubleClickMode = true });
+        case 4: // the file, taken by the press that reaches it: a double-click's first press selects it, and
+                // its second falls on the next step's window, so no double-click here can open it at once
+            Rules(frame, n, OpenDialogStep(kOpen, PressIn(kFile, MethodNext(1))));
             break;
         case 5: { // selected: Open, or a double-click on it
             std::vector<Rule> rows = OpenDialogLastStep(kOpen, MethodNext(1));

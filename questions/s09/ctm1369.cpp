@@ -1,18 +1,16 @@
 // In Sound Recorder: open "演讲1.wav", copy it (Edit > Copy or Ctrl+C), open "演讲2.wav", paste it (Edit >
 // Paste Insert or Ctrl+V), then File > Save As under "演讲完整版.wav". A press beside the first menu only
-// closes the bar. The double-clicks on a file wait for the double-click time, so that their first press
-// does not take the single-click way. Step 11 is the finish screen.
+// closes the bar. In the Open dialog a press takes the file; once it is selected, Open or a double-click
+// opens it. Step 11 is the finish screen.
 
 #include "questions/s09/sound_recorder_rows.h"
 
 namespace {
 
-// A file of the Open dialog: its browse step (a press or a double-click on it) and its selected step
-// (Open or a double-click); back is the menu step that opened the dialog.
-std::vector<Rule> BrowseFile(int back, Box file, int skipTo)
-{
-    return RecorderBrowseStep(back, { PressIn(file, MethodNext(1)), DoubleClickIn(file, MethodTo(2, skipTo)) });
-}
+// A file of the Open dialog: its browse step (a press on it: a double-click's first press selects it, and
+// its second falls on the selected step's window, so no double-click there can open it at once) and its
+// selected step (Open or a double-click); back is the menu step that opened the dialog.
+std::vector<Rule> BrowseFile(int back, Box file) { return RecorderBrowseStep(back, { PressIn(file, MethodNext(1)) }); }
 std::vector<Rule> SelectedFile(int back, Box open, Box file)
 {
     return RecorderOpenBack(back, { PressIn(open, MethodNext(1)), DoubleClickIn(file, MethodNext(2)) });
@@ -23,7 +21,6 @@ public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const StepOptions waitForDoubleClick { .doubleClickMode = true };
         switch (n) {
         case 1:
         case 5: { // File > Open
@@ -33,7 +30,7 @@ public:
             break;
         }
         case 2:
-            Rules(frame, n, BrowseFile(1, Span("[151, 225]", "[242, 257]"), 4), waitForDoubleClick);
+            Rules(frame, n, BrowseFile(1, Span("[151, 225]", "[242, 257]")));
             break;
         case 3:
             Rules(frame, n, SelectedFile(1, Span("[526, 600]", "[464, 486]"), Span("[151, 227]", "[242, 257]")));
@@ -46,7 +43,7 @@ public:
             break;
         }
         case 6:
-            Rules(frame, n, BrowseFile(5, Span("[151, 225]", "[260, 276]"), 8), waitForDoubleClick);
+            Rules(frame, n, BrowseFile(5, Span("[151, 225]", "[260, 276]")));
             break;
         case 7:
             Rules(frame, n, SelectedFile(5, Span("[525, 599]", "[465, 485]"), Span("[153, 225]", "[260, 276]")));

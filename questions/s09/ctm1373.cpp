@@ -55,7 +55,7 @@ public:
             break;
         }
         case 8: { // the project's name
-            CEditEx* name = Edit(frame, { 201, 424, 426, 440 }, { .text = "无标题.MSWMM" });
+            CEditEx* name = Edit(frame, { 201, 424, 426, 440 }, { .text = "无标题.MSWMM", .style = kEditPlain });
             const Gate named = TextGate(name, { "电影.MSWMM", "电影" }, Fold::Upper);
             Rules(frame, n,
                 {

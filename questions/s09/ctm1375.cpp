@@ -19,7 +19,7 @@ public:
             Rules(frame, n, { PressIn(Span("[40,139]", "[148,161]"), MethodNext(1)) });
             break;
         case 3: {
-            CEditEx* title = Edit(frame, { 38, 156, 456, 221 });
+            CEditEx* title = Edit(frame, { 38, 156, 456, 221 }, { .style = kEditPlain });
             Rules(frame, n,
                 { MovieButton(35, 323, "btn_finish", MethodNext(1), true, { TextGate(title, { "乐山大佛" }) }) });
             break;

@@ -22,7 +22,7 @@ public:
             Rules(frame, n, { PressIn(Span("[100,221]", "[177,191]"), MethodNext(1)) });
             break;
         case 4: {
-            CEditEx* title = Edit(frame, { 38, 156, 457, 222 });
+            CEditEx* title = Edit(frame, { 38, 156, 457, 222 }, { .style = kEditPlain });
             Rules(frame, n,
                 { MovieButton(
                     35, 323, "btn_finish", MethodNext(1), true, { TextGate(title, { "乐山大佛世界之最" }) }) });

@@ -18,11 +18,13 @@ public:
             break;
         }
         case 2: { // Run: the program's name, then OK or Enter; the hot-spots of steps 2 and 4 are unclipped
-            CEditEx* program = Edit(frame, { 74, 482, 318, 497 });
+            CEditEx* program = Edit(frame, { 74, 482, 318, 497 }, { .style = kEditPlain });
             const Gate named = TextGate(program, { "clipbrd.exe" }, Fold::Lower);
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = Unclipped({ 103, 535, "btn_ok", true }), .when = { named },
+                    { .on = On::Click,
+                        .hotSpot = Unclipped({ 103, 535, "btn_ok", true }),
+                        .when = { named },
                         .lead = MethodNext(1) },
                     Otherwise(ClickOn(Unclipped({ 103, 535, "btn_ok" }), ShowStep(1))),
                     ClickOn(Unclipped({ 184, 535, "btn_qx" }), ShowStep(1)),
@@ -33,15 +35,17 @@ public:
         }
         case 3: // the File menu's Save As
             Rules(frame, n,
-                { HotSpotMenu(
-                    { 93, 147, "btn_file", true }, Span("[92, 141]", "[145, 166]"), 287, { 92, 167 }, 33514, MethodTo(1, 4)) });
+                { HotSpotMenu({ 93, 147, "btn_file", true }, Span("[92, 141]", "[145, 166]"), 287, { 92, 167 }, 33514,
+                    MethodTo(1, 4)) });
             break;
         case 4: { // Save As: the name, then Save; the close box and Cancel go back
-            CEditEx* name = Edit(frame, { 188, 391, 403, 406 });
+            CEditEx* name = Edit(frame, { 188, 391, 403, 406 }, { .style = kEditPlain });
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = Unclipped({ 440, 389, "btn_save", true }),
-                        .when = { TextGate(name, { "剪贴板", "剪贴板.clp" }, Fold::Lower) }, .lead = MethodNext(1) },
+                    { .on = On::Click,
+                        .hotSpot = Unclipped({ 440, 389, "btn_save", true }),
+                        .when = { TextGate(name, { "剪贴板", "剪贴板.clp" }, Fold::Lower) },
+                        .lead = MethodNext(1) },
                     CloseBox(Span("[508, 528]", "[172, 192]"), 3),
                     CloseBox(Span("[440, 515]", "[418, 441]"), 3), // Cancel
                 });

@@ -36,8 +36,9 @@ public:
                     PressIn(Span("[620,640]", "[185,205]"), ShowStep(7)),
                 });
             return;
-        case 10: // the entry chosen: OK; a press on the rest of its row moves on without a method. The
-                 // row and the right edge's band overlap: the row decides there.
+        case 10: // the entry chosen: OK; a press on the rest of its row moves on without a method. Where
+                 // the row and the right edge's band overlap the row alone decides: both together would
+                 // finish the question and send it back to the policy list with one press.
             Rules(frame, n,
                 {
                     BlinkingButton(478, 357, "btn_ok", MethodNext(1)),

@@ -9,8 +9,7 @@ namespace {
 constexpr HotSpotAt kClose { 500, 451, "btn_close" };
 const Box kDialogClose = Span("[561,581]", "[130,150]");
 
-// The New User dialog's fields: user name, password, confirmation, full name, description. Only the
-// password and its confirmation are masked.
+// The New User dialog's fields: user name, password, confirmation, full name, description.
 struct NewUserFields {
     CEditEx* name;
     CEditEx* password;
@@ -19,14 +18,17 @@ struct NewUserFields {
     CEditEx* description;
 };
 
-NewUserFields NewUserDialog(CFrame* frame)
+// As the dialog opens every field but the user name is masked; once its first option is cleared only the
+// password and its confirmation are.
+NewUserFields NewUserDialog(CFrame* frame, bool asOpened)
 {
+    const DWORD detailStyle = asOpened ? kEditPassword : kEditPlain;
     return {
         TableEdit(frame, { 306, 167, 571, 183 }),
         TableEdit(frame, { 306, 264, 558, 280 }, "", kEditPassword),
         TableEdit(frame, { 306, 291, 558, 308 }, "", kEditPassword),
-        TableEdit(frame, { 306, 192, 572, 209 }),
-        TableEdit(frame, { 306, 219, 572, 235 }),
+        TableEdit(frame, { 306, 192, 572, 209 }, "", detailStyle),
+        TableEdit(frame, { 306, 219, 572, 235 }, "", detailStyle),
     };
 }
 
@@ -54,7 +56,7 @@ public:
                     { 157, 133 }, 33062 /* 新用户 (&N) . . . */, MethodNext(1)) });
             break;
         case 6: { // the dialog as it opens: its first option cleared
-            NewUserDialog(frame);
+            NewUserDialog(frame, true);
             CButtonEx* mustChange = CheckBox(frame, { 217, 328, 227, 340 }, { .checked = true });
             CheckBox(frame, { 217, 386, 229, 398 });
             Rules(frame, n,
@@ -69,7 +71,7 @@ public:
             break;
         }
         case 7: { // the account's entries, then Create
-            const NewUserFields fields = NewUserDialog(frame);
+            const NewUserFields fields = NewUserDialog(frame, false);
             CButtonEx* mustChange = CheckBox(frame, { 217, 328, 229, 340 });
             CButtonEx* cannotChange = CheckBox(frame, { 217, 347, 229, 359 });
             CButtonEx* neverExpires = CheckBox(frame, { 217, 367, 229, 379 });

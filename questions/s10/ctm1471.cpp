@@ -37,9 +37,10 @@ public:
         case 7: {
             CEditEx* password = TableEdit(frame, { 323, 208, 572, 226 });
             CEditEx* confirmation = TableEdit(frame, { 323, 237, 572, 254 });
-            CButtonEx* mustChange = CheckBox(frame, { 217, 292, 229, 304 });
-            CButtonEx* cannotChange = CheckBox(frame, { 217, 313, 229, 325 }, { .checked = true });
-            CButtonEx* neverExpires = CheckBox(frame, { 217, 334, 229, 346 });
+            // The boxes carry no captions: the screen shows their texts.
+            CButtonEx* mustChange = CheckBox(frame, { 217, 292, 229, 304 }, { .caption = "" });
+            CButtonEx* cannotChange = CheckBox(frame, { 217, 313, 229, 325 }, { .checked = true, .caption = "" });
+            CButtonEx* neverExpires = CheckBox(frame, { 217, 334, 229, 346 }, { .caption = "" });
             Rules(frame, n,
                 {
                     GatedButton(352, 500, "btn_ok",

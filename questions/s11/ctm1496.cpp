@@ -51,13 +51,13 @@ public:
                     PressIn(kBack, ShowStep(1)),
                 });
             break;
-        case 5: // elsewhere in the list: the setting again
+        case 5: // elsewhere in the list: the setting again, nothing confirmed
             Rules(frame, n,
                 {
                     ClickOn(Blinking(kOk), MethodNext(1)),
                     ClickOn(kCancel, ShowStep(1)),
                     Button(370, 452, "btn_app", MethodNext(1)),
-                    { .on = On::Press, .area = { Xy(87, 335, 116, 350) }, .except = kSetting, .lead = MethodTo(1, 4) },
+                    { .on = On::Press, .area = { Xy(87, 335, 116, 350) }, .except = kSetting, .lead = ShowStep(4) },
                     PressIn(kBack, ShowStep(1)),
                 });
             break;

@@ -72,7 +72,7 @@ public:
                 {
                     ClickOn(Blinking(kAdvanced), MethodTo(1, 8)),
                     ClickOn(kOptionsClosing, ShowStep(3)),
-                    ClickOn(kNew, MethodTo(1, 6)),
+                    ClickOn(kNew, ShowStep(6)), // back to the new extension, recording nothing
                     PressIn(kOptionsClose, ShowStep(3)),
                 });
             break;
@@ -86,7 +86,8 @@ public:
                 });
             break;
         case 9: { // the icon list scrolled to position 7; a late notice leaves step 10 showing
-            CScrollBarEx* icons = ScrollBar(frame, { 142, 447, 405, 463 }, { .max = 10, .pos = 3, .style = 0x50000002 });
+            CScrollBarEx* icons
+                = ScrollBar(frame, { 142, 447, 405, 463 }, { .max = 10, .pos = 3, .style = 0x50000002 });
             Rules(frame, n,
                 {
                     { .on = On::Change,
@@ -113,7 +114,10 @@ public:
                 {
                     ClickOn(Blinking(kIconOk), MethodTo(1, 12)),
                     ClickOn(kIconCancel, ShowStep(8)),
-                    { .on = On::Press, .area = { Xy(140, 406, 267, 445) }, .except = Xy(285, 321, 400, 444), .lead = ShowStep(10) },
+                    { .on = On::Press,
+                        .area = { Xy(140, 406, 267, 445) },
+                        .except = Xy(285, 321, 400, 444),
+                        .lead = ShowStep(10) },
                     PressIn(kIconClose, ShowStep(8)),
                 });
             break;
@@ -122,7 +126,7 @@ public:
                 {
                     ClickOn(Blinking(kEditOk), MethodTo(1, 13)),
                     ClickOn(kEditCancel, ShowStep(7)),
-                    ClickOn(kChangeIcon, MethodTo(1, 9)),
+                    ClickOn(kChangeIcon, ShowStep(9)), // back to the icons, recording nothing
                     PressIn(Xy(384, 404, 76, 97), ShowStep(7)),
                 });
             break;
@@ -130,7 +134,7 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking(kOptionsClosing), MethodTo(1, 14)),
-                    ClickOn(kAdvanced, MethodTo(1, 8)),
+                    ClickOn(kAdvanced, ShowStep(8)), // back to the type, recording nothing
                     PressIn(Xy(372, 393, 17, 38), MethodTo(1, 14)),
                 });
             break;

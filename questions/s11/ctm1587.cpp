@@ -17,7 +17,8 @@ constexpr Box kFirstRow = Xy(17, 325, 305, 324);
 
 CComboBox_Ex* BehaviourList(CFrame* frame, int top)
 {
-    return Combo(frame, { 203, top, 325, 400 }, { .items = { "在不活动时隐藏", "总是隐藏", "总是显示" }, .selected = 0 });
+    return Combo(
+        frame, { 203, top, 325, 400 }, { .items = { "在不活动时隐藏", "总是隐藏", "总是显示" }, .selected = 0 });
 }
 
 class CTM1587 : public CFrameMgr {
@@ -102,13 +103,13 @@ public:
                     PressIn(kPropertiesClose, ShowStep(1)),
                 });
             break;
-        case 10: // a press counts once no second press follows, so that the icon's double-click is not hidden
+        case 10: // the press ends the question at once; the icon's double-click back to the properties comes
+                 // after it, so only a double-click that arrives without its press goes back
             Rules(frame, n,
                 {
                     PressIn(Xy(0, 799, 102, 549), MethodNext(1)),
                     DoubleClickIn(Xy(661, 724, 202, 265), ShowStep(3)),
-                },
-                StepOptions { .doubleClickMode = true });
+                });
             break;
         }
     }

@@ -1,4 +1,4 @@
-// The folder window's Up button, pressed on two steps running.
+// The folder window's Up button, pressed on two steps running. The button is drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -8,7 +8,7 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1 || n == 2)
-            Rules(StepFrame(n), n, { BlinkingButton(132, 51, "btn_up", MethodNext(1)) });
+            Rules(StepFrame(n), n, { UnclippedButton(132, 51, "btn_up", MethodNext(1), true) });
     }
 };
 

@@ -1,5 +1,5 @@
-// Select three files by a click, a Ctrl+click and a Ctrl+Shift+click, delete them by their context menu
-// or the Delete key, and confirm.
+// Select three files by a click, a Ctrl+click and a Ctrl+Shift+click, delete them by their context menu or
+// the Delete key, and confirm. Its buttons are drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -38,8 +38,8 @@ public:
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(415, 319, "btn_yes", MethodNext(1)),
-                    Button(509, 319, "btn_no", ShowStep(4)),
+                    UnclippedButton(415, 319, "btn_yes", MethodNext(1), true),
+                    UnclippedButton(509, 319, "btn_no", ShowStep(4)),
                     PressIn(Xy(583, 603, 225, 245), ShowStep(4)),
                 });
             break;

@@ -1,5 +1,6 @@
-// Search from the Start menu: the pattern "考试*", "浏览..." in the look-in list and a folder picked there,
-// the search, then "还原(E)" from the context menu of two found items.
+// Search from the Start menu: the pattern "考试*", "浏览..." in the look-in list and a folder picked there, the
+// search, then "还原(E)" from the context menu of two found items. Its buttons are drawn without
+// WS_CLIPSIBLINGS.
 #include "questions/s12/search_pane.h"
 
 namespace {
@@ -28,21 +29,21 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(280, 340, 280, 300), MethodNext(1)),
-                    Button(389, 409, "btn_ok", ShowStep(2)),
-                    Button(470, 409, "btn_qx", ShowStep(2)),
+                    UnclippedButton(389, 409, "btn_ok", ShowStep(2)),
+                    UnclippedButton(470, 409, "btn_qx", ShowStep(2)),
                     PressIn(kClose, ShowStep(2)),
                 });
             break;
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(389, 409, "btn_ok", MethodNext(1)),
-                    Button(470, 409, "btn_qx", ShowStep(2)),
+                    UnclippedButton(389, 409, "btn_ok", MethodNext(1), true),
+                    UnclippedButton(470, 409, "btn_qx", ShowStep(2)),
                     PressIn(kClose, ShowStep(2)),
                 });
             break;
         case 5:
-            Rules(frame, n, { BlinkingButton(101, 482, "btn_search", MethodNext(1)) });
+            Rules(frame, n, { UnclippedButton(101, 482, "btn_search", MethodNext(1), true) });
             break;
         case 6:
             Rules(frame, n, { PressIn(Xy(205, 302, 131, 150), MethodNext(1)) });

@@ -1,5 +1,6 @@
-// A file's properties from the File menu or its context menu, the Change button and the program chosen in
-// the dialog behind it, the properties closed with OK or Apply, then the file opened by a double-click.
+// A file's properties from the File menu or its context menu, the Change button and the program chosen in the
+// dialog behind it, the properties closed with OK or Apply, then the file opened by a double-click. Its
+// buttons are drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -23,29 +24,29 @@ public:
             break;
         case 3:
             rows = {
-                BlinkingButton(492, 231, "btn_change", MethodNext(1)),
-                Button(376, 537, "btn_ok", ShowStep(2)),
-                Button(457, 537, "btn_qx", ShowStep(2)),
+                UnclippedButton(492, 231, "btn_change", MethodNext(1), true),
+                UnclippedButton(376, 537, "btn_ok", ShowStep(2)),
+                UnclippedButton(457, 537, "btn_qx", ShowStep(2)),
                 PressIn(kPropertiesClose, ShowStep(2)),
             };
             break;
         case 4:
             rows = {
                 PressIn(Xy(251, 310, 212, 232), MethodNext(1)),
-                Button(416, 487, "btn_ok2", ShowStep(3)),
-                Button(497, 487, "btn_cancel", ShowStep(3)),
+                UnclippedButton(416, 487, "btn_ok2", ShowStep(3)),
+                UnclippedButton(497, 487, "btn_cancel", ShowStep(3)),
                 PressIn(kOpenWithClose, ShowStep(3)),
             };
             break;
         case 5:
             rows = {
-                BlinkingButton(416, 487, "btn_ok2", MethodNext(1)),
-                Button(497, 487, "btn_cancel", ShowStep(3)),
+                UnclippedButton(416, 487, "btn_ok2", MethodNext(1), true),
+                UnclippedButton(497, 487, "btn_cancel", ShowStep(3)),
                 PressIn(kOpenWithClose, ShowStep(3)),
             };
             break;
         case 6:
-            rows = OkCancelApply(376, 537, 2);
+            rows = OkCancelApply(376, 537, 2, kUnclippedStyle);
             rows.push_back(PressIn(kPropertiesClose, ShowStep(2)));
             break;
         case 7:

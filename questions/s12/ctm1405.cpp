@@ -1,5 +1,5 @@
 // Open a file by its context menu or a double-click, choose a program in the dialog that follows, type the
-// description "画图文件" and confirm.
+// description "画图文件" and confirm. Its buttons are drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -26,8 +26,8 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(230, 292, 284, 303), MethodNext(1)),
-                    Button(416, 487, "btn_ok", ShowStep(2)),
-                    Button(497, 487, "btn_qx", ShowStep(2)),
+                    UnclippedButton(416, 487, "btn_ok", ShowStep(2)),
+                    UnclippedButton(497, 487, "btn_qx", ShowStep(2)),
                     PressIn(kClose, ShowStep(2)),
                 });
             break;
@@ -36,10 +36,10 @@ public:
             const Gate described = Reads(Edit(frame, { 234, 346, 537, 364 }), "画图文件");
             Rules(frame, n,
                 {
-                    GatedButton(416, 487, "btn_ok", { described }, MethodNext(1), true),
-                    Otherwise(Button(416, 487, "btn_ok", ShowStep(2))),
-                    GatedButton(497, 487, "btn_qx", { described }, MethodNext(1)),
-                    Otherwise(Button(497, 487, "btn_qx", ShowStep(2))),
+                    UnclippedGatedButton(416, 487, "btn_ok", { described }, MethodNext(1), true),
+                    Otherwise(UnclippedButton(416, 487, "btn_ok", ShowStep(2))),
+                    UnclippedGatedButton(497, 487, "btn_qx", { described }, MethodNext(1)),
+                    Otherwise(UnclippedButton(497, 487, "btn_qx", ShowStep(2))),
                     PressIn(kClose, ShowStep(2)),
                 });
             break;

@@ -1,4 +1,5 @@
-// Search from the context menu of My Computer with the pattern "?N?.*" in the local disk D:.
+// Search from the context menu of My Computer with the pattern "?N?.*" in the local disk D:. Its buttons are
+// drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/search_pane.h"
 
 namespace {
@@ -21,7 +22,7 @@ public:
                     9));
             break;
         case 3:
-            Rules(frame, n, { BlinkingButton(101, 482, "btn_search", MethodNext(1)) });
+            Rules(frame, n, { UnclippedButton(101, 482, "btn_search", MethodNext(1), true) });
             break;
         }
     }

@@ -1,5 +1,6 @@
-// A file's properties from the File menu, its context menu or the toolbar: the first attribute ticked and
-// the second clear, the four boxes behind "高级" set to ticked, ticked, clear, ticked, then OK or Apply.
+// A file's properties from the File menu, its context menu or the toolbar: the first attribute ticked and the
+// second clear, the four boxes behind "高级" set to ticked, ticked, clear, ticked, then OK or Apply. Its
+// buttons are drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -19,16 +20,16 @@ public:
         case 2:
             rows = PropertiesTwoWays(
                 FolderBar(frame, n), Xy(212, 311, 351, 372), MenuChoice { 269, { 32788 /* 属性(&R) */ } });
-            rows.push_back(BlinkingButton(464, 51, "btn_shuxin", MethodNext(3)));
+            rows.push_back(UnclippedButton(464, 51, "btn_shuxin", MethodNext(3), true));
             break;
         case 3: {
             CButtonEx* readOnly = CheckBox(frame, { 354, 438, 364, 449 });
             CButtonEx* hidden = CheckBox(frame, { 433, 438, 444, 449 });
             rows = {
-                GatedButton(525, 435, "btn_gaoji", { Ticked(readOnly), Clear(hidden) }, MethodNext(1), true),
-                Otherwise(Button(525, 435, "btn_gaoji", ShowStep(2))),
-                Button(378, 537, "btn_ok", ShowStep(2)),
-                Button(459, 537, "btn_qx", ShowStep(2)),
+                UnclippedGatedButton(525, 435, "btn_gaoji", { Ticked(readOnly), Clear(hidden) }, MethodNext(1), true),
+                Otherwise(UnclippedButton(525, 435, "btn_gaoji", ShowStep(2))),
+                UnclippedButton(378, 537, "btn_ok", ShowStep(2)),
+                UnclippedButton(459, 537, "btn_qx", ShowStep(2)),
                 PressIn(kPropertiesClose, ShowStep(2)),
             };
             break;
@@ -40,16 +41,16 @@ public:
             for (int i = 0; i < 4; ++i)
                 boxes[i] = CheckBox(frame, places[i], { .checked = i < 2 });
             rows = {
-                GatedButton(491, 377, "btn_ok",
+                UnclippedGatedButton(491, 377, "btn_ok",
                     { Ticked(boxes[0]), Ticked(boxes[1]), Clear(boxes[2]), Ticked(boxes[3]) }, MethodNext(1), true),
-                Otherwise(Button(491, 377, "btn_ok", ShowStep(3))),
-                Button(572, 377, "btn_qx", ShowStep(3)),
+                Otherwise(UnclippedButton(491, 377, "btn_ok", ShowStep(3))),
+                UnclippedButton(572, 377, "btn_qx", ShowStep(3)),
                 PressIn(Xy(631, 652, 142, 162), ShowStep(3)),
             };
             break;
         }
         case 5:
-            rows = OkCancelApply(378, 537, 2);
+            rows = OkCancelApply(378, 537, 2, kUnclippedStyle);
             rows.push_back(PressIn(kPropertiesClose, ShowStep(2)));
             break;
         default:

@@ -1,5 +1,6 @@
-// A folder's icon: the toolbar's Folders button, the folder selected, its properties from its context
-// menu, the Customize page, Change Icon, an icon picked and confirmed, then OK or Apply.
+// A folder's icon: the toolbar's Folders button, the folder selected, its properties from its context menu,
+// the Customize page, Change Icon, an icon picked and confirmed, then OK or Apply. Its buttons are drawn
+// without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -13,7 +14,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { BlinkingButton(236, 51, "btn_file", MethodNext(1)) });
+            Rules(frame, n, { UnclippedButton(236, 51, "btn_file", MethodNext(1), true) });
             break;
         case 2:
             Rules(frame, n, { PressIn(Xy(206, 251, 302, 318), MethodNext(1)) });
@@ -26,18 +27,18 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(330, 153, "btn_dingyi", MethodNext(1)),
-                    Button(345, 537, "btn_ok", ShowStep(3)),
-                    Button(426, 537, "btn_qx", ShowStep(3)),
+                    UnclippedButton(330, 153, "btn_dingyi", MethodNext(1), true),
+                    UnclippedButton(345, 537, "btn_ok", ShowStep(3)),
+                    UnclippedButton(426, 537, "btn_qx", ShowStep(3)),
                     PressIn(kPropertiesClose, ShowStep(3)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(258, 488, "btn_change", MethodNext(1)),
-                    Button(345, 537, "btn_ok", ShowStep(3)),
-                    Button(426, 537, "btn_qx", ShowStep(3)),
+                    UnclippedButton(258, 488, "btn_change", MethodNext(1), true),
+                    UnclippedButton(345, 537, "btn_ok", ShowStep(3)),
+                    UnclippedButton(426, 537, "btn_qx", ShowStep(3)),
                     PressIn(kPropertiesClose, ShowStep(3)),
                 });
             break;
@@ -45,21 +46,21 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(446, 482, 449, 480), MethodNext(1)), // the icon
-                    Button(412, 526, "btn_ok2", ShowStep(5)),
-                    Button(493, 526, "btn_qx1", ShowStep(5)),
+                    UnclippedButton(412, 526, "btn_ok2", ShowStep(5)),
+                    UnclippedButton(493, 526, "btn_qx1", ShowStep(5)),
                     PressIn(Xy(556, 576, 210, 230), ShowStep(5)),
                 });
             break;
         case 7:
             Rules(frame, n,
                 {
-                    BlinkingButton(405, 526, "btn_ok2", MethodNext(1)),
-                    Button(486, 526, "btn_qx1", ShowStep(5)),
+                    UnclippedButton(405, 526, "btn_ok2", MethodNext(1), true),
+                    UnclippedButton(486, 526, "btn_qx1", ShowStep(5)),
                     PressIn(Xy(548, 569, 210, 230), ShowStep(5)),
                 });
             break;
         case 8: {
-            std::vector<Rule> rows = OkCancelApply(338, 537, 3);
+            std::vector<Rule> rows = OkCancelApply(338, 537, 3, kUnclippedStyle);
             rows.push_back(PressIn(Xy(556, 577, 121, 141), ShowStep(3)));
             Rules(frame, n, std::move(rows));
             break;

@@ -1,7 +1,9 @@
 // A folder's picture: File > Properties, the Customize page (or "属性(&R)" of the folder's context menu),
 // Choose Picture, up one level in the file dialog, a folder opened and a picture chosen, then OK or Apply.
 // The file dialog's folder list takes a double-click on the folder that holds the picture: without it no
-// way led from the folder list on to the picture.
+// way led from the folder list on to the picture. The last screen, after OK or Apply, takes nothing: its
+// dialog's close box would send the finished question back to the Customize page, to be finished and
+// counted a second time.
 #include "questions/s12/folder_steps.h"
 
 namespace {

@@ -1,6 +1,8 @@
 // Advanced, the list scrolled or its lower part pressed, an entry chosen, then OK or Apply. The scroll
 // records the step's own way (the confirmation it passes over was not made), and the step after the press
-// takes the entry there, as the step after the scroll does: without it no way led on from that step.
+// takes the entry there, as the step after the scroll does: without it no way led on from that step. The
+// last screen, the entry chosen, takes nothing: a press beside the entry or on the close box would send the
+// finished question back, to be finished and counted a second time.
 #include "questions/s12/folder_steps.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // Arrange a folder's icons by type, choose two files with click and Ctrl+click, delete them for good
-// (Shift+Delete, or the context menu's "删除" with Shift held) and confirm.
+// (Shift+Delete, or the context menu's "删除" with Shift held) and confirm. Its buttons are drawn without
+// WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -22,7 +23,10 @@ public:
             break;
         case 3:
             Rules(frame, n,
-                { { .on = On::Press, .area = { Xy(392, 538, 185, 239) }, .mods = kCtrl | kOrDemo, .lead = MethodNext(1) } });
+                { { .on = On::Press,
+                    .area = { Xy(392, 538, 185, 239) },
+                    .mods = kCtrl | kOrDemo,
+                    .lead = MethodNext(1) } });
             break;
         case 4: {
             const MenuChoice remove { 295, { 32900 /* 删除 (&D) */ } };
@@ -46,8 +50,8 @@ public:
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(415, 319, "btn_yes", MethodNext(1)),
-                    Button(509, 319, "btn_no", ShowStep(4)),
+                    UnclippedButton(415, 319, "btn_yes", MethodNext(1), true),
+                    UnclippedButton(509, 319, "btn_no", ShowStep(4)),
                     PressIn(kConfirmClose, ShowStep(4)),
                 });
             break;

@@ -1,5 +1,5 @@
-// Search by creation date between two typed dates, select every file found, open their properties (File
-// menu or context menu) and tick two boxes, then confirm.
+// Search by creation date between two typed dates, select every file found, open their properties (File menu
+// or context menu) and tick two boxes, then confirm. Its buttons are drawn without WS_CLIPSIBLINGS.
 #include "questions/s07/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
@@ -16,10 +16,11 @@ public:
         switch (n) {
         case 1:
             Rules(frame, n,
-                { PressIn(Xy(24, 130, 219, 236), MethodNext(1)), DoubleClickIn(Xy(354, 425, 125, 169), MethodNext(2)) });
+                { PressIn(Xy(24, 130, 219, 236), MethodNext(1)),
+                    DoubleClickIn(Xy(354, 425, 125, 169), MethodNext(2)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(170, 50, "btn_search", MethodNext(1)) });
+            Rules(frame, n, { UnclippedButton(170, 50, "btn_search", MethodNext(1), true) });
             break;
         case 3:
             Rules(frame, n, { PressIn(Xy(22, 176, 326, 347), MethodNext(1)) });
@@ -28,8 +29,8 @@ public:
             Rules(frame, n, { PressIn(Xy(19, 42, 424, 443), MethodNext(1)) });
             break;
         case 5: {
-            CComboBox_Ex* kind
-                = Combo(frame, { 41, 336, 152, 406 }, { .items = { "修改日期", "创建日期", "访问日期" }, .selected = 0 });
+            CComboBox_Ex* kind = Combo(
+                frame, { 41, 336, 152, 406 }, { .items = { "修改日期", "创建日期", "访问日期" }, .selected = 0 });
             Rules(frame, n, { SelectionTo(kind, 1, MethodNext(1)) });
             break;
         }
@@ -37,7 +38,7 @@ public:
             CEditEx* from = Edit(frame, { 76, 362, 156, 378 }, { .text = "2011-10-20", .style = kEditPlain });
             CEditEx* to = Edit(frame, { 76, 385, 156, 401 }, { .text = "2011-10-20", .style = kEditPlain });
             Rules(frame, n,
-                { GatedButton(101, 532, "btn_search1", { Reads(from, "2011-10-1"), Reads(to, "2011-10-10") },
+                { UnclippedGatedButton(101, 532, "btn_search1", { Reads(from, "2011-10-1"), Reads(to, "2011-10-10") },
                     MethodNext(1), true) });
             break;
         }
@@ -46,16 +47,17 @@ public:
             break;
         case 8:
             Rules(frame, n,
-                PropertiesTwoWays(FolderBar(frame, n), Xy(207, 363, 131, 356), MenuChoice { 269, { 32788 /* 属性(&R) */ } }));
+                PropertiesTwoWays(
+                    FolderBar(frame, n), Xy(207, 363, 131, 356), MenuChoice { 269, { 32788 /* 属性(&R) */ } }));
             break;
         case 9: {
             CButtonEx* first = CheckBox(frame, { 185, 349, 195, 359 });
             CButtonEx* second = CheckBox(frame, { 185, 371, 195, 381 });
             Rules(frame, n,
                 {
-                    GatedButton(209, 537, "btn_ok", { Ticked(first), Ticked(second) }, MethodNext(1), true),
-                    Otherwise(Button(209, 537, "btn_ok", ShowStep(8))),
-                    Button(290, 537, "btn_qx", ShowStep(8)),
+                    UnclippedGatedButton(209, 537, "btn_ok", { Ticked(first), Ticked(second) }, MethodNext(1), true),
+                    Otherwise(UnclippedButton(209, 537, "btn_ok", ShowStep(8))),
+                    UnclippedButton(290, 537, "btn_qx", ShowStep(8)),
                     PressIn(kPropertiesClose, ShowStep(8)),
                 });
             break;
@@ -63,8 +65,8 @@ public:
         case 10:
             Rules(frame, n,
                 {
-                    BlinkingButton(313, 332, "btn_ok1", MethodNext(1)),
-                    Button(394, 332, "btn_qx1", ShowStep(9)),
+                    UnclippedButton(313, 332, "btn_ok1", MethodNext(1), true),
+                    UnclippedButton(394, 332, "btn_qx1", ShowStep(9)),
                     PressIn(kAttributesClose, ShowStep(9)),
                 });
             break;

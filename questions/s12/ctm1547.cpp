@@ -1,4 +1,5 @@
-// Notepad's Help > About Notepad, then a press in the dialog; its OK and close box go back to Notepad.
+// Notepad's Help > About Notepad, then a press in the dialog; its OK and close box go back to Notepad. Its OK
+// button is drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -12,14 +13,16 @@ public:
         case 1: {
             auto* bar = StepMenuBar<CMenu_Notepad>(frame, n, 92, 146);
             frame->LayoutChildren();
-            Rules(frame, n, { MenuBarItem(bar, bar->m_pItemHelp02, { bar->m_pTitleHelp }, MethodNext(1)), MenuBarClosesOnPress(bar) });
+            Rules(frame, n,
+                { MenuBarItem(bar, bar->m_pItemHelp02, { bar->m_pTitleHelp }, MethodNext(1)),
+                    MenuBarClosesOnPress(bar) });
             break;
         }
         case 2:
             Rules(frame, n,
                 {
                     PressIn(Xy(235, 335, 407, 424), MethodNext(1)),
-                    Button(456, 535, "btn_ok", ShowStep(1)),
+                    UnclippedButton(456, 535, "btn_ok", ShowStep(1)),
                     PressIn(Xy(515, 535, 189, 209), ShowStep(1)),
                 });
             break;

@@ -2,7 +2,6 @@
 // "examinadpaper.rar". Enter takes the archive's name in any case of its letters and shows one more
 // screen; a press on the folder's area takes it only as typed and skips that screen.
 #include "questions/s07/folder_question.h"
-#include "questions/kit/context_menus.h"
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -16,7 +15,8 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { RightClickIn(Xy(0, 799, 0, 570), DesktopMenu(32825 /* 文件夹(&F) */), MethodTo(1, 2)) });
+            Rules(frame, n,
+                { RightClickIn(Xy(0, 799, 0, 570), MenuChoice { 154, { 32825 /* 文件夹(&F) */ } }, MethodTo(1, 2)) });
             break;
         case 2: {
             CEditEx* name = Edit(frame, { 169, 362, 232, 375 }, { .text = "新建文件夹", .style = kEditPlain });
@@ -47,7 +47,8 @@ public:
             break;
         }
         case 5: {
-            CEditEx* name = Edit(frame, { 218, 153, 359, 170 }, { .text = "新建 WinRAR压缩文件.rar", .style = kEditPlain });
+            CEditEx* name
+                = Edit(frame, { 218, 153, 359, 170 }, { .text = "新建 WinRAR压缩文件.rar", .style = kEditPlain });
             Rules(frame, n,
                 {
                     { .on = On::Key,

@@ -34,7 +34,7 @@ public:
             Rules(frame, n, { PressIn(Xy(15, 179, 333, 356), MethodNext(1)) });
             break;
         case 6: {
-            const auto when = OptionButtons(frame,
+            const auto when = UncaptionedOptions(frame,
                 { { 18, 261, 33, 272 }, { 18, 277, 33, 288 }, { 18, 293, 33, 304 }, { 18, 309, 33, 321 },
                     { 18, 326, 33, 336 } });
             Rules(frame, n, { ChoosingOnly(when, 4, MethodNext(1)) });
@@ -56,7 +56,8 @@ public:
             break;
         case 9:
             Rules(frame, n,
-                { RightClickIn(Xy(206, 306, 132, 154), MenuChoice { 218, { 32958 /* 3.5 软盘 (A:) */ } }, MethodTo(1, 10)) });
+                { RightClickIn(
+                    Xy(206, 306, 132, 154), MenuChoice { 218, { 32958 /* 3.5 软盘 (A:) */ } }, MethodTo(1, 10)) });
             break;
         }
     }

@@ -1,7 +1,8 @@
 // Tools > Folder Options, the File Types page, the list scrolled and a type chosen, Change, the second way
-// to open it chosen, a program picked and confirmed, Close, then a file opened. The scroll moves on only
-// once the list stands at its third place, so the step is done by the scroll it asks for. Every dialog
-// button that does not lead on goes back to the window or dialog it came from.
+// to open it chosen, a program picked and confirmed, Close, then a file opened. The list starts at position
+// 1 and moves on only at position 3: were every scroll to move on, its first notice (an arrow's at 2, a
+// page's at 7, the scroll box's press at 1) would leave before the list stood at 3, and the step could never
+// be done. Every dialog button that does not lead on goes back to the window or dialog it came from.
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -43,7 +44,7 @@ public:
             Rules(frame, n, OnFolderOptions({ BlinkingButton(286, 291, "btn_genggai", MethodTo(1, 8)) }, 3, "btn_ok1"));
             break;
         case 8: {
-            const auto ways = OptionButtons(frame, { { 203, 320, 216, 333 }, { 203, 341, 216, 354 } });
+            const auto ways = UncaptionedOptions(frame, { { 203, 320, 216, 333 }, { 203, 341, 216, 354 } });
             Rules(frame, n,
                 {
                     GatedClickOn(Unclipped(Blinking({ 425, 377, "btn_ok" })), OnlyChosen(ways, 1), MethodNext(1)),

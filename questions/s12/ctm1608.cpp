@@ -16,16 +16,20 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                { RightClickIn(Xy(357, 460, 324, 442), MenuChoice { 240, { 33497 /* 搜索(&E)... */ } }, MethodTo(1, 3)) });
+                { RightClickIn(
+                    Xy(357, 460, 324, 442), MenuChoice { 240, { 33497 /* 搜索(&E)... */ } }, MethodTo(1, 3)) });
             break;
         case 3: {
             CEditEx* name = Edit(frame, { 22, 219, 177, 234 }, { .style = kEditPlain });
             Rules(frame, n,
-                { { .on = On::Press, .area = { Xy(17, 178, 335, 356) }, .when = { Reads(name, "表格*.xls") }, .lead = MethodNext(1) } });
+                { { .on = On::Press,
+                    .area = { Xy(17, 178, 335, 356) },
+                    .when = { Reads(name, "表格*.xls") },
+                    .lead = MethodNext(1) } });
             break;
         }
         case 4: {
-            const auto when = OptionButtons(frame,
+            const auto when = UncaptionedOptions(frame,
                 { { 18, 261, 33, 272 }, { 18, 277, 33, 288 }, { 18, 293, 33, 304 }, { 18, 309, 33, 321 },
                     { 18, 326, 33, 336 } });
             Rules(frame, n, { ChoosingOnly(when, 4, MethodNext(1)) });
@@ -42,7 +46,7 @@ public:
             break;
         }
         case 6: {
-            const auto size = OptionButtons(frame,
+            const auto size = UncaptionedOptions(frame,
                 { { 18, 307, 33, 318 }, { 18, 323, 33, 335 }, { 18, 340, 33, 350 }, { 18, 357, 33, 367 },
                     { 18, 371, 33, 382 } });
             Rules(frame, n, { ChoosingOnly(size, 1, MethodNext(1)) });

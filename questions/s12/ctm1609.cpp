@@ -1,7 +1,7 @@
 // A folder's properties (File menu or context menu): two boxes ticked, the Customize page, Change and a
-// picture scrolled to and picked, OK, then OK or Apply and the first choice of the confirmation. The
-// scroll moves on only once the list stands at its second place, so the step is done by the scroll it
-// asks for. Every button that does not lead on goes back to the window or dialog it came from.
+// picture scrolled to and picked, OK, then OK or Apply and the first choice of the confirmation. Any
+// scroll of the pictures moves on; only the one that leaves them at their second place counts as done.
+// Every button that does not lead on goes back to the window or dialog it came from.
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -33,16 +33,17 @@ public:
         case 6: {
             CMenu_FolderMain* bar = FolderBar(frame, n);
             frame->LayoutChildren();
-            Rules(frame, n,
-                PropertiesTwoWays(bar, Xy(572, 676, 182, 222), MenuChoice { 209, { 32876 /* 属性(&R) */ } }));
+            Rules(
+                frame, n, PropertiesTwoWays(bar, Xy(572, 676, 182, 222), MenuChoice { 209, { 32876 /* 属性(&R) */ } }));
             break;
         }
         case 7: {
-            CButtonEx* first = CheckBox(frame, { 530, 401, 542, 412 });
-            CButtonEx* second = CheckBox(frame, { 530, 423, 542, 434 });
+            CButtonEx* first = UncaptionedCheckBox(frame, { 530, 401, 542, 412 });
+            CButtonEx* second = UncaptionedCheckBox(frame, { 530, 423, 542, 434 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Unclipped(Blinking({ 540, 153, "btn_zdy" })), { Ticked(first), Ticked(second) }, MethodNext(1)),
+                    GatedClickOn(
+                        Unclipped(Blinking({ 540, 153, "btn_zdy" })), { Ticked(first), Ticked(second) }, MethodNext(1)),
                     UnclippedButton(555, 537, "btn_ok1", ShowStep(6)),
                     UnclippedButton(636, 537, "btn_cancel", ShowStep(6)),
                     PressIn(kPropertiesClose, ShowStep(6)),
@@ -60,10 +61,13 @@ public:
                 });
             break;
         case 9: {
-            CScrollBarEx* icons = ScrollBar(frame, { 512, 493, 776, 509 }, { .max = 10, .pos = 1, .style = 0x50000002 });
+            CScrollBarEx* icons
+                = ScrollBar(frame, { 512, 493, 776, 509 }, { .max = 10, .pos = 1, .style = 0x50000002 });
             Rules(frame, n,
                 {
+                    // any scroll moves on: to the second place with the step done, elsewhere without it
                     PositionTo(icons, 2, MethodTo(1, 10)),
+                    Otherwise({ .on = On::Change, .control = icons, .lead = ShowStep(10) }),
                     UnclippedButton(622, 526, "btn_ok", ShowStep(8)),
                     UnclippedButton(703, 526, "btn_qx", ShowStep(8)),
                     PressIn(kIconClose, ShowStep(8)),
@@ -82,7 +86,7 @@ public:
         case 11:
             Rules(frame, n,
                 {
-                    ClickOn(Unclipped(Blinking({ 622, 526, "btn_ok" })), MethodTo(1, 12)),
+                    BlinkingButton(622, 526, "btn_ok", MethodTo(1, 12)),
                     UnclippedButton(703, 526, "btn_qx", ShowStep(8)),
                     PressIn(kIconClose, ShowStep(8)),
                 });
@@ -97,7 +101,7 @@ public:
                 });
             break;
         case 13: {
-            const auto apply = OptionButtons(frame, { { 464, 292, 477, 304 }, { 464, 314, 477, 327 } }, 1);
+            const auto apply = UncaptionedOptions(frame, { { 464, 292, 477, 304 }, { 464, 314, 477, 327 } }, 1);
             Rules(frame, n,
                 {
                     GatedClickOn(Unclipped(Blinking({ 631, 355, "btn_ok" })), OnlyChosen(apply, 0), MethodNext(1)),

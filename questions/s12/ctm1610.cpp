@@ -31,7 +31,7 @@ public:
             std::vector<CButtonEx*> boxes;
             for (auto [top, ticked] : { std::pair { 212, false }, { 228, true }, { 244, true }, { 260, false },
                      { 276, true }, { 340, false }, { 356, true } })
-                boxes.push_back(CheckBox(frame, { 70, top, 82, top + 12 }, { .checked = ticked }));
+                boxes.push_back(UncaptionedCheckBox(frame, { 70, top, 82, top + 12 }, ticked));
             Rules(frame, n,
                 {
                     GatedClickOn(Unclipped(Blinking({ 158, 458, "btn_ok" })), { Ticked(boxes[0]), Ticked(boxes[5]) },

@@ -11,8 +11,9 @@ constexpr Box kClose = Xy(372, 392, 17, 37);
 // second selected.
 std::vector<CButtonEx*> Pair(CFrame* frame, int left, std::pair<int, int> first, std::pair<int, int> second, int chosen)
 {
-    return OptionButtons(frame, { { left, first.first, left + 14, first.second }, { left, second.first, left + 14, second.second } },
-        chosen, true);
+    return UncaptionedOptions(frame,
+        { { left, first.first, left + 14, first.second }, { left, second.first, left + 14, second.second } }, chosen,
+        true);
 }
 
 // The dialog's OK, Cancel and Apply and its close box, each going back to the folder window.
@@ -37,14 +38,16 @@ public:
             const auto b = Pair(frame, 86, { 171, 183 }, { 189, 201 }, 1);
             Pair(frame, 86, { 97, 111 }, { 115, 129 }, 0);
             Pair(frame, 86, { 244, 258 }, { 298, 312 }, 1);
-            Rules(frame, n, WayBack({ { .on = On::Change, .control = b[0], .when = OnlyChosen(b, 0), .lead = MethodNext(1) } }));
+            Rules(frame, n,
+                WayBack({ { .on = On::Change, .control = b[0], .when = OnlyChosen(b, 0), .lead = MethodNext(1) } }));
             break;
         }
         case 3: {
             const auto c = Pair(frame, 86, { 245, 255 }, { 298, 310 }, 1);
             Pair(frame, 86, { 171, 183 }, { 189, 201 }, 0);
             Pair(frame, 86, { 97, 111 }, { 115, 129 }, 0);
-            Rules(frame, n, WayBack({ { .on = On::Change, .control = c[0], .when = OnlyChosen(c, 0), .lead = MethodNext(1) } }));
+            Rules(frame, n,
+                WayBack({ { .on = On::Change, .control = c[0], .when = OnlyChosen(c, 0), .lead = MethodNext(1) } }));
             break;
         }
         case 4: {

@@ -21,12 +21,12 @@ std::vector<Rule> PropertiesTwoWays(CMenu_FolderMain* bar, Box item, MenuChoice 
     return rows;
 }
 
-std::vector<Rule> OkCancelApply(int x, int y, int back)
+std::vector<Rule> OkCancelApply(int x, int y, int back, DWORD style)
 {
     return {
-        BlinkingButton(x, y, "btn_ok", MethodNext(1)),
-        Button(x + 81, y, "btn_qx", ShowStep(back)),
-        Button(x + 162, y, "btn_app", MethodNext(1)),
+        ClickOn({ .x = x, .y = y, .stem = "btn_ok", .blink = true, .style = style }, MethodNext(1)),
+        ClickOn({ .x = x + 81, .y = y, .stem = "btn_qx", .style = style }, ShowStep(back)),
+        ClickOn({ .x = x + 162, .y = y, .stem = "btn_app", .style = style }, MethodNext(1)),
     };
 }
 
@@ -37,22 +37,36 @@ MenuChoice ArrangedBackgroundMenu(UINT command)
     return menu;
 }
 
-std::vector<Rule> SendToRows(UINT command, Lead byFileButton, std::vector<Box> icons, Lead byIcons)
+std::vector<Rule> SendToRows(UINT command, Lead byFileButton, std::vector<Box> icons, Lead byIcons, DWORD style)
 {
     return {
-        MenuBelowHotSpot(Blinking({ 1, 27, "btn_file" }), Xy(1, 53, 26, 47), 195, { 1, 50 }, command, byFileButton,
-            { { MenuEdit::Default, 32794 } }), // 打开(&O)
+        MenuBelowHotSpot({ .x = 1, .y = 27, .stem = "btn_file", .blink = true, .style = style }, Xy(1, 53, 26, 47), 195,
+            { 1, 50 }, command, byFileButton, { { MenuEdit::Default, 32794 } }), // 打开(&O)
         RightClickIn(std::move(icons), FileIconMenu(command), byIcons),
     };
 }
 
-std::vector<CButtonEx*> OptionButtons(CFrame* frame, std::vector<RECT> rects, int chosen, bool newGroup)
+namespace {
+
+std::vector<CButtonEx*> Options(CFrame* frame, std::vector<RECT> rects, int chosen, bool newGroup, const char* caption)
 {
     std::vector<CButtonEx*> options;
     for (const RECT& rc : rects)
-        options.push_back(RadioButton(
-            frame, rc, { .checked = int(options.size()) == chosen, .group = newGroup && options.empty() }));
+        options.push_back(RadioButton(frame, rc,
+            { .checked = int(options.size()) == chosen, .group = newGroup && options.empty(), .caption = caption }));
     return options;
+}
+
+} // namespace
+
+std::vector<CButtonEx*> OptionButtons(CFrame* frame, std::vector<RECT> rects, int chosen, bool newGroup)
+{
+    return Options(frame, std::move(rects), chosen, newGroup, nullptr);
+}
+
+std::vector<CButtonEx*> UncaptionedOptions(CFrame* frame, std::vector<RECT> rects, int chosen, bool newGroup)
+{
+    return Options(frame, std::move(rects), chosen, newGroup, "");
 }
 
 std::vector<Gate> OnlyChosen(const std::vector<CButtonEx*>& options, size_t pick)

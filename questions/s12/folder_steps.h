@@ -9,10 +9,12 @@
 //   "-> method k, advance" / "go to step j"        MethodNext(k) / ShowStep(j); "method k, go to step j"
 //                                                  MethodTo(k, j); "method 1 of step s" MethodOfStepNext
 //   an image button "btn_ok" at (x, y)             Button(x, y, "btn_ok", lead); it blinks: BlinkingButton;
-//   drawn without WS_CLIPSIBLINGS (0x50000000)     UnclippedButton(x, y, "btn_ok", lead, blink)
+//   drawn without WS_CLIPSIBLINGS (0x50000000)     UnclippedButton(x, y, "btn_ok", lead, blink),
+//   (a table that names no style for its buttons)  UnclippedGatedButton; OkCancelApply(x, y, j, kUnclippedStyle)
 //   "a click on it while ..." / "any other state"  GatedButton(x, y, stem, { gates }, lead, blink), then
 //                                                  Otherwise(Button(x, y, stem, ShowStep(j)))
-//   a check box "复选框" / option "单选按钮"        CheckBox / RadioButton (id 1001), gates Ticked / Clear
+//   a check box "复选框" / option "单选按钮"        CheckBox / RadioButton (id 1001), gates Ticked / Clear;
+//   (with an empty caption)                        UncaptionedCheckBox / UncaptionedOptions
 //   a typed text "..." (exact, upper- or lower-    Reads(edit, "...", Fold::Upper)
 //   cased)
 //   a combo box's selection i                      Combo (id 1005) and { combo, Gate::Selected, i }
@@ -55,10 +57,17 @@ inline CMenu_FolderMain* FolderBar(CFrame* frame, int n, int x = 1, int y = 27)
     return StepMenuBar<CMenu_FolderMain>(frame, n, x, y);
 }
 
-// A dialog button drawn without WS_CLIPSIBLINGS.
+// The style of a button drawn without WS_CLIPSIBLINGS (WS_CHILD | WS_VISIBLE).
+constexpr DWORD kUnclippedStyle = 0x50000000;
+
+// A dialog button drawn without WS_CLIPSIBLINGS, and one that leads on only while every gate holds.
 inline Rule UnclippedButton(int x, int y, const char* stem, Lead lead, bool blink = false)
 {
     return ClickOn(Unclipped({ x, y, stem, blink }), lead);
+}
+inline Rule UnclippedGatedButton(int x, int y, const char* stem, std::vector<Gate> when, Lead lead, bool blink = false)
+{
+    return GatedClickOn(Unclipped({ x, y, stem, blink }), std::move(when), lead);
 }
 
 // A properties dialog opened two ways: File > Properties (method 1) or the command of menu opened by a right
@@ -66,8 +75,9 @@ inline Rule UnclippedButton(int x, int y, const char* stem, Lead lead, bool blin
 std::vector<Rule> PropertiesTwoWays(CMenu_FolderMain* bar, Box item, MenuChoice menu);
 
 // A dialog's OK at (x, y), blinking, Cancel 81 pixels right of it and Apply 81 further: OK and Apply record
-// method 1 and lead on, Cancel goes back to step back.
-std::vector<Rule> OkCancelApply(int x, int y, int back);
+// method 1 and lead on, Cancel goes back to step back. The buttons take style (kHotSpotStyle, or
+// kUnclippedStyle).
+std::vector<Rule> OkCancelApply(int x, int y, int back, DWORD style = kHotSpotStyle);
 
 // Menu 220 of a folder window's background with its icons arranged by type: "类型(&T)" checked, "粘贴(&P)" and
 // "粘贴快捷方式(&S)" greyed.
@@ -85,12 +95,21 @@ std::vector<Rule> FolderOptionsRows(CFrame* frame, int n, Box toolbarButton);
 std::vector<Rule> OnFolderOptions(std::vector<Rule> rows, int back, const char* ok = "btn_ok");
 
 // Send To two ways: the File button's menu 195 below the button at (1, 27) (a click on its caption, x 1-53,
-// y 26-47), or the same menu opened by a right press on the selected icons; command leads on.
-std::vector<Rule> SendToRows(UINT command, Lead byFileButton, std::vector<Box> icons, Lead byIcons);
+// y 26-47), or the same menu opened by a right press on the selected icons; command leads on. The button
+// takes style.
+std::vector<Rule> SendToRows(
+    UINT command, Lead byFileButton, std::vector<Box> icons, Lead byIcons, DWORD style = kHotSpotStyle);
 
 // Option buttons at rects, the one numbered chosen (from 0) selected: the step window's one group, or with
-// newGroup a group of their own that starts at the first.
+// newGroup a group of their own that starts at the first. UncaptionedOptions makes them with an empty caption
+// ("单选按钮" otherwise), and UncaptionedCheckBox a check box so.
 std::vector<CButtonEx*> OptionButtons(CFrame* frame, std::vector<RECT> rects, int chosen = 0, bool newGroup = false);
+std::vector<CButtonEx*> UncaptionedOptions(
+    CFrame* frame, std::vector<RECT> rects, int chosen = 0, bool newGroup = false);
+inline CButtonEx* UncaptionedCheckBox(CFrame* frame, RECT rc, bool checked = false)
+{
+    return CheckBox(frame, rc, { .checked = checked, .caption = "" });
+}
 // A click on option number pick (from 0) after which it is the only one of options selected.
 Rule ChoosingOnly(const std::vector<CButtonEx*>& options, size_t pick, Lead lead);
 // The gates of options read at a confirm: number pick (from 0) selected, every other one clear.

@@ -1,4 +1,5 @@
 #include "questions/s13/change_and_update.h"
+#include "questions/s13/unclipped_rules.h"
 
 void CChangeAndUpdate::BuildStep(int n)
 {
@@ -17,10 +18,10 @@ void CChangeAndUpdate::BuildStep(int n)
     case 7:
     case 8: {
         const Box page = n == 6 ? m_places.page6 : n == 7 ? m_places.page7 : m_places.page8;
-        // The update button shows but does nothing until the last page; a close box press is no press off
-        // step 8's area, since the first matching row decides.
-        rows = { ShownOnly({ 470, 478, "btn_updat" }), ClickOn(kSetupCancel, ShowStep(3)), PressIn(close, ShowStep(3)),
-            PressIn(page, MethodNext(1)), ClickOn(kSetupBack, ShowStep(5)) };
+        // The update button shows but does nothing until the last page. On step 8 the close box lies off
+        // the page's area as well: its press leaves the wizard and comes straight back to step 7.
+        rows = { ShownOnly({ 470, 478, "btn_updat" }), ClickOn(kSetupCancel, ShowStep(3)),
+            PressIn(close, ShowStep(n == 8 ? 7 : 3)), PressIn(page, MethodNext(1)), ClickOn(kSetupBack, ShowStep(5)) };
         if (n == 8)
             rows.push_back(PressOutside(m_places.page8Area, ShowStep(7)));
         break;
@@ -33,6 +34,10 @@ void CChangeAndUpdate::BuildStep(int n)
         rows = { BlinkingButton(361, 357, "btn_ok", MethodNext(1)), PressIn(Xy(577, 597, 183, 203), ShowStep(11)) };
         break;
     }
-    if (!rows.empty())
+    if (rows.empty())
+        return;
+    if (m_places.clipSiblings)
         Rules(frame, n, std::move(rows), Matching::First);
+    else
+        UnclippedRules(frame, n, std::move(rows), Matching::First);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // CTM1575 and CTM1638: a program changed with the first option, the wizard's box ticked, a hot-spot on each
-// of the next three pages, the update button, and OK. The two differ in their places and in what a press
-// off step 8's hot-spot does.
+// of the next three pages, the update button, and OK. The two differ in their places, in what a press off
+// step 8's hot-spot does and in their buttons' style.
 
 #include "questions/s13/add_remove_programs.h"
 
@@ -11,6 +11,7 @@ struct ChangeAndUpdatePlaces {
     Box page7;
     Box page8;
     Box page8Area; // a press outside it on step 8 goes back to step 7
+    bool clipSiblings; // the buttons are made with WS_CLIPSIBLINGS
 };
 
 class CChangeAndUpdate : public CFrameMgr {

@@ -2,6 +2,7 @@
 // its tab, the first of two options chosen before the next tab, a row, and the two spin fields set to 120
 // and 700; OK or Apply confirms.
 #include "questions/s13/settings_dialogs.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -29,17 +30,17 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Xy(393, 492, 128, 179), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(393, 492, 128, 179), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     PressIn(Xy(24, 134, 310, 329), MethodNext(1)),
                     RightMenuIn(Xy(394, 496, 127, 178), 186, kMenuBelow, 32876 /* 属性(&R) */, MethodNext(2)),
                 });
             break;
         case 3:
-            Rules(frame, n, BackToPrinters(false, { BlinkingButton(247, 95, "btn_ysgl", MethodNext(1)) }));
+            UnclippedRules(frame, n, BackToPrinters(false, { BlinkingButton(247, 95, "btn_ysgl", MethodNext(1)) }));
             break;
         case 4: { // the tab's pictures are named apart: zbsz at rest, sbsz under the pointer
             CButtonEx* first = RadioButton(frame, { 74, 180, 86, 193 });
@@ -47,17 +48,17 @@ public:
             const HotSpotAt tab {
                 .x = 308, .y = 95, .stem = "btn_zbsz", .blink = true, .out = "btn_zbsz_out.jpg", .in = "btn_sbsz_in.jpg"
             };
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 BackToPrinters(true,
                     { GatedClickOn(tab, { { first, Gate::Checked }, { second, Gate::Unchecked } }, MethodNext(1)) }));
             break;
         }
         case 5:
-            Rules(frame, n, BackToPrinters(true, { PressIn(Xy(110, 332, 364, 380), MethodNext(1)) }));
+            UnclippedRules(frame, n, BackToPrinters(true, { PressIn(Xy(110, 332, 364, 380), MethodNext(1)) }));
             break;
         case 6: { // the next row counts with 120 in the field; a press beside the rows goes back to them
             CSpinButtonCtrlEx* value = ValueField(frame, 364, 14, 600, 100);
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 BackToPrinters(true,
                     {
                         { .on = On::Press,
@@ -73,7 +74,7 @@ public:
         case 7: { // OK and Apply read 700; the first row goes back to its field
             CSpinButtonCtrlEx* value = ValueField(frame, 382, 15, 1000, 600);
             const std::vector<Gate> seven { { value, Gate::PosIs, 700 } };
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kPrinterFoot.BlinkingOk(MethodNext(1), seven),
                     kPrinterFoot.Apply(MethodNext(1), seven),

@@ -1,6 +1,7 @@
 // A printer's properties through its icon, the page behind the tab "btn_zhiz", a row of its list, Browse, a
 // file chosen and opened, and OK.
 #include "questions/s13/second_series.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -11,25 +12,25 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Xy(231, 298, 434, 468), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(231, 298, 434, 468), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(82, 66, "btn_zhiz", MethodNext(1)) });
+            UnclippedRules(frame, n, { BlinkingButton(82, 66, "btn_zhiz", MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { PressIn(Xy(45, 381, 238, 270), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(45, 381, 238, 270), MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, { BlinkingButton(318, 380, "btn_browse", MethodNext(1)) });
+            UnclippedRules(frame, n, { BlinkingButton(318, 380, "btn_browse", MethodNext(1)) });
             break;
         case 5:
-            Rules(frame, n, { PressIn(Xy(352, 438, 329, 438), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(352, 438, 329, 438), MethodNext(1)) });
             break;
         case 6:
-            Rules(frame, n, { BlinkingButton(503, 415, "btn_open", MethodNext(1)) });
+            UnclippedRules(frame, n, { BlinkingButton(503, 415, "btn_open", MethodNext(1)) });
             break;
         case 7:
-            Rules(frame, n, { BlinkingButton(181, 450, "btn_ok", MethodNext(1)) });
+            UnclippedRules(frame, n, { BlinkingButton(181, 450, "btn_ok", MethodNext(1)) });
             break;
         }
     }

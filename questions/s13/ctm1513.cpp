@@ -1,6 +1,7 @@
 // A wizard of fourteen pages: the first option of one pair, the text scrolled to its end, an entry, the
 // second option of another pair, three entries, and Finish. Back returns a page or more, Cancel to the start.
 #include "questions/s13/second_series.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -39,15 +40,15 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Xy(23, 99, 169, 187), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(23, 99, 169, 187), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { kFirstPages.Next(MethodNext(1)), kFirstPages.Cancel() });
+            UnclippedRules(frame, n, { kFirstPages.Next(MethodNext(1)), kFirstPages.Cancel() });
             break;
         case 3: { // the first option wanted; Next with any other choice starts again
             CButtonEx* first = RadioButton(frame, { 102, 191, 113, 202 });
             CButtonEx* second = RadioButton(frame, { 102, 209, 113, 220 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kFirstPages.GatedNext({ { first, Gate::Checked }, { second, Gate::Unchecked } }),
                     Otherwise(Button(375, 419, "btn_next", ShowStep(1))),
@@ -58,20 +59,21 @@ public:
         }
         case 4: { // no Next: the text scrolled to its end moves on
             CScrollBarEx* text = ScrollBar(frame, { 486, 267, 499, 360 }, { .max = 10, .pos = 0 });
-            Rules(frame, n, { PositionTo(text, 10, MethodTo(1, 5)), kFirstPages.Back(2), kFirstPages.Cancel() });
+            UnclippedRules(
+                frame, n, { PositionTo(text, 10, MethodTo(1, 5)), kFirstPages.Back(2), kFirstPages.Cancel() });
             break;
         }
         case 5:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 { PressIn(Xy(121, 246, 262, 383), MethodNext(1)), kLaterPages.Back(2), kLaterPages.Cancel() });
             break;
         case 6:
-            Rules(frame, n, NextPage(kLaterPages, 3));
+            UnclippedRules(frame, n, NextPage(kLaterPages, 3));
             break;
         case 7: { // the second option wanted
             CButtonEx* first = RadioButton(frame, { 125, 269, 137, 282 }, { .checked = true });
             CButtonEx* second = RadioButton(frame, { 125, 293, 137, 305 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kLaterPages.GatedNext({ { first, Gate::Unchecked }, { second, Gate::Checked } }),
                     Otherwise(Button(397, 448, "btn_next", ShowStep(1))),
@@ -81,25 +83,25 @@ public:
             break;
         }
         case 8:
-            Rules(frame, n, EntryPage(Xy(118, 196, 334, 352), 7));
+            UnclippedRules(frame, n, EntryPage(Xy(118, 196, 334, 352), 7));
             break;
         case 9:
-            Rules(frame, n, NextPage(kLaterPages, 7));
+            UnclippedRules(frame, n, NextPage(kLaterPages, 7));
             break;
         case 10:
-            Rules(frame, n, EntryPage(Xy(84, 138, 301, 314), 8));
+            UnclippedRules(frame, n, EntryPage(Xy(84, 138, 301, 314), 8));
             break;
         case 11:
-            Rules(frame, n, EntryPage(Xy(260, 431, 287, 305), 8));
+            UnclippedRules(frame, n, EntryPage(Xy(260, 431, 287, 305), 8));
             break;
         case 12:
-            Rules(frame, n, NextPage(kLaterPages, 8));
+            UnclippedRules(frame, n, NextPage(kLaterPages, 8));
             break;
         case 13:
-            Rules(frame, n, NextPage(kLaterPages, 10));
+            UnclippedRules(frame, n, NextPage(kLaterPages, 10));
             break;
         case 14:
-            Rules(frame, n, { BlinkingButton(397, 448, "btn_finish", MethodNext(1)) });
+            UnclippedRules(frame, n, { BlinkingButton(397, 448, "btn_finish", MethodNext(1)) });
             break;
         }
     }

@@ -1,6 +1,7 @@
 // A printer's properties through its icon, the page behind the tab "btn_zhiz", a row of its list and the
 // page's default button "btn_symrz", then OK or Apply. The dialog's buttons and close box start again.
 #include "questions/s13/settings_dialogs.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -20,23 +21,23 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Xy(232, 297, 434, 469), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(232, 297, 434, 469), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, SheetStep({ BlinkingButton(82, 66, "btn_zhiz", MethodNext(1)) }));
+            UnclippedRules(frame, n, SheetStep({ BlinkingButton(82, 66, "btn_zhiz", MethodNext(1)) }));
             break;
         case 3:
-            Rules(frame, n, SheetStep({ PressIn(Xy(46, 382, 238, 267), MethodNext(1)) }));
+            UnclippedRules(frame, n, SheetStep({ PressIn(Xy(46, 382, 238, 267), MethodNext(1)) }));
             break;
         case 4: // another row of the list goes back to the list unselected
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 SheetStep({
                     BlinkingButton(231, 380, "btn_symrz", MethodNext(1)),
                     PressOffBand(Xy(46, 382, 202, 370), Xy(46, 382, 236, 271), 3),
                 }));
             break;
         case 5:
-            Rules(frame, n, Confirming(kSheetFoot, kSheetClose, 1));
+            UnclippedRules(frame, n, Confirming(kSheetFoot, kSheetClose, 1));
             break;
         }
     }

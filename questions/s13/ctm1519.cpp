@@ -2,6 +2,7 @@
 // colour scheme "橄榄绿" and the font size "大字体", then the Themes tab's Save As and the theme saved as
 // "desktop" (or "desktop.theme", any case).
 #include "questions/s13/settings_dialogs.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -22,19 +23,19 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Xy(233, 354, 178, 228), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(233, 354, 178, 228), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { PressIn(Xy(232, 299, 442, 489), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(232, 299, 442, 489), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, DisplayStep(false, { BlinkingButton(148, 151, "btn_desktop", MethodNext(1)) }));
+            UnclippedRules(frame, n, DisplayStep(false, { BlinkingButton(148, 151, "btn_desktop", MethodNext(1)) }));
             break;
         case 4:
-            Rules(frame, n, DisplayStep(false, { PressIn(kChosenEntry, MethodNext(1)) }));
+            UnclippedRules(frame, n, DisplayStep(false, { PressIn(kChosenEntry, MethodNext(1)) }));
             break;
         case 5: // another entry of the list goes back to it
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 DisplayStep(true,
                     {
                         BlinkingButton(279, 151, "btn_waiguan", MethodNext(1)),
@@ -44,24 +45,24 @@ public:
         case 6: {
             CComboBox_Ex* scheme
                 = Combo(frame, { 113, 424, 308, 490 }, { .items = { "橄榄绿", "默认(蓝)", "银色" }, .selected = 1 });
-            Rules(frame, n, DisplayStep(true, { SelectionTo(scheme, 0, MethodNext(1)) }));
+            UnclippedRules(frame, n, DisplayStep(true, { SelectionTo(scheme, 0, MethodNext(1)) }));
             break;
         }
         case 7: {
             CComboBox_Ex* size
                 = Combo(frame, { 113, 467, 307, 540 }, { .items = { "正常", "大字体", "特大字体" }, .selected = 0 });
-            Rules(frame, n, DisplayStep(true, { SelectionTo(size, 1, MethodNext(1)) }));
+            UnclippedRules(frame, n, DisplayStep(true, { SelectionTo(size, 1, MethodNext(1)) }));
             break;
         }
         case 8:
-            Rules(frame, n, DisplayStep(true, { BlinkingButton(99, 151, "btn_theme", MethodNext(1)) }));
+            UnclippedRules(frame, n, DisplayStep(true, { BlinkingButton(99, 151, "btn_theme", MethodNext(1)) }));
             break;
         case 9:
-            Rules(frame, n, DisplayStep(true, { BlinkingButton(308, 236, "btn_lcw", MethodNext(1)) }));
+            UnclippedRules(frame, n, DisplayStep(true, { BlinkingButton(308, 236, "btn_lcw", MethodNext(1)) }));
             break;
         case 10: { // Save with another name goes back to the Themes tab
             CEditEx* name = Edit(frame, { 293, 503, 516, 518 }, { .text = "我喜爱的主题.theme", .style = kEditPlain });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     GatedButton(570, 501, "btn_save", { TextGate(name, { "desktop.theme", "desktop" }, Fold::Lower) },
                         MethodNext(1), true),

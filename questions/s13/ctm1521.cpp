@@ -3,6 +3,7 @@
 // confirmed.
 #include "questions/s13/regional_options.h"
 #include "questions/s13/settings_dialogs.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -16,22 +17,22 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { DoubleClickIn(Xy(366, 427, 204, 264), MethodNext(1)) });
+            UnclippedRules(frame, n, { DoubleClickIn(Xy(366, 427, 204, 264), MethodNext(1)) });
             break;
         case 2: {
             CComboBox_Ex* language
                 = Combo(frame, { 58, 168, 305, 530 }, { .items = RegionalLanguages("瑞典语(芬兰)"), .selected = 45 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(
                     WithoutApply(kRegionalFoot), kRegionalClose, 1, { SelectionTo(language, 34, MethodNext(1)) }));
             break;
         }
         case 3:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(kRegionalFoot, std::nullopt, 1, { BlinkingButton(312, 167, "btn_zdy", MethodNext(1)) }));
             break;
         case 4:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(WithoutApply(kCustomizeFoot), kCustomizeClose, 3,
                     { BlinkingButton(158, 138, "btn_time", MethodNext(1)) }));
             break;
@@ -41,7 +42,7 @@ public:
             CComboBox_Ex* morning = Combo(frame, { 188, 284, 311, 345 }, { .items = { "上午", "AM" }, .selected = 1 });
             CComboBox_Ex* evening = Combo(frame, { 188, 310, 311, 375 }, { .items = { "下午", "PM" }, .selected = 1 });
             CComboBox_Ex* separator = Combo(frame, { 188, 258, 311, 320 }, { .items = { ":" }, .selected = 0 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kCustomizeFoot.BlinkingOk(MethodNext(1),
                         { { format, Gate::Selected, 0 }, { morning, Gate::Selected, 0 }, { evening, Gate::Selected, 0 },
@@ -53,7 +54,7 @@ public:
             break;
         }
         case 6: // OK and Apply confirm, Cancel starts again, as in every other dialog of the question
-            Rules(frame, n, Confirming(kRegionalFoot, std::nullopt, 1));
+            UnclippedRules(frame, n, Confirming(kRegionalFoot, std::nullopt, 1));
             break;
         }
     }

@@ -1,6 +1,7 @@
 // Regional Options' Customize, its Currency tab, the symbol "￥", one decimal digit and the grouping
 // "123,456,789", the other lists left as they are, and both dialogs confirmed.
 #include "questions/s13/second_series.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -23,13 +24,13 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Xy(470, 695, 303, 353), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(470, 695, 303, 353), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { PressIn(Xy(236, 364, 374, 407), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(236, 364, 374, 407), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     BlinkingButton(378, 254, "btn_zdy", MethodNext(1)),
                     kRegionalFoot.Ok(ShowStep(2)),
@@ -37,7 +38,7 @@ public:
                 });
             break;
         case 4:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     BlinkingButton(177, 153, "btn_huobi", MethodNext(1)),
                     kCustomizeFoot.Ok(ShowStep(3)),
@@ -64,7 +65,7 @@ public:
                         { .items = list.items, .selected = list.selected });
                 wanted.push_back({ combo, Gate::Selected, list.wanted });
             }
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kCustomizeFoot.BlinkingOk(MethodNext(1), wanted),
                     Otherwise(kCustomizeFoot.Ok(ShowStep(3))),
@@ -73,7 +74,7 @@ public:
             break;
         }
         case 6:
-            Rules(frame, n, { kRegionalFoot.BlinkingOk(MethodNext(1)) });
+            UnclippedRules(frame, n, { kRegionalFoot.BlinkingOk(MethodNext(1)) });
             break;
         }
     }

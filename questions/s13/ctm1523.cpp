@@ -1,6 +1,7 @@
 // Regional and Language Options' Languages tab, Details, Key Settings, the hot key of an entry, its key
 // sequence turned on with the key "4", and every dialog confirmed.
 #include "questions/s13/settings_dialogs.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -19,28 +20,29 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Xy(237, 359, 373, 409), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(237, 359, 373, 409), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1,
                     { BlinkingButton(138, 124, "btn_lang", MethodNext(1)) }));
             break;
         case 3:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1,
                     { BlinkingButton(350, 195, "btn_xxxx", MethodNext(1)) }));
             break;
         case 4:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(
                     kServicesFoot, Xy(478, 498, 91, 111), 3, { BlinkingButton(196, 427, "btn_jsz", MethodNext(1)) }));
             break;
         case 5:
-            Rules(frame, n, GoingBack(kKeysFoot, kKeysClose, 4, { PressIn(Xy(73, 388, 246, 264), MethodNext(1)) }));
+            UnclippedRules(
+                frame, n, GoingBack(kKeysFoot, kKeysClose, 4, { PressIn(Xy(73, 388, 246, 264), MethodNext(1)) }));
             break;
         case 6: // another entry of the list goes back to it unselected
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(kKeysFoot, kKeysClose, 4,
                     {
                         BlinkingButton(279, 287, "btn_ggajsx", MethodNext(1)),
@@ -49,14 +51,14 @@ public:
             break;
         case 7: { // the box ticked by the click leads on; unticked, nothing
             CButtonEx* sequence = CheckBox(frame, { 87, 322, 97, 331 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(kSequenceFoot, kSequenceClose, 6, { ClickLeavingChecked(sequence, MethodNext(1)) }));
             break;
         }
         case 8: { // OK reads the key; the box's label goes back to the box
             CComboBox_Ex* key = Combo(frame, { 280, 347, 346, 512 },
                 { .items = { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "~", "抑音符" }, .selected = 0 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     GatedButton(380, 334, "btn_ok1", { { key, Gate::Selected, 4 } }, MethodNext(1), true),
                     kSequenceFoot.Cancel(ShowStep(6)),
@@ -66,13 +68,13 @@ public:
             break;
         }
         case 9:
-            Rules(frame, n, Confirming(kKeysFoot, Xy(405, 425, 93, 113), 4));
+            UnclippedRules(frame, n, Confirming(kKeysFoot, Xy(405, 425, 93, 113), 4));
             break;
         case 10:
-            Rules(frame, n, Confirming(kServicesFoot, Xy(433, 454, 63, 83), 3));
+            UnclippedRules(frame, n, Confirming(kServicesFoot, Xy(433, 454, 63, 83), 3));
             break;
         case 11:
-            Rules(frame, n, Confirming(kRegionalFoot, kRegionalClose, 1));
+            UnclippedRules(frame, n, Confirming(kRegionalFoot, kRegionalClose, 1));
             break;
         }
     }

@@ -2,6 +2,7 @@
 // entry and its Properties, an entry in each of two lists, the first option of one pair and the second of
 // the other, and every dialog confirmed.
 #include "questions/s13/settings_dialogs.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -19,29 +20,30 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Xy(235, 362, 373, 408), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(235, 362, 373, 408), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1,
                     { BlinkingButton(116, 95, "btn_lang", MethodNext(1)) }));
             break;
         case 3:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1,
                     { BlinkingButton(328, 166, "btn_xxxx", MethodNext(1)) }));
             break;
         case 4: { // the list's bar at its end moves on
             CScrollBarEx* services = ScrollBar(frame, { 337, 292, 352, 396 }, { .max = 10, .pos = 6 });
-            Rules(frame, n, GoingBack(kServicesFoot, kServicesClose, 3, { PositionTo(services, 10, MethodTo(1, 5)) }));
+            UnclippedRules(
+                frame, n, GoingBack(kServicesFoot, kServicesClose, 3, { PositionTo(services, 10, MethodTo(1, 5)) }));
             break;
         }
         case 5:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(kServicesFoot, kServicesClose, 3, { PressIn(Xy(150, 203, 339, 354), MethodNext(1)) }));
             break;
         case 6:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(kServicesFoot, kServicesClose, 3,
                     {
                         BlinkingButton(362, 397, "btn_shux", MethodNext(1)),
@@ -49,11 +51,11 @@ public:
                     }));
             break;
         case 7:
-            Rules(
+            UnclippedRules(
                 frame, n, GoingBack(kMethodFoot, kMethodClose, 6, { PressIn(Xy(144, 258, 202, 226), MethodNext(1)) }));
             break;
         case 8: // another entry of the dropped list goes back to the closed list
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(kMethodFoot, kMethodClose, 6,
                     {
                         PressIn(Xy(146, 254, 372, 386), MethodNext(1)),
@@ -61,7 +63,7 @@ public:
                     }));
             break;
         case 9:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(kMethodFoot, kMethodClose, 6,
                     {
                         PressIn(Xy(285, 359, 202, 226), MethodNext(1)),
@@ -69,7 +71,7 @@ public:
                     }));
             break;
         case 10:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(kMethodFoot, kMethodClose, 6,
                     {
                         PressIn(Xy(288, 342, 292, 302), MethodNext(1)),
@@ -81,7 +83,7 @@ public:
             CButtonEx* rightSecond = RadioButton(frame, { 286, 275, 299, 288 }, { .checked = true });
             CButtonEx* leftFirst = RadioButton(frame, { 144, 258, 157, 270 }, { .group = true });
             CButtonEx* leftSecond = RadioButton(frame, { 144, 275, 157, 288 }, { .checked = true });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kMethodFoot.BlinkingOk(MethodNext(1),
                         { { rightFirst, Gate::Checked }, { rightSecond, Gate::Unchecked },
@@ -95,10 +97,10 @@ public:
             break;
         }
         case 12:
-            Rules(frame, n, Confirming(kServicesFoot, kServicesClose, 3));
+            UnclippedRules(frame, n, Confirming(kServicesFoot, kServicesClose, 3));
             break;
         case 13:
-            Rules(frame, n, Confirming(kRegionalFoot, kRegionalClose, 1));
+            UnclippedRules(frame, n, Confirming(kRegionalFoot, kRegionalClose, 1));
             break;
         }
     }

@@ -2,6 +2,7 @@
 // custom colour of red 0, green 200 and blue 100 added, and every dialog confirmed.
 #include "questions/s13/display_properties.h"
 #include "questions/s13/settings_dialogs.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -24,18 +25,18 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, TaskLinkOrDisplayIcon(Xy(231, 334, 243, 268), Xy(231, 296, 444, 473)));
+            UnclippedRules(frame, n, TaskLinkOrDisplayIcon(Xy(231, 334, 243, 268), Xy(231, 296, 444, 473)));
             break;
         case 2:
-            Rules(frame, n, DisplayStep(false, { ClickOn(kDesktopTab, MethodNext(1)) }));
+            UnclippedRules(frame, n, DisplayStep(false, { ClickOn(kDesktopTab, MethodNext(1)) }));
             break;
         case 3:
-            Rules(frame, n, DisplayStep(false, { PressIn(Xy(49, 102, 330, 344), MethodNext(1)) }));
+            UnclippedRules(frame, n, DisplayStep(false, { PressIn(Xy(49, 102, 330, 344), MethodNext(1)) }));
             break;
         case 4: { // another picture of the list goes back to it
             CComboBox_Ex* position
                 = Combo(frame, { 329, 323, 402, 400 }, { .items = { "居中", "平铺", "拉伸" }, .selected = 2 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 DisplayStep(true,
                     {
                         SelectionTo(position, 0, MethodNext(1)),
@@ -44,10 +45,10 @@ public:
             break;
         }
         case 5:
-            Rules(frame, n, DisplayStep(true, { PressIn(Xy(328, 402, 367, 385), MethodNext(1)) }));
+            UnclippedRules(frame, n, DisplayStep(true, { PressIn(Xy(328, 402, 367, 385), MethodNext(1)) }));
             break;
         case 6: // the colours dropped: Other; a press beside them closes the list, the close box the dialog
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     PressIn(Xy(334, 397, 512, 531), MethodNext(1)),
                     PressIn(kClose, ShowStep(1)),
@@ -59,7 +60,7 @@ public:
             CEditEx* red = Edit(frame, { 474, 275, 497, 288 }, { .text = "0", .style = kEditPlain });
             CEditEx* green = Edit(frame, { 474, 296, 497, 310 }, { .text = "78", .style = kEditPlain });
             CEditEx* blue = Edit(frame, { 474, 317, 497, 331 }, { .text = "152", .style = kEditPlain });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     GatedButton(260, 337, "btn_tzjdzdyys",
                         { TextGate(red, { "0" }), TextGate(green, { "200" }), TextGate(blue, { "100" }) },
@@ -72,7 +73,7 @@ public:
             break;
         }
         case 8:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     PressIn(Xy(61, 81, 292, 307), MethodNext(1)),
                     kOtherFoot.Ok(ShowStep(5)),
@@ -81,12 +82,12 @@ public:
                 });
             break;
         case 9:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 { kOtherFoot.BlinkingOk(MethodNext(1)), kOtherFoot.Cancel(ShowStep(5)),
                     PressIn(kColorClose, ShowStep(7)) });
             break;
         case 10:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 Confirming({ { 205, 481, "btn_ok" }, { 286, 481, "btn_qx" }, { 367, 481, "btn_app" } }, kClose, 1));
             break;
         }

@@ -1,6 +1,7 @@
 // Display Properties' Screen Saver tab: the screen saver "飞跃星空", its Settings and the value 50 set with
 // the spin button, and both dialogs confirmed.
 #include "questions/s13/settings_dialogs.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -16,27 +17,27 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, TaskLinkOrDisplayIcon(Xy(230, 386, 284, 302), Xy(231, 297, 451, 481)));
+            UnclippedRules(frame, n, TaskLinkOrDisplayIcon(Xy(230, 386, 284, 302), Xy(231, 297, 451, 481)));
             break;
         case 2:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(WithoutApply(kDisplayFoot), kDisplayClose, 1,
                     { BlinkingButton(173, 124, "btn_pmbhcx", MethodNext(1)) }));
             break;
         case 3: {
             CComboBox_Ex* saver = Combo(frame, { 100, 347, 270, 512 }, { .items = kScreenSaverList, .selected = 0 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(WithoutApply(kDisplayFoot), kDisplayClose, 1, { SelectionTo(saver, 4, MethodNext(1)) }));
             break;
         }
         case 4:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(kDisplayFoot, kDisplayClose, 1, { BlinkingButton(278, 344, "btn_set", MethodNext(1)) }));
             break;
         case 5: { // OK reads the spin's number: 50 leads on, any other goes back to the page
             CEditEx* value = Edit(frame, { 245, 252, 271, 266 }, { .style = kEditPlain });
             CSpinButtonCtrlEx* spin = Spin(frame, { 273, 252, 288, 266 }, value, { .min = 0, .max = 100, .pos = 60 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kSettingsFoot.BlinkingOk(MethodNext(1), { { spin, Gate::PosIs, 50 } }),
                     Otherwise(kSettingsFoot.Ok(ShowStep(4))),
@@ -46,7 +47,7 @@ public:
             break;
         }
         case 6:
-            Rules(frame, n, Confirming(kDisplayFoot, kDisplayClose, 1));
+            UnclippedRules(frame, n, Confirming(kDisplayFoot, kDisplayClose, 1));
             break;
         }
     }

@@ -2,6 +2,7 @@
 // Change Icon, Browse to a file listed under "所有文件", the file and an icon in it chosen, and every dialog
 // confirmed.
 #include "questions/s13/settings_dialogs.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -27,15 +28,15 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, TaskLinkOrDisplayIcon(Xy(232, 333, 254, 274), Xy(231, 295, 451, 480)));
+            UnclippedRules(frame, n, TaskLinkOrDisplayIcon(Xy(232, 333, 254, 274), Xy(231, 295, 451, 480)));
             break;
         case 2:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(kDisplayFoot, Xy(468, 488, 119, 140), 1,
                     { BlinkingButton(148, 151, "btn_desktop", MethodNext(1)) }));
             break;
         case 3:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(kDisplayFoot, Xy(468, 488, 119, 140), 1,
                     { BlinkingButton(113, 471, "btn_zdyzm", MethodNext(1)), Button(99, 151, "btn_top", ShowStep(2)) }));
             break;
@@ -45,7 +46,7 @@ public:
                      { { 310, 204, 321, 214 }, false }, { { 150, 204, 161, 214 }, true },
                      { { 310, 225, 321, 235 }, true }, { { 150, 455, 161, 466 }, true } })
                 allTicked.push_back({ CheckBox(frame, rc, { .checked = ticked }), Gate::Checked });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(kItemsFoot, kItemsClose, 3,
                     { { .on = On::Press,
                         .area = { Xy(155, 205, 279, 327) },
@@ -54,38 +55,38 @@ public:
             break;
         }
         case 5:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack(kItemsFoot, kItemsClose, 3, { BlinkingButton(275, 371, "btn_ggtb", MethodNext(1)) }));
             break;
         case 6:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 GoingBack({ { 306, 526, "btn_ok1" }, { 387, 526, "btn_qx" } }, Xy(449, 471, 210, 231), 5,
                     { BlinkingButton(387, 264, "btn_browse", MethodNext(1)) }));
             break;
         case 7: // Open shows the file types without a way done
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 BrowseStep({ DoubleClickIn(Xy(265, 332, 214, 229), MethodNext(1)),
                     Button(640, 504, "btn_open", ShowNext()) }));
             break;
         case 8: {
             CComboBox_Ex* types = Combo(frame, { 361, 532, 604, 627 },
                 { .items = { "图标文件", "程序", "库", "图标", "所有文件" }, .selected = 0 });
-            Rules(frame, n, BrowseStep({ SelectionTo(types, 4, MethodNext(1)) }));
+            UnclippedRules(frame, n, BrowseStep({ SelectionTo(types, 4, MethodNext(1)) }));
             break;
         }
         case 9: // the file: a click selects it, a double-click opens it at once
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 BrowseStep({ PressIn(kChosenFile, MethodNext(1)), DoubleClickIn(kChosenFile, MethodTo(2, 11)) }),
                 StepOptions { .doubleClickMode = true });
             break;
         case 10:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 BrowseStep({ BlinkingButton(640, 504, "btn_open", MethodNext(1)),
                     DoubleClickIn(kChosenFile, MethodTo(2, 11)) }),
                 StepOptions { .doubleClickMode = true });
             break;
         case 11:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     BlinkingButton(284, 526, "btn_ok1", MethodNext(1)),
                     Button(365, 526, "btn_qx", ShowStep(5)),
@@ -94,7 +95,7 @@ public:
                 });
             break;
         case 12:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     BlinkingButton(308, 537, "btn_ok", MethodNext(1)),
                     Button(389, 537, "btn_cancel", ShowStep(3)),
@@ -103,7 +104,7 @@ public:
                 });
             break;
         case 13:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     BlinkingButton(249, 537, "btn_ok", MethodNext(1)),
                     Button(330, 537, "btn_cancel", ShowStep(1)),

@@ -1,6 +1,7 @@
 // Regional and Language Options opened from the Control Panel, and the location "象牙海岸" chosen and
 // confirmed with OK.
 #include "questions/s13/settings_dialogs.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -11,13 +12,13 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { DoubleClickIn(Xy(568, 670, 299, 345), MethodNext(1)) });
+            UnclippedRules(frame, n, { DoubleClickIn(Xy(568, 670, 299, 345), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { PressIn(Xy(470, 694, 302, 350), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(470, 694, 302, 350), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { PressIn(Xy(234, 360, 375, 408), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(234, 360, 375, 408), MethodNext(1)) });
             break;
         case 4: { // OK reads the location: any other goes back to the Control Panel's category
             CComboBox_Ex* location = Combo(frame, { 57, 398, 392, 597 },
@@ -27,7 +28,7 @@ public:
                       "巴巴多斯", "巴布亚新几内亚", "巴尔米拉环礁", "巴哈马", "巴基斯坦", "巴拉圭", "巴勒斯坦当局",
                       "巴林", "巴拿马", "象牙海岸", "新加坡", "新西兰", "匈牙利", "中非共和国", "中国", "中途岛" },
                     .selected = 35 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     GatedButton(181, 450, "btn_ok", { { location, Gate::Selected, 30 } }, MethodNext(1), true),
                     Otherwise(Button(181, 450, "btn_ok", ShowStep(3))),

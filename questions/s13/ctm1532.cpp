@@ -1,6 +1,7 @@
 // The input-method status bar: six buttons in turn, Enter, one more hot-spot, and the digits 1234 typed in
 // half or full width.
 #include "questions/s13/second_series.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -19,17 +20,17 @@ public:
         case 4:
         case 5:
         case 6:
-            Rules(frame, n, { ClickOn(kButtons[n - 1], MethodNext(1)) });
+            UnclippedRules(frame, n, { ClickOn(kButtons[n - 1], MethodNext(1)) });
             break;
         case 7:
-            Rules(frame, n, { KeyPress(VK_RETURN, kKeyDown, MethodNext(1)) });
+            UnclippedRules(frame, n, { KeyPress(VK_RETURN, kKeyDown, MethodNext(1)) });
             break;
         case 8:
-            Rules(frame, n, { PressIn(Xy(79, 99, 547, 566), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(79, 99, 547, 566), MethodNext(1)) });
             break;
         case 9: {
             CEditEx* digits = Edit(frame, { 14, 128, 127, 147 }, { .style = kEditPlain });
-            Rules(frame, n, { TextChangeTo(digits, { "1234", "１２３４" }, Fold::Exact, MethodNext(1)) });
+            UnclippedRules(frame, n, { TextChangeTo(digits, { "1234", "１２３４" }, Fold::Exact, MethodNext(1)) });
             break;
         }
         }

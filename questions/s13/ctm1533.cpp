@@ -2,6 +2,7 @@
 // the setup program's path "d:\winrar401sc.exe" typed (which jumps to the last page) or found with Browse
 // in a file dialog, and Finish.
 #include "questions/s13/add_remove_programs.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ public:
             rows.push_back(ClickOn(kFileCancel, ShowStep(5)));
             rows.push_back(PressIn(kFileClose, ShowStep(5)));
         }
-        Rules(frame, n, std::move(rows));
+        UnclippedRules(frame, n, std::move(rows));
     }
 };
 

@@ -1,6 +1,7 @@
 // A firewall exception's scope: the firewall through two hot-spots, its Exceptions tab, an exception chosen
 // and edited, Change Scope, the custom list with the addresses typed, and three dialogs confirmed.
 #include "questions/s13/second_series.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -11,28 +12,28 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Xy(233, 420, 250, 296), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(233, 420, 250, 296), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { PressIn(Xy(391, 525, 433, 467), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(391, 525, 433, 467), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { BlinkingButton(82, 66, "btn_liwai", MethodNext(1)) });
+            UnclippedRules(frame, n, { BlinkingButton(82, 66, "btn_liwai", MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, { PressIn(Xy(55, 166, 300, 311), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(55, 166, 300, 311), MethodNext(1)) });
             break;
         case 5:
-            Rules(frame, n, { BlinkingButton(243, 373, "btn_edit", MethodNext(1)) });
+            UnclippedRules(frame, n, { BlinkingButton(243, 373, "btn_edit", MethodNext(1)) });
             break;
         case 6:
-            Rules(frame, n, { BlinkingButton(35, 294, "btn_ggfw", MethodNext(1)) });
+            UnclippedRules(frame, n, { BlinkingButton(35, 294, "btn_ggfw", MethodNext(1)) });
             break;
         case 7: { // one group; only a click on the third option tests them
             CButtonEx* first = RadioButton(frame, { 65, 197, 79, 210 });
             CButtonEx* second = RadioButton(frame, { 65, 227, 79, 240 }, { .checked = true });
             CButtonEx* third = RadioButton(frame, { 65, 257, 79, 270 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 { { .on = On::Change,
                     .control = third,
                     .when = { { first, Gate::Unchecked }, { second, Gate::Unchecked }, { third, Gate::Checked } },
@@ -41,18 +42,18 @@ public:
         }
         case 8: { // the addresses with ASCII commas or the full-width ones an input method types
             CEditEx* scope = Edit(frame, { 87, 285, 407, 301 }, { .style = kEditPlain });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 { GatedButton(292, 333, "btn_ok",
-                    { TextGate(scope,
-                        { "192.168.1.1,192.168.1.2,192.168.1.3", "192.168.1.1，192.168.1.2，192.168.1.3" }) },
+                    { TextGate(
+                        scope, { "192.168.1.1,192.168.1.2,192.168.1.3", "192.168.1.1，192.168.1.2，192.168.1.3" }) },
                     MethodNext(1), true) });
             break;
         }
         case 9:
-            Rules(frame, n, { BlinkingButton(208, 294, "btn_ok", MethodNext(1)) });
+            UnclippedRules(frame, n, { BlinkingButton(208, 294, "btn_ok", MethodNext(1)) });
             break;
         case 10:
-            Rules(frame, n, { BlinkingButton(292, 479, "btn_ok", MethodNext(1)) });
+            UnclippedRules(frame, n, { BlinkingButton(292, 479, "btn_ok", MethodNext(1)) });
             break;
         }
     }

@@ -1,6 +1,7 @@
 // A security zone: Internet Options' Security tab, a zone, Custom Level with the third option of the first
 // group and Yes, Sites with the second box ticked, and OK.
 #include "questions/s13/second_series.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -11,13 +12,13 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { BlinkingButton(126, 124, "btn_safe", MethodNext(1)) });
+            UnclippedRules(frame, n, { BlinkingButton(126, 124, "btn_safe", MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { PressIn(Xy(185, 235, 174, 233), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(185, 235, 174, 233), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { BlinkingButton(229, 440, "btn_zdyjb", MethodNext(1)) });
+            UnclippedRules(frame, n, { BlinkingButton(229, 440, "btn_zdyjb", MethodNext(1)) });
             break;
         case 4: { // three groups in creation order; only the first is read
             CButtonEx* first = RadioButton(frame, { 127, 257, 140, 270 }, { .group = true });
@@ -28,7 +29,7 @@ public:
             RadioButton(frame, { 127, 321, 140, 334 }, { .checked = true, .group = true });
             RadioButton(frame, { 127, 337, 140, 350 });
             RadioButton(frame, { 127, 353, 140, 366 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     GatedButton(252, 466, "btn_ok",
                         { { first, Gate::Unchecked }, { second, Gate::Unchecked }, { third, Gate::Checked } },
@@ -40,17 +41,17 @@ public:
             break;
         }
         case 5:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 { BlinkingButton(326, 341, "btn_yes", MethodNext(1)), Button(406, 341, "btn_no", ShowStep(4)) });
             break;
         case 6:
-            Rules(frame, n, { BlinkingButton(385, 267, "btn_zhandian", MethodNext(1)) });
+            UnclippedRules(frame, n, { BlinkingButton(385, 267, "btn_zhandian", MethodNext(1)) });
             break;
         case 7: { // only the second box is read
             CheckBox(frame, { 123, 197, 135, 209 });
             CButtonEx* second = CheckBox(frame, { 123, 217, 135, 229 });
             CheckBox(frame, { 123, 236, 135, 248 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     GatedButton(282, 277, "btn_ok", { { second, Gate::Checked } }, MethodNext(1), true),
                     Otherwise(Button(282, 277, "btn_ok", ShowStep(6))),
@@ -60,7 +61,7 @@ public:
             break;
         }
         case 8:
-            Rules(frame, n, { BlinkingButton(252, 510, "btn_ok", MethodNext(1)) });
+            UnclippedRules(frame, n, { BlinkingButton(252, 510, "btn_ok", MethodNext(1)) });
             break;
         }
     }

@@ -13,6 +13,7 @@ constexpr ChangeAndUpdatePlaces kPlaces {
     .page7 = Xy(295, 328, 262, 278),
     .page8 = Xy(295, 421, 280, 300),
     .page8Area = Xy(259, 476, 197, 382),
+    .clipSiblings = true,
 };
 
 class CTM1575 : public CChangeAndUpdate {

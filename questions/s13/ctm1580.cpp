@@ -3,7 +3,9 @@
 // on the desktop that follows.
 //
 // In steps 5 and 10 a press on a dialog's close box also lies outside the band whose presses go back one
-// step: the first matching row decides, so that the close box leaves the dialog as its Cancel does.
+// step: it leaves the dialog and comes straight back to that step (4, or 9), where any other press off the
+// band goes too. A press the step's own box accepts is not tested further, on the pixels it has beyond the
+// band as well.
 #include "questions/s13/display_properties.h"
 
 namespace {
@@ -37,7 +39,7 @@ public:
                 ClickOn(kBrowseCancel, ShowStep(3)), PressIn(kBrowseClose, ShowStep(3)) };
             break;
         case 5:
-            rows = { PressIn(Xy(148, 238, 229, 248), MethodNext(1)), PressIn(kBrowseClose, ShowStep(3)),
+            rows = { PressIn(Xy(148, 238, 229, 248), MethodNext(1)), PressIn(kBrowseClose, ShowStep(4)),
                 PressOutside(Xy(149, 239, 230, 247), ShowStep(4)) };
             break;
         case 6:
@@ -62,7 +64,7 @@ public:
                 PressIn(kDisplayClose, ShowStep(1)) };
             break;
         case 10:
-            rows = { PressIn(Xy(331, 401, 510, 530), MethodNext(1)), PressIn(kDisplayClose, ShowStep(1)),
+            rows = { PressIn(Xy(331, 401, 510, 530), MethodNext(1)), PressIn(kDisplayClose, ShowStep(9)),
                 PressOutside(Xy(332, 400, 511, 532), ShowStep(9)) };
             break;
         case 11:

@@ -1,6 +1,7 @@
 // Appearance: Display Properties opened through three hot-spots, its Appearance tab, the style "Windows 经典样式"
 // and the scheme "玫瑰色", then Effects with its first two boxes ticked, and both dialogs confirmed.
 #include "questions/s13/display_properties.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -13,16 +14,16 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Xy(44, 137, 163, 182), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(44, 137, 163, 182), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { PressIn(Xy(230, 354, 174, 221), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(230, 354, 174, 221), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { PressIn(Xy(229, 298, 438, 470), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(229, 298, 438, 470), MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     ClickOn(kAppearanceTab, MethodNext(1)),
                     kPropertiesFoot.Ok(ShowStep(3)),
@@ -35,7 +36,7 @@ public:
                 { .items
                     = { "Windows 经典(更改)", "Windows XP 样式", "Windows 经典样式", "其他联机主题...", "浏览..." },
                     .selected = 1 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kPropertiesFoot.Ok(ShowStep(3)),
                     kPropertiesFoot.Cancel(ShowStep(3)),
@@ -53,7 +54,7 @@ public:
                       "青色 (VGA)", "沙漠", "雨天", "紫色" },
                     .selected = 0 });
             m_pScheme = scheme;
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     SelectionTo(scheme, 21, MethodNext(1)),
                     kPropertiesFoot.Ok(ShowStep(3)),
@@ -64,7 +65,7 @@ public:
             break;
         }
         case 7:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kPropertiesFoot.Ok(ShowStep(3)),
                     kPropertiesFoot.Cancel(ShowStep(3)),
@@ -81,7 +82,7 @@ public:
             CheckBox(frame, { 207, 268, 219, 280 });
             CheckBox(frame, { 207, 335, 219, 347 });
             const Gate rose { .test = Gate::Selected, .value = 21, .controlIn = &m_pScheme };
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     GatedButton(439, 411, "btn_ok1", { rose, { first, Gate::Checked }, { second, Gate::Checked } },
                         MethodNext(1), true),
@@ -92,7 +93,7 @@ public:
             break;
         }
         case 9:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kPropertiesFoot.BlinkingOk(MethodNext(1)),
                     kPropertiesFoot.Apply(MethodNext(1)),

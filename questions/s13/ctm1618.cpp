@@ -1,6 +1,7 @@
 // Display settings: the colour quality "最高(32 位))", then Advanced: the third compatibility option, the
 // hardware acceleration slider at its highest, OK, Yes to the confirmation, and Display Properties confirmed.
 #include "questions/s13/display_properties.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -11,12 +12,12 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { ClickOn(kSettingsTab, MethodNext(1)) });
+            UnclippedRules(frame, n, { ClickOn(kSettingsTab, MethodNext(1)) });
             break;
         case 2: {
             CComboBox_Ex* colours
                 = Combo(frame, { 239, 295, 391, 360 }, { .items = { "最高(32 位))", "中 (16 位)" }, .selected = 1 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 { GatedButton(324, 386, "btn_gaoji", { { colours, Gate::Selected, 0 } }, MethodNext(1), true) });
             break;
         }
@@ -24,7 +25,7 @@ public:
             CButtonEx* first = RadioButton(frame, { 71, 340, 84, 353 });
             CButtonEx* second = RadioButton(frame, { 71, 360, 84, 373 }, { .checked = true });
             CButtonEx* third = RadioButton(frame, { 71, 378, 84, 391 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     GatedClickOn(kTroubleshootTab,
                         { { first, Gate::Unchecked }, { second, Gate::Unchecked }, { third, Gate::Checked } },
@@ -38,7 +39,7 @@ public:
         }
         case 4: {
             CSliderCtrlEx* acceleration = Slider(frame, { 253, 242, 370, 267 }, { .min = 1, .max = 6, .pos = 3 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kAdvancedFoot.Ok(ShowStep(2)),
                     kAdvancedFoot.Cancel(ShowStep(2)),
@@ -49,7 +50,7 @@ public:
             break;
         }
         case 5:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     PressIn(kClose, ShowStep(2)),
                     kAdvancedFoot.BlinkingOk(MethodNext(1)),
@@ -58,7 +59,7 @@ public:
                 });
             break;
         case 6:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     BlinkingButton(241, 187, "btn_yes", MethodNext(1)),
                     Button(322, 187, "btn_no", ShowStep(5)),
@@ -66,7 +67,7 @@ public:
                 });
             break;
         case 7: // Display Properties again; its Cancel does nothing
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kPropertiesFoot.BlinkingOk(MethodNext(1)),
                     kPropertiesFoot.Apply(MethodNext(1)),

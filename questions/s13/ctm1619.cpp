@@ -1,6 +1,7 @@
 // Regional options: the dialog opened by a click, the language "班图语", Customize, the Currency tab with the
 // symbol "R", the positive format "1.1R" and the negative format "(1.1R)", and both dialogs confirmed.
 #include "questions/s13/second_series.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Xy(234, 362, 363, 395), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(234, 362, 363, 395), MethodNext(1)) });
             break;
         case 2: {
             CComboBox_Ex* language = Combo(frame, { 102, 225, 349, 570 },
@@ -27,7 +28,7 @@ public:
                       "南非语", "日语", "瑞典语", "瑞典语（芬兰）", "土耳其语", "威尔士语", "乌克兰语", "西班牙语",
                       "希腊语", "匈牙利语", "意大利语", "印度尼西亚语", "英语", "中文", "祖鲁语" },
                     .selected = 44 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     GatedButton(356, 225, "btn_zdy", { { language, Gate::Selected, 5 } }, MethodNext(1), true),
                     Otherwise(Button(356, 225, "btn_zdy", ShowStep(1))),
@@ -38,7 +39,7 @@ public:
             break;
         }
         case 3:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     BlinkingButton(155, 153, "btn_money", MethodNext(1)),
                     kCustomizeFoot.Ok(ShowStep(2)),
@@ -55,7 +56,7 @@ public:
                 { .items = { "(R1.1)", "-R1.1", "R-1.1", "R1.1-", "(1.1R)", "-1.1R", "1.1-R", "1.1R-", "-1.1 R",
                       "1.1 R-", "R 1.1-", "R -1.1", "1.1- R", "(R 1.1)", "1.1 R" },
                     .selected = 2 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kCustomizeFoot.Cancel(ShowStep(2)),
                     PressIn(kCustomizeClose, ShowStep(2)),
@@ -67,7 +68,7 @@ public:
             break;
         }
         case 5:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     PressIn(kRegionalClose, ShowStep(1)),
                     kRegionalFoot.BlinkingOk(MethodNext(1)),

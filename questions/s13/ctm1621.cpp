@@ -1,5 +1,6 @@
 // Speech: two hot-spots open it, the voice tab, its box ticked (which moves on at once), and OK or Apply.
 #include "questions/s13/second_series.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -13,13 +14,13 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Xy(471, 605, 360, 410), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(471, 605, 360, 410), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { PressIn(Xy(227, 354, 330, 368), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(227, 354, 330, 368), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     BlinkingButton(82, 66, "btn_voice", MethodNext(1)),
                     kSpeechFoot.Ok(ShowStep(2)),
@@ -28,7 +29,7 @@ public:
                 });
             break;
         case 4:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kSpeechFoot.Ok(ShowStep(2)),
                     kSpeechFoot.Cancel(ShowStep(2)),
@@ -37,7 +38,7 @@ public:
                 });
             break;
         case 5:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     PressIn(kSpeechClose, ShowStep(2)),
                     kSpeechFoot.BlinkingOk(MethodNext(1)),

@@ -2,6 +2,7 @@
 // the right into the target, and OK or Apply. Over the band at the window's top the pointer is a cross
 // while no drag runs.
 #include "questions/s13/second_series.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -15,13 +16,13 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { PressIn(Xy(470, 630, 174, 222), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(470, 630, 174, 222), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { PressIn(Xy(418, 483, 423, 455), MethodNext(1)) });
+            UnclippedRules(frame, n, { PressIn(Xy(418, 483, 423, 455), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     BlinkingButton(129, 66, "btn_zzxx", MethodNext(1)),
                     kFoot.Ok(ShowStep(2)),
@@ -30,7 +31,7 @@ public:
                 });
             break;
         case 4:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kFoot.Ok(ShowStep(2)),
                     kFoot.Cancel(ShowStep(2)),
@@ -40,7 +41,7 @@ public:
                 });
             break;
         case 5: // the close box still closes while the thumb waits for its drag
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kFoot.Ok(ShowStep(2)),
                     kFoot.Cancel(ShowStep(2)),
@@ -51,7 +52,7 @@ public:
                 });
             break;
         case 6:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kFoot.BlinkingOk(MethodNext(1)),
                     kFoot.Apply(MethodNext(1)),

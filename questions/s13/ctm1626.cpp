@@ -2,6 +2,7 @@
 // Sites dialog, the site's address typed exactly and added, and OK in both dialogs. Add with any other
 // text goes back to the zone, the text kept in the field.
 #include "questions/s13/second_series.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ public:
             rows = { PressIn(Xy(212, 271, 113, 178), MethodNext(1)) };
             break;
         case 5:
-            rows = { BlinkingButton(341, 209, "btn_zhandian", MethodNext(1)), PressIn(Xy(53, 129, 113, 178), ShowStep(4)) };
+            rows = { BlinkingButton(341, 209, "btn_zhandian", MethodNext(1)),
+                PressIn(Xy(53, 129, 113, 178), ShowStep(4)) };
             break;
         case 6: {
             CEditEx* site = Edit(frame, { 44, 182, 305, 198 }, { .style = kEditPlain });
@@ -59,7 +61,7 @@ public:
             rows.push_back(kOptionsFoot.Cancel(ShowStep(2)));
             rows.push_back(PressIn(kOptionsClose, ShowStep(2)));
         }
-        Rules(frame, n, std::move(rows));
+        UnclippedRules(frame, n, std::move(rows));
     }
 };
 

@@ -3,6 +3,7 @@
 // chosen and a box ticked), the backup's place found in a file dialog and saved, its name "beifen.ekf"
 // typed, Finish, the report closed, the properties confirmed, and a click on the folder window.
 #include "questions/s13/folder_window.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -18,10 +19,7 @@ constexpr HotSpotAt kFileCancel { 629, 501, "btn_qx1" };
 const Box kFileClose = Xy(686, 706, 122, 142);
 
 // The wizard's way out on steps 5 to 13, 18 and 19: Cancel and the close box go back to the Tools page.
-std::vector<Rule> WizardExits()
-{
-    return { ClickOn(kWizardCancel, ShowStep(4)), PressIn(kWizardClose, ShowStep(4)) };
-}
+std::vector<Rule> WizardExits() { return { ClickOn(kWizardCancel, ShowStep(4)), PressIn(kWizardClose, ShowStep(4)) }; }
 
 // The file dialog's way out on steps 14 to 17: Cancel and the close box go back to the wizard's page.
 std::vector<Rule> FileDialogExits()
@@ -52,7 +50,8 @@ public:
         case 2: {
             auto* bar = FolderMenuBar(frame, n);
             bar->BuildFileMenu();
-            rows = { MenuBarClosesOnPress(bar), MenuBarItem(bar, bar->m_pItemFile05, { bar->m_pTitleFile }, MethodNext(1)),
+            rows = { MenuBarClosesOnPress(bar),
+                MenuBarItem(bar, bar->m_pItemFile05, { bar->m_pTitleFile }, MethodNext(1)),
                 RightMenuIn(Xy(226, 359, 254, 280), 219, kMenuBelow, 32788 /* 属性(&R) */, MethodNext(2)) };
             break;
         }
@@ -72,10 +71,10 @@ public:
             rows.push_back(Button(kBackX, kFootY, "btn_up", ShowStep(5)));
             break;
         case 7:
-            rows = NextWithChoice({ RadioButton(frame, { 193, 212, 206, 225 }, { .checked = true }),
-                                      RadioButton(frame, { 193, 252, 206, 265 }),
-                                      RadioButton(frame, { 193, 306, 206, 319 }),
-                                      RadioButton(frame, { 193, 362, 206, 375 }) },
+            rows = NextWithChoice(
+                { RadioButton(frame, { 193, 212, 206, 225 }, { .checked = true }),
+                    RadioButton(frame, { 193, 252, 206, 265 }), RadioButton(frame, { 193, 306, 206, 319 }),
+                    RadioButton(frame, { 193, 362, 206, 375 }) },
                 3);
             rows.push_back(Button(kBackX, kFootY, "btn_up", ShowStep(6)));
             break;
@@ -95,13 +94,13 @@ public:
             rows = { ClickOn(kNext, MethodNext(1)), Button(kBackX, kFootY, "btn_up", ShowStep(7)) };
             break;
         case 13:
-            rows = { BlinkingButton(507, 276, "btn_liulan", MethodNext(1)), ShownOnly(Tipless({ 481, 451, "btn_next" })),
-                Button(kBackX, kFootY, "btn_up", ShowStep(8)) };
+            rows = { BlinkingButton(507, 276, "btn_liulan", MethodNext(1)),
+                ShownOnly(Tipless({ 481, 451, "btn_next" })), Button(kBackX, kFootY, "btn_up", ShowStep(8)) };
             break;
         case 14: // a single click comes once no second click can follow
             options.doubleClickMode = true;
-            rows = { PressIn(Xy(162, 244, 353, 409), MethodNext(1)), DoubleClickIn(Xy(255, 322, 199, 217), MethodNext(2)),
-                ClickOn(kSave, ShowStep(13)) };
+            rows = { PressIn(Xy(162, 244, 353, 409), MethodNext(1)),
+                DoubleClickIn(Xy(255, 322, 199, 217), MethodNext(2)), ClickOn(kSave, ShowStep(13)) };
             break;
         case 15:
             rows = { DoubleClickIn(Xy(252, 352, 217, 234), MethodNext(1)), ClickOn(kSave, ShowStep(13)) };
@@ -119,10 +118,12 @@ public:
             break;
         }
         case 19:
-            rows = { BlinkingButton(481, 451, "btn_finish", MethodNext(1)), Button(kBackX, kFootY, "btn_up", ShowStep(18)) };
+            rows = { BlinkingButton(481, 451, "btn_finish", MethodNext(1)),
+                Button(kBackX, kFootY, "btn_up", ShowStep(18)) };
             break;
         case 20: // the report's close box moves on without the step's method
-            rows = { BlinkingButton(486, 171, "btn_close", MethodNext(1)), PressIn(Xy(548, 568, 135, 155), ShowStep(21)) };
+            rows = { BlinkingButton(486, 171, "btn_close", MethodNext(1)),
+                PressIn(Xy(548, 568, 135, 155), ShowStep(21)) };
             break;
         case 21:
             rows = { kPropertiesFoot.BlinkingOk(MethodNext(1)), kPropertiesFoot.Cancel(ShowStep(2)),
@@ -145,7 +146,7 @@ public:
         if (n >= 14 && n <= 17)
             for (Rule& exit : FileDialogExits())
                 rows.push_back(std::move(exit));
-        Rules(frame, n, std::move(rows), options);
+        UnclippedRules(frame, n, std::move(rows), options);
     }
 };
 

@@ -1,5 +1,6 @@
 // Change a program with its setup wizard's second option, and Install.
 #include "questions/s13/add_remove_programs.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ public:
             rows = { ClickOn(kSetupCancel, ShowStep(3)), PressIn(kPlaces.close, ShowStep(3)),
                 BlinkingButton(470, 478, "btn_anzhuang", MethodNext(1)), ClickOn(kSetupBack, ShowStep(4)) };
         if (!rows.empty())
-            Rules(frame, n, std::move(rows));
+            UnclippedRules(frame, n, std::move(rows));
     }
 };
 

@@ -13,6 +13,7 @@ constexpr ChangeAndUpdatePlaces kPlaces {
     .page7 = Xy(294, 328, 262, 278),
     .page8 = Xy(303, 472, 357, 378),
     .page8Area = Xy(303, 472, 357, 378),
+    .clipSiblings = false,
 };
 
 class CTM1638 : public CChangeAndUpdate {

@@ -1,6 +1,7 @@
 // The language bar's settings: its menu 152 from the taskbar, 设置(&E), Language Bar, the second box ticked,
 // and both dialogs confirmed.
 #include "questions/s13/second_series.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -14,10 +15,10 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { RightMenuIn(Xy(628, 673, 573, 596), 152, kMenuAbove, 32836, MethodTo(1, 2)) });
+            UnclippedRules(frame, n, { RightMenuIn(Xy(628, 673, 573, 596), 152, kMenuAbove, 32836, MethodTo(1, 2)) });
             break;
         case 2:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     BlinkingButton(101, 455, "btn_yyl", MethodNext(1)),
                     kServicesFoot.Ok(ShowStep(1)),
@@ -28,7 +29,7 @@ public:
         case 3: { // Language Bar Settings: the first box is not read
             CheckBox(frame, { 128, 205, 140, 217 }, { .checked = true });
             CButtonEx* second = CheckBox(frame, { 128, 253, 140, 265 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     GatedButton(297, 315, "btn_ok1", { { second, Gate::Checked } }, MethodNext(1), true),
                     Otherwise(Button(297, 315, "btn_ok1", ShowStep(2))),
@@ -38,7 +39,7 @@ public:
             break;
         }
         case 4:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kServicesFoot.Cancel(ShowStep(1)),
                     PressIn(kServicesClose, ShowStep(1)),

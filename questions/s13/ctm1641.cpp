@@ -1,6 +1,7 @@
 // The computer's properties from its icon's menu, the Advanced page, its Settings, the settings' list
 // scrolled to its end, a box ticked and OK, and the properties confirmed.
 #include "questions/s13/second_series.h"
+#include "questions/s13/unclipped_rules.h"
 
 namespace {
 
@@ -16,10 +17,11 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { RightMenuIn(Xy(12, 65, 84, 134), 187, kMenuBelow, 32894 /* 属性(R) */, MethodTo(1, 2)) });
+            UnclippedRules(
+                frame, n, { RightMenuIn(Xy(12, 65, 84, 134), 187, kMenuBelow, 32894 /* 属性(R) */, MethodTo(1, 2)) });
             break;
         case 2:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     BlinkingButton(189, 66, "btn_gaoji", MethodNext(1)),
                     kPropertiesFoot.Ok(ShowStep(1)),
@@ -28,7 +30,7 @@ public:
                 });
             break;
         case 3:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     BlinkingButton(326, 175, "btn_set", MethodNext(1)),
                     kPropertiesFoot.Ok(ShowStep(1)),
@@ -38,9 +40,8 @@ public:
                 });
             break;
         case 4: { // the list's end is the bar's highest position, which only its thumb reaches
-            CScrollBarEx* bar
-                = ScrollBar(frame, { 378, 259, 394, 428 }, { .max = 10, .pos = 0 });
-            Rules(frame, n,
+            CScrollBarEx* bar = ScrollBar(frame, { 378, 259, 394, 428 }, { .max = 10, .pos = 0 });
+            UnclippedRules(frame, n,
                 {
                     PositionTo(bar, 10, MethodTo(1, 5)),
                     kSettingsFoot.Ok(ShowStep(3)),
@@ -51,7 +52,7 @@ public:
         }
         case 5: {
             CButtonEx* box = CheckBox(frame, { 82, 388, 92, 398 });
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kSettingsFoot.BlinkingOk(MethodNext(1), { { box, Gate::Checked } }),
                     kSettingsFoot.Cancel(ShowStep(3)),
@@ -60,7 +61,7 @@ public:
             break;
         }
         case 6:
-            Rules(frame, n,
+            UnclippedRules(frame, n,
                 {
                     kPropertiesFoot.BlinkingOk(MethodNext(1)),
                     kPropertiesFoot.Cancel(ShowStep(1)),

@@ -1,12 +1,14 @@
 #include "questions/s14/accessories_two.h"
 
-std::vector<Rule> DroppedListStep(Box entry, Box closeBox, int beforeDialog, Box list, int dialogStep)
+std::vector<Rule> DroppedListStep(
+    Box entry, Box closeBox, int beforeDialog, Box list, int dialogStep, CloseBoxWhileDropped closeBoxDoes)
 {
-    return {
-        PressIn(entry, MethodNext(1)),
-        CloseBox(closeBox, beforeDialog),
-        Otherwise(PressOutside(list, ShowStep(dialogStep))),
-    };
+    std::vector<Rule> rows { PressIn(entry, MethodNext(1)), CloseBox(closeBox, beforeDialog) };
+    // The close box lies outside the list: the list's own test closes the list after the dialog's step.
+    if (closeBoxDoes == CloseBoxWhileDropped::ClosesList)
+        rows.push_back(PressIn(closeBox, ShowStep(dialogStep)));
+    rows.push_back(Otherwise(PressOutside(list, ShowStep(dialogStep))));
+    return rows;
 }
 
 Rule FigureDrawn(Figure figure, POINT start, Box from, Box to, Lead lead, unsigned mods, int pen)

@@ -5,17 +5,29 @@
 // (questions/s09/accessory_steps.h: menu-bar steps, Start-menu launches, Open dialogs, drawn figures).
 //
 //   a file dialog whose location list is dropped: a press on the entry leads on; the dialog's close box
-//   leaves the dialog; any other press outside the list closes the list again:
+//   leaves the dialog (or, where the dialog stays, closes only the list); any other press outside the list
+//   closes the list again:
 //     DroppedListStep(Span(...entry), closeBox, beforeDialog, Span(...list), dialogStep)
+//   a drag picture shown whole, no colour of it transparent: kWholePicture as the drag's mask colour
 
 #include "questions/s09/accessory_steps.h"
 #include "questions/s13/second_series.h"
 
 #include <vector>
 
-// The rows of a file dialog's step with its location list dropped down. Where the close box also lies
-// outside the list, the first matching row decides: the dialog closes as its Cancel does.
-std::vector<Rule> DroppedListStep(Box entry, Box closeBox, int beforeDialog, Box list, int dialogStep);
+// What a press on the dialog's close box does while its location list is dropped down: the dialog closes as
+// its Cancel does, or the press, which lies outside the list as well, shows the step before the dialog and
+// then closes the list, so that the dialog stays without it.
+enum class CloseBoxWhileDropped { ClosesDialog, ClosesList };
+
+// The rows of a file dialog's step with its location list dropped down. A press the entry took is not
+// looked at again.
+std::vector<Rule> DroppedListStep(Box entry, Box closeBox, int beforeDialog, Box list, int dialogStep,
+    CloseBoxWhileDropped closeBoxDoes = CloseBoxWhileDropped::ClosesDialog);
+
+// The mask colour of a drag picture added to its image list as it is, without a transparent colour: no
+// pixel's colour equals it, so the whole picture shows.
+constexpr COLORREF kWholePicture = 0xFFFFFFFF;
 
 // A figure drawn in red on an overlay from the fixed point start, its press tested in from (anywhere while
 // Strict is above 1) with every modifier of mods held, and its release in to (anywhere while Strict is not

@@ -7,7 +7,9 @@
 
 namespace {
 
-const OpenDialog kOpen { { 493, 418, "btn_open" }, { 493, 445, "btn_qx" }, Xy(550, 570, 66, 86), 1 };
+// The player's hot-spots are drawn without WS_CLIPSIBLINGS.
+const OpenDialog kOpen { Unclipped({ 493, 418, "btn_open" }), Unclipped({ 493, 445, "btn_qx" }), Xy(550, 570, 66, 86),
+    1 };
 
 // The play menu's first item, the player's button at (107, 500) or Ctrl+P: methods 1, 2 and 3.
 std::vector<Rule> PlayOrPause(CFrame* frame, int n, HotSpotAt button)
@@ -16,7 +18,7 @@ std::vector<Rule> PlayOrPause(CFrame* frame, int n, HotSpotAt button)
     bar->BuildMenu03();
     frame->LayoutChildren();
     return PlayerMenuStep(bar, bar->m_pItem03_01, { bar->m_pTitle03 }, MethodNext(1),
-        { ClickOn(button, MethodNext(2)), KeyPress('P', kCtrl, MethodNext(3)) });
+        { ClickOn(Unclipped(button), MethodNext(2)), KeyPress('P', kCtrl, MethodNext(3)) });
 }
 
 class CTM1515 : public CFrameMgr {
@@ -50,7 +52,8 @@ public:
             Rules(frame, n, OpenDialogLastStep(kOpen, MethodNext(1)));
             break;
         case 7:
-            Rules(frame, n, PlayOrPause(frame, n, { .x = 107, .y = 500, .stem = "btn_stop", .blink = true, .tip = "暂停" }));
+            Rules(frame, n,
+                PlayOrPause(frame, n, { .x = 107, .y = 500, .stem = "btn_stop", .blink = true, .tip = "暂停" }));
             break;
         case 8: {
             CMenu_MpMain* bar = StepMenuBar<CMenu_MpMain>(frame, n, 14, 40);
@@ -62,7 +65,8 @@ public:
             break;
         }
         case 9:
-            Rules(frame, n, PlayOrPause(frame, n, { .x = 107, .y = 500, .stem = "btn_play", .blink = true, .tip = "播放" }));
+            Rules(frame, n,
+                PlayOrPause(frame, n, { .x = 107, .y = 500, .stem = "btn_play", .blink = true, .tip = "播放" }));
             break;
         }
     }

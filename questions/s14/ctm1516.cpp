@@ -22,7 +22,9 @@ public:
             Rules(frame, n, OpenDialogStep(kOpen, PressIn(Xy(102, 364, 85, 105), MethodNext(1))));
             break;
         case 3:
-            Rules(frame, n, DroppedListStep(Xy(124, 215, 203, 219), kOpen.closeBox, 1, Xy(124, 215, 202, 218), 2));
+            Rules(frame, n,
+                DroppedListStep(Xy(124, 215, 203, 219), kOpen.closeBox, 1, Xy(124, 215, 202, 218), 2,
+                    CloseBoxWhileDropped::ClosesList));
             break;
         case 4:
             Rules(frame, n, OpenDialogStep(kOpen, DoubleClickIn(Xy(104, 148, 148, 165), MethodNext(1))));
@@ -43,12 +45,12 @@ public:
                     .selected = 2 });
             const std::vector<Gate> set {
                 { paper, Gate::Selected, 1 },
-                TextGate(Edit(frame, { 185, 200, 222, 213 }, { .text = "22" }), { "20" }),
-                TextGate(Edit(frame, { 299, 200, 336, 213 }, { .text = "22" }), { "20" }),
-                TextGate(Edit(frame, { 185, 232, 222, 245 }, { .text = "25" }), { "22" }),
-                TextGate(Edit(frame, { 299, 232, 336, 245 }, { .text = "25" }), { "22" }),
-                TextGate(Edit(frame, { 89, 278, 345, 291 }, { .text = "&f" }), { "名言警句" }),
-                TextGate(Edit(frame, { 89, 307, 345, 320 }, { .text = "第 &p 页" }), { "第一页" }),
+                TextGate(Edit(frame, { 185, 200, 222, 213 }, { .text = "22", .style = kEditPlain }), { "20" }),
+                TextGate(Edit(frame, { 299, 200, 336, 213 }, { .text = "22", .style = kEditPlain }), { "20" }),
+                TextGate(Edit(frame, { 185, 232, 222, 245 }, { .text = "25", .style = kEditPlain }), { "22" }),
+                TextGate(Edit(frame, { 299, 232, 336, 245 }, { .text = "25", .style = kEditPlain }), { "22" }),
+                TextGate(Edit(frame, { 89, 278, 345, 291 }, { .text = "&f", .style = kEditPlain }), { "名言警句" }),
+                TextGate(Edit(frame, { 89, 307, 345, 320 }, { .text = "第 &p 页", .style = kEditPlain }), { "第一页" }),
             };
             Rules(frame, n,
                 {
@@ -66,10 +68,12 @@ public:
             Rules(frame, n, OpenDialogStep(kSave, PressIn(Xy(103, 365, 84, 105), MethodNext(1))));
             break;
         case 11:
-            Rules(frame, n, DroppedListStep(Xy(125, 216, 235, 251), kSave.closeBox, 9, Xy(126, 215, 235, 251), 10));
+            Rules(frame, n,
+                DroppedListStep(Xy(125, 216, 235, 251), kSave.closeBox, 9, Xy(126, 215, 235, 251), 10,
+                    CloseBoxWhileDropped::ClosesList));
             break;
         case 12: {
-            CEditEx* name = Edit(frame, { 201, 406, 425, 421 }, { .text = "名言积累.txt" });
+            CEditEx* name = Edit(frame, { 201, 406, 425, 421 }, { .text = "名言积累.txt", .style = kEditPlain });
             Rules(frame, n,
                 {
                     GatedClickOn(Blinking(kSave.open), { TextGate(name, { "名言积累.doc" }) }, MethodNext(1)),

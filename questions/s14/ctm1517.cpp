@@ -14,7 +14,7 @@ const OpenDialog kSave { { 598, 433, "btn_save" }, { 598, 460, "btn_qx" }, Xy(65
 // A cell's text, read by Enter (method 1) or by a press the row describes (method 2).
 Gate CellText(CFrame* frame, RECT cell, const char* text, const char* wanted)
 {
-    return TextGate(Edit(frame, cell, { .text = text }), { wanted });
+    return TextGate(Edit(frame, cell, { .text = text, .style = kEditPlain }), { wanted });
 }
 
 class CTM1517 : public CFrameMgr {
@@ -31,7 +31,8 @@ public:
         case 2: {
             CComboBox_Ex* types = Combo(frame, { 319, 461, 563, 568 },
                 { .items = { "Word for Windows (*.doc)", "Windows 书写器 (*.wri)", "Rich Text Format (*.rtf)",
-                      "文本文档 (*.txt)", "文本文档 - MS-DOC 格式(*.txt)", "Unicode 文本文档(*.txt)", "全部文档 (*.*)" },
+                      "文本文档 (*.txt)", "文本文档 - MS-DOC 格式(*.txt)", "Unicode 文本文档(*.txt)",
+                      "全部文档 (*.*)" },
                     .selected = 2 });
             Rules(frame, n, OpenDialogStep(kOpen, SelectionTo(types, 6, MethodNext(1))));
             break;
@@ -96,10 +97,11 @@ public:
             Rules(frame, n, DroppedListStep(Xy(246, 335, 249, 262), kSave.closeBox, 14, Xy(246, 335, 249, 262), 15));
             break;
         case 17: {
-            CEditEx* name = Edit(frame, { 320, 434, 545, 450 }, { .text = "期末考试.doc" });
+            CEditEx* name = Edit(frame, { 320, 434, 545, 450 }, { .text = "期末考试.doc", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking(kSave.open), { TextGate(name, { "考试统计表.doc", "考试统计表" }) }, MethodNext(1)),
+                    GatedClickOn(
+                        Blinking(kSave.open), { TextGate(name, { "考试统计表.doc", "考试统计表" }) }, MethodNext(1)),
                     Otherwise(ClickOn(kSave.open, ShowStep(14))),
                     ClickOn(kSave.cancel, ShowStep(14)),
                     CloseBox(kSave.closeBox, 14),

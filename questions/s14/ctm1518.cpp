@@ -2,6 +2,9 @@
 // "A=" typed, a template, "n", "i-1", the positions between them, "A", and "i".
 //
 // The field of step 6 leads to step 8: step 7 is never shown.
+//
+// The fields of the equation do not scroll their text, except the boxes of steps 6, 8 and 15: they are
+// narrower than the one letter each first takes, and without scrolling they would take none.
 #include "questions/s14/accessories_two.h"
 
 namespace {
@@ -25,12 +28,16 @@ public:
                     ClickOn(kCancel, ShowStep(1)) });
             break;
         case 3:
-            Rules(frame, n, { CloseBox(kObjectClose, 1), ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(1)) });
+            Rules(frame, n,
+                { CloseBox(kObjectClose, 1), ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(1)) });
             break;
         case 4: { // "A=" is read by the press on the template's button
-            CEditEx* left = Edit(frame, { 20, 104, 41, 115 });
+            CEditEx* left = Edit(frame, { 20, 104, 41, 115 }, { .style = kEditPlain });
             Rules(frame, n,
-                { { .on = On::Press, .area = { Xy(308, 353, 311, 331) }, .when = { TextGate(left, { "A=" }) }, .lead = MethodNext(1) } });
+                { { .on = On::Press,
+                    .area = { Xy(308, 353, 311, 331) },
+                    .when = { TextGate(left, { "A=" }) },
+                    .lead = MethodNext(1) } });
             break;
         }
         case 5:
@@ -52,7 +59,9 @@ public:
             Rules(frame, n, { PressIn(Xy(648, 660, 312, 325), MethodNext(1)) });
             break;
         case 12:
-            Rules(frame, n, { TextChangeTo(Edit(frame, { 77, 114, 89, 129 }), { "A" }, Fold::Exact, MethodNext(1)) });
+            Rules(frame, n,
+                { TextChangeTo(
+                    Edit(frame, { 77, 114, 89, 129 }, { .style = kEditPlain }), { "A" }, Fold::Exact, MethodNext(1)) });
             break;
         case 13:
             Rules(frame, n, { PressIn(Xy(263, 301, 313, 330), MethodNext(1)) });

@@ -4,8 +4,6 @@
 // and added the same three ways.
 #include "questions/s14/accessories_two.h"
 
-#include "questions/s09/movie_maker_rows.h"
-
 namespace {
 
 constexpr int kMovieMaker = 35; // the All Programs panel's twelfth entry
@@ -16,8 +14,8 @@ std::vector<Rule> ImportStep(Rule onward)
 {
     return {
         std::move(onward),
-        MovieButton(479, 384, "btn_daoru", ShowStep(2)),
-        MovieButton(479, 411, "btn_qx", ShowStep(2)),
+        Button(479, 384, "btn_daoru", ShowStep(2)),
+        Button(479, 411, "btn_qx", ShowStep(2)),
         CloseBox(Xy(536, 556, 32, 52), 2),
     };
 }
@@ -38,7 +36,10 @@ std::vector<Rule> AddClip(CFrame* frame, int n, const ClipStep& clip)
         PanelItemRow(popup, 1, { clip.popupArea }, MethodNext(clip.popupMethod)),
         { .on = On::Drag,
             .area = { clip.dropArea },
-            .drag = DragOf { .from = { clip.dragArea }, .imageSize = { 98, 86 }, .image = "bk_drag1.jpg", .mask = RGB(0, 0, 0) },
+            .drag = DragOf { .from = { clip.dragArea },
+                .imageSize = { 98, 86 },
+                .image = "bk_drag1.jpg",
+                .mask = kWholePicture },
             .lead = MethodNext(clip.dropMethod) },
         KeyPress('D', kCtrl, MethodNext(3)),
     };
@@ -60,7 +61,8 @@ public:
             CTbXPSMenu* menu = StepStartMenu(frame, n);
             menu->BuildProgramsPanel();
             frame->LayoutChildren();
-            Rules(frame, n, { StartMenuItem(frame, menu, kMovieMaker, MethodNext(1), { kAllPrograms }), StartMenuClosesOnPress() });
+            Rules(frame, n,
+                { StartMenuItem(frame, menu, kMovieMaker, MethodNext(1), { kAllPrograms }), StartMenuClosesOnPress() });
             break;
         }
         case 2:
@@ -77,21 +79,26 @@ public:
             break;
         case 6: // the second picture with Ctrl held (waived while a demonstration runs)
             Rules(frame, n,
-                ImportStep({ .on = On::Press, .area = { Xy(120, 216, 238, 334) }, .mods = kCtrl | kOrDemo, .lead = MethodNext(1) }));
+                ImportStep({ .on = On::Press,
+                    .area = { Xy(120, 216, 238, 334) },
+                    .mods = kCtrl | kOrDemo,
+                    .lead = MethodNext(1) }));
             break;
         case 7:
             Rules(frame, n,
-                { MovieButton(479, 384, "btn_daoru", MethodNext(1), true), MovieButton(479, 411, "btn_qx", ShowStep(2)),
+                { BlinkingButton(479, 384, "btn_daoru", MethodNext(1)), Button(479, 411, "btn_qx", ShowStep(2)),
                     CloseBox(Xy(536, 556, 32, 52), 2) });
             break;
         case 8:
-            Rules(frame, n, AddClip(frame, n, { Xy(213, 314, 122, 224), Xy(214, 315, 124, 225), Xy(10, 160, 395, 508), 1, 2 }));
+            Rules(frame, n,
+                AddClip(frame, n, { Xy(213, 314, 122, 224), Xy(214, 315, 124, 225), Xy(10, 160, 395, 508), 1, 2 }));
             break;
         case 9:
             Rules(frame, n, { PressIn(Xy(355, 450, 123, 222), MethodNext(1)) });
             break;
         case 10:
-            Rules(frame, n, AddClip(frame, n, { Xy(353, 452, 122, 224), Xy(353, 453, 122, 222), Xy(234, 382, 393, 505), 1, 2 }));
+            Rules(frame, n,
+                AddClip(frame, n, { Xy(353, 452, 122, 224), Xy(353, 453, 122, 222), Xy(234, 382, 393, 505), 1, 2 }));
             break;
         case 11:
             Rules(frame, n, { PressIn(Xy(11, 160, 394, 505), MethodNext(1)) });
@@ -111,7 +118,8 @@ public:
             Rules(frame, n, { PressIn(Xy(213, 316, 177, 260), MethodNext(1)) });
             break;
         case 15:
-            Rules(frame, n, AddClip(frame, n, { Xy(214, 314, 169, 270), Xy(214, 314, 170, 270), Xy(11, 161, 393, 505), 2, 1 }));
+            Rules(frame, n,
+                AddClip(frame, n, { Xy(214, 314, 169, 270), Xy(214, 314, 170, 270), Xy(11, 161, 393, 505), 2, 1 }));
             break;
         case 16:
             Rules(frame, n, { PressIn(Xy(235, 381, 393, 504), MethodNext(1)) });
@@ -123,7 +131,8 @@ public:
             Rules(frame, n, { PressIn(Xy(214, 314, 199, 276), MethodNext(1)) });
             break;
         case 19:
-            Rules(frame, n, AddClip(frame, n, { Xy(214, 314, 189, 289), Xy(214, 314, 170, 270), Xy(233, 383, 391, 507), 2, 1 }));
+            Rules(frame, n,
+                AddClip(frame, n, { Xy(214, 314, 189, 289), Xy(214, 314, 170, 270), Xy(233, 383, 391, 507), 2, 1 }));
             break;
         }
     }

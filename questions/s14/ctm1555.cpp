@@ -59,16 +59,16 @@ public:
             break;
         case 7:
             Rules(frame, n,
-                { DrawFigure({ .figure = Figure::Ellipse, .start = { 118, 131 }, .end = { 224, 253 }, .reach = 50, .mods = kShift },
-                    MethodNext(1)) });
+                { FigureDrawn(Figure::Ellipse, { 118, 131 }, Xy(68, 168, 81, 181), Xy(174, 274, 203, 303),
+                    MethodNext(1), kShift) });
             break;
         case 8:
             Rules(frame, n, { PressIn(Xy(3, 28, 203, 222), MethodNext(1)) });
             break;
         case 9:
             Rules(frame, n,
-                { DrawFigure({ .figure = Figure::Rectangle, .start = { 284, 144 }, .end = { 403, 255 }, .reach = 50 },
-                    MethodNext(1)) });
+                { FigureDrawn(
+                    Figure::Rectangle, { 284, 144 }, Xy(234, 334, 94, 194), Xy(353, 453, 205, 305), MethodNext(1)) });
             break;
         case 10:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::File, 3 }, { KeyPress('S', kCtrl, MethodNext(2)) }));

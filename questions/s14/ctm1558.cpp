@@ -1,7 +1,7 @@
 // Search from a drive's context menu: "考试*" searched (Search or Enter), a result opened by a double-click,
 // "从列表中选择程序" and OK, a program chosen in Open With, its box ticked and OK.
 //
-// Open With's OK goes back before a program is chosen, so it does not blink until then.
+// Open With's OK blinks on its first page too, where it still goes back.
 #include "questions/s14/accessories_two.h"
 
 namespace {
@@ -17,7 +17,8 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { RightMenuIn(Xy(11, 65, 82, 132), 187, kMenuBelow, 32885 /* 搜索(E)... */, MethodNext(1)) });
+            Rules(
+                frame, n, { RightMenuIn(Xy(11, 65, 82, 132), 187, kMenuBelow, 32885 /* 搜索(E)... */, MethodNext(1)) });
             break;
         case 2: {
             const Gate named = TextGate(Edit(frame, { 97, 316, 225, 331 }), { "考试*" });
@@ -36,7 +37,8 @@ public:
             CButtonEx* list = RadioButton(frame, { 203, 342, 216, 355 });
             Rules(frame, n,
                 {
-                    GatedButton(425, 377, "btn_ok", { { web, Gate::Unchecked }, { list, Gate::Checked } }, MethodNext(1), true),
+                    GatedButton(
+                        425, 377, "btn_ok", { { web, Gate::Unchecked }, { list, Gate::Checked } }, MethodNext(1), true),
                     CloseBox(Xy(586, 606, 155, 175), 3),
                     Button(508, 377, "btn_qx", ShowStep(3)),
                 });
@@ -44,7 +46,7 @@ public:
         }
         case 5:
             Rules(frame, n,
-                { ClickOn(kOpenWithOk, ShowStep(3)), ClickOn(kOpenWithCancel, ShowStep(3)),
+                { ClickOn(Blinking(kOpenWithOk), ShowStep(3)), ClickOn(kOpenWithCancel, ShowStep(3)),
                     PressIn(Xy(252, 321, 179, 195), MethodNext(1)), CloseBox(kOpenWithClose, 3) });
             break;
         case 6: {

@@ -25,7 +25,8 @@ public:
             break;
         case 3:
             Rules(frame, n,
-                { PressIn(Xy(103, 171, 215, 233), MethodNext(1)), ClickOn(kOpen, ShowStep(2)), ClickOn(kOpenCancel, ShowStep(2)) });
+                { PressIn(Xy(103, 171, 215, 233), MethodNext(1)), ClickOn(kOpen, ShowStep(2)),
+                    ClickOn(kOpenCancel, ShowStep(2)) });
             break;
         case 4:
             Rules(frame, n, { ClickOn(Blinking(kOpen), MethodNext(1)), ClickOn(kOpenCancel, ShowStep(2)) });
@@ -38,7 +39,8 @@ public:
             break;
         case 8:
             Rules(frame, n,
-                { PressIn(Xy(222, 291, 209, 228), MethodNext(1)), ClickOn(kOpen2, ShowStep(7)), ClickOn(kOpen2Cancel, ShowStep(7)) });
+                { PressIn(Xy(222, 291, 209, 228), MethodNext(1)), ClickOn(kOpen2, ShowStep(7)),
+                    ClickOn(kOpen2Cancel, ShowStep(7)) });
             break;
         case 9:
             Rules(frame, n, { ClickOn(Blinking(kOpen2), MethodNext(1)), ClickOn(kOpen2Cancel, ShowStep(7)) });
@@ -47,8 +49,8 @@ public:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::Image, 4 }, { KeyPress('E', kCtrl, MethodNext(2)) }));
             break;
         case 11: { // the width is read by OK; the height is not
-            CEditEx* width = Edit(frame, { 299, 272, 343, 286 }, { .text = "283" });
-            Edit(frame, { 411, 272, 456, 286 }, { .text = "439" });
+            CEditEx* width = Edit(frame, { 299, 272, 343, 286 }, { .text = "283", .style = kEditPlain });
+            Edit(frame, { 411, 272, 456, 286 }, { .text = "439", .style = kEditPlain });
             Rules(frame, n,
                 {
                     GatedButton(490, 219, "btn_ok", { TextGate(width, { "500" }) }, MethodNext(1), true),
@@ -61,7 +63,9 @@ public:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::Edit, 5 }, { KeyPress('V', kCtrl, MethodNext(2)) }));
             break;
         case 13:
-            Rules(frame, n, { ImageListDrag(Xy(58, 345, 49, 490), { 286, 441 }, Xy(345, 560, 51, 490), MethodNext(1)) });
+            Rules(frame, n,
+                { ImageListDrag(
+                    Xy(58, 345, 49, 490), { 286, 441 }, Xy(345, 560, 51, 490), MethodNext(1), kWholePicture) });
             break;
         case 14:
             Rules(frame, n, { PressIn(Xy(61, 796, 47, 543), MethodNext(1)) });
@@ -70,7 +74,7 @@ public:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::File, 3 }, { KeyPress('S', kCtrl, MethodNext(2)) }));
             break;
         case 16: {
-            CEditEx* name = Edit(frame, { 320, 434, 546, 451 }, { .text = "风景" });
+            CEditEx* name = Edit(frame, { 320, 434, 546, 451 }, { .text = "风景", .style = kEditPlain });
             Rules(frame, n,
                 {
                     GatedButton(598, 433, "btn_keep", { TextGate(name, { "美丽的风景" }) }, MethodNext(1), true),

@@ -7,15 +7,15 @@
 namespace {
 
 // Internet Options, the Colors dialog on it and the colour picker on that, each with its OK, Cancel and
-// close box.
-constexpr HotSpotAt kOptionsOk { 198, 435, "btn_ok" };
-constexpr HotSpotAt kOptionsCancel { 279, 435, "btn_qx" };
+// close box. Every hot-spot of this question carries an empty tooltip.
+constexpr HotSpotAt kOptionsOk = Tipless({ 198, 435, "btn_ok" });
+constexpr HotSpotAt kOptionsCancel = Tipless({ 279, 435, "btn_qx" });
 const Box kOptionsClose = Xy(417, 437, 17, 37);
-constexpr HotSpotAt kColorsOk { 238, 226, "btn_ok2" };
-constexpr HotSpotAt kColorsCancel { 319, 226, "btn_qx2" };
+constexpr HotSpotAt kColorsOk = Tipless({ 238, 226, "btn_ok2" });
+constexpr HotSpotAt kColorsCancel = Tipless({ 319, 226, "btn_qx2" });
 const Box kColorsClose = Xy(381, 401, 46, 66);
-constexpr HotSpotAt kPickerOk { 31, 349, "btn_ok1" };
-constexpr HotSpotAt kPickerCancel { 99, 349, "btn_qx1" };
+constexpr HotSpotAt kPickerOk = Tipless({ 31, 349, "btn_ok1" });
+constexpr HotSpotAt kPickerCancel = Tipless({ 99, 349, "btn_qx1" });
 const Box kPickerClose = Xy(217, 237, 75, 95);
 constexpr int kColors = 2; // the step Cancel and the close boxes of the Colors dialog go back to
 
@@ -54,12 +54,13 @@ public:
             bar->BuildToolsMenu();
             frame->LayoutChildren();
             Rules(frame, n,
-                { MenuBarItem(bar, bar->m_pItemTools06, { bar->m_pTitleTools }, MethodNext(1)), MenuBarClosesOnPress(bar) });
+                { MenuBarItem(bar, bar->m_pItemTools06, { bar->m_pTitleTools }, MethodNext(1)),
+                    MenuBarClosesOnPress(bar) });
             break;
         }
         case 2:
             Rules(frame, n,
-                { BlinkingButton(37, 389, "btn_color", MethodNext(1)), ClickOn(kOptionsOk, ShowStep(1)),
+                { ClickOn(Tipless(Blinking({ 37, 389, "btn_color" })), MethodNext(1)), ClickOn(kOptionsOk, ShowStep(1)),
                     ClickOn(kOptionsCancel, ShowStep(1)), CloseBox(kOptionsClose, 1) });
             break;
         case 3:
@@ -103,7 +104,7 @@ public:
                     CloseBox(kOptionsClose, 1) });
             break;
         case 15: { // the search field is read when the page's button is pressed
-            CEditEx* words = Edit(frame, { 153, 298, 566, 323 });
+            CEditEx* words = Edit(frame, { 153, 298, 566, 323 }, { .style = kEditPlain });
             Rules(frame, n,
                 { { .on = On::Press,
                     .area = { Xy(575, 671, 293, 326) },

@@ -21,7 +21,7 @@ public:
             Rules(frame, n, { BlinkingButton(197, 50, "btn_search", MethodNext(1)) });
             break;
         case 3: {
-            const Gate pattern = TextGate(Edit(frame, { 27, 224, 173, 240 }), { "m*m?.exe" });
+            const Gate pattern = TextGate(Edit(frame, { 27, 224, 173, 240 }, { .style = kEditPlain }), { "m*m?.exe" });
             Rules(frame, n,
                 {
                     GatedButton(101, 495, "btn_search1", { pattern }, MethodNext(1), true),
@@ -40,7 +40,8 @@ public:
                 });
             break;
         case 6: { // Enter shows the renamed file; a click into the list goes past that screen
-            const Gate renamed = TextGate(Edit(frame, { 226, 181, 363, 194 }, { .text = "moviemk.exe" }), { kNewName });
+            const Gate renamed = TextGate(
+                Edit(frame, { 226, 181, 363, 194 }, { .text = "moviemk.exe", .style = kEditPlain }), { kNewName });
             Rules(frame, n,
                 {
                     { .on = On::Key, .key = VK_RETURN, .when = { renamed }, .lead = MethodNext(1) },

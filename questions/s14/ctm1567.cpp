@@ -13,11 +13,12 @@ const Box kPropertiesClose = Xy(427, 447, 34, 54);
 const Box kBlockerBox = Xy(97, 203, 377, 393);
 const Box kSettingsClose = Xy(434, 454, 63, 83);
 
-// Internet Properties' step: its row, then OK, Cancel and the close box back to the desktop.
+// Internet Properties' step before its last: its row, then OK, Cancel and the close box back to the
+// desktop. The hot-spots of these steps carry an empty tooltip.
 std::vector<Rule> PropertiesStep(std::vector<Rule> rows)
 {
-    rows.push_back(ClickOn(kOk, ShowStep(1)));
-    rows.push_back(ClickOn(kCancel, ShowStep(1)));
+    rows.push_back(ClickOn(Tipless(kOk), ShowStep(1)));
+    rows.push_back(ClickOn(Tipless(kCancel), ShowStep(1)));
     rows.push_back(CloseBox(kPropertiesClose, 1));
     return rows;
 }
@@ -32,17 +33,18 @@ public:
             Rules(frame, n, { RightMenuIn(Xy(14, 63, 324, 387), 193, kMenuBelow, 32876 /* 属性(R) */, MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, PropertiesStep({ BlinkingButton(129, 66, "btn_ys", MethodNext(1)) }));
+            Rules(frame, n, PropertiesStep({ ClickOn(Tipless(Blinking({ 129, 66, "btn_ys" })), MethodNext(1)) }));
             break;
         case 3:
             Rules(frame, n, PropertiesStep({ PressIn(kBlockerBox, MethodTo(1, 4)) }));
             break;
         case 4:
             Rules(frame, n,
-                PropertiesStep({ PressIn(kBlockerBox, ShowStep(3)), BlinkingButton(318, 374, "btn_set", MethodNext(1)) }));
+                PropertiesStep({ PressIn(kBlockerBox, ShowStep(3)),
+                    ClickOn(Tipless(Blinking({ 318, 374, "btn_set" })), MethodNext(1)) }));
             break;
         case 5: { // the site is read by Add
-            CEditEx* site = Edit(frame, { 54, 169, 352, 186 });
+            CEditEx* site = Edit(frame, { 54, 169, 352, 186 }, { .style = kEditPlain });
             Rules(frame, n,
                 {
                     GatedButton(365, 168, "btn_add", { TextGate(site, { kSite }) }, MethodNext(1), true),
@@ -58,8 +60,8 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking(kOk), MethodNext(1)),
-                    Button(370, 452, "btn_app", MethodNext(1)),
-                    ClickOn(kCancel, ShowStep(1)),
+                    ClickOn(Tipless({ 370, 452, "btn_app" }), MethodNext(1)),
+                    ClickOn(Tipless(kCancel), ShowStep(1)),
                     CloseBox(kPropertiesClose, 1),
                 });
             break;

@@ -41,8 +41,8 @@ std::vector<Rule> Join(std::vector<Rule> rows, std::vector<Rule> more)
 // A timeout's field with its spin button at its right; the spin's position follows what is typed.
 CSpinButtonCtrlEx* TimeoutSpin(CFrame* frame, RECT field, int pos)
 {
-    return Spin(frame, { field.right + 1, field.top, field.right + 16, field.bottom }, Edit(frame, field),
-        { .min = 0, .max = 2000, .pos = pos });
+    return Spin(frame, { field.right + 1, field.top, field.right + 16, field.bottom },
+        Edit(frame, field, { .style = kEditPlain }), { .min = 0, .max = 2000, .pos = pos });
 }
 
 class CTM1568 : public CFrameMgr {
@@ -93,7 +93,8 @@ public:
         case 8: {
             CComboBox_Ex* protocol
                 = Combo(frame, { 181, 273, 244, 350 }, { .items = { "ASCII", "TBCP", "二进制" }, .selected = 0 });
-            Rules(frame, n, Join(Join({ SelectionTo(protocol, 2, MethodNext(1)) }, TreeRowsBack(n)), ClosingFoot(true)));
+            Rules(
+                frame, n, Join(Join({ SelectionTo(protocol, 2, MethodNext(1)) }, TreeRowsBack(n)), ClosingFoot(true)));
             break;
         }
         case 9:

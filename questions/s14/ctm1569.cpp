@@ -52,10 +52,12 @@ public:
             break;
         }
         case 3: { // the name is read when the first entry is chosen
-            CEditEx* name = Edit(frame, { 360, 182, 614, 198 }, { .text = "新建播放列表" });
+            CEditEx* name = Edit(frame, { 360, 182, 614, 198 }, { .text = "新建播放列表", .style = kEditPlain });
             Rules(frame, n,
-                PlaylistStep(
-                    { .on = On::Press, .area = { Xy(93, 151, 258, 272) }, .when = { TextGate(name, { "我喜欢" }) }, .lead = MethodNext(1) }));
+                PlaylistStep({ .on = On::Press,
+                    .area = { Xy(93, 151, 258, 272) },
+                    .when = { TextGate(name, { "我喜欢" }) },
+                    .lead = MethodNext(1) }));
             break;
         }
         case 4:
@@ -69,7 +71,8 @@ public:
             Rules(frame, n, PlaylistStep(PressIn(kEntries[n - 4], MethodNext(1))));
             break;
         case 12:
-            Rules(frame, n, { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(2)), CloseBox(kPlaylistClose, 2) });
+            Rules(frame, n,
+                { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(2)), CloseBox(kPlaylistClose, 2) });
             break;
         }
     }

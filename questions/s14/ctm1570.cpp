@@ -6,7 +6,8 @@
 
 namespace {
 
-const OpenDialog kOpen { { 479, 404, "btn_open" }, { 479, 431, "btn_qx1" }, Xy(536, 556, 52, 72), 2 };
+// The Open dialog's hot-spots carry an empty tooltip.
+const OpenDialog kOpen { Tipless({ 479, 404, "btn_open" }), Tipless({ 479, 431, "btn_qx1" }), Xy(536, 556, 52, 72), 2 };
 const OpenDialog kSave { { 598, 433, "btn_keep" }, { 598, 460, "btn_qx1" }, Xy(655, 675, 81, 101), 16 };
 
 class CTM1570 : public CFrameMgr {
@@ -37,7 +38,7 @@ public:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::Image, 4 }, { KeyPress('E', kCtrl, MethodNext(2)) }));
             break;
         case 8: {
-            CEditEx* width = Edit(frame, { 299, 272, 343, 286 }, { .text = "138" });
+            CEditEx* width = Edit(frame, { 299, 272, 343, 286 }, { .text = "138", .style = kEditPlain });
             Rules(frame, n,
                 {
                     GatedButton(490, 219, "btn_ok", { TextGate(width, { "300" }) }, MethodNext(1), true),
@@ -49,7 +50,8 @@ public:
         }
         case 9:
             Rules(frame, n,
-                { DrawFigure({ .figure = Figure::Rectangle, .start = { 61, 51 }, .end = { 199, 223 }, .reach = 15 }, MethodNext(1)) });
+                { FigureDrawn(
+                    Figure::Rectangle, { 61, 51 }, Xy(46, 76, 36, 66), Xy(184, 214, 208, 238), MethodNext(1)) });
             break;
         case 10:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::Edit, 4 }, { KeyPress('C', kCtrl, MethodNext(2)) }));
@@ -58,7 +60,9 @@ public:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::Edit, 5 }, { KeyPress('V', kCtrl, MethodNext(2)) }));
             break;
         case 12:
-            Rules(frame, n, { ImageListDrag(Xy(59, 201, 50, 223), { 138, 172 }, Xy(200, 361, 50, 223), MethodNext(1)) });
+            Rules(frame, n,
+                { ImageListDrag(
+                    Xy(59, 201, 50, 223), { 138, 172 }, Xy(200, 361, 50, 223), MethodNext(1), kWholePicture) });
             break;
         case 13:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::Image, 1 }, { KeyPress('R', kCtrl, MethodNext(2)) }));
@@ -81,7 +85,7 @@ public:
             Rules(frame, n, DroppedListStep(Xy(246, 332, 229, 247), kSave.closeBox, 16, Xy(246, 332, 229, 247), 17));
             break;
         case 19: {
-            CEditEx* name = Edit(frame, { 320, 434, 545, 450 }, { .text = "小猫" });
+            CEditEx* name = Edit(frame, { 320, 434, 545, 450 }, { .text = "小猫", .style = kEditPlain });
             Rules(frame, n,
                 {
                     GatedClickOn(Blinking(kSave.open), { TextGate(name, { "两只小猫" }) }, MethodNext(1)),

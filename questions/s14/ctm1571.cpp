@@ -13,7 +13,8 @@ constexpr RECT kTypeList { 292, 532, 535, 600 };
 // The dialogs' list of file types, on "文本文档(*.txt)" at first; "所有文件" leads on.
 Rule AllFilesChosen(CFrame* frame)
 {
-    return ItemChosen(Combo(frame, kTypeList, { .items = { "文本文档(*.txt)", "所有文件" }, .selected = 0 }), 1, MethodNext(1));
+    return ItemChosen(
+        Combo(frame, kTypeList, { .items = { "文本文档(*.txt)", "所有文件" }, .selected = 0 }), 1, MethodNext(1));
 }
 
 class CTM1571 : public CFrameMgr {
@@ -33,7 +34,9 @@ public:
             Rules(frame, n, OpenDialogStep(kOpen, PressIn(Xy(195, 457, 185, 205), MethodNext(1))));
             break;
         case 4:
-            Rules(frame, n, DroppedListStep(Xy(219, 306, 303, 319), kDialogClose, 2, Xy(217, 307, 302, 319), 3));
+            Rules(frame, n,
+                DroppedListStep(Xy(219, 306, 303, 319), kDialogClose, 2, Xy(217, 307, 302, 319), 3,
+                    CloseBoxWhileDropped::ClosesList));
             break;
         case 5:
             Rules(frame, n, OpenDialogStep(kOpen, DoubleClickIn(Xy(196, 238, 248, 264), MethodNext(1))));
@@ -52,8 +55,9 @@ public:
             break;
         case 10: { // 页面设置: the header and the footer are read when OK is pressed
             const std::vector<Gate> set {
-                TextGate(Edit(frame, { 181, 398, 438, 412 }, { .text = "&f" }), { "名言积累" }),
-                TextGate(Edit(frame, { 181, 427, 438, 441 }, { .text = "第 &p 页" }), { "2012年2月1日" }),
+                TextGate(Edit(frame, { 181, 398, 438, 412 }, { .text = "&f", .style = kEditPlain }), { "名言积累" }),
+                TextGate(Edit(frame, { 181, 427, 438, 441 }, { .text = "第 &p 页", .style = kEditPlain }),
+                    { "2012年2月1日" }),
             };
             Rules(frame, n,
                 {
@@ -71,13 +75,15 @@ public:
             Rules(frame, n, OpenDialogStep(kSave, PressIn(Xy(195, 455, 184, 205), MethodNext(1))));
             break;
         case 13:
-            Rules(frame, n, DroppedListStep(Xy(219, 306, 333, 352), kDialogClose, 11, Xy(219, 306, 334, 351), 12));
+            Rules(frame, n,
+                DroppedListStep(Xy(219, 306, 333, 352), kDialogClose, 11, Xy(219, 306, 334, 351), 12,
+                    CloseBoxWhileDropped::ClosesList));
             break;
         case 14:
             Rules(frame, n, OpenDialogStep(kSave, AllFilesChosen(frame)));
             break;
         case 15: {
-            CEditEx* name = Edit(frame, { 293, 505, 518, 521 }, { .text = "名言积累.CDX" });
+            CEditEx* name = Edit(frame, { 293, 505, 518, 521 }, { .text = "名言积累.CDX", .style = kEditPlain });
             Rules(frame, n,
                 {
                     GatedClickOn(Blinking(kSave.open), { TextGate(name, { "新名言积累.html" }) }, MethodNext(1)),

@@ -67,7 +67,9 @@ public:
             Rules(frame, n, OpenDialogRows({ PressIn(Xy(501, 576, 503, 526), MethodNext(1)) }, 6, false));
             break;
         case 9: // the slider's thumb dragged to the middle of its track
-            Rules(frame, n, { ImageListDrag(Xy(40, 51, 258, 280), { 13, 24 }, Xy(250, 280, 250, 280), MethodNext(1)) });
+            Rules(frame, n,
+                { ImageListDrag(
+                    Xy(40, 51, 258, 280), { 13, 24 }, Xy(250, 280, 250, 280), MethodNext(1), kWholePicture) });
             break;
         case 10:
             Rules(frame, n, RecorderStep(frame, n, 2, 2, { KeyPress('V', kCtrl, MethodNext(2)) }));
@@ -76,10 +78,13 @@ public:
             Rules(frame, n, RecorderStep(frame, n, 1, 4));
             break;
         case 12: { // the name is read by the format's Change button
-            CEditEx* name = Edit(frame, { 118, 431, 333, 446 }, { .text = "四川京剧.wav" });
+            CEditEx* name = Edit(frame, { 118, 431, 333, 446 }, { .text = "四川京剧.wav", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    { .on = On::Press, .area = { Xy(369, 445, 489, 510) }, .when = { TextGate(name, { "四川欢迎您.wav" }) }, .lead = MethodNext(1) },
+                    { .on = On::Press,
+                        .area = { Xy(369, 445, 489, 510) },
+                        .when = { TextGate(name, { "四川欢迎您.wav" }) },
+                        .lead = MethodNext(1) },
                     PressIn(Xy(370, 444, 428, 451), ShowStep(11)),
                     PressIn(kSaveCancel, ShowStep(11)),
                     CloseBox(kSaveClose, 11),
@@ -87,11 +92,14 @@ public:
             break;
         }
         case 13: { // the format read by OK
-            CComboBox_Ex* format
-                = Combo(frame, { 54, 318, 222, 440 }, { .items = { "[ 无题 ]", "CD 音质", "电话质量", "收音质量" }, .selected = 0 });
+            CComboBox_Ex* format = Combo(frame, { 54, 318, 222, 440 },
+                { .items = { "[ 无题 ]", "CD 音质", "电话质量", "收音质量" }, .selected = 0 });
             Rules(frame, n,
                 {
-                    { .on = On::Press, .area = { Xy(150, 210, 414, 435) }, .when = { { format, Gate::Selected, 2 } }, .lead = MethodNext(1) },
+                    { .on = On::Press,
+                        .area = { Xy(150, 210, 414, 435) },
+                        .when = { { format, Gate::Selected, 2 } },
+                        .lead = MethodNext(1) },
                     PressIn(Xy(216, 276, 414, 435), ShowStep(12)),
                     CloseBox(Xy(359, 379, 270, 290), 12),
                 });
@@ -99,7 +107,8 @@ public:
         }
         case 14:
             Rules(frame, n,
-                { PressIn(Xy(370, 445, 428, 451), MethodNext(1)), PressIn(kSaveCancel, ShowStep(11)), CloseBox(kSaveClose, 11) });
+                { PressIn(Xy(370, 445, 428, 451), MethodNext(1)), PressIn(kSaveCancel, ShowStep(11)),
+                    CloseBox(kSaveClose, 11) });
             break;
         case 15:
             Rules(frame, n, RecorderStep(frame, n, 1, 7, { PressIn(Xy(269, 291, 162, 183), MethodNext(2)) }));

@@ -14,7 +14,8 @@ constexpr HotSpotAt kBrowseCancel { 470, 409, "btn_qx1" };
 // one) OK go back to the wizard.
 std::vector<Rule> BrowseLevel(Box entry, bool ok)
 {
-    std::vector<Rule> rows { PressIn(entry, MethodNext(1)), ClickOn(kBrowseCancel, ShowStep(5)), CloseBox(kBrowseClose, 5) };
+    std::vector<Rule> rows { PressIn(entry, MethodNext(1)), ClickOn(kBrowseCancel, ShowStep(5)),
+        CloseBox(kBrowseClose, 5) };
     if (ok)
         rows.push_back(ClickOn(kBrowseOk, ShowStep(5)));
     return rows;
@@ -81,7 +82,8 @@ public:
             break;
         case 12:
             Rules(frame, n,
-                { ClickOn(Blinking(kBrowseOk), MethodNext(1)), ClickOn(kBrowseCancel, ShowStep(5)), CloseBox(kBrowseClose, 5) });
+                { ClickOn(Blinking(kBrowseOk), MethodNext(1)), ClickOn(kBrowseCancel, ShowStep(5)),
+                    CloseBox(kBrowseClose, 5) });
             break;
         case 13:
             Rules(frame, n,
@@ -89,7 +91,7 @@ public:
                     CloseBox(kWizardClose, 4) });
             break;
         case 14: {
-            CEditEx* name = Edit(frame, { 221, 144, 498, 161 }, { .text = "Photoshop.exe" });
+            CEditEx* name = Edit(frame, { 221, 144, 498, 161 }, { .text = "Photoshop.exe", .style = kEditPlain });
             Rules(frame, n,
                 {
                     GatedButton(341, 361, "btn_finish", { TextGate(name, { "图像处理" }) }, MethodNext(1), true),

@@ -12,6 +12,9 @@ constexpr POINT kRecorderBarAt { 233, 192 };
 const Box kOpenButton = Xy(711, 785, 503, 526);
 const Box kOpenCancel = Xy(711, 785, 531, 553);
 const Box kOpenClose = Xy(769, 789, 152, 172);
+// The Save As dialog's buttons, drawn without WS_CLIPSIBLINGS; like every hot-spot here, with an empty tooltip.
+constexpr HotSpotAt kSave = Tipless(Unclipped({ 598, 433, "btn_save" }));
+constexpr HotSpotAt kCancel = Tipless(Unclipped({ 598, 460, "btn_qx" }));
 
 // The Open dialog's Cancel and close box (and, before the file is chosen, its Open) go back to step 2.
 std::vector<Rule> OpenDialogBack(std::vector<Rule> rows, bool open)
@@ -60,7 +63,8 @@ public:
             CMenu_RecordMain* bar = StepMenuBar<CMenu_RecordMain>(frame, n, kRecorderBarAt.x, kRecorderBarAt.y);
             frame->LayoutChildren();
             bar->BuildMenu02();
-            Rules(frame, n, RecorderMenuStep(bar, bar->m_pItem02_01, bar->m_pTitle02, { KeyPress('C', kCtrl, MethodNext(2)) }));
+            Rules(frame, n,
+                RecorderMenuStep(bar, bar->m_pItem02_01, bar->m_pTitle02, { KeyPress('C', kCtrl, MethodNext(2)) }));
             break;
         }
         case 7:
@@ -80,7 +84,8 @@ public:
                 {
                     { .on = On::Press,
                         .area = { Xy(52, 110, 25, 45) },
-                        .menu = MenuChoice { 304, { 33724 /* 播放(&P) */ }, kMenuBelow, {}, POINT { 51, 48 } },
+                        // the menu hangs one pixel below the point (51, 48) under the title
+                        .menu = MenuChoice { 304, { 33724 /* 播放(&P) */ }, kMenuBelow, {}, POINT { 51, 48 + 1 } },
                         .lead = MethodTo(1, 10) },
                     RightMenuIn(Xy(13, 50, 109, 147), 305, kMenuBelow, 33724 /* 播放(&P) */, MethodNext(2)),
                 });
@@ -90,18 +95,20 @@ public:
             break;
         case 11:
             Rules(frame, n,
-                { TextChangeTo(Edit(frame, { 50, 135, 193, 153 }), { "大自然的声音" }, Fold::Exact, MethodNext(1)) });
+                { TextChangeTo(Edit(frame, { 50, 135, 193, 153 }, { .style = kEditPlain }), { "大自然的声音" },
+                    Fold::Exact, MethodNext(1)) });
             break;
         case 12:
             Rules(frame, n, WordpadMenuStep(frame, n, { 0, 25 }, { Wordpad::File, 4 }, MethodNext(1)));
             break;
         case 13: {
-            CEditEx* name = Edit(frame, { 320, 434, 545, 450 }, { .text = "文档.rtf" });
+            CEditEx* name = Edit(frame, { 320, 434, 545, 450 }, { .text = "文档.rtf", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedButton(598, 433, "btn_save", { TextGate(name, { "大自然的声音.doc", "大自然的声音" }) }, MethodNext(1), true),
-                    Otherwise(Button(598, 433, "btn_save", ShowStep(12))),
-                    Button(598, 460, "btn_qx", ShowStep(12)),
+                    GatedClickOn(
+                        Blinking(kSave), { TextGate(name, { "大自然的声音.doc", "大自然的声音" }) }, MethodNext(1)),
+                    Otherwise(ClickOn(kSave, ShowStep(12))),
+                    ClickOn(kCancel, ShowStep(12)),
                     CloseBox(Xy(655, 675, 81, 101), 12),
                 });
             break;

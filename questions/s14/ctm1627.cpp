@@ -6,8 +6,9 @@
 
 namespace {
 
-constexpr HotSpotAt kOk { .x = 533, .y = 176, .stem = "btn_ok", .tip = "保存" };
-constexpr HotSpotAt kCancel { .x = 533, .y = 200, .stem = "btn_qx", .tip = "保存" };
+// The Font dialog's buttons, drawn without WS_CLIPSIBLINGS.
+constexpr HotSpotAt kOk { .x = 533, .y = 176, .stem = "btn_ok", .tip = "保存", .style = 0x50000000 };
+constexpr HotSpotAt kCancel { .x = 533, .y = 200, .stem = "btn_qx", .tip = "保存", .style = 0x50000000 };
 const Box kFontClose = Xy(593, 613, 127, 147);
 
 // A step of the Font dialog: its rows, then OK (too early) and Cancel back to the menu step, and the close
@@ -53,16 +54,19 @@ public:
             break;
         case 9:
             Rules(frame, n,
-                FontStep({ PressIn(Xy(205, 328, 407, 422), MethodNext(1)), PressOutside(Xy(205, 328, 407, 422), ShowStep(8)) },
+                FontStep({ PressIn(Xy(205, 328, 407, 422), MethodNext(1)),
+                             PressOutside(Xy(205, 328, 407, 422), ShowStep(8)) },
                     false));
             break;
         case 10:
-            Rules(frame, n, { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(3)), CloseBox(kFontClose, 3) });
+            Rules(frame, n,
+                { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(3)), CloseBox(kFontClose, 3) });
             break;
         case 11:
             Rules(frame, n,
                 WordpadMenuStep(frame, n, { 0, 26 }, { Wordpad::File, 3 }, MethodNext(1),
-                    { BlinkingButton(53, 52, "btn_keep", MethodNext(2)), KeyPress('S', kCtrl, MethodNext(3)) }));
+                    { ClickOn(Unclipped(Blinking({ 53, 52, "btn_keep" })), MethodNext(2)),
+                        KeyPress('S', kCtrl, MethodNext(3)) }));
             break;
         }
     }

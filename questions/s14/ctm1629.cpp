@@ -9,10 +9,10 @@ constexpr HotSpotAt kSave { 479, 404, "btn_keep" };
 constexpr HotSpotAt kCancel { 479, 431, "btn_qx1" };
 const Box kSaveClose = Xy(536, 556, 52, 72);
 
-// A tool of the tool box at (x, y), its picture stem and tooltip.
+// A tool of the tool box at (x, y), its picture stem and tooltip, drawn without WS_CLIPSIBLINGS.
 Rule Tool(int x, int y, const char* stem, const char* tip)
 {
-    return ClickOn({ .x = x, .y = y, .stem = stem, .blink = true, .tip = tip }, MethodNext(1));
+    return ClickOn({ .x = x, .y = y, .stem = stem, .blink = true, .tip = tip, .style = 0x50000000 }, MethodNext(1));
 }
 
 class CTM1629 : public CFrameMgr {
@@ -29,7 +29,8 @@ public:
             rows = { PressIn(Xy(64, 78, 521, 537), MethodNext(1)) };
             break;
         case 3:
-            rows = { FigureDrawn(Figure::Line, { 107, 280 }, Xy(68, 149, 254, 311), Xy(166, 253, 154, 206), MethodNext(1), kShift, 1) };
+            rows = { FigureDrawn(
+                Figure::Line, { 107, 280 }, Xy(68, 149, 254, 311), Xy(166, 253, 154, 206), MethodNext(1), kShift, 1) };
             break;
         case 4:
             rows = { Tool(5, 227, "btn_tuoyuan", "椭圆") };
@@ -41,7 +42,8 @@ public:
             rows = { PressIn(Xy(126, 142, 521, 536), MethodNext(1)) };
             break;
         case 7:
-            rows = { FigureDrawn(Figure::Ellipse, { 184, 239 }, Xy(159, 212, 220, 263), Xy(222, 281, 254, 296), MethodNext(1)) };
+            rows = { FigureDrawn(
+                Figure::Ellipse, { 184, 239 }, Xy(159, 212, 220, 263), Xy(222, 281, 254, 296), MethodNext(1)) };
             break;
         case 8:
             rows = { Tool(4, 200, "btn_juxing", "矩形") };
@@ -53,8 +55,8 @@ public:
             rows = { PressIn(Xy(80, 96, 521, 537), MethodNext(1)) };
             break;
         case 11:
-            rows = { FigureDrawn(Figure::Rectangle, { 306, 226 }, Xy(281, 335, 208, 247), Xy(350, 409, 256, 301), MethodNext(1),
-                kShift | kOrDemo) };
+            rows = { FigureDrawn(Figure::Rectangle, { 306, 226 }, Xy(281, 335, 208, 247), Xy(350, 409, 256, 301),
+                MethodNext(1), kShift | kOrDemo) };
             break;
         case 12:
             rows = { Tool(28, 227, "btn_yjjx", "圆角矩形") };
@@ -66,7 +68,8 @@ public:
             rows = { PressIn(Xy(143, 159, 522, 536), MethodNext(1)) };
             break;
         case 15:
-            rows = { FigureDrawn(Figure::Rectangle, { 410, 222 }, Xy(380, 445, 202, 247), Xy(485, 553, 264, 313), MethodNext(1)) };
+            rows = { FigureDrawn(
+                Figure::Rectangle, { 410, 222 }, Xy(380, 445, 202, 247), Xy(485, 553, 264, 313), MethodNext(1)) };
             break;
         case 16:
             rows = PaintMenuStep(frame, n, { Paint::File, 4 });
@@ -76,8 +79,9 @@ public:
                 ClickOn(kCancel, ShowStep(16)), CloseBox(kSaveClose, 16) };
             break;
         case 18: {
-            CEditEx* name = Edit(frame, { 201, 405, 426, 421 }, { .text = "未命名" });
-            rows = { GatedClickOn(Blinking(kSave), { TextGate(name, { "绘图工具的使用.bmp", "绘图工具的使用" }) }, MethodNext(1)),
+            CEditEx* name = Edit(frame, { 201, 405, 426, 421 }, { .text = "未命名", .style = kEditPlain });
+            rows = { GatedClickOn(Blinking(kSave), { TextGate(name, { "绘图工具的使用.bmp", "绘图工具的使用" }) },
+                         MethodNext(1)),
                 ClickOn(kCancel, ShowStep(16)), CloseBox(kSaveClose, 16) };
             break;
         }

@@ -21,10 +21,10 @@ public:
             break;
         case 4: { // every value read by OK; any other closes the dialog
             const std::vector<Gate> values {
-                TextGate(Edit(frame, { 175, 293, 218, 306 }, { .text = "0" }), { "30" }),
-                TextGate(Edit(frame, { 175, 329, 218, 343 }, { .text = "0" }), { "30" }),
-                TextGate(Edit(frame, { 175, 187, 218, 202 }, { .text = "100" }), { "100" }),
-                TextGate(Edit(frame, { 175, 224, 218, 238 }, { .text = "100" }), { "100" }),
+                TextGate(Edit(frame, { 175, 293, 218, 306 }, { .text = "0", .style = kEditPlain }), { "30" }),
+                TextGate(Edit(frame, { 175, 329, 218, 343 }, { .text = "0", .style = kEditPlain }), { "30" }),
+                TextGate(Edit(frame, { 175, 187, 218, 202 }, { .text = "100", .style = kEditPlain }), { "100" }),
+                TextGate(Edit(frame, { 175, 224, 218, 238 }, { .text = "100", .style = kEditPlain }), { "100" }),
             };
             Rules(frame, n,
                 {

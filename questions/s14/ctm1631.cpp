@@ -5,7 +5,9 @@
 
 namespace {
 
-constexpr HotSpotAt kCancel { 479, 431, "btn_qx" };
+// The Open dialog's hot-spots and the text tool are drawn without WS_CLIPSIBLINGS.
+constexpr HotSpotAt kOpen = Unclipped({ 479, 404, "btn_open" });
+constexpr HotSpotAt kCancel = Unclipped({ 479, 431, "btn_qx" });
 const Box kOpenClose = Xy(536, 556, 52, 72);
 
 // The Open dialog's Open (while it only goes back), Cancel and close box.
@@ -27,31 +29,39 @@ public:
             Rules(frame, n, PaintLaunch(frame, n));
             break;
         case 2:
-            Rules(frame, n, PaintMenuAt(frame, n, { 0, 26 }, { Paint::File, 2 }, { KeyPress('O', kCtrl, MethodNext(2)) }));
+            Rules(frame, n,
+                PaintMenuAt(frame, n, { 0, 26 }, { Paint::File, 2 }, { KeyPress('O', kCtrl, MethodNext(2)) }));
             break;
         case 3:
-            Rules(frame, n, OpenBack({ DoubleClickIn(Xy(105, 200, 147, 165), MethodNext(1)) }, { 478, 404, "btn_open" }));
+            Rules(frame, n,
+                OpenBack(
+                    { DoubleClickIn(Xy(105, 200, 147, 165), MethodNext(1)) }, Unclipped({ 478, 404, "btn_open" })));
             break;
         case 4: // the picture: a click (read after the double-click time) or a double-click that opens it
             Rules(frame, n,
-                OpenBack({ PressIn(Xy(105, 196, 147, 165), MethodNext(1)), DoubleClickIn(Xy(105, 196, 147, 165), MethodTo(2, 6)) },
-                    { 479, 404, "btn_open" }),
+                OpenBack({ PressIn(Xy(105, 196, 147, 165), MethodNext(1)),
+                             DoubleClickIn(Xy(105, 196, 147, 165), MethodTo(2, 6)) },
+                    kOpen),
                 StepOptions { .doubleClickMode = true });
             break;
         case 5:
             Rules(frame, n,
-                { BlinkingButton(479, 404, "btn_open", MethodNext(1)), ClickOn(kCancel, ShowStep(2)), CloseBox(kOpenClose, 2) });
+                { ClickOn(Blinking(kOpen), MethodNext(1)), ClickOn(kCancel, ShowStep(2)), CloseBox(kOpenClose, 2) });
             break;
         case 6:
-            Rules(frame, n, { ClickOn({ .x = 29, .y = 152, .stem = "btn_wenzi", .blink = true, .tip = "文字" }, MethodNext(1)) });
+            Rules(frame, n,
+                { ClickOn({ .x = 29, .y = 152, .stem = "btn_wenzi", .blink = true, .tip = "文字", .style = 0x50000000 },
+                    MethodNext(1)) });
             break;
         case 7:
             Rules(frame, n,
-                { FigureDrawn(Figure::Rectangle, { 127, 376 }, Xy(78, 177, 356, 410), Xy(357, 457, 393, 448), MethodNext(1)) });
+                { FigureDrawn(
+                    Figure::Rectangle, { 127, 376 }, Xy(78, 177, 356, 410), Xy(357, 457, 393, 448), MethodNext(1)) });
             break;
         case 8: {
             CComboBox_Ex* size = Combo(frame, { 193, 36, 243, 300 },
-                { .items = { "8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72" },
+                { .items
+                    = { "8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72" },
                     .selected = 1 });
             Rules(frame, n, { SelectionTo(size, 7, MethodNext(1)) });
             break;
@@ -63,7 +73,7 @@ public:
             Rules(frame, n, { RightPressIn(Xy(111, 124, 521, 537), MethodNext(1)) });
             break;
         case 11: { // the text is read by a press outside its frame
-            CEditEx* text = Edit(frame, { 154, 370, 436, 418 });
+            CEditEx* text = Edit(frame, { 154, 370, 436, 418 }, { .style = kEditPlain });
             Rules(frame, n,
                 { { .on = On::Press,
                     .except = Xy(153, 438, 370, 421),
@@ -75,7 +85,7 @@ public:
             Rules(frame, n, PaintMenuAt(frame, n, { 0, 26 }, { Paint::File, 4 }));
             break;
         case 13: {
-            CEditEx* name = Edit(frame, { 320, 435, 545, 451 }, { .text = "福娃欢欢" });
+            CEditEx* name = Edit(frame, { 320, 435, 545, 451 }, { .text = "福娃欢欢", .style = kEditPlain });
             Rules(frame, n,
                 {
                     GatedButton(598, 433, "btn_keep", { TextGate(name, { "欢欢欢迎您" }) }, MethodNext(1), true),

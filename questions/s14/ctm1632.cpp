@@ -17,14 +17,17 @@ public:
             break;
         }
         case 2: { // OK reads the name exactly, Enter with its case folded
-            CEditEx* program = Edit(frame, { 74, 482, 319, 497 }, { .text = "cmd" });
+            CEditEx* program = Edit(frame, { 74, 482, 319, 497 }, { .text = "cmd", .style = kEditPlain });
             Rules(frame, n,
                 {
                     GatedButton(103, 535, "btn_ok", { TextGate(program, { "clipbrd.exe" }) }, MethodNext(1), true),
                     Otherwise(Button(103, 535, "btn_ok", ShowStep(1))),
                     Button(184, 535, "btn_qx", ShowStep(1)),
                     CloseBox(Xy(324, 344, 396, 416), 1),
-                    { .on = On::Key, .key = VK_RETURN, .when = { TextGate(program, { "clipbrd.exe" }, Fold::Lower) }, .lead = MethodNext(2) },
+                    { .on = On::Key,
+                        .key = VK_RETURN,
+                        .when = { TextGate(program, { "clipbrd.exe" }, Fold::Lower) },
+                        .lead = MethodNext(2) },
                 });
             break;
         }
@@ -32,7 +35,8 @@ public:
             Rules(frame, n, { PressIn(Xy(177, 200, 141, 163), MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, { PressIn(Xy(325, 400, 340, 361), MethodNext(1)), PressIn(Xy(406, 481, 340, 361), ShowStep(3)) });
+            Rules(frame, n,
+                { PressIn(Xy(325, 400, 340, 361), MethodNext(1)), PressIn(Xy(406, 481, 340, 361), ShowStep(3)) });
             break;
         }
     }

@@ -67,6 +67,14 @@ struct TypedCase {
     bool taken;
 };
 
+// The control a step makes over a point (a field, a box, an option) and the window style it is made with.
+struct StyleCase {
+    int id;
+    int step;
+    POINT at;
+    DWORD style;
+};
+
 // Besides the file questions' fixture (OpenAt, ClickHotSpot, Retype, MenuMark).
 class AccessoryQuestionTest : public filetest::FileQuestionTest {
 protected:
@@ -212,6 +220,17 @@ protected:
             EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step)
                 << c.id << " step " << c.step << " Strict " << c.strict << " from " << c.from.x << "," << c.from.y
                 << " to " << c.to.x << "," << c.to.y;
+            Close();
+        }
+    }
+    void ExpectStyles(std::span<const StyleCase> cases)
+    {
+        for (const StyleCase& c : cases) {
+            OpenAt(c.id, c.step);
+            CWnd* control = CurrentFrame()->ChildWindowFromPoint(c.at);
+            ASSERT_TRUE(control && control != CurrentFrame()) << c.id << " step " << c.step;
+            EXPECT_EQ(control->GetStyle(), c.style) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y
+                                                    << ": " << std::hex << control->GetStyle() << " for " << c.style;
             Close();
         }
     }

@@ -189,4 +189,18 @@ TEST_F(AccessoryQuestionTest, TheMagnificationIsTakenOnlyAtTwoAndThePointerOnlyO
     }
 }
 
+TEST_F(AccessoryQuestionTest, TheFieldsScrollOnlyWhereTheyAreMadeTo)
+{
+    // The display and the clipboard viewer's fields stop taking letters when they are full; the command
+    // prompt's scroll.
+    const StyleCase cases[] = {
+        { 1330, 3, { 300, 119 }, 0x50010000 }, // the display
+        { 1457, 2, { 200, 489 }, 0x50010000 }, // Run's program
+        { 1457, 4, { 300, 398 }, 0x50010000 }, // the name to save as
+        { 1332, 2, { 200, 490 }, 0x50010080 },
+        { 1333, 4, { 410, 286 }, 0x50010080 },
+    };
+    ExpectStyles(cases);
+}
+
 } // namespace

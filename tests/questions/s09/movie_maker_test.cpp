@@ -17,13 +17,20 @@ using namespace accessorytest;
 TEST_F(AccessoryQuestionTest, MovieMakerDialogsGoBackByCancelAndTheirCloseBoxes)
 {
     const BackCase backs[] = {
-        { 1374, 2, { 479, 384 }, true, 1 }, // Import before the files are chosen
+        { 1373, 2, { 479, 384 }, true, 1 }, // Import before the files are chosen
+        { 1373, 3, { 556, 52 }, false, 1 },
+        { 1373, 4, { 479, 411 }, true, 1 },
+        { 1373, 8, { 479, 450 }, true, 7 },
+        { 1373, 8, { 536, 32 }, false, 7 },
+        { 1374, 2, { 479, 384 }, true, 1 },
         { 1374, 3, { 479, 411 }, true, 1 },
         { 1374, 4, { 536, 32 }, false, 1 },
         { 1374, 5, { 556, 52 }, false, 1 },
         { 1374, 11, { 570, 362 }, true, 10 },
         { 1374, 12, { 627, 179 }, false, 10 },
         { 1374, 13, { 647, 199 }, false, 10 },
+        { 1375, 5, { 570, 362 }, true, 4 },
+        { 1375, 6, { 647, 199 }, false, 4 },
         { 1376, 6, { 570, 362 }, true, 5 },
         { 1376, 8, { 627, 199 }, false, 5 },
         { 1377, 2, { 479, 384 }, true, 1 },
@@ -41,6 +48,12 @@ TEST_F(AccessoryQuestionTest, MovieMakerDialogsGoBackByCancelAndTheirCloseBoxes)
 TEST_F(AccessoryQuestionTest, MovieMakerPressesLeadOnOnlyInTheirBoxesAndWithTheirButtons)
 {
     const PressCase presses[] = {
+        { 1373, 1, { 24, 181 }, Press::Left, true },
+        { 1373, 1, { 71, 195 }, Press::Left, true },
+        { 1373, 1, { 23, 181 }, Press::Left, false },
+        { 1373, 1, { 72, 195 }, Press::Left, false },
+        { 1373, 3, { 106, 145 }, Press::Left, false }, // the last file without Shift
+        { 1373, 5, { 312, 214 }, Press::Left, true },
         { 1374, 1, { 24, 181 }, Press::Left, true },
         { 1374, 1, { 74, 195 }, Press::Left, false },
         { 1374, 2, { 122, 100 }, Press::Double, true }, // the folder opens by a double-click only
@@ -52,6 +65,9 @@ TEST_F(AccessoryQuestionTest, MovieMakerPressesLeadOnOnlyInTheirBoxesAndWithThei
         { 1374, 9, { 158, 505 }, Press::Left, false },
         { 1374, 11, { 157, 296 }, Press::Left, true },
         { 1374, 11, { 157, 295 }, Press::Left, false },
+        { 1375, 1, { 23, 294 }, Press::Left, true }, // the task pane's entry, method 2
+        { 1375, 2, { 139, 161 }, Press::Left, true },
+        { 1375, 2, { 140, 161 }, Press::Left, false },
         { 1376, 1, { 444, 397 }, Press::Left, true },
         { 1376, 1, { 443, 397 }, Press::Left, false },
         { 1376, 2, { 22, 294 }, Press::Left, true }, // the task pane's entry, method 2
@@ -81,6 +97,12 @@ TEST_F(AccessoryQuestionTest, MovieMakerPressesLeadOnOnlyInTheirBoxesAndWithThei
 TEST_F(AccessoryQuestionTest, MovieMakerShortcutsCountOnlyOnTheirStep)
 {
     const KeyCase keys[] = {
+        { 1373, 3, kCtrl, 'A', 4, "3.2" },
+        { 1373, 3, kCtrl, 'S', 3, "" },
+        { 1373, 3, kCtrl, 'D', 3, "" },
+        { 1373, 6, kCtrl, 'D', 7, "6.2" },
+        { 1373, 6, kCtrl, 'S', 6, "" },
+        { 1373, 7, kCtrl, 'S', 8, "7.2" },
         { 1374, 4, kCtrl, 'A', 5, "4.2" },
         { 1374, 3, kCtrl, 'A', 3, "" },
         { 1374, 6, kCtrl, 'D', 7, "6.2" },
@@ -134,8 +156,25 @@ TEST_F(AccessoryQuestionTest, TitlesAndProjectNamesAreTakenExactly)
         { 1376, 4, { 38, 156, 457, 222 }, "乐山大佛世界之最", { 35, 323 }, true },
         { 1376, 4, { 38, 156, 457, 222 }, "乐山大佛世界之最 ", { 35, 323 }, false },
         { 1376, 4, { 38, 156, 457, 222 }, "乐山大佛", { 35, 323 }, false },
+        { 1375, 3, { 38, 156, 456, 221 }, "乐山大佛", { 35, 323 }, true },
+        { 1375, 3, { 38, 156, 456, 221 }, " 乐山大佛", { 35, 323 }, false },
+        { 1373, 8, { 201, 424, 426, 440 }, "电影", { 479, 423 }, true },
+        { 1373, 8, { 201, 424, 426, 440 }, "电影.mswmm", { 479, 423 }, true },
     };
     ExpectTyped(typed);
+    // Save with another name than the project's goes back to the menu step.
+    for (const char* name : { "电影 ", "影片" }) {
+        OpenAt(1373, 8);
+        Retype({ 201, 424, 426, 440 }, name);
+        ClickHotSpot(479, 423);
+        EXPECT_EQ(Step(), 7) << name;
+        EXPECT_EQ(MethodsDone(), "") << name;
+        Close();
+    }
+    OpenAt(1373, 8);
+    ClickHotSpot(479, 423); // the name left as it comes
+    EXPECT_EQ(Step(), 7);
+    Close();
     // The project's name, on its seventeenth step, with the screens the course has: the exact name saves;
     // any other goes back to the menu and stays in the field for the next try.
     Install(1399, mkcourse::GeneratedQuestionSource(1399));
@@ -198,6 +237,19 @@ TEST_F(AccessoryQuestionTest, TheTitleClipsMenuScrollBarsAndFontListLeadOnByThei
         EXPECT_EQ(Step(), after) << index;
         Close();
     }
+}
+
+TEST_F(AccessoryQuestionTest, MovieMakerFieldsScrollOnlyWhereTheyAreMadeTo)
+{
+    // A field of these questions stops taking letters when it is full; only the project name's scrolls.
+    const StyleCase cases[] = {
+        { 1373, 8, { 300, 432 }, 0x50010000 }, // the project's name
+        { 1375, 3, { 200, 190 }, 0x50010000 }, // the titles
+        { 1376, 4, { 200, 190 }, 0x50010000 },
+        { 1377, 3, { 146, 460 }, 0x50000003 }, // the Import dialog's check box
+        { 1399, 17, { 300, 393 }, 0x50010080 },
+    };
+    ExpectStyles(cases);
 }
 
 } // namespace

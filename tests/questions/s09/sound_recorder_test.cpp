@@ -1,4 +1,5 @@
-// The Sound Recorder questions beyond their ways on: Save As takes the name with or without its extension
+// The Sound Recorder questions beyond their ways on: the Open dialog takes the file the moment it is
+// pressed and opens it by Open or a double-click, Save As takes the name with or without its extension
 // in any letter case and only by Save, the format dialog takes only its three choices, shortcuts count only
 // on their step, a press beside the first menu only closes it, and the two-button confirmations lead on by
 // their first button only.
@@ -121,6 +122,48 @@ TEST_F(AccessoryQuestionTest, TheRecordersConfirmationsLeadOnByTheirFirstButtonO
         EXPECT_EQ(MethodsDone(), c.after > c.step ? std::to_string(c.step) + ".1" : "");
         Close();
     }
+}
+
+TEST_F(AccessoryQuestionTest, TheRecordersOpenDialogTakesTheFileAtOnceAndOpensItByOpenOrADoubleClick)
+{
+    struct Case {
+        int id;
+        int step;
+        POINT at;
+        Press press;
+        int after;
+        const char* methods;
+    };
+    const Case cases[] = {
+        { 1369, 2, { 151, 242 }, Press::Left, 3, "2.1" },
+        { 1369, 2, { 150, 242 }, Press::Left, 2, "" },
+        // the first press of a double-click selects the file; the second falls on the next step's window
+        { 1369, 2, { 225, 257 }, Press::Double, 3, "2.1" },
+        { 1369, 6, { 151, 276 }, Press::Double, 7, "6.1" },
+        { 1369, 3, { 227, 257 }, Press::Double, 4, "3.2" },
+        { 1369, 3, { 526, 464 }, Press::Left, 4, "3.1" },
+        { 1369, 7, { 525, 465 }, Press::Left, 8, "7.1" },
+        { 1370, 3, { 152, 276 }, Press::Double, 4, "3.2" },
+        { 1371, 3, { 152, 261 }, Press::Double, 4, "3.1" }, // Open is its second way here
+        { 1371, 3, { 599, 487 }, Press::Left, 4, "3.2" },
+        { 1371, 6, { 525, 464 }, Press::Left, 7, "6.2" },
+    };
+    for (const Case& c : cases) {
+        OpenAt(c.id, c.step);
+        if (c.press == Press::Double)
+            DoubleClick(c.at.x, c.at.y);
+        else
+            Click(c.at.x, c.at.y);
+        EXPECT_EQ(Step(), c.after) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
+        EXPECT_EQ(MethodsDone(), c.methods) << c.id << " step " << c.step;
+        Close();
+    }
+    const BackCase backs[] = {
+        { 1369, 2, { 525, 464 }, false, 1 }, // Open with nothing selected
+        { 1369, 7, { 583, 113 }, false, 5 }, // the close box
+        { 1371, 6, { 600, 514 }, false, 4 }, // Cancel
+    };
+    ExpectBacks(backs);
 }
 
 } // namespace

@@ -319,4 +319,15 @@ TEST_F(AccessoryQuestionTest, AWordpadBarAnswersOnlyOnItsOwnStep)
     EXPECT_EQ(MethodsDone(), "1.1 5.1");
 }
 
+TEST_F(AccessoryQuestionTest, TheWordpadFieldsAndOptionsHaveTheirStyles)
+{
+    const StyleCase cases[] = {
+        { 1310, 6, { 260, 225 }, 0x50010080 }, // the text to find
+        { 1310, 11, { 350, 381 }, 0x50010080 }, // the new name
+        { 1314, 3, { 139, 214 }, 0x50000009 }, // the first unit: an option of the step's one group
+        { 1314, 3, { 230, 214 }, 0x50000009 }, { 1314, 3, { 129, 281 }, 0x50000003 }, // the check box
+    };
+    ExpectStyles(cases);
+}
+
 } // namespace

@@ -99,6 +99,29 @@ TEST_F(DesktopStepsTest, TheUsersRowTakesADoubleClickOrItsMenuOnlyInsideItsBound
     }
 }
 
+TEST_F(DesktopStepsTest, TheAccountOptionsBoxesCarryNoCaptions)
+{
+    OpenQuestion(1471, 8, 7);
+    struct Case {
+        POINT at;
+        bool checked;
+    };
+    for (const Case& c : { Case { { 223, 298 }, false }, Case { { 223, 319 }, true }, Case { { 223, 340 }, false } }) {
+        HWND box = nullptr;
+        for (HWND child = ::GetWindow(CurrentFrame()->m_hWnd, GW_CHILD); child && !box;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            RECT rc {};
+            ::GetWindowRect(child, &rc);
+            CurrentFrame()->ScreenToClient(&rc);
+            if (::PtInRect(rc, c.at))
+                box = child;
+        }
+        ASSERT_TRUE(box) << c.at.y;
+        EXPECT_EQ(::GetWindowTextLength(box), 0) << c.at.y;
+        EXPECT_EQ(::SendMessage(box, BM_GETCHECK, 0, 0) == BST_CHECKED, c.checked) << c.at.y;
+    }
+}
+
 TEST_F(DesktopStepsTest, TheAccountOptionsAreReadWholeWhenOkIsClicked)
 {
     constexpr POINT kNeverExpires { 222, 339 };

@@ -1,7 +1,8 @@
 // The disk and Internet Options questions beyond playing to their end: where the disk's box ends, which
 // command of which menu counts and with which method, the format options read at Start, the privacy
 // slider judged on its release, the trusted address compared in any case but untrimmed, the settings list
-// that only its scroll box takes to the end, and the Enter key and menu of the browser's icon.
+// that only its scroll box takes to the end, the Enter key and menu of the browser's icon, and where the
+// Internet Options dialogs' close boxes and Cancels lead back.
 
 #include "tests/questions/s10/system_tools_fixture.h"
 
@@ -175,6 +176,43 @@ TEST_F(SystemToolsTest, TheBrowsersIconOpensItsHomePageByEnterOnlyWhileSelected)
     EXPECT_EQ(Step(), 6);
     Click(150, 200);
     EXPECT_EQ(Step(), 5);
+}
+
+TEST_F(SystemToolsTest, TheInternetOptionsDialogsCloseBoxesAndCancelsLeadBackWhereEachClassSays)
+{
+    struct Case {
+        int id;
+        int step;
+        const char* stem; // a hot-spot, or nullptr: a press at at
+        POINT at;
+        int stepAfter;
+    };
+    const Case cases[] = {
+        { 1346, 3, nullptr, { 453, 89 }, 2 },
+        { 1346, 4, nullptr, { 473, 109 }, 2 },
+        { 1346, 5, nullptr, { 452, 100 }, 5 },
+        { 1346, 5, "btn_qx", {}, 2 },
+        { 1347, 4, nullptr, { 417, 17 }, 3 },
+        { 1347, 6, nullptr, { 437, 37 }, 3 },
+        { 1347, 5, nullptr, { 438, 30 }, 5 },
+        { 1347, 5, "btn_ok", {}, 3 },
+        { 1349, 3, nullptr, { 474, 89 }, 2 },
+        { 1349, 9, nullptr, { 494, 109 }, 2 },
+        { 1349, 5, nullptr, { 495, 100 }, 5 },
+        { 1349, 6, nullptr, { 482, 118 }, 5 },
+        { 1349, 7, nullptr, { 502, 138 }, 5 },
+        { 1349, 7, nullptr, { 503, 138 }, 7 },
+        { 1349, 6, "btn_ok1", {}, 5 },
+        { 1349, 8, "btn_no", {}, 7 },
+    };
+    for (const Case& c : cases) {
+        OpenAt(c.id, c.step);
+        c.stem ? Press(c.stem) : Click(c.at.x, c.at.y);
+        EXPECT_EQ(Step(), c.stepAfter) << c.id << " step " << c.step << " " << (c.stem ? c.stem : "") << c.at.x << ","
+                                       << c.at.y;
+        EXPECT_EQ(MethodsDone(), "") << c.id << " step " << c.step;
+        Close();
+    }
 }
 
 } // namespace

@@ -258,6 +258,35 @@ TEST_F(SystemToolsTest, TheNewUsersFirstOptionMovesOnOnlyWhenAClickLeavesItClear
     EXPECT_EQ(MethodsDone(), "6.1");
 }
 
+TEST_F(SystemToolsTest, TheNewUserDialogMasksEveryFieldButTheNameUntilItsFirstOptionIsCleared)
+{
+    struct Case {
+        int step;
+        POINT field;
+        bool masked;
+    };
+    const Case cases[] = {
+        { 6, { 400, 175 }, false }, // the user name
+        { 6, { 400, 272 }, true }, // the password
+        { 6, { 400, 299 }, true }, // its confirmation
+        { 6, { 400, 200 }, true }, // the full name
+        { 6, { 400, 227 }, true }, // the description
+        { 7, { 400, 175 }, false },
+        { 7, { 400, 272 }, true },
+        { 7, { 400, 299 }, true },
+        { 7, { 400, 200 }, false },
+        { 7, { 400, 227 }, false },
+    };
+    for (const Case& c : cases) {
+        OpenAt(1427, c.step);
+        Click(c.field.x, c.field.y);
+        HWND field = ::GetFocus();
+        ASSERT_TRUE(field) << c.step << " at " << c.field.y;
+        EXPECT_EQ(::SendMessage(field, EM_GETPASSWORDCHAR, 0, 0) != 0, c.masked) << c.step << " at " << c.field.y;
+        Close();
+    }
+}
+
 TEST_F(SystemToolsTest, TheNewUserIsCreatedOnlyWithItsExactEntriesAndOptions)
 {
     struct Case {

@@ -71,7 +71,7 @@ const ActionCase kActions[] = {
     { 1586, 4, Do::Press, { 392, 38 }, nullptr, 0, 3, "" },
     { 1586, 5, Do::HotSpot, {}, "btn_qx", 0, 3, "" },
     { 1586, 6, Do::Press, { 376, 67 }, nullptr, 0, 5, "" },
-    { 1586, 7, Do::HotSpot, {}, "btn_new", 0, 6, "7.1" },
+    { 1586, 7, Do::HotSpot, {}, "btn_new", 0, 6, "" }, // back: Advanced not clicked
     { 1586, 7, Do::Press, { 371, 17 }, nullptr, 0, 3, "" },
     { 1586, 8, Do::HotSpot, {}, "btn_ok", 0, 7, "" },
     { 1586, 10, Do::Press, { 285, 403 }, nullptr, 0, 11, "10.1" },
@@ -79,10 +79,10 @@ const ActionCase kActions[] = {
     { 1586, 11, Do::Press, { 300, 420 }, nullptr, 0, 11, "" }, // the chosen icon
     { 1586, 11, Do::Press, { 200, 300 }, nullptr, 0, 10, "" },
     { 1586, 11, Do::Press, { 416, 186 }, nullptr, 0, 8, "" },
-    { 1586, 12, Do::HotSpot, {}, "btn_genggai", 0, 9, "12.1" },
+    { 1586, 12, Do::HotSpot, {}, "btn_genggai", 0, 9, "" }, // back: OK not clicked
     { 1586, 12, Do::Press, { 384, 76 }, nullptr, 0, 7, "" },
     { 1586, 12, Do::Press, { 383, 76 }, nullptr, 0, 12, "" },
-    { 1586, 13, Do::HotSpot, {}, "btn_gaoji", 0, 8, "13.1" },
+    { 1586, 13, Do::HotSpot, {}, "btn_gaoji", 0, 8, "" }, // back: Close not clicked
     { 1586, 13, Do::Press, { 393, 38 }, nullptr, 0, 14, "13.1" },
     { 1591, 2, Do::Press, { 160, 266 }, nullptr, 0, 3, "2.1" },
     { 1591, 3, Do::Press, { 100, 320 }, nullptr, 0, 3, "" }, // nothing typed yet
@@ -91,10 +91,7 @@ const ActionCase kActions[] = {
     { 1591, 5, Do::Key, {}, nullptr, VK_RETURN, 5, "" },
 };
 
-TEST_F(SecondSeriesTest, TheFileStepsTakeTheirBoxesButtonsAndKeysAsTheirTablesSay)
-{
-    PlayAll(kActions);
-}
+TEST_F(SecondSeriesTest, TheFileStepsTakeTheirBoxesButtonsAndKeysAsTheirTablesSay) { PlayAll(kActions); }
 
 TEST_F(SecondSeriesTest, TheSearchNameIsReadExactlyAtThePressAndTheThirdSizeAloneLetsSearchOrEnterGo)
 {

@@ -1,6 +1,7 @@
 // The notification-area, language-bar and send-to questions: their boxes, double-clicks and menus, the
-// behaviour lists that lead on at 总是隐藏 only, the option box whose own click leads on, the Start menu
-// closed by a press, and the three ways to minimise and the Enter key.
+// behaviour lists that lead on at 总是隐藏 only, the last screen's press that ends the question at once, the
+// option box whose own click leads on, the Start menu closed by a press, and the three ways to minimise and
+// the Enter key; and the one step of the series that waits to tell a click from a double-click.
 
 #include "tests/questions/s11/series_fixture.h"
 
@@ -26,7 +27,8 @@ const ActionCase kActions[] = {
     { 1587, 9, Do::HotSpot, {}, "btn_app", 0, 10, "9.1" },
     { 1587, 10, Do::Press, { 0, 102 }, nullptr, 0, 11, "10.1" },
     { 1587, 10, Do::Press, { 400, 101 }, nullptr, 0, 10, "" },
-    { 1587, 10, Do::DoubleClick, { 690, 230 }, nullptr, 0, 3, "" },
+    // The icon's double-click starts with a press on the screen, which already ends the question.
+    { 1587, 10, Do::DoubleClick, { 690, 230 }, nullptr, 0, 11, "10.1" },
     { 1589, 1, Do::RightMenu, { 108, 580 }, nullptr, 33744, 2, "1.1" },
     { 1589, 1, Do::RightMenu, { 107, 580 }, nullptr, 33744, 1, "" },
     { 1589, 1, Do::RightMenu, { 400, 580 }, nullptr, 33741 /* 链接 (L) */, 1, "" },
@@ -49,9 +51,35 @@ const ActionCase kActions[] = {
     { 1592, 5, Do::Key, {}, nullptr, VK_RETURN, 5, "" },
 };
 
-TEST_F(SecondSeriesTest, TheNotificationAndSendToStepsTakeTheirBoxesMenusAndKeysAsTheirTablesSay)
+TEST_F(SecondSeriesTest, TheNotificationAndSendToStepsTakeTheirBoxesMenusAndKeysAsTheirTablesSay) { PlayAll(kActions); }
+
+TEST_F(SecondSeriesTest, APressOnTheLastScreenEndsTheQuestionAsItComesWithoutWaitingForASecondPress)
 {
-    PlayAll(kActions);
+    OpenAt(1587, 10);
+    host.MouseMove(At(400, 300));
+    host.MouseDown();
+    EXPECT_EQ(Step(), 11); // no double-click time waited for
+    EXPECT_EQ(MethodsDone(), "10.1");
+    host.MouseUp();
+}
+
+// Telling a single click from a double-click by waiting is the first step of one folder question only;
+// every other step of the series takes a press as it comes.
+TEST_F(SecondSeriesTest, OnlyTheFolderQuestionsFirstStepWaitsToTellAClickFromADoubleClick)
+{
+    const int ids[] = { 1382, 1383, 1384, 1385, 1387, 1388, 1389, 1390, 1391, 1392, 1393, 1394, 1397, 1404, 1468, 1469,
+        1470, 1475, 1492, 1493, 1494, 1495, 1496, 1497, 1498, 1499, 1500, 1561, 1562, 1563, 1586, 1587, 1588, 1589,
+        1590, 1591, 1592, 1593, 1594, 1595, 1596, 1597 };
+    for (int id : ids) {
+        OpenAt(id);
+        const int steps = int(question->m_steps.size());
+        for (int step = 1; step < steps; ++step) {
+            Show(step);
+            ASSERT_EQ(Step(), step) << id;
+            EXPECT_EQ(bool(CurrentFrame()->m_bDblClickMode), id == 1597 && step == 1) << id << " step " << step;
+        }
+        Close();
+    }
 }
 
 TEST_F(SecondSeriesTest, ABehaviourListLeadsOnAtAlwaysHideOnlyAndKeepsItsChoiceWhenShownAgain)

@@ -47,8 +47,8 @@ const ActionCase kActions[] = {
     { 1496, 4, Do::Press, { 200, 261 }, nullptr, 0, 4, "" },
     { 1496, 4, Do::HotSpot, {}, "btn_qx", 0, 1, "" },
     { 1496, 5, Do::Press, { 200, 250 }, nullptr, 0, 5, "" }, // the setting's own row
-    { 1496, 5, Do::Press, { 200, 244 }, nullptr, 0, 4, "5.1" },
-    { 1496, 5, Do::Press, { 335, 350 }, nullptr, 0, 4, "5.1" },
+    { 1496, 5, Do::Press, { 200, 244 }, nullptr, 0, 4, "" }, // back to the setting: nothing confirmed
+    { 1496, 5, Do::Press, { 335, 350 }, nullptr, 0, 4, "" },
     { 1496, 5, Do::Press, { 336, 300 }, nullptr, 0, 5, "" },
     { 1496, 5, Do::HotSpot, {}, "btn_app", 0, 6, "5.1" },
     { 1496, 5, Do::Press, { 427, 411 }, nullptr, 0, 1, "" },
@@ -60,10 +60,7 @@ const ActionCase kActions[] = {
     { 1497, 3, Do::HotSpot, {}, "btn_xianshi", 0, 4, "3.1" },
 };
 
-TEST_F(SecondSeriesTest, TheOptionDialogStepsTakeTheirBoxesAndButtonsAsTheirTablesSay)
-{
-    PlayAll(kActions);
-}
+TEST_F(SecondSeriesTest, TheOptionDialogStepsTakeTheirBoxesAndButtonsAsTheirTablesSay) { PlayAll(kActions); }
 
 TEST_F(SecondSeriesTest, TheSettingsListLeadsOnOnceScrolledToTwoAndKeepsItsPlace)
 {

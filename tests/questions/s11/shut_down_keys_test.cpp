@@ -1,6 +1,7 @@
 // The second series' shut-down dialogs and keyboard-only menus: each key moves on by one step at most and
 // only with the modifier its step asks for; the Turn Off Computer dialog's other buttons only show their
-// tooltips; the Task Manager's menus open only inside their boxes.
+// tooltips; the Task Manager's menus open only inside their boxes; the Start menu's Turn Off Computer and
+// Log Off alone lead on from the desktop; the Log Off dialog's Switch User and the welcome screen's tile.
 
 #include "tests/questions/s05/desktop_fixture.h"
 
@@ -114,6 +115,81 @@ TEST_F(DesktopStepsTest, TheTaskManagersMenusOpenOnlyInsideTheirBoxesAndOnlySwit
     Show(2);
     Click(385, 16); // the Task Manager's close box
     EXPECT_EQ(Step(), 1);
+}
+
+// The Start menu of the desktop step: a press on the screen closes it, another entry only closes it, and
+// the question's entry closes it and leads on with method 1.
+TEST_F(DesktopStepsTest, OnlyTheQuestionsStartMenuEntryLeadsOnAndEveryPressOrOtherEntryOnlyClosesTheMenu)
+{
+    struct Case {
+        int id;
+        int item;
+    };
+    for (const Case& c : { Case { 1382, 19 }, Case { 1383, 19 }, Case { 1475, 18 } }) {
+        OpenQuestion(c.id, c.id == 1475 ? 4 : 7);
+        CTbXPSMenu* menu = StartMenu();
+        ASSERT_TRUE(menu) << c.id;
+        ClickOn(menu->m_pStartButton);
+        ASSERT_TRUE(StartMenuOpen()) << c.id;
+        Click(500, 300);
+        EXPECT_FALSE(StartMenuOpen()) << c.id;
+        ClickOn(menu->m_pStartButton);
+        ClickOn(menu->m_items[c.item == 19 ? 18 : 19]); // the other of Log Off and Turn Off Computer
+        EXPECT_FALSE(StartMenuOpen()) << c.id;
+        EXPECT_EQ(Step(), 1) << c.id;
+        EXPECT_EQ(MethodsDone(), "") << c.id;
+        ClickOn(menu->m_pStartButton);
+        ClickOn(menu->m_items[c.item]);
+        EXPECT_EQ(Step(), 2) << c.id;
+        EXPECT_FALSE(Shown(menu->m_panels[0])) << c.id;
+        EXPECT_EQ(MethodsDone(), "1.1") << c.id;
+        Close();
+    }
+}
+
+// Presses on the screenshots and clicks on the dialogs' hot-spots, each on its question opened at its step:
+// where it leads and the hint lines done.
+struct PressCase {
+    int id;
+    int step;
+    POINT at; // a press, or with hotSpot the hot-spot's top-left corner
+    bool hotSpot;
+    int stepAfter;
+    const char* methods;
+};
+const PressCase kPresses[] = {
+    { 1475, 2, { 444, 214 }, true, 2, "" }, // Log Off only shows its tooltip
+    { 1475, 2, { 328, 214 }, true, 3, "2.1" }, // Switch User
+    { 1475, 2, { 400, 400 }, false, 2, "" },
+    { 1475, 3, { 429, 176 }, false, 4, "3.1" }, // the user's tile, first and last pixel
+    { 1475, 3, { 492, 237 }, false, 4, "3.1" },
+    { 1475, 3, { 428, 200 }, false, 3, "" },
+    { 1475, 3, { 493, 200 }, false, 3, "" },
+    { 1475, 3, { 460, 175 }, false, 3, "" },
+    { 1475, 3, { 460, 238 }, false, 3, "" },
+    { 1384, 2, { 385, 16 }, false, 1, "" }, // the Task Manager's close box
+    { 1384, 2, { 409, 38 }, false, 1, "" },
+    { 1384, 2, { 410, 38 }, false, 2, "" },
+    { 1384, 3, { 430, 300 }, false, 4, "3.1" }, // the user's tile
+    { 1384, 3, { 585, 357 }, false, 4, "3.1" },
+    { 1384, 3, { 429, 320 }, false, 3, "" },
+    { 1384, 3, { 586, 320 }, false, 3, "" },
+    { 1384, 3, { 500, 299 }, false, 3, "" },
+    { 1384, 3, { 500, 358 }, false, 3, "" },
+};
+
+TEST_F(DesktopStepsTest, TheLogOffAndTaskManagerScreensTakeTheirBoxesAndButtonsAsTheirTablesSay)
+{
+    for (const PressCase& c : kPresses) {
+        OpenQuestion(c.id, 4, c.step);
+        if (c.hotSpot)
+            ClickHotSpot(c.at.x, c.at.y);
+        else
+            Click(c.at.x, c.at.y);
+        EXPECT_EQ(Step(), c.stepAfter) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
+        EXPECT_EQ(MethodsDone(), c.methods) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
+        Close();
+    }
 }
 
 } // namespace

@@ -228,6 +228,16 @@ TEST_F(SeriesTest, TheFileTypesListMovesOnOnlyOnceScrolledToItsThirdPlace)
     EXPECT_EQ(Step(), 5);
     EXPECT_EQ(MethodsDone(), "");
     Close();
+
+    // A press on the scroll box tells the list at 1: nothing yet, and two arrow clicks on still reach 3.
+    OpenAt(1607, 5);
+    const POINT thumb = ThumbCentre(bar);
+    Click(thumb.x, thumb.y);
+    EXPECT_EQ(Step(), 5);
+    ArrowDown(bar, 2);
+    EXPECT_EQ(Step(), 6);
+    EXPECT_EQ(MethodsDone(), "5.1");
+    Close();
 }
 
 TEST_F(SeriesTest, TheOpenWithChoiceGoesBackUntilItsSecondOptionIsChosenAndKeepsIt)

@@ -1,6 +1,7 @@
 // The click-sequence, slider and two-way questions of the second file series beyond their ways on: where
 // their boxes end, which way each of two ways records, the slider counted only where it is let go, the
-// steps that were given a way on, and the two questions that take no action at all.
+// steps that were given a way on, the last screens that take nothing, and the two questions that take no
+// action at all.
 
 #include "tests/questions/s12/second_series_fixture.h"
 
@@ -111,6 +112,37 @@ TEST_F(SeriesTest, TheStepsThatHadNoWayOnTakeTheActionOfTheStepAfterThem)
     ClickHotSpot(370, 452);
     EXPECT_EQ(Step(), 5);
     EXPECT_EQ(MethodsDone(), "2.1 3.1 4.1");
+}
+
+TEST_F(SeriesTest, AFinishedQuestionStaysOnItsLastScreenWhereverTheLearnerPressesThere)
+{
+    struct Case {
+        int id;
+        int step; // the step whose way on reaches the last screen
+        POINT way;
+        bool hotSpot;
+        std::vector<POINT> presses; // on the last screen: where its dialog's close box and list lie
+    };
+    const Case cases[] = {
+        { 1413, 7, { 144, 450 }, true, { { 372, 44 }, { 362, 34 }, { 383, 55 } } },
+        { 1480, 5, { 200, 220 }, false, { { 70, 130 }, { 300, 340 }, { 437, 44 } } },
+    };
+    for (const Case& c : cases) {
+        OpenAt(c.id, c.step);
+        owner.questionDone.clear();
+        if (c.hotSpot)
+            ClickHotSpot(c.way.x, c.way.y);
+        else
+            Click(c.way.x, c.way.y);
+        ASSERT_EQ(Step(), c.step + 1) << c.id;
+        ASSERT_EQ(question->StepCount(), c.step + 1) << c.id;
+        for (POINT at : c.presses)
+            Click(at.x, at.y);
+        EXPECT_EQ(Step(), c.step + 1) << c.id;
+        EXPECT_EQ(owner.questionDone.size(), 1u) << c.id; // finished once
+        EXPECT_EQ(MethodsDone(), std::to_string(c.step) + ".1") << c.id;
+        Close();
+    }
 }
 
 TEST_F(SeriesTest, TheQuestionsOfScreensAloneTakeNoAction)

@@ -1,6 +1,6 @@
 // The dialogs of the second file series beyond their ways on: where each Cancel, early OK, Apply, close box
 // and list band leads, the boxes and options a confirmation reads (and keeps when the learner comes back),
-// and the names and entries they take.
+// the names and entries they take, and how their buttons, boxes and options are made.
 
 #include "tests/questions/s12/second_series_fixture.h"
 
@@ -210,6 +210,109 @@ TEST_F(SeriesTest, AListsEntryCountsOnlyAtTheConfirmationThatReadsIt)
         else
             ClickHotSpot(481, 159);
         EXPECT_EQ(Step(), c.taken ? 3 : 2) << c.downs << " close box " << c.closeBox;
+        Close();
+    }
+}
+
+TEST_F(SeriesTest, EachDialogButtonIsDrawnWithOrWithoutClipSiblingsAsItsDialogIs)
+{
+    struct Case {
+        int id;
+        int step;
+        const char* stem;
+        POINT at;
+        bool clipped; // WS_CLIPSIBLINGS
+    };
+    const Case cases[] = {
+        // the dialogs that give their buttons no style of their own: child and visible only
+        { 1395, 4, "btn_up", { 478, 152 }, false },
+        { 1395, 2, "btn_qx", { 478, 473 }, false },
+        { 1396, 1, "btn_up", { 132, 51 }, false },
+        { 1401, 5, "btn_yes", { 415, 319 }, false },
+        { 1402, 4, "btn_ok", { 389, 409 }, false },
+        { 1403, 6, "btn_app", { 538, 537 }, false },
+        { 1405, 4, "btn_qx", { 497, 487 }, false },
+        { 1406, 3, "btn_search", { 101, 482 }, false },
+        { 1408, 3, "btn_gaoji", { 525, 435 }, false },
+        { 1409, 8, "btn_qx", { 419, 537 }, false },
+        { 1411, 9, "btn_ok1", { 252, 481 }, false },
+        { 1505, 3, "btn_file", { 1, 27 }, false },
+        { 1506, 5, "btn_no", { 509, 319 }, false },
+        { 1507, 7, "btn_search1", { 106, 452 }, false },
+        { 1508, 6, "btn_search1", { 101, 532 }, false },
+        { 1547, 2, "btn_ok", { 456, 535 }, false },
+        // the dialogs that name clip-siblings, and those that name it for some buttons only
+        { 1412, 2, "btn_file", { 119, 49 }, true },
+        { 1461, 1, "btn_wenjian", { 119, 49 }, false },
+        { 1466, 12, "btn_start", { 1, 571 }, false },
+        { 1479, 3, "btn_ok1", { 392, 473 }, true },
+        { 1484, 3, "btn_app", { 343, 450 }, true },
+        { 1488, 4, "btn_start", { 289, 393 }, true },
+        { 1503, 4, "btn_file", { 1, 27 }, true },
+        { 1540, 2, "btn_ok", { 392, 473 }, false },
+        { 1541, 3, "btn_zhaiyao", { 152, 130 }, false },
+        { 1542, 5, "btn_ok", { 175, 365 }, true },
+        { 1606, 7, "btn_sousuo", { 106, 430 }, false },
+        { 1608, 7, "btn_sousuo", { 106, 430 }, true },
+        { 1609, 11, "btn_ok", { 622, 526 }, true },
+        { 1609, 11, "btn_qx", { 703, 526 }, false },
+        { 1609, 12, "btn_app", { 717, 537 }, false },
+        { 1611, 4, "btn_app", { 315, 453 }, false },
+        { 1612, 8, "btn_geng", { 286, 291 }, true },
+        { 1613, 2, "btn_sousuo", { 106, 452 }, false },
+        { 1614, 13, "btn_app", { 717, 537 }, true },
+        { 1615, 17, "btn_finish", { 481, 451 }, false },
+        { 1616, 8, "btn_close", { 486, 171 }, false },
+    };
+    for (const Case& c : cases) {
+        OpenAt(c.id, c.step);
+        const CWnd* button = nullptr;
+        for (const StepRule& row : *RuleRecord(question))
+            if (row.step == c.step && row.button && row.rule.hotSpot.stem
+                && std::string(row.rule.hotSpot.stem) == c.stem && row.rule.hotSpot.x == c.at.x
+                && row.rule.hotSpot.y == c.at.y)
+                button = row.button;
+        ASSERT_NE(button, nullptr) << c.id << " step " << c.step << " " << c.stem;
+        EXPECT_EQ((button->GetStyle() & WS_CLIPSIBLINGS) != 0, c.clipped)
+            << c.id << " step " << c.step << " " << c.stem;
+        EXPECT_EQ(button->GetStyle() & (WS_CHILD | WS_VISIBLE), DWORD(WS_CHILD | WS_VISIBLE)) << c.id << " " << c.stem;
+        Close();
+    }
+}
+
+TEST_F(SeriesTest, TheMarksOfTheDialogsThatNameNoCaptionCarryNone)
+{
+    struct Case {
+        int id;
+        int step;
+        POINT at; // inside the mark
+        const char* caption;
+    };
+    const Case cases[] = {
+        { 1606, 6, { 25, 266 }, "" },
+        { 1606, 6, { 25, 330 }, "" },
+        { 1607, 8, { 209, 326 }, "" },
+        { 1608, 4, { 25, 282 }, "" },
+        { 1608, 6, { 25, 312 }, "" },
+        { 1609, 7, { 535, 406 }, "" },
+        { 1609, 13, { 470, 298 }, "" },
+        { 1610, 3, { 75, 217 }, "" },
+        { 1611, 2, { 92, 176 }, "" },
+        { 1611, 4, { 111, 268 }, "" },
+        // the others carry the captions of their kind
+        { 1408, 3, { 359, 443 }, "复选框" },
+        { 1485, 5, { 182, 298 }, "单选按钮" },
+        { 1540, 2, { 262, 161 }, "复选框" },
+        { 1615, 7, { 199, 218 }, "单选按钮" },
+        { 1616, 5, { 240, 345 }, "复选框" },
+    };
+    for (const Case& c : cases) {
+        OpenAt(c.id, c.step);
+        HWND mark = ::ChildWindowFromPoint(CurrentFrame()->m_hWnd, c.at);
+        ASSERT_TRUE(mark && mark != CurrentFrame()->m_hWnd) << c.id << " step " << c.step;
+        CString caption;
+        ::GetWindowText(mark, caption);
+        EXPECT_EQ(caption.str(), c.caption) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
         Close();
     }
 }

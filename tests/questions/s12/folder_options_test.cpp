@@ -24,7 +24,8 @@ TEST_F(SeriesTest, AConfirmReadsItsBoxesAndOptionsAndGoesBackOrNotAsItsStepSays)
         { 1609, 13, {}, { 631, 355 }, 12, "" }, // the second option left chosen
         { 1609, 13, { { 470, 298 } }, { 631, 355 }, 14, "13.1" },
         { 1610, 3, { { 75, 217 }, { 75, 345 } }, { 158, 458 }, 4, "3.1" },
-        { 1610, 3, { { 75, 217 }, { 75, 345 }, { 75, 233 }, { 75, 249 }, { 75, 281 }, { 75, 361 } }, { 158, 458 }, 4, "3.1" },
+        { 1610, 3, { { 75, 217 }, { 75, 345 }, { 75, 233 }, { 75, 249 }, { 75, 281 }, { 75, 361 } }, { 158, 458 }, 4,
+            "3.1" },
         { 1610, 3, { { 75, 217 } }, { 158, 458 }, 1, "" },
         { 1611, 4, {}, { 153, 453 }, 4, "" }, // the underline group as it was
         { 1611, 4, {}, { 315, 453 }, 4, "" },
@@ -113,20 +114,45 @@ TEST_F(SeriesTest, TheWayBackOfEachDialogLeadsToItsOwnEarlierStep)
     }
 }
 
+TEST_F(SeriesTest, ThePicturesListMovesOnAtAnyScrollAndCountsOnlyWhereItReachesItsSecondPlace)
+{
+    // the pictures of 1609 scroll across from position 1: the right arrow reaches 2
+    const RECT icons { 512, 493, 776, 509 };
+    struct Case {
+        const char* way;
+        POINT at; // {0, 0}: the scroll box where it stands
+        const char* done;
+    };
+    const Case cases[] = {
+        { "right arrow", { icons.right - 5, 501 }, "9.1" },
+        { "left arrow", { icons.left + 5, 501 }, "" },
+        { "page right", { 700, 501 }, "" },
+        { "scroll box", { 0, 0 }, "" },
+    };
+    for (const Case& c : cases) {
+        OpenAt(1609, 9);
+        const POINT at = c.at.x ? c.at : ThumbCentre(icons);
+        Click(at.x, at.y);
+        EXPECT_EQ(Step(), 10) << c.way;
+        EXPECT_EQ(MethodsDone(), c.done) << c.way;
+        Close();
+    }
+    // The end of the scroll that follows on step 10 counts nothing more, and the pictures stay where they
+    // were left when the dialog is opened again.
+    OpenAt(1609, 9);
+    Click(icons.left + 5, 501);
+    ASSERT_EQ(Step(), 10);
+    ClickHotSpot(622, 526); // OK: back to the Customize page
+    ASSERT_EQ(Step(), 8);
+    ClickHotSpot(468, 488); // Change icon
+    ASSERT_EQ(Step(), 9);
+    Click(icons.right - 5, 501); // 0 to 1: on again, not counted
+    EXPECT_EQ(Step(), 10);
+    EXPECT_EQ(MethodsDone(), "8.1");
+}
+
 TEST_F(SeriesTest, AListMovesOnOnlyAtThePlaceItsStepNeeds)
 {
-    // the icons of 1609 scroll across: one click on the right arrow reaches the second place
-    const RECT icons { 512, 493, 776, 509 };
-    OpenAt(1609, 9);
-    Click(icons.left + 5, 501); // the left arrow: to the first place
-    EXPECT_EQ(Step(), 9);
-    Click(icons.right - 5, 501); // back to where it stood
-    EXPECT_EQ(Step(), 9);
-    Click(icons.right - 5, 501);
-    EXPECT_EQ(Step(), 10);
-    EXPECT_EQ(MethodsDone(), "9.1");
-    Close();
-
     const RECT types { 352, 99, 370, 230 };
     OpenAt(1612, 3);
     ArrowDown(types, 2);

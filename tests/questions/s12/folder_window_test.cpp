@@ -154,6 +154,8 @@ TEST_F(SeriesTest, AContextMenuShowsItsDefaultGreyedAndCheckedEntriesAndOpensWhe
         { 1481, 1, { 400, 70 }, 32941, MF_CHECKED, true },
         { 1488, 1, { 80, 213 }, 32794, 0, true }, // no default there
         { 1485, 3, { 600, 210 }, 32794, MF_DEFAULT, true },
+        { 1601, 1, { 600, 300 }, 32822, 0, true }, // the desktop's menu: nothing greyed
+        { 1601, 1, { 600, 300 }, 32774, 0, true },
         { 1401, 4, { 207, 358 }, 32900, -1, false },
         { 1481, 1, { 400, 48 }, 32941, -1, false },
     };

@@ -79,11 +79,19 @@ protected:
     // Drags the thumb of the vertical bar at rc, wherever it stands, down onto the lower arrow.
     void ThumbToEnd(RECT rc)
     {
-        const int x = (rc.left + rc.right) / 2;
-        HWND bar = ::ChildWindowFromPoint(CurrentFrame()->m_hWnd, { x, (rc.top + rc.bottom) / 2 });
+        const POINT thumb = ThumbCentre(rc);
+        DragFromTo(thumb, { thumb.x, rc.bottom - 3 });
+    }
+    // The middle of the thumb of the bar at rc (vertical when it is taller than wide), where it stands now.
+    POINT ThumbCentre(RECT rc)
+    {
+        const POINT middle { (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2 };
+        HWND bar = ::ChildWindowFromPoint(CurrentFrame()->m_hWnd, middle);
         SCROLLBARINFO info {};
-        ASSERT_TRUE(::GetScrollBarInfo(bar, OBJID_CLIENT, &info));
-        DragFromTo({ x, rc.top + (info.xyThumbTop + info.xyThumbBottom) / 2 }, { x, rc.bottom - 3 });
+        EXPECT_TRUE(::GetScrollBarInfo(bar, OBJID_CLIENT, &info));
+        const int along = (info.xyThumbTop + info.xyThumbBottom) / 2;
+        return rc.bottom - rc.top > rc.right - rc.left ? POINT { middle.x, rc.top + along }
+                                                       : POINT { rc.left + along, middle.y };
     }
 
 private:

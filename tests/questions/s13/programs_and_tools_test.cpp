@@ -24,16 +24,11 @@ TEST_F(ControlPanelTwoTest, ATypedPathCountsWithItsCaseFoldedAndNothingAroundIt)
         const char* done;
     };
     const Case cases[] = {
-        { 1533, 5, "d:\\winrar401sc.exe", nullptr, 9, "5.2" },
-        { 1533, 5, "D:\\WinRAR401SC.EXE", nullptr, 9, "5.2" },
-        { 1533, 5, "winrar401sc.exe", nullptr, 5, "" },
-        { 1533, 5, "\"d:\\winrar401sc.exe\"", nullptr, 5, "" },
-        { 1533, 5, "e:\\winrar401sc.exe", nullptr, 5, "" },
-        { 1533, 5, "d:\\winrar401sc.ex", nullptr, 5, "" },
-        { 1576, 3, "e:\\qnd_xp.exe", "btn_ok1", 9, "3.1" },
-        { 1576, 3, "E:\\QND_XP.EXE", "btn_ok1", 9, "3.1" },
-        { 1576, 3, "e:\\qnd_xp.exe ", "btn_ok1", 3, "" },
-        { 1576, 3, "d:\\qnd_xp.exe", "btn_ok1", 3, "" },
+        { 1533, 5, "d:\\winrar401sc.exe", nullptr, 9, "5.2" }, { 1533, 5, "D:\\WinRAR401SC.EXE", nullptr, 9, "5.2" },
+        { 1533, 5, "winrar401sc.exe", nullptr, 5, "" }, { 1533, 5, "\"d:\\winrar401sc.exe\"", nullptr, 5, "" },
+        { 1533, 5, "e:\\winrar401sc.exe", nullptr, 5, "" }, { 1533, 5, "d:\\winrar401sc.ex", nullptr, 5, "" },
+        { 1576, 3, "e:\\qnd_xp.exe", "btn_ok1", 9, "3.1" }, { 1576, 3, "E:\\QND_XP.EXE", "btn_ok1", 9, "3.1" },
+        { 1576, 3, "e:\\qnd_xp.exe ", "btn_ok1", 3, "" }, { 1576, 3, "d:\\qnd_xp.exe", "btn_ok1", 3, "" },
         { 1576, 3, "e:\\qnd_xp.exe", nullptr, 3, "" }, // typed only
     };
     for (const Case& c : cases) {
@@ -90,7 +85,14 @@ TEST_F(ControlPanelTwoTest, ProgramAndConsoleStepsMoveOnByTheirOwnActionOnly)
         { 1575, 8, nullptr, 258, 300, 7, "" },
         { 1575, 8, nullptr, 270, 250, 8, "" },
         { 1575, 8, nullptr, 295, 280, 9, "8.1" },
-        { 1575, 8, nullptr, 640, 75, 3, "" }, // the wizard's close box, outside the area too
+        // The wizard's close box on step 8 lies outside the area too: the wizard closes and step 7 shows at
+        // once. On the pages before it the close box leaves the wizard.
+        { 1575, 8, nullptr, 640, 75, 7, "" },
+        { 1575, 8, nullptr, 632, 65, 7, "" },
+        { 1638, 8, nullptr, 651, 85, 7, "" },
+        { 1638, 8, nullptr, 400, 300, 7, "" },
+        { 1575, 7, nullptr, 640, 75, 3, "" },
+        { 1638, 6, nullptr, 631, 65, 3, "" },
         { 1575, 9, "btn_updat", 0, 0, 10, "9.1" },
         // Step 10: the close box moves on without the step's way; only OK records it.
         { 1575, 10, nullptr, 577, 183, 11, "" },
@@ -117,7 +119,8 @@ TEST_F(ControlPanelTwoTest, ConsoleKeysAndTaskbarMenuCountOnTheirStepOnly)
     };
     PlayKeys(keys);
 
-    const MenuCase menus[] = { // 任务管理器(K) inside the taskbar's band only
+    const MenuCase menus[] = {
+        // 任务管理器(K) inside the taskbar's band only
         { 1576, 1, { 339, 571 }, 32786, 2, "1.1" },
         { 1576, 1, { 603, 598 }, 32786, 2, "1.1" },
         { 1576, 1, { 338, 585 }, 32786, 1, "" },

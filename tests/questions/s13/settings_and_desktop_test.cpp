@@ -147,12 +147,20 @@ TEST_F(ControlPanelTwoTest, SettingsStepsTakeTheirOwnActionAndGoBackAtTheirEdges
         { 1530, 2, nullptr, 430, 83, 1, "" },
         { 1530, 2, nullptr, 430, 84, 2, "" },
         { 1530, 9, nullptr, 430, 84, 1, "" },
-        // 1580: a press outside the file's row goes back a step; the close box leaves the dialog.
+        // 1580: a press outside the file's row goes back a step. The dialog's close box lies outside the row
+        // too: the dialog closes and that step shows at once. The row's own pixels beyond the band lead on.
         { 1580, 5, nullptr, 200, 240, 6, "5.1" },
+        { 1580, 5, nullptr, 148, 229, 6, "5.1" },
         { 1580, 5, nullptr, 300, 300, 4, "" },
-        { 1580, 5, nullptr, 571, 74, 3, "" },
+        { 1580, 5, nullptr, 571, 74, 4, "" },
+        { 1580, 5, nullptr, 561, 84, 4, "" },
+        { 1580, 4, nullptr, 571, 74, 3, "" },
         { 1580, 10, nullptr, 300, 300, 9, "" },
         { 1580, 10, nullptr, 340, 520, 11, "10.1" },
+        { 1580, 10, nullptr, 401, 510, 11, "10.1" },
+        { 1580, 10, nullptr, 401, 34, 9, "" },
+        { 1580, 10, nullptr, 422, 54, 9, "" },
+        { 1580, 9, nullptr, 401, 34, 1, "" },
         { 1580, 16, nullptr, 780, 10, 17, "16.1" },
         { 1580, 16, nullptr, 160, 580, 17, "16.2" },
         // 1536: the entry below the chosen one sends back to choose again.
@@ -167,14 +175,16 @@ TEST_F(ControlPanelTwoTest, SettingsStepsTakeTheirOwnActionAndGoBackAtTheirEdges
         { 1621, 5, "btn_app", 0, 0, 6, "5.1" },
     });
 
-    const KeyCase keys[] = { // Enter counts on step 7 only
+    const KeyCase keys[] = {
+        // Enter counts on step 7 only
         { 1532, 6, 0, VK_RETURN, 6, "" },
         { 1532, 7, 0, VK_RETURN, 8, "7.1" },
         { 1532, 8, 0, VK_RETURN, 8, "" },
     };
     PlayKeys(keys);
 
-    const MenuCase menus[] = { // the language bar's 设置(&E) inside its box; 还原语言栏(&R) does nothing
+    const MenuCase menus[] = {
+        // the language bar's 设置(&E) inside its box; 还原语言栏(&R) does nothing
         { 1639, 1, { 628, 573 }, 32836, 2, "1.1" },
         { 1639, 1, { 673, 596 }, 32836, 2, "1.1" },
         { 1639, 1, { 627, 585 }, 32836, 1, "" },

@@ -1,7 +1,8 @@
 // The Notepad and printer questions of the second series (CTM1516, 1571, 1568) beyond playing to their end:
 // the page setup's OK reading every field at once and closing the dialog on any wrong one, file names
-// compared with their case, the dropped location lists' bounds and their close boxes, Ctrl+O on its own
-// step only; the printer's boxes read by its tab, its list, its timeouts typed or stepped, its context menu.
+// compared with their case, the dropped location lists' bounds and their close boxes (which close the list
+// only), Ctrl+O on its own step only; the printer's boxes read by its tab, its list, its timeouts typed or
+// stepped, its context menu.
 
 #include "tests/questions/s14/accessories_two_fixture.h"
 
@@ -9,8 +10,8 @@ namespace {
 
 using acctwo::AccessoriesTwoTest;
 using acctwo::TypedCase;
-using cptwo::ClickCase;
 using cptwo::ChoiceCase;
+using cptwo::ClickCase;
 using cptwo::KeyCase;
 using cptwo::MenuCase;
 
@@ -81,20 +82,23 @@ TEST_F(AccessoriesTwoTest, DroppedLocationListsTakeTheirEntryAndCloseElsewhere)
         { 1516, 3, { 150, 202 }, false, 3, "" },
         { 1516, 3, { 123, 210 }, false, 2, "" },
         { 1516, 3, { 400, 300 }, false, 2, "" },
-        { 1516, 3, { 546, 62 }, false, 1, "" }, // the close box leaves the dialog
+        // The dialog's close box lies outside the list: it closes the list, and the dialog stays.
+        { 1516, 3, { 546, 62 }, false, 2, "" },
+        { 1516, 3, { 536, 52 }, false, 2, "" },
+        { 1516, 3, { 556, 72 }, false, 2, "" },
         // 1516 step 11: x 125 and 216 lie in the entry, outside the list's band.
         { 1516, 11, { 125, 240 }, false, 12, "11.1" },
         { 1516, 11, { 216, 240 }, false, 12, "11.1" },
         { 1516, 11, { 124, 240 }, false, 10, "" },
-        { 1516, 11, { 546, 62 }, false, 9, "" },
+        { 1516, 11, { 546, 62 }, false, 10, "" },
         { 1571, 4, { 219, 303 }, false, 5, "4.1" },
         { 1571, 4, { 218, 303 }, false, 4, "" },
         { 1571, 4, { 216, 303 }, false, 3, "" },
-        { 1571, 4, { 638, 162 }, false, 2, "" },
+        { 1571, 4, { 638, 162 }, false, 3, "" },
         { 1571, 13, { 250, 333 }, false, 14, "13.1" },
         { 1571, 13, { 250, 352 }, false, 14, "13.1" },
         { 1571, 13, { 250, 353 }, false, 12, "" },
-        { 1571, 13, { 638, 162 }, false, 11, "" },
+        { 1571, 13, { 638, 162 }, false, 12, "" },
         // The folder opens by a double-click only.
         { 1516, 4, { 120, 156 }, true, 5, "4.1" },
         { 1516, 4, { 120, 156 }, false, 4, "" },
