@@ -284,7 +284,8 @@ void PanelEvent(const CRuleBook& book, int step, On on)
         if (row.step != step || row.rule.on != On::PanelItem || !panel)
             continue;
         if (on == On::Press) {
-            panel->ShowWindow(SW_HIDE);
+            if (!row.rule.panelStays)
+                panel->ShowWindow(SW_HIDE);
         } else if (InArea(row.rule, pt)) {
             RECT rc {};
             panel->GetWindowRect(&rc);

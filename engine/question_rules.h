@@ -45,7 +45,7 @@ enum class On {
     Pointer, // cursor feedback: the cross while the pointer is in the area, the arrow when it leaves
     // An item (.control) of a pop-up panel (.panel): a right press in the row's area shows the panel at the
     // pointer, flipped to the left of it at x 800 and above it at y 600; a click on the item hides it
-    // and leads on; any left press on the step window hides it.
+    // and leads on; any left press on the step window hides it, unless the row says .panelStays.
     PanelItem,
 };
 
@@ -208,6 +208,7 @@ struct Rule {
     std::optional<DragOf> drag {};
     StrictWaiver strict {};
     CWnd* panel { nullptr }; // the pop-up panel of an On::PanelItem row
+    bool panelStays { false }; // a left press on the step window leaves .panel shown: only its items hide it
     bool otherwise { false }; // runs only when no row before it acted on this event
     Lead lead {};
 };

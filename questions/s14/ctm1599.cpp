@@ -54,7 +54,7 @@ std::vector<Rule> AddClip(CFrame* frame, int n, Box popupArea, Box clip, Box cel
     frame->LayoutChildren();
     return {
         MenuBarItem(bar, bar->m_pItem05_01, { bar->m_pTitle05 }, MethodNext(1)),
-        PanelItemRow(popup, 1, { popupArea }, MethodNext(2)),
+        PanelItemRow(popup, 1, { popupArea }, MethodNext(2), PanelPress::Stays), // the press is the drag's
         ClipDrag(clip, cell),
         KeyPress('D', kCtrl, MethodNext(4)),
     };
@@ -143,7 +143,7 @@ public:
             Rules(frame, n, WizardPage({ ClickOn(kNext, MethodNext(1)) }));
             break;
         case 16: { // the name and the place read by Next
-            CEditEx* name = Edit(frame, { 49, 135, 436, 149 }, { .text = "电影" });
+            CEditEx* name = Edit(frame, { 49, 135, 436, 149 }, { .text = "电影", .style = kEditPlain });
             CComboBox_Ex* place
                 = Combo(frame, { 47, 193, 439, 400 }, { .items = { "我的视频", "共享视频" }, .selected = 1 });
             Rules(frame, n,

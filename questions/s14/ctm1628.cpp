@@ -37,17 +37,18 @@ public:
             CButtonEx* third = RadioButton(frame, { 71, 171, 84, 184 });
             Rules(frame, n,
                 {
-                    GatedButton(265, 115, "btn_ok",
+                    GatedClickOn(Unclipped(Blinking({ 265, 115, "btn_ok" })),
                         { { first, Gate::Unchecked }, { second, Gate::Checked }, { third, Gate::Unchecked } },
-                        MethodNext(1), true),
-                    Otherwise(Button(265, 115, "btn_ok", ShowStep(5))),
-                    Button(265, 141, "btn_qx", ShowStep(5)),
+                        MethodNext(1)),
+                    Otherwise(ClickOn(Unclipped({ 265, 115, "btn_ok" }), ShowStep(5))),
+                    ClickOn(Unclipped({ 265, 141, "btn_qx" }), ShowStep(5)),
                     CloseBox(Xy(327, 347, 75, 95), 5),
                 });
             break;
         }
         case 7: { // the pointer turns into the cross over the picture's top band and stays so until the press
-            Rule drag = ImageListDrag(Xy(59, 660, 49, 268), { 599, 216 }, Xy(60, 665, 270, 480), MethodNext(1));
+            Rule drag = ImageListDrag(
+                Xy(59, 660, 49, 268), { 599, 216 }, Xy(60, 665, 270, 480), MethodNext(1), kWholePicture);
             drag.drag->feedback = true;
             drag.drag->crossOver = { Xy(114, 670, 19, 44) };
             drag.drag->crossStays = true;

@@ -1,9 +1,11 @@
-// The questions CTM1581 to CTM1585, CTM1598, the recorder's CTM1572 and Movie Maker's CTM1553 and CTM1599 beyond playing
-// to their end: presses that go back off their band, the
-// save's three ways, the shortcut's target typed with its case folded or browsed for, the name read by
-// Finish, keys on their own step only, the selection and picture drags between their bounds, a file's click
-// read after the double-click time, the sound object's menus and a text taken as it is typed.
+// The questions CTM1581 to CTM1585, CTM1598, the recorder's CTM1572 and Movie Maker's CTM1553 and CTM1599 beyond
+// playing to their end: presses that go back off their band, the save's three ways, the shortcut's target typed with
+// its case folded or browsed for, the name read by Finish, keys on their own step only, the selection and picture drags
+// between their bounds, a file's click read after the double-click time, the sound object's menus and a text taken as
+// it is typed.
 
+#include "questions/kit/step_menus.h"
+#include "shell/pop_movie_maker.h"
 #include "tests/questions/s14/accessories_two_fixture.h"
 
 namespace {
@@ -356,6 +358,22 @@ TEST_F(AccessoriesTwoTest, TheClipsPointerIsTheCrossOverTheClipAndItsCell)
         MoveTo(m.at.x, m.at.y);
         EXPECT_EQ(::GetCursor(), m.cursor) << m.step << ": " << m.at.x << "," << m.at.y;
     }
+    Close();
+}
+
+// The clip's pop-up stays shown under a left press on the step window, which starts the clip's drag; only its
+// items hide it, and its first item adds the clip.
+TEST_F(AccessoriesTwoTest, TheClipsPopUpStaysUnderAPressAndGoesWithItsItem)
+{
+    OpenAt(1599, 9);
+    RightClick(260, 280);
+    CWnd* popup = CurrentStepMenu<CPopMMJJ>()->m_pPanel;
+    ASSERT_TRUE(popup->IsWindowVisible());
+    Click(400, 120);
+    EXPECT_TRUE(popup->IsWindowVisible()) << "a press beside the clip";
+    Click(260, 280);
+    EXPECT_TRUE(popup->IsWindowVisible()) << "a press on the clip";
+    EXPECT_EQ(Step(), 9);
     Close();
 }
 

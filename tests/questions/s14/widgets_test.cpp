@@ -111,6 +111,7 @@ TEST_F(AccessoryWidgets, FieldsTakeTheStylesTheirDialogsGive)
         { 1631, 11, { 154, 370, 436, 418 }, kPlain },
         { 1631, 13, { 320, 435, 545, 451 }, kPlain },
         { 1632, 2, { 74, 482, 319, 497 }, kPlain },
+        { 1599, 16, { 49, 135, 436, 149 }, kPlain },
         // The fields whose dialogs scroll their text.
         { 1555, 3, { 299, 272, 342, 285 }, kScrolling },
         { 1555, 11, { 201, 405, 426, 422 }, kScrolling },
@@ -248,6 +249,8 @@ TEST_F(AccessoryWidgets, HotSpotsTakeTheirStylesBlinkingAndTooltips)
         { 1629, 12, "btn_yjjx", { 28, 227 }, kUnclipped, true, "圆角矩形" },
         { 1629, 17, "btn_keep", { 479, 404 }, kClipped, false, nullptr },
         { 1629, 18, "btn_keep", { 479, 404 }, kClipped, true, nullptr },
+        { 1628, 6, "btn_ok", { 265, 115 }, kUnclipped, true, nullptr },
+        { 1628, 6, "btn_qx", { 265, 141 }, kUnclipped, false, nullptr },
         { 1631, 3, "btn_open", { 478, 404 }, kUnclipped, false, nullptr },
         { 1631, 4, "btn_qx", { 479, 431 }, kUnclipped, false, nullptr },
         { 1631, 5, "btn_open", { 479, 404 }, kUnclipped, true, nullptr },
@@ -314,7 +317,7 @@ TEST_F(AccessoryWidgets, DragPicturesAreShownWholeWhereNoColourIsMadeTransparent
     const Case cases[] = {
         { 1553, 8, kWholePicture }, { 1553, 19, kWholePicture }, { 1564, 13, kWholePicture },
         { 1570, 12, kWholePicture }, { 1572, 9, kWholePicture }, { 1585, 2, kWholePicture }, { 1585, 3, kWholePicture },
-        { 1599, 9, RGB(255, 255, 255) }, // the clip's white is see-through
+        { 1628, 7, kWholePicture }, { 1599, 9, RGB(255, 255, 255) }, // the clip's white is see-through
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " step " + std::to_string(c.step));
