@@ -2,7 +2,8 @@
 
 // The language bar's 设置(&E), the settings button of Text Services and Input Languages, the second
 // option of its sub-dialog, then OK twice. Cancel, OK before the change and the close boxes go back; the
-// settings button on the last step opens the sub-dialog again. These hot-spots are drawn unclipped.
+// settings button on the last step opens the sub-dialog again, without marking that step's OK as done.
+// These hot-spots are drawn unclipped.
 class CTM1454 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -45,7 +46,7 @@ public:
                 {
                     ClickOn(Blinking(ok), MethodTo(1, 5)),
                     ClickOn(cancel, ShowStep(1)),
-                    ClickOn(settings, MethodTo(1, 3)),
+                    ClickOn(settings, ShowStep(3)), // reopens the sub-dialog: OK's line is not done by it
                     PressIn(closeBox, ShowStep(1)),
                 });
             break;

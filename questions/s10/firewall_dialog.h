@@ -23,8 +23,10 @@ struct FirewallFoot {
     }
 };
 
-// The firewall dialog opened from the Control Panel (CTM1356, 1358).
+// The firewall dialog opened from the Control Panel: CTM1356's Cancel stands at x 417, CTM1358's at 416.
 inline const FirewallFoot kFirewallFoot { { 336, 537, "btn_ok" }, { 417, 537, "btn_qx" },
+    Span("[474,494]", "[92,112]") };
+inline const FirewallFoot kLoggingFirewallFoot { { 336, 537, "btn_ok" }, { 416, 537, "btn_qx" },
     Span("[474,494]", "[92,112]") };
 
 // The log settings dialog: OK leads on while every gate holds, else (and by Cancel and the close box)

@@ -67,7 +67,7 @@ TEST_F(ControlPanelTest, InputMethodWaysGoWhereTheirTablesSay)
         { 1454, 3, nullptr, 447, 140, 2, "" },
         { 1454, 2, "btn_ok", 0, 0, 1, "" },
         { 1454, 2, nullptr, 456, 91, 1, "" },
-        { 1454, 4, "btn_set", 0, 0, 3, "4.1" }, // the settings button opens its dialog again
+        { 1454, 4, "btn_set", 0, 0, 3, "" }, // the settings button opens its dialog again, OK not done
         { 1454, 4, "btn_qx", 0, 0, 1, "" },
         { 1477, 4, nullptr, 104, 359, 5, "4.1" },
         { 1477, 4, nullptr, 193, 370, 3, "" }, // beside the entry: back to the right-click

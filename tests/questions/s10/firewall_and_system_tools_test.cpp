@@ -90,6 +90,24 @@ TEST_F(SystemToolsTest, TheLogFilesPathIsTakenInAnyCaseOnlyWithTheLoggingTicked)
     }
 }
 
+// The firewall dialog's Cancel stands one pixel further left in the logging question than in the program
+// question: its left edge is taken in one and not in the other.
+TEST_F(SystemToolsTest, TheFirewallsCancelStartsWhereEachQuestionDrawsIt)
+{
+    struct Case {
+        int id;
+        int x;
+        int stepAfter;
+    };
+    for (const Case& c :
+        { Case { 1358, 416, 2 }, Case { 1358, 415, 3 }, Case { 1356, 417, 2 }, Case { 1356, 416, 3 } }) {
+        OpenAt(c.id, 3);
+        Click(c.x, 545);
+        EXPECT_EQ(Step(), c.stepAfter) << c.id << " at x " << c.x;
+        Close();
+    }
+}
+
 // OK reads the spin button's position, which it takes back from the field: any text that is the number
 // 2048 within the range counts, however it was written or reached.
 TEST_F(SystemToolsTest, TheLogsSizeLimitIsTakenWithBothOptionsTicked)

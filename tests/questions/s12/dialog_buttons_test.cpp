@@ -240,6 +240,8 @@ TEST_F(SeriesTest, EachDialogButtonIsDrawnWithOrWithoutClipSiblingsAsItsDialogIs
         { 1506, 5, "btn_no", { 509, 319 }, false },
         { 1507, 7, "btn_search1", { 106, 452 }, false },
         { 1508, 6, "btn_search1", { 101, 532 }, false },
+        { 1544, 3, "btn_suoyin", { 188, 27 }, false },
+        { 1544, 6, "btn_xianshi", { 199, 526 }, false },
         { 1547, 2, "btn_ok", { 456, 535 }, false },
         // the dialogs that name clip-siblings, and those that name it for some buttons only
         { 1412, 2, "btn_file", { 119, 49 }, true },
