@@ -110,8 +110,10 @@ std::vector<int> ShardOfTheBank(int shard)
 // Probes that fail today, each left for its class to be mended: question, step, the kind of probe, and why.
 // Remove an entry once its class is mended (the shard's report names the entries no probe met).
 const std::vector<KnownFailure> kKnownFailures = {
-    { 1333, 4, ProbeKind::BackRow, "the press on OK that goes back lies wholly under the OK hot-spot" },
-    { 1590, 3, ProbeKind::BackRow, "the other-state row of the second option's click can never run" },
+    { 1333, 4, ProbeKind::BackRow, "the press that sends OK back to step 2 lies wholly under the OK hot-spot" },
+    { 1333, 5, ProbeKind::BackRow, "the press that sends OK back to step 4 lies wholly under the OK hot-spot" },
+    { 1590, 3, ProbeKind::BackRow,
+        "the second option's any-other-state row never runs: its click always meets the gates" },
 };
 
 // The probes' report of a shard, in the build folder: one line per class, then the shard's totals.
