@@ -27,6 +27,7 @@ Rule Otherwise(Rule rule)
 bool InTheBox() { return InBox(CursorInStep(), kBox); }
 
 // Hand-written slots, each reading less than the row beside it.
+int LeadsOn(CWnd*) { return Act(MethodNext(1)); }
 int PressInBoxLeadsOn(CWnd*) { return InTheBox() ? Act(MethodNext(1)) : 0; }
 int AnyCommandLeadsOn(CWnd*) { return InTheBox() && PopupMenu(kMenu, CursorInStep()) ? Act(MethodNext(1)) : 0; }
 void SLeadsOn(int key, int, int)
@@ -74,6 +75,22 @@ TEST_F(BankRunner, EachProbeFindsAStepThatTakesWhatItsRowsLeaveOut)
             },
             "question 9010, step 1, rule 1 (press in [100,199]x[100,149]): gate probe: the box at 50,250 clear was "
             "taken (step 2, methods \"1.1\")" },
+        { "an option whose click slot does not read the group",
+            [](CFrameMgr& q, int n) {
+                if (n == 1) {
+                    CButtonEx* first = RadioButton(q.StepFrame(1), { 50, 250, 63, 263 }, { .checked = true });
+                    CButtonEx* second = RadioButton(q.StepFrame(1), { 50, 270, 63, 283 });
+                    const std::vector<Gate> secondChosen { { first, Gate::Unchecked }, { second, Gate::Checked } };
+                    Rules(q.StepFrame(1), 1,
+                        { { .on = On::Change, .control = first, .when = secondChosen, .lead = MethodNext(1) },
+                            { .on = On::Change, .control = second, .when = secondChosen, .lead = MethodNext(1) } });
+                    first->m_pfnClick = LeadsOn;
+                } else if (n == 2) {
+                    PlainStepTwo(q);
+                }
+            },
+            "question 9010, step 1, rule 1 (change of control 1001): gate probe: the option at 50,250 chosen by its "
+            "own click was taken (step 2, methods \"1.1\")" },
         { "a key slot that does not read Ctrl",
             [](CFrameMgr& q, int n) {
                 if (n == 1) {

@@ -1337,8 +1337,40 @@ std::string BankRunner::TryProbe(ProbeKind kind, int rule, const StepRule& row, 
         kind, rule, row, what + " was taken (step " + std::to_string(Step()) + ", methods \"" + MethodsDone() + "\")");
 }
 
+// A change row of an option whose gates ask for another option of its group: the option's own click leaves
+// them unmet, and must not lead on (its gates on the group no other action can leave unmet).
+std::string BankRunner::ProbeOwnChoice(int rule, const StepRule& row, const std::vector<StepRule>& rows)
+{
+    CWnd* option = row.rule.control;
+    if (row.rule.on != On::Change || !IsRadioButton(option) || !Reachable(option))
+        return "";
+    const Gate chosen { .control = option, .test = Gate::Checked };
+    const Saved saved = Save();
+    bool unmetByTheChoice = false;
+    {
+        Silence silence(question);
+        bool othersMet = true;
+        for (const Gate& gate : row.rule.when)
+            if (!SameGroup(GateControl(gate), option))
+                othersMet = othersMet && (GateHolds(gate) || SetSilently(gate));
+        unmetByTheChoice = othersMet && SetSilently(chosen) && !GatesHold(row.rule);
+        option->SendMessage(BM_SETCHECK, BST_UNCHECKED); // the click chooses it
+    }
+    if (!unmetByTheChoice) {
+        Restore(saved);
+        return "";
+    }
+    Action action = RowAction(row);
+    action.target.reset();
+    std::string fault = TryProbe(ProbeKind::Gate, rule, row, action, rows, DescribeState(chosen) + " by its own click");
+    Restore(saved);
+    return fault;
+}
+
 std::string BankRunner::ProbeGates(int rule, const StepRule& row, const std::vector<StepRule>& rows)
 {
+    if (std::string fault = ProbeOwnChoice(rule, row, rows); !fault.empty())
+        return fault;
     for (const Gate& gate : row.rule.when) {
         for (const Gate& unmet : UnmetStates(gate)) {
             // A control on another step, or hidden, no learner's action reaches here; an option of the group

@@ -134,6 +134,7 @@ private:
     // Probes.
     std::string ProbeStep(int step, const std::vector<StepRule>& rows);
     std::string ProbeGates(int rule, const StepRule& row, const std::vector<StepRule>& rows);
+    std::string ProbeOwnChoice(int rule, const StepRule& row, const std::vector<StepRule>& rows);
     std::string ProbeModifiers(int rule, const StepRule& row, const std::vector<StepRule>& rows);
     std::string ProbeNeighbourKey(int rule, const StepRule& row, const std::vector<StepRule>& rows);
     std::string ProbeMenuCommands(int rule, const StepRule& row, const std::vector<StepRule>& rows);
