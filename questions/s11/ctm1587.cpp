@@ -103,8 +103,8 @@ public:
                     PressIn(kPropertiesClose, ShowStep(1)),
                 });
             break;
-        case 10: // the press ends the question at once; the icon's double-click back to the properties comes
-                 // after it, so only a double-click that arrives without its press goes back
+        case 10: // the press ends the question at once: the icon's double-click back to the properties always
+                 // comes after that press, on the finish screen, and so never runs
             Rules(frame, n,
                 {
                     PressIn(Xy(0, 799, 102, 549), MethodNext(1)),

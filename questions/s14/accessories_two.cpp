@@ -3,10 +3,11 @@
 std::vector<Rule> DroppedListStep(
     Box entry, Box closeBox, int beforeDialog, Box list, int dialogStep, CloseBoxWhileDropped closeBoxDoes)
 {
-    std::vector<Rule> rows { PressIn(entry, MethodNext(1)), CloseBox(closeBox, beforeDialog) };
-    // The close box lies outside the list: the list's own test closes the list after the dialog's step.
-    if (closeBoxDoes == CloseBoxWhileDropped::ClosesList)
-        rows.push_back(PressIn(closeBox, ShowStep(dialogStep)));
+    std::vector<Rule> rows { PressIn(entry, MethodNext(1)) };
+    // The close box lies outside the list. Where its dialog's test and the list's both run on a press, the
+    // list's comes last and decides: the close box closes only the list, as any press outside it does.
+    if (closeBoxDoes == CloseBoxWhileDropped::ClosesDialog)
+        rows.push_back(CloseBox(closeBox, beforeDialog));
     rows.push_back(Otherwise(PressOutside(list, ShowStep(dialogStep))));
     return rows;
 }

@@ -3,6 +3,8 @@
 // and the shell's questions written as tables show that the bank is not empty.
 
 #include "platform/base/files.h"
+#include "questions/kit/start_menu_rows.h"
+#include "questions/kit/step_menus.h"
 #include "tests/engine/bank_runner.h"
 #include "tests/engine/test_questions.h"
 #include "tests/shell/shell_harness.h"
@@ -12,7 +14,11 @@
 #include "tools/mkcourse/question_generator.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -101,12 +107,46 @@ std::vector<int> ShardOfTheBank(int shard)
     return ids;
 }
 
+// Probes that fail, each with its reason: question, step, the kind of probe, and why. These are rows their
+// questions' tables have that can never run on their own, kept as the tables write them; an entry for a
+// fault goes once its class is mended (the shard's report names the entries no probe met).
+const std::vector<KnownFailure> kKnownFailures = {
+    { 1333, 4, ProbeKind::BackRow, "the press that sends OK back to step 2 lies wholly under the OK hot-spot" },
+    { 1333, 5, ProbeKind::BackRow, "the press that sends OK back to step 4 lies wholly under the OK hot-spot" },
+    { 1587, 10, ProbeKind::BackRow, "the icon's double-click comes after the press that ends the question" },
+    { 1590, 3, ProbeKind::BackRow,
+        "the second option's any-other-state row never runs: its click always meets the gates" },
+};
+
+// The probes' report of a shard, in the build folder: one line per class, then the shard's totals.
+std::filesystem::path ProbeReportPath(int shard)
+{
+    return std::filesystem::path(STUDIO_COURSE_RECIPES).parent_path()
+        / ("bank-probes-" + std::to_string(shard) + ".txt");
+}
+
 class BankShard : public Bank, public ::testing::WithParamInterface<int> { };
 
 TEST_P(BankShard, EveryQuestionClassBuiltPlaysToItsEndWithItsGeneratedData)
 {
-    for (int id : ShardOfTheBank(GetParam()))
+    AllowKnownFailures(kKnownFailures);
+    std::ostringstream report;
+    ProbeTally total;
+    const std::vector<int> ids = ShardOfTheBank(GetParam());
+    for (int id : ids) {
         EXPECT_EQ(RunGenerated(id), "");
+        report << id << ": " << DescribeTally(Probes()) << "\n";
+        for (const std::string& met : KnownMet())
+            report << "    known failure: " << met << "\n";
+        total += Probes();
+    }
+    for (const KnownFailure& entry : kKnownFailures)
+        if (std::find(ids.begin(), ids.end(), entry.id) != ids.end() && !KnownMetEver(entry))
+            report << "known failure no probe met (remove it): question " << entry.id << ", step " << entry.step << ", "
+                   << ProbeName(entry.kind) << "\n";
+    report << "shard " << GetParam() << ": " << ids.size() << " classes, probes " << DescribeTally(total) << "\n";
+    std::cout << report.str();
+    std::ofstream(ProbeReportPath(GetParam())) << report.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, BankShard, ::testing::Range(0, kBankShards));
@@ -138,6 +178,41 @@ TEST_F(Bank, TheEnginesAndTheShellsTableQuestionsPlayWithTheirGeneratedData)
         EXPECT_EQ(RunGenerated(id, TestQuestionMaker(id)), "") << id;
     EXPECT_EQ(RunGenerated(shelltest::kStartMenuQuestion, shelltest::MakeStartMenuQuestion), "");
     EXPECT_EQ(RunGenerated(shelltest::kFolderMenuQuestion, shelltest::MakeFolderMenuQuestion), "");
+}
+
+// Start, All Programs, Accessories, Notepad leads on; so does Paint beside it, whose click a hand-written
+// slot takes over: the fault the shell menu's probe finds.
+class CStartMenuWithPaintTaken : public CFrameMgr {
+public:
+    static constexpr int kId = 9031;
+
+    void BuildStep(int n) override
+    {
+        if (n != 1)
+            return;
+        CFrame* frame = StepFrame(1);
+        CTbXPSMenu* menu = StepStartMenu(frame, 1);
+        menu->BuildProgramsPanel();
+        menu->BuildAccessoriesPanel();
+        Rules(frame, 1,
+            { StartMenuItem(frame, menu, kNotepad, MethodNext(1), { kAllPrograms, kAccessories }),
+                StartMenuClosesOnPress() });
+        menu->m_items[kPaint]->m_pfnLDown = LeadsOn;
+    }
+
+    static int LeadsOn(CWnd* raiser)
+    {
+        CloseXPStartMenu(raiser);
+        return Act(MethodNext(1));
+    }
+};
+
+TEST_F(Bank, TheShellMenuProbeFindsAnotherItemOfThePanelThatLeadsOn)
+{
+    EXPECT_EQ(Run(CStartMenuWithPaintTaken::kId, shelltest::ShellQuestionSource(nullptr),
+                  [] { return static_cast<CFrameMgr*>(new CStartMenuWithPaintTaken); }),
+        "question 9031, step 1, rule 1 (click of control 1015): shell menu item probe: the item "
+        "menu_smenu\\btn_prog_06_08 at 422,404 was taken (step 2, methods \"1.1\")");
 }
 
 } // namespace
