@@ -16,6 +16,7 @@
 #include "platform/wnd/menus/menu_api.h"
 #include "state/settings.h"
 #include "tests/engine/demo_driver.h"
+#include "tests/engine/row_record.h"
 
 #include <algorithm>
 #include <functional>
@@ -1828,6 +1829,8 @@ std::string BankRunner::Run(int id, const std::string& container, QuestionMaker 
     m_backPlayed.clear();
     m_tally = {};
     m_knownMet.clear();
+    m_stepRows.clear();
+    m_firstMatch = false;
     for (int round = 0; fault.empty() && round < m_rounds; ++round) {
         owner.questionDone.clear();
         if (!Open(id, { .make = make }))
@@ -1857,6 +1860,7 @@ std::string BankRunner::Run(int id, const std::string& container, QuestionMaker 
                 + std::to_string(record.m_result);
         if (round + 1 == m_rounds)
             CountBackRowsLeft();
+        NoteRows();
         Close();
     }
     if (fault.empty()
@@ -1864,6 +1868,24 @@ std::string BankRunner::Run(int id, const std::string& container, QuestionMaker 
             || wnd::InstalledHookCount() != hooksBefore))
         fault = "question " + std::to_string(id) + ": windows, bitmaps or hooks are left behind";
     return fault;
+}
+
+void BankRunner::NoteRows()
+{
+    m_firstMatch = m_firstMatch || (question->m_rules && question->m_rules->m_matching == Matching::First);
+    for (int step = 1; step <= question->StepCount(); ++step)
+        if (!m_stepRows.contains(step))
+            if (std::string rows = StepRowsInWords(question, step); !rows.empty())
+                m_stepRows.emplace(step, std::move(rows));
+}
+
+std::string BankRunner::RowsInWords() const
+{
+    std::string text
+        = "question " + std::to_string(m_id) + (m_firstMatch ? ", the first matching row decides" : "") + "\n";
+    for (const auto& [step, rows] : m_stepRows)
+        text += rows;
+    return text;
 }
 
 std::string BankRunner::DemonstrationRejected(int shown, int total)

@@ -22,6 +22,7 @@
 #include "tests/engine/question_harness.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -86,6 +87,8 @@ protected:
     {
         return m_knownEver.contains({ entry.id, entry.step, int(entry.kind) });
     }
+    // The rows the last Run saw built, in words (row_record.h): the question, then each step that has rows.
+    std::string RowsInWords() const;
 
 private:
     // An input a probe (or a back row's play) makes: a click, a key, a control's change, a drag; the pop-up
@@ -190,6 +193,7 @@ private:
     // all; none when no point of the area reaches the step window.
     std::optional<POINT> PointAlone(const StepRule& row, Action action, const std::vector<StepRule>& rows) const;
     void CountBackRowsLeft();
+    void NoteRows();
 
     int m_id { 0 };
     int m_rounds { 1 }; // plays needed to do every way on of every step
@@ -200,6 +204,8 @@ private:
     ProbeTally m_tally;
     std::vector<KnownFailure> m_known;
     std::vector<std::string> m_knownMet;
+    std::map<int, std::string> m_stepRows; // each step's rows in words, as the first round that built them saw
+    bool m_firstMatch { false }; // the question lets the first matching row decide
     std::set<std::tuple<int, int, int>> m_knownEver; // question, step, kind
 };
 

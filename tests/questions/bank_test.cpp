@@ -1,6 +1,9 @@
 // The bank: every question class built, played with the sample data the course builder makes from its own
-// rule tables, as a demonstration and as a learner, through the real input path. Until the classes land, the engine's
-// and the shell's questions written as tables show that the bank is not empty.
+// rule tables, as a demonstration and as a learner, through the real input path, with what each step must
+// refuse tried at its first show. A class's rows must also be those of its record (tests/questions/rows), the
+// rows as they were read against the question's table: playing a class proves it finishable by its own rows,
+// the record that those rows are still the ones read. The engine's and the shell's questions written as
+// tables play too.
 
 #include "platform/base/files.h"
 #include "questions/kit/start_menu_rows.h"
@@ -14,6 +17,7 @@
 #include "tools/mkcourse/question_generator.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -44,6 +48,48 @@ std::string Untold(const mkcourse::GeneratedQuestion& generated)
     return faults;
 }
 
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The record of question id's rows, as they were read against its table.
+std::filesystem::path RowRecordPath(int id)
+{
+    return std::filesystem::path(STUDIO_SOURCE_DIR) / "tests/questions/rows" / ("ctm" + std::to_string(id) + ".txt");
+}
+
+// "" when the rows a class built are those of its record; else where they first differ. A class changed on
+// purpose is read again against its table, and its record written anew: with STUDIO_WRITE_ROWS set, the bank
+// writes the record of every class it plays instead of comparing.
+std::string RowsAsRecorded(int id, const std::string& rows)
+{
+    const std::filesystem::path path = RowRecordPath(id);
+    const std::string name = "question " + std::to_string(id) + ": ";
+    if (std::getenv("STUDIO_WRITE_ROWS")) {
+        std::ofstream(path, std::ios::binary) << rows;
+        return "";
+    }
+    const std::optional<std::string> recorded = ReadWholeFile(path.string());
+    if (!recorded)
+        return name + "its rows have no record (" + path.string() + ")";
+    if (*recorded == rows)
+        return "";
+    const std::vector<std::string> was = Lines(*recorded);
+    const std::vector<std::string> now = Lines(rows);
+    size_t line = 0;
+    while (line < was.size() && line < now.size() && was[line] == now[line])
+        ++line;
+    auto at = [line](const std::vector<std::string>& lines) { return line < lines.size() ? lines[line] : "(nothing)"; };
+    return name + "its rows differ from their record at line " + std::to_string(line + 1) + ": recorded \"" + at(was)
+        + "\", built \"" + at(now) + "\"; once the class is read against its table again, write the record anew "
+        + "(STUDIO_WRITE_ROWS=1)";
+}
+
 class Bank : public BankRunner {
 protected:
     Bank() { shelltest::LoadCourseSharePacks(folder, subject); }
@@ -65,8 +111,11 @@ protected:
             = make ? mkcourse::BuildQuestionContainer(generated.source) : BuiltContainer(id, generated.recipe);
         if (container.empty())
             return "question " + std::to_string(id) + ": the course's container is not the one its rules generate";
-        std::string fault = RunDemonstration(id, container, make);
-        return fault.empty() ? Run(id, container, make) : fault;
+        if (std::string fault = RunDemonstration(id, container, make); !fault.empty())
+            return fault;
+        if (std::string fault = Run(id, container, make); !fault.empty())
+            return fault;
+        return make ? "" : RowsAsRecorded(id, RowsInWords());
     }
 
     // The container the build generated for question id, when it was made from recipe and is still the
