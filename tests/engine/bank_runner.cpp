@@ -39,49 +39,6 @@ namespace {
             || on == On::RightRelease || on == On::Move || on == On::Drag || on == On::Draw || on == On::Select;
     }
 
-    const char* ActionName(On on)
-    {
-        switch (on) {
-        case On::Press:
-            return "press";
-        case On::Release:
-            return "release";
-        case On::DoubleClick:
-            return "double click";
-        case On::RightPress:
-            return "right press";
-        case On::RightRelease:
-            return "right release";
-        case On::Move:
-            return "move";
-        case On::Click:
-            return "click";
-        case On::Hover:
-            return "hover";
-        case On::Leave:
-            return "leave";
-        case On::HotSpotDoubleClick:
-            return "double click";
-        case On::HotSpotRightButton:
-            return "right click";
-        case On::Key:
-            return "key";
-        case On::Change:
-            return "change";
-        case On::Drag:
-            return "drag";
-        case On::Draw:
-            return "draw";
-        case On::Select:
-            return "select";
-        case On::Pointer:
-            return "pointer";
-        case On::PanelItem:
-            return "panel item";
-        }
-        return "?";
-    }
-
     void DescribeBoxes(std::ostringstream& text, const char* first, const std::vector<Box>& boxes)
     {
         for (size_t i = 0; i < boxes.size(); ++i) {

@@ -17,49 +17,6 @@ namespace enginetest {
 
 namespace {
 
-    const char* ActionWord(On on)
-    {
-        switch (on) {
-        case On::Press:
-            return "press";
-        case On::Release:
-            return "release";
-        case On::DoubleClick:
-            return "double click";
-        case On::RightPress:
-            return "right press";
-        case On::RightRelease:
-            return "right release";
-        case On::Move:
-            return "move";
-        case On::Click:
-            return "click";
-        case On::Hover:
-            return "hover";
-        case On::Leave:
-            return "leave";
-        case On::HotSpotDoubleClick:
-            return "double click on the hot-spot";
-        case On::HotSpotRightButton:
-            return "right click on the hot-spot";
-        case On::Key:
-            return "key";
-        case On::Change:
-            return "change";
-        case On::Drag:
-            return "drag";
-        case On::Draw:
-            return "draw";
-        case On::Select:
-            return "select";
-        case On::Pointer:
-            return "pointer";
-        case On::PanelItem:
-            return "panel item";
-        }
-        return "?";
-    }
-
     std::string Hex(unsigned long value)
     {
         char text[24];
@@ -222,7 +179,7 @@ namespace {
     {
         const Rule& rule = row.rule;
         std::ostringstream text;
-        text << (rule.otherwise ? "otherwise " : "") << ActionWord(rule.on);
+        text << (rule.otherwise ? "otherwise " : "") << ActionName(rule.on);
         if (rule.hotSpot.stem) {
             const HotSpotAt& h = rule.hotSpot;
             text << " on " << h.stem << " at " << h.x << "," << h.y << " style " << Hex(h.style);
@@ -266,6 +223,49 @@ namespace {
     }
 
 } // namespace
+
+const char* ActionName(On on)
+{
+    switch (on) {
+    case On::Press:
+        return "press";
+    case On::Release:
+        return "release";
+    case On::DoubleClick:
+        return "double click";
+    case On::RightPress:
+        return "right press";
+    case On::RightRelease:
+        return "right release";
+    case On::Move:
+        return "move";
+    case On::Click:
+        return "click";
+    case On::Hover:
+        return "hover";
+    case On::Leave:
+        return "leave";
+    case On::HotSpotDoubleClick:
+        return "double click";
+    case On::HotSpotRightButton:
+        return "right click";
+    case On::Key:
+        return "key";
+    case On::Change:
+        return "change";
+    case On::Drag:
+        return "drag";
+    case On::Draw:
+        return "draw";
+    case On::Select:
+        return "select";
+    case On::Pointer:
+        return "pointer";
+    case On::PanelItem:
+        return "panel item";
+    }
+    return "?";
+}
 
 std::string StepRowsInWords(const CFrameMgr* question, int step)
 {

@@ -10,6 +10,9 @@
 
 namespace enginetest {
 
+// A row's action in a word or two: "press", "right click", "key".
+const char* ActionName(On on);
+
 // The rows question has built for step, a line each, after a line that names the step and how it takes its
 // rows; "" when the step has built none.
 std::string StepRowsInWords(const CFrameMgr* question, int step);

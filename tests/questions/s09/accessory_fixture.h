@@ -36,6 +36,16 @@ struct PressCase {
     bool taken;
 };
 
+// A press at a point of a step and what it leads to: the step shown then and the hint lines done.
+struct PressLeadCase {
+    int id;
+    int step;
+    POINT at;
+    Press press;
+    int after;
+    const char* methods;
+};
+
 // A way back: a hot-spot at its corner (hotSpot), else a press at a point (a close box); the step shown then.
 struct BackCase {
     int id;
@@ -180,6 +190,22 @@ protected:
             KeyWithMods(c.mods, c.key);
             EXPECT_EQ(Step(), c.after) << c.id << " step " << c.step << " key " << c.key << " mods " << c.mods;
             EXPECT_EQ(MethodsDone(), c.methods) << c.id << " step " << c.step << " key " << c.key;
+            Close();
+        }
+    }
+    // Each press at once where it comes: the step it shows and the hint lines it marks.
+    void ExpectPressesLeadTo(std::span<const PressLeadCase> cases)
+    {
+        for (const PressLeadCase& c : cases) {
+            OpenAt(c.id, c.step);
+            if (c.press == Press::Right)
+                RightClick(c.at.x, c.at.y);
+            else if (c.press == Press::Double)
+                DoubleClick(c.at.x, c.at.y);
+            else
+                Click(c.at.x, c.at.y);
+            EXPECT_EQ(Step(), c.after) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
+            EXPECT_EQ(MethodsDone(), c.methods) << c.id << " step " << c.step;
             Close();
         }
     }

@@ -11,15 +11,7 @@ using namespace accessorytest;
 
 TEST_F(AccessoryQuestionTest, TheOpenDialogTakesTheFileByAClickOrADoubleClickAndGoesBackOtherwise)
 {
-    struct Case {
-        int id;
-        int step;
-        POINT at;
-        Press press;
-        int after;
-        const char* methods;
-    };
-    const Case cases[] = {
+    const PressLeadCase cases[] = {
         { 1359, 3, { 111, 151 }, Press::Double, 4, "3.1" }, // the folder: only a double-click
         { 1359, 3, { 140, 160 }, Press::Left, 3, "" },
         { 1359, 4, { 111, 151 }, Press::Left, 5, "4.1" },
@@ -34,17 +26,8 @@ TEST_F(AccessoryQuestionTest, TheOpenDialogTakesTheFileByAClickOrADoubleClickAnd
         { 1364, 3, { 117, 160 }, Press::Left, 4, "3.1" },
         { 1364, 3, { 184, 179 }, Press::Left, 3, "" },
     };
-    for (const Case& c : cases) {
-        OpenAt(c.id, c.step);
-        if (c.press == Press::Double)
-            DoubleClick(c.at.x, c.at.y);
-        else
-            Click(c.at.x, c.at.y);
-        // A press is taken the moment it comes: nothing waits for a second one.
-        EXPECT_EQ(Step(), c.after) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        EXPECT_EQ(MethodsDone(), c.methods) << c.id << " step " << c.step;
-        Close();
-    }
+    // A press is taken the moment it comes: nothing waits for a second one.
+    ExpectPressesLeadTo(cases);
     const BackCase backs[] = {
         { 1359, 3, { 483, 408 }, true, 2 }, // Open with nothing selected
         { 1359, 4, { 483, 435 }, true, 2 }, // Cancel

@@ -126,15 +126,7 @@ TEST_F(AccessoryQuestionTest, TheRecordersConfirmationsLeadOnByTheirFirstButtonO
 
 TEST_F(AccessoryQuestionTest, TheRecordersOpenDialogTakesTheFileAtOnceAndOpensItByOpenOrADoubleClick)
 {
-    struct Case {
-        int id;
-        int step;
-        POINT at;
-        Press press;
-        int after;
-        const char* methods;
-    };
-    const Case cases[] = {
+    const PressLeadCase cases[] = {
         { 1369, 2, { 151, 242 }, Press::Left, 3, "2.1" },
         { 1369, 2, { 150, 242 }, Press::Left, 2, "" },
         // the first press of a double-click selects the file; the second falls on the next step's window
@@ -148,16 +140,7 @@ TEST_F(AccessoryQuestionTest, TheRecordersOpenDialogTakesTheFileAtOnceAndOpensIt
         { 1371, 3, { 599, 487 }, Press::Left, 4, "3.2" },
         { 1371, 6, { 525, 464 }, Press::Left, 7, "6.2" },
     };
-    for (const Case& c : cases) {
-        OpenAt(c.id, c.step);
-        if (c.press == Press::Double)
-            DoubleClick(c.at.x, c.at.y);
-        else
-            Click(c.at.x, c.at.y);
-        EXPECT_EQ(Step(), c.after) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
-        EXPECT_EQ(MethodsDone(), c.methods) << c.id << " step " << c.step;
-        Close();
-    }
+    ExpectPressesLeadTo(cases);
     const BackCase backs[] = {
         { 1369, 2, { 525, 464 }, false, 1 }, // Open with nothing selected
         { 1369, 7, { 583, 113 }, false, 5 }, // the close box
