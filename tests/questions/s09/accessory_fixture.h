@@ -193,17 +193,21 @@ protected:
             Close();
         }
     }
+    void PressAt(Press press, POINT at)
+    {
+        if (press == Press::Right)
+            RightClick(at.x, at.y);
+        else if (press == Press::Double)
+            DoubleClick(at.x, at.y);
+        else
+            Click(at.x, at.y);
+    }
     // Each press at once where it comes: the step it shows and the hint lines it marks.
     void ExpectPressesLeadTo(std::span<const PressLeadCase> cases)
     {
         for (const PressLeadCase& c : cases) {
             OpenAt(c.id, c.step);
-            if (c.press == Press::Right)
-                RightClick(c.at.x, c.at.y);
-            else if (c.press == Press::Double)
-                DoubleClick(c.at.x, c.at.y);
-            else
-                Click(c.at.x, c.at.y);
+            PressAt(c.press, c.at);
             EXPECT_EQ(Step(), c.after) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
             EXPECT_EQ(MethodsDone(), c.methods) << c.id << " step " << c.step;
             Close();
@@ -213,12 +217,7 @@ protected:
     {
         for (const PressCase& c : cases) {
             OpenAt(c.id, c.step);
-            if (c.press == Press::Right)
-                RightClick(c.at.x, c.at.y);
-            else if (c.press == Press::Double)
-                DoubleClick(c.at.x, c.at.y);
-            else
-                Click(c.at.x, c.at.y);
+            PressAt(c.press, c.at);
             EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step)
                 << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
             Close();
