@@ -8,8 +8,10 @@ namespace media {
 
 namespace {
 
-    // How long RenderFile waits for the first frame, and a state change may take.
-    constexpr GstClockTime kPrerollWait = 10 * GST_SECOND;
+    // How long RenderFile waits for the first frame, and a state change may take. A file that cannot be
+    // shown fails at once; only a slow start waits, and the first start of a process loads the decoders'
+    // plugins, which on a busy machine took over ten seconds.
+    constexpr GstClockTime kPrerollWait = 30 * GST_SECOND;
     constexpr std::int64_t kUnitsPerNanosecond = 100;
 
     // Sinks that show nothing but take the stream at the pace of the clock, as a screen would.
