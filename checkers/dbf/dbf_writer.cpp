@@ -6,23 +6,23 @@ namespace dbf {
 
 namespace {
 
-void Put(std::string& out, std::uint64_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += char((value >> (8 * i)) & 0xFF);
-}
-
-std::string Cell(const FieldDef& field, const std::string& text)
-{
-    if (field.type == 'I' || field.type == 'M') { // a number, or a memo's block number
-        std::string bytes;
-        Put(bytes, std::uint32_t(std::stol(text.empty() ? "0" : text)), 4);
-        return bytes;
+    void Put(std::string& out, std::uint64_t value, int bytes)
+    {
+        for (int i = 0; i < bytes; ++i)
+            out += char((value >> (8 * i)) & 0xFF);
     }
-    std::string stored = Utf8ToGbkLossy(text).substr(0, std::size_t(field.width));
-    std::string padding(std::size_t(field.width) - stored.size(), ' ');
-    return (field.type == 'N' || field.type == 'F') ? padding + stored : stored + padding;
-}
+
+    std::string Cell(const FieldDef& field, const std::string& text)
+    {
+        if (field.type == 'I' || field.type == 'M') { // a number, or a memo's block number
+            std::string bytes;
+            Put(bytes, std::uint32_t(std::stol(text.empty() ? "0" : text)), 4);
+            return bytes;
+        }
+        std::string stored = Utf8ToGbkLossy(text).substr(0, std::size_t(field.width));
+        std::string padding(std::size_t(field.width) - stored.size(), ' ');
+        return (field.type == 'N' || field.type == 'F') ? padding + stored : stored + padding;
+    }
 
 } // namespace
 

@@ -160,8 +160,8 @@ TEST(CourseBuilderTest, BuildsATableSheetIntoATableFileTheCheckersRead)
     ASSERT_TRUE(mkcourse::BuildCourse(source.path(), program.path(), report)) << report.error;
     EXPECT_EQ(report.written, std::vector<std::string> { "db/zt/SRC/vfor/KSTK/T.DBF" });
     std::string bytes = program.Read("db/zt/SRC/vfor/KSTK/T.DBF");
-    dbf::ReadResult read = dbf::ReadTable(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), std::nullopt);
+    dbf::ReadResult read
+        = dbf::ReadTable(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), std::nullopt);
     ASSERT_TRUE(read.table) << read.error;
     const dbf::Table& table = *read.table;
     ASSERT_EQ(table.fields.size(), 3u);

@@ -9,27 +9,27 @@ namespace mkcourse {
 
 namespace {
 
-bool Fail(std::string* error, int line, const std::string& reason)
-{
-    if (error)
-        *error = "line " + std::to_string(line) + ": " + reason;
-    return false;
-}
+    bool Fail(std::string* error, int line, const std::string& reason)
+    {
+        if (error)
+            *error = "line " + std::to_string(line) + ": " + reason;
+        return false;
+    }
 
-bool ReadField(const std::vector<std::string_view>& columns, dbf::FieldDef& field)
-{
-    if (columns.size() < 4 || columns.size() > 5 || columns[2].size() != 1)
-        return false;
-    field.name = std::string(columns[1]);
-    field.type = columns[2][0];
-    if (std::string_view("CNDL").find(field.type) == std::string_view::npos)
-        return false;
-    if (!ReadSheetInt(columns[3], field.width) || field.width < 1 || field.width > 254)
-        return false;
-    if (columns.size() == 5 && !ReadSheetInt(columns[4], field.decimals))
-        return false;
-    return !field.name.empty();
-}
+    bool ReadField(const std::vector<std::string_view>& columns, dbf::FieldDef& field)
+    {
+        if (columns.size() < 4 || columns.size() > 5 || columns[2].size() != 1)
+            return false;
+        field.name = std::string(columns[1]);
+        field.type = columns[2][0];
+        if (std::string_view("CNDL").find(field.type) == std::string_view::npos)
+            return false;
+        if (!ReadSheetInt(columns[3], field.width) || field.width < 1 || field.width > 254)
+            return false;
+        if (columns.size() == 5 && !ReadSheetInt(columns[4], field.decimals))
+            return false;
+        return !field.name.empty();
+    }
 
 } // namespace
 

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <string_view>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 

@@ -39,10 +39,11 @@ public:
     void Write() const
     {
         WorkTheFolders();
-        for (const auto& [fixture, answer] : { std::pair { "word/done/word2003_01/word1_A.doc", "word2003_01/word1_A.doc" },
-                 std::pair { "excel/full/excel2003_01/考试.xls", "excel2003_01/考试.xls" } })
-            fs::copy_file(std::string(STUDIO_CHECKER_FIXTURES) + "/" + fixture, At(answer),
-                fs::copy_options::overwrite_existing);
+        for (const auto& [fixture, answer] :
+            { std::pair { "word/done/word2003_01/word1_A.doc", "word2003_01/word1_A.doc" },
+                std::pair { "excel/full/excel2003_01/考试.xls", "excel2003_01/考试.xls" } })
+            fs::copy_file(
+                std::string(STUDIO_CHECKER_FIXTURES) + "/" + fixture, At(answer), fs::copy_options::overwrite_existing);
         WriteThePresentation();
         SaveThePage();
         WorkTheTables();
@@ -73,14 +74,16 @@ private:
     {
         using namespace ppt_records;
         constexpr std::uint32_t kMaster = 0x80000000;
-        const std::u16string lesson = u"第一课：交谈礼仪：交谈在一个人的学习，生活中是必不可少的。懂得交谈礼仪更好地沟通，"
-                                      u"增进友谊。";
+        const std::u16string lesson
+            = u"第一课：交谈礼仪：交谈在一个人的学习，生活中是必不可少的。懂得交谈礼仪更好地沟通，"
+              u"增进友谊。";
         auto sequence = [](const Bytes& effect) {
-            return Timing(TimeNode({ { 20, 9 } },
-                { TimeNode({ { 20, 4 } }, { TimeNode({}, { TimeNode({}, { effect }) }) }) }));
+            return Timing(
+                TimeNode({ { 20, 9 } }, { TimeNode({ { 20, 4 } }, { TimeNode({}, { TimeNode({}, { effect }) }) }) }));
         };
         auto text = [](int id, const std::u16string& words, int size, int font, bool bold) {
-            return Shape(202, id, 0xA00, Properties({}), { Anchor(100, 100, 900, 300), TextBox(words, size, font, bold) });
+            return Shape(
+                202, id, 0xA00, Properties({}), { Anchor(100, 100, 900, 300), TextBox(words, size, font, bold) });
         };
         auto picture = [](int id, std::initializer_list<Property> properties) {
             return Shape(75, id, 0xA00, Properties(properties), { Anchor(300, 500, 600, 400) });
@@ -91,12 +94,14 @@ private:
         Bytes titleMaster = Slide(
             0x03EE, kMaster, 0x7, {}, {}, Background({ { 0x180, 4, {} }, { 0x18B, 90u << 16, {} }, { 0x196, 1, {} } }));
         Bytes first = Slide(0x03EE, kMaster, kFollowTheMaster, {},
-            { text(0x802, u"小学生文明礼仪", 40, 0, false), text(0x803, u"讲文明  树新风", 48, 1, true) }, Background({}),
+            { text(0x802, u"小学生文明礼仪", 40, 0, false), text(0x803, u"讲文明  树新风", 48, 1, true) },
+            Background({}),
             sequence(TimeNode({ { 20, 1 }, { 9, 3 }, { 10, 5 }, { 11, 1 } }, { BeginDelay(0), Target(0x803) })));
         Bytes second = Slide(0x03EE, kMaster, kFollowTheMaster, {},
             { text(0xC02, u"文明礼仪从我做起", 32, 0, false), picture(0xC03, { { 0x381, 0, u"j0293238" } }) },
             Background({}), sequence(TimeNode({ { 20, 1 }, { 9, 8 }, { 11, 3 } }, { BeginDelay(0), Target(0xC03) })));
-        Bytes third = Slide(0x03EE, kMaster, kFollowTheMaster, {}, { text(0x1002, u"礼仪小故事", 32, 0, false) }, Background({}));
+        Bytes third = Slide(
+            0x03EE, kMaster, kFollowTheMaster, {}, { text(0x1002, u"礼仪小故事", 32, 0, false) }, Background({}));
         Bytes fourth = Slide(0x03EE, kMaster, kFollowTheMaster, {},
             { text(0x1402, lesson, 24, 0, false), picture(0x1403, {}) }, Background({}));
         Bytes fifth = Slide(0x03EE, kMaster, kFollowTheMaster, {},
@@ -149,7 +154,8 @@ private:
             if (std::stoi(row.cells[3]) > std::stoi(row.cells[2]))
                 copied.push_back(row);
         }
-        std::sort(copied.begin(), copied.end(), [](const dbf::Row& a, const dbf::Row& b) { return a.cells[0] < b.cells[0]; });
+        std::sort(
+            copied.begin(), copied.end(), [](const dbf::Row& a, const dbf::Row& b) { return a.cells[0] < b.cells[0]; });
         WriteFile(folder + "CopyB.DBF", dbf::TableBytes(FieldsOf(enterprises), copied));
         WriteFile(folder + "IndexB.CDX", test_dbf::IndexFile("NUMBER", "男性职工"));
     }
@@ -158,8 +164,8 @@ private:
     {
         std::ifstream in(path, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        dbf::ReadResult read
-            = dbf::ReadTable(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), std::nullopt);
+        dbf::ReadResult read = dbf::ReadTable(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), std::nullopt);
         EXPECT_TRUE(read.table) << path << ": " << read.error;
         return read.table.value_or(dbf::Table {});
     }
