@@ -11,9 +11,11 @@ int CheckAnswer(CString answerRoot, int questionId);
 // Whether questionId has a checker.
 bool HasChecker(int questionId);
 
-// While a round of checks is alive (the hand-in of a paper, which checks its items one after the other), an
-// answer file that cannot be opened is told once: the checkers of other questions that read the same file
-// end their check without a box of their own. Outside a round every checker tells it.
+// While a round of checks is alive (the hand-in of a paper, which checks its items one after the other and
+// shows them on its score page), what a checker has to tell (an answer file that cannot be opened, a
+// slide or worksheet the answer lacks) goes with the item being checked, whose row on the score page says
+// it: no message box stands between the hand-in and the score. Outside a round a checker tells it in a
+// message box, as the single check of a question does.
 class CheckRound {
 public:
     CheckRound();

@@ -6,12 +6,9 @@
 #include "platform/base/path.h"
 #include "platform/wnd/cwinapp.h"
 
-#include <set>
-
 namespace {
 
-// The answer files told unreadable in the round of checks alive; none without a round.
-std::optional<std::set<std::string>> g_toldUnreadable;
+int g_roundsAlive = 0;
 
 } // namespace
 
@@ -40,13 +37,16 @@ int ShowNoAutomaticScoring()
     return 0;
 }
 
-CheckRound::CheckRound() { g_toldUnreadable.emplace(); }
+CheckRound::CheckRound() { ++g_roundsAlive; }
 
-CheckRound::~CheckRound() { g_toldUnreadable.reset(); }
+CheckRound::~CheckRound() { --g_roundsAlive; }
 
-void TellUnreadableAnswer(const std::string& path, const CString& text)
+void TellCheckProblem(const CString& text)
 {
-    if (g_toldUnreadable && !g_toldUnreadable->insert(path).second)
+    CCheckPoint* current = g_checkPoints.empty() ? nullptr : g_checkPoints.back().get();
+    if (g_roundsAlive == 0 || !current || current->m_passed) {
+        AfxMessageBox(text.GetString(), MB_OK);
         return;
-    AfxMessageBox(text.GetString(), MB_OK);
+    }
+    current->m_message = current->m_message.IsEmpty() ? text : current->m_message + "（" + text + "）";
 }

@@ -38,6 +38,6 @@ std::optional<AnswerFileStart> StartAnswerFileCheck(const CString& answerRoot, c
 // The checkers of questions added late check nothing: they show this notice and add no item.
 int ShowNoAutomaticScoring();
 
-// Shows in a message box that the answer file at path cannot be opened, unless the round of checks alive
-// (check_answer.h) told it already.
-void TellUnreadableAnswer(const std::string& path, const CString& text);
+// Tells what stopped or spoiled a check: inside a round of checks (check_answer.h) on the item being
+// checked, the last one made while it is failed, after its reason; otherwise in a message box.
+void TellCheckProblem(const CString& text);

@@ -4,7 +4,6 @@
 #include "checkers/office/xls_semantics.h"
 #include "platform/base/files.h"
 #include "platform/base/path.h"
-#include "platform/wnd/cwinapp.h"
 
 #include <cmath>
 #include <cstdio>
@@ -34,14 +33,14 @@ int RunCheck(const CString& answerRoot, const Frame& frame, const std::function<
     try {
         book = Workbook::Open(start->path);
     } catch (const AutomationError& error) {
-        TellUnreadableAnswer(start->path, error.what());
+        TellCheckProblem(error.what());
         return 0;
     }
     try {
         Check check { *book, book->Worksheets(frame.sheet), start->first };
         body(check);
     } catch (const AutomationError& error) {
-        AfxMessageBox(*error.what() ? error.what() : "无法获取错误信息。", MB_OK);
+        TellCheckProblem(*error.what() ? error.what() : "无法获取错误信息。");
     }
     return 0;
 }

@@ -2,12 +2,12 @@
 // from the table files, an index and a saved query probed in their files.
 
 #include "checkers/check_point.h"
+#include "checkers/checker.h"
 #include "checkers/dbf/foxpro_connection.h"
 #include "checkers/dbf/table_files.h"
 #include "checkers/families.h"
 #include "platform/base/files.h"
 #include "platform/db/db_error.h"
-#include "platform/wnd/cwinapp.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -101,6 +101,7 @@ std::optional<int> TruncatedDecimal(const Record& record)
 void RunRecordQuery(FoxProConnection& connection, const RecordItem& item, CCheckPoint* point)
 {
     bool passed = item.startsPassed;
+    CString problem;
     try {
         connection.LoadTable(item.table);
         std::unique_ptr<FoxProRecordset> records = connection.OpenRecordset(item.sql);
@@ -115,15 +116,17 @@ void RunRecordQuery(FoxProConnection& connection, const RecordItem& item, CCheck
             item.rule(record, passed);
         }
     } catch (const DbError& error) {
-        // A table that cannot be read, or lacks a column, is no answer: the item fails after the learner has
-        // been told why.
-        AfxMessageBox(error.ErrorMessage(), MB_OK);
+        // A table that cannot be read, or lacks a column, is no answer: the item fails, and the learner is
+        // told why.
+        problem = error.ErrorMessage();
         passed = false;
     }
     if (passed)
         PassCheckPoint(point, item.passText);
     else
         FailCheckPoint(point, item.failText);
+    if (!problem.IsEmpty())
+        TellCheckProblem(problem);
 }
 
 void CheckRecordItem(const CString& folder, const RecordItem& item)

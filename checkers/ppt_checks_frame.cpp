@@ -3,7 +3,6 @@
 #include "checkers/checker.h"
 #include "platform/base/files.h"
 #include "platform/base/path.h"
-#include "platform/wnd/cwinapp.h"
 
 #include <cmath>
 #include <optional>
@@ -21,7 +20,7 @@ int RunCheck(const CString& answerRoot, const Frame& frame, const std::function<
     try {
         opened = application.Presentations().Open(start->path, 0, 0, 0);
     } catch (const AutomationError& error) {
-        TellUnreadableAnswer(start->path, error.what());
+        TellCheckProblem(error.what());
         return 0;
     }
     try {
@@ -31,7 +30,7 @@ int RunCheck(const CString& answerRoot, const Frame& frame, const std::function<
         presentation.Close();
         application.Quit();
     } catch (const AutomationError& error) {
-        AfxMessageBox(*error.what() ? error.what() : "无法获取错误信息。", MB_OK);
+        TellCheckProblem(*error.what() ? error.what() : "无法获取错误信息。");
     }
     return 0;
 }

@@ -3,7 +3,6 @@
 #include "checkers/checker.h"
 #include "platform/base/files.h"
 #include "platform/base/path.h"
-#include "platform/wnd/cwinapp.h"
 
 namespace {
 
@@ -37,8 +36,8 @@ int RunWordCheck(const CString& answerRoot, const WordQuestion& question, const 
     std::string error;
     auto document = word::Documents::Open(start->path, &error);
     if (!document) {
-        // The first item stays failed without a reason; the learner learns why from the box.
-        TellUnreadableAnswer(start->path, kUnreadableAnswer);
+        // The first item stays failed; the learner learns why from the box, or from its row on a score page.
+        TellCheckProblem(kUnreadableAnswer);
         return 0;
     }
     if (question.tableQuestion && document->Tables().Count() == 0) {
@@ -49,7 +48,7 @@ int RunWordCheck(const CString& answerRoot, const WordQuestion& question, const 
     try {
         items(check);
     } catch (const word::AutomationError& failure) {
-        AfxMessageBox(failure.what(), MB_OK);
+        TellCheckProblem(failure.what());
     }
     return 0;
 }

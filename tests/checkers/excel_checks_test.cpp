@@ -302,34 +302,34 @@ TEST_F(ExcelFrameTest, AWorkbookThatCannotBeReadShowsOneBoxAndLeavesTheFirstItem
     }
 }
 
-TEST_F(ExcelFrameTest, AWorkbookFourQuestionsReadIsToldUnreadableOnceARoundByItsNameOnly)
+// A workbook that cannot be opened is told by its name only: in a box for each check alone, and in a round
+// of checks (a paper's hand-in) on the first item of every question that reads it, without a box.
+TEST_F(ExcelFrameTest, AnUnreadableWorkbookIsToldInABoxAloneAndOnTheItemsOfARound)
 {
     Write("excel2003_01/考试.xls", "not a compound file at all"); // read by questions 4001 to 4004
-    auto checkAll = [&] {
-        std::string items;
+    for (bool inRound : { false, true }) {
+        SCOPED_TRACE(inRound ? "in a round" : "one by one");
+        size_t before = host.MessageBoxes().size();
+        std::optional<CheckRound> round;
+        if (inRound)
+            round.emplace();
+        std::vector<std::string> told;
         for (int question = 4001; question <= 4004; ++question) {
             ClearCheckPoints();
             CheckAnswer(root.c_str(), question);
-            items += Items();
+            ASSERT_EQ(g_checkPoints.size(), 1u);
+            EXPECT_EQ(g_checkPoints[0]->m_itemId, question * 100 + 1);
+            EXPECT_EQ(g_checkPoints[0]->m_passed, 0);
+            if (inRound)
+                told.push_back(g_checkPoints[0]->m_message.str());
+            else
+                EXPECT_TRUE(g_checkPoints[0]->m_message.IsEmpty());
         }
-        return items;
-    };
-    const std::string firstItemsFailedWithoutText = "400101 4 - \n400201 3 - \n400301 3 - \n400401 3 - \n";
-    const struct {
-        const char* checks;
-        bool inRound;
-        size_t boxes;
-    } cases[] = { { "one by one", false, 4 }, { "in a round", true, 1 }, { "in the next round", true, 1 } };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.checks);
-        size_t before = host.MessageBoxes().size();
-        std::optional<CheckRound> round;
-        if (c.inRound)
-            round.emplace();
-        EXPECT_EQ(checkAll(), firstItemsFailedWithoutText);
-        ASSERT_EQ(host.MessageBoxes().size() - before, c.boxes);
-        for (size_t i = before; i < host.MessageBoxes().size(); ++i) {
-            std::string text = host.MessageBoxes()[i].text.str();
+        for (size_t i = before; i < host.MessageBoxes().size(); ++i)
+            told.push_back(host.MessageBoxes()[i].text.str());
+        EXPECT_EQ(host.MessageBoxes().size() - before, inRound ? 0u : 4u);
+        ASSERT_EQ(told.size(), 4u);
+        for (const std::string& text : told) {
             EXPECT_EQ(text.find("无法打开文件“考试.xls”："), 0u) << text;
             EXPECT_EQ(text.find(root.string()), std::string::npos) << text;
         }

@@ -1,3 +1,4 @@
+#include "checkers/dbf/dbf_table.h"
 #include "data/catalogue.h"
 #include "data/contact.h"
 #include "data/data_file_cipher.h"
@@ -139,7 +140,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadSourceTest,
         BadSource { "p.dll/m.menus.txt", "panel bk.jpg 10 #ffffff #000000\n", "bad panel" },
         BadSource { "p.dll/m.menus.txt", "panel bk.jpg 10x10 #ffffff #000000 4 x\n", "bad separator" },
         BadSource { "p.dll/m.menus.txt", "    a label\n", "indented line" },
-        BadSource { "p.dll/m.menus.txt", "menu x\n", "unknown menu sheet line" }));
+        BadSource { "p.dll/m.menus.txt", "menu x\n", "unknown menu sheet line" },
+        BadSource { "T.DBF.dbf.txt", "row\ta\n", "line 1: more cells than fields" },
+        BadSource { "T.DBF.dbf.txt", "field\tname\tX\t4\n", "line 1: a field is" },
+        BadSource { "T.DBF.dbf.txt", "field\ta\tC\t4\nrow\tx\nfield\tb\tC\t4\n", "line 3: a field after" },
+        BadSource { "T.DBF.dbf.txt", "# only a comment\n", "a table needs a field" }));
+
+// A table sheet of the course's material becomes a table file that the checkers read back field for field
+// and record for record, its Chinese names and texts in the table's code page.
+TEST(CourseBuilderTest, BuildsATableSheetIntoATableFileTheCheckersRead)
+{
+    TempFolder source;
+    TempFolder program;
+    source.Write("db/zt/SRC/vfor/KSTK/T.DBF.dbf.txt",
+        "# the enterprises\n"
+        "field\t企业编号\tC\t4\nfield\t企业名称\tC\t20\nfield\t零售价\tN\t10\t2\n"
+        "row\t0005\t明华服装厂\t3580.50\nrow\t0001\t新星纺织厂\n");
+    mkcourse::BuildReport report;
+    ASSERT_TRUE(mkcourse::BuildCourse(source.path(), program.path(), report)) << report.error;
+    EXPECT_EQ(report.written, std::vector<std::string> { "db/zt/SRC/vfor/KSTK/T.DBF" });
+    std::string bytes = program.Read("db/zt/SRC/vfor/KSTK/T.DBF");
+    dbf::ReadResult read
+        = dbf::ReadTable(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), std::nullopt);
+    ASSERT_TRUE(read.table) << read.error;
+    const dbf::Table& table = *read.table;
+    ASSERT_EQ(table.fields.size(), 3u);
+    EXPECT_EQ(table.fields[1].name, "企业名称");
+    EXPECT_EQ(table.fields[2].type, 'N');
+    EXPECT_EQ(table.fields[2].decimals, 2);
+    ASSERT_EQ(table.records.size(), 2u);
+    EXPECT_EQ(table.records[0][1].text, "明华服装厂          ");
+    EXPECT_EQ(table.records[0][2].number, 3580.5);
+    EXPECT_EQ(table.records[1][0].text, "0001");
+    EXPECT_EQ(table.records[1][2].number, 0); // a missing cell is blank
+}
 
 // The sheets of the generated questions stay out of the program folder, and a folder kept only by its mark
 // is made empty (an answer folder the learner is to make).

@@ -5,6 +5,7 @@
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/menu_sheet.h"
 #include "tools/mkcourse/picture.h"
+#include "tools/mkcourse/table_sheet.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -90,6 +91,15 @@ std::optional<std::pair<std::string, std::string>> Builder::Convert(const fs::pa
             return std::nullopt;
         }
         return std::pair(stem(".img.txt"), bytes);
+    }
+    if (EndsWith(name, ".dbf.txt")) {
+        std::string error;
+        std::optional<std::string> table = BuildTableSheet(content, &error);
+        if (!table) {
+            Fail(file.string() + ": " + error);
+            return std::nullopt;
+        }
+        return std::pair(stem(".dbf.txt"), std::move(*table));
     }
     return std::pair(name, content);
 }

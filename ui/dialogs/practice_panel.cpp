@@ -257,7 +257,7 @@ void CHtmlPopupDlg::OpenAnswerKeyFolder()
     if (CTM* record = m_owner.CurRecord()) {
         CString folder;
         folder.Format("%s\\db\\%d\\KEY", g_appPath.GetString(), record->m_nId);
-        OpenInDesktop(folder);
+        OpenInDesktopOrTell(folder);
     }
 }
 

@@ -107,7 +107,23 @@ bool CSampleDlg::WritePicturePage(int height)
         page.Line("<img src=\"%s\" />", AddressPart(name).c_str());
         page.Line("<P>");
     }
-    page.Line("</DIV></BODY></HTML>");
+    page.Line("</DIV>");
+    // The close button stays in the top right corner while the pictures scroll under it.
+    page.Line("<div style=\"position:fixed;top:4px;right:28px;\"><input type=\"button\" id=\"btn_close\" "
+              "name=\"btn_close\" value=\"关 闭\" style=\"width:80px;height:26px;\" /></div>");
+    page.Line("</BODY></HTML>");
     page.Show(*this);
     return true;
+}
+
+const std::vector<DHtmlEventEntry>& CSampleDlg::GetDHtmlEventMap() const
+{
+    static const std::vector<DHtmlEventEntry> map { DHtmlId("btn_close", &CSampleDlg::OnBtnClose) };
+    return map;
+}
+
+HRESULT CSampleDlg::OnBtnClose(const HtmlElement&)
+{
+    EndDialog(IDCANCEL);
+    return S_OK;
 }

@@ -20,6 +20,8 @@
 #include "ui/main/random_papers.h"
 #include "ui/main/studio_dlg.h"
 
+#include <cmath>
+
 namespace {
 
 CString Decimal(std::int64_t value)
@@ -198,7 +200,7 @@ void WriteRealScoreHead(PageFile& page)
             "<td class=\"td3\">得分</td><td class=\"td5\">评阅结果</td></tr>");
 }
 
-// One row a check point; answers the points it earned.
+// One row a check point, its points on the page's scale of 100; answers the points it earned.
 int WriteCheckPointRow(PageFile& page, int item, const CCheckPoint& point, float factor)
 {
     page.Line("              <tr>");
@@ -218,6 +220,20 @@ int WriteCheckPointRow(PageFile& page, int item, const CCheckPoint& point, float
     return point.m_passed ? point.m_points : 0;
 }
 
+// Sums of scaled points that should be whole (a paper done in full) may come out a hair below.
+constexpr double kRoundingSlack = 1e-9;
+
+// An item's check points count on the scale of its points in the paper. Where its checker hands out more
+// points than the item is worth, they are scaled down so that the item earns at most its points; fewer (a
+// check that ended early) are not scaled up.
+double ItemScale(int itemPoints)
+{
+    int made = 0;
+    for (const auto& point : g_checkPoints)
+        made += point->m_points;
+    return made > itemPoints && itemPoints > 0 ? double(itemPoints) / made : 1.0;
+}
+
 } // namespace
 
 void CStudioDlg::ScoreRealExam()
@@ -230,24 +246,29 @@ void CStudioDlg::ScoreRealExam()
         return;
     WriteRealScoreHead(page);
     // A paper without points scores 0 rather than dividing by nothing.
-    float factor = paper->m_nTotal > 0 ? 100.0f / float(paper->m_nTotal) : 0.0f;
-    float total = 0;
+    double factor = paper->m_nTotal > 0 ? 100.0 / paper->m_nTotal : 0.0;
+    double shown = 0;
     CString answerRoot = ExamRoot();
     int number = 0;
-    CheckRound round; // items that read one answer file tell once that it cannot be opened
+    CheckRound round; // what a checker has to tell goes into its item's row
     for (const auto& item : paper->m_items) {
         ++number;
         ClearCheckPoints();
         CheckAnswer(answerRoot, item->m_nTmId);
+        double scale = ItemScale(item->m_nScore);
+        int earned = 0;
         for (const auto& point : g_checkPoints)
-            total += float(WriteCheckPointRow(page, number, *point, factor));
+            earned += WriteCheckPointRow(page, number, *point, float(factor * scale));
+        shown += earned * factor * scale;
     }
     ClearCheckPoints();
     page.Line("     </table>");
     page.Line(" </div>    ");
     page.Line("     <div class=\"score_footer\">");
-    int score = paper->m_nTotal > 0 ? int(double(total) * 100.0 / paper->m_nTotal) : 0;
-    page.Line("         <div class=\"scoreTxt\" style=\"color:red;\">得分：%d</div>", score);
+    // The page's score is the sum of its rows, shown with their one decimal; the paper keeps it as a whole
+    // number with the fraction dropped (87.5 is kept as 87), as the results of the operation papers are kept.
+    int score = int(std::floor(shown + kRoundingSlack));
+    page.Line("         <div class=\"scoreTxt\" style=\"color:red;\">得分：%.1f</div>", shown);
     page.Line(
         "         <div class=\"scoreBtn\"><input name=\"btn_ok\"  id=\"btn_ok\" type=\"button\" value=\"退出考场\" "
         "class=\"zkzBtn\"/></div>");

@@ -11,6 +11,7 @@
 #include "engine/question_player.h"
 #include "state/globals.h"
 #include "state/settings.h"
+#include "ui/dialogs/desktop_open.h"
 #include "ui/dialogs/html_popup_dlg.h"
 #include "ui/main/list_pages.h"
 #include "ui/main/page_file.h"
@@ -436,6 +437,21 @@ void CStudioDlg::WriteFillInPage()
     page.Show(*this);
 }
 
+namespace {
+
+// The tip on the office suite speaks of the one this computer has: the answers are read from the
+// documents' older formats, which the suite saves when asked to.
+const char* OfficeSuiteTip()
+{
+    if (ProgramOnPath("libreoffice") || ProgramOnPath("soffice"))
+        return "全真试题和模拟试题不一样，需要在真实的办公软件中作答。本机已安装LibreOffice：文档、演示文稿和"
+               "表格题目用它打开，保存时选择原来的格式（.doc、.ppt、.xls）。";
+    return "全真试题和模拟试题不一样，需要在真实的办公软件中作答。本机没有找到办公软件，请先安装LibreOffice"
+           "（可联系客服指导），保存时选择原来的格式（.doc、.ppt、.xls）。";
+}
+
+} // namespace
+
 void CStudioDlg::WriteRealTaskPage()
 {
     PageFile page(".exerrealtm.htm");
@@ -452,11 +468,11 @@ void CStudioDlg::WriteRealTaskPage()
     page.Line("<div style=\"padding:10px;height:180px;font-size:12px;color:black\">"
               "1、河北职称计算机考试中，上机操作是在WindowsXP系统中真实软件下操作。如果您的系统不是XP系统，"
               "部分题目操作可能会有差别！<br />"
-              "2、答题步骤为：点击“打开本题”开始答题，考生启动相关软件如Office或FoxPro，按照题目要求操作，"
-              "保存结果。切记，一定要保存结果。<br />"
-              "3、全真试题和模拟试题不一样，需要安装Office 2003才能作答(高级职称需要考数据库，需要安装Visual "
-              "Foxpro 6.0)！如果您电脑没有安装，请自行安装！(可联系客服指导)<br />"
-              "4、由于技术限制，真实环境下面考试暂无法进行手把手指导。</div>");
+              "2、答题步骤为：点击“打开本题”开始答题，考生启动相关软件（文档、演示文稿和表格用办公软件，"
+              "数据库题目用能编辑DBF表的软件），按照题目要求操作，保存结果。切记，一定要保存结果。<br />"
+              "3、%s<br />"
+              "4、由于技术限制，真实环境下面考试暂无法进行手把手指导。</div>",
+        OfficeSuiteTip());
     page.Line("</div>");
     WriteTextPageList(page, *this,
         { { { "btn_prevtm", "上一题" }, { "btn_nexttm", "下一题" } },

@@ -113,13 +113,14 @@ void CStudioDlg::ShowListQuestion(int item)
 
     if (m_pCurTM->m_nLeix != 0) {
         if (m_bExamRunning && m_pCurTM->m_nLeix == 4) {
-            // A real file's task fills the screen with the exam panel beside it, which keeps the clock and
-            // leads through the items.
-            WriteExamRealTaskPage();
+            // A real file's task has its exam page over the whole screen, with the exam's buttons and the
+            // time left; the exam panel, whose clock hands the paper in at the deadline, waits hidden, as
+            // beside a text item, so that one set of buttons leads through the items.
             if (m_pExamPanel) {
                 m_pExamPanel->m_nCurItem = item;
-                m_pExamPanel->WriteExamControlPage();
+                m_pExamPanel->ShowWindow(SW_HIDE);
             }
+            WriteExamRealTaskPage();
         } else if (m_bExamRunning) {
             // An exam's text item has its exam page over the whole screen; the exam panel waits hidden.
             if (m_pExamPanel)

@@ -54,7 +54,7 @@ HRESULT CStudioDlg::OnBtnOpen(const HtmlElement&)
     // opens it as it stands, the learner's saved work in it.
     if (m_bExamRunning && SittingRealExam()) {
         EnsureFolder(AnswerRoot());
-        OpenInDesktop(AnswerRoot());
+        OpenInDesktopOrTell(AnswerRoot());
         return S_OK;
     }
     if (!m_pCurTM)
@@ -65,14 +65,14 @@ HRESULT CStudioDlg::OnBtnOpen(const HtmlElement&)
         DeleteFolder(ResolvePath(target.view()).c_str());
     EnsureFolder(AnswerRoot());
     CopyFolder(QuestionFolder(m_pCurTM->m_nId, "SRC"), target, FALSE);
-    OpenInDesktop(target);
+    OpenInDesktopOrTell(target);
     return S_OK;
 }
 
 HRESULT CStudioDlg::OnBtnShowAnswer(const HtmlElement&)
 {
     if (m_pCurTM)
-        OpenInDesktop(QuestionFolder(m_pCurTM->m_nId, "KEY"));
+        OpenInDesktopOrTell(QuestionFolder(m_pCurTM->m_nId, "KEY"));
     return S_OK;
 }
 
@@ -96,11 +96,11 @@ HRESULT CStudioDlg::OnOpenMaterials(const HtmlElement& element)
         EnsureFolder(target);
         CopyFolder(g_appPath + "\\db\\SRC\\" + element.id, target, FALSE);
     }
-    OpenInDesktop(target);
+    OpenInDesktopOrTell(target);
     for (const char* web :
         { "internet_01", "internet_02", "internet_03", "internet_04", "internet_05", "internet_06" }) {
         if (element.id == web)
-            OpenInDesktop(target + "\\index.htm");
+            OpenInDesktopOrTell(target + "\\index.htm");
     }
     return S_OK;
 }
@@ -113,7 +113,7 @@ HRESULT CStudioDlg::OnStandardAnswer(const HtmlElement& element)
     if (!Exists(path))
         AfxMessageBox(CString(kNoStandardAnswer) + kSupportContact + kAsk);
     else
-        OpenInDesktop(path);
+        OpenInDesktopOrTell(path);
     return S_OK;
 }
 

@@ -147,6 +147,34 @@ TEST_F(SampleDialog, ListsEveryJpegPictureUnderItsNameWithNamesKeptAsText)
     EXPECT_FALSE(std::filesystem::exists(folder / "db/1003/SMP/.sample.htm"));
 }
 
+// The window has no frame of the desktop's to close it by: its page's own button closes it.
+TEST_F(SampleDialog, ThePagesCloseButtonClosesTheWindow)
+{
+    folder.Write("db/1003/SMP/样张1.jpg", "picture");
+    CSampleDlg dialog(nullptr);
+    dialog.m_strFolder = g_appPath + "\\db\\1003\\SMP";
+    CString label;
+    bool clicked = false, leftOpen = false;
+    host.WhenIdle([&] {
+        HeadlessHtmlView* page = HeadlessHtmlView::Of(dialog.m_hWnd);
+        ASSERT_NE(page, nullptr);
+        label = page->Value("input#btn_close");
+        clicked = page->Click("input#btn_close");
+    });
+    host.WhenIdle([&] {
+        // Still open after the click: Esc ends the test's window.
+        if (::IsWindow(dialog.m_hWnd)) {
+            leftOpen = true;
+            dialog.SetForegroundWindow();
+            host.PressKey(VK_ESCAPE);
+        }
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(label, "关 闭");
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(leftOpen);
+}
+
 TEST_F(SampleDialog, AMissingFolderSaysSoAndTheWindowCloses)
 {
     CSampleDlg dialog(nullptr);

@@ -4,6 +4,7 @@
 
 #include "tests/app/studio_fixture.h"
 #include "tests/support/stored_learner_state.h"
+#include "tests/ui/main/finished_real_paper.h"
 
 #include "data/course_records.h"
 #include "data/km.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using namespace studiotest;
+using realpaper::FinishedRealPaper;
 using storedstate::PaperResult;
 using storedstate::Store;
 using storedstate::StoredLearnerState;
@@ -241,7 +243,7 @@ protected:
     std::string root { folder / "Exam" };
 };
 
-TEST_F(SampleRealExam, ItsItemsAreWorkedOneAfterTheOtherOnTheTaskPageWithThePanelBeside)
+TEST_F(SampleRealExam, ItsItemsAreWorkedOneAfterTheOtherOnTheTaskPageAloneItsButtonsLeadingThrough)
 {
     std::filesystem::create_directories(root + "/xp_1/WinE");
     std::filesystem::create_directories(root + "/own");
@@ -254,10 +256,10 @@ TEST_F(SampleRealExam, ItsItemsAreWorkedOneAfterTheOtherOnTheTaskPageWithThePane
                  "Internet_01/banner_04.jpg", "vfor_01/KSTK", "own" })
             EXPECT_TRUE(std::filesystem::exists(root + "/" + material)) << material;
         EXPECT_TRUE(std::filesystem::is_empty(root + "/own"));
+        // The page is the exam's one set of buttons: the exam panel, whose clock hands the paper in at the
+        // deadline, waits hidden.
         ASSERT_NE(dialog.m_pExamPanel, nullptr);
         CHtmlPopupDlg& panel = *dialog.m_pExamPanel;
-        EXPECT_TRUE(panel.IsWindowVisible());
-        EXPECT_TRUE(panel.Shows(".control.htm"));
         // The page: the item among six, the paper and its file, the task, the answer root and the clock.
         const struct {
             int item;
@@ -273,19 +275,16 @@ TEST_F(SampleRealExam, ItsItemsAreWorkedOneAfterTheOtherOnTheTaskPageWithThePane
             EXPECT_NE(Page(dialog).Text(".testitem_paper").Find("试卷二(全真)"), -1);
             EXPECT_NE(Page(dialog).Text(".testitem_paper").Find("zt1"), -1);
             EXPECT_NE(Page(dialog).Value("textarea").Find(item.task), -1) << Page(dialog).Value("textarea");
-            EXPECT_NE(Page(panel).Text(".pr_textra").Find(item.task), -1);
             EXPECT_EQ(Page(dialog).Text("#examroot"), root);
             EXPECT_EQ(Page(dialog).Value("#lefttime"), "剩余50分钟");
-            EXPECT_FALSE(Page(panel).Has("#btn_testslide")); // nothing to demonstrate in a real file
-            // On by the page's button and by the panel's, in turn.
-            if (item.item % 2)
-                Click(dialog, "#btn_nexttm");
-            else
-                Click(panel, "#btn_nexttm");
+            EXPECT_FALSE(panel.IsWindowVisible());
+            Click(dialog, "#btn_nexttm");
         }
-        // Back by the panel; its item list leads anywhere.
-        Click(panel, "#btn_prevtm");
+        // The last item stays at its end; back by the page's button.
+        EXPECT_EQ(dialog.m_curItem, 6);
+        Click(dialog, "#btn_prevtm");
         EXPECT_EQ(dialog.m_curItem, 5);
+        EXPECT_FALSE(panel.IsWindowVisible());
         // "打开考生文件夹" opens the answer root as it stands.
         std::vector<std::string> opened;
         SetDesktopOpener([&](const std::string& path) { opened.push_back(path); });
@@ -355,7 +354,7 @@ TEST_F(SampleRealExam, EveryWayOfHandingItInScoresItByTheCheckersOfItsItems)
             CTest& paper = *dialog.m_pCurTest;
             // The two check points of the workbook passed: 7 of the paper's 63 points.
             EXPECT_EQ(paper.m_nTotal, 63);
-            EXPECT_EQ(Page(dialog).Text(".scoreTxt"), "得分：11");
+            EXPECT_EQ(Page(dialog).Text(".scoreTxt"), "得分：11.1"); // its rows' 6.3 and 4.8
             EXPECT_EQ(paper.m_nScore, 7 * 100 / 63);
             ASSERT_EQ(paper.m_records.size(), 1u);
             EXPECT_EQ(paper.m_records.back()->m_nScore, 11);
@@ -380,22 +379,49 @@ TEST_F(SampleRealExam, EveryWayOfHandingItInScoresItByTheCheckersOfItsItems)
             EXPECT_EQ(passed[0].Find("4 400101 6.3 6.3 按要求进行公式计算"), 0) << passed[0];
             EXPECT_EQ(passed[1].Find("4 400102 4.8 4.8 按要求进行数据填充"), 0) << passed[1];
             // The items left untouched fail with their reasons: the download still in the page's own folder
-            // is not saved, and the copy of the fourth slide is not made, as the box says.
+            // is not saved, and the copy of the fourth slide is not made, as its row says.
             EXPECT_TRUE(failed.count("5 500101 1.6 0 未按要求下载文件,不得分。"));
-            EXPECT_TRUE(failed.count("3 300106 4.8 0 ,不得分。"));
+            EXPECT_TRUE(failed.count("3 300106 4.0 0 演示文稿只有4张幻灯片，没有第5张。,不得分。"));
             // "退出考场": the hall, the paper's last score on it.
             Click(dialog, "#btn_ok");
             ASSERT_TRUE(Shows(dialog, ".mnkc.htm"));
             EXPECT_NE(Page(dialog).Text(".mnkc_list").Find("上次成绩： 11"), -1) << Page(dialog).Text(".mnkc_list");
         });
-        // The hand-in's questions, then the one box of the checkers: the presentation left as it was lacks
-        // the fifth slide its last item reads.
-        EXPECT_EQ(host.MessageBoxes().size() - boxesBefore, road.questions + 1);
-        EXPECT_EQ(MessageBoxTexts().back(), "演示文稿只有4张幻灯片，没有第5张。");
+        // The hand-in's questions and nothing else: what the checkers found is on the score page.
+        EXPECT_EQ(host.MessageBoxes().size() - boxesBefore, road.questions);
         std::optional<PaperResult> result = StoredLearnerState(folder.path()).LatestResult(2);
         ASSERT_TRUE(result) << StoredLearnerState(folder.path()).Summary();
         EXPECT_EQ(result->score, 7 * 100 / 63);
     }
+}
+
+// Every item of the paper done as its task asks, with the materials the paper puts into the answer root:
+// the hand-in scores every check point, 100 in all, without a message box.
+TEST_F(SampleRealExam, EveryItemDoneAsItsTaskAsksScoresAHundred)
+{
+    size_t boxesBefore = host.MessageBoxes().size();
+    Run([&](CStudioDlg& dialog) {
+        SitThePaper(dialog);
+        FinishedRealPaper(root).Write();
+        host.AnswerMessageBoxes({ IDYES, IDYES });
+        Click(dialog, "#btn_jiaojuan");
+        ASSERT_TRUE(Shows(dialog, ".score.htm"));
+        std::set<std::string> items;
+        int rows = 0;
+        for (const auto& row : Page(dialog).Document().Select("tr")) {
+            CString text = HtmlDocument::Text(row);
+            if (text.Find("评分项") != -1)
+                continue;
+            ++rows;
+            items.insert(text.Left(text.Find(" ")).str());
+            EXPECT_NE(text.Find("操作正确。"), -1) << text;
+        }
+        EXPECT_EQ(items, (std::set<std::string> { "1", "2", "3", "4", "5", "6" }));
+        EXPECT_GE(rows, 20);
+        EXPECT_EQ(Page(dialog).Text(".scoreTxt"), "得分：100.0");
+        EXPECT_EQ(dialog.m_pCurTest->m_nScore, 100);
+    });
+    EXPECT_EQ(host.MessageBoxes().size() - boxesBefore, 2u); // the hand-in's two questions
 }
 
 // ---- The small course of the fixture: paper 1 holds question 1001 and the single choice 9001 (key A)
@@ -574,7 +600,7 @@ TEST_F(Exam, ThePaperOfRealFilesIsHandedInByTheCloseButtonAndScoredByItsCheckPoi
         EXPECT_FALSE(dialog.m_bExamRunning);
         ASSERT_TRUE(Shows(dialog, ".score.htm"));
         // Five check points of 1001, two of them passed: 4 and 1 of the paper's 20 points make 25.
-        EXPECT_EQ(Page(dialog).Text(".scoreTxt"), "得分：25");
+        EXPECT_EQ(Page(dialog).Text(".scoreTxt"), "得分：25.0");
         auto rows = Page(dialog).Document().Select("tr");
         ASSERT_EQ(rows.size(), 2u + 5u); // the header twice, then a row a check point
         CString first = HtmlDocument::Text(rows[2]);
@@ -597,7 +623,7 @@ TEST_F(Exam, ThePaperOfRealFilesIsHandedInByTheCloseButtonAndScoredByItsCheckPoi
     EXPECT_NE(folder.Read("resource/.test.st").find("<id:1>"), std::string::npos);
 }
 
-TEST_F(Exam, AWorkbookThatCannotBeOpenedIsToldOnceAtTheHandInHoweverManyItemsReadIt)
+TEST_F(Exam, AWorkbookThatCannotBeOpenedIsToldOnTheScorePageOfEveryItemThatReadsItWithoutABox)
 {
     std::string root = folder / "Exam";
     WriteCourse(kCatalogue, "[Settings]\r\nExamRoot=" + root + "\r\n");
@@ -618,15 +644,17 @@ TEST_F(Exam, AWorkbookThatCannotBeOpenedIsToldOnceAtTheHandInHoweverManyItemsRea
         host.AnswerMessageBoxes({ IDYES, IDYES });
         Click(dialog, "#btn_close");
         ASSERT_TRUE(Shows(dialog, ".score.htm"));
-        // The two questions of the hand-in, then one box for the workbook, by its name.
-        std::vector<std::string> texts = MessageBoxTexts();
-        ASSERT_EQ(texts.size() - boxesBefore, 3u);
-        EXPECT_EQ(texts.back().find("无法打开文件“考试.xls”："), 0u) << texts.back();
-        // Each item's first check point failed without a reason, the box having said why.
+        // The two questions of the hand-in and no box: each item's first check point failed, saying why
+        // by the workbook's name.
+        EXPECT_EQ(MessageBoxTexts().size() - boxesBefore, 2u);
         auto rows = Page(dialog).Document().Select("tr");
         ASSERT_EQ(rows.size(), 2u + 2u);
-        EXPECT_EQ(HtmlDocument::Text(rows[2]).str(), "1 400101 33.3 0 ,不得分。");
-        EXPECT_EQ(HtmlDocument::Text(rows[3]).str(), "2 400201 25.0 0 ,不得分。");
+        for (const auto& [row, start] : { std::pair { rows[2], "1 400101 33.3 0 无法打开文件“考试.xls”：" },
+                 std::pair { rows[3], "2 400201 25.0 0 无法打开文件“考试.xls”：" } }) {
+            std::string text = HtmlDocument::Text(row).str();
+            EXPECT_EQ(text.find(start), 0u) << text;
+            EXPECT_TRUE(text.ends_with(",不得分。")) << text;
+        }
     });
 }
 

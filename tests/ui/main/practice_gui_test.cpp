@@ -9,6 +9,7 @@
 #include "tests/platform/host/gtk_test_support.h"
 #include "tests/support/stored_learner_state.h"
 #include "tests/support/temp_folder.h"
+#include "tests/ui/main/finished_real_paper.h"
 
 #include "data/catalogue.h"
 #include "data/course_records.h"
@@ -355,7 +356,9 @@ protected:
     std::string root { folder / "Exam" };
 };
 
-TEST_F(RealExamOnTheDesktop, TheSamplePaperOfRealFilesIsSatAndScoredByTheCheckers)
+// The paper of real files on the desktop: its page alone leads through the items (the exam panel waits
+// hidden), and a paper whose every task is done scores 100 with no box of the checkers on the way.
+TEST_F(RealExamOnTheDesktop, TheSamplePaperOfRealFilesIsSatOnItsPageAndEveryTaskDoneScoresAHundred)
 {
     ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
     dialog.ShowWindow(SW_SHOW);
@@ -371,30 +374,23 @@ TEST_F(RealExamOnTheDesktop, TheSamplePaperOfRealFilesIsSatAndScoredByTheChecker
         std::chrono::seconds(10)));
     CHtmlPopupDlg* panel = dialog.m_pExamPanel;
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return panel->IsWindowVisible() && panel->Shows(".control.htm"); }));
     EXPECT_TRUE(std::filesystem::exists(root + "/excel2003_01/考试.xls"));
+    RunLoopFor(std::chrono::milliseconds(300));
+    EXPECT_FALSE(panel->IsWindowVisible());
     RECT main = WindowRect(dialog);
     Screenshot("exam-real-task", main);
 
-    // On to the workbook's item: twice by the panel, once by the page.
-    ClickElement(*panel, "btn_nexttm");
-    ASSERT_TRUE(WaitUntil([&] { return dialog.m_curItem == 2; }));
-    ClickElement(*panel, "btn_nexttm");
-    ASSERT_TRUE(WaitUntil([&] { return dialog.m_curItem == 3; }));
-    ClickElement(dialog, "btn_nexttm");
-    ASSERT_TRUE(WaitUntil([&] { return dialog.m_curItem == 4 && panel->m_nCurItem == 4; }));
-    ASSERT_TRUE(Shows(".testrealtm.htm"));
-
-    // What the learner saved: the finished workbook, document and presentation of the checkers' fixtures
-    // (the presentation as the course ships it would have its checker report a missing shape in a box).
-    for (const char* answer : { "/excel/full/excel2003_01/考试.xls", "/word/done/word2003_01/word1_A.doc",
-             "/ppt/full/ppt2003_01/小学生文明礼仪.ppt" }) {
-        std::string name = std::filesystem::path(answer).filename();
-        std::string folderName = std::filesystem::path(answer).parent_path().filename();
-        std::filesystem::copy_file(std::string(STUDIO_CHECKER_FIXTURES) + answer, root + "/" + folderName + "/" + name,
-            std::filesystem::copy_options::overwrite_existing);
+    // On to the last item and back by the page's buttons.
+    for (int item = 2; item <= 6; ++item) {
+        ClickElement(dialog, "btn_nexttm");
+        ASSERT_TRUE(WaitUntil([&] { return dialog.m_curItem == item; })) << item;
+        ASSERT_TRUE(Shows(".testrealtm.htm"));
     }
+    ClickElement(dialog, "btn_prevtm");
+    ASSERT_TRUE(WaitUntil([&] { return dialog.m_curItem == 5; }));
+    EXPECT_FALSE(panel->IsWindowVisible());
 
+    realpaper::FinishedRealPaper(root).Write();
     ASSERT_EQ(std::system(kAnswerTwoBoxesWithEnter), 0);
     ClickElement(dialog, "btn_jiaojuan");
     ASSERT_TRUE(WaitUntil([&] { return dialog.m_strCurrentUrl.Find(".score.htm") != -1; }, std::chrono::seconds(20)));
@@ -402,13 +398,12 @@ TEST_F(RealExamOnTheDesktop, TheSamplePaperOfRealFilesIsSatAndScoredByTheChecker
     EXPECT_EQ(dialog.m_pExamPanel, nullptr);
     CTest& paper = *dialog.m_pCurTest;
     EXPECT_EQ(paper.m_nKind, CTest::kRealExam);
-    EXPECT_GE(paper.m_nScore, 7 * 100 / 63); // at least the workbook's two check points
+    EXPECT_EQ(paper.m_nScore, 100);
     ASSERT_EQ(paper.m_records.size(), 1u);
-    // The checkers' items, the workbook's two passed.
     CString shown = PageText(dialog);
-    EXPECT_NE(shown.Find("400101"), -1) << shown;
-    EXPECT_NE(shown.Find("按要求进行数据填充,操作正确。"), -1) << shown;
-    EXPECT_NE(shown.Find("100101"), -1) << shown;
+    EXPECT_NE(shown.Find("得分：100.0"), -1) << shown;
+    EXPECT_EQ(shown.Find("不得分"), -1) << shown;
+    EXPECT_NE(shown.Find("600103"), -1) << shown;
     Screenshot("exam-real-score", WindowRect(dialog));
 
     // "退出考场": the hall, back on the home rectangle; the result is stored.
@@ -419,7 +414,7 @@ TEST_F(RealExamOnTheDesktop, TheSamplePaperOfRealFilesIsSatAndScoredByTheChecker
     storedstate::StoredLearnerState stored(folder.path());
     std::optional<storedstate::PaperResult> result = stored.LatestResult(2);
     ASSERT_TRUE(result) << stored.Summary();
-    EXPECT_EQ(result->score, paper.m_nScore);
+    EXPECT_EQ(result->score, 100);
     EXPECT_EQ(result->lastChange, paper.m_tLastChange);
 }
 
