@@ -200,6 +200,45 @@ TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)
     }
 }
 
+// A name line that names a box by a label the screen draws elsewhere, while another label is drawn on the
+// box, sends the learner to the wrong place: the builder reports it, with what is drawn there.
+TEST(StepLabels, FindANameLineThatNamesWhatIsDrawnElsewhere)
+{
+    ScreenPlan plan;
+    plan.items = {
+        { .kind = ScreenKind::Dialog, .place = mkcourse::ScreenRect { 8, 29, 405, 425 }, .text = "本地连接 属性" },
+        { .kind = ScreenKind::List,
+            .place = mkcourse::ScreenRect { 60, 218, 300, 60 },
+            .text = "客户端|文件和打印机共享|Internet 协议 (TCP/IP)" },
+        { .kind = ScreenKind::Name,
+            .place = mkcourse::ScreenRect { 67, 221, 157, 17 },
+            .text = "Internet 协议 (TCP/IP)" },
+        { .kind = ScreenKind::Button, .place = mkcourse::ScreenRect { 100, 300, 16, 16 }, .text = "▼" },
+        { .kind = ScreenKind::Name, .place = mkcourse::ScreenRect { 104, 304, 0, 0 }, .text = "颜色" },
+        { .kind = ScreenKind::Text, .place = mkcourse::ScreenRect { 40, 300, 0, 0 }, .text = "颜色" },
+        { .kind = ScreenKind::Group, .place = mkcourse::ScreenRect { 20, 340, 300, 80 }, .text = "连接方式" },
+        { .kind = ScreenKind::Name, .place = mkcourse::ScreenRect { 40, 370, 0, 0 }, .text = "拨号" },
+        { .kind = ScreenKind::Text, .place = mkcourse::ScreenRect { 250, 440, 0, 0 }, .text = "拨号" },
+        { .kind = ScreenKind::Edit, .place = mkcourse::ScreenRect { 120, 370, 100, 20 }, .text = "名称|新建文件夹" },
+        { .kind = ScreenKind::Name, .place = mkcourse::ScreenRect { 125, 375, 0, 0 }, .text = "新文件夹的名称" },
+    };
+    const StepLabels labels(plan);
+    struct Case {
+        mkcourse::ScreenRect box;
+        const char* drawn; // "" where the screen shows what names the box
+    } cases[] = {
+        { { 67, 221, 157, 17 }, "客户端" }, // the list's first row, named as its third
+        { { 67, 254, 157, 17 }, "" }, // the third row itself
+        { { 100, 300, 16, 16 }, "" }, // a symbol, its words beside it
+        { { 38, 365, 60, 20 }, "" }, // inside a group box: its caption frames what lies in it
+        { { 120, 370, 100, 20 }, "" }, // a name drawn nowhere else: it names the field more closely
+    };
+    for (const Case& c : cases) {
+        const mkcourse::Spot* drawn = labels.Misnamed(c.box);
+        EXPECT_EQ(drawn ? drawn->name : "", c.drawn) << c.box.x << "," << c.box.y;
+    }
+}
+
 // An icon's picture follows from its name whatever its case and dots: a floppy drive's "3.5" makes no file
 // of it, and a picture's extension in capitals is a picture's.
 TEST(StepScreen, DrawsAnIconAsWhatItsNameNames)
