@@ -139,7 +139,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadSourceTest,
         BadSource { "p.dll/m.menus.txt", "panel bk.jpg 10 #ffffff #000000\n", "bad panel" },
         BadSource { "p.dll/m.menus.txt", "panel bk.jpg 10x10 #ffffff #000000 4 x\n", "bad separator" },
         BadSource { "p.dll/m.menus.txt", "    a label\n", "indented line" },
-        BadSource { "p.dll/m.menus.txt", "menu x\n", "unknown menu sheet line" }));
+        BadSource { "p.dll/m.menus.txt", "menu x\n", "unknown menu sheet line" },
+        // a label cut at its entry's edge, or where a submenu's arrow stands
+        BadSource { "p.dll/m.menus.txt", "look b #ffffff #000000 #316ac5 #ffffff 28 12 20\nbuttons btn_s b 75x26\n    关闭计算机(U)\n",
+            "\"关闭计算机(U)\" does not fit the 47 pixels" },
+        BadSource { "p.dll/m.menus.txt", "look p #ffffff #000000 #316ac5 #ffffff 110 13 0\nbuttons btn_s p 184x26\n    所有程序(P) >\n",
+            "\"所有程序(P)\" does not fit the 60 pixels" }));
 
 // The sheets of the generated questions stay out of the program folder, and a folder kept only by its mark
 // is made empty (an answer folder the learner is to make).
@@ -235,8 +240,8 @@ TEST(MenuSheetTest, DrawsEveryPanelAndBothPicturesOfEveryEntry)
                                               "buttons btn_m white 90x20\n"
                                               "    打开 >\n"
                                               "buttons btn_m pale 90x20\n"
-                                              "    40x10 关闭\n"
-                                              "button btn_go pale 30x30 开始\n");
+                                              "    50x10 关闭\n"
+                                              "button btn_go pale 50x30 开始\n");
     ASSERT_TRUE(pictures);
     std::vector<std::string> names;
     for (const auto& [name, bytes] : *pictures)
@@ -264,7 +269,7 @@ TEST(MenuSheetTest, DrawsEveryPanelAndBothPicturesOfEveryEntry)
     HBITMAP in = decode(1), out = decode(2), small = decode(4);
     ASSERT_TRUE(in && out && small);
     EXPECT_EQ(GetBitmapSize(in).cx, 90);
-    EXPECT_EQ(GetBitmapSize(small).cx, 40);
+    EXPECT_EQ(GetBitmapSize(small).cx, 50);
     EXPECT_EQ(GetBitmapSize(small).cy, 10);
     EXPECT_TRUE(near(in->GetPixel(2, 2), RGB(0, 0, 255)));
     EXPECT_TRUE(near(out->GetPixel(2, 2), RGB(255, 255, 255)));
