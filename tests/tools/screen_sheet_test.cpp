@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <tuple>
 
 namespace {
@@ -241,6 +242,40 @@ TEST(StepLabels, FindANameLineThatNamesWhatIsDrawnElsewhere)
 
 // An icon's picture follows from its name whatever its case and dots: a floppy drive's "3.5" makes no file
 // of it, and a picture's extension in capitals is a picture's.
+// What the learner has drawn stays on the screens that follow: a shape in its box, outlined, filled once
+// the learner fills it; the colours of a colour box as swatches. It names nothing: a name line says where.
+TEST(StepScreen, DrawsAFigureOutlinedAndFilledAsItsLineSays)
+{
+    struct Case {
+        const char* text;
+        COLORREF centre;
+        COLORREF edge; // the middle of its left side
+        COLORREF corner; // inside the box, outside an ellipse
+    } cases[] = {
+        { "椭圆|#000000", RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 255) },
+        { "椭圆|#000000|#ff0000", RGB(255, 0, 0), RGB(0, 0, 0), RGB(255, 255, 255) },
+        { "矩形|#000000|#0000ff", RGB(0, 0, 255), RGB(0, 0, 0), RGB(0, 0, 255) },
+        { "矩形|#808080|#00ff00", RGB(0, 255, 0), RGB(128, 128, 128), RGB(0, 255, 0) },
+    };
+    for (const Case& c : cases) {
+        ScreenPlan plan;
+        plan.items = { { .kind = ScreenKind::Window, .place = mkcourse::ScreenRect { 0, 0, 800, 570 }, .text = "画图" },
+            { .kind = ScreenKind::Figure, .place = mkcourse::ScreenRect { 100, 160, 100, 100 }, .text = c.text } };
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        auto near = [&](int x, int y, COLORREF want) { // an ellipse's outline is smoothed
+            const COLORREF got = screen->GetPixel(x, y);
+            return std::abs(int(GetRValue(got)) - int(GetRValue(want))) < 64
+                && std::abs(int(GetGValue(got)) - int(GetGValue(want))) < 64
+                && std::abs(int(GetBValue(got)) - int(GetBValue(want))) < 64;
+        };
+        EXPECT_TRUE(near(150, 210, c.centre)) << c.text;
+        EXPECT_TRUE(near(100, 210, c.edge)) << c.text;
+        EXPECT_TRUE(near(105, 165, c.corner)) << c.text;
+        EXPECT_EQ(StepLabels(plan).Naming({ 140, 200, 20, 20 }), nullptr) << c.text;
+    }
+}
+
 TEST(StepScreen, DrawsAnIconAsWhatItsNameNames)
 {
     struct Case {

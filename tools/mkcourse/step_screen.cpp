@@ -196,6 +196,7 @@ namespace {
         void ToolIcon(char kind, double x, double y);
         void TaskBoxItem(const ScreenItem& item);
         void TaskButton(const ScreenItem& item);
+        void FigureItem(const ScreenItem& item);
         void Fill(const ScreenRect& r, COLORREF colour) { m_dc.FillSolidRect(ToRect(r), colour); }
         void Gradient(const ScreenRect& r, COLORREF from, COLORREF to, bool vertical = true)
         {
@@ -853,6 +854,40 @@ namespace {
         Text(item.Plain(), TextAreaOf(item), kWhite);
     }
 
+    // A shape on a canvas: an ellipse or a rectangle in its box, outlined, filled where the sheet says.
+    void Painter::FigureItem(const ScreenItem& item)
+    {
+        const ScreenRect r = ExtentOf(item);
+        const std::vector<std::string> entries = item.Entries();
+        auto colour = [](const std::string& text, COLORREF& rgb) {
+            if (text.size() != 7 || text[0] != '#')
+                return false;
+            const unsigned long value = std::strtoul(text.c_str() + 1, nullptr, 16);
+            rgb = RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+            return true;
+        };
+        if (entries.front() == "椭圆") {
+            cairo_save(m_cr);
+            cairo_translate(m_cr, r.x + r.width / 2.0, r.y + r.height / 2.0);
+            cairo_scale(m_cr, std::max(r.width - 1, 1) / 2.0, std::max(r.height - 1, 1) / 2.0);
+            cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(m_cr);
+        } else {
+            cairo_rectangle(m_cr, r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1);
+        }
+        COLORREF rgb = kBlack;
+        if (entries.size() > 2 && colour(entries[2], rgb)) {
+            Colour(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+            cairo_fill_preserve(m_cr);
+        }
+        rgb = kBlack;
+        if (entries.size() > 1)
+            colour(entries[1], rgb);
+        Colour(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+        cairo_set_line_width(m_cr, 1);
+        cairo_stroke(m_cr);
+    }
+
     void Painter::Item(const ScreenItem& item, bool hot, bool onDesktop)
     {
         switch (item.kind) {
@@ -884,6 +919,9 @@ namespace {
             break;
         case ScreenKind::TaskBox:
             TaskBoxItem(item);
+            break;
+        case ScreenKind::Figure:
+            FigureItem(item);
             break;
         case ScreenKind::Icon:
             IconItem(item, hot, onDesktop);
