@@ -545,6 +545,25 @@ namespace {
             cairo_fill(m_cr);
             cairo_arc(m_cr, 16, 26, 8, M_PI, 2 * M_PI);
             cairo_fill(m_cr);
+        } else if (has("日期") || has("时钟")) { // a clock face on a calendar's page
+            Colour(255, 255, 255);
+            cairo_rectangle(m_cr, 3, 5, 22, 22);
+            cairo_fill_preserve(m_cr);
+            Colour(120, 130, 150);
+            cairo_stroke(m_cr);
+            Colour(200, 40, 40);
+            cairo_rectangle(m_cr, 3, 5, 22, 6);
+            cairo_fill(m_cr);
+            Colour(255, 255, 255);
+            cairo_arc(m_cr, 22, 22, 8, 0, 2 * M_PI);
+            cairo_fill_preserve(m_cr);
+            Colour(40, 60, 120);
+            cairo_stroke(m_cr);
+            cairo_move_to(m_cr, 22, 22);
+            cairo_line_to(m_cr, 22, 16);
+            cairo_move_to(m_cr, 22, 22);
+            cairo_line_to(m_cr, 26, 22);
+            cairo_stroke(m_cr);
         } else if (has("显示桌面")) { // a small desktop with a window on it
             Colour(230, 230, 220);
             cairo_rectangle(m_cr, 2, 5, 28, 22);
