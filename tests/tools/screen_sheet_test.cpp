@@ -276,6 +276,40 @@ TEST(StepScreen, DrawsAFigureOutlinedAndFilledAsItsLineSays)
     }
 }
 
+// A wide, low icon cell (a Control Panel category) writes its name at the icon's right; a cell lower than a
+// large icon (a Quick Launch button on the taskbar) holds a small icon within it.
+TEST(StepScreen, AWideIconCellWritesItsNameAtTheRightAndALowOneHoldsASmallIcon)
+{
+    auto draw = [](std::vector<ScreenItem> items) {
+        ScreenPlan plan;
+        plan.items = { { .kind = ScreenKind::Folder, .place = mkcourse::ScreenRect { 0, 0, 800, 570 }, .text = "控制面板" } };
+        plan.items.insert(plan.items.end(), items.begin(), items.end());
+        return mkcourse::DrawStepScreen(plan);
+    };
+    const ScreenItem category { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 471, 252, 107, 38 },
+        .text = "用户帐户" };
+    const ScreenItem button { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 151, 571, 25, 27 },
+        .text = "显示桌面" };
+    const HBITMAP bare = draw({});
+    const HBITMAP drawn = draw({ category, button });
+    ASSERT_TRUE(bare && drawn);
+    const mkcourse::ScreenRect name = mkcourse::TextAreaOf(category);
+    EXPECT_GE(name.x, 471 + 32); // beside the icon, not below it
+    int ink = 0;
+    for (int y = name.y; y < name.y + name.height; ++y)
+        for (int x = name.x; x < name.x + name.width; ++x)
+            ink += GetRValue(drawn->GetPixel(x, y)) < 128;
+    EXPECT_GT(ink, 20) << "the category's name";
+    int changedOutside = 0, changedInside = 0;
+    for (int y = 560; y < 600; ++y)
+        for (int x = 140; x < 190; ++x) {
+            const bool inside = x >= 151 && x < 176 && y >= 571 && y < 598;
+            (inside ? changedInside : changedOutside) += bare->GetPixel(x, y) != drawn->GetPixel(x, y);
+        }
+    EXPECT_GT(changedInside, 20) << "the button's icon";
+    EXPECT_EQ(changedOutside, 0) << "the button's icon spills out of its cell";
+}
+
 TEST(StepScreen, DrawsAnIconAsWhatItsNameNames)
 {
     struct Case {
