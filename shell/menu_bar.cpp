@@ -52,8 +52,10 @@ void CreateMenuItems(CBkDialog* panel, int x, std::span<const int> ys, const CSt
 
 void ShowPanel(CWnd* panel)
 {
+    // An open menu lies over everything else on the step window, as a menu does: a hot-spot the question
+    // made after the bar would otherwise paint over the drop-down and take its clicks.
     if (panel)
-        panel->ShowWindow(SW_SHOW);
+        panel->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void HidePanel(CWnd* panel)

@@ -100,6 +100,28 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
     }
 }
 
+// The hint's red frame marks what the learner clicks first on the step's first way on: a menu bar's title
+// (the folder window's "文件" at the bar's corner) while its entry lies hidden in the closed menu, the Start
+// button of a Start menu path.
+TEST(GeneratedHints, FrameWhatTheLearnerClicksFirst)
+{
+    struct Case {
+        int id;
+        int step;
+        const char* focus;
+    } cases[] = {
+        { 1438, 4, "<(255,0,0),4,1,27,57,47>" }, // 文件 of the bar at (1,27), not its closed menu's 属性
+        { 1408, 2, "<(255,0,0),4,1,27,57,47>" },
+        { 1438, 5, "<(255,0,0),4,67,221,224,238>" }, // a list's row: the row itself
+    };
+    for (const Case& c : cases) {
+        mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id, nullptr, mkcourse::Pictures::Described);
+        ASSERT_EQ(generated.error, "") << c.id;
+        ASSERT_LT(size_t(c.step), generated.source.steps.size()) << c.id;
+        EXPECT_EQ(generated.source.steps[size_t(c.step) - 1].focus, c.focus) << c.id << " step " << c.step;
+    }
+}
+
 // A hot-spot's pictures are cut from its screen at the size of what the sheet draws there: a tab, a wide
 // push button or a frame's close button starting at its corner; else at the push button's 75 x 23.
 TEST(GeneratedPictures, TakeTheSizeOfWhatTheSheetDrawsAtTheHotSpot)

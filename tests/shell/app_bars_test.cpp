@@ -236,6 +236,25 @@ TEST_F(AppBarsTest, WordpadsFileTitleShowsItsDropDownUncheckedAndChecksOnTheNext
     Play(moves, state);
 }
 
+// An open drop-down lies over a hot-spot the question made after the bar (WordPad's 日期/时间 button under
+// the Insert menu): a click on the drop-down's item reaches the item, not the hot-spot beneath it.
+TEST_F(AppBarsTest, AnOpenDropDownLiesOverAHotSpotMadeAfterTheBar)
+{
+    CMenu_Wordpad* bar = OpenBar<CMenu_Wordpad>(28, 59, [](CMenu_Wordpad& wordpad) {
+        CreateMenuButton(wordpad.m_pTitleFile->GetParent(), 293, 82, "menu_wordpad\\btn_insert_01",
+            { .width = 23, .height = 22, .click = [](CWnd*) {
+                 g_calls.push_back("hot-spot");
+                 return 0;
+             } });
+    });
+    ASSERT_TRUE(bar);
+    ClickOn(bar->m_pTitleInsert);
+    ASSERT_EQ(State(*bar), "bk_insert | 3");
+    Click(300, 88); // on the drop-down's first item, over the hot-spot
+    EXPECT_EQ(g_calls, std::vector<std::string> {});
+    EXPECT_EQ(State(*bar), "|"); // the item's click closed the bar
+}
+
 // A taken-over item calls the question's handler; a leaf that keeps its own click, and a click beside
 // the bar, only close it; a bar the hook does not give is inert, and its CloseAll unchecks its titles
 // but hides nothing. The same rules on all three bars.

@@ -144,7 +144,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadSourceTest,
         BadSource { "T.DBF.dbf.txt", "row\ta\n", "line 1: more cells than fields" },
         BadSource { "T.DBF.dbf.txt", "field\tname\tX\t4\n", "line 1: a field is" },
         BadSource { "T.DBF.dbf.txt", "field\ta\tC\t4\nrow\tx\nfield\tb\tC\t4\n", "line 3: a field after" },
-        BadSource { "T.DBF.dbf.txt", "# only a comment\n", "a table needs a field" }));
+        BadSource { "T.DBF.dbf.txt", "# only a comment\n", "a table needs a field" },
+        // a label cut at its entry's edge, or where a submenu's arrow stands
+        BadSource { "p.dll/m.menus.txt", "look b #ffffff #000000 #316ac5 #ffffff 28 12 20\nbuttons btn_s b 75x26\n    关闭计算机(U)\n",
+            "\"关闭计算机(U)\" does not fit the 47 pixels" },
+        BadSource { "p.dll/m.menus.txt", "look p #ffffff #000000 #316ac5 #ffffff 110 13 0\nbuttons btn_s p 184x26\n    所有程序(P) >\n",
+            "\"所有程序(P)\" does not fit the 60 pixels" }));
 
 // A table sheet of the course's material becomes a table file that the checkers read back field for field
 // and record for record, its Chinese names and texts in the table's code page.
@@ -269,8 +274,8 @@ TEST(MenuSheetTest, DrawsEveryPanelAndBothPicturesOfEveryEntry)
                                               "buttons btn_m white 90x20\n"
                                               "    打开 >\n"
                                               "buttons btn_m pale 90x20\n"
-                                              "    40x10 关闭\n"
-                                              "button btn_go pale 30x30 开始\n");
+                                              "    50x10 关闭\n"
+                                              "button btn_go pale 50x30 开始\n");
     ASSERT_TRUE(pictures);
     std::vector<std::string> names;
     for (const auto& [name, bytes] : *pictures)
@@ -298,7 +303,7 @@ TEST(MenuSheetTest, DrawsEveryPanelAndBothPicturesOfEveryEntry)
     HBITMAP in = decode(1), out = decode(2), small = decode(4);
     ASSERT_TRUE(in && out && small);
     EXPECT_EQ(GetBitmapSize(in).cx, 90);
-    EXPECT_EQ(GetBitmapSize(small).cx, 40);
+    EXPECT_EQ(GetBitmapSize(small).cx, 50);
     EXPECT_EQ(GetBitmapSize(small).cy, 10);
     EXPECT_TRUE(near(in->GetPixel(2, 2), RGB(0, 0, 255)));
     EXPECT_TRUE(near(out->GetPixel(2, 2), RGB(255, 255, 255)));

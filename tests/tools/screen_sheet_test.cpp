@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <tuple>
 
 namespace {
@@ -200,8 +201,115 @@ TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)
     }
 }
 
+// A name line that names a box by a label the screen draws elsewhere, while another label is drawn on the
+// box, sends the learner to the wrong place: the builder reports it, with what is drawn there.
+TEST(StepLabels, FindANameLineThatNamesWhatIsDrawnElsewhere)
+{
+    ScreenPlan plan;
+    plan.items = {
+        { .kind = ScreenKind::Dialog, .place = mkcourse::ScreenRect { 8, 29, 405, 425 }, .text = "本地连接 属性" },
+        { .kind = ScreenKind::List,
+            .place = mkcourse::ScreenRect { 60, 218, 300, 60 },
+            .text = "客户端|文件和打印机共享|Internet 协议 (TCP/IP)" },
+        { .kind = ScreenKind::Name,
+            .place = mkcourse::ScreenRect { 67, 221, 157, 17 },
+            .text = "Internet 协议 (TCP/IP)" },
+        { .kind = ScreenKind::Button, .place = mkcourse::ScreenRect { 100, 300, 16, 16 }, .text = "▼" },
+        { .kind = ScreenKind::Name, .place = mkcourse::ScreenRect { 104, 304, 0, 0 }, .text = "颜色" },
+        { .kind = ScreenKind::Text, .place = mkcourse::ScreenRect { 40, 300, 0, 0 }, .text = "颜色" },
+        { .kind = ScreenKind::Group, .place = mkcourse::ScreenRect { 20, 340, 300, 80 }, .text = "连接方式" },
+        { .kind = ScreenKind::Name, .place = mkcourse::ScreenRect { 40, 370, 0, 0 }, .text = "拨号" },
+        { .kind = ScreenKind::Text, .place = mkcourse::ScreenRect { 250, 440, 0, 0 }, .text = "拨号" },
+        { .kind = ScreenKind::Edit, .place = mkcourse::ScreenRect { 120, 370, 100, 20 }, .text = "名称|新建文件夹" },
+        { .kind = ScreenKind::Name, .place = mkcourse::ScreenRect { 125, 375, 0, 0 }, .text = "新文件夹的名称" },
+    };
+    const StepLabels labels(plan);
+    struct Case {
+        mkcourse::ScreenRect box;
+        const char* drawn; // "" where the screen shows what names the box
+    } cases[] = {
+        { { 67, 221, 157, 17 }, "客户端" }, // the list's first row, named as its third
+        { { 67, 254, 157, 17 }, "" }, // the third row itself
+        { { 100, 300, 16, 16 }, "" }, // a symbol, its words beside it
+        { { 38, 365, 60, 20 }, "" }, // inside a group box: its caption frames what lies in it
+        { { 120, 370, 100, 20 }, "" }, // a name drawn nowhere else: it names the field more closely
+    };
+    for (const Case& c : cases) {
+        const mkcourse::Spot* drawn = labels.Misnamed(c.box);
+        EXPECT_EQ(drawn ? drawn->name : "", c.drawn) << c.box.x << "," << c.box.y;
+    }
+}
+
 // An icon's picture follows from its name whatever its case and dots: a floppy drive's "3.5" makes no file
 // of it, and a picture's extension in capitals is a picture's.
+// What the learner has drawn stays on the screens that follow: a shape in its box, outlined, filled once
+// the learner fills it; the colours of a colour box as swatches. It names nothing: a name line says where.
+TEST(StepScreen, DrawsAFigureOutlinedAndFilledAsItsLineSays)
+{
+    struct Case {
+        const char* text;
+        COLORREF centre;
+        COLORREF edge; // the middle of its left side
+        COLORREF corner; // inside the box, outside an ellipse
+    } cases[] = {
+        { "椭圆|#000000", RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 255) },
+        { "椭圆|#000000|#ff0000", RGB(255, 0, 0), RGB(0, 0, 0), RGB(255, 255, 255) },
+        { "矩形|#000000|#0000ff", RGB(0, 0, 255), RGB(0, 0, 0), RGB(0, 0, 255) },
+        { "矩形|#808080|#00ff00", RGB(0, 255, 0), RGB(128, 128, 128), RGB(0, 255, 0) },
+    };
+    for (const Case& c : cases) {
+        ScreenPlan plan;
+        plan.items = { { .kind = ScreenKind::Window, .place = mkcourse::ScreenRect { 0, 0, 800, 570 }, .text = "画图" },
+            { .kind = ScreenKind::Figure, .place = mkcourse::ScreenRect { 100, 160, 100, 100 }, .text = c.text } };
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        auto near = [&](int x, int y, COLORREF want) { // an ellipse's outline is smoothed
+            const COLORREF got = screen->GetPixel(x, y);
+            return std::abs(int(GetRValue(got)) - int(GetRValue(want))) < 64
+                && std::abs(int(GetGValue(got)) - int(GetGValue(want))) < 64
+                && std::abs(int(GetBValue(got)) - int(GetBValue(want))) < 64;
+        };
+        EXPECT_TRUE(near(150, 210, c.centre)) << c.text;
+        EXPECT_TRUE(near(100, 210, c.edge)) << c.text;
+        EXPECT_TRUE(near(105, 165, c.corner)) << c.text;
+        EXPECT_EQ(StepLabels(plan).Naming({ 140, 200, 20, 20 }), nullptr) << c.text;
+    }
+}
+
+// A wide, low icon cell (a Control Panel category) writes its name at the icon's right; a cell lower than a
+// large icon (a Quick Launch button on the taskbar) holds a small icon within it.
+TEST(StepScreen, AWideIconCellWritesItsNameAtTheRightAndALowOneHoldsASmallIcon)
+{
+    auto draw = [](std::vector<ScreenItem> items) {
+        ScreenPlan plan;
+        plan.items = { { .kind = ScreenKind::Folder, .place = mkcourse::ScreenRect { 0, 0, 800, 570 }, .text = "控制面板" } };
+        plan.items.insert(plan.items.end(), items.begin(), items.end());
+        return mkcourse::DrawStepScreen(plan);
+    };
+    const ScreenItem category { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 471, 252, 107, 38 },
+        .text = "用户帐户" };
+    const ScreenItem button { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 151, 571, 25, 27 },
+        .text = "显示桌面" };
+    const HBITMAP bare = draw({});
+    const HBITMAP drawn = draw({ category, button });
+    ASSERT_TRUE(bare && drawn);
+    const mkcourse::ScreenRect name = mkcourse::TextAreaOf(category);
+    EXPECT_GE(name.x, 471 + 32); // beside the icon, not below it
+    int ink = 0;
+    for (int y = name.y; y < name.y + name.height; ++y)
+        for (int x = name.x; x < name.x + name.width; ++x)
+            ink += GetRValue(drawn->GetPixel(x, y)) < 128;
+    EXPECT_GT(ink, 20) << "the category's name";
+    int changedOutside = 0, changedInside = 0;
+    for (int y = 560; y < 600; ++y)
+        for (int x = 140; x < 190; ++x) {
+            const bool inside = x >= 151 && x < 176 && y >= 571 && y < 598;
+            (inside ? changedInside : changedOutside) += bare->GetPixel(x, y) != drawn->GetPixel(x, y);
+        }
+    EXPECT_GT(changedInside, 20) << "the button's icon";
+    EXPECT_EQ(changedOutside, 0) << "the button's icon spills out of its cell";
+}
+
 TEST(StepScreen, DrawsAnIconAsWhatItsNameNames)
 {
     struct Case {

@@ -44,6 +44,8 @@ std::string Hex(std::uint32_t rgb)
     return text;
 }
 
+constexpr int kArrowRoom = 14; // a submenu's arrow at an entry's right end
+
 // An icon colour of its own for each label, so that entries can be told apart.
 std::uint32_t IconColour(const std::string& label)
 {
@@ -70,7 +72,7 @@ std::string EntryPicture(
     out << "ltext " << look.textX << " 0 " << width - look.textX << " " << height << " " << look.textSize << " "
         << Hex(text) << " " << label << "\n";
     if (arrow)
-        out << "text " << width - 14 << " 0 10 " << height << " 8 " << Hex(text) << " ▶\n";
+        out << "text " << width - kArrowRoom << " 0 10 " << height << " 8 " << Hex(text) << " ▶\n";
     return out.str();
 }
 
@@ -140,6 +142,10 @@ bool SheetReader::AddEntry(
     m_labels[name] = label;
     if (m_labelsOnly)
         return true;
+    // A label cut at the entry's edge ("所有程序(P", "关闭计算") names nothing the learner can read.
+    const int room = width - look->second.textX - (arrow ? kArrowRoom : 0);
+    if (TextInkWidth(label, look->second.textSize) > room)
+        return Fail(name + ": \"" + label + "\" does not fit the " + std::to_string(room) + " pixels its entry leaves it");
     return Add(name + m_pressed, EntryPicture(look->second, width, height, label, arrow, true))
         && Add(name + "_out.jpg", EntryPicture(look->second, width, height, label, arrow, false));
 }

@@ -341,6 +341,20 @@ std::string EncodeSurfacePart(cairo_surface_t* surface, int x, int y, int width,
     return bytes;
 }
 
+double TextInkWidth(const std::string& text, int size)
+{
+    UseProgramFonts();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_select_font_face(cr, "WenQuanYi Zen Hei", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return extents.width;
+}
+
 std::string SolidPicture(int width, int height, std::uint32_t rgb, const std::string& format)
 {
     Picture picture;

@@ -58,6 +58,10 @@ std::string EncodePicture(const Picture& picture);
 // cannot be encoded or the part does not lie within the surface.
 std::string EncodeSurfacePart(cairo_surface_t* surface, int x, int y, int width, int height);
 
+// How wide a line of text is drawn at size pixels (the width of its ink, in pixels), in the font the pictures'
+// texts take.
+double TextInkWidth(const std::string& text, int size);
+
 // A picture of one colour, encoded.
 std::string SolidPicture(int width, int height, std::uint32_t rgb, const std::string& format = "jpeg");
 

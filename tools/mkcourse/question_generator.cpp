@@ -1099,22 +1099,44 @@ void Generator::CheckTold(int step)
         if (name.empty() && told.insert(what).second)
             Untold(step, what + " has no text in the screen sheet");
     };
+    // What the learner is to act on must be drawn where the row takes it: a name line over a place that
+    // shows something else (or nothing) sends the learner to look in vain.
+    const StepLabels& labels = *m_screens[step].labels;
+    auto shown = [&](const ScreenRect& r, const std::string& what) {
+        if (const Spot* drawn = labels.Misnamed(r); drawn && told.insert(what).second)
+            Untold(step,
+                what + " is named \"" + labels.Naming(r)->name + "\", but the screen draws \"" + drawn->name
+                    + "\" there");
+    };
     for (const RowShape* shape : RowsOf(step)) {
         const Rule& rule = shape->row.rule;
-        if (shape->button)
-            need(TargetOf(*shape), "the hot-spot \"" + std::string(rule.hotSpot.stem) + "\"" + at(*shape->button));
-        else if (shape->control)
+        if (shape->button) {
+            const std::string what = "the hot-spot \"" + std::string(rule.hotSpot.stem) + "\"" + at(*shape->button);
+            need(TargetOf(*shape), what);
+            shown(*shape->button, what);
+        } else if (shape->control) {
             need(TargetOf(*shape), "the control" + at(*shape->control));
-        else if (!rule.area.empty() && rule.on != On::Key && rule.on != On::Pointer)
+            if (shape->controlName.empty())
+                shown(*shape->control, "the control" + at(*shape->control));
+        } else if (!rule.area.empty() && rule.on != On::Key && rule.on != On::Pointer) {
             need(TargetOf(*shape), "the box" + at(BoxRect(rule.area.front())));
-        for (size_t i = 0; i < shape->through.size(); ++i)
+            shown(BoxRect(rule.area.front()), "the box" + at(BoxRect(rule.area.front())));
+        }
+        for (size_t i = 0; i < shape->through.size(); ++i) {
             need(ThroughName(*shape, i), "the menu entry" + at(shape->through[i]));
-        if (rule.drag && !rule.drag->from.empty() && rule.on != On::Draw)
-            need(NameAt(step, BoxRect(rule.drag->from.front())),
-                "the drag's start" + at(BoxRect(rule.drag->from.front())));
+            if (shape->throughNames[i].empty())
+                shown(shape->through[i], "the menu entry" + at(shape->through[i]));
+        }
+        if (rule.drag && !rule.drag->from.empty() && rule.on != On::Draw) {
+            const ScreenRect from = BoxRect(rule.drag->from.front());
+            need(NameAt(step, from), "the drag's start" + at(from));
+            shown(from, "the drag's start" + at(from));
+        }
         for (const Gate& gate : rule.when)
-            if (GateControl(gate))
+            if (GateControl(gate)) {
                 need(NameOf(step, GateControl(gate)), "the control" + at(InFrame(GateControl(gate))));
+                shown(InFrame(GateControl(gate)), "the control" + at(InFrame(GateControl(gate))));
+            }
     }
     for (const ScreenItem& item : m_screens[step].plan.items) {
         const bool frame
@@ -1250,8 +1272,9 @@ void Generator::WriteSteps(GeneratedQuestion& out)
         for (const Gate& gate : shape.row.rule.when)
             if (GateControl(gate))
                 boxes[step].push_back(InFrame(GateControl(gate)));
-        if (!focus.count(step) && LeadsOn(lead, step) && on)
-            focus[step] = *on;
+        // The hint's frame marks what the learner clicks first: a menu's title before its entry.
+        if (!focus.count(step) && LeadsOn(lead, step) && (on || !shape.through.empty()))
+            focus[step] = shape.through.empty() ? *on : shape.through.front();
     }
     for (int step = 1; step <= m_last; ++step) {
         const std::string name = std::to_string(step) + ".jpg";

@@ -1,6 +1,7 @@
 #include "tools/mkcourse/screen_labels.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace mkcourse {
@@ -65,6 +66,15 @@ namespace {
                 Unmarked(entries[i]), ScreenKind::TaskBox });
     }
 
+    // Whether a label holds a letter, a digit or a CJK character, not only symbols.
+    bool HasWords(const std::string& label)
+    {
+        return std::any_of(label.begin(), label.end(), [](char c) {
+            const unsigned char byte = static_cast<unsigned char>(c);
+            return std::isalnum(byte) || (byte >= 0xE4 && byte <= 0xE9); // the lead bytes of CJK ideographs
+        });
+    }
+
 } // namespace
 
 StepLabels::StepLabels(const ScreenPlan& plan)
@@ -114,6 +124,7 @@ StepLabels::StepLabels(const ScreenPlan& plan)
             break;
         case ScreenKind::Desktop:
         case ScreenKind::Clock:
+        case ScreenKind::Figure: // what the learner drew names nothing: a name line says what to act on
         case ScreenKind::Hint:
             break;
         default:
@@ -160,6 +171,35 @@ const Spot* StepLabels::Naming(const ScreenRect& r) const
         }
     }
     return best;
+}
+
+const Spot* StepLabels::Misnamed(const ScreenRect& r) const
+{
+    const Spot* spot = Naming(r);
+    if (!spot || spot->kind != ScreenKind::Name || spot->screenPart)
+        return nullptr;
+    const ScreenRect box { r.x, r.y, std::max(r.width, 1), std::max(r.height, 1) };
+    auto drawn = [](const Spot& other) { return other.kind != ScreenKind::Name && !other.ofFrame; };
+    // A name line may name more closely what is drawn (a field over its content, a symbol, a part of a
+    // list); it misleads where the screen draws its name elsewhere, and something else here.
+    bool elsewhere = false;
+    for (const Spot& other : m_spots)
+        if (drawn(other) && other.name == spot->name) {
+            if (Intersects(other.rect, box))
+                return nullptr;
+            elsewhere = true;
+        }
+    if (!elsewhere)
+        return nullptr;
+    // The smallest drawn label under the box's middle. A group box frames others; a symbol ("<", "▼") is
+    // what the name line names, its words beside it.
+    const Spot* under = nullptr;
+    for (const Spot& other : m_spots)
+        if (drawn(other) && other.kind != ScreenKind::Group && HasWords(other.name)
+            && Contains(other.rect, box.x + box.width / 2, box.y + box.height / 2)
+            && (!under || other.rect.width * other.rect.height < under->rect.width * under->rect.height))
+            under = &other;
+    return under && under->name != spot->name ? under : nullptr;
 }
 
 std::string EntryName(const std::string& text)

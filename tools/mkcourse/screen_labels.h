@@ -29,6 +29,10 @@ public:
     // The spot that names what lies in r: of those whose place lies in r or that hold r's middle, a name at a
     // point, then one that starts exactly at r's corner, else the smallest; nullptr when none does.
     const Spot* Naming(const ScreenRect& r) const;
+    // The drawn label that r's middle lies on where a name line names r by a label the screen draws
+    // elsewhere (a list's row "客户端" where the name line says "Internet 协议 (TCP/IP)", the list's third
+    // row): the learner would act on the drawn one. nullptr when the screen shows what names r.
+    const Spot* Misnamed(const ScreenRect& r) const;
 
 private:
     std::vector<Spot> m_spots;

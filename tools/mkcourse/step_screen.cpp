@@ -130,6 +130,10 @@ namespace {
     // Whether an icon's cell leaves room for its name below the icon: a grid of icons to choose from puts
     // them 34 to 40 pixels apart and shows each icon alone; a cell with its name below is 46 or more high.
     bool HasNameRoom(const ScreenRect& cell) { return cell.height > 40; }
+    constexpr int kLargeIconCell = 30; // a lower cell holds a 16 x 16 icon, as a toolbar's button does
+    // Whether a cell puts its name at the icon's right: a wide, low cell, as a category of the Control Panel
+    // or an entry of a list of programs shows it.
+    bool HasSideName(const ScreenRect& cell) { return cell.width >= 2 * cell.height; }
 
     // What a window's title-bar icon shows: a page for an editor's or viewer's document ("无标题 - 记事本",
     // "未命名 - 画图"), a program's icon for a program's own window, else the thing the title names (a
@@ -192,6 +196,7 @@ namespace {
         void ToolIcon(char kind, double x, double y);
         void TaskBoxItem(const ScreenItem& item);
         void TaskButton(const ScreenItem& item);
+        void FigureItem(const ScreenItem& item);
         void Fill(const ScreenRect& r, COLORREF colour) { m_dc.FillSolidRect(ToRect(r), colour); }
         void Gradient(const ScreenRect& r, COLORREF from, COLORREF to, bool vertical = true)
         {
@@ -540,6 +545,38 @@ namespace {
             cairo_fill(m_cr);
             cairo_arc(m_cr, 16, 26, 8, M_PI, 2 * M_PI);
             cairo_fill(m_cr);
+        } else if (has("日期") || has("时钟")) { // a clock face on a calendar's page
+            Colour(255, 255, 255);
+            cairo_rectangle(m_cr, 3, 5, 22, 22);
+            cairo_fill_preserve(m_cr);
+            Colour(120, 130, 150);
+            cairo_stroke(m_cr);
+            Colour(200, 40, 40);
+            cairo_rectangle(m_cr, 3, 5, 22, 6);
+            cairo_fill(m_cr);
+            Colour(255, 255, 255);
+            cairo_arc(m_cr, 22, 22, 8, 0, 2 * M_PI);
+            cairo_fill_preserve(m_cr);
+            Colour(40, 60, 120);
+            cairo_stroke(m_cr);
+            cairo_move_to(m_cr, 22, 22);
+            cairo_line_to(m_cr, 22, 16);
+            cairo_move_to(m_cr, 22, 22);
+            cairo_line_to(m_cr, 26, 22);
+            cairo_stroke(m_cr);
+        } else if (has("显示桌面")) { // a small desktop with a window on it
+            Colour(230, 230, 220);
+            cairo_rectangle(m_cr, 2, 5, 28, 22);
+            cairo_fill(m_cr);
+            Colour(58, 110, 165);
+            cairo_rectangle(m_cr, 4, 7, 24, 18);
+            cairo_fill(m_cr);
+            Colour(255, 255, 255);
+            cairo_rectangle(m_cr, 8, 11, 12, 9);
+            cairo_fill(m_cr);
+            Colour(0, 85, 234);
+            cairo_rectangle(m_cr, 8, 11, 12, 3);
+            cairo_fill(m_cr);
         } else if (has("电脑") || has("计算机")) {
             Colour(200, 205, 215);
             cairo_rectangle(m_cr, 4, 3, 24, 18);
@@ -644,10 +681,24 @@ namespace {
     {
         const ScreenRect cell = ExtentOf(item);
         const bool selected = hot || item.Marked();
-        Icon(item.Picture(), cell.x + (cell.width - 32) / 2, cell.y + 2, 32, selected);
-        if (!HasNameRoom(cell))
-            return;
+        const int size = cell.height < kLargeIconCell ? 16 : 32; // a toolbar's button (Quick Launch): the small icon
+        if (HasSideName(cell))
+            Icon(item.Picture(), cell.x + 2, cell.y + (cell.height - size) / 2, size, selected);
+        else
+            Icon(item.Picture(), cell.x + (cell.width - size) / 2,
+                size == 32 ? cell.y + 2 : cell.y + (cell.height - size) / 2, size, selected);
         const ScreenRect name = TextAreaOf(item);
+        if (name.width <= 0)
+            return;
+        if (HasSideName(cell)) {
+            if (selected)
+                Fill(name, kSelection);
+            if (onDesktop && !selected)
+                ShadowedText(item.Plain(), name, DT_LEFT | DT_VCENTER);
+            else
+                Text(item.Plain(), name, selected ? kWhite : kBlack);
+            return;
+        }
         if (selected)
             Fill(name, kSelection);
         if (onDesktop && !selected)
@@ -822,6 +873,40 @@ namespace {
         Text(item.Plain(), TextAreaOf(item), kWhite);
     }
 
+    // A shape on a canvas: an ellipse or a rectangle in its box, outlined, filled where the sheet says.
+    void Painter::FigureItem(const ScreenItem& item)
+    {
+        const ScreenRect r = ExtentOf(item);
+        const std::vector<std::string> entries = item.Entries();
+        auto colour = [](const std::string& text, COLORREF& rgb) {
+            if (text.size() != 7 || text[0] != '#')
+                return false;
+            const unsigned long value = std::strtoul(text.c_str() + 1, nullptr, 16);
+            rgb = RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+            return true;
+        };
+        if (entries.front() == "椭圆") {
+            cairo_save(m_cr);
+            cairo_translate(m_cr, r.x + r.width / 2.0, r.y + r.height / 2.0);
+            cairo_scale(m_cr, std::max(r.width - 1, 1) / 2.0, std::max(r.height - 1, 1) / 2.0);
+            cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(m_cr);
+        } else {
+            cairo_rectangle(m_cr, r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1);
+        }
+        COLORREF rgb = kBlack;
+        if (entries.size() > 2 && colour(entries[2], rgb)) {
+            Colour(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+            cairo_fill_preserve(m_cr);
+        }
+        rgb = kBlack;
+        if (entries.size() > 1)
+            colour(entries[1], rgb);
+        Colour(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+        cairo_set_line_width(m_cr, 1);
+        cairo_stroke(m_cr);
+    }
+
     void Painter::Item(const ScreenItem& item, bool hot, bool onDesktop)
     {
         switch (item.kind) {
@@ -853,6 +938,9 @@ namespace {
             break;
         case ScreenKind::TaskBox:
             TaskBoxItem(item);
+            break;
+        case ScreenKind::Figure:
+            FigureItem(item);
             break;
         case ScreenKind::Icon:
             IconItem(item, hot, onDesktop);
@@ -1069,6 +1157,10 @@ ScreenRect TextAreaOf(const ScreenItem& item)
     case ScreenKind::Combo:
         return CaptionOfField(r, FieldCaption(item));
     case ScreenKind::Icon: {
+        if (HasSideName(r)) {
+            const int left = r.height < kLargeIconCell ? 22 : 38;
+            return { r.x + left, r.y + (r.height - 14) / 2, std::min(TextWidth(item.Plain()), r.width - left), 14 };
+        }
         if (!HasNameRoom(r))
             return {};
         const int width = std::min(TextWidth(item.Plain()) + 4, r.width + 10);
