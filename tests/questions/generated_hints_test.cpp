@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <span>
 #include <sstream>
 
@@ -97,6 +98,35 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id);
         ASSERT_EQ(generated.error, "") << c.id;
         EXPECT_EQ(HintOf(generated, c.step, c.method), c.hint) << c.id << " step " << c.step << " method " << c.method;
+    }
+}
+
+// The frame a step's hint blinks marks where the step's first way starts, on the screen as the step shows
+// it: a menu's item is out of sight until its menus are opened, and a frame around its place would stand
+// on the empty desktop.
+TEST(GeneratedHints, FrameWhereTheFirstWayStartsOnTheScreenAsItShows)
+{
+    struct Case {
+        int id;
+        int step;
+        RECT frame;
+    } cases[] = {
+        { 1311, 1, { 0, 570, 100, 600 } }, // the Start button, not WordPad's item in the closed Accessories menu
+        { 1321, 1, { 0, 570, 100, 600 } }, // the same way to Notepad
+        { 1311, 2, { 190, 59, 244, 77 } }, // WordPad's 插入 menu, not its item 日期和时间 below it
+        { 1006, 1, { 168, 572, 625, 598 } }, // a right click on the taskbar: the taskbar itself
+    };
+    for (const Case& c : cases) {
+        mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id, nullptr, mkcourse::Pictures::Described);
+        ASSERT_EQ(generated.error, "") << c.id;
+        ASSERT_LE(size_t(c.step), generated.source.steps.size()) << c.id;
+        const std::string& focus = generated.source.steps[size_t(c.step) - 1].focus;
+        RECT frame {};
+        ASSERT_EQ(std::sscanf(focus.c_str(), "<(255,0,0),4,%d,%d,%d,%d>", &frame.left, &frame.top, &frame.right,
+                      &frame.bottom),
+            4)
+            << c.id << " step " << c.step << ": " << focus;
+        EXPECT_EQ(frame, c.frame) << c.id << " step " << c.step << ": " << focus;
     }
 }
 

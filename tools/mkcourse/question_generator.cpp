@@ -1250,8 +1250,11 @@ void Generator::WriteSteps(GeneratedQuestion& out)
         for (const Gate& gate : shape.row.rule.when)
             if (GateControl(gate))
                 boxes[step].push_back(InFrame(GateControl(gate)));
-        if (!focus.count(step) && LeadsOn(lead, step) && on)
-            focus[step] = *on;
+        // The frame marks where the way starts: a menu's item is out of sight until its menus are open,
+        // and a frame around it would stand on the empty screen.
+        const std::optional<ScreenRect> start = shape.through.empty() ? on : shape.through.front();
+        if (!focus.count(step) && LeadsOn(lead, step) && start)
+            focus[step] = *start;
     }
     for (int step = 1; step <= m_last; ++step) {
         const std::string name = std::to_string(step) + ".jpg";
