@@ -496,7 +496,7 @@ protected:
         std::string panelPage = folder / "resource/.exerplay_right.htm";
         std::filesystem::remove(panelPage);
         RECT rows { at.left + 230, at.top + 140, at.left + 930, at.top + 480 };
-        if (!ClickAt(at.left + 831, at.top + 98) || !Xdo("sleep 0.3 type " + std::to_string(id))
+        if (!ClickAt(at.left + 831, at.top + 98) || !Xdo("sleep 0.5 key ctrl+a type --delay 100 " + std::to_string(id))
             || !ClickAndWaitForDrawing(at.left + 959, at.top + 98, rows))
             return false;
         // A double click the list's page lost while busy opens nothing, and is made again, as a learner would.
