@@ -509,11 +509,14 @@ protected:
         return false;
     }
 
-    // The practice panel beside an open question (302 x 553), once it shows; 0 when it does not come.
-    Window WaitForPracticePanel() const
+    // From the unit study's list of the window at `at` to the question of an id with its practice panel
+    // beside it (302 x 553), both drawn: the panel's place, empty when either did not come.
+    RECT OpenQuestionWithPanel(const RECT& at, int id) const
     {
+        if (!OpenQuestionById(at, id))
+            return {};
         Window panel = 0;
-        WaitUntil(
+        bool shown = WaitUntil(
             [&] {
                 for (Window w : Stacking())
                     if (RectWidth(Placement(w)) == 302 && RectHeight(Placement(w)) == 553)
@@ -521,15 +524,20 @@ protected:
                 return panel != 0;
             },
             30s);
-        return panel;
+        return shown && WaitUntilDrawnAnew(RECT {}, nullptr, 30s) ? Placement(panel) : RECT {};
     }
 
-    // On WordPad's question (1311) opened on the window at `at`, with its practice panel at `panel`: the
-    // panel's 手把手教学 brings step 1's hint box over the desktop. Whenever the box shows on the screen, it
-    // shows as the program draws it (its grey-blue ground inside its red frame), from its first moment on: an
-    // empty box (white, black) is never seen, nor the desktop inside a drawn frame. True once it was seen.
-    bool HintBoxComesDrawn(const RECT& at, const RECT& panel, std::string& seen) const
+    // From the unit study's list of the window at `at` to WordPad's question (1311), whose panel's 手把手教学
+    // brings step 1's hint box over the desktop. Whenever the box shows on the screen, it shows as the
+    // program draws it (its grey-blue ground inside its red frame), from its first moment on: an empty box
+    // (white, black) is never seen. True once it was seen; what showed instead goes to seen.
+    bool HintBoxComesDrawn(const RECT& at, std::string& seen) const
     {
+        const RECT panel = OpenQuestionWithPanel(at, 1311);
+        if (IsRectEmpty(panel)) {
+            seen = "no question with its panel";
+            return false;
+        }
         constexpr COLORREF kGround = RGB(0xdb, 0xe0, 0xe1);
         constexpr COLORREF kFrame = RGB(0xc5, 0x18, 0x18);
         // A corner of the box, read at once: its frame at (2, 21), its ground at (11, 36).

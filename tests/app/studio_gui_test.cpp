@@ -234,12 +234,8 @@ TEST_F(StudioGui, TheHintBoxShowsAsDrawnFromItsFirstMoment)
     RECT at {};
     ASSERT_NE(StartOnHomePage(program, folder / "program.out", at), 0u);
     ASSERT_TRUE(OpenUnitStudy(at));
-    ASSERT_TRUE(OpenQuestionById(at, 1311));
-    Window panel = WaitForPracticePanel();
-    ASSERT_NE(panel, 0u) << "no practice panel";
-    ASSERT_TRUE(WaitUntilDrawnAnew(RECT {}, nullptr, 30s));
     std::string seen;
-    EXPECT_TRUE(HintBoxComesDrawn(at, Placement(panel), seen)) << seen;
+    EXPECT_TRUE(HintBoxComesDrawn(at, seen)) << seen;
 }
 
 class StudioGuiInEachStore : public StudioGui, public ::testing::WithParamInterface<Store> { };

@@ -241,11 +241,8 @@ TEST_F(UnderAWindowManager, AMinimisedTrainerStaysMinimisedWhileADemonstrationSh
     Window window = m_window;
     RECT at = m_at;
     ASSERT_TRUE(OpenUnitStudy(at));
-    ASSERT_TRUE(OpenQuestionById(at, 1001));
-    Window panelWindow = WaitForPracticePanel();
-    ASSERT_NE(panelWindow, 0u) << "no practice panel";
-    ASSERT_TRUE(WaitUntilDrawnAnew(RECT {}, nullptr, 30s));
-    const RECT panel = Placement(panelWindow);
+    const RECT panel = OpenQuestionWithPanel(at, 1001);
+    ASSERT_FALSE(IsRectEmpty(panel)) << "no question with its panel";
     // The question's last step shows its finish banner.
     const POINT banner { at.left + 311, at.top + 339 };
     constexpr COLORREF kBanner = RGB(255, 247, 214);
@@ -285,12 +282,8 @@ TEST_F(UnderAWindowManager, TheHintBoxShowsAsDrawnFromItsFirstMoment)
     ASSERT_NO_FATAL_FAILURE(StartProgram());
     RECT at = m_at;
     ASSERT_TRUE(OpenUnitStudy(at));
-    ASSERT_TRUE(OpenQuestionById(at, 1311));
-    Window panel = WaitForPracticePanel();
-    ASSERT_NE(panel, 0u) << "no practice panel";
-    ASSERT_TRUE(WaitUntilDrawnAnew(RECT {}, nullptr, 30s));
     std::string seen;
-    EXPECT_TRUE(HintBoxComesDrawn(at, Placement(panel), seen)) << seen;
+    EXPECT_TRUE(HintBoxComesDrawn(at, seen)) << seen;
     SaveScreen("hint-box");
 }
 
