@@ -141,8 +141,9 @@ HintPage CHelpDlg::PageAsShown() const
     for (const CHelpLine* line : lines)
         shown.push_back({ line->m_strText, line->m_bDone && lines.size() >= 2 });
     std::optional<std::string> tick = ReadWholeFile(ResourcePath("images/yes.png").view());
-    HBITMAP picture = tick ? Bitmap::Decode(std::span(reinterpret_cast<const std::uint8_t*>(tick->data()), tick->size()))
-                           : HBITMAP();
+    HBITMAP picture = tick
+        ? Bitmap::Decode(std::span(reinterpret_cast<const std::uint8_t*>(tick->data()), tick->size()))
+        : HBITMAP();
     return HintPage(std::move(shown), picture);
 }
 

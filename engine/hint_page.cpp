@@ -192,7 +192,8 @@ PangoLayout* HintPage::LayOut(const Line& line, int width) const
     pango_font_description_set_absolute_size(font, kTextPixels * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
-    std::string markup = "<span foreground=\"" + std::string(kTextColour) + "\">" + Markup(line.html.view()) + "</span>";
+    std::string markup
+        = "<span foreground=\"" + std::string(kTextColour) + "\">" + Markup(line.html.view()) + "</span>";
     // A fragment Pango cannot read shows as its plain text rather than not at all.
     if (!pango_parse_markup(markup.c_str(), -1, 0, nullptr, nullptr, nullptr, nullptr)) {
         gchar* plain = g_markup_escape_text(line.html.GetString(), -1);

@@ -30,8 +30,8 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -264,7 +264,8 @@ TEST_F(PopUpsOnTheDisplay, ShowWhatTheLayerDrawsForThemFromTheMomentTheyAreMappe
             [&]() -> CWnd* {
                 auto* pointer = new CTransMouseWnd;
                 pointer->Create(question->StepFrame(1));
-                pointer->SetWindowPos(static_cast<const CWnd*>(nullptr), 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                pointer->SetWindowPos(
+                    static_cast<const CWnd*>(nullptr), 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
                 pointer->ShowWindow(SW_SHOWNA);
                 return pointer;
             } },

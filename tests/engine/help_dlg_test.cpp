@@ -165,7 +165,8 @@ TEST_F(HintWindowTest, TheWindowShowsEveryLineOfItsHintWholeInsideItsFrame)
         size_t rows; // at least
     };
     const Case cases[] = {
-        { "a box too low for its lines", { "(0,0,255),单击“开始”", "(0,0,255),按<b>Ctrl+Esc</b>键" }, "20,420,220,30", 2 },
+        { "a box too low for its lines", { "(0,0,255),单击“开始”", "(0,0,255),按<b>Ctrl+Esc</b>键" }, "20,420,220,30",
+            2 },
         { "a line wider than the widest window", { "(0,0,255),单击“开始”", longLine }, "20,420", 3 },
         { "a box too narrow for its line", { longLine }, "20,420,160,40", 6 },
         { "the address book's third step", { addressBook }, "20,518,0,0", 2 },

@@ -117,13 +117,14 @@ TEST(GeneratedHints, FrameWhereTheFirstWayStartsOnTheScreenAsItShows)
         { 1006, 1, { 168, 572, 625, 598 } }, // a right click on the taskbar: the taskbar itself
     };
     for (const Case& c : cases) {
-        mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id, nullptr, mkcourse::Pictures::Described);
+        mkcourse::GeneratedQuestion generated
+            = mkcourse::GenerateQuestion(c.id, nullptr, mkcourse::Pictures::Described);
         ASSERT_EQ(generated.error, "") << c.id;
         ASSERT_LE(size_t(c.step), generated.source.steps.size()) << c.id;
         const std::string& focus = generated.source.steps[size_t(c.step) - 1].focus;
         RECT frame {};
-        ASSERT_EQ(std::sscanf(focus.c_str(), "<(255,0,0),4,%d,%d,%d,%d>", &frame.left, &frame.top, &frame.right,
-                      &frame.bottom),
+        ASSERT_EQ(std::sscanf(
+                      focus.c_str(), "<(255,0,0),4,%d,%d,%d,%d>", &frame.left, &frame.top, &frame.right, &frame.bottom),
             4)
             << c.id << " step " << c.step << ": " << focus;
         EXPECT_EQ(frame, c.frame) << c.id << " step " << c.step << ": " << focus;
