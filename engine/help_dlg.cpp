@@ -3,6 +3,7 @@
 #include "engine/frame.h"
 #include "engine/frame_info.h"
 #include "engine/frame_mgr.h"
+#include "engine/hint_page.h"
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
 #include "platform/wnd/cwinapp.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 
 namespace {
 
@@ -26,7 +29,8 @@ constexpr const char* kTick = "<img height = 16px src=\"images/yes.png\">";
 
 // The size a box gives no width for: 17 pixels a line plus 25, and 8.5 pixels for each GBK byte of the
 // longest line's visible text (a Chinese character is two) plus 30, kept within reason. A line wider than
-// the widest window wraps, and each of its rows counts as a line so that none is cut off.
+// the widest window wraps, and each of its rows counts as a line. Either size grows taller where the lines
+// as drawn need more room, so that none is cut off.
 constexpr int kLineHeight = 17;
 constexpr int kHeightExtra = 25;
 constexpr double kWidthPerByte = 8.5;
@@ -57,11 +61,17 @@ CHelpDlg::CHelpDlg(CFrameInfo* step, CWnd* parent)
 {
 }
 
+CHelpDlg::~CHelpDlg() = default;
+
 BOOL CHelpDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     // The mouse goes through it to the windows below.
     ModifyStyleEx(0, WS_EX_TRANSPARENT);
+    // The page is written and loaded for what reads it, but the window draws its lines itself: a page view
+    // shows nothing of its page until it has loaded it, and the box would stand blank over each new step.
+    if (m_browser.m_hWnd)
+        m_browser.ShowWindow(SW_HIDE);
     WriteHintPage();
     SetTimer(TIMER_HINT_POINTER, kHintPointerPeriod);
     return TRUE;
@@ -124,7 +134,27 @@ CString CHelpDlg::PageText() const
     return page + kPageEnd;
 }
 
+HintPage CHelpDlg::PageAsShown() const
+{
+    const std::vector<CHelpLine*>& lines = m_pStep->m_help.m_lines;
+    std::vector<HintPage::Line> shown;
+    for (const CHelpLine* line : lines)
+        shown.push_back({ line->m_strText, line->m_bDone && lines.size() >= 2 });
+    std::optional<std::string> tick = ReadWholeFile(ResourcePath("images/yes.png").view());
+    HBITMAP picture = tick
+        ? Bitmap::Decode(std::span(reinterpret_cast<const std::uint8_t*>(tick->data()), tick->size()))
+        : HBITMAP();
+    return HintPage(std::move(shown), picture);
+}
+
 SIZE CHelpDlg::WindowSize() const
+{
+    SIZE size = SizeByRule();
+    size.cy = std::max<LONG>(size.cy, m_page ? m_page->HeightFor(size.cx) : 0);
+    return size;
+}
+
+SIZE CHelpDlg::SizeByRule() const
 {
     const CHelpInfo& box = m_pStep->m_help;
     if (box.m_nWidth > 0 && box.m_nHeight > 0)
@@ -150,10 +180,21 @@ void CHelpDlg::WriteHintPage()
         return;
     }
     m_browser.Navigate(path);
+    m_page = std::make_unique<HintPage>(PageAsShown());
     SIZE size = WindowSize();
     SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (m_pStep->m_pFrame)
         m_pStep->m_pFrame->AddChildWindow(this, m_pStep->m_help.m_x, m_pStep->m_help.m_y);
+}
+
+BOOL CHelpDlg::OnEraseBkgnd(CDC* dc)
+{
+    if (!m_page)
+        return CBkDialog::OnEraseBkgnd(dc);
+    RECT client {};
+    GetClientRect(&client);
+    m_page->Paint(dc, client);
+    return TRUE;
 }
 
 void CHelpDlg::OnSize(UINT type, int cx, int cy)

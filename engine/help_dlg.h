@@ -12,13 +12,17 @@
 #include "engine/bk_dialog.h"
 #include "platform/html/cwebbrowser2.h"
 
+#include <memory>
+
 class CFrameInfo;
+class HintPage;
 
 class CHelpDlg : public CBkDialog {
 public:
     static constexpr UINT kBrowserId = 1034;
 
     CHelpDlg(CFrameInfo* step, CWnd* parent);
+    ~CHelpDlg() override;
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* exchange) override;
@@ -39,15 +43,21 @@ public:
 
 protected:
     void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnTimer(UINT_PTR id) override;
     void OnDestroy() override;
 
 private:
+    // The lines as the window shows them: the ticks as the methods were done when it was made.
+    HintPage PageAsShown() const;
+    // The box's size, else the size worked out from the lines, grown to the height the lines take.
     SIZE WindowSize() const;
+    SIZE SizeByRule() const;
     // Stands aside while the pointer is over the window, and comes back once it left.
     void FollowPointer();
 
     bool m_bStandingAside { false };
+    std::unique_ptr<HintPage> m_page;
 };
 
 constexpr UINT_PTR TIMER_HINT_POINTER = 104; // hint window: where the pointer is, every 100 ms

@@ -489,6 +489,83 @@ protected:
             && WaitUntil([&] { return std::filesystem::exists(list); }, 20s);
     }
 
+    // From the unit study's list of the window at `at` to the question of an id, found by the list's search
+    // box and opened by a double click on its row: true once its practice panel's page is written.
+    bool OpenQuestionById(const RECT& at, int id) const
+    {
+        std::string panelPage = folder / "resource/.exerplay_right.htm";
+        std::filesystem::remove(panelPage);
+        RECT rows { at.left + 230, at.top + 140, at.left + 930, at.top + 480 };
+        if (!ClickAt(at.left + 831, at.top + 98) || !Xdo("sleep 0.5 key ctrl+a type --delay 100 " + std::to_string(id))
+            || !ClickAndWaitForDrawing(at.left + 959, at.top + 98, rows))
+            return false;
+        // A double click the list's page lost while busy opens nothing, and is made again, as a learner would.
+        for (int tries = 0; tries < 3; ++tries) {
+            if (!Xdo("mousemove " + At(at, POINT { 383, 175 }) + " sleep 0.2 click --repeat 2 --delay 80 1"))
+                return false;
+            if (WaitUntil([&] { return std::filesystem::exists(panelPage); }, 10s))
+                return true;
+        }
+        return false;
+    }
+
+    // From the unit study's list of the window at `at` to the question of an id with its practice panel
+    // beside it (302 x 553), both drawn: the panel's place, empty when either did not come.
+    RECT OpenQuestionWithPanel(const RECT& at, int id) const
+    {
+        if (!OpenQuestionById(at, id))
+            return {};
+        Window panel = 0;
+        bool shown = WaitUntil(
+            [&] {
+                for (Window w : Stacking())
+                    if (RectWidth(Placement(w)) == 302 && RectHeight(Placement(w)) == 553)
+                        panel = w;
+                return panel != 0;
+            },
+            30s);
+        return shown && WaitUntilDrawnAnew(RECT {}, nullptr, 30s) ? Placement(panel) : RECT {};
+    }
+
+    // From the unit study's list of the window at `at` to WordPad's question (1311), whose panel's 手把手教学
+    // brings step 1's hint box over the desktop. Whenever the box shows on the screen, it shows as the
+    // program draws it (its grey-blue ground inside its red frame), from its first moment on: an empty box
+    // (white, black) is never seen. True once it was seen; what showed instead goes to seen.
+    bool HintBoxComesDrawn(const RECT& at, std::string& seen) const
+    {
+        const RECT panel = OpenQuestionWithPanel(at, 1311);
+        if (IsRectEmpty(panel)) {
+            seen = "no question with its panel";
+            return false;
+        }
+        constexpr COLORREF kGround = RGB(0xdb, 0xe0, 0xe1);
+        constexpr COLORREF kFrame = RGB(0xc5, 0x18, 0x18);
+        // A corner of the box, read at once: its frame at (2, 21), its ground at (11, 36).
+        const RECT corner { at.left + 20, at.top + 56, at.left + 40, at.top + 96 };
+        const POINT frame { 2, 21 };
+        const POINT ground { 11, 36 };
+        const COLORREF desktop = PixelAt(corner.left + ground.x, corner.top + ground.y);
+        if (!ClickAt(panel.left + 64, panel.top + 400))
+            return false;
+        bool drawn = false;
+        auto until = std::chrono::steady_clock::now() + 10s;
+        while (!drawn && std::chrono::steady_clock::now() < until) {
+            HBITMAP now = Screen(corner);
+            if (!now)
+                return false;
+            COLORREF edge = now->GetPixel(frame.x, frame.y);
+            COLORREF inside = now->GetPixel(ground.x, ground.y);
+            if (edge == desktop && inside == desktop)
+                continue; // not shown yet
+            drawn = edge == kFrame && inside == kGround;
+            if (!drawn) {
+                seen = "frame " + std::to_string(edge) + ", ground " + std::to_string(inside);
+                return false;
+            }
+        }
+        return drawn;
+    }
+
     // From the home page of the window at `at` to the login page of the sample course's paper: the mock-exam
     // hall, then its first paper's start button.
     bool OpenExamLogin(const RECT& at) const

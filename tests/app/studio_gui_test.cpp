@@ -226,6 +226,18 @@ TEST_F(StudioGui, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWindowAndIts
 // The session ends (SIGTERM: a logout, a shutdown) while the learner sits an exam: the paper is handed in
 // and scored, and the program ends through its exit. In each store: the course's record database, and the
 // status files of a course that asks for them.
+// The hint box of 手把手教学 without a window manager: it shows as drawn from its first moment.
+TEST_F(StudioGui, TheHintBoxShowsAsDrawnFromItsFirstMoment)
+{
+    ASSERT_NE(m_display, nullptr) << "no X display";
+    Program program(folder.path(), folder / "program.out");
+    RECT at {};
+    ASSERT_NE(StartOnHomePage(program, folder / "program.out", at), 0u);
+    ASSERT_TRUE(OpenUnitStudy(at));
+    std::string seen;
+    EXPECT_TRUE(HintBoxComesDrawn(at, seen)) << seen;
+}
+
 class StudioGuiInEachStore : public StudioGui, public ::testing::WithParamInterface<Store> { };
 
 TEST_P(StudioGuiInEachStore, SigtermDuringAnExamLeavesAScoredPaperAndEndsTheProgram)

@@ -233,6 +233,60 @@ TEST_F(UnderAWindowManager, AQuestionIconifiedByTheDesktopComesBackWithItsPanelA
     SaveScreen("question-restored");
 }
 
+// A demonstration goes on while the learner has the trainer minimised, whichever way it was minimised, and
+// its new steps do not bring the window back: the learner finds the question at its end on restoring it.
+TEST_F(UnderAWindowManager, AMinimisedTrainerStaysMinimisedWhileADemonstrationShowsItsSteps)
+{
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    Window window = m_window;
+    RECT at = m_at;
+    ASSERT_TRUE(OpenUnitStudy(at));
+    const RECT panel = OpenQuestionWithPanel(at, 1001);
+    ASSERT_FALSE(IsRectEmpty(panel)) << "no question with its panel";
+    // The question's last step shows its finish banner.
+    const POINT banner { at.left + 311, at.top + 339 };
+    constexpr COLORREF kBanner = RGB(255, 247, 214);
+    constexpr auto kDemonstration = 20s; // the question's demonstration takes about 12 s
+
+    const struct {
+        const char* how;
+        std::function<void()> minimise;
+    } ways[] = {
+        { "the desktop", [&] { AskManager(window, "WM_CHANGE_STATE", IconicState); } },
+        { "the panel's minimise button", [&] { ClickAt(panel.left + 259, panel.top + 15); } },
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        ASSERT_FALSE(Near(PixelAt(banner.x, banner.y), kBanner)) << "the banner shows before the demonstration";
+        ASSERT_TRUE(ClickAt(panel.left + 64, panel.top + 439)); // 答案演示, from the first step
+        std::this_thread::sleep_for(500ms);
+        way.minimise();
+        ASSERT_TRUE(WaitUntil([&] { return WmState(window) == IconicState; }, 10s)) << "not iconified";
+        SaveScreen("demonstration-minimised");
+        EXPECT_FALSE(desktoptest::WaitUntil([&] { return WmState(window) != IconicState; }, kDemonstration))
+            << "a step of the demonstration gave the window back";
+        RestoreFromTaskbar(window);
+        ASSERT_TRUE(WaitUntil([&] { return WmState(window) == NormalState; }, 20s)) << "not given back";
+        EXPECT_TRUE(WaitUntil([&] { return Near(PixelAt(banner.x, banner.y), kBanner); }, 5s))
+            << "the demonstration did not go on while the window was minimised";
+        SaveScreen("demonstration-restored");
+        // The question from its start again, for the next way.
+        ASSERT_TRUE(ClickAt(panel.left + 204, panel.top + 333)); // 重做
+        ASSERT_TRUE(WaitUntil([&] { return !Near(PixelAt(banner.x, banner.y), kBanner); }, 10s));
+    }
+}
+
+// The hint box of 手把手教学, a pop-up the window manager leaves alone, shows as drawn from its first moment.
+TEST_F(UnderAWindowManager, TheHintBoxShowsAsDrawnFromItsFirstMoment)
+{
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    RECT at = m_at;
+    ASSERT_TRUE(OpenUnitStudy(at));
+    std::string seen;
+    EXPECT_TRUE(HintBoxComesDrawn(at, seen)) << seen;
+    SaveScreen("hint-box");
+}
+
 TEST_F(UnderAWindowManager, TheWindowManagersCloseDuringAnExamKeepsTheExamAndTheHandInAsksBeforeItScores)
 {
     ASSERT_NO_FATAL_FAILURE(StartProgram());

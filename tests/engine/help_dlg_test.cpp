@@ -102,7 +102,9 @@ TEST_F(HintWindowTest, TheBoxSizesTheWindowOnlyWhenItGivesBothWidthAndHeight)
         { "20,420,220,60", { shortLine, shortLine }, { 220, 60 } },
         { "20,420,220,0", { shortLine, shortLine }, { 132, 59 } }, // 30 + 8.5 x 12 bytes; 17 x 2 + 25
         { "20,420", { shortLine, shortLine, shortLine }, { 132, 76 } },
-        { "20,420", { shortLine, longLine }, { 600, 93 } }, // 17 x (1 + 3) + 25
+        // 17 x (1 + 3) + 25 = 93 by the rule, grown to the four rows of 21 pixels the lines take and the
+        // page's 12 around them
+        { "20,420", { shortLine, longLine }, { 600, 96 } },
     };
     for (const Case& c : cases) {
         CHelpDlg* hint = OpenHint(c.lines, c.box);
@@ -114,6 +116,75 @@ TEST_F(HintWindowTest, TheBoxSizesTheWindowOnlyWhenItGivesBothWidthAndHeight)
         RECT browser;
         hint->m_browser.GetWindowRect(&browser);
         EXPECT_EQ(RectWidth(browser), c.size.cx) << c.box;
+        Close();
+    }
+}
+
+// The rows of text the window shows, top to bottom, as [first, last] pixel rows, and the rightmost pixel
+// column any of them reaches.
+struct TextRows {
+    std::vector<std::pair<int, int>> rows;
+    int right { -1 };
+};
+TextRows TextRowsOf(const HBITMAP& picture)
+{
+    auto isText = [](COLORREF c) { return GetBValue(c) > GetRValue(c) + 40 && GetRValue(c) < 150; };
+    TextRows found;
+    bool inRow = false;
+    for (int y = 0; y < picture->Height(); ++y) {
+        bool text = false;
+        for (int x = 0; x < picture->Width(); ++x) {
+            if (isText(picture->GetPixel(x, y))) {
+                text = true;
+                found.right = std::max(found.right, x);
+            }
+        }
+        if (text && !inRow)
+            found.rows.push_back({ y, y });
+        if (text)
+            found.rows.back().second = y;
+        inRow = text;
+    }
+    return found;
+}
+
+// However long its lines, the window shows each of them whole inside its frame: a line wider than the
+// window wraps within it, and the window grows taller than its box or its rule where the rows need it.
+TEST_F(HintWindowTest, TheWindowShowsEveryLineOfItsHintWholeInsideItsFrame)
+{
+    std::string longLine = "(0,0,255),单击“开始”";
+    for (int i = 0; i < 12; ++i)
+        longLine += "，指向“所有程序”";
+    // The address book's third step as the course builds it: one line the rule gives two rows of 17 pixels.
+    const std::string addressBook = "(0,0,255),在“姓”中输入“穆”，在“名”中输入“枫”，在“电子邮件地址”中输入"
+                                    "“mufeng@example.com”，然后单击“确定”按钮";
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::string box;
+        size_t rows; // at least
+    };
+    const Case cases[] = {
+        { "a box too low for its lines", { "(0,0,255),单击“开始”", "(0,0,255),按<b>Ctrl+Esc</b>键" }, "20,420,220,30",
+            2 },
+        { "a line wider than the widest window", { "(0,0,255),单击“开始”", longLine }, "20,420", 3 },
+        { "a box too narrow for its line", { longLine }, "20,420,160,40", 6 },
+        { "the address book's third step", { addressBook }, "20,518,0,0", 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CHelpDlg* hint = OpenHint(c.lines, c.box);
+        ASSERT_TRUE(hint);
+        HBITMAP picture = host.Snapshot(hint->m_hWnd);
+        ASSERT_TRUE(picture);
+        TextRows shown = TextRowsOf(picture);
+        EXPECT_GE(shown.rows.size(), c.rows);
+        ASSERT_FALSE(shown.rows.empty());
+        // Inside the red frame (2 pixels wide, 2 from the edge), with ground between.
+        int inside = 4;
+        EXPECT_GT(shown.rows.front().first, inside);
+        EXPECT_LT(shown.rows.back().second, picture->Height() - inside - 1);
+        EXPECT_LT(shown.right, picture->Width() - inside - 1);
         Close();
     }
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <span>
 #include <sstream>
 
@@ -100,25 +101,36 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
     }
 }
 
-// The hint's red frame marks what the learner clicks first on the step's first way on: a menu bar's title
-// (the folder window's "文件" at the bar's corner) while its entry lies hidden in the closed menu, the Start
-// button of a Start menu path.
+// The hint's red frame marks what the learner clicks first on the step's first way on, on the screen as the
+// step shows it: a menu bar's title while its entry lies hidden in the closed menu, the Start button of a
+// Start menu path (a frame around a hidden entry would stand on the empty desktop).
 TEST(GeneratedHints, FrameWhatTheLearnerClicksFirst)
 {
     struct Case {
         int id;
         int step;
-        const char* focus;
+        RECT frame;
     } cases[] = {
-        { 1438, 4, "<(255,0,0),4,1,27,57,47>" }, // 文件 of the bar at (1,27), not its closed menu's 属性
-        { 1408, 2, "<(255,0,0),4,1,27,57,47>" },
-        { 1438, 5, "<(255,0,0),4,67,221,224,238>" }, // a list's row: the row itself
+        { 1311, 1, { 0, 570, 100, 600 } }, // the Start button, not WordPad's item in the closed Accessories menu
+        { 1321, 1, { 0, 570, 100, 600 } }, // the same way to Notepad
+        { 1311, 2, { 190, 59, 244, 77 } }, // WordPad's 插入 menu, not its item 日期和时间 below it
+        { 1006, 1, { 168, 572, 625, 598 } }, // a right click on the taskbar: the taskbar itself
+        { 1438, 4, { 1, 27, 57, 47 } }, // 文件 of the folder window's bar, not its closed menu's 属性
+        { 1408, 2, { 1, 27, 57, 47 } },
+        { 1438, 5, { 67, 221, 224, 238 } }, // a list's row: the row itself
     };
     for (const Case& c : cases) {
-        mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id, nullptr, mkcourse::Pictures::Described);
+        mkcourse::GeneratedQuestion generated
+            = mkcourse::GenerateQuestion(c.id, nullptr, mkcourse::Pictures::Described);
         ASSERT_EQ(generated.error, "") << c.id;
-        ASSERT_LT(size_t(c.step), generated.source.steps.size()) << c.id;
-        EXPECT_EQ(generated.source.steps[size_t(c.step) - 1].focus, c.focus) << c.id << " step " << c.step;
+        ASSERT_LE(size_t(c.step), generated.source.steps.size()) << c.id;
+        const std::string& focus = generated.source.steps[size_t(c.step) - 1].focus;
+        RECT frame {};
+        ASSERT_EQ(std::sscanf(
+                      focus.c_str(), "<(255,0,0),4,%d,%d,%d,%d>", &frame.left, &frame.top, &frame.right, &frame.bottom),
+            4)
+            << c.id << " step " << c.step << ": " << focus;
+        EXPECT_EQ(frame, c.frame) << c.id << " step " << c.step << ": " << focus;
     }
 }
 

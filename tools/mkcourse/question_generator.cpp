@@ -1272,7 +1272,8 @@ void Generator::WriteSteps(GeneratedQuestion& out)
         for (const Gate& gate : shape.row.rule.when)
             if (GateControl(gate))
                 boxes[step].push_back(InFrame(GateControl(gate)));
-        // The hint's frame marks what the learner clicks first: a menu's title before its entry.
+        // The hint's frame marks what the learner clicks first: a menu's title before its entry, which is out
+        // of sight until its menu opens (a frame around it would stand on the empty screen).
         if (!focus.count(step) && LeadsOn(lead, step) && (on || !shape.through.empty()))
             focus[step] = shape.through.empty() ? *on : shape.through.front();
     }

@@ -496,7 +496,9 @@ bool GtkHost::FollowFocus()
     HWND active = GetActiveWindow();
     if (active != m_presented) {
         HostWindow* window = WindowFor(active);
-        if (window && window->Shown()) {
+        // An iconic window activated (a new step gives its step the keyboard) stays iconic, as on Windows:
+        // presented, the desktop would give it back. It is presented when the learner restores it.
+        if (window && window->Shown() && !IsIconic(active)) {
             window->Present();
             m_presented = active;
             presented = true;

@@ -5,6 +5,7 @@
 #include "platform/host/gtk/window_tree_painter.h"
 #include "platform/wnd/window_system.h"
 
+#include <cairo-xlib.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
@@ -148,7 +149,8 @@ void HostWindow::Follow(POINT origin)
     }
     ApplyShape();
     if (!m_shown) {
-        gtk_widget_show(m_window);
+        MapShaped();
+        ShowLayerPicture();
         m_shown = true;
         m_iconified = false;
         SetCursor(m_host.m_gdkCursor);
@@ -168,6 +170,59 @@ void HostWindow::FollowIconic(bool iconic)
     }
     gtk_window_deiconify(GTK_WINDOW(m_window));
     gtk_window_present(GTK_WINDOW(m_window));
+}
+
+void HostWindow::MapShaped()
+{
+    // Shaped before it is mapped: a window the shape cuts back later uncovers the windows below, which the
+    // X server fills with their backgrounds until they are drawn again.
+    gtk_widget_realize(m_window);
+    if (GdkWindow* surface = Surface(); surface && m_shape)
+        gdk_window_shape_combine_region(surface, m_shape, 0, 0);
+    gtk_widget_show(m_window);
+}
+
+void HostWindow::ShowLayerPicture()
+{
+    GdkWindow* surface = Surface();
+    int width = RectWidth(m_rect);
+    int height = RectHeight(m_rect);
+    if (!surface || !GDK_IS_X11_WINDOW(surface) || width <= 0 || height <= 0)
+        return;
+    Display* x = GDK_WINDOW_XDISPLAY(surface);
+    GdkVisual* visual = gdk_window_get_visual(surface);
+    Pixmap picture = XCreatePixmap(
+        x, GDK_WINDOW_XID(surface), unsigned(width), unsigned(height), unsigned(gdk_visual_get_depth(visual)));
+    // The layer's picture of the screen at the window's place: the window itself, and where its shape leaves
+    // the screen showing, the windows below it.
+    RECT place { m_rect.left - m_host.m_origin.x, m_rect.top - m_host.m_origin.y, m_rect.right - m_host.m_origin.x,
+        m_rect.bottom - m_host.m_origin.y };
+    HBITMAP screen = RenderScreen(place);
+    cairo_surface_t* target = cairo_xlib_surface_create(x, picture, GDK_VISUAL_XVISUAL(visual), width, height);
+    cairo_t* cr = cairo_create(target);
+    if (screen)
+        cairo_set_source_surface(cr, screen->Surface(), 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(target);
+    cairo_surface_destroy(target);
+    // Set once the toolkit has mapped the window (it leaves the background empty as it maps) and shown at
+    // once.
+    XSetWindowBackgroundPixmap(x, GDK_WINDOW_XID(surface), picture);
+    XClearWindow(x, GDK_WINDOW_XID(surface));
+    XFreePixmap(x, picture);
+    m_pictureInBackground = true;
+}
+
+void HostWindow::EmptyBackground()
+{
+    GdkWindow* surface = Surface();
+    if (!m_pictureInBackground || !surface || !GDK_IS_X11_WINDOW(surface))
+        return;
+    // A picture kept there would grow stale: where the window is uncovered later, the X server would fill
+    // it with what the window showed when it was mapped.
+    XSetWindowBackgroundPixmap(GDK_WINDOW_XDISPLAY(surface), GDK_WINDOW_XID(surface), None);
+    m_pictureInBackground = false;
 }
 
 void HostWindow::ApplyShape()
@@ -343,6 +398,7 @@ int HostWindow::OnDrawBase(GtkWidget*, void* context, void* self)
     cairo_set_source_rgb(cr, GetRValue(desktop) / 255.0, GetGValue(desktop) / 255.0, GetBValue(desktop) / 255.0);
     cairo_paint(cr);
     WindowTreePainter(window->m_hwnd).Paint(cr);
+    window->EmptyBackground();
     return TRUE;
 }
 

@@ -58,6 +58,13 @@ private:
 
     void PlaceNatives();
     void ApplyShape();
+    void MapShaped();
+    // The X server fills a window it maps with the window's background before the toolkit draws it, which
+    // comes with the toolkit's next frame, later while the program is busy: until then the background is the
+    // layer's picture of the window, so that a window shows what the layer draws from its first moment on,
+    // not the pixels that lay there before it (nor black, under a compositing desktop).
+    void ShowLayerPicture();
+    void EmptyBackground();
     // Iconifies the GtkWindow while the layer window is iconic, and gives it back when it is not.
     void FollowIconic(bool iconic);
     void ConnectInput(GtkWidget* widget);
@@ -85,6 +92,7 @@ private:
     bool m_topmost { false };
     bool m_iconified { false }; // as the desktop last had it, or as it was last asked to
     bool m_transparent { false }; // WS_EX_TRANSPARENT: the pointer goes through to the windows below
+    bool m_pictureInBackground { false }; // until the toolkit's first draw after the window is mapped
     cairo_region_t* m_shape { nullptr };
     std::vector<Native> m_natives;
 };
