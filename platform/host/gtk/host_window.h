@@ -67,6 +67,7 @@ private:
     static int OnDrawCover(GtkWidget* widget, void* cr, void* self);
     static int OnButton(GtkWidget* widget, void* event, void* self);
     static int OnMotion(GtkWidget* widget, void* event, void* self);
+    static int OnScroll(GtkWidget* widget, void* event, void* self);
     static int OnCrossing(GtkWidget* widget, void* event, void* self);
     static int OnKey(GtkWidget* widget, void* event, void* self);
     static int OnDelete(GtkWidget* widget, void* event, void* self);
@@ -87,4 +88,6 @@ private:
     bool m_transparent { false }; // WS_EX_TRANSPARENT: the pointer goes through to the windows below
     cairo_region_t* m_shape { nullptr };
     std::vector<Native> m_natives;
+    // Smooth scrolling that has not yet made a whole notch, in WHEEL_DELTA units.
+    double m_wheelRest { 0 };
 };
