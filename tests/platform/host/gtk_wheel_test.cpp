@@ -14,8 +14,8 @@ protected:
         GtkHostTest::SetUp();
         WNDCLASS face { 0, DefWindowProc, nullptr, GetSysColorBrush(COLOR_BTNFACE), "WheelFace" };
         RegisterClass(&face);
-        m_frame = CreateWindowEx(0, "WheelFace", "列表", WS_POPUP | WS_CAPTION | WS_VISIBLE, 40, 50, 320, 300, nullptr, 0,
-            nullptr);
+        m_frame = CreateWindowEx(
+            0, "WheelFace", "列表", WS_POPUP | WS_CAPTION | WS_VISIBLE, 40, 50, 320, 300, nullptr, 0, nullptr);
         m_combo = CreateWindowEx(
             0, WC_COMBOBOX, "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 20, 20, 200, 160, m_frame, 1, nullptr);
         for (int i = 1; i <= 30; ++i)
@@ -26,7 +26,8 @@ protected:
 
     POINT ButtonOnScreen() const
     {
-        POINT at { (m_info.rcButton.left + m_info.rcButton.right) / 2, (m_info.rcButton.top + m_info.rcButton.bottom) / 2 };
+        POINT at { (m_info.rcButton.left + m_info.rcButton.right) / 2,
+            (m_info.rcButton.top + m_info.rcButton.bottom) / 2 };
         ClientToScreen(m_combo, &at);
         return at;
     }
