@@ -154,6 +154,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam == VK_F4 && (lParam & KF_ALTDOWN_BIT))
             SendMessage(GetAncestorTopLevel(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
         return 0;
+    case WM_MOUSEWHEEL:
+        return DefaultWheel(hwnd, wParam, lParam);
     case WM_CANCELMODE:
         if (GetCapture() == hwnd)
             ReleaseCapture();

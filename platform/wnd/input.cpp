@@ -3,10 +3,12 @@
 // click, double clicks for classes that want them, the key table that GetKeyState reads, and the hover
 // and leave notifications that _TrackMouseEvent asks for against the system cursor.
 
+#include "platform/wnd/wheel_api.h"
 #include "platform/wnd/window_system.h"
 
-#include <utility>
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace wnd {
 
@@ -178,13 +180,31 @@ bool MouseMessage(const RawInput& in, MSG& msg)
     return true;
 }
 
+// Keys, typed characters and the wheel go to the window with the keyboard focus, else to the active one.
+HWND KeyboardTarget()
+{
+    System& s = Sys();
+    return Find(s.focus) ? s.focus : (Find(s.active) ? s.active : nullptr);
+}
+
+// The wheel turns for the focus window wherever the pointer is; the message says where it is on the screen.
+bool WheelMessage(const RawInput& in, MSG& msg)
+{
+    HWND target = in.overNative ? nullptr : KeyboardTarget();
+    if (!target || in.wheel == 0)
+        return false;
+    WPARAM wParam = MAKEWPARAM(WORD(MouseKeyFlags()), WORD(std::int16_t(in.wheel)));
+    msg = MSG { target, WM_MOUSEWHEEL, wParam, MAKEPOINTLPARAM(in.pt.x, in.pt.y), in.time, in.pt };
+    return true;
+}
+
 bool KeyMessage(const RawInput& in, MSG& msg)
 {
     System& s = Sys();
     bool down = in.kind == RawInput::Kind::KeyDown;
     bool wasDown = Down(s.keys, in.vk);
     SetKey(s.keys, in.vk, down);
-    HWND target = Find(s.focus) ? s.focus : (Find(s.active) ? s.active : nullptr);
+    HWND target = KeyboardTarget();
     if (!target)
         return false;
     bool alt = Down(s.keys, VK_MENU);
@@ -253,12 +273,13 @@ bool ConvertInput(const RawInput& in, MSG& msg)
     case RawInput::Kind::KeyDown:
     case RawInput::Kind::KeyUp:
         return KeyMessage(in, msg);
+    case RawInput::Kind::Wheel:
+        return WheelMessage(in, msg);
     case RawInput::Kind::Char: {
-        System& s = Sys();
-        HWND target = Find(s.focus) ? s.focus : (Find(s.active) ? s.active : nullptr);
+        HWND target = KeyboardTarget();
         if (!target)
             return false;
-        msg = MSG { target, WM_CHAR, WPARAM(in.ch), 1, in.time, s.cursor };
+        msg = MSG { target, WM_CHAR, WPARAM(in.ch), 1, in.time, Sys().cursor };
         return true;
     }
     }
@@ -517,7 +538,7 @@ void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, UINT_PTR)
     QueueInput(in);
 }
 
-void mouse_event(DWORD flags, DWORD dx, DWORD dy, DWORD, UINT_PTR)
+void mouse_event(DWORD flags, DWORD dx, DWORD dy, DWORD data, UINT_PTR)
 {
     POINT at;
     GetCursorPos(&at);
@@ -542,6 +563,12 @@ void mouse_event(DWORD flags, DWORD dx, DWORD dy, DWORD, UINT_PTR)
         send(RawInput::Kind::Down, 1);
     if (flags & MOUSEEVENTF_RIGHTUP)
         send(RawInput::Kind::Up, 1);
+    if (flags & MOUSEEVENTF_WHEEL) {
+        RawInput in;
+        in.kind = RawInput::Kind::Wheel;
+        in.wheel = std::clamp(int(std::int32_t(data)), -0x8000, 0x7FFF);
+        QueueInput(in);
+    }
 }
 
 UINT SendInput(UINT count, const INPUT* inputs, int size)

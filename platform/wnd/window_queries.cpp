@@ -1,6 +1,7 @@
 // Where windows are: rectangles and points in screen and client coordinates, hit testing, and the
 // metrics of the screen.
 
+#include "platform/wnd/wheel_api.h"
 #include "platform/wnd/window_system.h"
 
 #include <algorithm>
@@ -213,3 +214,12 @@ int GetSystemMetrics(int index)
 }
 
 UINT GetDoubleClickTime() { return 500; }
+
+BOOL SystemParametersInfo(UINT action, UINT, void* out, UINT)
+{
+    constexpr UINT kWheelScrollLines = 3;
+    if (action != SPI_GETWHEELSCROLLLINES || !out)
+        return FALSE;
+    *static_cast<UINT*>(out) = kWheelScrollLines;
+    return TRUE;
+}

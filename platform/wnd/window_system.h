@@ -90,10 +90,12 @@ struct SentTask {
 };
 
 struct RawInput {
-    enum class Kind { Move, Down, Up, KeyDown, KeyUp, Char };
+    enum class Kind { Move, Down, Up, Wheel, KeyDown, KeyUp, Char };
     Kind kind { Kind::Move };
     POINT pt {};
     int button { 0 };
+    // How far the wheel turned, in WHEEL_DELTA a notch (away from the user > 0).
+    int wheel { 0 };
     UINT vk { 0 };
     UINT scan { 0 };
     // A key of the extended set (the navigation block, right Ctrl and Alt, keypad Enter and slash).
@@ -281,6 +283,13 @@ void QueueInput(const RawInput& in);
 void ReplayPress(const MSG& press);
 WPARAM MouseKeyFlags();
 void StartMoving(HWND hwnd);
+// The lines a wheel message scrolls (the system's lines a notch; > 0 scrolls up).
+int WheelLines(WPARAM wParam);
+// Tells notified of lines scrolled with SB_LINEUP (lines > 0) or SB_LINEDOWN, one message a line, then
+// SB_ENDSCROLL, as a press on a scroll arrow does; bar is the scroll-bar control that speaks, if any.
+void ScrollByLines(HWND notified, UINT message, HWND bar, int lines);
+// DefWindowProc's answer to WM_MOUSEWHEEL.
+LRESULT DefaultWheel(HWND hwnd, WPARAM wParam, LPARAM lParam);
 
 // Painting.
 bool NeedsPaint(const Window& w);

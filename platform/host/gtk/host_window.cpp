@@ -3,6 +3,7 @@
 #include "platform/gfx/sys_colors.h"
 #include "platform/host/gtk/gtk_host.h"
 #include "platform/host/gtk/window_tree_painter.h"
+#include "platform/wnd/wheel_api.h"
 #include "platform/wnd/window_system.h"
 
 #include <cairo-xlib.h>
@@ -105,10 +106,11 @@ void HostWindow::ConnectInput(GtkWidget* widget)
 {
     gtk_widget_add_events(widget,
         GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_ENTER_NOTIFY_MASK
-            | GDK_LEAVE_NOTIFY_MASK);
+            | GDK_LEAVE_NOTIFY_MASK | GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
     g_signal_connect(widget, "button-press-event", G_CALLBACK(OnButton), this);
     g_signal_connect(widget, "button-release-event", G_CALLBACK(OnButton), this);
     g_signal_connect(widget, "motion-notify-event", G_CALLBACK(OnMotion), this);
+    g_signal_connect(widget, "scroll-event", G_CALLBACK(OnScroll), this);
     g_signal_connect(widget, "enter-notify-event", G_CALLBACK(OnCrossing), this);
     g_signal_connect(widget, "leave-notify-event", G_CALLBACK(OnCrossing), this);
 }
@@ -439,6 +441,29 @@ int HostWindow::OnMotion(GtkWidget*, void* event, void* self)
 {
     auto* motion = static_cast<GdkEventMotion*>(event);
     static_cast<HostWindow*>(self)->m_host.PointerAt(motion->x_root, motion->y_root);
+    return TRUE;
+}
+
+int HostWindow::OnScroll(GtkWidget*, void* event, void* self)
+{
+    auto* window = static_cast<HostWindow*>(self);
+    auto* scroll = static_cast<GdkEventScroll*>(event);
+    // A wheel's click is a whole notch; smooth scrolling (a touchpad, a wheel read finely) counts a unit of
+    // delta as a notch and sends each whole notch as it is reached. Sideways scrolling is not the wheel.
+    double delta = 0;
+    if (scroll->direction == GDK_SCROLL_UP)
+        delta = WHEEL_DELTA;
+    else if (scroll->direction == GDK_SCROLL_DOWN)
+        delta = -WHEEL_DELTA;
+    else if (scroll->direction == GDK_SCROLL_SMOOTH)
+        delta = -scroll->delta_y * WHEEL_DELTA;
+    window->m_wheelRest += delta;
+    int notches = int(window->m_wheelRest / WHEEL_DELTA);
+    if (notches == 0)
+        return TRUE;
+    window->m_wheelRest -= notches * WHEEL_DELTA;
+    // The pointer's place is known from its moves; a turn is no move (it selects nothing in an open list).
+    mouse_event(MOUSEEVENTF_WHEEL, 0, 0, DWORD(notches * WHEEL_DELTA), 0);
     return TRUE;
 }
 

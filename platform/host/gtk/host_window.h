@@ -74,6 +74,7 @@ private:
     static int OnDrawCover(GtkWidget* widget, void* cr, void* self);
     static int OnButton(GtkWidget* widget, void* event, void* self);
     static int OnMotion(GtkWidget* widget, void* event, void* self);
+    static int OnScroll(GtkWidget* widget, void* event, void* self);
     static int OnCrossing(GtkWidget* widget, void* event, void* self);
     static int OnKey(GtkWidget* widget, void* event, void* self);
     static int OnDelete(GtkWidget* widget, void* event, void* self);
@@ -95,4 +96,6 @@ private:
     bool m_pictureInBackground { false }; // until the toolkit's first draw after the window is mapped
     cairo_region_t* m_shape { nullptr };
     std::vector<Native> m_natives;
+    // Smooth scrolling that has not yet made a whole notch, in WHEEL_DELTA units.
+    double m_wheelRest { 0 };
 };

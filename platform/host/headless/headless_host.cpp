@@ -1,5 +1,6 @@
 #include "platform/host/headless/headless_host.h"
 
+#include "platform/wnd/wheel_api.h"
 #include "platform/wnd/window_system.h"
 
 #include <glib.h>
@@ -171,6 +172,14 @@ void HeadlessHost::Drag(POINT from, POINT to)
         SetCursorPos((from.x + to.x) / 2, (from.y + to.y) / 2);
         SetCursorPos(to.x, to.y);
         mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    });
+}
+
+void HeadlessHost::Wheel(POINT screen, int notches)
+{
+    Queue([&] {
+        SetCursorPos(screen.x, screen.y);
+        mouse_event(MOUSEEVENTF_WHEEL, 0, 0, DWORD(notches * WHEEL_DELTA), 0);
     });
 }
 

@@ -55,6 +55,8 @@ public:
     void Click(POINT screen, MouseButton button = MouseButton::Left);
     void DoubleClick(POINT screen, MouseButton button = MouseButton::Left);
     void Drag(POINT from, POINT to);
+    // Turns the wheel with the pointer at screen: notches away from the user (> 0) or toward (< 0).
+    void Wheel(POINT screen, int notches);
     void KeyDown(UINT virtualKey);
     void KeyUp(UINT virtualKey);
     void PressKey(UINT virtualKey);

@@ -3,6 +3,7 @@
 #include "platform/gfx/sys_colors.h"
 #include "platform/wnd/controls/edit.h"
 #include "platform/wnd/controls/xp_theme.h"
+#include "platform/wnd/wheel_api.h"
 
 #include <algorithm>
 
@@ -103,7 +104,12 @@ void ComboBox::PressListBar(POINT at)
         top -= std::max(visible - 1, 1);
     else if (at.y >= thumb.bottom)
         top += std::max(visible - 1, 1);
-    m_top = std::clamp(top, 0, std::max(0, int(m_items.size()) - visible));
+    ShowListFrom(top);
+}
+
+void ComboBox::ShowListFrom(int top)
+{
+    m_top = std::clamp(top, 0, std::max(0, int(m_items.size()) - VisibleItems()));
     RedrawList();
 }
 
@@ -119,10 +125,8 @@ void ComboBox::DragListThumb(POINT screen)
         return;
     const int offset = int(at.y) - m_thumbGrab - (bar.top + bar.Width());
     const int top = std::clamp((offset * hidden + track / 2) / track, 0, hidden);
-    if (top != m_top) {
-        m_top = top;
-        RedrawList();
-    }
+    if (top != m_top)
+        ShowListFrom(top);
 }
 
 bool ComboBox::InList(POINT screen) const
@@ -450,6 +454,8 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case CB_GETDROPPEDSTATE:
         return m_dropped ? TRUE : FALSE;
+    case CB_GETTOPINDEX:
+        return m_top;
     case CB_LIMITTEXT:
         return m_edit ? ::SendMessage(m_edit, EM_LIMITTEXT, wParam, 0) : LRESULT(CB_ERR);
     case CB_SETEDITSEL:
@@ -457,6 +463,12 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam)
                       : LRESULT(CB_ERR);
     case CB_GETEDITSEL:
         return m_edit ? ::SendMessage(m_edit, EM_GETSEL, wParam, lParam) : LRESULT(CB_ERR);
+    case WM_MOUSEWHEEL:
+        // The wheel scrolls an open list and selects nothing; a closed box leaves it to its parent.
+        if (!m_dropped)
+            return Parent() ? ::SendMessage(Parent(), message, wParam, lParam) : 0;
+        ShowListFrom(m_top - WheelLines(wParam));
+        return 0;
     default:
         break;
     }

@@ -9,11 +9,14 @@
 // program (CB_SETCURSEL) sends nothing. Typing in the field sends CBN_EDITUPDATE and CBN_EDITCHANGE.
 // A list holding more items than it shows has a vertical scroll bar at its right: its arrows scroll one item,
 // the track above or below the scroll box one page, and the box dragged along the track scrolls with it;
-// scrolling selects nothing.
+// the wheel scrolls it by the system's lines a notch; scrolling selects nothing.
 
 #include "platform/wnd/controls/control.h"
 
 #include <vector>
+
+// The first item the list shows.
+constexpr UINT CB_GETTOPINDEX = 0x015B;
 
 namespace wnd {
 
@@ -53,6 +56,8 @@ private:
     void PressListBar(POINT at);
     // Scrolls the dropped list so that its scroll box follows the pointer that holds it.
     void DragListThumb(POINT screen);
+    // Shows the dropped list from item top on (kept within the list).
+    void ShowListFrom(int top);
     // The item under a screen point in the dropped list; -1 for none.
     int ItemAtScreen(POINT screen) const;
     bool InList(POINT screen) const;

@@ -1,4 +1,5 @@
 #include "platform/wnd/controls/scroll_bar.h"
+#include "platform/wnd/wheel_api.h"
 
 #include "platform/wnd/controls/xp_theme.h"
 
@@ -122,6 +123,14 @@ LRESULT ScrollBar::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_CREATE:
         AlignToEdge();
+        return 0;
+    case WM_MOUSEWHEEL:
+        // A vertical bar scrolls its owner a line at a time, as its arrows do; a horizontal one leaves the
+        // wheel to its parent.
+        if (!IsVertical())
+            return Control::Handle(message, wParam, lParam);
+        if (IsEnabled() && m_pressed == Part::None)
+            ScrollByLines(Parent(), WM_VSCROLL, Hwnd(), WheelLines(wParam));
         return 0;
     case SBM_SETPOS:
         return SetPos(int(wParam), lParam != 0);

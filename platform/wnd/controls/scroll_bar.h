@@ -4,7 +4,8 @@
 // SB_LINEDOWN from the arrows, SB_PAGEUP and SB_PAGEDOWN from the areas beside the thumb (both repeated
 // while held), SB_THUMBTRACK from the press on the thumb and while it is dragged (back at its start while
 // the pointer is well off the bar) and SB_THUMBPOSITION where it is let go,
-// SB_TOP and SB_BOTTOM from Home and End, and SB_ENDSCROLL when the mouse button or key is released. From
+// SB_TOP and SB_BOTTOM from Home and End, and SB_ENDSCROLL when the mouse button or key is released. A
+// vertical bar sends SB_LINEUP or SB_LINEDOWN for each line a wheel turn scrolls, then SB_ENDSCROLL. From
 // the press to the release the bar's mouse messages go to it alone, as in a modal loop of its own. The
 // bar moves its thumb only when told (SBM_SETPOS, SetScrollPos), except while the thumb is dragged.
 // SBS_LEFTALIGN / SBS_RIGHTALIGN (SBS_TOPALIGN / SBS_BOTTOMALIGN) give the bar the system's thickness

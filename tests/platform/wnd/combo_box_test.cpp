@@ -1,5 +1,7 @@
 #include "tests/platform/wnd/control_fixture.h"
 
+#include "platform/wnd/controls/combo_box.h"
+
 #include <functional>
 #include <utility>
 
@@ -276,6 +278,46 @@ TEST_F(ComboBoxTest, ALongListScrollsByItsBarWithoutChoosingAndItsLastItemIsPick
     EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), last);
     EXPECT_EQ(TextOf(combo), "浏览...");
     EXPECT_EQ(Commands(combo), (std::vector<WORD> { CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE }));
+}
+
+TEST_F(ComboBoxTest, TheWheelScrollsADroppedListWithoutChoosingAndAClosedBoxPassesItToItsParent)
+{
+    for (const char* item : { "五", "六", "七", "八", "九", "十", "十一", "十二", "十三", "十四" })
+        SendMessage(combo, CB_ADDSTRING, 0, LPARAM(item));
+    SendMessage(combo, CB_SETCURSEL, 1, 0);
+    const int count = int(SendMessage(combo, CB_GETCOUNT, 0, 0));
+    host.Click(Button());
+    RECT list;
+    GetWindowRect(info.hwndList, &list);
+    const int shown = (RectHeight(list) - 2) / int(SendMessage(combo, CB_GETITEMHEIGHT, 0, 0));
+    ASSERT_LT(shown + 6, count);
+    const POINT overList { list.left + 20, (list.top + list.bottom) / 2 };
+    // Notches turned with the pointer on the list, and the first item the list shows after them.
+    struct Case {
+        int notches;
+        int top;
+    } cases[] = { { -1, 3 }, { -1, 6 }, { 1, 3 }, { -9, count - shown }, { 9, 0 } };
+    recorder.watched = { WM_COMMAND, WM_MOUSEWHEEL };
+    recorder.log.clear();
+    for (const Case& c : cases) {
+        // The pointer on the list selects the item under it; the turn itself selects nothing.
+        host.MouseMove(overList);
+        const LRESULT selected = SendMessage(combo, CB_GETCURSEL, 0, 0);
+        host.Wheel(overList, c.notches);
+        EXPECT_EQ(SendMessage(combo, CB_GETTOPINDEX, 0, 0), c.top) << c.notches;
+        EXPECT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) << c.notches;
+        EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), selected) << c.notches;
+    }
+    EXPECT_EQ(Commands(combo), std::vector<WORD> {});
+    EXPECT_EQ(recorder.Count(parent, WM_MOUSEWHEEL), 0);
+
+    host.PressKey(VK_ESCAPE);
+    ASSERT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
+    recorder.log.clear();
+    host.Wheel(Centre(combo), -1);
+    EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(Commands(combo), std::vector<WORD> {});
+    EXPECT_EQ(recorder.Count(parent, WM_MOUSEWHEEL), 1);
 }
 
 } // namespace
