@@ -17,7 +17,8 @@ TEST_F(ExamLists, TheExamListShowsThePapersItemsAndOpensTheClickedOne)
 {
     MakePaper(4);
     paper->m_items[1]->m_nMark = 2;
-    records[0]->m_status = 1;
+    records[0]->m_bExamAnswered = 1; // done in this exam
+    records[3]->m_status = 1; // finished in practice only: not done in the exam
     CHtmlPopupDlg* list = CHtmlPopupDlg::OpenCentred(
         owner, CHtmlPopupDlg::kListSize, [](CHtmlPopupDlg& panel) { return panel.WriteExamSelectPage(1); }, false);
     ASSERT_NE(list, nullptr);
@@ -34,8 +35,10 @@ TEST_F(ExamLists, TheExamListShowsThePapersItemsAndOpensTheClickedOne)
     std::string bytes = folder.Read("resource/.select.htm");
     EXPECT_NE(
         bytes.find(Utf8ToGbk("<td class=\"td3\">已标记</td><td class=\"td3\">未完成</td>").value()), std::string::npos);
-    EXPECT_NE(
-        bytes.find(Utf8ToGbk("<td class=\"td3\">&nbsp;</td><td class=\"td3\">完成</td>").value()), std::string::npos);
+    std::string done = Utf8ToGbk("<td class=\"td3\">&nbsp;</td><td class=\"td3\">完成</td>").value();
+    size_t first = bytes.find(done);
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_EQ(bytes.find(done, first + 1), std::string::npos) << "only item 1 is done";
     // A part that does not exist shows the last one.
     Page(list).CallExternal("showpart", { "9" });
     host.Pump();
