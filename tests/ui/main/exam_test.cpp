@@ -41,6 +41,15 @@ protected:
         g_autoTurnNext = 0;
     }
 
+    // From the home page or the hall to the first item of the course's first paper, its panel beside it.
+    void SitFirstPaper(CStudioDlg& dialog)
+    {
+        if (!Shows(dialog, ".mnkc.htm"))
+            Click(dialog, "#btn_mnkc");
+        Click(dialog, "#test1");
+        LogIn(dialog);
+    }
+
     static std::vector<std::string> ResultColours(HeadlessHtmlView& page)
     {
         std::vector<std::string> colours;
@@ -240,9 +249,7 @@ TEST_F(SampleCourseExam, AnItemLeftWhileItsScreensPassByThemselvesCountsAsDone)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Run([&](CStudioDlg& dialog) {
-            Click(dialog, "#btn_mnkc");
-            Click(dialog, "#test1");
-            LogIn(dialog);
+            SitFirstPaper(dialog);
             ASSERT_NE(dialog.m_pExamPanel, nullptr);
             Click(*dialog.m_pExamPanel, "#btn_nexttm");
             Click(*dialog.m_pExamPanel, "#btn_nexttm");
@@ -294,9 +301,7 @@ TEST_F(SampleCourseExam, TheQuestionStandsLeftOfTheExamPanel)
         SCOPED_TRACE(c.screen.cx);
         host.SetScreenSize(c.screen);
         Run([&](CStudioDlg& dialog) {
-            Click(dialog, "#btn_mnkc");
-            Click(dialog, "#test1");
-            LogIn(dialog);
+            SitFirstPaper(dialog);
             ASSERT_NE(dialog.m_pExamPanel, nullptr);
             ASSERT_NE(g_pCurFrame, nullptr);
             RECT question {}, panel {};
@@ -326,10 +331,7 @@ TEST_F(SampleCourseExam, TheItemGridShowsWhatWasDoneInThisSitting)
     Run([&](CStudioDlg& dialog) {
         for (const auto& sitting : sittings) {
             SCOPED_TRACE(sitting.done.size());
-            if (!Shows(dialog, ".mnkc.htm"))
-                Click(dialog, "#btn_mnkc");
-            Click(dialog, "#test1");
-            LogIn(dialog);
+            SitFirstPaper(dialog);
             ASSERT_NE(dialog.m_pExamPanel, nullptr);
             CHtmlPopupDlg& panel = *dialog.m_pExamPanel;
             int items = int(dialog.m_pCurTest->m_items.size());
@@ -568,9 +570,7 @@ TEST_F(Exam, TheChoiceItemOnScreenIsGradedBeforeThePaperIsScored)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Run([&](CStudioDlg& dialog) {
-            Click(dialog, "#btn_mnkc");
-            Click(dialog, "#test1");
-            LogIn(dialog);
+            SitFirstPaper(dialog);
             if (c.finishOperation)
                 FinishQuestion();
             Click(*dialog.m_pExamPanel, "#btn_nexttm");
@@ -853,9 +853,7 @@ TEST_F(Exam, TheEndOfTheSessionDuringAnExamHandsThePaperInScoredAndEndsTheProgra
         bool handedIn = false;
         size_t boxesBefore = host.MessageBoxes().size();
         int result = Run([&](CStudioDlg& dialog) {
-            Click(dialog, "#btn_mnkc");
-            Click(dialog, "#test1");
-            LogIn(dialog);
+            SitFirstPaper(dialog);
             FinishQuestion(); // item 1 of 2 done
             if (c.whileAsked) {
                 host.SetMessageBoxResponder([&](const MessageBoxRecord&) {
