@@ -67,6 +67,8 @@ protected:
 TEST_F(ExamOnTheDesktop, TheLoadingBarStaysInItsBoxTheQuestionStandsBesideThePanelAndItsCloseMarkPutsItAway)
 {
     ASSERT_NE(m_display, nullptr) << "no X display";
+    // The pointer away from where the home page's buttons will be, whatever an earlier test left there.
+    ASSERT_TRUE(Xdo("mousemove 0 0"));
     Program program(folder.path(), folder / "program.out");
     RECT at {};
     ASSERT_NE(StartOnHomePage(program, folder / "program.out", at), 0u);
