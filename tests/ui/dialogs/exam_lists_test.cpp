@@ -37,8 +37,10 @@ TEST_F(ExamLists, TheExamListShowsThePapersItemsAndOpensTheClickedOne)
         bytes.find(Utf8ToGbk("<td class=\"td3\">已标记</td><td class=\"td3\">未完成</td>").value()), std::string::npos);
     // Item 1 done in this exam; item 4, finished in practice only, not.
     for (const auto& [item, state] : { std::pair { 1, "完成" }, std::pair { 4, "未完成" } }) {
-        std::string row = "题目要求 " + std::to_string(item) + " <b>粗体</b></td><td class=\"td3\">&nbsp;</td><td "
-                          "class=\"td3\">" + state + "</td>";
+        std::string row = "题目要求 " + std::to_string(item)
+            + " <b>粗体</b></td><td class=\"td3\">&nbsp;</td><td "
+              "class=\"td3\">"
+            + state + "</td>";
         EXPECT_NE(bytes.find(Utf8ToGbk(row).value()), std::string::npos) << row;
     }
     // A part that does not exist shows the last one.
