@@ -1,9 +1,10 @@
 // The exam on the desktop, as the learner sees it: the loading page's bar inside its box, the question
 // beside the exam panel, and the panel's close mark, which puts the panel away as its icon while the exam
-// goes on.
+// goes on. Without a window manager and under openbox.
 
 #include "tests/app/desktop_fixture.h"
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -18,8 +19,29 @@ constexpr COLORREF kBanner = RGB(0, 0, 0);
 constexpr int kFullBar = 688;
 constexpr int kLongerThanButtons = 120;
 
-class ExamOnTheDesktop : public StudioOnTheDesktop {
+class ExamOnTheDesktop : public StudioOnTheDesktop, public ::testing::WithParamInterface<bool> {
 protected:
+    // Openbox on the test's display, when the test asks for a window manager; true once it manages it.
+    bool StartWindowManager()
+    {
+        m_manager = std::make_unique<Process>(
+            std::vector<std::string> { "openbox", "--sm-disable" }, folder / "openbox.out", Environment {});
+        Atom check = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
+        return WaitUntil(
+            [&] {
+                Atom type = None;
+                int format = 0;
+                unsigned long count = 0, after = 0;
+                unsigned char* data = nullptr;
+                XGetWindowProperty(m_display, DefaultRootWindow(m_display), check, 0, 1, False, XA_WINDOW, &type,
+                    &format, &count, &after, &data);
+                if (data)
+                    XFree(data);
+                return count == 1;
+            },
+            20s);
+    }
+
     struct LoadingBox {
         int barLeft { 0 };
         int boxRight { 0 }; // the first column of the box's right border
@@ -62,11 +84,16 @@ protected:
         int x = (ScreenWidth() - 800 - 54) / 2;
         return RECT { x, ScreenHeight() - 58, x + 54, ScreenHeight() };
     }
+
+    std::unique_ptr<Process> m_manager;
 };
 
-TEST_F(ExamOnTheDesktop, TheLoadingBarStaysInItsBoxTheQuestionStandsBesideThePanelAndItsCloseMarkPutsItAway)
+TEST_P(ExamOnTheDesktop, TheLoadingBarStaysInItsBoxTheQuestionStandsBesideThePanelAndItsCloseMarkPutsItAway)
 {
     ASSERT_NE(m_display, nullptr) << "no X display";
+    if (GetParam()) {
+        ASSERT_TRUE(StartWindowManager()) << "openbox did not start";
+    }
     // The pointer away from where the home page's buttons will be, whatever an earlier test left there.
     ASSERT_TRUE(Xdo("mousemove 0 0"));
     Program program(folder.path(), folder / "program.out");
@@ -115,5 +142,8 @@ TEST_F(ExamOnTheDesktop, TheLoadingBarStaysInItsBoxTheQuestionStandsBesideThePan
     ASSERT_TRUE(AnswerHandInWithEnter());
     EXPECT_TRUE(WaitUntil([&] { return PaperScore() == 0; }, 30s)) << PaperResults();
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ExamOnTheDesktop, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) { return std::string(info.param ? "openbox" : "none"); });
 
 } // namespace
