@@ -1,4 +1,5 @@
 #include "engine/frame_mgr.h"
+#include "engine/step_timer.h"
 
 #include "data/course_records.h"
 #include "data/data_file_cipher.h"
@@ -553,10 +554,16 @@ BOOL GetSimCursorPos(POINT* pt)
     return TRUE;
 }
 
+namespace {
+bool g_stepTimerRunning { false };
+}
+
 int StartNextStepTimer()
 {
-    if (CWnd* main = AfxGetMainWnd())
+    if (CWnd* main = AfxGetMainWnd()) {
         main->SetTimer(TIMER_NEXT_STEP, 1000);
+        g_stepTimerRunning = true;
+    }
     return 0;
 }
 
@@ -564,5 +571,14 @@ int StopNextStepTimer()
 {
     if (CWnd* main = AfxGetMainWnd())
         main->KillTimer(TIMER_NEXT_STEP);
+    g_stepTimerRunning = false;
     return 0;
+}
+
+bool StepTimerRunning() { return g_stepTimerRunning; }
+
+void PassTimedSteps(CFrameMgr& question)
+{
+    while (StepTimerRunning() && !g_bDemoMode && question.m_nCurStep < question.m_nSteps)
+        question.NextStep();
 }

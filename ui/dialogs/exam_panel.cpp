@@ -19,6 +19,7 @@
 #include "ui/dialogs/input_methods.h"
 #include "ui/main/page_file.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -73,6 +74,20 @@ CString ItemNumeral(int n)
     CString digits;
     digits.Format("%d", n);
     return digits;
+}
+
+int CHtmlPopupDlg::ExamPanelLeft(int screenWidth)
+{
+    return std::min(screenWidth / 2 + 410, screenWidth - int(kExamSize.cx));
+}
+
+int CHtmlPopupDlg::ExamQuestionLeft(int screenWidth, int questionWidth)
+{
+    // Where it stands on a wide screen; moved left where that would reach under the panel, up to the
+    // screen's edge (a screen narrower than both has the panel over the question's right part).
+    constexpr int kGap = 10;
+    int centred = (screenWidth - questionWidth - 100) / 2;
+    return std::max(0, std::min(centred, ExamPanelLeft(screenWidth) - kGap - questionWidth));
 }
 
 CTestTM* CHtmlPopupDlg::ExamItem(int n) const

@@ -77,11 +77,7 @@ CHtmlPopupDlg* CHtmlPopupDlg::OpenExamControlPanel(PanelOwner& owner)
     panel->m_tDeadline = ClockNow() + kExamSeconds;
     panel->SetTimer(TIMER_EXAM_CLOCK, kExamClockPeriod);
     panel->WriteExamControlPage();
-    int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    int x = screenWidth / 2 + 410;
-    if (x + kExamSize.cx > screenWidth)
-        x = screenWidth - kExamSize.cx;
-    panel->PlaceAt(x, GetSystemMetrics(SM_CYSCREEN) / 2, true);
+    panel->PlaceAt(ExamPanelLeft(GetSystemMetrics(SM_CXSCREEN)), GetSystemMetrics(SM_CYSCREEN) / 2, true);
     return panel;
 }
 

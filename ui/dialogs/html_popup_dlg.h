@@ -53,6 +53,11 @@ public:
     // The exam control panel for the owner's paper: its clock starts now, the page shows item 1, and it
     // stands to the right of the screen's centre, top-most. The owner keeps it as its exam panel.
     static CHtmlPopupDlg* OpenExamControlPanel(PanelOwner& owner);
+    // The left edge of the exam control panel on a screen of that width, and that of an exam question
+    // (its screen is questionWidth wide) on the same screen: beside the panel where the screen has room for
+    // both, else as near to it as the screen's left edge lets it come.
+    static int ExamPanelLeft(int screenWidth);
+    static int ExamQuestionLeft(int screenWidth, int questionWidth);
     // The practice side panel of the owner's record at (x, y), kept as the owner's side panel.
     static CHtmlPopupDlg* OpenPracticePanel(PanelOwner& owner, int x, int y);
 

@@ -447,8 +447,12 @@ void CStudioDlg::BeginExam()
     EnterCriticalSection(&g_csExam);
     g_inExam = 1;
     LeaveCriticalSection(&g_csExam);
-    if (m_pCurTest)
+    if (m_pCurTest) {
         m_pCurTest->m_tStart = CurrentTime();
+        // Each sitting starts with no item opened or marked: the grid shows only what is done in it.
+        for (const auto& item : m_pCurTest->m_items)
+            item->m_nMark = 0;
+    }
     // No practice list's done flag is set by what is answered in the exam.
     m_listMode = 0;
 }

@@ -10,6 +10,7 @@
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
 #include "engine/question_factory.h"
+#include "engine/step_timer.h"
 #include "platform/base/local_time.h"
 #include "state/globals.h"
 #include "state/session_log.h"
@@ -80,6 +81,10 @@ void CStudioDlg::GradeShownTextItem()
 
 void CStudioDlg::LeaveQuestion()
 {
+    // An exam question left while its screens pass by themselves is where the learner's actions led it,
+    // whether or not the timer came before the learner moved on.
+    if (g_pCurQuestion && g_pCurQuestion->m_bExam)
+        PassTimedSteps(*g_pCurQuestion);
     StopNextStepTimer();
     // The pointers go in every case, so that nothing refers to a question that is gone.
     std::unique_ptr<CFrameMgr> question(g_pCurQuestion);
@@ -160,7 +165,7 @@ void CStudioDlg::ShowListQuestion(int item)
         }
         RECT window {};
         GetWindowRect(&window);
-        int x = std::max(0, (RectWidth(window) - kQuestionWidth - 100) / 2);
+        int x = CHtmlPopupDlg::ExamQuestionLeft(RectWidth(window), kQuestionWidth);
         int y = std::max(0, (RectHeight(window) - kQuestionHeight) / 2);
         question = CreateQuestion(this, x, y, TRUE, m_pCurTM->m_nId);
         if (question) {

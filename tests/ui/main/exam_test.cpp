@@ -8,6 +8,7 @@
 
 #include "data/course_records.h"
 #include "data/km.h"
+#include "engine/frame.h"
 #include "engine/frame_mgr.h"
 #include "state/settings.h"
 #include "ui/dialogs/desktop_open.h"
@@ -40,6 +41,15 @@ protected:
         g_clickInterval = 0;
         g_lastClickTime = 0;
         g_autoTurnNext = 0;
+    }
+
+    // From the home page or the hall to the first item of the course's first paper, its panel beside it.
+    void SitFirstPaper(CStudioDlg& dialog)
+    {
+        if (!Shows(dialog, ".mnkc.htm"))
+            Click(dialog, "#btn_mnkc");
+        Click(dialog, "#test1");
+        LogIn(dialog);
     }
 
     static std::vector<std::string> ResultColours(HeadlessHtmlView& page)
@@ -215,6 +225,149 @@ TEST_F(SampleCourseExam, TheDeadlineHandsThePaperInByItselfAfter3000Seconds)
     });
     EXPECT_EQ(runningBefore, 1);
     EXPECT_FALSE(scoreBefore);
+}
+
+// Item 3 of the sample course's first paper is question 1003: the stand-by button of its shut-down dialog
+// starts the step timer, which passes the three screens of the shut-down, one a second, to the last. However
+// soon after that click the learner moves on or hands in, and however late a busy thread lets the timer
+// come, the item counts as done, in the score and in the panel's item grid.
+TEST_F(SampleCourseExam, AnItemLeftWhileItsScreensPassByThemselvesCountsAsDone)
+{
+    constexpr POINT kStandBy { 297 + 37, 214 + 11 };
+    const struct {
+        const char* name;
+        bool standBy; // the stand-by button clicked
+        DWORD wait; // from the click to the learner's next one
+        bool busy; // the thread was busy meanwhile: the timer is due and has not come
+        const char* leave;
+        bool done; // item 3 green on the score page and in the grid, else red and white
+    } cases[] = {
+        { "the timer came", true, 3000, false, "#btn_nexttm", true },
+        { "moved on at once", true, 0, false, "#btn_nexttm", true },
+        { "moved on two seconds later on a busy thread", true, 2000, true, "#btn_nexttm", true },
+        { "handed in two seconds later on a busy thread", true, 2000, true, "#btn_finish", true },
+        { "stand-by never clicked", false, 3000, false, "#btn_nexttm", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run([&](CStudioDlg& dialog) {
+            SitFirstPaper(dialog);
+            ASSERT_NE(dialog.m_pExamPanel, nullptr);
+            Click(*dialog.m_pExamPanel, "#btn_nexttm");
+            Click(*dialog.m_pExamPanel, "#btn_nexttm");
+            ASSERT_NE(g_pCurQuestion, nullptr);
+            ASSERT_EQ(g_pCurQuestion->m_nId, 1003);
+            g_pCurQuestion->GotoStep(2); // the dialog, as the Start menu's item opens it
+            host.Pump();
+            if (c.standBy) {
+                POINT at = kStandBy;
+                g_pCurFrame->ClientToScreen(&at);
+                host.Click(at);
+                ASSERT_EQ(g_pCurQuestion->m_nCurStep, 2);
+            }
+            if (c.busy)
+                host.Jump(c.wait);
+            else
+                host.Advance(c.wait);
+            host.AnswerMessageBoxes({ IDYES, IDYES });
+            Click(*dialog.m_pExamPanel, c.leave);
+            if (dialog.m_bExamRunning) {
+                Click(*dialog.m_pExamPanel, "#btn_select");
+                EXPECT_EQ(Page(*dialog.m_pExamPanel).Attribute("li#tm3", "class").value_or(""),
+                    c.done ? "btn_green_bg" : "btn_white_bg");
+                Click(*dialog.m_pExamPanel, "#btn_return");
+                Click(*dialog.m_pExamPanel, "#btn_finish");
+            }
+            ASSERT_TRUE(Shows(dialog, ".score.htm"));
+            std::vector<std::string> colours = ResultColours(Page(dialog));
+            ASSERT_GE(colours.size(), 3u);
+            EXPECT_EQ(colours[2], c.done ? "btn_green_bg" : "btn_red_bg");
+        });
+    }
+}
+
+// An exam question stands beside the exam panel wherever the screen has room for both; on a screen too
+// narrow it keeps to the left edge, so that the panel covers as little of it as it can.
+TEST_F(SampleCourseExam, TheQuestionStandsLeftOfTheExamPanel)
+{
+    const struct {
+        SIZE screen;
+        bool room;
+    } screens[] = {
+        { { 1280, 1024 }, true },
+        { { 1440, 900 }, true },
+        { { 1920, 1080 }, true },
+        { { 1024, 768 }, false },
+    };
+    for (const auto& c : screens) {
+        SCOPED_TRACE(c.screen.cx);
+        host.SetScreenSize(c.screen);
+        Run([&](CStudioDlg& dialog) {
+            SitFirstPaper(dialog);
+            ASSERT_NE(dialog.m_pExamPanel, nullptr);
+            ASSERT_NE(g_pCurFrame, nullptr);
+            RECT question {}, panel {};
+            g_pCurFrame->GetWindowRect(&question);
+            dialog.m_pExamPanel->GetWindowRect(&panel);
+            EXPECT_EQ(RectWidth(question), 800);
+            if (c.room)
+                EXPECT_LE(question.right, panel.left);
+            else
+                EXPECT_EQ(question.left, 0);
+            EXPECT_GE(question.left, 0);
+        });
+    }
+}
+
+// Two sittings of one paper in one run of the program: the item grid shows in each what was done in it,
+// and nothing of the other.
+TEST_F(SampleCourseExam, TheItemGridShowsWhatWasDoneInThisSitting)
+{
+    const struct {
+        std::set<int> done;
+        int marked; // 0: none
+    } sittings[] = {
+        { { 1, 2, 3, 4 }, 0 },
+        { { 1, 3 }, 5 },
+    };
+    Run([&](CStudioDlg& dialog) {
+        for (const auto& sitting : sittings) {
+            SCOPED_TRACE(sitting.done.size());
+            SitFirstPaper(dialog);
+            ASSERT_NE(dialog.m_pExamPanel, nullptr);
+            CHtmlPopupDlg& panel = *dialog.m_pExamPanel;
+            int items = int(dialog.m_pCurTest->m_items.size());
+            for (int item = 1; item <= 5; ++item) {
+                if (sitting.done.count(item))
+                    FinishQuestion();
+                if (item == sitting.marked)
+                    Click(panel, "#btn_fav");
+                if (item < 5)
+                    Click(panel, "#btn_nexttm");
+            }
+            Click(panel, "#btn_select");
+            ASSERT_TRUE(panel.Shows(".select.htm"));
+            for (int n = 1; n <= items; ++n) {
+                const char* colour = n == sitting.marked ? "btn_red_bg"
+                    : sitting.done.count(n)              ? "btn_green_bg"
+                                                         : "btn_white_bg";
+                EXPECT_EQ(Page(panel).Attribute("li#tm" + std::to_string(n), "class").value_or(""), colour) << n;
+            }
+            // Opened again from the grid, the marked item is no longer marked and shows what was done.
+            if (sitting.marked) {
+                Click(panel, ("li#tm" + std::to_string(sitting.marked)).c_str());
+                Click(panel, "#btn_select");
+                EXPECT_EQ(Page(panel).Attribute("li#tm" + std::to_string(sitting.marked), "class").value_or(""),
+                    "btn_white_bg");
+            }
+            host.AnswerMessageBoxes({ IDYES, IDYES });
+            Click(panel, "#btn_return");
+            Click(panel, "#btn_finish");
+            ASSERT_TRUE(Shows(dialog, ".score.htm"));
+            Click(dialog, "#btn_return");
+            ASSERT_TRUE(Shows(dialog, ".mnkc.htm"));
+        }
+    });
 }
 
 // The sample course's paper of real files, "试卷二(全真)": six items answered in the answer root, whose
@@ -443,9 +596,7 @@ TEST_F(Exam, TheChoiceItemOnScreenIsGradedBeforeThePaperIsScored)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Run([&](CStudioDlg& dialog) {
-            Click(dialog, "#btn_mnkc");
-            Click(dialog, "#test1");
-            LogIn(dialog);
+            SitFirstPaper(dialog);
             if (c.finishOperation)
                 FinishQuestion();
             Click(*dialog.m_pExamPanel, "#btn_nexttm");
@@ -730,9 +881,7 @@ TEST_F(Exam, TheEndOfTheSessionDuringAnExamHandsThePaperInScoredAndEndsTheProgra
         bool handedIn = false;
         size_t boxesBefore = host.MessageBoxes().size();
         int result = Run([&](CStudioDlg& dialog) {
-            Click(dialog, "#btn_mnkc");
-            Click(dialog, "#test1");
-            LogIn(dialog);
+            SitFirstPaper(dialog);
             FinishQuestion(); // item 1 of 2 done
             if (c.whileAsked) {
                 host.SetMessageBoxResponder([&](const MessageBoxRecord&) {
