@@ -1,5 +1,5 @@
 // The exam on the desktop, as the learner sees it: the loading page's bar inside its box, the question
-// beside the exam panel, and the panel's close mark, which puts the panel away as its icon while the exam
+// beside the exam panel, and the panel's close mark, which leaves the panel where it stands while the exam
 // goes on. Without a window manager and under openbox.
 
 #include "tests/app/desktop_fixture.h"
@@ -88,7 +88,7 @@ protected:
     std::unique_ptr<Process> m_manager;
 };
 
-TEST_P(ExamOnTheDesktop, TheLoadingBarStaysInItsBoxTheQuestionStandsBesideThePanelAndItsCloseMarkPutsItAway)
+TEST_P(ExamOnTheDesktop, TheLoadingBarStaysInItsBoxTheQuestionStandsBesideThePanelAndItsCloseMarkLeavesItThere)
 {
     ASSERT_NE(m_display, nullptr) << "no X display";
     if (GetParam()) {
@@ -125,16 +125,12 @@ TEST_P(ExamOnTheDesktop, TheLoadingBarStaysInItsBoxTheQuestionStandsBesideThePan
     };
     EXPECT_TRUE(WaitUntil(bannerBetween, 20s)) << "the question reaches under the panel";
 
-    // The close mark puts the panel away as its icon on the bottom edge; the exam goes on, and a press on
-    // the icon brings the panel back where it stood.
+    // The close mark leaves the panel where it stands: the exam's panel is not closed that way.
     ASSERT_TRUE(ClickAt(panel.left + 308, panel.top + 13));
-    ASSERT_TRUE(WaitUntil([&] { return ShownAt(MiniIconPlace()) && !ShownAt(panel); }, 20s))
-        << "the close mark did not put the panel away";
+    EXPECT_FALSE(WaitUntil([&] { return ShownAt(MiniIconPlace()) || !ShownAt(panel); }, 2s))
+        << "the close mark put the panel away";
     EXPECT_TRUE(program.Running());
     EXPECT_FALSE(PaperScored()) << PaperResults();
-    RECT icon = MiniIconPlace();
-    ASSERT_TRUE(ClickAt(icon.left + 27, icon.top + 40));
-    ASSERT_TRUE(WaitUntil([&] { return ShownAt(panel); }, 20s)) << "the icon did not bring the panel back";
 
     // Handed in from the panel: the paper is scored.
     ASSERT_TRUE(WaitUntilDrawnAnew(panel, nullptr, 20s));

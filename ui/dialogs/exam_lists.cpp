@@ -107,19 +107,6 @@ void WriteOpenButton(PageFile& page, int questionId)
 
 const char* DoneText(const CTM* record) { return record && record->m_status != 0 ? "完成" : "未完成"; }
 
-// Whether the learner has done an exam item in this sitting, as the score will count it.
-bool DoneInExam(const CTestTM& item) { return item.m_pTM && item.m_pTM->m_bExamAnswered > 0; }
-
-// The colour of an item's button in the exam's item grid: red while marked, green once done, else white.
-// A real file is only known to be done when the paper is checked: there an item is green once opened.
-const char* GridColour(const CTestTM& item, bool realFiles)
-{
-    if (item.m_nMark == 2)
-        return "red";
-    bool done = realFiles ? item.m_nMark == 1 : DoneInExam(item);
-    return done ? "green" : "white";
-}
-
 // The tabs and frame of the candidate card and notice.
 void WriteCardStart(PageFile& page, const char* title)
 {
@@ -180,8 +167,12 @@ bool CHtmlPopupDlg::WriteExamItemGridPage()
     page.Line("<div class=\"chotm_box\">");
     WriteExamTitleBar(page, 0);
     page.Line("<div class=\"chotm_content\">");
+    // An item is white until it is opened from the panel, then green; red while marked. The grid tells
+    // where the learner has been, not whether an answer is right.
+    static const char* const kStateColours[] = { "white", "green", "red" };
     for (size_t n = 1; m_pPaper && n <= m_pPaper->m_items.size(); ++n) {
-        const char* colour = GridColour(*m_pPaper->m_items[n - 1], RealFilePaper());
+        int state = m_pPaper->m_items[n - 1]->m_nMark;
+        const char* colour = kStateColours[state >= 0 && state <= 2 ? state : 0];
         page.Line("<li id=\"tm%d\" class=\"btn_%s_bg\" onmousedown=\"click%sdown(this)\" "
                   "onmouseup=\"click%sup(this)\">%d</li>",
             int(n), colour, colour, colour, int(n));
@@ -320,7 +311,7 @@ bool CHtmlPopupDlg::WriteExamSelectPage(int part)
             page.Line("<tr><td class=\"titleBg td1\">1<img src=\"images/arrow.gif\" class=\"Imgsh\" /></td>");
             page.Line("<td class=\"td2\">%s</td><td class=\"td3\">%s</td><td class=\"td3\">%s</td>",
                 item->m_pTM ? item->m_pTM->m_strTmDesc.GetString() : "", item->m_nMark == 2 ? "已标记" : "&nbsp;",
-                DoneInExam(*item) ? "完成" : "未完成");
+                DoneText(item->m_pTM));
             WriteOpenButton(page, item->m_nTmId);
             page.Line("</tr>");
         }

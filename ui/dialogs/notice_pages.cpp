@@ -403,13 +403,10 @@ HRESULT CHtmlPopupDlg::OnBtnOk(const HtmlElement&)
     return 0;
 }
 
-HRESULT CHtmlPopupDlg::OnBtnClose(const HtmlElement& element)
+HRESULT CHtmlPopupDlg::OnBtnClose(const HtmlElement&)
 {
-    // The exam's panel is not closed while the exam runs: its close mark puts it away as the mini icon,
-    // which brings it back.
-    if (Shows(".control.htm"))
-        return OnBtnMin(element);
-    if (Shows(".exerplay_right.htm"))
+    // The exam's control panel and the practice side panel are not closed this way.
+    if (Shows(".control.htm") || Shows(".exerplay_right.htm"))
         return 0;
     // On the exam panel the item grid and the candidate data stand in for the control page: closing them
     // brings the control page back, so the hand-in stays within reach.

@@ -17,8 +17,7 @@ TEST_F(ExamLists, TheExamListShowsThePapersItemsAndOpensTheClickedOne)
 {
     MakePaper(4);
     paper->m_items[1]->m_nMark = 2;
-    records[0]->m_bExamAnswered = 1; // done in this exam
-    records[3]->m_status = 1; // finished in practice only: not done in the exam
+    records[0]->m_status = 1;
     CHtmlPopupDlg* list = CHtmlPopupDlg::OpenCentred(
         owner, CHtmlPopupDlg::kListSize, [](CHtmlPopupDlg& panel) { return panel.WriteExamSelectPage(1); }, false);
     ASSERT_NE(list, nullptr);
@@ -35,14 +34,8 @@ TEST_F(ExamLists, TheExamListShowsThePapersItemsAndOpensTheClickedOne)
     std::string bytes = folder.Read("resource/.select.htm");
     EXPECT_NE(
         bytes.find(Utf8ToGbk("<td class=\"td3\">已标记</td><td class=\"td3\">未完成</td>").value()), std::string::npos);
-    // Item 1 done in this exam; item 4, finished in practice only, not.
-    for (const auto& [item, state] : { std::pair { 1, "完成" }, std::pair { 4, "未完成" } }) {
-        std::string row = "题目要求 " + std::to_string(item)
-            + " <b>粗体</b></td><td class=\"td3\">&nbsp;</td><td "
-              "class=\"td3\">"
-            + state + "</td>";
-        EXPECT_NE(bytes.find(Utf8ToGbk(row).value()), std::string::npos) << row;
-    }
+    EXPECT_NE(
+        bytes.find(Utf8ToGbk("<td class=\"td3\">&nbsp;</td><td class=\"td3\">完成</td>").value()), std::string::npos);
     // A part that does not exist shows the last one.
     Page(list).CallExternal("showpart", { "9" });
     host.Pump();
