@@ -512,6 +512,13 @@ TEST_F(PracticeOnTheDesktop, TheUnitListsStartPictureOpensTheRowTheLearnerClicke
         EXPECT_EQ(dialog.m_pCurTM->m_nId, c.opened);
         // Back to the list: a text question's page, or the operation question's side panel.
         CDHtmlDialog* back = dialog.m_pSidePanel ? static_cast<CDHtmlDialog*>(dialog.m_pSidePanel) : &dialog;
+        // The panel takes clicks once the display shows it where it stands: its blue title strip.
+        if (back != &dialog) {
+            RECT side = WindowRect(*back);
+            ASSERT_TRUE(WaitUntil([&] {
+                return DisplayPixel(POINT { side.left + 100, side.top + 10 }) == RGB(0x2F, 0x6F, 0xC4);
+            }));
+        }
         ClickElement(*back, "btn_exerplay_back");
         ASSERT_TRUE(WaitUntil([&] { return g_pCurQuestion == nullptr && dialog.m_pSidePanel == nullptr; }));
         ASSERT_TRUE(Shows(".dyxx.htm"));
