@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -49,8 +50,9 @@ private:
     CTM* LastQuestionOf(int id);
 
     int m_questionLines { 0 };
-    int m_lastChapter { 1 };
-    int m_position { 1 };
+    // The display numbers given so far, by chapter and by kind (operation or text question): a chapter's
+    // questions are numbered on from where its last one stopped, wherever in the catalogue they stand.
+    std::map<std::pair<int, bool>, int> m_numbered;
     std::optional<CString> m_examRoot;
     // Every question record by id, the last of an id winning; kept up with g_tmList as it grows.
     std::unordered_map<int, CTM*> m_questionById;
@@ -204,11 +206,8 @@ void CatalogueLoader::Question(const TaggedLine& line, bool textQuestion)
         tm->m_strTmDesc.Replace("$tmid", id);
         tm->m_strTmDesc = ExpandAnswerRoot(tm->m_strTmDesc.view(), ExamRootText().view());
     }
-    if (tm->m_nZjId != m_lastChapter) {
-        m_lastChapter = tm->m_nZjId;
-        m_position = 1;
-    }
-    tm->m_strNo.Format(textQuestion ? "%d.%d" : "%d-%d", tm->m_nZjId, m_position++);
+    int number = ++m_numbered[{ tm->m_nZjId, textQuestion }];
+    tm->m_strNo.Format(textQuestion ? "%d.%d" : "%d-%d", tm->m_nZjId, number);
     g_tmList.push_back(tm.release());
     LinkQuestion(g_tmList.back());
 }

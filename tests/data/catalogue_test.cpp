@@ -100,12 +100,12 @@ const CatalogueCase kCases[] = {
         [] {
             EXPECT_EQ(g_tmList.at(0)->m_strTmDesc, "打开/srv/Exam/1006/文件夹/a.txt，另存为/srv/Exam/b.txt 中的\\c");
         } },
-    { "display numbers restart with each new chapter",
+    { "display numbers count on within each chapter and kind, wherever its questions stand",
         Tm(1001, 1) + Tm(1002, 1) + Tm(1003, 2) + Tm(1004, 1)
             + "<type:wzt><tmid:9001><kmid:1><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:a>"
               "<tmdesc:ABC</tmdesc><leix:1><opt:A.甲&nbsp;B.乙/opt><ans:2/ans><fscore:2><pscore:1>\n",
         [] {
-            EXPECT_EQ(Numbers(), (std::vector<CString> { "1-1", "1-2", "2-1", "1-1", "1.2" }));
+            EXPECT_EQ(Numbers(), (std::vector<CString> { "1-1", "1-2", "2-1", "1-3", "1.1" }));
             CTM* text = g_tmList.back();
             EXPECT_EQ(text->m_strTmDesc, "ABC<");
             EXPECT_EQ(text->m_strOptions, "A.甲&nbsp;B.乙");

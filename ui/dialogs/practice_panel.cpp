@@ -87,10 +87,12 @@ bool CHtmlPopupDlg::WritePracticePanelPage(CTM* record)
     // The requirement text is the course's own markup.
     page.Line("<div class=\"topic_textarea\"><div style=\"padding:10px;\">%s</div></div>",
         record ? record->m_strTmDesc.GetString() : "");
+    // The favourite button says what its next click does, so that the learner sees the mark taken.
+    const char* favourite = record && record->m_bFavorite ? "取消收藏" : "收 藏";
     if (record && record->m_nLeix == 0) {
         WriteButtonRow(page,
             { { "btn_exerprevtm", "上一题" }, { "btn_exernexttm", "下一题" }, { "btn_exerselecttm", "选 题" },
-                { "btn_exerredo", "重 做" }, { "btn_exerplay_fav", "收 藏" } });
+                { "btn_exerredo", "重 做" }, { "btn_exerplay_fav", favourite } });
         page.Line("<div class=\"TzNextTm\"><input type=\"checkbox\" id=\"cb_autoturn\" name=\"cb_autoturn\" "
                   "onclick=\"window.external.updatedata();\" value=\"%s\" /> 结束后自动跳转到下一题</div>",
             Checked(g_autoTurnNext));
@@ -113,7 +115,7 @@ bool CHtmlPopupDlg::WritePracticePanelPage(CTM* record)
     } else {
         WriteButtonRow(page,
             { { "btn_exerprevtm", "上一题" }, { "btn_exernexttm", "下一题" }, { "btn_exerselecttm", "选 题" },
-                { "btn_exerplay_fav", "收 藏" }, { "btn_showsmp", "样 张" } });
+                { "btn_exerplay_fav", favourite }, { "btn_showsmp", "样 张" } });
         page.Line("<div class=\"EpbtnSbs\"><input type=\"button\" class=\"Btnblue\" name=\"btn_open\" id=\"btn_open\" "
                   "value=\"打开本题\" /><input type=\"button\" class=\"Btnblue2\" name=\"btn_video\" id=\"btn_video\" "
                   "value=\"视频演示\" /><input type=\"button\" class=\"Btnblue2\" name=\"btn_showanswer\" "

@@ -67,6 +67,9 @@ void WriteInfoHead(PageFile& page, const char* title, const std::function<void(P
     if (extraScript)
         extraScript(page);
     page.Line("</script>");
+    // The main menu's drop-down opens under the pointer as on the other pages of the window.
+    page.Line("<script type=\"text/javascript\" src=\"./js/jquery-1.7.1.min.js\"></script>");
+    page.Line("<script type=\"text/javascript\" src=\"./js/menu.js\"></script>");
     for (const char* file : extraFiles)
         page.Line("<script type=\"text/javascript\" src=\"%s\"></script>", file);
     page.Line("</head>");

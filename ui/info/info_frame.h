@@ -25,8 +25,8 @@ inline constexpr InfoPage kSyllabusPage { "ksdg.htm", "ksdg", "btn_ksdg", "image
 inline constexpr InfoPage kFaqPage { ".cjwt.htm", "cjwt", "btn_cjwt", "images/cjwt_title.png" };
 
 // The head lines up to the end of the head's own script, the document type first. extraScript adds lines
-// inside the script element after its comment; then the element closes and the scripts of extraFiles
-// follow, one script element each.
+// inside the script element after its comment; then the element closes, the main menu's scripts follow
+// and then the scripts of extraFiles, one script element each.
 void WriteInfoHead(PageFile& page, const char* title, const std::function<void(PageFile&)>& extraScript = nullptr,
     std::initializer_list<const char*> extraFiles = {});
 // The body start, preloading the pictures.

@@ -7,6 +7,7 @@
 #include "ui/info/time_span.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -48,16 +49,27 @@ CTest* FirstPaper(CKM& subject, int id)
     return nullptr;
 }
 
-bool IsPlotted(const CTest& paper) { return paper.m_nKind == CTest::kSimulated || paper.m_nKind == CTest::kRefined; }
+bool WasSat(const CTest& paper) { return paper.m_nScore >= 0; }
 
 } // namespace
+
+PracticeState StateOf(const CTM& question)
+{
+    if (question.m_status != 0)
+        return PracticeState::Mastered;
+    if (question.m_result == 1 || question.m_result == 2)
+        return PracticeState::Finished;
+    if (question.m_result == -1)
+        return PracticeState::NotFinished;
+    return PracticeState::NotTried;
+}
 
 MasteryCounts CountMastery(const std::vector<CTM*>& questions)
 {
     MasteryCounts counts;
     counts.total = int(questions.size());
-    counts.mastered
-        = int(std::count_if(questions.begin(), questions.end(), [](const CTM* tm) { return tm->m_status != 0; }));
+    counts.mastered = int(std::count_if(questions.begin(), questions.end(),
+        [](const CTM* tm) { return StateOf(*tm) == PracticeState::Mastered; }));
     counts.notMastered = counts.total - counts.mastered;
     return counts;
 }
@@ -67,19 +79,19 @@ ScoreFigures ReadScoreFigures(const CKM& subject)
     ScoreFigures figures;
     int sum = 0;
     // The two latest results: (time, score), latest first.
-    std::pair<int, int> latest { 0, 0 };
-    std::pair<int, int> second { 0, 0 };
+    std::pair<std::int64_t, int> latest { 0, 0 };
+    std::pair<std::int64_t, int> second { 0, 0 };
     int results = 0;
     for (const auto& paper : subject.m_tests) {
-        if (!IsPlotted(*paper))
+        if (!WasSat(*paper))
             continue;
-        int score = std::max(paper->m_nScore, 0);
+        int score = paper->m_nScore;
         figures.highest = figures.points.empty() ? score : std::max(figures.highest, score);
         figures.lowest = figures.points.empty() ? score : std::min(figures.lowest, score);
         sum += score;
         figures.points.emplace_back(paper->m_nId, score);
         for (const auto& record : paper->m_records) {
-            int time = record->m_tLastChange;
+            std::int64_t time = record->m_tLastChange;
             if (time <= 0)
                 continue;
             ++results;

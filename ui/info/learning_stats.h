@@ -17,7 +17,14 @@ class CKM;
 class CTM;
 class DbConnection;
 
-// The mastered questions of the catalogue: every question whose stored status is not 0.
+// Where the learner stands with a question, the one reading the analysis, its pie and every report share:
+// mastered once finished in the unit study (the status the learner store keeps, which the unit list shows
+// as 已掌握); otherwise by what this run did with it: finished (in a review or an exam), tried without
+// finishing, or not tried.
+enum class PracticeState { NotTried, NotFinished, Finished, Mastered };
+PracticeState StateOf(const CTM& question);
+
+// The mastered questions of the catalogue.
 struct MasteryCounts {
     int total { 0 };
     int mastered { 0 };
@@ -25,13 +32,13 @@ struct MasteryCounts {
 };
 MasteryCounts CountMastery(const std::vector<CTM*>& questions);
 
-// The scores of the subject's simulated and refined papers, in the subject's order. A paper never sat
-// counts 0.
+// The scores of the subject's papers the learner sat, of every kind, in the subject's order: each paper's
+// last score, out of 100. A paper never sat has no score and counts nowhere.
 struct ScoreFigures {
-    std::vector<std::pair<int, int>> points; // (paper id, score)
+    std::vector<std::pair<int, int>> points; // (paper id, last score)
     int highest { 0 };
     int lowest { 0 };
-    double average { 0 }; // 0 when there is no such paper
+    double average { 0 }; // 0 when no paper was sat
     double recentAverage { 0 }; // of the (at most) two latest results of those papers; 0 when there is none
 };
 ScoreFigures ReadScoreFigures(const CKM& subject);

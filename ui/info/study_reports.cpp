@@ -13,6 +13,7 @@
 #include "ui/info/learning_stats.h"
 #include "ui/info/time_span.h"
 #include "ui/main/page_file.h"
+#include "ui/main/random_papers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -391,7 +392,7 @@ void WriteVideoSection(PageFile& page, const CKM& subject)
         all.Cells().GetString());
 }
 
-// The practice columns by the question's result in this run: 未做, 未完成 (-1), 完成 (1), 掌握 (2).
+// The practice columns, by where the learner stands with each question: 未做, 未完成, 完成, 掌握.
 struct ResultCounts {
     int all { 0 };
     int byColumn[4] {};
@@ -399,7 +400,7 @@ struct ResultCounts {
     void Add(const CTM& question)
     {
         ++all;
-        ++byColumn[question.m_result == -1 ? 1 : question.m_result == 1 ? 2 : question.m_result == 2 ? 3 : 0];
+        ++byColumn[int(StateOf(question))];
     }
     void Add(const ResultCounts& other)
     {
@@ -417,23 +418,31 @@ struct ResultCounts {
     }
 };
 
+// The mark of a question's detail line: the column it is counted in.
+CString StateMark(const CTM& question)
+{
+    switch (StateOf(question)) {
+    case PracticeState::Mastered:
+        return "<img src=\"img/img_r.png\"  alt = \"已掌握\">";
+    case PracticeState::Finished:
+        return "<img src=\"img/img_hr.png\"  alt = \"已完成\">";
+    case PracticeState::NotFinished:
+        return "<img src=\"img/img_w.png\"  alt = \"未正确完成\">";
+    case PracticeState::NotTried:
+        break;
+    }
+    return "&nbsp;";
+}
+
 void WriteQuestionDetail(PageFile& page, const CTM& question)
 {
-    const char* mark = "&nbsp;";
-    CString image;
-    if (question.m_result == 2)
-        image = "<img src=\"img/img_r.png\"  alt = \"完成，所有方法已操作\">";
-    else if (question.m_result == 1)
-        image = "<img src=\"img/img_hr.png\"  alt = \"完成，但该题有多种方法，部分方法未操作\">";
-    else if (question.m_result == -1)
-        image = "<img src=\"img/img_w.png\"  alt = \"未正确完成\">";
     // A question the catalogue attached to no knowledge point is titled by its own catalogue text.
     const CString& point = question.m_pZSD ? question.m_pZSD->m_strDesc : question.m_strZsdDesc;
     page.Line(
         "<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" class=\"state\">%s</th><td align=\"center\" "
         "width=\"50\">%s</td><td align=\"center\" width=\"100\"><SPAN TITLE=\"%s\">%s</SPAN></td><td align=\"left\" "
         "width=\"450\"><a class=\"row\" id = \"%d\">%s</a></td></tr>",
-        question.m_nId, image.IsEmpty() ? mark : image.GetString(), HtmlEscape(question.m_strNo).GetString(),
+        question.m_nId, StateMark(question).GetString(), HtmlEscape(question.m_strNo).GetString(),
         HtmlEscape(point).GetString(), HtmlEscape(question.m_strZsdDesc).GetString(), question.m_nId,
         HtmlEscape(question.m_strTmDesc).GetString());
 }
@@ -450,9 +459,10 @@ void WritePracticeSection(PageFile& page, const CKM& subject)
     int i = 0;
     for (const auto& chapter : subject.m_chapters) {
         ++i;
+        // The chapter's row counts the very questions its detail lines list.
         ResultCounts counts;
-        for (const auto& point : chapter->m_points) {
-            for (const CTM* question : point->m_questions)
+        for (const CTM* question : g_tmList) {
+            if (question->m_nZjId == chapter->m_nId)
                 counts.Add(*question);
         }
         all.Add(counts);
@@ -471,6 +481,29 @@ void WritePracticeSection(PageFile& page, const CKM& subject)
         all.Cells().GetString());
 }
 
+// A paper as the exam hall names it: a catalogue paper by its name, a random paper by its place among the
+// random papers, as their history lists them.
+CString PaperLabel(const CTest& paper, int& randomPapers)
+{
+    bool random = paper.m_nKind == CTest::kRandom || paper.m_nKind == kRandomPaperMade;
+    if (!random && !paper.m_szName.IsEmpty())
+        return HtmlEscape(paper.m_szName);
+    CString label;
+    if (random)
+        label.Format("随机试卷%d", ++randomPapers);
+    else
+        label.Format("试卷%d", paper.m_nId);
+    return label;
+}
+
+// The time a paper's last sitting took, to the second.
+CString TimeUsedText(int seconds)
+{
+    if (seconds <= 0)
+        return "0秒";
+    return DurationText(seconds / 86400.0, kExamForm);
+}
+
 void WriteExamSection(PageFile& page, const CKM& subject)
 {
     WriteSectionTitle(page, "学习环节：考试", "12.0pt");
@@ -478,22 +511,23 @@ void WriteExamSection(PageFile& page, const CKM& subject)
     page.Line("<tr><td  align=\"center\" width=\"50\" >状态</td><td  align=\"center\" width=\"100\">编号</td><td  "
               "align=\"center\" width=\"100\">上次得分</td><td  align=\"center\" width=\"200\">上次考试时间</td><td  "
               "align=\"center\" width=\"100\">上次用时</td></tr>");
+    int randomPapers = 0;
     for (const auto& paper : subject.m_tests) {
-        const char* prefix = paper->m_nKind != 0 ? "随机" : "";
+        CString label = PaperLabel(*paper, randomPapers);
         if (paper->m_tLastChange > 0) {
             LocalTime when = ToLocalTime(paper->m_tLastChange);
             page.Line(
                 "<tr><th  align=\"center\" width=\"50\" class=\"state\"><img src=\"img/%s\"></th><td  align=\"center\"  "
-                "width=\"100\">%s试卷%d</td><td  align=\"center\" width=\"100\">%d分</td><td  align=\"center\"  "
-                "width=\"200\">%02d-%02d %02d:%02d</td><td  align=\"center\"  width=\"100\">%d分钟</td></tr>",
-                paper->m_nScore >= 60 ? "img_r.png" : "img_w.png", prefix, paper->m_nId, paper->m_nScore, when.month,
-                when.day, when.hour, when.minute, std::max(paper->m_nTimeUsed, 0) / 60);
+                "width=\"100\">%s</td><td  align=\"center\" width=\"100\">%d分</td><td  align=\"center\"  "
+                "width=\"200\">%02d-%02d %02d:%02d</td><td  align=\"center\"  width=\"100\">%s</td></tr>",
+                paper->m_nScore >= 60 ? "img_r.png" : "img_w.png", label.GetString(), paper->m_nScore, when.month,
+                when.day, when.hour, when.minute, TimeUsedText(paper->m_nTimeUsed).GetString());
         } else {
             page.Line(
-                "<tr><th  width=\"50\"  class=\"state\">&nbsp;</th><td  align=\"center\"  width=\"100\">%s试卷%d</td>"
+                "<tr><th  width=\"50\"  class=\"state\">&nbsp;</th><td  align=\"center\"  width=\"100\">%s</td>"
                 "<td  align=\"center\" width=\"100\">&nbsp;</td><td  align=\"center\"  width=\"200\">&nbsp;</td><td  "
                 "align=\"center\"  width=\"100\">&nbsp;</td></tr>",
-                prefix, paper->m_nId);
+                label.GetString());
         }
     }
     page.Write("</table>");

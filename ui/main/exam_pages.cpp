@@ -92,6 +92,9 @@ void WriteMockExamNavigation(PageFile& page, std::string_view current, bool icon
         in.Format("images/%s_in.png", id);
         WriteRolloverImage(page, id, out.GetString(), in.GetString(), 220, height);
     }
+    // The learning analysis, which the icon header offers in its row, ends the column under the main-menu band.
+    if (!iconHeader)
+        WriteRolloverImage(page, "btn_ana", "images/left_ana_out.png", "images/left_ana_in.png", 220, 60);
     page.Line("</div>");
     page.Line("<div class=\"nav_space\"></div>");
 }

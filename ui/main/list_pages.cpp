@@ -276,7 +276,10 @@ int CStudioDlg::WriteUnitStudyPage(int)
     page.Line("<div class=\"other\"><div class=\"searchspace\"></div><div class=\"searchspace\"></div>");
     page.Line("<div class=\"starttoback\" id=\"btn_return\">返&nbsp;&nbsp;回</div>");
     page.Write("<div class=\"starttostudy\">");
-    WriteRolloverImage(page, "btn_exer_start", "images/startstudy_out.png", "images/startstudy_in.png", 120, 40);
+    // As on the other list pages, the start picture's own click starts the player at the row the learner
+    // marked, or at the first.
+    WriteRolloverImage(page, "btn_exer_start1", "images/startstudy_out.png", "images/startstudy_in.png", 120, 40,
+        "btn_exer_start", "window.external.JSMoveTo(selitem);");
     page.Line("</div></div>");
     page.Line("</div>");
     page.Line("</div>");

@@ -248,6 +248,18 @@ void WriteShowKeyRow(PageFile& page)
 
 // The list half of a text page: the counter, the grid of 60 and the navigation, then the page's buttons;
 // the choice pages have the answer key's row after the first group.
+constexpr std::initializer_list<TextButton> kTextNavigation { { "btn_prevtm", "上 一 题" },
+    { "btn_nexttm", "下 一 题" } };
+constexpr std::initializer_list<TextButton> kTextLeave { { "btn_exerplay_fav", "收藏本题" },
+    { "btn_exerplay_back", "返 回" } };
+constexpr std::initializer_list<TextButton> kTextLeaveFavoured { { "btn_exerplay_fav", "取消收藏" },
+    { "btn_exerplay_back", "返 回" } };
+// The favourite button says what its next click does, so that the learner sees the mark taken.
+std::initializer_list<TextButton> TextLeave(const CStudioDlg& dialog)
+{
+    return dialog.m_pCurTM && dialog.m_pCurTM->m_bFavorite ? kTextLeaveFavoured : kTextLeave;
+}
+
 void WriteTextPageList(PageFile& page, CStudioDlg& dialog,
     std::initializer_list<std::initializer_list<TextButton>> groups, bool showKeyRow = false)
 {
@@ -311,10 +323,6 @@ void WriteChoiceQuestion(PageFile& page, const CTM& record, bool multiple)
     page.Line("</div>");
 }
 
-constexpr std::initializer_list<TextButton> kTextNavigation { { "btn_prevtm", "上 一 题" },
-    { "btn_nexttm", "下 一 题" } };
-constexpr std::initializer_list<TextButton> kTextLeave { { "btn_exerplay_fav", "收藏本题" },
-    { "btn_exerplay_back", "返 回" } };
 
 } // namespace
 
@@ -399,7 +407,7 @@ void CStudioDlg::WriteSingleChoicePage()
         return;
     WriteTextPageStart(page, true);
     WriteChoiceQuestion(page, *m_pCurTM, false);
-    WriteTextPageList(page, *this, { kTextNavigation, kTextLeave }, true);
+    WriteTextPageList(page, *this, { kTextNavigation, TextLeave(*this) }, true);
     page.Show(*this);
 }
 
@@ -410,7 +418,7 @@ void CStudioDlg::WriteMultiChoicePage()
         return;
     WriteTextPageStart(page, true);
     WriteChoiceQuestion(page, *m_pCurTM, true);
-    WriteTextPageList(page, *this, { kTextNavigation, kTextLeave }, true);
+    WriteTextPageList(page, *this, { kTextNavigation, TextLeave(*this) }, true);
     page.Show(*this);
 }
 
@@ -433,7 +441,7 @@ void CStudioDlg::WriteFillInPage()
             blank, blank, blank);
     page.Line("</ul></div>");
     page.Line("</div>");
-    WriteTextPageList(page, *this, { kTextNavigation, kTextLeave });
+    WriteTextPageList(page, *this, { kTextNavigation, TextLeave(*this) });
     page.Show(*this);
 }
 
@@ -477,7 +485,7 @@ void CStudioDlg::WriteRealTaskPage()
     WriteTextPageList(page, *this,
         { { { "btn_prevtm", "上一题" }, { "btn_nexttm", "下一题" } },
             { { "btn_open", "打开本题" }, { "btn_sample", "显示样张" } },
-            { { "btn_video", "视频演示" }, { "btn_showanswer", "查看答案" } }, kTextLeave });
+            { { "btn_video", "视频演示" }, { "btn_showanswer", "查看答案" } }, TextLeave(*this) });
     // The window stands on its home rectangle again, without the side panel.
     if (!IsRectEmpty(m_rcHome))
         SetWindowPos(

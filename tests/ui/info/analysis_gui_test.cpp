@@ -17,7 +17,9 @@
 #include "ui/main/studio_dlg.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -192,9 +194,54 @@ protected:
         EXPECT_TRUE(shot->WritePng(target + "/" + name + ".png"));
     }
 
+    void ShowHome()
+    {
+        if (!::IsWindow(dialog.m_hWnd)) {
+            ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
+            dialog.ShowWindow(SW_SHOW);
+            ASSERT_TRUE(Shows(".index.html"));
+            ASSERT_TRUE(WaitUntil([&] { return dialog.IsInPlace(); }));
+            return;
+        }
+        dialog.Refresh();
+        ASSERT_TRUE(Shows(".index.html"));
+    }
+    // From the home page to a learner page by the learner's clicks, each on the page the last one brought.
+    void OpenByClicks(const std::vector<const char*>& clicks, const char* file)
+    {
+        ShowHome();
+        for (const char* selector : clicks)
+            ClickElement(selector);
+        ASSERT_TRUE(Shows(file)) << file;
+        // The page's own scripts have run once its footer is laid out.
+        ASSERT_TRUE(WaitUntil([&] { return !IsRectEmpty(ElementRect("div.footer_dy")); })) << file;
+    }
+
     TempFolder folder;
     CStudioDlg dialog;
 };
+
+// The learner pages and the clicks that lead there from the home page.
+struct LearnerPage {
+    const char* file;
+    std::vector<const char*> clicks;
+};
+const std::vector<LearnerPage>& LearnerPages()
+{
+    static const std::vector<LearnerPage> pages {
+        { ".dyxx.htm", { "img#btn_dyxx" } },
+        { ".fav.htm", { "img#btn_fav" } },
+        { ".mnkc.htm", { "img#btn_mnkc" } },
+        { ".random.htm", { "img#btn_mnkc", "img#left_random" } },
+        { ".hist.htm", { "img#btn_mnkc", "img#left_hist" } },
+        { ".error.htm", { "img#btn_mnkc", "img#left_error" } },
+        { "rjjs.htm", { "img#btn_help" } },
+        { "ksdg.htm", { "img#btn_help", "img#btn_ksdg" } },
+        { ".ana.htm", { "img#btn_mnkc", "img#btn_ana" } },
+        { ".report.htm", { "img#btn_mnkc", "img#btn_ana", "[id=\"3_report\"]" } },
+    };
+    return pages;
+}
 
 TEST_F(AnalysisOnTheDesktop, TheLearnerReadsTheSyllabusTheAnalysisWithItsChartsAndAStudyReport)
 {
@@ -246,6 +293,48 @@ TEST_F(AnalysisOnTheDesktop, TheLearnerReadsTheSyllabusTheAnalysisWithItsChartsA
     ClickElementInReport("a[href='javascript:hideaction(exer1);']");
     EXPECT_TRUE(WaitUntil([&] { return Evaluate(CString(detail) + ".style.display") == "\"\""; }));
     Screenshot("study-progress-report");
+}
+
+// Every learner page with a main menu: the pointer rests on "主菜单", the drop-down opens right under it,
+// and the pointer goes straight down onto "返回首页" without the menu closing; its click leads home.
+TEST_F(AnalysisOnTheDesktop, TheMainMenuOpensUnderItsLinkOnEveryPageAndItsEntryLeadsHome)
+{
+    for (const LearnerPage& page : LearnerPages()) {
+        if (std::string(page.file) == ".random.htm" || std::string(page.file) == ".hist.htm")
+            continue; // the icon header has no main menu: its first icon leads home
+        SCOPED_TRACE(page.file);
+        OpenByClicks(page.clicks, page.file);
+        RECT link = ElementRect("#mainmenu");
+        ASSERT_FALSE(IsRectEmpty(link));
+        POINT pointer { (link.left + link.right) / 2, (link.top + link.bottom) / 2 };
+        ASSERT_TRUE(Xdo("mousemove " + At(pointer)));
+        RECT entry {};
+        ASSERT_TRUE(WaitUntil([&] { return !IsRectEmpty(entry = ElementRect("#downmenu a#btn_return")); }))
+            << "the menu never opened";
+        RunLoopFor(std::chrono::milliseconds(300)); // it has slid down
+        entry = ElementRect("#downmenu a#btn_return");
+        // The way down is one run of xdotool in the background, so that the window takes the pointer's
+        // moves as they come, as it does from a hand on the mouse.
+        int target = (entry.top + entry.bottom) / 2;
+        std::string moves;
+        while (pointer.y < target) {
+            pointer.y = std::min(pointer.y + 4, target);
+            moves += " mousemove " + At(pointer) + " sleep 0.02";
+        }
+        ASSERT_EQ(std::system(("xdotool" + moves + " >/dev/null 2>&1 &").c_str()), 0);
+        RunLoopFor(std::chrono::milliseconds(1500));
+        RECT window {};
+        dialog.GetWindowRect(&window);
+        CString probe;
+        probe.Format("(function () { var e = document.elementFromPoint(%d, %d); return (e ? e.tagName + '#' + e.id : "
+                     "'none') + ' ' + document.getElementById('downmenu').style.display; })()",
+            int(pointer.x - window.left), int(pointer.y - window.top));
+        std::string under = Evaluate(probe).str();
+        ASSERT_TRUE(Xdo("click 1"));
+        EXPECT_TRUE(Shows(".index.html")) << "at " << pointer.x << "," << pointer.y << " the entry stood at "
+                                          << entry.left << ".." << entry.right << "; under the pointer " << under;
+        ASSERT_TRUE(Xdo("mousemove 0 0"));
+    }
 }
 
 } // namespace

@@ -5,12 +5,20 @@
 #include "tests/app/studio_fixture.h"
 
 #include "platform/base/local_time.h"
+#include "engine/frame_mgr.h"
+#include "engine/question_factory.h"
+#include "state/settings.h"
+#include "ui/dialogs/html_popup_dlg.h"
 
 #include <filesystem>
 
 namespace {
 
 using namespace studiotest;
+
+// The course's operation question: three plain screens, played to their end by the test.
+class PlainQuestion : public CFrameMgr { };
+STUDIO_QUESTION(1001, PlainQuestion);
 
 constexpr const char kContact[] = "<div class=\"text2\">联系方式</div>";
 constexpr double kDay0 = 42122.0; // 2015-04-28
@@ -212,6 +220,97 @@ TEST_F(InfoPages, TheAnalysisShowsTheLearnersFiguresAndLeadsToTheStudyReports)
         EXPECT_NE(PageFile(".analysis.htm").find("学习进度分析"), std::string::npos);
     });
     EXPECT_TRUE(MessageBoxTexts().empty());
+}
+
+// The mark the progress report gives a question in its chapter's details: the picture's name, or "none".
+std::string ProgressMark(const std::string& report, int id)
+{
+    size_t row = report.find("<tr class=\"row\" id = \"" + std::to_string(id) + "\">");
+    if (row == std::string::npos)
+        return "(no line)";
+    std::string line = report.substr(row, report.find("</tr>", row) - row);
+    size_t picture = line.find("img/img_");
+    return picture == std::string::npos ? "none" : line.substr(picture + 4, line.find('"', picture) - picture - 4);
+}
+
+TEST_F(InfoPages, AfterAPlayedSessionTheAnalysisItsPieTheUnitListAndTheReportsTellTheSameFigures)
+{
+    // The course's paper of real files, sat in an earlier session: 17 points in 45 seconds.
+    WriteCourse(std::string(kCatalogue) + "<type:testzt><kmid:7><testid:2><file:zt1><tms:1001>\n",
+        std::string("[Version]\r\nContact=") + kContact + "\r\n[Settings]\r\nUseDB=1\r\n");
+    WriteThreeStepQuestion(1001);
+    SeedHistory();
+    {
+        DbConnection db;
+        db.Open(folder / "data.mdb", false);
+        db.Execute("delete from tb_st_test");
+        db.Execute("insert into tb_st_test (f_userid,f_kmid,f_id,f_lastchange,f_timeused,f_score) values "
+                   "('default',7,2,1430000000,45,17)");
+    }
+    g_clickInterval = 0;
+    Run([&](CStudioDlg& dialog) {
+        // Practice: 1001 finished from the unit study, the choice 9001 answered wrong.
+        StudioTest::Click(dialog, "#btn_dyxx");
+        Page(dialog).CallExternal("JSMoveTo", { "0" });
+        host.Pump();
+        FinishQuestion();
+        StudioTest::Click(dialog, "#btn_nexttm");
+        Page(dialog).SetChecked("input[name='answer'][value='2']", true);
+        StudioTest::Click(dialog, "#btn_exerplay_back");
+        StudioTest::Click(dialog, "#btn_return");
+        // Paper 1 sat and handed in with both items right.
+        StudioTest::Click(dialog, "#btn_mnkc");
+        StudioTest::Click(dialog, "#test1");
+        LogIn(dialog);
+        FinishQuestion();
+        StudioTest::Click(*dialog.m_pExamPanel, "#btn_nexttm");
+        Page(dialog).SetChecked("#answer1", true);
+        host.AnswerMessageBoxes({ IDYES, IDYES });
+        StudioTest::Click(dialog, "#btn_jiaojuan");
+        ASSERT_TRUE(Shows(dialog, ".score.htm"));
+        StudioTest::Click(dialog, "#btn_return");
+        ASSERT_TRUE(Shows(dialog, ".mnkc.htm"));
+
+        // The analysis, from the exam hall's column.
+        StudioTest::Click(dialog, "img#btn_ana");
+        ASSERT_TRUE(Shows(dialog, ".ana.htm"));
+        std::string analysis = PageFile(".ana.htm");
+        EXPECT_NE(analysis.find("var myData = new Array(['', 2], ['', 1]);"), std::string::npos);
+        EXPECT_EQ(Page(dialog).Text("div.ana_dyxx_imgt").str(), "已掌握 ：1题未掌握 ：2题");
+        EXPECT_NE(analysis.find("总题量：3 题"), std::string::npos);
+        // Every paper sat, the real files' too, at its score out of 100.
+        EXPECT_NE(analysis.find("var myData2 = new Array( [1,100],[2,17]\t);"), std::string::npos) << analysis;
+        // The table's second row: highest, lowest, average, the two latest results' average.
+        std::vector<std::string> figures;
+        auto cells = Page(dialog).Document().Select("div.ana_table tr td");
+        for (size_t cell = 4; cell < cells.size(); ++cell)
+            figures.push_back(HtmlDocument::Text(cells[cell]).str());
+        EXPECT_EQ(figures, (std::vector<std::string> { "100", "17", "58.5", "58.5" }));
+
+        // The progress report: its practice totals are the pie's, each question marked as the unit list
+        // marks it, and the papers named as the hall names them with the time each took.
+        StudioTest::Click(dialog, "#3_report");
+        std::string report = PageFile(".analysis.htm");
+        EXPECT_NE(report.find("合计</td><td width=\"60\">3</td><td width=\"60\">1</td><td width=\"60\">0</td>"
+                              "<td width=\"60\">1</td><td width=\"60\">1</td>"),
+            std::string::npos)
+            << report;
+        EXPECT_EQ(ProgressMark(report, 1001), "img_r.png");
+        EXPECT_EQ(ProgressMark(report, 9001), "img_hr.png");
+        EXPECT_EQ(ProgressMark(report, 9002), "none");
+        EXPECT_NE(report.find(">试卷一(模拟)</td><td  align=\"center\" width=\"100\">100分</td>"), std::string::npos);
+        EXPECT_NE(report.find(">试卷二(全真)</td><td  align=\"center\" width=\"100\">17分</td>"), std::string::npos);
+        EXPECT_NE(report.find(">45秒</td>"), std::string::npos);
+
+        StudioTest::Click(dialog, "#btn_return");
+        StudioTest::Click(dialog, "#btn_dyxx");
+        std::vector<std::string> unitMarks;
+        for (const char* row : { "#tr0 img", "#tr1 img", "#tr2 img" })
+            unitMarks.push_back(Page(dialog).Attribute(row, "src").value_or("").str());
+        EXPECT_EQ(unitMarks, (std::vector<std::string> { "images/yes.png", "images/no.png", "images/no.png" }));
+        EXPECT_NE(PageFile(".dyxx.htm").find("已掌握(1题)"), std::string::npos);
+    });
+    EXPECT_EQ(MessageBoxTexts().size(), 2u); // the hand-in's two questions, nothing else
 }
 
 TEST_F(InfoPages, AnAnalysisOrReportThatCannotBeWrittenSaysSoAndLeavesThePageShown)

@@ -12,7 +12,7 @@ namespace {
 
 using Points = std::vector<std::pair<int, int>>;
 
-TEST_F(StatsTest, AnEmptyHistoryGivesBlankTimesNoDatesAndEveryPaperAtZero)
+TEST_F(StatsTest, AnEmptyHistoryGivesBlankTimesNoDatesAndNoScores)
 {
     OpenDatabase();
     LoadLearnerState();
@@ -22,7 +22,7 @@ TEST_F(StatsTest, AnEmptyHistoryGivesBlankTimesNoDatesAndEveryPaperAtZero)
     EXPECT_EQ(stats.mastery.notMastered, 4);
     EXPECT_EQ(stats.practiceTime, "&nbsp;");
     EXPECT_EQ(stats.examTime, "&nbsp;");
-    EXPECT_EQ(stats.scores.points, (Points { { 1, 0 }, { 2, 0 }, { 3, 0 } }));
+    EXPECT_TRUE(stats.scores.points.empty()); // no paper was sat
     EXPECT_EQ(stats.scores.highest, 0);
     EXPECT_EQ(stats.scores.lowest, 0);
     EXPECT_EQ(stats.scores.average, 0.0);
@@ -119,11 +119,11 @@ TEST_F(StatsTest, MasteryAndScoresComeFromTheLearnersStatusFiles)
     EXPECT_EQ(mastery.mastered, 2);
     EXPECT_EQ(mastery.notMastered, 2);
     ScoreFigures scores = ReadScoreFigures(*g_pCurKM);
-    // Paper 2 was never sat: it counts 0.
-    EXPECT_EQ(scores.points, (Points { { 1, 60 }, { 2, 0 }, { 3, 80 } }));
+    // Paper 2 was never sat: it has no score to count.
+    EXPECT_EQ(scores.points, (Points { { 1, 60 }, { 3, 80 } }));
     EXPECT_EQ(scores.highest, 80);
-    EXPECT_EQ(scores.lowest, 0);
-    EXPECT_NEAR(scores.average, 46.67, 0.01);
+    EXPECT_EQ(scores.lowest, 60);
+    EXPECT_EQ(scores.average, 70.0);
     EXPECT_EQ(scores.recentAverage, 0.0); // the status files keep no exam history
 }
 

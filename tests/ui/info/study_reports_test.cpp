@@ -187,7 +187,8 @@ TEST_F(StudyReports, TheProgressReportCountsVideosQuestionsAndPapersByTheLearner
     Video(0)->m_nStatus = 2; // partly watched: 3660 - 60 seconds not done
     Video(0)->m_nEndPos = 60;
     Video(1)->m_nStatus = 1;
-    Question(1001)->m_result = 2;
+    Question(1001)->m_status = 1; // mastered in the unit study
+    Question(1001)->m_result = 1;
     Question(1002)->m_result = -1;
     Question(1003)->m_result = 1;
     Question(1004)->m_result = 7;
@@ -212,7 +213,7 @@ TEST_F(StudyReports, TheProgressReportCountsVideosQuestionsAndPapersByTheLearner
         std::string::npos);
     EXPECT_NE(page.find("alt = \"内容全部学习完成\"></td><td align=center width=\"150\"></td>"), std::string::npos);
     EXPECT_NE(page.find("<td  width=\"200\">合计</td><td width=\"150\">2/1小时3分钟</td>"), std::string::npos);
-    // Questions by their result in this run: 未做, 未完成, 完成, 掌握.
+    // Questions by where the learner stands: 未做, 未完成, 完成 (in this run), 掌握 (kept by the learner store).
     EXPECT_NE(page.find("1.入门&lt;基础&gt;</td><td width=\"60\">2</td><td width=\"60\">0</td><td width=\"60\">1</td>"
                         "<td width=\"60\">0</td><td width=\"60\">1</td>"),
         std::string::npos);
@@ -222,26 +223,27 @@ TEST_F(StudyReports, TheProgressReportCountsVideosQuestionsAndPapersByTheLearner
         std::string::npos);
     EXPECT_NE(
         page.find("<tr class=\"row\" id = \"1001\"><th  align=\"center\" width=\"50\" class=\"state\"><img "
-                  "src=\"img/img_r.png\"  alt = \"完成，所有方法已操作\"></th><td align=\"center\" width=\"50\">1-1"
+                  "src=\"img/img_r.png\"  alt = \"已掌握\"></th><td align=\"center\" width=\"50\">1-1"
                   "</td><td align=\"center\" width=\"100\"><SPAN TITLE=\"关机\">点</SPAN></td><td align=\"left\" "
                   "width=\"450\"><a class=\"row\" id = \"1001\">关闭&quot;计算机&quot;</a></td></tr>"),
         std::string::npos);
     EXPECT_NE(
         page.find("id = \"1004\"><th  align=\"center\" width=\"50\" class=\"state\">&nbsp;</th>"), std::string::npos);
-    // Papers: the pass mark decides the picture; the time used in whole minutes.
+    // Papers: named as the hall names them; the pass mark decides the picture; the time used to the second.
     LocalTime when = ToLocalTime(1430000000);
     CString date;
     date.Format("%02d-%02d %02d:%02d", when.month, when.day, when.hour, when.minute);
-    EXPECT_NE(page.find("<img src=\"img/img_r.png\"></th><td  align=\"center\"  width=\"100\">试卷1</td><td  "
+    EXPECT_NE(page.find("<img src=\"img/img_r.png\"></th><td  align=\"center\"  width=\"100\">试卷一(模拟)</td><td  "
                         "align=\"center\" width=\"100\">60分</td><td  align=\"center\"  width=\"200\">"
-                  + date.str() + "</td><td  align=\"center\"  width=\"100\">1分钟</td>"),
+                  + date.str() + "</td><td  align=\"center\"  width=\"100\">1分59秒</td>"),
         std::string::npos);
-    EXPECT_NE(page.find("<img src=\"img/img_w.png\"></th><td  align=\"center\"  width=\"100\">试卷2</td><td  "
-                        "align=\"center\" width=\"100\">59分</td>"),
+    EXPECT_NE(page.find("<img src=\"img/img_w.png\"></th><td  align=\"center\"  width=\"100\">试卷二(模拟)</td><td  "
+                        "align=\"center\" width=\"100\">59分</td><td  align=\"center\"  width=\"200\">"
+                  + date.str() + "</td><td  align=\"center\"  width=\"100\">20分</td>"),
         std::string::npos);
     EXPECT_NE(
         page.find(
-            "<tr><th  width=\"50\"  class=\"state\">&nbsp;</th><td  align=\"center\"  width=\"100\">随机试卷3</td>"),
+            "<tr><th  width=\"50\"  class=\"state\">&nbsp;</th><td  align=\"center\"  width=\"100\">试卷三(精炼)</td>"),
         std::string::npos);
     EXPECT_TRUE(
         page.ends_with("</table></div></body><script language=\"javascript\" type=\"text/javascript\">\tfunction "

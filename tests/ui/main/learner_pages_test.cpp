@@ -84,11 +84,11 @@ TEST_F(LearnerPages, EachPageHasItsTitleAndTheBlocksOfItsLayout)
     } pages[] = {
         { { "#btn_dyxx" }, ".dyxx.htm", "Morvath-单元学习",
             { "div.dyxx_top img[src='images/playtitle.png']", "div.m_left li.all_dy", "div.other input#rb_exer_all",
-                "div.other div.search input#match", "img#btn_exer_start", "div.box_table table.mytable tr.content",
+                "div.other div.search input#match", "img#btn_exer_start1", "div.box_table table.mytable tr.content",
                 "div.footer_dy" },
             { "div.footer_dy div.text1" },
             { "id=\"rb_exer_mastered\"", "class=\"searchsapce\"", "class=\"search\"", "images/th_head.png",
-                "class=\"box_table\"", "id=\"btn_return\"", "id=\"btn_exer_start\"", "class=\"footer_dy\"" } },
+                "class=\"box_table\"", "id=\"btn_return\"", "id=\"btn_exer_start1\"", "class=\"footer_dy\"" } },
         { { "#btn_fav" }, ".fav.htm", "Morvath-单元学习",
             { "div.dyxx_top img[src='images/playtitle.png']", "div.fav_main div.other2 input#rb_fav_all",
                 "div.other2 div.search input[name=input]", "div.search img#Image33",

@@ -476,4 +476,50 @@ TEST_F(PracticeOnTheDesktop, AVideoLessonPlaysInThePlayerAboveItsButtons)
     media::SetVideoOutputFactory(nullptr);
 }
 
+// The list pages start where the learner marked: a click on a row, then the start picture, opens that row's
+// question; without a mark the first row's.
+TEST_F(PracticeOnTheDesktop, TheUnitListsStartPictureOpensTheRowTheLearnerClicked)
+{
+    ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(Shows(".index.html"));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.IsInPlace(); }));
+    const struct {
+        const char* row; // clicked first, or none
+        int opened;
+    } cases[] = { { "tr1", 9001 }, { nullptr, 1001 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row ? c.row : "no row");
+        ClickElement(dialog, "btn_dyxx");
+        ASSERT_TRUE(Shows(".dyxx.htm"));
+        ASSERT_EQ(dialog.m_questionList.size(), 2u);
+        if (c.row)
+            ClickElement(dialog, c.row);
+        RECT start {};
+        ASSERT_TRUE(WaitUntil([&] {
+            return !IsRectEmpty(start = ElementRect(dialog, "btn_exer_start1"))
+                || !IsRectEmpty(start = ElementRect(dialog, "btn_exer_start"));
+        }));
+        POINT centre { (start.left + start.right) / 2, (start.top + start.bottom) / 2 };
+        dialog.m_pCurTM = nullptr; // the question of the last case
+        ASSERT_TRUE(Xdo("mousemove " + At(centre) + " click 1"));
+        ASSERT_TRUE(WaitUntil([&] { return dialog.m_pCurTM != nullptr; }));
+        EXPECT_EQ(dialog.m_pCurTM->m_nId, c.opened);
+        // Back to the list: a text question's page, or the operation question's side panel.
+        CDHtmlDialog* back = dialog.m_pSidePanel ? static_cast<CDHtmlDialog*>(dialog.m_pSidePanel) : &dialog;
+        // The panel takes clicks once the display shows it where it stands: its blue title strip.
+        if (back != &dialog) {
+            RECT side = WindowRect(*back);
+            ASSERT_TRUE(WaitUntil([&] {
+                return DisplayPixel(POINT { side.left + 100, side.top + 10 }) == RGB(0x2F, 0x6F, 0xC4);
+            }));
+        }
+        ClickElement(*back, "btn_exerplay_back");
+        ASSERT_TRUE(WaitUntil([&] { return g_pCurQuestion == nullptr && dialog.m_pSidePanel == nullptr; }));
+        ASSERT_TRUE(Shows(".dyxx.htm"));
+        dialog.Refresh();
+        ASSERT_TRUE(Shows(".index.html"));
+    }
+}
+
 } // namespace
