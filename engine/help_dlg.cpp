@@ -154,20 +154,42 @@ SIZE CHelpDlg::WindowSize() const
     return size;
 }
 
+namespace {
+
+    SIZE SizeByRule(const std::vector<CString>& lines)
+    {
+        std::vector<double> lineWidths;
+        for (const CString& line : lines)
+            lineWidths.push_back(kWidthPerByte * double(GbkByteLength(VisibleText(line))));
+        double widest = lineWidths.empty() ? 0 : *std::max_element(lineWidths.begin(), lineWidths.end());
+        int width = std::clamp(kWidthExtra + int(std::lround(widest)), kMinWidth, kMaxWidth);
+        int rows = 0;
+        for (double lineWidth : lineWidths)
+            rows += std::max(1, int(std::ceil(lineWidth / double(width - kWidthExtra))));
+        return SIZE { width, kLineHeight * rows + kHeightExtra };
+    }
+
+} // namespace
+
 SIZE CHelpDlg::SizeByRule() const
 {
     const CHelpInfo& box = m_pStep->m_help;
     if (box.m_nWidth > 0 && box.m_nHeight > 0)
         return SIZE { box.m_nWidth, box.m_nHeight };
-    std::vector<double> lineWidths;
+    std::vector<CString> lines;
     for (const CHelpLine* line : box.m_lines)
-        lineWidths.push_back(kWidthPerByte * double(GbkByteLength(VisibleText(line->m_strText))));
-    double widest = lineWidths.empty() ? 0 : *std::max_element(lineWidths.begin(), lineWidths.end());
-    int width = std::clamp(kWidthExtra + int(std::lround(widest)), kMinWidth, kMaxWidth);
-    int rows = 0;
-    for (double lineWidth : lineWidths)
-        rows += std::max(1, int(std::ceil(lineWidth / double(width - kWidthExtra))));
-    return SIZE { width, kLineHeight * rows + kHeightExtra };
+        lines.push_back(line->m_strText);
+    return ::SizeByRule(lines);
+}
+
+SIZE HintWindowSize(const std::vector<CString>& lines)
+{
+    SIZE size = SizeByRule(lines);
+    std::vector<HintPage::Line> shown;
+    for (const CString& line : lines)
+        shown.push_back({ line, false });
+    size.cy = std::max<LONG>(size.cy, HintPage(std::move(shown), HBITMAP()).HeightFor(size.cx));
+    return size;
 }
 
 void CHelpDlg::WriteHintPage()

@@ -14,8 +14,15 @@
 
 #include <memory>
 
+#include <vector>
+
 class CFrameInfo;
 class HintPage;
+
+// The size of a hint window whose step file gives none, for these lines (each its HTML text, no tick yet):
+// the width and rows by the hint rule, grown to the height the lines take as drawn. The course builder
+// places its boxes by it, so that a box set low on the screen stays above the taskbar.
+SIZE HintWindowSize(const std::vector<CString>& lines);
 
 class CHelpDlg : public CBkDialog {
 public:

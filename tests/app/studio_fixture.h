@@ -6,6 +6,7 @@
 
 #include "app/splash_wnd.h"
 #include "app/studio_app.h"
+#include "data/course_records.h"
 #include "data/learner_store.h"
 #include "data/record_database.h"
 #include "data/running_instance.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -216,6 +218,18 @@ protected:
         host.Pump();
     }
     static bool Shows(const CStudioDlg& dialog, const char* page) { return dialog.m_strCurrentUrl.Find(page) != -1; }
+    // The practice page of the real-file question 1005 (kRealFileQuestion in the catalogue), from the
+    // unit-study list.
+    void OpenRealFileQuestion(CStudioDlg& dialog)
+    {
+        Click(dialog, "#btn_dyxx");
+        auto found = std::find_if(dialog.m_questionList.begin(), dialog.m_questionList.end(),
+            [](const CTM* record) { return record->m_nId == 1005; });
+        ASSERT_NE(found, dialog.m_questionList.end());
+        Page(dialog).CallExternal("JSMoveTo", { CString(std::to_string(found - dialog.m_questionList.begin())) });
+        host.Pump();
+        ASSERT_TRUE(Shows(dialog, ".exerrealtm.htm"));
+    }
     // Brings the current question to its last step, as the learner's last action does.
     void FinishQuestion()
     {

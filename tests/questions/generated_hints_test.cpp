@@ -2,7 +2,10 @@
 // acts on with the names its screen sheet gives, what nothing names is reported, and the demonstration
 // moves at a pace a learner can follow.
 
+#include "engine/help_dlg.h"
+#include "engine/step_file.h"
 #include "platform/gfx/bitmap.h"
+#include "tools/mkcourse/step_screen.h"
 #include "tools/mkcourse/question_generator.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +102,33 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         ASSERT_EQ(generated.error, "") << c.id;
         EXPECT_EQ(HintOf(generated, c.step, c.method), c.hint) << c.id << " step " << c.step << " method " << c.method;
     }
+}
+
+// A hint box stands on the screen above the taskbar at the size the trainer gives it: lines too long for the
+// widest box wrap, and the box grows by their rows. (Questions whose long hints stand low on the screen.)
+TEST(GeneratedHints, BoxesStandAboveTheTaskbarAtTheSizeTheyAreShown)
+{
+    int wrapped = 0;
+    for (int id : { 1041, 1076, 1085, 1094, 1099, 1115, 1139, 1551 }) {
+        mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(id, nullptr, mkcourse::Pictures::Described);
+        for (size_t n = 0; n < generated.source.steps.size(); ++n) {
+            const mkcourse::StepSource& step = generated.source.steps[n];
+            if (step.lines.empty())
+                continue;
+            std::vector<CString> texts;
+            for (const std::string& line : step.lines)
+                texts.push_back(ParseHintLine(line).value_or(HintLineSpec {}).text);
+            const SIZE size = HintWindowSize(texts);
+            wrapped += size.cy > 17 * LONG(texts.size()) + 25;
+            int x = 0;
+            int y = 0;
+            ASSERT_EQ(std::sscanf(step.box.c_str(), "%d,%d", &x, &y), 2) << id << " step " << n + 1;
+            EXPECT_GE(y, 0) << id << " step " << n + 1;
+            EXPECT_LE(y + size.cy, mkcourse::kTaskbarTop) << id << " step " << n + 1;
+            EXPECT_LE(x + size.cx, mkcourse::kScreenWidth) << id << " step " << n + 1;
+        }
+    }
+    EXPECT_GT(wrapped, 0); // the course has hints that wrap, which the sizes above must count
 }
 
 // The hint's red frame marks what the learner clicks first on the step's first way on, on the screen as the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace mkcourse {
 
@@ -94,6 +95,10 @@ std::string WithGeneratedEntries(const std::string& catalogue, const std::vector
                 warnings->push_back("question " + std::to_string(id) + " has no task text in course/tasks");
         }
         if (!points.count({ task.chapter, task.point })) {
+            if (warnings)
+                warnings->push_back("question " + std::to_string(id)
+                    + " names no knowledge point of the catalogue in course/tasks: listed under \""
+                    + kGeneratedChapter + "\"");
             task.chapter = chapter;
             task.point = (id - 1001) / 100 + 1;
             if (!points.count({ task.chapter, task.point })) {
@@ -110,8 +115,30 @@ std::string WithGeneratedEntries(const std::string& catalogue, const std::vector
             + "><diff:1><disabled:1><jifen:1><zsddesc:" + points[{ task.chapter, task.point }] + "><tmdesc:" + task.text
             + ">");
     }
-    lines.insert(lines.begin() + long(afterQuestions), questions.begin(), questions.end());
-    lines.insert(lines.begin() + long(afterPoints), newPoints.begin(), newPoints.end());
+    // Every operation question, written or generated, stands in the order of its chapter, knowledge point and
+    // id, where the catalogue's first one stood: the unit list runs through each chapter and point in turn.
+    size_t firstQuestion = afterQuestions;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (Kind(lines[i], "tm")) {
+            questions.push_back(lines[i]);
+            firstQuestion = std::min(firstQuestion, i);
+        }
+    }
+    auto order = [](const std::string& line) {
+        return std::tuple { Number(line, "zjid"), Number(line, "zsdid"), Number(line, "tmid") };
+    };
+    std::stable_sort(questions.begin(), questions.end(),
+        [&order](const std::string& a, const std::string& b) { return order(a) < order(b); });
+    std::vector<std::string> ordered;
+    for (size_t i = 0; i <= lines.size(); ++i) {
+        if (i == afterPoints)
+            ordered.insert(ordered.end(), newPoints.begin(), newPoints.end());
+        if (i == firstQuestion)
+            ordered.insert(ordered.end(), questions.begin(), questions.end());
+        if (i < lines.size() && !Kind(lines[i], "tm"))
+            ordered.push_back(lines[i]);
+    }
+    lines = std::move(ordered);
     std::string text;
     for (const std::string& line : lines)
         text += line + "\n";

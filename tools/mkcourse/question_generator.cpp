@@ -2,7 +2,9 @@
 
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
+#include "engine/help_dlg.h"
 #include "engine/question_rules.h"
+#include "engine/step_file.h"
 #include "platform/base/cstring.h"
 #include "platform/wnd/controls/ccontrols.h"
 #include "platform/wnd/menus/cmenu.h"
@@ -280,31 +282,20 @@ namespace {
         DemoScriptWriter m_script;
     };
 
-    // The size the hint window takes for lines, as it works it out: 17 pixels a line and 25, and 8.5 pixels a
-    // byte of the longest line in GBK (a Chinese character two) and 30, from 120 to 600 wide.
-    SIZE HintWindowSize(const std::vector<std::string>& lines)
+    // The size the hint window takes for lines, as the trainer works it out from their texts.
+    SIZE HintBoxSize(const std::vector<std::string>& lines)
     {
-        size_t widest = 0;
-        for (const std::string& line : lines) {
-            size_t bytes = 0;
-            bool inTag = false;
-            for (size_t i = line.find(',', line.find(')')) + 1; i < line.size(); ++i) {
-                const unsigned char c = static_cast<unsigned char>(line[i]);
-                inTag = c == '<' || (inTag && c != '>');
-                if (!inTag && c != '>' && (c & 0xC0) != 0x80)
-                    bytes += c < 0x80 ? 1 : 2;
-            }
-            widest = std::max(widest, bytes);
-        }
-        const int width = std::clamp(30 + int(8.5 * double(widest) + 0.5), 120, 600);
-        return { width, 17 * int(lines.size()) + 25 };
+        std::vector<CString> texts;
+        for (const std::string& line : lines)
+            texts.push_back(ParseHintLine(line).value_or(HintLineSpec {}).text);
+        return HintWindowSize(texts);
     }
 
     // Where the hint window stands: the first of the screen's corners (low on the left first) where it
     // covers nothing the step's rows act on, else where it covers the fewest.
     std::string HintBoxBeside(const std::vector<std::string>& lines, const std::vector<ScreenRect>& boxes)
     {
-        const SIZE size = HintWindowSize(lines);
+        const SIZE size = HintBoxSize(lines);
         const int low = kTaskbarTop - 10 - size.cy;
         const int right = kScreenWidth - 20 - size.cx;
         const POINT corners[] = { { 20, std::max(low, 20) }, { 20, 20 }, { right, std::max(low, 20) }, { right, 20 } };

@@ -525,6 +525,12 @@ namespace {
             Colour(255, 255, 255);
             cairo_set_line_width(m_cr, 3);
         };
+        // A filled rectangle of one colour.
+        auto box = [this](int r, int g, int b, double left, double top, double width, double height) {
+            Colour(r, g, b);
+            cairo_rectangle(m_cr, left, top, width, height);
+            cairo_fill(m_cr);
+        };
         if (has("待机")) {
             roundButton(230, 170, 30);
             cairo_arc(m_cr, 16, 16, 7, 0.6 * M_PI, 1.9 * M_PI);
@@ -551,9 +557,7 @@ namespace {
             cairo_fill_preserve(m_cr);
             Colour(120, 130, 150);
             cairo_stroke(m_cr);
-            Colour(200, 40, 40);
-            cairo_rectangle(m_cr, 3, 5, 22, 6);
-            cairo_fill(m_cr);
+            box(200, 40, 40, 3, 5, 22, 6);
             Colour(255, 255, 255);
             cairo_arc(m_cr, 22, 22, 8, 0, 2 * M_PI);
             cairo_fill_preserve(m_cr);
@@ -565,28 +569,14 @@ namespace {
             cairo_line_to(m_cr, 26, 22);
             cairo_stroke(m_cr);
         } else if (has("显示桌面")) { // a small desktop with a window on it
-            Colour(230, 230, 220);
-            cairo_rectangle(m_cr, 2, 5, 28, 22);
-            cairo_fill(m_cr);
-            Colour(58, 110, 165);
-            cairo_rectangle(m_cr, 4, 7, 24, 18);
-            cairo_fill(m_cr);
-            Colour(255, 255, 255);
-            cairo_rectangle(m_cr, 8, 11, 12, 9);
-            cairo_fill(m_cr);
-            Colour(0, 85, 234);
-            cairo_rectangle(m_cr, 8, 11, 12, 3);
-            cairo_fill(m_cr);
+            box(230, 230, 220, 2, 5, 28, 22);
+            box(58, 110, 165, 4, 7, 24, 18);
+            box(255, 255, 255, 8, 11, 12, 9);
+            box(0, 85, 234, 8, 11, 12, 3);
         } else if (has("电脑") || has("计算机")) {
-            Colour(200, 205, 215);
-            cairo_rectangle(m_cr, 4, 3, 24, 18);
-            cairo_fill(m_cr);
-            Colour(40, 110, 210);
-            cairo_rectangle(m_cr, 7, 6, 18, 12);
-            cairo_fill(m_cr);
-            Colour(170, 175, 185);
-            cairo_rectangle(m_cr, 8, 23, 16, 6);
-            cairo_fill(m_cr);
+            box(200, 205, 215, 4, 3, 24, 18);
+            box(40, 110, 210, 7, 6, 18, 12);
+            box(170, 175, 185, 8, 23, 16, 6);
         } else if (has("回收站")) {
             Colour(150, 170, 190);
             cairo_move_to(m_cr, 7, 8);
@@ -624,29 +614,17 @@ namespace {
             cairo_stroke(m_cr);
         } else if (has("磁盘") || has("硬盘") || has("光盘") || has("软盘") || has("驱动器") || has(":)")) {
             // A drive: a grey case, a slot or a disc's window, and its green light.
-            Colour(205, 205, 200);
-            cairo_rectangle(m_cr, 3, 10, 26, 14);
-            cairo_fill(m_cr);
+            box(205, 205, 200, 3, 10, 26, 14);
             Colour(120, 120, 115);
             cairo_rectangle(m_cr, 3.5, 10.5, 25, 13);
             cairo_stroke(m_cr);
-            Colour(90, 90, 90);
-            cairo_rectangle(m_cr, 7, 15, 14, 3);
-            cairo_fill(m_cr);
-            Colour(60, 200, 60);
-            cairo_rectangle(m_cr, 24, 19, 3, 2);
-            cairo_fill(m_cr);
+            box(90, 90, 90, 7, 15, 14, 3);
+            box(60, 200, 60, 24, 19, 3, 2);
         } else if (extension.empty() || extension.size() > 4 || name == "folder") {
-            Colour(232, 190, 80);
-            cairo_rectangle(m_cr, 3, 7, 12, 5);
-            cairo_fill(m_cr);
-            Colour(250, 214, 110);
-            cairo_rectangle(m_cr, 3, 10, 26, 18);
-            cairo_fill(m_cr);
+            box(232, 190, 80, 3, 7, 12, 5);
+            box(250, 214, 110, 3, 10, 26, 18);
             if (has("文档")) {
-                Colour(255, 255, 255);
-                cairo_rectangle(m_cr, 9, 5, 14, 12);
-                cairo_fill(m_cr);
+                box(255, 255, 255, 9, 5, 14, 12);
             }
         } else {
             // A page, coloured by the kind of file.

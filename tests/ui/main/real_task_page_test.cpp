@@ -48,17 +48,6 @@ protected:
         folder.Write("db/1005/KEY/答案.txt", "key");
     }
 
-    // The practice page of the real-file question 1005, from the unit-study list.
-    void OpenRealFileQuestion(CStudioDlg& dialog)
-    {
-        Click(dialog, "#btn_dyxx");
-        auto found = std::find_if(dialog.m_questionList.begin(), dialog.m_questionList.end(),
-            [](const CTM* record) { return record->m_nId == 1005; });
-        ASSERT_NE(found, dialog.m_questionList.end());
-        Page(dialog).CallExternal("JSMoveTo", { CString(std::to_string(found - dialog.m_questionList.begin())) });
-        host.Pump();
-        ASSERT_TRUE(Shows(dialog, ".exerrealtm.htm"));
-    }
 };
 
 TEST_F(RealTaskPage, TheTipsSpeakOfTheOfficeSuiteThisComputerHas)

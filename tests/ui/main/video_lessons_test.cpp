@@ -40,25 +40,7 @@ protected:
     }
     ~VideoLessons() override { SetDesktopOpener(nullptr); }
 
-    static HeadlessHtmlView& Page(CWnd& wnd) { return *HeadlessHtmlView::Of(wnd.m_hWnd); }
-    void Click(CWnd& wnd, const char* selector)
-    {
-        ASSERT_TRUE(Page(wnd).Click(selector)) << selector;
-        host.Pump();
-    }
-    static bool Shows(const CStudioDlg& dialog, const char* page) { return dialog.m_strCurrentUrl.Find(page) != -1; }
 
-    // The practice page of the real-file question 1005, from the unit-study list.
-    void OpenRealFileQuestion(CStudioDlg& dialog)
-    {
-        Click(dialog, "#btn_dyxx");
-        auto found = std::find_if(dialog.m_questionList.begin(), dialog.m_questionList.end(),
-            [](const CTM* record) { return record->m_nId == 1005; });
-        ASSERT_NE(found, dialog.m_questionList.end());
-        Page(dialog).CallExternal("JSMoveTo", { CString(std::to_string(found - dialog.m_questionList.begin())) });
-        host.Pump();
-        ASSERT_TRUE(Shows(dialog, ".exerrealtm.htm"));
-    }
     static CVideo& Lesson(CStudioDlg& dialog)
     {
         for (auto& video : dialog.m_pCurKM->m_videos) {
