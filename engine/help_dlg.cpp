@@ -156,18 +156,18 @@ SIZE CHelpDlg::WindowSize() const
 
 namespace {
 
-    SIZE SizeByRule(const std::vector<CString>& lines)
-    {
-        std::vector<double> lineWidths;
-        for (const CString& line : lines)
-            lineWidths.push_back(kWidthPerByte * double(GbkByteLength(VisibleText(line))));
-        double widest = lineWidths.empty() ? 0 : *std::max_element(lineWidths.begin(), lineWidths.end());
-        int width = std::clamp(kWidthExtra + int(std::lround(widest)), kMinWidth, kMaxWidth);
-        int rows = 0;
-        for (double lineWidth : lineWidths)
-            rows += std::max(1, int(std::ceil(lineWidth / double(width - kWidthExtra))));
-        return SIZE { width, kLineHeight * rows + kHeightExtra };
-    }
+SIZE SizeByRule(const std::vector<CString>& lines)
+{
+    std::vector<double> lineWidths;
+    for (const CString& line : lines)
+        lineWidths.push_back(kWidthPerByte * double(GbkByteLength(VisibleText(line))));
+    double widest = lineWidths.empty() ? 0 : *std::max_element(lineWidths.begin(), lineWidths.end());
+    int width = std::clamp(kWidthExtra + int(std::lround(widest)), kMinWidth, kMaxWidth);
+    int rows = 0;
+    for (double lineWidth : lineWidths)
+        rows += std::max(1, int(std::ceil(lineWidth / double(width - kWidthExtra))));
+    return SIZE { width, kLineHeight * rows + kHeightExtra };
+}
 
 } // namespace
 

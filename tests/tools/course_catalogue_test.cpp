@@ -22,7 +22,8 @@ TEST(CourseCatalogue, GeneratedQuestionsJoinTheChaptersTheirSheetsNameOrAChapter
     mkcourse::TaskTexts texts { { 1001, { "不用的文字。", 0, 0 } }, { 1002, { "关闭计算机。", 2, 1 } },
         { 1003, { "重新启动。", 0, 0 } }, { 1004, { "待机。", 1, 1 } }, { 1250, { "第三组。", 7, 7 } } };
     std::vector<std::string> warnings;
-    std::string result = mkcourse::WithGeneratedEntries(kCatalogue, { 1001, 1002, 1003, 1004, 1250, 1260 }, texts, &warnings);
+    std::string result
+        = mkcourse::WithGeneratedEntries(kCatalogue, { 1001, 1002, 1003, 1004, 1250, 1260 }, texts, &warnings);
     EXPECT_EQ(result,
         "<type:km><id:1><name:中文Windows XP操作系统><version:20150402>\n"
         "<type:zj><kmid:1><zjid:1><name:入门>\n"
@@ -45,7 +46,8 @@ TEST(CourseCatalogue, GeneratedQuestionsJoinTheChaptersTheirSheetsNameOrAChapter
         "<type:tm><tmid:1260><leix:0><kmid:1><zjid:3><zsdid:3><diff:1><disabled:1><jifen:1>"
         "<zsddesc:1201-1300><tmdesc:请完成第1260题的操作。>\n"
         "<type:test><kmid:1><testid:1><tmindex:1><tmid:1001>\n");
-    const std::string listedApart = " names no knowledge point of the catalogue in course/tasks: listed under \"操作练习\"";
+    const std::string listedApart
+        = " names no knowledge point of the catalogue in course/tasks: listed under \"操作练习\"";
     EXPECT_EQ(warnings,
         (std::vector<std::string> { "question 1003" + listedApart, "question 1250" + listedApart,
             "question 1260 has no task text in course/tasks", "question 1260" + listedApart }));

@@ -97,8 +97,8 @@ std::string WithGeneratedEntries(const std::string& catalogue, const std::vector
         if (!points.count({ task.chapter, task.point })) {
             if (warnings)
                 warnings->push_back("question " + std::to_string(id)
-                    + " names no knowledge point of the catalogue in course/tasks: listed under \""
-                    + kGeneratedChapter + "\"");
+                    + " names no knowledge point of the catalogue in course/tasks: listed under \"" + kGeneratedChapter
+                    + "\"");
             task.chapter = chapter;
             task.point = (id - 1001) / 100 + 1;
             if (!points.count({ task.chapter, task.point })) {
