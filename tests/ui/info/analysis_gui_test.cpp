@@ -337,4 +337,19 @@ TEST_F(AnalysisOnTheDesktop, TheMainMenuOpensUnderItsLinkOnEveryPageAndItsEntryL
     }
 }
 
+// Every learner page keeps its footer inside the window: what does not fit scrolls inside the page.
+TEST_F(AnalysisOnTheDesktop, EveryLearnerPageShowsItsFooterInsideTheWindow)
+{
+    for (const LearnerPage& page : LearnerPages()) {
+        SCOPED_TRACE(page.file);
+        OpenByClicks(page.clicks, page.file);
+        RECT window {};
+        dialog.GetWindowRect(&window);
+        RECT footer = ElementRect("div.footer_dy");
+        EXPECT_GT(footer.bottom, footer.top);
+        EXPECT_LE(footer.bottom, window.bottom);
+        EXPECT_EQ(Evaluate("document.documentElement.scrollHeight <= window.innerHeight"), "true");
+    }
+}
+
 } // namespace
