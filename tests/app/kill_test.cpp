@@ -367,6 +367,7 @@ protected:
             outcome = score[1];
         }
         EXPECT_TRUE(allowed["attempt"].count(outcome)) << "handed in at the start: " << outcome;
+        m_examsHandedInAtStart += told.size();
         if (database) {
             size_t now = HandInRows();
             EXPECT_EQ(now, handIns + done + (handInCut ? 1 : told.size()));
@@ -405,11 +406,15 @@ protected:
                 break;
             }
         }
+        // The moments reach into the exams: some of the kills interrupt one.
+        if (kills >= 20)
+            EXPECT_GT(m_examsHandedInAtStart, 0u);
     }
     static constexpr int kExamMomentsFrom = 0;
     static constexpr int kExamMomentsTo = 400;
 
     bool m_databaseMade { false };
+    size_t m_examsHandedInAtStart { 0 };
 };
 
 TEST_F(KilledSession, InFileModeEveryFileIsWholeAndNothingDoneBeforeTheKillIsLost) { KillAndRestart(false); }
