@@ -407,8 +407,9 @@ protected:
             }
         }
         // The moments reach into the exams: some of the kills interrupt one.
-        if (kills >= 20)
+        if (kills >= 20) {
             EXPECT_GT(m_examsHandedInAtStart, 0u);
+        }
     }
     static constexpr int kExamMomentsFrom = 0;
     static constexpr int kExamMomentsTo = 400;
