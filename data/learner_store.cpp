@@ -1,6 +1,7 @@
 #include "data/learner_store.h"
 
 #include "data/data_messages.h"
+#include "data/exam_attempt.h"
 #include "data/globals.h"
 #include "data/km.h"
 #include "data/record_database.h"
@@ -422,6 +423,7 @@ void ForgetLearnerState()
 {
     for (PartState& state : g_parts)
         state = PartState();
+    EndExamAttempt();
 }
 
 void SaveLearnerState()
@@ -435,6 +437,7 @@ void SaveLearnerState()
     Globals::saveTestStatus();
     Globals::saveFavorites();
     Globals::saveErrors();
+    StoreExamAttempt();
 }
 
 void Globals::loadRandomTests()

@@ -29,7 +29,8 @@ void ForgetLearnerState();
 // goes with them.
 void DropUnknownLearnerLines(LearnerPart part);
 
-// Stores every loaded part now, the saves of the exit sequence in their order. The program calls it each
+// Stores every loaded part now, the saves of the exit sequence in their order, then the exam being sat
+// (data/exam_attempt.h). The program calls it each
 // time the learner's state changes (a question left or finished, a favourite or wrong-question mark, a
 // paper handed in, a video watched) and at exit, so that a killed program loses at most the question in
 // hand. When parts cannot be written, the learner is told once, in one message naming their files

@@ -51,6 +51,7 @@ create table if not exists tb_randomtest(f_kmid INTEGER,f_testid INTEGER,f_tmind
     f_jifen INTEGER);
 create table if not exists tb_localversion(f_filename TEXT,f_path TEXT,f_version INTEGER);
 create table if not exists tb_rawdata(f_id INTEGER,f_data BLOB);
+create table if not exists tb_st_examattempt(f_userid TEXT,f_data TEXT);
 )";
 
 // The tables whose f_start and f_end are written as local-time texts.

@@ -3,6 +3,7 @@
 
 #include "data/course_records.h"
 #include "data/data_file_cipher.h"
+#include "data/exam_attempt.h"
 #include "data/extract_files.h"
 #include "data/globals.h"
 #include "data/km.h"
@@ -277,10 +278,14 @@ void CFrameMgr::FinishQuestion()
 {
     bool demo = g_bDemoMode != 0;
     if (m_pRecord && !demo) {
-        if (m_bExam)
+        if (m_bExam) {
             m_pRecord->m_bExamAnswered = 1;
-        else
+            // The exam's item is done: the attempt is stored now, so that a kill before the item is left
+            // does not lose it.
+            StoreExamAttempt();
+        } else {
             ++m_pRecord->m_nPracticeCount;
+        }
     }
     CFrame* frame = StepFrame(m_nCurStep);
     if (frame->m_pFinishDlg && (!m_bExam || demo))

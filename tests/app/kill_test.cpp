@@ -4,7 +4,8 @@
 // starts on what the kill left: every learner file holds whole lines of its format (the record database
 // passes its integrity check), no temporary file of a save is left, and everything the journal says was done
 // before the kill is there; the action the kill interrupted may be either way. STUDIO_KILL_COUNT sets the
-// number of kills in each mode (100 when not set).
+// number of kills in each mode (100 when not set). An exam killed is handed in at the next start, once, with
+// the answers stored before the kill.
 
 #include "tests/app/studio_fixture.h"
 
@@ -270,11 +271,159 @@ protected:
         }
     }
 
+    // ---- An exam killed
+
+    // One exam: paper 1 sat, its operation item finished, its choice item answered (right in every other
+    // round) and left, the paper handed in. The journal's "attempt" is the score the paper would have were
+    // it handed in now, "none" once it is handed in; "handins" counts the hand-ins done.
+    void PlayExamRound(CStudioDlg& dialog, Journal& journal, int round, int& handIns)
+    {
+        Click(dialog, "#btn_mnkc");
+        Click(dialog, "#test1");
+        journal.Note("doing", "attempt", "0");
+        LogIn(dialog);
+        journal.Note("did", "attempt", "0");
+        journal.Note("doing", "attempt", "50");
+        FinishQuestion();
+        journal.Note("did", "attempt", "50");
+        Click(*dialog.m_pExamPanel, "img#btn_nexttm");
+        bool right = round % 2 == 0;
+        Page(dialog).SetChecked(right ? "input[name='answer'][value='1']" : "input[name='answer'][value='2']", true);
+        std::string score = right ? "100" : "50";
+        journal.Note("doing", "attempt", score);
+        Click(dialog, "#btn_prevtm");
+        journal.Note("did", "attempt", score);
+        journal.Note("doing", "attempt", "none");
+        host.AnswerMessageBoxes({ IDYES, IDYES });
+        Click(*dialog.m_pExamPanel, "#btn_finish");
+        journal.Note("did", "attempt", "none");
+        journal.Note("did", "handins", std::to_string(++handIns));
+        Click(dialog, "#btn_return");
+        Click(dialog, "#btn_return");
+    }
+
+    // The exam session in a process of its own, killed after delay; its journal begins anew, with no
+    // attempt stored (the start before it handed in what there was).
+    void RunKilledExamSession(std::chrono::milliseconds delay)
+    {
+        std::filesystem::remove(JournalPath());
+        Journal(JournalPath()).Note("did", "attempt", "none");
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            Journal journal(JournalPath());
+            int handIns = 0;
+            Run([&](CStudioDlg& dialog) {
+                for (int round = 0; round < 1000 && !HasFailure(); ++round)
+                    PlayExamRound(dialog, journal, round, handIns);
+            });
+            ::_exit(1);
+        }
+        std::this_thread::sleep_for(delay);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the session ended by itself with " << WEXITSTATUS(status);
+    }
+
+    // The hand-ins of paper 1 the record database holds.
+    size_t HandInRows() const
+    {
+        if (!std::filesystem::exists(folder / "data.mdb"))
+            return 0;
+        DbConnection db;
+        db.Open(folder / "data.mdb", false);
+        auto rows = db.OpenRecordset("select count(*) as n from tb_op_test where f_id = 1");
+        rows->MoveFirst();
+        return size_t(rows->GetCollect("n").AsInt32());
+    }
+
+    // The start after the kill hands in the attempt the kill interrupted, once, with the score of what was
+    // stored of it, and tells the learner; it stores none. handIns: the hand-ins the database held before
+    // the session.
+    void ExpectInterruptedExamHandedInOnce(bool database, size_t& handIns)
+    {
+        std::string journal = folder.Read("journal.txt");
+        std::map<std::string, std::set<std::string>> allowed = AllowedValues(journal);
+        // A hand-in the kill cut lands either before the kill or at the start after it, never in both.
+        bool handInCut = journal.rfind("doing attempt=none") != std::string::npos
+            && journal.rfind("doing attempt=none") > journal.rfind("did attempt=");
+        size_t done = allowed.count("handins") ? std::stoul(*allowed["handins"].begin()) : 0;
+
+        size_t boxes = host.MessageBoxes().size();
+        Run();
+        std::vector<std::string> told;
+        for (size_t i = boxes; i < host.MessageBoxes().size(); ++i) {
+            std::string text = host.MessageBoxes()[i].text.str();
+            if (text.starts_with("上次考试意外中断"))
+                told.push_back(text);
+        }
+        ASSERT_LE(told.size(), 1u);
+        std::string outcome = "none";
+        if (!told.empty()) {
+            std::smatch score;
+            ASSERT_TRUE(std::regex_search(told[0], score, std::regex("得分：(\\d+) 分"))) << told[0];
+            outcome = score[1];
+        }
+        EXPECT_TRUE(allowed["attempt"].count(outcome)) << "handed in at the start: " << outcome;
+        m_examsHandedInAtStart += told.size();
+        if (database) {
+            size_t now = HandInRows();
+            EXPECT_EQ(now, handIns + done + (handInCut ? 1 : told.size()));
+            handIns = now;
+            DbConnection db;
+            db.Open(folder / "data.mdb", false);
+            auto rows = db.OpenRecordset("select count(*) as n from tb_st_examattempt");
+            rows->MoveFirst();
+            EXPECT_EQ(rows->GetCollect("n").AsInt32(), 0) << "the attempt stayed after its hand-in";
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(folder / "resource/.exam.st"))
+                << "the attempt stayed after its hand-in";
+        }
+    }
+
+    void KillExamsAndRestart(bool database)
+    {
+        WriteCourse(kCatalogue, database ? "[Settings]\r\nUseDB=1\r\n" : "[Settings]\r\nUseDB=0\r\n");
+        // The moments reach from the start of the program to a few exams into the session.
+        std::mt19937 random(database ? 71u : 17u);
+        std::uniform_int_distribution<int> moment(kExamMomentsFrom, kExamMomentsTo);
+        int kills = KillCount();
+        size_t handIns = 0;
+        for (int kill = 0; kill < kills && !HasFatalFailure(); ++kill) {
+            int delay = moment(random);
+            SCOPED_TRACE("kill " + std::to_string(kill + 1) + " after " + std::to_string(delay) + " ms");
+            RunKilledExamSession(std::chrono::milliseconds(delay));
+            ExpectWholeFiles();
+            if (database)
+                ExpectWholeDatabase();
+            ExpectInterruptedExamHandedInOnce(database, handIns);
+            if (HasFailure()) {
+                std::string journal = folder.Read("journal.txt");
+                ADD_FAILURE() << "the session's journal ends with:\n"
+                              << journal.substr(journal.size() - std::min<size_t>(journal.size(), 400));
+                break;
+            }
+        }
+        // The moments reach into the exams: some of the kills interrupt one.
+        if (kills >= 20) {
+            EXPECT_GT(m_examsHandedInAtStart, 0u);
+        }
+    }
+    static constexpr int kExamMomentsFrom = 0;
+    static constexpr int kExamMomentsTo = 400;
+
     bool m_databaseMade { false };
+    size_t m_examsHandedInAtStart { 0 };
 };
 
 TEST_F(KilledSession, InFileModeEveryFileIsWholeAndNothingDoneBeforeTheKillIsLost) { KillAndRestart(false); }
 
 TEST_F(KilledSession, InDatabaseModeTheDatabaseIsWholeAndNothingDoneBeforeTheKillIsLost) { KillAndRestart(true); }
+
+TEST_F(KilledSession, InFileModeAnExamKilledIsHandedInOnceWithWhatWasStored) { KillExamsAndRestart(false); }
+
+TEST_F(KilledSession, InDatabaseModeAnExamKilledIsHandedInOnceWithWhatWasStored) { KillExamsAndRestart(true); }
 
 } // namespace

@@ -170,8 +170,8 @@ TEST_F(RecordDatabaseOpen, AMissingDatabaseIsMadeWithEveryTable)
     EXPECT_TRUE(std::filesystem::exists(m_dir / "data.mdb"));
     EXPECT_EQ(Rows("select name from sqlite_master where type = 'table' order by name"),
         (std::vector<std::string> { "tb_localversion", "tb_op_login", "tb_op_test", "tb_op_tm", "tb_op_tm_detail",
-            "tb_op_video", "tb_randomtest", "tb_rawdata", "tb_st_test", "tb_st_tm", "tb_st_tmmethod", "tb_st_video",
-            "tb_testerror" }));
+            "tb_op_video", "tb_randomtest", "tb_rawdata", "tb_st_examattempt", "tb_st_test", "tb_st_tm",
+            "tb_st_tmmethod", "tb_st_video", "tb_testerror" }));
 }
 
 TEST_F(RecordDatabaseOpen, TheTemplateIsCopiedOnlyWhenTheDatabaseIsMissing)

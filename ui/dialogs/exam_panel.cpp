@@ -6,6 +6,7 @@
 #include "ui/dialogs/html_popup_dlg.h"
 
 #include "data/course_records.h"
+#include "data/exam_attempt.h"
 #include "engine/demo_replay.h"
 #include "engine/engine_types.h"
 #include "engine/frame.h"
@@ -358,8 +359,11 @@ HRESULT CHtmlPopupDlg::OnBtnTestSbs(const HtmlElement&)
     if (!g_pCurFrame->m_bHintShown) {
         question->m_bAutoHint = TRUE;
         question->ShowCurrentHint();
-        if (m_pPaper)
+        if (m_pPaper) {
             m_pPaper->m_bAnswerViewed = 1;
+            // A paper whose answer was looked at is not scored, even when handed in after a kill.
+            StoreExamAttempt();
+        }
         return 0;
     }
     question->m_bAutoHint = FALSE;

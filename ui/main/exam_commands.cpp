@@ -3,6 +3,7 @@
 // buttons of an exam's text items, and handing the paper in.
 
 #include "data/course_records.h"
+#include "data/exam_attempt.h"
 #include "data/folders.h"
 #include "data/km.h"
 #include "data/record_database.h"
@@ -11,8 +12,8 @@
 #include "engine/question_factory.h"
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
-#include "platform/base/path.h"
 #include "platform/base/local_time.h"
+#include "platform/base/path.h"
 #include "platform/wnd/cwinapp.h"
 #include "state/globals.h"
 #include "state/session_log.h"
@@ -421,14 +422,92 @@ void CStudioDlg::ScoreHandedInPaper()
     CTest* paper = m_pCurTest;
     if (!paper)
         return;
+    // The hand-in and the removal of the stored attempt are one step. In the record database they are one
+    // transaction. In files the attempt goes once the hand-in's files are written: a kill between the two
+    // has the next start hand it in again, at the time it was stored with the answers it had, which writes
+    // what the first hand-in wrote.
+    RecordTransaction transaction;
+    EndExamAttempt();
     if (paper->m_nKind != CTest::kRealExam) {
         ScorePaperExam();
+    } else {
+        paper->m_tEnd = HandInTime();
+        paper->m_nTimeUsed = int(paper->m_tEnd - paper->m_tStart);
+        paper->m_tLastChange = paper->m_tEnd;
+        ScoreRealExam();
+    }
+    RemoveStoredExamAttempt();
+}
+
+std::int64_t CStudioDlg::HandInTime() const { return m_tHandIn > 0 ? m_tHandIn : CurrentTime(); }
+
+void CStudioDlg::HandInInterruptedExam()
+{
+    std::optional<ExamAttempt> attempt = LoadStoredExamAttempt();
+    // An attempt at another subject's paper waits for a start on that subject.
+    if (!attempt || !m_pCurKM || attempt->kmId != m_pCurKM->m_nId)
+        return;
+    CTest* paper = FindPaper(attempt->paperId);
+    if (!paper)
+        paper = RemakeRandomPaper(*attempt);
+    if (!paper) {
+        CString gone;
+        gone.Format("上次中断的考试的试卷%d已不在课程中，无法交卷", attempt->paperId);
+        WriteLog(gone);
+        RemoveStoredExamAttempt();
         return;
     }
-    paper->m_tEnd = CurrentTime();
-    paper->m_nTimeUsed = int(paper->m_tEnd - paper->m_tStart);
-    paper->m_tLastChange = paper->m_tEnd;
-    ScoreRealExam();
+    paper->m_tStart = attempt->start;
+    paper->m_bAnswerViewed = attempt->answerViewed;
+    for (const auto& item : paper->m_items) {
+        const ExamAttempt::Item* stored = nullptr;
+        for (const ExamAttempt::Item& kept : attempt->items) {
+            if (kept.index == item->m_nIndex && kept.tmId == item->m_nTmId)
+                stored = &kept;
+        }
+        item->m_nMark = stored ? stored->mark : 0;
+        if (item->m_pTM)
+            item->m_pTM->m_bExamAnswered = stored ? stored->done : 0;
+    }
+    m_pCurTest = paper;
+    m_tHandIn = std::max(attempt->saved, attempt->start);
+    ScoreHandedInPaper();
+    m_tHandIn = 0;
+
+    CString name = paper->m_szName;
+    if (name.IsEmpty())
+        name.Format("%d", paper->m_nId);
+    CString text;
+    if (paper->m_bAnswerViewed)
+        text.Format(kInterruptedExamNotScored, name.GetString());
+    else
+        text.Format(kInterruptedExamScored, name.GetString(), paper->m_nCurScore);
+    WriteLog(text);
+    AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
+}
+
+CTest* CStudioDlg::RemakeRandomPaper(const ExamAttempt& attempt)
+{
+    // Random papers live only in the record database: in file mode the one being sat is made again from
+    // the items the attempt keeps, for this session, as it was made.
+    if (attempt.kind != kRandomPaperMade && attempt.kind != CTest::kRandom)
+        return nullptr;
+    auto paper = std::make_unique<CTest>();
+    paper->m_nKmId = attempt.kmId;
+    paper->m_nId = attempt.paperId;
+    paper->m_nKind = attempt.kind;
+    for (const ExamAttempt::Item& kept : attempt.items) {
+        auto item = std::make_unique<CTestTM>();
+        item->m_nKmId = attempt.kmId;
+        item->m_nTestId = attempt.paperId;
+        item->m_nIndex = kept.index;
+        item->m_nTmId = kept.tmId;
+        auto record
+            = std::find_if(g_tmList.begin(), g_tmList.end(), [&](const CTM* tm) { return tm->m_nId == kept.tmId; });
+        item->m_pTM = record != g_tmList.end() ? *record : nullptr;
+        paper->m_items.push_back(std::move(item));
+    }
+    return m_pCurKM->m_tests.emplace_back(std::move(paper)).get();
 }
 
 bool CStudioDlg::LeaveScorePage()

@@ -110,7 +110,7 @@ void CStudioDlg::ScorePaperExam()
         return;
     WritePaperScoreHead(page);
 
-    paper->m_tEnd = CurrentTime();
+    paper->m_tEnd = HandInTime();
     CTestRecord& handIn = AppendHandInRecord(*paper);
     CString handInTime = Decimal(paper->m_tEnd);
     int items = int(paper->m_items.size());
@@ -280,7 +280,7 @@ void CStudioDlg::ScoreRealExam()
     page.Line("</body>");
     page.Line("</html>");
 
-    paper->m_tEnd = CurrentTime();
+    paper->m_tEnd = HandInTime();
     CTestRecord& handIn = AppendHandInRecord(*paper);
     KeepResult(*paper, score);
     handIn.m_nScore = score;

@@ -1,5 +1,6 @@
 #include "ui/main/studio_dlg.h"
 
+#include "data/exam_attempt.h"
 #include "data/globals.h"
 #include "data/km.h"
 #include "engine/engine_types.h"
@@ -110,6 +111,7 @@ BOOL CStudioDlg::OnInitDialog()
 
     ChooseSubject();
     Globals::loadTestRecords();
+    HandInInterruptedExam();
 
     CreateVideoPanel();
 
@@ -339,6 +341,11 @@ void CStudioDlg::OnExamLoadingTick()
     // The exam's clock starts with the exam, whatever its first item: the panel that keeps it waits hidden
     // beside an item the main window shows itself.
     OpenExamPanel();
+    // From now on the attempt is stored as it changes, so that a killed session loses none of it.
+    if (m_pCurTest)
+        BeginExamAttempt(*m_pCurTest, [this]() -> std::int64_t {
+            return m_pExamPanel ? m_pExamPanel->m_tDeadline - CHtmlPopupDlg::ClockNow() : 0;
+        });
     ShowListQuestion(1);
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CHtmlPopupDlg;
+struct ExamAttempt;
 class CVideo;
 class UpdateChecker;
 namespace media {
@@ -373,6 +374,15 @@ private:
     bool CloseDuringExam();
     // Hands the paper in and scores it, the item on screen graded first.
     void HandInPaper();
+    // At the start: the attempt a killed session left stored is handed in and scored as the end of a
+    // session hands a paper in, and the learner is told once, with its score.
+    void HandInInterruptedExam();
+    // A random paper the attempt names, made again from its items when the subject lacks it (file mode
+    // keeps no random papers); none for another kind of paper.
+    CTest* RemakeRandomPaper(const ExamAttempt& attempt);
+    // When the paper being handed in ends: now, or the time a recovered attempt was stored last.
+    std::int64_t HandInTime() const;
+    std::int64_t m_tHandIn { 0 };
     void FinishSession();
     bool LeaveScorePage();
     void EndExamRun();
