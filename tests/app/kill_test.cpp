@@ -3,12 +3,12 @@
 // journal the phase it enters (start-up, practice, text answer, exam, hand-in, error-book clear), what it is
 // about to do and what it did once the program had returned from it. Each kill aims at a phase: it waits
 // until the session enters it, in its first or second round, and strikes at a random moment within the
-// phase's longest time seen so far. After each kill the program starts on what the kill left: every learner
+// phase's average time seen so far. After each kill the program starts on what the kill left: every learner
 // file holds whole lines of its format (the record database passes its integrity check, and a hand-in's rows
 // are there together or not at all), no temporary file of a save is left, everything the journal says was
 // done before the kill is there, and the error book and the exam history agree; the action the kill
 // interrupted may be either way. The kills that landed in each phase are printed, and every phase must get
-// some. STUDIO_KILL_COUNT sets the number of kills in each mode (48 when not set).
+// some. STUDIO_KILL_COUNT sets the number of kills in each mode (96 when not set).
 
 #include "tests/app/studio_fixture.h"
 
@@ -47,7 +47,7 @@ using namespace studiotest;
 int KillCount()
 {
     const char* count = std::getenv("STUDIO_KILL_COUNT");
-    return count && std::atoi(count) > 0 ? std::atoi(count) : 48;
+    return count && std::atoi(count) > 0 ? std::atoi(count) : 96;
 }
 
 // The phases of a round, in their order; the session's start-up comes once, before the first round.
@@ -183,7 +183,7 @@ protected:
         Click(dialog, "#btn_return");
     }
 
-    // The session in a process of its own, killed within phase: at a random moment of its time so far, after
+    // The session in a process of its own, killed within phase: at a random moment of its usual time, after
     // the session entered it for the time given. Answers the phase the kill landed in.
     int RunKilledSession(int phase, int entered, std::mt19937& random)
     {
@@ -215,7 +215,7 @@ protected:
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        std::uniform_int_distribution<std::int64_t> moment(0, m_phaseTime[size_t(phase)]);
+        std::uniform_int_distribution<std::int64_t> moment(0, PhaseTime(phase));
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -247,8 +247,10 @@ protected:
             std::int64_t start = std::atoll(line.c_str() + line.find('=') + 1);
             if (phase == std::end(kPhases) || start <= 0)
                 continue; // the line the kill cut
-            if (last >= 0)
-                m_phaseTime[size_t(last)] = std::max(m_phaseTime[size_t(last)], start - lastStart);
+            if (last >= 0) {
+                m_phaseTotal[size_t(last)] += start - lastStart;
+                ++m_phaseSeen[size_t(last)];
+            }
             last = int(phase - std::begin(kPhases));
             lastStart = start;
         }
@@ -289,12 +291,16 @@ protected:
         check->MoveFirst();
         ASSERT_FALSE(check->IsEOF());
         EXPECT_EQ(check->GetCollect(check->GetFieldName(0)).AsText().str(), "ok");
-        // A hand-in's attempt, result and wrong questions are there together or not at all.
+        // A hand-in's attempt, result and wrong questions are there together or not at all. A kill while the
+        // first start made the tables may have left some of them to the next start.
         auto count = [&db](const char* query) {
             auto rows = db.OpenRecordset(query);
             rows->MoveFirst();
             return rows->GetCollect(rows->GetFieldName(0)).AsInt32();
         };
+        if (count("select count(*) from sqlite_master where name in ('tb_op_test', 'tb_st_test', 'tb_testerror')")
+            < 3)
+            return;
         EXPECT_EQ(count("select count(*) from tb_op_test"), count("select count(*) from tb_st_test"));
         EXPECT_EQ(count("select count(*) from tb_testerror where f_lastchange not in "
                         "(select f_lastchange from tb_st_test)"),
@@ -382,8 +388,16 @@ protected:
         }
     }
 
-    // The longest time each phase took, in microseconds; a guess until a session went through it.
-    std::array<std::int64_t, kPhaseCount> m_phaseTime { 50000, 20000, 20000, 20000, 20000, 20000 };
+    // The time a phase takes on average, in microseconds; a short guess until a session went through it.
+    std::int64_t PhaseTime(int phase) const
+    {
+        if (m_phaseSeen[size_t(phase)] == 0)
+            return phase == 0 ? 50000 : 5000;
+        return m_phaseTotal[size_t(phase)] / m_phaseSeen[size_t(phase)];
+    }
+
+    std::array<std::int64_t, kPhaseCount> m_phaseTotal {};
+    std::array<std::int64_t, kPhaseCount> m_phaseSeen {};
     bool m_databaseMade { false };
 };
 
