@@ -274,19 +274,56 @@ void LoadStatusFile(const StatusFile& file)
     state.loaded = true;
 }
 
-void SaveStatusFile(const StatusFile& file)
+// True when the file was written.
+bool SaveStatusFile(const StatusFile& file)
 {
     if (!MaySave(file.part))
-        return;
+        return false;
     std::string gbk;
     file.write(gbk);
     for (const std::string& line : State(file.part).keptLines)
         gbk += line + "\r\n";
     std::string path = ResolvePath(ResourcePath(file.name).view());
-    if (WriteWholeFile(path, gbk))
-        NoteFileWritten(path);
-    else
+    if (!WriteWholeFile(path, gbk)) {
         TellUnwritableFile(path);
+        return false;
+    }
+    NoteFileWritten(path);
+    return true;
+}
+
+// The error book's file. Once it is written, the note of a clear that was waiting for it goes: the file
+// now holds the marks as the clear left them, and what came after.
+bool SaveErrorsFile()
+{
+    if (!SaveStatusFile(kErrorsFile))
+        return false;
+    if (InDatabaseMode())
+        ExecuteSQL(kSqlDeleteErrorClear);
+    return true;
+}
+
+void TakeOutOfErrorBook(CTM& tm)
+{
+    tm.m_bError = 0;
+    tm.m_errStatus = 0;
+}
+
+// A clear whose rows went and whose file the program was killed before writing: its note names the
+// questions it took out of the book, and the file is written as the clear would have written it.
+void FinishErrorBookClear()
+{
+    std::vector<int> cleared;
+    if (!WalkRecords(*g_pConnection, kSqlSelectErrorClear,
+            [&cleared](const DbRecordset& row) { cleared.push_back(IntField(row, "f_tmid").value_or(0)); })
+        || cleared.empty())
+        return;
+    for (CTM* tm : g_tmList) {
+        if (std::find(cleared.begin(), cleared.end(), tm->m_nId) != cleared.end())
+            TakeOutOfErrorBook(*tm);
+    }
+    State(LearnerPart::Errors).keptLines.clear();
+    SaveErrorsFile();
 }
 
 // ---- Database rows.
@@ -473,7 +510,13 @@ void Globals::loadTestStatus()
 void DropUnknownLearnerLines(LearnerPart part) { State(part).keptLines.clear(); }
 
 void Globals::loadFavorites() { LoadStatusFile(kFavoritesFile); }
-void Globals::loadErrors() { LoadStatusFile(kErrorsFile); }
+
+void Globals::loadErrors()
+{
+    LoadStatusFile(kErrorsFile);
+    if (InDatabaseMode() && MaySave(LearnerPart::Errors))
+        FinishErrorBookClear();
+}
 
 void Globals::loadTestRecords()
 {
@@ -521,4 +564,30 @@ void Globals::saveTestStatus()
 }
 
 void Globals::saveFavorites() { SaveStatusFile(kFavoritesFile); }
-void Globals::saveErrors() { SaveStatusFile(kErrorsFile); }
+void Globals::saveErrors() { SaveErrorsFile(); }
+
+bool ClearErrorBookMarks(const std::vector<CTM*>& questions)
+{
+    if (InDatabaseMode()) {
+        // The rows and the note go in one transaction: from its commit on, the clear is done, and a start
+        // that finds the note finishes the file.
+        RecordTransaction transaction;
+        ExecuteSQL(kSqlDeleteExamErrors);
+        ExecuteSQL(SqlStatement(kSqlInsertErrorClear, 0));
+        for (const CTM* tm : questions)
+            ExecuteSQL(SqlStatement(kSqlInsertErrorClear, tm->m_nId));
+        if (!transaction.Commit())
+            return false;
+        if (g_pCurKM) {
+            for (const auto& paper : g_pCurKM->m_tests)
+                for (const auto& result : paper->m_records)
+                    result->m_nErrorCount = 0;
+        }
+    }
+    for (CTM* tm : questions)
+        TakeOutOfErrorBook(*tm);
+    // Lines the file kept for questions the catalogue no longer has go with the rest.
+    DropUnknownLearnerLines(LearnerPart::Errors);
+    WriteFailureBatch failures;
+    return SaveErrorsFile();
+}

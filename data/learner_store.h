@@ -17,6 +17,10 @@
 // empty one. Files are written whole through a temporary file. A line that names a record the catalogue
 // lacks (another subject's video or paper, a question no longer there) is kept and written back.
 
+#include <vector>
+
+class CTM;
+
 enum class LearnerPart { TMStatus, VideoStatus, TestStatus, Favorites, Errors };
 
 bool IsLearnerPartLoaded(LearnerPart part);
@@ -37,3 +41,12 @@ void DropUnknownLearnerLines(LearnerPart part);
 // (kUnwritableFilesMessage), until they are written again; the stored files keep what they held. A status
 // file that is there but cannot be read is told (kUnreadableFileMessage) and never saved over.
 void SaveLearnerState();
+
+// Empties the error book of the given questions as one change: their wrong-question marks, the lines the
+// file kept for questions the catalogue lacks and, in database mode, the wrong questions of every exam
+// attempt, rows and loaded records. In database mode the rows go first, in one transaction with a note of
+// the questions cleared, and the file is written after it: a program killed between the two finds the note
+// at its next start and writes the file as the clear would have, so that the clear is whole once its rows
+// are gone. False, with nothing changed, when the rows cannot be cleared; false too when the file cannot be
+// written (the learner is told, and the next save writes it).
+bool ClearErrorBookMarks(const std::vector<CTM*>& questions);

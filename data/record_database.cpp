@@ -52,6 +52,7 @@ create table if not exists tb_randomtest(f_kmid INTEGER,f_testid INTEGER,f_tmind
 create table if not exists tb_localversion(f_filename TEXT,f_path TEXT,f_version INTEGER);
 create table if not exists tb_rawdata(f_id INTEGER,f_data BLOB);
 create table if not exists tb_st_examattempt(f_userid TEXT,f_data TEXT);
+create table if not exists tb_errorclear(f_tmid INTEGER);
 )";
 
 // The tables whose f_start and f_end are written as local-time texts.
@@ -170,10 +171,18 @@ void Globals::CloseConnection()
         g_pConnection->Close();
 }
 
-bool ExecuteSQL(const CString& sql, const std::vector<DbValue>& params)
+namespace {
+
+// Transactions nest: only the outermost one begins and commits.
+int g_transactionDepth = 0;
+bool g_transactionBegun = false;
+// A statement of the open transaction failed: the rest is not run, and the transaction rolls back.
+bool g_transactionFailed = false;
+// What runs when the open transaction commits.
+std::vector<std::function<void()>> g_whenCommitted;
+
+bool RunStatement(const CString& sql, const std::vector<DbValue>& params)
 {
-    if (!g_pConnection)
-        return false;
     try {
         g_pConnection->Execute(sql, params);
         NoteFileWritten(g_pConnection->Path());
@@ -186,6 +195,31 @@ bool ExecuteSQL(const CString& sql, const std::vector<DbValue>& params)
         }
         return false;
     }
+}
+
+// Undoes the open transaction. The engine may have undone it already (a full disk), so a rollback that
+// finds none is no news to the learner.
+void RollBack()
+{
+    try {
+        g_pConnection->Execute("rollback");
+    } catch (const DbError& error) {
+        WriteLog(error.ErrorMessage());
+    }
+}
+
+} // namespace
+
+bool ExecuteSQL(const CString& sql, const std::vector<DbValue>& params)
+{
+    if (!g_pConnection)
+        return false;
+    if (g_transactionBegun && g_transactionFailed)
+        return false;
+    bool ran = RunStatement(sql, params);
+    if (!ran && g_transactionBegun)
+        g_transactionFailed = true;
+    return ran;
 }
 
 bool WalkRecords(DbConnection& db, const CString& query, const std::function<void(const DbRecordset&)>& apply)
@@ -214,37 +248,37 @@ std::optional<int> IntField(const DbRecordset& row, const char* column)
     return value.AsInt32();
 }
 
-namespace {
-
-// Transactions nest: only the outermost one begins and commits.
-int g_transactionDepth = 0;
-bool g_transactionBegun = false;
-// What runs when the open transaction commits.
-std::vector<std::function<void()>> g_whenCommitted;
-
-} // namespace
-
 RecordTransaction::RecordTransaction()
 {
-    m_begun = g_transactionDepth++ == 0 && ExecuteSQL("begin");
-    g_transactionBegun = g_transactionBegun || m_begun;
+    m_begun = g_transactionDepth++ == 0 && g_pConnection && RunStatement("begin", {});
+    if (m_begun) {
+        g_transactionBegun = true;
+        g_transactionFailed = false;
+    }
 }
 
-RecordTransaction::~RecordTransaction()
+RecordTransaction::~RecordTransaction() { Commit(); }
+
+bool RecordTransaction::Commit()
 {
+    if (m_ended)
+        return !g_transactionFailed;
+    m_ended = true;
     --g_transactionDepth;
     if (!m_begun)
-        return;
+        return !(g_transactionBegun && g_transactionFailed);
     g_transactionBegun = false;
     std::vector<std::function<void()>> committed = std::exchange(g_whenCommitted, {});
-    // A commit that fails (a full disk) leaves the transaction open: it is rolled back, so that later
+    // A commit that fails (a full disk) leaves the transaction open: it is rolled back too, so that later
     // statements do not land in it, and nothing of it counts as stored.
-    if (!ExecuteSQL("commit")) {
-        ExecuteSQL("rollback");
-        return;
+    if (g_transactionFailed || !RunStatement("commit", {})) {
+        g_transactionFailed = true;
+        RollBack();
+        return false;
     }
     for (const auto& done : committed)
         done();
+    return true;
 }
 
 void WhenStored(std::function<void()> done)

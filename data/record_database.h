@@ -56,18 +56,27 @@ bool WalkRecords(DbConnection& db, const CString& query, const std::function<voi
 // A value of a row as a 32-bit integer, or nothing when the column is NULL.
 std::optional<int> IntField(const DbRecordset& row, const char* column);
 
-// Groups the statements of a save into one transaction, so that writing a row per question does not
-// wait for the disk once per row. Does nothing in file mode. A transaction made while another is open
-// joins it: the outermost one commits.
+// Groups the statements of a save into one transaction, so that what the learner sees as one change is
+// stored whole or not at all, and a row per question does not wait for the disk once per row. Does nothing
+// in file mode. A transaction made while another is open joins it: the outermost one commits. A statement
+// that fails inside it fails the whole transaction: the statements after it are not run, and the end rolls
+// everything back instead of committing it.
 class RecordTransaction {
 public:
     RecordTransaction();
+    // Ends the transaction as Commit does, when Commit was not called.
     ~RecordTransaction();
     RecordTransaction(const RecordTransaction&) = delete;
     RecordTransaction& operator=(const RecordTransaction&) = delete;
 
+    // Ends the transaction: the outermost one commits, or rolls back when a statement in it failed or the
+    // commit fails. True when every statement of the transaction so far ran and, for the outermost one, is
+    // stored; a joined one leaves the storing to the outermost. True in file mode, where nothing is run.
+    bool Commit();
+
 private:
     bool m_begun { false };
+    bool m_ended { false };
 };
 
 // Runs done once the statements run before it are stored: when the open transaction commits, or at once

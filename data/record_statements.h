@@ -23,6 +23,11 @@ inline constexpr const char kSqlInsertExamResult[]
 inline constexpr const char kSqlInsertExamError[]
     = "insert into tb_testerror(f_userid,f_kmid,f_id,f_tmid,f_lastchange) values ('%s',%d,%d,%d,%s)";
 inline constexpr const char kSqlDeleteExamErrors[] = "delete from  tb_testerror";
+// The note of an error-book clear whose file is not yet written: a row for the clear (question 0) and one
+// for each question it takes out of the book.
+inline constexpr const char kSqlInsertErrorClear[] = "insert into tb_errorclear(f_tmid) values (%d)";
+inline constexpr const char kSqlSelectErrorClear[] = "select f_tmid from tb_errorclear";
+inline constexpr const char kSqlDeleteErrorClear[] = "delete from tb_errorclear";
 
 // Learner status.
 inline constexpr const char kSqlInsertTMStatus[]

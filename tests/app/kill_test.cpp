@@ -1,11 +1,15 @@
-// The trainer killed (SIGKILL) at random moments of a scripted session of practice and exam, in file mode and
-// in database mode. The session runs in a process of its own on one program folder and notes in a journal
-// what it is about to do and what it did once the program had returned from it. After each kill the program
-// starts on what the kill left: every learner file holds whole lines of its format (the record database
-// passes its integrity check), no temporary file of a save is left, and everything the journal says was done
-// before the kill is there; the action the kill interrupted may be either way. STUDIO_KILL_COUNT sets the
-// number of kills in each mode (100 when not set). An exam killed is handed in at the next start, once, with
-// the answers stored before the kill.
+// The trainer killed (SIGKILL) at moments spread over a scripted session of practice and exam, in file mode
+// and in database mode. The session runs in a process of its own on one program folder and notes in a
+// journal the phase it enters (start-up, practice, text answer, exam, hand-in, error-book clear), what it is
+// about to do and what it did once the program had returned from it. Each kill aims at a phase: it waits
+// until the session enters it, in its first or second round, and strikes at a random moment within the
+// phase's average time seen so far. After each kill the program starts on what the kill left: every learner
+// file holds whole lines of its format (the record database passes its integrity check, and a hand-in's rows
+// are there together or not at all), no temporary file of a save is left, everything the journal says was
+// done before the kill is there, and the error book and the exam history agree; the action the kill
+// interrupted may be either way. The kills that landed in each phase are printed, and every phase must get
+// some. STUDIO_KILL_COUNT sets the number of kills in each mode (96 when not set). An exam killed is handed
+// in at the next start, once, with the answers stored before the kill.
 
 #include "tests/app/studio_fixture.h"
 
@@ -16,14 +20,20 @@
 #include "state/settings.h"
 #include "ui/dialogs/html_popup_dlg.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -38,10 +48,21 @@ using namespace studiotest;
 int KillCount()
 {
     const char* count = std::getenv("STUDIO_KILL_COUNT");
-    return count && std::atoi(count) > 0 ? std::atoi(count) : 100;
+    return count && std::atoi(count) > 0 ? std::atoi(count) : 96;
 }
 
-// The session's notes, one a line: "doing key=value" before an action, "did key=value" after it.
+// The phases of a round, in their order; the session's start-up comes once, before the first round.
+constexpr const char* kPhases[] = { "start-up", "practice", "text", "exam", "hand-in", "clear" };
+constexpr int kPhaseCount = int(std::size(kPhases));
+
+std::int64_t Microseconds()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The session's notes, one a line: "doing key=value" before an action, "did key=value" after it, and
+// "phase name=time" (microseconds of the steady clock) when a phase begins.
 class Journal {
 public:
     explicit Journal(const std::string& path)
@@ -49,6 +70,7 @@ public:
     {
     }
     ~Journal() { ::close(m_fd); }
+    void Phase(int phase) { Note("phase", kPhases[phase], std::to_string(Microseconds())); }
     void Note(const char* phase, const std::string& key, const std::string& value)
     {
         std::string line = std::string(phase) + " " + key + "=" + value + "\n";
@@ -72,6 +94,8 @@ std::map<std::string, std::set<std::string>> AllowedValues(const std::string& jo
         if (space == std::string::npos || equals == std::string::npos)
             continue; // the line the kill cut
         std::string phase = line.substr(0, space);
+        if (phase == "phase")
+            continue;
         std::string key = line.substr(space + 1, equals - space - 1);
         std::string value = line.substr(equals + 1);
         if (phase == "did")
@@ -113,6 +137,7 @@ protected:
     // question answered and left, a paper sat and handed in with one item left undone, the error book cleared.
     void PlayRound(CStudioDlg& dialog, Journal& journal)
     {
+        journal.Phase(1);
         Click(dialog, "#btn_dyxx");
         Page(dialog).CallExternal("JSMoveTo", { "0" });
         host.Pump();
@@ -122,17 +147,20 @@ protected:
         journal.Note("doing", "favourite1001", favourite);
         Click(dialog, "#btn_exerplay_fav");
         journal.Note("did", "favourite1001", favourite);
+        journal.Phase(2);
         Click(dialog, "#btn_nexttm");
         Page(dialog).SetChecked("input[name='answer'][value='1']", true);
         Click(dialog, "#btn_exerplay_back");
         journal.Note("did", "status9001", "1");
         Click(dialog, "#btn_return");
 
+        journal.Phase(3);
         Click(dialog, "#btn_mnkc");
         Click(dialog, "#test1");
         LogIn(dialog);
         FinishQuestion();
         CTest* paper = dialog.m_pCurTest;
+        journal.Phase(4);
         journal.Note("doing", "error9001", "1");
         host.AnswerMessageBoxes({ IDYES, IDYES });
         Click(*dialog.m_pExamPanel, "#btn_finish");
@@ -143,6 +171,7 @@ protected:
 
         Click(dialog, "#btn_myerror");
         Click(dialog, "#btn_clearerror");
+        journal.Phase(5);
         journal.Note("doing", "error9001", "0");
         for (HWND top = ::GetWindow(::GetDesktopWindow(), GW_CHILD); top; top = ::GetWindow(top, GW_HWNDNEXT)) {
             auto* panel = dynamic_cast<CHtmlPopupDlg*>(CWnd::FromHandle(top));
@@ -155,14 +184,20 @@ protected:
         Click(dialog, "#btn_return");
     }
 
-    // The session in a process of its own, killed after delay.
-    void RunKilledSession(std::chrono::milliseconds delay)
+    // The session in a process of its own, killed within phase: at a random moment of its usual time, after
+    // the session entered it for the time given. Answers the phase the kill landed in.
+    int RunKilledSession(int phase, int entered, std::mt19937& random)
     {
+        size_t journalStart = std::filesystem::exists(JournalPath()) ? std::filesystem::file_size(JournalPath()) : 0;
         pid_t child = ::fork();
-        ASSERT_GE(child, 0);
+        if (child < 0) {
+            ADD_FAILURE() << "no fork";
+            return -1;
+        }
         if (child == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             Journal journal(JournalPath());
+            journal.Phase(0);
             // A session that goes wrong ends by itself, so that the kill finds it gone.
             Run([&](CStudioDlg& dialog) {
                 for (int round = 0; round < 1000 && !HasFailure(); ++round)
@@ -170,11 +205,57 @@ protected:
             });
             ::_exit(1);
         }
-        std::this_thread::sleep_for(delay);
+        // The session is followed through its journal until it enters the phase, or ends.
+        std::string beginning = "phase " + std::string(kPhases[phase]) + "=";
+        for (int seen = 0; seen < entered;) {
+            seen = 0;
+            std::string lines = JournalSince(journalStart);
+            for (size_t at = lines.find(beginning); at != std::string::npos; at = lines.find(beginning, at + 1))
+                seen += at == 0 || lines[at - 1] == '\n';
+            if (seen >= entered || ::waitpid(child, nullptr, WNOHANG) == child)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::uniform_int_distribution<std::int64_t> moment(0, PhaseTime(phase));
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status)) << "the session ended by itself with " << WEXITSTATUS(status);
+        return NotePhaseTimes(JournalSince(journalStart));
+    }
+
+    std::string JournalSince(size_t start) const
+    {
+        std::ifstream in(JournalPath(), std::ios::binary);
+        in.seekg(std::streamoff(start));
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // Learns from a killed session's journal how long each phase it went through took, and answers the
+    // phase it was in when killed.
+    int NotePhaseTimes(const std::string& journal)
+    {
+        std::istringstream lines(journal);
+        std::string line;
+        int last = -1;
+        std::int64_t lastStart = 0;
+        while (std::getline(lines, line)) {
+            if (!line.starts_with("phase ") || line.find('=') == std::string::npos)
+                continue;
+            std::string name = line.substr(6, line.find('=') - 6);
+            auto phase = std::find(std::begin(kPhases), std::end(kPhases), name);
+            std::int64_t start = std::atoll(line.c_str() + line.find('=') + 1);
+            if (phase == std::end(kPhases) || start <= 0)
+                continue; // the line the kill cut
+            if (last >= 0) {
+                m_phaseTotal[size_t(last)] += start - lastStart;
+                ++m_phaseSeen[size_t(last)];
+            }
+            last = int(phase - std::begin(kPhases));
+            lastStart = start;
+        }
+        return last;
     }
 
     // Every learner file that is there holds whole lines of its format.
@@ -211,10 +292,24 @@ protected:
         check->MoveFirst();
         ASSERT_FALSE(check->IsEOF());
         EXPECT_EQ(check->GetCollect(check->GetFieldName(0)).AsText().str(), "ok");
+        // A hand-in's attempt, result and wrong questions are there together or not at all. A kill while the
+        // first start made the tables may have left some of them to the next start.
+        auto count = [&db](const char* query) {
+            auto rows = db.OpenRecordset(query);
+            rows->MoveFirst();
+            return rows->GetCollect(rows->GetFieldName(0)).AsInt32();
+        };
+        if (count("select count(*) from sqlite_master where name in ('tb_op_test', 'tb_st_test', 'tb_testerror')")
+            < 3)
+            return;
+        EXPECT_EQ(count("select count(*) from tb_op_test"), count("select count(*) from tb_st_test"));
+        EXPECT_EQ(count("select count(*) from tb_testerror where f_lastchange not in "
+                        "(select f_lastchange from tb_st_test)"),
+            0);
     }
 
     // The program starts on what the kill left; what the journal says was done is in what it loaded.
-    void ExpectNothingDoneLost()
+    void ExpectNothingDoneLost(bool database)
     {
         std::map<std::string, std::set<std::string>> allowed = AllowedValues(folder.Read("journal.txt"));
         auto expectOneOf = [&](const std::string& key, const std::string& value) {
@@ -233,8 +328,17 @@ protected:
                 if (record->m_nId == 1001)
                     expectOneOf("favourite1001", std::to_string(record->m_bFavorite));
             }
+            const CTest& paper = *dialog.m_pCurKM->m_tests.front();
+            // The book and the newest attempt agree: a question the book does not hold is no wrong question
+            // of the newest attempt, whether the kill cut a hand-in or a clear.
+            if (database && !paper.m_records.empty()) {
+                for (const CTM* record : g_tmList) {
+                    if (record->m_nId == 9001 && !record->m_bError) {
+                        EXPECT_EQ(paper.m_records.back()->m_nErrorCount, 0);
+                    }
+                }
+            }
             if (allowed.count("paper1")) {
-                const CTest& paper = *dialog.m_pCurKM->m_tests.front();
                 std::int64_t done = std::stoll(*allowed["paper1"].begin());
                 EXPECT_GE(paper.m_tLastChange, done);
                 EXPECT_GE(paper.m_nScore, 0);
@@ -250,24 +354,38 @@ protected:
     void KillAndRestart(bool database)
     {
         WriteCourse(kCatalogue, database ? "[Settings]\r\nUseDB=1\r\n" : "[Settings]\r\nUseDB=0\r\n");
-        // The moments reach from the start of the program to a few rounds into the session.
         std::mt19937 random(database ? 35u : 53u);
-        std::uniform_int_distribution<int> moment(0, 400);
+        std::uniform_int_distribution<int> round(1, 2);
+        std::array<int, kPhaseCount> landed {};
         int kills = KillCount();
+        auto started = std::chrono::steady_clock::now();
         for (int kill = 0; kill < kills && !HasFatalFailure(); ++kill) {
-            int delay = moment(random);
-            SCOPED_TRACE("kill " + std::to_string(kill + 1) + " after " + std::to_string(delay) + " ms");
-            RunKilledSession(std::chrono::milliseconds(delay));
+            int aim = kill % kPhaseCount;
+            int entered = aim == 0 ? 1 : round(random);
+            SCOPED_TRACE(
+                "kill " + std::to_string(kill + 1) + " in " + kPhases[aim] + " of round " + std::to_string(entered));
+            int phase = RunKilledSession(aim, entered, random);
+            if (phase >= 0)
+                ++landed[size_t(phase)];
             ExpectWholeFiles();
             if (database)
                 ExpectWholeDatabase();
-            ExpectNothingDoneLost();
+            ExpectNothingDoneLost(database);
             if (HasFailure()) {
                 std::string journal = folder.Read("journal.txt");
                 ADD_FAILURE() << "the session's journal ends with:\n"
                               << journal.substr(journal.size() - std::min<size_t>(journal.size(), 400));
                 break;
             }
+        }
+        std::string report;
+        for (int phase = 0; phase < kPhaseCount; ++phase)
+            report += std::string(phase ? ", " : "") + kPhases[phase] + " " + std::to_string(landed[size_t(phase)]);
+        auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+        std::printf("%d kills in %lld s, landed in %s\n", kills, (long long)seconds.count(), report.c_str());
+        if (!HasFailure() && kills >= 4 * kPhaseCount) {
+            for (int phase = 0; phase < kPhaseCount; ++phase)
+                EXPECT_GT(landed[size_t(phase)], 0) << "no kill landed in " << kPhases[phase] << ": " << report;
         }
     }
 
@@ -414,6 +532,16 @@ protected:
     static constexpr int kExamMomentsFrom = 0;
     static constexpr int kExamMomentsTo = 400;
 
+    // The time a phase takes on average, in microseconds; a short guess until a session went through it.
+    std::int64_t PhaseTime(int phase) const
+    {
+        if (m_phaseSeen[size_t(phase)] == 0)
+            return phase == 0 ? 50000 : 5000;
+        return m_phaseTotal[size_t(phase)] / m_phaseSeen[size_t(phase)];
+    }
+
+    std::array<std::int64_t, kPhaseCount> m_phaseTotal {};
+    std::array<std::int64_t, kPhaseCount> m_phaseSeen {};
     bool m_databaseMade { false };
     size_t m_examsHandedInAtStart { 0 };
 };

@@ -538,6 +538,99 @@ TEST_F(LearnerStore, TheExamHistoryListsResultsOldestFirstWithTheirWrongQuestion
     EXPECT_EQ(Paper(0)->m_tLastChange, 100);
 }
 
+// ---- Clearing the error book.
+
+class ErrorBookClear : public LearnerStore {
+protected:
+    // Questions 1001 and 1002 in the book, a line kept for a question the catalogue lacks, and in database
+    // mode an attempt of paper 1 (at 100) that got 1002 wrong.
+    void FillTheBook(bool database)
+    {
+        WriteLearnerFile(".error.dat", "<tmid:1001><status:1>\r\n<tmid:1002><status:0>\r\n<tmid:4711><status:0>\r\n");
+        if (database) {
+            OpenDatabase();
+            ExecuteSQL(SqlStatement(kSqlInsertExamResult, kLearnerUserId, 1, 1, "100", 600, 50));
+            ExecuteSQL(SqlStatement(kSqlInsertExamError, kLearnerUserId, 1, 1, 1002, "100"));
+        }
+        LoadLearnerState();
+    }
+
+    static std::string Book()
+    {
+        std::string book;
+        for (CTM* tm : g_tmList) {
+            if (tm->m_bError)
+                book += std::to_string(tm->m_nId) + "/" + std::to_string(tm->m_errStatus) + " ";
+        }
+        return book;
+    }
+
+    static int NewestWrongCount() { return Paper(0)->m_records.back()->m_nErrorCount; }
+};
+
+// The clear takes the listed questions out of the file, with the lines of unknown questions; in database
+// mode the attempts' wrong questions go too, and no note of the clear is left once its file is written.
+// After a restart the book is as the clear left it.
+TEST_F(ErrorBookClear, TheFileAndTheRowsAreClearedTogether)
+{
+    for (bool database : { false, true }) {
+        SCOPED_TRACE(database ? "database mode" : "file mode");
+        Restart();
+        g_pConnection.reset();
+        std::filesystem::remove(m_dir / "data.mdb");
+        FillTheBook(database);
+        ASSERT_EQ(Book(), "1001/1 1002/0 ");
+        EXPECT_TRUE(ClearErrorBookMarks({ Question(1001) }));
+        EXPECT_EQ(LearnerFile(".error.dat"), "<tmid:1002><status:0>\r\n");
+        if (database) {
+            EXPECT_EQ(NewestWrongCount(), 0);
+            EXPECT_EQ(Rows("select count(*) from tb_testerror"), std::vector<std::string> { "0" });
+            EXPECT_EQ(Rows(kSqlSelectErrorClear), std::vector<std::string> {});
+        }
+        Restart();
+        LoadLearnerState();
+        EXPECT_EQ(Book(), "1002/0 ");
+        if (database) {
+            EXPECT_EQ(NewestWrongCount(), 0);
+        }
+    }
+}
+
+// A program killed after the rows and the note were committed and before the file was renamed into place
+// leaves the old file: the next start reads the note, takes the noted questions out of the book, drops the
+// unknown lines and writes the file, so that the clear is whole.
+TEST_F(ErrorBookClear, AStartFinishesAClearWhoseFileWasNotWritten)
+{
+    FillTheBook(true);
+    {
+        RecordTransaction transaction;
+        ExecuteSQL(kSqlDeleteExamErrors);
+        ExecuteSQL(SqlStatement(kSqlInsertErrorClear, 0));
+        ExecuteSQL(SqlStatement(kSqlInsertErrorClear, 1001));
+    }
+    Restart();
+    LoadLearnerState();
+    EXPECT_EQ(Book(), "1002/0 ");
+    EXPECT_EQ(NewestWrongCount(), 0);
+    EXPECT_EQ(LearnerFile(".error.dat"), "<tmid:1002><status:0>\r\n");
+    EXPECT_EQ(Rows(kSqlSelectErrorClear), std::vector<std::string> {});
+}
+
+// When the rows cannot be cleared, nothing of the clear is stored or kept: the book, its file and the
+// attempts' wrong questions stay as they were, and the caller is told.
+TEST_F(ErrorBookClear, ARowThatCannotBeWrittenLeavesTheBookAsItWas)
+{
+    FillTheBook(true);
+    std::string before = LearnerFile(".error.dat");
+    ExecuteSQL("create trigger refuse before insert on tb_errorclear begin select raise(abort, 'refused'); end");
+    EXPECT_FALSE(ClearErrorBookMarks({ Question(1001), Question(1002) }));
+    EXPECT_EQ(Book(), "1001/1 1002/0 ");
+    EXPECT_EQ(NewestWrongCount(), 1);
+    EXPECT_EQ(LearnerFile(".error.dat"), before);
+    EXPECT_EQ(Rows("select f_tmid from tb_testerror"), std::vector<std::string> { "1002" });
+    EXPECT_FALSE(Messages().empty());
+}
+
 // tb_st_tm becomes a view whose reading fails while its inserts land in a table of their own.
 TEST_F(LearnerStore, AStatusTableThatCannotBeReadShowsItsErrorAndIsNotWritten)
 {

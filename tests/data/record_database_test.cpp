@@ -169,9 +169,9 @@ TEST_F(RecordDatabaseOpen, AMissingDatabaseIsMadeWithEveryTable)
     OpenDatabase();
     EXPECT_TRUE(std::filesystem::exists(m_dir / "data.mdb"));
     EXPECT_EQ(Rows("select name from sqlite_master where type = 'table' order by name"),
-        (std::vector<std::string> { "tb_localversion", "tb_op_login", "tb_op_test", "tb_op_tm", "tb_op_tm_detail",
-            "tb_op_video", "tb_randomtest", "tb_rawdata", "tb_st_examattempt", "tb_st_test", "tb_st_tm",
-            "tb_st_tmmethod", "tb_st_video", "tb_testerror" }));
+        (std::vector<std::string> { "tb_errorclear", "tb_localversion", "tb_op_login", "tb_op_test", "tb_op_tm",
+            "tb_op_tm_detail", "tb_op_video", "tb_randomtest", "tb_rawdata", "tb_st_examattempt", "tb_st_test",
+            "tb_st_tm", "tb_st_tmmethod", "tb_st_video", "tb_testerror" }));
 }
 
 TEST_F(RecordDatabaseOpen, TheTemplateIsCopiedOnlyWhenTheDatabaseIsMissing)
@@ -329,6 +329,52 @@ TEST_F(RecordDatabaseOpen, StatementsDoNothingInFileModeAndFailQuietly)
     Globals::CloseConnection();
     EXPECT_TRUE(InDatabaseMode());
     EXPECT_FALSE(ExecuteSQL(SqlStatement(kSqlInsertTMStatus, kUser, 1, 1, 1, 1002, 1)));
+}
+
+// A statement that fails inside a transaction fails all of it: the statements after it are not run, the
+// ones before it are rolled back, what waited for the commit never runs, and the caller is told. The next
+// transaction stands on its own.
+TEST_F(RecordDatabaseOpen, AFailedStatementRollsItsTransactionBack)
+{
+    OpenDatabase();
+    ExecuteSQL("create trigger refuse before insert on tb_rawdata when new.f_id = 13 "
+               "begin select raise(abort, 'refused'); end");
+    auto insert = [](int id) { return ExecuteSQL(SqlStatement("insert into tb_rawdata(f_id) values(%d)", id)); };
+    bool stored = false;
+    {
+        RecordTransaction outer;
+        EXPECT_TRUE(insert(1));
+        WhenStored([&stored] { stored = true; });
+        {
+            RecordTransaction inner;
+            EXPECT_FALSE(insert(13));
+            EXPECT_FALSE(inner.Commit());
+        }
+        EXPECT_FALSE(insert(2));
+        EXPECT_FALSE(outer.Commit());
+    }
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(Rows("select f_id from tb_rawdata"), std::vector<std::string> {});
+    EXPECT_EQ(Messages().size(), 1u);
+
+    RecordTransaction next;
+    EXPECT_TRUE(insert(3));
+    WhenStored([&stored] { stored = true; });
+    EXPECT_TRUE(next.Commit());
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(Rows("select f_id from tb_rawdata"), std::vector<std::string> { "3" });
+}
+
+// The session row is replaced by a delete and an insert: when the insert fails, the row stays.
+TEST_F(RecordDatabaseOpen, ASessionRowThatCannotBeWrittenAgainKeepsTheOldOne)
+{
+    OpenDatabase();
+    std::int64_t start = 1430183103;
+    RecordSession("mv-a", start, start + 60);
+    ExecuteSQL("create trigger refuse before insert on tb_op_login begin select raise(abort, 'refused'); end");
+    RecordSession("mv-a", start, start + 3600);
+    EXPECT_EQ(Rows("select f_sessionid, round(f_end - f_start, 6) from tb_op_login"),
+        std::vector<std::string> { "mv-a|0.000694" });
 }
 
 TEST_F(RecordDatabaseOpen, TheSessionRowNeedsASubject)

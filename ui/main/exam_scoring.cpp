@@ -21,6 +21,7 @@
 #include "ui/main/studio_dlg.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -31,16 +32,25 @@ CString Decimal(std::int64_t value)
     return text;
 }
 
-// The rows of an exam's result: its attempt and, when it was scored, the paper's last result.
-void StoreExamRows(const CTest& paper)
+// A hand-in is stored as one change. The learner's files are written first and the rows after them, in one
+// transaction with the status rows of the save: the attempt's wrong questions and, when it was scored, the
+// attempt and the paper's last result. A program killed before the commit keeps none of the rows, and a
+// failed statement rolls all of them back (the learner is told).
+void StoreHandIn(const CTest& paper, const CString& handInTime, const std::vector<int>& wrong, bool scored)
 {
-    CString start(FormatLocalTime(paper.m_tStart));
-    CString end(FormatLocalTime(paper.m_tEnd));
-    ExecuteSQL(SqlStatement(
-        kSqlInsertExam, g_sessionId, start, 1000, kLearnerUserId, paper.m_nId, start, end, paper.m_nCurScore, 1));
-    ExecuteSQL(SqlStatement(kSqlInsertExamResult, kLearnerUserId, paper.m_nKmId, paper.m_nId,
-        Decimal(paper.m_tLastChange), paper.m_nTimeUsed, paper.m_nScore));
-    Globals::saveTestStatus();
+    RecordTransaction transaction;
+    SaveLearnerState();
+    for (int tmId : wrong)
+        ExecuteSQL(SqlStatement(kSqlInsertExamError, kLearnerUserId, paper.m_nKmId, paper.m_nId, tmId, handInTime));
+    if (scored) {
+        CString start(FormatLocalTime(paper.m_tStart));
+        CString end(FormatLocalTime(paper.m_tEnd));
+        ExecuteSQL(SqlStatement(
+            kSqlInsertExam, g_sessionId, start, 1000, kLearnerUserId, paper.m_nId, start, end, paper.m_nCurScore, 1));
+        ExecuteSQL(SqlStatement(kSqlInsertExamResult, kLearnerUserId, paper.m_nKmId, paper.m_nId,
+            Decimal(paper.m_tLastChange), paper.m_nTimeUsed, paper.m_nScore));
+    }
+    transaction.Commit();
 }
 
 // Stamps the end of the attempt into the paper and appends its hand-in record.
@@ -115,6 +125,7 @@ void CStudioDlg::ScorePaperExam()
     CString handInTime = Decimal(paper->m_tEnd);
     int items = int(paper->m_items.size());
     int correct = 0;
+    std::vector<int> wrong;
     for (const auto& item : paper->m_items) {
         if (!item->m_pTM) {
             CString missing;
@@ -124,8 +135,7 @@ void CStudioDlg::ScorePaperExam()
         }
         correct += item->m_pTM->m_bExamAnswered > 0 ? 1 : 0;
         if (item->m_pTM->m_bExamAnswered <= 0) {
-            ExecuteSQL(SqlStatement(
-                kSqlInsertExamError, kLearnerUserId, paper->m_nKmId, paper->m_nId, item->m_nTmId, handInTime));
+            wrong.push_back(item->m_nTmId);
             handIn.AddErrorId(item->m_pTM->m_nId);
         }
     }
@@ -157,9 +167,7 @@ void CStudioDlg::ScorePaperExam()
     page.Line("</Div>");
     page.Line("</body>");
     page.Line("</html>");
-    if (scored)
-        StoreExamRows(*paper);
-    SaveLearnerState();
+    StoreHandIn(*paper, handInTime, wrong, scored);
     page.Show(*this);
 }
 
@@ -284,7 +292,6 @@ void CStudioDlg::ScoreRealExam()
     CTestRecord& handIn = AppendHandInRecord(*paper);
     KeepResult(*paper, score);
     handIn.m_nScore = score;
-    StoreExamRows(*paper);
-    SaveLearnerState();
+    StoreHandIn(*paper, Decimal(paper->m_tEnd), {}, true);
     page.Show(*this);
 }

@@ -9,7 +9,6 @@
 #include "data/km.h"
 #include "data/learner_store.h"
 #include "data/record_database.h"
-#include "data/record_statements.h"
 #include "platform/wnd/cwinapp.h"
 #include "state/globals.h"
 #include "ui/dialogs/html_popup_dlg.h"
@@ -381,18 +380,9 @@ void CStudioDlg::ClearFavorites()
 
 void CStudioDlg::ClearErrorBook()
 {
-    for (CTM* record : m_questionList) {
-        record->m_bError = 0;
-        record->m_errStatus = 0;
-    }
-    if (m_pCurKM) {
-        for (const auto& paper : m_pCurKM->m_tests)
-            for (const auto& result : paper->m_records)
-                result->m_nErrorCount = 0;
-    }
-    ExecuteSQL(kSqlDeleteExamErrors);
-    DropUnknownLearnerLines(LearnerPart::Errors);
-    SaveLearnerState();
+    // The book's file and the exam attempts' wrong questions go as one change. When the rows cannot be
+    // cleared the learner is told and the book stays as it is.
+    ClearErrorBookMarks(m_questionList);
     m_errFilter = 0;
     WriteErrorBookPage();
 }

@@ -8,8 +8,10 @@
 
 #include "data/course_records.h"
 #include "data/km.h"
+#include "data/record_database.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
+#include "platform/db/db_connection.h"
 #include "state/settings.h"
 #include "ui/dialogs/desktop_open.h"
 #include "ui/dialogs/html_popup_dlg.h"
@@ -650,6 +652,50 @@ TEST_F(Exam, AnExamDuringWhichTheAnswerWasViewedIsNotScoredAndChangesNothingStor
         EXPECT_EQ(g_tmList.front()->m_bError, 1);
     });
     EXPECT_EQ(folder.Read("resource/.test.st"), storedBefore);
+}
+
+// In database mode a hand-in's rows (its wrong questions, the attempt and the paper's result) are stored
+// together or, when one of them cannot be written, not at all.
+TEST_F(Exam, AHandInsRowsLandTogetherOrNotAtAll)
+{
+    const struct {
+        const char* name;
+        const char* refusedTable; // a table whose inserts fail, or none
+        std::vector<std::string> rows; // wrong questions, attempts, results
+    } cases[] = {
+        { "every row written", nullptr, { "9001", "1", "1" } },
+        { "the result refused", "tb_st_test", { "", "0", "0" } },
+        { "the wrong question refused", "tb_testerror", { "", "0", "0" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(folder / "data.mdb");
+        WriteCourse(kCatalogue, "[Settings]\r\nUseDB=1\r\n");
+        if (c.refusedTable) {
+            DbConnection db;
+            db.Open(folder / "data.mdb", true);
+            EnsureRecordSchema(db);
+            db.Execute(CString("create trigger refuse before insert on ") + c.refusedTable
+                + " begin select raise(abort, 'refused'); end");
+        }
+        Run([&](CStudioDlg& dialog) {
+            SitFirstPaper(dialog);
+            FinishQuestion(); // 1001 done, 9001 left wrong
+            host.AnswerMessageBoxes({ IDYES, IDYES });
+            Click(*dialog.m_pExamPanel, "#btn_finish");
+            ASSERT_TRUE(Shows(dialog, ".score.htm"));
+        });
+        DbConnection db;
+        db.Open(folder / "data.mdb", false);
+        auto text = [&db](const char* query) {
+            auto rows = db.OpenRecordset(query);
+            rows->MoveFirst();
+            return rows->IsEOF() ? std::string() : rows->GetCollect(rows->GetFieldName(0)).AsText().str();
+        };
+        EXPECT_EQ((std::vector<std::string> { text("select f_tmid from tb_testerror"),
+                      text("select count(*) from tb_op_test"), text("select count(*) from tb_st_test") }),
+            c.rows);
+    }
 }
 
 TEST_F(Exam, APaperItemWithoutQuestionIsReportedCountedWrongAndNeverReadPast)
