@@ -68,6 +68,13 @@ void TellFolderUnusable(const CString& folder, const std::string& problem, bool 
     AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }
 
+// The settings file of the course the program folder was made from; "" when there is no course.
+std::string CourseSettingsFile(const CString& given)
+{
+    std::string course = given.IsEmpty() ? CourseFolder(ExecutableFolder()) : given.str();
+    return course.empty() ? std::string() : course + "/cfg.ini";
+}
+
 std::string Listed(const std::vector<std::string>& parts)
 {
     std::string text;
@@ -143,6 +150,8 @@ BOOL CStudioApp::InitInstance()
     if (!FontNote().empty())
         WriteLog(FontNote().c_str());
     SetDataMessageHandler(&ShowMessage);
+    // Before anything reads the settings: a damaged file is kept aside and told of here, once.
+    TellSettingsFileCheck(CheckSettingsFile(CourseSettingsFile(m_courseFolder)));
 
     g_noLocalVideo = FolderExists((g_appPath + "\\dat\\video").view()) ? 0 : 1;
     Globals::LoadKMFromXML();

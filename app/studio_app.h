@@ -52,6 +52,9 @@ public:
 
     // Given on the command line ("--program-folder DIR"); empty: see ProgramFolder.
     CString m_programFolder;
+    // The course the program folder was made from, whose settings replace a damaged settings file; empty:
+    // the course the executable came with (program_folder.h).
+    CString m_courseFolder;
     // How the desktop names a top-level window to other processes (an X window), and brings a window so
     // named to the front when it still exists and its title holds a text. The desktop program sets them;
     // without them the window layer's own handle is published, and nothing of another process is raised.

@@ -88,3 +88,18 @@ WriteFailureBatch::~WriteFailureBatch()
     if (--g_batchDepth == 0)
         ShowPendingFailures();
 }
+
+void TellSettingsFileCheck(const SettingsFileCheck& check)
+{
+    if (check.damage == SettingsFileCheck::Damage::None)
+        return;
+    CString text;
+    if (check.keptAs.empty())
+        text.Format(kSettingsNotKeptMessage, check.file.c_str());
+    else
+        text.Format(check.damage == SettingsFileCheck::Damage::Unreadable ? kSettingsUnreadableMessage
+                                                                          : kSettingsDamagedMessage,
+            check.file.c_str(), check.keptAs.c_str());
+    WriteLog(text);
+    ShowDataMessage(text);
+}

@@ -3,6 +3,8 @@
 // 联系！") or a learner's file cannot be read or written. The data layer knows no windows: the application
 // installs a handler that shows a message box; until then a message goes to the session log.
 
+#include "state/settings.h"
+
 #include <string>
 
 using DataMessageHandler = void (*)(const char* text);
@@ -31,8 +33,21 @@ public:
 // Forgets which failures were told (a new session).
 void ForgetToldFailures();
 
+// Tells the learner what a start found wrong with the settings file and did about it; nothing when the file
+// was sound or missing.
+void TellSettingsFileCheck(const SettingsFileCheck& check);
+
 // What the learner reads; %s is the file's path, or the paths joined by "、".
 inline constexpr const char* kUnreadableFileMessage
     = "学习记录文件 %s 无法读取（它可能是一个文件夹，或没有读取权限）。本次学习中它的记录不会保存，原文件保持不变。";
 inline constexpr const char* kUnwritableFilesMessage
     = "学习记录保存失败：无法写入 %s（磁盘已满或文件夹不可写）。本次的学习进度没有保存，原有的学习记录保持不变。";
+// The settings file: its path, then the name it was kept under.
+inline constexpr const char* kSettingsUnreadableMessage = "设置文件 %s 无法读取（没有读取权限，或读取出错），已改名为 "
+                                                          "%s 保留，其内容没有改动。设置已按安装的课程的设置重新开始。";
+inline constexpr const char* kSettingsDamagedMessage
+    = "设置文件 %s 已损坏（其中有不是文字的内容），已改名为 %s "
+      "保留。设置已按安装的课程的设置重新开始，原文件中仍能读出的设置照旧保留。";
+// Its path only: it could not be kept aside.
+inline constexpr const char* kSettingsNotKeptMessage
+    = "设置文件 %s 无法读取或已损坏，也无法改名保留，它保持原样。本次使用安装的课程的设置，对设置的改动不会保存。";

@@ -11,15 +11,12 @@
 #include "state/globals.h"
 #include "state/session_log.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 std::unique_ptr<DbConnection> g_pConnection;
 
@@ -72,41 +69,12 @@ CString DateTrigger(const char* table)
     return trigger;
 }
 
-// The name a file kept aside takes: "data.mdb.unreadable", or the first of "data.mdb.unreadable.2", ".3",
-// ... that is free, so that no earlier one is ever replaced.
-std::string KeptAsideName(const std::string& file, int number)
-{
-    std::string name = file + ".unreadable";
-    return number == 1 ? name : name + "." + std::to_string(number);
-}
-
-// Gives file the name aside, which must be free. A link, unlike a rename, fails when the name is taken, so
-// two starts at once cannot take the same one; a folder that takes no links gets a rename.
-enum class Aside { Moved, Taken, Failed };
-Aside MoveAside(const std::string& file, const std::string& aside)
-{
-    if (::link(file.c_str(), aside.c_str()) == 0) {
-        ::unlink(file.c_str());
-        return Aside::Moved;
-    }
-    std::error_code ec;
-    if (errno == EEXIST || std::filesystem::exists(aside, ec))
-        return Aside::Taken;
-    return std::rename(file.c_str(), aside.c_str()) == 0 ? Aside::Moved : Aside::Failed;
-}
-
 // Moves a file that is no database of ours out of the way under a free name, and says so.
 void KeepAside(const std::string& file)
 {
-    for (int number = 1; number < 10000; ++number) {
-        std::string aside = KeptAsideName(file, number);
-        Aside result = MoveAside(file, aside);
-        if (result == Aside::Taken)
-            continue;
-        if (result == Aside::Failed)
-            break;
+    if (std::optional<std::string> aside = KeepFileAside(file)) {
         CString text;
-        text.Format(kDatabaseKeptAsideMessage, file.c_str(), aside.c_str());
+        text.Format(kDatabaseKeptAsideMessage, file.c_str(), aside->c_str());
         WriteLog(text);
         ShowDataMessage(text);
         return;

@@ -1,5 +1,6 @@
 // libFuzzer target for the profile reader and writer: any bytes read as a profile document are written
-// back byte for byte; a key set in it reads back after a new read, and a key it held keeps its value.
+// back byte for byte; a key set in it reads back after a new read, and a key it held keeps its value. What is
+// salvaged of damaged bytes is text, and of text it is what a plain reading finds.
 
 #include "platform/base/profile.h"
 
@@ -23,5 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     written.RemoveKey("Fuzz", "Key");
     written.RemoveSection("Settings");
     IniDocument(written.Serialize()).Get("Settings", "AutoTurnNext");
+    IniDocument salvaged = IniDocument::Salvaged(bytes);
+    if (!IsProfileText(salvaged.Serialize()))
+        std::abort();
+    if (IsProfileText(bytes) && salvaged.Get("Settings", "AutoTurnNext") != kept)
+        std::abort();
     return 0;
 }

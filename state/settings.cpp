@@ -1,10 +1,13 @@
 #include "state/settings.h"
 
+#include "platform/base/files.h"
+#include "platform/base/path.h"
 #include "platform/base/profile.h"
 #include "state/globals.h"
 
 #include <climits>
 #include <cstdlib>
+#include <optional>
 
 const char* const kBuiltInContactText = "<div class=\"text2\">如有问题，请与课程提供方联系。</div>";
 
@@ -19,6 +22,10 @@ std::int64_t g_clickInterval = 0;
 std::int64_t g_lastClickTime = 0;
 
 namespace {
+
+// Set while a damaged cfg.ini could not be replaced: the course's settings file read in its place ("": none,
+// every value its default), and nothing is written.
+std::optional<std::string> g_settingsInstead;
 
 constexpr DWORD kValueBuffer = 64;
 constexpr DWORD kContactBuffer = 1024;
@@ -42,11 +49,18 @@ CString ReadText(const char* section, const char* key, const char* defaultText, 
     return value;
 }
 
-void WriteInt(const char* key, int value)
+bool WriteInt(const char* key, int value)
 {
     CString text;
     text.Format("%d", value);
-    WritePrivateProfileString("Settings", key, text, SettingsPath().view());
+    return WritePrivateProfileString("Settings", key, text, SettingsPath().view()) != FALSE;
+}
+
+// The course's settings when they are text; none otherwise (the course's file may be the damaged one).
+IniDocument CourseSettings(const std::string& path)
+{
+    std::optional<std::string> bytes = path.empty() ? std::nullopt : ReadWholeFile(path);
+    return bytes && IsProfileText(*bytes) ? IniDocument(*bytes) : IniDocument();
 }
 
 struct PracticeOption {
@@ -66,7 +80,39 @@ constexpr PracticeOption kPracticeOptions[] = {
 
 } // namespace
 
-CString SettingsPath() { return g_appPath + "\\cfg.ini"; }
+CString SettingsPath() { return g_settingsInstead ? CString(*g_settingsInstead) : g_appPath + "\\cfg.ini"; }
+
+SettingsFileCheck CheckSettingsFile(const std::string& courseSettings)
+{
+    g_settingsInstead.reset();
+    SettingsFileCheck check;
+    check.file = ResolvePath(SettingsPath().view());
+    if (!FileExists(check.file))
+        return check;
+    std::optional<std::string> bytes = ReadWholeFile(check.file);
+    if (bytes && IsProfileText(*bytes))
+        return check;
+    check.damage = bytes ? SettingsFileCheck::Damage::NotText : SettingsFileCheck::Damage::Unreadable;
+    IniDocument settings = CourseSettings(courseSettings);
+    std::optional<std::string> kept = KeepFileAside(check.file);
+    if (!kept) {
+        g_settingsInstead = courseSettings;
+        return check;
+    }
+    check.keptAs = *kept;
+    // What the learner had and the damage left readable wins over the course's value; of keys named twice
+    // the one a reading finds.
+    if (bytes) {
+        IniDocument salvaged = IniDocument::Salvaged(*bytes);
+        salvaged.ForEachKey([&](const std::string& section, const std::string& key, const std::string& value) {
+            if (!section.empty() && salvaged.Get(section, key) == value)
+                settings.Set(section, key, value);
+        });
+    }
+    if (!WriteWholeFile(check.file, settings.Serialize()))
+        g_settingsInstead = courseSettings;
+    return check;
+}
 
 int ReadSettingInt(const char* section, const char* key, const char* defaultText)
 {
@@ -83,10 +129,18 @@ void LoadSettings()
     g_clickInterval = ReadSettingInt("Settings", "ClickInterval", "0");
 }
 
-void SaveSettings()
+bool SaveSettings()
 {
+    if (g_settingsInstead)
+        return false;
+    // A file damaged since the start is not written over: a write keeps what follows a NUL unread.
+    std::optional<std::string> bytes = ReadWholeFile(SettingsPath().view());
+    if (bytes && !IsProfileText(*bytes))
+        return false;
+    bool written = true;
     for (const PracticeOption& option : kPracticeOptions)
-        WriteInt(option.key, *option.value);
+        written = WriteInt(option.key, *option.value) && written;
+    return written;
 }
 
 bool UseDatabase() { return ReadSettingInt("Settings", "UseDB", "0") > 0; }

@@ -6,6 +6,7 @@
 #include "platform/base/cstring.h"
 
 #include <cstdint>
+#include <string>
 
 // The live values, loaded by LoadSettings and written back by SaveSettings.
 extern int g_autoTurnNext;        // Settings AutoTurnNext: open the next question when one is finished
@@ -18,15 +19,33 @@ extern int g_strict;              // Settings Strict: leniency of drag steps
 extern std::int64_t g_clickInterval;  // Settings ClickInterval: seconds between accepted practice commands
 extern std::int64_t g_lastClickTime;  // time of the last accepted practice command
 
-CString SettingsPath(); // g_appPath\cfg.ini
+// g_appPath\cfg.ini; the course's settings file instead while a damaged one could not be kept aside.
+CString SettingsPath();
+
+// What a start found of cfg.ini and did about it.
+struct SettingsFileCheck {
+    enum class Damage { None, Unreadable, NotText };
+    Damage damage { Damage::None };
+    std::string file; // the settings file's POSIX path
+    std::string keptAs; // the name the damaged file now has; "" when it could not be moved
+};
+
+// Checks cfg.ini before anything reads it. A file that is there but cannot be read whole, or that holds
+// bytes that are not text, is never written over: it is kept aside under a numbered name, and a new one
+// starts from the course's settings file courseSettings (a POSIX path; "" or a file that cannot be read
+// gives none), with every key the damaged file still shows laid over it. When it cannot be kept aside, the
+// session reads the course's settings and writes none, and the damaged file keeps its bytes.
+SettingsFileCheck CheckSettingsFile(const std::string& courseSettings);
 
 // A value fetched into a 64-byte buffer (at most 63 characters), then converted as a plain decimal number.
 int ReadSettingInt(const char* section, const char* key, const char* defaultText);
 
 // Reads the versions and practice options in the order the main window loads them.
 void LoadSettings();
-// Writes the six practice options back, each as "%d", in the order the main window saves them.
-void SaveSettings();
+// Writes the six practice options back, each as "%d", in the order the main window saves them. Nothing is
+// written while the settings are the course's (see CheckSettingsFile) or when cfg.ini is not sound text:
+// false then, or when a write failed.
+bool SaveSettings();
 
 bool UseDatabase();      // Settings UseDB > 0: learner records go to the record database
 bool UseSystemVideo();   // Settings SystemVideo != 0: videos open in the desktop's own player

@@ -46,6 +46,45 @@ void SyncFolder(const std::string& folder)
 
 } // namespace
 
+namespace {
+
+// The name a file kept aside takes: "name.unreadable", or "name.unreadable.<number>" from 2 on.
+std::string KeptAsideName(const std::string& file, int number)
+{
+    std::string name = file + ".unreadable";
+    return number == 1 ? name : name + "." + std::to_string(number);
+}
+
+// Gives file the name aside, which must be free. A link, unlike a rename, fails when the name is taken, so
+// two starts at once cannot take the same one; a folder that takes no links gets a rename.
+enum class Aside { Moved, Taken, Failed };
+Aside MoveAside(const std::string& file, const std::string& aside)
+{
+    if (::link(file.c_str(), aside.c_str()) == 0) {
+        ::unlink(file.c_str());
+        return Aside::Moved;
+    }
+    std::error_code ec;
+    if (errno == EEXIST || fs::exists(aside, ec))
+        return Aside::Taken;
+    return std::rename(file.c_str(), aside.c_str()) == 0 ? Aside::Moved : Aside::Failed;
+}
+
+} // namespace
+
+std::optional<std::string> KeepFileAside(const std::string& file)
+{
+    for (int number = 1; number < 10000; ++number) {
+        std::string aside = KeptAsideName(file, number);
+        Aside result = MoveAside(file, aside);
+        if (result == Aside::Moved)
+            return aside;
+        if (result == Aside::Failed)
+            break;
+    }
+    return std::nullopt;
+}
+
 std::string TemporaryFileFor(const std::string& target)
 {
     return target + std::string(kTemporaryMark) + std::to_string(::getpid());

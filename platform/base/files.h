@@ -40,6 +40,11 @@ bool WriteWholeFile(std::string_view path, std::string_view content);
 // reader still never sees it half written, but a crash may leave the old one, which costs nothing.
 bool WriteRegeneratedFile(std::string_view path, std::string_view content);
 
+// Moves a damaged file out of the way, keeping its bytes: the POSIX path file takes the first free name of
+// "name.unreadable", "name.unreadable.2", ".3", ..., so that no file kept earlier is ever replaced. Answers
+// the name it took, or nullopt when it could not be moved (it is then where it was).
+std::optional<std::string> KeepFileAside(const std::string& file);
+
 // Removes the temporary files that writes killed in the middle left in a folder: those whose writing
 // process is gone, or that are older than any save takes. Returns how many went.
 int RemoveStaleTemporaryFiles(std::string_view folder);

@@ -31,6 +31,22 @@ IniDocument LoadDocument(std::string_view file)
     return bytes ? IniDocument(*bytes) : IniDocument();
 }
 
+bool IsTextByte(unsigned char byte)
+{
+    return (byte >= 0x20 && byte < 0x7F) || byte == '\t' || byte == '\r' || byte == '\n';
+}
+
+// How many bytes of text start at bytes[at]: 1 for a text byte, 2 for a GBK character, 0 for damage.
+size_t TextLengthAt(std::string_view bytes, size_t at)
+{
+    auto lead = static_cast<unsigned char>(bytes[at]);
+    if (lead < 0x80)
+        return IsTextByte(lead) ? 1 : 0;
+    if (lead == 0x80 || lead == 0xFF || at + 1 >= bytes.size())
+        return 0;
+    return GbkToUtf8(bytes.substr(at, 2)) ? 2 : 0;
+}
+
 } // namespace
 
 IniDocument::IniDocument(std::string_view gbkBytes)
@@ -53,6 +69,28 @@ IniDocument::IniDocument(std::string_view gbkBytes)
         m_lines.push_back(ParseLine(std::string(body), ending));
         start = end + 1;
     }
+}
+
+IniDocument IniDocument::Salvaged(std::string_view gbkBytes)
+{
+    std::string text;
+    text.reserve(gbkBytes.size());
+    bool damagedLine = false;
+    for (size_t at = 0; at < gbkBytes.size();) {
+        size_t length = TextLengthAt(gbkBytes, at);
+        // On a line with damage in it a pair whose second byte is ASCII is no character to trust: random
+        // bytes often end in a byte that would take the "[" of a section header or a key's first letter.
+        if (length == 0 || (damagedLine && length == 2 && static_cast<unsigned char>(gbkBytes[at + 1]) < 0x80)) {
+            text += '\n';
+            ++at;
+            damagedLine = true;
+            continue;
+        }
+        text.append(gbkBytes.substr(at, length));
+        at += length;
+        damagedLine = damagedLine && gbkBytes[at - 1] != '\n';
+    }
+    return IniDocument(text);
 }
 
 IniDocument::Line IniDocument::ParseLine(std::string raw, std::string ending)
@@ -178,6 +216,30 @@ std::string IniDocument::Serialize() const
     return out + m_tail;
 }
 
+void IniDocument::ForEachKey(
+    const std::function<void(const std::string& section, const std::string& key, const std::string& value)>& visit)
+    const
+{
+    std::string section;
+    for (const Line& line : m_lines) {
+        if (line.kind == Kind::Section)
+            section = line.name;
+        else if (line.kind == Kind::Key)
+            visit(section, line.name, line.value);
+    }
+}
+
+bool IsProfileText(std::string_view gbkBytes)
+{
+    for (size_t at = 0; at < gbkBytes.size();) {
+        size_t length = TextLengthAt(gbkBytes, at);
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
 DWORD GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, CString& value,
     DWORD size, std::string_view file)
 {
@@ -204,7 +266,10 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
 {
     if (!section)
         return FALSE;
-    IniDocument document = LoadDocument(file);
+    std::optional<std::string> bytes = ReadWholeFile(file);
+    if (!bytes && FileExists(file))
+        return FALSE;
+    IniDocument document = bytes ? IniDocument(*bytes) : IniDocument();
     if (!key)
         document.RemoveSection(section);
     else if (!value)

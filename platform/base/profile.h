@@ -3,11 +3,14 @@
 // settings files: section and key names match without regard to ASCII case, the first matching section
 // and the first matching key in it win, values are trimmed and lose one pair of surrounding quotes,
 // reading stops at a NUL byte (deciphered files end in zero padding), and the caller's buffer size cuts a
-// value as a Windows buffer would. Files are GBK on disk; every text here is UTF-8.
+// value as a Windows buffer would. Files are GBK on disk; every text here is UTF-8. A settings file the
+// program keeps (unlike a deciphered one) holds text only: IsProfileText tells a damaged one, and
+// IniDocument::Salvaged reads what is left of it.
 
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,12 +22,20 @@ class IniDocument {
 public:
     IniDocument() = default;
     explicit IniDocument(std::string_view gbkBytes);
+    // The lines of a damaged file that can still be read: every byte that is not text (see IsProfileText)
+    // ends a line, where the plain reading stops at the first NUL, so no key after the damage is lost. On a
+    // line with damage in it, a byte that would pair with an ASCII byte into a GBK character ends a line too.
+    static IniDocument Salvaged(std::string_view gbkBytes);
 
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
     void Set(std::string_view section, std::string_view key, std::string_view value);
     void RemoveKey(std::string_view section, std::string_view key);
     void RemoveSection(std::string_view section);
     std::string Serialize() const; // GBK bytes
+    // Every key in file order with the section it is in ("" before the first section header).
+    void ForEachKey(
+        const std::function<void(const std::string& section, const std::string& key, const std::string& value)>& visit)
+        const;
 
 private:
     enum class Kind { Other, Section, Key };
@@ -46,6 +57,10 @@ private:
     std::string m_tail; // from the first NUL byte to the end
 };
 
+// Whether bytes are a profile file's text: printable ASCII, tabs and line ends, and GBK characters. A NUL,
+// another control byte or a byte that starts no GBK character is not.
+bool IsProfileText(std::string_view gbkBytes);
+
 // Copies the value (or the default, "" when it is NULL) into value, cut to size - 1 bytes of its GBK
 // form, and returns that length. A missing file, section or key gives the default.
 DWORD GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, CString& value,
@@ -56,5 +71,7 @@ DWORD GetPrivateProfileString(const char* section, const char* key, const char* 
 UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue, std::string_view file);
 
 // Sets a key, creating the file and the section when missing. A NULL value removes the key; a NULL key
-// removes the section. The file is replaced whole, never left half written.
+// removes the section. The file is replaced whole, never left half written. A file that is there but
+// cannot be read whole is left as it is, and the answer is FALSE: its keys are not known, so a file made
+// from nothing would lose them.
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, std::string_view file);

@@ -12,8 +12,10 @@
 #include "platform/db/db_recordset.h"
 #include "state/settings.h"
 #include "tests/support/child_process.h"
+#include "tests/support/random_bytes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -134,19 +136,16 @@ TEST_F(StartAndExit, TheSharedPicturesAreReadOnceTheHomePageShows)
 constexpr char kDamagedSettings[]
     = "\xFF\xFE[Settings\r\nUseDB=yes\r\n\x01\x02=\r\nStrict\r\n[Version]SoftVer=2015\0\x80\x80";
 
-// A settings file that is no such file: the start goes on with the defaults, and the close writes the
-// options back over it.
+// A settings file that is no such file: the start keeps it aside and says so, goes on with what can still be
+// read of it, and the close writes the options into a new file.
 TEST_F(StartAndExit, ADamagedSettingsFileStartsTheWindowAndKeepsTheLearnersFiles)
 {
     const struct {
         const char* name;
         std::string catalogue;
         std::string settings;
-        std::vector<std::string> boxes;
-        std::vector<std::string> log;
     } cases[] = {
-        { "damaged settings", kCatalogue, std::string(kDamagedSettings, sizeof kDamagedSettings - 1), {},
-            Concat(kStartLines, kMainWindowLines) },
+        { "damaged settings", kCatalogue, std::string(kDamagedSettings, sizeof kDamagedSettings - 1) },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,14 +168,96 @@ TEST_F(StartAndExit, ADamagedSettingsFileStartsTheWindowAndKeepsTheLearnersFiles
         std::vector<std::string> boxes;
         for (size_t i = boxesBefore; i < host.MessageBoxes().size(); ++i)
             boxes.push_back(host.MessageBoxes()[i].text.str());
-        EXPECT_EQ(boxes, c.boxes);
-        EXPECT_EQ(LogLines(folder.Read("resource/" + std::string(run.m_sessionId.GetString()) + ".txt")), c.log);
+        CString told;
+        told.Format(kSettingsDamagedMessage, (folder / "cfg.ini").c_str(), (folder / "cfg.ini.unreadable").c_str());
+        EXPECT_EQ(boxes, std::vector<std::string> { told.str() });
+        std::vector<std::string> log = kStartLines;
+        log.insert(log.end() - 1, told.str());
+        EXPECT_EQ(LogLines(folder.Read("resource/" + std::string(run.m_sessionId.GetString()) + ".txt")),
+            Concat(log, kMainWindowLines));
+        EXPECT_EQ(folder.Read("cfg.ini.unreadable"), c.settings);
         EXPECT_TRUE(std::filesystem::exists(folder / "resource/.index.html"));
         EXPECT_EQ(LearnerFiles(), SeedLearnerFiles());
         // The options are written back whatever the file held before.
         IniDocument settings(folder.Read("cfg.ini"));
         EXPECT_EQ(settings.Get("Settings", "AutoTurnNext").value_or("(none)"), "0");
         UnbindSessionLog();
+    }
+}
+
+// A copied program folder whose settings file a failing disk damaged, or that the learner cannot read: the
+// start keeps the file aside under a numbered name and tells the learner once, UseDB comes from the course
+// when the learner's own cannot be read, so the progress in the record database shows, and the close writes
+// the options into the new file, which keeps the other keys. The next start finds a sound file and is silent.
+TEST_F(StartAndExit, ADamagedOrUnreadableSettingsFileIsKeptAsideToldOnceAndTheProgressInTheDatabaseShows)
+{
+    TempFolder course;
+    std::string courseSettings = course.Write(
+        "cfg.ini", "[Version]\r\nSoftVer=20150402\r\nAUVer=20150422\r\n[Settings]\r\nUseDB=1\r\nStrict=1\r\n");
+    std::filesystem::permissions(course.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(courseSettings, std::filesystem::perms(0644));
+    const std::string version = "[Version]\r\nSoftVer=20150402\r\n";
+    const std::string settings = "AUVer=20150422\r\n[Settings]\r\nUseDB=1\r\nAutoTurnNext=1\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool unreadable;
+        const char* message;
+        const char* autoTurnNext; // in the new file after the close
+    } cases[] = {
+        { "a NUL byte", version + std::string("\0", 1) + settings, false, kSettingsDamagedMessage, "1" },
+        { "random bytes", version + RandomBytes(48) + settings, false, kSettingsDamagedMessage, "1" },
+        { "an unreadable file", version + settings, true, kSettingsUnreadableMessage, "0" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder / "resource");
+        WriteCourse();
+        {
+            DbConnection db;
+            db.Open(folder / "data.mdb", true);
+            EnsureRecordSchema(db);
+            db.Execute("insert into tb_st_tm values('default', 7, 1, 1, 9001, 1)");
+        }
+        folder.Write("cfg.ini", c.bytes);
+        // The learner's program folder, but the settings file another's that only its owner reads.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms(entry.is_directory() ? 0777 : 0666));
+        std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+        if (c.unreadable)
+            std::filesystem::permissions(folder / "cfg.ini", std::filesystem::perms::none);
+        std::string report = InChildProcess([&] {
+            std::string runs;
+            for (int run = 0; run < 2; ++run) {
+                App().m_courseFolder = course.path();
+                size_t boxesBefore = host.MessageBoxes().size();
+                std::string status = "(not shown)";
+                Run([&](CStudioDlg&) {
+                    status = std::string(InDatabaseMode() ? "database " : "files ")
+                        + (Question(9001) ? std::to_string(Question(9001)->m_status) : "(none)");
+                });
+                runs += status + "|";
+                for (size_t i = boxesBefore; i < host.MessageBoxes().size(); ++i)
+                    runs += host.MessageBoxes()[i].text.str() + ";";
+                runs += "\n";
+            }
+            return runs;
+        });
+        CString told;
+        told.Format(c.message, (folder / "cfg.ini").c_str(), (folder / "cfg.ini.unreadable").c_str());
+        EXPECT_EQ(report, "database 1|" + told.str() + ";\ndatabase 1|\n");
+        std::filesystem::permissions(folder / "cfg.ini.unreadable", std::filesystem::perms(0644));
+        EXPECT_EQ(folder.Read("cfg.ini.unreadable"), c.bytes);
+        IniDocument now(folder.Read("cfg.ini"));
+        for (const auto& [section, key, value] : std::vector<std::array<std::string, 3>> {
+                 { "Version", "SoftVer", "20150402" },
+                 { "Version", "AUVer", "20150422" },
+                 { "Settings", "UseDB", "1" },
+                 { "Settings", "AutoTurnNext", c.autoTurnNext },
+                 { "Settings", "isShowSplash", "0" },
+             })
+            EXPECT_EQ(now.Get(section, key).value_or("(none)"), value) << key;
     }
 }
 

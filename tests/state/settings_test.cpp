@@ -1,8 +1,12 @@
 #include "state/settings.h"
 
+#include "platform/base/profile.h"
 #include "tests/state/program_folder_fixture.h"
+#include "tests/support/child_process.h"
+#include "tests/support/random_bytes.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 class Settings : public ProgramFolderTest {
 protected:
@@ -111,4 +115,96 @@ TEST_F(Settings, ClickIntervalDropsCommandsThatComeTooSoon)
     EXPECT_TRUE(AcceptPracticeClick(1002));
     g_clickInterval = 0;
     EXPECT_TRUE(AcceptPracticeClick(1002));
+}
+
+// A settings file that cannot be read whole, or that has bytes in it that are not text, is kept aside under
+// the next free number and never written over; the new one starts from the course's settings with every key
+// the damaged file still shows laid over them, so UseDB is the learner's when it can be read and the
+// course's when not. Each case runs as a user whom file permissions stop (the unreadable file).
+TEST_F(Settings, ADamagedFileIsKeptAsideAndTheSettingsStartFromTheCoursesWithWhatCanStillBeRead)
+{
+    TempFolder course;
+    std::string courseSettings = course.Write(
+        "cfg.ini", "[Version]\r\nSoftVer=20150402\r\n[Settings]\r\nUseDB=1\r\nStrict=1\r\nClickInterval=5\r\n");
+    std::filesystem::permissions(course.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(courseSettings, std::filesystem::perms(0644));
+    const std::string head = "[Version]\r\nSoftVer=20160101\r\nAUVer=7\r\n";
+    const std::string learners = "[Settings]\r\nAutoTurnNext=1\r\nUseDB=2\r\nStrict=2\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool unreadable;
+        const char* found; // damage, then UseDB SoftVer AUVer AutoTurnNext Strict ClickInterval as read afterwards
+        const char* useDb; // in the new file
+    } cases[] = {
+        { "a NUL byte", head + std::string("\0", 1) + learners, false, "not text|2 20160101 7 1 2 5", "2" },
+        { "random bytes before the section", head + RandomBytes(48) + learners, false, "not text|2 20160101 7 1 2 5",
+            "2" },
+        { "damage in the UseDB key", head + "[Settings]\r\nAutoTurnNext=1\r\nUse\x01" "DB=2\r\nStrict=2\r\n", false,
+            "not text|1 20160101 7 1 2 5", "1" },
+        { "an unreadable file", head + learners, true, "unreadable|1 20150402 99999999 0 1 5", "1" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(m_dir.path());
+        std::filesystem::create_directories(m_dir / "resource");
+        std::filesystem::permissions(m_dir.path(), std::filesystem::perms::all);
+        WriteSettings(c.bytes);
+        // A file kept from an earlier damage keeps its name and bytes.
+        m_dir.Write("cfg.ini.unreadable", "earlier");
+        std::filesystem::permissions(m_dir / "cfg.ini", std::filesystem::perms(c.unreadable ? 0 : 0666));
+        std::string report = InChildProcess([&] {
+            SettingsFileCheck check = CheckSettingsFile(courseSettings);
+            std::string found = check.damage == SettingsFileCheck::Damage::Unreadable ? "unreadable"
+                : check.damage == SettingsFileCheck::Damage::NotText                  ? "not text"
+                                                                                      : "none";
+            LoadSettings();
+            found += "|" + std::to_string(ReadSettingInt("Settings", "UseDB", "0")) + " " + std::to_string(g_softVer)
+                + " " + std::to_string(g_auVer) + " " + std::to_string(g_autoTurnNext) + " " + std::to_string(g_strict)
+                + " " + std::to_string(g_clickInterval);
+            bool saved = SaveSettings();
+            bool soundAfter = CheckSettingsFile(courseSettings).damage == SettingsFileCheck::Damage::None;
+            return found + "|" + check.keptAs + (saved ? "|saved" : "|not saved")
+                + (soundAfter ? "|sound" : "|damaged");
+        });
+        EXPECT_EQ(report, std::string(c.found) + "|" + (m_dir / "cfg.ini.unreadable.2") + "|saved|sound");
+        std::filesystem::permissions(m_dir / "cfg.ini.unreadable.2", std::filesystem::perms(0644));
+        EXPECT_EQ(m_dir.Read("cfg.ini.unreadable.2"), c.bytes);
+        EXPECT_EQ(m_dir.Read("cfg.ini.unreadable"), "earlier");
+        // The new file holds every key the reading found, and the options saved at the close.
+        IniDocument now(m_dir.Read("cfg.ini"));
+        EXPECT_TRUE(IsProfileText(m_dir.Read("cfg.ini")));
+        EXPECT_EQ(now.Get("Version", "SoftVer").value_or("(none)"), c.unreadable ? "20150402" : "20160101");
+        EXPECT_EQ(now.Get("Settings", "UseDB").value_or("(none)"), c.useDb);
+        EXPECT_EQ(now.Get("Settings", "isShowSplash").value_or("(none)"), "0");
+    }
+}
+
+// When the damaged file cannot be moved aside (its folder takes no changes), it keeps its bytes, the session
+// reads the course's settings, and the close writes nothing.
+TEST_F(Settings, ADamagedFileThatCannotBeKeptAsideIsLeftAndTheCoursesSettingsAreRead)
+{
+    // The course's file could be written, but it is only read.
+    TempFolder course;
+    const std::string courseBytes = "[Settings]\r\nUseDB=1\r\nStrict=0\r\n";
+    std::string courseSettings = course.Write("cfg.ini", courseBytes);
+    std::filesystem::permissions(course.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(courseSettings, std::filesystem::perms(0666));
+    const std::string bytes = std::string("[Settings]\r\nStrict=2\r\n\0\0", 24);
+    WriteSettings(bytes);
+    std::filesystem::permissions(m_dir / "cfg.ini", std::filesystem::perms(0644));
+    std::filesystem::permissions(m_dir.path(), std::filesystem::perms(0555));
+    std::string report = InChildProcess([&] {
+        SettingsFileCheck check = CheckSettingsFile(courseSettings);
+        LoadSettings();
+        g_autoTurnNext = 1;
+        bool saved = SaveSettings();
+        return std::string(check.damage == SettingsFileCheck::Damage::NotText ? "not text" : "other") + "|"
+            + check.keptAs + "|" + (UseDatabase() ? "db" : "files") + " " + std::to_string(g_strict)
+            + (saved ? "|saved" : "|not saved");
+    });
+    std::filesystem::permissions(m_dir.path(), std::filesystem::perms(0700));
+    EXPECT_EQ(report, "not text||db 0|not saved");
+    EXPECT_EQ(m_dir.Read("cfg.ini"), bytes);
+    EXPECT_EQ(course.Read("cfg.ini"), courseBytes);
 }

@@ -1,8 +1,12 @@
 #include "platform/base/profile.h"
 
+#include "tests/support/child_process.h"
+#include "tests/support/random_bytes.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -151,4 +155,54 @@ TEST(Profile, WritingCreatesTheFile)
     EXPECT_EQ(dir.Read("cfg.ini"), "[Settings]\r\nAutoTurnNext=0\r\nSlideFromStart=1\r\n");
     EXPECT_FALSE(WritePrivateProfileString("S", "K", "V", dir / "no/folder/x.ini"));
     EXPECT_FALSE(WritePrivateProfileString(nullptr, "K", "V", file));
+}
+
+// A settings file with damage in it is told from a sound one, and what can still be read of it keeps every
+// key after the damage, where a plain reading stops at a NUL or loses the section header to the garbage.
+TEST(Profile, ADamagedFileIsToldAndItsKeysAfterTheDamageAreSalvaged)
+{
+    const std::string version = "[Version]\r\nSoftVer=20150402\r\n";
+    const std::string settings = "[Settings]\r\nUseDB=1\r\nStrict=2\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        { "a NUL byte", version + std::string("\0", 1) + settings },
+        { "random bytes", version + RandomBytes(48) + settings },
+        { "a control byte", version + "\x07" + settings },
+        { "damage, then a byte that pairs with the bracket", version + "\x01\xFB" + settings },
+        { "a byte that starts no GBK character", version + "\xFF" + settings },
+        { "a GBK lead byte at the end", version + settings + "\xD6" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(IsProfileText(c.bytes));
+        IniDocument salvaged = IniDocument::Salvaged(c.bytes);
+        EXPECT_EQ(salvaged.Get("Version", "SoftVer").value_or("(none)"), "20150402");
+        EXPECT_EQ(salvaged.Get("Settings", "UseDB").value_or("(none)"), "1");
+        EXPECT_EQ(salvaged.Get("Settings", "Strict").value_or("(none)"), "2");
+    }
+    EXPECT_TRUE(IsProfileText(version + settings + "Name=\xD6\xD0\xCE\xC4\tx\n"));
+    EXPECT_TRUE(IsProfileText(""));
+}
+
+// A file that is there but cannot be read is not replaced by one made from nothing: the write fails and
+// the file keeps its bytes, though its folder takes new files.
+TEST(Profile, WritingAFileThatCannotBeReadFailsAndKeepsIt)
+{
+    TempFolder dir;
+    const std::string bytes = "[Version]\r\nSoftVer=20150402\r\n[Settings]\r\nUseDB=1\r\n";
+    std::string file = dir.Write("cfg.ini", bytes);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    std::string report = InChildProcess([&] {
+        bool unreadable = !std::filesystem::exists(file) || ::access(file.c_str(), R_OK) != 0;
+        bool written = WritePrivateProfileString("Settings", "AutoTurnNext", "0", file);
+        bool created = WritePrivateProfileString("Settings", "AutoTurnNext", "0", dir / "new.ini");
+        return std::string(unreadable ? "unreadable" : "readable") + (written ? "|written" : "|refused")
+            + (created ? "|created" : "|not created");
+    });
+    EXPECT_EQ(report, "unreadable|refused|created");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(dir.Read("cfg.ini"), bytes);
 }
