@@ -172,7 +172,9 @@ TEST_F(PageFileTest, AReadOnlyLearnerFolderGivesTheWritersMessageAndKeepsTheStor
         return boxes + Page().Text("#text").str();
     });
     std::filesystem::permissions(folder / "resource", std::filesystem::perms(0755));
-    EXPECT_EQ(report, std::string(PageFile::kCreateFailed) + ";第一页");
+    EXPECT_EQ(report,
+        std::string(PageFile::kCreateFailed) + "\r\n页面文件 " + (folder / "resource/.exit.htm")
+            + " 无法创建（文件夹不可写，或磁盘已满）。;第一页");
     EXPECT_EQ(folder.Read("resource/.exit.htm"), stored);
 }
 
