@@ -1,5 +1,6 @@
 #include "app/studio_app.h"
 
+#include "app/folder_write_check.h"
 #include "app/program_folder.h"
 #include "app/splash_wnd.h"
 #include "data/catalogue.h"
@@ -75,6 +76,17 @@ std::string CourseSettingsFile(const CString& given)
     return course.empty() ? std::string() : course + "/cfg.ini";
 }
 
+// Whether the folder takes files; when it does not, the learner is told what and where, once.
+bool TellIfUnwritable(const char* what, const CString& folder)
+{
+    std::string path = ResolvePath(folder.view());
+    FolderWrite result = CheckFolderWrite(path);
+    if (result == FolderWrite::Writable)
+        return false;
+    AfxMessageBox(FolderWriteMessage(what, path, result).c_str(), MB_OK | MB_ICONERROR);
+    return true;
+}
+
 std::string Listed(const std::vector<std::string>& parts)
 {
     std::string text;
@@ -137,11 +149,17 @@ BOOL CStudioApp::InitInstance()
     WriteLog("GetModuleFileName(NULL,szExePath,MAX_PATH);");
     g_appPath = ProgramFolder();
     bool ownFolder = m_programFolder.IsEmpty() && !(std::getenv("STUDIO_HOME") && *std::getenv("STUDIO_HOME"));
+    // A folder that takes no files ends the start before anything is written or shown: every page is a
+    // file written into the learner folder, and nothing the learner did could be kept.
+    if (FolderExists(g_appPath.view()) && TellIfUnwritable("程序文件夹", g_appPath))
+        return FALSE;
     std::vector<std::string> missing = MissingProgramParts(g_appPath.str());
     if (!missing.empty()) {
         TellFolderUnusable(g_appPath, "不完整：缺少" + Listed(missing), ownFolder);
         return FALSE;
     }
+    if (TellIfUnwritable("学习记录文件夹", g_appPath + "\\resource"))
+        return FALSE;
     // Saves that an earlier run was killed in the middle of leave their temporary files behind.
     RemoveStaleTemporaryFiles(g_appPath.view());
     RemoveStaleTemporaryFiles((g_appPath + "\\resource").view());

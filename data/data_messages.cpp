@@ -1,6 +1,7 @@
 #include "data/data_messages.h"
 
 #include "platform/base/cstring.h"
+#include "platform/base/path.h"
 #include "state/session_log.h"
 
 #include <algorithm>
@@ -41,6 +42,11 @@ void ShowPendingFailures()
 }
 
 } // namespace
+
+std::string CourseFileMessage(const char* format, const std::string& path)
+{
+    return Filled(format, ResolvePath(path)).str();
+}
 
 void SetDataMessageHandler(DataMessageHandler handler)
 {

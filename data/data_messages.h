@@ -36,6 +36,21 @@ void ForgetToldFailures();
 // Tells the learner what a start found wrong with the settings file and did about it; nothing when the file
 // was sound or missing.
 void TellSettingsFileCheck(const SettingsFileCheck& check);
+// A course file that cannot be read: %s is the file's path. The learner cannot mend these; the question or
+// the pictures concerned stay closed.
+inline constexpr const char* kQuestionFileMissingMessage = "题目文件 %s 不存在，这道题无法打开，请与技术支持联系！";
+inline constexpr const char* kQuestionFileDamagedMessage
+    = "题目文件 %s 已损坏，读不出其中的文件列表，这道题无法打开，请与技术支持联系！";
+inline constexpr const char* kQuestionFilePartsMessage
+    = "题目文件 %s 已损坏，其中的文件读不出来，这道题无法打开，请与技术支持联系！";
+inline constexpr const char* kQuestionScreenDamagedMessage
+    = "题目文件 %s 中的画面已损坏，无法完整显示，请与技术支持联系！";
+inline constexpr const char* kPictureFileDamagedMessage
+    = "图片文件 %s 已损坏，读不出其中的文件列表，其中的图片无法显示，请与技术支持联系！";
+inline constexpr const char* kPictureFilePartsMessage = "图片文件 %s 已损坏，其中有的图片读不出来，请与技术支持联系！";
+// The message of a course file, its path given as the program writes it ("<folder>\db\1001.dll") and shown
+// as the learner finds it on the disk.
+std::string CourseFileMessage(const char* format, const std::string& path);
 
 // What the learner reads; %s is the file's path, or the paths joined by "、".
 inline constexpr const char* kUnreadableFileMessage

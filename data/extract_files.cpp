@@ -180,27 +180,23 @@ BOOL CExtractFiles::ExtractFile(const FileInfo& info, const CString& targetFolde
     CString name = info.m_strName;
     name.MakeLower();
     if (name == "slide.dat")
-        return FileWorkFile(
-            m_pQuestion ? &m_pQuestion->m_demoScript : nullptr, info, file, "读取slide失败，请与技术支持联系！");
+        return FileWorkFile(m_pQuestion ? &m_pQuestion->m_demoScript : nullptr, info, file);
     if (name == "course.dat")
-        return FileWorkFile(
-            m_pQuestion ? &m_pQuestion->m_stepFile : nullptr, info, file, "读取course.dat失败，请与技术支持联系！");
+        return FileWorkFile(m_pQuestion ? &m_pQuestion->m_stepFile : nullptr, info, file);
     if (name.Find(".jpg") >= 0)
         return FileImage(info, file);
     return TRUE;
 }
 
-// The step file and the demonstration script stay enciphered; their readers decipher them in memory.
-BOOL CExtractFiles::FileWorkFile(
-    std::optional<std::string>* destination, const FileInfo& info, FILE* file, const char* readFailure)
+// The step file and the demonstration script stay enciphered; their readers decipher them in memory. A
+// failed read is told by the caller, which names the container.
+BOOL CExtractFiles::FileWorkFile(std::optional<std::string>* destination, const FileInfo& info, FILE* file)
 {
     if (!destination)
         return TRUE;
     std::string bytes;
-    if (!ReadBytes(file, info, bytes)) {
-        ShowDataMessage(readFailure);
+    if (!ReadBytes(file, info, bytes))
         return FALSE;
-    }
     *destination = std::move(bytes);
     return TRUE;
 }

@@ -94,7 +94,6 @@ private:
     BOOL ExtractEntries(const std::vector<FileInfo>& list, const CString& targetFolder, Extraction& run, int depth);
     BOOL ExtractFile(const FileInfo& info, const CString& targetFolder, FILE* file);
     BOOL ExtractFolder(const FileInfo& info, const CString& targetFolder, Extraction& run, int depth);
-    BOOL FileWorkFile(
-        std::optional<std::string>* destination, const FileInfo& info, FILE* file, const char* readFailure);
+    BOOL FileWorkFile(std::optional<std::string>* destination, const FileInfo& info, FILE* file);
     BOOL FileImage(const FileInfo& info, FILE* file);
 };

@@ -33,12 +33,12 @@ void CKM::ReadSharePacks(const CString& programFolder, RawImageSink& store)
         CExtractFiles reader(folder + entry.name.c_str());
         std::vector<FileInfo> list;
         if (!reader.ReadFileList(list)) {
-            ShowDataMessage("读取文件列表失败，请与技术支持联系！");
+            ShowDataMessage(CourseFileMessage(kPictureFileDamagedMessage, (folder + entry.name.c_str()).str()).c_str());
             return;
         }
         reader.m_pImageSink = &store;
         if (!reader.Extract(list, "notused"))
-            ShowDataMessage("Extra files error .");
+            ShowDataMessage(CourseFileMessage(kPictureFilePartsMessage, (folder + entry.name.c_str()).str()).c_str());
     }
 }
 

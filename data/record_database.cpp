@@ -201,8 +201,9 @@ bool WalkRecords(DbConnection& db, const CString& query, const std::function<voi
         rows->Close();
         return true;
     } catch (const DbError& error) {
+        WriteLog(error.ErrorMessage());
         CString text;
-        text.Format(kDatabaseReadFailedMessage, db.Path().c_str(), error.ErrorMessage().GetString());
+        text.Format(kDatabaseReadFailedMessage, db.Path().c_str(), error.Reason());
         ShowDataMessage(text);
         return false;
     }

@@ -35,7 +35,7 @@ inline constexpr const char* kDatabaseUnreadableMessage
 // file's path, then the name it now has.
 inline constexpr const char* kDatabaseKeptAsideMessage
     = "学习记录数据库 %s 不是本程序的数据库文件，已改名为 %s 保留，并新建了一个学习记录数据库。";
-// What the learner is told when a query of the record database fails: the file's path and the error.
+// What the learner is told when a query of the record database fails: the file's path and the reason.
 inline constexpr const char* kDatabaseReadFailedMessage = "学习记录数据库 %s 读取失败：%s";
 // Whether the file at a POSIX path is a record database of this program's kind (an SQLite file, or an
 // empty one); false for an Access file, other bytes or no file.

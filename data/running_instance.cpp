@@ -7,6 +7,7 @@
 #include "platform/base/path.h"
 #include "platform/db/db_error.h"
 #include "state/globals.h"
+#include "state/session_log.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -98,7 +99,8 @@ void StoreRunningWindow(HWND mainWnd)
     try {
         g_pConnection->Execute(kSqlInsertRunningWindow, { bytes });
     } catch (const DbError& error) {
-        ShowDataMessage(error.ErrorMessage());
+        WriteLog(error.ErrorMessage());
+        TellUnwritableFile(g_pConnection->Path());
     }
 }
 

@@ -17,7 +17,7 @@ inline constexpr const char* kInstanceLockMessage = "无法在学习记录文件
                                                     "请不要同时运行两个本程序，以免学习记录互相覆盖。";
 
 // Publishes this instance's main window, replacing what an earlier run left; called once the main window
-// exists. A database error shows its message text.
+// exists. A database that cannot be written is told as the learner's file that it is.
 void StoreRunningWindow(HWND mainWnd);
 
 // Withdraws the published window; called when the main window is destroyed. Errors are ignored.

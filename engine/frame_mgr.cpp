@@ -4,6 +4,7 @@
 #include "data/course_records.h"
 #include "data/data_file_cipher.h"
 #include "data/exam_attempt.h"
+#include "data/data_messages.h"
 #include "data/extract_files.h"
 #include "data/globals.h"
 #include "data/km.h"
@@ -397,22 +398,31 @@ void CFrameMgr::FreeImages()
 
 // Loading.
 
-void CFrameMgr::LoadQuestionFiles()
+CString CFrameMgr::ContainerPath() const
 {
     CString path;
     path.Format("%s\\db\\%d.dll", g_appPath.GetString(), m_nId);
+    return path;
+}
+
+bool CFrameMgr::LoadQuestionFiles()
+{
+    CString path = ContainerPath();
     if (!FileExists(path.view())) {
-        AfxMessageBox(path + " 不存在，请与技术支持联系！");
-        return;
+        AfxMessageBox(CourseFileMessage(kQuestionFileMissingMessage, path.str()).c_str());
+        return false;
     }
     CExtractFiles reader(path, this);
     std::vector<FileInfo> list;
     if (!reader.ReadFileList(list)) {
-        AfxMessageBox("读取文件列表失败，请与技术支持联系！");
-        return;
+        AfxMessageBox(CourseFileMessage(kQuestionFileDamagedMessage, path.str()).c_str());
+        return false;
     }
-    if (!reader.Extract(list, "notused"))
-        AfxMessageBox("Extra files error .");
+    if (!reader.Extract(list, "notused")) {
+        AfxMessageBox(CourseFileMessage(kQuestionFilePartsMessage, path.str()).c_str());
+        return false;
+    }
+    return true;
 }
 
 void CFrameMgr::ReadStepFile()
@@ -497,7 +507,7 @@ void CFrameMgr::ReportDamagedScreens(const CFrame* frame)
     bool damaged = (frame->m_hBackground && frame->m_hBackground->IsDamaged())
         || (frame->m_hSecondImage && frame->m_hSecondImage->IsDamaged());
     if (damaged)
-        AfxMessageBox("Extra files error .");
+        AfxMessageBox(CourseFileMessage(kQuestionScreenDamagedMessage, ContainerPath().str()).c_str());
 }
 
 void CFrameMgr::LoadDemoScript()

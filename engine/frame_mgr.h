@@ -66,10 +66,12 @@ public:
     // nullptr when neither exists.
     HBITMAP GetImageByName(const char* name);
     void FreeImages();
+    // g_appPath\db\<id>.dll
+    CString ContainerPath() const;
 
     // The loading sequence the factory runs: the container, then the step file, which builds the step
-    // windows.
-    void LoadQuestionFiles();
+    // windows. A container that is missing or cannot be read whole is told, naming it, and answers false.
+    bool LoadQuestionFiles();
     void ReadStepFile();
     void BuildFrames();
 

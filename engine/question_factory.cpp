@@ -70,7 +70,12 @@ CFrameMgr* LoadQuestion(CFrameMgr* question, CWnd* owner, int x, int y, BOOL sho
     question->SetShowHelpButton(showHelpButton);
     question->m_pRecord = FirstRecordOf(id);
     question->m_strId.Format("%d", id);
-    question->LoadQuestionFiles();
+    if (!question->LoadQuestionFiles()) {
+        // Half a question is not opened: the learner was told which file failed and stays where they were.
+        g_pCurQuestion = nullptr;
+        delete question;
+        return nullptr;
+    }
     question->ReadStepFile();
     return question;
 }

@@ -29,10 +29,12 @@ std::vector<int> RegisteredQuestionIds();
 // Makes the question of id, makes it g_pCurQuestion before anything else happens to it, links it to
 // the first catalogue record of its id, loads its container and step file and builds its hidden step
 // windows (which calls its BuildStep with 0). The caller owns the result and shows step 1. An id with no
-// class gives nullptr and leaves g_pCurQuestion empty.
+// class, or whose container is missing or damaged (told to the learner, naming the file), gives nullptr and
+// leaves g_pCurQuestion empty.
 CFrameMgr* CreateQuestion(CWnd* owner, int x, int y, BOOL showHelpButton, int id);
 // The same for a question object made elsewhere, under any id (the tests' own question classes, whose ids
-// lie outside the bank): question becomes g_pCurQuestion, is linked and loaded, and is returned.
+// lie outside the bank): question becomes g_pCurQuestion, is linked and loaded, and is returned; when its
+// container cannot be read it is deleted and nullptr is returned.
 CFrameMgr* LoadQuestion(CFrameMgr* question, CWnd* owner, int x, int y, BOOL showHelpButton, int id);
 
 // Formats into a buffer of 256 bytes, never past it.

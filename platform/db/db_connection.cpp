@@ -92,6 +92,33 @@ void DbConnection::Open(const std::string& path, bool create)
     sqlite3_busy_timeout(m_db, 2000);
 }
 
+const char* DbError::Reason() const
+{
+    // The layer's own failures (a missing column, no current record) are told in Chinese already.
+    if (m_code < 0)
+        return m_message.GetString();
+    switch (m_code & 0xFF) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return "文件或它所在的文件夹只读，或没有写入权限";
+    case SQLITE_FULL:
+        return "磁盘已满";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return "文件已损坏";
+    case SQLITE_CANTOPEN:
+        return "文件无法打开";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "文件正被另一个程序使用";
+    case SQLITE_IOERR:
+        return "读写磁盘出错";
+    default:
+        return "其中的数据不合要求";
+    }
+}
+
 void DbConnection::Close()
 {
     if (m_db)

@@ -11,6 +11,8 @@ public:
 
     int Error() const { return m_code; }
     const CString& ErrorMessage() const { return m_message; }
+    // What went wrong, in Chinese, for the learner: the engine's own text is for the log only.
+    const char* Reason() const;
     const char* what() const noexcept override { return m_message.GetString(); }
 
 private:

@@ -109,15 +109,22 @@ private:
 };
 
 // The trainer on a program folder, in the Chinese locale a Chinese desktop sets, with the simple input
-// method unless the environment given says otherwise.
+// method unless the environment given says otherwise. A launcher (a command and its arguments) may run it
+// under limits of its own.
 class Program : public Process {
 public:
-    Program(const std::string& folder, const std::string& output, const Environment& environment = {})
-        : Process({ STUDIO_EXECUTABLE, "--program-folder", folder }, output, WithDefaults(folder, environment))
+    Program(const std::string& folder, const std::string& output, const Environment& environment = {},
+        const std::vector<std::string>& launcher = {})
+        : Process(Command(launcher, folder), output, WithDefaults(folder, environment))
     {
     }
 
 private:
+    static std::vector<std::string> Command(std::vector<std::string> launcher, const std::string& folder)
+    {
+        launcher.insert(launcher.end(), { STUDIO_EXECUTABLE, "--program-folder", folder });
+        return launcher;
+    }
     static Environment WithDefaults(const std::string& folder, const Environment& environment)
     {
         Environment all {

@@ -12,12 +12,14 @@
 #include "platform/db/db_recordset.h"
 #include "state/settings.h"
 #include "tests/support/child_process.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/random_bytes.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -310,52 +312,69 @@ TEST_F(StartAndExit, AnIncompleteProgramFolderIsToldOnceByWhatItLacksAndTheStart
     }
 }
 
-TEST_F(StartAndExit, ALearnerFolderThatCannotBeWrittenShowsThePagesMessageAndKeepsTheLearnersFiles)
+// A folder that takes no files, whether read-only or on a full disk: the learner is told once, in Chinese,
+// which folder and why, and the start ends before any window shows; nothing of the learner's is touched and
+// nothing is left behind. The learner folder missing: the program folder is incomplete, told once too.
+TEST_F(StartAndExit, AFolderThatTakesNoFilesEndsTheStartWithOneMessageNamingItAndKeepsTheLearnersFiles)
 {
     const struct {
         const char* name;
-        bool missing; // else read-only
-    } cases[] = { { "read-only", false }, { "missing", true } };
+        const char* settings;
+        unsigned programFolder; // permissions
+        unsigned learnerFolder; // permissions; 0: missing
+        rlim_t sizeLimit; // the largest file the run may write; 0: no limit
+        const char* what; // the folder told of, and the fault
+        const char* fault;
+    } cases[] = {
+        { "read-only program folder, file mode", "", 0555, 0777, 0, "程序文件夹", "不能写入（只读，或没有写入权限）" },
+        { "read-only program folder, database mode", "[Settings]\r\nUseDB=1\r\n", 0555, 0777, 0, "程序文件夹",
+            "不能写入（只读，或没有写入权限）" },
+        { "read-only learner folder", "", 0777, 0555, 0, "学习记录文件夹", "不能写入（只读，或没有写入权限）" },
+        { "full disk, database mode", "[Settings]\r\nUseDB=1\r\n", 0777, 0777, 64 * 1024, "程序文件夹",
+            "所在的磁盘已满，无法写入" },
+        { "missing learner folder", "", 0777, 0, 0, nullptr, nullptr },
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(folder.path());
         std::filesystem::create_directories(folder / "resource");
-        WriteCourse();
+        WriteCourse(kCatalogue, c.settings);
         WriteLearnerFiles();
-        std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
-        if (c.missing)
+        std::set<std::string> filesBefore;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+            filesBefore.insert(entry.path().string());
+        if (c.learnerFolder == 0)
             std::filesystem::remove_all(folder / "resource");
         else
-            std::filesystem::permissions(folder / "resource", std::filesystem::perms(0555));
-        std::string report = InChildProcess([this] {
-            std::string shownPage = "(not shown)";
-            int exitCode = Run([&](CStudioDlg& dialog) { shownPage = dialog.m_strCurrentUrl.str(); });
+            std::filesystem::permissions(folder / "resource", std::filesystem::perms(c.learnerFolder));
+        std::filesystem::permissions(folder.path(), std::filesystem::perms(c.programFolder));
+        std::string report = InChildProcess([this, &c] {
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit)
+                limit.emplace(c.sizeLimit);
+            int exitCode = Run();
             std::string boxes;
             for (const std::string& text : MessageBoxTexts())
                 boxes += text + ";";
-            return std::to_string(exitCode) + "|" + (shownMain ? "shown" : "hidden") + "|" + shownPage + "|" + boxes;
+            return std::to_string(exitCode) + "|" + (shownMain ? "shown" : "hidden") + "|" + boxes;
         });
-        // A missing learner folder: the program folder is incomplete, the learner is told so once, and the
-        // start ends.
-        if (c.missing) {
-            EXPECT_EQ(report.rfind("0|hidden|(not shown)|程序文件夹“", 0), 0u) << report;
+        std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+        if (c.learnerFolder == 0) {
+            EXPECT_EQ(report.rfind("0|hidden|程序文件夹“", 0), 0u) << report;
             EXPECT_EQ(std::count(report.begin(), report.end(), ';'), 1) << report;
             continue;
         }
-        // A read-only one: the window starts and closes; the home page cannot be made, so the browser stays
-        // on its empty page. The learner is told, once each, that a second instance cannot be recognised,
-        // that the page cannot be made, and at the close that the progress was not saved.
-        std::string unsaved;
-        for (const char* name : { ".tm.st", ".video.st", ".test.st", ".favorite.dat", ".error.dat" })
-            unsaved += (unsaved.empty() ? "" : "、") + (folder / "resource/") + name;
-        CString saveFailed;
-        saveFailed.Format(kUnwritableFilesMessage, unsaved.c_str());
-        EXPECT_EQ(report,
-            std::string("0|shown|about:blank|") + kInstanceLockMessage + ";文件创建失败!;" + saveFailed.str() + ";");
         std::filesystem::permissions(folder / "resource", std::filesystem::perms(0755));
+        std::string told = std::string(c.what) + "“"
+            + (std::string(c.what) == "程序文件夹" ? folder.path() : folder / "resource") + "”" + c.fault + "。";
+        EXPECT_EQ(report.rfind("0|hidden|" + told, 0), 0u) << report;
+        EXPECT_EQ(std::count(report.begin(), report.end(), ';'), 1) << report;
+        EXPECT_EQ(report.find("database"), std::string::npos) << report;
         EXPECT_EQ(LearnerFiles(), SeedLearnerFiles());
-        for (const auto& entry : std::filesystem::directory_iterator(folder / "resource"))
-            EXPECT_EQ(entry.path().filename().string().rfind("mv", 0), std::string::npos) << entry.path();
+        std::set<std::string> filesAfter;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+            filesAfter.insert(entry.path().string());
+        EXPECT_EQ(filesAfter, filesBefore);
     }
 }
 

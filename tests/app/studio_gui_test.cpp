@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <iterator>
+#include <set>
 
 namespace {
 
@@ -17,6 +20,13 @@ using storedstate::StoredLearnerState;
 using studiotest::kMainWindowLines;
 using studiotest::kStartLines;
 using studiotest::LogLines;
+
+// What a file holds; "" when it cannot be read.
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // The name of the session log of a start at that time.
 std::string SessionLogName(std::time_t time)
@@ -267,6 +277,68 @@ TEST_P(StudioGuiInEachStore, SigtermDuringAnExamLeavesAScoredPaperAndEndsTheProg
 
 INSTANTIATE_TEST_SUITE_P(Stores, StudioGuiInEachStore, ::testing::Values(Store::Database, Store::Files),
     [](const ::testing::TestParamInfo<Store>& info) { return std::string(StoreName(info.param)); });
+
+// A folder that takes no files at the start: one box says so, no main window ever shows, and the program
+// ends once the box is answered, having written nothing.
+TEST_F(StudioGui, AFolderThatTakesNoFilesIsToldInOneBoxAndTheProgramEndsWithoutAWindow)
+{
+    ASSERT_NE(m_display, nullptr) << "no X display";
+    // Root writes through any permission: the program then runs without that power.
+    std::vector<std::string> unprivileged;
+    if (::geteuid() == 0)
+        unprivileged = { "setpriv", "--bounding-set=-dac_override,-dac_read_search,-fowner", "--" };
+    // A file-size limit stands for a full disk; the signal it raises is ignored, as a disk raises none.
+    const std::vector<std::string> fullDisk { "sh", "-c", "trap '' XFSZ; exec \"$@\"", "sh", "prlimit",
+        "--fsize=65536" };
+    const struct {
+        const char* name;
+        const char* readOnly; // the folder made read-only, relative to the program folder; nullptr: none
+        const std::vector<std::string>& launcher;
+    } cases[] = {
+        { "read-only learner folder", "resource", unprivileged },
+        { "read-only program folder", "", unprivileged },
+        { "full disk", nullptr, fullDisk },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string output = std::string("/tmp/studio-") + std::to_string(::getpid()) + ".out";
+        std::set<std::string> filesBefore;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+            filesBefore.insert(entry.path().string());
+        if (c.readOnly)
+            std::filesystem::permissions(folder / c.readOnly, std::filesystem::perms(0555));
+        bool mainWindowSeen = false;
+        Window box = 0;
+        {
+            Program program(folder.path(), output, {}, c.launcher);
+            WaitUntil(
+                [&] {
+                    mainWindowSeen = mainWindowSeen || Find(kTitle) != 0;
+                    return (box = MessageBox()) != 0 || !program.Running();
+                },
+                60s);
+            std::string said = ReadText(output);
+            ASSERT_NE(box, 0u) << "no message; the program ended with " << program.ExitCode() << ": " << said;
+            AskToClose(box);
+            EXPECT_TRUE(WaitUntil(
+                [&] {
+                    mainWindowSeen = mainWindowSeen || Find(kTitle) != 0;
+                    return !program.Running();
+                },
+                30s))
+                << "the program went on after its message";
+            EXPECT_EQ(program.ExitCode(), 0) << ReadText(output);
+        }
+        std::filesystem::remove(output);
+        if (c.readOnly)
+            std::filesystem::permissions(folder / c.readOnly, std::filesystem::perms(0755));
+        EXPECT_FALSE(mainWindowSeen);
+        std::set<std::string> filesAfter;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+            filesAfter.insert(entry.path().string());
+        EXPECT_EQ(filesAfter, filesBefore);
+    }
+}
 
 TEST(StudioCommandLine, HelpPrintsTheUsageAndSucceedsAndAnUnknownArgumentFails)
 {

@@ -1,7 +1,17 @@
 #include "data/km.h"
 #include "tests/data/course_fixture.h"
 
+#include "data/data_messages.h"
+
 namespace {
+
+// A course file's message with its path as it lies on the disk.
+std::string Told(const char* format, const std::string& path)
+{
+    CString text;
+    text.Format(format, path.c_str());
+    return text.str();
+}
 
 using mkcourse::BuildContainer;
 using mkcourse::ContainerEntry;
@@ -56,12 +66,12 @@ TEST_F(ImageStoreTest, EverySubjectFillsTheCurrentSubjectsStore)
 TEST_F(ImageStoreTest, AnUnreadablePackStopsTheReading)
 {
     WritePack("a.dll", { ContainerEntry::File("one.jpg", Jpeg()) });
-    WriteProgramFile("db/share/b.dll", "no container");
+    std::string damaged = WriteProgramFile("db/share/b.dll", "no container");
     WritePack("c.dll", { ContainerEntry::File("three.jpg", Jpeg()) });
     LoadCatalogue("<type:km><id:1>\n");
     EXPECT_TRUE(Messages().empty()); // the packs are read when the first image is asked for
     EXPECT_NE(g_pCurKM->GetImage("a\\one.jpg"), nullptr);
-    EXPECT_EQ(Messages(), std::vector<std::string> { "读取文件列表失败，请与技术支持联系！" });
+    EXPECT_EQ(Messages(), std::vector<std::string> { Told(kPictureFileDamagedMessage, damaged) });
     EXPECT_EQ(g_pCurKM->GetImage("c\\three.jpg"), nullptr);
 }
 
@@ -72,11 +82,11 @@ TEST_F(ImageStoreTest, APackThatFailsDuringExtractionKeepsItsEarlierImages)
     // Damage the folder's nested count so that its table cannot be read.
     size_t nestedCount = bytes.size() - 25 - 8 - (4 + 4 + 1 + 7 + 4) - (4 + 4 + 1 + 1 + 4) - 4;
     bytes.replace(nestedCount, 4, std::string("\x09\0\0\0", 4));
-    WriteProgramFile("db/share/a.dll", bytes);
+    std::string damaged = WriteProgramFile("db/share/a.dll", bytes);
     WritePack("b.dll", { ContainerEntry::File("b.jpg", Jpeg()) });
     LoadCatalogue("<type:km><id:1>\n");
     EXPECT_NE(g_pCurKM->GetImage("a\\one.jpg"), nullptr);
-    EXPECT_EQ(Messages(), std::vector<std::string> { "Extra files error ." });
+    EXPECT_EQ(Messages(), std::vector<std::string> { Told(kPictureFilePartsMessage, damaged) });
     EXPECT_EQ(g_pCurKM->GetImage("a\\two.jpg"), nullptr);
     EXPECT_NE(g_pCurKM->GetImage("b\\b.jpg"), nullptr);
 }

@@ -646,7 +646,8 @@ TEST_F(LearnerStore, AStatusTableThatCannotBeReadShowsItsErrorAndIsNotWritten)
     EXPECT_FALSE(IsLearnerPartLoaded(LearnerPart::TMStatus));
     EXPECT_TRUE(IsLearnerPartLoaded(LearnerPart::VideoStatus));
     CString told;
-    told.Format(kDatabaseReadFailedMessage, (m_dir / "data.mdb").c_str(), "integer overflow");
+    // The engine's own text ("integer overflow") goes to the log only.
+    told.Format(kDatabaseReadFailedMessage, (m_dir / "data.mdb").c_str(), "其中的数据不合要求");
     EXPECT_EQ(Messages(), std::vector<std::string> { told.str() });
     SaveLearnerState();
     EXPECT_EQ(Rows("select count(*) from tb_st_tm_rows"), std::vector<std::string> { "0" });

@@ -1,3 +1,4 @@
+#include "data/data_messages.h"
 #include "data/globals.h"
 #include "data/record_statements.h"
 #include "tests/data/learner_fixture.h"
@@ -112,6 +113,21 @@ TEST_F(RunningInstance, ASecondStartIsRefusedWhileTheFirstRuns)
         ReleaseInstanceLock();
         g_pConnection.reset();
     }
+}
+
+// A record database that takes no writes: publishing the window is told as the learner's file that cannot
+// be written, once, and the engine's own text stays out of the message.
+TEST_F(RunningInstance, ADatabaseThatTakesNoWritesIsToldByItsFileOnce)
+{
+    OpenDatabase();
+    ASSERT_TRUE(ExecuteSQL("pragma query_only = 1"));
+    HWND running = Window(1);
+    EXPECT_FALSE(IsAnotherInstanceRunning(running));
+    StoreRunningWindow(Window(0x00ABCDEF));
+    CString told;
+    told.Format(kUnwritableFilesMessage, (m_dir / "data.mdb").c_str());
+    EXPECT_EQ(Messages(), std::vector<std::string> { told.str() });
+    EXPECT_EQ(LearnerFile(".instance.lock"), "11259375\n");
 }
 
 // No lock can be made in a learner folder that is not there: the start goes on, and the learner is told

@@ -1,7 +1,10 @@
 #include "tests/engine/question_harness.h"
 #include "tests/engine/test_questions.h"
 
+#include "data/data_messages.h"
+
 #include <cstring>
+#include <optional>
 #include <typeinfo>
 
 using namespace enginetest;
@@ -109,27 +112,39 @@ TEST_F(QuestionFactoryTest, TheQuestionIsCurrentAndLinkedToTheFirstRecordOfItsId
     EXPECT_EQ(seen, (std::vector<std::string> { "current 1", "current 2", "current -1" }));
 }
 
-TEST_F(QuestionFactoryTest, AMissingOrDamagedContainerIsReportedAndGivesAQuestionWithoutSteps)
+// A question whose container is missing, is no container, is cut short or holds a screen that is no picture
+// is not opened: the learner is told which file, and nothing of it is left current.
+TEST_F(QuestionFactoryTest, AMissingOrDamagedContainerIsToldByItsFileAndOpensNoQuestion)
 {
+    mkcourse::QuestionSource notAPicture = Screens({ {}, {} });
+    notAPicture.images[1].bytes = "not a picture";
+    std::string whole = mkcourse::BuildQuestionContainer(Screens({ {}, {} }));
     struct Case {
-        const char* contents; // nullptr: no file
-        std::string message;
+        const char* name;
+        std::optional<std::string> contents; // none: no file
+        const char* message;
     };
     const Case cases[] = {
-        { nullptr, folder.path() + "\\db\\9010.dll 不存在，请与技术支持联系！" },
-        { "not a container at all", "读取文件列表失败，请与技术支持联系！" },
+        { "missing", std::nullopt, kQuestionFileMissingMessage },
+        { "not a container at all", "not a container at all", kQuestionFileDamagedMessage },
+        { "cut short", whole.substr(0, whole.size() - 10), kQuestionFileDamagedMessage },
+        { "a screen that is no picture", mkcourse::BuildQuestionContainer(notAPicture), kQuestionFilePartsMessage },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         std::filesystem::remove(folder / "db/9010.dll");
         if (c.contents)
-            folder.Write("db/9010.dll", c.contents);
+            folder.Write("db/9010.dll", *c.contents);
         size_t boxes = host.MessageBoxes().size();
-        ASSERT_TRUE(Open(kScriptedQuestion));
+        SetStepBuilder(nullptr);
+        EXPECT_EQ(Open(kScriptedQuestion), nullptr);
+        CString told;
+        told.Format(c.message, (folder / "db/9010.dll").c_str());
         ASSERT_EQ(host.MessageBoxes().size(), boxes + 1);
-        EXPECT_EQ(host.MessageBoxes().back().text, c.message.c_str());
-        EXPECT_EQ(question->StepCount(), 0);
-        EXPECT_EQ(Step(), 1);
+        EXPECT_EQ(host.MessageBoxes().back().text, told);
+        EXPECT_EQ(g_pCurQuestion, nullptr);
         EXPECT_EQ(g_pCurFrame, nullptr);
+        EXPECT_EQ(BuildCalls(), std::vector<int> {}) << "no step was built";
         Close();
     }
 }

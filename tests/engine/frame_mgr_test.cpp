@@ -1,5 +1,7 @@
 #include "data/globals.h"
 #include "tests/engine/question_harness.h"
+
+#include "data/data_messages.h"
 #include "tests/engine/test_questions.h"
 
 #include "data/record_database.h"
@@ -163,7 +165,9 @@ TEST_F(QuestionObjectTest, AScreenDamagedPastItsHeaderGivesTheContainersMessageW
     EXPECT_TRUE(MessageBoxTexts().empty());
     question->GotoStep(2);
     EXPECT_EQ(Step(), 2);
-    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string> { "Extra files error ." });
+    CString told;
+    told.Format(kQuestionScreenDamagedMessage, (folder / ("db/" + std::to_string(kScriptedQuestion) + ".dll")).c_str());
+    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string> { told.str() });
     question->GotoStep(1);
     question->GotoStep(2);
     question->GotoStep(3);

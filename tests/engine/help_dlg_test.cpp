@@ -287,7 +287,9 @@ TEST_F(HintWindowTest, APageThatCannotBeWrittenLeavesTheWindowEmptyAndSaysSo)
     question->m_bAutoHint = TRUE;
     question->GotoStep(2);
     question->GotoStep(1);
-    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string> { "文件创建失败!" });
+    EXPECT_EQ(MessageBoxTexts(),
+        std::vector<std::string> { "文件创建失败!\r\n提示页面文件 " + (folder / "resource/.help1.htm")
+            + " 无法创建（文件夹不可写，或磁盘已满）。" });
     ASSERT_TRUE(CurrentFrame()->m_pHintDlg);
     EXPECT_TRUE(CurrentFrame()->m_childWnds.empty());
 }

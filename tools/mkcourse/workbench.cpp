@@ -171,7 +171,7 @@ CFrameMgr* Workbench::Open(int id, QuestionMaker make, const QuestionSource& sou
     SetMissingImageListener(NoteMissing);
     m_question = make ? LoadQuestion(make(), &m_main, 0, 0, FALSE, id) : CreateQuestion(&m_main, 0, 0, FALSE, id);
     if (!m_question)
-        m_error = "question " + std::to_string(id) + " has no class";
+        m_error = "question " + std::to_string(id) + " has no class, or its container cannot be read";
     return m_question;
 }
 

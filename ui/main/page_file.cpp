@@ -29,8 +29,15 @@ bool PageFile::Open(const char* failureText)
         m_file = std::fopen(m_temporary.c_str(), "wb");
     if (m_file)
         return true;
-    AfxMessageBox(failureText);
+    AfxMessageBox(CreateFailedMessage(failureText, ResolvePath(m_path.view())));
     return false;
+}
+
+CString PageFile::CreateFailedMessage(const char* failureText, const std::string& path)
+{
+    CString where;
+    where.Format(kCreateFailedWhere, path.c_str());
+    return CString(failureText) + "\r\n" + where;
 }
 
 void PageFile::Line(const char* format, ...)

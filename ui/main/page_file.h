@@ -15,6 +15,7 @@
 #include "platform/base/cstring.h"
 
 #include <cstdio>
+#include <string>
 
 class CDHtmlDialog;
 class CWebBrowser2;
@@ -25,6 +26,10 @@ public:
     // sample page and the step-hint page.
     static constexpr const char* kCreateFailed = "创建文件失败！";
     static constexpr const char* kFileCreateFailed = "文件创建失败!";
+    // The line under the writer's message that says which page could not be created; %s is its path.
+    static constexpr const char* kCreateFailedWhere = "页面文件 %s 无法创建（文件夹不可写，或磁盘已满）。";
+    // The writer's message and, under it, which page.
+    static CString CreateFailedMessage(const char* failureText, const std::string& path);
     // A page that could not be written whole; %s is its path.
     static constexpr const char* kWriteFailed = "页面文件 %s 写入失败（磁盘已满或文件夹不可写），页面没有更新。";
 
@@ -34,7 +39,8 @@ public:
     PageFile(const PageFile&) = delete;
     PageFile& operator=(const PageFile&) = delete;
 
-    // Creates the file anew; when it cannot be created, shows failureText and answers false.
+    // Creates the file anew; when it cannot be created, shows failureText with the page's path under it and
+    // answers false.
     bool Open(const char* failureText = kCreateFailed);
     bool IsOpen() const { return m_file != nullptr; }
     // One line: the formatted text and CR LF.

@@ -174,6 +174,14 @@ void CStudioDlg::ShowListQuestion(int item)
             question->m_bExam = TRUE;
         }
     }
+    if (!question && HasQuestionClass(m_pCurTM->m_nId)) {
+        // Its container is missing or damaged, and the learner was told which file it is: no half question
+        // opens. Practice goes back to the list the question was chosen from; an exam stays on its panel,
+        // from which the learner goes on to the other items.
+        if (!m_bExamRunning)
+            LeavePlayer();
+        return;
+    }
     if (!question) {
         // A question the program has no class for: the learner is told in a notice above every window,
         // and the list and the panel stay usable.

@@ -77,6 +77,35 @@ TEST_F(Database, FailuresCarryTheEnginesMessage)
     EXPECT_THROW(m_db.Execute("insert into t(f_id) values(4)"), DbError);
 }
 
+// The learner reads why a statement failed in Chinese; the engine's own text is not shown.
+TEST_F(Database, AFailureSaysWhyInChinese)
+{
+    const struct {
+        const char* name;
+        const char* setup;
+        const char* reason;
+    } cases[] = {
+        { "read-only", "pragma query_only = 1", "文件或它所在的文件夹只读，或没有写入权限" },
+        { "full", "pragma max_page_count = 2", "磁盘已满" },
+        { "other", "", "其中的数据不合要求" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_db.Execute("pragma query_only = 0");
+        if (*c.setup)
+            m_db.Execute(c.setup);
+        try {
+            if (*c.setup)
+                m_db.Execute("insert into t(f_name) values(printf('%.*c', 20000, 'x'))");
+            else
+                m_db.Execute("insert into nowhere values(1)");
+            FAIL() << "no error raised";
+        } catch (const DbError& e) {
+            EXPECT_STREQ(e.Reason(), c.reason) << e.ErrorMessage().GetString();
+        }
+    }
+}
+
 TEST(DatabaseOpen, RefusesWhatIsNoDatabase)
 {
     TempFolder dir;

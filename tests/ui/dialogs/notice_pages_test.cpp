@@ -169,7 +169,9 @@ TEST_F(NoticePages, APageThatCannotBeWrittenLeavesNoPanel)
         CHtmlPopupDlg::OpenCentred(owner, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteExitPage, false), nullptr);
     host.Pump();
     EXPECT_EQ(host.LiveWindowCount(), windowsBefore);
-    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string> { "创建文件失败！" });
+    EXPECT_EQ(MessageBoxTexts(),
+        std::vector<std::string> { "创建文件失败！\r\n页面文件 " + (folder / "resource/.exit.htm")
+            + " 无法创建（文件夹不可写，或磁盘已满）。" });
 }
 
 TEST_F(NoticePages, TheProblemReportKeepsTheLearnersTextWhenSubmittedAndClosesOnReturn)

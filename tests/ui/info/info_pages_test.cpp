@@ -156,7 +156,9 @@ TEST_F(InfoPages, ASyllabusOfAnotherModuleLeavesTheContentEmptyAndAnUnwritablePa
         Click(dialog, "img#btn_cjwt");
         EXPECT_NE(dialog.m_strCurrentUrl.Find("ksdg.htm"), -1);
     });
-    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string> { "创建文件失败！" });
+    EXPECT_EQ(MessageBoxTexts(),
+        std::vector<std::string> { "创建文件失败！\r\n页面文件 " + (folder / "resource/.cjwt.htm")
+            + " 无法创建（文件夹不可写，或磁盘已满）。" });
 }
 
 TEST_F(InfoPages, InFileModeTheAnalysisButtonShowsNothing)
@@ -329,7 +331,11 @@ TEST_F(InfoPages, AnAnalysisOrReportThatCannotBeWrittenSaysSoAndLeavesThePageSho
         Click(dialog, "#1_report");
         EXPECT_NE(dialog.m_strCurrentUrl.Find(".ana.htm"), -1);
     });
-    EXPECT_EQ(MessageBoxTexts(), (std::vector<std::string> { "创建文件失败！", "文件创建失败!" }));
+    EXPECT_EQ(MessageBoxTexts(),
+        (std::vector<std::string> {
+            "创建文件失败！\r\n页面文件 " + (folder / "resource/.ana.htm") + " 无法创建（文件夹不可写，或磁盘已满）。",
+            "文件创建失败!\r\n页面文件 " + (folder / "resource/.analysis.htm")
+                + " 无法创建（文件夹不可写，或磁盘已满）。" }));
 }
 
 } // namespace

@@ -158,7 +158,9 @@ TEST_F(HomePage, ThePositionExportWritesEveryQuestionsOffsetInCatalogueOrder)
         std::filesystem::rename(folder / "resource.kept", folder / "resource");
     });
     EXPECT_EQ(results, (std::vector<HRESULT> { 0, -1 }));
-    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string> { "文件创建失败!" });
+    EXPECT_EQ(MessageBoxTexts(),
+        std::vector<std::string> { "文件创建失败!\r\n页面文件 " + (folder / "resource/.tmpos.txt")
+            + " 无法创建（文件夹不可写，或磁盘已满）。" });
 }
 
 } // namespace

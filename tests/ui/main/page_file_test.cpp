@@ -103,7 +103,9 @@ TEST_F(PageFileTest, ALearnerFolderThatCannotTakeFilesGivesTheWritersMessageAndK
         size_t before = host.MessageBoxes().size();
         WriteNotice("第二页", failureText);
         ASSERT_EQ(host.MessageBoxes().size(), before + 1);
-        EXPECT_EQ(host.MessageBoxes().back().text, failureText);
+        EXPECT_EQ(host.MessageBoxes().back().text,
+            CString(failureText) + "\r\n页面文件 " + (folder / "resource/.exit.htm").c_str()
+                + " 无法创建（文件夹不可写，或磁盘已满）。");
         EXPECT_EQ(dialog.m_strCurrentUrl, shown);
         EXPECT_EQ(Page().Text("#text"), "第一页");
     }
@@ -170,7 +172,9 @@ TEST_F(PageFileTest, AReadOnlyLearnerFolderGivesTheWritersMessageAndKeepsTheStor
         return boxes + Page().Text("#text").str();
     });
     std::filesystem::permissions(folder / "resource", std::filesystem::perms(0755));
-    EXPECT_EQ(report, std::string(PageFile::kCreateFailed) + ";第一页");
+    EXPECT_EQ(report,
+        std::string(PageFile::kCreateFailed) + "\r\n页面文件 " + (folder / "resource/.exit.htm")
+            + " 无法创建（文件夹不可写，或磁盘已满）。;第一页");
     EXPECT_EQ(folder.Read("resource/.exit.htm"), stored);
 }
 

@@ -5,6 +5,7 @@
 #include "tests/app/studio_fixture.h"
 
 #include "data/course_records.h"
+#include "data/data_messages.h"
 #include "data/record_database.h"
 #include "engine/frame_mgr.h"
 #include "state/settings.h"
@@ -173,6 +174,48 @@ TEST_F(Practice, AQuestionPlayedFromTheUnitStudyIsMarkedFavouredAndKeptInTheLear
     EXPECT_NE(row->find(",7,1,1,1001,'"), std::string::npos) << *row;
     // No hint line was done before the last step: finished, not right.
     EXPECT_NE(row->find("',1,1)"), std::string::npos) << *row;
+}
+
+// A question whose container is cut short or holds a screen that is no picture does not open half: the
+// learner is told once which file is damaged, and stays on the list, without the practice panel.
+TEST_F(Practice, AQuestionWithADamagedContainerIsToldByItsFileAndTheLearnerStaysOnTheList)
+{
+    mkcourse::QuestionSource notAPicture;
+    notAPicture.steps.push_back(mkcourse::StepSource { .background = "1.jpg", .lines = { "(0,0,255),做第一步" } });
+    notAPicture.images.push_back({ "1.jpg", "not a picture" });
+    std::string whole = folder.Read("db/1001.dll");
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        { "cut in half", whole.substr(0, whole.size() / 2), kQuestionFileDamagedMessage },
+        { "a screen that is no picture", mkcourse::BuildQuestionContainer(notAPicture), kQuestionFilePartsMessage },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.Write("db/1001.dll", c.bytes);
+        CString told;
+        told.Format(c.message, (folder / "db/1001.dll").c_str());
+        size_t boxesBefore = host.MessageBoxes().size();
+        Run([&](CStudioDlg& dialog) {
+            Click(dialog, "#btn_dyxx");
+            RECT before {};
+            dialog.GetWindowRect(&before);
+            Call(dialog, "JSMoveTo", { "0" });
+            EXPECT_EQ(g_pCurQuestion, nullptr);
+            EXPECT_EQ(g_pCurFrame, nullptr);
+            EXPECT_EQ(dialog.m_pSidePanel, nullptr);
+            EXPECT_TRUE(ShownPanels(".exerplay_right.htm").empty());
+            EXPECT_TRUE(Shows(dialog, ".dyxx.htm")) << dialog.m_strCurrentUrl.str();
+            RECT after {};
+            dialog.GetWindowRect(&after);
+            EXPECT_EQ(after, before);
+        });
+        std::vector<std::string> boxes = MessageBoxTexts();
+        boxes.erase(boxes.begin(), boxes.begin() + std::ptrdiff_t(boxesBefore));
+        EXPECT_EQ(boxes, std::vector<std::string> { told.str() });
+    }
 }
 
 TEST_F(Practice, InDatabaseModeTheAttemptsAndTheStatusGoToTheRecordDatabaseAndTheFavouritesStayInTheirFile)
