@@ -43,6 +43,12 @@ bool RegisterQuestionClass(int id, QuestionMaker maker)
 
 bool HasQuestionClass(int id) { return Makers().contains(id); }
 
+QuestionMaker QuestionClassOf(int id)
+{
+    auto found = Makers().find(id);
+    return found == Makers().end() ? nullptr : found->second;
+}
+
 std::vector<int> RegisteredQuestionIds()
 {
     std::vector<int> ids;

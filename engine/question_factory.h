@@ -23,6 +23,8 @@ using QuestionMaker = CFrameMgr* (*)();
 // already registered ends the program at start, with a message naming the id.
 bool RegisterQuestionClass(int id, QuestionMaker maker);
 bool HasQuestionClass(int id);
+// The maker registered for id, nullptr when it has none: an object of the class alone, nothing loaded.
+QuestionMaker QuestionClassOf(int id);
 // The ids that have a class, in ascending order.
 std::vector<int> RegisteredQuestionIds();
 

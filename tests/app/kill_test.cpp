@@ -87,6 +87,7 @@ private:
 std::map<std::string, std::set<std::string>> AllowedValues(const std::string& journal)
 {
     std::map<std::string, std::set<std::string>> allowed;
+    std::string lastPhase;
     std::istringstream lines(journal);
     std::string line;
     while (std::getline(lines, line)) {
@@ -94,8 +95,10 @@ std::map<std::string, std::set<std::string>> AllowedValues(const std::string& jo
         if (space == std::string::npos || equals == std::string::npos)
             continue; // the line the kill cut
         std::string phase = line.substr(0, space);
-        if (phase == "phase")
+        if (phase == "phase") {
+            lastPhase = line.substr(space + 1, equals - space - 1);
             continue;
+        }
         std::string key = line.substr(space + 1, equals - space - 1);
         std::string value = line.substr(equals + 1);
         if (phase == "did")
@@ -104,6 +107,12 @@ std::map<std::string, std::set<std::string>> AllowedValues(const std::string& jo
             allowed[key].insert(value);
         else
             allowed[key] = { "*" };
+    }
+    // An exam the kill interrupted is handed in at the next start: its wrong questions may join the book.
+    if (lastPhase == "exam" || lastPhase == "hand-in") {
+        for (auto& [key, values] : allowed)
+            if (key.starts_with("error"))
+                values.insert("1");
     }
     return allowed;
 }

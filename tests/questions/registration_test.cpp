@@ -58,7 +58,10 @@ protected:
     // The faults of the classes registered in this build.
     std::string Faults()
     {
-        return Faults(RegisteredQuestionIds(), [this](int id) { return CreateQuestion(&owner, 0, 0, FALSE, id); });
+        return Faults(RegisteredQuestionIds(), [](int id) {
+            QuestionMaker make = QuestionClassOf(id);
+            return make ? make() : nullptr;
+        });
     }
 };
 

@@ -172,10 +172,13 @@ TEST_F(StatsTest, AFailingQueryShowsItsErrorAndLeavesTheTimesItWouldHaveSet)
     EXPECT_EQ(Paper(0)->m_studyTime, 0.125);
     EXPECT_EQ(stats.examTime, "3小时");
     EXPECT_EQ(stats.dates.first, "");
-    // One message for the papers' query and one for the dates; the session totals are not asked for.
+    // One message for the papers' query and one for the dates, each in Chinese without the database
+    // engine's own text (which goes to the session log); the session totals are not asked for.
     ASSERT_EQ(Messages().size(), 2u);
-    EXPECT_NE(Messages()[0].find("tb_op_test"), std::string::npos);
-    EXPECT_NE(Messages()[1].find("tb_op_login"), std::string::npos);
+    for (const std::string& message : Messages()) {
+        EXPECT_NE(message.find("读取失败"), std::string::npos) << message;
+        EXPECT_EQ(message.find("no such table"), std::string::npos) << message;
+    }
 }
 
 } // namespace
