@@ -327,12 +327,18 @@ protected:
                 return;
             EXPECT_TRUE(it->second.count(value)) << key << " is " << value;
         };
+        // What this start holds is where the next session begins: an exam handed in by the start itself
+        // may have put its wrong questions into the book, which no session's journal says.
+        std::string held;
         Run([&](CStudioDlg& dialog) {
             for (const CTM* record : g_tmList) {
                 if (record->m_nId == 1001 || record->m_nId == 9001) {
                     std::string id = std::to_string(record->m_nId);
                     expectOneOf("status" + id, std::to_string(record->m_status));
                     expectOneOf("error" + id, std::to_string(record->m_bError));
+                    auto tracked = allowed.find("error" + id);
+                    if (tracked != allowed.end() && !tracked->second.count("*"))
+                        held += "did error" + id + "=" + std::to_string(record->m_bError) + "\n";
                 }
                 if (record->m_nId == 1001)
                     expectOneOf("favourite1001", std::to_string(record->m_bFavorite));
@@ -353,6 +359,8 @@ protected:
                 EXPECT_GE(paper.m_nScore, 0);
             }
         });
+        if (!HasFailure())
+            folder.Write("journal.txt", folder.Read("journal.txt") + "\n" + held);
         // The start removed what saves cut in the middle left.
         for (const std::string& place : { folder.path(), folder / "resource" }) {
             for (const auto& entry : std::filesystem::directory_iterator(place))
