@@ -158,10 +158,11 @@ TEST_F(KeysOnTheDesktop, KeysPressedRightAfterTheNextQuestionButtonGoToTheNewQue
     // The questions about Notepad: the one with "vudu" in its task (1321), then 1322, whose step takes what is
     // typed into Notepad's text.
     ASSERT_NO_FATAL_FAILURE(Search("记事本", "vudu"));
-    ASSERT_NO_FATAL_FAILURE(OpenRow(RowOf("vudu")));
-    // Rows above it that a long task makes two lines high leave an earlier question at its one-line place:
-    // on from there to it, one question at a time.
-    for (int tries = 0; tries < 8 && !PanelShows("vudu"); ++tries)
+    // Its row may lie below the rows the list shows, and rows above it that a long task makes two lines
+    // high leave an earlier question at its one-line place: a row in sight, then on to it, one question at a
+    // time.
+    ASSERT_NO_FATAL_FAILURE(OpenRow(std::min(RowOf("vudu"), 6)));
+    for (int tries = 0; tries < 24 && !PanelShows("vudu"); ++tries)
         ASSERT_NO_FATAL_FAILURE(NextQuestion());
     ASSERT_TRUE(PanelShows("vudu")) << "the question with vudu in its task never showed";
     // The panel's page is written in the same turn that opens the question, so keys typed once it shows
