@@ -523,11 +523,15 @@ protected:
         WriteCourse(kCatalogue, database ? "[Settings]\r\nUseDB=1\r\n" : "[Settings]\r\nUseDB=0\r\n");
         // The moments reach from the start of the program to a few exams into the session.
         std::mt19937 random(database ? 71u : 17u);
-        std::uniform_int_distribution<int> moment(kExamMomentsFrom, kExamMomentsTo);
+        // A slower build (the sanitizers') reaches the exams later: while ten kills in a row found none, the
+        // moments reach twice as far.
+        int latest = kExamMomentsTo;
         int kills = KillCount();
         size_t handIns = 0;
         for (int kill = 0; kill < kills && !HasFatalFailure(); ++kill) {
-            int delay = moment(random);
+            if (kill > 0 && kill % 10 == 0 && m_examsHandedInAtStart == 0 && latest < 16 * kExamMomentsTo)
+                latest *= 2;
+            int delay = std::uniform_int_distribution<int>(kExamMomentsFrom, latest)(random);
             SCOPED_TRACE("kill " + std::to_string(kill + 1) + " after " + std::to_string(delay) + " ms");
             RunKilledExamSession(std::chrono::milliseconds(delay));
             ExpectWholeFiles();
