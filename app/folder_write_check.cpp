@@ -57,7 +57,9 @@ int WriteProbe(const std::string& path)
             return now < 0 ? errno : ENOSPC;
         written += std::size_t(now);
     }
-    if (::fsync(file.Get()) != 0 || !file.Close())
+    // No sync: the written bytes already took the disk's room, and a sync would cost every start the
+    // disk's own time, twice.
+    if (!file.Close())
         return errno;
     return 0;
 }

@@ -12,7 +12,7 @@ enum class FolderWrite { Writable, ReadOnly, Full };
 // log, the record database and its journal, the home page).
 inline constexpr std::size_t kFolderCheckBytes = 256 * 1024;
 
-// Writes kFolderCheckBytes to a file of the folder, syncs it and removes it. The file has a temporary
+// Writes kFolderCheckBytes to a file of the folder, closes it and removes it. The file has a temporary
 // file's name, which the next start removes should this one be killed in the middle.
 FolderWrite CheckFolderWrite(const std::string& folder);
 

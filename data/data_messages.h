@@ -51,6 +51,9 @@ inline constexpr const char* kPictureFilePartsMessage = "图片文件 %s 已损�
 // The message of a course file, its path given as the program writes it ("<folder>\db\1001.dll") and shown
 // as the learner finds it on the disk.
 std::string CourseFileMessage(const char* format, const std::string& path);
+// A page the program writes that cannot be created: the writer's own message, then a line naming the page
+// (what it is: "页面文件", "提示页面文件") by its path as the learner finds it on the disk.
+std::string PageCreateFailedMessage(const char* failureText, const char* what, const std::string& path);
 
 // What the learner reads; %s is the file's path, or the paths joined by "、".
 inline constexpr const char* kUnreadableFileMessage

@@ -11,11 +11,7 @@
 #include "state/session_log.h"
 
 #include <charconv>
-#include <filesystem>
 #include <utility>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -51,19 +47,6 @@ template <size_t N> bool ReadTags(std::string_view line, const char* const (&tag
 }
 
 bool FitsInt(std::int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; }
-
-// A removal made durable: a power cut soon after must not bring the attempt back to be handed in again.
-void RemoveDurably(const std::string& path)
-{
-    if (::unlink(path.c_str()) != 0)
-        return;
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 void DropDamaged(const std::string& where)
 {
@@ -207,5 +190,6 @@ void RemoveStoredExamAttempt()
     if (InDatabaseMode())
         ExecuteSQL(kSqlDeleteAttempt, { kLearnerUserId });
     else
-        RemoveDurably(AttemptPath());
+        // A power cut soon after must not bring the attempt back to be handed in again.
+        DeleteFileDurably(AttemptPath());
 }

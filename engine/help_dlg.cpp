@@ -6,7 +6,7 @@
 #include "engine/hint_page.h"
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
-#include "platform/base/path.h"
+#include "data/data_messages.h"
 #include "platform/wnd/cwinapp.h"
 #include "state/globals.h"
 
@@ -199,10 +199,7 @@ void CHelpDlg::WriteHintPage()
         return;
     CString path = PagePath();
     if (!WriteRegeneratedFile(path.view(), Utf8ToGbkLossy(PageText().view()))) {
-        CString text;
-        text.Format("文件创建失败!\r\n提示页面文件 %s 无法创建（文件夹不可写，或磁盘已满）。",
-            ResolvePath(path.view()).c_str());
-        AfxMessageBox(text);
+        AfxMessageBox(PageCreateFailedMessage("文件创建失败!", "提示页面文件", path.str()).c_str());
         return;
     }
     m_browser.Navigate(path);

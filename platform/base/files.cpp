@@ -149,6 +149,14 @@ bool DeleteFileAt(std::string_view path)
     return !fs::is_directory(target, ec) && fs::remove(target, ec);
 }
 
+bool DeleteFileDurably(std::string_view path)
+{
+    if (!DeleteFileAt(path))
+        return false;
+    SyncFolder(Resolved(path).parent_path().string());
+    return true;
+}
+
 bool RemoveFolder(std::string_view path)
 {
     std::error_code ec;

@@ -13,6 +13,8 @@ bool CreateFolder(std::string_view path);  // one level; false when it exists or
 bool CreateFolders(std::string_view path); // every missing level; true when the folder exists afterwards
 bool CopyFileTo(std::string_view from, std::string_view to, bool failIfExists); // whole or not at all
 bool DeleteFileAt(std::string_view path);  // a file only
+// The same, then the folder synced: a power cut soon after does not bring the file back.
+bool DeleteFileDurably(std::string_view path);
 bool RemoveFolder(std::string_view path);  // an empty folder only
 bool RemoveFolderTree(std::string_view path);
 

@@ -1,5 +1,6 @@
 #include "ui/main/page_file.h"
 
+#include "data/data_messages.h"
 #include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "platform/base/gbk.h"
@@ -29,15 +30,8 @@ bool PageFile::Open(const char* failureText)
         m_file = std::fopen(m_temporary.c_str(), "wb");
     if (m_file)
         return true;
-    AfxMessageBox(CreateFailedMessage(failureText, ResolvePath(m_path.view())));
+    AfxMessageBox(PageCreateFailedMessage(failureText, "页面文件", m_path.str()).c_str());
     return false;
-}
-
-CString PageFile::CreateFailedMessage(const char* failureText, const std::string& path)
-{
-    CString where;
-    where.Format(kCreateFailedWhere, path.c_str());
-    return CString(failureText) + "\r\n" + where;
 }
 
 void PageFile::Line(const char* format, ...)

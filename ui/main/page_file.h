@@ -26,10 +26,6 @@ public:
     // sample page and the step-hint page.
     static constexpr const char* kCreateFailed = "创建文件失败！";
     static constexpr const char* kFileCreateFailed = "文件创建失败!";
-    // The line under the writer's message that says which page could not be created; %s is its path.
-    static constexpr const char* kCreateFailedWhere = "页面文件 %s 无法创建（文件夹不可写，或磁盘已满）。";
-    // The writer's message and, under it, which page.
-    static CString CreateFailedMessage(const char* failureText, const std::string& path);
     // A page that could not be written whole; %s is its path.
     static constexpr const char* kWriteFailed = "页面文件 %s 写入失败（磁盘已满或文件夹不可写），页面没有更新。";
 
