@@ -45,6 +45,8 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         { 1006, 1, 1, "右击“任务栏”，在快捷菜单中选择“属性”" },
         { 1016, 1, 1, "右击“任务栏”，在快捷菜单中指向“工具栏”，选择“链接”" },
         { 1047, 1, 1, "右击“桌面”，在快捷菜单中指向“排列图标”，选择“修改时间”" },
+        // a right click anywhere on the desktop, icons and all
+        { 1041, 1, 1, "右击“桌面”，在快捷菜单中指向“排列图标”，选择“显示桌面图标”" },
         // check boxes, radio buttons, a spin field and a drop-down list, then the button
         { 1006, 2, 1, "取消选中“显示时钟”" },
         { 1010, 2, 1, "选中“自动隐藏任务栏”" },
