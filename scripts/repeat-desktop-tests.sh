@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the desktop tests (CTest label gui) of a built tree again and again, each run on a virtual X server
-# of its own, to show that they pass every time and not only most times:
+# Runs the desktop tests (CTest label gui) of a built tree again and again, to show that they pass every
+# time and not only most times (JOBS of them side by side, 4 unless set):
 #   scripts/repeat-desktop-tests.sh BUILD_DIR RUNS [LANE]
 # Each run's whole output stays in BUILD_DIR/Testing/repeat-LANE/run-N.log (a failing test's output in
 # full); a wait of a desktop test that times out leaves a screenshot under BUILD_DIR/Testing/failed-waits/
@@ -24,15 +24,10 @@ started=$SECONDS
 for ((run = 1; run <= runs; ++run)); do
     log="$out/run-$run.log"
     begin=$SECONDS
-    # A server that never resets itself (it would drop the next test's connection while it resets). Two
-    # lanes starting their servers at once may pick the same free display number: the loser starts again.
-    for attempt in 1 2 3; do
-        (cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-            ctest -j 1 -L gui --output-on-failure --timeout 900) >"$log" 2>&1
-        status=$?
-        grep -q "Xvfb failed to start" "$log" || break
-        sleep "$lane"
-    done
+    # Each test starts an X server of its own (tests/support/own_display.sh); JOBS of them run side by side,
+    # as the test command runs them.
+    (cd "$build" && ctest -j "${JOBS:-4}" -L gui --output-on-failure --timeout 900) >"$log" 2>&1
+    status=$?
     load=$(cut -d ' ' -f 1-3 /proc/loadavg)
     if [ "$status" -eq 0 ]; then
         clean=$((clean + 1))

@@ -13,6 +13,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 jobs=$(nproc)
+desktop_jobs=$(((jobs + 1) / 2))
+[ "$desktop_jobs" -gt 4 ] && desktop_jobs=4
 # How long each phase took, so that a slow run shows where its time went.
 phase_start=$SECONDS
 took() {
@@ -28,11 +30,12 @@ run_tree() {
     # The virtual X server never resets itself: it would, whenever its last program has gone, and drop
     # the connections that come meanwhile (the next test's).
     local xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
-    # The desktop tests run after the others, one at a time, so that the load of the rest does not pace
-    # what they time (a window first seen, a hover, a drag).
     (cd "$dir" && "${xvfb[@]}" ctest --output-on-failure -j "$jobs" -LE gui)
     took "the tests of $dir"
-    (cd "$dir" && "${xvfb[@]}" ctest --output-on-failure -j 1 -L gui)
+    # The desktop tests run after the others, so that the load of the rest does not pace what they time (a
+    # window first seen, a hover, a drag); each on an X server of its own (tests/support/own_display.sh), a
+    # few side by side, since they mostly wait for what they check.
+    (cd "$dir" && ctest --output-on-failure -j "$desktop_jobs" -L gui)
     took "the desktop tests of $dir"
 }
 

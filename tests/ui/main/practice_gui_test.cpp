@@ -460,7 +460,13 @@ TEST_F(PracticeOnTheDesktop, AVideoLessonPlaysInThePlayerAboveItsButtons)
         return GetBValue(shown) > 0x90 && GetRValue(shown) < 0x50;
     };
     ASSERT_TRUE(WaitUntil([&] { return lessonBlue({ 20, 20 }) && lessonBlue({ 780, 580 }); }));
-    RunLoopFor(std::chrono::milliseconds(800));
+    // Paused half a second in, not after a fixed wait: on a loaded machine a wait may outlast the three-second
+    // lesson, whose end then holds the test in its message box.
+    auto played = [&] {
+        std::int64_t at = 0;
+        return dialog.m_pGraph->GetCurrentPosition(&at) == media::kOk && at >= 5000000;
+    };
+    ASSERT_TRUE(WaitUntil(played));
     ClickElement(dialog, "btn_videopause");
     ASSERT_TRUE(WaitUntil([&] { return dialog.m_nPlayState == CStudioDlg::kPlayPaused; }));
     std::int64_t position = 0;
