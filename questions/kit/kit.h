@@ -39,10 +39,17 @@
 //   H6  right button on a hot-spot       { .on = On::HotSpotRightButton, .hotSpot = hs, .lead = ... }
 //   H7  hot-spot click, cursor in a      MenuBelowHotSpot(hs, cursorBox, resource, { x, y }, command, lead)
 //       sub-box, menu at a fixed point
+//   H8  press on a menu title's hot-spot MenuTitleAt(hs, box, resource, { x, y }, command, lead): the title
+//       or on the step window in a box, is the step window beneath it; the menu stands one pixel below
+//       menu at a fixed point            the point
+//   F1  the buttons of a dialog's foot   DialogFoot foot { ok, cancel, apply }: foot.Ok(lead, { gates }),
+//       (OK, Cancel, Apply)              foot.BlinkingOk(...), foot.Cancel(ShowStep(j)), foot.Apply(lead)
+//                                        (dialog_foot.h); "otherwise step j": Otherwise(foot.Ok(ShowStep(j)))
 //   B1  left press in a box, method      PressIn(box, MethodNext(1))
 //   B2  left press in a box, back        PressIn(box, ShowStep(1))
 //   B3  press in A but not in B          { .on = On::Press, .area = { A }, .except = B, .lead = ... }
-//   B4  press anywhere (else) / outside  { .on = On::Press, .lead = ... }, PressOutside(box, lead),
+//   B4  press anywhere (else) / outside  { .on = On::Press, .lead = ... }, PressOutside(box, lead) for
+//                                        "x < a or x > b or y < c or y > d" and "outside [..]",
 //                                        Otherwise(PressIn(...)) for "any other press"
 //   B5  double-click in a box            DoubleClickIn(box, lead)
 //   B6  right press, no menu             RightPressIn(box, lead)
@@ -83,6 +90,8 @@
 //                                        drawn figure On::Draw, selection On::Select, cross cursor
 //                                        On::Pointer, the Strict setting .strict; an image drag's cross
 //                                        over areas of its own: DragOf::crossOver (.crossStays: it stays)
+//   D2  image-list drag of a slider's    ImageListDrag(from, size, drop, lead): "bk_drag.jpg" cut to size
+//       thumb or a picture               follows the pointer; a release outside drop only ends the drag
 //   results of the notes' tables         see Results above; "close the bar/Start menu, nothing else":
 //                                        MenuBarClosesOnPress, StartMenuClosesOnPress
 //
@@ -92,6 +101,10 @@
 // 14 = T1, T2; 15 = V1; 16 = V2, V4, V7; 17 = V3; 18 = V5 (MethodOfStepNext for "method 1 of step s");
 // 19 = V6; 20 = M1; 21 = S1; 22 = D1; 23 = On::Draw; 24 = On::Select; 25 = B9; 26 = K3; 27 = M2; 28 = a
 // class with no rows.
+//
+// A row that names several steps ("3, 4 | ...") is written on each of them: a row acts only on its own step,
+// and a step with no rows accepts nothing. The button styles with and without WS_CLIPSIBLINGS look and act
+// alike here, so a class may write either (Unclipped(hs) is the one without).
 //
 // Conditions and options:
 //   .mods = kCtrl | kShift | kAlt       modifiers held (GetKeyState < 0) at the action; others not looked at
@@ -112,12 +125,15 @@
 //   "x a..b, y c..d", "a≤x≤b, c≤y≤d", "x a-b, y c-d", "x a–b, y c–d"      Xy(a, b, c, d)   both bounds in
 //   "(l,t)-(r,b)" of the file and folder tables (s07)                      Rect(l, t, r, b) l < x <= r
 //   "x ∈ [a, b]", "x ∈ (a, b]", "x in [a, b]"                              Span("[a,b]", "[c,d]"), a round
-//                                                                          bracket leaves its bound out
+//                                                                          bracket leaves its bound out;
+//                                                                          "x in [a, b], y in [c, d]" with
+//                                                                          square brackets: Xy(a, b, c, d)
 //   "(x, y) ± r"                                                           Around({ x, y }, r)
 // Widgets are placed by their RECT { l, t, r, b } as the tables write "(l, t, r, b)" or "(l,t)-(r,b)".
 
 #include "questions/kit/boxes.h"
 #include "questions/kit/context_menus.h"
+#include "questions/kit/dialog_foot.h"
 #include "questions/kit/key_focus.h"
 #include "questions/kit/menu_bar_rows.h"
 #include "questions/kit/popup_panel_rows.h"

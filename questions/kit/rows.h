@@ -103,6 +103,29 @@ inline Rule MenuBelowHotSpot(HotSpotAt hotSpot, Box cursorBox, UINT resource, PO
         .lead = lead };
 }
 
+// "left button down on the title's hot-spot or on the step window | x in box | menu M at the fixed point
+// (x, y)": the title is the step window beneath it, and the menu's corner stands one pixel below the point.
+inline Rule MenuTitleAt(HotSpotAt title, Box box, UINT resource, POINT fixed, UINT command, Lead lead)
+{
+    title.asPress = true;
+    return { .on = On::Press,
+        .area = { box },
+        .hotSpot = title,
+        .menu = MenuChoice { resource, { command }, kMenuBelow, {}, POINT { fixed.x, fixed.y + 1 } },
+        .lead = lead };
+}
+
+// An image-list drag: a left press in from starts it, the picture "bk_drag.jpg" cut to size (mask colour
+// transparent) follows the pointer while the step window holds the mouse, and the release that ends it
+// leads on when it lies in drop; a release elsewhere only ends it, and the learner can drag again.
+inline Rule ImageListDrag(Box from, SIZE size, Box drop, Lead lead, COLORREF mask = RGB(0, 0, 0))
+{
+    return { .on = On::Drag,
+        .area = { drop },
+        .drag = DragOf { .from = { from }, .imageSize = size, .mask = mask, .feedback = false },
+        .lead = lead };
+}
+
 // The gate of a typed text: the edit's whole text, folded as told, equal to one of texts.
 inline Gate TextGate(CWnd* edit, std::vector<std::string> texts, Fold fold = Fold::Exact)
 {

@@ -1,6 +1,6 @@
 // A printer's properties through its icon, the page behind the tab "btn_zhiz", a row of its list, Browse, a
 // file chosen and opened, and OK.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {

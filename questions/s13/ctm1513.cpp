@@ -1,6 +1,6 @@
 // A wizard of fourteen pages: the first option of one pair, the text scrolled to its end, an entry, the
 // second option of another pair, three entries, and Finish. Back returns a page or more, Cancel to the start.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {

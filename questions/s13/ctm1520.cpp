@@ -1,5 +1,5 @@
 // The clock's time changed from 21:47:05 to 9:10:30 in its three fields, and OK.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Regional Options' Customize, its Currency tab, the symbol "￥", one decimal digit and the grouping
 // "123,456,789", the other lists left as they are, and both dialogs confirmed.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Accessibility: the dialog opened by a double-click, btn_font, an entry of its list and OK, btn_fzgn, the
 // second of four boxes ticked and OK, and the first dialog's OK.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 

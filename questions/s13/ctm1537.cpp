@@ -1,6 +1,6 @@
 // A firewall exception's scope: the firewall through two hot-spots, its Exceptions tab, an exception chosen
 // and edited, Change Scope, the custom list with the addresses typed, and three dialogs confirmed.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // A security zone: Internet Options' Security tab, a zone, Custom Level with the third option of the first
 // group and Yes, Sites with the second box ticked, and OK.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Control Panel from the Start menu, an item opened by a double-click, a task chosen, then in the wizard
 // the list scrolled to position 7, an entry chosen, its details opened, a sub-entry ticked and confirmed,
 // Next and Finish. Back and Next show on the wizard's first pages but do nothing there.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 

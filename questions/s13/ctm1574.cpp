@@ -1,6 +1,6 @@
 // Two hot-spots open a properties dialog; its page "btn_ys", the page's slider thumb dragged up into the
 // target, and OK or Apply. A drop off the target only ends the drag: the thumb can be dragged again.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Task Manager: opened from the taskbar's menu, File > New Task, the program's path "e:\qnd_xp.exe" typed
 // (OK jumps to the task list) or found with Browse in a file dialog, then the new task selected and ended.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 

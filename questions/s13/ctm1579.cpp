@@ -1,7 +1,7 @@
 // A dial-up connection: three hot-spots open the New Connection Wizard, then its pages: the first, the
 // second and the first option, the provider "xyz", the number "1234567", the user "abc" with the password
 // "947" typed twice, and the box ticked before Finish.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Regional options: the dialog opened by a click, the language "班图语", Customize, the Currency tab with the
 // symbol "R", the positive format "1.1R" and the negative format "(1.1R)", and both dialogs confirmed.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {

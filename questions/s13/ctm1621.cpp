@@ -1,5 +1,5 @@
 // Speech: two hot-spots open it, the voice tab, its box ticked (which moves on at once), and OK or Apply.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {

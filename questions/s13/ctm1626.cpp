@@ -1,7 +1,7 @@
 // A site added to a security zone: two hot-spots open Internet Options, its Security page, the zone, its
 // Sites dialog, the site's address typed exactly and added, and OK in both dialogs. Add with any other
 // text goes back to the zone, the text kept in the field.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {

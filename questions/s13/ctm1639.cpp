@@ -1,6 +1,6 @@
 // The language bar's settings: its menu 152 from the taskbar, 设置(&E), Language Bar, the second box ticked,
 // and both dialogs confirmed.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The computer's properties from its icon's menu, the Advanced page, its Settings, the settings' list
 // scrolled to its end, a box ticked and OK, and the properties confirmed.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {

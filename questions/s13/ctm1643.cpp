@@ -1,6 +1,6 @@
 // A management console: opened by a double-click, File > Add/Remove Snap-in (or Ctrl+M), Add, the list of
 // snap-ins scrolled to its end, the snap-in chosen and added, its wizard finished, the list closed, and OK.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 
