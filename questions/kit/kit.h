@@ -31,9 +31,10 @@
 // Row kinds of the interaction notes (question-patterns-*.md) and the helper that writes each. Boxes are
 // written as the table writes them (boxes.h); "hs" is a HotSpotAt { x, y, "stem", blink }.
 //
-//   H1  hot-spot click, method           BlinkingButton(x, y, "btn_ok", MethodNext(1)), ClickOn(hs, lead)
-//   H2  hot-spot click, back             Button(x, y, "btn_qx", ShowStep(1))
-//   H3  hot-spot click, next, no method  Button(x, y, "btn_next", ShowNext())
+//   H1  hot-spot click, method           ClickOn({ x, y, "btn_ok" }, MethodNext(1)); one that blinks with the
+//                                        step's hint: ClickOn(Blinking({ x, y, "btn_ok" }), lead)
+//   H2  hot-spot click, back             ClickOn({ x, y, "btn_qx" }, ShowStep(1))
+//   H3  hot-spot click, next, no method  ClickOn({ x, y, "btn_next" }, ShowNext())
 //   H4  hot-spot without a click         ShownOnly(hs)                      (a tooltip: hs.tip)
 //   H5  hot-spot to the step it is on    ShownOnly(hs)
 //   H6  right button on a hot-spot       { .on = On::HotSpotRightButton, .hotSpot = hs, .lead = ... }
@@ -74,8 +75,8 @@
 //   K3  Print Screen                     KeyPress(VK_SNAPSHOT, 0, lead); a keyboard hook: InstallKeyHook
 //   T1  text change equals a literal     TextChangeTo(edit, { "2008" }, Fold::Exact, lead); a box of
 //                                        several lines (.style = kEditMultiLine) works the same
-//   T2  confirm while texts equal        GatedButton(x, y, "btn_ok", { TextGate(...) }, lead, true),
-//                                        then Otherwise(Button(x, y, "btn_ok", ShowStep(j)))
+//   T2  confirm while texts equal        GatedClickOn(Blinking({ x, y, "btn_ok" }), { TextGate(...) }, lead),
+//                                        then Otherwise(ClickOn({ x, y, "btn_ok" }, ShowStep(j)))
 //   V1  combo selection to index i       SelectionTo(combo, i, lead)
 //   V2  confirm while combo index is i   gate { combo, Gate::Selected, i } on the confirm's row
 //   V3  check box or radio click         ClickLeavingChecked(box, lead)
@@ -161,9 +162,9 @@ public:
             CButtonEx* hidden = CheckBox(frame, { 120, 300, 132, 312 });
             Rules(frame, n,
                 {
-                    GatedButton(300, 420, "btn_ok", { { hidden, Gate::Checked } }, MethodNext(1), true),
-                    Otherwise(Button(300, 420, "btn_ok", ShowStep(1))), // OK with the box clear
-                    Button(380, 420, "btn_qx", ShowStep(1)),
+                    GatedClickOn(Blinking({ 300, 420, "btn_ok" }), { { hidden, Gate::Checked } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 300, 420, "btn_ok" }, ShowStep(1))), // OK with the box clear
+                    ClickOn({ 380, 420, "btn_qx" }, ShowStep(1)),
                     PressIn(Rect(440, 10, 460, 30), ShowStep(1)), // the close box
                 });
             break;
@@ -184,9 +185,9 @@ public:
             const Gate named = TextGate(name, { "笔记.txt", "笔记" }, Fold::Lower);
             Rules(frame, n,
                 {
-                    GatedButton(440, 330, "btn_save", { named }, MethodNext(1), true),
+                    GatedClickOn(Blinking({ 440, 330, "btn_save" }), { named }, MethodNext(1)),
                     { .on = On::Key, .key = VK_RETURN, .when = { named }, .lead = MethodNext(2) },
-                    Button(440, 360, "btn_qx", ShowStep(3)),
+                    ClickOn({ 440, 360, "btn_qx" }, ShowStep(3)),
                 });
             break;
         }

@@ -6,7 +6,7 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1)
-            Rules(StepFrame(n), n, { BlinkingButton(327, 112, "btn_file", ShowNext()) });
+            Rules(StepFrame(n), n, { ClickOn(Blinking({ 327, 112, "btn_file" }), ShowNext()) });
     }
 };
 STUDIO_QUESTION(1210, CTM1210);

@@ -12,7 +12,7 @@ public:
                 { ContextMenu({ Rect(335, 361, 384, 408) }, 217, 33152, 33151 /* 选择程序(&C)... */, MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(417, 488, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 417, 488, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

@@ -19,7 +19,7 @@ public:
             Rules(frame, n, { PressIn(Rect(233, 375, 245, 387), MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, { BlinkingButton(417, 488, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 417, 488, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

@@ -21,7 +21,7 @@ public:
                 });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(431, 306, "btn_yes", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 431, 306, "btn_yes" }), MethodNext(1)) });
             break;
         }
     }

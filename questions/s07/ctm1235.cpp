@@ -11,7 +11,7 @@ public:
             Rules(frame, n, { ContextMenu({ Rect(474, 231, 506, 273) }, 195, 0, 32930 /* 删除(&D) */, MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(431, 322, "btn_yes", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 431, 322, "btn_yes" }), MethodNext(1)) });
             break;
         }
     }

@@ -12,7 +12,7 @@ public:
                 { ContextMenu({ Rect(329, 242, 354, 289) }, 204, 32788, 32900 /* 删除(D) */, MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(431, 306, "btn_yes", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 431, 306, "btn_yes" }), MethodNext(1)) });
             break;
         }
     }

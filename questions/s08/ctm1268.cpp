@@ -18,9 +18,9 @@ protected:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(311, 112, "btn_waiguan", MethodNext(1)),
-                    Button(281, 498, "btn_ok", ShowStep(1)),
-                    Button(362, 498, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 311, 112, "btn_waiguan" }), MethodNext(1)),
+                    ClickOn({ 281, 498, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 362, 498, "btn_qx" }, ShowStep(1)),
                     PressIn(kCloseA, ShowStep(1)),
                 });
             break;
@@ -32,8 +32,8 @@ protected:
             Rules(frame, n,
                 {
                     SelectionTo(style, 9, MethodNext(1)),
-                    Button(281, 498, "btn_ok", ShowStep(1)),
-                    Button(362, 498, "btn_qx", ShowStep(1)),
+                    ClickOn({ 281, 498, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 362, 498, "btn_qx" }, ShowStep(1)),
                     PressIn(kCloseA, ShowStep(1)),
                 });
             break;
@@ -41,10 +41,10 @@ protected:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(419, 429, "btn_gaoji", MethodNext(1)),
-                    Button(281, 498, "btn_ok", ShowStep(1)),
-                    Button(362, 498, "btn_qx", ShowStep(1)),
-                    Button(443, 498, "btn_app", ShowStep(1)),
+                    ClickOn(Blinking({ 419, 429, "btn_gaoji" }), MethodNext(1)),
+                    ClickOn({ 281, 498, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 362, 498, "btn_qx" }, ShowStep(1)),
+                    ClickOn({ 443, 498, "btn_app" }, ShowStep(1)),
                     PressIn(kCloseA, ShowStep(1)),
                 });
             break;
@@ -57,8 +57,8 @@ protected:
             Rules(frame, n,
                 {
                     SelectionTo(item, 2, MethodNext(1)),
-                    Button(424, 448, "btn_ok", ShowStep(4)),
-                    Button(505, 448, "btn_qx", ShowStep(4)),
+                    ClickOn({ 424, 448, "btn_ok" }, ShowStep(4)),
+                    ClickOn({ 505, 448, "btn_qx" }, ShowStep(4)),
                     PressIn(kCloseB, ShowStep(4)),
                 });
             break;
@@ -66,17 +66,17 @@ protected:
         case 6:
             Rules(frame, n,
                 {
-                    BlinkingButton(424, 448, "btn_ok", MethodNext(1)),
-                    Button(505, 448, "btn_qx", ShowStep(4)),
+                    ClickOn(Blinking({ 424, 448, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 505, 448, "btn_qx" }, ShowStep(4)),
                     PressIn(kCloseB, ShowStep(4)),
                 });
             break;
         case 7:
             Rules(frame, n,
                 {
-                    BlinkingButton(281, 498, "btn_ok", MethodNext(1)),
-                    Button(443, 498, "btn_app", MethodNext(1)),
-                    Button(362, 498, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 281, 498, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 443, 498, "btn_app" }, MethodNext(1)),
+                    ClickOn({ 362, 498, "btn_qx" }, ShowStep(1)),
                     PressIn(kCloseA, ShowStep(1)),
                 });
             break;

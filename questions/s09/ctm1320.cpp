@@ -18,7 +18,7 @@ public:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::File, 2 }, { KeyPress('O', kCtrl, MethodNext(2)) }));
             break;
         case 2:
-            Rules(frame, n, OpenDialogStep(kOpen, BlinkingButton(13, 284, "btn_mcomputer", MethodNext(1))));
+            Rules(frame, n, OpenDialogStep(kOpen, ClickOn(Blinking({ 13, 284, "btn_mcomputer" }), MethodNext(1))));
             break;
         case 3:
             Rules(frame, n, OpenDialogStep(kOpen, DoubleClickIn(Span("[105, 173]", "[152, 162]"), MethodNext(1))));

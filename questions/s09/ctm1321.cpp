@@ -17,14 +17,14 @@ public:
             break;
         case 2: { // the text, taken the moment it is whole
             CEditEx* text = Edit(frame, { 51, 112, 622, 441 });
-            Rules(frame, n, { TextTyped(text, { "vudu" }, MethodNext(1)) });
+            Rules(frame, n, { TextChangeTo(text, { "vudu" }, Fold::Exact, MethodNext(1)) });
             break;
         }
         case 3:
             Rules(frame, n, NotepadMenuStep(frame, n, { 50, 90 }, { Notepad::File, 4 }));
             break;
         case 4: // Save As: My Computer
-            Rules(frame, n, SaveAsStep(kSaveAs, BlinkingButton(60, 348, "btn_mcomputer", MethodNext(1))));
+            Rules(frame, n, SaveAsStep(kSaveAs, ClickOn(Blinking({ 60, 348, "btn_mcomputer" }), MethodNext(1))));
             break;
         case 5: // the drive
             Rules(frame, n, SaveAsStep(kSaveAs, DoubleClickIn(Span("[154, 223]", "[213, 223]"), MethodNext(1))));

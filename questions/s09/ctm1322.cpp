@@ -10,7 +10,7 @@ public:
         if (n != 1)
             return;
         CEditEx* text = Edit(StepFrame(n), { 51, 111, 622, 441 });
-        Rules(StepFrame(n), n, { TextTyped(text, { "~!@#$%" }, MethodNext(1)) });
+        Rules(StepFrame(n), n, { TextChangeTo(text, { "~!@#$%" }, Fold::Exact, MethodNext(1)) });
     }
 };
 

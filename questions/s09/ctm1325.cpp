@@ -23,7 +23,7 @@ public:
             Rules(frame, n, NotepadMenuStep(frame, n, { 50, 90 }, { Notepad::File, 4 }));
             break;
         case 4: // Save As: My Documents
-            Rules(frame, n, SaveAsStep(kSaveAs, BlinkingButton(60, 283, "btn_mywd", MethodNext(1))));
+            Rules(frame, n, SaveAsStep(kSaveAs, ClickOn(Blinking({ 60, 283, "btn_mywd" }), MethodNext(1))));
             break;
         case 5: // the name, in any letter case, with or without its extension
             Rules(frame, n, SaveAsNameStep(frame, kSaveAs, { 250, 468, 474, 485 }, { "date.txt", "date" }));

@@ -22,10 +22,9 @@ public:
             CEditEx* replacement = Edit(frame, { 203, 240, 370, 255 });
             Rules(frame, n,
                 {
-                    GatedButton(386, 261, "btn_thall",
-                        { TextGate(find, { "重大" }), TextGate(replacement, { "vudu" }) }, MethodNext(1), true),
-                    Button(386, 287, "btn_qx", ShowStep(2)),
-                    CloseBox(Span("[464, 484]", "[179, 199]"), 2),
+                    GatedClickOn(Blinking({ 386, 261, "btn_thall" }), { TextGate(find, { "重大" }), TextGate(replacement, { "vudu" }) }, MethodNext(1)),
+                    ClickOn({ 386, 287, "btn_qx" }, ShowStep(2)),
+                    PressIn(Span("[464, 484]", "[179, 199]"), ShowStep(2)),
                 });
             break;
         }

@@ -22,7 +22,7 @@ public:
             bar = PlayerBar(frame, n);
             bar->BuildMenu03();
             Rules(frame, n,
-                With(BlinkingButton(98, 490, "btn_stop", MethodNext(1)),
+                With(ClickOn(Blinking({ 98, 490, "btn_stop" }), MethodNext(1)),
                     PlayerMenuStep(bar, bar->m_pItem03_01, { bar->m_pTitle03 }, MethodNext(2),
                         { KeyPress('P', kCtrl, MethodNext(3)) })));
             break;

@@ -9,7 +9,7 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1)
-            Rules(StepFrame(n), n, { BlinkingButton(10, 69, "btn_xscdl", MethodNext(1)) });
+            Rules(StepFrame(n), n, { ClickOn(Blinking({ 10, 69, "btn_xscdl" }), MethodNext(1)) });
     }
 };
 

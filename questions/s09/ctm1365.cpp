@@ -29,7 +29,7 @@ public:
             Rules(frame, n, { PressIn(Span("[44, 110]", "[140, 157]"), MethodNext(1)) });
             break;
         case 5:
-            Rules(frame, n, { BlinkingButton(119, 313, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 119, 313, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

@@ -8,8 +8,8 @@ namespace {
 // The dialog's Cancel and close box, going back to step 1.
 std::vector<Rule> OptionsDialog(std::vector<Rule> rows)
 {
-    rows.push_back(Button(300, 462, "btn_qx", ShowStep(1)));
-    rows.push_back(CloseBox(Span("[519, 539]", "[50, 70]"), 1));
+    rows.push_back(ClickOn({ 300, 462, "btn_qx" }, ShowStep(1)));
+    rows.push_back(PressIn(Span("[519, 539]", "[50, 70]"), ShowStep(1)));
     return rows;
 }
 
@@ -27,15 +27,15 @@ public:
         }
         case 2: // the page's tab
             Rules(frame, n,
-                OptionsDialog({ BlinkingButton(227, 82, "btn_ysi", MethodNext(1)), Button(219, 462, "btn_ok", ShowStep(1)) }));
+                OptionsDialog({ ClickOn(Blinking({ 227, 82, "btn_ysi" }), MethodNext(1)), ClickOn({ 219, 462, "btn_ok" }, ShowStep(1)) }));
             break;
         case 3:
             Rules(frame, n,
                 OptionsDialog(
-                    { BlinkingButton(423, 392, "btn_cleanall", MethodNext(1)), Button(219, 462, "btn_ok", ShowStep(1)) }));
+                    { ClickOn(Blinking({ 423, 392, "btn_cleanall" }), MethodNext(1)), ClickOn({ 219, 462, "btn_ok" }, ShowStep(1)) }));
             break;
         case 4:
-            Rules(frame, n, OptionsDialog({ BlinkingButton(219, 462, "btn_ok", MethodNext(1)) }));
+            Rules(frame, n, OptionsDialog({ ClickOn(Blinking({ 219, 462, "btn_ok" }), MethodNext(1)) }));
             break;
         }
     }

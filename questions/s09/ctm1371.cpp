@@ -15,7 +15,7 @@ std::vector<Rule> SaveAsFolderStep(Rule onward)
         std::move(onward),
         PressIn(Span("[394, 469]", "[330, 352]"), ShowStep(7)),
         PressIn(kSaveAsCancel, ShowStep(7)),
-        CloseBox(Span("[462, 482]", "[112, 132]"), 7),
+        PressIn(Span("[462, 482]", "[112, 132]"), ShowStep(7)),
     };
 }
 

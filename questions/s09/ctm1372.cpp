@@ -25,7 +25,7 @@ public:
                 {
                     PressIn(kFirstButton, MethodNext(1)),
                     PressIn(kSecondButton, ShowStep(1)),
-                    CloseBox(Span("[561, 581]", "[259, 279]"), 1),
+                    PressIn(Span("[561, 581]", "[259, 279]"), ShowStep(1)),
                 });
             break;
         case 3: {

@@ -34,7 +34,7 @@ public:
                         .lead = MethodNext(1) },
                     ClickOn(kOk, ShowStep(1)),
                     ClickOn(kCancel, ShowStep(1)),
-                    CloseBox(kCloseBox, 1),
+                    PressIn(kCloseBox, ShowStep(1)),
                 });
             break;
         }
@@ -49,7 +49,7 @@ public:
                         .lead = MethodNext(1) },
                     Otherwise(ClickOn(kOk, ShowStep(1))),
                     ClickOn(kCancel, ShowStep(1)),
-                    CloseBox(kCloseBox, 1),
+                    PressIn(kCloseBox, ShowStep(1)),
                 });
             break;
         }

@@ -85,7 +85,7 @@ public:
                 {
                     PressIn(Span("[169, 247]", "[275, 297]"), MethodNext(1)),
                     PressIn(Span("[275, 350]", "[275, 296]"), ShowStep(8)),
-                    CloseBox(Span("[386, 406]", "[179, 199]"), 8),
+                    PressIn(Span("[386, 406]", "[179, 199]"), ShowStep(8)),
                 });
             break;
         }

@@ -28,7 +28,7 @@ inline std::vector<Rule> RecorderMenuStep(
 inline std::vector<Rule> RecorderOpenBack(int back, std::vector<Rule> rows)
 {
     rows.push_back(PressIn(Span("[525, 600]", "[492, 514]"), ShowStep(back)));
-    rows.push_back(CloseBox(Span("[583, 603]", "[113, 133]"), back));
+    rows.push_back(PressIn(Span("[583, 603]", "[113, 133]"), ShowStep(back)));
     return rows;
 }
 
@@ -51,6 +51,6 @@ inline std::vector<Rule> RecorderSaveAsStep(
             .when = { TextGate(name, std::move(names), Fold::Lower) },
             .lead = MethodNext(1) },
         PressIn(cancelBox, ShowStep(back)),
-        CloseBox(Span("[462, 482]", "[112, 132]"), back),
+        PressIn(Span("[462, 482]", "[112, 132]"), ShowStep(back)),
     };
 }

@@ -20,10 +20,10 @@ public:
             Rules(frame, n, { PressIn(Span("[430,578]", "[213,242]"), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, kFirewallFoot.Rows(BlinkingButton(126, 124, "btn_liwai", MethodNext(1)), 2));
+            Rules(frame, n, kFirewallFoot.Rows(ClickOn(Blinking({ 126, 124, "btn_liwai" }), MethodNext(1)), 2));
             break;
         case 4:
-            Rules(frame, n, kFirewallFoot.Rows(BlinkingButton(92, 431, "btn_add", MethodNext(1)), 2));
+            Rules(frame, n, kFirewallFoot.Rows(ClickOn(Blinking({ 92, 431, "btn_add" }), MethodNext(1)), 2));
             break;
         case 5:
             Rules(frame, n, kProgramFoot.Rows(PressIn(Span("[87,209]", "[308,324]"), MethodNext(1)), 4));

@@ -35,9 +35,9 @@ inline void LogSettingsRows(CFrame* frame, int n, std::vector<Gate> when, Box cl
 {
     Rules(frame, n,
         {
-            GatedButton(247, 391, "btn_ok", std::move(when), MethodNext(1), true),
-            Otherwise(Button(247, 391, "btn_ok", ShowStep(back))),
-            Button(328, 391, "btn_qx", ShowStep(back)),
+            GatedClickOn(Blinking({ 247, 391, "btn_ok" }), std::move(when), MethodNext(1)),
+            Otherwise(ClickOn({ 247, 391, "btn_ok" }, ShowStep(back))),
+            ClickOn({ 328, 391, "btn_qx" }, ShowStep(back)),
             PressIn(close, ShowStep(back)),
         });
 }

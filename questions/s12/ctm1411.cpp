@@ -22,27 +22,27 @@ public:
             break;
         case 2:
             rows = {
-                UnclippedButton(119, 49, "btn_file", MethodNext(1), true),
-                UnclippedButton(153, 453, "btn_ok", ShowStep(1)),
-                UnclippedButton(234, 453, "btn_qx", ShowStep(1)),
+                ClickOn(Unclipped(Blinking({ 119, 49, "btn_file" })), MethodNext(1)),
+                ClickOn(Unclipped({ 153, 453, "btn_ok" }), ShowStep(1)),
+                ClickOn(Unclipped({ 234, 453, "btn_qx" }), ShowStep(1)),
                 PressIn(kOptionsClose, ShowStep(1)),
             };
             break;
         case 3:
             rows = {
-                UnclippedButton(215, 245, "btn_new", MethodNext(1), true),
-                UnclippedButton(153, 453, "btn_ok", ShowStep(1)),
-                UnclippedButton(234, 453, "btn_qx", ShowStep(1)),
+                ClickOn(Unclipped(Blinking({ 215, 245, "btn_new" })), MethodNext(1)),
+                ClickOn(Unclipped({ 153, 453, "btn_ok" }), ShowStep(1)),
+                ClickOn(Unclipped({ 234, 453, "btn_qx" }), ShowStep(1)),
                 PressIn(kOptionsClose, ShowStep(1)),
             };
             break;
         case 4: {
             const Gate named = Reads(Edit(frame, { 157, 83, 208, 100 }), "WTS");
             rows = {
-                UnclippedGatedButton(294, 82, "btn_gaoji1", { named }, MethodNext(1), true),
-                Otherwise(UnclippedButton(294, 82, "btn_gaoji1", ShowStep(3))),
-                UnclippedButton(213, 113, "btn_ok", ShowStep(3)),
-                UnclippedButton(294, 113, "btn_qx", ShowStep(3)),
+                GatedClickOn(Unclipped(Blinking({ 294, 82, "btn_gaoji1" })), { named }, MethodNext(1)),
+                Otherwise(ClickOn(Unclipped({ 294, 82, "btn_gaoji1" }), ShowStep(3))),
+                ClickOn(Unclipped({ 213, 113, "btn_ok" }), ShowStep(3)),
+                ClickOn(Unclipped({ 294, 113, "btn_qx" }), ShowStep(3)),
                 PressIn(kNewTypeClose, ShowStep(3)),
             };
             break;
@@ -53,39 +53,39 @@ public:
                       "性能收集类", "虚拟设备驱动程序", "应用程序", "远程桌面连接" },
                     .selected = 0 });
             rows = {
-                UnclippedGatedButton(213, 141, "btn_ok", { { type, Gate::Selected, 3 } }, MethodNext(1), true),
-                UnclippedButton(294, 141, "btn_qx", ShowStep(3)),
+                GatedClickOn(Unclipped(Blinking({ 213, 141, "btn_ok" })), { { type, Gate::Selected, 3 } }, MethodNext(1)),
+                ClickOn(Unclipped({ 294, 141, "btn_qx" }), ShowStep(3)),
                 PressIn(kNewTypeClose, ShowStep(3)),
             };
             break;
         }
         case 6:
             rows = {
-                UnclippedButton(286, 390, "btn_gaoji", MethodNext(1), true),
-                UnclippedButton(153, 453, "btn_close", ShowStep(1)),
+                ClickOn(Unclipped(Blinking({ 286, 390, "btn_gaoji" })), MethodNext(1)),
+                ClickOn(Unclipped({ 153, 453, "btn_close" }), ShowStep(1)),
                 PressIn(kOptionsClose, ShowStep(1)),
             };
             break;
         case 7:
             rows = {
-                UnclippedButton(306, 122, "btn_change", MethodNext(1), true),
-                UnclippedButton(241, 333, "btn_ok", ShowStep(6)),
-                UnclippedButton(322, 333, "btn_qx", ShowStep(6)),
+                ClickOn(Unclipped(Blinking({ 306, 122, "btn_change" })), MethodNext(1)),
+                ClickOn(Unclipped({ 241, 333, "btn_ok" }), ShowStep(6)),
+                ClickOn(Unclipped({ 322, 333, "btn_qx" }), ShowStep(6)),
                 PressIn(kEditTypeClose, ShowStep(6)),
             };
             break;
         case 8:
             rows = {
                 PressIn(Xy(146, 174, 316, 351), MethodNext(1)), // the icon
-                UnclippedButton(252, 481, "btn_ok1", ShowStep(7)),
-                UnclippedButton(333, 481, "btn_qx1", ShowStep(7)),
+                ClickOn(Unclipped({ 252, 481, "btn_ok1" }), ShowStep(7)),
+                ClickOn(Unclipped({ 333, 481, "btn_qx1" }), ShowStep(7)),
                 PressIn(kIconClose, ShowStep(7)),
             };
             break;
         case 9:
             rows = {
-                UnclippedButton(252, 481, "btn_ok1", MethodNext(1), true),
-                UnclippedButton(333, 481, "btn_qx1", ShowStep(7)),
+                ClickOn(Unclipped(Blinking({ 252, 481, "btn_ok1" })), MethodNext(1)),
+                ClickOn(Unclipped({ 333, 481, "btn_qx1" }), ShowStep(7)),
                 PressIn(kIconClose, ShowStep(7)),
                 // elsewhere among the icons: the chosen one is let go
                 { .on = On::Press,
@@ -96,14 +96,14 @@ public:
             break;
         case 10:
             rows = {
-                UnclippedButton(241, 334, "btn_ok", MethodNext(1), true),
-                UnclippedButton(322, 334, "btn_qx", ShowStep(6)),
+                ClickOn(Unclipped(Blinking({ 241, 334, "btn_ok" })), MethodNext(1)),
+                ClickOn(Unclipped({ 322, 334, "btn_qx" }), ShowStep(6)),
                 PressIn(kEditTypeClose, ShowStep(6)),
             };
             break;
         case 11:
             rows = {
-                UnclippedButton(153, 453, "btn_close", MethodNext(1), true),
+                ClickOn(Unclipped(Blinking({ 153, 453, "btn_close" })), MethodNext(1)),
                 PressIn(kOptionsClose, MethodTo(1, 12)),
             };
             break;

@@ -27,8 +27,7 @@ public:
             break;
         case 3: { // the path is read by OK
             CEditEx* path = Edit(frame, { 119, 143, 364, 158 }, { .style = kEditPlain });
-            rows = { GatedButton(148, 196, "btn_ok1", { TextGate(path, { "e:\\qnd_xp.exe" }, Fold::Lower) },
-                         MethodTo(1, 9), true),
+            rows = { GatedClickOn(Blinking({ 148, 196, "btn_ok1" }), { TextGate(path, { "e:\\qnd_xp.exe" }, Fold::Lower) }, MethodTo(1, 9)),
                 ClickOn(kBrowse, MethodNext(2)), kRunFoot.Cancel(ShowStep(2)), PressIn(kRunClose, ShowStep(2)) };
             break;
         }
@@ -52,7 +51,7 @@ public:
             rows = { PressIn(Xy(72, 192, 113, 132), MethodNext(1)) };
             break;
         case 10:
-            rows = { BlinkingButton(176, 360, "btn_end", MethodNext(1)) };
+            rows = { ClickOn(Blinking({ 176, 360, "btn_end" }), MethodNext(1)) };
             break;
         default:
             return;

@@ -55,9 +55,9 @@ public:
         }
         std::vector<Rule> rows { GatedClickOn(n == 11 ? HotSpotAt { 480, 462, "btn_finish", true } : kNext, page,
                                      MethodNext(1)),
-            Button(565, 462, "btn_qx", ShowStep(3)) };
+            ClickOn({ 565, 462, "btn_qx" }, ShowStep(3)) };
         if (n > 4)
-            rows.push_back(Button(405, 462, "btn_up", ShowStep(n - 1)));
+            rows.push_back(ClickOn({ 405, 462, "btn_up" }, ShowStep(n - 1)));
         Rules(frame, n, std::move(rows));
     }
 

@@ -22,7 +22,7 @@ public:
         case 3:
             UnclippedRules(frame, n,
                 {
-                    BlinkingButton(82, 66, "btn_voice", MethodNext(1)),
+                    ClickOn(Blinking({ 82, 66, "btn_voice" }), MethodNext(1)),
                     kSpeechFoot.Ok(ShowStep(2)),
                     kSpeechFoot.Cancel(ShowStep(2)),
                     PressIn(kSpeechClose, ShowStep(2)),

@@ -24,7 +24,7 @@ public:
         case 3:
             UnclippedRules(frame, n,
                 {
-                    BlinkingButton(129, 66, "btn_zzxx", MethodNext(1)),
+                    ClickOn(Blinking({ 129, 66, "btn_zzxx" }), MethodNext(1)),
                     kFoot.Ok(ShowStep(2)),
                     kFoot.Cancel(ShowStep(2)),
                     PressIn(kClose, ShowStep(2)),

@@ -56,10 +56,10 @@ public:
             break;
         }
         case 3:
-            rows = { BlinkingButton(431, 102, "btn_tool", MethodNext(1)) };
+            rows = { ClickOn(Blinking({ 431, 102, "btn_tool" }), MethodNext(1)) };
             break;
         case 4:
-            rows = { BlinkingButton(601, 385, "btn_ksbf", MethodNext(1)) };
+            rows = { ClickOn(Blinking({ 601, 385, "btn_ksbf" }), MethodNext(1)) };
             break;
         case 5:
             rows = { ClickOn(kNext, MethodNext(1)) };
@@ -68,7 +68,7 @@ public:
             rows = NextWithChoice({ RadioButton(frame, { 193, 246, 206, 259 }, { .checked = true }),
                                       RadioButton(frame, { 193, 276, 206, 289 }) },
                 0);
-            rows.push_back(Button(kBackX, kFootY, "btn_up", ShowStep(5)));
+            rows.push_back(ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(5)));
             break;
         case 7:
             rows = NextWithChoice(
@@ -76,26 +76,26 @@ public:
                     RadioButton(frame, { 193, 252, 206, 265 }), RadioButton(frame, { 193, 306, 206, 319 }),
                     RadioButton(frame, { 193, 362, 206, 375 }) },
                 3);
-            rows.push_back(Button(kBackX, kFootY, "btn_up", ShowStep(6)));
+            rows.push_back(ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(6)));
             break;
         case 8:
         case 9:
         case 10: { // Next shows but does nothing: each page moves on by its item
             const Box item[] = { Xy(198, 211, 258, 270), Xy(217, 230, 290, 302), Xy(237, 250, 307, 320) };
-            rows = { ShownOnly(Tipless({ 481, 451, "btn_next" })), Button(kBackX, kFootY, "btn_up", ShowStep(7)),
+            rows = { ShownOnly(Tipless({ 481, 451, "btn_next" })), ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(7)),
                 PressIn(item[n - 8], MethodNext(1)) };
             break;
         }
         case 11:
-            rows = { ShownOnly(Tipless({ 481, 451, "btn_next" })), Button(kBackX, kFootY, "btn_up", ShowStep(7)),
+            rows = { ShownOnly(Tipless({ 481, 451, "btn_next" })), ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(7)),
                 ClickLeavingChecked(CheckBox(frame, { 274, 322, 284, 332 }), MethodNext(1)) };
             break;
         case 12:
-            rows = { ClickOn(kNext, MethodNext(1)), Button(kBackX, kFootY, "btn_up", ShowStep(7)) };
+            rows = { ClickOn(kNext, MethodNext(1)), ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(7)) };
             break;
         case 13:
-            rows = { BlinkingButton(507, 276, "btn_liulan", MethodNext(1)),
-                ShownOnly(Tipless({ 481, 451, "btn_next" })), Button(kBackX, kFootY, "btn_up", ShowStep(8)) };
+            rows = { ClickOn(Blinking({ 507, 276, "btn_liulan" }), MethodNext(1)),
+                ShownOnly(Tipless({ 481, 451, "btn_next" })), ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(8)) };
             break;
         case 14: // a single click comes once no second click can follow
             options.doubleClickMode = true;
@@ -114,15 +114,15 @@ public:
         case 18: {
             CEditEx* name = Edit(frame, { 195, 328, 490, 344 }, { .text = "music.ekf", .style = kEditPlain });
             rows = { GatedClickOn(kNext, { TextGate(name, { "beifen.ekf" }) }, MethodNext(1)),
-                Otherwise(ClickOn(kNext, ShowStep(4))), Button(kBackX, kFootY, "btn_up", ShowStep(13)) };
+                Otherwise(ClickOn(kNext, ShowStep(4))), ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(13)) };
             break;
         }
         case 19:
-            rows = { BlinkingButton(481, 451, "btn_finish", MethodNext(1)),
-                Button(kBackX, kFootY, "btn_up", ShowStep(18)) };
+            rows = { ClickOn(Blinking({ 481, 451, "btn_finish" }), MethodNext(1)),
+                ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(18)) };
             break;
         case 20: // the report's close box moves on without the step's method
-            rows = { BlinkingButton(486, 171, "btn_close", MethodNext(1)),
+            rows = { ClickOn(Blinking({ 486, 171, "btn_close" }), MethodNext(1)),
                 PressIn(Xy(548, 568, 135, 155), ShowStep(21)) };
             break;
         case 21:

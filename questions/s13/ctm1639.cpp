@@ -20,7 +20,7 @@ public:
         case 2:
             UnclippedRules(frame, n,
                 {
-                    BlinkingButton(101, 455, "btn_yyl", MethodNext(1)),
+                    ClickOn(Blinking({ 101, 455, "btn_yyl" }), MethodNext(1)),
                     kServicesFoot.Ok(ShowStep(1)),
                     kServicesFoot.Cancel(ShowStep(1)),
                     PressIn(kServicesClose, ShowStep(1)),
@@ -31,9 +31,9 @@ public:
             CButtonEx* second = CheckBox(frame, { 128, 253, 140, 265 });
             UnclippedRules(frame, n,
                 {
-                    GatedButton(297, 315, "btn_ok1", { { second, Gate::Checked } }, MethodNext(1), true),
-                    Otherwise(Button(297, 315, "btn_ok1", ShowStep(2))),
-                    Button(376, 315, "btn_qx1", ShowStep(2)),
+                    GatedClickOn(Blinking({ 297, 315, "btn_ok1" }), { { second, Gate::Checked } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 297, 315, "btn_ok1" }, ShowStep(2))),
+                    ClickOn({ 376, 315, "btn_qx1" }, ShowStep(2)),
                     PressIn(Xy(439, 460, 150, 170), ShowStep(2)),
                 });
             break;

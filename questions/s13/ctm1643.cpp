@@ -28,7 +28,7 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(37, 387, "btn_add", MethodNext(1)),
+                    ClickOn(Blinking({ 37, 387, "btn_add" }), MethodNext(1)),
                     kSnapInsFoot.Ok(ShowStep(2)),
                     kSnapInsFoot.Cancel(ShowStep(2)),
                     PressIn(Xy(401, 421, 17, 37), ShowStep(2)),
@@ -58,7 +58,7 @@ public:
             break;
         case 7:
             Rules(frame, n,
-                { BlinkingButton(384, 474, "btn_finish", MethodNext(1)), Button(469, 474, "btn_qx", ShowStep(6)) });
+                { ClickOn(Blinking({ 384, 474, "btn_finish" }), MethodNext(1)), ClickOn({ 469, 474, "btn_qx" }, ShowStep(6)) });
             break;
         case 8: // Add shows but does nothing
             Rules(frame, n, { ClickOn(Blinking(kClose), MethodNext(1)), ShownOnly(kAdd) });

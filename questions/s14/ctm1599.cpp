@@ -19,7 +19,7 @@ std::vector<Rule> ImportStep(std::vector<Rule> rows)
 {
     rows.push_back(ClickOn(kOpen, ShowStep(1)));
     rows.push_back(ClickOn(kCancel, ShowStep(1)));
-    rows.push_back(CloseBox(kImportClose, 1));
+    rows.push_back(PressIn(kImportClose, ShowStep(1)));
     return rows;
 }
 
@@ -27,7 +27,7 @@ std::vector<Rule> ImportStep(std::vector<Rule> rows)
 std::vector<Rule> WizardPage(std::vector<Rule> rows)
 {
     rows.push_back(ClickOn(kWizardCancel, ShowStep(14)));
-    rows.push_back(CloseBox(kWizardClose, 14));
+    rows.push_back(PressIn(kWizardClose, ShowStep(14)));
     return rows;
 }
 
@@ -90,7 +90,7 @@ public:
             break;
         case 4:
             Rules(frame, n,
-                { ClickOn(Blinking(kOpen), MethodNext(1)), ClickOn(kCancel, ShowStep(1)), CloseBox(kImportClose, 1) });
+                { ClickOn(Blinking(kOpen), MethodNext(1)), ClickOn(kCancel, ShowStep(1)), PressIn(kImportClose, ShowStep(1)) });
             break;
         case 5:
             Rules(frame, n, { PressIn(Xy(72, 97, 476, 495), MethodNext(1)) });
