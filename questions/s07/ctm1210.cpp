@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Click the one button of step 1; the click passes the step without recording a way.
 class CTM1210 : public CFrameMgr {

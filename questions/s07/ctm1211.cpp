@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Click the one button of step 1.
 class CTM1211 : public CFrameMgr {

@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Open a picture through 打开方式(&H) > 选择程序(&C)... of its context menu and confirm Open With with OK.
 class CTM1226 : public CFrameMgr {

@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // 打开方式(&H) > 选择程序(&C)... of a picture's context menu, two places of the Open With dialog in turn,
 // then OK.

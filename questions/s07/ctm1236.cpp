@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Delete an item of the Recycle Bin through 删除(D) of its context menu and confirm with Yes.
 class CTM1236 : public CFrameMgr {

@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Select a file, delete it for good with Shift+Delete and confirm with Yes; No goes back to the selected
 // file, where Shift+Delete must be pressed again.

@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Format a drive as FAT32 with the label DSK1_VOL4 (letters in any case) and answer the two messages with
 // OK; Start with anything else sends back to the drive, where the dialog keeps what was left in it.

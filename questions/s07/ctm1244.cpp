@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Share a drive: its Properties from the context menu, the Sharing tab, two places of the tab, the check
 // box cleared and OK, which does nothing while the box is ticked.

@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Share a removable disk as 磁盘共享: 共享和安全(&H)... of its context menu, a place of the dialog, the
 // sharing option ticked, the share name typed exactly, then OK or Apply; any other name sends back.

@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Explorer from My Computer's context menu, a drive's Properties from its context menu in the folder tree,
 // the clean-up button, OK and Yes.

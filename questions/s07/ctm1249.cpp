@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Check a drive for errors: Explorer from My Computer's context menu, the drive's Properties from the
 // folder tree, the Tools tab, the error-checking button, both options ticked and Start, then OK.

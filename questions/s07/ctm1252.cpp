@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // The backup wizard from the screen: two places of the screen, Next with the first option kept (Next with
 // the options changed sends back), the item at (428,252)-(630,266), and Next twice.

@@ -2,7 +2,7 @@
 // Rows of the Calculator questions: a key of the calculator is a hot-spot named after its picture that
 // blinks and leads on when clicked, and the View menu is a hot-spot that pops menu 215 up below it.
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 // A key of a key step: its pictures' stem and its top-left corner.
 struct CalculatorKey {

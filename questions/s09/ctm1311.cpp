@@ -1,6 +1,6 @@
 // Start WordPad from the Start menu and insert the date and time in the format chosen in the Date and Time
 // dialog. Step 5 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Start the Magnifier from the Start menu, confirm its notice, set the magnification to 2, and point at
 // the magnified picture.
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Paint: Image item 01 or Ctrl+R, then choose the option in the dialog and confirm it. Step 4 is the finish
 // screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

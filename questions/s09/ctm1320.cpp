@@ -1,7 +1,7 @@
 // Paint: open a picture through File item 02 or Ctrl+O and the Open dialog (My Computer, then two
 // double-clicks), then zoom to the large size (View 05, 02 or Ctrl+Page Down) and show the grid (View 05,
 // 04 or Ctrl+G). Step 7 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Start Notepad from the Start menu, type "vudu", then save it as cq.txt through File item 04 and the Save
 // As dialog (My Computer, a double-click in the file list, the name). Step 7 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

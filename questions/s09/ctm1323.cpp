@@ -1,6 +1,6 @@
 // Notepad: open Find through Edit item 06 or Ctrl+F, type "重庆" and press Find Next. Step 4 is the finish
 // screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

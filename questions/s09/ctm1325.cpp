@@ -1,6 +1,6 @@
 // Start Notepad from the Start menu, insert the time and date through Edit item 11 or F5, then save the text
 // as date.txt in My Documents through File item 04 and the Save As dialog. Step 6 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

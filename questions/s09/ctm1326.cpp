@@ -1,6 +1,6 @@
 // Open a text file by double-clicking it, open Replace through Edit item 08 or Ctrl+H, and replace "重大"
 // by "vudu" with Replace All. Step 4 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Open Command Prompt through Run by typing "cmd", then close it by typing "exit". OK takes only the exact
 // "cmd"; Enter takes it, and "exit", in any letter case. Step 4 is the finish screen.
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

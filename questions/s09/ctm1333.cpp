@@ -2,7 +2,7 @@
 // Layout page, set the screen buffer width from 80 to 100, confirm with OK, and in the dialog that follows
 // choose to save the properties for later windows of the same title. Step 6 is the finish screen.
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

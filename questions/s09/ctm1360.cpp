@@ -1,7 +1,7 @@
 // In the player: Stop (its button, Play > Stop or Ctrl+P), then two choices of View's submenu 05: its
 // third item, then, with that item shown checked, its second. Step 4 is the finish screen.
 
-#include "questions/s09/media_player_rows.h"
+#include "questions/kit/media_player_rows.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // In the player: the media library, its add button (or Ctrl+O), then a file chosen and opened in the Open
 // dialog. Step 5 is the finish screen.
 
-#include "questions/s09/media_player_rows.h"
+#include "questions/kit/media_player_rows.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // In the media library: the first file, the second with Ctrl (a demonstration shows it without), both added
 // to the playlist through their context menu, then the playlist and OK. Step 6 is the finish screen.
 
-#include "questions/s09/media_player_rows.h"
+#include "questions/kit/media_player_rows.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // In the player: File > New Playlist (or Ctrl+N) named "古典音乐" exactly, then the new playlist chosen, a
 // file added to it through its context menu, the playlist picked and OK. Step 8 is the finish screen.
 
-#include "questions/s09/media_player_rows.h"
+#include "questions/kit/media_player_rows.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // In the player: Tools > Options, a page of the dialog, its clear-all button, then OK. OK before the last
 // step, Cancel and the close box go back to step 1. Step 5 is the finish screen.
 
-#include "questions/s09/media_player_rows.h"
+#include "questions/kit/media_player_rows.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the file "测试.wav" and choose the format "CD 音质", "PCM", "44.100 kHz, 16 位, 立体声" before saving.
 // Step 8 is the finish screen.
 
-#include "questions/s09/sound_recorder_rows.h"
+#include "questions/kit/sound_recorder_rows.h"
 
 namespace {
 

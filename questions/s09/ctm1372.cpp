@@ -1,7 +1,7 @@
 // In Sound Recorder: Edit's "delete before the current position", confirmed, then File > Revert,
 // confirmed. Step 5 is the finish screen.
 
-#include "questions/s09/sound_recorder_rows.h"
+#include "questions/kit/sound_recorder_rows.h"
 
 namespace {
 

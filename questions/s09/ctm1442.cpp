@@ -1,5 +1,5 @@
 // WordPad: insert an object created from a file chosen with the Browse button. Step 7 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Start WordPad from its desktop icon, open a document after showing all document types, select a passage
 // by dragging, copy it, and paste it through Edit 05 and its dialog. Step 12 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

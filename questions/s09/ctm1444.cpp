@@ -1,6 +1,6 @@
 // WordPad's View > Options: clear the check box on each of five pages, moving on by the next page's tab,
 // then OK. Step 7 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

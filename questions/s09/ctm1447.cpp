@@ -1,5 +1,5 @@
 // Paint: File item 10, confirm, then the show-desktop button on the taskbar. Step 4 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

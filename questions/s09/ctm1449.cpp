@@ -1,6 +1,6 @@
 // WordPad: open a document, insert an object whose type is the last of the object-type list, draw a
 // straight line in it with Shift held, and save. Step 15 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Paint: open a picture through File item 02 or Ctrl+O and the Open dialog, then Image item 01 and its
 // dialog of three options, of which only the second must be chosen. Step 7 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Start the Clipboard Viewer from Run ("clipbrd.exe", any letter case) and save the clipboard as "剪贴板"
 // through its File menu. Step 5 is the finish screen.
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

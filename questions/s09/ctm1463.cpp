@@ -1,6 +1,6 @@
 // Paint: Image item 04 or Ctrl+E opens the Attributes dialog; choose the second unit, then set the width
 // and height to "20" and "16" and confirm. Step 4 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

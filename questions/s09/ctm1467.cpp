@@ -2,7 +2,7 @@
 // second cursor size, the Font page's entry, the Colors page's screen-text square, the first of its four
 // choices and another square, OK, and the dialog that follows confirmed. Step 10 is the finish screen.
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // In the On-Screen Keyboard, choose the enhanced keyboard, then the block layout, from its Keyboard menu.
 // Step 3 is the finish screen.
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Search for "测试*", choose two of the results with click and Ctrl+click, cut them (Edit menu, context menu
 // or Ctrl+X), open the target folder and paste (Edit menu, background's context menu or Ctrl+V).
-#include "questions/s07/copy_paste_steps.h"
+#include "questions/kit/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Run a search, select every file found (Edit menu or Ctrl+A), copy them (Edit menu, context menu or Ctrl+C),
 // go to another folder and paste them (Edit menu, background's context menu or Ctrl+V). Its buttons are drawn
 // without WS_CLIPSIBLINGS.
-#include "questions/s07/copy_paste_steps.h"
+#include "questions/kit/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
 namespace {

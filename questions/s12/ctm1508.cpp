@@ -1,6 +1,6 @@
 // Search by creation date between two typed dates, select every file found, open their properties (File menu
 // or context menu) and tick two boxes, then confirm. Its buttons are drawn without WS_CLIPSIBLINGS.
-#include "questions/s07/copy_paste_steps.h"
+#include "questions/kit/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
 namespace {

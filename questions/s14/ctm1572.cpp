@@ -3,7 +3,7 @@
 // saved as "四川欢迎您.wav" in the format "电话质量", and the recorder closed (File > Exit or its close box).
 #include "questions/s14/accessories_two.h"
 
-#include "questions/s09/sound_recorder_rows.h"
+#include "questions/kit/sound_recorder_rows.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // "大自然的声音" typed, and the document saved under that name.
 #include "questions/s14/accessories_two.h"
 
-#include "questions/s09/sound_recorder_rows.h"
+#include "questions/kit/sound_recorder_rows.h"
 
 namespace {
 

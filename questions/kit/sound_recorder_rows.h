@@ -4,7 +4,7 @@
 // back to the menu step) and its Save As step (the name typed with or without its extension, in any letter
 // case, taken by Save; Cancel and the close box go back).
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -143,7 +143,8 @@ std::vector<Rule> SaveAsNameStep(CFrame* frame, const SaveAsDialog& dialog, RECT
 {
     CEditEx* name = Edit(frame, field);
     return {
-        GatedClickOn(Blinking({ dialog.save.x, dialog.save.y, "btn_baocun" }), { TextGate(name, std::move(names), Fold::Lower) }, MethodNext(1)),
+        GatedClickOn(Blinking({ dialog.save.x, dialog.save.y, "btn_baocun" }),
+            { TextGate(name, std::move(names), Fold::Lower) }, MethodNext(1)),
         ClickOn({ dialog.save.x, dialog.save.y + 27, "btn_qx" }, ShowStep(dialog.back)),
         PressIn(dialog.closeBox, ShowStep(dialog.back)),
     };
