@@ -5,8 +5,8 @@
 
 namespace {
 
-const FirewallFoot kEditFoot { { 230, 323, "btn_ok" }, { 311, 323, "btn_qx" }, Span("[368,388]", "[92,112]") };
-const FirewallFoot kScopeFoot { { 314, 362, "btn_ok" }, { 395, 362, "btn_qx" }, Span("[452,472]", "[121,141]") };
+const DialogFoot kEditFoot { .ok = { 230, 323, "btn_ok" }, .cancel = { 311, 323, "btn_qx" }, .close = Span("[368,388]", "[92,112]") };
+const DialogFoot kScopeFoot { .ok = { 314, 362, "btn_ok" }, .cancel = { 395, 362, "btn_qx" }, .close = Span("[452,472]", "[121,141]") };
 
 class CTM1355 : public CFrameMgr {
 public:

@@ -5,7 +5,7 @@
 
 namespace {
 
-const FirewallFoot kProgramFoot { { 294, 458, "btn_ok" }, { 375, 458, "btn_qx" }, Span("[436,456]", "[121,141]") };
+const DialogFoot kProgramFoot { .ok = { 294, 458, "btn_ok" }, .cancel = { 375, 458, "btn_qx" }, .close = Span("[436,456]", "[121,141]") };
 
 class CTM1356 : public CFrameMgr {
 public:
