@@ -21,7 +21,8 @@ public:
             break;
         case 4: // the confirmation
             Rules(frame, n,
-                { ClickOn(Blinking({ 327, 341, "btn_yes" }), MethodNext(1)), ClickOn({ 408, 341, "btn_no" }, ShowStep(3)) });
+                { ClickOn(Blinking({ 327, 341, "btn_yes" }), MethodNext(1)),
+                    ClickOn({ 408, 341, "btn_no" }, ShowStep(3)) });
             break;
         case 5:
             Rules(frame, n, { OkButton(MethodNext(1), true), CancelButton(ShowStep(1)), closeBox });

@@ -23,7 +23,8 @@ public:
             break;
         case 5:
             m_pBox = CheckBox(frame, { 385, 392, 397, 403 }, { .checked = true });
-            Rules(frame, n, { GatedClickOn(Blinking({ 434, 537, "btn_ok" }), { { m_pBox, Gate::Unchecked } }, MethodNext(1)) });
+            Rules(frame, n,
+                { GatedClickOn(Blinking({ 434, 537, "btn_ok" }), { { m_pBox, Gate::Unchecked } }, MethodNext(1)) });
             break;
         }
     }

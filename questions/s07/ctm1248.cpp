@@ -40,7 +40,8 @@ public:
         }
         case 5:
             Rules(frame, n,
-                { ClickOn(Blinking({ 326, 341, "btn_yes" }), MethodNext(1)), ClickOn({ 407, 341, "btn_no" }, ShowStep(4)) });
+                { ClickOn(Blinking({ 326, 341, "btn_yes" }), MethodNext(1)),
+                    ClickOn({ 407, 341, "btn_no" }, ShowStep(4)) });
             break;
         }
     }

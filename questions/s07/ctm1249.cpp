@@ -32,7 +32,8 @@ public:
             CButtonEx* scan = CheckBox(frame, { 151, 240, 163, 252 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 245, 335, "btn_start" }), { { fix, Gate::Checked }, { scan, Gate::Checked } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 245, 335, "btn_start" }),
+                        { { fix, Gate::Checked }, { scan, Gate::Checked } }, MethodNext(1)),
                     ClickOn(Blinking({ 245, 335, "btn_start" }), ShowStep(4)),
                     ClickOn({ 326, 335, "btn_qx1" }, ShowStep(4)),
                     PressIn(Rect(378, 166, 400, 188), ShowStep(4)),

@@ -19,7 +19,8 @@ public:
             CButtonEx* second = RadioButton(frame, { 437, 198, 450, 210 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 503, 522, "btn_next" }), { { first, Gate::Checked }, { second, Gate::Unchecked } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 503, 522, "btn_next" }),
+                        { { first, Gate::Checked }, { second, Gate::Unchecked } }, MethodNext(1)),
                     ClickOn(Blinking({ 503, 522, "btn_next" }), ShowStep(2)),
                     ClickOn({ 639, 522, "btn_qx" }, ShowStep(2)),
                 },

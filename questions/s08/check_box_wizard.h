@@ -39,8 +39,7 @@ public:
             Rules(frame, n,
                 {
                     GatedClickOn(Blinking({ 420, 470, "btn_next" }), wanted, MethodNext(1)),
-                    Otherwise(ClickOn({ 420, 470, "btn_next" }, ShowStep(2))),
-                    ShownOnly({ 345, 470, "btn_up" }),
+                    Otherwise(ClickOn({ 420, 470, "btn_next" }, ShowStep(2))), ShownOnly({ 345, 470, "btn_up" }),
                     ClickOn({ 505, 470, "btn_qx" }, ShowStep(2)),
                     PressIn(Xy(566, 586, 121, 141), ShowStep(2)), // the close box
                 });

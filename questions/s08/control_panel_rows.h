@@ -22,8 +22,8 @@
 //   (a bold default: My Computer's 187 with 32794 打开(O), a printer's 208 with 32794 打开(&O)) of the
 //   kit; the desktop's menu is DesktopProperties below. Taskbar menus open upward: kMenuAbove for
 //   "TPM_BOTTOMALIGN", kMenuAboveLeft for "TPM_BOTTOMALIGN and TPM_RIGHTALIGN". A menu that opens under a
-//   menu title at a fixed client point is the kit's MenuBelowHotSpot(..., OnePixelBelow(point), ...); a left press in a box that opens a menu is the
-//   kit's MenuIn(On::Press, ...).
+//   menu title at a fixed client point is the kit's MenuBelowHotSpot(..., OnePixelBelow(point), ...); a left press in a
+//   box that opens a menu is the kit's MenuIn(On::Press, ...).
 // - The Start menu's entry k ("Start menu, entry 12"): StepStartMenu(frame, n), then
 //   StartMenuItem(frame, menu, k, lead) and StartMenuClosesOnPress() (questions/kit/start_menu_rows.h).
 //   The Explorer menu bar ("menu bar at (1,27), Tools item 04"): StepMenuBar<CMenu_FolderMain>(frame, n,

@@ -20,7 +20,8 @@ protected:
             break;
         case 4: { // OK with the box clear does nothing
             CButtonEx* option = CheckBox(frame, { 208, 290, 220, 301 });
-            Rules(frame, n, { GatedClickOn(Blinking({ 440, 412, "btn_ok" }), { { option, Gate::Checked } }, MethodNext(1)) });
+            Rules(frame, n,
+                { GatedClickOn(Blinking({ 440, 412, "btn_ok" }), { { option, Gate::Checked } }, MethodNext(1)) });
             break;
         }
         case 5:

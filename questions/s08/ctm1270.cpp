@@ -32,7 +32,8 @@ public:
             CButtonEx* first = RadioButton(frame, { 140, 370, 155, 385 });
             CButtonEx* second = RadioButton(frame, { 140, 390, 155, 408 }, { .checked = true });
             Rules(frame, n,
-                { GatedClickOn(Blinking({ 425, 362, "btn_ok" }), { { first, Gate::Checked }, { second, Gate::Unchecked } }, MethodNext(1)) });
+                { GatedClickOn(Blinking({ 425, 362, "btn_ok" }),
+                    { { first, Gate::Checked }, { second, Gate::Unchecked } }, MethodNext(1)) });
             break;
         }
         }

@@ -39,8 +39,10 @@ public:
             CComboBox_Ex* pm = Combo(frame, { 187, 310, 312, 380 }, { .items = { "下午", "PM" }, .selected = 0 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 210, 522, "btn_ok" }), { { format, Gate::Selected, 1 }, { separator, Gate::Selected, 0 }, { am, Gate::Selected, 0 },
-                            { pm, Gate::Selected, 0 } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 210, 522, "btn_ok" }),
+                        { { format, Gate::Selected, 1 }, { separator, Gate::Selected, 0 }, { am, Gate::Selected, 0 },
+                            { pm, Gate::Selected, 0 } },
+                        MethodNext(1)),
                     Otherwise(ClickOn({ 210, 522, "btn_ok" }, ShowStep(2))),
                     ClickOn({ 291, 522, "btn_qx" }, ShowStep(2)),
                     PressIn(kCustomizeClose, ShowStep(2)),

@@ -37,8 +37,10 @@ public:
                     .selected = 0 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 277, 537, "btn_ok" }), { { symbol, Gate::Selected, 1 }, { positive, Gate::Selected, 1 },
-                            { negative, Gate::Selected, 2 } }, MethodTo(1, 7)),
+                    GatedClickOn(Blinking({ 277, 537, "btn_ok" }),
+                        { { symbol, Gate::Selected, 1 }, { positive, Gate::Selected, 1 },
+                            { negative, Gate::Selected, 2 } },
+                        MethodTo(1, 7)),
                     Otherwise(ClickOn({ 277, 537, "btn_ok" }, ShowStep(2))),
                     ClickOn({ 358, 537, "btn_qx" }, ShowStep(2)),
                     PressIn(Xy(496, 516, 121, 141), ShowStep(2)),

@@ -48,8 +48,10 @@ public:
             CButtonEx* optionD = RadioButton(frame, { 302, 275, 316, 290 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 325, 362, "btn_ok1" }), { { first, Gate::Checked }, { second, Gate::Unchecked }, { optionC, Gate::Unchecked },
-                            { optionD, Gate::Checked } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 325, 362, "btn_ok1" }),
+                        { { first, Gate::Checked }, { second, Gate::Unchecked }, { optionC, Gate::Unchecked },
+                            { optionD, Gate::Checked } },
+                        MethodNext(1)),
                     Otherwise(ClickOn({ 325, 362, "btn_ok1" }, ShowStep(5))),
                     ClickOn({ 421, 362, "btn_qx1" }, ShowStep(5)),
                 });

@@ -34,8 +34,9 @@ public:
             break;
         case 7:
             Rules(frame, n,
-                { MenuBelowHotSpot(Blinking({ 225, 95, "btn_view" }), Xy(72, 797, 0, 565), 221, OnePixelBelow({ 224, 116 }),
-                    33232 /* 隐藏变体(如粗体、斜体等)(&H) */, MethodTo(1, 8), { { MenuEdit::Grey, 33234 } }) });
+                { MenuBelowHotSpot(Blinking({ 225, 95, "btn_view" }), Xy(72, 797, 0, 565), 221,
+                    OnePixelBelow({ 224, 116 }), 33232 /* 隐藏变体(如粗体、斜体等)(&H) */, MethodTo(1, 8),
+                    { { MenuEdit::Grey, 33234 } }) });
             break;
         }
     }

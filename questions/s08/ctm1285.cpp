@@ -18,10 +18,12 @@ public:
                         { MenuEdit::Grey, 32900 }, { MenuEdit::Grey, 32932 }, { MenuEdit::Grey, 32788 } }) });
             return;
         case 2:
-            rows = { DoubleClickIn(Xy(168, 210, 363, 375), MethodNext(1)), ClickOn({ 469, 207, "btn_ok" }, ShowStep(1)) };
+            rows = { DoubleClickIn(Xy(168, 210, 363, 375), MethodNext(1)),
+                ClickOn({ 469, 207, "btn_ok" }, ShowStep(1)) };
             break;
         case 3:
-            rows = { DoubleClickIn(Xy(170, 219, 444, 454), MethodNext(1)), ClickOn({ 469, 207, "btn_ok" }, ShowStep(1)) };
+            rows = { DoubleClickIn(Xy(170, 219, 444, 454), MethodNext(1)),
+                ClickOn({ 469, 207, "btn_ok" }, ShowStep(1)) };
             break;
         case 4: // a font of the list
             rows = { PressIn(Xy(168, 280, 222, 235), MethodNext(1)), ClickOn({ 469, 207, "btn_ok" }, ShowStep(1)) };

@@ -30,9 +30,7 @@ public:
         case 5:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 375, 401, "btn_next" }), MethodNext(1)),
-                    Cancel(),
-                    Back(3),
+                    ClickOn(Blinking({ 375, 401, "btn_next" }), MethodNext(1)), Cancel(), Back(3),
                     PressIn(Xy(89, 339, 219, 234), ShowStep(4)), // the other option
                 });
             break;

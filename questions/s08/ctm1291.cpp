@@ -46,8 +46,7 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking({ 233, 425, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 394, 425, "btn_app" }, MethodNext(1)),
-                    ClickOn({ 314, 425, "btn_qx" }, ShowStep(1)),
+                    ClickOn({ 394, 425, "btn_app" }, MethodNext(1)), ClickOn({ 314, 425, "btn_qx" }, ShowStep(1)),
                     PressIn(closeBox, ShowStep(1)),
                     PressIn(Xy(44, 175, 269, 286), ShowStep(3)), // the option chosen before
                 });

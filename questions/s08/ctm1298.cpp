@@ -56,7 +56,10 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking({ 382, 462, "btn_next" }), MethodNext(1)),
-                    { .on = On::Press, .area = { Xy(242, 521, 302, 369) }, .except = Xy(242, 426, 336, 353), .lead = ShowStep(6) },
+                    { .on = On::Press,
+                        .area = { Xy(242, 521, 302, 369) },
+                        .except = Xy(242, 426, 336, 353),
+                        .lead = ShowStep(6) },
                     Back(5),
                     Cancel(),
                 });

@@ -28,7 +28,8 @@ public:
             auto [administrator, limited] = AccountTypes(frame);
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 595, 388, "btn_create" }), { { administrator, Gate::Checked } }, MethodNext(1)),
+                    GatedClickOn(
+                        Blinking({ 595, 388, "btn_create" }), { { administrator, Gate::Checked } }, MethodNext(1)),
                     Otherwise(ClickOn({ 595, 388, "btn_create" }, ShowStep(2))),
                     ClickOn({ 702, 388, "btn_qx" }, ShowStep(2)),
                     ClickOn({ 488, 388, "btn_up" }, ShowStep(3)),

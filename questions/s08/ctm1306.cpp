@@ -14,7 +14,8 @@ public:
             CEditEx* password = Edit(frame, { 265, 183, 689, 198 }, { .style = kEditPassword });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 560, 237, "btn_dpassword" }), { TextGate(password, { "73159264" }) }, MethodNext(1)),
+                    GatedClickOn(
+                        Blinking({ 560, 237, "btn_dpassword" }), { TextGate(password, { "73159264" }) }, MethodNext(1)),
                     Otherwise(ClickOn({ 560, 237, "btn_dpassword" }, ShowStep(3))),
                     ClickOn({ 667, 237, "btn_qx2" }, ShowStep(3)),
                 });

@@ -45,7 +45,8 @@ public:
             CEditEx* extension = Edit(frame, { 157, 83, 208, 100 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 213, 113, "btn_ok1" }), { TextGate(extension, { "FON" }, Fold::Upper) }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 213, 113, "btn_ok1" }), { TextGate(extension, { "FON" }, Fold::Upper) },
+                        MethodNext(1)),
                     Otherwise(ClickOn({ 213, 113, "btn_ok1" }, ShowStep(3))),
                     ClickOn({ 294, 113, "btn_qx1" }, ShowStep(3)),
                     PressIn(kExtensionClose, ShowStep(3)),

@@ -29,7 +29,8 @@ public:
             CButtonEx* second = CheckBox(frame, { 99, 235, 110, 245 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 225, 505, "btn_ok" }), { { first, Gate::Checked }, { second, Gate::Checked } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 225, 505, "btn_ok" }),
+                        { { first, Gate::Checked }, { second, Gate::Checked } }, MethodNext(1)),
                     Otherwise(ClickOn({ 225, 505, "btn_ok" }, ShowStep(2))),
                     ClickOn({ 306, 505, "btn_qx" }, ShowStep(2)),
                     PressIn(closeBox, ShowStep(2)),

@@ -52,7 +52,8 @@ public:
             CEditEx* text = Edit(frame, { 139, 222, 383, 236 }, { .text = "在此输入一些文字。" });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 404, 207, "btn_font" }), { TextGate(text, { "HAPPY EVERYDAY!", "HAPPY EVERYDAY！" }, Fold::Upper) }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 404, 207, "btn_font" }),
+                        { TextGate(text, { "HAPPY EVERYDAY!", "HAPPY EVERYDAY！" }, Fold::Upper) }, MethodNext(1)),
                     Otherwise(ClickOn({ 404, 207, "btn_font" }, ShowStep(4))),
                     ClickOn({ 404, 153, "btn_ok1" }, ShowStep(4)),
                     ClickOn({ 404, 180, "btn_qx1" }, ShowStep(4)),

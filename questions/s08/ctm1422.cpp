@@ -14,8 +14,8 @@ public:
         const Box setupClose = Xy(625, 645, 108, 128);
         const Rule wizardCancel = ClickOn({ 380, 360, "btn_qx" }, ShowStep(3));
         const Rule setupCancel = ClickOn({ 553, 435, "btn_qx2" }, ShowStep(3));
-        const std::vector<Rule> openBack
-            = { ClickOn({ 502, 500, "btn_qx1" }, ShowStep(5)), ClickOn({ 502, 473, "btn_open" }, ShowStep(5)), PressIn(openClose, ShowStep(5)) };
+        const std::vector<Rule> openBack = { ClickOn({ 502, 500, "btn_qx1" }, ShowStep(5)),
+            ClickOn({ 502, 473, "btn_open" }, ShowStep(5)), PressIn(openClose, ShowStep(5)) };
         std::vector<Rule> rows;
         switch (n) {
         case 1: // Add or Remove Programs
@@ -28,7 +28,8 @@ public:
             rows = { ClickOn(Blinking({ 687, 105, "btn_cd" }), MethodNext(1)) };
             break;
         case 4:
-            rows = { ClickOn(Blinking({ 295, 360, "btn_next" }), MethodNext(1)), wizardCancel, PressIn(wizardClose, ShowStep(3)) };
+            rows = { ClickOn(Blinking({ 295, 360, "btn_next" }), MethodNext(1)), wizardCancel,
+                PressIn(wizardClose, ShowStep(3)) };
             break;
         case 5: { // the path typed in any letter case skips the browser
             CEditEx* path = Edit(frame, { 175, 207, 371, 224 });
@@ -69,7 +70,8 @@ public:
             };
             break;
         case 11: // the program's own wizard
-            rows = { ClickOn(Blinking({ 457, 435, "btn_next1" }), MethodNext(1)), setupCancel, PressIn(setupClose, ShowStep(3)) };
+            rows = { ClickOn(Blinking({ 457, 435, "btn_next1" }), MethodNext(1)), setupCancel,
+                PressIn(setupClose, ShowStep(3)) };
             break;
         case 12:
             m_pFirst = RadioButton(frame, { 190, 380, 204, 392 });

@@ -60,7 +60,10 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking({ 412, 407, "btn_xiangxi" }), MethodNext(1)),
-                    { .on = On::Press, .area = { Xy(85, 485, 205, 320) }, .except = Xy(85, 485, 224, 241), .lead = ShowStep(6) },
+                    { .on = On::Press,
+                        .area = { Xy(85, 485, 205, 320) },
+                        .except = Xy(85, 485, 224, 241),
+                        .lead = ShowStep(6) },
                     ClickOn({ 307, 439, "btn_ok1" }, ShowStep(5)),
                     ClickOn({ 412, 439, "btn_qx1" }, ShowStep(5)),
                     PressIn(detailsClose, ShowStep(5)),
@@ -79,7 +82,10 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking({ 310, 468, "btn_ok1" }), MethodNext(1)),
-                    { .on = On::Press, .area = { Xy(83, 485, 205, 320) }, .except = Xy(85, 485, 224, 241), .lead = ShowStep(8) },
+                    { .on = On::Press,
+                        .area = { Xy(83, 485, 205, 320) },
+                        .except = Xy(85, 485, 224, 241),
+                        .lead = ShowStep(8) },
                     ClickOn({ 415, 468, "btn_qx1" }, ShowStep(7)),
                     PressIn(detailsClose, ShowStep(7)),
                 });
@@ -94,7 +100,8 @@ public:
             break;
         case 11:
             Rules(frame, n,
-                { ClickOn(Blinking({ 397, 441, "btn_next" }), MethodNext(1)), back, wizardCancel, PressIn(wizardClose, ShowStep(2)) });
+                { ClickOn(Blinking({ 397, 441, "btn_next" }), MethodNext(1)), back, wizardCancel,
+                    PressIn(wizardClose, ShowStep(2)) });
             break;
         case 12:
             Rules(frame, n, { ClickOn(Blinking({ 419, 470, "btn_finish" }), MethodNext(1)) });

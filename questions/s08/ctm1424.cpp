@@ -21,14 +21,17 @@ public:
             rows = { PressIn(Xy(93, 782, 186, 209), MethodNext(1)) };
             break;
         case 2:
-            rows = { ClickOn(Blinking({ 689, 204, "btn_change" }), MethodNext(1)), ClickOn({ 738, 204, "btn_delete" }, ShowStep(1)) };
+            rows = { ClickOn(Blinking({ 689, 204, "btn_change" }), MethodNext(1)),
+                ClickOn({ 738, 204, "btn_delete" }, ShowStep(1)) };
             break;
         case 3: {
             CButtonEx* modify = RadioButton(frame, { 239, 208, 252, 221 }, { .checked = true });
             CButtonEx* repair = RadioButton(frame, { 239, 274, 252, 287 });
             CButtonEx* remove = RadioButton(frame, { 239, 341, 252, 354 });
             rows = {
-                GatedClickOn(Blinking({ 470, 478, "btn_next1" }), { { modify, Gate::Checked }, { repair, Gate::Unchecked }, { remove, Gate::Unchecked } }, MethodNext(1)),
+                GatedClickOn(Blinking({ 470, 478, "btn_next1" }),
+                    { { modify, Gate::Checked }, { repair, Gate::Unchecked }, { remove, Gate::Unchecked } },
+                    MethodNext(1)),
                 Otherwise(ClickOn({ 470, 478, "btn_next1" }, ShowStep(2))),
                 ClickOn({ 563, 478, "btn_qx" }, ShowStep(2)),
                 PressIn(closeBox, ShowStep(2)),

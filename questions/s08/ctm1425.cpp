@@ -28,7 +28,10 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking({ 453, 421, "btn_xiangxi" }), MethodNext(1)),
-                    { .on = On::Press, .area = { Xy(135, 525, 299, 379) }, .except = Xy(135, 525, 318, 337), .lead = ShowStep(2) },
+                    { .on = On::Press,
+                        .area = { Xy(135, 525, 299, 379) },
+                        .except = Xy(135, 525, 318, 337),
+                        .lead = ShowStep(2) },
                     ShownOnly({ 344, 470, "btn_up" }),
                     ShownOnly({ 419, 470, "btn_next" }),
                     ClickOn({ 504, 470, "btn_qx" }, ShowStep(1)),
@@ -61,7 +64,10 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking({ 329, 468, "btn_ok1" }), MethodNext(1)),
-                    { .on = On::Press, .area = { Xy(105, 508, 233, 349) }, .except = Xy(106, 508, 324, 343), .lead = ShowStep(5) },
+                    { .on = On::Press,
+                        .area = { Xy(105, 508, 233, 349) },
+                        .except = Xy(106, 508, 324, 343),
+                        .lead = ShowStep(5) },
                     ClickOn({ 434, 468, "btn_qx1" }, ShowStep(3)),
                     PressIn(Xy(514, 534, 150, 170), ShowStep(3)),
                 });

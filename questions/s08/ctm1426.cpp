@@ -33,7 +33,8 @@ public:
         }
         case 5: { // OK with the box clear does nothing
             CButtonEx* box = CheckBox(frame, { 91, 399, 101, 409 });
-            Rules(frame, n, { GatedClickOn(Blinking({ 276, 483, "btn_ok" }), { { box, Gate::Checked } }, MethodNext(1)) });
+            Rules(frame, n,
+                { GatedClickOn(Blinking({ 276, 483, "btn_ok" }), { { box, Gate::Checked } }, MethodNext(1)) });
             break;
         }
         }

@@ -43,8 +43,7 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking({ 244, 153, "btn_gaoji" }), MethodNext(1)),
-                    ClickOn({ 298, 512, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 379, 512, "btn_qx" }, ShowStep(2)),
+                    ClickOn({ 298, 512, "btn_ok" }, ShowStep(2)), ClickOn({ 379, 512, "btn_qx" }, ShowStep(2)),
                     ClickOn({ 460, 512, "btn_app" }, ShowStep(2)),
                     PressIn(Xy(516, 537, 121, 305), ShowStep(2)), // the close box and the strip below it
                     PressIn(Xy(121, 451, 289, 304), ShowStep(4)), // the port chosen before

@@ -13,7 +13,8 @@ public:
         const Box paper = Xy(197, 302, 244, 260);
         const Box resolution = Xy(195, 316, 295, 312);
         const auto okCancel = [](int to) {
-            return std::vector<Rule> { ClickOn({ 352, 524, "btn_ok" }, ShowStep(to)), ClickOn({ 433, 524, "btn_qx" }, ShowStep(to)) };
+            return std::vector<Rule> { ClickOn({ 352, 524, "btn_ok" }, ShowStep(to)),
+                ClickOn({ 433, 524, "btn_qx" }, ShowStep(to)) };
         };
         std::vector<Rule> rows;
         switch (n) {

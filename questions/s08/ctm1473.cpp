@@ -71,8 +71,10 @@ public:
             CButtonEx* at403 = CheckBox(frame, { 83, 403, 95, 415 }, box);
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 285, 481, "btn_ok" }), { { at382, Gate::Checked }, { at424, Gate::Checked }, { at445, Gate::Checked },
-                            { at403, Gate::Unchecked } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 285, 481, "btn_ok" }),
+                        { { at382, Gate::Checked }, { at424, Gate::Checked }, { at445, Gate::Checked },
+                            { at403, Gate::Unchecked } },
+                        MethodNext(1)),
                     Otherwise(ClickOn({ 285, 481, "btn_ok" }, ShowStep(3))),
                     ClickOn({ 366, 481, "btn_qx" }, ShowStep(3)),
                     PressIn(settingsClose, ShowStep(3)),

@@ -21,5 +21,6 @@ inline Rule KeyStep(const CalculatorKey& key, Lead lead = MethodNext(1))
 // and "科学型(&S)" (33125) leads on.
 inline Rule ScientificView(POINT title, Box cursorBox, POINT point, Lead lead)
 {
-    return MenuBelowHotSpot(Blinking({ title.x, title.y, "btn_check" }), cursorBox, 215, OnePixelBelow(point), 33125, lead);
+    return MenuBelowHotSpot(
+        Blinking({ title.x, title.y, "btn_check" }), cursorBox, 215, OnePixelBelow(point), 33125, lead);
 }

@@ -89,7 +89,8 @@ public:
             CEditEx* replacement = Edit(frame, { 182, 244, 348, 257 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 365, 264, "btn_replaceall" }), { TextGate(replacement, { "北大" }) }, MethodNext(1)),
+                    GatedClickOn(
+                        Blinking({ 365, 264, "btn_replaceall" }), { TextGate(replacement, { "北大" }) }, MethodNext(1)),
                     ClickOn({ 365, 290, "btn_qx1" }, ShowStep(5)),
                     PressIn(kReplaceClose, ShowStep(5)),
                 });
@@ -102,7 +103,8 @@ public:
             break;
         case 9: // the replace dialog closed
             Rules(frame, n,
-                { ClickOn(Blinking({ 443, 182, "btn_close" }), MethodNext(1)), ClickOn({ 365, 290, "btn_qx1" }, ShowStep(5)) });
+                { ClickOn(Blinking({ 443, 182, "btn_close" }), MethodNext(1)),
+                    ClickOn({ 365, 290, "btn_qx1" }, ShowStep(5)) });
             break;
         case 10: {
             auto* bar = StepMenuBar<CMenu_Wordpad>(frame, n, 27, 59);
@@ -116,7 +118,8 @@ public:
             CEditEx* name = Edit(frame, { 242, 373, 468, 389 }, { .text = "北京大学.txt" });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 520, 372, "btn_keep" }), { TextGate(name, { "北大.txt", "北大" }, Fold::Lower) }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 520, 372, "btn_keep" }),
+                        { TextGate(name, { "北大.txt", "北大" }, Fold::Lower) }, MethodNext(1)),
                     ClickOn({ 520, 399, "btn_qx" }, ShowStep(10)),
                     PressIn(kOpenClose, ShowStep(10)),
                 });

@@ -36,7 +36,8 @@ public:
             CButtonEx* box = CheckBox(frame, { 123, 275, 135, 287 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 382, 315, "btn_ok" }), { { first, Gate::Checked }, { box, Gate::Checked } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 382, 315, "btn_ok" }), { { first, Gate::Checked }, { box, Gate::Checked } },
+                        MethodNext(1)),
                     Otherwise(ClickOn({ 382, 315, "btn_ok" }, ShowStep(1))), // any other choice
                     ClickOn({ 463, 315, "btn_qx" }, ShowStep(1)),
                     PressIn(kOptionsClose, ShowStep(1)),

@@ -22,7 +22,8 @@ public:
             CEditEx* replacement = Edit(frame, { 203, 240, 370, 255 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 386, 261, "btn_thall" }), { TextGate(find, { "重大" }), TextGate(replacement, { "vudu" }) }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 386, 261, "btn_thall" }),
+                        { TextGate(find, { "重大" }), TextGate(replacement, { "vudu" }) }, MethodNext(1)),
                     ClickOn({ 386, 287, "btn_qx" }, ShowStep(2)),
                     PressIn(Span("[464, 484]", "[179, 199]"), ShowStep(2)),
                 });

@@ -23,7 +23,9 @@ public:
                     GatedClickOn(Blinking({ 104, 535, "btn_ok" }), { TextGate(program, { "cmd" }) }, MethodNext(1)),
                     ClickOn({ 185, 535, "btn_qx" }, ShowStep(1)),
                     PressIn(Span("[325, 345]", "[396, 416]"), ShowStep(1)),
-                    { .on = On::Key, .key = VK_RETURN, .when = { TextGate(program, { "cmd" }, Fold::Lower) },
+                    { .on = On::Key,
+                        .key = VK_RETURN,
+                        .when = { TextGate(program, { "cmd" }, Fold::Lower) },
                         .lead = MethodNext(2) },
                 });
             break;

@@ -52,7 +52,8 @@ public:
             CButtonEx* sameTitle = RadioButton(frame, { 174, 295, 189, 314 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 214, 330, "btn_ok" }), { { thisWindow, Gate::Unchecked }, { sameTitle, Gate::Checked } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 214, 330, "btn_ok" }),
+                        { { thisWindow, Gate::Unchecked }, { sameTitle, Gate::Checked } }, MethodNext(1)),
                     PressIn(Span("[214, 289]", "[331, 351]"), ShowStep(4)),
                     PressIn(Span("[343, 394]", "[331, 351]"), ShowStep(4)),
                     PressIn(Span("[430, 450]", "[234, 254]"), ShowStep(4)),

@@ -17,7 +17,8 @@ public:
             Rules(frame, n, { ClickOn(Blinking({ 20, 231, "btn_mtk" }), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { ClickOn(Blinking({ 360, 99, "btn_add" }), MethodNext(1)), KeyPress('O', kCtrl, MethodNext(2)) });
+            Rules(frame, n,
+                { ClickOn(Blinking({ 360, 99, "btn_add" }), MethodNext(1)), KeyPress('O', kCtrl, MethodNext(2)) });
             break;
         case 3: // the file
             Rules(frame, n, OpenDialogStep(kOpen, PressIn(Span("[117, 184]", "[160, 178]"), MethodNext(1))));

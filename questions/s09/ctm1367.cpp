@@ -27,12 +27,13 @@ public:
         }
         case 2: // the page's tab
             Rules(frame, n,
-                OptionsDialog({ ClickOn(Blinking({ 227, 82, "btn_ysi" }), MethodNext(1)), ClickOn({ 219, 462, "btn_ok" }, ShowStep(1)) }));
+                OptionsDialog({ ClickOn(Blinking({ 227, 82, "btn_ysi" }), MethodNext(1)),
+                    ClickOn({ 219, 462, "btn_ok" }, ShowStep(1)) }));
             break;
         case 3:
             Rules(frame, n,
-                OptionsDialog(
-                    { ClickOn(Blinking({ 423, 392, "btn_cleanall" }), MethodNext(1)), ClickOn({ 219, 462, "btn_ok" }, ShowStep(1)) }));
+                OptionsDialog({ ClickOn(Blinking({ 423, 392, "btn_cleanall" }), MethodNext(1)),
+                    ClickOn({ 219, 462, "btn_ok" }, ShowStep(1)) }));
             break;
         case 4:
             Rules(frame, n, OptionsDialog({ ClickOn(Blinking({ 219, 462, "btn_ok" }), MethodNext(1)) }));

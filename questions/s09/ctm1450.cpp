@@ -33,7 +33,9 @@ public:
             CButtonEx* third = RadioButton(frame, { 70, 170, 83, 183 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 265, 115, "btn_ok" }), { { first, Gate::Unchecked }, { second, Gate::Checked }, { third, Gate::Unchecked } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 265, 115, "btn_ok" }),
+                        { { first, Gate::Unchecked }, { second, Gate::Checked }, { third, Gate::Unchecked } },
+                        MethodNext(1)),
                     Otherwise(ClickOn({ 265, 115, "btn_ok" }, ShowStep(5))),
                     ClickOn({ 265, 141, "btn_qx" }, ShowStep(5)),
                     PressIn(Span("[327, 347]", "[75, 95]"), ShowStep(5)),

@@ -9,8 +9,8 @@ namespace {
 // step's command leads on.
 Rule KeyboardMenu(UINT command, Lead lead)
 {
-    return MenuBelowHotSpot(
-        Blinking({ 148, 405, "btn_key" }), Span("[147, 204]", "[404, 423]"), 288, OnePixelBelow({ 151, 425 }), command, lead);
+    return MenuBelowHotSpot(Blinking({ 148, 405, "btn_key" }), Span("[147, 204]", "[404, 423]"), 288,
+        OnePixelBelow({ 151, 425 }), command, lead);
 }
 
 class CTM1472 : public CFrameMgr {

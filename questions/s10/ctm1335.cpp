@@ -29,7 +29,8 @@ public:
             CButtonEx* compress = CheckBox(frame, { 95, 386, 106, 397 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 162, 465, "btn_start" }), { { quick, Gate::Checked }, { compress, Gate::Unchecked } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 162, 465, "btn_start" }),
+                        { { quick, Gate::Checked }, { compress, Gate::Unchecked } }, MethodNext(1)),
                     Otherwise(ClickOn({ 162, 465, "btn_start" }, ShowStep(1))),
                     ClickOn({ 243, 465, "btn_close" }, ShowStep(2)),
                     PressIn(Span("[304,326]", "[105,126]"), ShowStep(2)),

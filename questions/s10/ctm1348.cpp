@@ -23,7 +23,8 @@ public:
         case 4: {
             CEditEx* address = TableEdit(frame, { 88, 230, 349, 244 });
             Rules(frame, n,
-                { GatedClickOn(Blinking({ 363, 227, "btn_add" }), { TextGate(address, { "https://www.example.com" }, Fold::Lower) }, MethodNext(1)) });
+                { GatedClickOn(Blinking({ 363, 227, "btn_add" }),
+                    { TextGate(address, { "https://www.example.com" }, Fold::Lower) }, MethodNext(1)) });
             break;
         }
         }

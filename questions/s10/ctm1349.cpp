@@ -50,8 +50,10 @@ public:
             CButtonEx* current = RadioButton(frame, { 165, 383, 177, 394 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 323, 515, "btn_ok1" }), { { anonymous, Gate::Unchecked }, { prompt, Gate::Unchecked }, { intranet, Gate::Unchecked },
-                            { current, Gate::Checked } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 323, 515, "btn_ok1" }),
+                        { { anonymous, Gate::Unchecked }, { prompt, Gate::Unchecked }, { intranet, Gate::Unchecked },
+                            { current, Gate::Checked } },
+                        MethodNext(1)),
                     ClickOn({ 411, 515, "btn_qx1" }, ShowStep(5)),
                     PressIn(kSettingsClose, ShowStep(5)),
                 });
@@ -59,7 +61,8 @@ public:
         }
         case 8: // the warning: Yes
             Rules(frame, n,
-                { ClickOn(Blinking({ 322, 305, "btn_yes" }), MethodNext(1)), ClickOn({ 407, 305, "btn_no" }, ShowStep(7)) });
+                { ClickOn(Blinking({ 322, 305, "btn_yes" }), MethodNext(1)),
+                    ClickOn({ 407, 305, "btn_no" }, ShowStep(7)) });
             break;
         case 9:
             Rules(frame, n, OptionsRows(ClickOn(Blinking(kOk), MethodNext(1)), false));

@@ -70,16 +70,20 @@ public:
                 RadioButton(frame, { 69, 312, 81, 325 }),
             };
             Rules(frame, n,
-                { GatedClickOn(Blinking({ 375, 395, "btn_next" }), { { options[0], Gate::Unchecked }, { options[1], Gate::Unchecked }, { options[2], Gate::Unchecked },
-                        { options[3], Gate::Checked } }, MethodNext(1)) });
+                { GatedClickOn(Blinking({ 375, 395, "btn_next" }),
+                    { { options[0], Gate::Unchecked }, { options[1], Gate::Unchecked }, { options[2], Gate::Unchecked },
+                        { options[3], Gate::Checked } },
+                    MethodNext(1)) });
             break;
         }
         case 10:
             Rules(frame, n,
-                { ClickOn(Blinking({ 375, 395, "btn_finish" }), MethodNext(1)), ClickOn({ 300, 395, "btn_up" }, ShowStep(9)) });
+                { ClickOn(Blinking({ 375, 395, "btn_finish" }), MethodNext(1)),
+                    ClickOn({ 300, 395, "btn_up" }, ShowStep(9)) });
             break;
         case 11: // the prompt to restart: No
-            Rules(frame, n, { ClickOn(Blinking({ 407, 346, "btn_no" }), MethodNext(1)), ShownOnly({ 326, 346, "btn_yes" }) });
+            Rules(frame, n,
+                { ClickOn(Blinking({ 407, 346, "btn_no" }), MethodNext(1)), ShownOnly({ 326, 346, "btn_yes" }) });
             break;
         }
     }

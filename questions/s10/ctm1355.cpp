@@ -5,8 +5,12 @@
 
 namespace {
 
-const DialogFoot kEditFoot { .ok = { 230, 323, "btn_ok" }, .cancel = { 311, 323, "btn_qx" }, .close = Span("[368,388]", "[92,112]") };
-const DialogFoot kScopeFoot { .ok = { 314, 362, "btn_ok" }, .cancel = { 395, 362, "btn_qx" }, .close = Span("[452,472]", "[121,141]") };
+const DialogFoot kEditFoot {
+    .ok = { 230, 323, "btn_ok" }, .cancel = { 311, 323, "btn_qx" }, .close = Span("[368,388]", "[92,112]")
+};
+const DialogFoot kScopeFoot {
+    .ok = { 314, 362, "btn_ok" }, .cancel = { 395, 362, "btn_qx" }, .close = Span("[452,472]", "[121,141]")
+};
 
 class CTM1355 : public CFrameMgr {
 public:
@@ -36,7 +40,8 @@ public:
         case 6: { // the list, typed exactly
             CEditEx* list = TableEdit(frame, { 109, 314, 428, 331 });
             Rules(frame, n,
-                kScopeFoot.Rows(GatedClickOn(Blinking({ 314, 363, "btn_ok" }), { TextGate(list, { "192.168.2.100,192.168.2.103" }) }, MethodNext(1)),
+                kScopeFoot.Rows(GatedClickOn(Blinking({ 314, 363, "btn_ok" }),
+                                    { TextGate(list, { "192.168.2.100,192.168.2.103" }) }, MethodNext(1)),
                     4, false));
             break;
         }

@@ -5,7 +5,9 @@
 
 namespace {
 
-const DialogFoot kProgramFoot { .ok = { 294, 458, "btn_ok" }, .cancel = { 375, 458, "btn_qx" }, .close = Span("[436,456]", "[121,141]") };
+const DialogFoot kProgramFoot {
+    .ok = { 294, 458, "btn_ok" }, .cancel = { 375, 458, "btn_qx" }, .close = Span("[436,456]", "[121,141]")
+};
 
 class CTM1356 : public CFrameMgr {
 public:

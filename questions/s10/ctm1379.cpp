@@ -35,7 +35,8 @@ public:
             CEditEx* name = TableEdit(frame, { 219, 255, 551, 305 }, "", kEditText);
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 494, 316, "btn_ok1" }), { TextGate(name, { "guest" }, Fold::Lower) }, MethodNext(1)),
+                    GatedClickOn(
+                        Blinking({ 494, 316, "btn_ok1" }), { TextGate(name, { "guest" }, Fold::Lower) }, MethodNext(1)),
                     Otherwise(ClickOn({ 494, 316, "btn_ok1" }, ShowStep(8))),
                     ClickOn({ 575, 316, "btn_qx1" }, ShowStep(8)),
                     PressIn(Span("[637,657]", "[103,123]"), ShowStep(8)),

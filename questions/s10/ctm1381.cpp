@@ -27,7 +27,8 @@ public:
         CButtonEx* disabled = RadioButton(frame, { 240, 295, 253, 308 }, { .checked = true });
         Rules(frame, n,
             {
-                GatedClickOn(Blinking({ 357, 401, "btn_ok" }), { { enabled, Gate::Checked }, { disabled, Gate::Unchecked } }, MethodNext(1)),
+                GatedClickOn(Blinking({ 357, 401, "btn_ok" }),
+                    { { enabled, Gate::Checked }, { disabled, Gate::Unchecked } }, MethodNext(1)),
                 Otherwise(ClickOn({ 357, 401, "btn_ok" }, ShowStep(7))),
                 ClickOn({ 438, 401, "btn_qx" }, ShowStep(7)),
                 PressIn(Span("[575,596]", "[145,165]"), ShowStep(7)),

@@ -38,7 +38,9 @@ public:
             CEditEx* workgroup = TableEdit(frame, { 139, 387, 387, 403 }, "MSHOME", kEditText);
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 250, 428, "btn_ok" }), { TextGate(name, { "sales-pc" }, Fold::Lower), TextGate(workgroup, { "R&D" }, Fold::Upper) }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 250, 428, "btn_ok" }),
+                        { TextGate(name, { "sales-pc" }, Fold::Lower), TextGate(workgroup, { "R&D" }, Fold::Upper) },
+                        MethodNext(1)),
                     ClickOn({ 331, 428, "btn_cancel" }, ShowStep(2)),
                     PressIn(Span("[480,501]", "[74,94]"), ShowStep(1)),
                 });
@@ -54,7 +56,8 @@ public:
             break;
         case 6:
             Rules(frame, n,
-                { ClickOn(Blinking({ 196, 497, "btn_ok" }), MethodNext(1)), ClickOn({ 277, 497, "btn_cancel" }, ShowStep(1)) });
+                { ClickOn(Blinking({ 196, 497, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 277, 497, "btn_cancel" }, ShowStep(1)) });
             break;
         case 7: // restart now? No
             Rules(frame, n,

@@ -48,7 +48,8 @@ public:
             Combo(frame, { 193, 254, 378, 320 }, { .items = { "Microsoft Office Outlook" }, .selected = 0 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 198, 435, "btn_ok" }), { { editor, Gate::Selected, 3 }, { mail, Gate::Selected, 1 } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 198, 435, "btn_ok" }),
+                        { { editor, Gate::Selected, 3 }, { mail, Gate::Selected, 1 } }, MethodNext(1)),
                     Otherwise(ClickOn(kOk, ShowStep(1))),
                     ClickOn(kCancel, ShowStep(1)),
                     PressIn(kOptionsClose, ShowStep(1)),

@@ -29,7 +29,8 @@ public:
                     .selected = 0 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 449, 245, "btn_liunan" }), { { drive, Gate::Selected, kDriveG } }, MethodNext(1)),
+                    GatedClickOn(
+                        Blinking({ 449, 245, "btn_liunan" }), { { drive, Gate::Selected, kDriveG } }, MethodNext(1)),
                     ClickOn(kCancel, ShowStep(1)),
                     PressIn(kWizardClose, ShowStep(1)),
                 });

@@ -43,7 +43,8 @@ public:
             RadioButton(frame, { 176, 293, 190, 306 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 145, 458, "btn_move" }), { { everyVisit, Gate::Checked }, { automatic, Gate::Unchecked } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 145, 458, "btn_move" }),
+                        { { everyVisit, Gate::Checked }, { automatic, Gate::Unchecked } }, MethodNext(1)),
                     ClickOn(kSettingsOk, ShowStep(3)),
                     ClickOn(kSettingsCancel, ShowStep(3)),
                     PressIn(kSettingsClose, ShowStep(3)),

@@ -78,7 +78,8 @@ public:
             break;
         case 9:
             Rules(frame, n,
-                { ClickOn(Blinking({ 272, 449, "btn_close" }), MethodNext(1)), PressIn(kPropertiesClose, ShowStep(4)) });
+                { ClickOn(Blinking({ 272, 449, "btn_close" }), MethodNext(1)),
+                    PressIn(kPropertiesClose, ShowStep(4)) });
             break;
         }
     }

@@ -43,9 +43,11 @@ public:
             CButtonEx* neverExpires = CheckBox(frame, { 217, 334, 229, 346 }, { .caption = "" });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 352, 500, "btn_ok" }), { { mustChange, Gate::Unchecked }, { cannotChange, Gate::Checked },
+                    GatedClickOn(Blinking({ 352, 500, "btn_ok" }),
+                        { { mustChange, Gate::Unchecked }, { cannotChange, Gate::Checked },
                             { neverExpires, Gate::Checked }, TextGate(password, { "" }),
-                            TextGate(confirmation, { "" }) }, MethodNext(1)),
+                            TextGate(confirmation, { "" }) },
+                        MethodNext(1)),
                     Otherwise(ClickOn({ 352, 500, "btn_ok" }, ShowStep(6))),
                     ClickOn({ 433, 500, "btn_qx" }, ShowStep(6)),
                     DoubleClickIn(Xy(571, 591, 84, 104), ShowStep(6)),

@@ -85,7 +85,8 @@ public:
             break;
         }
         case 12: // no Cancel
-            Rules(frame, n, { ClickOn(Blinking({ 353, 366, "btn_finish" }), MethodNext(1)), ClickOn(kBack, ShowStep(11)) });
+            Rules(frame, n,
+                { ClickOn(Blinking({ 353, 366, "btn_finish" }), MethodNext(1)), ClickOn(kBack, ShowStep(11)) });
             break;
         }
     }

@@ -88,7 +88,9 @@ public:
             CEditEx* title = AddressBookEdit(frame, { 124, 256, 158, 272 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 101, 121, "btn_zz" }), { TextGate(surname, { "柯" }), TextGate(givenName, { "澜" }), TextGate(title, { "主管" }) }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 101, 121, "btn_zz" }),
+                        { TextGate(surname, { "柯" }), TextGate(givenName, { "澜" }), TextGate(title, { "主管" }) },
+                        MethodNext(1)),
                     ClickOn(kContactOk, ShowStep(6)),
                     ClickOn(kContactCancel, ShowStep(6)),
                     PressIn(kContactClose, ShowStep(6)),

@@ -36,7 +36,8 @@ public:
             CEditEx* name = AddressBookEdit(frame, { 334, 323, 543, 342 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 568, 307, "btn_kscz" }), { TextGate(name, { "骆 舟", "骆舟" }) }, MethodNext(1)),
+                    GatedClickOn(
+                        Blinking({ 568, 307, "btn_kscz" }), { TextGate(name, { "骆 舟", "骆舟" }) }, MethodNext(1)),
                     ClickOn(kClose, ShowStep(2)),
                     PressIn(kFindClose, ShowStep(2)),
                 });

@@ -8,12 +8,12 @@
 #include <vector>
 
 // The firewall dialog opened from the Control Panel: CTM1356's Cancel stands at x 417, CTM1358's at 416.
-inline const DialogFoot kFirewallFoot { .ok = { 336, 537, "btn_ok" },
-    .cancel = { 417, 537, "btn_qx" },
-    .close = Span("[474,494]", "[92,112]") };
-inline const DialogFoot kLoggingFirewallFoot { .ok = { 336, 537, "btn_ok" },
-    .cancel = { 416, 537, "btn_qx" },
-    .close = Span("[474,494]", "[92,112]") };
+inline const DialogFoot kFirewallFoot {
+    .ok = { 336, 537, "btn_ok" }, .cancel = { 417, 537, "btn_qx" }, .close = Span("[474,494]", "[92,112]")
+};
+inline const DialogFoot kLoggingFirewallFoot {
+    .ok = { 336, 537, "btn_ok" }, .cancel = { 416, 537, "btn_qx" }, .close = Span("[474,494]", "[92,112]")
+};
 
 // The log settings dialog: OK leads on while every gate holds, else (and by Cancel and the close box)
 // back to the Advanced tab.

@@ -117,7 +117,9 @@ inline void ThreeOptionStep(CFrame* frame, int n, const ThreeOptionPolicy& polic
         CButtonEx* disabled = RadioButton(frame, { 215, 212, 228, 224 });
         Rules(frame, n,
             {
-                GatedClickOn(Blinking({ 365, 482, "btn_ok" }), { { notConfigured, Gate::Unchecked }, { enabled, Gate::Checked }, { disabled, Gate::Unchecked } }, MethodNext(1)),
+                GatedClickOn(Blinking({ 365, 482, "btn_ok" }),
+                    { { notConfigured, Gate::Unchecked }, { enabled, Gate::Checked }, { disabled, Gate::Unchecked } },
+                    MethodNext(1)),
                 Otherwise(ClickOn({ 365, 482, "btn_ok" }, ShowStep(4))),
                 ClickOn({ 446, 482, "btn_qx" }, ShowStep(4)),
                 PressIn(policy.closeBox, ShowStep(4)),

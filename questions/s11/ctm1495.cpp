@@ -23,7 +23,8 @@ public:
             CButtonEx* create = RadioButton(frame, { 437, 199, 449, 210 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 503, 522, "btn_next" }), { { restore, Gate::Unchecked }, { create, Gate::Checked } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 503, 522, "btn_next" }),
+                        { { restore, Gate::Unchecked }, { create, Gate::Checked } }, MethodNext(1)),
                     ClickOn(kCancel, ShowStep(1)),
                 });
             break;
@@ -32,7 +33,8 @@ public:
             CEditEx* description = TableEdit(frame, { 118, 238, 532, 254 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 542, 522, "btn_create" }), { TextGate(description, { "无病毒点" }) }, MethodNext(1)),
+                    GatedClickOn(
+                        Blinking({ 542, 522, "btn_create" }), { TextGate(description, { "无病毒点" }) }, MethodNext(1)),
                     ClickOn(kCancel, ShowStep(1)),
                     ClickOn({ 407, 522, "btn_up" }, ShowStep(2)),
                 });
@@ -40,7 +42,8 @@ public:
         }
         case 4:
             Rules(frame, n,
-                { ClickOn(Blinking({ 639, 522, "btn_close" }), MethodNext(1)), ClickOn({ 540, 522, "btn_top" }, ShowStep(2)) });
+                { ClickOn(Blinking({ 639, 522, "btn_close" }), MethodNext(1)),
+                    ClickOn({ 540, 522, "btn_top" }, ShowStep(2)) });
             break;
         }
     }

@@ -65,8 +65,9 @@ public:
         case 9: {
             CEditEx* name = TableEdit(frame, { 82, 262, 358, 279 }, "KS");
             Rules(frame, n,
-                Page(GatedClickOn(Blinking({ 458, 494, "btn_next" }), { TextGate(name, { "public KS" }) }, MethodNext(1)), 494,
-                    543, 8, 383));
+                Page(GatedClickOn(
+                         Blinking({ 458, 494, "btn_next" }), { TextGate(name, { "public KS" }) }, MethodNext(1)),
+                    494, 543, 8, 383));
             break;
         }
         case 10:

@@ -92,7 +92,8 @@ public:
             CButtonEx* shortcut = CheckBox(frame, { 326, 369, 336, 379 });
             Rules(frame, n,
                 Page(n,
-                    GatedClickOn(Blinking({ 480, kButtonsY, "btn_finish" }), { { shortcut, Gate::Checked } }, MethodNext(1))));
+                    GatedClickOn(
+                        Blinking({ 480, kButtonsY, "btn_finish" }), { { shortcut, Gate::Checked } }, MethodNext(1))));
             break;
         }
         }

@@ -21,7 +21,9 @@ constexpr HotSpotAt kIconCancel = At(333, 481, "btn_qx1");
 constexpr Box kIconClose = Xy(396, 416, 165, 186);
 
 // Folder Options' foot before the type exists: OK, Cancel and the close box go back.
-constexpr DialogFoot kOptionsFoot { .ok = At(153, 453, "btn_ok"), .cancel = At(234, 453, "btn_qx"), .close = kOptionsClose };
+constexpr DialogFoot kOptionsFoot {
+    .ok = At(153, 453, "btn_ok"), .cancel = At(234, 453, "btn_qx"), .close = kOptionsClose
+};
 
 class CTM1586 : public CFrameMgr {
 public:

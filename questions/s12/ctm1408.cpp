@@ -26,7 +26,8 @@ public:
             CButtonEx* readOnly = CheckBox(frame, { 354, 438, 364, 449 });
             CButtonEx* hidden = CheckBox(frame, { 433, 438, 444, 449 });
             rows = {
-                GatedClickOn(Unclipped(Blinking({ 525, 435, "btn_gaoji" })), { Ticked(readOnly), Clear(hidden) }, MethodNext(1)),
+                GatedClickOn(
+                    Unclipped(Blinking({ 525, 435, "btn_gaoji" })), { Ticked(readOnly), Clear(hidden) }, MethodNext(1)),
                 Otherwise(ClickOn(Unclipped({ 525, 435, "btn_gaoji" }), ShowStep(2))),
                 ClickOn(Unclipped({ 378, 537, "btn_ok" }), ShowStep(2)),
                 ClickOn(Unclipped({ 459, 537, "btn_qx" }), ShowStep(2)),
@@ -41,7 +42,8 @@ public:
             for (int i = 0; i < 4; ++i)
                 boxes[i] = CheckBox(frame, places[i], { .checked = i < 2 });
             rows = {
-                GatedClickOn(Unclipped(Blinking({ 491, 377, "btn_ok" })), { Ticked(boxes[0]), Ticked(boxes[1]), Clear(boxes[2]), Ticked(boxes[3]) }, MethodNext(1)),
+                GatedClickOn(Unclipped(Blinking({ 491, 377, "btn_ok" })),
+                    { Ticked(boxes[0]), Ticked(boxes[1]), Clear(boxes[2]), Ticked(boxes[3]) }, MethodNext(1)),
                 Otherwise(ClickOn(Unclipped({ 491, 377, "btn_ok" }), ShowStep(3))),
                 ClickOn(Unclipped({ 572, 377, "btn_qx" }), ShowStep(3)),
                 PressIn(Xy(631, 652, 142, 162), ShowStep(3)),

@@ -53,7 +53,8 @@ public:
                       "性能收集类", "虚拟设备驱动程序", "应用程序", "远程桌面连接" },
                     .selected = 0 });
             rows = {
-                GatedClickOn(Unclipped(Blinking({ 213, 141, "btn_ok" })), { { type, Gate::Selected, 3 } }, MethodNext(1)),
+                GatedClickOn(
+                    Unclipped(Blinking({ 213, 141, "btn_ok" })), { { type, Gate::Selected, 3 } }, MethodNext(1)),
                 ClickOn(Unclipped({ 294, 141, "btn_qx" }), ShowStep(3)),
                 PressIn(kNewTypeClose, ShowStep(3)),
             };

@@ -33,14 +33,16 @@ public:
             break;
         case 5:
             Rules(frame, n,
-                OnFolderOptions({
-                    ClickOn(Blinking({ 286, 291, "btn_change" }), MethodNext(1)),
-                    // elsewhere in the list: the chosen entry is let go
-                    { .on = On::Press,
-                        .area = { Xy(37, 351, 119, 231) },
-                        .except = Xy(37, 351, 152, 171),
-                        .lead = ShowStep(4) },
-                }, 1));
+                OnFolderOptions(
+                    {
+                        ClickOn(Blinking({ 286, 291, "btn_change" }), MethodNext(1)),
+                        // elsewhere in the list: the chosen entry is let go
+                        { .on = On::Press,
+                            .area = { Xy(37, 351, 119, 231) },
+                            .except = Xy(37, 351, 152, 171),
+                            .lead = ShowStep(4) },
+                    },
+                    1));
             break;
         case 6:
             Rules(frame, n,

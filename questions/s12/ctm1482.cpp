@@ -26,14 +26,15 @@ public:
             break;
         case 5:
             Rules(frame, n,
-                { ClickOn(Blinking({ 559, 257, "btn_delete" }), MethodNext(1)), ClickOn({ 666, 257, "btn_qx2" }, ShowStep(4)) });
+                { ClickOn(Blinking({ 559, 257, "btn_delete" }), MethodNext(1)),
+                    ClickOn({ 666, 257, "btn_qx2" }, ShowStep(4)) });
             break;
         case 6:
             Rules(frame, n, { PressIn(Xy(268, 339, 221, 243), MethodNext(1)) });
             break;
         case 7:
-            Rules(
-                frame, n, { PressIn(Xy(285, 335, 316, 337), MethodNext(1)), ClickOn({ 702, 363, "btn_qx" }, ShowStep(6)) });
+            Rules(frame, n,
+                { PressIn(Xy(285, 335, 316, 337), MethodNext(1)), ClickOn({ 702, 363, "btn_qx" }, ShowStep(6)) });
             break;
         case 8:
             Rules(frame, n,

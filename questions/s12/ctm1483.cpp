@@ -45,11 +45,13 @@ public:
             break;
         case 9:
             Rules(frame, n,
-                { ClickOn(Blinking({ 595, 215, "btn_delete" }), MethodNext(1)), ClickOn({ 702, 215, "btn_qx" }, ShowStep(8)) });
+                { ClickOn(Blinking({ 595, 215, "btn_delete" }), MethodNext(1)),
+                    ClickOn({ 702, 215, "btn_qx" }, ShowStep(8)) });
             break;
         case 10:
             Rules(frame, n,
-                { ClickOn(Blinking({ 595, 187, "btn_delete1" }), MethodNext(1)), ClickOn({ 702, 187, "btn_qx" }, ShowStep(8)) });
+                { ClickOn(Blinking({ 595, 187, "btn_delete1" }), MethodNext(1)),
+                    ClickOn({ 702, 187, "btn_qx" }, ShowStep(8)) });
             break;
         }
     }

@@ -50,7 +50,8 @@ public:
             CEditEx* name = Edit(frame, { 219, 255, 549, 304 }, { .style = kEditMultiLine });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 494, 316, "btn_ok1" }), { Reads(name, "USER", Fold::Upper) }, MethodNext(1)),
+                    GatedClickOn(
+                        Blinking({ 494, 316, "btn_ok1" }), { Reads(name, "USER", Fold::Upper) }, MethodNext(1)),
                     ClickOn({ 575, 316, "btn_qx1" }, ShowStep(7)),
                     PressIn(Xy(637, 657, 103, 123), ShowStep(7)),
                 });

@@ -40,7 +40,8 @@ public:
             CButtonEx* recover = CheckBox(frame, { 195, 298, 207, 310 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 289, 393, "btn_start" }), { Clear(fixErrors), Clear(recover) }, MethodNext(1)),
+                    GatedClickOn(
+                        Blinking({ 289, 393, "btn_start" }), { Clear(fixErrors), Clear(recover) }, MethodNext(1)),
                     ClickOn({ 370, 393, "btn_qx1" }, ShowStep(3)),
                     PressIn(Xy(424, 445, 224, 245), ShowStep(3)),
                 });

@@ -19,7 +19,8 @@ public:
             break;
         case 3: {
             CEditEx* name = Edit(frame, { 23, 241, 176, 256 }, { .style = kEditMultiLine });
-            Rules(frame, n, { GatedClickOn(Blinking({ 106, 452, "btn_search1" }), { Reads(name, "测试*") }, MethodNext(1)) });
+            Rules(frame, n,
+                { GatedClickOn(Blinking({ 106, 452, "btn_search1" }), { Reads(name, "测试*") }, MethodNext(1)) });
             break;
         }
         case 4:

@@ -38,7 +38,8 @@ public:
             CEditEx* from = Edit(frame, { 76, 362, 156, 378 }, { .text = "2011-10-20", .style = kEditPlain });
             CEditEx* to = Edit(frame, { 76, 385, 156, 401 }, { .text = "2011-10-20", .style = kEditPlain });
             Rules(frame, n,
-                { GatedClickOn(Unclipped(Blinking({ 101, 532, "btn_search1" })), { Reads(from, "2011-10-1"), Reads(to, "2011-10-10") }, MethodNext(1)) });
+                { GatedClickOn(Unclipped(Blinking({ 101, 532, "btn_search1" })),
+                    { Reads(from, "2011-10-1"), Reads(to, "2011-10-10") }, MethodNext(1)) });
             break;
         }
         case 7:
@@ -54,7 +55,8 @@ public:
             CButtonEx* second = CheckBox(frame, { 185, 371, 195, 381 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Unclipped(Blinking({ 209, 537, "btn_ok" })), { Ticked(first), Ticked(second) }, MethodNext(1)),
+                    GatedClickOn(
+                        Unclipped(Blinking({ 209, 537, "btn_ok" })), { Ticked(first), Ticked(second) }, MethodNext(1)),
                     Otherwise(ClickOn(Unclipped({ 209, 537, "btn_ok" }), ShowStep(8))),
                     ClickOn(Unclipped({ 290, 537, "btn_qx" }), ShowStep(8)),
                     PressIn(kPropertiesClose, ShowStep(8)),

@@ -34,7 +34,8 @@ public:
             break;
         case 3:
             Rules(frame, n,
-                WayBack({ 199, 318 }, { 283, 318 }, kListClose, 2, { ClickOn(Blinking({ 283, 247, "btn_add" }), MethodNext(1)) }));
+                WayBack({ 199, 318 }, { 283, 318 }, kListClose, 2,
+                    { ClickOn(Blinking({ 283, 247, "btn_add" }), MethodNext(1)) }));
             break;
         case 4:
             Rules(frame, n,
@@ -47,7 +48,10 @@ public:
                     ClickOn({ 263, 365, "btn_qx" }, ShowStep(3)),
                     PressIn(kAddClose, ShowStep(3)),
                     // elsewhere in the list: the chosen language is let go
-                    { .on = On::Press, .area = { Xy(42, 319, 144, 318) }, .except = Xy(42, 319, 168, 181), .lead = ShowStep(4) },
+                    { .on = On::Press,
+                        .area = { Xy(42, 319, 144, 318) },
+                        .except = Xy(42, 319, 168, 181),
+                        .lead = ShowStep(4) },
                 });
             break;
         case 6:
@@ -61,13 +65,13 @@ public:
             break;
         case 8:
             Rules(frame, n,
-                { ClickOn(Blinking({ 199, 318, "btn_ok" }), MethodNext(1)), ClickOn({ 283, 318, "btn_qx" }, ShowStep(2)),
-                    PressIn(kListClose, ShowStep(2)) });
+                { ClickOn(Blinking({ 199, 318, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 283, 318, "btn_qx" }, ShowStep(2)), PressIn(kListClose, ShowStep(2)) });
             break;
         case 9:
             Rules(frame, n,
-                { ClickOn(Blinking({ 208, 452, "btn_ok" }), MethodNext(1)), ClickOn({ 289, 452, "btn_qx" }, ShowStep(1)),
-                    PressIn(kSettingsClose, ShowStep(1)) });
+                { ClickOn(Blinking({ 208, 452, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 289, 452, "btn_qx" }, ShowStep(1)), PressIn(kSettingsClose, ShowStep(1)) });
             break;
         }
     }

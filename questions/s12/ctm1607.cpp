@@ -30,7 +30,8 @@ public:
             break;
         }
         case 4:
-            Rules(frame, n, OnFolderOptions({ ClickOn(Blinking({ 119, 49, "btn_file" }), MethodTo(1, 5)) }, 3, "btn_ok1"));
+            Rules(frame, n,
+                OnFolderOptions({ ClickOn(Blinking({ 119, 49, "btn_file" }), MethodTo(1, 5)) }, 3, "btn_ok1"));
             break;
         case 5: {
             CScrollBarEx* types = ScrollBar(frame, { 353, 101, 369, 229 }, { .max = 10, .pos = 1 });
@@ -41,7 +42,8 @@ public:
             Rules(frame, n, OnFolderOptions({ PressIn(Xy(39, 213, 150, 172), MethodNext(1)) }, 3, "btn_ok1"));
             break;
         case 7:
-            Rules(frame, n, OnFolderOptions({ ClickOn(Blinking({ 286, 291, "btn_genggai" }), MethodTo(1, 8)) }, 3, "btn_ok1"));
+            Rules(frame, n,
+                OnFolderOptions({ ClickOn(Blinking({ 286, 291, "btn_genggai" }), MethodTo(1, 8)) }, 3, "btn_ok1"));
             break;
         case 8: {
             const auto ways = UncaptionedOptions(frame, { { 203, 320, 216, 333 }, { 203, 341, 216, 354 } });

@@ -54,7 +54,8 @@ public:
         }
         case 7:
             Rules(frame, n,
-                { ClickOn(Blinking({ 106, 430, "btn_sousuo" }), MethodTo(1, 8)), KeyPress(VK_RETURN, 0, MethodNext(2)) });
+                { ClickOn(Blinking({ 106, 430, "btn_sousuo" }), MethodTo(1, 8)),
+                    KeyPress(VK_RETURN, 0, MethodNext(2)) });
             break;
         case 8:
             Rules(frame, n, { PressIn(Xy(207, 317, 117, 168), MethodNext(1)) });

@@ -20,7 +20,8 @@ std::vector<CButtonEx*> Pair(CFrame* frame, int left, std::pair<int, int> first,
 std::vector<Rule> WayBack(std::vector<Rule> rows)
 {
     Append(rows,
-        { ClickOn(Unclipped({ 153, 453, "btn_ok" }), ShowStep(1)), ClickOn(Unclipped({ 234, 453, "btn_qx" }), ShowStep(1)),
+        { ClickOn(Unclipped({ 153, 453, "btn_ok" }), ShowStep(1)),
+            ClickOn(Unclipped({ 234, 453, "btn_qx" }), ShowStep(1)),
             ClickOn(Unclipped({ 315, 453, "btn_app" }), ShowStep(1)), PressIn(kClose, ShowStep(1)) });
     return rows;
 }

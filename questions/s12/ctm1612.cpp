@@ -30,11 +30,15 @@ public:
             break;
         case 5:
             Rules(frame, n,
-                OnFolderOptions({
-                    ClickOn(Blinking({ 286, 291, "btn_geng" }), MethodTo(1, 6)),
-                    // elsewhere in the list: the chosen type is let go
-                    { .on = On::Press, .area = { Xy(36, 350, 120, 230) }, .except = Xy(36, 350, 169, 187), .lead = ShowStep(4) },
-                },
+                OnFolderOptions(
+                    {
+                        ClickOn(Blinking({ 286, 291, "btn_geng" }), MethodTo(1, 6)),
+                        // elsewhere in the list: the chosen type is let go
+                        { .on = On::Press,
+                            .area = { Xy(36, 350, 120, 230) },
+                            .except = Xy(36, 350, 169, 187),
+                            .lead = ShowStep(4) },
+                    },
                     1));
             break;
         case 6:
@@ -50,7 +54,10 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking({ 416, 487, "btn_ok1" }), MethodTo(1, 8)),
-                    { .on = On::Press, .area = { Xy(230, 547, 160, 366) }, .except = Xy(230, 547, 213, 232), .lead = ShowStep(6) },
+                    { .on = On::Press,
+                        .area = { Xy(230, 547, 160, 366) },
+                        .except = Xy(230, 547, 213, 232),
+                        .lead = ShowStep(6) },
                     ClickOn({ 497, 487, "btn_qx1" }, ShowStep(5)),
                     PressIn(kOpenWithClose, ShowStep(5)),
                 });

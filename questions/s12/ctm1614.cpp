@@ -85,7 +85,8 @@ public:
         case 12:
             Rules(frame, n,
                 OnOpenDialog(n,
-                    { ClickOn(Blinking({ 718, 509, "btn_open" }), MethodTo(1, 13)), DoubleClickIn(Xy(342, 438, 403, 425), MethodNext(2)) },
+                    { ClickOn(Blinking({ 718, 509, "btn_open" }), MethodTo(1, 13)),
+                        DoubleClickIn(Xy(342, 438, 403, 425), MethodNext(2)) },
                     true),
                 StepOptions { .doubleClickMode = true });
             break;

@@ -11,6 +11,8 @@ std::vector<Rule> WizardPage(std::vector<Rule> rows, int cancelTo, int back)
 {
     if (back)
         rows.push_back(ClickOn(Unclipped({ 406, 451, "btn_up" }), ShowStep(back)));
-    Append(rows, { ClickOn(Unclipped({ 566, 451, "btn_qx" }), ShowStep(cancelTo)), PressIn(Xy(627, 647, 92, 112), ShowStep(cancelTo)) });
+    Append(rows,
+        { ClickOn(Unclipped({ 566, 451, "btn_qx" }), ShowStep(cancelTo)),
+            PressIn(Xy(627, 647, 92, 112), ShowStep(cancelTo)) });
     return rows;
 }

@@ -31,7 +31,8 @@ void CChangeAndUpdate::BuildStep(int n)
             ClickOn(Blinking({ 470, 478, "btn_updat" }), MethodNext(1)) };
         break;
     case 10:
-        rows = { ClickOn(Blinking({ 361, 357, "btn_ok" }), MethodNext(1)), PressIn(Xy(577, 597, 183, 203), ShowStep(11)) };
+        rows = { ClickOn(Blinking({ 361, 357, "btn_ok" }), MethodNext(1)),
+            PressIn(Xy(577, 597, 183, 203), ShowStep(11)) };
         break;
     }
     if (rows.empty())

@@ -29,7 +29,8 @@ public:
             UnclippedRules(frame, n, { PressIn(Xy(232, 299, 442, 489), MethodNext(1)) });
             break;
         case 3:
-            UnclippedRules(frame, n, DisplayStep(false, { ClickOn(Blinking({ 148, 151, "btn_desktop" }), MethodNext(1)) }));
+            UnclippedRules(
+                frame, n, DisplayStep(false, { ClickOn(Blinking({ 148, 151, "btn_desktop" }), MethodNext(1)) }));
             break;
         case 4:
             UnclippedRules(frame, n, DisplayStep(false, { PressIn(kChosenEntry, MethodNext(1)) }));
@@ -64,7 +65,8 @@ public:
             CEditEx* name = Edit(frame, { 293, 503, 516, 518 }, { .text = "我喜爱的主题.theme", .style = kEditPlain });
             UnclippedRules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 570, 501, "btn_save" }), { TextGate(name, { "desktop.theme", "desktop" }, Fold::Lower) }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 570, 501, "btn_save" }),
+                        { TextGate(name, { "desktop.theme", "desktop" }, Fold::Lower) }, MethodNext(1)),
                     Otherwise(ClickOn({ 570, 501, "btn_save" }, ShowStep(8))),
                     ClickOn({ 570, 528, "btn_qx1" }, ShowStep(9)),
                     PressIn(Xy(627, 647, 149, 169), ShowStep(9)),

@@ -20,7 +20,9 @@ public:
             CEditEx* minutes = Edit(frame, { 346, 274, 363, 288 }, { .text = "47" });
             CEditEx* seconds = Edit(frame, { 368, 274, 386, 288 }, { .text = "05" });
             Rules(frame, n,
-                { GatedClickOn(Blinking({ 203, 361, "btn_ok" }), { TextGate(hours, { "9" }), TextGate(minutes, { "10" }), TextGate(seconds, { "30" }) }, MethodNext(1)) });
+                { GatedClickOn(Blinking({ 203, 361, "btn_ok" }),
+                    { TextGate(hours, { "9" }), TextGate(minutes, { "10" }), TextGate(seconds, { "30" }) },
+                    MethodNext(1)) });
             break;
         }
         }

@@ -29,7 +29,8 @@ public:
         }
         case 3:
             UnclippedRules(frame, n,
-                GoingBack(kRegionalFoot, std::nullopt, 1, { ClickOn(Blinking({ 312, 167, "btn_zdy" }), MethodNext(1)) }));
+                GoingBack(
+                    kRegionalFoot, std::nullopt, 1, { ClickOn(Blinking({ 312, 167, "btn_zdy" }), MethodNext(1)) }));
             break;
         case 4:
             UnclippedRules(frame, n,

@@ -34,8 +34,8 @@ public:
             break;
         case 4:
             UnclippedRules(frame, n,
-                GoingBack(
-                    kServicesFoot, Xy(478, 498, 91, 111), 3, { ClickOn(Blinking({ 196, 427, "btn_jsz" }), MethodNext(1)) }));
+                GoingBack(kServicesFoot, Xy(478, 498, 91, 111), 3,
+                    { ClickOn(Blinking({ 196, 427, "btn_jsz" }), MethodNext(1)) }));
             break;
         case 5:
             UnclippedRules(

@@ -62,7 +62,9 @@ public:
             CEditEx* blue = Edit(frame, { 474, 317, 497, 331 }, { .text = "152", .style = kEditPlain });
             UnclippedRules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 260, 337, "btn_tzjdzdyys" }), { TextGate(red, { "0" }), TextGate(green, { "200" }), TextGate(blue, { "100" }) }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 260, 337, "btn_tzjdzdyys" }),
+                        { TextGate(red, { "0" }), TextGate(green, { "200" }), TextGate(blue, { "100" }) },
+                        MethodNext(1)),
                     Otherwise(ClickOn({ 260, 337, "btn_tzjdzdyys" }, ShowStep(5))),
                     kColorFoot.Ok(ShowStep(5)),
                     kColorFoot.Cancel(ShowStep(5)),

@@ -38,7 +38,8 @@ public:
         case 3:
             UnclippedRules(frame, n,
                 GoingBack(kDisplayFoot, Xy(468, 488, 119, 140), 1,
-                    { ClickOn(Blinking({ 113, 471, "btn_zdyzm" }), MethodNext(1)), ClickOn({ 99, 151, "btn_top" }, ShowStep(2)) }));
+                    { ClickOn(Blinking({ 113, 471, "btn_zdyzm" }), MethodNext(1)),
+                        ClickOn({ 99, 151, "btn_top" }, ShowStep(2)) }));
             break;
         case 4: { // the icon counts once all five boxes are ticked
             std::vector<Gate> allTicked;

@@ -43,8 +43,10 @@ public:
         case 8: { // the addresses with ASCII commas or the full-width ones an input method types
             CEditEx* scope = Edit(frame, { 87, 285, 407, 301 }, { .style = kEditPlain });
             UnclippedRules(frame, n,
-                { GatedClickOn(Blinking({ 292, 333, "btn_ok" }), { TextGate(
-                        scope, { "192.168.1.1,192.168.1.2,192.168.1.3", "192.168.1.1，192.168.1.2，192.168.1.3" }) }, MethodNext(1)) });
+                { GatedClickOn(Blinking({ 292, 333, "btn_ok" }),
+                    { TextGate(
+                        scope, { "192.168.1.1,192.168.1.2,192.168.1.3", "192.168.1.1，192.168.1.2，192.168.1.3" }) },
+                    MethodNext(1)) });
             break;
         }
         case 9:

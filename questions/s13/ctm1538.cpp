@@ -31,7 +31,9 @@ public:
             RadioButton(frame, { 127, 353, 140, 366 });
             UnclippedRules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 252, 466, "btn_ok" }), { { first, Gate::Unchecked }, { second, Gate::Unchecked }, { third, Gate::Checked } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 252, 466, "btn_ok" }),
+                        { { first, Gate::Unchecked }, { second, Gate::Unchecked }, { third, Gate::Checked } },
+                        MethodNext(1)),
                     Otherwise(ClickOn({ 252, 466, "btn_ok" }, ShowStep(3))),
                     ClickOn({ 334, 466, "btn_qx" }, ShowStep(3)),
                     PressIn(Xy(396, 416, 121, 141), ShowStep(3)),
@@ -40,7 +42,8 @@ public:
         }
         case 5:
             UnclippedRules(frame, n,
-                { ClickOn(Blinking({ 326, 341, "btn_yes" }), MethodNext(1)), ClickOn({ 406, 341, "btn_no" }, ShowStep(4)) });
+                { ClickOn(Blinking({ 326, 341, "btn_yes" }), MethodNext(1)),
+                    ClickOn({ 406, 341, "btn_no" }, ShowStep(4)) });
             break;
         case 6:
             UnclippedRules(frame, n, { ClickOn(Blinking({ 385, 267, "btn_zhandian" }), MethodNext(1)) });

@@ -57,8 +57,9 @@ public:
             Rules(frame, n, std::move(rows), Matching::First);
             return;
         case 9:
-            rows = { ClickOn(Blinking({ 419, 470, "btn_next" }), MethodNext(1)), ShownOnly(Tipless({ 344, 470, "btn_up" })),
-                ClickOn(kWizardCancel, ShowStep(3)), PressIn(kWizardClose, ShowStep(3)) };
+            rows = { ClickOn(Blinking({ 419, 470, "btn_next" }), MethodNext(1)),
+                ShownOnly(Tipless({ 344, 470, "btn_up" })), ClickOn(kWizardCancel, ShowStep(3)),
+                PressIn(kWizardClose, ShowStep(3)) };
             break;
         case 10:
             rows = { ClickOn(Blinking({ 353, 383, "btn_finish" }), MethodNext(1)) };

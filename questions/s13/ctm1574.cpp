@@ -20,7 +20,8 @@ public:
             break;
         case 3:
             Rules(frame, n,
-                { ClickOn(Blinking({ 173, 124, "btn_ys" }), MethodNext(1)), kFoot.Ok(ShowStep(2)), kFoot.Cancel(ShowStep(2)) });
+                { ClickOn(Blinking({ 173, 124, "btn_ys" }), MethodNext(1)), kFoot.Ok(ShowStep(2)),
+                    kFoot.Cancel(ShowStep(2)) });
             break;
         case 4:
             Rules(frame, n,

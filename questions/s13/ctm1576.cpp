@@ -27,7 +27,8 @@ public:
             break;
         case 3: { // the path is read by OK
             CEditEx* path = Edit(frame, { 119, 143, 364, 158 }, { .style = kEditPlain });
-            rows = { GatedClickOn(Blinking({ 148, 196, "btn_ok1" }), { TextGate(path, { "e:\\qnd_xp.exe" }, Fold::Lower) }, MethodTo(1, 9)),
+            rows = { GatedClickOn(Blinking({ 148, 196, "btn_ok1" }),
+                         { TextGate(path, { "e:\\qnd_xp.exe" }, Fold::Lower) }, MethodTo(1, 9)),
                 ClickOn(kBrowse, MethodNext(2)), kRunFoot.Cancel(ShowStep(2)), PressIn(kRunClose, ShowStep(2)) };
             break;
         }

@@ -53,8 +53,8 @@ public:
         default:
             return;
         }
-        std::vector<Rule> rows { GatedClickOn(n == 11 ? HotSpotAt { 480, 462, "btn_finish", true } : kNext, page,
-                                     MethodNext(1)),
+        std::vector<Rule> rows { GatedClickOn(
+                                     n == 11 ? HotSpotAt { 480, 462, "btn_finish", true } : kNext, page, MethodNext(1)),
             ClickOn({ 565, 462, "btn_qx" }, ShowStep(3)) };
         if (n > 4)
             rows.push_back(ClickOn({ 405, 462, "btn_up" }, ShowStep(n - 1)));

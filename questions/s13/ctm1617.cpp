@@ -84,7 +84,8 @@ public:
             const Gate rose { .test = Gate::Selected, .value = 21, .controlIn = &m_pScheme };
             UnclippedRules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 439, 411, "btn_ok1" }), { rose, { first, Gate::Checked }, { second, Gate::Checked } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 439, 411, "btn_ok1" }),
+                        { rose, { first, Gate::Checked }, { second, Gate::Checked } }, MethodNext(1)),
                     Otherwise(ClickOn({ 439, 411, "btn_ok1" }, ShowStep(7))),
                     ClickOn({ 520, 411, "btn_qx1" }, ShowStep(7)),
                     PressIn(kEffectsClose, ShowStep(7)),

@@ -18,7 +18,8 @@ public:
             CComboBox_Ex* colours
                 = Combo(frame, { 239, 295, 391, 360 }, { .items = { "最高(32 位))", "中 (16 位)" }, .selected = 1 });
             UnclippedRules(frame, n,
-                { GatedClickOn(Blinking({ 324, 386, "btn_gaoji" }), { { colours, Gate::Selected, 0 } }, MethodNext(1)) });
+                { GatedClickOn(
+                    Blinking({ 324, 386, "btn_gaoji" }), { { colours, Gate::Selected, 0 } }, MethodNext(1)) });
             break;
         }
         case 3: { // the three options are one group; the second starts chosen

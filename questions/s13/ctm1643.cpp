@@ -58,7 +58,8 @@ public:
             break;
         case 7:
             Rules(frame, n,
-                { ClickOn(Blinking({ 384, 474, "btn_finish" }), MethodNext(1)), ClickOn({ 469, 474, "btn_qx" }, ShowStep(6)) });
+                { ClickOn(Blinking({ 384, 474, "btn_finish" }), MethodNext(1)),
+                    ClickOn({ 469, 474, "btn_qx" }, ShowStep(6)) });
             break;
         case 8: // Add shows but does nothing
             Rules(frame, n, { ClickOn(Blinking(kClose), MethodNext(1)), ShownOnly(kAdd) });

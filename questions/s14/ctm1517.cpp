@@ -51,8 +51,8 @@ public:
             break;
         case 7:
             Rules(frame, n,
-                { ClickOn(Blinking({ 513, 196, "btn_ok" }), MethodNext(1)), ClickOn({ 513, 222, "btn_qx1" }, ShowStep(6)),
-                    PressIn(Xy(697, 717, 162, 182), ShowStep(6)) });
+                { ClickOn(Blinking({ 513, 196, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 513, 222, "btn_qx1" }, ShowStep(6)), PressIn(Xy(697, 717, 162, 182), ShowStep(6)) });
             break;
         case 8:
             Rules(frame, n, { DoubleClickIn(Xy(16, 71, 473, 488), MethodNext(1)) });

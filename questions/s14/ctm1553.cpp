@@ -86,8 +86,8 @@ public:
             break;
         case 7:
             Rules(frame, n,
-                { ClickOn(Blinking({ 479, 384, "btn_daoru" }), MethodNext(1)), ClickOn({ 479, 411, "btn_qx" }, ShowStep(2)),
-                    PressIn(Xy(536, 556, 32, 52), ShowStep(2)) });
+                { ClickOn(Blinking({ 479, 384, "btn_daoru" }), MethodNext(1)),
+                    ClickOn({ 479, 411, "btn_qx" }, ShowStep(2)), PressIn(Xy(536, 556, 32, 52), ShowStep(2)) });
             break;
         case 8:
             Rules(frame, n,

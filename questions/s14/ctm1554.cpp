@@ -55,7 +55,8 @@ public:
                 PropertiesStep(
                     {
                         PressIn(kSharingTab, ShowStep(3)),
-                        GatedClickOn(Blinking({ 174, 124, "btn_zdy" }), { { share, Gate::Checked }, TextGate(name, { "lx" }) }, MethodNext(1)),
+                        GatedClickOn(Blinking({ 174, 124, "btn_zdy" }),
+                            { { share, Gate::Checked }, TextGate(name, { "lx" }) }, MethodNext(1)),
                     },
                     true));
             break;

@@ -37,7 +37,8 @@ public:
             CButtonEx* list = RadioButton(frame, { 203, 342, 216, 355 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 425, 377, "btn_ok" }), { { web, Gate::Unchecked }, { list, Gate::Checked } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 425, 377, "btn_ok" }),
+                        { { web, Gate::Unchecked }, { list, Gate::Checked } }, MethodNext(1)),
                     PressIn(Xy(586, 606, 155, 175), ShowStep(3)),
                     ClickOn({ 508, 377, "btn_qx" }, ShowStep(3)),
                 });

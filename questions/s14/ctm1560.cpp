@@ -64,7 +64,8 @@ public:
             CEditEx* name = Edit(frame, { 320, 427, 546, 444 }, { .text = "文档" });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 598, 426, "btn_keep" }), { TextGate(name, { "图片的剪截.doc" }) }, MethodNext(1)),
+                    GatedClickOn(
+                        Blinking({ 598, 426, "btn_keep" }), { TextGate(name, { "图片的剪截.doc" }) }, MethodNext(1)),
                     Otherwise(ClickOn({ 598, 426, "btn_keep" }, ShowStep(11))),
                     ClickOn({ 598, 453, "btn_qx" }, ShowStep(11)),
                     PressIn(Xy(655, 675, 74, 94), ShowStep(11)),

@@ -77,7 +77,8 @@ public:
             CEditEx* name = Edit(frame, { 320, 434, 546, 451 }, { .text = "风景", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 598, 433, "btn_keep" }), { TextGate(name, { "美丽的风景" }) }, MethodNext(1)),
+                    GatedClickOn(
+                        Blinking({ 598, 433, "btn_keep" }), { TextGate(name, { "美丽的风景" }) }, MethodNext(1)),
                     Otherwise(ClickOn({ 598, 433, "btn_keep" }, ShowStep(15))),
                     ClickOn({ 598, 460, "btn_qx1" }, ShowStep(15)),
                 });

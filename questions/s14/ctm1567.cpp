@@ -54,7 +54,8 @@ public:
             break;
         }
         case 6:
-            Rules(frame, n, { ClickOn(Blinking({ 365, 471, "btn_close" }), MethodNext(1)), PressIn(kSettingsClose, ShowStep(4)) });
+            Rules(frame, n,
+                { ClickOn(Blinking({ 365, 471, "btn_close" }), MethodNext(1)), PressIn(kSettingsClose, ShowStep(4)) });
             break;
         case 7:
             Rules(frame, n,

@@ -69,8 +69,8 @@ public:
             break;
         case 14:
             Rules(frame, n,
-                { ClickOn(Blinking({ 265, 115, "btn_ok" }), MethodNext(1)), ClickOn({ 265, 141, "btn_qx" }, ShowStep(13)),
-                    PressIn(Xy(327, 347, 75, 95), ShowStep(13)) });
+                { ClickOn(Blinking({ 265, 115, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 265, 141, "btn_qx" }, ShowStep(13)), PressIn(Xy(327, 347, 75, 95), ShowStep(13)) });
             break;
         case 15:
             Rules(frame, n, { PressIn(Xy(57, 798, 48, 545), MethodNext(1)) });

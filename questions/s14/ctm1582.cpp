@@ -53,7 +53,9 @@ public:
             CEditEx* target = Edit(frame, { 221, 189, 416, 205 }, { .style = 0x50010080 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 341, 361, "btn_next" }), { TextGate(target, { "c:\\program files\\adobe\\photoshop 6.0\\photoshop.exe" }, Fold::Lower) }, MethodTo(1, 14)),
+                    GatedClickOn(Blinking({ 341, 361, "btn_next" }),
+                        { TextGate(target, { "c:\\program files\\adobe\\photoshop 6.0\\photoshop.exe" }, Fold::Lower) },
+                        MethodTo(1, 14)),
                     ClickOn(Blinking({ 426, 188, "btn_liulan" }), MethodNext(2)),
                     ClickOn({ 426, 361, "btn_qx" }, ShowStep(4)),
                     PressIn(kWizardClose, ShowStep(4)),
@@ -85,14 +87,15 @@ public:
             break;
         case 13:
             Rules(frame, n,
-                { ClickOn(Blinking({ 341, 361, "btn_next" }), MethodNext(1)), ClickOn({ 426, 361, "btn_qx" }, ShowStep(4)),
-                    PressIn(kWizardClose, ShowStep(4)) });
+                { ClickOn(Blinking({ 341, 361, "btn_next" }), MethodNext(1)),
+                    ClickOn({ 426, 361, "btn_qx" }, ShowStep(4)), PressIn(kWizardClose, ShowStep(4)) });
             break;
         case 14: {
             CEditEx* name = Edit(frame, { 221, 144, 498, 161 }, { .text = "Photoshop.exe", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 341, 361, "btn_finish" }), { TextGate(name, { "图像处理" }) }, MethodNext(1)),
+                    GatedClickOn(
+                        Blinking({ 341, 361, "btn_finish" }), { TextGate(name, { "图像处理" }) }, MethodNext(1)),
                     ClickOn({ 266, 361, "btn_up" }, ShowStep(13)),
                     ClickOn({ 426, 361, "btn_qx" }, ShowStep(4)),
                     PressIn(kWizardClose, ShowStep(4)),

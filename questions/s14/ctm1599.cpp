@@ -67,18 +67,19 @@ public:
         case 2:
             Rules(frame, n,
                 kImportFoot.Rows({ PressIn(Xy(11, 93, 204, 264), MethodNext(1)),
-                    DoubleClickIn(Xy(102, 173, 91, 110), MethodNext(2)) }, 1),
+                                     DoubleClickIn(Xy(102, 173, 91, 110), MethodNext(2)) },
+                    1),
                 StepOptions { .doubleClickMode = true });
             break;
         case 3: // the file: a click (read after the double-click time) or a double-click that imports it
             Rules(frame, n,
                 kImportFoot.Rows({ PressIn(Xy(103, 162, 142, 164), MethodNext(1)),
-                    DoubleClickIn(Xy(103, 162, 142, 164), MethodTo(2, 5)) }, 1),
+                                     DoubleClickIn(Xy(103, 162, 142, 164), MethodTo(2, 5)) },
+                    1),
                 StepOptions { .doubleClickMode = true });
             break;
         case 4:
-            Rules(frame, n,
-                kImportFoot.Rows(kImportFoot.BlinkingOk(MethodNext(1)), 1, false));
+            Rules(frame, n, kImportFoot.Rows(kImportFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         case 5:
             Rules(frame, n, { PressIn(Xy(72, 97, 476, 495), MethodNext(1)) });
@@ -135,9 +136,11 @@ public:
             CComboBox_Ex* place
                 = Combo(frame, { 47, 193, 439, 400 }, { .items = { "我的视频", "共享视频" }, .selected = 1 });
             Rules(frame, n,
-                kWizardFoot.Rows({ GatedClickOn(Unclipped(kNext),
-                                 { TextGate(name, { "大雄兔与蜻蜓" }), { place, Gate::Selected, 0 } }, MethodNext(1)),
-                    ClickOn(kBack, ShowStep(15)) }, 14));
+                kWizardFoot.Rows(
+                    { GatedClickOn(Unclipped(kNext),
+                          { TextGate(name, { "大雄兔与蜻蜓" }), { place, Gate::Selected, 0 } }, MethodNext(1)),
+                        ClickOn(kBack, ShowStep(15)) },
+                    14));
             break;
         }
         case 17:

@@ -60,7 +60,8 @@ public:
             break;
         case 10:
             Rules(frame, n,
-                { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(3)), PressIn(kFontClose, ShowStep(3)) });
+                { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(3)),
+                    PressIn(kFontClose, ShowStep(3)) });
             break;
         case 11:
             Rules(frame, n,

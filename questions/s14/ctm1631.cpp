@@ -46,7 +46,8 @@ public:
             break;
         case 5:
             Rules(frame, n,
-                { ClickOn(Blinking(kOpen), MethodNext(1)), ClickOn(kCancel, ShowStep(2)), PressIn(kOpenClose, ShowStep(2)) });
+                { ClickOn(Blinking(kOpen), MethodNext(1)), ClickOn(kCancel, ShowStep(2)),
+                    PressIn(kOpenClose, ShowStep(2)) });
             break;
         case 6:
             Rules(frame, n,
@@ -88,7 +89,8 @@ public:
             CEditEx* name = Edit(frame, { 320, 435, 545, 451 }, { .text = "福娃欢欢", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 598, 433, "btn_keep" }), { TextGate(name, { "欢欢欢迎您" }) }, MethodNext(1)),
+                    GatedClickOn(
+                        Blinking({ 598, 433, "btn_keep" }), { TextGate(name, { "欢欢欢迎您" }) }, MethodNext(1)),
                     ClickOn({ 598, 460, "btn_qx" }, ShowStep(12)),
                     PressIn(Xy(655, 675, 81, 101), ShowStep(12)),
                 });
