@@ -62,7 +62,7 @@ public:
             rows = NextWithChoice({ RadioButton(frame, { 193, 246, 206, 259 }, { .checked = true }),
                                       RadioButton(frame, { 193, 276, 206, 289 }) },
                 0);
-            Append(rows,
+            rows.insert(rows.end(),
                 { ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(5)), ClickOn(kWizardCancel, ShowStep(4)),
                     PressIn(kWizardClose, ShowStep(4)) });
             break;
@@ -72,7 +72,7 @@ public:
                     RadioButton(frame, { 193, 252, 206, 265 }), RadioButton(frame, { 193, 306, 206, 319 }),
                     RadioButton(frame, { 193, 362, 206, 375 }) },
                 3);
-            Append(rows,
+            rows.insert(rows.end(),
                 { ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(6)), ClickOn(kWizardCancel, ShowStep(4)),
                     PressIn(kWizardClose, ShowStep(4)) });
             break;
