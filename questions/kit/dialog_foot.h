@@ -18,8 +18,8 @@
 #include <vector>
 
 struct DialogFoot {
-    HotSpotAt ok;
-    HotSpotAt cancel;
+    HotSpotAt ok {};
+    HotSpotAt cancel {};
     HotSpotAt apply {};
     std::optional<Box> close {};
 

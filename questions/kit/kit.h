@@ -6,6 +6,9 @@
 // (and once with 0, when every step window exists: build nothing then); the widgets made there keep their
 // state when the step shows again. Rules(frame, n, rows) installs the rows; the kit fills the step
 // window's slots and the key callback. Helpers that only one family of classes uses stay in its folder.
+// Rows that several families share live in this folder beside the index, included where a class needs them:
+// accessory_steps.h, media_player_rows.h and sound_recorder_rows.h (accessories and multimedia),
+// folder_question.h, explorer_rows.h and copy_paste_steps.h (files and folders).
 //
 // The worked example at the end of this header is compiled with every question and played by the bank
 // (tests/questions/kit_example_test.cpp): it is the shape to copy.
