@@ -6,6 +6,9 @@
 // (and once with 0, when every step window exists: build nothing then); the widgets made there keep their
 // state when the step shows again. Rules(frame, n, rows) installs the rows; the kit fills the step
 // window's slots and the key callback. Helpers that only one family of classes uses stay in its folder.
+// Rows that several families share live in this folder beside the index, included where a class needs them:
+// accessory_steps.h, media_player_rows.h and sound_recorder_rows.h (accessories and multimedia),
+// folder_question.h, explorer_rows.h and copy_paste_steps.h (files and folders).
 //
 // The worked example at the end of this header is compiled with every question and played by the bank
 // (tests/questions/kit_example_test.cpp): it is the shape to copy.
@@ -31,18 +34,26 @@
 // Row kinds of the interaction notes (question-patterns-*.md) and the helper that writes each. Boxes are
 // written as the table writes them (boxes.h); "hs" is a HotSpotAt { x, y, "stem", blink }.
 //
-//   H1  hot-spot click, method           BlinkingButton(x, y, "btn_ok", MethodNext(1)), ClickOn(hs, lead)
-//   H2  hot-spot click, back             Button(x, y, "btn_qx", ShowStep(1))
-//   H3  hot-spot click, next, no method  Button(x, y, "btn_next", ShowNext())
+//   H1  hot-spot click, method           ClickOn({ x, y, "btn_ok" }, MethodNext(1)); one that blinks with the
+//                                        step's hint: ClickOn(Blinking({ x, y, "btn_ok" }), lead)
+//   H2  hot-spot click, back             ClickOn({ x, y, "btn_qx" }, ShowStep(1))
+//   H3  hot-spot click, next, no method  ClickOn({ x, y, "btn_next" }, ShowNext())
 //   H4  hot-spot without a click         ShownOnly(hs)                      (a tooltip: hs.tip)
 //   H5  hot-spot to the step it is on    ShownOnly(hs)
 //   H6  right button on a hot-spot       { .on = On::HotSpotRightButton, .hotSpot = hs, .lead = ... }
 //   H7  hot-spot click, cursor in a      MenuBelowHotSpot(hs, cursorBox, resource, { x, y }, command, lead)
 //       sub-box, menu at a fixed point
+//   H8  press on a menu title's hot-spot MenuTitleAt(hs, box, resource, { x, y }, command, lead): the title
+//       or on the step window in a box, is the step window beneath it; the menu stands one pixel below
+//       menu at a fixed point            the point
+//   F1  the buttons of a dialog's foot   DialogFoot foot { ok, cancel, apply }: foot.Ok(lead, { gates }),
+//       (OK, Cancel, Apply)              foot.BlinkingOk(...), foot.Cancel(ShowStep(j)), foot.Apply(lead)
+//                                        (dialog_foot.h); "otherwise step j": Otherwise(foot.Ok(ShowStep(j)))
 //   B1  left press in a box, method      PressIn(box, MethodNext(1))
 //   B2  left press in a box, back        PressIn(box, ShowStep(1))
 //   B3  press in A but not in B          { .on = On::Press, .area = { A }, .except = B, .lead = ... }
-//   B4  press anywhere (else) / outside  { .on = On::Press, .lead = ... }, PressOutside(box, lead),
+//   B4  press anywhere (else) / outside  { .on = On::Press, .lead = ... }, PressOutside(box, lead) for
+//                                        "x < a or x > b or y < c or y > d" and "outside [..]",
 //                                        Otherwise(PressIn(...)) for "any other press"
 //   B5  double-click in a box            DoubleClickIn(box, lead)
 //   B6  right press, no menu             RightPressIn(box, lead)
@@ -67,8 +78,8 @@
 //   K3  Print Screen                     KeyPress(VK_SNAPSHOT, 0, lead); a keyboard hook: InstallKeyHook
 //   T1  text change equals a literal     TextChangeTo(edit, { "2008" }, Fold::Exact, lead); a box of
 //                                        several lines (.style = kEditMultiLine) works the same
-//   T2  confirm while texts equal        GatedButton(x, y, "btn_ok", { TextGate(...) }, lead, true),
-//                                        then Otherwise(Button(x, y, "btn_ok", ShowStep(j)))
+//   T2  confirm while texts equal        GatedClickOn(Blinking({ x, y, "btn_ok" }), { TextGate(...) }, lead),
+//                                        then Otherwise(ClickOn({ x, y, "btn_ok" }, ShowStep(j)))
 //   V1  combo selection to index i       SelectionTo(combo, i, lead)
 //   V2  confirm while combo index is i   gate { combo, Gate::Selected, i } on the confirm's row
 //   V3  check box or radio click         ClickLeavingChecked(box, lead)
@@ -83,6 +94,8 @@
 //                                        drawn figure On::Draw, selection On::Select, cross cursor
 //                                        On::Pointer, the Strict setting .strict; an image drag's cross
 //                                        over areas of its own: DragOf::crossOver (.crossStays: it stays)
+//   D2  image-list drag of a slider's    ImageListDrag(from, size, drop, lead): "bk_drag.jpg" cut to size
+//       thumb or a picture               follows the pointer; a release outside drop only ends the drag
 //   results of the notes' tables         see Results above; "close the bar/Start menu, nothing else":
 //                                        MenuBarClosesOnPress, StartMenuClosesOnPress
 //
@@ -92,6 +105,10 @@
 // 14 = T1, T2; 15 = V1; 16 = V2, V4, V7; 17 = V3; 18 = V5 (MethodOfStepNext for "method 1 of step s");
 // 19 = V6; 20 = M1; 21 = S1; 22 = D1; 23 = On::Draw; 24 = On::Select; 25 = B9; 26 = K3; 27 = M2; 28 = a
 // class with no rows.
+//
+// A row that names several steps ("3, 4 | ...") is written on each of them: a row acts only on its own step,
+// and a step with no rows accepts nothing. The button styles with and without WS_CLIPSIBLINGS look and act
+// alike here, so a class may write either (Unclipped(hs) is the one without).
 //
 // Conditions and options:
 //   .mods = kCtrl | kShift | kAlt       modifiers held (GetKeyState < 0) at the action; others not looked at
@@ -112,12 +129,15 @@
 //   "x a..b, y c..d", "a≤x≤b, c≤y≤d", "x a-b, y c-d", "x a–b, y c–d"      Xy(a, b, c, d)   both bounds in
 //   "(l,t)-(r,b)" of the file and folder tables (s07)                      Rect(l, t, r, b) l < x <= r
 //   "x ∈ [a, b]", "x ∈ (a, b]", "x in [a, b]"                              Span("[a,b]", "[c,d]"), a round
-//                                                                          bracket leaves its bound out
+//                                                                          bracket leaves its bound out;
+//                                                                          "x in [a, b], y in [c, d]" with
+//                                                                          square brackets: Xy(a, b, c, d)
 //   "(x, y) ± r"                                                           Around({ x, y }, r)
 // Widgets are placed by their RECT { l, t, r, b } as the tables write "(l, t, r, b)" or "(l,t)-(r,b)".
 
 #include "questions/kit/boxes.h"
 #include "questions/kit/context_menus.h"
+#include "questions/kit/dialog_foot.h"
 #include "questions/kit/key_focus.h"
 #include "questions/kit/menu_bar_rows.h"
 #include "questions/kit/popup_panel_rows.h"
@@ -145,9 +165,9 @@ public:
             CButtonEx* hidden = CheckBox(frame, { 120, 300, 132, 312 });
             Rules(frame, n,
                 {
-                    GatedButton(300, 420, "btn_ok", { { hidden, Gate::Checked } }, MethodNext(1), true),
-                    Otherwise(Button(300, 420, "btn_ok", ShowStep(1))), // OK with the box clear
-                    Button(380, 420, "btn_qx", ShowStep(1)),
+                    GatedClickOn(Blinking({ 300, 420, "btn_ok" }), { { hidden, Gate::Checked } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 300, 420, "btn_ok" }, ShowStep(1))), // OK with the box clear
+                    ClickOn({ 380, 420, "btn_qx" }, ShowStep(1)),
                     PressIn(Rect(440, 10, 460, 30), ShowStep(1)), // the close box
                 });
             break;
@@ -168,9 +188,9 @@ public:
             const Gate named = TextGate(name, { "笔记.txt", "笔记" }, Fold::Lower);
             Rules(frame, n,
                 {
-                    GatedButton(440, 330, "btn_save", { named }, MethodNext(1), true),
+                    GatedClickOn(Blinking({ 440, 330, "btn_save" }), { named }, MethodNext(1)),
                     { .on = On::Key, .key = VK_RETURN, .when = { named }, .lead = MethodNext(2) },
-                    Button(440, 360, "btn_qx", ShowStep(3)),
+                    ClickOn({ 440, 360, "btn_qx" }, ShowStep(3)),
                 });
             break;
         }

@@ -30,20 +30,11 @@ inline Rule HoverOn(HotSpotAt at, Lead lead) { return { .on = On::Hover, .hotSpo
 // A hot-spot a click on which does nothing: it is there for its pictures and its tooltip.
 inline Rule ShownOnly(HotSpotAt at) { return ClickOn(at, Nothing()); }
 
-// A dialog button; blinking ones flash with the step's hint.
-inline Rule Button(int x, int y, const char* stem, Lead lead, bool blink = false)
-{
-    return ClickOn({ x, y, stem, blink }, lead);
-}
-inline Rule BlinkingButton(int x, int y, const char* stem, Lead lead) { return Button(x, y, stem, lead, true); }
-// A click on the hot-spot, or a dialog button, that leads on only while every gate holds.
+// A click on the hot-spot, or a dialog button (its picture's stem at its top-left corner: { x, y, "btn_ok" };
+// Blinking(hs) where it flashes with the step's hint), that leads on only while every gate holds.
 inline Rule GatedClickOn(HotSpotAt at, std::vector<Gate> when, Lead lead)
 {
     return { .on = On::Click, .hotSpot = at, .when = std::move(when), .lead = lead };
-}
-inline Rule GatedButton(int x, int y, const char* stem, std::vector<Gate> when, Lead lead, bool blink = false)
-{
-    return GatedClickOn({ x, y, stem, blink }, std::move(when), lead);
 }
 
 inline Rule PressIn(Box box, Lead lead) { return { .on = On::Press, .area = { box }, .lead = lead }; }
@@ -92,7 +83,10 @@ inline Rule ContextMenu(
 }
 
 // A click on the hot-spot while the pointer lies in cursorBox opens sub-menu 0 of resource with its top
-// edge at the fixed client point at; command leads on.
+// edge at the fixed client point at; command leads on. A table that names the point the menu opens under
+// ("at (x, y + 1)") writes OnePixelBelow({ x, y }).
+constexpr POINT OnePixelBelow(POINT point) { return { point.x, point.y + 1 }; }
+
 inline Rule MenuBelowHotSpot(HotSpotAt hotSpot, Box cursorBox, UINT resource, POINT at, UINT command, Lead lead,
     std::vector<MenuEdit> edits = {}, UINT flags = kMenuBelow)
 {
@@ -100,6 +94,29 @@ inline Rule MenuBelowHotSpot(HotSpotAt hotSpot, Box cursorBox, UINT resource, PO
         .area = { cursorBox },
         .hotSpot = hotSpot,
         .menu = MenuChoice { resource, { command }, flags, std::move(edits), at },
+        .lead = lead };
+}
+
+// "left button down on the title's hot-spot or on the step window | x in box | menu M at the fixed point
+// (x, y)": the title is the step window beneath it, and the menu's corner stands one pixel below the point.
+inline Rule MenuTitleAt(HotSpotAt title, Box box, UINT resource, POINT fixed, UINT command, Lead lead)
+{
+    title.asPress = true;
+    return { .on = On::Press,
+        .area = { box },
+        .hotSpot = title,
+        .menu = MenuChoice { resource, { command }, kMenuBelow, {}, OnePixelBelow(fixed) },
+        .lead = lead };
+}
+
+// An image-list drag: a left press in from starts it, the picture "bk_drag.jpg" cut to size (mask colour
+// transparent) follows the pointer while the step window holds the mouse, and the release that ends it
+// leads on when it lies in drop; a release elsewhere only ends it, and the learner can drag again.
+inline Rule ImageListDrag(Box from, SIZE size, Box drop, Lead lead, COLORREF mask = RGB(0, 0, 0))
+{
+    return { .on = On::Drag,
+        .area = { drop },
+        .drag = DragOf { .from = { from }, .imageSize = size, .mask = mask, .feedback = false },
         .lead = lead };
 }
 

@@ -5,7 +5,7 @@
 // | Result"; a class writes one row per table row, in the table's order:
 //
 //   x a..b, y c..d                         Xy(a, b, c, d)                          both bounds inside
-//   `btn_ok` (292,479) blinks              Button(292, 479, "btn_ok", lead, true), or a constant
+//   `btn_ok` (292,479) blinks              ClickOn(Blinking({ 292, 479, "btn_ok" }), lead), or a constant
 //                                          HotSpotAt kOk { 292, 479, "btn_ok" } clicked as ClickOn(kOk, lead)
 //                                          and ClickOn(Blinking(kOk), lead)
 //   click `btn_ok` or `btn_qx` → step j    one row per button, in that order: ClickOn(kOk, ShowStep(j)), ...
@@ -25,8 +25,8 @@
 //                                          names any other), read by TextGate(edit, { "MMC" }, Fold::Upper)
 //   check / radio (l,t)-(r,b) checked      CheckBox / RadioButton(frame, { l, t, r, b }, { .checked = true });
 //                                          the radios of one step window are one group
-//   click `btn` while the widgets hold     GatedButton(x, y, stem, { gates }, lead, blink), then
-//   a state / in any other state           Otherwise(Button(x, y, stem, ShowStep(j))) where it goes back
+//   click `btn` while the widgets hold     GatedClickOn({ x, y, stem }, { gates }, lead), then
+//   a state / in any other state           Otherwise(ClickOn({ x, y, stem }, ShowStep(j))) where it goes back
 //   key K (vk) [with Ctrl down]            KeyPress(vk, kCtrl, lead); "GetKeyState reports the key itself
 //                                          held": kKeyDown
 //   Start menu item #k                     StartMenuLaunch(frame, n, k, lead, { openers }) (below)

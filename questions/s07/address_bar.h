@@ -2,7 +2,7 @@
 // A path typed into a folder window's address bar opens the file: the Go button takes it (method 1), and
 // so does Enter (method 2), each with its own comparison of the typed text.
 
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 #include <vector>
 

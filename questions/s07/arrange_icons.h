@@ -2,7 +2,7 @@
 // Arranging the icons of a folder window: View > Arrange Icons By > an entry of the menu bar (method 1),
 // or the same order from "排列图标(&I)" of the background's context menu, menu 220 (method 2).
 
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // Copy everything into another folder: select all, copy, the button at the bottom of the screen that
 // opens the target folder, paste. The questions of this pattern differ in their boxes and pictures only.
 
-#include "questions/s07/copy_paste_steps.h"
+#include "questions/kit/copy_paste_steps.h"
 
 struct CopyAllLayout {
     Box files; // the selected items, where the file menu opens

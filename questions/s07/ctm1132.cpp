@@ -1,6 +1,6 @@
 // Open Explorer from the context menu of My Computer, then choose three entries of its View menu in turn,
 // each step on a menu bar of its own.
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Open Explorer from the context menu of My Computer, then choose the second entry of its View menu,
 // shown with this question's own pictures.
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 namespace {
 

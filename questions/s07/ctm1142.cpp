@@ -1,5 +1,5 @@
 // Open the object the button shows with a click on it.
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 namespace {
 

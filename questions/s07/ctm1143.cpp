@@ -1,5 +1,5 @@
 // Open a drive, then a folder on it: each by a double click or by "打开(&O)" of its context menu.
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 namespace {
 

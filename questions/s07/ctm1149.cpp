@@ -1,6 +1,6 @@
 // Switch a picture folder to the filmstrip view: with the View menu, whose fourth entry this folder names
 // "幻灯片", or the context menu of its background.
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Open Explorer from the context menu of My Computer, then click four places of its folder pane in turn:
 // two expand boxes and two folder names.
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Start a program of the Accessories menu: Start, All Programs, Accessories, its sixth entry.
+#include "questions/kit/folder_question.h"
 #include "questions/kit/start_menu_rows.h"
-#include "questions/s07/folder_question.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Open Explorer from the context menu of My Computer, open a folder, make a new text document in it with
 // the File menu or the background's context menu, and name it "mytest.txt".
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Make a new folder on the desktop through its context menu and name it "测试".
 #include "questions/kit/context_menus.h"
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Make a new text document in a folder window with the File menu or the background's context menu,
 // and name it "test.txt".
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Make a new folder in a folder window with the File menu or the background's context menu, and name it
 // "测试".
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 namespace {
 

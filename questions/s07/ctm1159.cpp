@@ -1,6 +1,6 @@
 // Make a new text document with the File menu or the background's context menu, rename it to the picture
 // name "山水相片.jpg" and answer the warning about the changed extension with Yes.
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Select every item of a folder window with Edit > Select All or with Ctrl+A.
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Press A (or the keypad's 5) while the screenshot has the keyboard focus. Any press, right press or move
 // over the screenshot hands the focus to a one-pixel field, so that the key reaches the question.
+#include "questions/kit/folder_question.h"
 #include "questions/kit/key_focus.h"
-#include "questions/s07/folder_question.h"
 
 namespace {
 

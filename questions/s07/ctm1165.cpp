@@ -1,4 +1,4 @@
-#include "questions/s07/copy_paste_steps.h"
+#include "questions/kit/copy_paste_steps.h"
 
 // Select every item and copy it through the copy dialog: a click in the folder window opens it, two clicks
 // choose the target folder, its copy button finishes.

@@ -1,4 +1,4 @@
-#include "questions/s07/explorer_rows.h"
+#include "questions/kit/explorer_rows.h"
 
 // Copy every item into another folder by keys alone: Ctrl+A, Ctrl+C, the target folder, Ctrl+V.
 class CTM1167 : public CFrameMgr {

@@ -1,4 +1,4 @@
-#include "questions/s07/copy_paste_steps.h"
+#include "questions/kit/copy_paste_steps.h"
 
 // Copy one file through the copy dialog, opened by the toolbar's Copy To button or a click in the folder
 // window; one click chooses the target folder, the copy button finishes.

@@ -1,4 +1,4 @@
-#include "questions/s07/copy_paste_steps.h"
+#include "questions/kit/copy_paste_steps.h"
 
 // Copy every item into a folder reached by two clicks: copy and paste each by the Edit menu, a toolbar
 // button, the context menu or the keys.

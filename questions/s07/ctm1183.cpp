@@ -1,5 +1,5 @@
 #include "questions/kit/context_menus.h"
-#include "questions/s07/explorer_rows.h"
+#include "questions/kit/explorer_rows.h"
 
 // Close the open window, open the drive from the desktop and the folder in its window, select the folder
 // "字体" and rename it "ziti".

@@ -1,4 +1,4 @@
-#include "questions/s07/explorer_rows.h"
+#include "questions/kit/explorer_rows.h"
 
 // Select the item "测试" and rename it "test": context menu, a second click or F2, then the new name.
 class CTM1184 : public CFrameMgr {

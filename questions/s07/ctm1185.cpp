@@ -1,4 +1,4 @@
-#include "questions/s07/explorer_rows.h"
+#include "questions/kit/explorer_rows.h"
 
 // Open the drive, select an item and delete it (File menu, context menu or Delete), then confirm; the
 // confirmation's No and close box go back.

@@ -1,4 +1,4 @@
-#include "questions/s07/explorer_rows.h"
+#include "questions/kit/explorer_rows.h"
 
 // Delete a file, confirm, open the Recycle Bin and delete the file there too, confirming again.
 class CTM1186 : public CFrameMgr {

@@ -1,4 +1,4 @@
-#include "questions/s07/explorer_rows.h"
+#include "questions/kit/explorer_rows.h"
 
 // Select an item and delete it by the File menu, the task link, the context menu or Delete, then confirm.
 class CTM1187 : public CFrameMgr {

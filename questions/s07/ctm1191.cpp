@@ -1,4 +1,4 @@
-#include "questions/s07/explorer_rows.h"
+#include "questions/kit/explorer_rows.h"
 
 // Move the selected item into another folder, from the toolbar's Move To button or Edit > Move To Folder;
 // the dialog's close box, Cancel and Move pressed too early go back.

@@ -1,4 +1,4 @@
-#include "questions/s07/explorer_rows.h"
+#include "questions/kit/explorer_rows.h"
 
 // Move a file by cut and paste: cut it four ways, open the folder tree, expand a node, select the target
 // folder and paste three ways.

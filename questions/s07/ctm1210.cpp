@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Click the one button of step 1; the click passes the step without recording a way.
 class CTM1210 : public CFrameMgr {
@@ -6,7 +6,7 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1)
-            Rules(StepFrame(n), n, { BlinkingButton(327, 112, "btn_file", ShowNext()) });
+            Rules(StepFrame(n), n, { ClickOn(Blinking({ 327, 112, "btn_file" }), ShowNext()) });
     }
 };
 STUDIO_QUESTION(1210, CTM1210);

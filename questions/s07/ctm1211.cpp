@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Click the one button of step 1.
 class CTM1211 : public CFrameMgr {
@@ -6,7 +6,7 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1)
-            Rules(StepFrame(n), n, { BlinkingButton(355, 141, "btn_file", MethodNext(1)) });
+            Rules(StepFrame(n), n, { ClickOn(Blinking({ 355, 141, "btn_file" }), MethodNext(1)) });
     }
 };
 STUDIO_QUESTION(1211, CTM1211);

@@ -16,12 +16,13 @@ public:
             break;
         case 3:
             Rules(frame, n,
-                { BlinkingButton(229, 213, "btn_apptofile", MethodNext(1)), OkButton(ShowStep(1)),
+                { ClickOn(Blinking({ 229, 213, "btn_apptofile" }), MethodNext(1)), OkButton(ShowStep(1)),
                     CancelButton(ShowStep(1)), closeBox });
             break;
         case 4: // the confirmation
             Rules(frame, n,
-                { BlinkingButton(327, 341, "btn_yes", MethodNext(1)), Button(408, 341, "btn_no", ShowStep(3)) });
+                { ClickOn(Blinking({ 327, 341, "btn_yes" }), MethodNext(1)),
+                    ClickOn({ 408, 341, "btn_no" }, ShowStep(3)) });
             break;
         case 5:
             Rules(frame, n, { OkButton(MethodNext(1), true), CancelButton(ShowStep(1)), closeBox });

@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Open a picture through 打开方式(&H) > 选择程序(&C)... of its context menu and confirm Open With with OK.
 class CTM1226 : public CFrameMgr {
@@ -12,7 +12,7 @@ public:
                 { ContextMenu({ Rect(335, 361, 384, 408) }, 217, 33152, 33151 /* 选择程序(&C)... */, MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(417, 488, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 417, 488, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

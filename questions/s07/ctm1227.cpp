@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Open a picture with 打开方式(&H) > Windows 图片和传真查看器 of its context menu, which opens upwards.
 class CTM1227 : public CFrameMgr {

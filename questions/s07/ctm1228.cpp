@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // 打开方式(&H) > 选择程序(&C)... of a picture's context menu, two places of the Open With dialog in turn,
 // then OK.
@@ -19,7 +19,7 @@ public:
             Rules(frame, n, { PressIn(Rect(233, 375, 245, 387), MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, { BlinkingButton(417, 488, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 417, 488, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

@@ -16,9 +16,9 @@ public:
             CheckBox(frame, { 70, 440, 82, 452 }, { .checked = true }); // never read
             Rules(frame, n,
                 {
-                    GatedButton(136, 537, "btn_ok", { { m_pUpperBox, Gate::Unchecked } }, MethodNext(1), true),
-                    GatedButton(136, 537, "btn_ok", { { m_pUpperBox, Gate::Checked } }, ShowStep(1), true),
-                    Button(217, 537, "btn_qx", ShowStep(1)),
+                    GatedClickOn(Blinking({ 136, 537, "btn_ok" }), { { m_pUpperBox, Gate::Unchecked } }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 136, 537, "btn_ok" }), { { m_pUpperBox, Gate::Checked } }, ShowStep(1)),
+                    ClickOn({ 217, 537, "btn_qx" }, ShowStep(1)),
                     PressIn(Rect(354, 192, 375, 214), ShowStep(1)), // the close box
                 });
             break;

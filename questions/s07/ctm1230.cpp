@@ -15,9 +15,9 @@ public:
             BuildSizeSlider(frame, { 88, 338, 306, 365 }, { 186, 382, 212, 396 }, 10);
             Rules(frame, n,
                 {
-                    GatedButton(136, 537, "btn_ok", { SizeIs(20) }, MethodNext(1), true),
-                    BlinkingButton(136, 537, "btn_ok", ShowStep(1)),
-                    Button(217, 537, "btn_qx", ShowStep(1)),
+                    GatedClickOn(Blinking({ 136, 537, "btn_ok" }), { SizeIs(20) }, MethodNext(1)),
+                    ClickOn(Blinking({ 136, 537, "btn_ok" }), ShowStep(1)),
+                    ClickOn({ 217, 537, "btn_qx" }, ShowStep(1)),
                     PressIn(Rect(354, 192, 375, 214), ShowStep(1)),
                 },
                 Matching::First);

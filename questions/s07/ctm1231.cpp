@@ -15,16 +15,16 @@ public:
                 {
                     PressIn(Rect(68, 302, 331, 313), MethodNext(1)),
                     PressIn(Rect(353, 192, 375, 214), ShowStep(1)),
-                    Button(136, 537, "btn_ok", ShowStep(1)),
-                    Button(217, 537, "btn_qx", ShowStep(1)),
+                    ClickOn({ 136, 537, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 217, 537, "btn_qx" }, ShowStep(1)),
                 });
             break;
         case 3: // the option ticked
             Rules(frame, n,
                 {
-                    BlinkingButton(140, 537, "btn_ok", MethodNext(1)),
-                    Button(302, 537, "btn_app", MethodNext(1)),
-                    Button(221, 537, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 140, 537, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 302, 537, "btn_app" }, MethodNext(1)),
+                    ClickOn({ 221, 537, "btn_qx" }, ShowStep(1)),
                     PressIn(Rect(73, 300, 336, 313), ShowStep(2)),
                     PressIn(Rect(358, 192, 379, 214), ShowStep(1)),
                 });

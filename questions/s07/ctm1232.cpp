@@ -17,17 +17,17 @@ public:
                 {
                     PressIn(Rect(69, 254, 80, 265), MethodNext(1)),
                     PressIn(Rect(354, 192, 376, 213), ShowStep(1)),
-                    Button(136, 537, "btn_ok", ShowStep(1)),
-                    Button(217, 537, "btn_qx", ShowStep(1)),
+                    ClickOn({ 136, 537, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 217, 537, "btn_qx" }, ShowStep(1)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(102, 225, "btn_local", MethodNext(1)),
-                    Button(141, 537, "btn_ok", ShowStep(1)),
-                    Button(222, 537, "btn_qx", ShowStep(1)),
-                    Button(303, 537, "btn_app", ShowStep(1)),
+                    ClickOn(Blinking({ 102, 225, "btn_local" }), MethodNext(1)),
+                    ClickOn({ 141, 537, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 222, 537, "btn_qx" }, ShowStep(1)),
+                    ClickOn({ 303, 537, "btn_app" }, ShowStep(1)),
                     PressIn(Rect(73, 275, 257, 292), ShowStep(2)),
                     closeBox,
                 });
@@ -40,18 +40,18 @@ public:
                 {
                     { .on = On::Press, .when = { SizeIs(10) }, .lead = MethodNext(1) },
                     closeBox,
-                    Button(141, 537, "btn_ok", ShowStep(1)),
-                    Button(222, 537, "btn_qx", ShowStep(1)),
-                    Button(303, 537, "btn_app", ShowStep(1)),
+                    ClickOn({ 141, 537, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 222, 537, "btn_qx" }, ShowStep(1)),
+                    ClickOn({ 303, 537, "btn_app" }, ShowStep(1)),
                 },
                 Matching::First);
             break;
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(141, 537, "btn_ok", MethodNext(1)),
-                    Button(303, 537, "btn_app", MethodNext(1)),
-                    Button(222, 537, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 141, 537, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 303, 537, "btn_app" }, MethodNext(1)),
+                    ClickOn({ 222, 537, "btn_qx" }, ShowStep(1)),
                     PressIn(Rect(81, 309, 345, 325), ShowStep(4)),
                     closeBox,
                 });

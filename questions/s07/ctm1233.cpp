@@ -16,18 +16,18 @@ public:
                 {
                     PressIn(Rect(74, 274, 255, 291), MethodNext(1)),
                     PressIn(Rect(359, 192, 380, 213), ShowStep(1)),
-                    Button(141, 537, "btn_ok", ShowStep(1)),
-                    Button(222, 537, "btn_qx", ShowStep(1)),
-                    Button(303, 537, "btn_app", ShowStep(1)),
+                    ClickOn({ 141, 537, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 222, 537, "btn_qx" }, ShowStep(1)),
+                    ClickOn({ 303, 537, "btn_app" }, ShowStep(1)),
                 });
             break;
         case 3:
             BuildSizeSlider(frame, { 92, 342, 317, 371 }, { 191, 382, 217, 397 }, 20);
             Rules(frame, n,
                 {
-                    GatedButton(142, 537, "btn_ok", { SizeIs(10) }, MethodNext(1), true),
-                    GatedButton(304, 537, "btn_app", { SizeIs(10) }, MethodNext(1)),
-                    Button(223, 537, "btn_qx", ShowStep(1)),
+                    GatedClickOn(Blinking({ 142, 537, "btn_ok" }), { SizeIs(10) }, MethodNext(1)),
+                    GatedClickOn({ 304, 537, "btn_app" }, { SizeIs(10) }, MethodNext(1)),
+                    ClickOn({ 223, 537, "btn_qx" }, ShowStep(1)),
                     PressIn(Rect(74, 253, 194, 270), ShowStep(2)),
                     PressIn(Rect(360, 192, 381, 214), ShowStep(1)),
                 });

@@ -1,5 +1,5 @@
+#include "questions/kit/folder_question.h"
 #include "questions/kit/menu_bar_rows.h"
-#include "questions/s07/folder_question.h"
 
 // Delete an item of the Recycle Bin window by File > item 3, by 删除(D) of its context menu or with the
 // Delete key (with any modifiers), and confirm with Yes.
@@ -21,7 +21,7 @@ public:
                 });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(431, 306, "btn_yes", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 431, 306, "btn_yes" }), MethodNext(1)) });
             break;
         }
     }

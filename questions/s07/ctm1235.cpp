@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Delete a file through 删除(&D) of its context menu and confirm with Yes.
 class CTM1235 : public CFrameMgr {
@@ -11,7 +11,7 @@ public:
             Rules(frame, n, { ContextMenu({ Rect(474, 231, 506, 273) }, 195, 0, 32930 /* 删除(&D) */, MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(431, 322, "btn_yes", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 431, 322, "btn_yes" }), MethodNext(1)) });
             break;
         }
     }

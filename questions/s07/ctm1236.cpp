@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Delete an item of the Recycle Bin through 删除(D) of its context menu and confirm with Yes.
 class CTM1236 : public CFrameMgr {
@@ -12,7 +12,7 @@ public:
                 { ContextMenu({ Rect(329, 242, 354, 289) }, 204, 32788, 32900 /* 删除(D) */, MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(431, 306, "btn_yes", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 431, 306, "btn_yes" }), MethodNext(1)) });
             break;
         }
     }

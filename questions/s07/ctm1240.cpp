@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Select a file, delete it for good with Shift+Delete and confirm with Yes; No goes back to the selected
 // file, where Shift+Delete must be pressed again.
@@ -17,8 +17,8 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(431, 306, "btn_yes", MethodNext(1)),
-                    Button(518, 306, "btn_no", ShowStep(2)),
+                    ClickOn(Blinking({ 431, 306, "btn_yes" }), MethodNext(1)),
+                    ClickOn({ 518, 306, "btn_no" }, ShowStep(2)),
                     PressIn(Rect(582, 203, 604, 226), ShowStep(2)),
                 });
             break;

@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Format a drive as FAT32 with the label DSK1_VOL4 (letters in any case) and answer the two messages with
 // OK; Start with anything else sends back to the drive, where the dialog keeps what was left in it.
@@ -22,9 +22,9 @@ public:
             };
             Rules(frame, n,
                 {
-                    GatedButton(166, 469, "btn_start", fat32Labelled, MethodTo(1, 4), true),
-                    BlinkingButton(166, 469, "btn_start", ShowStep(1)),
-                    Button(247, 469, "btn_close", ShowStep(1)),
+                    GatedClickOn(Blinking({ 166, 469, "btn_start" }), fat32Labelled, MethodTo(1, 4)),
+                    ClickOn(Blinking({ 166, 469, "btn_start" }), ShowStep(1)),
+                    ClickOn({ 247, 469, "btn_close" }, ShowStep(1)),
                     PressIn(Rect(207, 108, 329, 130), ShowStep(1)),
                 },
                 Matching::First);
@@ -33,13 +33,13 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(326, 341, "btn_ok", MethodNext(1)),
-                    Button(407, 341, "btn_qx", ShowStep(2)),
+                    ClickOn(Blinking({ 326, 341, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 407, 341, "btn_qx" }, ShowStep(2)),
                     PressIn(Rect(592, 258, 614, 280), ShowStep(2)),
                 });
             break;
         case 5:
-            Rules(frame, n, { BlinkingButton(366, 341, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 366, 341, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Copy a disk's contents (Edit > item 3, 复制(&C) of its context menu or Ctrl+C), open the target folder
 // with a double click and paste (Edit > item 4, 粘贴(&P) of its background menu or Ctrl+V).

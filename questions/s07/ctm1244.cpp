@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Share a drive: its Properties from the context menu, the Sharing tab, two places of the tab, the check
 // box cleared and OK, which does nothing while the box is ticked.
@@ -13,7 +13,7 @@ public:
                 { ContextMenu({ Rect(277, 299, 369, 315) }, 219, 32794, 32788 /* 属性(&R) */, MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(479, 153, "btn_share", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 479, 153, "btn_share" }), MethodNext(1)) });
             break;
         case 3:
             Rules(frame, n, { PressIn(Rect(357, 211, 670, 225), MethodNext(1)) });
@@ -23,7 +23,8 @@ public:
             break;
         case 5:
             m_pBox = CheckBox(frame, { 385, 392, 397, 403 }, { .checked = true });
-            Rules(frame, n, { GatedButton(434, 537, "btn_ok", { { m_pBox, Gate::Unchecked } }, MethodNext(1), true) });
+            Rules(frame, n,
+                { GatedClickOn(Blinking({ 434, 537, "btn_ok" }), { { m_pBox, Gate::Unchecked } }, MethodNext(1)) });
             break;
         }
     }

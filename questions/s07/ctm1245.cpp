@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Share a removable disk as 磁盘共享: 共享和安全(&H)... of its context menu, a place of the dialog, the
 // sharing option ticked, the share name typed exactly, then OK or Apply; any other name sends back.
@@ -20,8 +20,8 @@ public:
                 {
                     PressIn(n == 2 ? Rect(88, 182, 401, 194) : Rect(138, 317, 304, 332), MethodNext(1)),
                     closeBox,
-                    Button(188, 508, "btn_ok", ShowStep(1)),
-                    Button(269, 508, "btn_qx", ShowStep(1)),
+                    ClickOn({ 188, 508, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 269, 508, "btn_qx" }, ShowStep(1)),
                 });
             break;
         case 4: {
@@ -31,11 +31,11 @@ public:
             };
             Rules(frame, n,
                 {
-                    GatedButton(188, 508, "btn_ok", named, MethodNext(1), true),
-                    GatedButton(350, 508, "btn_app", named, MethodNext(1)),
-                    BlinkingButton(188, 508, "btn_ok", ShowStep(1)),
-                    Button(350, 508, "btn_app", ShowStep(1)),
-                    Button(269, 508, "btn_qx", ShowStep(1)),
+                    GatedClickOn(Blinking({ 188, 508, "btn_ok" }), named, MethodNext(1)),
+                    GatedClickOn({ 350, 508, "btn_app" }, named, MethodNext(1)),
+                    ClickOn(Blinking({ 188, 508, "btn_ok" }), ShowStep(1)),
+                    ClickOn({ 350, 508, "btn_app" }, ShowStep(1)),
+                    ClickOn({ 269, 508, "btn_qx" }, ShowStep(1)),
                     PressIn(Rect(138, 317, 304, 332), ShowStep(3)),
                     closeBox,
                 },

@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Explorer from My Computer's context menu, a drive's Properties from its context menu in the folder tree,
 // the clean-up button, OK and Yes.
@@ -18,23 +18,24 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(329, 395, "btn_clear", MethodNext(1)),
-                    Button(188, 508, "btn_ok", ShowStep(2)),
-                    Button(269, 508, "btn_qx", ShowStep(2)),
+                    ClickOn(Blinking({ 329, 395, "btn_clear" }), MethodNext(1)),
+                    ClickOn({ 188, 508, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 269, 508, "btn_qx" }, ShowStep(2)),
                     PressIn(Rect(405, 91, 427, 114), ShowStep(2)),
                 });
             break;
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(303, 533, "btn_ok", MethodNext(1)),
-                    Button(384, 533, "btn_qx", ShowStep(3)),
+                    ClickOn(Blinking({ 303, 533, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 384, 533, "btn_qx" }, ShowStep(3)),
                     PressIn(Rect(439, 120, 461, 143), ShowStep(3)),
                 });
             break;
         case 5:
             Rules(frame, n,
-                { BlinkingButton(326, 341, "btn_yes", MethodNext(1)), Button(407, 341, "btn_no", ShowStep(4)) });
+                { ClickOn(Blinking({ 326, 341, "btn_yes" }), MethodNext(1)),
+                    ClickOn({ 407, 341, "btn_no" }, ShowStep(4)) });
             break;
         }
     }

@@ -13,10 +13,10 @@ public:
             BuildSystemToolsStep(frame, kDiskToolItem);
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(113, 359, "btn_cdisc", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 113, 359, "btn_cdisc" }), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { BlinkingButton(244, 280, "btn_yes", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 244, 280, "btn_yes" }), MethodNext(1)) });
             break;
         }
     }

@@ -16,8 +16,8 @@ public:
                 frame, { 267, 291, 527, 375 }, { .items = { "(C:)", "工作 (D:)", "学习 (E:):" }, .selected = 1 });
             Rules(frame, n,
                 {
-                    GatedButton(316, 320, "btn_ok", { { m_pDrive, Gate::Selected, 0 } }, MethodTo(1, 4), true),
-                    Button(410, 320, "btn_exit", ShowStep(1)),
+                    GatedClickOn(Blinking({ 316, 320, "btn_ok" }), { { m_pDrive, Gate::Selected, 0 } }, MethodTo(1, 4)),
+                    ClickOn({ 410, 320, "btn_exit" }, ShowStep(1)),
                     PressIn(Rect(529, 210, 551, 232), ShowStep(1)),
                 });
             break;
@@ -32,15 +32,16 @@ public:
             }
             Rules(frame, n,
                 {
-                    GatedButton(281, 504, "btn_ok", firstTwo, MethodNext(1), true),
-                    Button(362, 504, "btn_qx", ShowStep(1)),
+                    GatedClickOn(Blinking({ 281, 504, "btn_ok" }), firstTwo, MethodNext(1)),
+                    ClickOn({ 362, 504, "btn_qx" }, ShowStep(1)),
                     PressIn(Rect(417, 91, 439, 113), ShowStep(1)),
                 });
             break;
         }
         case 5:
             Rules(frame, n,
-                { BlinkingButton(326, 341, "btn_yes", MethodNext(1)), Button(407, 341, "btn_no", ShowStep(4)) });
+                { ClickOn(Blinking({ 326, 341, "btn_yes" }), MethodNext(1)),
+                    ClickOn({ 407, 341, "btn_no" }, ShowStep(4)) });
             break;
         }
     }

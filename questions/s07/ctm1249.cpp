@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // Check a drive for errors: Explorer from My Computer's context menu, the drive's Properties from the
 // folder tree, the Tools tab, the error-checking button, both options ticked and Start, then OK.
@@ -10,8 +10,8 @@ public:
         // A page of the drive's Properties: its own button, and OK, Cancel and the close box, which close
         // the dialog.
         const auto propertiesPage = [](Rule button) {
-            return std::vector<Rule> { button, Button(166, 479, "btn_ok", ShowStep(2)),
-                Button(247, 479, "btn_qx", ShowStep(2)), PressIn(Rect(384, 62, 405, 83), ShowStep(2)) };
+            return std::vector<Rule> { button, ClickOn({ 166, 479, "btn_ok" }, ShowStep(2)),
+                ClickOn({ 247, 479, "btn_qx" }, ShowStep(2)), PressIn(Rect(384, 62, 405, 83), ShowStep(2)) };
         };
         switch (n) {
         case 1:
@@ -22,27 +22,27 @@ public:
                 { ContextMenu({ Rect(115, 270, 189, 283) }, 222, 33253, 32876 /* 属性(&R) */, MethodTo(1, 3)) });
             break;
         case 3:
-            Rules(frame, n, propertiesPage(BlinkingButton(104, 95, "btn_tool", MethodNext(1))));
+            Rules(frame, n, propertiesPage(ClickOn(Blinking({ 104, 95, "btn_tool" }), MethodNext(1))));
             break;
         case 4:
-            Rules(frame, n, propertiesPage(BlinkingButton(274, 183, "btn_scheck", MethodNext(1))));
+            Rules(frame, n, propertiesPage(ClickOn(Blinking({ 274, 183, "btn_scheck" }), MethodNext(1))));
             break;
         case 5: {
             CButtonEx* fix = CheckBox(frame, { 151, 223, 163, 235 });
             CButtonEx* scan = CheckBox(frame, { 151, 240, 163, 252 });
             Rules(frame, n,
                 {
-                    GatedButton(245, 335, "btn_start", { { fix, Gate::Checked }, { scan, Gate::Checked } },
-                        MethodNext(1), true),
-                    BlinkingButton(245, 335, "btn_start", ShowStep(4)),
-                    Button(326, 335, "btn_qx1", ShowStep(4)),
+                    GatedClickOn(Blinking({ 245, 335, "btn_start" }),
+                        { { fix, Gate::Checked }, { scan, Gate::Checked } }, MethodNext(1)),
+                    ClickOn(Blinking({ 245, 335, "btn_start" }), ShowStep(4)),
+                    ClickOn({ 326, 335, "btn_qx1" }, ShowStep(4)),
                     PressIn(Rect(378, 166, 400, 188), ShowStep(4)),
                 },
                 Matching::First);
             break;
         }
         case 6:
-            Rules(frame, n, { BlinkingButton(366, 341, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 366, 341, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

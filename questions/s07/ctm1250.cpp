@@ -16,9 +16,9 @@ public:
             CButtonEx* create = RadioButton(frame, { 435, 198, 451, 215 });
             Rules(frame, n,
                 {
-                    GatedButton(504, 521, "btn_next", { { restore, Gate::Unchecked }, { create, Gate::Checked } },
-                        MethodNext(1), true),
-                    Button(640, 521, "btn_qx", ShowStep(1)),
+                    GatedClickOn(Blinking({ 504, 521, "btn_next" }),
+                        { { restore, Gate::Unchecked }, { create, Gate::Checked } }, MethodNext(1)),
+                    ClickOn({ 640, 521, "btn_qx" }, ShowStep(1)),
                 });
             break;
         }
@@ -26,11 +26,11 @@ public:
             CEditEx* description = Edit(frame, { 119, 235, 533, 253 });
             Rules(frame, n,
                 {
-                    GatedButton(543, 521, "btn_creat",
+                    GatedClickOn(Blinking({ 543, 521, "btn_creat" }),
                         { { .control = description, .test = Gate::TextIs, .fold = Fold::Lower, .texts = { "raw" } } },
-                        MethodNext(1), true),
-                    Button(640, 521, "btn_qx", ShowStep(1)),
-                    Button(408, 521, "btn_up", ShowStep(2)),
+                        MethodNext(1)),
+                    ClickOn({ 640, 521, "btn_qx" }, ShowStep(1)),
+                    ClickOn({ 408, 521, "btn_up" }, ShowStep(2)),
                 });
             break;
         }

@@ -48,12 +48,12 @@ public:
             break;
         }
         case 9:
-            rows = { BlinkingButton(481, 450, "btn_finish", MethodNext(1)), BackButton(7) };
+            rows = { ClickOn(Blinking({ 481, 450, "btn_finish" }), MethodNext(1)), BackButton(7) };
             break;
         default:
             return;
         }
-        rows.push_back(Button(566, 451, "btn_qx", ShowStep(1)));
+        rows.push_back(ClickOn({ 566, 451, "btn_qx" }, ShowStep(1)));
         rows.push_back(PressIn(Rect(626, 91, 648, 112), ShowStep(1)));
         Rules(frame, n, std::move(rows));
     }
@@ -61,8 +61,8 @@ public:
 private:
     static Rule NextButton(Lead lead, std::vector<Gate> when = {})
     {
-        return GatedButton(481, 451, "btn_next", std::move(when), lead, true);
+        return GatedClickOn(Blinking({ 481, 451, "btn_next" }), std::move(when), lead);
     }
-    static Rule BackButton(int step) { return Button(406, 451, "btn_up", ShowStep(step)); }
+    static Rule BackButton(int step) { return ClickOn({ 406, 451, "btn_up" }, ShowStep(step)); }
 };
 STUDIO_QUESTION(1251, CTM1251);

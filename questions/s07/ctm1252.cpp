@@ -1,4 +1,4 @@
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // The backup wizard from the screen: two places of the screen, Next with the first option kept (Next with
 // the options changed sends back), the item at (428,252)-(630,266), and Next twice.
@@ -19,10 +19,10 @@ public:
             CButtonEx* second = RadioButton(frame, { 437, 198, 450, 210 });
             Rules(frame, n,
                 {
-                    GatedButton(503, 522, "btn_next", { { first, Gate::Checked }, { second, Gate::Unchecked } },
-                        MethodNext(1), true),
-                    BlinkingButton(503, 522, "btn_next", ShowStep(2)),
-                    Button(639, 522, "btn_qx", ShowStep(2)),
+                    GatedClickOn(Blinking({ 503, 522, "btn_next" }),
+                        { { first, Gate::Checked }, { second, Gate::Unchecked } }, MethodNext(1)),
+                    ClickOn(Blinking({ 503, 522, "btn_next" }), ShowStep(2)),
+                    ClickOn({ 639, 522, "btn_qx" }, ShowStep(2)),
                 },
                 Matching::First);
             break;
@@ -32,8 +32,8 @@ public:
                 {
                     PressIn(Rect(428, 252, 630, 266), MethodNext(1)),
                     ShownOnly({ 503, 522, "btn_next" }),
-                    Button(368, 522, "btn_up", ShowStep(3)),
-                    Button(639, 522, "btn_qx", ShowStep(2)),
+                    ClickOn({ 368, 522, "btn_up" }, ShowStep(3)),
+                    ClickOn({ 639, 522, "btn_qx" }, ShowStep(2)),
                 });
             break;
         case 5:
@@ -41,9 +41,9 @@ public:
             const int y = n == 5 ? 522 : 518;
             Rules(frame, n,
                 {
-                    BlinkingButton(503, y, "btn_next", MethodNext(1)),
-                    Button(639, y, "btn_qx", ShowStep(2)),
-                    Button(368, y, "btn_up", ShowStep(n - 1)),
+                    ClickOn(Blinking({ 503, y, "btn_next" }), MethodNext(1)),
+                    ClickOn({ 639, y, "btn_qx" }, ShowStep(2)),
+                    ClickOn({ 368, y, "btn_up" }, ShowStep(n - 1)),
                 });
             break;
         }

@@ -13,10 +13,10 @@ void CFolderOptionsQuestion::BuildOpeningStep(CFrame* frame)
         });
 }
 
-Rule ViewTab(Lead lead) { return BlinkingButton(185, 133, "btn_look", lead); }
-Rule OkButton(Lead lead, bool blink, int y) { return Button(266, y, "btn_ok", lead, blink); }
-Rule CancelButton(Lead lead, int y) { return Button(347, y, "btn_qx", lead); }
-Rule ApplyButton(Lead lead, int y) { return Button(428, y, "btn_app", lead); }
+Rule ViewTab(Lead lead) { return ClickOn(Blinking({ 185, 133, "btn_look" }), lead); }
+Rule OkButton(Lead lead, bool blink, int y) { return ClickOn({ 266, y, "btn_ok", blink }, lead); }
+Rule CancelButton(Lead lead, int y) { return ClickOn({ 347, y, "btn_qx" }, lead); }
+Rule ApplyButton(Lead lead, int y) { return ClickOn({ 428, y, "btn_app" }, lead); }
 
 std::vector<Rule> UnchangedOptionRows(const OptionToggle& toggle)
 {

@@ -3,7 +3,7 @@
 // item) opens the dialog; the dialog's option is a hot-spot of the screenshot, the step on show is its
 // state, and OK, Cancel, Apply, the View tab and the close box are buttons and boxes laid over it.
 
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 #include "shell/menu_folder_main.h"
 
 // A Folder Options question: keeps the menu bar of its step 1.

@@ -2,7 +2,7 @@
 // Move an item with Edit > Move To Folder: select it, the Edit item, a node of the dialog's tree expanded,
 // the target folder, the Move button. The questions of this pattern differ in their boxes only.
 
-#include "questions/s07/explorer_rows.h"
+#include "questions/kit/explorer_rows.h"
 
 struct MoveLayout {
     Box item;

@@ -2,7 +2,7 @@
 // The Properties and sharing questions: Properties from the file's context menu or the File menu, the
 // dialog's buttons (OK, Cancel, Apply) and the checks they make of its boxes and fields.
 
-#include "questions/s07/explorer_rows.h"
+#include "questions/kit/explorer_rows.h"
 
 // "属性(&R)" of the file's context menu, opened in item with flags.
 inline Rule PropertiesMenu(Box item, UINT flags, Lead lead)

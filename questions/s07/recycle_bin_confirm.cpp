@@ -10,8 +10,8 @@ void BuildConfirmedCommand(CFrameMgr* question, int n, const ConfirmedCommand& c
     case 2:
         Rules(frame, n,
             {
-                BlinkingButton(command.yes.x, command.yes.y, "btn_yes", MethodNext(1)),
-                Button(command.no.x, command.no.y, "btn_no", ShowStep(1)),
+                ClickOn(Blinking({ command.yes.x, command.yes.y, "btn_yes" }), MethodNext(1)),
+                ClickOn({ command.no.x, command.no.y, "btn_no" }, ShowStep(1)),
                 PressIn(command.closeBox, ShowStep(1)),
             });
         break;

@@ -4,7 +4,7 @@
 // slider's percentage after every movement. Only the slider's position is ever read; text typed into the
 // field is overwritten by the next movement.
 
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 // The right-click on the Recycle Bin icon in box that opens the Properties (method 1, step 2).
 Rule RecycleBinProperties(Box box);

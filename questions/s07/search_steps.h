@@ -3,7 +3,7 @@
 // then the search button of the pane, which for the name searches tests the typed name and for the date
 // searches the typed dates; Enter tests the same as the button.
 
-#include "questions/s07/explorer_rows.h"
+#include "questions/kit/explorer_rows.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 // selection with a click on one item, then invert it (Edit > Invert Selection). Steps 1 and 3 each have
 // their own menu bar at (109,68).
 
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // System Tools to one item of the System Tools panel (m_items #72 to #80), which records method 1 and
 // leads on; a press elsewhere on the screenshot only closes the menu.
 
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 #include "shell/tb_xp_smenu.h"
 
 // Entries of the Start menu on the way to System Tools, and the System Tools items the questions open.

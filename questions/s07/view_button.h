@@ -2,7 +2,7 @@
 // The View button of a folder window's toolbar: a press on it, while the pointer lies in the button's
 // live area, drops menu 191 down below the button with the view in use ticked; the chosen view leads on.
 
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 struct ViewButtonAt {
     POINT at {}; // the button's top-left corner

@@ -28,7 +28,7 @@ public:
             Rules(frame, n, { DoubleClickIn(Xy(383, 447, 377, 443), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(11, 237, "btn_tianjia", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 11, 237, "btn_tianjia" }), MethodNext(1)) });
             break;
         case 3: {
             std::vector<Gate> wanted;
@@ -38,16 +38,15 @@ public:
             }
             Rules(frame, n,
                 {
-                    GatedButton(420, 470, "btn_next", wanted, MethodNext(1), true),
-                    Otherwise(Button(420, 470, "btn_next", ShowStep(2))),
-                    ShownOnly({ 345, 470, "btn_up" }),
-                    Button(505, 470, "btn_qx", ShowStep(2)),
+                    GatedClickOn(Blinking({ 420, 470, "btn_next" }), wanted, MethodNext(1)),
+                    Otherwise(ClickOn({ 420, 470, "btn_next" }, ShowStep(2))), ShownOnly({ 345, 470, "btn_up" }),
+                    ClickOn({ 505, 470, "btn_qx" }, ShowStep(2)),
                     PressIn(Xy(566, 586, 121, 141), ShowStep(2)), // the close box
                 });
             break;
         }
         case 4:
-            Rules(frame, n, { BlinkingButton(420, 470, "btn_finish", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 420, 470, "btn_finish" }), MethodNext(1)) });
             break;
         }
     }

@@ -5,10 +5,4 @@ Rule DesktopProperties(Lead lead, Box area)
     return { .on = On::RightPress, .area = { area }, .menu = DesktopMenu(32788 /* 属性(&R) */), .lead = lead };
 }
 
-Rule MenuAtFixedPoint(HotSpotAt title, Box cursorBox, MenuChoice menu, POINT fixed, Lead lead)
-{
-    menu.at = POINT { fixed.x, fixed.y + 1 };
-    return { .on = On::Click, .area = { cursorBox }, .hotSpot = title, .menu = std::move(menu), .lead = lead };
-}
-
 Rule RightButtonOn(HotSpotAt at, Lead lead) { return { .on = On::HotSpotRightButton, .hotSpot = at, .lead = lead }; }

@@ -5,15 +5,15 @@
 // How the tables of these questions read:
 // - Boxes "72≤x≤797, 0≤y≤565" are Xy(72, 797, 0, 565): both bounds inside; "71<x" is 72≤x.
 // - A hot-spot "btn_ok_out.jpg" at (x, y) is stem "btn_ok" at its top-left corner. Every hot-spot blinks
-//   with the step's hint ("marked": BlinkingButton) unless its row says "not marked" (Button). The
+//   with the step's hint ("marked": Blinking(hs)) unless its row says "not marked". The
 //   dialogs' buttons: OK "btn_ok", Cancel "btn_qx", Apply "btn_app", Close "btn_close", Yes "btn_yes", No
 //   "btn_no"; the buttons of a smaller dialog on top: "btn_ok1", "btn_qx1".
 // - A dialog's Cancel, its close box (a 20 x 20 box at the title bar's right) or a confirm pressed before
 //   the change sends the learner back, without a method, to the step the table names:
-//   Button(x, y, "btn_qx", ShowStep(j)), PressIn(closeBox, ShowStep(j)). "OK or Apply" are two rows with
+//   ClickOn({ x, y, "btn_qx" }, ShowStep(j)), PressIn(closeBox, ShowStep(j)). "OK or Apply" are two rows with
 //   the same result.
-// - A confirm that reads the dialog's controls is a GatedButton; "with any other combination → step j" is
-//   the row after it, Otherwise(Button(... ShowStep(j))); "in any other state → nothing" needs no row.
+// - A confirm that reads the dialog's controls is a GatedClickOn; "with any other combination → step j" is
+//   the row after it, Otherwise(ClickOn(... ShowStep(j))); "in any other state → nothing" needs no row.
 // - In one callback the first matching test decides. Where two rows of a step match one action ("any
 //   other click on the step window"), the narrower row comes first and the wider one is written as
 //   Otherwise(...) or PressOutside(...), so that the first match decides.
@@ -22,8 +22,8 @@
 //   (a bold default: My Computer's 187 with 32794 打开(O), a printer's 208 with 32794 打开(&O)) of the
 //   kit; the desktop's menu is DesktopProperties below. Taskbar menus open upward: kMenuAbove for
 //   "TPM_BOTTOMALIGN", kMenuAboveLeft for "TPM_BOTTOMALIGN and TPM_RIGHTALIGN". A menu that opens under a
-//   menu title at a fixed client point is MenuAtFixedPoint; a left press in a box that opens a menu is the
-//   kit's MenuIn(On::Press, ...).
+//   menu title at a fixed client point is the kit's MenuBelowHotSpot(..., OnePixelBelow(point), ...); a left press in a
+//   box that opens a menu is the kit's MenuIn(On::Press, ...).
 // - The Start menu's entry k ("Start menu, entry 12"): StepStartMenu(frame, n), then
 //   StartMenuItem(frame, menu, k, lead) and StartMenuClosesOnPress() (questions/kit/start_menu_rows.h).
 //   The Explorer menu bar ("menu bar at (1,27), Tools item 04"): StepMenuBar<CMenu_FolderMain>(frame, n,
@@ -44,10 +44,6 @@ inline constexpr Box kDesktopArea = Xy(72, 797, 0, 565);
 
 // The desktop's menu (154, the paste entries greyed) opened by a right press in area; 属性(&R) leads on.
 Rule DesktopProperties(Lead lead, Box area = kDesktopArea);
-
-// A click on a menu title's hot-spot while the pointer lies in cursorBox opens menu under the title at
-// the table's fixed client point, "so at (x, y + 1)": one pixel below it, as every context menu opens.
-Rule MenuAtFixedPoint(HotSpotAt title, Box cursorBox, MenuChoice menu, POINT fixed, Lead lead);
 
 // A list's selection, a box left ticked and a field's text as a row needs them: the kit's SelectionTo,
 // ClickLeavingChecked and TextChangeTo (questions/kit/rows.h).

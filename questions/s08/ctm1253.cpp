@@ -19,7 +19,7 @@ public:
             break;
         }
         case 2:
-            Rules(frame, n, { BlinkingButton(50, 168, "btn_qiehuan", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 50, 168, "btn_qiehuan" }), MethodNext(1)) });
             break;
         }
     }

@@ -11,13 +11,13 @@ public:
             Rules(frame, n, { ContextMenu({ Xy(17, 64, 87, 131) }, 187, 32794, 32795, MethodTo(1, 2)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(134, 305, "btn_kzmb", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 134, 305, "btn_kzmb" }), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { BlinkingButton(336, 81, "btn_file", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 336, 81, "btn_file" }), MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, { BlinkingButton(143, 198, "btn_qiehuan", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 143, 198, "btn_qiehuan" }), MethodNext(1)) });
             break;
         }
     }

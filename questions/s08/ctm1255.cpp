@@ -11,10 +11,10 @@ public:
             Rules(frame, n, { ContextMenu({ Xy(17, 64, 87, 131) }, 187, 32794, 32794, MethodTo(1, 2)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(119, 370, "btn_kzmb", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 119, 370, "btn_kzmb" }), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { BlinkingButton(142, 199, "btn_qiehuan", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 142, 199, "btn_qiehuan" }), MethodNext(1)) });
             break;
         }
     }

@@ -13,7 +13,7 @@ protected:
     {
         switch (n) {
         case 2:
-            Rules(frame, n, { BlinkingButton(262, 67, "btn_set", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 262, 67, "btn_set" }), MethodNext(1)) });
             break;
         case 3: {
             CComboBox_Ex* quality
@@ -22,10 +22,10 @@ protected:
             break;
         }
         case 4:
-            Rules(frame, n, { BlinkingButton(184, 453, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 184, 453, "btn_ok" }), MethodNext(1)) });
             break;
         case 5:
-            Rules(frame, n, { BlinkingButton(308, 272, "btn_yes", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 308, 272, "btn_yes" }), MethodNext(1)) });
             break;
         }
     }

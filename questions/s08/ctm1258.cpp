@@ -13,7 +13,7 @@ protected:
     {
         switch (n) {
         case 2:
-            Rules(frame, n, { BlinkingButton(105, 95, "btn_desk", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 105, 95, "btn_desk" }), MethodNext(1)) });
             break;
         case 3:
             Rules(frame, n, { PressIn(Xy(77, 114, 324, 338), MethodNext(1)) });
@@ -22,7 +22,7 @@ protected:
             CComboBox_Ex* position
                 = Combo(frame, { 350, 351, 426, 430 }, { .items = { "居中", "平铺", "拉伸" }, .selected = 0 });
             Rules(frame, n,
-                { GatedButton(206, 481, "btn_ok", { { position, Gate::Selected, 2 } }, MethodNext(1), true) });
+                { GatedClickOn(Blinking({ 206, 481, "btn_ok" }), { { position, Gate::Selected, 2 } }, MethodNext(1)) });
             break;
         }
         }

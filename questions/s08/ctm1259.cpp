@@ -18,18 +18,18 @@ protected:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(280, 151, "btn_waiguan", MethodNext(1)),
-                    Button(250, 537, "btn_ok", ShowStep(1)),
-                    Button(331, 537, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 280, 151, "btn_waiguan" }), MethodNext(1)),
+                    ClickOn({ 250, 537, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 331, 537, "btn_qx" }, ShowStep(1)),
                     PressIn(kCloseA, ShowStep(1)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(388, 441, "btn_xiaoguo", MethodNext(1)),
-                    Button(250, 537, "btn_ok", ShowStep(1)),
-                    Button(331, 537, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 388, 441, "btn_xiaoguo" }), MethodNext(1)),
+                    ClickOn({ 250, 537, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 331, 537, "btn_qx" }, ShowStep(1)),
                     PressIn(kCloseA, ShowStep(1)),
                 });
             break;
@@ -38,15 +38,15 @@ protected:
                 {
                     PressIn(Xy(207, 220, 268, 280), MethodNext(1)),
                     PressIn(kCloseB, ShowStep(3)),
-                    Button(440, 411, "btn_ok1", ShowStep(3)),
-                    Button(521, 411, "btn_qx1", ShowStep(3)),
+                    ClickOn({ 440, 411, "btn_ok1" }, ShowStep(3)),
+                    ClickOn({ 521, 411, "btn_qx1" }, ShowStep(3)),
                 });
             break;
         case 5: // box and label untick it
             Rules(frame, n,
                 {
-                    BlinkingButton(440, 411, "btn_ok1", MethodNext(1)),
-                    Button(521, 411, "btn_qx1", ShowStep(3)),
+                    ClickOn(Blinking({ 440, 411, "btn_ok1" }), MethodNext(1)),
+                    ClickOn({ 521, 411, "btn_qx1" }, ShowStep(3)),
                     PressIn(Xy(208, 302, 267, 281), ShowStep(4)),
                     PressIn(kCloseB, ShowStep(3)),
                 });
@@ -54,9 +54,9 @@ protected:
         case 6:
             Rules(frame, n,
                 {
-                    BlinkingButton(250, 537, "btn_ok", MethodNext(1)),
-                    Button(331, 537, "btn_qx", ShowStep(1)),
-                    Button(412, 537, "btn_app", MethodNext(1)),
+                    ClickOn(Blinking({ 250, 537, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 331, 537, "btn_qx" }, ShowStep(1)),
+                    ClickOn({ 412, 537, "btn_app" }, MethodNext(1)),
                     PressIn(kCloseA, ShowStep(1)),
                 });
             break;

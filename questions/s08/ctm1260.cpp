@@ -14,16 +14,16 @@ protected:
     {
         switch (n) {
         case 2:
-            Rules(frame, n, { BlinkingButton(197, 151, "btn_pinmu", ShowNext()) });
+            Rules(frame, n, { ClickOn(Blinking({ 197, 151, "btn_pinmu" }), ShowNext()) });
             break;
         case 3:
-            Rules(frame, n, { BlinkingButton(278, 375, "btn_xiaoguo", ShowNext()) });
+            Rules(frame, n, { ClickOn(Blinking({ 278, 375, "btn_xiaoguo" }), ShowNext()) });
             break;
         case 4:
             Rules(frame, n, { PressIn(Xy(123, 172, 300, 311), ShowNext()) });
             break;
         case 5:
-            Rules(frame, n, { BlinkingButton(440, 412, "btn_ok", ShowNext()) });
+            Rules(frame, n, { ClickOn(Blinking({ 440, 412, "btn_ok" }), ShowNext()) });
             break;
         }
     }

@@ -18,18 +18,18 @@ protected:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(282, 95, "btn_set", MethodNext(1)),
-                    Button(204, 481, "btn_ok", ShowStep(1)),
-                    Button(285, 481, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 282, 95, "btn_set" }), MethodNext(1)),
+                    ClickOn({ 204, 481, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 285, 481, "btn_qx" }, ShowStep(1)),
                     PressIn(kCloseA, ShowStep(1)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(344, 414, "btn_gaoji", MethodNext(1)),
-                    Button(204, 481, "btn_ok", ShowStep(1)),
-                    Button(285, 481, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 344, 414, "btn_gaoji" }), MethodNext(1)),
+                    ClickOn({ 204, 481, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 285, 481, "btn_qx" }, ShowStep(1)),
                     PressIn(kCloseA, ShowStep(1)),
                 });
             break;
@@ -37,29 +37,29 @@ protected:
             Rules(frame, n,
                 {
                     PressIn(Xy(94, 329, 390, 440), MethodNext(1)),
-                    Button(218, 495, "btn_ok", ShowStep(3)),
-                    Button(299, 495, "btn_qx", ShowStep(3)),
+                    ClickOn({ 218, 495, "btn_ok" }, ShowStep(3)),
+                    ClickOn({ 299, 495, "btn_qx" }, ShowStep(3)),
                     PressIn(kCloseB, ShowStep(3)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    Button(380, 495, "btn_application", MethodTo(1, 7)),
-                    BlinkingButton(218, 495, "btn_ok", MethodTo(1, 7)),
+                    ClickOn({ 380, 495, "btn_application" }, MethodTo(1, 7)),
+                    ClickOn(Blinking({ 218, 495, "btn_ok" }), MethodTo(1, 7)),
                     PressIn(Xy(94, 341, 368, 384), ShowStep(4)), // the option chosen before
-                    Button(299, 495, "btn_qx", ShowStep(3)),
+                    ClickOn({ 299, 495, "btn_qx" }, ShowStep(3)),
                     PressIn(kCloseB, ShowStep(3)),
                 });
             break;
         case 6:
-            Rules(frame, n, { BlinkingButton(218, 495, "btn_ok", ShowNext()) });
+            Rules(frame, n, { ClickOn(Blinking({ 218, 495, "btn_ok" }), ShowNext()) });
             break;
         case 7:
             Rules(frame, n,
                 {
-                    BlinkingButton(204, 481, "btn_ok1", MethodNext(1)),
-                    Button(285, 481, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 204, 481, "btn_ok1" }), MethodNext(1)),
+                    ClickOn({ 285, 481, "btn_qx" }, ShowStep(1)),
                     PressIn(kCloseA, ShowStep(1)),
                 });
             break;

@@ -17,9 +17,9 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(257, 124, "btn_waiguan", MethodNext(1)),
-                    Button(227, 510, "btn_ok", ShowStep(1)),
-                    Button(308, 510, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 257, 124, "btn_waiguan" }), MethodNext(1)),
+                    ClickOn({ 227, 510, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 308, 510, "btn_qx" }, ShowStep(1)),
                     PressIn(kCloseA, ShowStep(1)),
                 });
             break;
@@ -29,8 +29,8 @@ public:
             Rules(frame, n,
                 {
                     SelectionTo(scheme, 0, MethodNext(1)),
-                    Button(227, 510, "btn_ok", ShowStep(1)),
-                    Button(308, 510, "btn_qx", ShowStep(1)),
+                    ClickOn({ 227, 510, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 308, 510, "btn_qx" }, ShowStep(1)),
                     PressIn(kCloseA, ShowStep(1)),
                 });
             break;
@@ -38,10 +38,10 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(365, 441, "btn_gaoji", MethodNext(1)),
-                    Button(227, 510, "btn_ok", ShowStep(1)),
-                    Button(308, 510, "btn_qx", ShowStep(1)),
-                    Button(389, 510, "btn_app", ShowStep(1)),
+                    ClickOn(Blinking({ 365, 441, "btn_gaoji" }), MethodNext(1)),
+                    ClickOn({ 227, 510, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 308, 510, "btn_qx" }, ShowStep(1)),
+                    ClickOn({ 389, 510, "btn_app" }, ShowStep(1)),
                     PressIn(kCloseA, ShowStep(1)),
                 });
             break;
@@ -53,8 +53,8 @@ public:
             Rules(frame, n,
                 {
                     SelectionTo(item, 10, MethodNext(1)),
-                    Button(423, 448, "btn_ok", ShowStep(4)),
-                    Button(504, 448, "btn_qx", ShowStep(4)),
+                    ClickOn({ 423, 448, "btn_ok" }, ShowStep(4)),
+                    ClickOn({ 504, 448, "btn_qx" }, ShowStep(4)),
                     PressIn(kCloseB, ShowStep(4)),
                 });
             break;
@@ -63,8 +63,8 @@ public:
             Rules(frame, n,
                 {
                     PressIn(kColourButton, MethodNext(1)),
-                    Button(423, 448, "btn_ok", ShowStep(4)),
-                    Button(504, 448, "btn_qx", ShowStep(4)),
+                    ClickOn({ 423, 448, "btn_ok" }, ShowStep(4)),
+                    ClickOn({ 504, 448, "btn_qx" }, ShowStep(4)),
                     PressIn(kCloseB, ShowStep(4)),
                 });
             break;
@@ -78,18 +78,18 @@ public:
         case 8:
             Rules(frame, n,
                 {
-                    BlinkingButton(423, 448, "btn_ok", MethodNext(1)),
+                    ClickOn(Blinking({ 423, 448, "btn_ok" }), MethodNext(1)),
                     PressIn(kColourButton, ShowStep(7)),
-                    Button(504, 448, "btn_qx", ShowStep(4)),
+                    ClickOn({ 504, 448, "btn_qx" }, ShowStep(4)),
                     PressIn(kCloseB, ShowStep(4)),
                 });
             break;
         case 9:
             Rules(frame, n,
                 {
-                    BlinkingButton(227, 510, "btn_ok", MethodNext(1)),
-                    Button(308, 510, "btn_qx", ShowStep(1)),
-                    Button(389, 510, "btn_app", ShowStep(1)),
+                    ClickOn(Blinking({ 227, 510, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 308, 510, "btn_qx" }, ShowStep(1)),
+                    ClickOn({ 389, 510, "btn_app" }, ShowStep(1)),
                     PressIn(kCloseA, ShowStep(1)),
                 });
             break;

@@ -20,27 +20,27 @@ protected:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(149, 151, "btn_desk", MethodNext(1)),
-                    Button(250, 537, "btn_ok", ShowStep(1)),
-                    Button(331, 537, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 149, 151, "btn_desk" }), MethodNext(1)),
+                    ClickOn({ 250, 537, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 331, 537, "btn_qx" }, ShowStep(1)),
                     PressIn(kCloseA, ShowStep(1)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(126, 472, "btn_zdyzm", MethodNext(1)),
-                    Button(262, 538, "btn_ok", ShowStep(1)),
-                    Button(343, 538, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 126, 472, "btn_zdyzm" }), MethodNext(1)),
+                    ClickOn({ 262, 538, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 343, 538, "btn_qx" }, ShowStep(1)),
                     PressIn(kCloseA3, ShowStep(1)),
                 });
             break;
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(288, 371, "btn_change", MethodNext(1)),
-                    Button(343, 537, "btn_ok", ShowStep(3)),
-                    Button(424, 537, "btn_qx", ShowStep(3)),
+                    ClickOn(Blinking({ 288, 371, "btn_change" }), MethodNext(1)),
+                    ClickOn({ 343, 537, "btn_ok" }, ShowStep(3)),
+                    ClickOn({ 424, 537, "btn_qx" }, ShowStep(3)),
                     PressIn(kCloseB, ShowStep(3)),
                 });
             break;
@@ -48,33 +48,33 @@ protected:
             Rules(frame, n,
                 {
                     PressIn(Xy(284, 315, 409, 438), MethodNext(1)), // an icon of the list
-                    Button(319, 526, "btn_ok1", ShowStep(4)),
-                    Button(400, 526, "btn_qx1", ShowStep(4)),
+                    ClickOn({ 319, 526, "btn_ok1" }, ShowStep(4)),
+                    ClickOn({ 400, 526, "btn_qx1" }, ShowStep(4)),
                     PressIn(kCloseC, ShowStep(4)),
                 });
             break;
         case 6:
             Rules(frame, n,
                 {
-                    BlinkingButton(319, 526, "btn_ok1", MethodNext(1)),
-                    Button(400, 526, "btn_qx1", ShowStep(4)),
+                    ClickOn(Blinking({ 319, 526, "btn_ok1" }), MethodNext(1)),
+                    ClickOn({ 400, 526, "btn_qx1" }, ShowStep(4)),
                     PressIn(kCloseC, ShowStep(4)),
                 });
             break;
         case 7:
             Rules(frame, n,
                 {
-                    BlinkingButton(343, 537, "btn_ok", MethodNext(1)),
-                    Button(424, 537, "btn_qx", ShowStep(3)),
+                    ClickOn(Blinking({ 343, 537, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 424, 537, "btn_qx" }, ShowStep(3)),
                     PressIn(kCloseB, ShowStep(3)),
                 });
             break;
         case 8:
             Rules(frame, n,
                 {
-                    BlinkingButton(262, 538, "btn_ok", MethodNext(1)),
-                    Button(424, 538, "btn_app", MethodNext(1)),
-                    Button(343, 538, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 262, 538, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 424, 538, "btn_app" }, MethodNext(1)),
+                    ClickOn({ 343, 538, "btn_qx" }, ShowStep(1)),
                     PressIn(kCloseA, ShowStep(1)),
                 });
             break;

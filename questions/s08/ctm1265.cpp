@@ -13,18 +13,19 @@ protected:
     {
         switch (n) {
         case 2:
-            Rules(frame, n, { BlinkingButton(280, 151, "btn_waiguan", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 280, 151, "btn_waiguan" }), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { BlinkingButton(398, 442, "btn_xiaoguo", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 398, 442, "btn_xiaoguo" }), MethodNext(1)) });
             break;
         case 4: { // OK with the box clear does nothing
             CButtonEx* option = CheckBox(frame, { 208, 290, 220, 301 });
-            Rules(frame, n, { GatedButton(440, 412, "btn_ok", { { option, Gate::Checked } }, MethodNext(1), true) });
+            Rules(frame, n,
+                { GatedClickOn(Blinking({ 440, 412, "btn_ok" }), { { option, Gate::Checked } }, MethodNext(1)) });
             break;
         }
         case 5:
-            Rules(frame, n, { BlinkingButton(260, 538, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 260, 538, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

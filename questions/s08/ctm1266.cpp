@@ -14,13 +14,13 @@ protected:
     {
         switch (n) {
         case 2:
-            Rules(frame, n, { BlinkingButton(328, 151, "btn_set", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 328, 151, "btn_set" }), MethodNext(1)) });
             break;
         case 3: {
             CSliderCtrlEx* resolution = Slider(frame, { 166, 410, 251, 435 }, { .min = 1, .max = 10, .pos = 1 });
             Edit(frame, { 167, 440, 258, 453 }, { .text = "800 × 600 像素" });
-            Rules(
-                frame, n, { GatedButton(265, 535, "btn_ok", { { resolution, Gate::PosIs, 2 } }, MethodNext(1), true) });
+            Rules(frame, n,
+                { GatedClickOn(Blinking({ 265, 535, "btn_ok" }), { { resolution, Gate::PosIs, 2 } }, MethodNext(1)) });
             break;
         }
         }

@@ -13,7 +13,7 @@ protected:
     {
         switch (n) {
         case 2:
-            Rules(frame, n, { BlinkingButton(280, 151, "btn_waiguan", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 280, 151, "btn_waiguan" }), MethodNext(1)) });
             break;
         case 3: {
             CComboBox_Ex* theme = Combo(frame, { 120, 384, 317, 530 },
@@ -24,7 +24,7 @@ protected:
             break;
         }
         case 4:
-            Rules(frame, n, { BlinkingButton(258, 539, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 258, 539, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

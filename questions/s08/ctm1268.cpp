@@ -1,3 +1,4 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/s08/display_properties.h"
 
 // Display Properties from the desktop: the style Windows 经典样式 on the Appearance page, then in Advanced
@@ -12,40 +13,33 @@ public:
 protected:
     void BuildDialogStep(CFrame* frame, int n) override
     {
-        constexpr Box kCloseA = Xy(500, 520, 80, 100); // Display Properties
-        constexpr Box kCloseB = Xy(580, 600, 94, 114); // Advanced Appearance
+        constexpr DialogFoot kDisplay { .ok = { 281, 498, "btn_ok" },
+            .cancel = { 362, 498, "btn_qx" },
+            .apply = { 443, 498, "btn_app" },
+            .close = Xy(500, 520, 80, 100) };
+        constexpr DialogFoot kAppearance {
+            .ok = { 424, 448, "btn_ok" }, .cancel = { 505, 448, "btn_qx" }, .close = Xy(580, 600, 94, 114)
+        };
         switch (n) {
         case 2:
-            Rules(frame, n,
-                {
-                    BlinkingButton(311, 112, "btn_waiguan", MethodNext(1)),
-                    Button(281, 498, "btn_ok", ShowStep(1)),
-                    Button(362, 498, "btn_qx", ShowStep(1)),
-                    PressIn(kCloseA, ShowStep(1)),
-                });
+            Rules(frame, n, kDisplay.Rows(ClickOn(Blinking({ 311, 112, "btn_waiguan" }), MethodNext(1)), 1));
             break;
         case 3: {
             CComboBox_Ex* style = Combo(frame, { 144, 344, 340, 590 },
                 { .items = { "AerGlass", "Brushed", "BlueTX", "HahaHaha", "Luna Element 4.", "Tiger", "Vista LE 2_0",
                       "VistaCG", "Windows XP 样式", "Windows 经典样式" },
                     .selected = 8 });
-            Rules(frame, n,
-                {
-                    SelectionTo(style, 9, MethodNext(1)),
-                    Button(281, 498, "btn_ok", ShowStep(1)),
-                    Button(362, 498, "btn_qx", ShowStep(1)),
-                    PressIn(kCloseA, ShowStep(1)),
-                });
+            Rules(frame, n, kDisplay.Rows(SelectionTo(style, 9, MethodNext(1)), 1));
             break;
         }
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(419, 429, "btn_gaoji", MethodNext(1)),
-                    Button(281, 498, "btn_ok", ShowStep(1)),
-                    Button(362, 498, "btn_qx", ShowStep(1)),
-                    Button(443, 498, "btn_app", ShowStep(1)),
-                    PressIn(kCloseA, ShowStep(1)),
+                    ClickOn(Blinking({ 419, 429, "btn_gaoji" }), MethodNext(1)),
+                    kDisplay.Ok(ShowStep(1)),
+                    kDisplay.Cancel(ShowStep(1)),
+                    kDisplay.Apply(ShowStep(1)),
+                    kDisplay.Close(ShowStep(1)),
                 });
             break;
         case 5: {
@@ -54,30 +48,19 @@ protected:
                       "滚动条", "活动窗口边框", "活动窗口标题栏", "三位物体", "图标", "图标间距(垂直)",
                       "图标间距(水平)", "消息框", "已选定的项目", "应用程序背景", "桌面" },
                     .selected = 17 });
-            Rules(frame, n,
-                {
-                    SelectionTo(item, 2, MethodNext(1)),
-                    Button(424, 448, "btn_ok", ShowStep(4)),
-                    Button(505, 448, "btn_qx", ShowStep(4)),
-                    PressIn(kCloseB, ShowStep(4)),
-                });
+            Rules(frame, n, kAppearance.Rows(SelectionTo(item, 2, MethodNext(1)), 4));
             break;
         }
         case 6:
-            Rules(frame, n,
-                {
-                    BlinkingButton(424, 448, "btn_ok", MethodNext(1)),
-                    Button(505, 448, "btn_qx", ShowStep(4)),
-                    PressIn(kCloseB, ShowStep(4)),
-                });
+            Rules(frame, n, kAppearance.Rows(kAppearance.BlinkingOk(MethodNext(1)), 4, false));
             break;
         case 7:
             Rules(frame, n,
                 {
-                    BlinkingButton(281, 498, "btn_ok", MethodNext(1)),
-                    Button(443, 498, "btn_app", MethodNext(1)),
-                    Button(362, 498, "btn_qx", ShowStep(1)),
-                    PressIn(kCloseA, ShowStep(1)),
+                    kDisplay.BlinkingOk(MethodNext(1)),
+                    kDisplay.Apply(MethodNext(1)),
+                    kDisplay.Cancel(ShowStep(1)),
+                    kDisplay.Close(ShowStep(1)),
                 });
             break;
         }

@@ -21,11 +21,11 @@ public:
             const Gate two { digits, Gate::Selected, 2 };
             Rules(frame, n,
                 {
-                    GatedButton(233, 537, "btn_ok", { two }, MethodTo(1, 5), true),
-                    Otherwise(Button(233, 537, "btn_ok", ShowStep(2))),
-                    Button(314, 537, "btn_qx", ShowStep(2)),
-                    GatedButton(395, 537, "btn_app", { two }, MethodTo(1, 5)),
-                    Otherwise(Button(395, 537, "btn_app", ShowStep(2))),
+                    GatedClickOn(Blinking({ 233, 537, "btn_ok" }), { two }, MethodTo(1, 5)),
+                    Otherwise(ClickOn({ 233, 537, "btn_ok" }, ShowStep(2))),
+                    ClickOn({ 314, 537, "btn_qx" }, ShowStep(2)),
+                    GatedClickOn({ 395, 537, "btn_app" }, { two }, MethodTo(1, 5)),
+                    Otherwise(ClickOn({ 395, 537, "btn_app" }, ShowStep(2))),
                     PressIn(Xy(452, 472, 121, 141), ShowStep(2)),
                 });
             break;
@@ -33,9 +33,9 @@ public:
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(204, 479, "btn_ok", MethodNext(1)),
-                    Button(285, 479, "btn_qx", ShowStep(1)),
-                    Button(366, 479, "btn_app", MethodNext(1)),
+                    ClickOn(Blinking({ 204, 479, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 285, 479, "btn_qx" }, ShowStep(1)),
+                    ClickOn({ 366, 479, "btn_app" }, MethodNext(1)),
                     PressIn(kClose, ShowStep(1)),
                 });
             break;

@@ -12,13 +12,13 @@ public:
             Rules(frame, n, { OpenRegionalOptions(Xy(610, 671, 227, 282)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(117, 94, "btn_language", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 117, 94, "btn_language" }), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { BlinkingButton(351, 195, "btn_xxxx", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 351, 195, "btn_xxxx" }), MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, { BlinkingButton(241, 455, "btn_key", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 241, 455, "btn_key" }), MethodNext(1)) });
             break;
         case 5: // an entry of the hot-key list
             Rules(frame, n, { DoubleClickIn(Xy(118, 429, 273, 291), MethodNext(1)) });
@@ -32,8 +32,8 @@ public:
             CButtonEx* first = RadioButton(frame, { 140, 370, 155, 385 });
             CButtonEx* second = RadioButton(frame, { 140, 390, 155, 408 }, { .checked = true });
             Rules(frame, n,
-                { GatedButton(425, 362, "btn_ok", { { first, Gate::Checked }, { second, Gate::Unchecked } },
-                    MethodNext(1), true) });
+                { GatedClickOn(Blinking({ 425, 362, "btn_ok" }),
+                    { { first, Gate::Checked }, { second, Gate::Unchecked } }, MethodNext(1)) });
             break;
         }
         }

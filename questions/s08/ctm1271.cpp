@@ -16,18 +16,18 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(312, 167, "btn_zdy", MethodNext(1)),
-                    Button(181, 450, "btn_ok", ShowStep(1)),
-                    Button(262, 450, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 312, 167, "btn_zdy" }), MethodNext(1)),
+                    ClickOn({ 181, 450, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 262, 450, "btn_qx" }, ShowStep(1)),
                     PressIn(kClose, ShowStep(1)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(158, 138, "btn_time", MethodNext(1)),
-                    Button(210, 522, "btn_ok", ShowStep(2)),
-                    Button(291, 522, "btn_qx", ShowStep(2)),
+                    ClickOn(Blinking({ 158, 138, "btn_time" }), MethodNext(1)),
+                    ClickOn({ 210, 522, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 291, 522, "btn_qx" }, ShowStep(2)),
                     PressIn(kCustomizeClose, ShowStep(2)),
                 });
             break;
@@ -39,12 +39,12 @@ public:
             CComboBox_Ex* pm = Combo(frame, { 187, 310, 312, 380 }, { .items = { "下午", "PM" }, .selected = 0 });
             Rules(frame, n,
                 {
-                    GatedButton(210, 522, "btn_ok",
+                    GatedClickOn(Blinking({ 210, 522, "btn_ok" }),
                         { { format, Gate::Selected, 1 }, { separator, Gate::Selected, 0 }, { am, Gate::Selected, 0 },
                             { pm, Gate::Selected, 0 } },
-                        MethodNext(1), true),
-                    Otherwise(Button(210, 522, "btn_ok", ShowStep(2))),
-                    Button(291, 522, "btn_qx", ShowStep(2)),
+                        MethodNext(1)),
+                    Otherwise(ClickOn({ 210, 522, "btn_ok" }, ShowStep(2))),
+                    ClickOn({ 291, 522, "btn_qx" }, ShowStep(2)),
                     PressIn(kCustomizeClose, ShowStep(2)),
                 });
             break;
@@ -52,10 +52,10 @@ public:
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(141, 66, "btn_gaoji", MethodNext(1)),
-                    Button(181, 450, "btn_ok", ShowStep(1)),
-                    Button(262, 450, "btn_qx", ShowStep(1)),
-                    Button(343, 450, "btn_app", ShowStep(1)),
+                    ClickOn(Blinking({ 141, 66, "btn_gaoji" }), MethodNext(1)),
+                    ClickOn({ 181, 450, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 262, 450, "btn_qx" }, ShowStep(1)),
+                    ClickOn({ 343, 450, "btn_app" }, ShowStep(1)),
                     PressIn(kClose, ShowStep(1)),
                 });
             break;
@@ -64,9 +64,9 @@ public:
             Rules(frame, n,
                 {
                     ClickLeavingChecked(option, MethodNext(1)),
-                    Button(181, 450, "btn_ok", ShowStep(1)),
-                    Button(262, 450, "btn_qx", ShowStep(1)),
-                    Button(343, 450, "btn_app", ShowStep(1)),
+                    ClickOn({ 181, 450, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 262, 450, "btn_qx" }, ShowStep(1)),
+                    ClickOn({ 343, 450, "btn_app" }, ShowStep(1)),
                     PressIn(kClose, ShowStep(1)),
                 });
             break;
@@ -74,16 +74,16 @@ public:
         case 7:
             Rules(frame, n,
                 {
-                    BlinkingButton(366, 353, "btn_ok", MethodNext(1)),
+                    ClickOn(Blinking({ 366, 353, "btn_ok" }), MethodNext(1)),
                     PressIn(Xy(618, 638, 247, 267), ShowStep(6)),
                 });
             break;
         case 8:
             Rules(frame, n,
                 {
-                    BlinkingButton(181, 450, "btn_ok", MethodNext(1)),
-                    Button(262, 450, "btn_qx", ShowStep(1)),
-                    Button(343, 450, "btn_app", MethodNext(1)),
+                    ClickOn(Blinking({ 181, 450, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 262, 450, "btn_qx" }, ShowStep(1)),
+                    ClickOn({ 343, 450, "btn_app" }, MethodNext(1)),
                     PressIn(kClose, ShowStep(1)),
                 });
             break;

@@ -17,10 +17,10 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(229, 153, "btn_time", MethodNext(1)),
-                    Button(233, 537, "btn_ok", ShowStep(2)),
-                    Button(314, 537, "btn_qx", ShowStep(2)),
-                    Button(395, 537, "btn_app", ShowStep(2)),
+                    ClickOn(Blinking({ 229, 153, "btn_time" }), MethodNext(1)),
+                    ClickOn({ 233, 537, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 314, 537, "btn_qx" }, ShowStep(2)),
+                    ClickOn({ 395, 537, "btn_app" }, ShowStep(2)),
                 });
             break;
         case 4: {
@@ -29,18 +29,18 @@ public:
             const Gate shortYear { format, Gate::Selected, 2 };
             Rules(frame, n,
                 {
-                    GatedButton(210, 521, "btn_ok", { shortYear }, MethodTo(1, 6), true),
-                    Button(291, 521, "btn_qx", ShowStep(2)),
-                    GatedButton(372, 521, "btn_app", { shortYear }, MethodTo(1, 6)),
+                    GatedClickOn(Blinking({ 210, 521, "btn_ok" }), { shortYear }, MethodTo(1, 6)),
+                    ClickOn({ 291, 521, "btn_qx" }, ShowStep(2)),
+                    GatedClickOn({ 372, 521, "btn_app" }, { shortYear }, MethodTo(1, 6)),
                 });
             break;
         }
         case 6:
             Rules(frame, n,
                 {
-                    BlinkingButton(181, 449, "btn_ok", MethodNext(1)),
-                    Button(262, 449, "btn_qx", ShowStep(1)),
-                    Button(343, 449, "btn_app", MethodNext(1)),
+                    ClickOn(Blinking({ 181, 449, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 262, 449, "btn_qx" }, ShowStep(1)),
+                    ClickOn({ 343, 449, "btn_app" }, MethodNext(1)),
                 });
             break;
         }

@@ -19,10 +19,10 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(134, 153, "btn_money", MethodNext(1)),
-                    Button(233, 537, "btn_ok", ShowStep(2)),
-                    Button(314, 537, "btn_qx", ShowStep(2)),
-                    Button(395, 537, "btn_app", ShowStep(2)),
+                    ClickOn(Blinking({ 134, 153, "btn_money" }), MethodNext(1)),
+                    ClickOn({ 233, 537, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 314, 537, "btn_qx" }, ShowStep(2)),
+                    ClickOn({ 395, 537, "btn_app" }, ShowStep(2)),
                     PressIn(kClose, ShowStep(2)),
                 });
             break;
@@ -37,12 +37,12 @@ public:
                     .selected = 0 });
             Rules(frame, n,
                 {
-                    GatedButton(277, 537, "btn_ok",
+                    GatedClickOn(Blinking({ 277, 537, "btn_ok" }),
                         { { symbol, Gate::Selected, 1 }, { positive, Gate::Selected, 1 },
                             { negative, Gate::Selected, 2 } },
-                        MethodTo(1, 7), true),
-                    Otherwise(Button(277, 537, "btn_ok", ShowStep(2))),
-                    Button(358, 537, "btn_qx", ShowStep(2)),
+                        MethodTo(1, 7)),
+                    Otherwise(ClickOn({ 277, 537, "btn_ok" }, ShowStep(2))),
+                    ClickOn({ 358, 537, "btn_qx" }, ShowStep(2)),
                     PressIn(Xy(496, 516, 121, 141), ShowStep(2)),
                 });
             break;
@@ -50,9 +50,9 @@ public:
         case 7:
             Rules(frame, n,
                 {
-                    BlinkingButton(248, 537, "btn_ok", MethodNext(1)),
-                    Button(329, 537, "btn_qx", ShowStep(1)),
-                    Button(410, 537, "btn_app", MethodNext(1)),
+                    ClickOn(Blinking({ 248, 537, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 329, 537, "btn_qx" }, ShowStep(1)),
+                    ClickOn({ 410, 537, "btn_app" }, MethodNext(1)),
                     PressIn(kClose, ShowStep(1)),
                 });
             break;

@@ -22,7 +22,7 @@ public:
             break;
         }
         case 3:
-            Rules(frame, n, { BlinkingButton(248, 537, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 248, 537, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

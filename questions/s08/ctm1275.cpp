@@ -22,9 +22,9 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(58, 398, "btn_yyl", MethodNext(1)),
-                    Button(194, 480, "btn_ok", ShowStep(3)),
-                    Button(275, 480, "btn_qx", ShowStep(3)),
+                    ClickOn(Blinking({ 58, 398, "btn_yyl" }), MethodNext(1)),
+                    ClickOn({ 194, 480, "btn_ok" }, ShowStep(3)),
+                    ClickOn({ 275, 480, "btn_qx" }, ShowStep(3)),
                     PressIn(kTextServicesClose, ShowStep(3)),
                 });
             break;
@@ -33,15 +33,15 @@ public:
                 {
                     PressIn(Xy(85, 227, 148, 162), MethodNext(1)),
                     PressIn(kBarClose, ShowStep(4)),
-                    Button(333, 258, "btn_qx1", ShowStep(4)),
-                    Button(254, 258, "btn_ok1", ShowStep(4)),
+                    ClickOn({ 333, 258, "btn_qx1" }, ShowStep(4)),
+                    ClickOn({ 254, 258, "btn_ok1" }, ShowStep(4)),
                 });
             break;
         case 6: // the box ticked
             Rules(frame, n,
                 {
-                    BlinkingButton(254, 258, "btn_ok1", MethodNext(1)),
-                    Button(333, 258, "btn_qx1", ShowStep(4)),
+                    ClickOn(Blinking({ 254, 258, "btn_ok1" }), MethodNext(1)),
+                    ClickOn({ 333, 258, "btn_qx1" }, ShowStep(4)),
                     PressIn(Xy(84, 228, 148, 161), ShowStep(5)),
                     PressIn(kBarClose, ShowStep(4)),
                 });
@@ -52,8 +52,8 @@ public:
         case 8:
             Rules(frame, n,
                 {
-                    BlinkingButton(248, 537, "btn_ok", MethodNext(1)),
-                    Button(329, 537, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 248, 537, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 329, 537, "btn_qx" }, ShowStep(1)),
                     PressIn(Xy(467, 487, 121, 141), ShowStep(1)),
                 });
             break;

@@ -23,16 +23,16 @@ public:
                 {
                     PressIn(Xy(109, 251, 298, 310), MethodNext(1)), // the list entry
                     PressIn(kTextServicesClose, ShowStep(3)),
-                    Button(194, 480, "btn_ok", ShowStep(3)),
-                    Button(275, 480, "btn_qx", ShowStep(3)),
+                    ClickOn({ 194, 480, "btn_ok" }, ShowStep(3)),
+                    ClickOn({ 275, 480, "btn_qx" }, ShowStep(3)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(319, 340, "btn_property", MethodNext(1)),
-                    Button(194, 480, "btn_ok", ShowStep(3)),
-                    Button(275, 480, "btn_qx", ShowStep(3)),
+                    ClickOn(Blinking({ 319, 340, "btn_property" }), MethodNext(1)),
+                    ClickOn({ 194, 480, "btn_ok" }, ShowStep(3)),
+                    ClickOn({ 275, 480, "btn_qx" }, ShowStep(3)),
                     // elsewhere in the list, off the selected entry
                     { .on = On::Press,
                         .area = { Xy(57, 311, 232, 359) },
@@ -48,12 +48,12 @@ public:
             CButtonEx* optionD = RadioButton(frame, { 302, 275, 316, 290 });
             Rules(frame, n,
                 {
-                    GatedButton(325, 362, "btn_ok1",
+                    GatedClickOn(Blinking({ 325, 362, "btn_ok1" }),
                         { { first, Gate::Checked }, { second, Gate::Unchecked }, { optionC, Gate::Unchecked },
                             { optionD, Gate::Checked } },
-                        MethodNext(1), true),
-                    Otherwise(Button(325, 362, "btn_ok1", ShowStep(5))),
-                    Button(421, 362, "btn_qx1", ShowStep(5)),
+                        MethodNext(1)),
+                    Otherwise(ClickOn({ 325, 362, "btn_ok1" }, ShowStep(5))),
+                    ClickOn({ 421, 362, "btn_qx1" }, ShowStep(5)),
                 });
             break;
         }
@@ -63,8 +63,8 @@ public:
         case 8:
             Rules(frame, n,
                 {
-                    BlinkingButton(248, 537, "btn_ok", MethodNext(1)),
-                    Button(329, 537, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 248, 537, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 329, 537, "btn_qx" }, ShowStep(1)),
                     PressIn(Xy(422, 444, 63, 83), ShowStep(1)),
                 });
             break;

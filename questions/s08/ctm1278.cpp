@@ -20,11 +20,11 @@ public:
             CEditEx* second = Edit(frame, { 392, 303, 407, 315 }, { .text = "29" });
             Rules(frame, n,
                 {
-                    GatedButton(225, 390, "btn_ok",
+                    GatedClickOn(Blinking({ 225, 390, "btn_ok" }),
                         { TextGate(hour, { "11" }), TextGate(minute, { "06" }), TextGate(second, { "06" }) },
-                        MethodNext(1), true),
-                    Otherwise(Button(225, 390, "btn_ok", ShowStep(1))),
-                    Button(306, 390, "btn_qx", ShowStep(1)),
+                        MethodNext(1)),
+                    Otherwise(ClickOn({ 225, 390, "btn_ok" }, ShowStep(1))),
+                    ClickOn({ 306, 390, "btn_qx" }, ShowStep(1)),
                     PressIn(Xy(444, 464, 92, 112), ShowStep(1)),
                 });
             break;

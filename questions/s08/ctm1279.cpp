@@ -20,8 +20,8 @@ public:
             Rules(frame, n,
                 {
                     PressIn(kSwapOption, MethodNext(1)),
-                    Button(182, 450, "btn_ok", ShowStep(2)),
-                    Button(263, 450, "btn_qx", ShowStep(2)),
+                    ClickOn({ 182, 450, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 263, 450, "btn_qx" }, ShowStep(2)),
                     PressIn(kClose, ShowStep(2)),
                 });
             break;

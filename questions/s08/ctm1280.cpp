@@ -22,18 +22,18 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(126, 124, "btn_point", MethodNext(1)),
-                    Button(225, 508, "btn_ok", ShowStep(3)),
-                    Button(306, 508, "btn_qx", ShowStep(3)),
+                    ClickOn(Blinking({ 126, 124, "btn_point" }), MethodNext(1)),
+                    ClickOn({ 225, 508, "btn_ok" }, ShowStep(3)),
+                    ClickOn({ 306, 508, "btn_qx" }, ShowStep(3)),
                     PressIn(kClose, ShowStep(3)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(362, 438, "btn_browse", MethodNext(1)),
-                    Button(225, 508, "btn_ok", ShowStep(3)),
-                    Button(306, 508, "btn_qx", ShowStep(3)),
+                    ClickOn(Blinking({ 362, 438, "btn_browse" }), MethodNext(1)),
+                    ClickOn({ 225, 508, "btn_ok" }, ShowStep(3)),
+                    ClickOn({ 306, 508, "btn_qx" }, ShowStep(3)),
                     PressIn(kClose, ShowStep(3)),
                 });
             break;
@@ -41,25 +41,25 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(398, 474, 387, 402), MethodNext(1)), // a file of the list
-                    Button(547, 473, "btn_open", ShowStep(5)),
-                    Button(547, 500, "btn_qx1", ShowStep(5)),
+                    ClickOn({ 547, 473, "btn_open" }, ShowStep(5)),
+                    ClickOn({ 547, 500, "btn_qx1" }, ShowStep(5)),
                     PressIn(kBrowseClose, ShowStep(5)),
                 });
             break;
         case 7:
             Rules(frame, n,
                 {
-                    BlinkingButton(547, 473, "btn_open", MethodNext(1)),
-                    Button(547, 500, "btn_qx1", ShowStep(5)),
+                    ClickOn(Blinking({ 547, 473, "btn_open" }), MethodNext(1)),
+                    ClickOn({ 547, 500, "btn_qx1" }, ShowStep(5)),
                     PressIn(kBrowseClose, ShowStep(5)),
                 });
             break;
         case 8:
             Rules(frame, n,
                 {
-                    BlinkingButton(225, 508, "btn_ok", MethodNext(1)),
-                    Button(387, 508, "btn_app", MethodNext(1)),
-                    Button(306, 508, "btn_qx", ShowStep(3)),
+                    ClickOn(Blinking({ 225, 508, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 387, 508, "btn_app" }, MethodNext(1)),
+                    ClickOn({ 306, 508, "btn_qx" }, ShowStep(3)),
                     PressIn(kClose, ShowStep(3)),
                 });
             break;

@@ -15,9 +15,9 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(82, 66, "btn_point", MethodNext(1)),
-                    Button(181, 450, "btn_ok", ShowStep(1)),
-                    Button(262, 450, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 82, 66, "btn_point" }), MethodNext(1)),
+                    ClickOn({ 181, 450, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 262, 450, "btn_qx" }, ShowStep(1)),
                     PressIn(kClose, ShowStep(1)),
                 });
             break;
@@ -33,8 +33,8 @@ public:
             Rules(frame, n,
                 {
                     SelectionTo(scheme, 19, MethodNext(1)),
-                    Button(181, 450, "btn_ok", ShowStep(1)),
-                    Button(262, 450, "btn_qx", ShowStep(1)),
+                    ClickOn({ 181, 450, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 262, 450, "btn_qx" }, ShowStep(1)),
                     PressIn(kClose, ShowStep(1)),
                 });
             break;
@@ -42,9 +42,9 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(181, 450, "btn_ok", MethodNext(1)),
-                    Button(343, 450, "btn_app", MethodNext(1)),
-                    Button(262, 450, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 181, 450, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 343, 450, "btn_app" }, MethodNext(1)),
+                    ClickOn({ 262, 450, "btn_qx" }, ShowStep(1)),
                     PressIn(kClose, ShowStep(1)),
                 });
             break;

@@ -34,9 +34,9 @@ public:
             break;
         case 7:
             Rules(frame, n,
-                { MenuAtFixedPoint({ 225, 95, "btn_view", true }, Xy(72, 797, 0, 565),
-                    { 221, { 33232 /* 隐藏变体(如粗体、斜体等)(&H) */ }, kMenuBelow, { { MenuEdit::Grey, 33234 } } },
-                    { 224, 116 }, MethodTo(1, 8)) });
+                { MenuBelowHotSpot(Blinking({ 225, 95, "btn_view" }), Xy(72, 797, 0, 565), 221,
+                    OnePixelBelow({ 224, 116 }), 33232 /* 隐藏变体(如粗体、斜体等)(&H) */, MethodTo(1, 8),
+                    { { MenuEdit::Grey, 33234 } }) });
             break;
         }
     }

@@ -18,8 +18,8 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(327, 340, "btn_yes", MethodNext(1)),
-                    Button(408, 340, "btn_no", ShowStep(2)),
+                    ClickOn(Blinking({ 327, 340, "btn_yes" }), MethodNext(1)),
+                    ClickOn({ 408, 340, "btn_no" }, ShowStep(2)),
                 });
             break;
         }

@@ -16,7 +16,7 @@ public:
             Rules(frame, n, { PressIn(Xy(293, 381, 304, 320), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { BlinkingButton(375, 401, "btn_next", MethodNext(1)), Cancel() });
+            Rules(frame, n, { ClickOn(Blinking({ 375, 401, "btn_next" }), MethodNext(1)), Cancel() });
             break;
         case 4: // Next does nothing here: only the option leads on
             Rules(frame, n,
@@ -30,22 +30,20 @@ public:
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(375, 401, "btn_next", MethodNext(1)),
-                    Cancel(),
-                    Back(3),
+                    ClickOn(Blinking({ 375, 401, "btn_next" }), MethodNext(1)), Cancel(), Back(3),
                     PressIn(Xy(89, 339, 219, 234), ShowStep(4)), // the other option
                 });
             break;
         case 6:
         case 7:
-            Rules(frame, n, { BlinkingButton(375, 401, "btn_next", MethodNext(1)), Cancel(), Back(n - 1) });
+            Rules(frame, n, { ClickOn(Blinking({ 375, 401, "btn_next" }), MethodNext(1)), Cancel(), Back(n - 1) });
             break;
         case 8: {
             CEditEx* name = Edit(frame, { 107, 225, 363, 242 }, { .text = "AGFA-AccuSet v52.3" });
             Rules(frame, n,
                 {
-                    GatedButton(375, 401, "btn_next", { TextGate(name, { "测试" }) }, MethodNext(1), true),
-                    Otherwise(Button(375, 401, "btn_next", ShowStep(2))),
+                    GatedClickOn(Blinking({ 375, 401, "btn_next" }), { TextGate(name, { "测试" }) }, MethodNext(1)),
+                    Otherwise(ClickOn({ 375, 401, "btn_next" }, ShowStep(2))),
                     Cancel(),
                     Back(7),
                 });
@@ -56,21 +54,21 @@ public:
             CButtonEx* second = RadioButton(frame, { 103, 203, 118, 218 });
             Rules(frame, n,
                 {
-                    GatedButton(375, 401, "btn_next", { { second, Gate::Checked } }, MethodNext(1), true),
-                    Otherwise(Button(375, 401, "btn_next", ShowStep(2))),
+                    GatedClickOn(Blinking({ 375, 401, "btn_next" }), { { second, Gate::Checked } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 375, 401, "btn_next" }, ShowStep(2))),
                     Cancel(),
                     Back(8),
                 });
             break;
         }
         case 10:
-            Rules(frame, n, { BlinkingButton(375, 401, "btn_finish", MethodNext(1)), Cancel(), Back(9) });
+            Rules(frame, n, { ClickOn(Blinking({ 375, 401, "btn_finish" }), MethodNext(1)), Cancel(), Back(9) });
             break;
         }
     }
 
 private:
-    static Rule Cancel() { return Button(460, 401, "btn_qx", ShowStep(2)); }
-    static Rule Back(int step) { return Button(300, 401, "btn_up", ShowStep(step)); }
+    static Rule Cancel() { return ClickOn({ 460, 401, "btn_qx" }, ShowStep(2)); }
+    static Rule Back(int step) { return ClickOn({ 300, 401, "btn_up" }, ShowStep(step)); }
 };
 STUDIO_QUESTION(1286, CTM1286);

@@ -14,9 +14,9 @@ public:
         case 2: // the properties box
             Rules(frame, n,
                 {
-                    BlinkingButton(231, 469, "btn_dysxx", MethodNext(1)),
-                    Button(299, 512, "btn_ok", ShowStep(1)),
-                    Button(380, 512, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 231, 469, "btn_dysxx" }), MethodNext(1)),
+                    ClickOn({ 299, 512, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 380, 512, "btn_qx" }, ShowStep(1)),
                 });
             break;
         case 3: { // the printing preferences
@@ -25,24 +25,24 @@ public:
             Rules(frame, n,
                 {
                     SelectionTo(pages, 1, MethodNext(1)),
-                    Button(242, 393, "btn_ok", ShowStep(2)),
-                    Button(323, 393, "btn_qx", ShowStep(2)),
+                    ClickOn({ 242, 393, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 323, 393, "btn_qx" }, ShowStep(2)),
                 });
             break;
         }
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(242, 393, "btn_ok", MethodNext(1)),
-                    Button(404, 393, "btn_app", MethodNext(1)),
-                    Button(323, 393, "btn_qx", ShowStep(2)),
+                    ClickOn(Blinking({ 242, 393, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 404, 393, "btn_app" }, MethodNext(1)),
+                    ClickOn({ 323, 393, "btn_qx" }, ShowStep(2)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(299, 512, "btn_ok", MethodNext(1)),
-                    Button(380, 512, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 299, 512, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 380, 512, "btn_qx" }, ShowStep(1)),
                 });
             break;
         }

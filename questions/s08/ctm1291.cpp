@@ -26,9 +26,9 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(178, 66, "btn_gaoji", MethodNext(1)),
-                    Button(233, 425, "btn_ok", ShowStep(1)),
-                    Button(314, 425, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 178, 66, "btn_gaoji" }), MethodNext(1)),
+                    ClickOn({ 233, 425, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 314, 425, "btn_qx" }, ShowStep(1)),
                     PressIn(closeBox, ShowStep(1)),
                 });
             break;
@@ -36,18 +36,17 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(44, 295, 205, 221), MethodNext(1)),
-                    Button(232, 424, "btn_ok", ShowStep(1)),
-                    Button(313, 424, "btn_qx", ShowStep(1)),
-                    Button(394, 424, "btn_app", ShowStep(1)),
+                    ClickOn({ 232, 424, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 313, 424, "btn_qx" }, ShowStep(1)),
+                    ClickOn({ 394, 424, "btn_app" }, ShowStep(1)),
                     PressIn(closeBox, ShowStep(1)),
                 });
             break;
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(233, 425, "btn_ok", MethodNext(1)),
-                    Button(394, 425, "btn_app", MethodNext(1)),
-                    Button(314, 425, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 233, 425, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 394, 425, "btn_app" }, MethodNext(1)), ClickOn({ 314, 425, "btn_qx" }, ShowStep(1)),
                     PressIn(closeBox, ShowStep(1)),
                     PressIn(Xy(44, 175, 269, 286), ShowStep(3)), // the option chosen before
                 });

@@ -24,8 +24,8 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(60, 180, 193, 210), MethodNext(1)),
-                    Button(232, 425, "btn_ok", ShowStep(2)),
-                    Button(313, 425, "btn_qx", ShowStep(2)),
+                    ClickOn({ 232, 425, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 313, 425, "btn_qx" }, ShowStep(2)),
                     PressIn(closeBox, ShowStep(2)),
                 });
             break;
@@ -34,11 +34,11 @@ public:
             const Gate named = TextGate(name, { "法务部" });
             Rules(frame, n,
                 {
-                    GatedButton(232, 425, "btn_ok", { named }, MethodNext(1), true),
-                    Otherwise(Button(232, 425, "btn_ok", ShowStep(2))),
-                    GatedButton(394, 425, "btn_app", { named }, MethodNext(1)),
-                    Otherwise(Button(394, 425, "btn_app", ShowStep(2))),
-                    Button(313, 425, "btn_qx", ShowStep(2)),
+                    GatedClickOn(Blinking({ 232, 425, "btn_ok" }), { named }, MethodNext(1)),
+                    Otherwise(ClickOn({ 232, 425, "btn_ok" }, ShowStep(2))),
+                    GatedClickOn({ 394, 425, "btn_app" }, { named }, MethodNext(1)),
+                    Otherwise(ClickOn({ 394, 425, "btn_app" }, ShowStep(2))),
+                    ClickOn({ 313, 425, "btn_qx" }, ShowStep(2)),
                     PressIn(closeBox, ShowStep(2)),
                     PressIn(Xy(60, 190, 174, 193), ShowStep(3)),
                 });

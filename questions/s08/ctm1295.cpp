@@ -14,7 +14,7 @@ public:
             Rules(frame, n, { PressIn(Xy(94, 782, 186, 202), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { BlinkingButton(709, 188, "btn_delete", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 709, 188, "btn_delete" }), MethodNext(1)) });
             break;
         }
     }

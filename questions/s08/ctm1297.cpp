@@ -10,9 +10,9 @@ public:
         CFrame* frame = StepFrame(n);
         const Box closeBox = Xy(363, 383, 34, 54);
         const std::vector<Rule> backOut = {
-            Button(144, 457, "btn_ok", ShowStep(1)),
-            Button(225, 457, "btn_qx", ShowStep(1)),
-            Button(306, 457, "btn_app", ShowStep(1)),
+            ClickOn({ 144, 457, "btn_ok" }, ShowStep(1)),
+            ClickOn({ 225, 457, "btn_qx" }, ShowStep(1)),
+            ClickOn({ 306, 457, "btn_app" }, ShowStep(1)),
             PressIn(closeBox, ShowStep(1)),
         };
         std::vector<Rule> rows;
@@ -22,9 +22,9 @@ public:
             break;
         case 2: // the Sounds tab; this page has no Apply
             rows = {
-                BlinkingButton(207, 83, "btn_sound", MethodNext(1)),
-                Button(144, 457, "btn_ok", ShowStep(1)),
-                Button(225, 457, "btn_qx", ShowStep(1)),
+                ClickOn(Blinking({ 207, 83, "btn_sound" }), MethodNext(1)),
+                ClickOn({ 144, 457, "btn_ok" }, ShowStep(1)),
+                ClickOn({ 225, 457, "btn_qx" }, ShowStep(1)),
                 PressIn(closeBox, ShowStep(1)),
             };
             break;
@@ -39,24 +39,24 @@ public:
             break;
         }
         case 5: // Save As
-            rows = { BlinkingButton(189, 195, "btn_besides", MethodNext(1)) };
+            rows = { ClickOn(Blinking({ 189, 195, "btn_besides" }), MethodNext(1)) };
             rows.insert(rows.end(), backOut.begin(), backOut.end());
             break;
         case 6: {
             CEditEx* name = Edit(frame, { 55, 149, 377, 166 }, { .text = "无声" });
             rows = {
-                GatedButton(225, 177, "btn_ok", { TextGate(name, { "yamh" }) }, MethodNext(1), true),
-                Otherwise(Button(225, 177, "btn_ok", ShowStep(5))),
-                Button(306, 177, "btn_qx", ShowStep(5)),
+                GatedClickOn(Blinking({ 225, 177, "btn_ok" }), { TextGate(name, { "yamh" }) }, MethodNext(1)),
+                Otherwise(ClickOn({ 225, 177, "btn_ok" }, ShowStep(5))),
+                ClickOn({ 306, 177, "btn_qx" }, ShowStep(5)),
                 PressIn(Xy(370, 390, 98, 118), ShowStep(5)),
             };
             break;
         }
         case 7:
             rows = {
-                BlinkingButton(144, 457, "btn_ok", MethodNext(1)),
-                Button(306, 457, "btn_app", MethodNext(1)),
-                Button(225, 457, "btn_qx", ShowStep(1)),
+                ClickOn(Blinking({ 144, 457, "btn_ok" }), MethodNext(1)),
+                ClickOn({ 306, 457, "btn_app" }, MethodNext(1)),
+                ClickOn({ 225, 457, "btn_qx" }, ShowStep(1)),
                 PressIn(closeBox, ShowStep(1)),
             };
             break;

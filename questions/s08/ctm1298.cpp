@@ -15,33 +15,33 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(94, 64, "btn_moder", MethodNext(1)),
-                    Button(181, 396, "btn_ok", ShowStep(1)),
-                    Button(262, 396, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 94, 64, "btn_moder" }), MethodNext(1)),
+                    ClickOn({ 181, 396, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 262, 396, "btn_qx" }, ShowStep(1)),
                     PressIn(Xy(400, 420, 34, 54), ShowStep(1)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(167, 358, "btn_add", MethodNext(1)),
-                    Button(181, 396, "btn_ok", ShowStep(1)),
-                    Button(262, 396, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 167, 358, "btn_add" }), MethodNext(1)),
+                    ClickOn({ 181, 396, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 262, 396, "btn_qx" }, ShowStep(1)),
                 });
             break;
         case 4: { // Back does nothing on the first page
             CButtonEx* noDetection = CheckBox(frame, { 216, 359, 227, 370 });
             Rules(frame, n,
                 {
-                    GatedButton(382, 462, "btn_next", { { noDetection, Gate::Checked } }, MethodNext(1), true),
-                    Otherwise(Button(382, 462, "btn_next", ShowStep(3))),
+                    GatedClickOn(Blinking({ 382, 462, "btn_next" }), { { noDetection, Gate::Checked } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 382, 462, "btn_next" }, ShowStep(3))),
                     ShownOnly({ 307, 462, "btn_up" }),
                     Cancel(),
                 });
             break;
         }
         case 5:
-            Rules(frame, n, { BlinkingButton(382, 462, "btn_next", MethodNext(1)), Back(4), Cancel() });
+            Rules(frame, n, { ClickOn(Blinking({ 382, 462, "btn_next" }), MethodNext(1)), Back(4), Cancel() });
             break;
         case 6: // the model's row leads on; Next does nothing
             Rules(frame, n,
@@ -55,8 +55,11 @@ public:
         case 7:
             Rules(frame, n,
                 {
-                    BlinkingButton(382, 462, "btn_next", MethodNext(1)),
-                    { .on = On::Press, .area = { Xy(242, 521, 302, 369) }, .except = Xy(242, 426, 336, 353), .lead = ShowStep(6) },
+                    ClickOn(Blinking({ 382, 462, "btn_next" }), MethodNext(1)),
+                    { .on = On::Press,
+                        .area = { Xy(242, 521, 302, 369) },
+                        .except = Xy(242, 426, 336, 353),
+                        .lead = ShowStep(6) },
                     Back(5),
                     Cancel(),
                 });
@@ -65,16 +68,16 @@ public:
             Rules(frame, n, { PressIn(Xy(228, 254, 327, 336), MethodNext(1)), Back(7), Cancel() });
             break;
         case 9:
-            Rules(frame, n, { BlinkingButton(382, 462, "btn_next", MethodNext(1)), Back(7), Cancel() });
+            Rules(frame, n, { ClickOn(Blinking({ 382, 462, "btn_next" }), MethodNext(1)), Back(7), Cancel() });
             break;
         case 10:
-            Rules(frame, n, { BlinkingButton(382, 462, "btn_finish", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 382, 462, "btn_finish" }), MethodNext(1)) });
             break;
         }
     }
 
 private:
-    static Rule Back(int step) { return Button(307, 462, "btn_up", ShowStep(step)); }
-    static Rule Cancel() { return Button(467, 462, "btn_qx", ShowStep(3)); }
+    static Rule Back(int step) { return ClickOn({ 307, 462, "btn_up" }, ShowStep(step)); }
+    static Rule Cancel() { return ClickOn({ 467, 462, "btn_qx" }, ShowStep(3)); }
 };
 STUDIO_QUESTION(1298, CTM1298);

@@ -18,9 +18,9 @@ public:
             CEditEx* name = Edit(frame, { 265, 158, 502, 172 });
             Rules(frame, n,
                 {
-                    GatedButton(595, 233, "btn_next", { TextGate(name, { "Soventa" }) }, MethodNext(1), true),
-                    Otherwise(Button(595, 233, "btn_next", ShowStep(2))),
-                    Button(702, 233, "btn_qx", ShowStep(2)),
+                    GatedClickOn(Blinking({ 595, 233, "btn_next" }), { TextGate(name, { "Soventa" }) }, MethodNext(1)),
+                    Otherwise(ClickOn({ 595, 233, "btn_next" }, ShowStep(2))),
+                    ClickOn({ 702, 233, "btn_qx" }, ShowStep(2)),
                 });
             break;
         }
@@ -28,10 +28,11 @@ public:
             auto [administrator, limited] = AccountTypes(frame);
             Rules(frame, n,
                 {
-                    GatedButton(595, 388, "btn_create", { { administrator, Gate::Checked } }, MethodNext(1), true),
-                    Otherwise(Button(595, 388, "btn_create", ShowStep(2))),
-                    Button(702, 388, "btn_qx", ShowStep(2)),
-                    Button(488, 388, "btn_up", ShowStep(3)),
+                    GatedClickOn(
+                        Blinking({ 595, 388, "btn_create" }), { { administrator, Gate::Checked } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 595, 388, "btn_create" }, ShowStep(2))),
+                    ClickOn({ 702, 388, "btn_qx" }, ShowStep(2)),
+                    ClickOn({ 488, 388, "btn_up" }, ShowStep(3)),
                 });
             break;
         }
@@ -45,7 +46,7 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(263, 335, 318, 336), MethodNext(1)),
-                    Button(702, 363, "btn_qx", ShowStep(6)),
+                    ClickOn({ 702, 363, "btn_qx" }, ShowStep(6)),
                 });
             break;
         case 8: // the Open dialog: Open before a file is clicked goes back
@@ -53,16 +54,16 @@ public:
                 {
                     PressIn(Xy(285, 379, 115, 210), MethodNext(1)),
                     PressIn(Xy(574, 595, 46, 66), ShowStep(7)),
-                    Button(518, 398, "btn_open", ShowStep(7)),
-                    Button(518, 425, "btn_qx1", ShowStep(7)),
+                    ClickOn({ 518, 398, "btn_open" }, ShowStep(7)),
+                    ClickOn({ 518, 425, "btn_qx1" }, ShowStep(7)),
                 });
             break;
         case 9: // a second click on the file counts like Open
             Rules(frame, n,
                 {
-                    BlinkingButton(518, 398, "btn_open", MethodNext(1)),
+                    ClickOn(Blinking({ 518, 398, "btn_open" }), MethodNext(1)),
                     PressIn(Xy(285, 379, 115, 210), MethodNext(1)),
-                    Button(518, 425, "btn_qx1", ShowStep(7)),
+                    ClickOn({ 518, 425, "btn_qx1" }, ShowStep(7)),
                     PressIn(Xy(574, 595, 46, 66), ShowStep(7)),
                 });
             break;

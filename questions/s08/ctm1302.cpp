@@ -19,15 +19,15 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(596, 215, "btn_dfile", MethodNext(1)),
-                    Button(703, 215, "btn_qx", ShowStep(3)),
+                    ClickOn(Blinking({ 596, 215, "btn_dfile" }), MethodNext(1)),
+                    ClickOn({ 703, 215, "btn_qx" }, ShowStep(3)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(596, 187, "btn_duser", MethodNext(1)),
-                    Button(703, 187, "btn_qx", ShowStep(3)),
+                    ClickOn(Blinking({ 596, 187, "btn_duser" }), MethodNext(1)),
+                    ClickOn({ 703, 187, "btn_qx" }, ShowStep(3)),
                 });
             break;
         }

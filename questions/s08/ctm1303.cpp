@@ -16,13 +16,13 @@ public:
         case 3: {
             CEditEx* name = Edit(frame, { 265, 157, 502, 172 });
             Rules(frame, n,
-                { GatedButton(596, 233, "btn_next", { TextGate(name, { "考试" }) }, MethodNext(1), true) });
+                { GatedClickOn(Blinking({ 596, 233, "btn_next" }), { TextGate(name, { "考试" }) }, MethodNext(1)) });
             break;
         }
         case 4: {
             CButtonEx* limited = AccountTypes(frame).second;
             Rules(frame, n,
-                { GatedButton(596, 388, "btn_create", { { limited, Gate::Checked } }, MethodNext(1), true) });
+                { GatedClickOn(Blinking({ 596, 388, "btn_create" }), { { limited, Gate::Checked } }, MethodNext(1)) });
             break;
         }
         }

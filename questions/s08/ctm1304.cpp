@@ -16,8 +16,8 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(560, 201, "btn_guest", MethodNext(1)),
-                    Button(703, 201, "btn_qx", ShowStep(2)),
+                    ClickOn(Blinking({ 560, 201, "btn_guest" }), MethodNext(1)),
+                    ClickOn({ 703, 201, "btn_qx" }, ShowStep(2)),
                 });
             break;
         }

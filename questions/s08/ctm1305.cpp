@@ -16,11 +16,11 @@ public:
             CEditEx* hint = Edit(frame, { 265, 283, 689, 298 }, { .style = kEditPassword });
             Rules(frame, n,
                 {
-                    GatedButton(596, 375, "btn_cpassword",
+                    GatedClickOn(Blinking({ 596, 375, "btn_cpassword" }),
                         { TextGate(password, { "73159264" }), TextGate(again, { "73159264" }), TextGate(hint, { "" }) },
-                        MethodNext(1), true),
-                    Otherwise(Button(596, 375, "btn_cpassword", ShowStep(3))),
-                    Button(703, 375, "btn_qx", ShowStep(3)),
+                        MethodNext(1)),
+                    Otherwise(ClickOn({ 596, 375, "btn_cpassword" }, ShowStep(3))),
+                    ClickOn({ 703, 375, "btn_qx" }, ShowStep(3)),
                 });
             break;
         }

@@ -14,9 +14,10 @@ public:
             CEditEx* password = Edit(frame, { 265, 183, 689, 198 }, { .style = kEditPassword });
             Rules(frame, n,
                 {
-                    GatedButton(560, 237, "btn_dpassword", { TextGate(password, { "73159264" }) }, MethodNext(1), true),
-                    Otherwise(Button(560, 237, "btn_dpassword", ShowStep(3))),
-                    Button(667, 237, "btn_qx2", ShowStep(3)),
+                    GatedClickOn(
+                        Blinking({ 560, 237, "btn_dpassword" }), { TextGate(password, { "73159264" }) }, MethodNext(1)),
+                    Otherwise(ClickOn({ 560, 237, "btn_dpassword" }, ShowStep(3))),
+                    ClickOn({ 667, 237, "btn_qx2" }, ShowStep(3)),
                 });
             break;
         }

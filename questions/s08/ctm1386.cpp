@@ -26,18 +26,18 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(119, 49, "btn_file", MethodNext(1)),
-                    Button(153, 453, "btn_ok", ShowStep(1)),
-                    Button(234, 453, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 119, 49, "btn_file" }), MethodNext(1)),
+                    ClickOn({ 153, 453, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 234, 453, "btn_qx" }, ShowStep(1)),
                     PressIn(kOptionsClose, ShowStep(1)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(215, 245, "btn_new", MethodNext(1)),
-                    Button(153, 453, "btn_ok", ShowStep(1)),
-                    Button(234, 453, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 215, 245, "btn_new" }), MethodNext(1)),
+                    ClickOn({ 153, 453, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 234, 453, "btn_qx" }, ShowStep(1)),
                     PressIn(kOptionsClose, ShowStep(1)),
                 });
             break;
@@ -45,10 +45,10 @@ public:
             CEditEx* extension = Edit(frame, { 157, 83, 208, 100 });
             Rules(frame, n,
                 {
-                    GatedButton(
-                        213, 113, "btn_ok1", { TextGate(extension, { "FON" }, Fold::Upper) }, MethodNext(1), true),
-                    Otherwise(Button(213, 113, "btn_ok1", ShowStep(3))),
-                    Button(294, 113, "btn_qx1", ShowStep(3)),
+                    GatedClickOn(Blinking({ 213, 113, "btn_ok1" }), { TextGate(extension, { "FON" }, Fold::Upper) },
+                        MethodNext(1)),
+                    Otherwise(ClickOn({ 213, 113, "btn_ok1" }, ShowStep(3))),
+                    ClickOn({ 294, 113, "btn_qx1" }, ShowStep(3)),
                     PressIn(kExtensionClose, ShowStep(3)),
                 });
             break;
@@ -56,17 +56,17 @@ public:
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(286, 390, "btn_gaoji", MethodNext(1)),
-                    Button(153, 453, "btn_close", ShowStep(1)),
+                    ClickOn(Blinking({ 286, 390, "btn_gaoji" }), MethodNext(1)),
+                    ClickOn({ 153, 453, "btn_close" }, ShowStep(1)),
                     PressIn(kOptionsClose, ShowStep(1)),
                 });
             break;
         case 6:
             Rules(frame, n,
                 {
-                    BlinkingButton(306, 122, "btn_change", MethodNext(1)),
-                    Button(241, 334, "btn_ok", ShowStep(5)),
-                    Button(322, 334, "btn_qx", ShowStep(5)),
+                    ClickOn(Blinking({ 306, 122, "btn_change" }), MethodNext(1)),
+                    ClickOn({ 241, 334, "btn_ok" }, ShowStep(5)),
+                    ClickOn({ 322, 334, "btn_qx" }, ShowStep(5)),
                     PressIn(kFileTypeClose, ShowStep(5)),
                 });
             break;
@@ -74,36 +74,36 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(144, 175, 315, 352), MethodNext(1)), // an icon
-                    Button(252, 481, "btn_ok1", ShowStep(6)),
-                    Button(333, 481, "btn_qx1", ShowStep(6)),
+                    ClickOn({ 252, 481, "btn_ok1" }, ShowStep(6)),
+                    ClickOn({ 333, 481, "btn_qx1" }, ShowStep(6)),
                     PressIn(kIconClose, ShowStep(6)),
                 });
             break;
         case 8:
             Rules(frame, n,
                 {
-                    BlinkingButton(252, 481, "btn_ok1", MethodNext(1)),
+                    ClickOn(Blinking({ 252, 481, "btn_ok1" }), MethodNext(1)),
                     // elsewhere in the icon list than the chosen icon
                     { .on = On::Press,
                         .area = { Xy(140, 407, 207, 444) },
                         .except = Xy(140, 177, 311, 356),
                         .lead = ShowStep(7) },
-                    Button(333, 481, "btn_qx1", ShowStep(6)),
+                    ClickOn({ 333, 481, "btn_qx1" }, ShowStep(6)),
                     PressIn(kIconClose, ShowStep(6)),
                 });
             break;
         case 9:
             Rules(frame, n,
                 {
-                    BlinkingButton(241, 334, "btn_ok", MethodNext(1)),
-                    Button(322, 334, "btn_qx", ShowStep(5)),
+                    ClickOn(Blinking({ 241, 334, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 322, 334, "btn_qx" }, ShowStep(5)),
                     PressIn(kFileTypeClose, ShowStep(5)),
                 });
             break;
         case 10: // this close box starts a pixel further left
             Rules(frame, n,
                 {
-                    BlinkingButton(153, 453, "btn_close", MethodNext(1)),
+                    ClickOn(Blinking({ 153, 453, "btn_close" }), MethodNext(1)),
                     PressIn(Xy(371, 392, 17, 38), MethodTo(1, 11)),
                 });
             break;

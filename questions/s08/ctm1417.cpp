@@ -26,9 +26,9 @@ public:
             Combo(frame, { 172, 258, 392, 420 }, { .items = kTimes, .selected = 15 }); // the hard disks: not read
             Rules(frame, n,
                 {
-                    GatedButton(181, 446, "btn_ok", { { scheme, Gate::Selected, 0 }, { monitor, Gate::Selected, 4 } },
-                        MethodNext(1), true),
-                    Button(262, 446, "btn_qx", ShowStep(2)),
+                    GatedClickOn(Blinking({ 181, 446, "btn_ok" }),
+                        { { scheme, Gate::Selected, 0 }, { monitor, Gate::Selected, 4 } }, MethodNext(1)),
+                    ClickOn({ 262, 446, "btn_qx" }, ShowStep(2)),
                     PressIn(Xy(400, 421, 34, 54), ShowStep(2)),
                 });
             break;

@@ -18,9 +18,9 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(162, 124, "btn_gaoji", MethodNext(1)),
-                    Button(225, 505, "btn_ok", ShowStep(2)),
-                    Button(306, 505, "btn_qx", ShowStep(2)),
+                    ClickOn(Blinking({ 162, 124, "btn_gaoji" }), MethodNext(1)),
+                    ClickOn({ 225, 505, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 306, 505, "btn_qx" }, ShowStep(2)),
                     PressIn(closeBox, ShowStep(2)),
                 });
             break;
@@ -29,10 +29,10 @@ public:
             CButtonEx* second = CheckBox(frame, { 99, 235, 110, 245 });
             Rules(frame, n,
                 {
-                    GatedButton(225, 505, "btn_ok", { { first, Gate::Checked }, { second, Gate::Checked } },
-                        MethodNext(1), true),
-                    Otherwise(Button(225, 505, "btn_ok", ShowStep(2))),
-                    Button(306, 505, "btn_qx", ShowStep(2)),
+                    GatedClickOn(Blinking({ 225, 505, "btn_ok" }),
+                        { { first, Gate::Checked }, { second, Gate::Checked } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 225, 505, "btn_ok" }, ShowStep(2))),
+                    ClickOn({ 306, 505, "btn_qx" }, ShowStep(2)),
                     PressIn(closeBox, ShowStep(2)),
                 });
             break;

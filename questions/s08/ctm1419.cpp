@@ -17,9 +17,9 @@ public:
             CButtonEx* first = CheckBox(frame, { 113, 456, 123, 466 });
             Rules(frame, n,
                 {
-                    GatedButton(195, 153, "btn_xianshi", { { first, Gate::Checked } }, MethodNext(1), true),
-                    Button(210, 533, "btn_ok", ShowStep(1)),
-                    Button(291, 533, "btn_qx", ShowStep(1)),
+                    GatedClickOn(Blinking({ 195, 153, "btn_xianshi" }), { { first, Gate::Checked } }, MethodNext(1)),
+                    ClickOn({ 210, 533, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 291, 533, "btn_qx" }, ShowStep(1)),
                     PressIn(closeBox, ShowStep(1)),
                 });
             break;
@@ -28,11 +28,11 @@ public:
             const Gate ticked { CheckBox(frame, { 123, 238, 133, 249 }), Gate::Checked };
             Rules(frame, n,
                 {
-                    GatedButton(210, 533, "btn_ok", { ticked }, MethodNext(1), true),
-                    Otherwise(Button(210, 533, "btn_ok", ShowStep(1))),
-                    GatedButton(372, 533, "btn_app", { ticked }, MethodNext(1)),
-                    Otherwise(Button(372, 533, "btn_app", ShowStep(1))),
-                    Button(291, 533, "btn_qx", ShowStep(1)),
+                    GatedClickOn(Blinking({ 210, 533, "btn_ok" }), { ticked }, MethodNext(1)),
+                    Otherwise(ClickOn({ 210, 533, "btn_ok" }, ShowStep(1))),
+                    GatedClickOn({ 372, 533, "btn_app" }, { ticked }, MethodNext(1)),
+                    Otherwise(ClickOn({ 372, 533, "btn_app" }, ShowStep(1))),
+                    ClickOn({ 291, 533, "btn_qx" }, ShowStep(1)),
                     PressIn(closeBox, ShowStep(1)),
                 });
             break;

@@ -12,8 +12,8 @@ public:
         const Box pageClose = Xy(423, 444, 63, 83);
         const Box settingsClose = Xy(497, 517, 116, 136);
         const Box fontClose = Xy(493, 513, 226, 246);
-        const Rule fontOk = Button(433, 275, "btn_ok2", ShowStep(5));
-        const Rule fontCancel = Button(433, 299, "btn_qx2", ShowStep(5));
+        const Rule fontOk = ClickOn({ 433, 275, "btn_ok2" }, ShowStep(5));
+        const Rule fontCancel = ClickOn({ 433, 299, "btn_qx2" }, ShowStep(5));
         switch (n) {
         case 1:
             Rules(frame, n, { PressIn(Xy(227, 298, 437, 470), MethodNext(1)) });
@@ -21,9 +21,9 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(151, 95, "btn_pingmu", MethodNext(1)),
-                    Button(205, 481, "btn_ok", ShowStep(1)),
-                    Button(286, 481, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 151, 95, "btn_pingmu" }), MethodNext(1)),
+                    ClickOn({ 205, 481, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 286, 481, "btn_qx" }, ShowStep(1)),
                     PressIn(pageClose, ShowStep(1)),
                 });
             break;
@@ -32,8 +32,8 @@ public:
             Rules(frame, n,
                 {
                     SelectionTo(saver, 11, MethodNext(1)), // 字幕
-                    Button(205, 481, "btn_ok", ShowStep(1)),
-                    Button(286, 481, "btn_qx", ShowStep(1)),
+                    ClickOn({ 205, 481, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 286, 481, "btn_qx" }, ShowStep(1)),
                     PressIn(pageClose, ShowStep(1)),
                 });
             break;
@@ -41,10 +41,10 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(256, 315, "btn_set", MethodNext(1)),
-                    Button(205, 481, "btn_ok", ShowStep(1)),
-                    Button(286, 481, "btn_qx", ShowStep(1)),
-                    Button(367, 481, "btn_app", ShowStep(1)),
+                    ClickOn(Blinking({ 256, 315, "btn_set" }), MethodNext(1)),
+                    ClickOn({ 205, 481, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 286, 481, "btn_qx" }, ShowStep(1)),
+                    ClickOn({ 367, 481, "btn_app" }, ShowStep(1)),
                     PressIn(pageClose, ShowStep(1)),
                 });
             break;
@@ -52,11 +52,11 @@ public:
             CEditEx* text = Edit(frame, { 139, 222, 383, 236 }, { .text = "在此输入一些文字。" });
             Rules(frame, n,
                 {
-                    GatedButton(404, 207, "btn_font",
-                        { TextGate(text, { "HAPPY EVERYDAY!", "HAPPY EVERYDAY！" }, Fold::Upper) }, MethodNext(1), true),
-                    Otherwise(Button(404, 207, "btn_font", ShowStep(4))),
-                    Button(404, 153, "btn_ok1", ShowStep(4)),
-                    Button(404, 180, "btn_qx1", ShowStep(4)),
+                    GatedClickOn(Blinking({ 404, 207, "btn_font" }),
+                        { TextGate(text, { "HAPPY EVERYDAY!", "HAPPY EVERYDAY！" }, Fold::Upper) }, MethodNext(1)),
+                    Otherwise(ClickOn({ 404, 207, "btn_font" }, ShowStep(4))),
+                    ClickOn({ 404, 153, "btn_ok1" }, ShowStep(4)),
+                    ClickOn({ 404, 180, "btn_qx1" }, ShowStep(4)),
                     PressIn(settingsClose, ShowStep(4)),
                 });
             break;
@@ -87,7 +87,7 @@ public:
         case 10:
             Rules(frame, n,
                 {
-                    BlinkingButton(433, 275, "btn_ok2", MethodNext(1)),
+                    ClickOn(Blinking({ 433, 275, "btn_ok2" }), MethodNext(1)),
                     fontCancel,
                     PressIn(fontClose, ShowStep(5)),
                     PressOutside(Xy(105, 227, 475, 494), ShowStep(8)),
@@ -97,17 +97,17 @@ public:
         case 11:
             Rules(frame, n,
                 {
-                    BlinkingButton(404, 153, "btn_ok1", MethodNext(1)),
-                    Button(404, 180, "btn_qx1", ShowStep(4)),
+                    ClickOn(Blinking({ 404, 153, "btn_ok1" }), MethodNext(1)),
+                    ClickOn({ 404, 180, "btn_qx1" }, ShowStep(4)),
                     PressIn(settingsClose, ShowStep(4)),
                 });
             break;
         case 12:
             Rules(frame, n,
                 {
-                    BlinkingButton(205, 481, "btn_ok", MethodNext(1)),
-                    Button(367, 481, "btn_app", MethodNext(1)),
-                    Button(286, 481, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 205, 481, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 367, 481, "btn_app" }, MethodNext(1)),
+                    ClickOn({ 286, 481, "btn_qx" }, ShowStep(1)),
                     PressIn(pageClose, ShowStep(1)),
                 });
             break;

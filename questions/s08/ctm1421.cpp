@@ -20,9 +20,9 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(153, 66, "btn_time", MethodNext(1)),
-                    Button(181, 332, "btn_ok", ShowStep(2)),
-                    Button(262, 332, "btn_qx", ShowStep(2)),
+                    ClickOn(Blinking({ 153, 66, "btn_time" }), MethodNext(1)),
+                    ClickOn({ 181, 332, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 262, 332, "btn_qx" }, ShowStep(2)),
                     PressIn(kClose, ShowStep(2)),
                 });
             break;
@@ -30,19 +30,19 @@ public:
             Rules(frame, n,
                 {
                     PressIn(kOption, MethodNext(1)),
-                    Button(181, 332, "btn_ok", ShowStep(2)),
-                    Button(262, 332, "btn_qx", ShowStep(2)),
-                    Button(343, 332, "btn_app", ShowStep(2)),
+                    ClickOn({ 181, 332, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 262, 332, "btn_qx" }, ShowStep(2)),
+                    ClickOn({ 343, 332, "btn_app" }, ShowStep(2)),
                     PressIn(kClose, ShowStep(2)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(181, 332, "btn_ok", MethodNext(1)),
-                    Button(343, 332, "btn_app", MethodNext(1)),
+                    ClickOn(Blinking({ 181, 332, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 343, 332, "btn_app" }, MethodNext(1)),
                     PressIn(kOption, ShowStep(4)),
-                    Button(262, 332, "btn_qx", ShowStep(2)),
+                    ClickOn({ 262, 332, "btn_qx" }, ShowStep(2)),
                     PressIn(kClose, ShowStep(2)),
                 });
             break;

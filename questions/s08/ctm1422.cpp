@@ -12,30 +12,31 @@ public:
         const Box wizardClose = Xy(441, 461, 91, 111);
         const Box openClose = Xy(559, 579, 121, 141);
         const Box setupClose = Xy(625, 645, 108, 128);
-        const Rule wizardCancel = Button(380, 360, "btn_qx", ShowStep(3));
-        const Rule setupCancel = Button(553, 435, "btn_qx2", ShowStep(3));
-        const std::vector<Rule> openBack
-            = { Button(502, 500, "btn_qx1", ShowStep(5)), Button(502, 473, "btn_open", ShowStep(5)), PressIn(openClose, ShowStep(5)) };
+        const Rule wizardCancel = ClickOn({ 380, 360, "btn_qx" }, ShowStep(3));
+        const Rule setupCancel = ClickOn({ 553, 435, "btn_qx2" }, ShowStep(3));
+        const std::vector<Rule> openBack = { ClickOn({ 502, 500, "btn_qx1" }, ShowStep(5)),
+            ClickOn({ 502, 473, "btn_open" }, ShowStep(5)), PressIn(openClose, ShowStep(5)) };
         std::vector<Rule> rows;
         switch (n) {
         case 1: // Add or Remove Programs
             rows = { DoubleClickIn(Xy(367, 427, 256, 326), MethodNext(1)) };
             break;
         case 2:
-            rows = { BlinkingButton(7, 161, "btn_program", MethodNext(1)) };
+            rows = { ClickOn(Blinking({ 7, 161, "btn_program" }), MethodNext(1)) };
             break;
         case 3:
-            rows = { BlinkingButton(687, 105, "btn_cd", MethodNext(1)) };
+            rows = { ClickOn(Blinking({ 687, 105, "btn_cd" }), MethodNext(1)) };
             break;
         case 4:
-            rows = { BlinkingButton(295, 360, "btn_next", MethodNext(1)), wizardCancel, PressIn(wizardClose, ShowStep(3)) };
+            rows = { ClickOn(Blinking({ 295, 360, "btn_next" }), MethodNext(1)), wizardCancel,
+                PressIn(wizardClose, ShowStep(3)) };
             break;
         case 5: { // the path typed in any letter case skips the browser
             CEditEx* path = Edit(frame, { 175, 207, 371, 224 });
             rows = {
-                BlinkingButton(380, 206, "btn_liunan", MethodNext(1)),
+                ClickOn(Blinking({ 380, 206, "btn_liunan" }), MethodNext(1)),
                 TextChangeTo(path, { "w:\\tg\\ler_roshhbr.fyl" }, Fold::Lower, MethodTo(2, 10)),
-                Button(220, 360, "btn_up", ShowStep(4)),
+                ClickOn({ 220, 360, "btn_up" }, ShowStep(4)),
                 wizardCancel,
                 PressIn(wizardClose, ShowStep(3)),
             };
@@ -55,21 +56,22 @@ public:
             break;
         case 9:
             rows = {
-                BlinkingButton(502, 473, "btn_open", MethodNext(1)),
-                Button(502, 500, "btn_qx1", ShowStep(5)),
+                ClickOn(Blinking({ 502, 473, "btn_open" }), MethodNext(1)),
+                ClickOn({ 502, 500, "btn_qx1" }, ShowStep(5)),
                 PressIn(openClose, ShowStep(5)),
             };
             break;
         case 10:
             rows = {
-                BlinkingButton(295, 360, "btn_finish", MethodNext(1)),
-                Button(220, 360, "btn_up", ShowStep(4)),
+                ClickOn(Blinking({ 295, 360, "btn_finish" }), MethodNext(1)),
+                ClickOn({ 220, 360, "btn_up" }, ShowStep(4)),
                 wizardCancel,
                 PressIn(wizardClose, ShowStep(3)),
             };
             break;
         case 11: // the program's own wizard
-            rows = { BlinkingButton(457, 435, "btn_next1", MethodNext(1)), setupCancel, PressIn(setupClose, ShowStep(3)) };
+            rows = { ClickOn(Blinking({ 457, 435, "btn_next1" }), MethodNext(1)), setupCancel,
+                PressIn(setupClose, ShowStep(3)) };
             break;
         case 12:
             m_pFirst = RadioButton(frame, { 190, 380, 204, 392 });
@@ -79,9 +81,9 @@ public:
             const std::vector<Gate> firstChosen = { { .test = Gate::Checked, .controlIn = &m_pFirst },
                 { .test = Gate::Unchecked, .controlIn = &m_pSecond } };
             rows = {
-                GatedButton(457, 435, "btn_next1", firstChosen, MethodNext(1), true),
-                Otherwise(Button(457, 435, "btn_next1", ShowStep(3))),
-                Button(371, 435, "btn_up1", ShowStep(n - 1)),
+                GatedClickOn(Blinking({ 457, 435, "btn_next1" }), firstChosen, MethodNext(1)),
+                Otherwise(ClickOn({ 457, 435, "btn_next1" }, ShowStep(3))),
+                ClickOn({ 371, 435, "btn_up1" }, ShowStep(n - 1)),
                 setupCancel,
                 PressIn(setupClose, ShowStep(3)),
             };
@@ -90,8 +92,8 @@ public:
         case 14: { // Next with the box clear does nothing
             CButtonEx* box = CheckBox(frame, { 196, 256, 206, 266 });
             rows = {
-                GatedButton(457, 435, "btn_next1", { { box, Gate::Checked } }, MethodNext(1), true),
-                Button(371, 435, "btn_up1", ShowStep(13)),
+                GatedClickOn(Blinking({ 457, 435, "btn_next1" }), { { box, Gate::Checked } }, MethodNext(1)),
+                ClickOn({ 371, 435, "btn_up1" }, ShowStep(13)),
                 setupCancel,
                 PressIn(setupClose, ShowStep(3)),
             };
@@ -99,8 +101,8 @@ public:
         }
         case 15:
             rows = {
-                BlinkingButton(457, 435, "btn_anzhuang", MethodNext(1)),
-                Button(371, 435, "btn_up1", ShowStep(14)),
+                ClickOn(Blinking({ 457, 435, "btn_anzhuang" }), MethodNext(1)),
+                ClickOn({ 371, 435, "btn_up1" }, ShowStep(14)),
                 setupCancel,
                 PressIn(setupClose, ShowStep(3)),
             };

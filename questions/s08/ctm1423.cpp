@@ -13,13 +13,13 @@ public:
         const Box detailsClose = Xy(492, 512, 121, 141);
         const Rule back = ShownOnly({ 322, 441, "btn_up" });
         const Rule idleNext = ShownOnly({ 397, 441, "btn_next" });
-        const Rule wizardCancel = Button(482, 441, "btn_qx", ShowStep(2));
+        const Rule wizardCancel = ClickOn({ 482, 441, "btn_qx" }, ShowStep(2));
         switch (n) {
         case 1: // Add or Remove Programs
             Rules(frame, n, { PressIn(Xy(231, 370, 297, 347), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(7, 240, "btn_zhujian", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 7, 240, "btn_zhujian" }), MethodNext(1)) });
             break;
         case 3: { // the first scroll that reaches 2 leads on
             CScrollBarEx* list = ScrollBar(frame, { 503, 272, 520, 348 }, { .max = 3 });
@@ -40,7 +40,7 @@ public:
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(431, 392, "btn_xiangxi", MethodNext(1)),
+                    ClickOn(Blinking({ 431, 392, "btn_xiangxi" }), MethodNext(1)),
                     back,
                     idleNext,
                     wizardCancel,
@@ -51,18 +51,21 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(82, 483, 222, 241), MethodNext(1)),
-                    Button(307, 439, "btn_ok1", ShowStep(5)),
-                    Button(412, 439, "btn_qx1", ShowStep(5)),
+                    ClickOn({ 307, 439, "btn_ok1" }, ShowStep(5)),
+                    ClickOn({ 412, 439, "btn_qx1" }, ShowStep(5)),
                     PressIn(detailsClose, ShowStep(5)),
                 });
             break;
         case 7:
             Rules(frame, n,
                 {
-                    BlinkingButton(412, 407, "btn_xiangxi", MethodNext(1)),
-                    { .on = On::Press, .area = { Xy(85, 485, 205, 320) }, .except = Xy(85, 485, 224, 241), .lead = ShowStep(6) },
-                    Button(307, 439, "btn_ok1", ShowStep(5)),
-                    Button(412, 439, "btn_qx1", ShowStep(5)),
+                    ClickOn(Blinking({ 412, 407, "btn_xiangxi" }), MethodNext(1)),
+                    { .on = On::Press,
+                        .area = { Xy(85, 485, 205, 320) },
+                        .except = Xy(85, 485, 224, 241),
+                        .lead = ShowStep(6) },
+                    ClickOn({ 307, 439, "btn_ok1" }, ShowStep(5)),
+                    ClickOn({ 412, 439, "btn_qx1" }, ShowStep(5)),
                     PressIn(detailsClose, ShowStep(5)),
                 });
             break;
@@ -70,34 +73,38 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(89, 104, 290, 307), MethodNext(1)),
-                    Button(310, 468, "btn_ok1", ShowStep(7)),
-                    Button(415, 468, "btn_qx1", ShowStep(7)),
+                    ClickOn({ 310, 468, "btn_ok1" }, ShowStep(7)),
+                    ClickOn({ 415, 468, "btn_qx1" }, ShowStep(7)),
                     PressIn(detailsClose, ShowStep(7)),
                 });
             break;
         case 9:
             Rules(frame, n,
                 {
-                    BlinkingButton(310, 468, "btn_ok1", MethodNext(1)),
-                    { .on = On::Press, .area = { Xy(83, 485, 205, 320) }, .except = Xy(85, 485, 224, 241), .lead = ShowStep(8) },
-                    Button(415, 468, "btn_qx1", ShowStep(7)),
+                    ClickOn(Blinking({ 310, 468, "btn_ok1" }), MethodNext(1)),
+                    { .on = On::Press,
+                        .area = { Xy(83, 485, 205, 320) },
+                        .except = Xy(85, 485, 224, 241),
+                        .lead = ShowStep(8) },
+                    ClickOn({ 415, 468, "btn_qx1" }, ShowStep(7)),
                     PressIn(detailsClose, ShowStep(7)),
                 });
             break;
         case 10:
             Rules(frame, n,
                 {
-                    BlinkingButton(307, 439, "btn_ok1", MethodNext(1)),
-                    Button(412, 439, "btn_qx1", ShowStep(5)),
+                    ClickOn(Blinking({ 307, 439, "btn_ok1" }), MethodNext(1)),
+                    ClickOn({ 412, 439, "btn_qx1" }, ShowStep(5)),
                     PressIn(detailsClose, ShowStep(5)),
                 });
             break;
         case 11:
             Rules(frame, n,
-                { BlinkingButton(397, 441, "btn_next", MethodNext(1)), back, wizardCancel, PressIn(wizardClose, ShowStep(2)) });
+                { ClickOn(Blinking({ 397, 441, "btn_next" }), MethodNext(1)), back, wizardCancel,
+                    PressIn(wizardClose, ShowStep(2)) });
             break;
         case 12:
-            Rules(frame, n, { BlinkingButton(419, 470, "btn_finish", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 419, 470, "btn_finish" }), MethodNext(1)) });
             break;
         }
     }

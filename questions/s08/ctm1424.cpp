@@ -10,10 +10,10 @@ public:
         CFrame* frame = StepFrame(n);
         const Box closeBox = Xy(632, 652, 65, 85);
         const std::vector<Rule> featureWays = {
-            Button(563, 478, "btn_qx", ShowStep(2)),
-            Button(563, 478, "btn_genxin", ShowStep(2)), // laid over Cancel, after it
+            ClickOn({ 563, 478, "btn_qx" }, ShowStep(2)),
+            ClickOn({ 563, 478, "btn_genxin" }, ShowStep(2)), // laid over Cancel, after it
             PressIn(closeBox, ShowStep(2)),
-            Button(388, 478, "btn_up", ShowStep(4)),
+            ClickOn({ 388, 478, "btn_up" }, ShowStep(4)),
         };
         std::vector<Rule> rows;
         switch (n) {
@@ -21,17 +21,19 @@ public:
             rows = { PressIn(Xy(93, 782, 186, 209), MethodNext(1)) };
             break;
         case 2:
-            rows = { BlinkingButton(689, 204, "btn_change", MethodNext(1)), Button(738, 204, "btn_delete", ShowStep(1)) };
+            rows = { ClickOn(Blinking({ 689, 204, "btn_change" }), MethodNext(1)),
+                ClickOn({ 738, 204, "btn_delete" }, ShowStep(1)) };
             break;
         case 3: {
             CButtonEx* modify = RadioButton(frame, { 239, 208, 252, 221 }, { .checked = true });
             CButtonEx* repair = RadioButton(frame, { 239, 274, 252, 287 });
             CButtonEx* remove = RadioButton(frame, { 239, 341, 252, 354 });
             rows = {
-                GatedButton(470, 478, "btn_next1",
-                    { { modify, Gate::Checked }, { repair, Gate::Unchecked }, { remove, Gate::Unchecked } }, MethodNext(1), true),
-                Otherwise(Button(470, 478, "btn_next1", ShowStep(2))),
-                Button(563, 478, "btn_qx", ShowStep(2)),
+                GatedClickOn(Blinking({ 470, 478, "btn_next1" }),
+                    { { modify, Gate::Checked }, { repair, Gate::Unchecked }, { remove, Gate::Unchecked } },
+                    MethodNext(1)),
+                Otherwise(ClickOn({ 470, 478, "btn_next1" }, ShowStep(2))),
+                ClickOn({ 563, 478, "btn_qx" }, ShowStep(2)),
                 PressIn(closeBox, ShowStep(2)),
             };
             break;
@@ -39,10 +41,10 @@ public:
         case 4: {
             CButtonEx* box = CheckBox(frame, { 186, 353, 196, 363 });
             rows = {
-                GatedButton(470, 478, "btn_genxin", { { box, Gate::Checked } }, MethodNext(1), true),
-                Otherwise(Button(470, 478, "btn_genxin", ShowStep(2))),
-                Button(388, 478, "btn_up", ShowStep(3)),
-                Button(563, 478, "btn_qx", ShowStep(2)),
+                GatedClickOn(Blinking({ 470, 478, "btn_genxin" }), { { box, Gate::Checked } }, MethodNext(1)),
+                Otherwise(ClickOn({ 470, 478, "btn_genxin" }, ShowStep(2))),
+                ClickOn({ 388, 478, "btn_up" }, ShowStep(3)),
+                ClickOn({ 563, 478, "btn_qx" }, ShowStep(2)),
                 PressIn(closeBox, ShowStep(2)),
             };
             break;
@@ -60,14 +62,14 @@ public:
             break;
         case 7:
             rows = {
-                BlinkingButton(470, 478, "btn_genxin", MethodNext(1)),
-                Button(388, 478, "btn_up", ShowStep(4)),
-                Button(563, 478, "btn_qx", ShowStep(2)),
+                ClickOn(Blinking({ 470, 478, "btn_genxin" }), MethodNext(1)),
+                ClickOn({ 388, 478, "btn_up" }, ShowStep(4)),
+                ClickOn({ 563, 478, "btn_qx" }, ShowStep(2)),
                 PressIn(closeBox, ShowStep(2)),
             };
             break;
         case 8:
-            rows = { BlinkingButton(361, 357, "btn_ok", MethodNext(1)), PressIn(closeBox, ShowStep(2)) };
+            rows = { ClickOn(Blinking({ 361, 357, "btn_ok" }), MethodNext(1)), PressIn(closeBox, ShowStep(2)) };
             break;
         case 9: // the last window's close box: on without a way done
             rows = { PressIn(Xy(577, 597, 183, 203), ShowStep(10)) };

@@ -12,7 +12,7 @@ public:
         const Box detailsClose = Xy(513, 534, 150, 170);
         switch (n) {
         case 1:
-            Rules(frame, n, { BlinkingButton(7, 240, "btn_zhujian", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 7, 240, "btn_zhujian" }), MethodNext(1)) });
             break;
         case 2: // the component
             Rules(frame, n,
@@ -20,18 +20,21 @@ public:
                     PressIn(Xy(71, 460, 232, 248), MethodNext(1)),
                     ShownOnly({ 278, 383, "btn_up" }),
                     ShownOnly({ 353, 383, "btn_next" }),
-                    Button(438, 383, "btn_qx", ShowStep(1)),
+                    ClickOn({ 438, 383, "btn_qx" }, ShowStep(1)),
                     PressIn(Xy(499, 519, 34, 54), ShowStep(1)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(453, 421, "btn_xiangxi", MethodNext(1)),
-                    { .on = On::Press, .area = { Xy(135, 525, 299, 379) }, .except = Xy(135, 525, 318, 337), .lead = ShowStep(2) },
+                    ClickOn(Blinking({ 453, 421, "btn_xiangxi" }), MethodNext(1)),
+                    { .on = On::Press,
+                        .area = { Xy(135, 525, 299, 379) },
+                        .except = Xy(135, 525, 318, 337),
+                        .lead = ShowStep(2) },
                     ShownOnly({ 344, 470, "btn_up" }),
                     ShownOnly({ 419, 470, "btn_next" }),
-                    Button(504, 470, "btn_qx", ShowStep(1)),
+                    ClickOn({ 504, 470, "btn_qx" }, ShowStep(1)),
                     PressIn(Xy(565, 585, 121, 141), ShowStep(1)),
                 });
             break;
@@ -40,8 +43,8 @@ public:
             Rules(frame, n,
                 {
                     { .on = On::Change, .control = list, .when = { { list, Gate::PosIs, 1 } }, .lead = MethodTo(1, 5) },
-                    Button(329, 468, "btn_ok1", ShowStep(3)),
-                    Button(434, 468, "btn_qx1", ShowStep(3)),
+                    ClickOn({ 329, 468, "btn_ok1" }, ShowStep(3)),
+                    ClickOn({ 434, 468, "btn_qx1" }, ShowStep(3)),
                     PressIn(detailsClose, ShowStep(3)),
                 });
             break;
@@ -51,8 +54,8 @@ public:
             Rules(frame, n,
                 {
                     ClickLeavingChecked(item, MethodNext(1)),
-                    Button(329, 468, "btn_ok1", ShowStep(3)),
-                    Button(434, 468, "btn_qx1", ShowStep(3)),
+                    ClickOn({ 329, 468, "btn_ok1" }, ShowStep(3)),
+                    ClickOn({ 434, 468, "btn_qx1" }, ShowStep(3)),
                     PressIn(detailsClose, ShowStep(3)),
                 });
             break;
@@ -60,23 +63,26 @@ public:
         case 6:
             Rules(frame, n,
                 {
-                    BlinkingButton(329, 468, "btn_ok1", MethodNext(1)),
-                    { .on = On::Press, .area = { Xy(105, 508, 233, 349) }, .except = Xy(106, 508, 324, 343), .lead = ShowStep(5) },
-                    Button(434, 468, "btn_qx1", ShowStep(3)),
+                    ClickOn(Blinking({ 329, 468, "btn_ok1" }), MethodNext(1)),
+                    { .on = On::Press,
+                        .area = { Xy(105, 508, 233, 349) },
+                        .except = Xy(106, 508, 324, 343),
+                        .lead = ShowStep(5) },
+                    ClickOn({ 434, 468, "btn_qx1" }, ShowStep(3)),
                     PressIn(Xy(514, 534, 150, 170), ShowStep(3)),
                 });
             break;
         case 7:
             Rules(frame, n,
                 {
-                    BlinkingButton(419, 470, "btn_next", MethodNext(1)),
+                    ClickOn(Blinking({ 419, 470, "btn_next" }), MethodNext(1)),
                     ShownOnly({ 344, 470, "btn_up" }),
-                    Button(504, 470, "btn_qx", ShowStep(1)),
+                    ClickOn({ 504, 470, "btn_qx" }, ShowStep(1)),
                     PressIn(Xy(565, 585, 121, 141), ShowStep(1)),
                 });
             break;
         case 8:
-            Rules(frame, n, { BlinkingButton(419, 470, "btn_finish", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 419, 470, "btn_finish" }), MethodNext(1)) });
             break;
         }
     }

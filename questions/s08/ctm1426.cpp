@@ -19,7 +19,7 @@ public:
                 });
             break;
         case 3:
-            Rules(frame, n, { BlinkingButton(221, 124, "btn_gaoji", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 221, 124, "btn_gaoji" }), MethodNext(1)) });
             break;
         case 4: {
             CButtonEx* first = RadioButton(frame, { 90, 154, 102, 165 });
@@ -33,7 +33,8 @@ public:
         }
         case 5: { // OK with the box clear does nothing
             CButtonEx* box = CheckBox(frame, { 91, 399, 101, 409 });
-            Rules(frame, n, { GatedButton(276, 483, "btn_ok", { { box, Gate::Checked } }, MethodNext(1), true) });
+            Rules(frame, n,
+                { GatedClickOn(Blinking({ 276, 483, "btn_ok" }), { { box, Gate::Checked } }, MethodNext(1)) });
             break;
         }
         }

@@ -24,9 +24,9 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(195, 153, "btn_duankou", MethodNext(1)),
-                    Button(298, 512, "btn_ok", ShowStep(2)),
-                    Button(379, 512, "btn_qx", ShowStep(2)),
+                    ClickOn(Blinking({ 195, 153, "btn_duankou" }), MethodNext(1)),
+                    ClickOn({ 298, 512, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 379, 512, "btn_qx" }, ShowStep(2)),
                     PressIn(bigClose, ShowStep(2)),
                 });
             break;
@@ -34,18 +34,17 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(119, 244, 306, 318), MethodNext(1)),
-                    Button(298, 512, "btn_ok", ShowStep(2)),
-                    Button(379, 512, "btn_qx", ShowStep(2)),
+                    ClickOn({ 298, 512, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 379, 512, "btn_qx" }, ShowStep(2)),
                     PressIn(bigClose, ShowStep(2)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(244, 153, "btn_gaoji", MethodNext(1)),
-                    Button(298, 512, "btn_ok", ShowStep(2)),
-                    Button(379, 512, "btn_qx", ShowStep(2)),
-                    Button(460, 512, "btn_app", ShowStep(2)),
+                    ClickOn(Blinking({ 244, 153, "btn_gaoji" }), MethodNext(1)),
+                    ClickOn({ 298, 512, "btn_ok" }, ShowStep(2)), ClickOn({ 379, 512, "btn_qx" }, ShowStep(2)),
+                    ClickOn({ 460, 512, "btn_app" }, ShowStep(2)),
                     PressIn(Xy(516, 537, 121, 305), ShowStep(2)), // the close box and the strip below it
                     PressIn(Xy(121, 451, 289, 304), ShowStep(4)), // the port chosen before
                 });
@@ -53,10 +52,10 @@ public:
         case 6: // the Advanced page
             Rules(frame, n,
                 {
-                    BlinkingButton(260, 469, "btn_print", MethodNext(1)),
-                    Button(298, 512, "btn_ok", ShowStep(2)),
-                    Button(379, 512, "btn_qx", ShowStep(2)),
-                    Button(460, 512, "btn_app", ShowStep(2)),
+                    ClickOn(Blinking({ 260, 469, "btn_print" }), MethodNext(1)),
+                    ClickOn({ 298, 512, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 379, 512, "btn_qx" }, ShowStep(2)),
+                    ClickOn({ 460, 512, "btn_app" }, ShowStep(2)),
                     PressIn(bigClose, ShowStep(2)),
                 });
             break;
@@ -64,8 +63,8 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(120, 297, 262, 274), MethodNext(1)),
-                    Button(331, 387, "btn_ok", ShowStep(6)),
-                    Button(412, 387, "btn_qx", ShowStep(6)),
+                    ClickOn({ 331, 387, "btn_ok" }, ShowStep(6)),
+                    ClickOn({ 412, 387, "btn_qx" }, ShowStep(6)),
                     PressIn(smallClose, ShowStep(6)),
                 });
             break;
@@ -73,8 +72,8 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(310, 483, 309, 323), MethodNext(1)),
-                    Button(331, 387, "btn_ok", ShowStep(6)),
-                    Button(412, 387, "btn_qx", ShowStep(6)),
+                    ClickOn({ 331, 387, "btn_ok" }, ShowStep(6)),
+                    ClickOn({ 412, 387, "btn_qx" }, ShowStep(6)),
                     PressIn(smallClose, ShowStep(6)),
                     PressIn(Xy(120, 298, 275, 289), ShowStep(7)),
                 });
@@ -82,8 +81,8 @@ public:
         case 9:
             Rules(frame, n,
                 {
-                    BlinkingButton(331, 387, "btn_ok", MethodNext(1)),
-                    Button(412, 387, "btn_qx", ShowStep(6)),
+                    ClickOn(Blinking({ 331, 387, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 412, 387, "btn_qx" }, ShowStep(6)),
                     PressIn(Xy(407, 427, 78, 98), ShowStep(6)),
                     PressIn(Xy(244, 419, 175, 186), ShowStep(8)),
                 });
@@ -91,9 +90,9 @@ public:
         case 10:
             Rules(frame, n,
                 {
-                    BlinkingButton(298, 512, "btn_ok", MethodNext(1)),
-                    Button(460, 512, "btn_app", MethodNext(1)),
-                    Button(379, 512, "btn_qx", ShowStep(2)),
+                    ClickOn(Blinking({ 298, 512, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 460, 512, "btn_app" }, MethodNext(1)),
+                    ClickOn({ 379, 512, "btn_qx" }, ShowStep(2)),
                     PressIn(bigClose, ShowStep(2)),
                 });
             break;

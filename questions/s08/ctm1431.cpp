@@ -13,7 +13,8 @@ public:
         const Box paper = Xy(197, 302, 244, 260);
         const Box resolution = Xy(195, 316, 295, 312);
         const auto okCancel = [](int to) {
-            return std::vector<Rule> { Button(352, 524, "btn_ok", ShowStep(to)), Button(433, 524, "btn_qx", ShowStep(to)) };
+            return std::vector<Rule> { ClickOn({ 352, 524, "btn_ok" }, ShowStep(to)),
+                ClickOn({ 433, 524, "btn_qx" }, ShowStep(to)) };
         };
         std::vector<Rule> rows;
         switch (n) {
@@ -21,14 +22,14 @@ public:
             rows = { DoubleClickIn(Xy(231, 262, 113, 168), MethodNext(1)) };
             break;
         case 2: // the printer menu opens under its title, wherever the title was clicked
-            rows = { MenuAtFixedPoint({ 54, 129, "btn_print", true }, Xy(55, 113, 130, 149),
-                { 281, { 33779 /* 打印首选项 (&F) . . . */ }, kMenuBelow }, { 56, 150 }, MethodTo(1, 3)) };
+            rows = { MenuBelowHotSpot(Blinking({ 54, 129, "btn_print" }), Xy(55, 113, 130, 149), 281,
+                OnePixelBelow({ 56, 150 }), 33779 /* 打印首选项 (&F) . . . */, MethodTo(1, 3)) };
             break;
         case 3: // the printing preferences
             rows = {
-                BlinkingButton(431, 416, "btn_gaoji", MethodNext(1)),
-                Button(285, 451, "btn_ok", ShowStep(2)),
-                Button(366, 451, "btn_qx", ShowStep(2)),
+                ClickOn(Blinking({ 431, 416, "btn_gaoji" }), MethodNext(1)),
+                ClickOn({ 285, 451, "btn_ok" }, ShowStep(2)),
+                ClickOn({ 366, 451, "btn_qx" }, ShowStep(2)),
                 PressIn(Xy(504, 524, 92, 112), ShowStep(2)),
             };
             break;
@@ -38,8 +39,8 @@ public:
                     .selected = 1 });
             rows = {
                 SelectionTo(size, 6, MethodNext(1)),
-                Button(308, 466, "btn_ok", ShowStep(3)),
-                Button(389, 466, "btn_qx", ShowStep(3)),
+                ClickOn({ 308, 466, "btn_ok" }, ShowStep(3)),
+                ClickOn({ 389, 466, "btn_qx" }, ShowStep(3)),
             };
             break;
         }
@@ -63,23 +64,23 @@ public:
         }
         case 9:
             rows = {
-                BlinkingButton(352, 524, "btn_ok", MethodNext(1)),
+                ClickOn(Blinking({ 352, 524, "btn_ok" }), MethodNext(1)),
                 PressIn(resolution, ShowStep(6)),
                 PressIn(paper, ShowStep(4)),
-                Button(433, 524, "btn_qx", ShowStep(3)),
+                ClickOn({ 433, 524, "btn_qx" }, ShowStep(3)),
             };
             break;
         case 10: // the printing preferences again
             rows = {
-                BlinkingButton(307, 480, "btn_ok", MethodNext(1)),
-                Button(469, 480, "btn_app", MethodNext(1)),
-                Button(388, 480, "btn_qx", ShowStep(3)),
+                ClickOn(Blinking({ 307, 480, "btn_ok" }), MethodNext(1)),
+                ClickOn({ 469, 480, "btn_app" }, MethodNext(1)),
+                ClickOn({ 388, 480, "btn_qx" }, ShowStep(3)),
                 PressIn(Xy(525, 546, 121, 141), ShowStep(3)),
             };
             break;
         case 11: // the printer's window
             rows = {
-                BlinkingButton(585, 106, "btn_close", MethodNext(1)),
+                ClickOn(Blinking({ 585, 106, "btn_close" }), MethodNext(1)),
                 RightMenuIn(Xy(303, 466, 565, 598), 201, kMenuBelow, 32792 /* 关闭(&C) */, MethodNext(2),
                     { { MenuEdit::Grey, 32833 } }),
             };

@@ -20,9 +20,9 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(341, 106, "btn_zidong", MethodNext(1)),
-                    Button(240, 537, "btn_ok", ShowStep(2)),
-                    Button(321, 537, "btn_qx", ShowStep(2)),
+                    ClickOn(Blinking({ 341, 106, "btn_zidong" }), MethodNext(1)),
+                    ClickOn({ 240, 537, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 321, 537, "btn_qx" }, ShowStep(2)),
                     PressIn(closeBox, ShowStep(2)),
                 });
             break;
@@ -37,8 +37,8 @@ public:
                         .control = automatic,
                         .when = { { automatic, Gate::Checked }, { notifyOnly, Gate::Unchecked } },
                         .lead = MethodNext(1) },
-                    Button(240, 537, "btn_ok", ShowStep(2)),
-                    Button(321, 537, "btn_qx", ShowStep(2)),
+                    ClickOn({ 240, 537, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 321, 537, "btn_qx" }, ShowStep(2)),
                     PressIn(closeBox, ShowStep(2)),
                 });
             break;
@@ -54,9 +54,9 @@ public:
             const std::vector<Gate> mondayAtNine = { { day, Gate::Selected, 2 }, { hour, Gate::Selected, 9 } };
             Rules(frame, n,
                 {
-                    GatedButton(240, 537, "btn_ok", mondayAtNine, MethodNext(1), true),
-                    GatedButton(402, 537, "btn_app", mondayAtNine, MethodNext(1)),
-                    Button(321, 537, "btn_qx", ShowStep(2)),
+                    GatedClickOn(Blinking({ 240, 537, "btn_ok" }), mondayAtNine, MethodNext(1)),
+                    GatedClickOn({ 402, 537, "btn_app" }, mondayAtNine, MethodNext(1)),
+                    ClickOn({ 321, 537, "btn_qx" }, ShowStep(2)),
                     PressIn(closeBox, ShowStep(2)),
                 });
             break;

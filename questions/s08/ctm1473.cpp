@@ -12,7 +12,7 @@ public:
         const Box browseClose = Xy(439, 459, 182, 202);
         switch (n) {
         case 1:
-            Rules(frame, n, { BlinkingButton(173, 124, "btn_pingmu", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 173, 124, "btn_pingmu" }), MethodNext(1)) });
             break;
         case 2: {
             CComboBox_Ex* saver = Combo(frame, { 99, 346, 271, 506 }, { .items = kScreenSavers, .selected = 1 });
@@ -20,14 +20,14 @@ public:
             break;
         }
         case 3:
-            Rules(frame, n, { BlinkingButton(278, 344, "btn_set", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 278, 344, "btn_set" }), MethodNext(1)) });
             break;
         case 4: // the settings
             Rules(frame, n,
                 {
-                    BlinkingButton(366, 347, "btn_liunan", MethodNext(1)),
-                    Button(285, 481, "btn_ok", ShowStep(3)),
-                    Button(366, 481, "btn_qx", ShowStep(3)),
+                    ClickOn(Blinking({ 366, 347, "btn_liunan" }), MethodNext(1)),
+                    ClickOn({ 285, 481, "btn_ok" }, ShowStep(3)),
+                    ClickOn({ 366, 481, "btn_qx" }, ShowStep(3)),
                     PressIn(settingsClose, ShowStep(3)),
                 });
             break;
@@ -35,8 +35,8 @@ public:
         case 6:
             Rules(frame, n,
                 {
-                    Button(295, 462, "btn_ok1", ShowStep(4)),
-                    Button(376, 462, "btn_qx1", ShowStep(4)),
+                    ClickOn({ 295, 462, "btn_ok1" }, ShowStep(4)),
+                    ClickOn({ 376, 462, "btn_qx1" }, ShowStep(4)),
                     PressIn(n == 5 ? Xy(198, 214, 425, 438) : Xy(233, 317, 378, 393), MethodNext(1)),
                     PressIn(browseClose, ShowStep(4)),
                 });
@@ -44,8 +44,8 @@ public:
         case 7:
             Rules(frame, n,
                 {
-                    BlinkingButton(295, 462, "btn_ok1", MethodNext(1)),
-                    Button(376, 462, "btn_qx1", ShowStep(4)),
+                    ClickOn(Blinking({ 295, 462, "btn_ok1" }), MethodNext(1)),
+                    ClickOn({ 376, 462, "btn_qx1" }, ShowStep(4)),
                     PressIn(browseClose, ShowStep(4)),
                 });
             break;
@@ -57,8 +57,8 @@ public:
                         .control = speed,
                         .when = { { speed, Gate::PosIs, 1 } },
                         .lead = MethodNext(1) },
-                    Button(285, 481, "btn_ok", ShowStep(3)),
-                    Button(366, 481, "btn_qx", ShowStep(3)),
+                    ClickOn({ 285, 481, "btn_ok" }, ShowStep(3)),
+                    ClickOn({ 366, 481, "btn_qx" }, ShowStep(3)),
                     PressIn(settingsClose, ShowStep(3)),
                 });
             break;
@@ -71,12 +71,12 @@ public:
             CButtonEx* at403 = CheckBox(frame, { 83, 403, 95, 415 }, box);
             Rules(frame, n,
                 {
-                    GatedButton(285, 481, "btn_ok",
+                    GatedClickOn(Blinking({ 285, 481, "btn_ok" }),
                         { { at382, Gate::Checked }, { at424, Gate::Checked }, { at445, Gate::Checked },
                             { at403, Gate::Unchecked } },
-                        MethodNext(1), true),
-                    Otherwise(Button(285, 481, "btn_ok", ShowStep(3))),
-                    Button(366, 481, "btn_qx", ShowStep(3)),
+                        MethodNext(1)),
+                    Otherwise(ClickOn({ 285, 481, "btn_ok" }, ShowStep(3))),
+                    ClickOn({ 366, 481, "btn_qx" }, ShowStep(3)),
                     PressIn(settingsClose, ShowStep(3)),
                 });
             break;
@@ -84,9 +84,9 @@ public:
         case 10: // the page
             Rules(frame, n,
                 {
-                    BlinkingButton(227, 510, "btn_ok", MethodNext(1)),
-                    Button(389, 510, "btn_app", MethodNext(1)),
-                    Button(308, 510, "btn_qx", ShowStep(3)),
+                    ClickOn(Blinking({ 227, 510, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 389, 510, "btn_app" }, MethodNext(1)),
+                    ClickOn({ 308, 510, "btn_qx" }, ShowStep(3)),
                 });
             break;
         }

@@ -26,9 +26,9 @@ public:
             Rules(frame, n, { PressIn(Xy(274, 337, 223, 238), MethodNext(1)) });
             break;
         case 4: {
-            std::vector<Rule> rows { BlinkingButton(560, 257, "btn_delete", MethodNext(1)) };
+            std::vector<Rule> rows { ClickOn(Blinking({ 560, 257, "btn_delete" }), MethodNext(1)) };
             if (m_withCancel)
-                rows.push_back(Button(667, 257, "btn_qx", ShowStep(3)));
+                rows.push_back(ClickOn({ 667, 257, "btn_qx" }, ShowStep(3)));
             Rules(frame, n, rows);
             break;
         }

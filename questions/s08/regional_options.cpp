@@ -3,9 +3,9 @@
 std::vector<Rule> CustomizeOnRegionalOptions(std::optional<Box> closeBox)
 {
     std::vector<Rule> rows {
-        BlinkingButton(335, 196, "btn_zdy", MethodNext(1)),
-        Button(204, 479, "btn_ok", ShowStep(1)),
-        Button(285, 479, "btn_qx", ShowStep(1)),
+        ClickOn(Blinking({ 335, 196, "btn_zdy" }), MethodNext(1)),
+        ClickOn({ 204, 479, "btn_ok" }, ShowStep(1)),
+        ClickOn({ 285, 479, "btn_qx" }, ShowStep(1)),
     };
     if (closeBox)
         rows.push_back(PressIn(*closeBox, ShowStep(1)));
@@ -15,9 +15,9 @@ std::vector<Rule> CustomizeOnRegionalOptions(std::optional<Box> closeBox)
 std::vector<Rule> LanguagesTab(Box closeBox)
 {
     return {
-        BlinkingButton(117, 95, "btn_language", MethodNext(1)),
-        Button(204, 479, "btn_ok", ShowStep(1)),
-        Button(285, 479, "btn_qx", ShowStep(1)),
+        ClickOn(Blinking({ 117, 95, "btn_language" }), MethodNext(1)),
+        ClickOn({ 204, 479, "btn_ok" }, ShowStep(1)),
+        ClickOn({ 285, 479, "btn_qx" }, ShowStep(1)),
         PressIn(closeBox, ShowStep(1)),
     };
 }
@@ -25,9 +25,9 @@ std::vector<Rule> LanguagesTab(Box closeBox)
 std::vector<Rule> DetailsOnLanguagesTab()
 {
     return {
-        BlinkingButton(373, 224, "btn_xxxx", MethodNext(1)),
-        Button(248, 537, "btn_ok", ShowStep(1)),
-        Button(329, 537, "btn_qx", ShowStep(1)),
+        ClickOn(Blinking({ 373, 224, "btn_xxxx" }), MethodNext(1)),
+        ClickOn({ 248, 537, "btn_ok" }, ShowStep(1)),
+        ClickOn({ 329, 537, "btn_qx" }, ShowStep(1)),
         PressIn(Xy(467, 487, 121, 141), ShowStep(1)),
     };
 }
@@ -35,8 +35,8 @@ std::vector<Rule> DetailsOnLanguagesTab()
 std::vector<Rule> TextServicesConfirm()
 {
     return {
-        BlinkingButton(194, 480, "btn_ok", MethodNext(1)),
-        Button(275, 480, "btn_qx", ShowStep(3)),
+        ClickOn(Blinking({ 194, 480, "btn_ok" }), MethodNext(1)),
+        ClickOn({ 275, 480, "btn_qx" }, ShowStep(3)),
         PressIn(Xy(413, 433, 34, 54), ShowStep(3)),
     };
 }

@@ -2,7 +2,7 @@
 // Rows of the Calculator questions: a key of the calculator is a hot-spot named after its picture that
 // blinks and leads on when clicked, and the View menu is a hot-spot that pops menu 215 up below it.
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 // A key of a key step: its pictures' stem and its top-left corner.
 struct CalculatorKey {
@@ -21,5 +21,6 @@ inline Rule KeyStep(const CalculatorKey& key, Lead lead = MethodNext(1))
 // and "科学型(&S)" (33125) leads on.
 inline Rule ScientificView(POINT title, Box cursorBox, POINT point, Lead lead)
 {
-    return HotSpotMenu({ title.x, title.y, "btn_check", true }, cursorBox, 215, point, 33125, lead);
+    return MenuBelowHotSpot(
+        Blinking({ title.x, title.y, "btn_check" }), cursorBox, 215, OnePixelBelow(point), 33125, lead);
 }

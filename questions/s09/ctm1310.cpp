@@ -20,7 +20,7 @@ public:
             Rules(frame, n,
                 {
                     MenuBarItem(bar, bar->m_pItemFile02, { bar->m_pTitleFile }, MethodNext(1)),
-                    BlinkingButton(52, 82, "btn_open1", MethodNext(2)),
+                    ClickOn(Blinking({ 52, 82, "btn_open1" }), MethodNext(2)),
                     KeyPress('O', kCtrl, MethodNext(3)),
                     MenuBarClosesOnPress(bar),
                 });
@@ -38,8 +38,8 @@ public:
                         .control = types,
                         .when = { { types, Gate::Selected, 6 } },
                         .lead = MethodNext(1) },
-                    Button(520, 387, "btn_open", ShowStep(1)),
-                    Button(520, 414, "btn_qx", ShowStep(1)),
+                    ClickOn({ 520, 387, "btn_open" }, ShowStep(1)),
+                    ClickOn({ 520, 414, "btn_qx" }, ShowStep(1)),
                     PressIn(kOpenClose, ShowStep(1)),
                 });
             break;
@@ -48,16 +48,16 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Span("[148,232]", "[169,182]"), MethodNext(1)),
-                    Button(520, 387, "btn_open", ShowStep(1)),
-                    Button(520, 414, "btn_qx", ShowStep(1)),
+                    ClickOn({ 520, 387, "btn_open" }, ShowStep(1)),
+                    ClickOn({ 520, 414, "btn_qx" }, ShowStep(1)),
                     PressIn(kOpenClose, ShowStep(1)),
                 });
             break;
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(520, 387, "btn_open", MethodNext(1)),
-                    Button(520, 414, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 520, 387, "btn_open" }), MethodNext(1)),
+                    ClickOn({ 520, 414, "btn_qx" }, ShowStep(1)),
                     PressIn(kOpenClose, ShowStep(1)),
                 });
             break;
@@ -80,7 +80,7 @@ public:
                         .control = find,
                         .when = { TextGate(find, { "北京大学" }) },
                         .lead = MethodNext(1) },
-                    Button(365, 290, "btn_qx1", ShowStep(5)),
+                    ClickOn({ 365, 290, "btn_qx1" }, ShowStep(5)),
                     PressIn(kReplaceClose, ShowStep(5)),
                 });
             break;
@@ -89,20 +89,22 @@ public:
             CEditEx* replacement = Edit(frame, { 182, 244, 348, 257 });
             Rules(frame, n,
                 {
-                    GatedButton(365, 264, "btn_replaceall", { TextGate(replacement, { "北大" }) }, MethodNext(1), true),
-                    Button(365, 290, "btn_qx1", ShowStep(5)),
+                    GatedClickOn(
+                        Blinking({ 365, 264, "btn_replaceall" }), { TextGate(replacement, { "北大" }) }, MethodNext(1)),
+                    ClickOn({ 365, 290, "btn_qx1" }, ShowStep(5)),
                     PressIn(kReplaceClose, ShowStep(5)),
                 });
             break;
         }
         case 8: // the replacement is done
             Rules(frame, n,
-                { BlinkingButton(239, 293, "btn_ok", MethodNext(1)),
+                { ClickOn(Blinking({ 239, 293, "btn_ok" }), MethodNext(1)),
                     PressIn(Span("[365,385]", "[221,241]"), ShowStep(7)) });
             break;
         case 9: // the replace dialog closed
             Rules(frame, n,
-                { BlinkingButton(443, 182, "btn_close", MethodNext(1)), Button(365, 290, "btn_qx1", ShowStep(5)) });
+                { ClickOn(Blinking({ 443, 182, "btn_close" }), MethodNext(1)),
+                    ClickOn({ 365, 290, "btn_qx1" }, ShowStep(5)) });
             break;
         case 10: {
             auto* bar = StepMenuBar<CMenu_Wordpad>(frame, n, 27, 59);
@@ -116,9 +118,9 @@ public:
             CEditEx* name = Edit(frame, { 242, 373, 468, 389 }, { .text = "北京大学.txt" });
             Rules(frame, n,
                 {
-                    GatedButton(520, 372, "btn_keep", { TextGate(name, { "北大.txt", "北大" }, Fold::Lower) },
-                        MethodNext(1), true),
-                    Button(520, 399, "btn_qx", ShowStep(10)),
+                    GatedClickOn(Blinking({ 520, 372, "btn_keep" }),
+                        { TextGate(name, { "北大.txt", "北大" }, Fold::Lower) }, MethodNext(1)),
+                    ClickOn({ 520, 399, "btn_qx" }, ShowStep(10)),
                     PressIn(kOpenClose, ShowStep(10)),
                 });
             break;

@@ -1,6 +1,6 @@
 // Start WordPad from the Start menu and insert the date and time in the format chosen in the Date and Time
 // dialog. Step 5 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -22,21 +22,21 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Span("[197, 346]", "[236, 248]"), MethodNext(1)),
-                    CloseBox(Span("[438, 458]", "[136, 156]"), 2),
-                    Button(376, 187, "btn_ok", ShowStep(2)),
-                    Button(376, 212, "btn_qx", ShowStep(2)),
+                    PressIn(Span("[438, 458]", "[136, 156]"), ShowStep(2)),
+                    ClickOn({ 376, 187, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 376, 212, "btn_qx" }, ShowStep(2)),
                 });
             break;
         case 4: // confirm; another format goes back to the choice
             Rules(frame, n,
                 {
-                    BlinkingButton(377, 187, "btn_ok", MethodNext(1)),
-                    Button(377, 212, "btn_qx", ShowStep(2)),
+                    ClickOn(Blinking({ 377, 187, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 377, 212, "btn_qx" }, ShowStep(2)),
                     { .on = On::Press,
                         .area = { Span("[197, 346]", "[187, 316]") },
                         .except = Span("[197, 346]", "[236, 248]"),
                         .lead = ShowStep(3) },
-                    CloseBox(Span("[438, 458]", "[136, 156]"), 2),
+                    PressIn(Span("[438, 458]", "[136, 156]"), ShowStep(2)),
                 });
             break;
         }

@@ -1,5 +1,5 @@
 // WordPad: choose View 03. Step 2 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

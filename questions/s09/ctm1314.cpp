@@ -24,9 +24,9 @@ public:
         case 2: // the dialog opens on another page: the options' tab
             Rules(frame, n,
                 {
-                    BlinkingButton(111, 156, "btn_xuanx", MethodNext(1)),
-                    Button(382, 315, "btn_ok", ShowStep(1)),
-                    Button(463, 315, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 111, 156, "btn_xuanx" }), MethodNext(1)),
+                    ClickOn({ 382, 315, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 463, 315, "btn_qx" }, ShowStep(1)),
                     PressIn(kOptionsClose, ShowStep(1)),
                 });
             break;
@@ -36,10 +36,10 @@ public:
             CButtonEx* box = CheckBox(frame, { 123, 275, 135, 287 });
             Rules(frame, n,
                 {
-                    GatedButton(
-                        382, 315, "btn_ok", { { first, Gate::Checked }, { box, Gate::Checked } }, MethodNext(1), true),
-                    Otherwise(Button(382, 315, "btn_ok", ShowStep(1))), // any other choice
-                    Button(463, 315, "btn_qx", ShowStep(1)),
+                    GatedClickOn(Blinking({ 382, 315, "btn_ok" }), { { first, Gate::Checked }, { box, Gate::Checked } },
+                        MethodNext(1)),
+                    Otherwise(ClickOn({ 382, 315, "btn_ok" }, ShowStep(1))), // any other choice
+                    ClickOn({ 463, 315, "btn_qx" }, ShowStep(1)),
                     PressIn(kOptionsClose, ShowStep(1)),
                 });
             break;

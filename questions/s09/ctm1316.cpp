@@ -1,7 +1,7 @@
 // Start the On-Screen Keyboard from the Start menu and type a, s, d and f on its keys. Step 6 is the
 // finish screen.
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 // Start Paint from the Start menu (Accessories or the recently used programs), then View item 02 or Ctrl+L.
 // Step 3 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Paint: Image item 01 or Ctrl+R, then choose the option in the dialog and confirm it. Step 4 is the finish
 // screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -19,18 +19,18 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Span("[69, 190]", "[169, 186]"), MethodNext(1)),
-                    CloseBox(kCloseBox, 1),
-                    Button(265, 115, "btn_ok", ShowStep(1)),
-                    Button(265, 141, "btn_qx", ShowStep(1)),
+                    PressIn(kCloseBox, ShowStep(1)),
+                    ClickOn({ 265, 115, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 265, 141, "btn_qx" }, ShowStep(1)),
                 });
             break;
         case 3: // confirm; another option goes back to the choice
             Rules(frame, n,
                 {
-                    BlinkingButton(266, 115, "btn_ok", MethodNext(1)),
-                    Button(266, 141, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 266, 115, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 266, 141, "btn_qx" }, ShowStep(1)),
                     PressIn(Span("[69, 154]", "[129, 144]"), ShowStep(2)),
-                    CloseBox(kCloseBox, 1),
+                    PressIn(kCloseBox, ShowStep(1)),
                 });
             break;
         }

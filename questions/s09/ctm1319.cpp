@@ -1,5 +1,5 @@
 // A question shown only as its demonstration: it accepts no action, and its steps are all its screens.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

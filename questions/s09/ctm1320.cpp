@@ -1,7 +1,7 @@
 // Paint: open a picture through File item 02 or Ctrl+O and the Open dialog (My Computer, then two
 // double-clicks), then zoom to the large size (View 05, 02 or Ctrl+Page Down) and show the grid (View 05,
 // 04 or Ctrl+G). Step 7 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ public:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::File, 2 }, { KeyPress('O', kCtrl, MethodNext(2)) }));
             break;
         case 2:
-            Rules(frame, n, OpenDialogStep(kOpen, BlinkingButton(13, 284, "btn_mcomputer", MethodNext(1))));
+            Rules(frame, n, OpenDialogStep(kOpen, ClickOn(Blinking({ 13, 284, "btn_mcomputer" }), MethodNext(1))));
             break;
         case 3:
             Rules(frame, n, OpenDialogStep(kOpen, DoubleClickIn(Span("[105, 173]", "[152, 162]"), MethodNext(1))));

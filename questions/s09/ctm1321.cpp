@@ -1,6 +1,6 @@
 // Start Notepad from the Start menu, type "vudu", then save it as cq.txt through File item 04 and the Save
 // As dialog (My Computer, a double-click in the file list, the name). Step 7 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -17,14 +17,14 @@ public:
             break;
         case 2: { // the text, taken the moment it is whole
             CEditEx* text = Edit(frame, { 51, 112, 622, 441 });
-            Rules(frame, n, { TextTyped(text, { "vudu" }, MethodNext(1)) });
+            Rules(frame, n, { TextChangeTo(text, { "vudu" }, Fold::Exact, MethodNext(1)) });
             break;
         }
         case 3:
             Rules(frame, n, NotepadMenuStep(frame, n, { 50, 90 }, { Notepad::File, 4 }));
             break;
         case 4: // Save As: My Computer
-            Rules(frame, n, SaveAsStep(kSaveAs, BlinkingButton(60, 348, "btn_mcomputer", MethodNext(1))));
+            Rules(frame, n, SaveAsStep(kSaveAs, ClickOn(Blinking({ 60, 348, "btn_mcomputer" }), MethodNext(1))));
             break;
         case 5: // the drive
             Rules(frame, n, SaveAsStep(kSaveAs, DoubleClickIn(Span("[154, 223]", "[213, 223]"), MethodNext(1))));

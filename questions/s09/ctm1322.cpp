@@ -1,5 +1,5 @@
 // Notepad: type "~!@#$%". Step 2 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ public:
         if (n != 1)
             return;
         CEditEx* text = Edit(StepFrame(n), { 51, 111, 622, 441 });
-        Rules(StepFrame(n), n, { TextTyped(text, { "~!@#$%" }, MethodNext(1)) });
+        Rules(StepFrame(n), n, { TextChangeTo(text, { "~!@#$%" }, Fold::Exact, MethodNext(1)) });
     }
 };
 

@@ -1,6 +1,6 @@
 // Notepad: open Find through Edit item 06 or Ctrl+F, type "重庆" and press Find Next. Step 4 is the finish
 // screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -20,18 +20,18 @@ public:
             CEditEx* find = Edit(frame, { 190, 261, 366, 275 });
             Rules(frame, n,
                 {
-                    TextTyped(find, { "重庆" }, MethodNext(1)),
-                    Button(380, 288, "btn_qx", ShowStep(1)),
-                    CloseBox(kCloseBox, 1),
+                    TextChangeTo(find, { "重庆" }, Fold::Exact, MethodNext(1)),
+                    ClickOn({ 380, 288, "btn_qx" }, ShowStep(1)),
+                    PressIn(kCloseBox, ShowStep(1)),
                 });
             break;
         }
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(380, 258, "btn_fnext", MethodNext(1)),
-                    Button(380, 288, "btn_qx", ShowStep(1)),
-                    CloseBox(kCloseBox, 1),
+                    ClickOn(Blinking({ 380, 258, "btn_fnext" }), MethodNext(1)),
+                    ClickOn({ 380, 288, "btn_qx" }, ShowStep(1)),
+                    PressIn(kCloseBox, ShowStep(1)),
                 });
             break;
         }

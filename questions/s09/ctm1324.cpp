@@ -1,5 +1,5 @@
 // Notepad: open a file through File item 02 or Ctrl+O and the Open dialog. Step 4 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Start Notepad from the Start menu, insert the time and date through Edit item 11 or F5, then save the text
 // as date.txt in My Documents through File item 04 and the Save As dialog. Step 6 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ public:
             Rules(frame, n, NotepadMenuStep(frame, n, { 50, 90 }, { Notepad::File, 4 }));
             break;
         case 4: // Save As: My Documents
-            Rules(frame, n, SaveAsStep(kSaveAs, BlinkingButton(60, 283, "btn_mywd", MethodNext(1))));
+            Rules(frame, n, SaveAsStep(kSaveAs, ClickOn(Blinking({ 60, 283, "btn_mywd" }), MethodNext(1))));
             break;
         case 5: // the name, in any letter case, with or without its extension
             Rules(frame, n, SaveAsNameStep(frame, kSaveAs, { 250, 468, 474, 485 }, { "date.txt", "date" }));

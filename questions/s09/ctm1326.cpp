@@ -1,6 +1,6 @@
 // Open a text file by double-clicking it, open Replace through Edit item 08 or Ctrl+H, and replace "重大"
 // by "vudu" with Replace All. Step 4 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ public:
             CEditEx* replacement = Edit(frame, { 203, 240, 370, 255 });
             Rules(frame, n,
                 {
-                    GatedButton(386, 261, "btn_thall",
-                        { TextGate(find, { "重大" }), TextGate(replacement, { "vudu" }) }, MethodNext(1), true),
-                    Button(386, 287, "btn_qx", ShowStep(2)),
-                    CloseBox(Span("[464, 484]", "[179, 199]"), 2),
+                    GatedClickOn(Blinking({ 386, 261, "btn_thall" }),
+                        { TextGate(find, { "重大" }), TextGate(replacement, { "vudu" }) }, MethodNext(1)),
+                    ClickOn({ 386, 287, "btn_qx" }, ShowStep(2)),
+                    PressIn(Span("[464, 484]", "[179, 199]"), ShowStep(2)),
                 });
             break;
         }

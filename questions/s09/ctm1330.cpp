@@ -19,7 +19,7 @@ public:
             break;
         case 3: { // the display, taken the moment it holds the whole calculation
             CEditEx* display = Edit(frame, { 57, 111, 510, 127 }, { .text = "0.", .style = kEditPlain });
-            Rules(frame, n, { TextTyped(display, { "368*25=" }, ShowStep(6)) });
+            Rules(frame, n, { TextChangeTo(display, { "368*25=" }, Fold::Exact, ShowStep(6)) });
             break;
         }
         }

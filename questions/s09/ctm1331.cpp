@@ -1,7 +1,7 @@
 // Open Command Prompt from the Start menu (All Programs, Accessories, Command Prompt). Step 2 is the finish
 // screen.
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

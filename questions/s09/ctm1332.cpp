@@ -1,7 +1,7 @@
 // Open Command Prompt through Run by typing "cmd", then close it by typing "exit". OK takes only the exact
 // "cmd"; Enter takes it, and "exit", in any letter case. Step 4 is the finish screen.
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -20,10 +20,12 @@ public:
             CEditEx* program = Edit(frame, { 75, 482, 320, 498 });
             Rules(frame, n,
                 {
-                    GatedButton(104, 535, "btn_ok", { TextGate(program, { "cmd" }) }, MethodNext(1), true),
-                    Button(185, 535, "btn_qx", ShowStep(1)),
-                    CloseBox(Span("[325, 345]", "[396, 416]"), 1),
-                    { .on = On::Key, .key = VK_RETURN, .when = { TextGate(program, { "cmd" }, Fold::Lower) },
+                    GatedClickOn(Blinking({ 104, 535, "btn_ok" }), { TextGate(program, { "cmd" }) }, MethodNext(1)),
+                    ClickOn({ 185, 535, "btn_qx" }, ShowStep(1)),
+                    PressIn(Span("[325, 345]", "[396, 416]"), ShowStep(1)),
+                    { .on = On::Key,
+                        .key = VK_RETURN,
+                        .when = { TextGate(program, { "cmd" }, Fold::Lower) },
                         .lead = MethodNext(2) },
                 });
             break;

@@ -2,7 +2,7 @@
 // Layout page, set the screen buffer width from 80 to 100, confirm with OK, and in the dialog that follows
 // choose to save the properties for later windows of the same title. Step 6 is the finish screen.
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ std::vector<Rule> PropertiesBack()
     return {
         PressIn(Span("[318, 393]", "[537, 557]"), ShowStep(2)),
         PressIn(Span("[399, 474]", "[537, 557]"), ShowStep(2)),
-        CloseBox(Span("[457, 477]", "[134, 154]"), 2),
+        PressIn(Span("[457, 477]", "[134, 154]"), ShowStep(2)),
     };
 }
 
@@ -43,7 +43,7 @@ public:
         case 4: { // the buffer width, then OK
             CEditEx* width = Edit(frame, { 398, 279, 423, 294 }, { .text = "80" });
             Rules(frame, n,
-                With(GatedButton(318, 536, "btn_ok", { TextGate(width, { "100" }) }, MethodNext(1), true),
+                With(GatedClickOn(Blinking({ 318, 536, "btn_ok" }), { TextGate(width, { "100" }) }, MethodNext(1)),
                     PropertiesBack()));
             break;
         }
@@ -52,11 +52,11 @@ public:
             CButtonEx* sameTitle = RadioButton(frame, { 174, 295, 189, 314 });
             Rules(frame, n,
                 {
-                    GatedButton(214, 330, "btn_ok", { { thisWindow, Gate::Unchecked }, { sameTitle, Gate::Checked } },
-                        MethodNext(1), true),
+                    GatedClickOn(Blinking({ 214, 330, "btn_ok" }),
+                        { { thisWindow, Gate::Unchecked }, { sameTitle, Gate::Checked } }, MethodNext(1)),
                     PressIn(Span("[214, 289]", "[331, 351]"), ShowStep(4)),
                     PressIn(Span("[343, 394]", "[331, 351]"), ShowStep(4)),
-                    CloseBox(Span("[430, 450]", "[234, 254]"), 4),
+                    PressIn(Span("[430, 450]", "[234, 254]"), ShowStep(4)),
                 });
             break;
         }

@@ -1,6 +1,6 @@
 // Cut a text with Shift+Delete, start WordPad from the Accessories menu and paste the text into its
 // document. No step records a method. Step 4 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // (the folder, then the file by a click and Open, or by a double-click once it is selected). Step 6 is the
 // finish screen.
 
-#include "questions/s09/media_player_rows.h"
+#include "questions/kit/media_player_rows.h"
 
 namespace {
 

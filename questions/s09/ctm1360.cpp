@@ -1,7 +1,7 @@
 // In the player: Stop (its button, Play > Stop or Ctrl+P), then two choices of View's submenu 05: its
 // third item, then, with that item shown checked, its second. Step 4 is the finish screen.
 
-#include "questions/s09/media_player_rows.h"
+#include "questions/kit/media_player_rows.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ public:
             bar = PlayerBar(frame, n);
             bar->BuildMenu03();
             Rules(frame, n,
-                With(BlinkingButton(98, 490, "btn_stop", MethodNext(1)),
+                With(ClickOn(Blinking({ 98, 490, "btn_stop" }), MethodNext(1)),
                     PlayerMenuStep(bar, bar->m_pItem03_01, { bar->m_pTitle03 }, MethodNext(2),
                         { KeyPress('P', kCtrl, MethodNext(3)) })));
             break;

@@ -1,6 +1,6 @@
 // In the player: View's second item, or Ctrl+2. Step 2 is the finish screen.
 
-#include "questions/s09/media_player_rows.h"
+#include "questions/kit/media_player_rows.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // In the player: one button of its task bar. Step 2 is the finish screen.
 
-#include "questions/s09/media_player_rows.h"
+#include "questions/kit/media_player_rows.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1)
-            Rules(StepFrame(n), n, { BlinkingButton(10, 69, "btn_xscdl", MethodNext(1)) });
+            Rules(StepFrame(n), n, { ClickOn(Blinking({ 10, 69, "btn_xscdl" }), MethodNext(1)) });
     }
 };
 

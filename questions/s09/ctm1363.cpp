@@ -1,7 +1,7 @@
 // In the player: a third-level choice of the View menu, then File > Open or Ctrl+O and the file opened in
 // the Open dialog (a click and Open, or a double-click once it is selected). Step 5 is the finish screen.
 
-#include "questions/s09/media_player_rows.h"
+#include "questions/kit/media_player_rows.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // In the player: the media library, its add button (or Ctrl+O), then a file chosen and opened in the Open
 // dialog. Step 5 is the finish screen.
 
-#include "questions/s09/media_player_rows.h"
+#include "questions/kit/media_player_rows.h"
 
 namespace {
 
@@ -14,10 +14,11 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { BlinkingButton(20, 231, "btn_mtk", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 20, 231, "btn_mtk" }), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(360, 99, "btn_add", MethodNext(1)), KeyPress('O', kCtrl, MethodNext(2)) });
+            Rules(frame, n,
+                { ClickOn(Blinking({ 360, 99, "btn_add" }), MethodNext(1)), KeyPress('O', kCtrl, MethodNext(2)) });
             break;
         case 3: // the file
             Rules(frame, n, OpenDialogStep(kOpen, PressIn(Span("[117, 184]", "[160, 178]"), MethodNext(1))));

@@ -1,7 +1,7 @@
 // In the media library: the first file, the second with Ctrl (a demonstration shows it without), both added
 // to the playlist through their context menu, then the playlist and OK. Step 6 is the finish screen.
 
-#include "questions/s09/media_player_rows.h"
+#include "questions/kit/media_player_rows.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ public:
             Rules(frame, n, { PressIn(Span("[44, 110]", "[140, 157]"), MethodNext(1)) });
             break;
         case 5:
-            Rules(frame, n, { BlinkingButton(119, 313, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 119, 313, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

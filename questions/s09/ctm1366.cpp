@@ -1,7 +1,7 @@
 // In the player: File > New Playlist (or Ctrl+N) named "古典音乐" exactly, then the new playlist chosen, a
 // file added to it through its context menu, the playlist picked and OK. Step 8 is the finish screen.
 
-#include "questions/s09/media_player_rows.h"
+#include "questions/kit/media_player_rows.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ public:
             CEditEx* name = Edit(frame, { 350, 172, 603, 188 }, { .text = "新建播放列表", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedButton(448, 442, "btn_ok", { TextGate(name, { "古典音乐" }) }, MethodNext(1), true),
-                    Otherwise(Button(448, 442, "btn_ok", ShowStep(1))),
-                    Button(532, 442, "btn_qx", ShowStep(1)),
+                    GatedClickOn(Blinking({ 448, 442, "btn_ok" }), { TextGate(name, { "古典音乐" }) }, MethodNext(1)),
+                    Otherwise(ClickOn({ 448, 442, "btn_ok" }, ShowStep(1))),
+                    ClickOn({ 532, 442, "btn_qx" }, ShowStep(1)),
                     PressIn(Span("[190, 348]", "[574, 597]"), ShowStep(1)),
                 });
             break;
@@ -43,7 +43,7 @@ public:
             Rules(frame, n, { PressIn(Span("[25, 92]", "[109, 123]"), MethodNext(1)) });
             break;
         case 7:
-            Rules(frame, n, { BlinkingButton(119, 313, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 119, 313, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

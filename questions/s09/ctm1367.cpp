@@ -1,15 +1,15 @@
 // In the player: Tools > Options, a page of the dialog, its clear-all button, then OK. OK before the last
 // step, Cancel and the close box go back to step 1. Step 5 is the finish screen.
 
-#include "questions/s09/media_player_rows.h"
+#include "questions/kit/media_player_rows.h"
 
 namespace {
 
 // The dialog's Cancel and close box, going back to step 1.
 std::vector<Rule> OptionsDialog(std::vector<Rule> rows)
 {
-    rows.push_back(Button(300, 462, "btn_qx", ShowStep(1)));
-    rows.push_back(CloseBox(Span("[519, 539]", "[50, 70]"), 1));
+    rows.push_back(ClickOn({ 300, 462, "btn_qx" }, ShowStep(1)));
+    rows.push_back(PressIn(Span("[519, 539]", "[50, 70]"), ShowStep(1)));
     return rows;
 }
 
@@ -27,15 +27,16 @@ public:
         }
         case 2: // the page's tab
             Rules(frame, n,
-                OptionsDialog({ BlinkingButton(227, 82, "btn_ysi", MethodNext(1)), Button(219, 462, "btn_ok", ShowStep(1)) }));
+                OptionsDialog({ ClickOn(Blinking({ 227, 82, "btn_ysi" }), MethodNext(1)),
+                    ClickOn({ 219, 462, "btn_ok" }, ShowStep(1)) }));
             break;
         case 3:
             Rules(frame, n,
-                OptionsDialog(
-                    { BlinkingButton(423, 392, "btn_cleanall", MethodNext(1)), Button(219, 462, "btn_ok", ShowStep(1)) }));
+                OptionsDialog({ ClickOn(Blinking({ 423, 392, "btn_cleanall" }), MethodNext(1)),
+                    ClickOn({ 219, 462, "btn_ok" }, ShowStep(1)) }));
             break;
         case 4:
-            Rules(frame, n, OptionsDialog({ BlinkingButton(219, 462, "btn_ok", MethodNext(1)) }));
+            Rules(frame, n, OptionsDialog({ ClickOn(Blinking({ 219, 462, "btn_ok" }), MethodNext(1)) }));
             break;
         }
     }

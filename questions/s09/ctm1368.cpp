@@ -2,7 +2,7 @@
 // the file "测试.wav" and choose the format "CD 音质", "PCM", "44.100 kHz, 16 位, 立体声" before saving.
 // Step 8 is the finish screen.
 
-#include "questions/s09/sound_recorder_rows.h"
+#include "questions/kit/sound_recorder_rows.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ public:
                         .lead = MethodNext(1) },
                     PressIn(Span("[395, 470]", "[330, 353]"), ShowStep(4)),
                     PressIn(kSaveAsCancel, ShowStep(4)),
-                    CloseBox(kSaveAsClose, 4),
+                    PressIn(kSaveAsClose, ShowStep(4)),
                 });
             break;
         }
@@ -112,7 +112,7 @@ public:
                             { attributes, Gate::Selected, 1 } },
                         .lead = MethodNext(1) },
                     PressIn(Span("[240, 300]", "[315, 336]"), ShowStep(5)),
-                    CloseBox(kFormatClose, 5),
+                    PressIn(kFormatClose, ShowStep(5)),
                 });
             break;
         }
@@ -121,7 +121,7 @@ public:
                 {
                     PressIn(Span("[395, 468]", "[329, 351]"), MethodNext(1)),
                     PressIn(kSaveAsCancel, ShowStep(4)),
-                    CloseBox(kSaveAsClose, 4),
+                    PressIn(kSaveAsClose, ShowStep(4)),
                 });
             break;
         }

@@ -3,7 +3,7 @@
 // closes the bar. In the Open dialog a press takes the file; once it is selected, Open or a double-click
 // opens it. Step 11 is the finish screen.
 
-#include "questions/s09/sound_recorder_rows.h"
+#include "questions/kit/sound_recorder_rows.h"
 
 namespace {
 

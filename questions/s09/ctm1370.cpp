@@ -2,7 +2,7 @@
 // then File > Save As under "洪亮版演讲.wav". A press beside the first menu only closes the bar. Step 9 is
 // the finish screen.
 
-#include "questions/s09/sound_recorder_rows.h"
+#include "questions/kit/sound_recorder_rows.h"
 
 namespace {
 

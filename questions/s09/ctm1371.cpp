@@ -2,7 +2,7 @@
 // folder "终稿" under "演讲终稿.wav". Open records method 2 and a double-click on the file method 1, as the
 // table has them. Step 11 is the finish screen.
 
-#include "questions/s09/sound_recorder_rows.h"
+#include "questions/kit/sound_recorder_rows.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ std::vector<Rule> SaveAsFolderStep(Rule onward)
         std::move(onward),
         PressIn(Span("[394, 469]", "[330, 352]"), ShowStep(7)),
         PressIn(kSaveAsCancel, ShowStep(7)),
-        CloseBox(Span("[462, 482]", "[112, 132]"), 7),
+        PressIn(Span("[462, 482]", "[112, 132]"), ShowStep(7)),
     };
 }
 

@@ -1,7 +1,7 @@
 // In Sound Recorder: Edit's "delete before the current position", confirmed, then File > Revert,
 // confirmed. Step 5 is the finish screen.
 
-#include "questions/s09/sound_recorder_rows.h"
+#include "questions/kit/sound_recorder_rows.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ public:
                 {
                     PressIn(kFirstButton, MethodNext(1)),
                     PressIn(kSecondButton, ShowStep(1)),
-                    CloseBox(Span("[561, 581]", "[259, 279]"), 1),
+                    PressIn(Span("[561, 581]", "[259, 279]"), ShowStep(1)),
                 });
             break;
         case 3: {

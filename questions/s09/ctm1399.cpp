@@ -39,7 +39,7 @@ public:
         case 1: // File > Open Project, the toolbar's Open, or Ctrl+O
             Rules(frame, n,
                 FileMenuStep(frame, n, 2,
-                    { BlinkingButton(34, 51, "btn_open", MethodNext(2)), KeyPress('O', kCtrl, MethodNext(3)) }));
+                    { ClickOn(Blinking({ 34, 51, "btn_open" }), MethodNext(2)), KeyPress('O', kCtrl, MethodNext(3)) }));
             break;
         case 2: // the project
             Rules(frame, n, DialogChoosing(kOpenDialog, { PressIn(Span("[120,216]", "[98,195]"), MethodNext(1)) }, 1));
@@ -98,9 +98,9 @@ public:
             CEditEx* name = Edit(frame, { 201, 385, 424, 401 });
             Rules(frame, n,
                 {
-                    GatedButton(479, 384, "btn_save", { TextGate(name, { "葫芦娃" }) }, MethodNext(1), true),
-                    Otherwise(Button(479, 384, "btn_save", ShowStep(16))),
-                    Button(479, 411, "btn_qx1", ShowStep(16)),
+                    GatedClickOn(Blinking({ 479, 384, "btn_save" }), { TextGate(name, { "葫芦娃" }) }, MethodNext(1)),
+                    Otherwise(ClickOn({ 479, 384, "btn_save" }, ShowStep(16))),
+                    ClickOn({ 479, 411, "btn_qx1" }, ShowStep(16)),
                     PressIn(kOpenClose, ShowStep(16)),
                 });
             break;

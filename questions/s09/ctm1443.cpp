@@ -1,6 +1,6 @@
 // Start WordPad from its desktop icon, open a document after showing all document types, select a passage
 // by dragging, copy it, and paste it through Edit 05 and its dialog. Step 12 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ public:
                 { .items = { std::begin(kWordpadFileTypes), std::end(kWordpadFileTypes) }, .selected = 2 });
             Rules(frame, n,
                 {
-                    ItemChosen(types, 6, MethodNext(1)),
-                    Button(598, 433, "btn_open", ShowStep(2)),
-                    Button(598, 460, "btn_qx", ShowStep(2)),
-                    CloseBox(kOpenCloseBox, 2),
+                    SelectionTo(types, 6, MethodNext(1)),
+                    ClickOn({ 598, 433, "btn_open" }, ShowStep(2)),
+                    ClickOn({ 598, 460, "btn_qx" }, ShowStep(2)),
+                    PressIn(kOpenCloseBox, ShowStep(2)),
                 });
             break;
         }
@@ -40,17 +40,17 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Span("[222, 318]", "[208, 231]"), MethodNext(1)),
-                    Button(598, 433, "btn_open", ShowStep(2)),
-                    Button(598, 460, "btn_qx", ShowStep(2)),
-                    CloseBox(kOpenCloseBox, 2),
+                    ClickOn({ 598, 433, "btn_open" }, ShowStep(2)),
+                    ClickOn({ 598, 460, "btn_qx" }, ShowStep(2)),
+                    PressIn(kOpenCloseBox, ShowStep(2)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(598, 433, "btn_open", MethodNext(1)),
-                    Button(598, 460, "btn_qx", ShowStep(2)),
-                    CloseBox(kOpenCloseBox, 2),
+                    ClickOn(Blinking({ 598, 433, "btn_open" }), MethodNext(1)),
+                    ClickOn({ 598, 460, "btn_qx" }, ShowStep(2)),
+                    PressIn(kOpenCloseBox, ShowStep(2)),
                 });
             break;
         case 6:
@@ -87,9 +87,9 @@ public:
         case 11:
             Rules(frame, n,
                 {
-                    BlinkingButton(517, 203, "btn_ok1", MethodNext(1)),
-                    Button(517, 229, "btn_qx1", ShowStep(10)),
-                    CloseBox(Span("[597, 617]", "[169, 189]"), 10),
+                    ClickOn(Blinking({ 517, 203, "btn_ok1" }), MethodNext(1)),
+                    ClickOn({ 517, 229, "btn_qx1" }, ShowStep(10)),
+                    PressIn(Span("[597, 617]", "[169, 189]"), ShowStep(10)),
                 });
             break;
         }

@@ -1,6 +1,6 @@
 // WordPad's View > Options: clear the check box on each of five pages, moving on by the next page's tab,
 // then OK. Step 7 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ public:
         if (n < 2 || n > 6)
             return;
         CButtonEx* box = CheckBox(frame, { 421, 305, 431, 315 }, { .checked = true });
-        const Rule ok = Button(459, 369, "btn_ok", ShowStep(1)); // before the last page, or with its box checked
+        const Rule ok = ClickOn({ 459, 369, "btn_ok" }, ShowStep(1)); // before the last page, or with its box checked
         Rules(frame, n,
             {
                 { .on = On::Click,
@@ -33,8 +33,8 @@ public:
                     .when = { { box, Gate::Unchecked } },
                     .lead = MethodNext(1) },
                 n < 6 ? ok : Otherwise(ok),
-                Button(540, 369, "btn_qx", ShowStep(1)),
-                CloseBox(Span("[597, 617]", "[178, 198]"), 1),
+                ClickOn({ 540, 369, "btn_qx" }, ShowStep(1)),
+                PressIn(Span("[597, 617]", "[178, 198]"), ShowStep(1)),
             });
     }
 };

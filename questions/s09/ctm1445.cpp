@@ -1,7 +1,7 @@
 // Paint: open it from its desktop icon, click a tool, draw a circle with Shift held, click another tool,
 // draw a square with Shift held, left-click and right-click two spots below the picture, click a third tool,
 // left-click inside the circle and right-click inside the square. Step 11 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Copy the screen with Print Screen, open Paint, paste, select a rectangle, copy it, show the desktop and
 // paste the copy on it through its context menu. Step 8 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Paint: File item 10, confirm, then the show-desktop button on the taskbar. Step 4 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ public:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::File, 10 }));
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(324, 312, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 324, 312, "btn_ok" }), MethodNext(1)) });
             break;
         case 3:
             Rules(frame, n, { ClickOn(kShowDesktop, MethodNext(1)) });

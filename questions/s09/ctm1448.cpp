@@ -1,6 +1,6 @@
 // Paint: choose the selection tool, drag a rectangular selection, then cut it, select all, clear the
 // selection and paste. Step 7 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // WordPad: open a document, insert an object whose type is the last of the object-type list, draw a
 // straight line in it with Shift held, and save. Step 15 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -23,14 +23,14 @@ public:
         case 2: { // Open, the file types: all documents, or Word's
             CComboBox_Ex* types = Combo(frame, { 318, 460, 563, 579 },
                 { .items = { std::begin(kWordpadFileTypes), std::end(kWordpadFileTypes) }, .selected = 2 });
-            Rules(frame, n, { ItemChosen(types, 6, MethodNext(1)), ItemChosen(types, 0, MethodNext(1)) });
+            Rules(frame, n, { SelectionTo(types, 6, MethodNext(1)), SelectionTo(types, 0, MethodNext(1)) });
             break;
         }
         case 3: // the file
             Rules(frame, n, { PressIn(Span("[221, 274]", "[191, 212]"), MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, { BlinkingButton(598, 433, "btn_open", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 598, 433, "btn_open" }), MethodNext(1)) });
             break;
         case 5:
             Rules(frame, n, WordpadMenuStep(frame, n, { 2, 27 }, { Wordpad::Insert, 2 }, MethodNext(1)));
@@ -48,7 +48,7 @@ public:
             Rules(frame, n, { PressIn(Span("[302, 476]", "[246, 264]"), MethodNext(1)) });
             break;
         case 8:
-            Rules(frame, n, { BlinkingButton(513, 196, "btn_ok1", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 513, 196, "btn_ok1" }), MethodNext(1)) });
             break;
         case 9: // three clicks in the object's editor
             Rules(frame, n, { PressIn(Span("[5, 28]", "[175, 200]"), MethodNext(1)) });
@@ -77,7 +77,7 @@ public:
                     frame, n, { 2, 27 }, { Wordpad::File, 3 }, MethodNext(1), { KeyPress('S', kCtrl, MethodNext(2)) }));
             break;
         case 14:
-            Rules(frame, n, { BlinkingButton(313, 294, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 313, 294, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

@@ -1,7 +1,7 @@
 // Notepad: choose the View drop-down's single item, then select all the text (Edit item 10 or Ctrl+A) and
 // delete it (Edit item 05 or Delete). Each step builds its drop-down again before taking its item, so that
 // the item taken is the one its title shows. Step 4 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Tick a check box, then clear another one; each click counts the moment it leaves its box as asked. Step 3
 // is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

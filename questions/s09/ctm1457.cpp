@@ -1,7 +1,7 @@
 // Start the Clipboard Viewer from Run ("clipbrd.exe", any letter case) and save the clipboard as "剪贴板"
 // through its File menu. Step 5 is the finish screen.
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -29,14 +29,14 @@ public:
                     Otherwise(ClickOn(Unclipped({ 103, 535, "btn_ok" }), ShowStep(1))),
                     ClickOn(Unclipped({ 184, 535, "btn_qx" }), ShowStep(1)),
                     { .on = On::Key, .key = VK_RETURN, .when = { named }, .lead = MethodNext(2) },
-                    CloseBox(Span("[324, 344]", "[396, 416]"), 1),
+                    PressIn(Span("[324, 344]", "[396, 416]"), ShowStep(1)),
                 });
             break;
         }
         case 3: // the File menu's Save As
             Rules(frame, n,
-                { HotSpotMenu({ 93, 147, "btn_file", true }, Span("[92, 141]", "[145, 166]"), 287, { 92, 167 }, 33514,
-                    MethodTo(1, 4)) });
+                { MenuBelowHotSpot(Blinking({ 93, 147, "btn_file" }), Span("[92, 141]", "[145, 166]"), 287,
+                    OnePixelBelow({ 92, 167 }), 33514, MethodTo(1, 4)) });
             break;
         case 4: { // Save As: the name, then Save; the close box and Cancel go back
             CEditEx* name = Edit(frame, { 188, 391, 403, 406 }, { .style = kEditPlain });
@@ -46,8 +46,8 @@ public:
                         .hotSpot = Unclipped({ 440, 389, "btn_save", true }),
                         .when = { TextGate(name, { "剪贴板", "剪贴板.clp" }, Fold::Lower) },
                         .lead = MethodNext(1) },
-                    CloseBox(Span("[508, 528]", "[172, 192]"), 3),
-                    CloseBox(Span("[440, 515]", "[418, 441]"), 3), // Cancel
+                    PressIn(Span("[508, 528]", "[172, 192]"), ShowStep(3)),
+                    PressIn(Span("[440, 515]", "[418, 441]"), ShowStep(3)), // Cancel
                 });
             break;
         }

@@ -1,6 +1,6 @@
 // Copy the active window with Alt+Print Screen, switch to Paint through its taskbar button and paste.
 // Step 4 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

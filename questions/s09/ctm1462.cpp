@@ -1,6 +1,6 @@
 // Paint: open a picture through File item 02 or Ctrl+O and the Open dialog, view the bitmap through View
 // item 06 or Ctrl+F, then click anywhere to come back. Step 6 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

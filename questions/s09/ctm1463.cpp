@@ -1,6 +1,6 @@
 // Paint: Image item 04 or Ctrl+E opens the Attributes dialog; choose the second unit, then set the width
 // and height to "20" and "16" and confirm. Step 4 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ public:
                         .lead = MethodNext(1) },
                     ClickOn(kOk, ShowStep(1)),
                     ClickOn(kCancel, ShowStep(1)),
-                    CloseBox(kCloseBox, 1),
+                    PressIn(kCloseBox, ShowStep(1)),
                 });
             break;
         }
@@ -49,7 +49,7 @@ public:
                         .lead = MethodNext(1) },
                     Otherwise(ClickOn(kOk, ShowStep(1))),
                     ClickOn(kCancel, ShowStep(1)),
-                    CloseBox(kCloseBox, 1),
+                    PressIn(kCloseBox, ShowStep(1)),
                 });
             break;
         }

@@ -1,5 +1,5 @@
 // Three places clicked in turn. Step 4 is the finish screen.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // second cursor size, the Font page's entry, the Colors page's screen-text square, the first of its four
 // choices and another square, OK, and the dialog that follows confirmed. Step 10 is the finish screen.
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ public:
                 {
                     PressIn(Span("[169, 247]", "[275, 297]"), MethodNext(1)),
                     PressIn(Span("[275, 350]", "[275, 296]"), ShowStep(8)),
-                    CloseBox(Span("[386, 406]", "[179, 199]"), 8),
+                    PressIn(Span("[386, 406]", "[179, 199]"), ShowStep(8)),
                 });
             break;
         }

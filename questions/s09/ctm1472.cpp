@@ -1,7 +1,7 @@
 // In the On-Screen Keyboard, choose the enhanced keyboard, then the block layout, from its Keyboard menu.
 // Step 3 is the finish screen.
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 
@@ -9,7 +9,8 @@ namespace {
 // step's command leads on.
 Rule KeyboardMenu(UINT command, Lead lead)
 {
-    return HotSpotMenu({ 148, 405, "btn_key", true }, Span("[147, 204]", "[404, 423]"), 288, { 151, 425 }, command, lead);
+    return MenuBelowHotSpot(Blinking({ 148, 405, "btn_key" }), Span("[147, 204]", "[404, 423]"), 288,
+        OnePixelBelow({ 151, 425 }), command, lead);
 }
 
 class CTM1472 : public CFrameMgr {

@@ -29,10 +29,10 @@ public:
             CButtonEx* compress = CheckBox(frame, { 95, 386, 106, 397 });
             Rules(frame, n,
                 {
-                    GatedButton(162, 465, "btn_start", { { quick, Gate::Checked }, { compress, Gate::Unchecked } },
-                        MethodNext(1), true),
-                    Otherwise(Button(162, 465, "btn_start", ShowStep(1))),
-                    Button(243, 465, "btn_close", ShowStep(2)),
+                    GatedClickOn(Blinking({ 162, 465, "btn_start" }),
+                        { { quick, Gate::Checked }, { compress, Gate::Unchecked } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 162, 465, "btn_start" }, ShowStep(1))),
+                    ClickOn({ 243, 465, "btn_close" }, ShowStep(2)),
                     PressIn(Span("[304,326]", "[105,126]"), ShowStep(2)),
                 });
             break;
@@ -40,13 +40,13 @@ public:
         case 4: // the warning: OK
             Rules(frame, n,
                 {
-                    BlinkingButton(326, 341, "btn_ok", MethodNext(1)),
-                    Button(407, 341, "btn_qx", ShowStep(3)),
+                    ClickOn(Blinking({ 326, 341, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 407, 341, "btn_qx" }, ShowStep(3)),
                     PressIn(Span("[594,615]", "[259,280]"), ShowStep(3)),
                 });
             break;
         case 5: // formatting finished
-            Rules(frame, n, { BlinkingButton(366, 341, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 366, 341, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

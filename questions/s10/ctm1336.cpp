@@ -26,19 +26,19 @@ public:
             DiskSelectionStep(frame, n, kDisk);
             return;
         case 3: // the General tab: Tools
-            rows = { BlinkingButton(312, 153, "btn_gj", MethodNext(1)) };
+            rows = { ClickOn(Blinking({ 312, 153, "btn_gj" }), MethodNext(1)) };
             break;
         case 4: // the Tools tab: 开始整理
-            rows = { BlinkingButton(482, 340, "btn_kszl", MethodNext(1)) };
+            rows = { ClickOn(Blinking({ 482, 340, "btn_kszl" }), MethodNext(1)) };
             break;
         case 5: // the defragmenter
-            Rules(frame, n, { BlinkingButton(113, 359, "btn_cdisc", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 113, 359, "btn_cdisc" }), MethodNext(1)) });
             return;
         default:
             return;
         }
-        rows.push_back(Button(374, 537, "btn_ok", ShowStep(2)));
-        rows.push_back(Button(455, 537, "btn_qx", ShowStep(2)));
+        rows.push_back(ClickOn({ 374, 537, "btn_ok" }, ShowStep(2)));
+        rows.push_back(ClickOn({ 455, 537, "btn_qx" }, ShowStep(2)));
         rows.push_back(PressIn(Span("[593,613]", "[121,141]"), ShowStep(2)));
         Rules(frame, n, std::move(rows));
     }

@@ -30,8 +30,8 @@ public:
         case 9: // the suggested changes: the entry's name chosen
             Rules(frame, n,
                 {
-                    Button(478, 357, "btn_ok", ShowStep(7)),
-                    Button(559, 357, "btn_qx", ShowStep(7)),
+                    ClickOn({ 478, 357, "btn_ok" }, ShowStep(7)),
+                    ClickOn({ 559, 357, "btn_qx" }, ShowStep(7)),
                     PressIn(kEntry, MethodNext(1)),
                     PressIn(Span("[620,640]", "[185,205]"), ShowStep(7)),
                 });
@@ -41,8 +41,8 @@ public:
                  // finish the question and send it back to the policy list with one press.
             Rules(frame, n,
                 {
-                    BlinkingButton(478, 357, "btn_ok", MethodNext(1)),
-                    Button(559, 357, "btn_qx", ShowStep(7)),
+                    ClickOn(Blinking({ 478, 357, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 559, 357, "btn_qx" }, ShowStep(7)),
                     { .on = On::Press,
                         .area = { Span("[168,632]", "[301,317]") },
                         .except = Span("[190,264]", "[299,317]"),

@@ -18,11 +18,11 @@ public:
             const Gate typed = TextGate(TableEdit(frame, { 74, 482, 318, 497 }, "cmd"), { "gpedit.msc" }, Fold::Lower);
             Rules(frame, n,
                 {
-                    GatedButton(103, 535, "btn_ok", { typed }, MethodNext(1), true),
-                    Otherwise(Button(103, 535, "btn_ok", ShowStep(1))),
+                    GatedClickOn(Blinking({ 103, 535, "btn_ok" }), { typed }, MethodNext(1)),
+                    Otherwise(ClickOn({ 103, 535, "btn_ok" }, ShowStep(1))),
                     { .on = On::Key, .key = VK_RETURN, .when = { typed }, .lead = MethodNext(2) },
                     Otherwise(KeyPress(VK_RETURN, 0, ShowStep(1))),
-                    Button(184, 535, "btn_qx", ShowStep(1)),
+                    ClickOn({ 184, 535, "btn_qx" }, ShowStep(1)),
                     ShownOnly({ 265, 535, "btn_ll" }),
                     PressIn(Span("[323,344]", "[396,416]"), ShowStep(1)),
                 });

@@ -46,7 +46,7 @@ public:
         case 8: // the entry removed; a press on another row of the list drops the choice
             Rules(frame, n,
                 {
-                    BlinkingButton(372, 359, "btn_delete", MethodNext(1)),
+                    ClickOn(Blinking({ 372, 359, "btn_delete" }), MethodNext(1)),
                     ClickOn(kOk, ShowStep(6)),
                     ClickOn(kCancel, ShowStep(6)),
                     { .on = On::Press,
@@ -60,7 +60,7 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking(kOk), MethodNext(1)),
-                    Button(512, 465, "btn_app", MethodNext(1)),
+                    ClickOn({ 512, 465, "btn_app" }, MethodNext(1)),
                     ClickOn(kCancel, ShowStep(6)),
                     PressIn(kClose, ShowStep(6)),
                 });

@@ -22,9 +22,9 @@ public:
             return;
         case 3: // the General tab: Privacy
             rows = {
-                BlinkingButton(173, 121, "btn_ys", MethodNext(1)),
-                Button(234, 537, "btn_ok", ShowStep(2)),
-                Button(315, 537, "btn_qx", ShowStep(2)),
+                ClickOn(Blinking({ 173, 121, "btn_ys" }), MethodNext(1)),
+                ClickOn({ 234, 537, "btn_ok" }, ShowStep(2)),
+                ClickOn({ 315, 537, "btn_qx" }, ShowStep(2)),
             };
             break;
         case 4: { // the Privacy tab: the slider (vertical, 1 at its top) let go at 1
@@ -32,16 +32,16 @@ public:
                 = Slider(frame, { 97, 206, 140, 316 }, { .min = 1, .max = 6, .pos = 3, .style = 0x50000003 });
             rows = {
                 PositionTo(level, 1, MethodNext(1)),
-                Button(234, 536, "btn_ok", ShowStep(2)),
-                Button(315, 536, "btn_qx", ShowStep(2)),
+                ClickOn({ 234, 536, "btn_ok" }, ShowStep(2)),
+                ClickOn({ 315, 536, "btn_qx" }, ShowStep(2)),
             };
             break;
         }
         case 5: // the new level: OK or Apply
             rows = {
-                BlinkingButton(234, 537, "btn_ok", MethodNext(1)),
-                Button(396, 537, "btn_app", MethodNext(1)),
-                Button(315, 537, "btn_qx", ShowStep(2)),
+                ClickOn(Blinking({ 234, 537, "btn_ok" }), MethodNext(1)),
+                ClickOn({ 396, 537, "btn_app" }, MethodNext(1)),
+                ClickOn({ 315, 537, "btn_qx" }, ShowStep(2)),
             };
             break;
         default:

@@ -40,15 +40,15 @@ public:
             return;
         }
         case 4: // the General tab: the Advanced tab
-            rows = { BlinkingButton(311, 49, "btn_gaoji", MethodNext(1)) };
+            rows = { ClickOn(Blinking({ 311, 49, "btn_gaoji" }), MethodNext(1)) };
             break;
         case 5: // the setting's row
             rows = { PressIn(Span("[75,290]", "[292,307]"), MethodNext(1)) };
             break;
         case 6: // the setting ticked; a press on another row of the list takes it back
             rows = {
-                BlinkingButton(198, 435, "btn_ok", MethodNext(1)),
-                Button(360, 435, "btn_app", MethodNext(1)),
+                ClickOn(Blinking({ 198, 435, "btn_ok" }), MethodNext(1)),
+                ClickOn({ 360, 435, "btn_app" }, MethodNext(1)),
                 { .on = On::Press,
                     .area = { Span("[52,389]", "[99,333]") },
                     .except = Span("[76,294]", "[291,308]"),
@@ -59,8 +59,8 @@ public:
             return;
         }
         if (n < 6)
-            rows.push_back(Button(198, 435, "btn_ok", ShowStep(3)));
-        rows.push_back(Button(279, 435, "btn_qx", ShowStep(3)));
+            rows.push_back(ClickOn({ 198, 435, "btn_ok" }, ShowStep(3)));
+        rows.push_back(ClickOn({ 279, 435, "btn_qx" }, ShowStep(3)));
         rows.push_back(PressIn(kOptionsClose, ShowStep(3)));
         Rules(frame, n, std::move(rows));
     }

@@ -12,19 +12,19 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { BlinkingButton(126, 121, "btn_safe", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 126, 121, "btn_safe" }), MethodNext(1)) });
             break;
         case 2:
             Rules(frame, n, { PressIn(Span("[254,305]", "[181,233]"), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { BlinkingButton(350, 251, "btn_zhandian", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 350, 251, "btn_zhandian" }), MethodNext(1)) });
             break;
         case 4: {
             CEditEx* address = TableEdit(frame, { 88, 230, 349, 244 });
             Rules(frame, n,
-                { GatedButton(363, 227, "btn_add", { TextGate(address, { "https://www.example.com" }, Fold::Lower) },
-                    MethodNext(1), true) });
+                { GatedClickOn(Blinking({ 363, 227, "btn_add" }),
+                    { TextGate(address, { "https://www.example.com" }, Fold::Lower) }, MethodNext(1)) });
             break;
         }
         }

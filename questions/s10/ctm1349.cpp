@@ -24,21 +24,21 @@ public:
             Rules(frame, n, { DoubleClickIn(Span("[214,281]", "[117,177]"), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, OptionsRows(BlinkingButton(148, 121, "btn_safe", MethodNext(1))));
+            Rules(frame, n, OptionsRows(ClickOn(Blinking({ 148, 121, "btn_safe" }), MethodNext(1))));
             break;
         case 4:
             Rules(frame, n, OptionsRows(PressIn(Span("[277,325]", "[182,230]"), MethodNext(1))));
             break;
         case 5:
-            Rules(frame, n, OptionsRows(BlinkingButton(257, 455, "btn_zdyjb", MethodNext(1))));
+            Rules(frame, n, OptionsRows(ClickOn(Blinking({ 257, 455, "btn_zdyjb" }), MethodNext(1))));
             break;
         case 6: { // the settings: scrolled to their end (the bar's thumb reaches 10)
             CScrollBarEx* bar = ScrollBar(frame, { 456, 173, 470, 400 }, { .max = 10, .pos = 0 });
             Rules(frame, n,
                 {
                     PositionTo(bar, 10, MethodTo(1, 7)),
-                    Button(323, 515, "btn_ok1", ShowStep(5)),
-                    Button(412, 515, "btn_qx1", ShowStep(5)),
+                    ClickOn({ 323, 515, "btn_ok1" }, ShowStep(5)),
+                    ClickOn({ 412, 515, "btn_qx1" }, ShowStep(5)),
                     PressIn(kSettingsClose, ShowStep(5)),
                 });
             break;
@@ -50,18 +50,19 @@ public:
             CButtonEx* current = RadioButton(frame, { 165, 383, 177, 394 });
             Rules(frame, n,
                 {
-                    GatedButton(323, 515, "btn_ok1",
+                    GatedClickOn(Blinking({ 323, 515, "btn_ok1" }),
                         { { anonymous, Gate::Unchecked }, { prompt, Gate::Unchecked }, { intranet, Gate::Unchecked },
                             { current, Gate::Checked } },
-                        MethodNext(1), true),
-                    Button(411, 515, "btn_qx1", ShowStep(5)),
+                        MethodNext(1)),
+                    ClickOn({ 411, 515, "btn_qx1" }, ShowStep(5)),
                     PressIn(kSettingsClose, ShowStep(5)),
                 });
             break;
         }
         case 8: // the warning: Yes
             Rules(frame, n,
-                { BlinkingButton(322, 305, "btn_yes", MethodNext(1)), Button(407, 305, "btn_no", ShowStep(7)) });
+                { ClickOn(Blinking({ 322, 305, "btn_yes" }), MethodNext(1)),
+                    ClickOn({ 407, 305, "btn_no" }, ShowStep(7)) });
             break;
         case 9:
             Rules(frame, n, OptionsRows(ClickOn(Blinking(kOk), MethodNext(1)), false));

@@ -11,11 +11,11 @@ namespace {
 std::vector<Rule> WizardPage(std::vector<Gate> when, int back)
 {
     std::vector<Rule> rows {
-        GatedButton(419, 453, "btn_next", std::move(when), MethodNext(1), true),
-        Button(504, 453, "btn_qx", ShowStep(1)),
+        GatedClickOn(Blinking({ 419, 453, "btn_next" }), std::move(when), MethodNext(1)),
+        ClickOn({ 504, 453, "btn_qx" }, ShowStep(1)),
     };
     if (back)
-        rows.push_back(Button(344, 453, "btn_up", ShowStep(back)));
+        rows.push_back(ClickOn({ 344, 453, "btn_up" }, ShowStep(back)));
     return rows;
 }
 
@@ -70,18 +70,20 @@ public:
                 RadioButton(frame, { 69, 312, 81, 325 }),
             };
             Rules(frame, n,
-                { GatedButton(375, 395, "btn_next",
+                { GatedClickOn(Blinking({ 375, 395, "btn_next" }),
                     { { options[0], Gate::Unchecked }, { options[1], Gate::Unchecked }, { options[2], Gate::Unchecked },
                         { options[3], Gate::Checked } },
-                    MethodNext(1), true) });
+                    MethodNext(1)) });
             break;
         }
         case 10:
             Rules(frame, n,
-                { BlinkingButton(375, 395, "btn_finish", MethodNext(1)), Button(300, 395, "btn_up", ShowStep(9)) });
+                { ClickOn(Blinking({ 375, 395, "btn_finish" }), MethodNext(1)),
+                    ClickOn({ 300, 395, "btn_up" }, ShowStep(9)) });
             break;
         case 11: // the prompt to restart: No
-            Rules(frame, n, { BlinkingButton(407, 346, "btn_no", MethodNext(1)), ShownOnly({ 326, 346, "btn_yes" }) });
+            Rules(frame, n,
+                { ClickOn(Blinking({ 407, 346, "btn_no" }), MethodNext(1)), ShownOnly({ 326, 346, "btn_yes" }) });
             break;
         }
     }

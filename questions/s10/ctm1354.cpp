@@ -27,10 +27,10 @@ public:
                 });
             break;
         case 2:
-            Rules(frame, n, PropertiesRows(BlinkingButton(173, 124, "btn_gaoji", MethodNext(1))));
+            Rules(frame, n, PropertiesRows(ClickOn(Blinking({ 173, 124, "btn_gaoji" }), MethodNext(1))));
             break;
         case 3:
-            Rules(frame, n, PropertiesRows(BlinkingButton(326, 180, "btn_set", MethodNext(1))));
+            Rules(frame, n, PropertiesRows(ClickOn(Blinking({ 326, 180, "btn_set" }), MethodNext(1))));
             break;
         case 4: // on: the lower option
             Rules(frame, n,

@@ -5,8 +5,12 @@
 
 namespace {
 
-const FirewallFoot kEditFoot { { 230, 323, "btn_ok" }, { 311, 323, "btn_qx" }, Span("[368,388]", "[92,112]") };
-const FirewallFoot kScopeFoot { { 314, 362, "btn_ok" }, { 395, 362, "btn_qx" }, Span("[452,472]", "[121,141]") };
+const DialogFoot kEditFoot {
+    .ok = { 230, 323, "btn_ok" }, .cancel = { 311, 323, "btn_qx" }, .close = Span("[368,388]", "[92,112]")
+};
+const DialogFoot kScopeFoot {
+    .ok = { 314, 362, "btn_ok" }, .cancel = { 395, 362, "btn_qx" }, .close = Span("[452,472]", "[121,141]")
+};
 
 class CTM1355 : public CFrameMgr {
 public:
@@ -15,16 +19,16 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { BlinkingButton(82, 66, "btn_liwai", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 82, 66, "btn_liwai" }), MethodNext(1)) });
             break;
         case 2:
             Rules(frame, n, { PressIn(Span("[77,90]", "[277,290]"), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { BlinkingButton(265, 402, "btn_edit", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 265, 402, "btn_edit" }), MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, kEditFoot.Rows(BlinkingButton(57, 323, "btn_change", MethodNext(1)), 3));
+            Rules(frame, n, kEditFoot.Rows(ClickOn(Blinking({ 57, 323, "btn_change" }), MethodNext(1)), 3));
             break;
         case 5: { // the scope: choosing the custom list leads on at once
             RadioButton(frame, { 88, 226, 101, 239 }, { .checked = true });
@@ -36,13 +40,13 @@ public:
         case 6: { // the list, typed exactly
             CEditEx* list = TableEdit(frame, { 109, 314, 428, 331 });
             Rules(frame, n,
-                kScopeFoot.Rows(GatedButton(314, 363, "btn_ok", { TextGate(list, { "192.168.2.100,192.168.2.103" }) },
-                                    MethodNext(1), true),
+                kScopeFoot.Rows(GatedClickOn(Blinking({ 314, 363, "btn_ok" }),
+                                    { TextGate(list, { "192.168.2.100,192.168.2.103" }) }, MethodNext(1)),
                     4, false));
             break;
         }
         case 7:
-            Rules(frame, n, kEditFoot.Rows(BlinkingButton(230, 323, "btn_ok", MethodNext(1)), 3, false));
+            Rules(frame, n, kEditFoot.Rows(ClickOn(Blinking({ 230, 323, "btn_ok" }), MethodNext(1)), 3, false));
             break;
         }
     }

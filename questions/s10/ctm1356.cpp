@@ -5,7 +5,9 @@
 
 namespace {
 
-const FirewallFoot kProgramFoot { { 294, 458, "btn_ok" }, { 375, 458, "btn_qx" }, Span("[436,456]", "[121,141]") };
+const DialogFoot kProgramFoot {
+    .ok = { 294, 458, "btn_ok" }, .cancel = { 375, 458, "btn_qx" }, .close = Span("[436,456]", "[121,141]")
+};
 
 class CTM1356 : public CFrameMgr {
 public:
@@ -20,10 +22,10 @@ public:
             Rules(frame, n, { PressIn(Span("[430,578]", "[213,242]"), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, kFirewallFoot.Rows(BlinkingButton(126, 124, "btn_liwai", MethodNext(1)), 2));
+            Rules(frame, n, kFirewallFoot.Rows(ClickOn(Blinking({ 126, 124, "btn_liwai" }), MethodNext(1)), 2));
             break;
         case 4:
-            Rules(frame, n, kFirewallFoot.Rows(BlinkingButton(92, 431, "btn_add", MethodNext(1)), 2));
+            Rules(frame, n, kFirewallFoot.Rows(ClickOn(Blinking({ 92, 431, "btn_add" }), MethodNext(1)), 2));
             break;
         case 5:
             Rules(frame, n, kProgramFoot.Rows(PressIn(Span("[87,209]", "[308,324]"), MethodNext(1)), 4));

@@ -12,10 +12,10 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { BlinkingButton(173, 124, "btn_gaoji", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 173, 124, "btn_gaoji" }), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(377, 315, "btn_set", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 377, 315, "btn_set" }), MethodNext(1)) });
             break;
         case 3: {
             CButtonEx* dropped = CheckBox(frame, { 94, 179, 104, 190 });
@@ -26,7 +26,7 @@ public:
             break;
         }
         case 4:
-            Rules(frame, n, { BlinkingButton(336, 537, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 336, 537, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

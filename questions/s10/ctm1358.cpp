@@ -18,10 +18,10 @@ public:
             Rules(frame, n, { PressIn(Span("[431,578]", "[211,243]"), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, kLoggingFirewallFoot.Rows(BlinkingButton(173, 124, "btn_gaoji", MethodNext(1)), 2));
+            Rules(frame, n, kLoggingFirewallFoot.Rows(ClickOn(Blinking({ 173, 124, "btn_gaoji" }), MethodNext(1)), 2));
             break;
         case 4:
-            Rules(frame, n, kLoggingFirewallFoot.Rows(BlinkingButton(377, 315, "btn_set", MethodNext(1)), 2));
+            Rules(frame, n, kLoggingFirewallFoot.Rows(ClickOn(Blinking({ 377, 315, "btn_set" }), MethodNext(1)), 2));
             break;
         case 5: {
             CButtonEx* dropped = CheckBox(frame, { 94, 179, 104, 190 });

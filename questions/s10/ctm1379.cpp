@@ -25,9 +25,9 @@ public:
         case 8: // the right's properties: Add
             Rules(frame, n,
                 {
-                    BlinkingButton(223, 368, "btn_add", MethodNext(1)),
-                    Button(357, 474, "btn_ok", ShowStep(7)),
-                    Button(438, 474, "btn_qx", ShowStep(7)),
+                    ClickOn(Blinking({ 223, 368, "btn_add" }), MethodNext(1)),
+                    ClickOn({ 357, 474, "btn_ok" }, ShowStep(7)),
+                    ClickOn({ 438, 474, "btn_qx" }, ShowStep(7)),
                     PressIn(kRightsClose, ShowStep(7)),
                 });
             return;
@@ -35,9 +35,10 @@ public:
             CEditEx* name = TableEdit(frame, { 219, 255, 551, 305 }, "", kEditText);
             Rules(frame, n,
                 {
-                    GatedButton(494, 316, "btn_ok1", { TextGate(name, { "guest" }, Fold::Lower) }, MethodNext(1), true),
-                    Otherwise(Button(494, 316, "btn_ok1", ShowStep(8))),
-                    Button(575, 316, "btn_qx1", ShowStep(8)),
+                    GatedClickOn(
+                        Blinking({ 494, 316, "btn_ok1" }), { TextGate(name, { "guest" }, Fold::Lower) }, MethodNext(1)),
+                    Otherwise(ClickOn({ 494, 316, "btn_ok1" }, ShowStep(8))),
+                    ClickOn({ 575, 316, "btn_qx1" }, ShowStep(8)),
                     PressIn(Span("[637,657]", "[103,123]"), ShowStep(8)),
                 });
             return;
@@ -45,9 +46,9 @@ public:
         case 10: // the account added: OK or Apply
             Rules(frame, n,
                 {
-                    BlinkingButton(357, 474, "btn_ok", MethodNext(1)),
-                    Button(519, 474, "btn_app", MethodNext(1)),
-                    Button(438, 474, "btn_qx", ShowStep(7)),
+                    ClickOn(Blinking({ 357, 474, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 519, 474, "btn_app" }, MethodNext(1)),
+                    ClickOn({ 438, 474, "btn_qx" }, ShowStep(7)),
                     PressIn(kRightsClose, ShowStep(7)),
                 });
             return;

@@ -27,10 +27,10 @@ public:
         CButtonEx* disabled = RadioButton(frame, { 240, 295, 253, 308 }, { .checked = true });
         Rules(frame, n,
             {
-                GatedButton(357, 401, "btn_ok", { { enabled, Gate::Checked }, { disabled, Gate::Unchecked } },
-                    MethodNext(1), true),
-                Otherwise(Button(357, 401, "btn_ok", ShowStep(7))),
-                Button(438, 401, "btn_qx", ShowStep(7)),
+                GatedClickOn(Blinking({ 357, 401, "btn_ok" }),
+                    { { enabled, Gate::Checked }, { disabled, Gate::Unchecked } }, MethodNext(1)),
+                Otherwise(ClickOn({ 357, 401, "btn_ok" }, ShowStep(7))),
+                ClickOn({ 438, 401, "btn_qx" }, ShowStep(7)),
                 PressIn(Span("[575,596]", "[145,165]"), ShowStep(7)),
             });
     }

@@ -18,10 +18,10 @@ public:
                     .lead = MethodTo(1, 2) } });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(177, 67, "btn_internet", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 177, 67, "btn_internet" }), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { BlinkingButton(129, 67, "btn_xinneng", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 129, 67, "btn_xinneng" }), MethodNext(1)) });
             break;
         }
     }

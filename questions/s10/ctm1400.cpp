@@ -17,19 +17,19 @@ public:
         case 1: // System Properties' General tab
             Rules(frame, n,
                 {
-                    BlinkingButton(82, 66, "btn_internet", MethodNext(1)),
+                    ClickOn(Blinking({ 82, 66, "btn_internet" }), MethodNext(1)),
                     PressIn(Span("[28,119]", "[154,175]"), MethodNext(2)),
                     RightMenuIn(Span("[1,18]", "[1,22]"), 279, kMenuBelow, 33766 /* 属性 (&R) */, MethodTo(1, 2)),
-                    Button(196, 497, "btn_ok", ShowStep(1)),
-                    Button(277, 497, "btn_cancel", ShowStep(1)),
+                    ClickOn({ 196, 497, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 277, 497, "btn_cancel" }, ShowStep(1)),
                 });
             break;
         case 2: // the Computer Name tab: Change
             Rules(frame, n,
                 {
-                    BlinkingButton(395, 350, "btn_change", MethodNext(1)),
-                    Button(262, 537, "btn_ok", ShowStep(1)),
-                    Button(343, 537, "btn_cancel", ShowStep(1)),
+                    ClickOn(Blinking({ 395, 350, "btn_change" }), MethodNext(1)),
+                    ClickOn({ 262, 537, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 343, 537, "btn_cancel" }, ShowStep(1)),
                     PressIn(kPropertiesClose, ShowStep(1)),
                 });
             break;
@@ -38,29 +38,30 @@ public:
             CEditEx* workgroup = TableEdit(frame, { 139, 387, 387, 403 }, "MSHOME", kEditText);
             Rules(frame, n,
                 {
-                    GatedButton(250, 428, "btn_ok",
+                    GatedClickOn(Blinking({ 250, 428, "btn_ok" }),
                         { TextGate(name, { "sales-pc" }, Fold::Lower), TextGate(workgroup, { "R&D" }, Fold::Upper) },
-                        MethodNext(1), true),
-                    Button(331, 428, "btn_cancel", ShowStep(2)),
+                        MethodNext(1)),
+                    ClickOn({ 331, 428, "btn_cancel" }, ShowStep(2)),
                     PressIn(Span("[480,501]", "[74,94]"), ShowStep(1)),
                 });
             break;
         }
         case 4: // welcome to the workgroup
             Rules(frame, n,
-                { BlinkingButton(366, 341, "btn_ok", MethodNext(1)),
+                { ClickOn(Blinking({ 366, 341, "btn_ok" }), MethodNext(1)),
                     PressIn(Span("[391,412]", "[103,124]"), ShowStep(3)) });
             break;
         case 5: // restart to take effect
-            Rules(frame, n, { BlinkingButton(366, 341, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 366, 341, "btn_ok" }), MethodNext(1)) });
             break;
         case 6:
             Rules(frame, n,
-                { BlinkingButton(196, 497, "btn_ok", MethodNext(1)), Button(277, 497, "btn_cancel", ShowStep(1)) });
+                { ClickOn(Blinking({ 196, 497, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 277, 497, "btn_cancel" }, ShowStep(1)) });
             break;
         case 7: // restart now? No
             Rules(frame, n,
-                { BlinkingButton(407, 346, "btn_no", MethodNext(1)), PressIn(kPropertiesClose, ShowStep(1)) });
+                { ClickOn(Blinking({ 407, 346, "btn_no" }), MethodNext(1)), PressIn(kPropertiesClose, ShowStep(1)) });
             break;
         }
     }

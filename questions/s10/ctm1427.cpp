@@ -78,14 +78,14 @@ public:
             CButtonEx* disabled = CheckBox(frame, { 217, 386, 229, 398 });
             Rules(frame, n,
                 {
-                    GatedButton(419, 451, "btn_create",
+                    GatedClickOn(Blinking({ 419, 451, "btn_create" }),
                         { { mustChange, Gate::Unchecked }, { cannotChange, Gate::Checked },
                             { neverExpires, Gate::Checked }, { disabled, Gate::Unchecked },
                             TextGate(fields.name, { "Quendra" }), TextGate(fields.password, { "tovem" }),
                             TextGate(fields.confirmation, { "tovem" }), TextGate(fields.fullName, { "" }),
                             TextGate(fields.description, { "" }) },
-                        MethodNext(1), true),
-                    Otherwise(Button(419, 451, "btn_create", ShowStep(5))),
+                        MethodNext(1)),
+                    Otherwise(ClickOn({ 419, 451, "btn_create" }, ShowStep(5))),
                     ClickOn(kClose, ShowStep(5)),
                     PressIn(kDialogClose, ShowStep(5)),
                 });

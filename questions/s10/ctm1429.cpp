@@ -89,7 +89,7 @@ public:
             Rules(frame, n, Page({ next }, 12));
             break;
         case 15:
-            Rules(frame, n, { BlinkingButton(353, 390, "btn_finish", MethodTo(1, 16)) });
+            Rules(frame, n, { ClickOn(Blinking({ 353, 390, "btn_finish" }), MethodTo(1, 16)) });
             break;
         }
     }

@@ -26,11 +26,11 @@ public:
             const Gate typed = TextGate(TableEdit(frame, { 75, 482, 317, 499 }, "", kEditText), { "MMC" }, Fold::Upper);
             Rules(frame, n,
                 {
-                    GatedButton(103, 535, "btn_ok1", { typed }, MethodNext(1), true),
-                    Otherwise(Button(103, 535, "btn_ok1", ShowStep(1))),
+                    GatedClickOn(Blinking({ 103, 535, "btn_ok1" }), { typed }, MethodNext(1)),
+                    Otherwise(ClickOn({ 103, 535, "btn_ok1" }, ShowStep(1))),
                     { .on = On::Key, .key = VK_RETURN, .when = { typed }, .lead = MethodNext(2) },
                     Otherwise(KeyPress(VK_RETURN, 0, ShowStep(1))),
-                    Button(184, 535, "btn_qx1", ShowStep(1)),
+                    ClickOn({ 184, 535, "btn_qx1" }, ShowStep(1)),
                     ShownOnly({ 265, 535, "btn_ll" }),
                     PressIn(Xy(324, 344, 396, 416), ShowStep(1)),
                 });
@@ -44,7 +44,7 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(85, 449, "btn_add", MethodNext(1)),
+                    ClickOn(Blinking({ 85, 449, "btn_add" }), MethodNext(1)),
                     ClickOn(kOk, ShowStep(3)),
                     ClickOn(kCancel, ShowStep(3)),
                     PressIn(kSnapInsClose, ShowStep(3)),
@@ -70,8 +70,8 @@ public:
         case 7:
             Rules(frame, n,
                 {
-                    BlinkingButton(411, 534, "btn_finish", MethodNext(1)),
-                    Button(496, 534, "btn_qx", ShowStep(6)),
+                    ClickOn(Blinking({ 411, 534, "btn_finish" }), MethodNext(1)),
+                    ClickOn({ 496, 534, "btn_qx" }, ShowStep(6)),
                     PressIn(Xy(557, 577, 115, 135), ShowStep(6)),
                 });
             break;

@@ -21,7 +21,7 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(82, 66, "btn_liwai", MethodNext(1)),
+                    ClickOn(Blinking({ 82, 66, "btn_liwai" }), MethodNext(1)),
                     ClickOn(kOk, ShowStep(1)),
                     ClickOn(kCancel, ShowStep(1)),
                     PressIn(kFirewallClose, ShowStep(1)),
@@ -30,7 +30,7 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(48, 373, "btn_program", MethodNext(1)),
+                    ClickOn(Blinking({ 48, 373, "btn_program" }), MethodNext(1)),
                     ClickOn(kOk, ShowStep(1)),
                     ClickOn(kCancel, ShowStep(1)),
                     PressIn(kFirewallClose, ShowStep(1)),
@@ -39,8 +39,8 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(250, 400, "btn_ok", MethodNext(1)),
-                    Button(331, 400, "btn_qx", ShowStep(3)),
+                    ClickOn(Blinking({ 250, 400, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 331, 400, "btn_qx" }, ShowStep(3)),
                     PressIn(Xy(392, 412, 63, 83), ShowStep(3)),
                 });
             break;

@@ -29,7 +29,7 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(263, 49, "btn_program", MethodNext(1)),
+                    ClickOn(Blinking({ 263, 49, "btn_program" }), MethodNext(1)),
                     ClickOn(kOk, ShowStep(1)),
                     ClickOn(kCancel, ShowStep(1)),
                     PressIn(kOptionsClose, ShowStep(1)),
@@ -48,8 +48,8 @@ public:
             Combo(frame, { 193, 254, 378, 320 }, { .items = { "Microsoft Office Outlook" }, .selected = 0 });
             Rules(frame, n,
                 {
-                    GatedButton(198, 435, "btn_ok", { { editor, Gate::Selected, 3 }, { mail, Gate::Selected, 1 } },
-                        MethodNext(1), true),
+                    GatedClickOn(Blinking({ 198, 435, "btn_ok" }),
+                        { { editor, Gate::Selected, 3 }, { mail, Gate::Selected, 1 } }, MethodNext(1)),
                     Otherwise(ClickOn(kOk, ShowStep(1))),
                     ClickOn(kCancel, ShowStep(1)),
                     PressIn(kOptionsClose, ShowStep(1)),

@@ -29,7 +29,8 @@ public:
                     .selected = 0 });
             Rules(frame, n,
                 {
-                    GatedButton(449, 245, "btn_liunan", { { drive, Gate::Selected, kDriveG } }, MethodNext(1), true),
+                    GatedClickOn(
+                        Blinking({ 449, 245, "btn_liunan" }), { { drive, Gate::Selected, kDriveG } }, MethodNext(1)),
                     ClickOn(kCancel, ShowStep(1)),
                     PressIn(kWizardClose, ShowStep(1)),
                 });
@@ -46,7 +47,7 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(389, 409, "btn_ok1", MethodNext(1)),
+                    ClickOn(Blinking({ 389, 409, "btn_ok1" }), MethodNext(1)),
                     ClickOn(kBrowseCancel, ShowStep(2)),
                     PressIn(kBrowseClose, ShowStep(2)),
                 });
@@ -54,7 +55,7 @@ public:
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(358, 380, "btn_finish", MethodNext(1)),
+                    ClickOn(Blinking({ 358, 380, "btn_finish" }), MethodNext(1)),
                     ClickOn(kCancel, ShowStep(1)),
                     PressIn(kWizardClose, ShowStep(1)),
                 });

@@ -30,7 +30,7 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(384, 347, "btn_set", MethodNext(1)),
+                    ClickOn(Blinking({ 384, 347, "btn_set" }), MethodNext(1)),
                     ClickOn(kOk, ShowStep(2)),
                     ClickOn(kCancel, ShowStep(2)),
                     PressIn(kOptionsClose, ShowStep(2)),
@@ -43,8 +43,8 @@ public:
             RadioButton(frame, { 176, 293, 190, 306 });
             Rules(frame, n,
                 {
-                    GatedButton(145, 458, "btn_move", { { everyVisit, Gate::Checked }, { automatic, Gate::Unchecked } },
-                        MethodNext(1), true),
+                    GatedClickOn(Blinking({ 145, 458, "btn_move" }),
+                        { { everyVisit, Gate::Checked }, { automatic, Gate::Unchecked } }, MethodNext(1)),
                     ClickOn(kSettingsOk, ShowStep(3)),
                     ClickOn(kSettingsCancel, ShowStep(3)),
                     PressIn(kSettingsClose, ShowStep(3)),
@@ -70,7 +70,7 @@ public:
         case 7:
             Rules(frame, n,
                 {
-                    BlinkingButton(347, 519, "btn_ok1", MethodNext(1)),
+                    ClickOn(Blinking({ 347, 519, "btn_ok1" }), MethodNext(1)),
                     ClickOn(kBrowserCancel, ShowStep(4)),
                     PressIn(kBrowserClose, ShowStep(4)),
                 });
@@ -84,7 +84,7 @@ public:
                 });
             break;
         case 9:
-            Rules(frame, n, { BlinkingButton(407, 346, "btn_no", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 407, 346, "btn_no" }), MethodNext(1)) });
             break;
         case 10:
             Rules(frame, n,

@@ -52,7 +52,7 @@ public:
         case 6:
             Rules(frame, n,
                 {
-                    BlinkingButton(266, 253, "btn_shuxin", MethodNext(1)),
+                    ClickOn(Blinking({ 266, 253, "btn_shuxin" }), MethodNext(1)),
                     ClickOn(kOk, ShowStep(4)),
                     ClickOn(kCancel, ShowStep(4)),
                     PressIn(kPropertiesClose, ShowStep(4)),
@@ -78,7 +78,8 @@ public:
             break;
         case 9:
             Rules(frame, n,
-                { BlinkingButton(272, 449, "btn_close", MethodNext(1)), PressIn(kPropertiesClose, ShowStep(4)) });
+                { ClickOn(Blinking({ 272, 449, "btn_close" }), MethodNext(1)),
+                    PressIn(kPropertiesClose, ShowStep(4)) });
             break;
         }
     }

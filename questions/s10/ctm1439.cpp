@@ -39,8 +39,8 @@ public:
             CSpinButtonCtrlEx* spin = Spin(frame, { 348, 447, 362, 463 }, days, { .min = 0, .max = 40, .pos = 10 });
             Rules(frame, n,
                 {
-                    GatedButton(302, 491, "btn_yuyan", { TextGate(days, { "30" }) }, MethodNext(1), true),
-                    GatedButton(302, 491, "btn_yuyan", { { spin, Gate::PosIs, 30 } }, MethodNext(1), true),
+                    GatedClickOn(Blinking({ 302, 491, "btn_yuyan" }), { TextGate(days, { "30" }) }, MethodNext(1)),
+                    GatedClickOn(Blinking({ 302, 491, "btn_yuyan" }), { { spin, Gate::PosIs, 30 } }, MethodNext(1)),
                     ClickOn(kOk, ShowStep(2)),
                     ClickOn(kCancel, ShowStep(2)),
                     PressIn(kOptionsClose, ShowStep(2)),
@@ -51,7 +51,7 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(349, 332, "btn_add", MethodNext(1)),
+                    ClickOn(Blinking({ 349, 332, "btn_add" }), MethodNext(1)),
                     ClickOn(kLanguagesOk, ShowStep(3)),
                     ClickOn(kLanguagesCancel, ShowStep(3)),
                     PressIn(kLanguagesClose, ShowStep(3)),
@@ -100,7 +100,7 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking(kOk), MethodNext(1)),
-                    Button(436, 537, "btn_app", MethodNext(1)),
+                    ClickOn({ 436, 537, "btn_app" }, MethodNext(1)),
                     ClickOn(kCancel, ShowStep(2)),
                     PressIn(kOptionsClose, ShowStep(2)),
                 });

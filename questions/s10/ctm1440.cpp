@@ -25,7 +25,7 @@ public:
             Rules(frame, n, ConnectionCommand(32913 /* 修复(&P) */, Xy(107, 197, 328, 347)));
             break;
         case 5:
-            Rules(frame, n, { BlinkingButton(516, 331, "btn_close", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 516, 331, "btn_close" }), MethodNext(1)) });
             break;
         }
     }

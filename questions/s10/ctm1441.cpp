@@ -20,8 +20,8 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(320, 435, "btn_jinyong", MethodNext(1)),
-                    Button(500, 480, "btn_close", ShowStep(2)),
+                    ClickOn(Blinking({ 320, 435, "btn_jinyong" }), MethodNext(1)),
+                    ClickOn({ 500, 480, "btn_close" }, ShowStep(2)),
                     PressIn(Xy(557, 577, 95, 115), ShowStep(2)),
                 });
             break;

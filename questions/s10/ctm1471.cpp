@@ -43,13 +43,13 @@ public:
             CButtonEx* neverExpires = CheckBox(frame, { 217, 334, 229, 346 }, { .caption = "" });
             Rules(frame, n,
                 {
-                    GatedButton(352, 500, "btn_ok",
+                    GatedClickOn(Blinking({ 352, 500, "btn_ok" }),
                         { { mustChange, Gate::Unchecked }, { cannotChange, Gate::Checked },
                             { neverExpires, Gate::Checked }, TextGate(password, { "" }),
                             TextGate(confirmation, { "" }) },
-                        MethodNext(1), true),
-                    Otherwise(Button(352, 500, "btn_ok", ShowStep(6))),
-                    Button(433, 500, "btn_qx", ShowStep(6)),
+                        MethodNext(1)),
+                    Otherwise(ClickOn({ 352, 500, "btn_ok" }, ShowStep(6))),
+                    ClickOn({ 433, 500, "btn_qx" }, ShowStep(6)),
                     DoubleClickIn(Xy(571, 591, 84, 104), ShowStep(6)),
                 });
             break;

@@ -38,7 +38,7 @@ public:
             Rules(frame, n, { DoubleClickIn(Xy(214, 281, 118, 179), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, Then({ BlinkingButton(366, 124, "btn_gaoji", MethodNext(1)) }, WaysBack(true)));
+            Rules(frame, n, Then({ ClickOn(Blinking({ 366, 124, "btn_gaoji" }), MethodNext(1)) }, WaysBack(true)));
             break;
         case 3:
             Rules(frame, n, Then({ PressIn(kFirstRow, MethodTo(1, 4)) }, WaysBack(true)));
@@ -62,7 +62,7 @@ public:
                 Then(
                     {
                         ClickOn(Blinking(kOk), MethodNext(1)),
-                        Button(414, 510, "btn_app", MethodNext(1)),
+                        ClickOn({ 414, 510, "btn_app" }, MethodNext(1)),
                         { .on = On::Press, .area = { kOptionList }, .except = kSecondRow, .lead = ShowStep(5) },
                     },
                     WaysBack(false)));

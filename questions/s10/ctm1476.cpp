@@ -15,7 +15,7 @@ std::vector<Rule> WizardPage(int n, std::vector<Gate> when = {})
 {
     std::vector<Rule> rows {
         { .on = On::Click, .hotSpot = Blinking(kNext), .when = std::move(when), .lead = MethodNext(1) },
-        Button(438, 366, "btn_qx", ShowStep(2)),
+        ClickOn({ 438, 366, "btn_qx" }, ShowStep(2)),
     };
     if (n >= 4)
         rows.push_back(ClickOn(kBack, ShowStep(n - 1)));
@@ -85,7 +85,8 @@ public:
             break;
         }
         case 12: // no Cancel
-            Rules(frame, n, { BlinkingButton(353, 366, "btn_finish", MethodNext(1)), ClickOn(kBack, ShowStep(11)) });
+            Rules(frame, n,
+                { ClickOn(Blinking({ 353, 366, "btn_finish" }), MethodNext(1)), ClickOn(kBack, ShowStep(11)) });
             break;
         }
     }

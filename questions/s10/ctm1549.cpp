@@ -26,7 +26,7 @@ public:
                 {
                     MenuBarItem(bar, bar->m_pItemFile04, { bar->m_pTitleFile }, MethodNext(1)),
                     MenuBarClosesOnPress(bar),
-                    BlinkingButton(56, 48, "btn_shuxing", MethodNext(2)),
+                    ClickOn(Blinking({ 56, 48, "btn_shuxing" }), MethodNext(2)),
                     RightMenuIn(kContact, 211, kMenuBelow, 32876 /* 属性 (&R) */, MethodNext(3)),
                     DoubleClickIn(kContact, MethodNext(4)),
                 });

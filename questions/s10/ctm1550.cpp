@@ -39,7 +39,7 @@ public:
             CEditEx* name = AddressBookEdit(frame, { 135, 126, 391, 143 });
             Rules(frame, n,
                 {
-                    GatedButton(403, 207, "btn_xzcy", { TextGate(name, { "同事" }) }, MethodNext(1), true),
+                    GatedClickOn(Blinking({ 403, 207, "btn_xzcy" }), { TextGate(name, { "同事" }) }, MethodNext(1)),
                     ClickOn(kGroupOk, ShowStep(1)),
                     ClickOn(kGroupCancel, ShowStep(1)),
                     PressIn(kGroupClose, ShowStep(1)),
@@ -58,7 +58,7 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(219, 155, "btn_xz", MethodNext(1)),
+                    ClickOn(Blinking({ 219, 155, "btn_xz" }), MethodNext(1)),
                     DoubleClickIn(Xy(33, 210, 193, 210), MethodNext(2)),
                     ClickOn(kMembersOk, ShowStep(2)),
                     ClickOn(kMembersCancel, ShowStep(2)),
@@ -76,7 +76,7 @@ public:
         case 6:
             Rules(frame, n,
                 {
-                    BlinkingButton(403, 234, "btn_xjlxr", MethodNext(1)),
+                    ClickOn(Blinking({ 403, 234, "btn_xjlxr" }), MethodNext(1)),
                     ClickOn(kGroupOk, ShowStep(1)),
                     ClickOn(kGroupCancel, ShowStep(1)),
                     PressIn(kGroupClose, ShowStep(1)),
@@ -88,9 +88,9 @@ public:
             CEditEx* title = AddressBookEdit(frame, { 124, 256, 158, 272 });
             Rules(frame, n,
                 {
-                    GatedButton(101, 121, "btn_zz",
+                    GatedClickOn(Blinking({ 101, 121, "btn_zz" }),
                         { TextGate(surname, { "柯" }), TextGate(givenName, { "澜" }), TextGate(title, { "主管" }) },
-                        MethodNext(1), true),
+                        MethodNext(1)),
                     ClickOn(kContactOk, ShowStep(6)),
                     ClickOn(kContactCancel, ShowStep(6)),
                     PressIn(kContactClose, ShowStep(6)),

@@ -41,12 +41,12 @@ public:
             CEditEx* mail = AddressBookEdit(frame, { 146, 217, 384, 233 });
             Rules(frame, n,
                 {
-                    GatedButton(357, 427, "btn_ok1",
+                    GatedClickOn(Blinking({ 357, 427, "btn_ok1" }),
                         { TextGate(surname, { "穆" }), TextGate(givenName, { "枫" }),
                             TextGate(mail, { "mufeng@example.com" }) },
-                        MethodNext(1), true),
-                    Otherwise(Button(357, 427, "btn_ok1", ShowStep(2))),
-                    Button(438, 427, "btn_qx1", ShowStep(2)),
+                        MethodNext(1)),
+                    Otherwise(ClickOn({ 357, 427, "btn_ok1" }, ShowStep(2))),
+                    ClickOn({ 438, 427, "btn_qx1" }, ShowStep(2)),
                     PressIn(Xy(495, 515, 17, 37), ShowStep(2)),
                 });
             break;

@@ -14,8 +14,8 @@ std::vector<Rule> PropertiesPage(HotSpotAt page)
 {
     return {
         ClickOn(Blinking(page), MethodNext(1)),
-        Button(588, 537, "btn_ok1", ShowStep(4)),
-        Button(669, 537, "btn_qx1", ShowStep(4)),
+        ClickOn({ 588, 537, "btn_ok1" }, ShowStep(4)),
+        ClickOn({ 669, 537, "btn_qx1" }, ShowStep(4)),
         PressIn(Xy(726, 746, 127, 147), ShowStep(4)),
     };
 }
@@ -30,13 +30,14 @@ public:
             Rules(frame, n, StartMenuLaunch(frame, n, kAddressBookItem, MethodNext(1), { kAllPrograms, kAccessories }));
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(167, 48, "btn_find", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 167, 48, "btn_find" }), MethodNext(1)) });
             break;
         case 3: {
             CEditEx* name = AddressBookEdit(frame, { 334, 323, 543, 342 });
             Rules(frame, n,
                 {
-                    GatedButton(568, 307, "btn_kscz", { TextGate(name, { "骆 舟", "骆舟" }) }, MethodNext(1), true),
+                    GatedClickOn(
+                        Blinking({ 568, 307, "btn_kscz" }), { TextGate(name, { "骆 舟", "骆舟" }) }, MethodNext(1)),
                     ClickOn(kClose, ShowStep(2)),
                     PressIn(kFindClose, ShowStep(2)),
                 });
@@ -45,7 +46,7 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(568, 483, "btn_shuxing", MethodNext(1)),
+                    ClickOn(Blinking({ 568, 483, "btn_shuxing" }), MethodNext(1)),
                     DoubleClickIn(Xy(247, 555, 504, 521), MethodNext(2)),
                     ClickOn(kClose, ShowStep(2)),
                     PressIn(kFindClose, ShowStep(2)),

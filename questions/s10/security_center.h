@@ -16,9 +16,9 @@ inline void AutomaticUpdatesStep(CFrame* frame, int n, int preset, int accepted,
     }
     Rules(frame, n,
         {
-            GatedButton(218, 460, "btn_ok", std::move(onlyAccepted), MethodNext(1), true),
-            Otherwise(Button(218, 460, "btn_ok", ShowStep(back))),
-            Button(299, 460, "btn_qx", ShowStep(back)),
+            GatedClickOn(Blinking({ 218, 460, "btn_ok" }), std::move(onlyAccepted), MethodNext(1)),
+            Otherwise(ClickOn({ 218, 460, "btn_ok" }, ShowStep(back))),
+            ClickOn({ 299, 460, "btn_qx" }, ShowStep(back)),
             PressIn(Span("[437,457]", "[63,83]"), ShowStep(back)),
         });
 }

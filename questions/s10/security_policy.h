@@ -74,9 +74,9 @@ inline void PolicyValueStep(CFrame* frame, int n, int value, On closedBy)
     field->SetWindowText("42"); // the policy's present value, which setting the spin's position wrote over
     Rules(frame, n,
         {
-            GatedButton(357, 401, "btn_ok", { { spin, Gate::PosIs, value } }, MethodNext(1), true),
-            Otherwise(Button(357, 401, "btn_ok", ShowStep(7))),
-            Button(438, 401, "btn_qx", ShowStep(7)),
+            GatedClickOn(Blinking({ 357, 401, "btn_ok" }), { { spin, Gate::PosIs, value } }, MethodNext(1)),
+            Otherwise(ClickOn({ 357, 401, "btn_ok" }, ShowStep(7))),
+            ClickOn({ 438, 401, "btn_qx" }, ShowStep(7)),
             { .on = closedBy, .area = { Span("[576,596]", "[145,165]") }, .lead = ShowStep(7) },
         });
 }
@@ -117,11 +117,11 @@ inline void ThreeOptionStep(CFrame* frame, int n, const ThreeOptionPolicy& polic
         CButtonEx* disabled = RadioButton(frame, { 215, 212, 228, 224 });
         Rules(frame, n,
             {
-                GatedButton(365, 482, "btn_ok",
+                GatedClickOn(Blinking({ 365, 482, "btn_ok" }),
                     { { notConfigured, Gate::Unchecked }, { enabled, Gate::Checked }, { disabled, Gate::Unchecked } },
-                    MethodNext(1), true),
-                Otherwise(Button(365, 482, "btn_ok", ShowStep(4))),
-                Button(446, 482, "btn_qx", ShowStep(4)),
+                    MethodNext(1)),
+                Otherwise(ClickOn({ 365, 482, "btn_ok" }, ShowStep(4))),
+                ClickOn({ 446, 482, "btn_qx" }, ShowStep(4)),
                 PressIn(policy.closeBox, ShowStep(4)),
             });
         break;

@@ -38,8 +38,8 @@ public:
         case 4: // the Customize tab's Customize, then its Change Icon
             Rules(frame, n,
                 {
-                    n == 3 ? BlinkingButton(218, 153, "btn_zidingyi", MethodNext(1))
-                           : BlinkingButton(146, 488, "btn_change", MethodNext(1)),
+                    n == 3 ? ClickOn(Blinking({ 218, 153, "btn_zidingyi" }), MethodNext(1))
+                           : ClickOn(Blinking({ 146, 488, "btn_change" }), MethodNext(1)),
                     ClickOn(kOk, ShowStep(2)),
                     ClickOn(kCancel, ShowStep(2)),
                     PressIn(kPropertiesClose, ShowStep(2)),
@@ -66,7 +66,7 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking(kOk), MethodNext(1)),
-                    Button(395, 537, "btn_app", MethodNext(1)),
+                    ClickOn({ 395, 537, "btn_app" }, MethodNext(1)),
                     ClickOn(kCancel, ShowStep(2)),
                     PressIn(kPropertiesClose, ShowStep(2)),
                 });

@@ -18,8 +18,8 @@ public:
         case 1:
             Rules(frame, n,
                 {
-                    BlinkingButton(23, 196, "btn_change", MethodNext(1)),
-                    BlinkingButton(23, 335, "btn_ctrl", MethodNext(2)),
+                    ClickOn(Blinking({ 23, 196, "btn_change" }), MethodNext(1)),
+                    ClickOn(Blinking({ 23, 335, "btn_ctrl" }), MethodNext(2)),
                 });
             break;
         case 2:
@@ -28,7 +28,7 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(60, 153, "btn_start", MethodNext(1)),
+                    ClickOn(Blinking({ 60, 153, "btn_start" }), MethodNext(1)),
                     ClickOn(kPOk, ShowStep(2)),
                     ClickOn(kCancel, ShowStep(2)),
                     PressIn(kPropertiesClose, ShowStep(2)),
@@ -49,9 +49,9 @@ public:
                 { .items = { "Microsoft Office Outlook", "Outlook Express" }, .selected = 0 });
             Rules(frame, n,
                 {
-                    GatedButton(268, 537, "btn_ok", { { mail, Gate::Selected, 1 } }, MethodNext(1), true),
-                    Otherwise(Button(268, 537, "btn_ok", ShowStep(4))),
-                    Button(349, 537, "btn_cancel", ShowStep(4)),
+                    GatedClickOn(Blinking({ 268, 537, "btn_ok" }), { { mail, Gate::Selected, 1 } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 268, 537, "btn_ok" }, ShowStep(4))),
+                    ClickOn({ 349, 537, "btn_cancel" }, ShowStep(4)),
                     PressIn(Xy(405, 426, 152, 172), ShowStep(4)),
                 });
             break;

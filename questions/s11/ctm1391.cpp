@@ -37,9 +37,9 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(252, 203, "btn_add", MethodNext(1)),
+                    ClickOn(Blinking({ 252, 203, "btn_add" }), MethodNext(1)),
                     ClickOn(kOk2, ShowStep(3)),
-                    Button(273, 534, "btn_cancel", ShowStep(3)),
+                    ClickOn({ 273, 534, "btn_cancel" }, ShowStep(3)),
                     PressIn(Xy(330, 352, 149, 170), ShowStep(3)),
                 });
             break;
@@ -108,7 +108,7 @@ public:
         case 12:
             Rules(frame, n,
                 {
-                    BlinkingButton(294, 434, "btn_finish", MethodNext(1)),
+                    ClickOn(Blinking({ 294, 434, "btn_finish" }), MethodNext(1)),
                     ClickOn(kWizardCancel, ShowStep(4)),
                     ClickOn(kBack, ShowStep(11)),
                     PressIn(kWizardClose, ShowStep(4)),
@@ -118,7 +118,7 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking(kOk2), MethodNext(1)),
-                    Button(272, 534, "btn_cancel", ShowStep(3)),
+                    ClickOn({ 272, 534, "btn_cancel" }, ShowStep(3)),
                     PressIn(Xy(330, 350, 149, 169), ShowStep(3)),
                 });
             break;

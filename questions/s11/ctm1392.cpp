@@ -35,9 +35,9 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    BlinkingButton(250, 204, "btn_add", MethodNext(1)),
+                    ClickOn(Blinking({ 250, 204, "btn_add" }), MethodNext(1)),
                     ClickOn(kOk2, ShowStep(3)),
-                    Button(271, 534, "btn_cancel", ShowStep(3)),
+                    ClickOn({ 271, 534, "btn_cancel" }, ShowStep(3)),
                     PressIn(Xy(330, 351, 149, 170), ShowStep(3)),
                 });
             break;
@@ -45,7 +45,7 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking(kBrowse), MethodNext(1)),
-                    Button(379, 435, "btn_qx", ShowStep(4)),
+                    ClickOn({ 379, 435, "btn_qx" }, ShowStep(4)),
                     PressIn(Xy(439, 460, 165, 185), ShowStep(4)),
                 });
             break;
@@ -53,15 +53,15 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(280, 371, 281, 301), MethodNext(1)),
-                    Button(468, 409, "btn_cancel", ShowStep(5)),
+                    ClickOn({ 468, 409, "btn_cancel" }, ShowStep(5)),
                     PressIn(Xy(536, 556, 130, 150), ShowStep(5)),
                 });
             break;
         case 7: // any press on the dialog goes back to the wizard
             Rules(frame, n,
                 {
-                    BlinkingButton(389, 409, "btn_ok2", MethodNext(1)),
-                    Button(470, 410, "btn_cancel", ShowStep(5)),
+                    ClickOn(Blinking({ 389, 409, "btn_ok2" }), MethodNext(1)),
+                    ClickOn({ 470, 410, "btn_cancel" }, ShowStep(5)),
                     { .on = On::Press, .lead = ShowStep(5) },
                 });
             break;
@@ -97,8 +97,8 @@ public:
         case 11:
             Rules(frame, n,
                 {
-                    BlinkingButton(294, 434, "btn_finish", MethodNext(1)),
-                    Button(379, 435, "btn_qx", ShowStep(4)),
+                    ClickOn(Blinking({ 294, 434, "btn_finish" }), MethodNext(1)),
+                    ClickOn({ 379, 435, "btn_qx" }, ShowStep(4)),
                     ClickOn(kBack, ShowStep(10)),
                     PressIn(kWizardClose, ShowStep(4)),
                 });
@@ -107,7 +107,7 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking(kOk2), MethodNext(1)),
-                    Button(271, 534, "btn_cancel", ShowStep(3)),
+                    ClickOn({ 271, 534, "btn_cancel" }, ShowStep(3)),
                     PressIn(Xy(330, 351, 149, 169), ShowStep(3)),
                 });
             break;

@@ -41,7 +41,7 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(78, 93, 321, 333), MethodNext(1)),
-                    Button(267, 519, "btn_close", ShowStep(4)),
+                    ClickOn({ 267, 519, "btn_close" }, ShowStep(4)),
                     PressIn(kRemoveClose, ShowStep(4)),
                 });
             break;
@@ -50,32 +50,32 @@ public:
             Rules(frame, n,
                 {
                     PressIn(n == 6 ? Xy(99, 111, 352, 365) : Xy(132, 205, 381, 399), MethodNext(1)),
-                    Button(186, 519, "btn_delete1", ShowStep(4)),
-                    Button(267, 519, "btn_close", ShowStep(4)),
+                    ClickOn({ 186, 519, "btn_delete1" }, ShowStep(4)),
+                    ClickOn({ 267, 519, "btn_close" }, ShowStep(4)),
                     PressIn(kRemoveClose, ShowStep(4)),
                 });
             break;
         case 8:
             Rules(frame, n,
                 {
-                    BlinkingButton(187, 520, "btn_delete1", MethodNext(1)),
-                    Button(268, 520, "btn_close", ShowStep(4)),
+                    ClickOn(Blinking({ 187, 520, "btn_delete1" }), MethodNext(1)),
+                    ClickOn({ 268, 520, "btn_close" }, ShowStep(4)),
                     PressIn(kRemoveClose, ShowStep(4)),
                 });
             break;
         case 9:
             Rules(frame, n,
                 {
-                    BlinkingButton(430, 306, "btn_yes", MethodNext(1)),
-                    Button(517, 306, "btn_no", ShowStep(8)),
+                    ClickOn(Blinking({ 430, 306, "btn_yes" }), MethodNext(1)),
+                    ClickOn({ 517, 306, "btn_no" }, ShowStep(8)),
                     PressIn(Xy(583, 603, 205, 225), ShowStep(8)),
                 });
             break;
         case 10:
             Rules(frame, n,
                 {
-                    BlinkingButton(268, 520, "btn_close", MethodNext(1)),
-                    Button(187, 520, "btn_delete", ShowStep(4)),
+                    ClickOn(Blinking({ 268, 520, "btn_close" }), MethodNext(1)),
+                    ClickOn({ 187, 520, "btn_delete" }, ShowStep(4)),
                     PressIn(kRemoveClose, ShowStep(4)),
                 });
             break;

@@ -23,8 +23,8 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    Button(167, 537, "btn_ok", ShowStep(2)),
-                    Button(248, 537, "btn_qx", ShowStep(2)),
+                    ClickOn({ 167, 537, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 248, 537, "btn_qx" }, ShowStep(2)),
                     PressIn(Xy(146, 388, 336, 360), MethodNext(1)), // the Shortcut key box
                     PressIn(kPropertiesClose, ShowStep(2)),
                 });
@@ -34,9 +34,9 @@ public:
             const Gate typed = TextGate(key, { "ctrl + alt + o", "ctrl+alt+o", "ctrl + alt +o" }, Fold::Lower);
             Rules(frame, n,
                 {
-                    GatedButton(167, 537, "btn_ok", { typed }, MethodTo(1, 6), true),
-                    Button(248, 537, "btn_qx", ShowStep(2)),
-                    GatedButton(329, 537, "btn_app", { typed }, MethodTo(1, 6)),
+                    GatedClickOn(Blinking({ 167, 537, "btn_ok" }), { typed }, MethodTo(1, 6)),
+                    ClickOn({ 248, 537, "btn_qx" }, ShowStep(2)),
+                    GatedClickOn({ 329, 537, "btn_app" }, { typed }, MethodTo(1, 6)),
                     PressIn(kPropertiesClose, ShowStep(2)),
                 });
             break;

@@ -23,8 +23,8 @@ public:
             CButtonEx* create = RadioButton(frame, { 437, 199, 449, 210 });
             Rules(frame, n,
                 {
-                    GatedButton(503, 522, "btn_next", { { restore, Gate::Unchecked }, { create, Gate::Checked } },
-                        MethodNext(1), true),
+                    GatedClickOn(Blinking({ 503, 522, "btn_next" }),
+                        { { restore, Gate::Unchecked }, { create, Gate::Checked } }, MethodNext(1)),
                     ClickOn(kCancel, ShowStep(1)),
                 });
             break;
@@ -33,15 +33,17 @@ public:
             CEditEx* description = TableEdit(frame, { 118, 238, 532, 254 });
             Rules(frame, n,
                 {
-                    GatedButton(542, 522, "btn_create", { TextGate(description, { "无病毒点" }) }, MethodNext(1), true),
+                    GatedClickOn(
+                        Blinking({ 542, 522, "btn_create" }), { TextGate(description, { "无病毒点" }) }, MethodNext(1)),
                     ClickOn(kCancel, ShowStep(1)),
-                    Button(407, 522, "btn_up", ShowStep(2)),
+                    ClickOn({ 407, 522, "btn_up" }, ShowStep(2)),
                 });
             break;
         }
         case 4:
             Rules(frame, n,
-                { BlinkingButton(639, 522, "btn_close", MethodNext(1)), Button(540, 522, "btn_top", ShowStep(2)) });
+                { ClickOn(Blinking({ 639, 522, "btn_close" }), MethodNext(1)),
+                    ClickOn({ 540, 522, "btn_top" }, ShowStep(2)) });
             break;
         }
     }

@@ -22,7 +22,7 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(321, 66, "btn_gaoji", MethodNext(1)),
+                    ClickOn(Blinking({ 321, 66, "btn_gaoji" }), MethodNext(1)),
                     ClickOn(kOk, ShowStep(1)),
                     ClickOn(kCancel, ShowStep(1)),
                     PressIn(kBack, ShowStep(1)),
@@ -56,7 +56,7 @@ public:
                 {
                     ClickOn(Blinking(kOk), MethodNext(1)),
                     ClickOn(kCancel, ShowStep(1)),
-                    Button(370, 452, "btn_app", MethodNext(1)),
+                    ClickOn({ 370, 452, "btn_app" }, MethodNext(1)),
                     { .on = On::Press, .area = { Xy(87, 335, 116, 350) }, .except = kSetting, .lead = ShowStep(4) },
                     PressIn(kBack, ShowStep(1)),
                 });

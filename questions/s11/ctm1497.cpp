@@ -16,10 +16,11 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                { BlinkingButton(159, 537, "btn_ok", MethodNext(1)), PressIn(Xy(33, 176, 310, 324), ShowStep(1)) });
+                { ClickOn(Blinking({ 159, 537, "btn_ok" }), MethodNext(1)),
+                    PressIn(Xy(33, 176, 310, 324), ShowStep(1)) });
             break;
         case 3:
-            Rules(frame, n, { BlinkingButton(151, 575, "btn_xianshi", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 151, 575, "btn_xianshi" }), MethodNext(1)) });
             break;
         }
     }

@@ -37,13 +37,13 @@ public:
             Rules(frame, n, { PressIn(Xy(24, 145, 169, 188), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, Page(BlinkingButton(480, 523, "btn_next", MethodNext(1)), 523, 565));
+            Rules(frame, n, Page(ClickOn(Blinking({ 480, 523, "btn_next" }), MethodNext(1)), 523, 565));
             break;
         case 3:
-            Rules(frame, n, Page(BlinkingButton(480, 523, "btn_next", MethodNext(1)), 523, 565, 2, 405));
+            Rules(frame, n, Page(ClickOn(Blinking({ 480, 523, "btn_next" }), MethodNext(1)), 523, 565, 2, 405));
             break;
         case 4: // no Next: the page goes on through Browse only
-            Rules(frame, n, Page(BlinkingButton(424, 278, "btn_liunan", MethodNext(1)), 523, 565, 3, 405));
+            Rules(frame, n, Page(ClickOn(Blinking({ 424, 278, "btn_liunan" }), MethodNext(1)), 523, 565, 3, 405));
             break;
         case 5:
             Rules(frame, n, BrowseStep(Xy(263, 491, 249, 268)));
@@ -60,17 +60,18 @@ public:
                 });
             break;
         case 8: // the address filled in: Back goes to the page before Browse
-            Rules(frame, n, Page(BlinkingButton(458, 494, "btn_next", MethodNext(1)), 494, 543, 3, 383));
+            Rules(frame, n, Page(ClickOn(Blinking({ 458, 494, "btn_next" }), MethodNext(1)), 494, 543, 3, 383));
             break;
         case 9: {
             CEditEx* name = TableEdit(frame, { 82, 262, 358, 279 }, "KS");
             Rules(frame, n,
-                Page(GatedButton(458, 494, "btn_next", { TextGate(name, { "public KS" }) }, MethodNext(1), true), 494,
-                    543, 8, 383));
+                Page(GatedClickOn(
+                         Blinking({ 458, 494, "btn_next" }), { TextGate(name, { "public KS" }) }, MethodNext(1)),
+                    494, 543, 8, 383));
             break;
         }
         case 10:
-            Rules(frame, n, Page(BlinkingButton(458, 494, "btn_finish", MethodNext(1)), 494, 543));
+            Rules(frame, n, Page(ClickOn(Blinking({ 458, 494, "btn_finish" }), MethodNext(1)), 494, 543));
             break;
         }
     }

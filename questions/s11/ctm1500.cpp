@@ -14,15 +14,15 @@ constexpr int kButtonsY = 462;
 // The page's way on, then Cancel to the start and Back (from step 3 on) to the page before it.
 std::vector<Rule> Page(int n, Rule on)
 {
-    std::vector<Rule> rows { on, Button(565, kButtonsY, "btn_qx", ShowStep(1)) };
+    std::vector<Rule> rows { on, ClickOn({ 565, kButtonsY, "btn_qx" }, ShowStep(1)) };
     if (n >= 3)
-        rows.push_back(Button(405, kButtonsY, "btn_up", ShowStep(n - 1)));
+        rows.push_back(ClickOn({ 405, kButtonsY, "btn_up" }, ShowStep(n - 1)));
     return rows;
 }
 
 Rule NextWhen(std::vector<Gate> when)
 {
-    return GatedButton(480, kButtonsY, "btn_next", std::move(when), MethodNext(1), true);
+    return GatedClickOn(Blinking({ 480, kButtonsY, "btn_next" }), std::move(when), MethodNext(1));
 }
 
 // The page's options, the first chosen; Next needs the one at chosen (and, with three or four, the first
@@ -52,7 +52,7 @@ public:
             Rules(frame, n, { PressIn(Xy(24, 147, 169, 187), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, Page(n, BlinkingButton(480, kButtonsY, "btn_next", MethodNext(1))));
+            Rules(frame, n, Page(n, ClickOn(Blinking({ 480, kButtonsY, "btn_next" }), MethodNext(1))));
             break;
         case 3:
             Rules(frame, n,
@@ -92,7 +92,8 @@ public:
             CButtonEx* shortcut = CheckBox(frame, { 326, 369, 336, 379 });
             Rules(frame, n,
                 Page(n,
-                    GatedButton(480, kButtonsY, "btn_finish", { { shortcut, Gate::Checked } }, MethodNext(1), true)));
+                    GatedClickOn(
+                        Blinking({ 480, kButtonsY, "btn_finish" }), { { shortcut, Gate::Checked } }, MethodNext(1))));
             break;
         }
         }

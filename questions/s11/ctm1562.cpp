@@ -42,11 +42,11 @@ public:
             const std::vector<Gate> ticked { { option, Gate::Checked } };
             Rules(frame, n,
                 {
-                    GatedButton(159, 537, "btn_ok", ticked, MethodNext(1), true),
-                    GatedButton(321, 537, "btn_app", ticked, MethodNext(1)),
-                    Otherwise(Button(159, 537, "btn_ok", ShowStep(1))),
-                    Otherwise(Button(321, 537, "btn_app", ShowStep(1))),
-                    Button(240, 537, "btn_qx", ShowStep(1)),
+                    GatedClickOn(Blinking({ 159, 537, "btn_ok" }), ticked, MethodNext(1)),
+                    GatedClickOn({ 321, 537, "btn_app" }, ticked, MethodNext(1)),
+                    Otherwise(ClickOn({ 159, 537, "btn_ok" }, ShowStep(1))),
+                    Otherwise(ClickOn({ 321, 537, "btn_app" }, ShowStep(1))),
+                    ClickOn({ 240, 537, "btn_qx" }, ShowStep(1)),
                     PressIn(Xy(377, 399, 121, 141), ShowStep(1)),
                 });
             break;

@@ -42,9 +42,9 @@ public:
             const std::vector<Gate> cleared { { option, Gate::Unchecked } };
             Rules(frame, n,
                 {
-                    GatedButton(159, 537, "btn_ok", cleared, MethodNext(1), true),
-                    Button(240, 537, "btn_qx", ShowStep(2)),
-                    GatedButton(321, 537, "btn_app", cleared, MethodNext(1)),
+                    GatedClickOn(Blinking({ 159, 537, "btn_ok" }), cleared, MethodNext(1)),
+                    ClickOn({ 240, 537, "btn_qx" }, ShowStep(2)),
+                    GatedClickOn({ 321, 537, "btn_app" }, cleared, MethodNext(1)),
                 });
             break;
         }

@@ -20,12 +20,10 @@ constexpr HotSpotAt kIconOk = At(252, 481, "btn_ok1");
 constexpr HotSpotAt kIconCancel = At(333, 481, "btn_qx1");
 constexpr Box kIconClose = Xy(396, 416, 165, 186);
 
-// The rows every Folder Options step before the type exists shares: OK, Cancel and the close box go back.
-std::vector<Rule> OptionsStep(Rule way)
-{
-    return { way, ClickOn(At(153, 453, "btn_ok"), ShowStep(3)), ClickOn(At(234, 453, "btn_qx"), ShowStep(3)),
-        PressIn(kOptionsClose, ShowStep(3)) };
-}
+// Folder Options' foot before the type exists: OK, Cancel and the close box go back.
+constexpr DialogFoot kOptionsFoot {
+    .ok = At(153, 453, "btn_ok"), .cancel = At(234, 453, "btn_qx"), .close = kOptionsClose
+};
 
 class CTM1586 : public CFrameMgr {
 public:
@@ -50,10 +48,10 @@ public:
             break;
         }
         case 4:
-            Rules(frame, n, OptionsStep(ClickOn(Blinking(At(119, 49, "btn_file")), MethodTo(1, 5))));
+            Rules(frame, n, kOptionsFoot.Rows(ClickOn(Blinking(At(119, 49, "btn_file")), MethodTo(1, 5)), 3));
             break;
         case 5:
-            Rules(frame, n, OptionsStep(ClickOn(Blinking(kNew), MethodTo(1, 6))));
+            Rules(frame, n, kOptionsFoot.Rows(ClickOn(Blinking(kNew), MethodTo(1, 6)), 3));
             break;
         case 6: { // the extension, compared exactly; OK with any other text goes back
             CEditEx* extension = TableEdit(frame, { 157, 83, 208, 100 });

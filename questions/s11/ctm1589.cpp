@@ -51,8 +51,8 @@ public:
             Rules(frame, n,
                 {
                     ClickLeavingChecked(first, MethodNext(1)),
-                    Button(240, 533, "btn_qx", ShowStep(5)),
-                    Button(159, 533, "btn_ok", ShowStep(5)),
+                    ClickOn({ 240, 533, "btn_qx" }, ShowStep(5)),
+                    ClickOn({ 159, 533, "btn_ok" }, ShowStep(5)),
                     PressIn(kClose, ShowStep(5)),
                 });
             break;
@@ -60,9 +60,9 @@ public:
         case 7: // the first box's line goes back to it, still ticked
             Rules(frame, n,
                 {
-                    BlinkingButton(159, 533, "btn_ok", MethodTo(1, 8)),
-                    Button(240, 533, "btn_qx", ShowStep(5)),
-                    Button(321, 533, "btn_app", MethodTo(1, 8)),
+                    ClickOn(Blinking({ 159, 533, "btn_ok" }), MethodTo(1, 8)),
+                    ClickOn({ 240, 533, "btn_qx" }, ShowStep(5)),
+                    ClickOn({ 321, 533, "btn_app" }, MethodTo(1, 8)),
                     PressIn(kClose, ShowStep(5)),
                     PressIn(Xy(33, 139, 327, 341), ShowStep(6)),
                 });

@@ -19,8 +19,8 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(254, 271, 254, 271), MethodNext(1)),
-                    UnclippedButton(392, 473, "btn_ok", ShowStep(1)),
-                    UnclippedButton(478, 473, "btn_qx", ShowStep(1)),
+                    ClickOn(Unclipped({ 392, 473, "btn_ok" }), ShowStep(1)),
+                    ClickOn(Unclipped({ 478, 473, "btn_qx" }), ShowStep(1)),
                     PressIn(kClose, ShowStep(1)),
                 });
             break;
@@ -28,8 +28,8 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(270, 305, 170, 187), MethodNext(1)),
-                    UnclippedButton(392, 473, "btn_ok", ShowStep(1)),
-                    UnclippedButton(478, 473, "btn_qx", ShowStep(1)),
+                    ClickOn(Unclipped({ 392, 473, "btn_ok" }), ShowStep(1)),
+                    ClickOn(Unclipped({ 478, 473, "btn_qx" }), ShowStep(1)),
                     PressIn(kClose, ShowStep(1)),
                     PressIn(Xy(257, 270, 257, 270), ShowStep(2)),
                 });
@@ -37,9 +37,9 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    UnclippedButton(478, 152, "btn_up", MethodNext(1), true),
-                    UnclippedButton(392, 473, "btn_ok", ShowStep(1)),
-                    UnclippedButton(478, 473, "btn_qx", ShowStep(1)),
+                    ClickOn(Unclipped(Blinking({ 478, 152, "btn_up" })), MethodNext(1)),
+                    ClickOn(Unclipped({ 392, 473, "btn_ok" }), ShowStep(1)),
+                    ClickOn(Unclipped({ 478, 473, "btn_qx" }), ShowStep(1)),
                     PressIn(Xy(271, 301, 152, 167), ShowStep(3)),
                     PressIn(kClose, ShowStep(1)),
                 });
@@ -47,8 +47,8 @@ public:
         case 5:
             Rules(frame, n,
                 {
-                    UnclippedButton(392, 473, "btn_ok", MethodNext(1), true),
-                    UnclippedButton(478, 473, "btn_qx", ShowStep(1)),
+                    ClickOn(Unclipped(Blinking({ 392, 473, "btn_ok" })), MethodNext(1)),
+                    ClickOn(Unclipped({ 478, 473, "btn_qx" }), ShowStep(1)),
                     PressIn(kClose, ShowStep(1)),
                 });
             break;

@@ -8,7 +8,7 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1 || n == 2)
-            Rules(StepFrame(n), n, { UnclippedButton(132, 51, "btn_up", MethodNext(1), true) });
+            Rules(StepFrame(n), n, { ClickOn(Unclipped(Blinking({ 132, 51, "btn_up" })), MethodNext(1)) });
     }
 };
 

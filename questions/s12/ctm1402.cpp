@@ -29,21 +29,21 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(280, 340, 280, 300), MethodNext(1)),
-                    UnclippedButton(389, 409, "btn_ok", ShowStep(2)),
-                    UnclippedButton(470, 409, "btn_qx", ShowStep(2)),
+                    ClickOn(Unclipped({ 389, 409, "btn_ok" }), ShowStep(2)),
+                    ClickOn(Unclipped({ 470, 409, "btn_qx" }), ShowStep(2)),
                     PressIn(kClose, ShowStep(2)),
                 });
             break;
         case 4:
             Rules(frame, n,
                 {
-                    UnclippedButton(389, 409, "btn_ok", MethodNext(1), true),
-                    UnclippedButton(470, 409, "btn_qx", ShowStep(2)),
+                    ClickOn(Unclipped(Blinking({ 389, 409, "btn_ok" })), MethodNext(1)),
+                    ClickOn(Unclipped({ 470, 409, "btn_qx" }), ShowStep(2)),
                     PressIn(kClose, ShowStep(2)),
                 });
             break;
         case 5:
-            Rules(frame, n, { UnclippedButton(101, 482, "btn_search", MethodNext(1), true) });
+            Rules(frame, n, { ClickOn(Unclipped(Blinking({ 101, 482, "btn_search" })), MethodNext(1)) });
             break;
         case 6:
             Rules(frame, n, { PressIn(Xy(205, 302, 131, 150), MethodNext(1)) });

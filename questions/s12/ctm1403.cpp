@@ -24,24 +24,24 @@ public:
             break;
         case 3:
             rows = {
-                UnclippedButton(492, 231, "btn_change", MethodNext(1), true),
-                UnclippedButton(376, 537, "btn_ok", ShowStep(2)),
-                UnclippedButton(457, 537, "btn_qx", ShowStep(2)),
+                ClickOn(Unclipped(Blinking({ 492, 231, "btn_change" })), MethodNext(1)),
+                ClickOn(Unclipped({ 376, 537, "btn_ok" }), ShowStep(2)),
+                ClickOn(Unclipped({ 457, 537, "btn_qx" }), ShowStep(2)),
                 PressIn(kPropertiesClose, ShowStep(2)),
             };
             break;
         case 4:
             rows = {
                 PressIn(Xy(251, 310, 212, 232), MethodNext(1)),
-                UnclippedButton(416, 487, "btn_ok2", ShowStep(3)),
-                UnclippedButton(497, 487, "btn_cancel", ShowStep(3)),
+                ClickOn(Unclipped({ 416, 487, "btn_ok2" }), ShowStep(3)),
+                ClickOn(Unclipped({ 497, 487, "btn_cancel" }), ShowStep(3)),
                 PressIn(kOpenWithClose, ShowStep(3)),
             };
             break;
         case 5:
             rows = {
-                UnclippedButton(416, 487, "btn_ok2", MethodNext(1), true),
-                UnclippedButton(497, 487, "btn_cancel", ShowStep(3)),
+                ClickOn(Unclipped(Blinking({ 416, 487, "btn_ok2" })), MethodNext(1)),
+                ClickOn(Unclipped({ 497, 487, "btn_cancel" }), ShowStep(3)),
                 PressIn(kOpenWithClose, ShowStep(3)),
             };
             break;

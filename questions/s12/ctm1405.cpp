@@ -26,8 +26,8 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(230, 292, 284, 303), MethodNext(1)),
-                    UnclippedButton(416, 487, "btn_ok", ShowStep(2)),
-                    UnclippedButton(497, 487, "btn_qx", ShowStep(2)),
+                    ClickOn(Unclipped({ 416, 487, "btn_ok" }), ShowStep(2)),
+                    ClickOn(Unclipped({ 497, 487, "btn_qx" }), ShowStep(2)),
                     PressIn(kClose, ShowStep(2)),
                 });
             break;
@@ -36,10 +36,10 @@ public:
             const Gate described = Reads(Edit(frame, { 234, 346, 537, 364 }), "画图文件");
             Rules(frame, n,
                 {
-                    UnclippedGatedButton(416, 487, "btn_ok", { described }, MethodNext(1), true),
-                    Otherwise(UnclippedButton(416, 487, "btn_ok", ShowStep(2))),
-                    UnclippedGatedButton(497, 487, "btn_qx", { described }, MethodNext(1)),
-                    Otherwise(UnclippedButton(497, 487, "btn_qx", ShowStep(2))),
+                    GatedClickOn(Unclipped(Blinking({ 416, 487, "btn_ok" })), { described }, MethodNext(1)),
+                    Otherwise(ClickOn(Unclipped({ 416, 487, "btn_ok" }), ShowStep(2))),
+                    GatedClickOn(Unclipped({ 497, 487, "btn_qx" }), { described }, MethodNext(1)),
+                    Otherwise(ClickOn(Unclipped({ 497, 487, "btn_qx" }), ShowStep(2))),
                     PressIn(kClose, ShowStep(2)),
                 });
             break;

@@ -22,7 +22,7 @@ public:
                     9));
             break;
         case 3:
-            Rules(frame, n, { UnclippedButton(101, 482, "btn_search", MethodNext(1), true) });
+            Rules(frame, n, { ClickOn(Unclipped(Blinking({ 101, 482, "btn_search" })), MethodNext(1)) });
             break;
         }
     }

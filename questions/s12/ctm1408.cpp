@@ -20,16 +20,17 @@ public:
         case 2:
             rows = PropertiesTwoWays(
                 FolderBar(frame, n), Xy(212, 311, 351, 372), MenuChoice { 269, { 32788 /* 属性(&R) */ } });
-            rows.push_back(UnclippedButton(464, 51, "btn_shuxin", MethodNext(3), true));
+            rows.push_back(ClickOn(Unclipped(Blinking({ 464, 51, "btn_shuxin" })), MethodNext(3)));
             break;
         case 3: {
             CButtonEx* readOnly = CheckBox(frame, { 354, 438, 364, 449 });
             CButtonEx* hidden = CheckBox(frame, { 433, 438, 444, 449 });
             rows = {
-                UnclippedGatedButton(525, 435, "btn_gaoji", { Ticked(readOnly), Clear(hidden) }, MethodNext(1), true),
-                Otherwise(UnclippedButton(525, 435, "btn_gaoji", ShowStep(2))),
-                UnclippedButton(378, 537, "btn_ok", ShowStep(2)),
-                UnclippedButton(459, 537, "btn_qx", ShowStep(2)),
+                GatedClickOn(
+                    Unclipped(Blinking({ 525, 435, "btn_gaoji" })), { Ticked(readOnly), Clear(hidden) }, MethodNext(1)),
+                Otherwise(ClickOn(Unclipped({ 525, 435, "btn_gaoji" }), ShowStep(2))),
+                ClickOn(Unclipped({ 378, 537, "btn_ok" }), ShowStep(2)),
+                ClickOn(Unclipped({ 459, 537, "btn_qx" }), ShowStep(2)),
                 PressIn(kPropertiesClose, ShowStep(2)),
             };
             break;
@@ -41,10 +42,10 @@ public:
             for (int i = 0; i < 4; ++i)
                 boxes[i] = CheckBox(frame, places[i], { .checked = i < 2 });
             rows = {
-                UnclippedGatedButton(491, 377, "btn_ok",
-                    { Ticked(boxes[0]), Ticked(boxes[1]), Clear(boxes[2]), Ticked(boxes[3]) }, MethodNext(1), true),
-                Otherwise(UnclippedButton(491, 377, "btn_ok", ShowStep(3))),
-                UnclippedButton(572, 377, "btn_qx", ShowStep(3)),
+                GatedClickOn(Unclipped(Blinking({ 491, 377, "btn_ok" })),
+                    { Ticked(boxes[0]), Ticked(boxes[1]), Clear(boxes[2]), Ticked(boxes[3]) }, MethodNext(1)),
+                Otherwise(ClickOn(Unclipped({ 491, 377, "btn_ok" }), ShowStep(3))),
+                ClickOn(Unclipped({ 572, 377, "btn_qx" }), ShowStep(3)),
                 PressIn(Xy(631, 652, 142, 162), ShowStep(3)),
             };
             break;

@@ -14,7 +14,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { UnclippedButton(236, 51, "btn_file", MethodNext(1), true) });
+            Rules(frame, n, { ClickOn(Unclipped(Blinking({ 236, 51, "btn_file" })), MethodNext(1)) });
             break;
         case 2:
             Rules(frame, n, { PressIn(Xy(206, 251, 302, 318), MethodNext(1)) });
@@ -27,18 +27,18 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    UnclippedButton(330, 153, "btn_dingyi", MethodNext(1), true),
-                    UnclippedButton(345, 537, "btn_ok", ShowStep(3)),
-                    UnclippedButton(426, 537, "btn_qx", ShowStep(3)),
+                    ClickOn(Unclipped(Blinking({ 330, 153, "btn_dingyi" })), MethodNext(1)),
+                    ClickOn(Unclipped({ 345, 537, "btn_ok" }), ShowStep(3)),
+                    ClickOn(Unclipped({ 426, 537, "btn_qx" }), ShowStep(3)),
                     PressIn(kPropertiesClose, ShowStep(3)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    UnclippedButton(258, 488, "btn_change", MethodNext(1), true),
-                    UnclippedButton(345, 537, "btn_ok", ShowStep(3)),
-                    UnclippedButton(426, 537, "btn_qx", ShowStep(3)),
+                    ClickOn(Unclipped(Blinking({ 258, 488, "btn_change" })), MethodNext(1)),
+                    ClickOn(Unclipped({ 345, 537, "btn_ok" }), ShowStep(3)),
+                    ClickOn(Unclipped({ 426, 537, "btn_qx" }), ShowStep(3)),
                     PressIn(kPropertiesClose, ShowStep(3)),
                 });
             break;
@@ -46,16 +46,16 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(446, 482, 449, 480), MethodNext(1)), // the icon
-                    UnclippedButton(412, 526, "btn_ok2", ShowStep(5)),
-                    UnclippedButton(493, 526, "btn_qx1", ShowStep(5)),
+                    ClickOn(Unclipped({ 412, 526, "btn_ok2" }), ShowStep(5)),
+                    ClickOn(Unclipped({ 493, 526, "btn_qx1" }), ShowStep(5)),
                     PressIn(Xy(556, 576, 210, 230), ShowStep(5)),
                 });
             break;
         case 7:
             Rules(frame, n,
                 {
-                    UnclippedButton(405, 526, "btn_ok2", MethodNext(1), true),
-                    UnclippedButton(486, 526, "btn_qx1", ShowStep(5)),
+                    ClickOn(Unclipped(Blinking({ 405, 526, "btn_ok2" })), MethodNext(1)),
+                    ClickOn(Unclipped({ 486, 526, "btn_qx1" }), ShowStep(5)),
                     PressIn(Xy(548, 569, 210, 230), ShowStep(5)),
                 });
             break;

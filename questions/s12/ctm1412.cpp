@@ -17,7 +17,7 @@ public:
             Rules(frame, n, ToolsItemRows(FolderBar(frame, n), 4, MethodNext(1))); // 文件夹选项(O)...
             break;
         case 2:
-            Rules(frame, n, OnFolderOptions({ BlinkingButton(119, 49, "btn_file", MethodNext(1)) }, 1));
+            Rules(frame, n, OnFolderOptions({ ClickOn(Blinking({ 119, 49, "btn_file" }), MethodNext(1)) }, 1));
             break;
         case 3: {
             CScrollBarEx* types = ScrollBar(frame, { 351, 100, 368, 230 }, { .max = 5 });
@@ -33,29 +33,31 @@ public:
             break;
         case 5:
             Rules(frame, n,
-                OnFolderOptions({
-                    BlinkingButton(286, 291, "btn_change", MethodNext(1)),
-                    // elsewhere in the list: the chosen entry is let go
-                    { .on = On::Press,
-                        .area = { Xy(37, 351, 119, 231) },
-                        .except = Xy(37, 351, 152, 171),
-                        .lead = ShowStep(4) },
-                }, 1));
+                OnFolderOptions(
+                    {
+                        ClickOn(Blinking({ 286, 291, "btn_change" }), MethodNext(1)),
+                        // elsewhere in the list: the chosen entry is let go
+                        { .on = On::Press,
+                            .area = { Xy(37, 351, 119, 231) },
+                            .except = Xy(37, 351, 152, 171),
+                            .lead = ShowStep(4) },
+                    },
+                    1));
             break;
         case 6:
             Rules(frame, n,
                 {
                     PressIn(Xy(250, 407, 230, 250), MethodNext(1)),
-                    Button(416, 487, "btn_ok1", ShowStep(5)),
-                    Button(497, 487, "btn_qx1", ShowStep(5)),
+                    ClickOn({ 416, 487, "btn_ok1" }, ShowStep(5)),
+                    ClickOn({ 497, 487, "btn_qx1" }, ShowStep(5)),
                     PressIn(kOpenWithClose, ShowStep(5)),
                 });
             break;
         case 7:
             Rules(frame, n,
                 {
-                    BlinkingButton(416, 487, "btn_ok1", MethodNext(1)),
-                    Button(497, 487, "btn_qx1", ShowStep(5)),
+                    ClickOn(Blinking({ 416, 487, "btn_ok1" }), MethodNext(1)),
+                    ClickOn({ 497, 487, "btn_qx1" }, ShowStep(5)),
                     { .on = On::Press,
                         .area = { Xy(230, 549, 159, 366) },
                         .except = Xy(230, 549, 231, 251),
@@ -66,7 +68,7 @@ public:
         case 8:
             Rules(frame, n,
                 {
-                    BlinkingButton(153, 453, "btn_close", MethodNext(1)),
+                    ClickOn(Blinking({ 153, 453, "btn_close" }), MethodNext(1)),
                     PressIn(kOptionsClose, MethodTo(1, 9)),
                 });
             break;

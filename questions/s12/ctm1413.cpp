@@ -24,42 +24,42 @@ public:
         case 2: // OK and Cancel stay on the step
             Rules(frame, n,
                 {
-                    BlinkingButton(129, 66, "btn_dingyi", MethodNext(1)),
-                    Button(144, 450, "btn_ok", ShowStep(2)),
-                    Button(225, 450, "btn_qx", ShowStep(2)),
+                    ClickOn(Blinking({ 129, 66, "btn_dingyi" }), MethodNext(1)),
+                    ClickOn({ 144, 450, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 225, 450, "btn_qx" }, ShowStep(2)),
                     RightClickIn(Xy(58, 138, 405, 426), MenuChoice { 269, { 32788 /* 属性(&R) */ } }, MethodNext(2)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(57, 278, "btn_select", MethodNext(1)),
-                    Button(144, 450, "btn_ok", ShowStep(2)),
-                    Button(225, 450, "btn_qx", ShowStep(2)),
+                    ClickOn(Blinking({ 57, 278, "btn_select" }), MethodNext(1)),
+                    ClickOn({ 144, 450, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 225, 450, "btn_qx" }, ShowStep(2)),
                     PressIn(kPropertiesClose, ShowStep(2)),
                 });
             break;
         case 4: // Open and Cancel stay on the step
             Rules(frame, n,
                 {
-                    BlinkingButton(424, 97, "btn_up", MethodNext(1)),
-                    Button(504, 416, "btn_open", ShowStep(4)),
-                    Button(504, 443, "btn_qx1", ShowStep(4)),
+                    ClickOn(Blinking({ 424, 97, "btn_up" }), MethodNext(1)),
+                    ClickOn({ 504, 416, "btn_open" }, ShowStep(4)),
+                    ClickOn({ 504, 443, "btn_qx1" }, ShowStep(4)),
                     PressIn(kPropertiesClose, ShowStep(2)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    Button(504, 416, "btn_open", ShowStep(4)), Button(504, 443, "btn_qx1", ShowStep(4)),
+                    ClickOn({ 504, 416, "btn_open" }, ShowStep(4)), ClickOn({ 504, 443, "btn_qx1" }, ShowStep(4)),
                     PressIn(kBrowseClose, ShowStep(4)), DoubleClickIn(kPictures, MethodNext(1)), // the folder
                 });
             break;
         case 6:
             Rules(frame, n,
                 {
-                    BlinkingButton(504, 416, "btn_open", MethodNext(1)),
-                    Button(504, 443, "btn_qx1", ShowStep(4)),
+                    ClickOn(Blinking({ 504, 416, "btn_open" }), MethodNext(1)),
+                    ClickOn({ 504, 443, "btn_qx1" }, ShowStep(4)),
                     PressIn(kPictures, MethodNext(1)),
                     PressIn(kBrowseClose, ShowStep(4)),
                 });

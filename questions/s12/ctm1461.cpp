@@ -14,7 +14,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { UnclippedButton(119, 49, "btn_wenjian", MethodTo(1, 2), true) });
+            Rules(frame, n, { ClickOn(Unclipped(Blinking({ 119, 49, "btn_wenjian" })), MethodTo(1, 2)) });
             break;
         case 2: {
             CScrollBarEx* types = ScrollBar(frame, { 352, 98, 369, 230 }, { .max = 10 });
@@ -29,27 +29,27 @@ public:
             Rules(frame, n, { PressIn(Xy(36, 351, 169, 185), MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, { UnclippedButton(286, 291, "btn_change", MethodTo(1, 5), true) });
+            Rules(frame, n, { ClickOn(Unclipped(Blinking({ 286, 291, "btn_change" })), MethodTo(1, 5)) });
             break;
         case 5:
             Rules(frame, n,
                 {
                     PressIn(Xy(250, 401, 214, 232), MethodNext(1)),
-                    UnclippedButton(416, 487, "btn_ok1", ShowStep(4)),
-                    UnclippedButton(497, 487, "btn_qx1", ShowStep(4)),
+                    ClickOn(Unclipped({ 416, 487, "btn_ok1" }), ShowStep(4)),
+                    ClickOn(Unclipped({ 497, 487, "btn_qx1" }), ShowStep(4)),
                     PressIn(kOpenWithClose, ShowStep(4)),
                 });
             break;
         case 6:
             Rules(frame, n,
                 {
-                    UnclippedButton(416, 487, "btn_ok1", MethodTo(1, 7), true),
-                    UnclippedButton(497, 487, "btn_qx1", ShowStep(4)),
+                    ClickOn(Unclipped(Blinking({ 416, 487, "btn_ok1" })), MethodTo(1, 7)),
+                    ClickOn(Unclipped({ 497, 487, "btn_qx1" }), ShowStep(4)),
                     PressIn(kOpenWithClose, ShowStep(4)),
                 });
             break;
         case 7:
-            Rules(frame, n, { UnclippedButton(149, 448, "btn_close", MethodTo(1, 8), true) });
+            Rules(frame, n, { ClickOn(Unclipped(Blinking({ 149, 448, "btn_close" })), MethodTo(1, 8)) });
             break;
         }
     }

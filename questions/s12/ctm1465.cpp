@@ -27,7 +27,7 @@ public:
         case 5:
             Rules(frame, n,
                 {
-                    UnclippedButton(106, 452, "btn_sousuo", MethodTo(1, 6), true),
+                    ClickOn(Unclipped(Blinking({ 106, 452, "btn_sousuo" })), MethodTo(1, 6)),
                     KeyPress(VK_RETURN, 0, MethodNext(2)),
                 });
             break;

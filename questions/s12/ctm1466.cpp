@@ -12,7 +12,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { UnclippedButton(250, 254, "btn_gaoji", MethodTo(1, 2), true) });
+            Rules(frame, n, { ClickOn(Unclipped(Blinking({ 250, 254, "btn_gaoji" })), MethodTo(1, 2)) });
             break;
         case 2:
             Rules(frame, n,
@@ -59,7 +59,7 @@ public:
                     MenuChoice { 149, { 32822 /* 粘贴(&P) */ } }, 'V'));
             break;
         case 12:
-            Rules(frame, n, { UnclippedButton(1, 571, "btn_start", MethodTo(1, 13), true) });
+            Rules(frame, n, { ClickOn(Unclipped(Blinking({ 1, 571, "btn_start" })), MethodTo(1, 13)) });
             break;
         }
     }

@@ -41,8 +41,8 @@ public:
                         .control = list,
                         .when = { Ticked(boxes[0]), Ticked(boxes[1]), Ticked(boxes[2]), { list, Gate::PosAtLeast, 3 } },
                         .lead = MethodTo(1, 3) },
-                    Button(392, 473, "btn_ok1", ShowStep(1)),
-                    Button(478, 473, "btn_qx", ShowStep(1)),
+                    ClickOn({ 392, 473, "btn_ok1" }, ShowStep(1)),
+                    ClickOn({ 478, 473, "btn_qx" }, ShowStep(1)),
                     PressIn(kClose, ShowStep(1)),
                 });
             break;
@@ -51,9 +51,9 @@ public:
             const std::array<CButtonEx*, 15> boxes = ListBoxes(frame, false);
             Rules(frame, n,
                 {
-                    GatedButton(392, 473, "btn_ok1", { Ticked(boxes[4]) }, MethodNext(1), true),
-                    Otherwise(Button(392, 473, "btn_ok1", ShowStep(1))),
-                    Button(478, 473, "btn_qx", ShowStep(1)),
+                    GatedClickOn(Blinking({ 392, 473, "btn_ok1" }), { Ticked(boxes[4]) }, MethodNext(1)),
+                    Otherwise(ClickOn({ 392, 473, "btn_ok1" }, ShowStep(1))),
+                    ClickOn({ 478, 473, "btn_qx" }, ShowStep(1)),
                     PressIn(kClose, ShowStep(1)),
                 });
             break;

@@ -19,10 +19,10 @@ public:
         case 1:
             Rules(frame, n,
                 {
-                    BlinkingButton(321, 66, "btn_gaoji", MethodNext(1)),
+                    ClickOn(Blinking({ 321, 66, "btn_gaoji" }), MethodNext(1)),
                     PressIn(Xy(230, 420, 234, 282), MethodNext(1)),
-                    Button(208, 452, "btn_ok", ShowStep(2)),
-                    Button(289, 452, "btn_qx", ShowStep(2)),
+                    ClickOn({ 208, 452, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 289, 452, "btn_qx" }, ShowStep(2)),
                 });
             break;
         case 2: { // OK and Cancel stay on the step
@@ -34,8 +34,8 @@ public:
                         .when = { { list, Gate::PosAtLeast, 1 } },
                         .lead = MethodTo(1, 5) },
                     PressIn(Xy(229, 360, 418, 456), MethodNext(1)),
-                    Button(208, 452, "btn_ok", ShowStep(2)),
-                    Button(289, 452, "btn_qx", ShowStep(2)),
+                    ClickOn({ 208, 452, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 289, 452, "btn_qx" }, ShowStep(2)),
                 });
             break;
         }
@@ -43,8 +43,8 @@ public:
             Rules(frame, n,
                 {
                     PressIn(kEntry, MethodNext(1)),
-                    Button(208, 452, "btn_ok", ShowStep(2)),
-                    Button(289, 452, "btn_qx", ShowStep(2)),
+                    ClickOn({ 208, 452, "btn_ok" }, ShowStep(2)),
+                    ClickOn({ 289, 452, "btn_qx" }, ShowStep(2)),
                     PressIn(kClose, ShowStep(2)),
                 });
             break;

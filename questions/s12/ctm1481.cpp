@@ -29,7 +29,7 @@ public:
             const Gate withText { labels, Gate::Selected, 0 };
             Rules(frame, n,
                 {
-                    GatedButton(481, 159, "btn_close", { withText }, MethodNext(1), true),
+                    GatedClickOn(Blinking({ 481, 159, "btn_close" }), { withText }, MethodNext(1)),
                     { .on = On::Press,
                         .area = { Xy(530, 552, 124, 145) },
                         .when = { withText },

@@ -26,21 +26,22 @@ public:
             break;
         case 5:
             Rules(frame, n,
-                { BlinkingButton(559, 257, "btn_delete", MethodNext(1)), Button(666, 257, "btn_qx2", ShowStep(4)) });
+                { ClickOn(Blinking({ 559, 257, "btn_delete" }), MethodNext(1)),
+                    ClickOn({ 666, 257, "btn_qx2" }, ShowStep(4)) });
             break;
         case 6:
             Rules(frame, n, { PressIn(Xy(268, 339, 221, 243), MethodNext(1)) });
             break;
         case 7:
-            Rules(
-                frame, n, { PressIn(Xy(285, 335, 316, 337), MethodNext(1)), Button(702, 363, "btn_qx", ShowStep(6)) });
+            Rules(frame, n,
+                { PressIn(Xy(285, 335, 316, 337), MethodNext(1)), ClickOn({ 702, 363, "btn_qx" }, ShowStep(6)) });
             break;
         case 8:
             Rules(frame, n,
                 {
                     DoubleClickIn(Xy(158, 253, 114, 209), MethodNext(1)),
-                    Button(518, 398, "btn_open", ShowStep(7)),
-                    Button(518, 425, "btn_qx1", ShowStep(7)),
+                    ClickOn({ 518, 398, "btn_open" }, ShowStep(7)),
+                    ClickOn({ 518, 425, "btn_qx1" }, ShowStep(7)),
                     PressIn(kDialogClose, ShowStep(7)),
                 });
             break;
@@ -48,16 +49,16 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(284, 379, 113, 207), MethodNext(1)),
-                    Button(518, 398, "btn_open", ShowStep(7)),
-                    Button(518, 425, "btn_qx1", ShowStep(7)),
+                    ClickOn({ 518, 398, "btn_open" }, ShowStep(7)),
+                    ClickOn({ 518, 425, "btn_qx1" }, ShowStep(7)),
                     PressIn(kDialogClose, ShowStep(7)),
                 });
             break;
         case 10:
             Rules(frame, n,
                 {
-                    BlinkingButton(518, 398, "btn_open", MethodNext(1)),
-                    Button(518, 425, "btn_qx1", ShowStep(7)),
+                    ClickOn(Blinking({ 518, 398, "btn_open" }), MethodNext(1)),
+                    ClickOn({ 518, 425, "btn_qx1" }, ShowStep(7)),
                     PressIn(kDialogClose, ShowStep(7)),
                 });
             break;

@@ -24,17 +24,17 @@ public:
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(559, 388, "btn_change", MethodNext(1)),
-                    Button(702, 388, "btn_qx", ShowStep(3)),
+                    ClickOn(Blinking({ 559, 388, "btn_change" }), MethodNext(1)),
+                    ClickOn({ 702, 388, "btn_qx" }, ShowStep(3)),
                     PressIn(Xy(266, 372, 136, 153), ShowStep(4)),
                 });
             break;
         case 6:
             Rules(frame, n,
                 {
-                    BlinkingButton(143, 40, "btn_zhuye", MethodNext(1)),
+                    ClickOn(Blinking({ 143, 40, "btn_zhuye" }), MethodNext(1)),
                     PressIn(Xy(53, 148, 114, 132), MethodNext(2)),
-                    Button(39, 40, "btn_up", ShowStep(5)),
+                    ClickOn({ 39, 40, "btn_up" }, ShowStep(5)),
                 });
             break;
         case 7:
@@ -45,11 +45,13 @@ public:
             break;
         case 9:
             Rules(frame, n,
-                { BlinkingButton(595, 215, "btn_delete", MethodNext(1)), Button(702, 215, "btn_qx", ShowStep(8)) });
+                { ClickOn(Blinking({ 595, 215, "btn_delete" }), MethodNext(1)),
+                    ClickOn({ 702, 215, "btn_qx" }, ShowStep(8)) });
             break;
         case 10:
             Rules(frame, n,
-                { BlinkingButton(595, 187, "btn_delete1", MethodNext(1)), Button(702, 187, "btn_qx", ShowStep(8)) });
+                { ClickOn(Blinking({ 595, 187, "btn_delete1" }), MethodNext(1)),
+                    ClickOn({ 702, 187, "btn_qx" }, ShowStep(8)) });
             break;
         }
     }

@@ -24,11 +24,11 @@ public:
             const Gate ticked = Ticked(CheckBox(frame, { 215, 423, 225, 433 }));
             Rules(frame, n,
                 {
-                    GatedButton(239, 537, "btn_ok", { ticked }, MethodNext(1), true),
-                    Otherwise(Button(239, 537, "btn_ok", ShowStep(3))),
-                    GatedButton(401, 537, "btn_app", { ticked }, MethodNext(1)),
-                    Otherwise(Button(401, 537, "btn_app", ShowStep(3))),
-                    Button(320, 537, "btn_qx", ShowStep(3)),
+                    GatedClickOn(Blinking({ 239, 537, "btn_ok" }), { ticked }, MethodNext(1)),
+                    Otherwise(ClickOn({ 239, 537, "btn_ok" }, ShowStep(3))),
+                    GatedClickOn({ 401, 537, "btn_app" }, { ticked }, MethodNext(1)),
+                    Otherwise(ClickOn({ 401, 537, "btn_app" }, ShowStep(3))),
+                    ClickOn({ 320, 537, "btn_qx" }, ShowStep(3)),
                     PressIn(Xy(457, 478, 121, 141), ShowStep(3)),
                 });
             break;
@@ -38,9 +38,9 @@ public:
             CButtonEx* second = RadioButton(frame, { 176, 314, 188, 326 });
             Rules(frame, n,
                 {
-                    GatedButton(343, 355, "btn_ok1", { Clear(first), Ticked(second) }, MethodNext(1), true),
-                    Otherwise(Button(343, 355, "btn_ok1", ShowStep(4))),
-                    Button(424, 355, "btn_qx1", ShowStep(4)),
+                    GatedClickOn(Blinking({ 343, 355, "btn_ok1" }), { Clear(first), Ticked(second) }, MethodNext(1)),
+                    Otherwise(ClickOn({ 343, 355, "btn_ok1" }, ShowStep(4))),
+                    ClickOn({ 424, 355, "btn_qx1" }, ShowStep(4)),
                     PressIn(Xy(486, 506, 150, 170), ShowStep(4)),
                 });
             break;

@@ -40,9 +40,9 @@ public:
         case 7:
             Rules(frame, n,
                 {
-                    BlinkingButton(223, 368, "btn_add", MethodNext(1)),
-                    Button(357, 474, "btn_ok", ShowStep(6)),
-                    Button(438, 474, "btn_qx", ShowStep(6)),
+                    ClickOn(Blinking({ 223, 368, "btn_add" }), MethodNext(1)),
+                    ClickOn({ 357, 474, "btn_ok" }, ShowStep(6)),
+                    ClickOn({ 438, 474, "btn_qx" }, ShowStep(6)),
                     PressIn(kPropertiesClose, ShowStep(6)),
                 });
             break;
@@ -50,8 +50,9 @@ public:
             CEditEx* name = Edit(frame, { 219, 255, 549, 304 }, { .style = kEditMultiLine });
             Rules(frame, n,
                 {
-                    GatedButton(494, 316, "btn_ok1", { Reads(name, "USER", Fold::Upper) }, MethodNext(1), true),
-                    Button(575, 316, "btn_qx1", ShowStep(7)),
+                    GatedClickOn(
+                        Blinking({ 494, 316, "btn_ok1" }), { Reads(name, "USER", Fold::Upper) }, MethodNext(1)),
+                    ClickOn({ 575, 316, "btn_qx1" }, ShowStep(7)),
                     PressIn(Xy(637, 657, 103, 123), ShowStep(7)),
                 });
             break;

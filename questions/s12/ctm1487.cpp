@@ -11,7 +11,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { BlinkingButton(250, 51, "btn_file", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 250, 51, "btn_file" }), MethodNext(1)) });
             break;
         case 2:
             Rules(frame, n,

@@ -20,18 +20,18 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(126, 124, "btn_tool", MethodNext(1)),
-                    Button(188, 508, "btn_ok", ShowStep(1)),
-                    Button(269, 508, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 126, 124, "btn_tool" }), MethodNext(1)),
+                    ClickOn({ 188, 508, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 269, 508, "btn_qx" }, ShowStep(1)),
                     PressIn(kPropertiesClose, ShowStep(1)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(296, 213, "btn_check", MethodNext(1)),
-                    Button(188, 508, "btn_ok", ShowStep(1)),
-                    Button(269, 508, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 296, 213, "btn_check" }), MethodNext(1)),
+                    ClickOn({ 188, 508, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 269, 508, "btn_qx" }, ShowStep(1)),
                     PressIn(kPropertiesClose, ShowStep(1)),
                 });
             break;
@@ -40,20 +40,21 @@ public:
             CButtonEx* recover = CheckBox(frame, { 195, 298, 207, 310 });
             Rules(frame, n,
                 {
-                    GatedButton(289, 393, "btn_start", { Clear(fixErrors), Clear(recover) }, MethodNext(1), true),
-                    Button(370, 393, "btn_qx1", ShowStep(3)),
+                    GatedClickOn(
+                        Blinking({ 289, 393, "btn_start" }), { Clear(fixErrors), Clear(recover) }, MethodNext(1)),
+                    ClickOn({ 370, 393, "btn_qx1" }, ShowStep(3)),
                     PressIn(Xy(424, 445, 224, 245), ShowStep(3)),
                 });
             break;
         }
         case 5:
-            Rules(frame, n, { BlinkingButton(366, 341, "btn_ok", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 366, 341, "btn_ok" }), MethodNext(1)) });
             break;
         case 6:
             Rules(frame, n,
                 {
-                    BlinkingButton(188, 508, "btn_ok", MethodNext(1)),
-                    Button(269, 508, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 188, 508, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 269, 508, "btn_qx" }, ShowStep(1)),
                     PressIn(Xy(429, 449, 121, 141), ShowStep(1)),
                 });
             break;

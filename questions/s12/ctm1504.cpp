@@ -1,6 +1,6 @@
 // Search for "测试*", choose two of the results with click and Ctrl+click, cut them (Edit menu, context menu
 // or Ctrl+X), open the target folder and paste (Edit menu, background's context menu or Ctrl+V).
-#include "questions/s07/copy_paste_steps.h"
+#include "questions/kit/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -12,14 +12,15 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { BlinkingButton(196, 50, "btn_search", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 196, 50, "btn_search" }), MethodNext(1)) });
             break;
         case 2:
             Rules(frame, n, { PressIn(Xy(19, 152, 345, 364), MethodNext(1)) });
             break;
         case 3: {
             CEditEx* name = Edit(frame, { 23, 241, 176, 256 }, { .style = kEditMultiLine });
-            Rules(frame, n, { GatedButton(106, 452, "btn_search1", { Reads(name, "测试*") }, MethodNext(1), true) });
+            Rules(frame, n,
+                { GatedClickOn(Blinking({ 106, 452, "btn_search1" }), { Reads(name, "测试*") }, MethodNext(1)) });
             break;
         }
         case 4:

@@ -50,8 +50,8 @@ public:
         case 5:
             Rules(frame, n,
                 {
-                    UnclippedButton(415, 319, "btn_yes", MethodNext(1), true),
-                    UnclippedButton(509, 319, "btn_no", ShowStep(4)),
+                    ClickOn(Unclipped(Blinking({ 415, 319, "btn_yes" })), MethodNext(1)),
+                    ClickOn(Unclipped({ 509, 319, "btn_no" }), ShowStep(4)),
                     PressIn(kConfirmClose, ShowStep(4)),
                 });
             break;

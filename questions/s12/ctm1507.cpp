@@ -1,7 +1,7 @@
 // Run a search, select every file found (Edit menu or Ctrl+A), copy them (Edit menu, context menu or Ctrl+C),
 // go to another folder and paste them (Edit menu, background's context menu or Ctrl+V). Its buttons are drawn
 // without WS_CLIPSIBLINGS.
-#include "questions/s07/copy_paste_steps.h"
+#include "questions/kit/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -13,7 +13,7 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, { UnclippedButton(196, 50, "btn_search", MethodNext(1), true) });
+            Rules(frame, n, { ClickOn(Unclipped(Blinking({ 196, 50, "btn_search" })), MethodNext(1)) });
             break;
         case 2:
             Rules(frame, n, { PressIn(Xy(18, 163, 316, 339), MethodNext(1)) });
@@ -31,7 +31,7 @@ public:
             Rules(frame, n, { PressIn(Xy(21, 99, 242, 263), MethodNext(1)) });
             break;
         case 7:
-            Rules(frame, n, { UnclippedButton(106, 452, "btn_search1", MethodNext(1), true) });
+            Rules(frame, n, { ClickOn(Unclipped(Blinking({ 106, 452, "btn_search1" })), MethodNext(1)) });
             break;
         case 8:
             Rules(frame, n, SelectAllRows(FolderBar(frame, n)));

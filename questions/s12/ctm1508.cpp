@@ -1,6 +1,6 @@
 // Search by creation date between two typed dates, select every file found, open their properties (File menu
 // or context menu) and tick two boxes, then confirm. Its buttons are drawn without WS_CLIPSIBLINGS.
-#include "questions/s07/copy_paste_steps.h"
+#include "questions/kit/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
 namespace {
@@ -20,7 +20,7 @@ public:
                     DoubleClickIn(Xy(354, 425, 125, 169), MethodNext(2)) });
             break;
         case 2:
-            Rules(frame, n, { UnclippedButton(170, 50, "btn_search", MethodNext(1), true) });
+            Rules(frame, n, { ClickOn(Unclipped(Blinking({ 170, 50, "btn_search" })), MethodNext(1)) });
             break;
         case 3:
             Rules(frame, n, { PressIn(Xy(22, 176, 326, 347), MethodNext(1)) });
@@ -38,8 +38,8 @@ public:
             CEditEx* from = Edit(frame, { 76, 362, 156, 378 }, { .text = "2011-10-20", .style = kEditPlain });
             CEditEx* to = Edit(frame, { 76, 385, 156, 401 }, { .text = "2011-10-20", .style = kEditPlain });
             Rules(frame, n,
-                { UnclippedGatedButton(101, 532, "btn_search1", { Reads(from, "2011-10-1"), Reads(to, "2011-10-10") },
-                    MethodNext(1), true) });
+                { GatedClickOn(Unclipped(Blinking({ 101, 532, "btn_search1" })),
+                    { Reads(from, "2011-10-1"), Reads(to, "2011-10-10") }, MethodNext(1)) });
             break;
         }
         case 7:
@@ -55,9 +55,10 @@ public:
             CButtonEx* second = CheckBox(frame, { 185, 371, 195, 381 });
             Rules(frame, n,
                 {
-                    UnclippedGatedButton(209, 537, "btn_ok", { Ticked(first), Ticked(second) }, MethodNext(1), true),
-                    Otherwise(UnclippedButton(209, 537, "btn_ok", ShowStep(8))),
-                    UnclippedButton(290, 537, "btn_qx", ShowStep(8)),
+                    GatedClickOn(
+                        Unclipped(Blinking({ 209, 537, "btn_ok" })), { Ticked(first), Ticked(second) }, MethodNext(1)),
+                    Otherwise(ClickOn(Unclipped({ 209, 537, "btn_ok" }), ShowStep(8))),
+                    ClickOn(Unclipped({ 290, 537, "btn_qx" }), ShowStep(8)),
                     PressIn(kPropertiesClose, ShowStep(8)),
                 });
             break;
@@ -65,8 +66,8 @@ public:
         case 10:
             Rules(frame, n,
                 {
-                    UnclippedButton(313, 332, "btn_ok1", MethodNext(1), true),
-                    UnclippedButton(394, 332, "btn_qx1", ShowStep(9)),
+                    ClickOn(Unclipped(Blinking({ 313, 332, "btn_ok1" })), MethodNext(1)),
+                    ClickOn(Unclipped({ 394, 332, "btn_qx1" }), ShowStep(9)),
                     PressIn(kAttributesClose, ShowStep(9)),
                 });
             break;

@@ -30,7 +30,7 @@ public:
                     GatedClickOn(Unclipped(Blinking({ 392, 473, "btn_ok" })),
                         { Ticked(boxes[0]), Ticked(boxes[1]), Ticked(boxes[2]), Ticked(boxes[3]), Clear(boxes[4]) },
                         MethodNext(1)),
-                    UnclippedButton(478, 473, "btn_qx", ShowStep(1)),
+                    ClickOn(Unclipped({ 478, 473, "btn_qx" }), ShowStep(1)),
                     PressIn(Xy(538, 559, 64, 85), ShowStep(1)),
                 });
             break;

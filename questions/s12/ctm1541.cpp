@@ -24,8 +24,8 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Unclipped(Blinking({ 152, 130, "btn_zhaiyao" })), MethodNext(1)),
-                    UnclippedButton(214, 537, "btn_ok", ShowStep(2)),
-                    UnclippedButton(295, 537, "btn_qx", ShowStep(2)),
+                    ClickOn(Unclipped({ 214, 537, "btn_ok" }), ShowStep(2)),
+                    ClickOn(Unclipped({ 295, 537, "btn_qx" }), ShowStep(2)),
                     PressIn(kClose, ShowStep(2)),
                 });
             break;
@@ -36,7 +36,7 @@ public:
                 {
                     GatedClickOn(Unclipped(Blinking({ 214, 537, "btn_ok" })),
                         { Reads(title, "音乐"), TextGate(comment, { "来源：QQ音乐", "来源:QQ音乐" }) }, MethodNext(1)),
-                    UnclippedButton(295, 537, "btn_qx", ShowStep(2)),
+                    ClickOn(Unclipped({ 295, 537, "btn_qx" }), ShowStep(2)),
                     PressIn(kClose, ShowStep(2)),
                 });
             break;

@@ -13,7 +13,7 @@ constexpr Box kAddClose = Xy(325, 345, 92, 112);
 std::vector<Rule> WayBack(POINT ok, POINT cancel, Box close, int back, std::vector<Rule> rows)
 {
     Append(rows,
-        { Button(ok.x, ok.y, "btn_ok", ShowStep(back)), Button(cancel.x, cancel.y, "btn_qx", ShowStep(back)),
+        { ClickOn({ ok.x, ok.y, "btn_ok" }, ShowStep(back)), ClickOn({ cancel.x, cancel.y, "btn_qx" }, ShowStep(back)),
             PressIn(close, ShowStep(back)) });
     return rows;
 }
@@ -30,11 +30,12 @@ public:
         case 2:
             Rules(frame, n,
                 WayBack({ 208, 452 }, { 289, 452 }, kSettingsClose, 1,
-                    { BlinkingButton(236, 406, "btn_lang", MethodNext(1)) }));
+                    { ClickOn(Blinking({ 236, 406, "btn_lang" }), MethodNext(1)) }));
             break;
         case 3:
             Rules(frame, n,
-                WayBack({ 199, 318 }, { 283, 318 }, kListClose, 2, { BlinkingButton(283, 247, "btn_add", MethodNext(1)) }));
+                WayBack({ 199, 318 }, { 283, 318 }, kListClose, 2,
+                    { ClickOn(Blinking({ 283, 247, "btn_add" }), MethodNext(1)) }));
             break;
         case 4:
             Rules(frame, n,
@@ -43,11 +44,14 @@ public:
         case 5:
             Rules(frame, n,
                 {
-                    BlinkingButton(175, 365, "btn_ok", MethodNext(1)),
-                    Button(263, 365, "btn_qx", ShowStep(3)),
+                    ClickOn(Blinking({ 175, 365, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 263, 365, "btn_qx" }, ShowStep(3)),
                     PressIn(kAddClose, ShowStep(3)),
                     // elsewhere in the list: the chosen language is let go
-                    { .on = On::Press, .area = { Xy(42, 319, 144, 318) }, .except = Xy(42, 319, 168, 181), .lead = ShowStep(4) },
+                    { .on = On::Press,
+                        .area = { Xy(42, 319, 144, 318) },
+                        .except = Xy(42, 319, 168, 181),
+                        .lead = ShowStep(4) },
                 });
             break;
         case 6:
@@ -57,17 +61,17 @@ public:
         case 7:
             Rules(frame, n,
                 WayBack({ 199, 318 }, { 283, 318 }, kListClose, 2,
-                    { BlinkingButton(283, 166, "btn_moveup", MethodNext(1)) }));
+                    { ClickOn(Blinking({ 283, 166, "btn_moveup" }), MethodNext(1)) }));
             break;
         case 8:
             Rules(frame, n,
-                { BlinkingButton(199, 318, "btn_ok", MethodNext(1)), Button(283, 318, "btn_qx", ShowStep(2)),
-                    PressIn(kListClose, ShowStep(2)) });
+                { ClickOn(Blinking({ 199, 318, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 283, 318, "btn_qx" }, ShowStep(2)), PressIn(kListClose, ShowStep(2)) });
             break;
         case 9:
             Rules(frame, n,
-                { BlinkingButton(208, 452, "btn_ok", MethodNext(1)), Button(289, 452, "btn_qx", ShowStep(1)),
-                    PressIn(kSettingsClose, ShowStep(1)) });
+                { ClickOn(Blinking({ 208, 452, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 289, 452, "btn_qx" }, ShowStep(1)), PressIn(kSettingsClose, ShowStep(1)) });
             break;
         }
     }

@@ -21,7 +21,7 @@ public:
                 });
             break;
         case 3:
-            Rules(frame, n, { UnclippedButton(188, 27, "btn_suoyin", MethodNext(1), true) });
+            Rules(frame, n, { ClickOn(Unclipped(Blinking({ 188, 27, "btn_suoyin" })), MethodNext(1)) });
             break;
         case 4: { // the keyword's box takes several lines; the step goes on the moment it holds the keyword
             CEditEx* keyword = Edit(frame, { 26, 214, 281, 229 }, { .style = kEditMultiLine });
@@ -32,7 +32,7 @@ public:
             Rules(frame, n, { PressIn(Xy(29, 80, 265, 276), MethodNext(1)) });
             break;
         case 6:
-            Rules(frame, n, { UnclippedButton(199, 526, "btn_xianshi", MethodNext(1), true) });
+            Rules(frame, n, { ClickOn(Unclipped(Blinking({ 199, 526, "btn_xianshi" })), MethodNext(1)) });
             break;
         }
     }

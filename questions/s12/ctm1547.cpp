@@ -22,7 +22,7 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(235, 335, 407, 424), MethodNext(1)),
-                    UnclippedButton(456, 535, "btn_ok", ShowStep(1)),
+                    ClickOn(Unclipped({ 456, 535, "btn_ok" }), ShowStep(1)),
                     PressIn(Xy(515, 535, 189, 209), ShowStep(1)),
                 });
             break;

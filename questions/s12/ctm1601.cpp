@@ -1,7 +1,7 @@
 // A folder "examine" made on the desktop and opened, then a WinRAR archive made in it and named
 // "examinadpaper.rar". Enter takes the archive's name in any case of its letters and shows one more
 // screen; a press on the folder's area takes it only as typed and skips that screen.
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 #include "questions/s12/folder_steps.h"
 
 namespace {

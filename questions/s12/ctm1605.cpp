@@ -1,7 +1,7 @@
 // A file copied (Edit menu, context menu, the task pane's link or Ctrl+C), a folder "考试" made elsewhere
 // (File > New, the background's context menu or the task pane's link) and opened, the file pasted into it
 // (Edit menu, background's context menu or Ctrl+V).
-#include "questions/s07/copy_paste_steps.h"
+#include "questions/kit/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
 namespace {

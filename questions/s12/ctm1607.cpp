@@ -30,7 +30,8 @@ public:
             break;
         }
         case 4:
-            Rules(frame, n, OnFolderOptions({ BlinkingButton(119, 49, "btn_file", MethodTo(1, 5)) }, 3, "btn_ok1"));
+            Rules(frame, n,
+                OnFolderOptions({ ClickOn(Blinking({ 119, 49, "btn_file" }), MethodTo(1, 5)) }, 3, "btn_ok1"));
             break;
         case 5: {
             CScrollBarEx* types = ScrollBar(frame, { 353, 101, 369, 229 }, { .max = 10, .pos = 1 });
@@ -41,15 +42,16 @@ public:
             Rules(frame, n, OnFolderOptions({ PressIn(Xy(39, 213, 150, 172), MethodNext(1)) }, 3, "btn_ok1"));
             break;
         case 7:
-            Rules(frame, n, OnFolderOptions({ BlinkingButton(286, 291, "btn_genggai", MethodTo(1, 8)) }, 3, "btn_ok1"));
+            Rules(frame, n,
+                OnFolderOptions({ ClickOn(Blinking({ 286, 291, "btn_genggai" }), MethodTo(1, 8)) }, 3, "btn_ok1"));
             break;
         case 8: {
             const auto ways = UncaptionedOptions(frame, { { 203, 320, 216, 333 }, { 203, 341, 216, 354 } });
             Rules(frame, n,
                 {
                     GatedClickOn(Unclipped(Blinking({ 425, 377, "btn_ok" })), OnlyChosen(ways, 1), MethodNext(1)),
-                    Otherwise(UnclippedButton(425, 377, "btn_ok", ShowStep(7))),
-                    Button(508, 377, "btn_qx1", ShowStep(7)),
+                    Otherwise(ClickOn(Unclipped({ 425, 377, "btn_ok" }), ShowStep(7))),
+                    ClickOn({ 508, 377, "btn_qx1" }, ShowStep(7)),
                     PressIn(kOpenWithClose, ShowStep(7)),
                 });
             break;
@@ -58,22 +60,22 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(249, 303, 338, 359), MethodNext(1)),
-                    Button(497, 487, "btn_qx1", ShowStep(7)),
-                    Button(416, 487, "btn_ok", ShowStep(7)),
+                    ClickOn({ 497, 487, "btn_qx1" }, ShowStep(7)),
+                    ClickOn({ 416, 487, "btn_ok" }, ShowStep(7)),
                     PressIn(kProgramsClose, ShowStep(7)),
                 });
             break;
         case 10:
             Rules(frame, n,
                 {
-                    BlinkingButton(416, 487, "btn_ok", MethodTo(1, 11)),
-                    Button(497, 487, "btn_qx1", ShowStep(7)),
+                    ClickOn(Blinking({ 416, 487, "btn_ok" }), MethodTo(1, 11)),
+                    ClickOn({ 497, 487, "btn_qx1" }, ShowStep(7)),
                     PressIn(kProgramsClose, ShowStep(7)),
                 });
             break;
         case 11:
             Rules(frame, n,
-                { BlinkingButton(153, 453, "btn_close", MethodTo(1, 12)), PressIn(kOptionsClose, ShowStep(3)) });
+                { ClickOn(Blinking({ 153, 453, "btn_close" }), MethodTo(1, 12)), PressIn(kOptionsClose, ShowStep(3)) });
             break;
         case 12:
             Rules(frame, n, { DoubleClickIn(Xy(394, 560, 283, 336), MethodNext(1)) });

@@ -54,7 +54,8 @@ public:
         }
         case 7:
             Rules(frame, n,
-                { BlinkingButton(106, 430, "btn_sousuo", MethodTo(1, 8)), KeyPress(VK_RETURN, 0, MethodNext(2)) });
+                { ClickOn(Blinking({ 106, 430, "btn_sousuo" }), MethodTo(1, 8)),
+                    KeyPress(VK_RETURN, 0, MethodNext(2)) });
             break;
         case 8:
             Rules(frame, n, { PressIn(Xy(207, 317, 117, 168), MethodNext(1)) });
@@ -74,8 +75,8 @@ public:
         case 10:
             Rules(frame, n,
                 {
-                    BlinkingButton(430, 306, "btn_yes", MethodTo(1, 11)),
-                    Button(517, 306, "btn_no", ShowStep(9)),
+                    ClickOn(Blinking({ 430, 306, "btn_yes" }), MethodTo(1, 11)),
+                    ClickOn({ 517, 306, "btn_no" }, ShowStep(9)),
                     PressIn(Xy(582, 603, 205, 225), ShowStep(9)),
                 });
             break;

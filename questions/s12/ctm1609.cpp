@@ -44,8 +44,8 @@ public:
                 {
                     GatedClickOn(
                         Unclipped(Blinking({ 540, 153, "btn_zdy" })), { Ticked(first), Ticked(second) }, MethodNext(1)),
-                    UnclippedButton(555, 537, "btn_ok1", ShowStep(6)),
-                    UnclippedButton(636, 537, "btn_cancel", ShowStep(6)),
+                    ClickOn(Unclipped({ 555, 537, "btn_ok1" }), ShowStep(6)),
+                    ClickOn(Unclipped({ 636, 537, "btn_cancel" }), ShowStep(6)),
                     PressIn(kPropertiesClose, ShowStep(6)),
                 });
             break;
@@ -53,10 +53,10 @@ public:
         case 8:
             Rules(frame, n,
                 {
-                    BlinkingButton(468, 488, "btn_geng", MethodTo(1, 9)),
-                    UnclippedButton(555, 537, "btn_ok1", ShowStep(6)),
-                    UnclippedButton(636, 537, "btn_cancel", ShowStep(6)),
-                    UnclippedButton(717, 537, "btn_app", ShowStep(6)),
+                    ClickOn(Blinking({ 468, 488, "btn_geng" }), MethodTo(1, 9)),
+                    ClickOn(Unclipped({ 555, 537, "btn_ok1" }), ShowStep(6)),
+                    ClickOn(Unclipped({ 636, 537, "btn_cancel" }), ShowStep(6)),
+                    ClickOn(Unclipped({ 717, 537, "btn_app" }), ShowStep(6)),
                     PressIn(kPropertiesClose, ShowStep(6)),
                 });
             break;
@@ -68,8 +68,8 @@ public:
                     // any scroll moves on: to the second place with the step done, elsewhere without it
                     PositionTo(icons, 2, MethodTo(1, 10)),
                     Otherwise({ .on = On::Change, .control = icons, .lead = ShowStep(10) }),
-                    UnclippedButton(622, 526, "btn_ok", ShowStep(8)),
-                    UnclippedButton(703, 526, "btn_qx", ShowStep(8)),
+                    ClickOn(Unclipped({ 622, 526, "btn_ok" }), ShowStep(8)),
+                    ClickOn(Unclipped({ 703, 526, "btn_qx" }), ShowStep(8)),
                     PressIn(kIconClose, ShowStep(8)),
                 });
             break;
@@ -78,25 +78,25 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(583, 623, 405, 443), MethodNext(1)),
-                    UnclippedButton(622, 526, "btn_ok", ShowStep(8)),
-                    UnclippedButton(703, 526, "btn_qx", ShowStep(8)),
+                    ClickOn(Unclipped({ 622, 526, "btn_ok" }), ShowStep(8)),
+                    ClickOn(Unclipped({ 703, 526, "btn_qx" }), ShowStep(8)),
                     PressIn(kIconClose, ShowStep(8)),
                 });
             break;
         case 11:
             Rules(frame, n,
                 {
-                    BlinkingButton(622, 526, "btn_ok", MethodTo(1, 12)),
-                    UnclippedButton(703, 526, "btn_qx", ShowStep(8)),
+                    ClickOn(Blinking({ 622, 526, "btn_ok" }), MethodTo(1, 12)),
+                    ClickOn(Unclipped({ 703, 526, "btn_qx" }), ShowStep(8)),
                     PressIn(kIconClose, ShowStep(8)),
                 });
             break;
         case 12:
             Rules(frame, n,
                 {
-                    BlinkingButton(555, 537, "btn_ok1", MethodTo(1, 13)),
-                    UnclippedButton(636, 537, "btn_cancel", ShowStep(6)),
-                    UnclippedButton(717, 537, "btn_app", MethodTo(1, 13)),
+                    ClickOn(Blinking({ 555, 537, "btn_ok1" }), MethodTo(1, 13)),
+                    ClickOn(Unclipped({ 636, 537, "btn_cancel" }), ShowStep(6)),
+                    ClickOn(Unclipped({ 717, 537, "btn_app" }), MethodTo(1, 13)),
                     PressIn(kPropertiesClose, ShowStep(6)),
                 });
             break;
@@ -105,8 +105,8 @@ public:
             Rules(frame, n,
                 {
                     GatedClickOn(Unclipped(Blinking({ 631, 355, "btn_ok" })), OnlyChosen(apply, 0), MethodNext(1)),
-                    Otherwise(UnclippedButton(631, 355, "btn_ok", ShowStep(12))),
-                    UnclippedButton(712, 355, "btn_qx", ShowStep(12)),
+                    Otherwise(ClickOn(Unclipped({ 631, 355, "btn_ok" }), ShowStep(12))),
+                    ClickOn(Unclipped({ 712, 355, "btn_qx" }), ShowStep(12)),
                     PressIn(Xy(774, 794, 150, 170), ShowStep(12)),
                 });
             break;

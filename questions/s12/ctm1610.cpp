@@ -21,9 +21,9 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(54, 77, "btn_cha", MethodTo(1, 3)),
-                    Button(158, 458, "btn_ok", ShowStep(1)),
-                    Button(239, 458, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 54, 77, "btn_cha" }), MethodTo(1, 3)),
+                    ClickOn({ 158, 458, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 239, 458, "btn_qx" }, ShowStep(1)),
                     PressIn(kClose, ShowStep(1)),
                 });
             break;
@@ -36,8 +36,8 @@ public:
                 {
                     GatedClickOn(Unclipped(Blinking({ 158, 458, "btn_ok" })), { Ticked(boxes[0]), Ticked(boxes[5]) },
                         MethodNext(1)),
-                    Otherwise(UnclippedButton(158, 458, "btn_ok", ShowStep(1))),
-                    Button(239, 458, "btn_qx", ShowStep(1)),
+                    Otherwise(ClickOn(Unclipped({ 158, 458, "btn_ok" }), ShowStep(1))),
+                    ClickOn({ 239, 458, "btn_qx" }, ShowStep(1)),
                     PressIn(kClose, ShowStep(1)),
                 });
             break;

@@ -20,8 +20,9 @@ std::vector<CButtonEx*> Pair(CFrame* frame, int left, std::pair<int, int> first,
 std::vector<Rule> WayBack(std::vector<Rule> rows)
 {
     Append(rows,
-        { UnclippedButton(153, 453, "btn_ok", ShowStep(1)), UnclippedButton(234, 453, "btn_qx", ShowStep(1)),
-            UnclippedButton(315, 453, "btn_app", ShowStep(1)), PressIn(kClose, ShowStep(1)) });
+        { ClickOn(Unclipped({ 153, 453, "btn_ok" }), ShowStep(1)),
+            ClickOn(Unclipped({ 234, 453, "btn_qx" }), ShowStep(1)),
+            ClickOn(Unclipped({ 315, 453, "btn_app" }), ShowStep(1)), PressIn(kClose, ShowStep(1)) });
     return rows;
 }
 
@@ -59,7 +60,7 @@ public:
                 {
                     GatedClickOn(Unclipped(Blinking({ 153, 453, "btn_ok" })), OnlyChosen(d, 1), MethodNext(1)),
                     GatedClickOn(Unclipped({ 315, 453, "btn_app" }), OnlyChosen(d, 1), MethodNext(1)),
-                    UnclippedButton(234, 453, "btn_qx", ShowStep(1)),
+                    ClickOn(Unclipped({ 234, 453, "btn_qx" }), ShowStep(1)),
                     PressIn(kClose, ShowStep(1)),
                 });
             break;

@@ -18,7 +18,7 @@ public:
             Rules(frame, n, FolderOptionsRows(frame, n, Xy(596, 638, 51, 86)));
             break;
         case 2:
-            Rules(frame, n, OnFolderOptions({ BlinkingButton(119, 49, "btn_file", MethodTo(1, 3)) }, 1));
+            Rules(frame, n, OnFolderOptions({ ClickOn(Blinking({ 119, 49, "btn_file" }), MethodTo(1, 3)) }, 1));
             break;
         case 3: {
             CScrollBarEx* types = ScrollBar(frame, { 352, 99, 370, 230 }, { .max = 10, .pos = 1, .style = 0x50000001 });
@@ -30,36 +30,43 @@ public:
             break;
         case 5:
             Rules(frame, n,
-                OnFolderOptions({
-                    BlinkingButton(286, 291, "btn_geng", MethodTo(1, 6)),
-                    // elsewhere in the list: the chosen type is let go
-                    { .on = On::Press, .area = { Xy(36, 350, 120, 230) }, .except = Xy(36, 350, 169, 187), .lead = ShowStep(4) },
-                },
+                OnFolderOptions(
+                    {
+                        ClickOn(Blinking({ 286, 291, "btn_geng" }), MethodTo(1, 6)),
+                        // elsewhere in the list: the chosen type is let go
+                        { .on = On::Press,
+                            .area = { Xy(36, 350, 120, 230) },
+                            .except = Xy(36, 350, 169, 187),
+                            .lead = ShowStep(4) },
+                    },
                     1));
             break;
         case 6:
             Rules(frame, n,
                 {
                     PressIn(Xy(252, 304, 212, 232), MethodNext(1)),
-                    Button(416, 487, "btn_ok1", ShowStep(5)),
-                    Button(497, 487, "btn_qx1", ShowStep(5)),
+                    ClickOn({ 416, 487, "btn_ok1" }, ShowStep(5)),
+                    ClickOn({ 497, 487, "btn_qx1" }, ShowStep(5)),
                     PressIn(kOpenWithClose, ShowStep(5)),
                 });
             break;
         case 7:
             Rules(frame, n,
                 {
-                    BlinkingButton(416, 487, "btn_ok1", MethodTo(1, 8)),
-                    { .on = On::Press, .area = { Xy(230, 547, 160, 366) }, .except = Xy(230, 547, 213, 232), .lead = ShowStep(6) },
-                    Button(497, 487, "btn_qx1", ShowStep(5)),
+                    ClickOn(Blinking({ 416, 487, "btn_ok1" }), MethodTo(1, 8)),
+                    { .on = On::Press,
+                        .area = { Xy(230, 547, 160, 366) },
+                        .except = Xy(230, 547, 213, 232),
+                        .lead = ShowStep(6) },
+                    ClickOn({ 497, 487, "btn_qx1" }, ShowStep(5)),
                     PressIn(kOpenWithClose, ShowStep(5)),
                 });
             break;
         case 8:
             Rules(frame, n,
                 {
-                    BlinkingButton(153, 453, "btn_close", MethodTo(1, 9)),
-                    Button(286, 291, "btn_geng", ShowStep(6)),
+                    ClickOn(Blinking({ 153, 453, "btn_close" }), MethodTo(1, 9)),
+                    ClickOn({ 286, 291, "btn_geng" }, ShowStep(6)),
                     PressIn(kOptionsClose, ShowStep(1)),
                 });
             break;

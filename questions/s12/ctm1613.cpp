@@ -1,6 +1,6 @@
 // Search a drive from its context menu for "*.mp3", copy a file found (Edit menu, context menu or Ctrl+C),
 // open a folder and paste it there (Edit menu, background's context menu or Ctrl+V).
-#include "questions/s07/copy_paste_steps.h"
+#include "questions/kit/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
 namespace {

@@ -12,7 +12,7 @@ constexpr Box kPropertiesClose = Xy(774, 794, 121, 141);
 std::vector<Rule> OnProperties(std::vector<Rule> rows)
 {
     Append(rows,
-        { Button(555, 537, "btn_ok", ShowStep(5)), Button(636, 537, "btn_qx", ShowStep(5)),
+        { ClickOn({ 555, 537, "btn_ok" }, ShowStep(5)), ClickOn({ 636, 537, "btn_qx" }, ShowStep(5)),
             PressIn(kPropertiesClose, ShowStep(5)) });
     return rows;
 }
@@ -25,9 +25,9 @@ std::vector<Rule> OnOpenDialog(int n, std::vector<Rule> rows, bool ownOpen = fal
     const int low = n >= 10 ? 6 : 0;
     const int x = n >= 10 ? 718 : 716;
     if (!ownOpen)
-        rows.push_back(Button(x, 503 + low, "btn_open", ShowStep(8)));
+        rows.push_back(ClickOn({ x, 503 + low, "btn_open" }, ShowStep(8)));
     Append(rows,
-        { Button(x, 530 + low, "btn_qx1", ShowStep(7)),
+        { ClickOn({ x, 530 + low, "btn_qx1" }, ShowStep(7)),
             PressIn(n >= 10 ? Xy(775, 795, 157, 178) : Xy(773, 793, 151, 172), ShowStep(7)) });
     return rows;
 }
@@ -60,10 +60,10 @@ public:
             break;
         }
         case 6:
-            Rules(frame, n, OnProperties({ BlinkingButton(540, 153, "btn_zdy", MethodTo(1, 7)) }));
+            Rules(frame, n, OnProperties({ ClickOn(Blinking({ 540, 153, "btn_zdy" }), MethodTo(1, 7)) }));
             break;
         case 7:
-            Rules(frame, n, OnProperties({ BlinkingButton(468, 365, "btn_select", MethodTo(1, 8)) }));
+            Rules(frame, n, OnProperties({ ClickOn(Blinking({ 468, 365, "btn_select" }), MethodTo(1, 8)) }));
             break;
         case 8:
             Rules(frame, n,
@@ -85,16 +85,17 @@ public:
         case 12:
             Rules(frame, n,
                 OnOpenDialog(n,
-                    { BlinkingButton(718, 509, "btn_open", MethodTo(1, 13)), DoubleClickIn(Xy(342, 438, 403, 425), MethodNext(2)) },
+                    { ClickOn(Blinking({ 718, 509, "btn_open" }), MethodTo(1, 13)),
+                        DoubleClickIn(Xy(342, 438, 403, 425), MethodNext(2)) },
                     true),
                 StepOptions { .doubleClickMode = true });
             break;
         case 13:
             Rules(frame, n,
                 {
-                    BlinkingButton(555, 537, "btn_ok", MethodTo(1, 14)),
-                    Button(717, 537, "btn_app", MethodTo(1, 14)),
-                    Button(636, 537, "btn_qx", ShowStep(5)),
+                    ClickOn(Blinking({ 555, 537, "btn_ok" }), MethodTo(1, 14)),
+                    ClickOn({ 717, 537, "btn_app" }, MethodTo(1, 14)),
+                    ClickOn({ 636, 537, "btn_qx" }, ShowStep(5)),
                     PressIn(Xy(775, 795, 121, 141), ShowStep(5)),
                 });
             break;

@@ -10,8 +10,9 @@ namespace {
 std::vector<Rule> OnProperties(std::vector<Rule> rows, bool ownOk = false)
 {
     if (!ownOk)
-        rows.push_back(UnclippedButton(144, 450, "btn_ok", ShowStep(2)));
-    Append(rows, { UnclippedButton(225, 450, "btn_qx", ShowStep(2)), PressIn(Xy(362, 383, 34, 55), ShowStep(2)) });
+        rows.push_back(ClickOn(Unclipped({ 144, 450, "btn_ok" }), ShowStep(2)));
+    Append(
+        rows, { ClickOn(Unclipped({ 225, 450, "btn_qx" }), ShowStep(2)), PressIn(Xy(362, 383, 34, 55), ShowStep(2)) });
     return rows;
 }
 
@@ -20,8 +21,9 @@ std::vector<Rule> OnProperties(std::vector<Rule> rows, bool ownOk = false)
 std::vector<Rule> OnSaveDialog(std::vector<Rule> rows, bool ownSave = false)
 {
     if (!ownSave)
-        rows.push_back(UnclippedButton(629, 474, "btn_keep", ShowStep(12)));
-    Append(rows, { UnclippedButton(629, 501, "btn_qx1", ShowStep(12)), PressIn(Xy(685, 706, 122, 142), ShowStep(12)) });
+        rows.push_back(ClickOn(Unclipped({ 629, 474, "btn_keep" }), ShowStep(12)));
+    Append(rows,
+        { ClickOn(Unclipped({ 629, 501, "btn_qx1" }), ShowStep(12)), PressIn(Xy(685, 706, 122, 142), ShowStep(12)) });
     return rows;
 }
 

@@ -101,7 +101,7 @@ std::vector<Rule> FolderOptionsRows(CFrame* frame, int n, Box toolbarButton)
 std::vector<Rule> OnFolderOptions(std::vector<Rule> rows, int back, const char* ok)
 {
     Append(rows,
-        { Button(153, 453, ok, ShowStep(back)), Button(234, 453, "btn_qx", ShowStep(back)),
+        { ClickOn({ 153, 453, ok }, ShowStep(back)), ClickOn({ 234, 453, "btn_qx" }, ShowStep(back)),
             PressIn(Xy(371, 392, 17, 38), ShowStep(back)) });
     return rows;
 }

@@ -8,11 +8,11 @@
 //   at ... inside A but outside B"                 { .on = On::Press, .area = { A }, .except = B }
 //   "-> method k, advance" / "go to step j"        MethodNext(k) / ShowStep(j); "method k, go to step j"
 //                                                  MethodTo(k, j); "method 1 of step s" MethodOfStepNext
-//   an image button "btn_ok" at (x, y)             Button(x, y, "btn_ok", lead); it blinks: BlinkingButton;
-//   drawn without WS_CLIPSIBLINGS (0x50000000)     UnclippedButton(x, y, "btn_ok", lead, blink),
-//   (a table that names no style for its buttons)  UnclippedGatedButton; OkCancelApply(x, y, j, kUnclippedStyle)
-//   "a click on it while ..." / "any other state"  GatedButton(x, y, stem, { gates }, lead, blink), then
-//                                                  Otherwise(Button(x, y, stem, ShowStep(j)))
+//   an image button "btn_ok" at (x, y)             ClickOn({ x, y, "btn_ok" }, lead); it blinks: Blinking(hs);
+//   drawn without WS_CLIPSIBLINGS (0x50000000)     ClickOn(Unclipped({ x, y, "btn_ok" }), lead), GatedClickOn(
+//   (a table that names no style for its buttons)  Unclipped(hs), ...); OkCancelApply(x, y, j, kUnclippedStyle)
+//   "a click on it while ..." / "any other state"  GatedClickOn({ x, y, stem }, { gates }, lead), then
+//                                                  Otherwise(ClickOn({ x, y, stem }, ShowStep(j)))
 //   a check box "复选框" / option "单选按钮"        CheckBox / RadioButton (id 1001), gates Ticked / Clear;
 //   (with an empty caption)                        UncaptionedCheckBox / UncaptionedOptions
 //   a typed text "..." (exact, upper- or lower-    Reads(edit, "...", Fold::Upper)
@@ -59,16 +59,6 @@ inline CMenu_FolderMain* FolderBar(CFrame* frame, int n, int x = 1, int y = 27)
 
 // The style of a button drawn without WS_CLIPSIBLINGS (WS_CHILD | WS_VISIBLE).
 constexpr DWORD kUnclippedStyle = 0x50000000;
-
-// A dialog button drawn without WS_CLIPSIBLINGS, and one that leads on only while every gate holds.
-inline Rule UnclippedButton(int x, int y, const char* stem, Lead lead, bool blink = false)
-{
-    return ClickOn(Unclipped({ x, y, stem, blink }), lead);
-}
-inline Rule UnclippedGatedButton(int x, int y, const char* stem, std::vector<Gate> when, Lead lead, bool blink = false)
-{
-    return GatedClickOn(Unclipped({ x, y, stem, blink }), std::move(when), lead);
-}
 
 // A properties dialog opened two ways: File > Properties (method 1) or the command of menu opened by a right
 // press in item (method 2); each leads to the next step.

@@ -10,7 +10,9 @@ Rule WizardNextInert() { return ShownOnly(Unclipped({ 481, 451, "btn_next" })); 
 std::vector<Rule> WizardPage(std::vector<Rule> rows, int cancelTo, int back)
 {
     if (back)
-        rows.push_back(UnclippedButton(406, 451, "btn_up", ShowStep(back)));
-    Append(rows, { UnclippedButton(566, 451, "btn_qx", ShowStep(cancelTo)), PressIn(Xy(627, 647, 92, 112), ShowStep(cancelTo)) });
+        rows.push_back(ClickOn(Unclipped({ 406, 451, "btn_up" }), ShowStep(back)));
+    Append(rows,
+        { ClickOn(Unclipped({ 566, 451, "btn_qx" }), ShowStep(cancelTo)),
+            PressIn(Xy(627, 647, 92, 112), ShowStep(cancelTo)) });
     return rows;
 }

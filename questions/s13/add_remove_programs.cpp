@@ -8,8 +8,8 @@ std::vector<Rule> ChangeProgramRows(CFrame* frame, int n, const ChangeProgramPla
     case 2:
         return { PressIn(at.program, MethodNext(1)) };
     case 3:
-        return { BlinkingButton(689, at.buttonsY, "btn_change", MethodNext(1)),
-            Button(738, at.buttonsY, "btn_delete", ShowStep(2)) };
+        return { ClickOn(Blinking({ 689, at.buttonsY, "btn_change" }), MethodNext(1)),
+            ClickOn({ 738, at.buttonsY, "btn_delete" }, ShowStep(2)) };
     case 4: {
         std::vector<Gate> chosen;
         for (size_t i = 0; i < std::size(kSetupOptions); ++i) {

@@ -2,7 +2,7 @@
 // The Add or Remove Programs questions (CTM1533, 1575, 1637, 1638): a program changed through its setup
 // wizard, whose pages share their buttons.
 
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 // The setup wizard's buttons at y 478: Next (or the page's own forward button), Cancel and Back.
 inline constexpr HotSpotAt kSetupNext { 470, 478, "btn_next", true };

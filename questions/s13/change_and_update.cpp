@@ -28,10 +28,11 @@ void CChangeAndUpdate::BuildStep(int n)
     }
     case 9:
         rows = { ClickOn(kSetupCancel, ShowStep(3)), PressIn(close, ShowStep(3)), ClickOn(kSetupBack, ShowStep(5)),
-            BlinkingButton(470, 478, "btn_updat", MethodNext(1)) };
+            ClickOn(Blinking({ 470, 478, "btn_updat" }), MethodNext(1)) };
         break;
     case 10:
-        rows = { BlinkingButton(361, 357, "btn_ok", MethodNext(1)), PressIn(Xy(577, 597, 183, 203), ShowStep(11)) };
+        rows = { ClickOn(Blinking({ 361, 357, "btn_ok" }), MethodNext(1)),
+            PressIn(Xy(577, 597, 183, 203), ShowStep(11)) };
         break;
     }
     if (rows.empty())

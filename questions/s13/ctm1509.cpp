@@ -1,6 +1,6 @@
 // Copy the screen with Print Screen, start WordPad from All Programs > Accessories, and paste into it by the
 // Edit menu, the toolbar's Paste button or Ctrl+V.
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 namespace {
 

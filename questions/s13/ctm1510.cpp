@@ -1,6 +1,6 @@
 // Unlock the taskbar from its menu ("锁定任务栏(L)"), then drag its top edge down; the pointer shows the cross
 // over the edge while no drag runs.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 

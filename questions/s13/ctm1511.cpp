@@ -40,7 +40,8 @@ public:
                 });
             break;
         case 3:
-            UnclippedRules(frame, n, BackToPrinters(false, { BlinkingButton(247, 95, "btn_ysgl", MethodNext(1)) }));
+            UnclippedRules(
+                frame, n, BackToPrinters(false, { ClickOn(Blinking({ 247, 95, "btn_ysgl" }), MethodNext(1)) }));
             break;
         case 4: { // the tab's pictures are named apart: zbsz at rest, sbsz under the pointer
             CButtonEx* first = RadioButton(frame, { 74, 180, 86, 193 });

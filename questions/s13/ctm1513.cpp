@@ -1,6 +1,6 @@
 // A wizard of fourteen pages: the first option of one pair, the text scrolled to its end, an entry, the
 // second option of another pair, three entries, and Finish. Back returns a page or more, Cancel to the start.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {
@@ -10,14 +10,14 @@ struct WizardFoot {
     int y;
     int nextX;
 
-    Rule Next(Lead lead) const { return BlinkingButton(nextX, y, "btn_next", lead); }
+    Rule Next(Lead lead) const { return ClickOn(Blinking({ nextX, y, "btn_next" }), lead); }
     Rule InertNext() const { return ShownOnly({ nextX, y, "btn_next" }); }
     Rule GatedNext(std::vector<Gate> when) const
     {
-        return GatedButton(nextX, y, "btn_next", std::move(when), MethodNext(1), true);
+        return GatedClickOn(Blinking({ nextX, y, "btn_next" }), std::move(when), MethodNext(1));
     }
-    Rule Back(int step) const { return Button(nextX - 75, y, "btn_up", ShowStep(step)); }
-    Rule Cancel() const { return Button(nextX + 85, y, "btn_qx", ShowStep(1)); }
+    Rule Back(int step) const { return ClickOn({ nextX - 75, y, "btn_up" }, ShowStep(step)); }
+    Rule Cancel() const { return ClickOn({ nextX + 85, y, "btn_qx" }, ShowStep(1)); }
 };
 constexpr WizardFoot kFirstPages { 419, 375 };
 constexpr WizardFoot kLaterPages { 448, 397 };
@@ -51,7 +51,7 @@ public:
             UnclippedRules(frame, n,
                 {
                     kFirstPages.GatedNext({ { first, Gate::Checked }, { second, Gate::Unchecked } }),
-                    Otherwise(Button(375, 419, "btn_next", ShowStep(1))),
+                    Otherwise(ClickOn({ 375, 419, "btn_next" }, ShowStep(1))),
                     kFirstPages.Back(2),
                     kFirstPages.Cancel(),
                 });
@@ -76,7 +76,7 @@ public:
             UnclippedRules(frame, n,
                 {
                     kLaterPages.GatedNext({ { first, Gate::Unchecked }, { second, Gate::Checked } }),
-                    Otherwise(Button(397, 448, "btn_next", ShowStep(1))),
+                    Otherwise(ClickOn({ 397, 448, "btn_next" }, ShowStep(1))),
                     kLaterPages.Back(6),
                     kLaterPages.Cancel(),
                 });
@@ -101,7 +101,7 @@ public:
             UnclippedRules(frame, n, NextPage(kLaterPages, 10));
             break;
         case 14:
-            UnclippedRules(frame, n, { BlinkingButton(397, 448, "btn_finish", MethodNext(1)) });
+            UnclippedRules(frame, n, { ClickOn(Blinking({ 397, 448, "btn_finish" }), MethodNext(1)) });
             break;
         }
     }

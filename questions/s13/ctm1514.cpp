@@ -24,7 +24,7 @@ public:
             UnclippedRules(frame, n, { PressIn(Xy(232, 297, 434, 469), MethodNext(1)) });
             break;
         case 2:
-            UnclippedRules(frame, n, SheetStep({ BlinkingButton(82, 66, "btn_zhiz", MethodNext(1)) }));
+            UnclippedRules(frame, n, SheetStep({ ClickOn(Blinking({ 82, 66, "btn_zhiz" }), MethodNext(1)) }));
             break;
         case 3:
             UnclippedRules(frame, n, SheetStep({ PressIn(Xy(46, 382, 238, 267), MethodNext(1)) }));
@@ -32,7 +32,7 @@ public:
         case 4: // another row of the list goes back to the list unselected
             UnclippedRules(frame, n,
                 SheetStep({
-                    BlinkingButton(231, 380, "btn_symrz", MethodNext(1)),
+                    ClickOn(Blinking({ 231, 380, "btn_symrz" }), MethodNext(1)),
                     PressOffBand(Xy(46, 382, 202, 370), Xy(46, 382, 236, 271), 3),
                 }));
             break;

@@ -29,7 +29,8 @@ public:
             UnclippedRules(frame, n, { PressIn(Xy(232, 299, 442, 489), MethodNext(1)) });
             break;
         case 3:
-            UnclippedRules(frame, n, DisplayStep(false, { BlinkingButton(148, 151, "btn_desktop", MethodNext(1)) }));
+            UnclippedRules(
+                frame, n, DisplayStep(false, { ClickOn(Blinking({ 148, 151, "btn_desktop" }), MethodNext(1)) }));
             break;
         case 4:
             UnclippedRules(frame, n, DisplayStep(false, { PressIn(kChosenEntry, MethodNext(1)) }));
@@ -38,7 +39,7 @@ public:
             UnclippedRules(frame, n,
                 DisplayStep(true,
                     {
-                        BlinkingButton(279, 151, "btn_waiguan", MethodNext(1)),
+                        ClickOn(Blinking({ 279, 151, "btn_waiguan" }), MethodNext(1)),
                         PressOffBand(Xy(112, 365, 362, 465), kChosenEntry, 4),
                     }));
             break;
@@ -55,19 +56,19 @@ public:
             break;
         }
         case 8:
-            UnclippedRules(frame, n, DisplayStep(true, { BlinkingButton(99, 151, "btn_theme", MethodNext(1)) }));
+            UnclippedRules(frame, n, DisplayStep(true, { ClickOn(Blinking({ 99, 151, "btn_theme" }), MethodNext(1)) }));
             break;
         case 9:
-            UnclippedRules(frame, n, DisplayStep(true, { BlinkingButton(308, 236, "btn_lcw", MethodNext(1)) }));
+            UnclippedRules(frame, n, DisplayStep(true, { ClickOn(Blinking({ 308, 236, "btn_lcw" }), MethodNext(1)) }));
             break;
         case 10: { // Save with another name goes back to the Themes tab
             CEditEx* name = Edit(frame, { 293, 503, 516, 518 }, { .text = "我喜爱的主题.theme", .style = kEditPlain });
             UnclippedRules(frame, n,
                 {
-                    GatedButton(570, 501, "btn_save", { TextGate(name, { "desktop.theme", "desktop" }, Fold::Lower) },
-                        MethodNext(1), true),
-                    Otherwise(Button(570, 501, "btn_save", ShowStep(8))),
-                    Button(570, 528, "btn_qx1", ShowStep(9)),
+                    GatedClickOn(Blinking({ 570, 501, "btn_save" }),
+                        { TextGate(name, { "desktop.theme", "desktop" }, Fold::Lower) }, MethodNext(1)),
+                    Otherwise(ClickOn({ 570, 501, "btn_save" }, ShowStep(8))),
+                    ClickOn({ 570, 528, "btn_qx1" }, ShowStep(9)),
                     PressIn(Xy(627, 647, 149, 169), ShowStep(9)),
                 });
             break;

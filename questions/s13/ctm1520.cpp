@@ -1,5 +1,5 @@
 // The clock's time changed from 21:47:05 to 9:10:30 in its three fields, and OK.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ public:
             CEditEx* minutes = Edit(frame, { 346, 274, 363, 288 }, { .text = "47" });
             CEditEx* seconds = Edit(frame, { 368, 274, 386, 288 }, { .text = "05" });
             Rules(frame, n,
-                { GatedButton(203, 361, "btn_ok",
+                { GatedClickOn(Blinking({ 203, 361, "btn_ok" }),
                     { TextGate(hours, { "9" }), TextGate(minutes, { "10" }), TextGate(seconds, { "30" }) },
-                    MethodNext(1), true) });
+                    MethodNext(1)) });
             break;
         }
         }

@@ -29,12 +29,13 @@ public:
         }
         case 3:
             UnclippedRules(frame, n,
-                GoingBack(kRegionalFoot, std::nullopt, 1, { BlinkingButton(312, 167, "btn_zdy", MethodNext(1)) }));
+                GoingBack(
+                    kRegionalFoot, std::nullopt, 1, { ClickOn(Blinking({ 312, 167, "btn_zdy" }), MethodNext(1)) }));
             break;
         case 4:
             UnclippedRules(frame, n,
                 GoingBack(WithoutApply(kCustomizeFoot), kCustomizeClose, 3,
-                    { BlinkingButton(158, 138, "btn_time", MethodNext(1)) }));
+                    { ClickOn(Blinking({ 158, 138, "btn_time" }), MethodNext(1)) }));
             break;
         case 5: { // OK reads the four lists: each at its first item, or back to Customize
             CComboBox_Ex* format = Combo(frame, { 188, 233, 311, 315 },

@@ -1,6 +1,6 @@
 // Regional Options' Customize, its Currency tab, the symbol "￥", one decimal digit and the grouping
 // "123,456,789", the other lists left as they are, and both dialogs confirmed.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {
@@ -32,7 +32,7 @@ public:
         case 3:
             UnclippedRules(frame, n,
                 {
-                    BlinkingButton(378, 254, "btn_zdy", MethodNext(1)),
+                    ClickOn(Blinking({ 378, 254, "btn_zdy" }), MethodNext(1)),
                     kRegionalFoot.Ok(ShowStep(2)),
                     kRegionalFoot.Cancel(ShowStep(2)),
                 });
@@ -40,7 +40,7 @@ public:
         case 4:
             UnclippedRules(frame, n,
                 {
-                    BlinkingButton(177, 153, "btn_huobi", MethodNext(1)),
+                    ClickOn(Blinking({ 177, 153, "btn_huobi" }), MethodNext(1)),
                     kCustomizeFoot.Ok(ShowStep(3)),
                     kCustomizeFoot.Cancel(ShowStep(3)),
                 });

@@ -25,17 +25,17 @@ public:
         case 2:
             UnclippedRules(frame, n,
                 GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1,
-                    { BlinkingButton(138, 124, "btn_lang", MethodNext(1)) }));
+                    { ClickOn(Blinking({ 138, 124, "btn_lang" }), MethodNext(1)) }));
             break;
         case 3:
             UnclippedRules(frame, n,
                 GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1,
-                    { BlinkingButton(350, 195, "btn_xxxx", MethodNext(1)) }));
+                    { ClickOn(Blinking({ 350, 195, "btn_xxxx" }), MethodNext(1)) }));
             break;
         case 4:
             UnclippedRules(frame, n,
-                GoingBack(
-                    kServicesFoot, Xy(478, 498, 91, 111), 3, { BlinkingButton(196, 427, "btn_jsz", MethodNext(1)) }));
+                GoingBack(kServicesFoot, Xy(478, 498, 91, 111), 3,
+                    { ClickOn(Blinking({ 196, 427, "btn_jsz" }), MethodNext(1)) }));
             break;
         case 5:
             UnclippedRules(
@@ -45,7 +45,7 @@ public:
             UnclippedRules(frame, n,
                 GoingBack(kKeysFoot, kKeysClose, 4,
                     {
-                        BlinkingButton(279, 287, "btn_ggajsx", MethodNext(1)),
+                        ClickOn(Blinking({ 279, 287, "btn_ggajsx" }), MethodNext(1)),
                         PressOffBand(Xy(71, 388, 202, 264), Xy(72, 388, 243, 264), 5),
                     }));
             break;
@@ -60,7 +60,7 @@ public:
                 { .items = { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "~", "抑音符" }, .selected = 0 });
             UnclippedRules(frame, n,
                 {
-                    GatedButton(380, 334, "btn_ok1", { { key, Gate::Selected, 4 } }, MethodNext(1), true),
+                    GatedClickOn(Blinking({ 380, 334, "btn_ok1" }), { { key, Gate::Selected, 4 } }, MethodNext(1)),
                     kSequenceFoot.Cancel(ShowStep(6)),
                     PressIn(kSequenceClose, ShowStep(6)),
                     PressIn(Xy(87, 194, 320, 334), ShowStep(7)),

@@ -25,12 +25,12 @@ public:
         case 2:
             UnclippedRules(frame, n,
                 GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1,
-                    { BlinkingButton(116, 95, "btn_lang", MethodNext(1)) }));
+                    { ClickOn(Blinking({ 116, 95, "btn_lang" }), MethodNext(1)) }));
             break;
         case 3:
             UnclippedRules(frame, n,
                 GoingBack(WithoutApply(kRegionalFoot), kRegionalClose, 1,
-                    { BlinkingButton(328, 166, "btn_xxxx", MethodNext(1)) }));
+                    { ClickOn(Blinking({ 328, 166, "btn_xxxx" }), MethodNext(1)) }));
             break;
         case 4: { // the list's bar at its end moves on
             CScrollBarEx* services = ScrollBar(frame, { 337, 292, 352, 396 }, { .max = 10, .pos = 6 });
@@ -46,7 +46,7 @@ public:
             UnclippedRules(frame, n,
                 GoingBack(kServicesFoot, kServicesClose, 3,
                     {
-                        BlinkingButton(362, 397, "btn_shux", MethodNext(1)),
+                        ClickOn(Blinking({ 362, 397, "btn_shux" }), MethodNext(1)),
                         PressOffBand(Xy(100, 335, 289, 398), Xy(148, 207, 338, 355), 5),
                     }));
             break;

@@ -62,10 +62,10 @@ public:
             CEditEx* blue = Edit(frame, { 474, 317, 497, 331 }, { .text = "152", .style = kEditPlain });
             UnclippedRules(frame, n,
                 {
-                    GatedButton(260, 337, "btn_tzjdzdyys",
+                    GatedClickOn(Blinking({ 260, 337, "btn_tzjdzdyys" }),
                         { TextGate(red, { "0" }), TextGate(green, { "200" }), TextGate(blue, { "100" }) },
-                        MethodNext(1), true),
-                    Otherwise(Button(260, 337, "btn_tzjdzdyys", ShowStep(5))),
+                        MethodNext(1)),
+                    Otherwise(ClickOn({ 260, 337, "btn_tzjdzdyys" }, ShowStep(5))),
                     kColorFoot.Ok(ShowStep(5)),
                     kColorFoot.Cancel(ShowStep(5)),
                     PressIn(kColorClose, ShowStep(6)),

@@ -22,7 +22,7 @@ public:
         case 2:
             UnclippedRules(frame, n,
                 GoingBack(WithoutApply(kDisplayFoot), kDisplayClose, 1,
-                    { BlinkingButton(173, 124, "btn_pmbhcx", MethodNext(1)) }));
+                    { ClickOn(Blinking({ 173, 124, "btn_pmbhcx" }), MethodNext(1)) }));
             break;
         case 3: {
             CComboBox_Ex* saver = Combo(frame, { 100, 347, 270, 512 }, { .items = kScreenSaverList, .selected = 0 });
@@ -32,7 +32,8 @@ public:
         }
         case 4:
             UnclippedRules(frame, n,
-                GoingBack(kDisplayFoot, kDisplayClose, 1, { BlinkingButton(278, 344, "btn_set", MethodNext(1)) }));
+                GoingBack(
+                    kDisplayFoot, kDisplayClose, 1, { ClickOn(Blinking({ 278, 344, "btn_set" }), MethodNext(1)) }));
             break;
         case 5: { // OK reads the spin's number: 50 leads on, any other goes back to the page
             CEditEx* value = Edit(frame, { 245, 252, 271, 266 }, { .style = kEditPlain });

@@ -33,12 +33,13 @@ public:
         case 2:
             UnclippedRules(frame, n,
                 GoingBack(kDisplayFoot, Xy(468, 488, 119, 140), 1,
-                    { BlinkingButton(148, 151, "btn_desktop", MethodNext(1)) }));
+                    { ClickOn(Blinking({ 148, 151, "btn_desktop" }), MethodNext(1)) }));
             break;
         case 3:
             UnclippedRules(frame, n,
                 GoingBack(kDisplayFoot, Xy(468, 488, 119, 140), 1,
-                    { BlinkingButton(113, 471, "btn_zdyzm", MethodNext(1)), Button(99, 151, "btn_top", ShowStep(2)) }));
+                    { ClickOn(Blinking({ 113, 471, "btn_zdyzm" }), MethodNext(1)),
+                        ClickOn({ 99, 151, "btn_top" }, ShowStep(2)) }));
             break;
         case 4: { // the icon counts once all five boxes are ticked
             std::vector<Gate> allTicked;
@@ -56,17 +57,17 @@ public:
         }
         case 5:
             UnclippedRules(frame, n,
-                GoingBack(kItemsFoot, kItemsClose, 3, { BlinkingButton(275, 371, "btn_ggtb", MethodNext(1)) }));
+                GoingBack(kItemsFoot, kItemsClose, 3, { ClickOn(Blinking({ 275, 371, "btn_ggtb" }), MethodNext(1)) }));
             break;
         case 6:
             UnclippedRules(frame, n,
                 GoingBack({ { 306, 526, "btn_ok1" }, { 387, 526, "btn_qx" } }, Xy(449, 471, 210, 231), 5,
-                    { BlinkingButton(387, 264, "btn_browse", MethodNext(1)) }));
+                    { ClickOn(Blinking({ 387, 264, "btn_browse" }), MethodNext(1)) }));
             break;
         case 7: // Open shows the file types without a way done
             UnclippedRules(frame, n,
                 BrowseStep({ DoubleClickIn(Xy(265, 332, 214, 229), MethodNext(1)),
-                    Button(640, 504, "btn_open", ShowNext()) }));
+                    ClickOn({ 640, 504, "btn_open" }, ShowNext()) }));
             break;
         case 8: {
             CComboBox_Ex* types = Combo(frame, { 361, 532, 604, 627 },
@@ -81,35 +82,35 @@ public:
             break;
         case 10:
             UnclippedRules(frame, n,
-                BrowseStep({ BlinkingButton(640, 504, "btn_open", MethodNext(1)),
+                BrowseStep({ ClickOn(Blinking({ 640, 504, "btn_open" }), MethodNext(1)),
                     DoubleClickIn(kChosenFile, MethodTo(2, 11)) }),
                 StepOptions { .doubleClickMode = true });
             break;
         case 11:
             UnclippedRules(frame, n,
                 {
-                    BlinkingButton(284, 526, "btn_ok1", MethodNext(1)),
-                    Button(365, 526, "btn_qx", ShowStep(5)),
+                    ClickOn(Blinking({ 284, 526, "btn_ok1" }), MethodNext(1)),
+                    ClickOn({ 365, 526, "btn_qx" }, ShowStep(5)),
                     PressIn(Xy(427, 448, 210, 231), ShowStep(5)),
-                    Button(365, 264, "btn_browse", ShowStep(7)),
+                    ClickOn({ 365, 264, "btn_browse" }, ShowStep(7)),
                 });
             break;
         case 12:
             UnclippedRules(frame, n,
                 {
-                    BlinkingButton(308, 537, "btn_ok", MethodNext(1)),
-                    Button(389, 537, "btn_cancel", ShowStep(3)),
+                    ClickOn(Blinking({ 308, 537, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 389, 537, "btn_cancel" }, ShowStep(3)),
                     PressIn(Xy(446, 466, 121, 141), ShowStep(3)),
-                    Button(253, 371, "btn_ggtb", ShowStep(6)),
+                    ClickOn({ 253, 371, "btn_ggtb" }, ShowStep(6)),
                 });
             break;
         case 13:
             UnclippedRules(frame, n,
                 {
-                    BlinkingButton(249, 537, "btn_ok", MethodNext(1)),
-                    Button(330, 537, "btn_cancel", ShowStep(1)),
+                    ClickOn(Blinking({ 249, 537, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 330, 537, "btn_cancel" }, ShowStep(1)),
                     PressIn(Xy(446, 466, 92, 112), ShowStep(1)),
-                    Button(113, 471, "btn_zdyzm", ShowStep(4)),
+                    ClickOn({ 113, 471, "btn_zdyzm" }, ShowStep(4)),
                 });
             break;
         }

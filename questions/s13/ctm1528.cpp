@@ -30,9 +30,9 @@ public:
                     .selected = 35 });
             UnclippedRules(frame, n,
                 {
-                    GatedButton(181, 450, "btn_ok", { { location, Gate::Selected, 30 } }, MethodNext(1), true),
-                    Otherwise(Button(181, 450, "btn_ok", ShowStep(3))),
-                    Button(262, 450, "btn_qx", ShowStep(3)),
+                    GatedClickOn(Blinking({ 181, 450, "btn_ok" }), { { location, Gate::Selected, 30 } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 181, 450, "btn_ok" }, ShowStep(3))),
+                    ClickOn({ 262, 450, "btn_qx" }, ShowStep(3)),
                 });
             break;
         }

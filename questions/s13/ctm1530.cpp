@@ -27,7 +27,7 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(104, 95, "btn_desktop", MethodNext(1)),
+                    ClickOn(Blinking({ 104, 95, "btn_desktop" }), MethodNext(1)),
                     kDisplayFoot.Ok(ShowStep(1)),
                     kDisplayFoot.Cancel(ShowStep(1)),
                     PressIn(Xy(423, 444, 63, 83), ShowStep(1)),
@@ -40,7 +40,7 @@ public:
                     kDisplayFoot.Cancel(ShowStep(1)),
                     PressIn(Xy(423, 444, 63, 83), ShowStep(1)),
                     ClickOn(Blinking(kCustomize), MethodNext(1)),
-                    Button(55, 95, "btn_top", ShowStep(2)),
+                    ClickOn({ 55, 95, "btn_top" }, ShowStep(2)),
                 });
             break;
         case 4:
@@ -76,7 +76,7 @@ public:
                 {
                     WizardCancel(),
                     PressIn(kWizardClose, ShowStep(4)),
-                    BlinkingButton(397, 442, "btn_finish", MethodNext(1)),
+                    ClickOn(Blinking({ 397, 442, "btn_finish" }), MethodNext(1)),
                     ClickOn(kBack, ShowStep(6)),
                 });
             break;

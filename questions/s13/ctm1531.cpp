@@ -18,7 +18,8 @@ public:
             CComboBox_Ex* colours
                 = Combo(frame, { 237, 328, 388, 385 }, { .items = { "中 (16 位)", "最高 (32 位)" }, .selected = 0 });
             UnclippedRules(frame, n,
-                { GatedButton(317, 385, "btn_gaoji", { { colours, Gate::Selected, 1 } }, MethodNext(1), true) });
+                { GatedClickOn(
+                    Blinking({ 317, 385, "btn_gaoji" }), { { colours, Gate::Selected, 1 } }, MethodNext(1)) });
             break;
         }
         case 3: {

@@ -1,6 +1,6 @@
 // The input-method status bar: six buttons in turn, Enter, one more hot-spot, and the digits 1234 typed in
 // half or full width.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {

@@ -28,7 +28,7 @@ public:
             rows = { PressIn(Xy(8, 73, 157, 231), MethodNext(1)) };
             break;
         case 3:
-            rows = { BlinkingButton(687, 105, "btn_cdrp", MethodNext(1)) };
+            rows = { ClickOn(Blinking({ 687, 105, "btn_cdrp" }), MethodNext(1)) };
             break;
         case 4:
             rows = { ClickOn(kWizardNext, MethodNext(1)), ClickOn(kWizardCancel, ShowStep(3)),
@@ -38,7 +38,7 @@ public:
             CEditEx* path = Edit(frame, { 175, 207, 371, 224 });
             rows = { PressIn(kWizardClose, ShowStep(3)),
                 TextChangeTo(path, { "d:\\winrar401sc.exe" }, Fold::Lower, MethodTo(2, 9)),
-                BlinkingButton(380, 206, "btn_browse", MethodNext(1)), ClickOn(kWizardCancel, ShowStep(3)),
+                ClickOn(Blinking({ 380, 206, "btn_browse" }), MethodNext(1)), ClickOn(kWizardCancel, ShowStep(3)),
                 ClickOn(kWizardBack, ShowStep(4)) };
             break;
         }
@@ -52,7 +52,7 @@ public:
             rows = { ClickOn(Blinking(kOpen), MethodNext(1)) };
             break;
         case 9:
-            rows = { PressIn(kFileClose, ShowStep(5)), BlinkingButton(295, 360, "btn_finish", MethodNext(1)),
+            rows = { PressIn(kFileClose, ShowStep(5)), ClickOn(Blinking({ 295, 360, "btn_finish" }), MethodNext(1)),
                 ClickOn(kWizardCancel, ShowStep(3)), ClickOn(kWizardBack, ShowStep(5)) };
             break;
         default:

@@ -1,6 +1,6 @@
 // Delete the Internet Explorer icon from the desktop: the icon chosen, Delete from its menu 274 (or the
 // Delete key), and Yes.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 

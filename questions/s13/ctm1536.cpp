@@ -1,6 +1,6 @@
 // Accessibility: the dialog opened by a double-click, btn_font, an entry of its list and OK, btn_fzgn, the
 // second of four boxes ticked and OK, and the first dialog's OK.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(185, 464, "btn_font", MethodNext(1)),
+                    ClickOn(Blinking({ 185, 464, "btn_font" }), MethodNext(1)),
                     kMainFoot.Ok(ShowStep(1)),
                     kMainFoot.Cancel(ShowStep(1)),
                     PressIn(kMainClose, ShowStep(1)),
@@ -51,7 +51,7 @@ public:
                     kMainFoot.Ok(ShowStep(1)),
                     kMainFoot.Cancel(ShowStep(1)),
                     PressIn(kMainClose, ShowStep(1)),
-                    BlinkingButton(374, 464, "btn_fzgn", MethodNext(1)),
+                    ClickOn(Blinking({ 374, 464, "btn_fzgn" }), MethodNext(1)),
                 });
             break;
         case 6: { // only the second box is read
@@ -61,9 +61,9 @@ public:
             CheckBox(frame, { 98, 275, 110, 287 });
             Rules(frame, n,
                 {
-                    GatedButton(244, 358, "btn_ok", { { second, Gate::Checked } }, MethodNext(1), true),
-                    Otherwise(Button(244, 358, "btn_ok", ShowStep(5))),
-                    Button(327, 358, "btn_qx", ShowStep(5)),
+                    GatedClickOn(Blinking({ 244, 358, "btn_ok" }), { { second, Gate::Checked } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 244, 358, "btn_ok" }, ShowStep(5))),
+                    ClickOn({ 327, 358, "btn_qx" }, ShowStep(5)),
                     PressIn(Xy(388, 408, 121, 141), ShowStep(5)),
                 });
             break;

@@ -1,6 +1,6 @@
 // A firewall exception's scope: the firewall through two hot-spots, its Exceptions tab, an exception chosen
 // and edited, Change Scope, the custom list with the addresses typed, and three dialogs confirmed.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {
@@ -18,16 +18,16 @@ public:
             UnclippedRules(frame, n, { PressIn(Xy(391, 525, 433, 467), MethodNext(1)) });
             break;
         case 3:
-            UnclippedRules(frame, n, { BlinkingButton(82, 66, "btn_liwai", MethodNext(1)) });
+            UnclippedRules(frame, n, { ClickOn(Blinking({ 82, 66, "btn_liwai" }), MethodNext(1)) });
             break;
         case 4:
             UnclippedRules(frame, n, { PressIn(Xy(55, 166, 300, 311), MethodNext(1)) });
             break;
         case 5:
-            UnclippedRules(frame, n, { BlinkingButton(243, 373, "btn_edit", MethodNext(1)) });
+            UnclippedRules(frame, n, { ClickOn(Blinking({ 243, 373, "btn_edit" }), MethodNext(1)) });
             break;
         case 6:
-            UnclippedRules(frame, n, { BlinkingButton(35, 294, "btn_ggfw", MethodNext(1)) });
+            UnclippedRules(frame, n, { ClickOn(Blinking({ 35, 294, "btn_ggfw" }), MethodNext(1)) });
             break;
         case 7: { // one group; only a click on the third option tests them
             CButtonEx* first = RadioButton(frame, { 65, 197, 79, 210 });
@@ -43,17 +43,17 @@ public:
         case 8: { // the addresses with ASCII commas or the full-width ones an input method types
             CEditEx* scope = Edit(frame, { 87, 285, 407, 301 }, { .style = kEditPlain });
             UnclippedRules(frame, n,
-                { GatedButton(292, 333, "btn_ok",
+                { GatedClickOn(Blinking({ 292, 333, "btn_ok" }),
                     { TextGate(
                         scope, { "192.168.1.1,192.168.1.2,192.168.1.3", "192.168.1.1，192.168.1.2，192.168.1.3" }) },
-                    MethodNext(1), true) });
+                    MethodNext(1)) });
             break;
         }
         case 9:
-            UnclippedRules(frame, n, { BlinkingButton(208, 294, "btn_ok", MethodNext(1)) });
+            UnclippedRules(frame, n, { ClickOn(Blinking({ 208, 294, "btn_ok" }), MethodNext(1)) });
             break;
         case 10:
-            UnclippedRules(frame, n, { BlinkingButton(292, 479, "btn_ok", MethodNext(1)) });
+            UnclippedRules(frame, n, { ClickOn(Blinking({ 292, 479, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

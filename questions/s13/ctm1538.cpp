@@ -1,6 +1,6 @@
 // A security zone: Internet Options' Security tab, a zone, Custom Level with the third option of the first
 // group and Yes, Sites with the second box ticked, and OK.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {
@@ -12,13 +12,13 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            UnclippedRules(frame, n, { BlinkingButton(126, 124, "btn_safe", MethodNext(1)) });
+            UnclippedRules(frame, n, { ClickOn(Blinking({ 126, 124, "btn_safe" }), MethodNext(1)) });
             break;
         case 2:
             UnclippedRules(frame, n, { PressIn(Xy(185, 235, 174, 233), MethodNext(1)) });
             break;
         case 3:
-            UnclippedRules(frame, n, { BlinkingButton(229, 440, "btn_zdyjb", MethodNext(1)) });
+            UnclippedRules(frame, n, { ClickOn(Blinking({ 229, 440, "btn_zdyjb" }), MethodNext(1)) });
             break;
         case 4: { // three groups in creation order; only the first is read
             CButtonEx* first = RadioButton(frame, { 127, 257, 140, 270 }, { .group = true });
@@ -31,21 +31,22 @@ public:
             RadioButton(frame, { 127, 353, 140, 366 });
             UnclippedRules(frame, n,
                 {
-                    GatedButton(252, 466, "btn_ok",
+                    GatedClickOn(Blinking({ 252, 466, "btn_ok" }),
                         { { first, Gate::Unchecked }, { second, Gate::Unchecked }, { third, Gate::Checked } },
-                        MethodNext(1), true),
-                    Otherwise(Button(252, 466, "btn_ok", ShowStep(3))),
-                    Button(334, 466, "btn_qx", ShowStep(3)),
+                        MethodNext(1)),
+                    Otherwise(ClickOn({ 252, 466, "btn_ok" }, ShowStep(3))),
+                    ClickOn({ 334, 466, "btn_qx" }, ShowStep(3)),
                     PressIn(Xy(396, 416, 121, 141), ShowStep(3)),
                 });
             break;
         }
         case 5:
             UnclippedRules(frame, n,
-                { BlinkingButton(326, 341, "btn_yes", MethodNext(1)), Button(406, 341, "btn_no", ShowStep(4)) });
+                { ClickOn(Blinking({ 326, 341, "btn_yes" }), MethodNext(1)),
+                    ClickOn({ 406, 341, "btn_no" }, ShowStep(4)) });
             break;
         case 6:
-            UnclippedRules(frame, n, { BlinkingButton(385, 267, "btn_zhandian", MethodNext(1)) });
+            UnclippedRules(frame, n, { ClickOn(Blinking({ 385, 267, "btn_zhandian" }), MethodNext(1)) });
             break;
         case 7: { // only the second box is read
             CheckBox(frame, { 123, 197, 135, 209 });
@@ -53,15 +54,15 @@ public:
             CheckBox(frame, { 123, 236, 135, 248 });
             UnclippedRules(frame, n,
                 {
-                    GatedButton(282, 277, "btn_ok", { { second, Gate::Checked } }, MethodNext(1), true),
-                    Otherwise(Button(282, 277, "btn_ok", ShowStep(6))),
-                    Button(363, 277, "btn_qx", ShowStep(6)),
+                    GatedClickOn(Blinking({ 282, 277, "btn_ok" }), { { second, Gate::Checked } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 282, 277, "btn_ok" }, ShowStep(6))),
+                    ClickOn({ 363, 277, "btn_qx" }, ShowStep(6)),
                     PressIn(Xy(423, 443, 121, 141), ShowStep(6)),
                 });
             break;
         }
         case 8:
-            UnclippedRules(frame, n, { BlinkingButton(252, 510, "btn_ok", MethodNext(1)) });
+            UnclippedRules(frame, n, { ClickOn(Blinking({ 252, 510, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

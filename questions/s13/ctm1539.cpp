@@ -1,6 +1,6 @@
 // The date and time: two hot-spots open it, the year set to 2008 and then the month "八月" (which moves on to
 // the day), the day, the time 8 (or 08) : 08 : 08, and OK or Apply. No action leads to step 4.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 

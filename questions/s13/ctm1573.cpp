@@ -1,7 +1,7 @@
 // Control Panel from the Start menu, an item opened by a double-click, a task chosen, then in the wizard
 // the list scrolled to position 7, an entry chosen, its details opened, a sub-entry ticked and confirmed,
 // Next and Finish. Back and Next show on the wizard's first pages but do nothing there.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ public:
             rows = { PressIn(Xy(151, 262, 319, 336), MethodNext(1)) };
             break;
         case 6:
-            rows = { BlinkingButton(453, 421, "btn_xiangxi", MethodNext(1)) };
+            rows = { ClickOn(Blinking({ 453, 421, "btn_xiangxi" }), MethodNext(1)) };
             break;
         case 7: // the details with the sub-entry clear
             rows = { PressIn(Xy(108, 121, 254, 269), MethodNext(1)), ClickOn(kDetailsOk, ShowStep(6)),
@@ -57,11 +57,12 @@ public:
             Rules(frame, n, std::move(rows), Matching::First);
             return;
         case 9:
-            rows = { BlinkingButton(419, 470, "btn_next", MethodNext(1)), ShownOnly(Tipless({ 344, 470, "btn_up" })),
-                ClickOn(kWizardCancel, ShowStep(3)), PressIn(kWizardClose, ShowStep(3)) };
+            rows = { ClickOn(Blinking({ 419, 470, "btn_next" }), MethodNext(1)),
+                ShownOnly(Tipless({ 344, 470, "btn_up" })), ClickOn(kWizardCancel, ShowStep(3)),
+                PressIn(kWizardClose, ShowStep(3)) };
             break;
         case 10:
-            rows = { BlinkingButton(353, 383, "btn_finish", MethodNext(1)) };
+            rows = { ClickOn(Blinking({ 353, 383, "btn_finish" }), MethodNext(1)) };
             break;
         default:
             return;

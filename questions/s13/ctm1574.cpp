@@ -1,6 +1,6 @@
 // Two hot-spots open a properties dialog; its page "btn_ys", the page's slider thumb dragged up into the
 // target, and OK or Apply. A drop off the target only ends the drag: the thumb can be dragged again.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ public:
             break;
         case 3:
             Rules(frame, n,
-                { BlinkingButton(173, 124, "btn_ys", MethodNext(1)), kFoot.Ok(ShowStep(2)), kFoot.Cancel(ShowStep(2)) });
+                { ClickOn(Blinking({ 173, 124, "btn_ys" }), MethodNext(1)), kFoot.Ok(ShowStep(2)),
+                    kFoot.Cancel(ShowStep(2)) });
             break;
         case 4:
             Rules(frame, n,

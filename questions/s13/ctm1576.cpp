@@ -1,6 +1,6 @@
 // Task Manager: opened from the taskbar's menu, File > New Task, the program's path "e:\qnd_xp.exe" typed
 // (OK jumps to the task list) or found with Browse in a file dialog, then the new task selected and ended.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ public:
             break;
         case 3: { // the path is read by OK
             CEditEx* path = Edit(frame, { 119, 143, 364, 158 }, { .style = kEditPlain });
-            rows = { GatedButton(148, 196, "btn_ok1", { TextGate(path, { "e:\\qnd_xp.exe" }, Fold::Lower) },
-                         MethodTo(1, 9), true),
+            rows = { GatedClickOn(Blinking({ 148, 196, "btn_ok1" }),
+                         { TextGate(path, { "e:\\qnd_xp.exe" }, Fold::Lower) }, MethodTo(1, 9)),
                 ClickOn(kBrowse, MethodNext(2)), kRunFoot.Cancel(ShowStep(2)), PressIn(kRunClose, ShowStep(2)) };
             break;
         }
@@ -52,7 +52,7 @@ public:
             rows = { PressIn(Xy(72, 192, 113, 132), MethodNext(1)) };
             break;
         case 10:
-            rows = { BlinkingButton(176, 360, "btn_end", MethodNext(1)) };
+            rows = { ClickOn(Blinking({ 176, 360, "btn_end" }), MethodNext(1)) };
             break;
         default:
             return;

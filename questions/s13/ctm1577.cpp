@@ -19,7 +19,7 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(312, 167, "btn_zdy", MethodNext(1)),
+                    ClickOn(Blinking({ 312, 167, "btn_zdy" }), MethodNext(1)),
                     PressIn(Xy(255, 271, 139, 154), MethodNext(1)),
                     kRegionalFoot.Ok(ShowStep(1)),
                     kRegionalFoot.Cancel(ShowStep(1)),
@@ -34,7 +34,7 @@ public:
             const std::vector<Gate> set { { leadingZero, Gate::Selected, 1 }, { measure, Gate::Selected, 0 } };
             Rules(frame, n,
                 {
-                    GatedButton(254, 138, "btn_px", set, MethodNext(1), true),
+                    GatedClickOn(Blinking({ 254, 138, "btn_px" }), set, MethodNext(1)),
                     { .on = On::Press, .area = { Xy(339, 373, 258, 283) }, .when = set, .lead = MethodNext(1) },
                     kCustomizeFoot.Ok(ShowStep(2)),
                     kCustomizeFoot.Cancel(ShowStep(2)),

@@ -36,7 +36,7 @@ public:
             break;
         }
         case 5:
-            rows = { PressIn(kDisplayClose, ShowStep(2)), BlinkingButton(234, 286, "btn_set", MethodNext(1)),
+            rows = { PressIn(kDisplayClose, ShowStep(2)), ClickOn(Blinking({ 234, 286, "btn_set" }), MethodNext(1)),
                 kDisplayFoot.Ok(ShowStep(2)), kDisplayFoot.Cancel(ShowStep(2)), kDisplayFoot.Apply(ShowStep(2)) };
             break;
         case 6: {

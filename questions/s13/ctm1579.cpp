@@ -1,7 +1,7 @@
 // A dial-up connection: three hot-spots open the New Connection Wizard, then its pages: the first, the
 // second and the first option, the provider "xyz", the number "1234567", the user "abc" with the password
 // "947" typed twice, and the box ticked before Finish.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 
@@ -53,11 +53,11 @@ public:
         default:
             return;
         }
-        std::vector<Rule> rows { GatedClickOn(n == 11 ? HotSpotAt { 480, 462, "btn_finish", true } : kNext, page,
-                                     MethodNext(1)),
-            Button(565, 462, "btn_qx", ShowStep(3)) };
+        std::vector<Rule> rows { GatedClickOn(
+                                     n == 11 ? HotSpotAt { 480, 462, "btn_finish", true } : kNext, page, MethodNext(1)),
+            ClickOn({ 565, 462, "btn_qx" }, ShowStep(3)) };
         if (n > 4)
-            rows.push_back(Button(405, 462, "btn_up", ShowStep(n - 1)));
+            rows.push_back(ClickOn({ 405, 462, "btn_up" }, ShowStep(n - 1)));
         Rules(frame, n, std::move(rows));
     }
 

@@ -32,7 +32,7 @@ public:
             break;
         case 3:
             rows = { kPropertiesFoot.Ok(ShowStep(1)), kPropertiesFoot.Cancel(ShowStep(1)),
-                PressIn(kDisplayClose, ShowStep(1)), BlinkingButton(329, 277, "btn_liulan", MethodNext(1)) };
+                PressIn(kDisplayClose, ShowStep(1)), ClickOn(Blinking({ 329, 277, "btn_liulan" }), MethodNext(1)) };
             break;
         case 4:
             rows = { PressIn(Xy(127, 388, 96, 118), MethodNext(1)), ClickOn(kOpen, ShowStep(3)),

@@ -71,7 +71,7 @@ public:
                     kPropertiesFoot.Cancel(ShowStep(3)),
                     kPropertiesFoot.Apply(ShowStep(3)),
                     PressIn(kClose, ShowStep(3)),
-                    BlinkingButton(321, 356, "btn_xiaoguo", MethodNext(1)),
+                    ClickOn(Blinking({ 321, 356, "btn_xiaoguo" }), MethodNext(1)),
                 });
             break;
         case 8: { // Effects: the scheme chosen on step 6 and the first two boxes; the others are not read
@@ -84,10 +84,10 @@ public:
             const Gate rose { .test = Gate::Selected, .value = 21, .controlIn = &m_pScheme };
             UnclippedRules(frame, n,
                 {
-                    GatedButton(439, 411, "btn_ok1", { rose, { first, Gate::Checked }, { second, Gate::Checked } },
-                        MethodNext(1), true),
-                    Otherwise(Button(439, 411, "btn_ok1", ShowStep(7))),
-                    Button(520, 411, "btn_qx1", ShowStep(7)),
+                    GatedClickOn(Blinking({ 439, 411, "btn_ok1" }),
+                        { rose, { first, Gate::Checked }, { second, Gate::Checked } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 439, 411, "btn_ok1" }, ShowStep(7))),
+                    ClickOn({ 520, 411, "btn_qx1" }, ShowStep(7)),
                     PressIn(kEffectsClose, ShowStep(7)),
                 });
             break;

@@ -18,7 +18,8 @@ public:
             CComboBox_Ex* colours
                 = Combo(frame, { 239, 295, 391, 360 }, { .items = { "最高(32 位))", "中 (16 位)" }, .selected = 1 });
             UnclippedRules(frame, n,
-                { GatedButton(324, 386, "btn_gaoji", { { colours, Gate::Selected, 0 } }, MethodNext(1), true) });
+                { GatedClickOn(
+                    Blinking({ 324, 386, "btn_gaoji" }), { { colours, Gate::Selected, 0 } }, MethodNext(1)) });
             break;
         }
         case 3: { // the three options are one group; the second starts chosen
@@ -61,8 +62,8 @@ public:
         case 6:
             UnclippedRules(frame, n,
                 {
-                    BlinkingButton(241, 187, "btn_yes", MethodNext(1)),
-                    Button(322, 187, "btn_no", ShowStep(5)),
+                    ClickOn(Blinking({ 241, 187, "btn_yes" }), MethodNext(1)),
+                    ClickOn({ 322, 187, "btn_no" }, ShowStep(5)),
                     PressIn(Xy(385, 406, 108, 128), ShowStep(5)),
                 });
             break;

@@ -1,6 +1,6 @@
 // Regional options: the dialog opened by a click, the language "班图语", Customize, the Currency tab with the
 // symbol "R", the positive format "1.1R" and the negative format "(1.1R)", and both dialogs confirmed.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {
@@ -30,8 +30,8 @@ public:
                     .selected = 44 });
             UnclippedRules(frame, n,
                 {
-                    GatedButton(356, 225, "btn_zdy", { { language, Gate::Selected, 5 } }, MethodNext(1), true),
-                    Otherwise(Button(356, 225, "btn_zdy", ShowStep(1))),
+                    GatedClickOn(Blinking({ 356, 225, "btn_zdy" }), { { language, Gate::Selected, 5 } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 356, 225, "btn_zdy" }, ShowStep(1))),
                     kRegionalFoot.Ok(ShowStep(1)),
                     kRegionalFoot.Cancel(ShowStep(1)),
                     PressIn(kRegionalClose, ShowStep(1)),
@@ -41,7 +41,7 @@ public:
         case 3:
             UnclippedRules(frame, n,
                 {
-                    BlinkingButton(155, 153, "btn_money", MethodNext(1)),
+                    ClickOn(Blinking({ 155, 153, "btn_money" }), MethodNext(1)),
                     kCustomizeFoot.Ok(ShowStep(2)),
                     kCustomizeFoot.Cancel(ShowStep(2)),
                     PressIn(kCustomizeClose, ShowStep(2)),

@@ -26,9 +26,9 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    BlinkingButton(72, 49, "btn_chakan", MethodNext(1)),
-                    Button(153, 453, "btn_ok", ShowStep(1)),
-                    Button(234, 453, "btn_qx", ShowStep(1)),
+                    ClickOn(Blinking({ 72, 49, "btn_chakan" }), MethodNext(1)),
+                    ClickOn({ 153, 453, "btn_ok" }, ShowStep(1)),
+                    ClickOn({ 234, 453, "btn_qx" }, ShowStep(1)),
                     PressIn(kOptionsClose, ShowStep(1)),
                 });
             break;
@@ -42,9 +42,9 @@ public:
             }
             Rules(frame, n,
                 {
-                    GatedButton(153, 453, "btn_ok", { { fifth, Gate::Checked } }, MethodNext(1), true),
-                    Otherwise(Button(153, 453, "btn_ok", ShowStep(1))),
-                    Button(234, 453, "btn_qx", ShowStep(1)),
+                    GatedClickOn(Blinking({ 153, 453, "btn_ok" }), { { fifth, Gate::Checked } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 153, 453, "btn_ok" }, ShowStep(1))),
+                    ClickOn({ 234, 453, "btn_qx" }, ShowStep(1)),
                     PressIn(kOptionsClose, ShowStep(1)),
                 });
             break;

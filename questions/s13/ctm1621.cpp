@@ -1,5 +1,5 @@
 // Speech: two hot-spots open it, the voice tab, its box ticked (which moves on at once), and OK or Apply.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {
@@ -22,7 +22,7 @@ public:
         case 3:
             UnclippedRules(frame, n,
                 {
-                    BlinkingButton(82, 66, "btn_voice", MethodNext(1)),
+                    ClickOn(Blinking({ 82, 66, "btn_voice" }), MethodNext(1)),
                     kSpeechFoot.Ok(ShowStep(2)),
                     kSpeechFoot.Cancel(ShowStep(2)),
                     PressIn(kSpeechClose, ShowStep(2)),

@@ -1,7 +1,7 @@
 // Two hot-spots open a properties dialog; its page "btn_zzxx", an option on it, the slider thumb dragged to
 // the right into the target, and OK or Apply. Over the band at the window's top the pointer is a cross
 // while no drag runs.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {
@@ -24,7 +24,7 @@ public:
         case 3:
             UnclippedRules(frame, n,
                 {
-                    BlinkingButton(129, 66, "btn_zzxx", MethodNext(1)),
+                    ClickOn(Blinking({ 129, 66, "btn_zzxx" }), MethodNext(1)),
                     kFoot.Ok(ShowStep(2)),
                     kFoot.Cancel(ShowStep(2)),
                     PressIn(kClose, ShowStep(2)),

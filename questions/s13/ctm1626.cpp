@@ -1,7 +1,7 @@
 // A site added to a security zone: two hot-spots open Internet Options, its Security page, the zone, its
 // Sites dialog, the site's address typed exactly and added, and OK in both dialogs. Add with any other
 // text goes back to the zone, the text kept in the field.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {
@@ -29,19 +29,19 @@ public:
             rows = { PressIn(Xy(232, 362, 420, 456), MethodNext(1)) };
             break;
         case 3:
-            rows = { BlinkingButton(82, 66, "btn_safe", MethodNext(1)) };
+            rows = { ClickOn(Blinking({ 82, 66, "btn_safe" }), MethodNext(1)) };
             break;
         case 4:
             rows = { PressIn(Xy(212, 271, 113, 178), MethodNext(1)) };
             break;
         case 5:
-            rows = { BlinkingButton(341, 209, "btn_zhandian", MethodNext(1)),
+            rows = { ClickOn(Blinking({ 341, 209, "btn_zhandian" }), MethodNext(1)),
                 PressIn(Xy(53, 129, 113, 178), ShowStep(4)) };
             break;
         case 6: {
             CEditEx* site = Edit(frame, { 44, 182, 305, 198 }, { .style = kEditPlain });
-            rows = { GatedButton(319, 180, "btn_add", { TextGate(site, { kSite }) }, MethodNext(1), true),
-                Otherwise(Button(319, 180, "btn_add", ShowStep(5))), ClickOn(kSitesOk, ShowStep(5)),
+            rows = { GatedClickOn(Blinking({ 319, 180, "btn_add" }), { TextGate(site, { kSite }) }, MethodNext(1)),
+                Otherwise(ClickOn({ 319, 180, "btn_add" }, ShowStep(5))), ClickOn(kSitesOk, ShowStep(5)),
                 ClickOn(kSitesCancel, ShowStep(5)), PressIn(kSitesClose, ShowStep(5)) };
             break;
         }

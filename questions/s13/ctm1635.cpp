@@ -1,7 +1,7 @@
 // A contact copied and pasted in the Address Book: the folder and the contact chosen, Copy (Edit > Copy,
 // the contact's 复制 or Ctrl+C), the target folder chosen, and Paste (Edit > Paste, the folder's 粘贴 or
 // Ctrl+V). Steps 3 and 5 have each their own menu bar.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 

@@ -18,15 +18,6 @@ constexpr HotSpotAt kSave { 629, 474, "btn_keep" };
 constexpr HotSpotAt kFileCancel { 629, 501, "btn_qx1" };
 const Box kFileClose = Xy(686, 706, 122, 142);
 
-// The wizard's way out on steps 5 to 13, 18 and 19: Cancel and the close box go back to the Tools page.
-std::vector<Rule> WizardExits() { return { ClickOn(kWizardCancel, ShowStep(4)), PressIn(kWizardClose, ShowStep(4)) }; }
-
-// The file dialog's way out on steps 14 to 17: Cancel and the close box go back to the wizard's page.
-std::vector<Rule> FileDialogExits()
-{
-    return { ClickOn(kFileCancel, ShowStep(13)), PressIn(kFileClose, ShowStep(13)) };
-}
-
 // Next, read as it leaves the radios: on only with the one chosen, otherwise back to the Tools page.
 std::vector<Rule> NextWithChoice(std::vector<CButtonEx*> radios, size_t chosen)
 {
@@ -56,19 +47,24 @@ public:
             break;
         }
         case 3:
-            rows = { BlinkingButton(431, 102, "btn_tool", MethodNext(1)) };
+            rows = { ClickOn(Blinking({ 431, 102, "btn_tool" }), MethodNext(1)), kPropertiesFoot.Ok(ShowStep(2)),
+                kPropertiesFoot.Cancel(ShowStep(2)), PressIn(kPropertiesClose, ShowStep(2)) };
             break;
         case 4:
-            rows = { BlinkingButton(601, 385, "btn_ksbf", MethodNext(1)) };
+            rows = { ClickOn(Blinking({ 601, 385, "btn_ksbf" }), MethodNext(1)), kPropertiesFoot.Ok(ShowStep(2)),
+                kPropertiesFoot.Cancel(ShowStep(2)), PressIn(kPropertiesClose, ShowStep(2)) };
             break;
-        case 5:
-            rows = { ClickOn(kNext, MethodNext(1)) };
+        case 5: // here and on to step 13, and on steps 18 and 19, Cancel and the close box go back to the Tools page
+            rows = { ClickOn(kNext, MethodNext(1)), ClickOn(kWizardCancel, ShowStep(4)),
+                PressIn(kWizardClose, ShowStep(4)) };
             break;
         case 6:
             rows = NextWithChoice({ RadioButton(frame, { 193, 246, 206, 259 }, { .checked = true }),
                                       RadioButton(frame, { 193, 276, 206, 289 }) },
                 0);
-            rows.push_back(Button(kBackX, kFootY, "btn_up", ShowStep(5)));
+            rows.insert(rows.end(),
+                { ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(5)), ClickOn(kWizardCancel, ShowStep(4)),
+                    PressIn(kWizardClose, ShowStep(4)) });
             break;
         case 7:
             rows = NextWithChoice(
@@ -76,53 +72,66 @@ public:
                     RadioButton(frame, { 193, 252, 206, 265 }), RadioButton(frame, { 193, 306, 206, 319 }),
                     RadioButton(frame, { 193, 362, 206, 375 }) },
                 3);
-            rows.push_back(Button(kBackX, kFootY, "btn_up", ShowStep(6)));
+            rows.insert(rows.end(),
+                { ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(6)), ClickOn(kWizardCancel, ShowStep(4)),
+                    PressIn(kWizardClose, ShowStep(4)) });
             break;
         case 8:
         case 9:
         case 10: { // Next shows but does nothing: each page moves on by its item
             const Box item[] = { Xy(198, 211, 258, 270), Xy(217, 230, 290, 302), Xy(237, 250, 307, 320) };
-            rows = { ShownOnly(Tipless({ 481, 451, "btn_next" })), Button(kBackX, kFootY, "btn_up", ShowStep(7)),
-                PressIn(item[n - 8], MethodNext(1)) };
+            rows = { ShownOnly(Tipless({ 481, 451, "btn_next" })), ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(7)),
+                PressIn(item[n - 8], MethodNext(1)), ClickOn(kWizardCancel, ShowStep(4)),
+                PressIn(kWizardClose, ShowStep(4)) };
             break;
         }
         case 11:
-            rows = { ShownOnly(Tipless({ 481, 451, "btn_next" })), Button(kBackX, kFootY, "btn_up", ShowStep(7)),
-                ClickLeavingChecked(CheckBox(frame, { 274, 322, 284, 332 }), MethodNext(1)) };
+            rows = { ShownOnly(Tipless({ 481, 451, "btn_next" })), ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(7)),
+                ClickLeavingChecked(CheckBox(frame, { 274, 322, 284, 332 }), MethodNext(1)),
+                ClickOn(kWizardCancel, ShowStep(4)), PressIn(kWizardClose, ShowStep(4)) };
             break;
         case 12:
-            rows = { ClickOn(kNext, MethodNext(1)), Button(kBackX, kFootY, "btn_up", ShowStep(7)) };
+            rows = { ClickOn(kNext, MethodNext(1)), ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(7)),
+                ClickOn(kWizardCancel, ShowStep(4)), PressIn(kWizardClose, ShowStep(4)) };
             break;
         case 13:
-            rows = { BlinkingButton(507, 276, "btn_liulan", MethodNext(1)),
-                ShownOnly(Tipless({ 481, 451, "btn_next" })), Button(kBackX, kFootY, "btn_up", ShowStep(8)) };
+            rows = { ClickOn(Blinking({ 507, 276, "btn_liulan" }), MethodNext(1)),
+                ShownOnly(Tipless({ 481, 451, "btn_next" })), ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(8)),
+                ClickOn(kWizardCancel, ShowStep(4)), PressIn(kWizardClose, ShowStep(4)) };
             break;
-        case 14: // a single click comes once no second click can follow
+        case 14: // a single click comes once no second click can follow; to step 17, the file dialog's Cancel and
+                 // close box go back to the wizard's page
             options.doubleClickMode = true;
             rows = { PressIn(Xy(162, 244, 353, 409), MethodNext(1)),
-                DoubleClickIn(Xy(255, 322, 199, 217), MethodNext(2)), ClickOn(kSave, ShowStep(13)) };
+                DoubleClickIn(Xy(255, 322, 199, 217), MethodNext(2)), ClickOn(kSave, ShowStep(13)),
+                ClickOn(kFileCancel, ShowStep(13)), PressIn(kFileClose, ShowStep(13)) };
             break;
         case 15:
-            rows = { DoubleClickIn(Xy(252, 352, 217, 234), MethodNext(1)), ClickOn(kSave, ShowStep(13)) };
+            rows = { DoubleClickIn(Xy(252, 352, 217, 234), MethodNext(1)), ClickOn(kSave, ShowStep(13)),
+                ClickOn(kFileCancel, ShowStep(13)), PressIn(kFileClose, ShowStep(13)) };
             break;
         case 16:
-            rows = { DoubleClickIn(Xy(255, 300, 184, 200), MethodNext(1)), ClickOn(kSave, ShowStep(13)) };
+            rows = { DoubleClickIn(Xy(255, 300, 184, 200), MethodNext(1)), ClickOn(kSave, ShowStep(13)),
+                ClickOn(kFileCancel, ShowStep(13)), PressIn(kFileClose, ShowStep(13)) };
             break;
         case 17:
-            rows = { ClickOn(Blinking(kSave), MethodNext(1)) };
+            rows = { ClickOn(Blinking(kSave), MethodNext(1)), ClickOn(kFileCancel, ShowStep(13)),
+                PressIn(kFileClose, ShowStep(13)) };
             break;
         case 18: {
             CEditEx* name = Edit(frame, { 195, 328, 490, 344 }, { .text = "music.ekf", .style = kEditPlain });
             rows = { GatedClickOn(kNext, { TextGate(name, { "beifen.ekf" }) }, MethodNext(1)),
-                Otherwise(ClickOn(kNext, ShowStep(4))), Button(kBackX, kFootY, "btn_up", ShowStep(13)) };
+                Otherwise(ClickOn(kNext, ShowStep(4))), ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(13)),
+                ClickOn(kWizardCancel, ShowStep(4)), PressIn(kWizardClose, ShowStep(4)) };
             break;
         }
         case 19:
-            rows = { BlinkingButton(481, 451, "btn_finish", MethodNext(1)),
-                Button(kBackX, kFootY, "btn_up", ShowStep(18)) };
+            rows = { ClickOn(Blinking({ 481, 451, "btn_finish" }), MethodNext(1)),
+                ClickOn({ kBackX, kFootY, "btn_up" }, ShowStep(18)), ClickOn(kWizardCancel, ShowStep(4)),
+                PressIn(kWizardClose, ShowStep(4)) };
             break;
         case 20: // the report's close box moves on without the step's method
-            rows = { BlinkingButton(486, 171, "btn_close", MethodNext(1)),
+            rows = { ClickOn(Blinking({ 486, 171, "btn_close" }), MethodNext(1)),
                 PressIn(Xy(548, 568, 135, 155), ShowStep(21)) };
             break;
         case 21:
@@ -135,17 +144,6 @@ public:
         default:
             return;
         }
-        if (n == 3 || n == 4) {
-            rows.push_back(kPropertiesFoot.Ok(ShowStep(2)));
-            rows.push_back(kPropertiesFoot.Cancel(ShowStep(2)));
-            rows.push_back(PressIn(kPropertiesClose, ShowStep(2)));
-        }
-        if ((n >= 5 && n <= 13) || n == 18 || n == 19)
-            for (Rule& exit : WizardExits())
-                rows.push_back(std::move(exit));
-        if (n >= 14 && n <= 17)
-            for (Rule& exit : FileDialogExits())
-                rows.push_back(std::move(exit));
         UnclippedRules(frame, n, std::move(rows), options);
     }
 };

@@ -16,7 +16,7 @@ public:
         std::vector<Rule> rows = ChangeProgramRows(frame, n, kPlaces, On::Press, 2);
         if (n == 5)
             rows = { ClickOn(kSetupCancel, ShowStep(3)), PressIn(kPlaces.close, ShowStep(3)),
-                BlinkingButton(470, 478, "btn_anzhuang", MethodNext(1)), ClickOn(kSetupBack, ShowStep(4)) };
+                ClickOn(Blinking({ 470, 478, "btn_anzhuang" }), MethodNext(1)), ClickOn(kSetupBack, ShowStep(4)) };
         if (!rows.empty())
             UnclippedRules(frame, n, std::move(rows));
     }

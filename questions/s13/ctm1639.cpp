@@ -1,6 +1,6 @@
 // The language bar's settings: its menu 152 from the taskbar, 设置(&E), Language Bar, the second box ticked,
 // and both dialogs confirmed.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {
@@ -20,7 +20,7 @@ public:
         case 2:
             UnclippedRules(frame, n,
                 {
-                    BlinkingButton(101, 455, "btn_yyl", MethodNext(1)),
+                    ClickOn(Blinking({ 101, 455, "btn_yyl" }), MethodNext(1)),
                     kServicesFoot.Ok(ShowStep(1)),
                     kServicesFoot.Cancel(ShowStep(1)),
                     PressIn(kServicesClose, ShowStep(1)),
@@ -31,9 +31,9 @@ public:
             CButtonEx* second = CheckBox(frame, { 128, 253, 140, 265 });
             UnclippedRules(frame, n,
                 {
-                    GatedButton(297, 315, "btn_ok1", { { second, Gate::Checked } }, MethodNext(1), true),
-                    Otherwise(Button(297, 315, "btn_ok1", ShowStep(2))),
-                    Button(376, 315, "btn_qx1", ShowStep(2)),
+                    GatedClickOn(Blinking({ 297, 315, "btn_ok1" }), { { second, Gate::Checked } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 297, 315, "btn_ok1" }, ShowStep(2))),
+                    ClickOn({ 376, 315, "btn_qx1" }, ShowStep(2)),
                     PressIn(Xy(439, 460, 150, 170), ShowStep(2)),
                 });
             break;

@@ -1,5 +1,5 @@
 // Notepad: the first item of the Format menu.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The computer's properties from its icon's menu, the Advanced page, its Settings, the settings' list
 // scrolled to its end, a box ticked and OK, and the properties confirmed.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {
@@ -23,7 +23,7 @@ public:
         case 2:
             UnclippedRules(frame, n,
                 {
-                    BlinkingButton(189, 66, "btn_gaoji", MethodNext(1)),
+                    ClickOn(Blinking({ 189, 66, "btn_gaoji" }), MethodNext(1)),
                     kPropertiesFoot.Ok(ShowStep(1)),
                     kPropertiesFoot.Cancel(ShowStep(1)),
                     PressIn(kPropertiesClose, ShowStep(1)),
@@ -32,10 +32,10 @@ public:
         case 3:
             UnclippedRules(frame, n,
                 {
-                    BlinkingButton(326, 175, "btn_set", MethodNext(1)),
+                    ClickOn(Blinking({ 326, 175, "btn_set" }), MethodNext(1)),
                     kPropertiesFoot.Ok(ShowStep(1)),
                     kPropertiesFoot.Cancel(ShowStep(1)),
-                    Button(33, 66, "btn_changgui", ShowStep(2)),
+                    ClickOn({ 33, 66, "btn_changgui" }, ShowStep(2)),
                     PressIn(kPropertiesClose, ShowStep(1)),
                 });
             break;

@@ -1,6 +1,6 @@
 // A management console: opened by a double-click, File > Add/Remove Snap-in (or Ctrl+M), Add, the list of
 // snap-ins scrolled to its end, the snap-in chosen and added, its wizard finished, the list closed, and OK.
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    BlinkingButton(37, 387, "btn_add", MethodNext(1)),
+                    ClickOn(Blinking({ 37, 387, "btn_add" }), MethodNext(1)),
                     kSnapInsFoot.Ok(ShowStep(2)),
                     kSnapInsFoot.Cancel(ShowStep(2)),
                     PressIn(Xy(401, 421, 17, 37), ShowStep(2)),
@@ -58,7 +58,8 @@ public:
             break;
         case 7:
             Rules(frame, n,
-                { BlinkingButton(384, 474, "btn_finish", MethodNext(1)), Button(469, 474, "btn_qx", ShowStep(6)) });
+                { ClickOn(Blinking({ 384, 474, "btn_finish" }), MethodNext(1)),
+                    ClickOn({ 469, 474, "btn_qx" }, ShowStep(6)) });
             break;
         case 8: // Add shows but does nothing
             Rules(frame, n, { ClickOn(Blinking(kClose), MethodNext(1)), ShownOnly(kAdd) });

@@ -2,7 +2,7 @@
 // The Display Properties questions (CTM1530, 1531, 1578, 1580, 1617, 1618): the dialog and the dialogs it
 // opens stand at the same places in every one of them.
 
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 // Display Properties' tabs at y 66, each its tab's size.
 inline constexpr HotSpotAt kDesktopTab {

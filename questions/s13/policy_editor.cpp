@@ -6,10 +6,10 @@ std::vector<Rule> PolicyDialogRows(CFrame* frame, int back, Box close)
     CButtonEx* second = RadioButton(frame, { 215, 192, 228, 205 });
     CButtonEx* third = RadioButton(frame, { 215, 212, 228, 225 });
     return {
-        GatedButton(365, 482, "btn_ok", { { first, Gate::Unchecked }, { second, Gate::Checked }, { third, Gate::Unchecked } },
-            MethodNext(1), true),
-        Otherwise(Button(365, 482, "btn_ok", ShowStep(back))),
-        Button(446, 482, "btn_qx", ShowStep(back)),
+        GatedClickOn(Blinking({ 365, 482, "btn_ok" }),
+            { { first, Gate::Unchecked }, { second, Gate::Checked }, { third, Gate::Unchecked } }, MethodNext(1)),
+        Otherwise(ClickOn({ 365, 482, "btn_ok" }, ShowStep(back))),
+        ClickOn({ 446, 482, "btn_qx" }, ShowStep(back)),
         PressIn(close, ShowStep(back)),
     };
 }

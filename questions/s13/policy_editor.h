@@ -2,7 +2,7 @@
 // The policy questions (CTM1623, 1624, 1642): a setting's row in the policy editor's right pane, chosen by
 // a click, a double-click or its menu 273, and its properties dialog whose second option must be chosen.
 
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 // The setting's properties dialog: three options (the first chosen) and OK, which leads on only with the
 // second chosen and otherwise goes back to back, as do Cancel and the close box.

@@ -2,7 +2,7 @@
 // The Regional and Language Options questions (CTM1577, 1619): the dialog and its Customize dialog with
 // their feet.
 
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 // Regional and Language Options, its OK, Cancel and Apply at y 450 (CTM1577).
 inline constexpr DialogFoot kRegionalFoot { { 181, 450, "btn_ok" }, { 262, 450, "btn_qx" }, { 343, 450, "btn_app" } };

@@ -1,9 +1,9 @@
 #pragma once
-// What the settings dialogs of CTM1509-1528 share beyond the series' frame (second_series.h): a step whose
+// What the settings dialogs of CTM1509-1528 share beyond the kit (questions/kit/kit.h): a step whose
 // dialog buttons and close box go back while one thing leads on, the last dialog that OK or Apply
 // confirms, and the long lists of Regional and Language Options and Display Properties.
 
-#include "questions/s13/second_series.h"
+#include "questions/kit/kit.h"
 
 #include <optional>
 #include <vector>

@@ -7,7 +7,7 @@ std::vector<Rule> DroppedListStep(
     // The close box lies outside the list. Where its dialog's test and the list's both run on a press, the
     // list's comes last and decides: the close box closes only the list, as any press outside it does.
     if (closeBoxDoes == CloseBoxWhileDropped::ClosesDialog)
-        rows.push_back(CloseBox(closeBox, beforeDialog));
+        rows.push_back(PressIn(closeBox, ShowStep(beforeDialog)));
     rows.push_back(Otherwise(PressOutside(list, ShowStep(dialogStep))));
     return rows;
 }

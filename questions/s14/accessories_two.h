@@ -1,8 +1,8 @@
 #pragma once
 // What the second series' accessory questions (Notepad, Paint, WordPad, the printer's properties, Internet
-// Explorer's settings, the player, Movie Maker and Sound Recorder, files and search) share beyond the frame
-// of the series (questions/s13/second_series.h) and the first series' accessory rows
-// (questions/s09/accessory_steps.h: menu-bar steps, Start-menu launches, Open dialogs, drawn figures).
+// Explorer's settings, the player, Movie Maker and Sound Recorder, files and search) share beyond the kit
+// (questions/kit/kit.h) and the first series' accessory rows
+// (questions/kit/accessory_steps.h: menu-bar steps, Start-menu launches, Open dialogs, drawn figures).
 //
 //   a file dialog whose location list is dropped: a press on the entry leads on; the dialog's close box
 //   leaves the dialog (or, where the dialog stays, closes only the list); any other press outside the list
@@ -10,8 +10,8 @@
 //     DroppedListStep(Span(...entry), closeBox, beforeDialog, Span(...list), dialogStep)
 //   a drag picture shown whole, no colour of it transparent: kWholePicture as the drag's mask colour
 
-#include "questions/s09/accessory_steps.h"
-#include "questions/s13/second_series.h"
+#include "questions/kit/accessory_steps.h"
+#include "questions/kit/kit.h"
 
 #include <vector>
 

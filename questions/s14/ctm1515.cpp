@@ -3,7 +3,7 @@
 // item, and play it again.
 #include "questions/s14/accessories_two.h"
 
-#include "questions/s09/media_player_rows.h"
+#include "questions/kit/media_player_rows.h"
 
 namespace {
 

@@ -54,10 +54,10 @@ public:
             };
             Rules(frame, n,
                 {
-                    GatedButton(262, 339, "btn_ok", set, MethodNext(1), true),
-                    Otherwise(Button(262, 339, "btn_ok", ShowStep(7))),
-                    Button(352, 339, "btn_qx1", ShowStep(7)),
-                    CloseBox(Xy(511, 531, 51, 72), 7),
+                    GatedClickOn(Blinking({ 262, 339, "btn_ok" }), set, MethodNext(1)),
+                    Otherwise(ClickOn({ 262, 339, "btn_ok" }, ShowStep(7))),
+                    ClickOn({ 352, 339, "btn_qx1" }, ShowStep(7)),
+                    PressIn(Xy(511, 531, 51, 72), ShowStep(7)),
                 });
             break;
         }
@@ -78,7 +78,7 @@ public:
                 {
                     GatedClickOn(Blinking(kSave.open), { TextGate(name, { "名言积累.doc" }) }, MethodNext(1)),
                     ClickOn(kSave.cancel, ShowStep(9)),
-                    CloseBox(kSave.closeBox, 9),
+                    PressIn(kSave.closeBox, ShowStep(9)),
                 });
             break;
         }

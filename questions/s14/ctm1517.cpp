@@ -51,8 +51,8 @@ public:
             break;
         case 7:
             Rules(frame, n,
-                { BlinkingButton(513, 196, "btn_ok", MethodNext(1)), Button(513, 222, "btn_qx1", ShowStep(6)),
-                    CloseBox(Xy(697, 717, 162, 182), 6) });
+                { ClickOn(Blinking({ 513, 196, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 513, 222, "btn_qx1" }, ShowStep(6)), PressIn(Xy(697, 717, 162, 182), ShowStep(6)) });
             break;
         case 8:
             Rules(frame, n, { DoubleClickIn(Xy(16, 71, 473, 488), MethodNext(1)) });
@@ -104,7 +104,7 @@ public:
                         Blinking(kSave.open), { TextGate(name, { "考试统计表.doc", "考试统计表" }) }, MethodNext(1)),
                     Otherwise(ClickOn(kSave.open, ShowStep(14))),
                     ClickOn(kSave.cancel, ShowStep(14)),
-                    CloseBox(kSave.closeBox, 14),
+                    PressIn(kSave.closeBox, ShowStep(14)),
                 });
             break;
         }

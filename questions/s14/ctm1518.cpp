@@ -24,12 +24,13 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                { PressIn(Xy(304, 481, 298, 309), MethodNext(1)), CloseBox(kObjectClose, 1), ClickOn(kOk, ShowStep(1)),
-                    ClickOn(kCancel, ShowStep(1)) });
+                { PressIn(Xy(304, 481, 298, 309), MethodNext(1)), PressIn(kObjectClose, ShowStep(1)),
+                    ClickOn(kOk, ShowStep(1)), ClickOn(kCancel, ShowStep(1)) });
             break;
         case 3:
             Rules(frame, n,
-                { CloseBox(kObjectClose, 1), ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(1)) });
+                { PressIn(kObjectClose, ShowStep(1)), ClickOn(Blinking(kOk), MethodNext(1)),
+                    ClickOn(kCancel, ShowStep(1)) });
             break;
         case 4: { // "A=" is read by the press on the template's button
             CEditEx* left = Edit(frame, { 20, 104, 41, 115 }, { .style = kEditPlain });

@@ -14,9 +14,9 @@ std::vector<Rule> ImportStep(Rule onward)
 {
     return {
         std::move(onward),
-        Button(479, 384, "btn_daoru", ShowStep(2)),
-        Button(479, 411, "btn_qx", ShowStep(2)),
-        CloseBox(Xy(536, 556, 32, 52), 2),
+        ClickOn({ 479, 384, "btn_daoru" }, ShowStep(2)),
+        ClickOn({ 479, 411, "btn_qx" }, ShowStep(2)),
+        PressIn(Xy(536, 556, 32, 52), ShowStep(2)),
     };
 }
 
@@ -86,8 +86,8 @@ public:
             break;
         case 7:
             Rules(frame, n,
-                { BlinkingButton(479, 384, "btn_daoru", MethodNext(1)), Button(479, 411, "btn_qx", ShowStep(2)),
-                    CloseBox(Xy(536, 556, 32, 52), 2) });
+                { ClickOn(Blinking({ 479, 384, "btn_daoru" }), MethodNext(1)),
+                    ClickOn({ 479, 411, "btn_qx" }, ShowStep(2)), PressIn(Xy(536, 556, 32, 52), ShowStep(2)) });
             break;
         case 8:
             Rules(frame, n,

@@ -20,7 +20,7 @@ std::vector<Rule> PropertiesStep(std::vector<Rule> rows, bool apply)
     rows.push_back(kFoot.Cancel(ShowStep(2)));
     if (apply)
         rows.push_back(kFoot.Apply(ShowStep(2)));
-    rows.push_back(CloseBox(kPropertiesClose, 2));
+    rows.push_back(PressIn(kPropertiesClose, ShowStep(2)));
     return rows;
 }
 
@@ -55,19 +55,19 @@ public:
                 PropertiesStep(
                     {
                         PressIn(kSharingTab, ShowStep(3)),
-                        GatedButton(174, 124, "btn_zdy", { { share, Gate::Checked }, TextGate(name, { "lx" }) },
-                            MethodNext(1), true),
+                        GatedClickOn(Blinking({ 174, 124, "btn_zdy" }),
+                            { { share, Gate::Checked }, TextGate(name, { "lx" }) }, MethodNext(1)),
                     },
                     true));
             break;
         }
         case 5:
-            Rules(frame, n, PropertiesStep({ BlinkingButton(101, 459, "btn_ggtb", MethodNext(1)) }, true));
+            Rules(frame, n, PropertiesStep({ ClickOn(Blinking({ 101, 459, "btn_ggtb" }), MethodNext(1)) }, true));
             break;
         case 6:
             Rules(frame, n,
                 { PressIn(Xy(289, 324, 376, 412), MethodNext(1)), ClickOn(kIconOk, ShowStep(5)),
-                    ClickOn(kIconCancel, ShowStep(5)), CloseBox(kIconClose, 5) });
+                    ClickOn(kIconCancel, ShowStep(5)), PressIn(kIconClose, ShowStep(5)) });
             break;
         case 7:
             Rules(frame, n,
@@ -78,13 +78,13 @@ public:
                         .lead = ShowStep(6) },
                     ClickOn(Blinking(kIconOk), MethodNext(1)),
                     ClickOn(kIconCancel, ShowStep(5)),
-                    CloseBox(kIconClose, 5),
+                    PressIn(kIconClose, ShowStep(5)),
                 });
             break;
         case 8:
             Rules(frame, n,
                 { kFoot.BlinkingOk(MethodNext(1)), kFoot.Apply(MethodNext(1)), kFoot.Cancel(ShowStep(2)),
-                    CloseBox(kPropertiesClose, 2) });
+                    PressIn(kPropertiesClose, ShowStep(2)) });
             break;
         case 9:
             Rules(frame, n, { PressIn(Xy(210, 798, 125, 547), MethodNext(1)) });

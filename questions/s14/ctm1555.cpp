@@ -32,7 +32,7 @@ public:
                     ClickLeavingChecked(pixels, MethodNext(1)),
                     ClickOn(kOk, ShowStep(2)),
                     ClickOn(kCancel, ShowStep(2)),
-                    CloseBox(kAttributesClose, 2),
+                    PressIn(kAttributesClose, ShowStep(2)),
                 });
             break;
         }
@@ -47,7 +47,7 @@ public:
                     GatedClickOn(Blinking(kOk), size, MethodNext(1)),
                     Otherwise(ClickOn(kOk, ShowStep(2))),
                     ClickOn(kCancel, ShowStep(2)),
-                    CloseBox(kAttributesClose, 2),
+                    PressIn(kAttributesClose, ShowStep(2)),
                 });
             break;
         }
@@ -77,10 +77,10 @@ public:
             CEditEx* name = Edit(frame, { 201, 405, 426, 422 }, { .text = "未命名" });
             Rules(frame, n,
                 {
-                    GatedButton(479, 404, "btn_keep", { TextGate(name, { "画图" }) }, MethodNext(1), true),
-                    Otherwise(Button(479, 404, "btn_keep", ShowStep(10))),
-                    Button(479, 431, "btn_qx1", ShowStep(10)),
-                    CloseBox(Xy(536, 556, 52, 72), 10),
+                    GatedClickOn(Blinking({ 479, 404, "btn_keep" }), { TextGate(name, { "画图" }) }, MethodNext(1)),
+                    Otherwise(ClickOn({ 479, 404, "btn_keep" }, ShowStep(10))),
+                    ClickOn({ 479, 431, "btn_qx1" }, ShowStep(10)),
+                    PressIn(Xy(536, 556, 52, 72), ShowStep(10)),
                 });
             break;
         }

@@ -29,10 +29,10 @@ public:
             const std::vector<Gate> set { TextGate(indent, { "0.64cm", "0.64 cm" }), { align, Gate::Selected, 2 } };
             Rules(frame, n,
                 {
-                    GatedButton(468, 232, "btn_ok", set, MethodNext(1), true),
-                    Otherwise(Button(468, 232, "btn_ok", ShowStep(4))),
-                    Button(468, 258, "btn_qx", ShowStep(4)),
-                    CloseBox(Xy(506, 526, 192, 212), 4),
+                    GatedClickOn(Blinking({ 468, 232, "btn_ok" }), set, MethodNext(1)),
+                    Otherwise(ClickOn({ 468, 232, "btn_ok" }, ShowStep(4))),
+                    ClickOn({ 468, 258, "btn_qx" }, ShowStep(4)),
+                    PressIn(Xy(506, 526, 192, 212), ShowStep(4)),
                 });
             break;
         }
@@ -54,10 +54,10 @@ public:
             CButtonEx* box = CheckBox(frame, { 206, 337, 216, 348 });
             Rules(frame, n,
                 {
-                    GatedButton(533, 176, "btn_ok1", { { box, Gate::Checked } }, MethodNext(1), true),
-                    Otherwise(Button(533, 176, "btn_ok1", ShowStep(7))),
-                    Button(533, 200, "btn_qx1", ShowStep(7)),
-                    CloseBox(Xy(593, 613, 127, 147), 7),
+                    GatedClickOn(Blinking({ 533, 176, "btn_ok1" }), { { box, Gate::Checked } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 533, 176, "btn_ok1" }, ShowStep(7))),
+                    ClickOn({ 533, 200, "btn_qx1" }, ShowStep(7)),
+                    PressIn(Xy(593, 613, 127, 147), ShowStep(7)),
                 });
             break;
         }

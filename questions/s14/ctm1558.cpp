@@ -24,7 +24,7 @@ public:
             const Gate named = TextGate(Edit(frame, { 97, 316, 225, 331 }), { "考试*" });
             Rules(frame, n,
                 {
-                    GatedButton(171, 427, "btn_search1", { named }, MethodNext(1), true),
+                    GatedClickOn(Blinking({ 171, 427, "btn_search1" }), { named }, MethodNext(1)),
                     { .on = On::Key, .key = VK_RETURN, .when = { named }, .lead = MethodNext(1) },
                 });
             break;
@@ -37,23 +37,23 @@ public:
             CButtonEx* list = RadioButton(frame, { 203, 342, 216, 355 });
             Rules(frame, n,
                 {
-                    GatedButton(
-                        425, 377, "btn_ok", { { web, Gate::Unchecked }, { list, Gate::Checked } }, MethodNext(1), true),
-                    CloseBox(Xy(586, 606, 155, 175), 3),
-                    Button(508, 377, "btn_qx", ShowStep(3)),
+                    GatedClickOn(Blinking({ 425, 377, "btn_ok" }),
+                        { { web, Gate::Unchecked }, { list, Gate::Checked } }, MethodNext(1)),
+                    PressIn(Xy(586, 606, 155, 175), ShowStep(3)),
+                    ClickOn({ 508, 377, "btn_qx" }, ShowStep(3)),
                 });
             break;
         }
         case 5:
             Rules(frame, n,
                 { ClickOn(Blinking(kOpenWithOk), ShowStep(3)), ClickOn(kOpenWithCancel, ShowStep(3)),
-                    PressIn(Xy(252, 321, 179, 195), MethodNext(1)), CloseBox(kOpenWithClose, 3) });
+                    PressIn(Xy(252, 321, 179, 195), MethodNext(1)), PressIn(kOpenWithClose, ShowStep(3)) });
             break;
         case 6: {
             CButtonEx* always = CheckBox(frame, { 233, 378, 243, 388 });
             Rules(frame, n,
                 { GatedClickOn(Blinking(kOpenWithOk), { { always, Gate::Checked } }, MethodNext(1)),
-                    ClickOn(kOpenWithCancel, ShowStep(3)), CloseBox(kOpenWithClose, 3) });
+                    ClickOn(kOpenWithCancel, ShowStep(3)), PressIn(kOpenWithClose, ShowStep(3)) });
             break;
         }
         }

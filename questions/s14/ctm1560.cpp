@@ -50,10 +50,10 @@ public:
             CComboBox_Ex* align = Combo(frame, { 365, 351, 452, 420 }, { .items = { "左", "右", "中" }, .selected = 0 });
             Rules(frame, n,
                 {
-                    GatedButton(468, 232, "btn_ok", { { align, Gate::Selected, 2 } }, MethodNext(1), true),
-                    Otherwise(Button(468, 232, "btn_ok", ShowStep(9))),
-                    Button(468, 258, "btn_qx1", ShowStep(9)),
-                    CloseBox(Xy(506, 526, 192, 212), 9),
+                    GatedClickOn(Blinking({ 468, 232, "btn_ok" }), { { align, Gate::Selected, 2 } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 468, 232, "btn_ok" }, ShowStep(9))),
+                    ClickOn({ 468, 258, "btn_qx1" }, ShowStep(9)),
+                    PressIn(Xy(506, 526, 192, 212), ShowStep(9)),
                 });
             break;
         }
@@ -64,10 +64,11 @@ public:
             CEditEx* name = Edit(frame, { 320, 427, 546, 444 }, { .text = "文档" });
             Rules(frame, n,
                 {
-                    GatedButton(598, 426, "btn_keep", { TextGate(name, { "图片的剪截.doc" }) }, MethodNext(1), true),
-                    Otherwise(Button(598, 426, "btn_keep", ShowStep(11))),
-                    Button(598, 453, "btn_qx", ShowStep(11)),
-                    CloseBox(Xy(655, 675, 74, 94), 11),
+                    GatedClickOn(
+                        Blinking({ 598, 426, "btn_keep" }), { TextGate(name, { "图片的剪截.doc" }) }, MethodNext(1)),
+                    Otherwise(ClickOn({ 598, 426, "btn_keep" }, ShowStep(11))),
+                    ClickOn({ 598, 453, "btn_qx" }, ShowStep(11)),
+                    PressIn(Xy(655, 675, 74, 94), ShowStep(11)),
                 });
             break;
         }

@@ -53,9 +53,9 @@ public:
             Edit(frame, { 411, 272, 456, 286 }, { .text = "439", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedButton(490, 219, "btn_ok", { TextGate(width, { "500" }) }, MethodNext(1), true),
-                    Otherwise(Button(490, 219, "btn_ok", ShowStep(10))),
-                    Button(490, 244, "btn_qx", ShowStep(10)),
+                    GatedClickOn(Blinking({ 490, 219, "btn_ok" }), { TextGate(width, { "500" }) }, MethodNext(1)),
+                    Otherwise(ClickOn({ 490, 219, "btn_ok" }, ShowStep(10))),
+                    ClickOn({ 490, 244, "btn_qx" }, ShowStep(10)),
                 });
             break;
         }
@@ -77,9 +77,10 @@ public:
             CEditEx* name = Edit(frame, { 320, 434, 546, 451 }, { .text = "风景", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedButton(598, 433, "btn_keep", { TextGate(name, { "美丽的风景" }) }, MethodNext(1), true),
-                    Otherwise(Button(598, 433, "btn_keep", ShowStep(15))),
-                    Button(598, 460, "btn_qx1", ShowStep(15)),
+                    GatedClickOn(
+                        Blinking({ 598, 433, "btn_keep" }), { TextGate(name, { "美丽的风景" }) }, MethodNext(1)),
+                    Otherwise(ClickOn({ 598, 433, "btn_keep" }, ShowStep(15))),
+                    ClickOn({ 598, 460, "btn_qx1" }, ShowStep(15)),
                 });
             break;
         }

@@ -23,7 +23,7 @@ constexpr int kColors = 2; // the step Cancel and the close boxes of the Colors 
 std::vector<Rule> ColorsStep(Rule onward)
 {
     return { std::move(onward), ClickOn(kColorsOk, ShowStep(kColors)), ClickOn(kColorsCancel, ShowStep(kColors)),
-        CloseBox(kColorsClose, kColors) };
+        PressIn(kColorsClose, ShowStep(kColors)) };
 }
 
 // The picker opened from the Colors dialog's step back: the colour's cell leads on; OK, Cancel and the
@@ -31,7 +31,7 @@ std::vector<Rule> ColorsStep(Rule onward)
 std::vector<Rule> ColourChoice(Box cell, int back)
 {
     return { PressIn(cell, MethodNext(1)), ClickOn(kPickerOk, ShowStep(back)), ClickOn(kPickerCancel, ShowStep(back)),
-        CloseBox(kPickerClose, back) };
+        PressIn(kPickerClose, ShowStep(back)) };
 }
 
 // The colour chosen (on the step after choice): OK leads on; another colour of the grid goes back to the
@@ -40,7 +40,7 @@ std::vector<Rule> ColourConfirm(Box grid, Box chosen, int choice)
 {
     return { ClickOn(Blinking(kPickerOk), MethodNext(1)),
         { .on = On::Press, .area = { grid }, .except = chosen, .lead = ShowStep(choice) },
-        ClickOn(kPickerCancel, ShowStep(choice - 1)), CloseBox(kPickerClose, choice - 1) };
+        ClickOn(kPickerCancel, ShowStep(choice - 1)), PressIn(kPickerClose, ShowStep(choice - 1)) };
 }
 
 class CTM1565 : public CFrameMgr {
@@ -61,7 +61,7 @@ public:
         case 2:
             Rules(frame, n,
                 { ClickOn(Tipless(Blinking({ 37, 389, "btn_color" })), MethodNext(1)), ClickOn(kOptionsOk, ShowStep(1)),
-                    ClickOn(kOptionsCancel, ShowStep(1)), CloseBox(kOptionsClose, 1) });
+                    ClickOn(kOptionsCancel, ShowStep(1)), PressIn(kOptionsClose, ShowStep(1)) });
             break;
         case 3:
             Rules(frame, n, ColorsStep(PressIn(Xy(343, 381, 101, 119), MethodNext(1))));
@@ -96,12 +96,12 @@ public:
         case 13:
             Rules(frame, n,
                 { ClickOn(Blinking(kColorsOk), MethodNext(1)), ClickOn(kColorsCancel, ShowStep(kColors)),
-                    CloseBox(kColorsClose, kColors) });
+                    PressIn(kColorsClose, ShowStep(kColors)) });
             break;
         case 14:
             Rules(frame, n,
                 { ClickOn(Blinking(kOptionsOk), MethodNext(1)), ClickOn(kOptionsCancel, ShowStep(1)),
-                    CloseBox(kOptionsClose, 1) });
+                    PressIn(kOptionsClose, ShowStep(1)) });
             break;
         case 15: { // the search field is read when the page's button is pressed
             CEditEx* words = Edit(frame, { 153, 298, 566, 323 }, { .style = kEditPlain });

@@ -18,13 +18,13 @@ public:
             Rules(frame, n, { DoubleClickIn(Xy(393, 529, 142, 170), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { BlinkingButton(197, 50, "btn_search", MethodNext(1)) });
+            Rules(frame, n, { ClickOn(Blinking({ 197, 50, "btn_search" }), MethodNext(1)) });
             break;
         case 3: {
             const Gate pattern = TextGate(Edit(frame, { 27, 224, 173, 240 }, { .style = kEditPlain }), { "m*m?.exe" });
             Rules(frame, n,
                 {
-                    GatedButton(101, 495, "btn_search1", { pattern }, MethodNext(1), true),
+                    GatedClickOn(Blinking({ 101, 495, "btn_search1" }), { pattern }, MethodNext(1)),
                     { .on = On::Key, .key = VK_RETURN, .when = { pattern }, .lead = MethodNext(1) },
                 });
             break;

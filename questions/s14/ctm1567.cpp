@@ -19,7 +19,7 @@ std::vector<Rule> PropertiesStep(std::vector<Rule> rows)
 {
     rows.push_back(ClickOn(Tipless(kOk), ShowStep(1)));
     rows.push_back(ClickOn(Tipless(kCancel), ShowStep(1)));
-    rows.push_back(CloseBox(kPropertiesClose, 1));
+    rows.push_back(PressIn(kPropertiesClose, ShowStep(1)));
     return rows;
 }
 
@@ -47,14 +47,15 @@ public:
             CEditEx* site = Edit(frame, { 54, 169, 352, 186 }, { .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedButton(365, 168, "btn_add", { TextGate(site, { kSite }) }, MethodNext(1), true),
-                    Button(365, 471, "btn_close", ShowStep(4)),
-                    CloseBox(kSettingsClose, 4),
+                    GatedClickOn(Blinking({ 365, 168, "btn_add" }), { TextGate(site, { kSite }) }, MethodNext(1)),
+                    ClickOn({ 365, 471, "btn_close" }, ShowStep(4)),
+                    PressIn(kSettingsClose, ShowStep(4)),
                 });
             break;
         }
         case 6:
-            Rules(frame, n, { BlinkingButton(365, 471, "btn_close", MethodNext(1)), CloseBox(kSettingsClose, 4) });
+            Rules(frame, n,
+                { ClickOn(Blinking({ 365, 471, "btn_close" }), MethodNext(1)), PressIn(kSettingsClose, ShowStep(4)) });
             break;
         case 7:
             Rules(frame, n,
@@ -62,7 +63,7 @@ public:
                     ClickOn(Blinking(kOk), MethodNext(1)),
                     ClickOn(Tipless({ 370, 452, "btn_app" }), MethodNext(1)),
                     ClickOn(Tipless(kCancel), ShowStep(1)),
-                    CloseBox(kPropertiesClose, 1),
+                    PressIn(kPropertiesClose, ShowStep(1)),
                 });
             break;
         }

@@ -16,7 +16,7 @@ const Box kTimeoutRow = Xy(110, 210, 399, 414);
 // folder without a method.
 std::vector<Rule> ClosingFoot(bool apply)
 {
-    std::vector<Rule> rows { kFoot.Ok(ShowStep(3)), kFoot.Cancel(ShowStep(3)), CloseBox(kClose, 3) };
+    std::vector<Rule> rows { kFoot.Ok(ShowStep(3)), kFoot.Cancel(ShowStep(3)), PressIn(kClose, ShowStep(3)) };
     if (apply)
         rows.push_back(kFoot.Apply(ShowStep(3)));
     return rows;
@@ -65,7 +65,7 @@ public:
                 });
             break;
         case 4:
-            Rules(frame, n, Join({ BlinkingButton(199, 95, "btn_gaoji", MethodNext(1)) }, ClosingFoot(false)));
+            Rules(frame, n, Join({ ClickOn(Blinking({ 199, 95, "btn_gaoji" }), MethodNext(1)) }, ClosingFoot(false)));
             break;
         case 5:
             Rules(frame, n, Join({ PressIn(Xy(65, 162, 123, 140), MethodNext(1)) }, ClosingFoot(false)));
@@ -80,8 +80,8 @@ public:
             Rules(frame, n,
                 Join(
                     {
-                        GatedButton(307, 95, "btn_sbsz", ticks, MethodNext(1), true),
-                        Otherwise(Button(307, 95, "btn_sbsz", ShowStep(3))),
+                        GatedClickOn(Blinking({ 307, 95, "btn_sbsz" }), ticks, MethodNext(1)),
+                        Otherwise(ClickOn({ 307, 95, "btn_sbsz" }, ShowStep(3))),
                         PressIn(Xy(65, 161, 142, 159), ShowStep(5)),
                     },
                     ClosingFoot(true)));
@@ -121,7 +121,7 @@ public:
                         kFoot.BlinkingOk(MethodNext(1), sixty),
                         kFoot.Apply(MethodNext(1), sixty),
                         kFoot.Cancel(ShowStep(3)),
-                        CloseBox(kClose, 3),
+                        PressIn(kClose, ShowStep(3)),
                     }));
             break;
         }

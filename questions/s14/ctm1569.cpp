@@ -19,7 +19,8 @@ const Box kEntries[] = { Xy(112, 194, 274, 292), Xy(130, 187, 289, 305), Xy(94, 
 // menu step.
 std::vector<Rule> PlaylistStep(Rule onward)
 {
-    return { std::move(onward), ClickOn(kOk, ShowStep(2)), ClickOn(kCancel, ShowStep(2)), CloseBox(kPlaylistClose, 2) };
+    return { std::move(onward), ClickOn(kOk, ShowStep(2)), ClickOn(kCancel, ShowStep(2)),
+        PressIn(kPlaylistClose, ShowStep(2)) };
 }
 
 class CTM1569 : public CFrameMgr {
@@ -72,7 +73,8 @@ public:
             break;
         case 12:
             Rules(frame, n,
-                { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(2)), CloseBox(kPlaylistClose, 2) });
+                { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(2)),
+                    PressIn(kPlaylistClose, ShowStep(2)) });
             break;
         }
     }

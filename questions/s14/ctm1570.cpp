@@ -41,10 +41,10 @@ public:
             CEditEx* width = Edit(frame, { 299, 272, 343, 286 }, { .text = "138", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedButton(490, 219, "btn_ok", { TextGate(width, { "300" }) }, MethodNext(1), true),
-                    Otherwise(Button(490, 219, "btn_ok", ShowStep(7))),
-                    Button(490, 244, "btn_qx", ShowStep(7)),
-                    CloseBox(Xy(553, 573, 183, 203), 7),
+                    GatedClickOn(Blinking({ 490, 219, "btn_ok" }), { TextGate(width, { "300" }) }, MethodNext(1)),
+                    Otherwise(ClickOn({ 490, 219, "btn_ok" }, ShowStep(7))),
+                    ClickOn({ 490, 244, "btn_qx" }, ShowStep(7)),
+                    PressIn(Xy(553, 573, 183, 203), ShowStep(7)),
                 });
             break;
         }
@@ -69,8 +69,8 @@ public:
             break;
         case 14:
             Rules(frame, n,
-                { BlinkingButton(265, 115, "btn_ok", MethodNext(1)), Button(265, 141, "btn_qx", ShowStep(13)),
-                    CloseBox(Xy(327, 347, 75, 95), 13) });
+                { ClickOn(Blinking({ 265, 115, "btn_ok" }), MethodNext(1)),
+                    ClickOn({ 265, 141, "btn_qx" }, ShowStep(13)), PressIn(Xy(327, 347, 75, 95), ShowStep(13)) });
             break;
         case 15:
             Rules(frame, n, { PressIn(Xy(57, 798, 48, 545), MethodNext(1)) });
@@ -90,7 +90,7 @@ public:
                 {
                     GatedClickOn(Blinking(kSave.open), { TextGate(name, { "两只小猫" }) }, MethodNext(1)),
                     ClickOn(kSave.cancel, ShowStep(16)),
-                    CloseBox(kSave.closeBox, 16),
+                    PressIn(kSave.closeBox, ShowStep(16)),
                 });
             break;
         }

@@ -13,7 +13,7 @@ constexpr RECT kTypeList { 292, 532, 535, 600 };
 // The dialogs' list of file types, on "文本文档(*.txt)" at first; "所有文件" leads on.
 Rule AllFilesChosen(CFrame* frame)
 {
-    return ItemChosen(
+    return SelectionTo(
         Combo(frame, kTypeList, { .items = { "文本文档(*.txt)", "所有文件" }, .selected = 0 }), 1, MethodNext(1));
 }
 
@@ -61,10 +61,10 @@ public:
             };
             Rules(frame, n,
                 {
-                    GatedButton(354, 459, "btn_ok", set, MethodNext(1), true),
-                    Otherwise(Button(354, 459, "btn_ok", ShowStep(9))),
-                    Button(444, 459, "btn_qx1", ShowStep(9)),
-                    CloseBox(Xy(603, 623, 171, 191), 9),
+                    GatedClickOn(Blinking({ 354, 459, "btn_ok" }), set, MethodNext(1)),
+                    Otherwise(ClickOn({ 354, 459, "btn_ok" }, ShowStep(9))),
+                    ClickOn({ 444, 459, "btn_qx1" }, ShowStep(9)),
+                    PressIn(Xy(603, 623, 171, 191), ShowStep(9)),
                 });
             break;
         }
@@ -88,7 +88,7 @@ public:
                 {
                     GatedClickOn(Blinking(kSave.open), { TextGate(name, { "新名言积累.html" }) }, MethodNext(1)),
                     ClickOn(kSave.cancel, ShowStep(11)),
-                    CloseBox(kDialogClose, 11),
+                    PressIn(kDialogClose, ShowStep(11)),
                 });
             break;
         }

@@ -3,7 +3,7 @@
 // saved as "四川欢迎您.wav" in the format "电话质量", and the recorder closed (File > Exit or its close box).
 #include "questions/s14/accessories_two.h"
 
-#include "questions/s09/sound_recorder_rows.h"
+#include "questions/kit/sound_recorder_rows.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ std::vector<Rule> OpenDialogRows(std::vector<Rule> rows, int back, bool earlyOpe
     if (earlyOpen)
         rows.push_back(PressIn(kOpenButton, ShowStep(back)));
     rows.push_back(PressIn(kOpenCancel, ShowStep(back)));
-    rows.push_back(CloseBox(kOpenClose, back));
+    rows.push_back(PressIn(kOpenClose, ShowStep(back)));
     return rows;
 }
 
@@ -87,7 +87,7 @@ public:
                         .lead = MethodNext(1) },
                     PressIn(Xy(370, 444, 428, 451), ShowStep(11)),
                     PressIn(kSaveCancel, ShowStep(11)),
-                    CloseBox(kSaveClose, 11),
+                    PressIn(kSaveClose, ShowStep(11)),
                 });
             break;
         }
@@ -101,14 +101,14 @@ public:
                         .when = { { format, Gate::Selected, 2 } },
                         .lead = MethodNext(1) },
                     PressIn(Xy(216, 276, 414, 435), ShowStep(12)),
-                    CloseBox(Xy(359, 379, 270, 290), 12),
+                    PressIn(Xy(359, 379, 270, 290), ShowStep(12)),
                 });
             break;
         }
         case 14:
             Rules(frame, n,
                 { PressIn(Xy(370, 445, 428, 451), MethodNext(1)), PressIn(kSaveCancel, ShowStep(11)),
-                    CloseBox(kSaveClose, 11) });
+                    PressIn(kSaveClose, ShowStep(11)) });
             break;
         case 15:
             Rules(frame, n, RecorderStep(frame, n, 1, 7, { PressIn(Xy(269, 291, 162, 183), MethodNext(2)) }));

@@ -15,7 +15,7 @@ constexpr HotSpotAt kBrowseCancel { 470, 409, "btn_qx1" };
 std::vector<Rule> BrowseLevel(Box entry, bool ok)
 {
     std::vector<Rule> rows { PressIn(entry, MethodNext(1)), ClickOn(kBrowseCancel, ShowStep(5)),
-        CloseBox(kBrowseClose, 5) };
+        PressIn(kBrowseClose, ShowStep(5)) };
     if (ok)
         rows.push_back(ClickOn(kBrowseOk, ShowStep(5)));
     return rows;
@@ -53,12 +53,12 @@ public:
             CEditEx* target = Edit(frame, { 221, 189, 416, 205 }, { .style = 0x50010080 });
             Rules(frame, n,
                 {
-                    GatedButton(341, 361, "btn_next",
+                    GatedClickOn(Blinking({ 341, 361, "btn_next" }),
                         { TextGate(target, { "c:\\program files\\adobe\\photoshop 6.0\\photoshop.exe" }, Fold::Lower) },
-                        MethodTo(1, 14), true),
-                    BlinkingButton(426, 188, "btn_liulan", MethodNext(2)),
-                    Button(426, 361, "btn_qx", ShowStep(4)),
-                    CloseBox(kWizardClose, 4),
+                        MethodTo(1, 14)),
+                    ClickOn(Blinking({ 426, 188, "btn_liulan" }), MethodNext(2)),
+                    ClickOn({ 426, 361, "btn_qx" }, ShowStep(4)),
+                    PressIn(kWizardClose, ShowStep(4)),
                 });
             break;
         }
@@ -83,21 +83,22 @@ public:
         case 12:
             Rules(frame, n,
                 { ClickOn(Blinking(kBrowseOk), MethodNext(1)), ClickOn(kBrowseCancel, ShowStep(5)),
-                    CloseBox(kBrowseClose, 5) });
+                    PressIn(kBrowseClose, ShowStep(5)) });
             break;
         case 13:
             Rules(frame, n,
-                { BlinkingButton(341, 361, "btn_next", MethodNext(1)), Button(426, 361, "btn_qx", ShowStep(4)),
-                    CloseBox(kWizardClose, 4) });
+                { ClickOn(Blinking({ 341, 361, "btn_next" }), MethodNext(1)),
+                    ClickOn({ 426, 361, "btn_qx" }, ShowStep(4)), PressIn(kWizardClose, ShowStep(4)) });
             break;
         case 14: {
             CEditEx* name = Edit(frame, { 221, 144, 498, 161 }, { .text = "Photoshop.exe", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedButton(341, 361, "btn_finish", { TextGate(name, { "图像处理" }) }, MethodNext(1), true),
-                    Button(266, 361, "btn_up", ShowStep(13)),
-                    Button(426, 361, "btn_qx", ShowStep(4)),
-                    CloseBox(kWizardClose, 4),
+                    GatedClickOn(
+                        Blinking({ 341, 361, "btn_finish" }), { TextGate(name, { "图像处理" }) }, MethodNext(1)),
+                    ClickOn({ 266, 361, "btn_up" }, ShowStep(13)),
+                    ClickOn({ 426, 361, "btn_qx" }, ShowStep(4)),
+                    PressIn(kWizardClose, ShowStep(4)),
                 });
             break;
         }

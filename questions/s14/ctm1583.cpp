@@ -28,11 +28,13 @@ public:
             break;
         case 5:
             Rules(frame, n,
-                { PressIn(Xy(278, 507, 260, 273), MethodNext(1)), ClickOn(kOk, ShowStep(4)), ClickOn(kCancel, ShowStep(4)),
-                    CloseBox(kPasteClose, 4) });
+                { PressIn(Xy(278, 507, 260, 273), MethodNext(1)), ClickOn(kOk, ShowStep(4)),
+                    ClickOn(kCancel, ShowStep(4)), PressIn(kPasteClose, ShowStep(4)) });
             break;
         case 6:
-            Rules(frame, n, { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(4)), CloseBox(kPasteClose, 4) });
+            Rules(frame, n,
+                { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(4)),
+                    PressIn(kPasteClose, ShowStep(4)) });
             break;
         }
     }

@@ -4,7 +4,7 @@
 // "大自然的声音" typed, and the document saved under that name.
 #include "questions/s14/accessories_two.h"
 
-#include "questions/s09/sound_recorder_rows.h"
+#include "questions/kit/sound_recorder_rows.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::vector<Rule> OpenDialogBack(std::vector<Rule> rows, bool open)
     if (open)
         rows.push_back(PressIn(kOpenButton, ShowStep(2)));
     rows.push_back(PressIn(kOpenCancel, ShowStep(2)));
-    rows.push_back(CloseBox(kOpenClose, 2));
+    rows.push_back(PressIn(kOpenClose, ShowStep(2)));
     return rows;
 }
 
@@ -109,7 +109,7 @@ public:
                         Blinking(kSave), { TextGate(name, { "大自然的声音.doc", "大自然的声音" }) }, MethodNext(1)),
                     Otherwise(ClickOn(kSave, ShowStep(12))),
                     ClickOn(kCancel, ShowStep(12)),
-                    CloseBox(Xy(655, 675, 81, 101), 12),
+                    PressIn(Xy(655, 675, 81, 101), ShowStep(12)),
                 });
             break;
         }

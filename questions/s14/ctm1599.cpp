@@ -14,22 +14,10 @@ constexpr HotSpotAt kBack { .x = 298, .y = 469, .stem = "btn_up", .tip = "" };
 constexpr HotSpotAt kWizardCancel { .x = 458, .y = 469, .stem = "btn_qx1", .tip = "" };
 const Box kWizardClose = Xy(519, 539, 17, 27);
 
-// The Import dialog's rows: onward, then Open (before the file), Cancel and the close box back to the window.
-std::vector<Rule> ImportStep(std::vector<Rule> rows)
-{
-    rows.push_back(ClickOn(kOpen, ShowStep(1)));
-    rows.push_back(ClickOn(kCancel, ShowStep(1)));
-    rows.push_back(CloseBox(kImportClose, 1));
-    return rows;
-}
-
-// The wizard's page: its rows, then Cancel and the close box back to the window.
-std::vector<Rule> WizardPage(std::vector<Rule> rows)
-{
-    rows.push_back(ClickOn(kWizardCancel, ShowStep(14)));
-    rows.push_back(CloseBox(kWizardClose, 14));
-    return rows;
-}
+// The Import dialog's foot: Open (before the file is chosen), Cancel and the close box go back to the window.
+const DialogFoot kImportFoot { .ok = kOpen, .cancel = kCancel, .close = kImportClose };
+// The wizard's foot: Cancel and the close box go back to the window.
+const DialogFoot kWizardFoot { .cancel = kWizardCancel, .close = kWizardClose };
 
 // The Movie Maker bar at (10, 28) on step n; the class builds the drop-down of its item.
 CMenu_MovieMaker* MovieBar(CFrame* frame, int n) { return StepMenuBar<CMenu_MovieMaker>(frame, n, 10, 28); }
@@ -78,19 +66,20 @@ public:
         }
         case 2:
             Rules(frame, n,
-                ImportStep({ PressIn(Xy(11, 93, 204, 264), MethodNext(1)),
-                    DoubleClickIn(Xy(102, 173, 91, 110), MethodNext(2)) }),
+                kImportFoot.Rows({ PressIn(Xy(11, 93, 204, 264), MethodNext(1)),
+                                     DoubleClickIn(Xy(102, 173, 91, 110), MethodNext(2)) },
+                    1),
                 StepOptions { .doubleClickMode = true });
             break;
         case 3: // the file: a click (read after the double-click time) or a double-click that imports it
             Rules(frame, n,
-                ImportStep({ PressIn(Xy(103, 162, 142, 164), MethodNext(1)),
-                    DoubleClickIn(Xy(103, 162, 142, 164), MethodTo(2, 5)) }),
+                kImportFoot.Rows({ PressIn(Xy(103, 162, 142, 164), MethodNext(1)),
+                                     DoubleClickIn(Xy(103, 162, 142, 164), MethodTo(2, 5)) },
+                    1),
                 StepOptions { .doubleClickMode = true });
             break;
         case 4:
-            Rules(frame, n,
-                { ClickOn(Blinking(kOpen), MethodNext(1)), ClickOn(kCancel, ShowStep(1)), CloseBox(kImportClose, 1) });
+            Rules(frame, n, kImportFoot.Rows(kImportFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         case 5:
             Rules(frame, n, { PressIn(Xy(72, 97, 476, 495), MethodNext(1)) });
@@ -140,20 +129,22 @@ public:
             break;
         }
         case 15:
-            Rules(frame, n, WizardPage({ ClickOn(kNext, MethodNext(1)) }));
+            Rules(frame, n, kWizardFoot.Rows({ ClickOn(kNext, MethodNext(1)) }, 14));
             break;
         case 16: { // the name and the place read by Next
             CEditEx* name = Edit(frame, { 49, 135, 436, 149 }, { .text = "电影", .style = kEditPlain });
             CComboBox_Ex* place
                 = Combo(frame, { 47, 193, 439, 400 }, { .items = { "我的视频", "共享视频" }, .selected = 1 });
             Rules(frame, n,
-                WizardPage({ GatedClickOn(Unclipped(kNext),
-                                 { TextGate(name, { "大雄兔与蜻蜓" }), { place, Gate::Selected, 0 } }, MethodNext(1)),
-                    ClickOn(kBack, ShowStep(15)) }));
+                kWizardFoot.Rows(
+                    { GatedClickOn(Unclipped(kNext),
+                          { TextGate(name, { "大雄兔与蜻蜓" }), { place, Gate::Selected, 0 } }, MethodNext(1)),
+                        ClickOn(kBack, ShowStep(15)) },
+                    14));
             break;
         }
         case 17:
-            Rules(frame, n, WizardPage({ ClickOn(kNext, MethodNext(1)), ClickOn(kBack, ShowStep(16)) }));
+            Rules(frame, n, kWizardFoot.Rows({ ClickOn(kNext, MethodNext(1)), ClickOn(kBack, ShowStep(16)) }, 14));
             break;
         case 18:
             Rules(frame, n,

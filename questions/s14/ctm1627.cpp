@@ -18,7 +18,7 @@ std::vector<Rule> FontStep(std::vector<Rule> rows, bool closeBox = true)
     rows.push_back(ClickOn(kOk, ShowStep(3)));
     rows.push_back(ClickOn(kCancel, ShowStep(3)));
     if (closeBox)
-        rows.push_back(CloseBox(kFontClose, 3));
+        rows.push_back(PressIn(kFontClose, ShowStep(3)));
     return rows;
 }
 
@@ -60,7 +60,8 @@ public:
             break;
         case 10:
             Rules(frame, n,
-                { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(3)), CloseBox(kFontClose, 3) });
+                { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(3)),
+                    PressIn(kFontClose, ShowStep(3)) });
             break;
         case 11:
             Rules(frame, n,

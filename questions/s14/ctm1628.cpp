@@ -42,7 +42,7 @@ public:
                         MethodNext(1)),
                     Otherwise(ClickOn(Unclipped({ 265, 115, "btn_ok" }), ShowStep(5))),
                     ClickOn(Unclipped({ 265, 141, "btn_qx" }), ShowStep(5)),
-                    CloseBox(Xy(327, 347, 75, 95), 5),
+                    PressIn(Xy(327, 347, 75, 95), ShowStep(5)),
                 });
             break;
         }

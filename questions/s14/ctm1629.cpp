@@ -76,13 +76,13 @@ public:
             break;
         case 17:
             rows = { DoubleClickIn(Xy(104, 202, 165, 180), MethodNext(1)), ClickOn(kSave, ShowStep(16)),
-                ClickOn(kCancel, ShowStep(16)), CloseBox(kSaveClose, 16) };
+                ClickOn(kCancel, ShowStep(16)), PressIn(kSaveClose, ShowStep(16)) };
             break;
         case 18: {
             CEditEx* name = Edit(frame, { 201, 405, 426, 421 }, { .text = "未命名", .style = kEditPlain });
             rows = { GatedClickOn(Blinking(kSave), { TextGate(name, { "绘图工具的使用.bmp", "绘图工具的使用" }) },
                          MethodNext(1)),
-                ClickOn(kCancel, ShowStep(16)), CloseBox(kSaveClose, 16) };
+                ClickOn(kCancel, ShowStep(16)), PressIn(kSaveClose, ShowStep(16)) };
             break;
         }
         default:

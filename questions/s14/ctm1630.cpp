@@ -28,10 +28,10 @@ public:
             };
             Rules(frame, n,
                 {
-                    GatedButton(322, 160, "btn_ok", values, MethodNext(1), true),
-                    Otherwise(Button(322, 160, "btn_ok", ShowStep(3))),
-                    Button(322, 186, "btn_qx", ShowStep(3)),
-                    CloseBox(Xy(384, 404, 123, 143), 3),
+                    GatedClickOn(Blinking({ 322, 160, "btn_ok" }), values, MethodNext(1)),
+                    Otherwise(ClickOn({ 322, 160, "btn_ok" }, ShowStep(3))),
+                    ClickOn({ 322, 186, "btn_qx" }, ShowStep(3)),
+                    PressIn(Xy(384, 404, 123, 143), ShowStep(3)),
                 });
             break;
         }

@@ -15,7 +15,7 @@ std::vector<Rule> OpenBack(std::vector<Rule> rows, HotSpotAt open)
 {
     rows.push_back(ClickOn(open, ShowStep(2)));
     rows.push_back(ClickOn(kCancel, ShowStep(2)));
-    rows.push_back(CloseBox(kOpenClose, 2));
+    rows.push_back(PressIn(kOpenClose, ShowStep(2)));
     return rows;
 }
 
@@ -46,7 +46,8 @@ public:
             break;
         case 5:
             Rules(frame, n,
-                { ClickOn(Blinking(kOpen), MethodNext(1)), ClickOn(kCancel, ShowStep(2)), CloseBox(kOpenClose, 2) });
+                { ClickOn(Blinking(kOpen), MethodNext(1)), ClickOn(kCancel, ShowStep(2)),
+                    PressIn(kOpenClose, ShowStep(2)) });
             break;
         case 6:
             Rules(frame, n,
@@ -88,9 +89,10 @@ public:
             CEditEx* name = Edit(frame, { 320, 435, 545, 451 }, { .text = "福娃欢欢", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedButton(598, 433, "btn_keep", { TextGate(name, { "欢欢欢迎您" }) }, MethodNext(1), true),
-                    Button(598, 460, "btn_qx", ShowStep(12)),
-                    CloseBox(Xy(655, 675, 81, 101), 12),
+                    GatedClickOn(
+                        Blinking({ 598, 433, "btn_keep" }), { TextGate(name, { "欢欢欢迎您" }) }, MethodNext(1)),
+                    ClickOn({ 598, 460, "btn_qx" }, ShowStep(12)),
+                    PressIn(Xy(655, 675, 81, 101), ShowStep(12)),
                 });
             break;
         }

@@ -20,10 +20,11 @@ public:
             CEditEx* program = Edit(frame, { 74, 482, 319, 497 }, { .text = "cmd", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedButton(103, 535, "btn_ok", { TextGate(program, { "clipbrd.exe" }) }, MethodNext(1), true),
-                    Otherwise(Button(103, 535, "btn_ok", ShowStep(1))),
-                    Button(184, 535, "btn_qx", ShowStep(1)),
-                    CloseBox(Xy(324, 344, 396, 416), 1),
+                    GatedClickOn(
+                        Blinking({ 103, 535, "btn_ok" }), { TextGate(program, { "clipbrd.exe" }) }, MethodNext(1)),
+                    Otherwise(ClickOn({ 103, 535, "btn_ok" }, ShowStep(1))),
+                    ClickOn({ 184, 535, "btn_qx" }, ShowStep(1)),
+                    PressIn(Xy(324, 344, 396, 416), ShowStep(1)),
                     { .on = On::Key,
                         .key = VK_RETURN,
                         .when = { TextGate(program, { "clipbrd.exe" }, Fold::Lower) },

@@ -3,7 +3,7 @@
 // pixels below it and the close box going back to the menu step while no file is selected), and the
 // context menu of the selected files (menu 276, "播放(&P)" in bold, "添加到播放列表(&L)..." taken).
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 #include <utility>
 #include <vector>

@@ -3,7 +3,7 @@
 // folder and the search pane's three ways of opening. The Explorer bar's drop-down ways and the file
 // icon's context menu are the kit's (questions/kit/folder_window.h).
 
-#include "questions/s07/folder_question.h"
+#include "questions/kit/folder_question.h"
 
 #include <vector>
 

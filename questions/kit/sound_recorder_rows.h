@@ -4,7 +4,7 @@
 // back to the menu step) and its Save As step (the name typed with or without its extension, in any letter
 // case, taken by Save; Cancel and the close box go back).
 
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 #include <string>
 #include <utility>
@@ -28,7 +28,7 @@ inline std::vector<Rule> RecorderMenuStep(
 inline std::vector<Rule> RecorderOpenBack(int back, std::vector<Rule> rows)
 {
     rows.push_back(PressIn(Span("[525, 600]", "[492, 514]"), ShowStep(back)));
-    rows.push_back(CloseBox(Span("[583, 603]", "[113, 133]"), back));
+    rows.push_back(PressIn(Span("[583, 603]", "[113, 133]"), ShowStep(back)));
     return rows;
 }
 
@@ -51,6 +51,6 @@ inline std::vector<Rule> RecorderSaveAsStep(
             .when = { TextGate(name, std::move(names), Fold::Lower) },
             .lead = MethodNext(1) },
         PressIn(cancelBox, ShowStep(back)),
-        CloseBox(Span("[462, 482]", "[112, 132]"), back),
+        PressIn(Span("[462, 482]", "[112, 132]"), ShowStep(back)),
     };
 }

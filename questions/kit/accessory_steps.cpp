@@ -1,4 +1,4 @@
-#include "questions/s09/accessory_steps.h"
+#include "questions/kit/accessory_steps.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -133,9 +133,9 @@ std::vector<Rule> SaveAsStep(const SaveAsDialog& dialog, Rule onward)
 {
     return {
         std::move(onward),
-        Button(dialog.save.x, dialog.save.y, "btn_baocun", ShowStep(dialog.back)),
-        Button(dialog.save.x, dialog.save.y + 27, "btn_qx", ShowStep(dialog.back)),
-        CloseBox(dialog.closeBox, dialog.back),
+        ClickOn({ dialog.save.x, dialog.save.y, "btn_baocun" }, ShowStep(dialog.back)),
+        ClickOn({ dialog.save.x, dialog.save.y + 27, "btn_qx" }, ShowStep(dialog.back)),
+        PressIn(dialog.closeBox, ShowStep(dialog.back)),
     };
 }
 
@@ -143,10 +143,10 @@ std::vector<Rule> SaveAsNameStep(CFrame* frame, const SaveAsDialog& dialog, RECT
 {
     CEditEx* name = Edit(frame, field);
     return {
-        GatedButton(dialog.save.x, dialog.save.y, "btn_baocun", { TextGate(name, std::move(names), Fold::Lower) },
-            MethodNext(1), true),
-        Button(dialog.save.x, dialog.save.y + 27, "btn_qx", ShowStep(dialog.back)),
-        CloseBox(dialog.closeBox, dialog.back),
+        GatedClickOn(Blinking({ dialog.save.x, dialog.save.y, "btn_baocun" }),
+            { TextGate(name, std::move(names), Fold::Lower) }, MethodNext(1)),
+        ClickOn({ dialog.save.x, dialog.save.y + 27, "btn_qx" }, ShowStep(dialog.back)),
+        PressIn(dialog.closeBox, ShowStep(dialog.back)),
     };
 }
 
@@ -154,7 +154,7 @@ std::vector<Rule> OpenDialogStep(const OpenDialog& dialog, std::vector<Rule> onw
 {
     onward.push_back(ClickOn(dialog.open, ShowStep(dialog.back)));
     onward.push_back(ClickOn(dialog.cancel, ShowStep(dialog.back)));
-    onward.push_back(CloseBox(dialog.closeBox, dialog.back));
+    onward.push_back(PressIn(dialog.closeBox, ShowStep(dialog.back)));
     return onward;
 }
 
@@ -163,7 +163,7 @@ std::vector<Rule> OpenDialogLastStep(const OpenDialog& dialog, Lead lead)
     return {
         ClickOn(Blinking(dialog.open), lead),
         ClickOn(dialog.cancel, ShowStep(dialog.back)),
-        CloseBox(dialog.closeBox, dialog.back),
+        PressIn(dialog.closeBox, ShowStep(dialog.back)),
     };
 }
 

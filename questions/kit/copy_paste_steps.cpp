@@ -1,4 +1,4 @@
-#include "questions/s07/copy_paste_steps.h"
+#include "questions/kit/copy_paste_steps.h"
 
 std::vector<Rule> SelectAllRows(CMenu_FolderMain* bar)
 {

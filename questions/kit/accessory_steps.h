@@ -4,11 +4,11 @@
 //
 //   boxes            as their tables write them, "x ∈ [577, 597], y ∈ [20, 40]": Span("[577, 597]", "[20, 40]");
 //                    "(72, 182) ± 15": Around({ 72, 182 }, 15)
-//   close box        a dialog's close button, a press in it sends back: CloseBox(Span(...), step)
+//   close box        a dialog's close button, a press in it sends back: PressIn(Span(...), ShowStep(j))
 //   typed text       an edit's change leading on the moment its whole text is one of texts:
-//                    TextTyped(edit, { "vudu" }, MethodNext(1))
+//                    TextChangeTo(edit, { "vudu" }, Fold::Exact, MethodNext(1))
 //   list choice      a drop-down list's selection changing to the item of index (0-based) leads on:
-//                    ItemChosen(list, 6, MethodNext(1))
+//                    SelectionTo(list, 6, MethodNext(1))
 //   Start menu       a launch from All Programs > Accessories: the menu with its panels built up to
 //                    Accessories, the item reached through All Programs and Accessories (and the entries
 //                    of a deeper panel, built by the class), a press elsewhere closing the menu:
@@ -31,9 +31,6 @@
 //                    the cross cursor near the point before the press: CrossNear(point, reach)
 //   Print Screen     a key no window sees, caught by a keyboard hook from step 1's build to step 2's:
 //                    InstallPrintScreenHook(mods) (below), beside the key row of the same key.
-//   hot-spot menus   a click on a hot-spot while the pointer lies in a box pops a menu resource up one pixel
-//                    below a fixed point: HotSpotMenu(Blinking({ 93, 147, "btn_file" }), Span(...), 287,
-//                    { 92, 167 }, 33514, MethodTo(1, 4))
 
 #include "questions/kit/kit.h"
 
@@ -56,28 +53,6 @@ constexpr int kOnScreenKeyboard = 65; // the accessibility tools' fourth entry
 inline Rule ToolbarButton(int x, int y, const char* stem, Lead lead, const char* tip = nullptr)
 {
     return ClickOn({ .x = x, .y = y, .stem = stem, .blink = true, .tip = tip, .width = 23, .height = 22 }, lead);
-}
-
-// A click on the hot-spot while the pointer lies in cursorBox pops up sub-menu 0 of resource with its
-// top-left corner one pixel below point; command leads on, any other choice does nothing.
-inline Rule HotSpotMenu(HotSpotAt hotSpot, Box cursorBox, UINT resource, POINT point, UINT command, Lead lead)
-{
-    return MenuBelowHotSpot(hotSpot, cursorBox, resource, { point.x, point.y + 1 }, command, lead);
-}
-
-// A press in a dialog's close box: back to step, no method.
-inline Rule CloseBox(Box box, int step) { return PressIn(box, ShowStep(step)); }
-
-// The edit's change, leading on when its whole text (folded as told) is one of texts.
-inline Rule TextTyped(CEditEx* edit, std::vector<std::string> texts, Lead lead, Fold fold = Fold::Exact)
-{
-    return { .on = On::Change, .control = edit, .when = { TextGate(edit, std::move(texts), fold) }, .lead = lead };
-}
-
-// The list's selection changing to index (0-based), leading on.
-inline Rule ItemChosen(CComboBox_Ex* list, int index, Lead lead)
-{
-    return { .on = On::Change, .control = list, .when = { { list, Gate::Selected, index } }, .lead = lead };
 }
 
 // The Start menu of step n with its main, All Programs and Accessories panels built.

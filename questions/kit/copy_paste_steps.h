@@ -2,7 +2,7 @@
 // The ways of the copy and paste questions: Select All, Copy and Paste each from the Edit drop-down
 // (method 1), a context menu and a Ctrl key.
 
-#include "questions/s07/explorer_rows.h"
+#include "questions/kit/explorer_rows.h"
 
 // Edit > Select All (method 1) or Ctrl+A (method 2).
 std::vector<Rule> SelectAllRows(CMenu_FolderMain* bar);

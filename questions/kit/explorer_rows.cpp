@@ -1,4 +1,4 @@
-#include "questions/s07/explorer_rows.h"
+#include "questions/kit/explorer_rows.h"
 
 std::vector<Rule> SearchOpeningRows(CMenu_FolderMain* bar, int x, int y)
 {

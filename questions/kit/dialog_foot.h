@@ -1,0 +1,53 @@
+#pragma once
+// The push buttons along a dialog's foot by the pictures the tables name, each at its top-left corner: OK
+// "btn_ok", Cancel "btn_qx" (or "btn_cancel"), Apply "btn_app"; a smaller dialog on top has "btn_ok1" and
+// "btn_qx1". A row of the foot's OK may read the dialog's controls first (gates). The close box, where the
+// foot names one, is the 20 x 20 box at the right of the dialog's title bar.
+//
+//   "click on btn_ok or btn_qx | step j"           foot.Ok(ShowStep(j)), foot.Cancel(ShowStep(j))
+//   "OK while ... | method 1, next step"           foot.Ok(MethodNext(1), { gates }), or foot.BlinkingOk(...)
+//   "otherwise step j"                             Otherwise(foot.Ok(ShowStep(j)))
+//   "left button down on the close box | step j"   foot.Close(ShowStep(j))
+//   the step's ways on, and OK, Cancel and the     foot.Rows(wayOn, j) or foot.Rows({ rows }, j); OK as the way on
+//   close box back to step j                       itself: foot.Rows(foot.BlinkingOk(MethodNext(1)), j, false);
+//                                                  a foot with no OK (a wizard's): { .cancel = ..., .close = ... }
+
+#include "questions/kit/rows.h"
+
+#include <optional>
+#include <vector>
+
+struct DialogFoot {
+    HotSpotAt ok {};
+    HotSpotAt cancel {};
+    HotSpotAt apply {};
+    std::optional<Box> close {};
+
+    Rule Ok(Lead lead, std::vector<Gate> when = {}) const { return GatedClickOn(ok, std::move(when), lead); }
+    Rule BlinkingOk(Lead lead, std::vector<Gate> when = {}) const
+    {
+        return GatedClickOn(Blinking(ok), std::move(when), lead);
+    }
+    Rule Cancel(Lead lead) const { return ClickOn(cancel, lead); }
+    Rule Apply(Lead lead, std::vector<Gate> when = {}) const { return GatedClickOn(apply, std::move(when), lead); }
+    Rule Close(Lead lead) const { return PressIn(*close, lead); }
+
+    // The step's ways on first, then OK (where the foot has one, unless okGoesBack is false: OK is a way on),
+    // Cancel and the close box (where the foot has one) going back to step back without a method.
+    std::vector<Rule> Rows(std::vector<Rule> ways, int back, bool okGoesBack = true) const
+    {
+        if (okGoesBack && ok.stem)
+            ways.push_back(Ok(ShowStep(back)));
+        ways.push_back(Cancel(ShowStep(back)));
+        if (close)
+            ways.push_back(Close(ShowStep(back)));
+        return ways;
+    }
+    std::vector<Rule> Rows(Rule wayOn, int back, bool okGoesBack = true) const
+    {
+        return Rows(std::vector<Rule> { std::move(wayOn) }, back, okGoesBack);
+    }
+};
+
+// Display Properties, and the other property sheets of its size, with OK, Cancel and Apply at y 452.
+inline constexpr DialogFoot kPropertiesFoot { { 183, 452, "btn_ok" }, { 264, 452, "btn_qx" }, { 345, 452, "btn_app" } };
