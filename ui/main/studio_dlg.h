@@ -9,6 +9,7 @@
 // commands has a source file of its own (home_page.cpp for the start screen).
 
 #include "engine/demo_display.h"
+#include "engine/engine_types.h"
 #include "engine/question_player.h"
 #include "platform/html/cdhtmldialog.h"
 #include "ui/dialogs/panel_owner.h"
