@@ -450,10 +450,10 @@ TEST_F(Practice, TheDemonstrationFromThePracticePageBeginsWhereTheLearnersOption
             g_demoFromCurrentStep = c.fromCurrentStep;
             Click(dialog, "#btn_dyxx");
             Call(dialog, "JSMoveTo", { "0" });
-            dialog.WritePracticePage(dialog.m_pCurTM);
-            host.Pump();
             ASSERT_NE(g_pCurQuestion, nullptr);
             g_pCurQuestion->GotoStep(2);
+            dialog.WritePracticePage(dialog.m_pCurTM);
+            host.Pump();
             Click(dialog, "#btn_slide");
             ASSERT_NE(g_pCurQuestion, nullptr);
             EXPECT_EQ(g_pCurQuestion->m_nCurStep, c.step);
