@@ -18,6 +18,7 @@
 #include "engine/rec_event.h"
 #include "engine/rule_book.h"
 #include "engine/step_file.h"
+#include "engine/step_hints.h"
 #include "engine/step_menu.h"
 #include "platform/base/files.h"
 #include "platform/wnd/cwinapp.h"
