@@ -509,6 +509,30 @@ BOOL BeginDemoReplay(CWnd* mainWnd)
     return TRUE;
 }
 
+BOOL DemonstrateFromHere(CWnd* mainWnd, bool toLearnersStep, const std::function<void()>& rebuild)
+{
+    if (!g_pCurQuestion)
+        return FALSE;
+    g_bDemoMode = 1;
+    int step = g_pCurQuestion->m_nCurStep;
+    rebuild();
+    if (!g_pCurQuestion) {
+        g_bDemoMode = 0;
+        return FALSE;
+    }
+    if (toLearnersStep && step > 1)
+        g_pCurQuestion->GotoStep(step);
+    return BeginDemoReplay(mainWnd);
+}
+
+bool StopDemonstration()
+{
+    if (!g_bDemoMode)
+        return false;
+    g_bDemoMode = 0;
+    return true;
+}
+
 UINT DemoThreadProc(void* param)
 {
     CDemoClock* clock = nullptr;

@@ -26,6 +26,7 @@
 #include "platform/base/win_types.h"
 
 #include <atomic>
+#include <functional>
 
 class CWnd;
 
@@ -39,6 +40,16 @@ extern std::atomic<int> g_demoRealCursor; // between BeginMouse and EndMouse: th
 // and of the screen origin of the script's coordinates. Returns FALSE, with g_bDemoMode cleared, when no
 // question is on the screen or no thread could be started.
 BOOL BeginDemoReplay(CWnd* mainWnd);
+
+// "Demonstrate from here", the one start of the answer demonstration every panel offers: with a question on
+// the screen, the demonstration mode is set, the player builds the question anew through rebuild (each
+// road its own way: the practice page, the side panel and the exam panel leave and reopen their item
+// differently), the new question is moved to the step the learner was on when toLearnersStep says so and
+// that step is past the first, and the replay begins on mainWnd. FALSE, with the demonstration mode
+// cleared, when there is no question before or after the rebuild or the replay cannot start.
+BOOL DemonstrateFromHere(CWnd* mainWnd, bool toLearnersStep, const std::function<void()>& rebuild);
+// Ends a running demonstration (it stops after its current command); false when none ran.
+bool StopDemonstration();
 
 // The thread procedure BeginDemoReplay starts; param is the replay it prepared, which the thread owns.
 UINT DemoThreadProc(void* param);

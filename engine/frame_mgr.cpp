@@ -18,6 +18,7 @@
 #include "engine/rec_event.h"
 #include "engine/rule_book.h"
 #include "engine/step_file.h"
+#include "engine/step_hints.h"
 #include "engine/step_menu.h"
 #include "platform/base/files.h"
 #include "platform/wnd/cwinapp.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_map>
 
 CFrame* g_pCurFrame = nullptr;
 CFont* g_pSimFont = nullptr;
@@ -85,6 +87,7 @@ CFrameMgr::~CFrameMgr()
         g_pCurFrame = nullptr;
     if (g_pCurQuestion == this)
         g_pCurQuestion = nullptr;
+    SetPlayer(*this, nullptr);
 }
 
 void CFrameMgr::BuildStep(int) { }
@@ -234,7 +237,7 @@ void CFrameMgr::FitOwnerAround(CFrame* frame)
         owner->SetWindowPos(
             HWND_TOP, 0, 0, size.cx + 2, size.cy + (band ? kTitleBand : kNoBand), SWP_NOMOVE | SWP_SHOWWINDOW);
     g_pCurFrame = frame;
-    if (auto* player = dynamic_cast<QuestionPlayer*>(m_pOwner))
+    if (QuestionPlayer* player = PlayerOf(*this))
         player->OnStepFitted();
     frame->SetWindowPos(
         static_cast<const CWnd*>(nullptr), 0, band ? kStepTopWithBand : 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -252,7 +255,7 @@ void CFrameMgr::MarkRecord(int n)
                 allDone = allDone && line->m_bDone;
         m_pRecord->m_result = allDone ? 2 : 1;
         m_pRecord->m_bChanged = 1;
-        auto* player = dynamic_cast<QuestionPlayer*>(m_pOwner);
+        const QuestionPlayer* player = PlayerOf(*this);
         switch (player ? player->ListMode() : 0) {
         case kListUnitStudy:
             m_pRecord->m_status = 1;
@@ -292,8 +295,8 @@ void CFrameMgr::FinishQuestion()
     if (frame->m_pFinishDlg && (!m_bExam || demo))
         frame->m_pFinishDlg->ShowWindow(SW_SHOW);
     if (!demo && !m_bExam) {
-        if (m_pOwner)
-            m_pOwner->PostMessage(WM_QUESTION_DONE, 0, 0);
+        if (QuestionPlayer* player = PlayerOf(*this))
+            player->OnQuestionFinished();
     } else {
         g_bDemoMode = 0;
     }
@@ -571,12 +574,33 @@ BOOL GetSimCursorPos(POINT* pt)
 
 namespace {
 bool g_stepTimerRunning { false };
+
+// The player each living question was handed when it was made.
+std::unordered_map<const CFrameMgr*, QuestionPlayer*>& Players()
+{
+    static std::unordered_map<const CFrameMgr*, QuestionPlayer*> players;
+    return players;
+}
+} // namespace
+
+void SetPlayer(CFrameMgr& question, QuestionPlayer* player)
+{
+    if (player)
+        Players()[&question] = player;
+    else
+        Players().erase(&question);
+}
+
+QuestionPlayer* PlayerOf(const CFrameMgr& question)
+{
+    auto found = Players().find(&question);
+    return found == Players().end() ? nullptr : found->second;
 }
 
 int StartNextStepTimer()
 {
-    if (CWnd* main = AfxGetMainWnd()) {
-        main->SetTimer(TIMER_NEXT_STEP, 1000);
+    if (QuestionPlayer* player = g_pCurQuestion ? PlayerOf(*g_pCurQuestion) : nullptr) {
+        player->StartStepTimer();
         g_stepTimerRunning = true;
     }
     return 0;
@@ -584,13 +608,56 @@ int StartNextStepTimer()
 
 int StopNextStepTimer()
 {
-    if (CWnd* main = AfxGetMainWnd())
-        main->KillTimer(TIMER_NEXT_STEP);
+    if (QuestionPlayer* player = g_pCurQuestion ? PlayerOf(*g_pCurQuestion) : nullptr)
+        player->StopStepTimer();
     g_stepTimerRunning = false;
     return 0;
 }
 
+void WindowPlayer::StartStepTimer()
+{
+    if (m_pWnd)
+        m_pWnd->SetTimer(TIMER_NEXT_STEP, 1000);
+}
+
+void WindowPlayer::StopStepTimer()
+{
+    if (m_pWnd)
+        m_pWnd->KillTimer(TIMER_NEXT_STEP);
+}
+
+void WindowPlayer::OnQuestionFinished()
+{
+    if (m_pWnd)
+        m_pWnd->PostMessage(WM_QUESTION_DONE, 0, 0);
+}
+
 bool StepTimerRunning() { return g_stepTimerRunning; }
+
+// The step hints.
+
+bool TurnStepHintsOn(CFrameMgr& question)
+{
+    if (!question.StepFrame(question.m_nCurStep) || question.m_nCurStep >= int(question.m_steps.size()))
+        return false;
+    question.m_bAutoHint = TRUE;
+    question.ShowCurrentHint();
+    return true;
+}
+
+void TurnStepHintsOff(CFrameMgr& question)
+{
+    question.m_bAutoHint = FALSE;
+    if (CFrame* frame = question.StepFrame(question.m_nCurStep))
+        frame->m_bHintShown = FALSE;
+    question.HideCurrentHint();
+}
+
+bool StepHintShown(const CFrameMgr& question)
+{
+    const CFrame* frame = question.StepFrame(question.m_nCurStep);
+    return frame && frame->m_bHintShown;
+}
 
 void PassTimedSteps(CFrameMgr& question)
 {

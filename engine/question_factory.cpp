@@ -1,5 +1,7 @@
 #include "engine/question_factory.h"
 
+#include "engine/question_player.h"
+
 #include "data/course_records.h"
 #include "engine/frame_mgr.h"
 #include "platform/base/format.h"
@@ -59,19 +61,31 @@ std::vector<int> RegisteredQuestionIds()
 
 CFrameMgr* CreateQuestion(CWnd* owner, int x, int y, BOOL showHelpButton, int id)
 {
+    return CreateQuestion(owner, nullptr, x, y, showHelpButton, id);
+}
+
+CFrameMgr* LoadQuestion(CFrameMgr* question, CWnd* owner, int x, int y, BOOL showHelpButton, int id)
+{
+    return LoadQuestion(question, owner, nullptr, x, y, showHelpButton, id);
+}
+
+CFrameMgr* CreateQuestion(CWnd* owner, QuestionPlayer* player, int x, int y, BOOL showHelpButton, int id)
+{
     auto found = Makers().find(id);
     if (found == Makers().end()) {
         g_pCurQuestion = nullptr;
         return nullptr;
     }
-    return LoadQuestion(found->second(), owner, x, y, showHelpButton, id);
+    return LoadQuestion(found->second(), owner, player, x, y, showHelpButton, id);
 }
 
-CFrameMgr* LoadQuestion(CFrameMgr* question, CWnd* owner, int x, int y, BOOL showHelpButton, int id)
+CFrameMgr* LoadQuestion(
+    CFrameMgr* question, CWnd* owner, QuestionPlayer* player, int x, int y, BOOL showHelpButton, int id)
 {
     g_pCurQuestion = question;
     question->m_nId = id;
     question->m_pOwner = owner;
+    SetPlayer(*question, player);
     question->m_ptOrigin = POINT { x, y };
     question->SetShowHelpButton(showHelpButton);
     question->m_pRecord = FirstRecordOf(id);

@@ -1,7 +1,21 @@
 #pragma once
-// What a question asks of the window that plays it, its owner (the main window): the list the learner
-// is working through, which decides the status flag a finished question sets, and a fresh practice page
-// once the owner has been fitted around a step. An owner that does not offer it gets neither.
+// QuestionPlayer: what a question needs of the window that plays it. The player hands itself to the
+// question when the question is made (CreateQuestion, LoadQuestion); the engine never looks for it.
+//
+// - the list the learner is working through, which decides the status flag a finished question sets;
+// - a fresh practice page once the owner has been fitted around a newly shown step;
+// - the step timer: a one-second timer on the player's own clock whose every tick the player turns into
+//   NextStep of the current question (the main window's TIMER_NEXT_STEP);
+// - "question done": the learner brought the question to its end in practice (the main window posts
+//   itself WM_QUESTION_DONE with wParam 0 and lParam 0, and handles it after the step has been shown).
+//
+// A question made without a player has no list, rewrites no page, runs no step timer and tells nobody
+// of its end.
+
+#include "platform/base/win_types.h"
+
+class CFrameMgr;
+class CWnd;
 
 // List modes of the player.
 constexpr int kListUnitStudy = 1;
@@ -16,4 +30,40 @@ public:
     virtual int ListMode() const = 0;
     // The owner was fitted around a newly shown step: it rewrites its practice side page.
     virtual void OnStepFitted() = 0;
+    // Starts (again, from now) and stops the step timer.
+    virtual void StartStepTimer() = 0;
+    virtual void StopStepTimer() = 0;
+    // The learner brought the current question to its end (not in an exam, not in a demonstration).
+    virtual void OnQuestionFinished() = 0;
 };
+
+// The plainest player: a window that owns the step windows and plays no list. The step timer runs on
+// that window (TIMER_NEXT_STEP, 1000 ms; the window turns its ticks into NextStep itself) and the end
+// is posted to it as WM_QUESTION_DONE (0, 0). For the course builder's workbench and for tests whose
+// window is no main window of the program.
+class WindowPlayer : public QuestionPlayer {
+public:
+    explicit WindowPlayer(CWnd* wnd)
+        : m_pWnd(wnd)
+    {
+    }
+
+    int ListMode() const override { return 0; }
+    void OnStepFitted() override { }
+    void StartStepTimer() override;
+    void StopStepTimer() override;
+    void OnQuestionFinished() override;
+
+private:
+    CWnd* m_pWnd { nullptr };
+};
+
+// The question factory's makers (question_factory.h) with the player handed in: the question of id (or the
+// question object made elsewhere, under id) is made and loaded as there, played by player.
+CFrameMgr* CreateQuestion(CWnd* owner, QuestionPlayer* player, int x, int y, BOOL showHelpButton, int id);
+CFrameMgr* LoadQuestion(
+    CFrameMgr* question, CWnd* owner, QuestionPlayer* player, int x, int y, BOOL showHelpButton, int id);
+
+// The player handed to question when it was made (nullptr: none); the question forgets it when deleted.
+void SetPlayer(CFrameMgr& question, QuestionPlayer* player);
+QuestionPlayer* PlayerOf(const CFrameMgr& question);

@@ -40,6 +40,9 @@ public:
 
     int ListMode() const override { return listMode; }
     void OnStepFitted() override { ++stepsFitted; }
+    void StartStepTimer() override { SetTimer(TIMER_NEXT_STEP, 1000); }
+    void StopStepTimer() override { KillTimer(TIMER_NEXT_STEP); }
+    void OnQuestionFinished() override { PostMessage(WM_QUESTION_DONE, 0, 0); }
     // A key-down that reaches the main window goes to the current question's key callback, as the
     // program's main window passes it on: a step with no hint to show leaves the keyboard focus here.
     BOOL PreTranslateMessage(MSG* msg) override;

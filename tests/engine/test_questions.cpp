@@ -417,10 +417,10 @@ QuestionMaker TestQuestionMaker(int id)
     }
 }
 
-CFrameMgr* CreateTestQuestion(CWnd* owner, int x, int y, BOOL showHelpButton, int id)
+CFrameMgr* CreateTestQuestion(CWnd* owner, QuestionPlayer* player, int x, int y, BOOL showHelpButton, int id)
 {
     QuestionMaker make = TestQuestionMaker(id);
-    return make ? LoadQuestion(make(), owner, x, y, showHelpButton, id) : nullptr;
+    return make ? LoadQuestion(make(), owner, player, x, y, showHelpButton, id) : nullptr;
 }
 
 mkcourse::QuestionSource TestQuestionSource(int id)

@@ -10,6 +10,7 @@
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
 #include "engine/question_factory.h"
+#include "engine/question_player.h"
 #include "platform/wnd/cdialog.h"
 #include "platform/wnd/cwinapp.h"
 #include "shell/menu_folder_main.h"
@@ -58,12 +59,14 @@ protected:
         m_app = std::make_unique<CWinApp>("Studio");
         m_owner = std::make_unique<MainWindow>();
         m_app->m_pMainWnd = m_owner.get();
+        m_player = std::make_unique<WindowPlayer>(m_owner.get());
     }
     void TearDown() override
     {
         delete m_question;
         g_pCurQuestion = nullptr;
         g_pCurKM = nullptr;
+        m_player.reset();
         m_owner.reset();
         m_app.reset();
         g_appPath.Empty();
@@ -73,7 +76,7 @@ protected:
     // The question on its first step, once the display shows it.
     CFrameMgr* Play(QuestionMaker make, int id)
     {
-        m_question = LoadQuestion(make(), m_owner.get(), 0, 0, FALSE, id);
+        m_question = LoadQuestion(make(), m_owner.get(), m_player.get(), 0, 0, FALSE, id);
         m_question->SetOwnerWnd(m_owner.get());
         m_question->FirstStep();
         RECT screen {};
@@ -135,6 +138,7 @@ protected:
     CKM m_subject;
     std::unique_ptr<CWinApp> m_app;
     std::unique_ptr<MainWindow> m_owner;
+    std::unique_ptr<WindowPlayer> m_player;
     CFrameMgr* m_question { nullptr };
 };
 

@@ -9,6 +9,7 @@
 #include "data/course_records.h"
 #include "data/km.h"
 #include "engine/question_factory.h"
+#include "engine/question_player.h"
 #include "platform/base/cstring.h"
 #include "platform/wnd/cdialog.h"
 
@@ -60,6 +61,7 @@ private:
     CKM m_subject;
     CTM m_record;
     MainWindow m_main;
+    WindowPlayer m_player { &m_main }; // the timer ticks and the end is posted on the main window
     CFrameMgr* m_question { nullptr };
 
     // What the workbench changes of the program-wide state, to be put back.

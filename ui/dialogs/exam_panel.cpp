@@ -11,6 +11,7 @@
 #include "engine/engine_types.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
+#include "engine/step_hints.h"
 #include "platform/base/gbk.h"
 #include "platform/wnd/cwinapp.h"
 #include "platform/wnd/menus/cmenu.h"
@@ -326,7 +327,7 @@ HRESULT CHtmlPopupDlg::OnBtnFinish(const HtmlElement&)
     // The item on screen is graded and recorded before the paper is scored, so that its answer counts.
     CWnd* main = m_owner.OwnerWindow();
     if (main)
-        main->SendMessage(WM_QUESTION_DONE, 1000, 0);
+        main->SendMessage(WM_QUESTION_DONE, kRecordItemOnScreen, 0);
     m_owner.SetExamRunning(FALSE);
     m_owner.ScoreHandedInPaper();
     m_owner.SetPanel(PanelRole::Exam, nullptr);
@@ -354,21 +355,19 @@ HRESULT CHtmlPopupDlg::OnBtnTestSbs(const HtmlElement&)
     if (!ConfirmAnswerViewing())
         return 0;
     CFrameMgr* question = g_pCurQuestion;
-    if (!question || !g_pCurFrame || question->m_nCurStep >= int(question->m_steps.size()))
+    if (!question)
         return 0;
-    if (!g_pCurFrame->m_bHintShown) {
-        question->m_bAutoHint = TRUE;
-        question->ShowCurrentHint();
-        if (m_pPaper) {
-            m_pPaper->m_bAnswerViewed = 1;
-            // A paper whose answer was looked at is not scored, even when handed in after a kill.
-            StoreExamAttempt();
-        }
+    // The exam keeps no step-by-step flag (its button always reads the same): the hint on the screen is
+    // the state, and each item opens with its hints off.
+    if (StepHintShown(*question)) {
+        TurnStepHintsOff(*question);
         return 0;
     }
-    question->m_bAutoHint = FALSE;
-    g_pCurFrame->m_bHintShown = FALSE;
-    question->HideCurrentHint();
+    if (TurnStepHintsOn(*question) && m_pPaper) {
+        m_pPaper->m_bAnswerViewed = 1;
+        // A paper whose answer was looked at is not scored, even when handed in after a kill.
+        StoreExamAttempt();
+    }
     return 0;
 }
 
@@ -376,20 +375,15 @@ HRESULT CHtmlPopupDlg::OnBtnTestSlide(const HtmlElement&)
 {
     if (!ConfirmAnswerViewing() || !AcceptGuardedClick())
         return 0;
-    if (g_bDemoMode) {
-        g_bDemoMode = 0;
+    if (StopDemonstration())
         return 0;
-    }
-    if (!g_pCurQuestion)
-        return 0;
-    g_bDemoMode = 1;
-    if (m_pPaper)
-        m_pPaper->m_bAnswerViewed = 1;
-    int step = g_pCurQuestion->m_nCurStep;
-    ShowExamItem(m_nCurItem);
-    if (g_demoFromCurrentStep == 1 && step > 1 && g_pCurQuestion)
-        g_pCurQuestion->GotoStep(step);
-    BeginDemoReplay(m_owner.OwnerWindow());
+    // The exam reopens its item through its own item command; leaving the item stores the attempt, with
+    // the answer marked as viewed.
+    DemonstrateFromHere(m_owner.OwnerWindow(), g_demoFromCurrentStep == 1, [this] {
+        if (m_pPaper)
+            m_pPaper->m_bAnswerViewed = 1;
+        ShowExamItem(m_nCurItem);
+    });
     return 0;
 }
 

@@ -313,7 +313,7 @@ void CHtmlPopupDlg::EndExamAtDeadline()
     KillTimer(TIMER_EXAM_CLOCK);
     // The item on screen is graded and recorded before the paper is scored, so that its answer counts.
     if (CWnd* main = m_owner.OwnerWindow())
-        main->SendMessage(WM_QUESTION_DONE, 1000, 0);
+        main->SendMessage(WM_QUESTION_DONE, kRecordItemOnScreen, 0);
     m_owner.SetExamRunning(FALSE);
     m_owner.SetPanel(PanelRole::Exam, nullptr);
     EnterCriticalSection(&g_csExam);

@@ -14,6 +14,12 @@ class CTM;
 class CTest;
 class CWnd;
 
+// WM_QUESTION_DONE as a panel sends it to its owner. Beside the engine's own meaning (wParam 0: the
+// learner finished the question) a panel sends wParam n, from 1 to the list's size, to have item n
+// opened, and this wParam before the paper is scored: the item on screen is graded and recorded (an
+// operation question deleted), and no item opens.
+constexpr WPARAM kRecordItemOnScreen = 1000;
+
 // The panels an owner keeps and reuses while it holds them; every other panel (a notice) is new each time.
 enum class PanelRole { Side, Select, Exam };
 

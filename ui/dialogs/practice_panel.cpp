@@ -9,6 +9,7 @@
 #include "data/course_records.h"
 #include "engine/demo_replay.h"
 #include "engine/frame_mgr.h"
+#include "engine/step_hints.h"
 #include "platform/base/local_time.h"
 #include "state/globals.h"
 #include "state/settings.h"
@@ -202,12 +203,12 @@ void CHtmlPopupDlg::OpenListItem(int item)
 
 void CHtmlPopupDlg::ToggleStepHints()
 {
+    // The owner's step-by-step flag is the state: the button reads it, and the next question opened from
+    // the list takes it up again.
     CFrameMgr* question = g_pCurQuestion;
     if (!m_owner.StepByStep()) {
-        if (!question || question->m_nCurStep >= int(question->m_steps.size()))
+        if (!question || !TurnStepHintsOn(*question))
             return;
-        question->m_bAutoHint = TRUE;
-        question->ShowCurrentHint();
         if (!m_owner.ExamRunning()) {
             m_owner.SetStepByStep(TRUE);
             WritePracticePanelPage(m_owner.CurRecord());
@@ -215,32 +216,26 @@ void CHtmlPopupDlg::ToggleStepHints()
         return;
     }
     m_owner.SetStepByStep(FALSE);
-    if (question) {
-        question->m_bAutoHint = FALSE;
-        question->HideCurrentHint();
-    }
+    if (question)
+        TurnStepHintsOff(*question);
     if (!m_owner.ExamRunning())
         WritePracticePanelPage(m_owner.CurRecord());
 }
 
 void CHtmlPopupDlg::ToggleDemonstration()
 {
-    if (g_bDemoMode) {
-        g_bDemoMode = 0;
+    if (StopDemonstration()) {
         if (!m_owner.ExamRunning())
             WritePracticePanelPage(m_owner.CurRecord());
         return;
     }
-    if (!g_pCurQuestion)
-        return;
-    g_bDemoMode = 1;
-    if (!m_owner.ExamRunning())
-        WritePracticePanelPage(m_owner.CurRecord());
-    int step = g_pCurQuestion->m_nCurStep;
-    m_owner.ShowListQuestion(m_nCurItem);
-    if (g_demoFromCurrentStep == 1 && step > 1 && g_pCurQuestion)
-        g_pCurQuestion->GotoStep(step);
-    BeginDemoReplay(m_owner.OwnerWindow());
+    // The side panel reopens its item as the list does (the owner's step-by-step flag back at its
+    // default), and the option beside the button says where the demonstration begins.
+    DemonstrateFromHere(m_owner.OwnerWindow(), g_demoFromCurrentStep == 1, [this] {
+        if (!m_owner.ExamRunning())
+            WritePracticePanelPage(m_owner.CurRecord());
+        m_owner.ShowListQuestion(m_nCurItem);
+    });
 }
 
 void CHtmlPopupDlg::BackToList()

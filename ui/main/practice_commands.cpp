@@ -6,6 +6,7 @@
 #include "data/learner_store.h"
 #include "engine/demo_replay.h"
 #include "engine/frame_mgr.h"
+#include "engine/step_hints.h"
 #include "platform/base/local_time.h"
 #include "state/globals.h"
 #include "state/settings.h"
@@ -116,41 +117,28 @@ HRESULT CStudioDlg::OnPracticeCommand(const HtmlElement& element)
 void CStudioDlg::ToggleStepByStep()
 {
     CFrameMgr* question = g_pCurQuestion;
-    if (!question)
-        return;
     if (!m_bStepByStep) {
-        if (question->m_nCurStep >= question->StepCount())
+        if (!question || !TurnStepHintsOn(*question))
             return;
-        question->m_bAutoHint = TRUE;
-        question->ShowCurrentHint();
         m_bStepByStep = 1;
     } else {
         m_bStepByStep = 0;
-        question->m_bAutoHint = FALSE;
-        question->HideCurrentHint();
+        if (question)
+            TurnStepHintsOff(*question);
     }
     WritePracticePage(m_pCurTM);
 }
 
 void CStudioDlg::ToggleDemonstration()
 {
-    if (g_bDemoMode) {
-        g_bDemoMode = 0;
-        WritePracticePage(m_pCurTM);
-        return;
+    if (!StopDemonstration()) {
+        // The practice page rebuilds its item as its redo button does (step hints off), and the learner's
+        // option says where the demonstration begins, as on the side panel.
+        if (!g_pCurQuestion)
+            return;
+        DemonstrateFromHere(this, g_demoFromCurrentStep == 1, [this] { ShowPracticeQuestion(m_curItem); });
     }
-    if (!g_pCurQuestion)
-        return;
-    g_bDemoMode = 1;
-    int step = g_pCurQuestion->m_nCurStep;
-    ShowPracticeQuestion(m_curItem);
-    if (!g_pCurQuestion) {
-        g_bDemoMode = 0;
-        return;
-    }
-    g_pCurQuestion->GotoStep(step);
     WritePracticePage(m_pCurTM);
-    BeginDemoReplay(this);
 }
 
 void CStudioDlg::ToggleFavourite()

@@ -9,6 +9,7 @@
 // commands has a source file of its own (home_page.cpp for the start screen).
 
 #include "engine/demo_display.h"
+#include "engine/engine_types.h"
 #include "engine/question_player.h"
 #include "platform/html/cdhtmldialog.h"
 #include "ui/dialogs/panel_owner.h"
@@ -95,6 +96,11 @@ public:
     int ListMode() const override { return m_listMode; }
     // The window was fitted around a newly shown step: the band above the step shows its chapter.
     void OnStepFitted() override { WriteQuestionListPanel(m_pCurTM); }
+    // The step timer ticks on this window's clock (TIMER_NEXT_STEP, OnTimer shows the next step).
+    void StartStepTimer() override { SetTimer(TIMER_NEXT_STEP, 1000); }
+    void StopStepTimer() override { KillTimer(TIMER_NEXT_STEP); }
+    // The learner's end of a question is handled from the queue, after the last step has been shown.
+    void OnQuestionFinished() override { PostMessage(WM_QUESTION_DONE, 0, 0); }
 
     // ---- The list pages (list_pages.cpp)
     // ".dyxx.htm": rebuilds m_questionList from the catalogue by the chapter, search and mastery filters and
@@ -315,7 +321,8 @@ public:
 
     // ---- The demonstration (studio_dlg_demo.cpp) and the end of a question (question_players.cpp)
     LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
-    // (0, serial): a demonstration ended; (n, 0): show item n; (0, 0): the learner finished the question.
+    // (0, serial): a demonstration ended; (n, 0): show item n; (kRecordItemOnScreen, 0): grade and record the
+    // item on screen, open none; (0, 0): the learner finished the question.
     LRESULT OnQuestionDone(WPARAM wParam, LPARAM lParam);
     CDemoDisplay m_demoDisplay; // the click ring (m_pRing) and the fake pointer (m_pFakePointer)
 

@@ -6,6 +6,7 @@
 
 #include "data/course_records.h"
 #include "engine/engine_types.h"
+#include "engine/question_player.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/html/headless_html_view.h"
 #include "state/globals.h"
@@ -35,6 +36,8 @@ public:
     }
 
     CWnd* OwnerWindow() override { return this; }
+    // The player of the test's questions: the window, as a plain main window plays them.
+    WindowPlayer player { this };
     CHtmlPopupDlg* Panel(PanelRole role) const override
     {
         auto it = panels.find(role);

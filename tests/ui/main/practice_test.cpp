@@ -7,6 +7,7 @@
 #include "data/course_records.h"
 #include "data/data_messages.h"
 #include "data/record_database.h"
+#include "engine/engine_types.h"
 #include "engine/frame_mgr.h"
 #include "state/settings.h"
 #include "ui/dialogs/html_popup_dlg.h"
@@ -432,6 +433,45 @@ TEST_F(Practice, WhileADemonstrationRunsTheNavigationOnlySaysSoAndTooQuickAClick
         Click(dialog, "#btn_prevtm");
         EXPECT_EQ(dialog.m_curItem, 2);
         g_clickInterval = 0;
+    });
+}
+
+TEST_F(Practice, TheDemonstrationFromThePracticePageBeginsWhereTheLearnersOptionSays)
+{
+    // The learner is on step 2 of the three; the option beside the side panel's button decides whether the
+    // rebuilt question goes back there before the replay begins, on the practice page as on the panel.
+    const struct {
+        int fromCurrentStep;
+        int step;
+    } cases[] = { { 0, 1 }, { 1, 2 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fromCurrentStep);
+        Run([&](CStudioDlg& dialog) {
+            g_demoFromCurrentStep = c.fromCurrentStep;
+            Click(dialog, "#btn_dyxx");
+            Call(dialog, "JSMoveTo", { "0" });
+            ASSERT_NE(g_pCurQuestion, nullptr);
+            g_pCurQuestion->GotoStep(2);
+            dialog.WritePracticePage(dialog.m_pCurTM);
+            host.Pump();
+            Click(dialog, "#btn_slide");
+            ASSERT_NE(g_pCurQuestion, nullptr);
+            EXPECT_EQ(g_pCurQuestion->m_nCurStep, c.step);
+        });
+    }
+}
+
+TEST_F(Practice, RecordingTheItemOnScreenBeforeTheScoreOpensNoItemHoweverLongTheList)
+{
+    Run([&](CStudioDlg& dialog) {
+        Click(dialog, "#btn_dyxx");
+        Call(dialog, "JSMoveTo", { "0" });
+        ASSERT_NE(g_pCurQuestion, nullptr);
+        // A list long enough to hold an item of the request's own number.
+        dialog.m_questionList.assign(1200, dialog.m_questionList.front());
+        dialog.SendMessage(WM_QUESTION_DONE, kRecordItemOnScreen, 0);
+        EXPECT_EQ(g_pCurQuestion, nullptr);
+        EXPECT_EQ(dialog.m_curItem, 1);
     });
 }
 
