@@ -1,24 +1,12 @@
 #include "shell/menu_folder_main.h"
 
-#include "engine/frame_mgr.h"
-
 GetFolderMainMenu g_pfnGetMenu_FolderMain = nullptr;
 
 namespace {
 
-using Panel = CBkDialog* CMenu_FolderMain::*;
-using Builder = void (CMenu_FolderMain::*)();
-
-// One drop-down or submenu: where it stands from the bar's origin, its pictures and its items' rows.
-struct PanelSpec {
-    Panel panel;
-    const char* background;
-    const char* itemStem;
-    int dx;
-    int dy;
-    std::span<const int> ys;
-    bool submenu; // submenu items have no hover callback
-};
+using Bar = CMenu_FolderMain;
+using Kit = MenuBarKit<Bar>;
+using Row = MenuPanelRow<Bar>;
 
 constexpr int kFileY[] = { 2, 27, 46, 65, 84, 109 };
 constexpr int kEditY[] = { 2, 27, 47, 66, 86, 109, 130, 155, 174 };
@@ -33,303 +21,106 @@ constexpr int kView09Y[] = { 2, 21, 40, 59, 82, 101, 120 };
 constexpr int kView11Y[] = { 2, 21, 40, 64, 89, 108 };
 constexpr int kFav03Y[] = { 2, 21, 40, 59 };
 
-#define FOLDER_PICTURE(name) "menu_foldermain\\" name
+#define FOLDER(name) "menu_foldermain\\" name
 
-const PanelSpec kFile { &CMenu_FolderMain::m_pPanelFile, FOLDER_PICTURE("bk_file.jpg"), FOLDER_PICTURE("btn_file"), 0,
-    20, kFileY, false };
-const PanelSpec kEdit { &CMenu_FolderMain::m_pPanelEdit, FOLDER_PICTURE("bk_edit.jpg"), FOLDER_PICTURE("btn_edit"), 60,
-    20, kEditY, false };
-const PanelSpec kView { &CMenu_FolderMain::m_pPanelView, FOLDER_PICTURE("bk_view.jpg"), FOLDER_PICTURE("btn_view"), 120,
-    20, kViewY, false };
-const PanelSpec kFavorites { &CMenu_FolderMain::m_pPanelFavorites, FOLDER_PICTURE("bk_favorite.jpg"),
-    FOLDER_PICTURE("btn_fav"), 180, 20, kFavoritesY, false };
-const PanelSpec kTools { &CMenu_FolderMain::m_pPanelTools, FOLDER_PICTURE("bk_tools.jpg"), FOLDER_PICTURE("btn_tool"),
-    240, 20, kToolsY, false };
-const PanelSpec kHelp { &CMenu_FolderMain::m_pPanelHelp, FOLDER_PICTURE("bk_help.jpg"), FOLDER_PICTURE("btn_help"), 300,
-    20, kHelpY, false };
-const PanelSpec kFile01 { &CMenu_FolderMain::m_pPanelFile01, FOLDER_PICTURE("bk_file_01.jpg"),
-    FOLDER_PICTURE("btn_file_01"), 130, 20, kFile01Y, true };
+const MenuOpener kFileOpeners[] { { 0, OpenFolderMainFile01Submenu } };
+const MenuOpener kViewOpeners[] { { 0, OpenFolderMainView01Submenu }, { 2, OpenFolderMainView03Submenu },
+    { 8, OpenFolderMainView09Submenu }, { 10, OpenFolderMainView11Submenu } };
+const MenuOpener kFavoritesOpeners[] { { 2, OpenFolderMainFavorites03Submenu } };
+
+// Drop-down items hide the submenus under the pointer; submenu items do nothing under it.
+const Row kFile { &Bar::m_pPanelFile, FOLDER("bk_file.jpg"), FOLDER("btn_file"), 0, 20, kFileY,
+    MenuItems<&Bar::m_fileItems>, HideFolderMainSubmenus, 4, 0, kFileOpeners };
+const Row kEdit { &Bar::m_pPanelEdit, FOLDER("bk_edit.jpg"), FOLDER("btn_edit"), 60, 20, kEditY,
+    MenuItems<&Bar::m_editItems>, HideFolderMainSubmenus, 4, 0 };
+const Row kView { &Bar::m_pPanelView, FOLDER("bk_view.jpg"), FOLDER("btn_view"), 120, 20, kViewY,
+    MenuItems<&Bar::m_viewItems>, HideFolderMainSubmenus, 4, 0, kViewOpeners };
+const Row kFavorites { &Bar::m_pPanelFavorites, FOLDER("bk_favorite.jpg"), FOLDER("btn_fav"), 180, 20, kFavoritesY,
+    MenuItems<&Bar::m_favoritesItems>, HideFolderMainSubmenus, 4, 0, kFavoritesOpeners };
+const Row kTools { &Bar::m_pPanelTools, FOLDER("bk_tools.jpg"), FOLDER("btn_tool"), 240, 20, kToolsY,
+    MenuItems<&Bar::m_toolsItems>, HideFolderMainSubmenus, 4, 0 };
+const Row kHelp { &Bar::m_pPanelHelp, FOLDER("bk_help.jpg"), FOLDER("btn_help"), 300, 20, kHelpY,
+    MenuItems<&Bar::m_helpItems>, HideFolderMainSubmenus, 4, 0 };
+const Row kFile01 { &Bar::m_pPanelFile01, FOLDER("bk_file_01.jpg"), FOLDER("btn_file_01"), 130, 20, kFile01Y,
+    MenuItems<&Bar::m_file01Items>, nullptr, 4, 1 };
 // The View submenus' backgrounds are numbered by their order among the View submenus.
-const PanelSpec kView01 { &CMenu_FolderMain::m_pPanelView01, FOLDER_PICTURE("bk_view_01.jpg"),
-    FOLDER_PICTURE("btn_view_01"), 270, 20, kView01Y, true };
-const PanelSpec kView03 { &CMenu_FolderMain::m_pPanelView03, FOLDER_PICTURE("bk_view_02.jpg"),
-    FOLDER_PICTURE("btn_view_03"), 270, 60, kView03Y, true };
-const PanelSpec kView09 { &CMenu_FolderMain::m_pPanelView09, FOLDER_PICTURE("bk_view_03.jpg"),
-    FOLDER_PICTURE("btn_view_09"), 270, 180, kView09Y, true };
-const PanelSpec kView11 { &CMenu_FolderMain::m_pPanelView11, FOLDER_PICTURE("bk_view_04.jpg"),
-    FOLDER_PICTURE("btn_view_11"), 270, 240, kView11Y, true };
-const PanelSpec kFav03 { &CMenu_FolderMain::m_pPanelFavorites03, FOLDER_PICTURE("bk_fav_03.jpg"),
-    FOLDER_PICTURE("btn_fav_03"), 339, 65, kFav03Y, true };
+const Row kView01 { &Bar::m_pPanelView01, FOLDER("bk_view_01.jpg"), FOLDER("btn_view_01"), 270, 20, kView01Y,
+    MenuItems<&Bar::m_view01Items>, nullptr, 4, 1 };
+const Row kView03 { &Bar::m_pPanelView03, FOLDER("bk_view_02.jpg"), FOLDER("btn_view_03"), 270, 60, kView03Y,
+    MenuItems<&Bar::m_view03Items>, nullptr, 4, 1 };
+const Row kView09 { &Bar::m_pPanelView09, FOLDER("bk_view_03.jpg"), FOLDER("btn_view_09"), 270, 180, kView09Y,
+    MenuItems<&Bar::m_view09Items>, nullptr, 4, 1 };
+const Row kView11 { &Bar::m_pPanelView11, FOLDER("bk_view_04.jpg"), FOLDER("btn_view_11"), 270, 240, kView11Y, nullptr,
+    nullptr, 4, 1 };
+const Row kFav03 { &Bar::m_pPanelFavorites03, FOLDER("bk_fav_03.jpg"), FOLDER("btn_fav_03"), 339, 65, kFav03Y, nullptr,
+    nullptr, 4, 1 };
 
-// A title: its picture word, its callbacks and its drop-down.
-struct TitleSpec {
-    const char* stem;
-    WndCallback hover;
-    WndCallback click;
-    Panel dropDown;
-    Builder build;
+// CloseAll hides them in this order: the drop-downs, then the submenus.
+const Row kPanels[] { kFile, kEdit, kView, kFavorites, kTools, kHelp, kFile01, kView01, kView03, kView09, kView11,
+    kFav03 };
+
+const MenuTitleRow<Bar> kTitles[] {
+    { FOLDER("btn_file"), &kFile, OnFolderMainFileHover, OnFolderMainFileClick },
+    { FOLDER("btn_edit"), &kEdit, OnFolderMainEditHover, OnFolderMainEditClick },
+    { FOLDER("btn_view"), &kView, OnFolderMainViewHover, OnFolderMainViewClick },
+    { FOLDER("btn_fav"), &kFavorites, OnFolderMainFavoritesHover, OnFolderMainFavoritesClick },
+    { FOLDER("btn_tool"), &kTools, OnFolderMainToolsHover, OnFolderMainToolsClick },
+    { FOLDER("btn_help"), &kHelp, OnFolderMainHelpHover, OnFolderMainHelpClick },
 };
 
-const TitleSpec kTitles[6] {
-    { FOLDER_PICTURE("btn_file"), OnFolderMainFileHover, OnFolderMainFileClick, &CMenu_FolderMain::m_pPanelFile,
-        &CMenu_FolderMain::BuildFileMenu },
-    { FOLDER_PICTURE("btn_edit"), OnFolderMainEditHover, OnFolderMainEditClick, &CMenu_FolderMain::m_pPanelEdit,
-        &CMenu_FolderMain::BuildEditMenu },
-    { FOLDER_PICTURE("btn_view"), OnFolderMainViewHover, OnFolderMainViewClick, &CMenu_FolderMain::m_pPanelView,
-        &CMenu_FolderMain::BuildViewMenu },
-    { FOLDER_PICTURE("btn_fav"), OnFolderMainFavoritesHover, OnFolderMainFavoritesClick,
-        &CMenu_FolderMain::m_pPanelFavorites, &CMenu_FolderMain::BuildFavoritesMenu },
-    { FOLDER_PICTURE("btn_tool"), OnFolderMainToolsHover, OnFolderMainToolsClick, &CMenu_FolderMain::m_pPanelTools,
-        &CMenu_FolderMain::BuildToolsMenu },
-    { FOLDER_PICTURE("btn_help"), OnFolderMainHelpHover, OnFolderMainHelpClick, &CMenu_FolderMain::m_pPanelHelp,
-        &CMenu_FolderMain::BuildHelpMenu },
-};
-
-#undef FOLDER_PICTURE
-
-constexpr Panel kDropDowns[] { &CMenu_FolderMain::m_pPanelFile, &CMenu_FolderMain::m_pPanelEdit,
-    &CMenu_FolderMain::m_pPanelView, &CMenu_FolderMain::m_pPanelFavorites, &CMenu_FolderMain::m_pPanelTools,
-    &CMenu_FolderMain::m_pPanelHelp };
-constexpr Panel kSubmenus[] { &CMenu_FolderMain::m_pPanelFile01, &CMenu_FolderMain::m_pPanelView01,
-    &CMenu_FolderMain::m_pPanelView03, &CMenu_FolderMain::m_pPanelView09, &CMenu_FolderMain::m_pPanelView11,
-    &CMenu_FolderMain::m_pPanelFavorites03 };
-
-// The bar the hook gives; nullptr without a hook.
-CMenu_FolderMain* HookedBar() { return g_pfnGetMenu_FolderMain ? g_pfnGetMenu_FolderMain() : nullptr; }
-
-// Makes the panel a row of the table describes, with its items (leaves: close on click, hide the submenus on hover
-// unless they are submenu items) and attaches it at its place.
-void BuildPanel(CMenu_FolderMain& bar, const PanelSpec& shape, std::span<CButtonST*> items)
-{
-    CBkDialog* panel = CreateMenuPanel(bar.m_pFrame, PanelKind::Child, shape.background);
-    bar.*shape.panel = panel;
-    AttachMenuPanel(bar.m_pFrame, panel, PanelKind::Child, bar.m_x + shape.dx, bar.m_y + shape.dy);
-    CreateMenuItems(panel, 4, shape.ys, shape.itemStem, 1001, shape.submenu ? nullptr : HideFolderMainSubmenus,
-        CloseFolderMainMenu, items);
-}
-
-void SetOpener(CButtonST* item, WndCallback opener)
-{
-    item->m_pfnHover = opener;
-    item->m_pfnLDown = opener;
-}
-
-// The panel of the bar, built and laid out first when it is missing, then shown.
-void ShowBuilt(CMenu_FolderMain& bar, Panel panel, Builder build)
-{
-    if (!(bar.*panel)) {
-        (bar.*build)();
-        bar.m_pFrame->LayoutChildren();
-    }
-    ShowPanel(bar.*panel);
-}
-
-int TitleHover(int k)
-{
-    CMenu_FolderMain* bar = HookedBar();
-    if (!bar)
-        return 0;
-    bar->CloseAll();
-    if (!bar->m_bOpen)
-        return 0;
-    bar->m_titles[k]->SetCheck(1, TRUE);
-    ShowBuilt(*bar, kTitles[k].dropDown, kTitles[k].build);
-    return 0;
-}
-
-int TitleClick(int k)
-{
-    CMenu_FolderMain* bar = HookedBar();
-    if (!bar)
-        return 0;
-    if (bar->m_bOpen) {
-        bar->m_bOpen = FALSE;
-        bar->CloseAll();
-        return 0;
-    }
-    bar->m_bOpen = TRUE;
-    bar->m_titles[k]->SetCheck(1, TRUE);
-    ShowBuilt(*bar, kTitles[k].dropDown, kTitles[k].build);
-    return 0;
-}
-
-int OpenSubmenu(Panel panel, Builder build)
-{
-    if (CMenu_FolderMain* bar = HookedBar())
-        ShowBuilt(*bar, panel, build);
-    return 0;
-}
+#undef FOLDER
 
 } // namespace
 
+// Plain titles 58 pixels apart.
+const MenuBarTable<CMenu_FolderMain> CMenu_FolderMain::kTable { kTitles, kPanels, CloseFolderMainMenu,
+    &g_pfnGetMenu_FolderMain, TitleHover::CloseThenOpen, 0, 0, MenuPanels::Child, "_in.jpg", 58 };
+
 CMenu_FolderMain::CMenu_FolderMain(CFrame* frame, int x, int y)
-    : CStepMenu(frame)
-    , m_x(x)
-    , m_y(y)
-    , m_pFrame(frame)
+    : CMenuBarOf(frame, x, y)
 {
-    RegisterWithCurrentQuestion(this);
-    for (int k = 0; k < 6; ++k)
-        m_titles[k] = CreateMenuButton(frame, x + 58 * k, y, kTitles[k].stem,
-            { .width = 60, .height = 20, .hover = kTitles[k].hover, .click = kTitles[k].click });
+    Kit::CreateTitles(*this);
 }
 
-CMenu_FolderMain::~CMenu_FolderMain() { g_pfnGetMenu_FolderMain = nullptr; }
+void CMenu_FolderMain::BuildFileMenu() { Kit::BuildPlaced(*this, kFile); }
+void CMenu_FolderMain::BuildEditMenu() { Kit::BuildPlaced(*this, kEdit); }
+void CMenu_FolderMain::BuildViewMenu() { Kit::BuildPlaced(*this, kView); }
+void CMenu_FolderMain::BuildFavoritesMenu() { Kit::BuildPlaced(*this, kFavorites); }
+void CMenu_FolderMain::BuildToolsMenu() { Kit::BuildPlaced(*this, kTools); }
+void CMenu_FolderMain::BuildHelpMenu() { Kit::BuildPlaced(*this, kHelp); }
+void CMenu_FolderMain::BuildFile01Submenu() { Kit::BuildPlaced(*this, kFile01); }
+void CMenu_FolderMain::BuildView01Submenu() { Kit::BuildPlaced(*this, kView01); }
+void CMenu_FolderMain::BuildView03Submenu() { Kit::BuildPlaced(*this, kView03); }
+void CMenu_FolderMain::BuildView09Submenu() { Kit::BuildPlaced(*this, kView09); }
+void CMenu_FolderMain::BuildView11Submenu() { Kit::BuildPlaced(*this, kView11); }
+void CMenu_FolderMain::BuildFav03Submenu() { Kit::BuildPlaced(*this, kFav03); }
+void CMenu_FolderMain::CloseAll() { Kit::CloseOwn(*this); }
 
-void CMenu_FolderMain::BuildFileMenu()
-{
-    BuildPanel(*this, kFile, m_fileItems);
-    SetOpener(m_pItemFile01, OpenFolderMainFile01Submenu);
-    m_pFrame->LayoutChildren();
-}
+int CloseFolderMainMenu(CWnd* raiser) { return Kit::CloseMenu(raiser); }
+int HideFolderMainSubmenus(CWnd* raiser) { return Kit::HideFrom<1>(raiser); }
+// A submenu opens beside any other one already open.
+int OpenFolderMainFile01Submenu(CWnd*) { return Kit::Show(kFile01); }
+int OpenFolderMainView01Submenu(CWnd*) { return Kit::Show(kView01); }
+int OpenFolderMainView03Submenu(CWnd*) { return Kit::Show(kView03); }
+int OpenFolderMainView09Submenu(CWnd*) { return Kit::Show(kView09); }
+int OpenFolderMainView11Submenu(CWnd*) { return Kit::Show(kView11); }
+int OpenFolderMainFavorites03Submenu(CWnd*) { return Kit::Show(kFav03); }
 
-void CMenu_FolderMain::BuildEditMenu()
-{
-    BuildPanel(*this, kEdit, m_editItems);
-    m_pFrame->LayoutChildren();
-}
-
-void CMenu_FolderMain::BuildViewMenu()
-{
-    BuildPanel(*this, kView, m_viewItems);
-    SetOpener(m_pItemView01, OpenFolderMainView01Submenu);
-    SetOpener(m_pItemView03, OpenFolderMainView03Submenu);
-    SetOpener(m_pItemView09, OpenFolderMainView09Submenu);
-    SetOpener(m_pItemView11, OpenFolderMainView11Submenu);
-    m_pFrame->LayoutChildren();
-}
-
-void CMenu_FolderMain::BuildFavoritesMenu()
-{
-    BuildPanel(*this, kFavorites, m_favoritesItems);
-    SetOpener(m_pItemFavorites03, OpenFolderMainFavorites03Submenu);
-    m_pFrame->LayoutChildren();
-}
-
-void CMenu_FolderMain::BuildToolsMenu()
-{
-    BuildPanel(*this, kTools, m_toolsItems);
-    m_pFrame->LayoutChildren();
-}
-
-void CMenu_FolderMain::BuildHelpMenu()
-{
-    BuildPanel(*this, kHelp, m_helpItems);
-    m_pFrame->LayoutChildren();
-}
-
-void CMenu_FolderMain::BuildFile01Submenu()
-{
-    BuildPanel(*this, kFile01, m_file01Items);
-    m_pFrame->LayoutChildren();
-}
-
-void CMenu_FolderMain::BuildView01Submenu()
-{
-    BuildPanel(*this, kView01, m_view01Items);
-    m_pFrame->LayoutChildren();
-}
-
-void CMenu_FolderMain::BuildView03Submenu()
-{
-    BuildPanel(*this, kView03, m_view03Items);
-    m_pFrame->LayoutChildren();
-}
-
-void CMenu_FolderMain::BuildView09Submenu()
-{
-    BuildPanel(*this, kView09, m_view09Items);
-    m_pFrame->LayoutChildren();
-}
-
-void CMenu_FolderMain::BuildView11Submenu()
-{
-    CButtonST* items[std::size(kView11Y)] {};
-    BuildPanel(*this, kView11, items);
-    m_pFrame->LayoutChildren();
-}
-
-void CMenu_FolderMain::BuildFav03Submenu()
-{
-    CButtonST* items[std::size(kFav03Y)] {};
-    BuildPanel(*this, kFav03, items);
-    m_pFrame->LayoutChildren();
-}
-
-void CMenu_FolderMain::CloseAll()
-{
-    for (CButtonST* title : m_titles)
-        title->SetCheck(0, TRUE);
-    for (Panel panel : kDropDowns)
-        HidePanel(this->*panel);
-    for (Panel panel : kSubmenus)
-        HidePanel(this->*panel);
-}
-
-void CMenu_FolderMain::PutAway()
-{
-    m_bOpen = FALSE;
-    CloseAll();
-}
-
-int CloseFolderMainMenu(CWnd*)
-{
-    CMenu_FolderMain* bar = HookedBar();
-    if (!bar)
-        return 0;
-    bar->CloseAll();
-    bar->m_bOpen = FALSE;
-    return 0;
-}
-
-int HideFolderMainSubmenus(CWnd*)
-{
-    if (CMenu_FolderMain* bar = HookedBar())
-        for (Panel panel : kSubmenus)
-            HidePanel(bar->*panel);
-    return 0;
-}
-
-int OpenFolderMainFile01Submenu(CWnd*)
-{
-    return OpenSubmenu(&CMenu_FolderMain::m_pPanelFile01, &CMenu_FolderMain::BuildFile01Submenu);
-}
-int OpenFolderMainView01Submenu(CWnd*)
-{
-    return OpenSubmenu(&CMenu_FolderMain::m_pPanelView01, &CMenu_FolderMain::BuildView01Submenu);
-}
-int OpenFolderMainView03Submenu(CWnd*)
-{
-    return OpenSubmenu(&CMenu_FolderMain::m_pPanelView03, &CMenu_FolderMain::BuildView03Submenu);
-}
-int OpenFolderMainView09Submenu(CWnd*)
-{
-    return OpenSubmenu(&CMenu_FolderMain::m_pPanelView09, &CMenu_FolderMain::BuildView09Submenu);
-}
-int OpenFolderMainView11Submenu(CWnd*)
-{
-    return OpenSubmenu(&CMenu_FolderMain::m_pPanelView11, &CMenu_FolderMain::BuildView11Submenu);
-}
-int OpenFolderMainFavorites03Submenu(CWnd*)
-{
-    return OpenSubmenu(&CMenu_FolderMain::m_pPanelFavorites03, &CMenu_FolderMain::BuildFav03Submenu);
-}
-
-int OnFolderMainFileHover(CWnd*) { return TitleHover(0); }
-int OnFolderMainEditHover(CWnd*) { return TitleHover(1); }
-int OnFolderMainViewHover(CWnd*) { return TitleHover(2); }
-int OnFolderMainFavoritesHover(CWnd*) { return TitleHover(3); }
-int OnFolderMainToolsHover(CWnd*) { return TitleHover(4); }
-int OnFolderMainHelpHover(CWnd*) { return TitleHover(5); }
-int OnFolderMainFileClick(CWnd*) { return TitleClick(0); }
+int OnFolderMainFileHover(CWnd* raiser) { return Kit::HoverTitle<0>(raiser); }
+int OnFolderMainEditHover(CWnd* raiser) { return Kit::HoverTitle<1>(raiser); }
+int OnFolderMainViewHover(CWnd* raiser) { return Kit::HoverTitle<2>(raiser); }
+int OnFolderMainFavoritesHover(CWnd* raiser) { return Kit::HoverTitle<3>(raiser); }
+int OnFolderMainToolsHover(CWnd* raiser) { return Kit::HoverTitle<4>(raiser); }
+int OnFolderMainHelpHover(CWnd* raiser) { return Kit::HoverTitle<5>(raiser); }
+int OnFolderMainFileClick(CWnd* raiser) { return Kit::ClickTitle<0>(raiser); }
 // The Edit title closes everything once more before it looks at menu mode.
-int OnFolderMainEditClick(CWnd*)
+int OnFolderMainEditClick(CWnd* raiser)
 {
-    if (CMenu_FolderMain* bar = HookedBar())
+    if (Bar* bar = Kit::Hooked())
         bar->CloseAll();
-    return TitleClick(1);
+    return Kit::ClickTitle<1>(raiser);
 }
-int OnFolderMainViewClick(CWnd*) { return TitleClick(2); }
-int OnFolderMainFavoritesClick(CWnd*) { return TitleClick(3); }
-int OnFolderMainToolsClick(CWnd*) { return TitleClick(4); }
-int OnFolderMainHelpClick(CWnd*) { return TitleClick(5); }
+int OnFolderMainViewClick(CWnd* raiser) { return Kit::ClickTitle<2>(raiser); }
+int OnFolderMainFavoritesClick(CWnd* raiser) { return Kit::ClickTitle<3>(raiser); }
+int OnFolderMainToolsClick(CWnd* raiser) { return Kit::ClickTitle<4>(raiser); }
+int OnFolderMainHelpClick(CWnd* raiser) { return Kit::ClickTitle<5>(raiser); }

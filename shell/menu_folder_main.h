@@ -10,14 +10,12 @@
 // g_pfnGetMenu_FolderMain returns and do nothing without one. Deleting a bar clears the hook, so a hook
 // never outlives the question that set it.
 
-#include "engine/engine_types.h"
-#include "shell/menu_bar.h"
+#include "shell/menu_table.h"
 
-class CMenu_FolderMain : public CObject, public CStepMenu {
+class CMenu_FolderMain : public CMenuBarOf<CMenu_FolderMain> {
 public:
     // Registers the bar with the current question and puts the six titles on the step window from (x, y).
     CMenu_FolderMain(CFrame* frame, int x, int y);
-    ~CMenu_FolderMain() override;
 
     // Each builds its panel hidden, with its items, attaches it and lays the step window out. Called
     // again, it makes a new panel and keeps that one; the old one stays hidden.
@@ -34,15 +32,10 @@ public:
     void BuildView11Submenu();
     void BuildFav03Submenu();
 
-    // Unchecks the titles and hides every built panel; menu mode is left to the caller.
+    // Unchecks the titles and hides every built panel of this bar; menu mode is left to the caller.
     void CloseAll();
-    // Out of menu mode, closed: its step is left.
-    void PutAway() override;
 
-    BOOL m_bOpen { FALSE };
-    int m_x { 0 };
-    int m_y { 0 };
-    CFrame* m_pFrame { nullptr };
+    static const MenuBarTable<CMenu_FolderMain> kTable;
 
     CButtonST* m_titles[6] {};
     CButtonST*& m_pTitleFile { m_titles[0] };

@@ -9,11 +9,10 @@
 
 #include "shell/menu_table.h"
 
-class CMenu_IEMain : public CObject, public CStepMenu {
+class CMenu_IEMain : public CMenuBarOf<CMenu_IEMain> {
 public:
     // Registers the bar with the current question and puts the titles at (x, y).
     CMenu_IEMain(CFrame* frame, int x, int y);
-    ~CMenu_IEMain() override;
 
     // Each builds its panel hidden with its items, attaches it and lays the step window out. Called
     // again, it makes a new panel and keeps that one; the old one stays hidden.
@@ -34,15 +33,7 @@ public:
     void BuildTools01Submenu();
     void BuildTools02Submenu();
 
-    void CloseAll();
-    void PutAway() override;
-
     static const MenuBarTable<CMenu_IEMain> kTable;
-
-    BOOL m_bOpen { FALSE };
-    int m_x { 0 };
-    int m_y { 0 };
-    CFrame* m_pFrame { nullptr };
 
     CButtonST* m_titles[6] {};
     CButtonST*& m_pTitleFile { m_titles[0] };

@@ -1,7 +1,5 @@
 #include "shell/menu_movie_maker.h"
 
-#include "engine/frame_mgr.h"
-
 GetMovieMakerMenu g_pfnGetMenu_MovieMaker = nullptr;
 
 namespace {
@@ -9,8 +7,6 @@ namespace {
 using Bar = CMenu_MovieMaker;
 using Kit = MenuBarKit<Bar>;
 using Row = MenuPanelRow<Bar>;
-
-Bar* HookedBar() { return g_pfnGetMenu_MovieMaker ? g_pfnGetMenu_MovieMaker() : nullptr; }
 
 // Each item 22 pixels below the one before, plus its extra offset.
 constexpr auto k01Y = MenuRows(2, 22, { 0, 1, 0, 1, 9, 9, 0, 9, 9 });
@@ -26,32 +22,31 @@ constexpr auto k05_02Y = MenuRows(2, 22, { 0, 1, 0, 1 });
 constexpr auto k05_03Y = MenuRows(2, 22, { 0, 0, 0 });
 
 #define PICTURE(name) "menu_mmmain\\" name
-#define ITEMS(array) [](Bar& bar) { return std::span<CButtonST*>(bar.array); }
 
 const MenuOpener k03Openers[] { { 4, OpenMovieMakerSubmenu03_05 }, { 12, OpenMovieMakerSubmenu03_13 } };
 const MenuOpener k05Openers[] { { 1, OpenMovieMakerSubmenu05_02 }, { 2, OpenMovieMakerSubmenu05_03 } };
-const Row k01 { &Bar::m_pPanel01, PICTURE("bk_01.jpg"), PICTURE("btn_01"), 0, 19, k01Y, ITEMS(m_items01),
+const Row k01 { &Bar::m_pPanel01, PICTURE("bk_01.jpg"), PICTURE("btn_01"), 0, 19, k01Y, MenuItems<&Bar::m_items01>,
     OnMovieMakerItemHover, 2, 0 };
-const Row k02 { &Bar::m_pPanel02, PICTURE("bk_02.jpg"), PICTURE("btn_02"), 58, 19, k02Y, ITEMS(m_items02),
+const Row k02 { &Bar::m_pPanel02, PICTURE("bk_02.jpg"), PICTURE("btn_02"), 58, 19, k02Y, MenuItems<&Bar::m_items02>,
     OnMovieMakerItemHover, 2, 0 };
-const Row k03 { &Bar::m_pPanel03, PICTURE("bk_03.jpg"), PICTURE("btn_03"), 116, 19, k03Y, ITEMS(m_items03),
+const Row k03 { &Bar::m_pPanel03, PICTURE("bk_03.jpg"), PICTURE("btn_03"), 116, 19, k03Y, MenuItems<&Bar::m_items03>,
     OnMovieMakerItemHover, 2, 0, k03Openers };
-const Row k04 { &Bar::m_pPanel04, PICTURE("bk_04.jpg"), PICTURE("btn_04"), 174, 19, k04Y, ITEMS(m_items04),
+const Row k04 { &Bar::m_pPanel04, PICTURE("bk_04.jpg"), PICTURE("btn_04"), 174, 19, k04Y, MenuItems<&Bar::m_items04>,
     OnMovieMakerItemHover, 2, 0 };
-const Row k05 { &Bar::m_pPanel05, PICTURE("bk_05.jpg"), PICTURE("btn_05"), 232, 19, k05Y, ITEMS(m_items05),
+const Row k05 { &Bar::m_pPanel05, PICTURE("bk_05.jpg"), PICTURE("btn_05"), 232, 19, k05Y, MenuItems<&Bar::m_items05>,
     OnMovieMakerItemHover, 2, 0, k05Openers };
-const Row k06 { &Bar::m_pPanel06, PICTURE("bk_06.jpg"), PICTURE("btn_06"), 290, 19, k06Y, ITEMS(m_items06),
+const Row k06 { &Bar::m_pPanel06, PICTURE("bk_06.jpg"), PICTURE("btn_06"), 290, 19, k06Y, MenuItems<&Bar::m_items06>,
     OnMovieMakerItemHover, 2, 0 };
-const Row k07 { &Bar::m_pPanel07, PICTURE("bk_07.jpg"), PICTURE("btn_07"), 348, 19, k07Y, ITEMS(m_items07),
+const Row k07 { &Bar::m_pPanel07, PICTURE("bk_07.jpg"), PICTURE("btn_07"), 348, 19, k07Y, MenuItems<&Bar::m_items07>,
     OnMovieMakerItemHover, 2, 0 };
 const Row k03_05 { &Bar::m_pPanel03_05, PICTURE("bk_03_05.jpg"), PICTURE("btn_03_05"), 279, 128, k03_05Y,
-    ITEMS(m_items03_05), OnMovieMakerSubItemHover, 2, 1 };
+    MenuItems<&Bar::m_items03_05>, OnMovieMakerSubItemHover, 2, 1 };
 const Row k03_13 { &Bar::m_pPanel03_13, PICTURE("bk_03_13.jpg"), PICTURE("btn_03_13"), 273, 336, k03_13Y,
-    ITEMS(m_items03_13), OnMovieMakerSubItemHover, 2, 1 };
+    MenuItems<&Bar::m_items03_13>, OnMovieMakerSubItemHover, 2, 1 };
 const Row k05_02 { &Bar::m_pPanel05_02, PICTURE("bk_05_02.jpg"), PICTURE("btn_05_02"), 467, 41, k05_02Y,
-    ITEMS(m_items05_02), OnMovieMakerSubItemHover, 2, 1 };
+    MenuItems<&Bar::m_items05_02>, OnMovieMakerSubItemHover, 2, 1 };
 const Row k05_03 { &Bar::m_pPanel05_03, PICTURE("bk_05_03.jpg"), PICTURE("btn_05_03"), 467, 63, k05_03Y,
-    ITEMS(m_items05_03), OnMovieMakerSubItemHover, 2, 1 };
+    MenuItems<&Bar::m_items05_03>, OnMovieMakerSubItemHover, 2, 1 };
 
 // CloseAll hides them in this order: the lowest level first.
 const Row kPanels[] { k03_05, k03_13, k05_02, k05_03, k01, k02, k03, k04, k05, k06, k07 };
@@ -66,25 +61,18 @@ const MenuTitleRow<Bar> kTitles[] {
     { PICTURE("btn_07"), &k07 },
 };
 
-#undef ITEMS
 #undef PICTURE
 
 } // namespace
 
-const MenuBarTable<CMenu_MovieMaker> CMenu_MovieMaker::kTable { kTitles, kPanels, CloseMovieMakerMenu, HookedBar,
-    TitleHover::BuildAndSwitch, 0, 0 };
+const MenuBarTable<CMenu_MovieMaker> CMenu_MovieMaker::kTable { kTitles, kPanels, CloseMovieMakerMenu,
+    &g_pfnGetMenu_MovieMaker, TitleHover::BuildAndSwitch, 0, 0 };
 
 CMenu_MovieMaker::CMenu_MovieMaker(CFrame* frame, int x, int y)
-    : CStepMenu(frame)
-    , m_x(x)
-    , m_y(y)
-    , m_pFrame(frame)
+    : CMenuBarOf(frame, x, y)
 {
-    RegisterWithCurrentQuestion(this);
     Kit::CreateTitles(*this);
 }
-
-CMenu_MovieMaker::~CMenu_MovieMaker() { g_pfnGetMenu_MovieMaker = nullptr; }
 
 void CMenu_MovieMaker::BuildMenu01() { Kit::Build(*this, k01); }
 void CMenu_MovieMaker::BuildMenu02() { Kit::Build(*this, k02); }
@@ -97,8 +85,6 @@ void CMenu_MovieMaker::BuildSubmenu03_05() { Kit::Build(*this, k03_05); }
 void CMenu_MovieMaker::BuildSubmenu03_13() { Kit::Build(*this, k03_13); }
 void CMenu_MovieMaker::BuildSubmenu05_02() { Kit::Build(*this, k05_02); }
 void CMenu_MovieMaker::BuildSubmenu05_03() { Kit::Build(*this, k05_03); }
-void CMenu_MovieMaker::CloseAll() { Kit::CloseAll(*this); }
-void CMenu_MovieMaker::PutAway() { Kit::PutAway(*this); }
 
 int CloseMovieMakerMenu(CWnd* raiser) { return Kit::CloseMenu(raiser); }
 int OnMovieMakerItemHover(CWnd* raiser) { return Kit::HideFrom<1>(raiser); }

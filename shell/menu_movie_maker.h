@@ -11,11 +11,10 @@
 
 #include "platform/base/cstring.h"
 
-class CMenu_MovieMaker : public CObject, public CStepMenu {
+class CMenu_MovieMaker : public CMenuBarOf<CMenu_MovieMaker> {
 public:
     // Registers the bar with the current question and puts the titles side by side from (x, y).
     CMenu_MovieMaker(CFrame* frame, int x, int y);
-    ~CMenu_MovieMaker() override;
 
     // Each builds its panel hidden with its items and attaches it; the step window's next layout places
     // it. Called again, it makes a new panel and keeps that one; the old one stays hidden.
@@ -32,16 +31,10 @@ public:
     void BuildSubmenu05_03();
 
     // Hides the panels of the bar the hook gives; titles and menu mode stay as they are.
-    void CloseAll();
-    void PutAway() override;
 
     static const MenuBarTable<CMenu_MovieMaker> kTable;
 
     CString m_strFolder { "menu_mmmain" };
-    BOOL m_bOpen { FALSE };
-    int m_x { 0 };
-    int m_y { 0 };
-    CFrame* m_pFrame { nullptr };
 
     CBkDialog* m_pPanel01 { nullptr };
     CBkDialog* m_pPanel02 { nullptr };

@@ -12,11 +12,10 @@
 
 #include "platform/base/cstring.h"
 
-class CMenu_MpMain : public CObject, public CStepMenu {
+class CMenu_MpMain : public CMenuBarOf<CMenu_MpMain> {
 public:
     // Registers the bar with the current question and puts the titles side by side from (x, y).
     CMenu_MpMain(CFrame* frame, int x, int y);
-    ~CMenu_MpMain() override;
 
     // Each builds its panel hidden with its items and attaches it; the step window's next layout places
     // it. Called again, it makes a new panel and keeps that one; the old one stays hidden.
@@ -49,16 +48,10 @@ public:
     void BuildSubmenu02_06_09();
 
     // Hides the panels of the bar the hook gives; titles and menu mode stay as they are.
-    void CloseAll();
-    void PutAway() override;
 
     static const MenuBarTable<CMenu_MpMain> kTable;
 
     CString m_strFolder { "menu_mpmain" };
-    BOOL m_bOpen { FALSE };
-    int m_x { 0 };
-    int m_y { 0 };
-    CFrame* m_pFrame { nullptr };
 
     CBkDialog* m_pPanel01 { nullptr };
     CBkDialog* m_pPanel02 { nullptr };

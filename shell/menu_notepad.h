@@ -10,11 +10,10 @@
 
 #include "shell/menu_table.h"
 
-class CMenu_Notepad : public CObject, public CStepMenu {
+class CMenu_Notepad : public CMenuBarOf<CMenu_Notepad> {
 public:
     // Registers the bar with the current question, builds the drop-downs and puts the titles at (x, y).
     CMenu_Notepad(CFrame* frame, int x, int y);
-    ~CMenu_Notepad() override;
 
     // Each builds its drop-down hidden with its items and attaches it; no layout. Called again, it makes
     // a new panel and keeps that one; the old one stays hidden.
@@ -24,15 +23,7 @@ public:
     void BuildFormatMenu();
     void BuildHelpMenu();
 
-    void CloseAll();
-    void PutAway() override;
-
     static const MenuBarTable<CMenu_Notepad> kTable;
-
-    BOOL m_bOpen { FALSE };
-    int m_x { 0 };
-    int m_y { 0 };
-    CFrame* m_pFrame { nullptr };
 
     // On screen left to right.
     CButtonST* m_titles[5] {};

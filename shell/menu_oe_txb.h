@@ -9,11 +9,10 @@
 
 #include "shell/menu_table.h"
 
-class CMenu_OETxb : public CObject, public CStepMenu {
+class CMenu_OETxb : public CMenuBarOf<CMenu_OETxb> {
 public:
     // Registers the bar with the current question, puts the titles at (x, y) and builds every panel.
     CMenu_OETxb(CFrame* frame, int x, int y);
-    ~CMenu_OETxb() override;
 
     // Each builds its panel hidden with its items and attaches it; a drop-down builds its submenus last.
     // None lays the step window out.
@@ -27,15 +26,7 @@ public:
     void BuildTools02Submenu();
     void BuildView08Submenu();
 
-    void CloseAll();
-    void PutAway() override;
-
     static const MenuBarTable<CMenu_OETxb> kTable;
-
-    BOOL m_bOpen { FALSE };
-    int m_x { 0 };
-    int m_y { 0 };
-    CFrame* m_pFrame { nullptr };
 
     CButtonST* m_titles[5] {};
     CButtonST*& m_pTitleFile { m_titles[0] };

@@ -1,7 +1,5 @@
 #include "shell/menu_painter.h"
 
-#include "engine/frame_mgr.h"
-
 GetPainterMenu g_pfnGetMenu_Painter = nullptr;
 
 namespace {
@@ -9,8 +7,6 @@ namespace {
 using Bar = CMenu_Painter;
 using Kit = MenuBarKit<Bar>;
 using Row = MenuPanelRow<Bar>;
-
-Bar* HookedBar() { return g_pfnGetMenu_Painter ? g_pfnGetMenu_Painter() : nullptr; }
 
 constexpr int kFileY[] = { 2, 20, 38, 56, 83, 110, 128, 146, 173, 200, 218, 245, 263, 281, 299, 326 };
 constexpr int kEditY[] = { 2, 20, 47, 65, 83, 101, 119, 146, 164 };
@@ -21,23 +17,22 @@ constexpr int kHelpY[] = { 2, 29 };
 constexpr int kView05Y[] = { 2, 20, 38, 65, 83 };
 
 #define PAINTER(name) "menu_painter\\" name
-#define ITEMS(array) [](Bar& bar) { return std::span<CButtonST*>(bar.array); }
 
-const Row kFile { &Bar::m_pPanelFile, PAINTER("bk_file.jpg"), PAINTER("btn_file"), 0, 18, kFileY, ITEMS(m_fileItems),
-    HidePainterSubmenu };
-const Row kEdit { &Bar::m_pPanelEdit, PAINTER("bk_edit.jpg"), PAINTER("btn_edit"), 54, 18, kEditY, ITEMS(m_editItems),
-    HidePainterSubmenu };
+const Row kFile { &Bar::m_pPanelFile, PAINTER("bk_file.jpg"), PAINTER("btn_file"), 0, 18, kFileY,
+    MenuItems<&Bar::m_fileItems>, HidePainterSubmenu };
+const Row kEdit { &Bar::m_pPanelEdit, PAINTER("bk_edit.jpg"), PAINTER("btn_edit"), 54, 18, kEditY,
+    MenuItems<&Bar::m_editItems>, HidePainterSubmenu };
 const MenuOpener kViewOpeners[] { { 4, OpenPainterView05Submenu } };
-const Row kView { &Bar::m_pPanelView, PAINTER("bk_view.jpg"), PAINTER("btn_view"), 108, 18, kViewY, ITEMS(m_viewItems),
-    HidePainterSubmenu, 4, 0, kViewOpeners };
+const Row kView { &Bar::m_pPanelView, PAINTER("bk_view.jpg"), PAINTER("btn_view"), 108, 18, kViewY,
+    MenuItems<&Bar::m_viewItems>, HidePainterSubmenu, 4, 0, kViewOpeners };
 const Row kImage { &Bar::m_pPanelImage, PAINTER("bk_image.jpg"), PAINTER("btn_image"), 162, 18, kImageY,
-    ITEMS(m_imageItems), HidePainterSubmenu };
+    MenuItems<&Bar::m_imageItems>, HidePainterSubmenu };
 const Row kColors { &Bar::m_pPanelColors, PAINTER("bk_color.jpg"), PAINTER("btn_color"), 216, 18, kColorsY,
-    ITEMS(m_colorsItems), HidePainterSubmenu };
-const Row kHelp { &Bar::m_pPanelHelp, PAINTER("bk_help.jpg"), PAINTER("btn_help"), 270, 18, kHelpY, ITEMS(m_helpItems),
-    HidePainterSubmenu };
+    MenuItems<&Bar::m_colorsItems>, HidePainterSubmenu };
+const Row kHelp { &Bar::m_pPanelHelp, PAINTER("bk_help.jpg"), PAINTER("btn_help"), 270, 18, kHelpY,
+    MenuItems<&Bar::m_helpItems>, HidePainterSubmenu };
 const Row kView05 { &Bar::m_pPanelView05, PAINTER("bk_view_05.jpg"), PAINTER("btn_view_05"), 273, 98, kView05Y,
-    ITEMS(m_view05Items), Kit::Inert, 4, 1 };
+    MenuItems<&Bar::m_view05Items>, Kit::Inert, 4, 1 };
 
 // CloseAll hides them in this order: the submenu first.
 const Row kPanels[] { kView05, kFile, kEdit, kView, kImage, kColors, kHelp };
@@ -51,21 +46,16 @@ const MenuTitleRow<Bar> kTitles[] {
     { PAINTER("btn_help"), &kHelp },
 };
 
-#undef ITEMS
 #undef PAINTER
 
 } // namespace
 
-const MenuBarTable<CMenu_Painter> CMenu_Painter::kTable { kTitles, kPanels, ClosePainterMenu, HookedBar,
+const MenuBarTable<CMenu_Painter> CMenu_Painter::kTable { kTitles, kPanels, ClosePainterMenu, &g_pfnGetMenu_Painter,
     TitleHover::CloseThenOpen, 54, 18 };
 
 CMenu_Painter::CMenu_Painter(CFrame* frame, int x, int y)
-    : CStepMenu(frame)
-    , m_x(x)
-    , m_y(y)
-    , m_pFrame(frame)
+    : CMenuBarOf(frame, x, y)
 {
-    RegisterWithCurrentQuestion(this);
     BuildFileMenu();
     BuildEditMenu();
     BuildViewMenu();
@@ -76,8 +66,6 @@ CMenu_Painter::CMenu_Painter(CFrame* frame, int x, int y)
     Kit::CreateTitles(*this);
 }
 
-CMenu_Painter::~CMenu_Painter() { g_pfnGetMenu_Painter = nullptr; }
-
 void CMenu_Painter::BuildFileMenu() { Kit::Build(*this, kFile); }
 void CMenu_Painter::BuildEditMenu() { Kit::Build(*this, kEdit); }
 void CMenu_Painter::BuildViewMenu() { Kit::Build(*this, kView); }
@@ -85,8 +73,6 @@ void CMenu_Painter::BuildImageMenu() { Kit::Build(*this, kImage); }
 void CMenu_Painter::BuildColorsMenu() { Kit::Build(*this, kColors); }
 void CMenu_Painter::BuildHelpMenu() { Kit::Build(*this, kHelp); }
 void CMenu_Painter::BuildView05Submenu() { Kit::Build(*this, kView05); }
-void CMenu_Painter::CloseAll() { Kit::CloseAll(*this); }
-void CMenu_Painter::PutAway() { Kit::PutAway(*this); }
 
 int ClosePainterMenu(CWnd* raiser) { return Kit::CloseMenu(raiser); }
 

@@ -10,11 +10,10 @@
 
 #include "shell/menu_table.h"
 
-class CMenu_Painter : public CObject, public CStepMenu {
+class CMenu_Painter : public CMenuBarOf<CMenu_Painter> {
 public:
     // Registers the bar with the current question, builds the panels and puts the titles at (x, y).
     CMenu_Painter(CFrame* frame, int x, int y);
-    ~CMenu_Painter() override;
 
     void BuildFileMenu();
     void BuildEditMenu();
@@ -24,15 +23,7 @@ public:
     void BuildHelpMenu();
     void BuildView05Submenu();
 
-    void CloseAll();
-    void PutAway() override;
-
     static const MenuBarTable<CMenu_Painter> kTable;
-
-    BOOL m_bOpen { FALSE };
-    int m_x { 0 };
-    int m_y { 0 };
-    CFrame* m_pFrame { nullptr };
 
     CButtonST* m_titles[6] {};
     CButtonST*& m_pTitleFile { m_titles[0] };

@@ -4,11 +4,13 @@
 // MenuBarKit<Bar> reads the table and gives the behaviour the bars share, so that a bar's own file holds
 // its table, its named builders and only the callbacks in which it goes its own way.
 //
-// The bar class provides m_bOpen, m_x, m_y, m_pFrame, an array m_titles and a static kTable. Every
-// callback of the kit asks the table's hook for the bar it works on and does nothing without one.
+// A bar class derives from CMenuBarOf<itself> (menu mode, origin, step window, registration, hook) and
+// provides an array m_titles and a static kTable. Every callback of the kit asks the table's hook for the
+// bar it works on and does nothing without one.
 
 #include "shell/menu_bar.h"
 
+#include "engine/frame_mgr.h"
 #include "state/globals.h"
 
 #include <array>
@@ -16,6 +18,7 @@
 #include <span>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 // The rows of a panel's items: the first at y0 plus its extra offset, each next one a pitch lower plus
 // its own extra offset.
@@ -31,6 +34,9 @@ template <size_t N> constexpr std::array<int, N> MenuRows(int y0, int pitch, con
     return rows;
 }
 
+// Where a bar keeps a panel's items, for a row: MenuItems<&Bar::m_fileItems>.
+template <auto Items, class Bar> std::span<CButtonST*> MenuItems(Bar& bar) { return bar.*Items; }
+
 // An item (from 0) that opens a lower panel, on hover and on click.
 struct MenuOpener {
     size_t item;
@@ -44,11 +50,24 @@ template <class Bar> struct MenuPanelRow {
     int dx; // where the panel stands from the bar's origin
     int dy;
     std::span<const int> ys; // the items' rows, top down
-    std::span<CButtonST*> (*items)(Bar&); // where the bar keeps the items
+    std::span<CButtonST*> (*items)(Bar&); // where the bar keeps the items; nullptr: on the panel only
     WndCallback hover; // the hover of the panel's items
     int itemX { 4 };
     int level { 0 }; // 0 drop-down, 1 submenu, 2 third level
     std::span<const MenuOpener> openers {};
+};
+
+// The hook a question sets to give the bar a menu's callbacks act on, read and cleared through the variable.
+template <class Bar> struct MenuBarHook {
+    using Get = Bar* (*)();
+    constexpr MenuBarHook(Get* hook)
+        : variable(hook)
+    {
+    }
+    Bar* operator()() const { return *variable ? (*variable)() : nullptr; }
+    void Clear() const { *variable = nullptr; }
+
+    Get* variable;
 };
 
 template <class Bar> struct MenuTitleRow {
@@ -78,7 +97,7 @@ template <class Bar> struct MenuBarTable {
     std::span<const MenuTitleRow<Bar>> titles;
     std::span<const MenuPanelRow<Bar>> panels; // CloseAll hides them in this order
     WndCallback leafClick; // the click of every item that opens nothing
-    Bar* (*hooked)(); // the bar the callbacks act on, through the class's hook
+    MenuBarHook<Bar> hooked; // the bar the callbacks act on, through the class's hook
     TitleHover titleHover;
     // Check-box titles of a fixed size, one width apart; a width of 0 gives plain titles sized to their
     // pictures, each one pixel right of the one before.
@@ -86,6 +105,7 @@ template <class Bar> struct MenuBarTable {
     int titleHeight;
     MenuPanels panelKind { MenuPanels::Child };
     const char* titlePressed { "_in.jpg" }; // the suffix of a title's picture when pressed or checked
+    int titlePitch { 0 }; // plain titles this far apart, left to left; 0: one pixel right of the one before
 };
 
 template <class Bar> class MenuBarKit {
@@ -102,7 +122,8 @@ public:
         CBkDialog* panel = CreateMenuPanel(bar.m_pFrame, kind, row.background);
         bar.*row.panel = panel;
         AttachMenuPanel(bar.m_pFrame, panel, kind, bar.m_x + row.dx, bar.m_y + row.dy);
-        std::span<CButtonST*> items = row.items(bar);
+        std::vector<CButtonST*> panelOnly(row.items ? 0 : row.ys.size());
+        std::span<CButtonST*> items = row.items ? row.items(bar) : std::span<CButtonST*>(panelOnly);
         CreateMenuItems(panel, row.itemX, row.ys, row.itemStem, 1001, row.hover, Table().leafClick, items);
         for (const MenuOpener& opener : row.openers) {
             items[opener.item]->m_pfnHover = opener.open;
@@ -117,6 +138,7 @@ public:
         bar.m_pFrame->LayoutChildren();
     }
 
+    // The titles, each at its place on the bar.
     static void CreateTitles(Bar& bar) { CreateTitles(bar, std::make_index_sequence<kTitleCount>()); }
 
     // Unchecks this bar's titles and hides the panels of the bar the hook gives.
@@ -130,16 +152,22 @@ public:
                 HidePanel(hooked->*row.panel);
     }
 
-    // The step the bar stands on is left: menu mode ends, the titles are unchecked and the bar's own
-    // panels hidden.
-    static void PutAway(Bar& bar)
+    // Unchecks this bar's titles and hides its own panels, whatever the hook gives.
+    static void CloseOwn(Bar& bar)
     {
-        bar.m_bOpen = FALSE;
         for (CButtonST* title : bar.m_titles)
             if (title)
                 title->SetCheck(0, TRUE);
         for (const MenuPanelRow<Bar>& row : Table().panels)
             HidePanel(bar.*row.panel);
+    }
+
+    // The step the bar stands on is left: menu mode ends, the titles are unchecked and the bar's own
+    // panels hidden.
+    static void PutAway(Bar& bar)
+    {
+        bar.m_bOpen = FALSE;
+        CloseOwn(bar);
     }
 
     // The default leaf click: closes the bar and leaves menu mode.
@@ -175,6 +203,14 @@ public:
             HideLevels(*bar, row.level);
             ShowBuilt(*bar, row);
         }
+        return 0;
+    }
+
+    // Shows the row's panel, built first when missing; every other panel stays as it is.
+    static int Show(const MenuPanelRow<Bar>& row)
+    {
+        if (Bar* bar = Hooked())
+            ShowBuilt(*bar, row);
         return 0;
     }
 
@@ -268,16 +304,45 @@ private:
                 .pressed = table.titlePressed });
     }
 
-    // Check-box titles stand one title width apart; plain ones one pixel right of the one before.
+    // Check-box titles stand one title width apart; plain ones the table's pitch apart, or one pixel right
+    // of the one before.
     template <size_t... K> static void CreateTitles(Bar& bar, std::index_sequence<K...>)
     {
         int x = bar.m_x;
         auto next = [&x](CButtonST* title) {
             CRect rc;
             title->GetWindowRect(&rc);
-            x += Table().titleWidth > 0 ? Table().titleWidth : rc.Width() + 1;
+            x += Table().titleWidth > 0  ? Table().titleWidth
+                : Table().titlePitch > 0 ? Table().titlePitch
+                                         : rc.Width() + 1;
             return title;
         };
         ((bar.m_titles[K] = next(CreateTitle<K>(bar, x))), ...);
+    }
+};
+
+// What every bar of the kit is made of: menu mode, its origin on the step window and the step window. A bar
+// registers with the current question when it is made, which deletes it, and clears its hook when deleted.
+template <class Bar> class CMenuBarOf : public CObject, public CStepMenu {
+public:
+    ~CMenuBarOf() override { Bar::kTable.hooked.Clear(); }
+
+    // Unchecks this bar's titles and hides the panels of the bar the hook gives.
+    void CloseAll() { MenuBarKit<Bar>::CloseAll(static_cast<Bar&>(*this)); }
+    void PutAway() override { MenuBarKit<Bar>::PutAway(static_cast<Bar&>(*this)); }
+
+    BOOL m_bOpen { FALSE };
+    int m_x { 0 };
+    int m_y { 0 };
+    CFrame* m_pFrame { nullptr };
+
+protected:
+    CMenuBarOf(CFrame* frame, int x, int y)
+        : CStepMenu(frame)
+        , m_x(x)
+        , m_y(y)
+        , m_pFrame(frame)
+    {
+        RegisterWithCurrentQuestion(this);
     }
 };

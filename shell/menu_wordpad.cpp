@@ -1,7 +1,5 @@
 #include "shell/menu_wordpad.h"
 
-#include "engine/frame_mgr.h"
-
 GetWordpadMenu g_pfnGetMenu_Wordpad = nullptr;
 
 namespace {
@@ -9,8 +7,6 @@ namespace {
 using Bar = CMenu_Wordpad;
 using Kit = MenuBarKit<Bar>;
 using Row = MenuPanelRow<Bar>;
-
-Bar* HookedBar() { return g_pfnGetMenu_Wordpad ? g_pfnGetMenu_Wordpad() : nullptr; }
 
 constexpr int kFileY[] = { 2, 20, 38, 56, 83, 101, 119, 146, 164, 191, 218 };
 constexpr int kEditY[] = { 2, 29, 47, 65, 83, 101, 119, 146, 164, 182, 209, 227, 245 };
@@ -20,20 +16,19 @@ constexpr int kFormatY[] = { 2, 20, 38, 56 };
 constexpr int kHelpY[] = { 2, 29 };
 
 #define WORDPAD(name) "menu_wordpad\\" name
-#define ITEMS(array) [](Bar& bar) { return std::span<CButtonST*>(bar.array); }
 
-const Row kFile { &Bar::m_pPanelFile, WORDPAD("bk_file.jpg"), WORDPAD("btn_file"), 0, 18, kFileY, ITEMS(m_fileItems),
-    OnWordpadItemHover };
-const Row kEdit { &Bar::m_pPanelEdit, WORDPAD("bk_edit.jpg"), WORDPAD("btn_edit"), 54, 18, kEditY, ITEMS(m_editItems),
-    OnWordpadItemHover };
-const Row kView { &Bar::m_pPanelView, WORDPAD("bk_view.jpg"), WORDPAD("btn_view"), 108, 18, kViewY, ITEMS(m_viewItems),
-    OnWordpadItemHover };
+const Row kFile { &Bar::m_pPanelFile, WORDPAD("bk_file.jpg"), WORDPAD("btn_file"), 0, 18, kFileY,
+    MenuItems<&Bar::m_fileItems>, OnWordpadItemHover };
+const Row kEdit { &Bar::m_pPanelEdit, WORDPAD("bk_edit.jpg"), WORDPAD("btn_edit"), 54, 18, kEditY,
+    MenuItems<&Bar::m_editItems>, OnWordpadItemHover };
+const Row kView { &Bar::m_pPanelView, WORDPAD("bk_view.jpg"), WORDPAD("btn_view"), 108, 18, kViewY,
+    MenuItems<&Bar::m_viewItems>, OnWordpadItemHover };
 const Row kInsert { &Bar::m_pPanelInsert, WORDPAD("bk_insert.jpg"), WORDPAD("btn_insert"), 162, 18, kInsertY,
-    ITEMS(m_insertItems), OnWordpadItemHover };
+    MenuItems<&Bar::m_insertItems>, OnWordpadItemHover };
 const Row kFormat { &Bar::m_pPanelFormat, WORDPAD("bk_format.jpg"), WORDPAD("btn_format"), 216, 18, kFormatY,
-    ITEMS(m_formatItems), OnWordpadItemHover };
-const Row kHelp { &Bar::m_pPanelHelp, WORDPAD("bk_help.jpg"), WORDPAD("btn_help"), 270, 18, kHelpY, ITEMS(m_helpItems),
-    OnWordpadItemHover };
+    MenuItems<&Bar::m_formatItems>, OnWordpadItemHover };
+const Row kHelp { &Bar::m_pPanelHelp, WORDPAD("bk_help.jpg"), WORDPAD("btn_help"), 270, 18, kHelpY,
+    MenuItems<&Bar::m_helpItems>, OnWordpadItemHover };
 
 // HideDropDowns hides them in this order.
 const Row kPanels[] { kEdit, kFile, kView, kInsert, kHelp, kFormat };
@@ -47,21 +42,16 @@ const MenuTitleRow<Bar> kTitles[] {
     { WORDPAD("btn_help"), &kHelp },
 };
 
-#undef ITEMS
 #undef WORDPAD
 
 } // namespace
 
-const MenuBarTable<CMenu_Wordpad> CMenu_Wordpad::kTable { kTitles, kPanels, CloseWordpadMenu, HookedBar,
+const MenuBarTable<CMenu_Wordpad> CMenu_Wordpad::kTable { kTitles, kPanels, CloseWordpadMenu, &g_pfnGetMenu_Wordpad,
     TitleHover::CloseThenOpen, 54, 18 };
 
 CMenu_Wordpad::CMenu_Wordpad(CFrame* frame, int x, int y)
-    : CStepMenu(frame)
-    , m_x(x)
-    , m_y(y)
-    , m_pFrame(frame)
+    : CMenuBarOf(frame, x, y)
 {
-    RegisterWithCurrentQuestion(this);
     BuildFileMenu();
     BuildEditMenu();
     BuildViewMenu();
@@ -71,19 +61,15 @@ CMenu_Wordpad::CMenu_Wordpad(CFrame* frame, int x, int y)
     Kit::CreateTitles(*this);
 }
 
-CMenu_Wordpad::~CMenu_Wordpad() { g_pfnGetMenu_Wordpad = nullptr; }
-
 void CMenu_Wordpad::BuildFileMenu() { Kit::Build(*this, kFile); }
 void CMenu_Wordpad::BuildEditMenu() { Kit::Build(*this, kEdit); }
 void CMenu_Wordpad::BuildViewMenu() { Kit::Build(*this, kView); }
 void CMenu_Wordpad::BuildInsertMenu() { Kit::Build(*this, kInsert); }
 void CMenu_Wordpad::BuildFormatMenu() { Kit::Build(*this, kFormat); }
 void CMenu_Wordpad::BuildHelpMenu() { Kit::Build(*this, kHelp); }
-void CMenu_Wordpad::CloseAll() { Kit::CloseAll(*this); }
-void CMenu_Wordpad::PutAway() { Kit::PutAway(*this); }
 void CMenu_Wordpad::HideDropDowns()
 {
-    if (Bar* bar = HookedBar())
+    if (Bar* bar = Kit::Hooked())
         for (const Row& row : kPanels)
             HidePanel(bar->*row.panel);
 }
@@ -95,7 +81,7 @@ int OnWordpadItemHover(CWnd* raiser) { return Kit::Inert(raiser); }
 // with it) and its drop-down shown, so File ends unchecked until the pointer rests on it again.
 int OnWordpadFileHover(CWnd*)
 {
-    Bar* bar = HookedBar();
+    Bar* bar = Kit::Hooked();
     if (!bar)
         return 0;
     if (!bar->m_bOpen) {

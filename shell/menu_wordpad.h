@@ -10,11 +10,10 @@
 
 #include "shell/menu_table.h"
 
-class CMenu_Wordpad : public CObject, public CStepMenu {
+class CMenu_Wordpad : public CMenuBarOf<CMenu_Wordpad> {
 public:
     // Registers the bar with the current question, builds the drop-downs and puts the titles at (x, y).
     CMenu_Wordpad(CFrame* frame, int x, int y);
-    ~CMenu_Wordpad() override;
 
     void BuildFileMenu();
     void BuildEditMenu();
@@ -23,17 +22,10 @@ public:
     void BuildFormatMenu();
     void BuildHelpMenu();
 
-    void CloseAll();
-    void PutAway() override;
     // Hides the drop-downs of the bar the hook gives.
     void HideDropDowns();
 
     static const MenuBarTable<CMenu_Wordpad> kTable;
-
-    BOOL m_bOpen { FALSE };
-    int m_x { 0 };
-    int m_y { 0 };
-    CFrame* m_pFrame { nullptr };
 
     CButtonST* m_titles[6] {};
     CButtonST*& m_pTitleFile { m_titles[0] };

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -153,6 +156,51 @@ TEST(StepScreen, AFolderWindowsMenuTitlesStandWhereTheLiveMenuBarDrawsThem)
             inText += ink(x);
         EXPECT_GT(inText, 10) << "title " << title;
         EXPECT_EQ(ink(left + 3), 0) << "title " << title; // the bar's own padding before the text
+    }
+}
+
+// A drawn menu bar whose titles are an application's shows the pictures the application's live bar shows,
+// where it shows them, so that the bar does not change between the steps that show the live bar and those
+// that do not: Notepad's titles one width apart, the player's blue ones a pixel apart, a title marked
+// selected in its pressed look. A bar of other titles keeps its text.
+TEST(StepScreen, AnApplicationsMenuBarIsDrawnAsItsLiveBarDrawsIt)
+{
+    struct Case {
+        const char* sheet;
+        const char* titles;
+        int pitch;
+        size_t selected; // the title marked '*', or none
+    };
+    for (const Case& c :
+        { Case { "menu_notepad.dll/notepad.menus.txt", "文件(F)|编辑(E)|格式(O)|查看(V)|帮助(H)", 54, 9 },
+            Case { "menu_mpmain.dll/mediaplayer.menus.txt", "文件(F)|*查看(V)|播放(P)|工具(T)|帮助(H)", 55, 1 } }) {
+        const std::string path = std::string(STUDIO_COURSE_DIR) + "/db/share/" + c.sheet;
+        std::ifstream in(path, std::ios::binary);
+        const std::string sheet { std::istreambuf_iterator<char>(in), {} };
+        std::optional<mkcourse::MenuBarPictures> bar = mkcourse::MenuBarPicturesOf(sheet, c.sheet);
+        ASSERT_TRUE(bar) << path;
+        EXPECT_EQ(bar->pitch, c.pitch) << c.sheet;
+        ScreenPlan plan;
+        plan.items = {
+            { .kind = ScreenKind::Window, .place = mkcourse::ScreenRect { 40, 50, 600, 400 }, .text = "窗口" },
+            { .kind = ScreenKind::MenuBar, .place = mkcourse::ScreenRect { 50, 90, 0, 0 }, .text = c.titles },
+            { .kind = ScreenKind::MenuBar, .place = mkcourse::ScreenRect { 50, 300, 0, 0 }, .text = "游戏(G)|帮助(H)" }
+        };
+        plan.menuBars = std::make_shared<std::vector<mkcourse::MenuBarPictures>>(1, *bar);
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(bar->resting.size(), 5u);
+        for (size_t n = 0; n < bar->resting.size(); ++n) {
+            const HBITMAP& picture = n == c.selected ? bar->pressed[n] : bar->resting[n];
+            int differing = 0;
+            for (int y = 0; y < picture->Height(); ++y)
+                for (int x = 0; x < picture->Width(); ++x)
+                    differing += screen->GetPixel(50 + int(n) * c.pitch + x, 90 + y) != picture->GetPixel(x, y);
+            EXPECT_EQ(differing, 0) << c.sheet << ", title " << n;
+        }
+        EXPECT_EQ(screen->GetPixel(50 + 5 * c.pitch - 1, 95), bar->fill) << c.sheet << ": the bar between titles";
+        EXPECT_EQ(mkcourse::DescribePlan(plan).find("游戏(G)|帮助(H)\tas"), std::string::npos);
+        EXPECT_NE(mkcourse::DescribePlan(plan).find(std::string(c.titles) + "\tas " + c.sheet), std::string::npos);
     }
 }
 

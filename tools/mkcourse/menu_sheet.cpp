@@ -3,6 +3,7 @@
 #include "tools/mkcourse/picture.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -195,6 +196,8 @@ bool SheetReader::Directive(const std::string& line)
         m_panelDescription = out.str();
         return true;
     }
+    if (word == "pitch")
+        return std::atoi(name.c_str()) > 0 && in.eof() ? true : Fail("bad pitch: " + line);
     if (word == "pressed") {
         if (name.empty() || !in.eof())
             return Fail("bad pressed: " + line);
@@ -273,6 +276,49 @@ std::map<std::string, std::string> MenuSheetLabels(std::string_view sheet)
         if (!reader.Line(line))
             break;
     return std::move(reader.labels());
+}
+
+std::optional<MenuBarTitles> MenuBarTitlesOf(std::string_view sheet)
+{
+    MenuBarTitles titles;
+    std::string pressed = "_in.jpg";
+    int firstWidth = 0;
+    std::istringstream in { std::string(sheet) };
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == '#')
+            continue;
+        std::istringstream words { line };
+        std::string word, name, look, size;
+        words >> word >> name;
+        if (word == "pitch") {
+            titles.pitch = std::atoi(name.c_str());
+            if (titles.pitch <= 0)
+                return std::nullopt;
+        } else if (word == "pressed") {
+            pressed = "_" + name + ".jpg";
+        } else if (word == "look" && name == "title") {
+            std::string fill;
+            if (!(words >> fill) || !ParseColour(fill, titles.fill))
+                return std::nullopt;
+        } else if (word == "button" && (words >> look) && look == "title") {
+            int width = 0, height = 0;
+            std::string label;
+            if (!(words >> size) || !ParseSize(size, width, height) || !std::getline(words >> std::ws, label))
+                return std::nullopt;
+            label.erase(label.find_last_not_of(" \r") + 1);
+            if (titles.labels.empty())
+                firstWidth = width;
+            titles.labels.push_back(label);
+            titles.resting.push_back(name + "_out.jpg");
+            titles.pressed.push_back(name + pressed);
+        }
+    }
+    if (titles.labels.empty())
+        return std::nullopt;
+    if (titles.pitch == 0)
+        titles.pitch = firstWidth;
+    return titles;
 }
 
 } // namespace mkcourse

@@ -18,10 +18,14 @@
 //        one entry with the pictures btn_start_in.jpg (under the pointer) and btn_start_out.jpg
 //   pressed ro
 //        the entries below name their picture under the pointer NAME_ro.jpg instead of NAME_in.jpg
+//   pitch 55
+//        a menu bar's titles (the entries in the look "title") stand this far apart, left to left, as the
+//        application's live bar lays them; without it, one title's width apart
 //
 // Each entry NAME gives NAME_in.jpg and NAME_out.jpg. Blank lines and lines starting with '#' are
 // ignored.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,5 +43,17 @@ std::optional<std::vector<std::pair<std::string, std::string>>> ExpandMenuSheet(
 // The label of every entry a sheet describes, by the entry's name ("btn_smenu_20" -> "关闭计算机(U)"), a
 // submenu's arrow left out; as far as the sheet can be read.
 std::map<std::string, std::string> MenuSheetLabels(std::string_view sheet);
+
+// The titles of the menu bar a sheet describes, as the application's live bar lays them: each title's
+// label and the names of its pictures at rest and under the pointer, in order, and their pitch.
+struct MenuBarTitles {
+    std::vector<std::string> labels;
+    std::vector<std::string> resting;
+    std::vector<std::string> pressed;
+    int pitch { 0 };
+    std::uint32_t fill { 0xECE9D8 }; // the titles' fill at rest (0xRRGGBB), the bar's between them
+};
+// nullopt for a sheet without titles or with a line about them that cannot be read.
+std::optional<MenuBarTitles> MenuBarTitlesOf(std::string_view sheet);
 
 } // namespace mkcourse

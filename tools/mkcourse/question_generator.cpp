@@ -65,6 +65,7 @@ namespace {
         ScreenSheets screens {};
         TaskTexts tasks {};
         std::map<std::string, std::string> menuLabels {}; // "menu_smenu\\btn_smenu_20" (lower case) -> its label
+        std::shared_ptr<const std::vector<MenuBarPictures>> menuBars {}; // the applications' bars
         std::string error {};
     };
 
@@ -93,6 +94,25 @@ namespace {
         return labels;
     }
 
+    // The application menu bars the shared packs' menu sheets describe, with their title pictures, in the
+    // order of the packs' names.
+    std::shared_ptr<const std::vector<MenuBarPictures>> MenuBarsOf(const std::string& shareFolder)
+    {
+        auto bars = std::make_shared<std::vector<MenuBarPictures>>();
+        std::vector<std::filesystem::path> sheets;
+        std::error_code ec;
+        for (const auto& pack : std::filesystem::directory_iterator(shareFolder, ec))
+            for (const auto& file : std::filesystem::directory_iterator(pack.path(), ec))
+                if (file.path().filename().string().ends_with(".menus.txt"))
+                    sheets.push_back(file.path());
+        std::sort(sheets.begin(), sheets.end());
+        for (const auto& path : sheets)
+            if (std::optional<MenuBarPictures> bar
+                = MenuBarPicturesOf(ReadSheetFile(path.string()), path.filename().string()))
+                bars->push_back(std::move(*bar));
+        return bars;
+    }
+
     const CourseTexts& TextsOfCourse()
     {
         static std::mutex guard;
@@ -108,6 +128,7 @@ namespace {
             if (tasks)
                 texts.tasks = std::move(*tasks);
             texts.menuLabels = MenuLabelsOf(CourseSource() + "/db/share");
+            texts.menuBars = MenuBarsOf(CourseSource() + "/db/share");
         }
         return texts;
     }
@@ -1157,6 +1178,7 @@ PlannedStep Generator::PlanOf(int step)
 {
     PlannedStep planned;
     ScreenPlan& plan = planned.plan;
+    plan.menuBars = m_texts.menuBars;
     std::optional<ScreenItem> untitled;
     for (const ScreenItem* item : m_texts.screens.ItemsOf(m_id, step)) {
         if (item->kind == ScreenKind::Hint)

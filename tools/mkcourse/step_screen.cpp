@@ -4,6 +4,7 @@
 #include "platform/gfx/font.h"
 #include "platform/gfx/font_config.h"
 #include "platform/wnd/controls/xp_theme.h"
+#include "tools/mkcourse/menu_sheet.h"
 #include "tools/mkcourse/picture.h"
 
 #include <cairo.h>
@@ -174,6 +175,7 @@ namespace {
         void Item(const ScreenItem& item, bool hot, bool onDesktop);
         void Taskbar(const std::vector<const ScreenItem*>& tasks, const std::string& clock);
         void Button(const ScreenRect& r, const std::string& caption, bool hot, bool isDefault = false);
+        void ApplicationBarItem(const ScreenItem& item, const MenuBarPictures& bar, bool hot);
 
     private:
         void Text(const std::string& text, const ScreenRect& r, COLORREF colour, UINT format = DT_LEFT | DT_VCENTER,
@@ -811,6 +813,38 @@ namespace {
         }
     }
 
+    // The application's bar whose titles, in order, are the drawn bar's; nullptr when none is.
+    const MenuBarPictures* ApplicationBar(const ScreenPlan& plan, const ScreenItem& item)
+    {
+        if (item.kind != ScreenKind::MenuBar || !plan.menuBars)
+            return nullptr;
+        std::vector<std::string> titles;
+        for (const std::string& entry : item.Entries())
+            titles.push_back(entry.starts_with("*") ? entry.substr(1) : entry);
+        for (const MenuBarPictures& bar : *plan.menuBars)
+            if (bar.labels == titles)
+                return &bar;
+        return nullptr;
+    }
+
+    // The titles as the application's live bar draws them, each picture where the live bar puts it.
+    void Painter::ApplicationBarItem(const ScreenItem& item, const MenuBarPictures& bar, bool hot)
+    {
+        const ScreenRect r = ExtentOf(item);
+        const int height = !bar.resting.empty() && bar.resting[0] ? bar.resting[0]->Height() : 20;
+        Fill({ r.x, r.y, bar.pitch * int(bar.resting.size()), height }, bar.fill);
+        for (size_t n = 0; n < bar.resting.size(); ++n) {
+            const bool selected = item.Entries()[n].starts_with("*") || (hot && n == 0);
+            const HBITMAP& picture = selected ? bar.pressed[n] : bar.resting[n];
+            if (!picture)
+                continue;
+            cairo_save(m_cr);
+            cairo_set_source_surface(m_cr, picture->Surface(), r.x + int(n) * bar.pitch, r.y);
+            cairo_paint(m_cr);
+            cairo_restore(m_cr);
+        }
+    }
+
     void Painter::MenuBarItem(const ScreenItem& item, bool hot)
     {
         const ScreenRect r = ExtentOf(item);
@@ -1182,6 +1216,8 @@ HBITMAP DrawStepScreen(const ScreenPlan& plan)
         const ScreenItem& item = plan.items[i];
         if (IsFrame(item.kind))
             painter.Frame(item, HasOwnPane(plan, item));
+        else if (const MenuBarPictures* bar = ApplicationBar(plan, item))
+            painter.ApplicationBarItem(item, *bar, IsHot(plan, i));
         else if (item.kind != ScreenKind::Task && item.kind != ScreenKind::Clock && item.kind != ScreenKind::Menu)
             painter.Item(item, IsHot(plan, i), OnDesktop(plan, ExtentOf(item)));
     }
@@ -1189,6 +1225,33 @@ HBITMAP DrawStepScreen(const ScreenPlan& plan)
         if (plan.items[i].kind == ScreenKind::Menu)
             painter.Item(plan.items[i], IsHot(plan, i), false);
     return screen;
+}
+
+std::optional<MenuBarPictures> MenuBarPicturesOf(std::string_view sheet, const std::string& name)
+{
+    std::optional<MenuBarTitles> titles = MenuBarTitlesOf(sheet);
+    auto pictures = titles ? ExpandMenuSheet(sheet) : std::nullopt;
+    if (!pictures)
+        return std::nullopt;
+    auto decoded = [&pictures](const std::string& file) {
+        for (const auto& [picture, bytes] : *pictures)
+            if (picture == file)
+                return Bitmap::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        return HBITMAP();
+    };
+    MenuBarPictures bar { .name = name,
+        .labels = titles->labels,
+        .resting = {},
+        .pressed = {},
+        .pitch = titles->pitch,
+        .fill = RGB(titles->fill >> 16, (titles->fill >> 8) & 0xFF, titles->fill & 0xFF) };
+    for (size_t n = 0; n < titles->labels.size(); ++n) {
+        bar.resting.push_back(decoded(titles->resting[n]));
+        bar.pressed.push_back(decoded(titles->pressed[n]));
+        if (!bar.resting.back() || !bar.pressed.back())
+            return std::nullopt;
+    }
+    return bar;
 }
 
 std::string DescribePlan(const ScreenPlan& plan)
@@ -1199,7 +1262,10 @@ std::string DescribePlan(const ScreenPlan& plan)
         if (item.place)
             text += " " + std::to_string(item.place->x) + "," + std::to_string(item.place->y) + ","
                 + std::to_string(item.place->width) + "," + std::to_string(item.place->height);
-        text += "\t" + item.text + "\n";
+        text += "\t" + item.text;
+        if (const MenuBarPictures* bar = ApplicationBar(plan, item))
+            text += "\tas " + bar->name + " " + std::to_string(bar->pitch);
+        text += "\n";
     }
     text += "hot";
     for (size_t index : plan.hot)

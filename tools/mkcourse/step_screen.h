@@ -8,7 +8,10 @@
 #include "platform/gfx/bitmap.h"
 #include "tools/mkcourse/screen_sheet.h"
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,11 +24,28 @@ constexpr int kTitleBarHeight = 30; // the blue bar of a window or dialog, its t
 constexpr int kIconCellWidth = 70; // a large icon's cell: the icon at its top, the name below
 constexpr int kIconCellHeight = 64;
 
+// An application's menu bar as its live bar draws it: a drawn menu bar with these titles shows these pictures,
+// pitch pixels apart, so that the bar looks the same on the steps that show the live one and those that do not.
+struct MenuBarPictures {
+    std::string name; // the menu sheet's, for the plan's description
+    std::vector<std::string> labels;
+    std::vector<HBITMAP> resting;
+    std::vector<HBITMAP> pressed;
+    int pitch { 0 };
+    COLORREF fill { 0 }; // the bar's between its titles
+};
+
+// The application menu bar a menu sheet (menu_sheet.h) describes, named name; nullopt for a sheet without one
+// or that cannot be read.
+std::optional<MenuBarPictures> MenuBarPicturesOf(std::string_view sheet, const std::string& name);
+
 struct ScreenPlan {
     // Drawn on the desktop and the taskbar (with its task buttons) in this order, frames (windows, dialogs,
     // folders) and what lies in them alike, so that a frame covers what came before it; open menus last.
     std::vector<ScreenItem> items;
     std::vector<size_t> hot; // items shown under the pointer (a hot button, a selected icon or entry)
+    // The applications' menu bars; a drawn bar whose titles are none of these is drawn in text.
+    std::shared_ptr<const std::vector<MenuBarPictures>> menuBars {};
 };
 
 // The desktop icons the screen of plan shows, down the left column: those its desktop line names, else the
