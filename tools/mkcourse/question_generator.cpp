@@ -1129,6 +1129,8 @@ void Generator::CheckTold(int step)
                 shown(InFrame(GateControl(gate)), "the control" + at(InFrame(GateControl(gate))));
             }
     }
+    for (const std::string& fault : LabelsOutsideFrames(m_screens[step].plan))
+        Untold(step, fault);
     for (const ScreenItem& item : m_screens[step].plan.items) {
         const bool frame
             = item.kind == ScreenKind::Window || item.kind == ScreenKind::Dialog || item.kind == ScreenKind::Folder;
@@ -1199,8 +1201,10 @@ PlannedStep Generator::PlanOf(int step)
             if (GateControl(gate))
                 take(InFrame(GateControl(gate)));
     }
-    if (framed || !around)
+    if (framed || !around) {
+        PlaceInFrames(plan);
         return planned;
+    }
     ScreenRect frame { around->x - kDialogMargin, around->y - kDialogMargin - kTitleBarHeight,
         around->width + 2 * kDialogMargin, around->height + 2 * kDialogMargin + kTitleBarHeight };
     int left = std::max(0, frame.x);
@@ -1216,6 +1220,7 @@ PlannedStep Generator::PlanOf(int step)
             shifted[shape] = index + 1;
         planned.drawnAt = shifted;
     }
+    PlaceInFrames(plan);
     return planned;
 }
 
