@@ -1168,6 +1168,9 @@ PlannedStep Generator::PlanOf(int step)
         else
             plan.items.push_back(*item);
     }
+    // The sheet's labels keep inside the frames the sheet draws; a dialog placed around the controls below
+    // is drawn from the rows' boxes, not from the labels, and holds no label to check.
+    PlaceInFrames(plan);
     // A step whose sheet gives it a frame, or puts it on the desktop (a rename box under an icon), gets no
     // dialog around its controls.
     const bool framed = std::any_of(plan.items.begin(), plan.items.end(),
@@ -1201,10 +1204,8 @@ PlannedStep Generator::PlanOf(int step)
             if (GateControl(gate))
                 take(InFrame(GateControl(gate)));
     }
-    if (framed || !around) {
-        PlaceInFrames(plan);
+    if (framed || !around)
         return planned;
-    }
     ScreenRect frame { around->x - kDialogMargin, around->y - kDialogMargin - kTitleBarHeight,
         around->width + 2 * kDialogMargin, around->height + 2 * kDialogMargin + kTitleBarHeight };
     int left = std::max(0, frame.x);
@@ -1220,7 +1221,6 @@ PlannedStep Generator::PlanOf(int step)
             shifted[shape] = index + 1;
         planned.drawnAt = shifted;
     }
-    PlaceInFrames(plan);
     return planned;
 }
 
