@@ -444,8 +444,9 @@ TEST(StepScreen, LabelsKeepInsideTheirFrameAndWhatReachesOutIsFound)
     for (const Case& c : cases) {
         const ScreenItem& item = plan.items[c.item];
         const ScreenRect label = mkcourse::TextAreaOf(item);
-        if (c.label.x)
+        if (c.label.x) {
             EXPECT_EQ(label.x, c.label.x) << item.text;
+        }
         EXPECT_EQ(label.y, c.label.y) << item.text;
         const bool found = std::any_of(faults.begin(), faults.end(),
             [&](const std::string& fault) { return fault.find(item.Plain()) != std::string::npos; });
