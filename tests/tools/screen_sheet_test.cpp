@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -448,6 +449,59 @@ TEST(StepLabels, NameNothingAFrameDrawnLaterCovers)
         const mkcourse::Spot* spot = labels.Naming(c.box);
         EXPECT_EQ(spot ? spot->name : "", c.name) << c.box.x << "," << c.box.y;
     }
+}
+
+// Each label keeps inside the window or dialog it stands in: a field's caption goes above the field where
+// the dialog leaves no room at its left, a box given a size wraps its label, and what reaches out is found.
+TEST(StepScreen, LabelsKeepInsideTheirFrameAndWhatReachesOutIsFound)
+{
+    using mkcourse::ScreenRect;
+    ScreenPlan plan;
+    plan.items = {
+        { .kind = ScreenKind::Window, .place = ScreenRect { 0, 0, 800, 568 }, .text = "通讯簿 - 主标识" },
+        { .kind = ScreenKind::Text, .place = ScreenRect { 10, 100, 0, 0 }, .text = "共享联系人" }, // behind the dialog
+        { .kind = ScreenKind::Dialog, .place = ScreenRect { 60, 12, 460, 450 }, .text = "属性|?" },
+        { .kind = ScreenKind::Edit, .place = ScreenRect { 95, 156, 94, 18 }, .text = "姓(L):|" },
+        { .kind = ScreenKind::Edit, .place = ScreenRect { 248, 156, 94, 18 }, .text = "名(F):|" },
+        { .kind = ScreenKind::Edit, .place = ScreenRect { 146, 217, 239, 17 }, .text = "电子邮件地址(M):|" },
+        { .kind = ScreenKind::Radio,
+            .place = ScreenRect { 300, 300, 200, 30 },
+            .text = "在任务栏中显示其他语言栏图标(A)" },
+        { .kind = ScreenKind::Check,
+            .place = ScreenRect { 400, 340, 0, 0 },
+            .text = "语言栏非活动时，以透明状态显示(T)" },
+        { .kind = ScreenKind::Text,
+            .place = ScreenRect { 400, 380, 0, 0 },
+            .text = "位置: C:\\Documents and Settings" },
+    };
+    mkcourse::PlaceInFrames(plan);
+    struct Case {
+        size_t item;
+        ScreenRect label; // x, y of where its text stands; 0 for either where it does not matter
+        bool outside;
+    } cases[] = {
+        { 1, { 10, 100 }, false }, // in the window the dialog covers
+        { 3, { 95, 139 }, false }, // no room at the field's left within the dialog: above the field
+        { 4, { 0, 158 }, false }, // room: at its left
+        { 5, { 146, 200 }, false },
+        { 6, { 318, 299 }, false }, // wrapped within its place
+        { 7, { 418, 339 }, true }, // one line past the dialog's right edge
+        { 8, { 400, 380 }, true },
+    };
+    const std::vector<std::string> faults = mkcourse::LabelsOutsideFrames(plan);
+    for (const Case& c : cases) {
+        const ScreenItem& item = plan.items[c.item];
+        const ScreenRect label = mkcourse::TextAreaOf(item);
+        if (c.label.x) {
+            EXPECT_EQ(label.x, c.label.x) << item.text;
+        }
+        EXPECT_EQ(label.y, c.label.y) << item.text;
+        const bool found = std::any_of(faults.begin(), faults.end(),
+            [&](const std::string& fault) { return fault.find(item.Plain()) != std::string::npos; });
+        EXPECT_EQ(found, c.outside) << item.text;
+    }
+    EXPECT_EQ(faults.size(), 2u);
+    EXPECT_NE(faults.front().find("at (60,12)"), std::string::npos) << faults.front();
 }
 
 // A folder window's toolbar buttons stand where Windows XP puts them from its menu bar, so that a

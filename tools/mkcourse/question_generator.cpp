@@ -1150,6 +1150,8 @@ void Generator::CheckTold(int step)
                 shown(InFrame(GateControl(gate)), "the control" + at(InFrame(GateControl(gate))));
             }
     }
+    for (const std::string& fault : LabelsOutsideFrames(m_screens[step].plan))
+        Untold(step, fault);
     for (const ScreenItem& item : m_screens[step].plan.items) {
         const bool frame
             = item.kind == ScreenKind::Window || item.kind == ScreenKind::Dialog || item.kind == ScreenKind::Folder;
@@ -1188,6 +1190,9 @@ PlannedStep Generator::PlanOf(int step)
         else
             plan.items.push_back(*item);
     }
+    // The sheet's labels keep inside the frames the sheet draws; a dialog placed around the controls below
+    // is drawn from the rows' boxes, not from the labels, and holds no label to check.
+    PlaceInFrames(plan);
     // A step whose sheet gives it a frame, or puts it on the desktop (a rename box under an icon), gets no
     // dialog around its controls.
     const bool framed = std::any_of(plan.items.begin(), plan.items.end(),

@@ -60,6 +60,9 @@ struct ScreenItem {
     int method { 0 }; // a hint's method
     std::string text {}; // UTF-8
     std::string where {}; // "ctm1001-1047.txt:12", for messages
+    // The frame the item stands in (the last window, dialog or folder before it that holds its corner), set
+    // when a step's screen is planned: its labels keep inside it.
+    std::optional<ScreenRect> frame {};
 
     bool OnStep(int step) const;
     // The text without its marker: a leading '*' marks a checked box, a selected entry, the default button.

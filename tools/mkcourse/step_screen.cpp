@@ -30,6 +30,7 @@ namespace {
     constexpr COLORREF kTabBorder = RGB(145, 155, 156);
     constexpr COLORREF kGroupLine = RGB(208, 208, 191);
     constexpr COLORREF kGroupText = RGB(0, 70, 213);
+    constexpr int kFrameInset = 4; // a frame's border, which no label of it covers
     constexpr int kTextHeight = 12; // the screens' font: 12 pixels, as the simulated controls' own
     constexpr int kMenuRow = 22;
     constexpr int kMenuSeparator = 8;
@@ -76,13 +77,14 @@ namespace {
         return text.empty() ? 0 : int(font.MeasureText(text).cx);
     }
 
-    // Where a field's caption stands: at its left where the screen has room, else above it.
-    ScreenRect CaptionOfField(const ScreenRect& field, const std::string& caption)
+    // Where a field's caption stands: at its left where its frame (else the screen) has room, else above it.
+    ScreenRect CaptionOfField(
+        const ScreenRect& field, const std::string& caption, const std::optional<ScreenRect>& frame)
     {
         const int width = TextWidth(caption);
         if (width == 0)
             return {};
-        if (field.x - width - 6 >= 0)
+        if (field.x - width - 6 >= (frame ? frame->x + kFrameInset : 0))
             return { field.x - width - 6, field.y + (field.height - 14) / 2, width, 14 };
         return { field.x, field.y - 17, width, 14 };
     }
@@ -710,7 +712,8 @@ namespace {
             xp::RadioButton(m_dc, box, item.Marked(), look);
         else
             xp::CheckBox(m_dc, box, item.Marked() ? 1 : 0, look);
-        Text(item.Plain(), TextAreaOf(item), kBlack);
+        const bool wrapped = item.place && item.place->width > 0 && item.place->height > 0;
+        Text(item.Plain(), TextAreaOf(item), kBlack, wrapped ? DT_LEFT | DT_TOP | DT_WORDBREAK : DT_LEFT | DT_VCENTER);
     }
 
     void Painter::FieldItem(const ScreenItem& item, bool combo)
@@ -1116,7 +1119,7 @@ ScreenRect ExtentOf(const ScreenItem& item)
         return sized ? r : ScreenRect { r.x, r.y, 75, 23 };
     case ScreenKind::Check:
     case ScreenKind::Radio:
-        return { r.x, r.y, xp::kCheckBoxSize + 5 + TextWidth(item.Plain()), xp::kCheckBoxSize };
+        return sized ? r : ScreenRect { r.x, r.y, xp::kCheckBoxSize + 5 + TextWidth(item.Plain()), xp::kCheckBoxSize };
     case ScreenKind::Edit:
         return sized ? r : ScreenRect { r.x, r.y, 150, 20 };
     case ScreenKind::Combo:
@@ -1164,10 +1167,13 @@ ScreenRect TextAreaOf(const ScreenItem& item)
         return r;
     case ScreenKind::Check:
     case ScreenKind::Radio:
+        // A box given its size wraps its label within it, as a long option's label wraps in its dialog.
+        if (item.place && item.place->width > 0 && item.place->height > 0)
+            return { r.x + xp::kCheckBoxSize + 5, r.y - 1, r.width - xp::kCheckBoxSize - 5, r.height + 1 };
         return { r.x + xp::kCheckBoxSize + 5, r.y - 1, TextWidth(item.Plain()), 15 };
     case ScreenKind::Edit:
     case ScreenKind::Combo:
-        return CaptionOfField(r, FieldCaption(item));
+        return CaptionOfField(r, FieldCaption(item), item.frame);
     case ScreenKind::Icon: {
         if (HasSideName(r)) {
             const int left = r.height < kLargeIconCell ? 22 : 38;
@@ -1192,6 +1198,49 @@ ScreenRect TextAreaOf(const ScreenItem& item)
     default:
         return {};
     }
+}
+
+void PlaceInFrames(ScreenPlan& plan)
+{
+    std::vector<ScreenRect> frames;
+    for (ScreenItem& item : plan.items) {
+        if (IsFrame(item.kind)) {
+            frames.push_back(ExtentOf(item));
+            continue;
+        }
+        item.frame.reset();
+        // Open menus are drawn over everything; the desktop's parts stand in no frame.
+        if (!item.place || item.kind == ScreenKind::Menu || item.kind == ScreenKind::Task
+            || item.kind == ScreenKind::Desktop)
+            continue;
+        const ScreenRect at = *item.place;
+        for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame)
+            if (Contains(*frame, at.x, at.y)) {
+                item.frame = *frame;
+                break;
+            }
+    }
+}
+
+std::vector<std::string> LabelsOutsideFrames(const ScreenPlan& plan)
+{
+    std::vector<std::string> faults;
+    for (const ScreenItem& item : plan.items) {
+        const bool labelled = item.kind == ScreenKind::Text || item.kind == ScreenKind::Edit
+            || item.kind == ScreenKind::Combo || item.kind == ScreenKind::Check || item.kind == ScreenKind::Radio;
+        const ScreenRect label = TextAreaOf(item);
+        if (!labelled || !item.frame || label.width <= 0 || label.height <= 0)
+            continue;
+        const ScreenRect& f = *item.frame;
+        if (label.x >= f.x && label.y >= f.y && label.x + label.width <= f.x + f.width
+            && label.y + label.height <= f.y + f.height)
+            continue;
+        faults.push_back(std::string("the ") + ScreenKindName(item.kind) + " \"" + item.Plain() + "\" at ("
+            + std::to_string(label.x) + "," + std::to_string(label.y) + ") stands outside its frame at ("
+            + std::to_string(f.x) + "," + std::to_string(f.y) + ")"
+            + (item.where.empty() ? "" : " (" + item.where + ")"));
+    }
+    return faults;
 }
 
 HBITMAP DrawStepScreen(const ScreenPlan& plan)

@@ -52,6 +52,14 @@ struct ScreenPlan {
 // usual ones.
 std::vector<ScreenItem> DesktopIconsOf(const ScreenPlan& plan);
 
+// Gives each item of plan the frame it stands in (ScreenItem::frame), as the screen draws them: a field's
+// caption then keeps inside its dialog.
+void PlaceInFrames(ScreenPlan& plan);
+// Each label of plan (a caption, a box's text, a plain text) that reaches out of the frame it stands in,
+// as a fault ("the edit \"电子邮件地址(M):\" at (44,219) stands outside its frame at (60,12)"); call it
+// after PlaceInFrames.
+std::vector<std::string> LabelsOutsideFrames(const ScreenPlan& plan);
+
 // The screen of plan, 800 x 600.
 HBITMAP DrawStepScreen(const ScreenPlan& plan);
 

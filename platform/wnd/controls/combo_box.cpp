@@ -129,6 +129,15 @@ void ComboBox::DragListThumb(POINT screen)
         ShowListFrom(top);
 }
 
+void ComboBox::LightItemAt(POINT screen)
+{
+    const int at = ItemAtScreen(screen);
+    if (at < 0 || at == m_hot)
+        return;
+    m_sel = m_hot = at;
+    RedrawList();
+}
+
 bool ComboBox::InList(POINT screen) const
 {
     RECT rc;
@@ -468,6 +477,8 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (!m_dropped)
             return Parent() ? ::SendMessage(Parent(), message, wParam, lParam) : 0;
         ShowListFrom(m_top - WheelLines(wParam));
+        // The rows move under a still pointer: the one it now stands on is lit, as a move onto it would.
+        LightItemAt(POINT { GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) });
         return 0;
     default:
         break;
@@ -508,11 +519,7 @@ void ComboBox::OnMouse(UINT message, UINT, CPoint pt)
         if (m_dropped && m_thumbGrab >= 0) {
             DragListThumb(screen);
         } else if (m_dropped) {
-            int at = ItemAtScreen(screen);
-            if (at >= 0 && at != m_hot) {
-                m_sel = m_hot = at;
-                RedrawList();
-            }
+            LightItemAt(screen);
         }
         return;
     case WM_LBUTTONUP: {

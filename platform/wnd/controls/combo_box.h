@@ -9,7 +9,8 @@
 // program (CB_SETCURSEL) sends nothing. Typing in the field sends CBN_EDITUPDATE and CBN_EDITCHANGE.
 // A list holding more items than it shows has a vertical scroll bar at its right: its arrows scroll one item,
 // the track above or below the scroll box one page, and the box dragged along the track scrolls with it;
-// the wheel scrolls it by the system's lines a notch; scrolling selects nothing.
+// the wheel scrolls it by the system's lines a notch. Scrolling chooses nothing; the item the rows bring
+// under a still pointer is lit, as the pointer's move onto it would light it.
 
 #include "platform/wnd/controls/control.h"
 
@@ -61,6 +62,8 @@ private:
     // The item under a screen point in the dropped list; -1 for none.
     int ItemAtScreen(POINT screen) const;
     bool InList(POINT screen) const;
+    // The item under a screen point of the dropped list becomes the selection, without a notification.
+    void LightItemAt(POINT screen);
     void LayoutField();
     int Insert(int index, const CString& text);
     int FindItem(const CString& text, int after, bool exact) const;

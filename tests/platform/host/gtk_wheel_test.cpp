@@ -38,6 +38,7 @@ protected:
         return rc;
     }
     LRESULT TopIndex() const { return SendMessage(m_combo, CB_GETTOPINDEX, 0, 0); }
+    LRESULT Selected() const { return SendMessage(m_combo, CB_GETCURSEL, 0, 0); }
 
     HWND m_frame { nullptr };
     HWND m_combo { nullptr };
@@ -53,8 +54,12 @@ TEST_F(GtkWheelTest, RealWheelNotchesScrollADroppedListAndTheDisplayShowsIt)
     ASSERT_TRUE(WaitUntil([&] { return SendMessage(m_combo, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
     RECT list = ListOnScreen();
     ASSERT_TRUE(WaitUntil([&] { return DifferingPixels(list) == 0; })) << DifferingPixels(list) << " pixels differ";
-    ASSERT_TRUE(Xdo("mousemove " + At(POINT { list.left + 30, (list.top + list.bottom) / 2 })));
-    // Button 5 is a notch toward the user, button 4 one away: three lines a notch.
+    const POINT pointer { list.left + 30, (list.top + list.bottom) / 2 };
+    const LRESULT pointerRow = (pointer.y - list.top - 1) / SendMessage(m_combo, CB_GETITEMHEIGHT, 0, 0);
+    ASSERT_TRUE(Xdo("mousemove " + At(pointer)));
+    ASSERT_TRUE(WaitUntil([&] { return Selected() == pointerRow; })) << "lit " << Selected();
+    // Button 5 is a notch toward the user, button 4 one away: three lines a notch. The pointer stays: the
+    // row it stands on is lit whatever item the turn brings there, and the scroll box moves with the rows.
     struct Turn {
         const char* buttons;
         LRESULT top;
@@ -62,6 +67,7 @@ TEST_F(GtkWheelTest, RealWheelNotchesScrollADroppedListAndTheDisplayShowsIt)
     for (const Turn& t : turns) {
         ASSERT_TRUE(Xdo(t.buttons));
         EXPECT_TRUE(WaitUntil([&] { return TopIndex() == t.top; })) << t.buttons << ": top " << TopIndex();
+        EXPECT_EQ(Selected(), t.top + pointerRow) << t.buttons;
         EXPECT_TRUE(WaitUntil([&] { return DifferingPixels(list) == 0; })) << t.buttons;
     }
     EXPECT_TRUE(SendMessage(m_combo, CB_GETDROPPEDSTATE, 0, 0));

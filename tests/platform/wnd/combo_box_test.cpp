@@ -289,9 +289,11 @@ TEST_F(ComboBoxTest, TheWheelScrollsADroppedListWithoutChoosingAndAClosedBoxPass
     host.Click(Button());
     RECT list;
     GetWindowRect(info.hwndList, &list);
-    const int shown = (RectHeight(list) - 2) / int(SendMessage(combo, CB_GETITEMHEIGHT, 0, 0));
+    const int row = int(SendMessage(combo, CB_GETITEMHEIGHT, 0, 0));
+    const int shown = (RectHeight(list) - 2) / row;
     ASSERT_LT(shown + 6, count);
     const POINT overList { list.left + 20, (list.top + list.bottom) / 2 };
+    const int pointerRow = (overList.y - list.top - 1) / row;
     // Notches turned with the pointer on the list, and the first item the list shows after them.
     struct Case {
         int notches;
@@ -300,16 +302,20 @@ TEST_F(ComboBoxTest, TheWheelScrollsADroppedListWithoutChoosingAndAClosedBoxPass
     recorder.watched = { WM_COMMAND, WM_MOUSEWHEEL };
     recorder.log.clear();
     for (const Case& c : cases) {
-        // The pointer on the list selects the item under it; the turn itself selects nothing.
-        host.MouseMove(overList);
-        const LRESULT selected = SendMessage(combo, CB_GETCURSEL, 0, 0);
+        // The pointer stays where it is: the item the turn brings under it is the one lit, without a word
+        // to the parent.
         host.Wheel(overList, c.notches);
         EXPECT_EQ(SendMessage(combo, CB_GETTOPINDEX, 0, 0), c.top) << c.notches;
         EXPECT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) << c.notches;
-        EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), selected) << c.notches;
+        EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), c.top + pointerRow) << c.notches;
     }
     EXPECT_EQ(Commands(combo), std::vector<WORD> {});
     EXPECT_EQ(recorder.Count(parent, WM_MOUSEWHEEL), 0);
+    // A turn with the pointer off the rows (on the scroll bar) scrolls the list and leaves the lit item.
+    const LRESULT lit = SendMessage(combo, CB_GETCURSEL, 0, 0);
+    host.Wheel(POINT { list.right - 1 - GetSystemMetrics(SM_CXVSCROLL) / 2, overList.y }, -1);
+    EXPECT_EQ(SendMessage(combo, CB_GETTOPINDEX, 0, 0), 3);
+    EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), lit);
 
     host.PressKey(VK_ESCAPE);
     ASSERT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
