@@ -10,7 +10,6 @@
 // The text once it is known; empty at start. At most 1023 bytes of its GBK form.
 extern CString g_contactText;
 
-
 // Writes the contact text at the page file's current position, as GBK and without a line end; returns the
 // write's result (the number of bytes written).
 size_t WriteContactInfo(FILE* page);

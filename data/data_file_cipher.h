@@ -15,8 +15,8 @@
 inline constexpr char kDataFileKey[] = "7315086249178302";
 inline constexpr int kDataFileKeySize = 16;
 
-// Whole-file operations over paths as the trainer builds them, with the key of cipher. The target is created or truncated; when
-// the source cannot be opened nothing is created. DecryptDataFile writes every whole block and returns
+// Whole-file operations over paths as the trainer builds them, with the key of cipher. The target is created or
+// truncated; when the source cannot be opened nothing is created. DecryptDataFile writes every whole block and returns
 // FALSE when the source size is not a multiple of 16 (the broken tail is dropped).
 BOOL EncryptDataFile(const char* sourcePath, const char* targetPath, CAes* cipher);
 BOOL DecryptDataFile(const char* sourcePath, const char* targetPath, CAes* cipher);

@@ -50,7 +50,8 @@ std::string CourseFileMessage(const char* format, const std::string& path)
 
 std::string PageCreateFailedMessage(const char* failureText, const char* what, const std::string& path)
 {
-    return std::string(failureText) + "\r\n" + what + " " + ResolvePath(path) + " 无法创建（文件夹不可写，或磁盘已满）。";
+    return std::string(failureText) + "\r\n" + what + " " + ResolvePath(path)
+        + " 无法创建（文件夹不可写，或磁盘已满）。";
 }
 
 void SetDataMessageHandler(DataMessageHandler handler)

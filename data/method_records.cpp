@@ -25,8 +25,8 @@ void StorePerformedMethod(const PerformedMethod& done, StepHintView& steps)
     std::unique_ptr<std::FILE, FileCloser> log(std::fopen(ResolvePath(ResourcePath(logName).view()).c_str(), "ab"));
 
     CString attempt = CString("op") + FormatLocalTime(done.attemptStart);
-    ExecuteSQL(SqlStatement(kSqlInsertMethodDone, kLearnerUserId, done.sessionId, attempt, done.questionId, done.step,
-        done.method));
+    ExecuteSQL(SqlStatement(
+        kSqlInsertMethodDone, kLearnerUserId, done.sessionId, attempt, done.questionId, done.step, done.method));
 
     if (done.step < 1 || done.step > steps.StepCount() || done.method < 1
         || done.method > steps.HintLineCount(done.step))
@@ -37,6 +37,6 @@ void StorePerformedMethod(const PerformedMethod& done, StepHintView& steps)
     ExecuteSQL(SqlStatement(kSqlInsertMethodKnown, kLearnerUserId, done.kmId, done.questionId, done.step, done.method));
     steps.SetHintLineRecorded(done.step, done.method);
     if (log)
-        std::fprintf(log.get(), "<kmid:%d><tmid:%d><fmindex:%d><method:%d>\r\n", done.kmId, done.questionId,
-            done.step, done.method);
+        std::fprintf(log.get(), "<kmid:%d><tmid:%d><fmindex:%d><method:%d>\r\n", done.kmId, done.questionId, done.step,
+            done.method);
 }

@@ -272,8 +272,8 @@ void RecordSession(const CString& sessionId, std::int64_t startTime, std::int64_
     // One row a session: the row the figures read while the session ran gives way to the whole session.
     RecordTransaction transaction;
     ExecuteSQL(SqlStatement(kSqlDeleteLogin, sessionId));
-    ExecuteSQL(SqlStatement(kSqlInsertLogin, sessionId, g_pCurKM->m_nId, kLearnerUserId,
-        FormatLocalTime(startTime), FormatLocalTime(endTime), 1));
+    ExecuteSQL(SqlStatement(kSqlInsertLogin, sessionId, g_pCurKM->m_nId, kLearnerUserId, FormatLocalTime(startTime),
+        FormatLocalTime(endTime), 1));
 }
 
 void RecordRunningSession()

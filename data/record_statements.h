@@ -71,6 +71,8 @@ inline constexpr const char kSqlVideoDaysByChapter[]
     = "select f_zjid, sum(f_end - f_start) as diff from tb_op_video group by f_zjid";
 inline constexpr const char kSqlExamDaysByPaper[]
     = "select f_id, sum(f_end - f_start) as diff from tb_op_test group by f_id";
-inline constexpr const char kSqlSessionDays[] = "select count(*) as total, sum(f_end - f_start) as diff from tb_op_login";
-inline constexpr const char kSqlSessionSpan[] = "SELECT min(f_start) as firsttime,max(f_start) as lasttime,max(f_start) "
-                                                "- min(f_start) as diff  FROM tb_op_login";
+inline constexpr const char kSqlSessionDays[]
+    = "select count(*) as total, sum(f_end - f_start) as diff from tb_op_login";
+inline constexpr const char kSqlSessionSpan[]
+    = "SELECT min(f_start) as firsttime,max(f_start) as lasttime,max(f_start) "
+      "- min(f_start) as diff  FROM tb_op_login";

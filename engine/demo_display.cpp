@@ -16,7 +16,8 @@ namespace {
 int CharacterCount(const CString& text)
 {
     const std::string& bytes = text.str();
-    return int(std::count_if(bytes.begin(), bytes.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+    return int(std::count_if(
+        bytes.begin(), bytes.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
 }
 
 } // namespace

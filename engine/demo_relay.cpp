@@ -31,10 +31,7 @@ CDemoRelay::CDemoRelay(std::shared_ptr<DemoLink> link)
 
 CDemoRelay::~CDemoRelay() { MarkGone(); }
 
-BOOL CDemoRelay::Create()
-{
-    return CreateEx(0, AfxRegisterWndClass(0), "DemoRelay", WS_POPUP, 0, 0, 0, 0, nullptr, 0);
-}
+BOOL CDemoRelay::Create() { return CreateEx(0, AfxRegisterWndClass(0), "DemoRelay", WS_POPUP, 0, 0, 0, 0, nullptr, 0); }
 
 WPARAM CDemoRelay::PackWParam(const RelayedMouse& mouse)
 {

@@ -53,8 +53,8 @@ struct Command {
 
 class CDemoReplay {
 public:
-    CDemoReplay(HWND mainWnd, HWND relay, std::shared_ptr<DemoLink> link, std::vector<Command> commands,
-        size_t first, POINT origin, unsigned question, unsigned run, CDemoClock& clock)
+    CDemoReplay(HWND mainWnd, HWND relay, std::shared_ptr<DemoLink> link, std::vector<Command> commands, size_t first,
+        POINT origin, unsigned question, unsigned run, CDemoClock& clock)
         : m_hMain(mainWnd)
         , m_hRelay(relay)
         , m_link(std::move(link))
@@ -494,8 +494,8 @@ BOOL BeginDemoReplay(CWnd* mainWnd)
         g_bDemoMode = 1;
     }
     CDemoClock& clock = DemoClock();
-    auto replay = std::make_unique<CDemoReplay>(mainWnd->m_hWnd, relay->m_hWnd, link, std::move(commands), first,
-        origin, question->m_nSerial, run, clock);
+    auto replay = std::make_unique<CDemoReplay>(
+        mainWnd->m_hWnd, relay->m_hWnd, link, std::move(commands), first, origin, question->m_nSerial, run, clock);
     ++g_runningReplays;
     clock.ReplayStarted();
     if (!AfxBeginThread(DemoThreadProc, replay.get())) {

@@ -3,8 +3,8 @@
 
 #include "data/course_records.h"
 #include "data/data_file_cipher.h"
-#include "data/exam_attempt.h"
 #include "data/data_messages.h"
+#include "data/exam_attempt.h"
 #include "data/extract_files.h"
 #include "data/globals.h"
 #include "data/km.h"

@@ -1,12 +1,12 @@
 #include "engine/help_dlg.h"
 
+#include "data/data_messages.h"
 #include "engine/frame.h"
 #include "engine/frame_info.h"
 #include "engine/frame_mgr.h"
 #include "engine/hint_page.h"
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
-#include "data/data_messages.h"
 #include "platform/wnd/cwinapp.h"
 #include "state/globals.h"
 

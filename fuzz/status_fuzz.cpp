@@ -2,13 +2,13 @@
 // the file (".tm.st", ".favorite.dat", ".error.dat", ".video.st" or ".test.st"), the rest is its content.
 // Load and save once, then again: the second save writes the same bytes as the first.
 
-#include "data/globals.h"
-#include "state/globals.h"
 #include "data/catalogue.h"
+#include "data/globals.h"
 #include "data/learner_store.h"
 #include "fuzz/work_folder.h"
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
+#include "state/globals.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -26,7 +26,8 @@ LogState& State()
 
 void AppendLine(const CString& sessionId, const char* mode, const char* text)
 {
-    std::string path = ResolvePath(JoinPath(JoinPath(g_appPath.view(), g_resourceDir.view()), (sessionId + ".txt").view()));
+    std::string path
+        = ResolvePath(JoinPath(JoinPath(g_appPath.view(), g_resourceDir.view()), (sessionId + ".txt").view()));
     FILE* file = std::fopen(path.c_str(), mode);
     if (!file)
         return;

@@ -9,15 +9,15 @@
 #include <string>
 
 // The live values, loaded by LoadSettings and written back by SaveSettings.
-extern int g_autoTurnNext;        // Settings AutoTurnNext: open the next question when one is finished
+extern int g_autoTurnNext; // Settings AutoTurnNext: open the next question when one is finished
 extern int g_demoFromCurrentStep; // Settings SlideFromStart: a demonstration starts at the current step
-extern int g_autoShowKey;         // Settings AutoShowKey: hints and answer keys shown by default
-extern int g_isKnown1;            // carried through unchanged
+extern int g_autoShowKey; // Settings AutoShowKey: hints and answer keys shown by default
+extern int g_isKnown1; // carried through unchanged
 extern int g_isKnown2;
 extern int g_isShowSplash;
-extern int g_strict;              // Settings Strict: leniency of drag steps
-extern std::int64_t g_clickInterval;  // Settings ClickInterval: seconds between accepted practice commands
-extern std::int64_t g_lastClickTime;  // time of the last accepted practice command
+extern int g_strict; // Settings Strict: leniency of drag steps
+extern std::int64_t g_clickInterval; // Settings ClickInterval: seconds between accepted practice commands
+extern std::int64_t g_lastClickTime; // time of the last accepted practice command
 
 // g_appPath\cfg.ini; the course's settings file instead while a damaged one could not be kept aside.
 CString SettingsPath();
@@ -47,14 +47,14 @@ void LoadSettings();
 // false then, or when a write failed.
 bool SaveSettings();
 
-bool UseDatabase();      // Settings UseDB > 0: learner records go to the record database
-bool UseSystemVideo();   // Settings SystemVideo != 0: videos open in the desktop's own player
-CString VersionName();   // Version Name: suffix of the module identifier in the version check
-CString ContactText();   // Version Contact: the footer's contact snippet, at most 1023 characters
+bool UseDatabase(); // Settings UseDB > 0: learner records go to the record database
+bool UseSystemVideo(); // Settings SystemVideo != 0: videos open in the desktop's own player
+CString VersionName(); // Version Name: suffix of the module identifier in the version check
+CString ContactText(); // Version Contact: the footer's contact snippet, at most 1023 characters
 
 // The contact snippet used when no file gives one.
 extern const char* const kBuiltInContactText;
-CString ExamRoot();      // Settings ExamRoot: the answer root, default $HOME/Exam
+CString ExamRoot(); // Settings ExamRoot: the answer root, default $HOME/Exam
 CString OldInstallFolder(); // Settings OldInstallFolder: an older installation to take learner data from; "" none
 
 // The drag rule of Strict: 0 demands press in the source and release in the target, 1 accepts a release

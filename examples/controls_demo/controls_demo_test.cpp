@@ -17,7 +17,8 @@ HBITMAP Read(const TempFolder& folder, const char* name)
 TEST(ControlsDemoTest, WritesTheDialogWithItsWorkedControlsAndItsOpenMenu)
 {
     TempFolder folder;
-    std::string command = std::string(CONTROLS_DEMO_PROGRAM) + " " + (folder / "demo.png") + " " + (folder / "menu.png");
+    std::string command
+        = std::string(CONTROLS_DEMO_PROGRAM) + " " + (folder / "demo.png") + " " + (folder / "menu.png");
     ASSERT_EQ(std::system(command.c_str()), 0);
     HBITMAP demo = Read(folder, "demo.png");
     HBITMAP menu = Read(folder, "menu.png");

@@ -77,8 +77,8 @@ int main(int argc, char** argv)
         return 1;
     }
     SIZE screen = host->ScreenSize();
-    HWND dialog
-        = controls_demo::Create(POINT { std::max<LONG>(0, (screen.cx - 580) / 2), std::max<LONG>(0, (screen.cy - 400) / 2) });
+    HWND dialog = controls_demo::Create(
+        POINT { std::max<LONG>(0, (screen.cx - 580) / 2), std::max<LONG>(0, (screen.cy - 400) / 2) });
     if (!dialog)
         return 1;
     if (!screenshot.empty())

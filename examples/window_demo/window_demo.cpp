@@ -29,7 +29,10 @@ HBITMAP MakePicture()
 
 class Panel : public CWnd {
 public:
-    Panel() : m_picture(MakePicture()) { }
+    Panel()
+        : m_picture(MakePicture())
+    {
+    }
 
 protected:
     BOOL OnEraseBkgnd(CDC* dc) override
@@ -94,7 +97,8 @@ void ShapeAsArrow(CWnd& pointer)
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     dc.BeginPath();
-    POINT outline[] = { { 1, 1 }, { 1, 18 }, { 5, 15 }, { 8, 20 }, { 10, 20 }, { 10, 18 }, { 9, 15 }, { 12, 15 }, { 12, 13 } };
+    POINT outline[]
+        = { { 1, 1 }, { 1, 18 }, { 5, 15 }, { 8, 20 }, { 10, 20 }, { 10, 18 }, { 9, 15 }, { 12, 15 }, { 12, 13 } };
     dc.MoveTo(outline[0]);
     for (const POINT& p : outline)
         dc.LineTo(p);
@@ -121,8 +125,9 @@ int main(int argc, char** argv)
     Label label;
     label.Create(nullptr, "", WS_VISIBLE | WS_BORDER, RECT { 240, 135, 440, 170 }, &panel, 2);
     CWnd pointer;
-    pointer.CreateEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, AfxRegisterWndClass(0, nullptr, static_cast<CBrush*>(GetStockObject(BLACK_BRUSH))), "",
-        WS_POPUP | WS_VISIBLE, 300, 300, 14, 21, frame.m_hWnd, 0);
+    pointer.CreateEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE,
+        AfxRegisterWndClass(0, nullptr, static_cast<CBrush*>(GetStockObject(BLACK_BRUSH))), "", WS_POPUP | WS_VISIBLE,
+        300, 300, 14, 21, frame.m_hWnd, 0);
     ShapeAsArrow(pointer);
     return host.SavePng(argv[1]) ? 0 : 1;
 }

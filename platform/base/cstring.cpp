@@ -38,12 +38,12 @@ CString::CString(const char* text, int length)
         m_text.assign(text, strnlen(text, size_t(length)));
 }
 
-CString::CString(char ch, int repeat) : m_text(size_t(std::max(repeat, 0)), ch) { }
-
-char CString::GetAt(int index) const
+CString::CString(char ch, int repeat)
+    : m_text(size_t(std::max(repeat, 0)), ch)
 {
-    return (index >= 0 && index < GetLength()) ? m_text[size_t(index)] : '\0';
 }
+
+char CString::GetAt(int index) const { return (index >= 0 && index < GetLength()) ? m_text[size_t(index)] : '\0'; }
 
 void CString::SetAt(int index, char ch)
 {

@@ -9,10 +9,19 @@
 class CString {
 public:
     CString() = default;
-    CString(const char* text) : m_text(text ? text : "") { }
+    CString(const char* text)
+        : m_text(text ? text : "")
+    {
+    }
     CString(const char* text, int length);
-    CString(std::string text) : m_text(std::move(text)) { }
-    CString(std::string_view text) : m_text(text) { }
+    CString(std::string text)
+        : m_text(std::move(text))
+    {
+    }
+    CString(std::string_view text)
+        : m_text(text)
+    {
+    }
     CString(char ch, int repeat = 1);
 
     int GetLength() const { return int(m_text.size()); }

@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-bool FileExists(std::string_view path);    // a file or a folder exists
+bool FileExists(std::string_view path); // a file or a folder exists
 bool FolderExists(std::string_view path);
-bool CreateFolder(std::string_view path);  // one level; false when it exists or cannot be made
+bool CreateFolder(std::string_view path); // one level; false when it exists or cannot be made
 bool CreateFolders(std::string_view path); // every missing level; true when the folder exists afterwards
 bool CopyFileTo(std::string_view from, std::string_view to, bool failIfExists); // whole or not at all
-bool DeleteFileAt(std::string_view path);  // a file only
+bool DeleteFileAt(std::string_view path); // a file only
 // The same, then the folder synced: a power cut soon after does not bring the file back.
 bool DeleteFileDurably(std::string_view path);
-bool RemoveFolder(std::string_view path);  // an empty folder only
+bool RemoveFolder(std::string_view path); // an empty folder only
 bool RemoveFolderTree(std::string_view path);
 
 struct FolderEntry {

@@ -9,7 +9,10 @@ namespace {
 // One iconv descriptor per direction and thread: opening them is costly, and a descriptor keeps state.
 class Converter {
 public:
-    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) { }
+    Converter(const char* to, const char* from)
+        : m_cd(iconv_open(to, from))
+    {
+    }
     ~Converter()
     {
         if (m_cd != iconv_t(-1))

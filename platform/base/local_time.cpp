@@ -7,8 +7,8 @@ LocalTime ToLocalTime(std::int64_t secondsSince1970)
     std::time_t t = std::time_t(secondsSince1970);
     std::tm parts {};
     localtime_r(&t, &parts);
-    return LocalTime { parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min,
-        parts.tm_sec, parts.tm_wday };
+    return LocalTime { parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec,
+        parts.tm_wday };
 }
 
 std::int64_t CurrentTime() { return std::int64_t(std::time(nullptr)); }
@@ -17,8 +17,8 @@ std::string FormatLocalTime(std::int64_t secondsSince1970)
 {
     LocalTime t = ToLocalTime(secondsSince1970);
     char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-        t.second);
+    std::snprintf(
+        text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
     return text;
 }
 

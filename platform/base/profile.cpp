@@ -240,8 +240,8 @@ bool IsProfileText(std::string_view gbkBytes)
     return true;
 }
 
-DWORD GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, CString& value,
-    DWORD size, std::string_view file)
+DWORD GetPrivateProfileString(
+    const char* section, const char* key, const char* defaultValue, CString& value, DWORD size, std::string_view file)
 {
     std::optional<std::string> found;
     if (section && key)

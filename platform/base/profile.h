@@ -40,11 +40,11 @@ public:
 private:
     enum class Kind { Other, Section, Key };
     struct Line {
-        std::string raw;    // GBK bytes as stored, without the line end
+        std::string raw; // GBK bytes as stored, without the line end
         std::string ending; // "\r\n", "\n" or "" for an unterminated last line
         Kind kind { Kind::Other };
-        std::string name;   // section or key name, UTF-8, trimmed
-        std::string value;  // key value, UTF-8, trimmed and unquoted
+        std::string name; // section or key name, UTF-8, trimmed
+        std::string value; // key value, UTF-8, trimmed and unquoted
     };
 
     static Line ParseLine(std::string raw, std::string ending);
@@ -63,8 +63,8 @@ bool IsProfileText(std::string_view gbkBytes);
 
 // Copies the value (or the default, "" when it is NULL) into value, cut to size - 1 bytes of its GBK
 // form, and returns that length. A missing file, section or key gives the default.
-DWORD GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, CString& value,
-    DWORD size, std::string_view file);
+DWORD GetPrivateProfileString(
+    const char* section, const char* key, const char* defaultValue, CString& value, DWORD size, std::string_view file);
 
 // The value as an integer (decimal, or hexadecimal after "0x"); the default when the key is missing or
 // its value is empty.

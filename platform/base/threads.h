@@ -18,7 +18,11 @@ inline void LeaveCriticalSection(CRITICAL_SECTION* cs) { cs->mutex.unlock(); }
 // Holds a critical section for the life of a scope.
 class CriticalSectionLock {
 public:
-    explicit CriticalSectionLock(CRITICAL_SECTION& cs) : m_cs(cs) { EnterCriticalSection(&m_cs); }
+    explicit CriticalSectionLock(CRITICAL_SECTION& cs)
+        : m_cs(cs)
+    {
+        EnterCriticalSection(&m_cs);
+    }
     ~CriticalSectionLock() { LeaveCriticalSection(&m_cs); }
     CriticalSectionLock(const CriticalSectionLock&) = delete;
     CriticalSectionLock& operator=(const CriticalSectionLock&) = delete;

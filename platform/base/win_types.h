@@ -102,9 +102,18 @@ inline LONG RectHeight(const RECT& rc) { return rc.bottom - rc.top; }
 // The framework's geometry classes: the records above with the members the trainer's code uses.
 struct CPoint : POINT {
     CPoint() = default;
-    CPoint(int px, int py) : POINT { px, py } { }
-    CPoint(POINT p) : POINT(p) { }
-    explicit CPoint(LPARAM lp) : POINT { GET_X_LPARAM(lp), GET_Y_LPARAM(lp) } { }
+    CPoint(int px, int py)
+        : POINT { px, py }
+    {
+    }
+    CPoint(POINT p)
+        : POINT(p)
+    {
+    }
+    explicit CPoint(LPARAM lp)
+        : POINT { GET_X_LPARAM(lp), GET_Y_LPARAM(lp) }
+    {
+    }
     void Offset(int dx, int dy)
     {
         x += dx;
@@ -116,15 +125,30 @@ struct CPoint : POINT {
 
 struct CSize : SIZE {
     CSize() = default;
-    CSize(int w, int h) : SIZE { w, h } { }
-    CSize(SIZE s) : SIZE(s) { }
+    CSize(int w, int h)
+        : SIZE { w, h }
+    {
+    }
+    CSize(SIZE s)
+        : SIZE(s)
+    {
+    }
 };
 
 struct CRect : RECT {
     CRect() = default;
-    CRect(int l, int t, int r, int b) : RECT { l, t, r, b } { }
-    CRect(const RECT& rc) : RECT(rc) { }
-    CRect(POINT topLeft, SIZE size) : RECT { topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy } { }
+    CRect(int l, int t, int r, int b)
+        : RECT { l, t, r, b }
+    {
+    }
+    CRect(const RECT& rc)
+        : RECT(rc)
+    {
+    }
+    CRect(POINT topLeft, SIZE size)
+        : RECT { topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy }
+    {
+    }
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
     CSize Size() const { return CSize(Width(), Height()); }

@@ -52,8 +52,8 @@ DbValue ColumnValue(sqlite3_stmt* stmt, int column)
     case SQLITE_FLOAT:
         return DbValue(sqlite3_column_double(stmt, column));
     case SQLITE_TEXT:
-        return DbValue(CString(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-            sqlite3_column_bytes(stmt, column)));
+        return DbValue(CString(
+            reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)), sqlite3_column_bytes(stmt, column)));
     case SQLITE_BLOB: {
         auto data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, column));
         return DbValue(DbValue::Bytes(data, data + sqlite3_column_bytes(stmt, column)));

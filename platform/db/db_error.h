@@ -7,7 +7,11 @@
 
 class DbError : public std::exception {
 public:
-    DbError(int code, CString message) : m_code(code), m_message(std::move(message)) { }
+    DbError(int code, CString message)
+        : m_code(code)
+        , m_message(std::move(message))
+    {
+    }
 
     int Error() const { return m_code; }
     const CString& ErrorMessage() const { return m_message; }

@@ -3,7 +3,8 @@
 #include "platform/db/db_error.h"
 
 DbRecordset::DbRecordset(std::vector<CString> columns, std::vector<std::vector<DbValue>> rows)
-    : m_columns(std::move(columns)), m_rows(std::move(rows))
+    : m_columns(std::move(columns))
+    , m_rows(std::move(rows))
 {
 }
 

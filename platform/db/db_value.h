@@ -12,12 +12,30 @@ public:
     using Bytes = std::vector<std::uint8_t>;
 
     DbValue() = default; // NULL
-    DbValue(std::int64_t value) : m_value(value) { }
-    DbValue(int value) : m_value(std::int64_t(value)) { }
-    DbValue(double value) : m_value(value) { }
-    DbValue(const char* value) : m_value(CString(value)) { }
-    DbValue(CString value) : m_value(std::move(value)) { }
-    DbValue(Bytes value) : m_value(std::move(value)) { }
+    DbValue(std::int64_t value)
+        : m_value(value)
+    {
+    }
+    DbValue(int value)
+        : m_value(std::int64_t(value))
+    {
+    }
+    DbValue(double value)
+        : m_value(value)
+    {
+    }
+    DbValue(const char* value)
+        : m_value(CString(value))
+    {
+    }
+    DbValue(CString value)
+        : m_value(std::move(value))
+    {
+    }
+    DbValue(Bytes value)
+        : m_value(std::move(value))
+    {
+    }
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(m_value); }
     bool IsText() const { return std::holds_alternative<CString>(m_value); }

@@ -65,7 +65,10 @@ std::uint32_t Rop(DWORD rop, std::uint32_t p, std::uint32_t s, std::uint32_t d)
     }
 }
 
-bool UsesSource(DWORD rop) { return rop != PATCOPY && rop != PATINVERT && rop != DSTINVERT && rop != BLACKNESS && rop != WHITENESS; }
+bool UsesSource(DWORD rop)
+{
+    return rop != PATCOPY && rop != PATINVERT && rop != DSTINVERT && rop != BLACKNESS && rop != WHITENESS;
+}
 
 // Removes the mnemonic marks of a label ("&File" shows "File" with F underlined; "&&" shows "&").
 std::string StripPrefix(const std::string& text, int& underlined)
@@ -625,7 +628,8 @@ int CDC::DrawText(const char* text, RECT* rc, UINT format)
     int underlined = -1;
     std::string shown = (format & DT_NOPREFIX) ? std::string(text) : StripPrefix(text, underlined);
     if (format & DT_SINGLELINE)
-        std::replace_if(shown.begin(), shown.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        std::replace_if(
+            shown.begin(), shown.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     cairo_surface_t* scratch = m_cr ? nullptr : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* cr = m_cr ? m_cr : cairo_create(scratch);
     PangoLayout* layout = pango_cairo_create_layout(cr);

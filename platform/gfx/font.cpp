@@ -51,9 +51,9 @@ std::unique_ptr<CFont> CFont::MakeStock(const std::string& face, int height, int
     return font;
 }
 
-BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
-    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-    BYTE pitchAndFamily, const char* faceName)
+BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
+    BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily,
+    const char* faceName)
 {
     m_log = LOGFONT { height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet,
         outPrecision, clipPrecision, quality, pitchAndFamily, faceName ? faceName : "" };
@@ -142,4 +142,3 @@ TEXTMETRIC CFont::Metrics() const
     pango_font_metrics_unref(metrics);
     return out;
 }
-

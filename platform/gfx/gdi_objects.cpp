@@ -42,7 +42,8 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height)
 
 BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel)
 {
-    m_hBitmap = planes == 1 && bitsPerPixel == 1 ? Bitmap::CreateMonochrome(width, height) : Bitmap::Create(width, height);
+    m_hBitmap
+        = planes == 1 && bitsPerPixel == 1 ? Bitmap::CreateMonochrome(width, height) : Bitmap::Create(width, height);
     return m_hBitmap ? TRUE : FALSE;
 }
 

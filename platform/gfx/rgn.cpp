@@ -66,11 +66,17 @@ std::vector<RECT> RasterizePolygons(const std::vector<std::vector<POINT>>& polyg
     return rows;
 }
 
-CRgn::CRgn() : m_region(cairo_region_create()) { }
+CRgn::CRgn()
+    : m_region(cairo_region_create())
+{
+}
 
 CRgn::~CRgn() { cairo_region_destroy(m_region); }
 
-CRgn::CRgn(const CRgn& other) : m_region(cairo_region_copy(other.m_region)) { }
+CRgn::CRgn(const CRgn& other)
+    : m_region(cairo_region_copy(other.m_region))
+{
+}
 
 CRgn& CRgn::operator=(const CRgn& other)
 {
@@ -84,8 +90,8 @@ CRgn& CRgn::operator=(const CRgn& other)
 BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
 {
     cairo_region_destroy(m_region);
-    m_region = RegionOf({ RECT { std::min(left, right), std::min(top, bottom), std::max(left, right),
-        std::max(top, bottom) } });
+    m_region = RegionOf(
+        { RECT { std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom) } });
     return TRUE;
 }
 

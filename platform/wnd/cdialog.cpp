@@ -4,7 +4,11 @@
 #include "platform/wnd/dialog_manager.h"
 #include "platform/wnd/host.h"
 
-CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) { }
+CDialog::CDialog(UINT templateId, CWnd* parent)
+    : m_nIDTemplate(templateId)
+    , m_pParentWnd(parent)
+{
+}
 
 HWND CDialog::ParentForCreation(CWnd* parent) const
 {
@@ -48,19 +52,21 @@ INT_PTR CDialog::DoModal()
     wnd::SetCreationHook(nullptr, nullptr);
     if (hwnd && !m_bEndModal) {
         bool shown = false;
-        wnd::RunModalLoop([&] { return m_bEndModal || !::IsWindow(hwnd); }, true, [&] {
-            if (shown || !::IsWindow(hwnd) || !ReadyToShow())
-                return;
-            shown = true;
-            if (!::IsWindowVisible(hwnd))
-                ::ShowWindow(hwnd, SW_SHOWNORMAL);
-            ::UpdateWindow(hwnd);
-        });
+        wnd::RunModalLoop([&] { return m_bEndModal || !::IsWindow(hwnd); }, true,
+            [&] {
+                if (shown || !::IsWindow(hwnd) || !ReadyToShow())
+                    return;
+                shown = true;
+                if (!::IsWindowVisible(hwnd))
+                    ::ShowWindow(hwnd, SW_SHOWNORMAL);
+                ::UpdateWindow(hwnd);
+            });
     }
     if (disabled && ::IsWindow(owner))
         ::EnableWindow(owner, TRUE);
     if (::IsWindow(hwnd)) {
-        ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SetWindowPos(
+            hwnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         if (owner && ::IsWindow(owner))
             ::SetActiveWindow(owner);
         ::DestroyWindow(hwnd);

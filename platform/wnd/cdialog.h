@@ -39,7 +39,10 @@ public:
     DWORD GetDefID() const { return DWORD(SendMessage(DM_GETDEFID)); }
     void NextDlgCtrl() const { SendMessage(WM_NEXTDLGCTL, 0, 0); }
     void PrevDlgCtrl() const { SendMessage(WM_NEXTDLGCTL, 1, 0); }
-    void GotoDlgCtrl(CWnd* control) const { SendMessage(WM_NEXTDLGCTL, WPARAM(control ? control->m_hWnd : nullptr), 1); }
+    void GotoDlgCtrl(CWnd* control) const
+    {
+        SendMessage(WM_NEXTDLGCTL, WPARAM(control ? control->m_hWnd : nullptr), 1);
+    }
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;

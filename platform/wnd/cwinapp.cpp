@@ -13,7 +13,11 @@ std::atomic<CWinApp*> g_app { nullptr };
 
 } // namespace
 
-CWinApp::CWinApp(const char* appName) : m_pszAppName(appName ? appName : "Studio") { g_app = this; }
+CWinApp::CWinApp(const char* appName)
+    : m_pszAppName(appName ? appName : "Studio")
+{
+    g_app = this;
+}
 
 CWinApp::~CWinApp()
 {

@@ -3,9 +3,9 @@
 #include "platform/wnd/cwinapp.h"
 #include "platform/wnd/host.h"
 
-#include <utility>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -131,14 +131,16 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
     if (m_hWnd)
         return FALSE;
     wnd::SetCreationHook(&CWnd::AttachOnCreate, this);
-    HWND hwnd = ::CreateWindowEx(exStyle, className ? className : AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-        ::LoadCursor(nullptr, IDC_ARROW)), windowName, style, x, y, width, height, parent, id, param);
+    HWND hwnd = ::CreateWindowEx(exStyle,
+        className ? className
+                  : AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW)),
+        windowName, style, x, y, width, height, parent, id, param);
     wnd::SetCreationHook(nullptr, nullptr);
     return hwnd ? TRUE : FALSE;
 }
 
-BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
-    void* param)
+BOOL CWnd::Create(
+    const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id, void* param)
 {
     return CreateEx(0, className, windowName, style | WS_CHILD, rect.left, rect.top, RectWidth(rect), RectHeight(rect),
         parent ? parent->m_hWnd : nullptr, id, param);

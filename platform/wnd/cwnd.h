@@ -54,8 +54,14 @@ public:
     {
         return ::SetWindowPos(m_hWnd, insertAfter, x, y, cx, cy, flags);
     }
-    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE) { ::MoveWindow(m_hWnd, x, y, width, height, repaint); }
-    void MoveWindow(const RECT& rc, BOOL repaint = TRUE) { MoveWindow(rc.left, rc.top, RectWidth(rc), RectHeight(rc), repaint); }
+    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE)
+    {
+        ::MoveWindow(m_hWnd, x, y, width, height, repaint);
+    }
+    void MoveWindow(const RECT& rc, BOOL repaint = TRUE)
+    {
+        MoveWindow(rc.left, rc.top, RectWidth(rc), RectHeight(rc), repaint);
+    }
     void GetWindowRect(RECT* rc) const { ::GetWindowRect(m_hWnd, rc); }
     void GetClientRect(RECT* rc) const { ::GetClientRect(m_hWnd, rc); }
     void ClientToScreen(POINT* pt) const { ::ClientToScreen(m_hWnd, pt); }
@@ -69,7 +75,10 @@ public:
     {
         return ::RedrawWindow(m_hWnd, rc, flags);
     }
-    UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc = nullptr) { return ::SetTimer(m_hWnd, id, elapse, proc); }
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc = nullptr)
+    {
+        return ::SetTimer(m_hWnd, id, elapse, proc);
+    }
     BOOL KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
     CWnd* SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
     static CWnd* GetFocus() { return FromHandle(::GetFocus()); }

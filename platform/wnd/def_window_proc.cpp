@@ -8,72 +8,73 @@ namespace wnd {
 
 namespace {
 
-constexpr WPARAM kMoveByCaption = SC_MOVE | HTCAPTION;
+    constexpr WPARAM kMoveByCaption = SC_MOVE | HTCAPTION;
 
-LRESULT HitTestFrame(const Window& w, POINT screen)
-{
-    RECT rc = ScreenRect(w);
-    if (!PtInRect(rc, screen))
-        return HTNOWHERE;
-    RECT client = ClientRectInWindow(w);
-    POINT at { screen.x - rc.left, screen.y - rc.top };
-    if (PtInRect(client, at))
-        return HTCLIENT;
-    RECT insets = FrameInsets(w.style, w.exStyle);
-    if ((w.style & WS_CAPTION) == WS_CAPTION && at.y >= insets.left && at.y < insets.top)
-        return HTCAPTION;
-    return HTBORDER;
-}
+    LRESULT HitTestFrame(const Window& w, POINT screen)
+    {
+        RECT rc = ScreenRect(w);
+        if (!PtInRect(rc, screen))
+            return HTNOWHERE;
+        RECT client = ClientRectInWindow(w);
+        POINT at { screen.x - rc.left, screen.y - rc.top };
+        if (PtInRect(client, at))
+            return HTCLIENT;
+        RECT insets = FrameInsets(w.style, w.exStyle);
+        if ((w.style & WS_CAPTION) == WS_CAPTION && at.y >= insets.left && at.y < insets.top)
+            return HTCAPTION;
+        return HTBORDER;
+    }
 
-LRESULT SetCursorFor(HWND hwnd, WPARAM wParam, LPARAM lParam)
-{
-    Window* w = Find(hwnd);
-    if (!w)
+    LRESULT SetCursorFor(HWND hwnd, WPARAM wParam, LPARAM lParam)
+    {
+        Window* w = Find(hwnd);
+        if (!w)
+            return FALSE;
+        if ((w->style & WS_CHILD) && SendMessage(w->parent->handle, WM_SETCURSOR, wParam, lParam))
+            return TRUE;
+        if (LOWORD(UINT_PTR(lParam)) != HTCLIENT) {
+            SetCursor(LoadCursor(nullptr, IDC_ARROW));
+            return TRUE;
+        }
+        // A class without a cursor leaves the cursor as the window last set it.
+        if (w->windowClass && w->windowClass->cursor) {
+            SetCursor(w->windowClass->cursor);
+            return TRUE;
+        }
         return FALSE;
-    if ((w->style & WS_CHILD) && SendMessage(w->parent->handle, WM_SETCURSOR, wParam, lParam))
-        return TRUE;
-    if (LOWORD(UINT_PTR(lParam)) != HTCLIENT) {
-        SetCursor(LoadCursor(nullptr, IDC_ARROW));
-        return TRUE;
     }
-    // A class without a cursor leaves the cursor as the window last set it.
-    if (w->windowClass && w->windowClass->cursor) {
-        SetCursor(w->windowClass->cursor);
-        return TRUE;
-    }
-    return FALSE;
-}
 
-LRESULT ControlColour(UINT message, WPARAM wParam)
-{
-    auto* dc = reinterpret_cast<CDC*>(wParam);
-    if (dc) {
-        dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
-        dc->SetBkColor(GetSysColor(message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX ? COLOR_WINDOW : COLOR_BTNFACE));
+    LRESULT ControlColour(UINT message, WPARAM wParam)
+    {
+        auto* dc = reinterpret_cast<CDC*>(wParam);
+        if (dc) {
+            dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+            dc->SetBkColor(GetSysColor(
+                message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX ? COLOR_WINDOW : COLOR_BTNFACE));
+        }
+        int brush = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX ? COLOR_WINDOW : COLOR_BTNFACE;
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(brush));
     }
-    int brush = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX ? COLOR_WINDOW : COLOR_BTNFACE;
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(brush));
-}
 
-LRESULT SystemCommand(HWND hwnd, WPARAM command)
-{
-    switch (command & 0xFFF0) {
-    case SC_MOVE:
-        StartMoving(hwnd);
-        return 0;
-    case SC_MINIMIZE:
-        ShowWindow(hwnd, SW_MINIMIZE);
-        return 0;
-    case SC_RESTORE:
-        ShowWindow(hwnd, SW_RESTORE);
-        return 0;
-    case SC_CLOSE:
-        SendMessage(hwnd, WM_CLOSE, 0, 0);
-        return 0;
-    default:
-        return 0;
+    LRESULT SystemCommand(HWND hwnd, WPARAM command)
+    {
+        switch (command & 0xFFF0) {
+        case SC_MOVE:
+            StartMoving(hwnd);
+            return 0;
+        case SC_MINIMIZE:
+            ShowWindow(hwnd, SW_MINIMIZE);
+            return 0;
+        case SC_RESTORE:
+            ShowWindow(hwnd, SW_RESTORE);
+            return 0;
+        case SC_CLOSE:
+            SendMessage(hwnd, WM_CLOSE, 0, 0);
+            return 0;
+        default:
+            return 0;
+        }
     }
-}
 
 } // namespace
 

@@ -128,7 +128,8 @@ void FocusControl(HWND dialog, HWND control)
 
 void RestoreFocus(HWND dialog, DialogData& data)
 {
-    HWND target = IsWindow(data.savedFocus) && IsChild(dialog, data.savedFocus) ? data.savedFocus : FirstTabStop(dialog);
+    HWND target
+        = IsWindow(data.savedFocus) && IsChild(dialog, data.savedFocus) ? data.savedFocus : FirstTabStop(dialog);
     if (target)
         FocusControl(dialog, target);
     else
@@ -179,7 +180,8 @@ LRESULT DialogDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SETFOCUS:
         if (data) {
-            HWND target = IsWindow(data->savedFocus) && IsChild(hwnd, data->savedFocus) ? data->savedFocus : FirstTabStop(hwnd);
+            HWND target
+                = IsWindow(data->savedFocus) && IsChild(hwnd, data->savedFocus) ? data->savedFocus : FirstTabStop(hwnd);
             if (target)
                 SetFocus(target);
         }
@@ -212,7 +214,8 @@ namespace wnd {
 
 void RegisterDialogClass()
 {
-    WNDCLASS dialog { CS_DBLCLKS | CS_SAVEBITS, DialogWindowProc, LoadCursor(nullptr, IDC_ARROW), nullptr, kDialogClass };
+    WNDCLASS dialog { CS_DBLCLKS | CS_SAVEBITS, DialogWindowProc, LoadCursor(nullptr, IDC_ARROW), nullptr,
+        kDialogClass };
     RegisterClass(&dialog);
     // The window an HTML view takes over; until then it is an empty child.
     WNDCLASS browser { 0, nullptr, LoadCursor(nullptr, IDC_ARROW), GetSysColorBrush(COLOR_WINDOW), kWebBrowserClass };
@@ -243,7 +246,8 @@ LRESULT DefDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
         if (wnd::Window* w = wnd::Find(hwnd); w && !w->extra)
-            w->extra = t_pending ? std::unique_ptr<wnd::WindowExtra>(std::exchange(t_pending, nullptr)) : std::make_unique<DialogData>();
+            w->extra = t_pending ? std::unique_ptr<wnd::WindowExtra>(std::exchange(t_pending, nullptr))
+                                 : std::make_unique<DialogData>();
     }
     DialogData* data = DataOf(hwnd);
     if (data && data->proc) {
@@ -341,16 +345,18 @@ INT_PTR DialogBoxIndirectParam(const DialogTemplate& t, HWND parent, DLGPROC pro
     INT_PTR result = -1;
     bool shown = false;
     if (dialog)
-        wnd::RunModalLoop([&] {
-            if (!IsWindow(dialog) || IsDialogEnded(dialog, &result))
-                return true;
-            if (!shown) {
-                shown = true;
-                ShowWindow(dialog, SW_SHOWNORMAL);
-                UpdateWindow(dialog);
-            }
-            return false;
-        }, false);
+        wnd::RunModalLoop(
+            [&] {
+                if (!IsWindow(dialog) || IsDialogEnded(dialog, &result))
+                    return true;
+                if (!shown) {
+                    shown = true;
+                    ShowWindow(dialog, SW_SHOWNORMAL);
+                    UpdateWindow(dialog);
+                }
+                return false;
+            },
+            false);
     if (disabled)
         EnableWindow(owner, TRUE);
     if (IsWindow(dialog)) {
@@ -430,8 +436,9 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg)
                 }
                 break;
             case VK_RETURN: {
-                WORD id = (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) ? WORD(GetDlgCtrlID(msg->hwnd))
-                                                                               : LOWORD(UINT_PTR(SendMessage(dialog, DM_GETDEFID, 0, 0)));
+                WORD id = (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))
+                    ? WORD(GetDlgCtrlID(msg->hwnd))
+                    : LOWORD(UINT_PTR(SendMessage(dialog, DM_GETDEFID, 0, 0)));
                 Command(dialog, id ? id : WORD(IDOK));
                 return TRUE;
             }

@@ -9,8 +9,8 @@
 // Creates a dialog from a template, owned by or child of parent. proc may be nullptr for dialogs whose
 // window procedure handles everything (the framework's). A modal dialog is made hidden; a modeless one
 // is shown when its template says WS_VISIBLE.
-HWND CreateDialogIndirectParam(const DialogTemplate& dialogTemplate, HWND parent, DLGPROC proc, LPARAM param,
-    bool modal = false);
+HWND CreateDialogIndirectParam(
+    const DialogTemplate& dialogTemplate, HWND parent, DLGPROC proc, LPARAM param, bool modal = false);
 HWND CreateDialogParam(UINT templateId, HWND parent, DLGPROC proc, LPARAM param);
 // Runs a modal dialog in its own loop and returns what EndDialog was given (-1 when it could not be made
 // or WM_QUIT ended the loop).

@@ -18,13 +18,13 @@ constexpr UINT kEditStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
 std::map<UINT, DialogTemplate> BuiltInTemplates()
 {
     std::map<UINT, DialogTemplate> templates;
-    templates[102] = DialogTemplate { 102, WS_POPUP | WS_SYSMENU | WS_VISIBLE | DS_SETFONT, WS_EX_APPWINDOW, 0, 0,
-        319, 199, "", "MS Shell Dlg", 9, {} };
+    templates[102] = DialogTemplate { 102, WS_POPUP | WS_SYSMENU | WS_VISIBLE | DS_SETFONT, WS_EX_APPWINDOW, 0, 0, 319,
+        199, "", "MS Shell Dlg", 9, {} };
     templates[129] = DialogTemplate { 129, WS_CHILD | DS_CONTROL | DS_SETFONT, 0, 0, 0, 316, 181, "",
         "Microsoft Sans Serif", 8, {} };
     templates[130] = DialogTemplate { 130, WS_POPUP | DS_SETFONT, 0, 0, 0, 187, 94, "", "System", 10, {} };
-    templates[135] = DialogTemplate { 135, WS_POPUP | WS_SYSMENU | DS_SETFONT, 0, 0, 0, 187, 96, "", "MS Shell Dlg",
-        8, { DialogItemTemplate { kWebBrowserClass, "", 1034, 0, 0, 187, 96, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0 } } };
+    templates[135] = DialogTemplate { 135, WS_POPUP | WS_SYSMENU | DS_SETFONT, 0, 0, 0, 187, 96, "", "MS Shell Dlg", 8,
+        { DialogItemTemplate { kWebBrowserClass, "", 1034, 0, 0, 187, 96, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0 } } };
     templates[149] = DialogTemplate { 149, WS_CHILD | DS_SETFONT, 0, 0, 0, 675, 417, "", "宋体", 9,
         {
             DialogItemTemplate { "msctls_trackbar32", "Slider1", 1067, 551, 263, 102, 16, kTrackbarStyle, 0 },

@@ -14,244 +14,246 @@ namespace wnd {
 
 namespace {
 
-constexpr UINT kDownMessages[3] = { WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN };
-constexpr UINT kUpMessages[3] = { WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP };
-constexpr UINT kButtonKeys[3] = { VK_LBUTTON, VK_RBUTTON, VK_MBUTTON };
-// Non-client mouse messages lie 0x160 below their client twins.
-constexpr UINT kNonClientOffset = WM_LBUTTONDOWN - WM_NCLBUTTONDOWN;
-constexpr UINT kDoubleOffset = WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
-constexpr DWORD kDefaultHoverTime = 400;
+    constexpr UINT kDownMessages[3] = { WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN };
+    constexpr UINT kUpMessages[3] = { WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP };
+    constexpr UINT kButtonKeys[3] = { VK_LBUTTON, VK_RBUTTON, VK_MBUTTON };
+    // Non-client mouse messages lie 0x160 below their client twins.
+    constexpr UINT kNonClientOffset = WM_LBUTTONDOWN - WM_NCLBUTTONDOWN;
+    constexpr UINT kDoubleOffset = WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+    constexpr DWORD kDefaultHoverTime = 400;
 
-bool Down(const std::array<BYTE, 256>& table, UINT vk) { return (table[vk] & 0x80) != 0; }
+    bool Down(const std::array<BYTE, 256>& table, UINT vk) { return (table[vk] & 0x80) != 0; }
 
-struct Hit {
-    Window* window { nullptr };
-    LRESULT code { HTNOWHERE };
-};
-
-Hit HitTest(POINT pt)
-{
-    Window* w = WindowAt(pt);
-    if (!w)
-        return {};
-    if (w->style & WS_DISABLED)
-        return { w, HTERROR };
-    HWND hwnd = w->handle;
-    LRESULT code = SendMessage(hwnd, WM_NCHITTEST, 0, MAKEPOINTLPARAM(pt.x, pt.y));
-    while (code == HTTRANSPARENT && (w = Find(hwnd)) && !IsTopLevel(*w)) {
-        hwnd = w->parent->handle;
-        code = SendMessage(hwnd, WM_NCHITTEST, 0, MAKEPOINTLPARAM(pt.x, pt.y));
-    }
-    if (!Find(hwnd))
-        return {};
-    return { Find(hwnd), code };
-}
-
-// Key changes keep the generic and the left-hand codes of the modifiers together.
-void SetKey(std::array<BYTE, 256>& table, UINT vk, bool down)
-{
-    auto set = [&](UINT key) {
-        if (down && !(table[key] & 0x80))
-            table[key] ^= 0x01;
-        table[key] = BYTE((table[key] & 0x01) | (down ? 0x80 : 0));
+    struct Hit {
+        Window* window { nullptr };
+        LRESULT code { HTNOWHERE };
     };
-    set(vk & 0xFF);
-    if (vk == VK_LSHIFT || vk == VK_RSHIFT)
-        set(VK_SHIFT);
-    else if (vk == VK_LCONTROL || vk == VK_RCONTROL)
-        set(VK_CONTROL);
-    else if (vk == VK_LMENU || vk == VK_RMENU)
-        set(VK_MENU);
-    else if (vk == VK_SHIFT)
-        set(VK_LSHIFT);
-    else if (vk == VK_CONTROL)
-        set(VK_LCONTROL);
-    else if (vk == VK_MENU)
-        set(VK_LMENU);
-}
 
-POINT ToClient(const Window& w, POINT screen)
-{
-    POINT origin = ClientOriginOnScreen(w);
-    return POINT { screen.x - origin.x, screen.y - origin.y };
-}
+    Hit HitTest(POINT pt)
+    {
+        Window* w = WindowAt(pt);
+        if (!w)
+            return {};
+        if (w->style & WS_DISABLED)
+            return { w, HTERROR };
+        HWND hwnd = w->handle;
+        LRESULT code = SendMessage(hwnd, WM_NCHITTEST, 0, MAKEPOINTLPARAM(pt.x, pt.y));
+        while (code == HTTRANSPARENT && (w = Find(hwnd)) && !IsTopLevel(*w)) {
+            hwnd = w->parent->handle;
+            code = SendMessage(hwnd, WM_NCHITTEST, 0, MAKEPOINTLPARAM(pt.x, pt.y));
+        }
+        if (!Find(hwnd))
+            return {};
+        return { Find(hwnd), code };
+    }
 
-bool IsDoubleClick(const System& s, HWND hwnd, int button, const RawInput& in)
-{
-    const LastClick& last = s.lastClick;
-    return last.hwnd == hwnd && last.button == button && in.time - last.time <= GetDoubleClickTime()
-        && std::abs(in.pt.x - last.pt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2
-        && std::abs(in.pt.y - last.pt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
-}
+    // Key changes keep the generic and the left-hand codes of the modifiers together.
+    void SetKey(std::array<BYTE, 256>& table, UINT vk, bool down)
+    {
+        auto set = [&](UINT key) {
+            if (down && !(table[key] & 0x80))
+                table[key] ^= 0x01;
+            table[key] = BYTE((table[key] & 0x01) | (down ? 0x80 : 0));
+        };
+        set(vk & 0xFF);
+        if (vk == VK_LSHIFT || vk == VK_RSHIFT)
+            set(VK_SHIFT);
+        else if (vk == VK_LCONTROL || vk == VK_RCONTROL)
+            set(VK_CONTROL);
+        else if (vk == VK_LMENU || vk == VK_RMENU)
+            set(VK_MENU);
+        else if (vk == VK_SHIFT)
+            set(VK_LSHIFT);
+        else if (vk == VK_CONTROL)
+            set(VK_LCONTROL);
+        else if (vk == VK_MENU)
+            set(VK_LMENU);
+    }
 
-// Asks the pressed window whether the press activates and whether it is eaten; a press on a child asks
-// even inside the active window (its parents may eat the press).
-bool ActivateOnClick(Window& target, LRESULT code, UINT message)
-{
-    System& s = Sys();
-    Window* top = TopLevelOf(&target);
-    bool active = top && s.active == top->handle;
-    if (!top || (top->exStyle & WS_EX_NOACTIVATE) || (active && &target == top))
+    POINT ToClient(const Window& w, POINT screen)
+    {
+        POINT origin = ClientOriginOnScreen(w);
+        return POINT { screen.x - origin.x, screen.y - origin.y };
+    }
+
+    bool IsDoubleClick(const System& s, HWND hwnd, int button, const RawInput& in)
+    {
+        const LastClick& last = s.lastClick;
+        return last.hwnd == hwnd && last.button == button && in.time - last.time <= GetDoubleClickTime()
+            && std::abs(in.pt.x - last.pt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2
+            && std::abs(in.pt.y - last.pt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+    }
+
+    // Asks the pressed window whether the press activates and whether it is eaten; a press on a child asks
+    // even inside the active window (its parents may eat the press).
+    bool ActivateOnClick(Window& target, LRESULT code, UINT message)
+    {
+        System& s = Sys();
+        Window* top = TopLevelOf(&target);
+        bool active = top && s.active == top->handle;
+        if (!top || (top->exStyle & WS_EX_NOACTIVATE) || (active && &target == top))
+            return true;
+        HWND hwnd = target.handle;
+        LRESULT answer
+            = SendMessage(hwnd, WM_MOUSEACTIVATE, WPARAM(top->handle), MAKELPARAM(WORD(code), WORD(message)));
+        if (!active && (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT))
+            if (Window* again = TopLevelOf(Find(hwnd)))
+                Activate(again, WA_CLICKACTIVE);
+        return answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT && Find(hwnd);
+    }
+
+    // Tells the parents of a pressed child, the nearest first, each with the point in its own client area;
+    // a child with WS_EX_NOPARENTNOTIFY ends the chain.
+    void NotifyParentsOfPress(HWND hwnd, UINT message, POINT screen)
+    {
+        for (Window* w = Find(hwnd); w && !IsTopLevel(*w) && !(w->exStyle & WS_EX_NOPARENTNOTIFY);) {
+            HWND parent = w->parent->handle;
+            POINT client = ToClient(*w->parent, screen);
+            SendMessage(parent, WM_PARENTNOTIFY, MAKEWPARAM(WORD(message), 0), MAKEPOINTLPARAM(client.x, client.y));
+            w = Find(parent);
+        }
+    }
+
+    bool MouseMessage(const RawInput& in, MSG& msg)
+    {
+        System& s = Sys();
+        s.inputCursor = in.pt;
+        if (in.kind == RawInput::Kind::Move && s.moving) {
+            if (Window* w = Find(s.moving)) {
+                RECT rc = w->rect;
+                SetWindowPos(s.moving, nullptr, rc.left + in.pt.x - s.moveLast.x, rc.top + in.pt.y - s.moveLast.y, 0, 0,
+                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+            s.moveLast = in.pt;
+            return false;
+        }
+        if (in.kind == RawInput::Kind::Down)
+            SetKey(s.keys, kButtonKeys[in.button], true);
+        if (in.kind == RawInput::Kind::Up) {
+            SetKey(s.keys, kButtonKeys[in.button], false);
+            if (s.moving && in.button == 0) {
+                HWND moved = std::exchange(s.moving, nullptr);
+                SendMessage(moved, WM_EXITSIZEMOVE, 0, 0);
+                return false;
+            }
+        }
+        if (in.overNative)
+            return false;
+        Hit hit = Find(s.capture) ? Hit { Find(s.capture), HTCLIENT } : HitTest(in.pt);
+        if (!hit.window || hit.code == HTERROR || hit.code == HTNOWHERE)
+            return false;
+        UINT message = WM_MOUSEMOVE;
+        if (in.kind == RawInput::Kind::Down)
+            message = kDownMessages[in.button];
+        else if (in.kind == RawInput::Kind::Up)
+            message = kUpMessages[in.button];
+        HWND hwnd = hit.window->handle;
+        bool doubleClick = false;
+        if (in.kind == RawInput::Kind::Down) {
+            Window& pressed = *hit.window;
+            bool wantsDouble
+                = hit.code != HTCLIENT || (pressed.windowClass && (pressed.windowClass->style & CS_DBLCLKS));
+            doubleClick = wantsDouble && IsDoubleClick(s, hwnd, in.button, in);
+            // The parents hear of a press before the pressed window is asked whether it activates.
+            if (!doubleClick)
+                NotifyParentsOfPress(hwnd, message, in.pt);
+            Window* again = Find(hwnd);
+            if (!again || !ActivateOnClick(*again, hit.code, message))
+                return false;
+        }
+        if (!Find(hwnd))
+            return false;
+        SendMessage(hwnd, WM_SETCURSOR, WPARAM(hwnd), MAKELPARAM(WORD(hit.code), WORD(message)));
+        Window* w = Find(hwnd);
+        if (!w)
+            return false;
+        if (in.kind == RawInput::Kind::Down) {
+            if (doubleClick)
+                message += kDoubleOffset;
+            s.lastClick = doubleClick ? LastClick {} : LastClick { hwnd, in.button, in.time, in.pt };
+        }
+        if (hit.code == HTCLIENT) {
+            POINT client = ToClient(*w, in.pt);
+            msg = MSG { hwnd, message, MouseKeyFlags(), MAKEPOINTLPARAM(client.x, client.y), in.time, in.pt };
+        } else {
+            UINT nonClient = message == WM_MOUSEMOVE ? WM_NCMOUSEMOVE : message - kNonClientOffset;
+            msg = MSG { hwnd, nonClient, WPARAM(hit.code), MAKEPOINTLPARAM(in.pt.x, in.pt.y), in.time, in.pt };
+        }
         return true;
-    HWND hwnd = target.handle;
-    LRESULT answer = SendMessage(hwnd, WM_MOUSEACTIVATE, WPARAM(top->handle), MAKELPARAM(WORD(code), WORD(message)));
-    if (!active && (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT))
-        if (Window* again = TopLevelOf(Find(hwnd)))
-            Activate(again, WA_CLICKACTIVE);
-    return answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT && Find(hwnd);
-}
-
-// Tells the parents of a pressed child, the nearest first, each with the point in its own client area;
-// a child with WS_EX_NOPARENTNOTIFY ends the chain.
-void NotifyParentsOfPress(HWND hwnd, UINT message, POINT screen)
-{
-    for (Window* w = Find(hwnd); w && !IsTopLevel(*w) && !(w->exStyle & WS_EX_NOPARENTNOTIFY);) {
-        HWND parent = w->parent->handle;
-        POINT client = ToClient(*w->parent, screen);
-        SendMessage(parent, WM_PARENTNOTIFY, MAKEWPARAM(WORD(message), 0), MAKEPOINTLPARAM(client.x, client.y));
-        w = Find(parent);
     }
-}
 
-bool MouseMessage(const RawInput& in, MSG& msg)
-{
-    System& s = Sys();
-    s.inputCursor = in.pt;
-    if (in.kind == RawInput::Kind::Move && s.moving) {
-        if (Window* w = Find(s.moving)) {
-            RECT rc = w->rect;
-            SetWindowPos(s.moving, nullptr, rc.left + in.pt.x - s.moveLast.x, rc.top + in.pt.y - s.moveLast.y, 0, 0,
-                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-        s.moveLast = in.pt;
-        return false;
+    // Keys, typed characters and the wheel go to the window with the keyboard focus, else to the active one.
+    HWND KeyboardTarget()
+    {
+        System& s = Sys();
+        return Find(s.focus) ? s.focus : (Find(s.active) ? s.active : nullptr);
     }
-    if (in.kind == RawInput::Kind::Down)
-        SetKey(s.keys, kButtonKeys[in.button], true);
-    if (in.kind == RawInput::Kind::Up) {
-        SetKey(s.keys, kButtonKeys[in.button], false);
-        if (s.moving && in.button == 0) {
-            HWND moved = std::exchange(s.moving, nullptr);
-            SendMessage(moved, WM_EXITSIZEMOVE, 0, 0);
+
+    // The wheel turns for the focus window wherever the pointer is; the message says where it is on the screen.
+    bool WheelMessage(const RawInput& in, MSG& msg)
+    {
+        HWND target = in.overNative ? nullptr : KeyboardTarget();
+        if (!target || in.wheel == 0)
             return false;
-        }
+        WPARAM wParam = MAKEWPARAM(WORD(MouseKeyFlags()), WORD(std::int16_t(in.wheel)));
+        msg = MSG { target, WM_MOUSEWHEEL, wParam, MAKEPOINTLPARAM(in.pt.x, in.pt.y), in.time, in.pt };
+        return true;
     }
-    if (in.overNative)
-        return false;
-    Hit hit = Find(s.capture) ? Hit { Find(s.capture), HTCLIENT } : HitTest(in.pt);
-    if (!hit.window || hit.code == HTERROR || hit.code == HTNOWHERE)
-        return false;
-    UINT message = WM_MOUSEMOVE;
-    if (in.kind == RawInput::Kind::Down)
-        message = kDownMessages[in.button];
-    else if (in.kind == RawInput::Kind::Up)
-        message = kUpMessages[in.button];
-    HWND hwnd = hit.window->handle;
-    bool doubleClick = false;
-    if (in.kind == RawInput::Kind::Down) {
-        Window& pressed = *hit.window;
-        bool wantsDouble = hit.code != HTCLIENT || (pressed.windowClass && (pressed.windowClass->style & CS_DBLCLKS));
-        doubleClick = wantsDouble && IsDoubleClick(s, hwnd, in.button, in);
-        // The parents hear of a press before the pressed window is asked whether it activates.
-        if (!doubleClick)
-            NotifyParentsOfPress(hwnd, message, in.pt);
-        Window* again = Find(hwnd);
-        if (!again || !ActivateOnClick(*again, hit.code, message))
+
+    bool KeyMessage(const RawInput& in, MSG& msg)
+    {
+        System& s = Sys();
+        bool down = in.kind == RawInput::Kind::KeyDown;
+        bool wasDown = Down(s.keys, in.vk);
+        SetKey(s.keys, in.vk, down);
+        HWND target = KeyboardTarget();
+        if (!target)
             return false;
+        bool alt = Down(s.keys, VK_MENU);
+        bool sys = (alt && !Down(s.keys, VK_CONTROL)) || in.vk == VK_F10 || in.vk == VK_MENU;
+        UINT message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+        LPARAM lParam = 1 | (LPARAM(in.scan & 0xFF) << 16) | (in.extended ? KF_EXTENDED_BIT : 0)
+            | (alt ? KF_ALTDOWN_BIT : 0) | (wasDown ? KF_REPEAT_BIT : 0) | (down ? 0 : KF_UP_BIT);
+        msg = MSG { target, message, in.vk, lParam, in.time, s.cursor };
+        return true;
     }
-    if (!Find(hwnd))
-        return false;
-    SendMessage(hwnd, WM_SETCURSOR, WPARAM(hwnd), MAKELPARAM(WORD(hit.code), WORD(message)));
-    Window* w = Find(hwnd);
-    if (!w)
-        return false;
-    if (in.kind == RawInput::Kind::Down) {
-        if (doubleClick)
-            message += kDoubleOffset;
-        s.lastClick = doubleClick ? LastClick {} : LastClick { hwnd, in.button, in.time, in.pt };
-    }
-    if (hit.code == HTCLIENT) {
-        POINT client = ToClient(*w, in.pt);
-        msg = MSG { hwnd, message, MouseKeyFlags(), MAKEPOINTLPARAM(client.x, client.y), in.time, in.pt };
-    } else {
-        UINT nonClient = message == WM_MOUSEMOVE ? WM_NCMOUSEMOVE : message - kNonClientOffset;
-        msg = MSG { hwnd, nonClient, WPARAM(hit.code), MAKEPOINTLPARAM(in.pt.x, in.pt.y), in.time, in.pt };
-    }
-    return true;
-}
 
-// Keys, typed characters and the wheel go to the window with the keyboard focus, else to the active one.
-HWND KeyboardTarget()
-{
-    System& s = Sys();
-    return Find(s.focus) ? s.focus : (Find(s.active) ? s.active : nullptr);
-}
-
-// The wheel turns for the focus window wherever the pointer is; the message says where it is on the screen.
-bool WheelMessage(const RawInput& in, MSG& msg)
-{
-    HWND target = in.overNative ? nullptr : KeyboardTarget();
-    if (!target || in.wheel == 0)
-        return false;
-    WPARAM wParam = MAKEWPARAM(WORD(MouseKeyFlags()), WORD(std::int16_t(in.wheel)));
-    msg = MSG { target, WM_MOUSEWHEEL, wParam, MAKEPOINTLPARAM(in.pt.x, in.pt.y), in.time, in.pt };
-    return true;
-}
-
-bool KeyMessage(const RawInput& in, MSG& msg)
-{
-    System& s = Sys();
-    bool down = in.kind == RawInput::Kind::KeyDown;
-    bool wasDown = Down(s.keys, in.vk);
-    SetKey(s.keys, in.vk, down);
-    HWND target = KeyboardTarget();
-    if (!target)
-        return false;
-    bool alt = Down(s.keys, VK_MENU);
-    bool sys = (alt && !Down(s.keys, VK_CONTROL)) || in.vk == VK_F10 || in.vk == VK_MENU;
-    UINT message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
-    LPARAM lParam = 1 | (LPARAM(in.scan & 0xFF) << 16) | (in.extended ? KF_EXTENDED_BIT : 0)
-        | (alt ? KF_ALTDOWN_BIT : 0) | (wasDown ? KF_REPEAT_BIT : 0) | (down ? 0 : KF_UP_BIT);
-    msg = MSG { target, message, in.vk, lParam, in.time, s.cursor };
-    return true;
-}
-
-// The character a key makes on a US keyboard with the current shift state; 0 for none.
-char32_t CharacterOf(UINT vk, const std::array<BYTE, 256>& keys)
-{
-    bool shift = Down(keys, VK_SHIFT);
-    bool caps = (keys[VK_CAPITAL] & 0x01) != 0;
-    bool ctrl = Down(keys, VK_CONTROL);
-    if (vk >= 'A' && vk <= 'Z') {
-        if (ctrl)
-            return Down(keys, VK_MENU) ? 0 : char32_t(vk - 'A' + 1);
-        return (shift != caps) ? char32_t(vk) : char32_t(vk - 'A' + 'a');
-    }
-    if (ctrl && vk != VK_RETURN && vk != VK_BACK)
+    // The character a key makes on a US keyboard with the current shift state; 0 for none.
+    char32_t CharacterOf(UINT vk, const std::array<BYTE, 256>& keys)
+    {
+        bool shift = Down(keys, VK_SHIFT);
+        bool caps = (keys[VK_CAPITAL] & 0x01) != 0;
+        bool ctrl = Down(keys, VK_CONTROL);
+        if (vk >= 'A' && vk <= 'Z') {
+            if (ctrl)
+                return Down(keys, VK_MENU) ? 0 : char32_t(vk - 'A' + 1);
+            return (shift != caps) ? char32_t(vk) : char32_t(vk - 'A' + 'a');
+        }
+        if (ctrl && vk != VK_RETURN && vk != VK_BACK)
+            return 0;
+        if (vk >= '0' && vk <= '9')
+            return shift ? char32_t(")!@#$%^&*("[vk - '0']) : char32_t(vk);
+        if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9)
+            return char32_t('0' + (vk - VK_NUMPAD0));
+        struct Pair {
+            UINT vk;
+            char plain;
+            char shifted;
+        };
+        static constexpr Pair kKeys[] = { { VK_SPACE, ' ', ' ' }, { VK_OEM_1, ';', ':' }, { VK_OEM_PLUS, '=', '+' },
+            { VK_OEM_COMMA, ',', '<' }, { VK_OEM_MINUS, '-', '_' }, { VK_OEM_PERIOD, '.', '>' }, { VK_OEM_2, '/', '?' },
+            { VK_OEM_3, '`', '~' }, { VK_OEM_4, '[', '{' }, { VK_OEM_5, '\\', '|' }, { VK_OEM_6, ']', '}' },
+            { VK_OEM_7, '\'', '"' }, { VK_MULTIPLY, '*', '*' }, { VK_ADD, '+', '+' }, { VK_SUBTRACT, '-', '-' },
+            { VK_DECIMAL, '.', '.' }, { VK_DIVIDE, '/', '/' }, { VK_TAB, '\t', '\t' }, { VK_ESCAPE, 27, 27 } };
+        for (const Pair& p : kKeys)
+            if (p.vk == vk)
+                return char32_t(shift ? p.shifted : p.plain);
+        if (vk == VK_RETURN)
+            return ctrl ? U'\n' : U'\r';
+        if (vk == VK_BACK)
+            return ctrl ? char32_t(0x7F) : char32_t(8);
         return 0;
-    if (vk >= '0' && vk <= '9')
-        return shift ? char32_t(")!@#$%^&*("[vk - '0']) : char32_t(vk);
-    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9)
-        return char32_t('0' + (vk - VK_NUMPAD0));
-    struct Pair {
-        UINT vk;
-        char plain;
-        char shifted;
-    };
-    static constexpr Pair kKeys[] = { { VK_SPACE, ' ', ' ' }, { VK_OEM_1, ';', ':' }, { VK_OEM_PLUS, '=', '+' },
-        { VK_OEM_COMMA, ',', '<' }, { VK_OEM_MINUS, '-', '_' }, { VK_OEM_PERIOD, '.', '>' }, { VK_OEM_2, '/', '?' },
-        { VK_OEM_3, '`', '~' }, { VK_OEM_4, '[', '{' }, { VK_OEM_5, '\\', '|' }, { VK_OEM_6, ']', '}' },
-        { VK_OEM_7, '\'', '"' }, { VK_MULTIPLY, '*', '*' }, { VK_ADD, '+', '+' }, { VK_SUBTRACT, '-', '-' },
-        { VK_DECIMAL, '.', '.' }, { VK_DIVIDE, '/', '/' }, { VK_TAB, '\t', '\t' }, { VK_ESCAPE, 27, 27 } };
-    for (const Pair& p : kKeys)
-        if (p.vk == vk)
-            return char32_t(shift ? p.shifted : p.plain);
-    if (vk == VK_RETURN)
-        return ctrl ? U'\n' : U'\r';
-    if (vk == VK_BACK)
-        return ctrl ? char32_t(0x7F) : char32_t(8);
-    return 0;
-}
+    }
 
 } // namespace
 
@@ -345,7 +347,9 @@ void CheckTracking()
         return;
     }
     POINT cursor = s.inputCursor;
-    if (WindowAt(cursor) != w || !PtInRect(RECT { 0, 0, RectWidth(ClientRectInWindow(*w)), RectHeight(ClientRectInWindow(*w)) }, ToClient(*w, cursor))) {
+    if (WindowAt(cursor) != w
+        || !PtInRect(RECT { 0, 0, RectWidth(ClientRectInWindow(*w)), RectHeight(ClientRectInWindow(*w)) },
+            ToClient(*w, cursor))) {
         HWND left = t.hwnd;
         bool notify = (t.flags & TME_LEAVE) != 0;
         t = Tracking {};

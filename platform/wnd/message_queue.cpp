@@ -3,67 +3,67 @@
 
 #include "platform/wnd/window_system.h"
 
-#include <utility>
 #include <algorithm>
+#include <utility>
 
 namespace wnd {
 
 namespace {
 
-bool IsCurrentUiThread(const System& s) { return s.uiThread == std::this_thread::get_id(); }
+    bool IsCurrentUiThread(const System& s) { return s.uiThread == std::this_thread::get_id(); }
 
-bool PopPosted(MSG& msg)
-{
-    System& s = Sys();
-    for (;;) {
-        {
-            std::lock_guard lock(s.queueMutex);
-            if (s.posted.empty())
-                return false;
-            msg = s.posted.front();
-            s.posted.pop_front();
+    bool PopPosted(MSG& msg)
+    {
+        System& s = Sys();
+        for (;;) {
+            {
+                std::lock_guard lock(s.queueMutex);
+                if (s.posted.empty())
+                    return false;
+                msg = s.posted.front();
+                s.posted.pop_front();
+            }
+            // Messages for windows destroyed meanwhile are dropped.
+            if (!msg.hwnd || Find(msg.hwnd))
+                return true;
         }
-        // Messages for windows destroyed meanwhile are dropped.
-        if (!msg.hwnd || Find(msg.hwnd))
-            return true;
     }
-}
 
-bool PopInput(MSG& msg)
-{
-    System& s = Sys();
-    for (;;) {
-        RawInput in;
-        {
-            std::lock_guard lock(s.queueMutex);
-            if (s.input.empty())
-                return false;
-            in = s.input.front();
-            s.input.pop_front();
+    bool PopInput(MSG& msg)
+    {
+        System& s = Sys();
+        for (;;) {
+            RawInput in;
+            {
+                std::lock_guard lock(s.queueMutex);
+                if (s.input.empty())
+                    return false;
+                in = s.input.front();
+                s.input.pop_front();
+            }
+            if (ConvertInput(in, msg))
+                return true;
         }
-        if (ConvertInput(in, msg))
-            return true;
     }
-}
 
-// Signed distance from now to a clock time, so that the clock may wrap.
-std::int32_t Until(DWORD due, DWORD now) { return std::int32_t(due - now); }
+    // Signed distance from now to a clock time, so that the clock may wrap.
+    std::int32_t Until(DWORD due, DWORD now) { return std::int32_t(due - now); }
 
-bool PopTimer(MSG& msg)
-{
-    System& s = Sys();
-    DWORD now = s.host->Now();
-    Timer* due = nullptr;
-    for (Timer& t : s.timers)
-        if (Until(t.due, now) <= 0 && (!due || Until(t.due, now) < Until(due->due, now)))
-            due = &t;
-    if (!due)
-        return false;
-    // The next tick counts from now: ticks missed while the thread was busy are not made up.
-    due->due = now + due->period;
-    msg = MSG { due->hwnd, WM_TIMER, due->id, reinterpret_cast<LPARAM>(due->proc), now, s.cursor };
-    return true;
-}
+    bool PopTimer(MSG& msg)
+    {
+        System& s = Sys();
+        DWORD now = s.host->Now();
+        Timer* due = nullptr;
+        for (Timer& t : s.timers)
+            if (Until(t.due, now) <= 0 && (!due || Until(t.due, now) < Until(due->due, now)))
+                due = &t;
+        if (!due)
+            return false;
+        // The next tick counts from now: ticks missed while the thread was busy are not made up.
+        due->due = now + due->period;
+        msg = MSG { due->hwnd, WM_TIMER, due->id, reinterpret_cast<LPARAM>(due->proc), now, s.cursor };
+        return true;
+    }
 
 } // namespace
 
@@ -110,29 +110,29 @@ void RunTasks()
 
 namespace {
 
-bool IsKeyMessage(UINT message)
-{
-    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
-}
+    bool IsKeyMessage(UINT message)
+    {
+        return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+    }
 
-bool PeekUnhooked(MSG& msg)
-{
-    System& s = Sys();
-    if (PopPosted(msg))
-        return true;
-    if (s.quit) {
-        s.quit = false;
-        msg = MSG { nullptr, WM_QUIT, WPARAM(s.quitCode), 0, s.host->Now(), s.cursor };
-        return true;
+    bool PeekUnhooked(MSG& msg)
+    {
+        System& s = Sys();
+        if (PopPosted(msg))
+            return true;
+        if (s.quit) {
+            s.quit = false;
+            msg = MSG { nullptr, WM_QUIT, WPARAM(s.quitCode), 0, s.host->Now(), s.cursor };
+            return true;
+        }
+        if (PopInput(msg))
+            return true;
+        if (Window* w = FindWindowToPaint()) {
+            msg = MSG { w->handle, WM_PAINT, 0, 0, s.host->Now(), s.cursor };
+            return true;
+        }
+        return PopTimer(msg);
     }
-    if (PopInput(msg))
-        return true;
-    if (Window* w = FindWindowToPaint()) {
-        msg = MSG { w->handle, WM_PAINT, 0, 0, s.host->Now(), s.cursor };
-        return true;
-    }
-    return PopTimer(msg);
-}
 
 } // namespace
 
@@ -191,7 +191,7 @@ void WaitForMessages()
 }
 
 namespace {
-PreTranslateHook g_preTranslate = nullptr;
+    PreTranslateHook g_preTranslate = nullptr;
 }
 
 void SetPreTranslateHook(PreTranslateHook hook) { g_preTranslate = hook; }
@@ -206,45 +206,45 @@ void ProcessMessage(MSG& msg, bool preTranslate)
 
 namespace {
 
-// How the loops running now handle what they take from the queue, innermost last.
-struct LoopRules {
-    bool preTranslate { true };
-    const std::function<bool(MSG&)>* filter { nullptr };
-    const std::function<bool()>* done { nullptr };
-};
+    // How the loops running now handle what they take from the queue, innermost last.
+    struct LoopRules {
+        bool preTranslate { true };
+        const std::function<bool(MSG&)>* filter { nullptr };
+        const std::function<bool()>* done { nullptr };
+    };
 
-std::vector<LoopRules>& RunningLoops()
-{
-    thread_local std::vector<LoopRules> loops;
-    return loops;
-}
-
-bool EndedAsNested()
-{
-    System* s = SysIfAny();
-    return s && s->nestedLoopsEnded && RunningLoops().size() > 1;
-}
-
-// A loop that has finished takes nothing more: what is left waits for the loop around it, as it would
-// once the finished loop returned.
-bool InnermostLoopDone()
-{
-    const auto& loops = RunningLoops();
-    return !loops.empty() && loops.back().done && (*loops.back().done)();
-}
-
-void HandleAsInnermostLoop(MSG& msg)
-{
-    bool mouse = msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST;
-    if (mouse && msg.hwnd && msg.hwnd == Sys().mouseTracker) {
-        DispatchMessage(&msg);
-        return;
+    std::vector<LoopRules>& RunningLoops()
+    {
+        thread_local std::vector<LoopRules> loops;
+        return loops;
     }
-    LoopRules rules = RunningLoops().empty() ? LoopRules {} : RunningLoops().back();
-    if (rules.filter && *rules.filter && (*rules.filter)(msg))
-        return;
-    ProcessMessage(msg, rules.preTranslate);
-}
+
+    bool EndedAsNested()
+    {
+        System* s = SysIfAny();
+        return s && s->nestedLoopsEnded && RunningLoops().size() > 1;
+    }
+
+    // A loop that has finished takes nothing more: what is left waits for the loop around it, as it would
+    // once the finished loop returned.
+    bool InnermostLoopDone()
+    {
+        const auto& loops = RunningLoops();
+        return !loops.empty() && loops.back().done && (*loops.back().done)();
+    }
+
+    void HandleAsInnermostLoop(MSG& msg)
+    {
+        bool mouse = msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST;
+        if (mouse && msg.hwnd && msg.hwnd == Sys().mouseTracker) {
+            DispatchMessage(&msg);
+            return;
+        }
+        LoopRules rules = RunningLoops().empty() ? LoopRules {} : RunningLoops().back();
+        if (rules.filter && *rules.filter && (*rules.filter)(msg))
+            return;
+        ProcessMessage(msg, rules.preTranslate);
+    }
 
 } // namespace
 
@@ -484,7 +484,8 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)
     DWORD due = s->host->Now() + period;
     if (!hwnd)
         id = s->nextTimerId++;
-    auto it = std::find_if(s->timers.begin(), s->timers.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    auto it = std::find_if(
+        s->timers.begin(), s->timers.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     if (it != s->timers.end()) {
         it->period = period;
         it->due = due;

@@ -11,32 +11,32 @@ namespace wnd {
 
 namespace {
 
-bool IsVerticalScrollBar(const Window& w)
-{
-    return w.windowClass && EqualsNoCase(w.windowClass->name, WC_SCROLLBAR) && (w.style & SBS_VERT);
-}
-
-// The vertical scroll-bar control among w's children that scrolls what lies at the pointer: the nearest
-// one on the pointer's right (or under it) whose height spans the pointer, as a list's bar stands at the
-// list's right edge.
-HWND BarBesidePointer(const Window& w, POINT screen)
-{
-    if (!PtInRect(ScreenRect(w), screen))
-        return nullptr;
-    HWND nearest = nullptr;
-    LONG nearestRight = 0;
-    for (const Window* child : w.children) {
-        if (!IsVerticalScrollBar(*child) || !IsWindowVisible(child->handle) || !IsWindowEnabled(child->handle))
-            continue;
-        RECT bar = ScreenRect(*child);
-        bool beside = screen.y >= bar.top && screen.y < bar.bottom && screen.x < bar.right;
-        if (beside && (!nearest || bar.right < nearestRight)) {
-            nearest = child->handle;
-            nearestRight = bar.right;
-        }
+    bool IsVerticalScrollBar(const Window& w)
+    {
+        return w.windowClass && EqualsNoCase(w.windowClass->name, WC_SCROLLBAR) && (w.style & SBS_VERT);
     }
-    return nearest;
-}
+
+    // The vertical scroll-bar control among w's children that scrolls what lies at the pointer: the nearest
+    // one on the pointer's right (or under it) whose height spans the pointer, as a list's bar stands at the
+    // list's right edge.
+    HWND BarBesidePointer(const Window& w, POINT screen)
+    {
+        if (!PtInRect(ScreenRect(w), screen))
+            return nullptr;
+        HWND nearest = nullptr;
+        LONG nearestRight = 0;
+        for (const Window* child : w.children) {
+            if (!IsVerticalScrollBar(*child) || !IsWindowVisible(child->handle) || !IsWindowEnabled(child->handle))
+                continue;
+            RECT bar = ScreenRect(*child);
+            bool beside = screen.y >= bar.top && screen.y < bar.bottom && screen.x < bar.right;
+            if (beside && (!nearest || bar.right < nearestRight)) {
+                nearest = child->handle;
+                nearestRight = bar.right;
+            }
+        }
+        return nearest;
+    }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/wnd/paint_dc.h"
 
-CPaintDC::CPaintDC(CWnd* wnd) : m_hWnd(wnd ? wnd->m_hWnd : nullptr)
+CPaintDC::CPaintDC(CWnd* wnd)
+    : m_hWnd(wnd ? wnd->m_hWnd : nullptr)
 {
     if (CDC* dc = ::BeginPaint(m_hWnd, &m_ps))
         AttachSurfaceOf(*dc);
@@ -12,7 +13,9 @@ CPaintDC::~CPaintDC()
         ::EndPaint(m_hWnd, &m_ps);
 }
 
-CClientDC::CClientDC(CWnd* wnd) : m_hWnd(wnd ? wnd->m_hWnd : nullptr), m_dc(::GetDC(m_hWnd))
+CClientDC::CClientDC(CWnd* wnd)
+    : m_hWnd(wnd ? wnd->m_hWnd : nullptr)
+    , m_dc(::GetDC(m_hWnd))
 {
     if (m_dc)
         AttachSurfaceOf(*m_dc);
@@ -20,7 +23,9 @@ CClientDC::CClientDC(CWnd* wnd) : m_hWnd(wnd ? wnd->m_hWnd : nullptr), m_dc(::Ge
 
 CClientDC::~CClientDC() { ::ReleaseDC(m_hWnd, m_dc); }
 
-CWindowDC::CWindowDC(CWnd* wnd) : m_hWnd(wnd ? wnd->m_hWnd : nullptr), m_dc(::GetWindowDC(m_hWnd))
+CWindowDC::CWindowDC(CWnd* wnd)
+    : m_hWnd(wnd ? wnd->m_hWnd : nullptr)
+    , m_dc(::GetWindowDC(m_hWnd))
 {
     if (m_dc)
         AttachSurfaceOf(*m_dc);

@@ -8,8 +8,8 @@
 #include "platform/gfx/sys_colors.h"
 #include "platform/wnd/picture_painting.h"
 
-#include <utility>
 #include <cairo.h>
+#include <utility>
 
 #include <algorithm>
 
@@ -17,53 +17,54 @@ namespace wnd {
 
 namespace {
 
-class ScreenPictureDC : public CDC {
-public:
-    explicit ScreenPictureDC(HBITMAP picture) : m_picture(std::move(picture))
+    class ScreenPictureDC : public CDC {
+    public:
+        explicit ScreenPictureDC(HBITMAP picture)
+            : m_picture(std::move(picture))
+        {
+            AttachSurface(m_picture->Surface(), POINT {}, nullptr);
+        }
+
+    private:
+        HBITMAP m_picture;
+    };
+
+    // The pixels of the window that may be drawn, in window coordinates: the part given, inside the region.
+    cairo_region_t* WindowClip(const Window& w, const RECT& part)
     {
-        AttachSurface(m_picture->Surface(), POINT {}, nullptr);
+        cairo_region_t* clip = RegionOfRect(part);
+        if (w.region) {
+            cairo_region_t* shape = cairo_region_copy(w.region->Region());
+            cairo_region_intersect(clip, shape);
+            cairo_region_destroy(shape);
+        }
+        return clip;
     }
 
-private:
-    HBITMAP m_picture;
-};
-
-// The pixels of the window that may be drawn, in window coordinates: the part given, inside the region.
-cairo_region_t* WindowClip(const Window& w, const RECT& part)
-{
-    cairo_region_t* clip = RegionOfRect(part);
-    if (w.region) {
-        cairo_region_t* shape = cairo_region_copy(w.region->Region());
-        cairo_region_intersect(clip, shape);
-        cairo_region_destroy(shape);
+    void Compose(cairo_t* cr, const Window& w, const cairo_region_t* clip)
+    {
+        if (!(w.style & WS_VISIBLE) || (w.style & WS_MINIMIZE))
+            return;
+        cairo_region_t* own = ScreenRegionOf(w, clip);
+        PaintSurface(cr, w, own);
+        cairo_region_t* inner = ChildrenRegionOf(w, own);
+        for (auto it = w.children.rbegin(); it != w.children.rend(); ++it)
+            Compose(cr, **it, inner);
+        cairo_region_destroy(inner);
+        cairo_region_destroy(own);
     }
-    return clip;
-}
 
-void Compose(cairo_t* cr, const Window& w, const cairo_region_t* clip)
-{
-    if (!(w.style & WS_VISIBLE) || (w.style & WS_MINIMIZE))
-        return;
-    cairo_region_t* own = ScreenRegionOf(w, clip);
-    PaintSurface(cr, w, own);
-    cairo_region_t* inner = ChildrenRegionOf(w, own);
-    for (auto it = w.children.rbegin(); it != w.children.rend(); ++it)
-        Compose(cr, **it, inner);
-    cairo_region_destroy(inner);
-    cairo_region_destroy(own);
-}
-
-Window* FindInTree(Window& w)
-{
-    if (!(w.style & WS_VISIBLE) || (w.style & WS_MINIMIZE))
+    Window* FindInTree(Window& w)
+    {
+        if (!(w.style & WS_VISIBLE) || (w.style & WS_MINIMIZE))
+            return nullptr;
+        if (NeedsPaint(w))
+            return &w;
+        for (Window* child : w.children)
+            if (Window* found = FindInTree(*child))
+                return found;
         return nullptr;
-    if (NeedsPaint(w))
-        return &w;
-    for (Window* child : w.children)
-        if (Window* found = FindInTree(*child))
-            return found;
-    return nullptr;
-}
+    }
 
 } // namespace
 
@@ -91,7 +92,8 @@ cairo_region_t* ChildrenRegionOf(const Window& w, const cairo_region_t* own)
 {
     POINT origin = ClientOriginOnScreen(w);
     RECT client = ClientRectInWindow(w);
-    cairo_region_t* inner = RegionOfRect(RECT { origin.x, origin.y, origin.x + RectWidth(client), origin.y + RectHeight(client) });
+    cairo_region_t* inner
+        = RegionOfRect(RECT { origin.x, origin.y, origin.x + RectWidth(client), origin.y + RectHeight(client) });
     cairo_region_intersect(inner, own);
     return inner;
 }
@@ -133,53 +135,54 @@ void ValidateAll(Window& w)
 
 namespace {
 
-// How many surfaces wait for a window of their size: a step switch gives one back and takes one.
-constexpr size_t kSpareSurfaces = 4;
+    // How many surfaces wait for a window of their size: a step switch gives one back and takes one.
+    constexpr size_t kSpareSurfaces = 4;
 
-bool HasSize(cairo_surface_t* surface, int width, int height)
-{
-    return cairo_image_surface_get_width(surface) == width && cairo_image_surface_get_height(surface) == height;
-}
-
-// A surface of the size, transparent, or as a window that paints all of itself left it.
-cairo_surface_t* TakeSurface(const Window& w, int width, int height)
-{
-    std::vector<cairo_surface_t*>& spares = Sys().spareSurfaces;
-    auto spare = std::find_if(spares.begin(), spares.end(), [&](cairo_surface_t* s) { return HasSize(s, width, height); });
-    if (spare == spares.end()) {
-        cairo_surface_t* fresh = CreateArgbSurface(width, height);
-        return fresh ? fresh : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    bool HasSize(cairo_surface_t* surface, int width, int height)
+    {
+        return cairo_image_surface_get_width(surface) == width && cairo_image_surface_get_height(surface) == height;
     }
-    cairo_surface_t* surface = *spare;
-    spares.erase(spare);
-    if (!w.opaquePainting) {
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-    }
-    return surface;
-}
 
-void GiveBack(cairo_surface_t* surface)
-{
-    std::vector<cairo_surface_t*>& spares = Sys().spareSurfaces;
-    if (spares.size() >= kSpareSurfaces) {
-        cairo_surface_destroy(spares.front());
-        spares.erase(spares.begin());
+    // A surface of the size, transparent, or as a window that paints all of itself left it.
+    cairo_surface_t* TakeSurface(const Window& w, int width, int height)
+    {
+        std::vector<cairo_surface_t*>& spares = Sys().spareSurfaces;
+        auto spare
+            = std::find_if(spares.begin(), spares.end(), [&](cairo_surface_t* s) { return HasSize(s, width, height); });
+        if (spare == spares.end()) {
+            cairo_surface_t* fresh = CreateArgbSurface(width, height);
+            return fresh ? fresh : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        }
+        cairo_surface_t* surface = *spare;
+        spares.erase(spare);
+        if (!w.opaquePainting) {
+            cairo_t* cr = cairo_create(surface);
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+        }
+        return surface;
     }
-    spares.push_back(surface);
-}
 
-// Lets go of the window's surface: its own goes to the spares, a borrowed picture's back to the picture.
-void DropSurface(Window& w)
-{
-    cairo_surface_t* old = std::exchange(w.surface, nullptr);
-    if (old && std::exchange(w.surfaceBorrowed, false))
-        cairo_surface_destroy(old);
-    else if (old)
-        GiveBack(old);
-}
+    void GiveBack(cairo_surface_t* surface)
+    {
+        std::vector<cairo_surface_t*>& spares = Sys().spareSurfaces;
+        if (spares.size() >= kSpareSurfaces) {
+            cairo_surface_destroy(spares.front());
+            spares.erase(spares.begin());
+        }
+        spares.push_back(surface);
+    }
+
+    // Lets go of the window's surface: its own goes to the spares, a borrowed picture's back to the picture.
+    void DropSurface(Window& w)
+    {
+        cairo_surface_t* old = std::exchange(w.surface, nullptr);
+        if (old && std::exchange(w.surfaceBorrowed, false))
+            cairo_surface_destroy(old);
+        else if (old)
+            GiveBack(old);
+    }
 
 } // namespace
 
@@ -474,7 +477,8 @@ int ReleaseDC(HWND hwnd, HDC dc)
 HBITMAP RenderScreen(const RECT& screenRect)
 {
     RequireUiThread(__func__);
-    HBITMAP picture = Bitmap::Create(std::max<LONG>(RectWidth(screenRect), 1), std::max<LONG>(RectHeight(screenRect), 1));
+    HBITMAP picture
+        = Bitmap::Create(std::max<LONG>(RectWidth(screenRect), 1), std::max<LONG>(RectHeight(screenRect), 1));
     if (!picture)
         return nullptr;
     cairo_t* cr = cairo_create(picture->Surface());

@@ -335,8 +335,8 @@ inline UINT_PTR SetClassLong(HWND hwnd, int index, UINT_PTR value) { return SetC
 int GetClassName(HWND hwnd, CString& name);
 
 // Windows.
-HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y,
-    int width, int height, HWND parent, UINT_PTR id, void* param);
+HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int width,
+    int height, HWND parent, UINT_PTR id, void* param);
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
 BOOL IsChild(HWND parent, HWND hwnd);
@@ -373,7 +373,10 @@ HWND WindowFromPoint(POINT screenPoint);
 // The child of parent at a point of its client area: the parent itself when no child is there, nullptr
 // outside the parent. CWP_ALL also answers hidden and disabled children.
 HWND ChildWindowFromPointEx(HWND parent, POINT clientPoint, UINT flags);
-inline HWND ChildWindowFromPoint(HWND parent, POINT clientPoint) { return ChildWindowFromPointEx(parent, clientPoint, CWP_ALL); }
+inline HWND ChildWindowFromPoint(HWND parent, POINT clientPoint)
+{
+    return ChildWindowFromPointEx(parent, clientPoint, CWP_ALL);
+}
 
 // Messages.
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

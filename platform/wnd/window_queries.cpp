@@ -26,15 +26,15 @@ bool ContainsScreenPoint(const Window& w, POINT pt)
 
 namespace {
 
-// Top-level windows with WS_EX_TRANSPARENT (a drag image) let the mouse through to those below.
-Window* TopLevelAt(POINT pt)
-{
-    for (Window* w : Sys().desktop.children)
-        if ((w->style & WS_VISIBLE) && !(w->style & WS_MINIMIZE) && !(w->exStyle & WS_EX_TRANSPARENT)
-            && ContainsScreenPoint(*w, pt))
-            return w;
-    return nullptr;
-}
+    // Top-level windows with WS_EX_TRANSPARENT (a drag image) let the mouse through to those below.
+    Window* TopLevelAt(POINT pt)
+    {
+        for (Window* w : Sys().desktop.children)
+            if ((w->style & WS_VISIBLE) && !(w->style & WS_MINIMIZE) && !(w->exStyle & WS_EX_TRANSPARENT)
+                && ContainsScreenPoint(*w, pt))
+                return w;
+        return nullptr;
+    }
 
 } // namespace
 
@@ -135,7 +135,10 @@ int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count)
     return MAKELONG(WORD(std::int16_t(a.x - b.x)), WORD(std::int16_t(a.y - b.y)));
 }
 
-int MapWindowPoints(HWND from, HWND to, RECT* rect) { return MapWindowPoints(from, to, reinterpret_cast<POINT*>(rect), 2); }
+int MapWindowPoints(HWND from, HWND to, RECT* rect)
+{
+    return MapWindowPoints(from, to, reinterpret_cast<POINT*>(rect), 2);
+}
 
 HWND WindowFromPoint(POINT screenPoint)
 {
@@ -162,7 +165,8 @@ HWND ChildWindowFromPointEx(HWND parent, POINT clientPoint, UINT flags)
             continue;
         if (!PtInRect(child->rect, clientPoint))
             continue;
-        if (child->region && !child->region->PtInRegion(clientPoint.x - child->rect.left, clientPoint.y - child->rect.top))
+        if (child->region
+            && !child->region->PtInRegion(clientPoint.x - child->rect.left, clientPoint.y - child->rect.top))
             continue;
         return child->handle;
     }

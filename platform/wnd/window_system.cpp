@@ -7,8 +7,8 @@
 
 #include "platform/gfx/sys_colors.h"
 
-#include <utility>
 #include <cairo.h>
+#include <utility>
 
 #include <algorithm>
 #include <cctype>
@@ -19,45 +19,45 @@ namespace wnd {
 
 namespace {
 
-std::mutex g_installMutex;
-std::shared_ptr<System> g_system;
-thread_local CreationHook t_creationHook = nullptr;
-thread_local void* t_creationContext = nullptr;
+    std::mutex g_installMutex;
+    std::shared_ptr<System> g_system;
+    thread_local CreationHook t_creationHook = nullptr;
+    thread_local void* t_creationContext = nullptr;
 
-constexpr int kCaptionHeight = 26;
+    constexpr int kCaptionHeight = 26;
 
-bool IsChildStyle(DWORD style) { return (style & WS_CHILD) != 0; }
+    bool IsChildStyle(DWORD style) { return (style & WS_CHILD) != 0; }
 
-void Unlink(Window& w)
-{
-    auto& list = w.parent->children;
-    list.erase(std::remove(list.begin(), list.end(), &w), list.end());
-}
-
-size_t FirstNonTopmost(const std::vector<Window*>& list)
-{
-    size_t i = 0;
-    while (i < list.size() && (list[i]->exStyle & WS_EX_TOPMOST))
-        ++i;
-    return i;
-}
-
-// Owned windows stay above their owner, in the order they had.
-void RaiseOwned(Window& owner)
-{
-    auto& list = owner.parent->children;
-    std::vector<Window*> owned;
-    for (Window* w : list)
-        if (w->owner == &owner && !(w->exStyle & WS_EX_TOPMOST) == !(owner.exStyle & WS_EX_TOPMOST))
-            owned.push_back(w);
-    for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
-        Unlink(**it);
-        auto at = std::find(list.begin(), list.end(), &owner);
-        list.insert(at, *it);
+    void Unlink(Window& w)
+    {
+        auto& list = w.parent->children;
+        list.erase(std::remove(list.begin(), list.end(), &w), list.end());
     }
-    for (Window* w : owned)
-        RaiseOwned(*w);
-}
+
+    size_t FirstNonTopmost(const std::vector<Window*>& list)
+    {
+        size_t i = 0;
+        while (i < list.size() && (list[i]->exStyle & WS_EX_TOPMOST))
+            ++i;
+        return i;
+    }
+
+    // Owned windows stay above their owner, in the order they had.
+    void RaiseOwned(Window& owner)
+    {
+        auto& list = owner.parent->children;
+        std::vector<Window*> owned;
+        for (Window* w : list)
+            if (w->owner == &owner && !(w->exStyle & WS_EX_TOPMOST) == !(owner.exStyle & WS_EX_TOPMOST))
+                owned.push_back(w);
+        for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
+            Unlink(**it);
+            auto at = std::find(list.begin(), list.end(), &owner);
+            list.insert(at, *it);
+        }
+        for (Window* w : owned)
+            RaiseOwned(*w);
+    }
 
 } // namespace
 
@@ -78,7 +78,9 @@ Window::~Window()
         cairo_region_destroy(update);
 }
 
-System::System(Host* h) : host(h), uiThread(std::this_thread::get_id())
+System::System(Host* h)
+    : host(h)
+    , uiThread(std::this_thread::get_id())
 {
     desktop.handle = reinterpret_cast<HWND>(nextHandle);
     nextHandle += 2;
@@ -305,8 +307,8 @@ void FreeDestroyedWindows()
 
 using namespace wnd;
 
-HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y,
-    int width, int height, HWND parent, UINT_PTR id, void* param)
+HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int width,
+    int height, HWND parent, UINT_PTR id, void* param)
 {
     RequireUiThread(__func__);
     System* s = SysIfAny();
@@ -386,7 +388,8 @@ void DestroyTree(Window& w)
     w.destroying = true;
     SendMessage(hwnd, WM_DESTROY, 0, 0);
     while (Window* self = Find(hwnd)) {
-        auto child = std::find_if(self->children.begin(), self->children.end(), [](Window* c) { return !c->destroying; });
+        auto child
+            = std::find_if(self->children.begin(), self->children.end(), [](Window* c) { return !c->destroying; });
         if (child == self->children.end())
             break;
         DestroyTree(**child);
@@ -449,7 +452,8 @@ BOOL IsChild(HWND parent, HWND hwnd)
     Window* p = Find(parent);
     if (!w || !p)
         return FALSE;
-    for (Window* up = (w->style & WS_CHILD) ? w->parent : nullptr; up; up = (up->style & WS_CHILD) ? up->parent : nullptr)
+    for (Window* up = (w->style & WS_CHILD) ? w->parent : nullptr; up;
+         up = (up->style & WS_CHILD) ? up->parent : nullptr)
         if (up == p)
             return TRUE;
     return FALSE;
@@ -551,8 +555,8 @@ BOOL ShowWindow(HWND hwnd, int command)
         w->style &= ~WS_MINIMIZE;
         InvalidateWhole(*w);
     }
-    bool activates = command == SW_SHOW || command == SW_SHOWNORMAL || command == SW_RESTORE
-        || command == SW_SHOWMAXIMIZED;
+    bool activates
+        = command == SW_SHOW || command == SW_SHOWNORMAL || command == SW_RESTORE || command == SW_SHOWMAXIMIZED;
     if (IsTopLevel(*w) && activates && !(w->exStyle & WS_EX_NOACTIVATE))
         Activate(w, WA_ACTIVE);
     if (Window* again = Find(hwnd))
@@ -612,7 +616,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint)
 {
-    return SetWindowPos(hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
+    return SetWindowPos(
+        hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
 HWND GetParent(HWND hwnd)
@@ -739,7 +744,10 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value)
     return old;
 }
 
-BOOL SetWindowText(HWND hwnd, const char* text) { return SendMessage(hwnd, WM_SETTEXT, 0, LPARAM(text)) ? TRUE : FALSE; }
+BOOL SetWindowText(HWND hwnd, const char* text)
+{
+    return SendMessage(hwnd, WM_SETTEXT, 0, LPARAM(text)) ? TRUE : FALSE;
+}
 
 int GetWindowText(HWND hwnd, CString& text)
 {

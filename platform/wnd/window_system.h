@@ -307,5 +307,4 @@ void DrawDefaultFrame(HWND hwnd);
 // window paints over it.
 void ClearClientArea(Window& w);
 
-
 } // namespace wnd

@@ -3,9 +3,9 @@
 //
 // Their tables write a box as (l,t)-(r,b), which takes l < x <= r and t < y <= b: Rect turns it into the
 // kit's box. The context menus they open come with the entries the screen shows greyed or bold already
-// set (the kit's folder_window.h and FolderAreaNewMenu here); RightClickIn opens one at the pointer. A typed name in the
-// in-place rename box counts when the learner clicks away (method 1) or presses Enter (method 2). A
-// question whose menu bars live on several steps holds each for its step (StepMenuBar, step_menus.h):
+// set (the kit's folder_window.h and FolderAreaNewMenu here); RightClickIn opens one at the pointer. A typed name in
+// the in-place rename box counts when the learner clicks away (method 1) or presses Enter (method 2). A question whose
+// menu bars live on several steps holds each for its step (StepMenuBar, step_menus.h):
 //
 //   case 2: {
 //       CMenu_FolderMain* bar = WithViewMenu(StepMenuBar<CMenu_FolderMain>(frame, n, 108, 68));

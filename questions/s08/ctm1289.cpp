@@ -6,8 +6,7 @@ public:
     void BuildStep(int n) override
     {
         if (n == 1)
-            Rules(StepFrame(n), n,
-                { PrinterMenu(Xy(399, 431, 149, 194), 33051 /* 暂停打印(&G) */, MethodTo(1, 2)) });
+            Rules(StepFrame(n), n, { PrinterMenu(Xy(399, 431, 149, 194), 33051 /* 暂停打印(&G) */, MethodTo(1, 2)) });
     }
 };
 STUDIO_QUESTION(1289, CTM1289);

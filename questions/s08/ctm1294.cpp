@@ -5,11 +5,11 @@ class CTM1294 : public CCheckBoxWizard {
 public:
     CTM1294()
         : CCheckBoxWizard({ {
-              { { 139, 304, 149, 313 }, false, true },
-              { { 139, 322, 149, 332 }, false, false },
-              { { 139, 340, 149, 350 }, false, false },
-              { { 139, 358, 149, 368 }, true, true },
-          } })
+            { { 139, 304, 149, 313 }, false, true },
+            { { 139, 322, 149, 332 }, false, false },
+            { { 139, 340, 149, 350 }, false, false },
+            { { 139, 358, 149, 368 }, true, true },
+        } })
     {
     }
 };

@@ -5,11 +5,11 @@ class CTM1296 : public CCheckBoxWizard {
 public:
     CTM1296()
         : CCheckBoxWizard({ {
-              { { 139, 303, 149, 313 }, true, true },
-              { { 139, 322, 149, 332 }, true, true },
-              { { 139, 340, 149, 350 }, true, false },
-              { { 139, 358, 149, 368 }, false, false },
-          } })
+            { { 139, 303, 149, 313 }, true, true },
+            { { 139, 322, 149, 332 }, true, true },
+            { { 139, 340, 149, 350 }, true, false },
+            { { 139, 358, 149, 368 }, false, false },
+        } })
     {
     }
 };

@@ -66,10 +66,11 @@ public:
     }
 
 private:
-    inline static const std::vector<const char*> kSounds = { "无", "chimes.wav", "ding.wav", "ringin.wav", "ringout.wav",
-        "start.wav", "tada.wav", "Windows XP 菜单命令.wav", "Windows XP 错误.wav", "Windows XP 打印结束.wav",
-        "Windows XP 登陆音.wav", "Windows XP 电池不足.wav", "Windows XP 关机.wav", "Windows XP 回收.wav",
-        "Windows XP 还原.wav", "Windows XP 惊叹号.wav", "Windows XP 开始.wav", "Windows XP 默认值.wav",
-        "Windows XP 启动.wav", "Windows XP 通知.wav", "Windows XP 硬件故障.wav", "Windows XP 注销音.wav" };
+    inline static const std::vector<const char*> kSounds
+        = { "无", "chimes.wav", "ding.wav", "ringin.wav", "ringout.wav", "start.wav", "tada.wav",
+              "Windows XP 菜单命令.wav", "Windows XP 错误.wav", "Windows XP 打印结束.wav", "Windows XP 登陆音.wav",
+              "Windows XP 电池不足.wav", "Windows XP 关机.wav", "Windows XP 回收.wav", "Windows XP 还原.wav",
+              "Windows XP 惊叹号.wav", "Windows XP 开始.wav", "Windows XP 默认值.wav", "Windows XP 启动.wav",
+              "Windows XP 通知.wav", "Windows XP 硬件故障.wav", "Windows XP 注销音.wav" };
 };
 STUDIO_QUESTION(1297, CTM1297);

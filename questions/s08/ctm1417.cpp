@@ -20,7 +20,8 @@ public:
             break;
         case 3: {
             CComboBox_Ex* scheme = Combo(frame, { 56, 155, 391, 273 },
-                { .items = { "家用/办公桌", "便携/袖珍式", "演示", "一直开着", "文件夹", "最少电源管理", "最大电池模式" },
+                { .items
+                    = { "家用/办公桌", "便携/袖珍式", "演示", "一直开着", "文件夹", "最少电源管理", "最大电池模式" },
                     .selected = 5 });
             CComboBox_Ex* monitor = Combo(frame, { 172, 234, 392, 403 }, { .items = kTimes, .selected = 5 });
             Combo(frame, { 172, 258, 392, 420 }, { .items = kTimes, .selected = 15 }); // the hard disks: not read

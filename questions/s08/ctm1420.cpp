@@ -63,15 +63,18 @@ public:
         }
         case 6: // the font dialog
             Rules(frame, n,
-                { fontOk, fontCancel, PressIn(Xy(248, 358, 318, 330), MethodNext(1)), PressIn(fontClose, ShowStep(5)) });
+                { fontOk, fontCancel, PressIn(Xy(248, 358, 318, 330), MethodNext(1)),
+                    PressIn(fontClose, ShowStep(5)) });
             break;
         case 7:
             Rules(frame, n,
-                { fontOk, fontCancel, PressIn(Xy(370, 404, 330, 342), MethodNext(1)), PressIn(fontClose, ShowStep(5)) });
+                { fontOk, fontCancel, PressIn(Xy(370, 404, 330, 342), MethodNext(1)),
+                    PressIn(fontClose, ShowStep(5)) });
             break;
         case 8:
             Rules(frame, n,
-                { fontOk, fontCancel, PressIn(Xy(103, 230, 472, 495), MethodNext(1)), PressIn(fontClose, ShowStep(5)) });
+                { fontOk, fontCancel, PressIn(Xy(103, 230, 472, 495), MethodNext(1)),
+                    PressIn(fontClose, ShowStep(5)) });
             break;
         case 9:
             Rules(frame, n,

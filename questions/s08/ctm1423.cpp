@@ -25,7 +25,10 @@ public:
             CScrollBarEx* list = ScrollBar(frame, { 503, 272, 520, 348 }, { .max = 3 });
             Rules(frame, n,
                 {
-                    { .on = On::Change, .control = list, .when = { { list, Gate::PosAtLeast, 2 } }, .lead = MethodTo(1, 4) },
+                    { .on = On::Change,
+                        .control = list,
+                        .when = { { list, Gate::PosAtLeast, 2 } },
+                        .lead = MethodTo(1, 4) },
                     back,
                     idleNext,
                     wizardCancel,
@@ -35,7 +38,8 @@ public:
         }
         case 4: // the component
             Rules(frame, n,
-                { PressIn(Xy(113, 500, 305, 325), MethodNext(1)), back, idleNext, wizardCancel, PressIn(wizardClose, ShowStep(2)) });
+                { PressIn(Xy(113, 500, 305, 325), MethodNext(1)), back, idleNext, wizardCancel,
+                    PressIn(wizardClose, ShowStep(2)) });
             break;
         case 5:
             Rules(frame, n,

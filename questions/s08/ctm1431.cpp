@@ -35,7 +35,8 @@ public:
             break;
         case 4: { // the advanced options: the paper size
             CComboBox_Ex* size = Combo(frame, { 222, 184, 421, 301 },
-                { .items = { "A3", "A4", "A5", "B5", "LARGE", "Legal", "Letter", "PostScript 自定义页面大小", "Tabloid" },
+                { .items
+                    = { "A3", "A4", "A5", "B5", "LARGE", "Legal", "Letter", "PostScript 自定义页面大小", "Tabloid" },
                     .selected = 1 });
             rows = {
                 SelectionTo(size, 6, MethodNext(1)),
@@ -57,9 +58,10 @@ public:
             rows = { PressIn(Xy(197, 372, 332, 353), MethodNext(1)), PressIn(paper, ShowStep(6)) }; // TrueType
             break;
         case 8: {
-            CComboBox_Ex* fonts
-                = Combo(frame, { 296, 332, 429, 400 }, { .items = { "用设备字体替换", "下载为软字体" }, .selected = 0 });
-            rows = { SelectionTo(fonts, 1, MethodNext(1)), PressIn(resolution, ShowStep(6)), PressIn(paper, ShowStep(4)) };
+            CComboBox_Ex* fonts = Combo(
+                frame, { 296, 332, 429, 400 }, { .items = { "用设备字体替换", "下载为软字体" }, .selected = 0 });
+            rows = { SelectionTo(fonts, 1, MethodNext(1)), PressIn(resolution, ShowStep(6)),
+                PressIn(paper, ShowStep(4)) };
             break;
         }
         case 9:

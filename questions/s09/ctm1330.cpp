@@ -15,7 +15,8 @@ public:
             Rules(frame, n, AccessoriesLaunch(frame, n, kCalculator, MethodNext(1)));
             break;
         case 2:
-            Rules(frame, n, { ScientificView({ 98, 87 }, Span("[98, 152]", "[88, 102]"), { 100, 108 }, MethodNext(1)) });
+            Rules(
+                frame, n, { ScientificView({ 98, 87 }, Span("[98, 152]", "[88, 102]"), { 100, 108 }, MethodNext(1)) });
             break;
         case 3: { // the display, taken the moment it holds the whole calculation
             CEditEx* display = Edit(frame, { 57, 111, 510, 127 }, { .text = "0.", .style = kEditPlain });

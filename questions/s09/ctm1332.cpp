@@ -33,7 +33,9 @@ public:
         case 3: { // the console's command line
             CEditEx* command = Edit(frame, { 354, 170, 382, 182 });
             Rules(frame, n,
-                { { .on = On::Key, .key = VK_RETURN, .when = { TextGate(command, { "exit" }, Fold::Lower) },
+                { { .on = On::Key,
+                    .key = VK_RETURN,
+                    .when = { TextGate(command, { "exit" }, Fold::Lower) },
                     .lead = MethodNext(1) } });
             break;
         }

@@ -14,7 +14,8 @@ public:
         CMenu_MpMain* bar = PlayerBar(frame, n);
         bar->BuildMenu02();
         Rules(frame, n,
-            PlayerMenuStep(bar, bar->m_pItem02_02, { bar->m_pTitle02 }, MethodNext(1), { KeyPress('2', kCtrl, MethodNext(2)) }));
+            PlayerMenuStep(
+                bar, bar->m_pItem02_02, { bar->m_pTitle02 }, MethodNext(1), { KeyPress('2', kCtrl, MethodNext(2)) }));
     }
 };
 

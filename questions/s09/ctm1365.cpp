@@ -23,7 +23,8 @@ public:
             break;
         case 3:
             Rules(frame, n,
-                { AddToPlaylistMenu({ Span("[594, 651]", "[116, 179]"), Span("[672, 723]", "[116, 168]") }, MethodTo(1, 4)) });
+                { AddToPlaylistMenu(
+                    { Span("[594, 651]", "[116, 179]"), Span("[672, 723]", "[116, 168]") }, MethodTo(1, 4)) });
             break;
         case 4: // the playlist
             Rules(frame, n, { PressIn(Span("[44, 110]", "[140, 157]"), MethodNext(1)) });

@@ -15,8 +15,8 @@ public:
             CMenu_MpMain* bar = PlayerBar(frame, n);
             bar->BuildMenu01();
             Rules(frame, n,
-                PlayerMenuStep(
-                    bar, bar->m_pItem01_04, { bar->m_pTitle01 }, MethodNext(1), { KeyPress('N', kCtrl, MethodNext(2)) }));
+                PlayerMenuStep(bar, bar->m_pItem01_04, { bar->m_pTitle01 }, MethodNext(1),
+                    { KeyPress('N', kCtrl, MethodNext(2)) }));
             break;
         }
         case 2: { // the playlist's name; OK with another name, Cancel or a press on the list go back

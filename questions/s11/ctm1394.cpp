@@ -17,8 +17,8 @@ public:
             Rules(frame, n, { PressIn(Xy(18, 59, 487, 538), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n,
-                { RightMenuIn(Xy(16, 62, 486, 540), 148, kMenuAbove, 32788 /* 属性(&R) */, MethodTo(1, 3)) });
+            Rules(
+                frame, n, { RightMenuIn(Xy(16, 62, 486, 540), 148, kMenuAbove, 32788 /* 属性(&R) */, MethodTo(1, 3)) });
             break;
         case 3:
             Rules(frame, n,

@@ -18,8 +18,8 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n,
-                { RightMenuIn(kDesktop, 154, kMenuBelow, 32844 /* 运行桌面清理向导(&R) */, MethodTo(1, 2)) });
+            Rules(
+                frame, n, { RightMenuIn(kDesktop, 154, kMenuBelow, 32844 /* 运行桌面清理向导(&R) */, MethodTo(1, 2)) });
             break;
         case 2:
             Rules(frame, n,

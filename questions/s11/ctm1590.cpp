@@ -21,8 +21,8 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n,
-                { RightMenuIn(Xy(1, 723, 569, 598), 137, kMenuAbove, 32788 /* 属性(R) */, MethodTo(1, 2)) });
+            Rules(
+                frame, n, { RightMenuIn(Xy(1, 723, 569, 598), 137, kMenuAbove, 32788 /* 属性(R) */, MethodTo(1, 2)) });
             break;
         case 2:
             Rules(frame, n,

@@ -10,7 +10,8 @@ public:
     {
         if (n == 1)
             Rules(StepFrame(n), n,
-                { ClickOn({ .x = 81, .y = 50, .stem = "btn_qj", .blink = true, .tip = "前进到 桌面" }, MethodTo(1, 2)) });
+                { ClickOn(
+                    { .x = 81, .y = 50, .stem = "btn_qj", .blink = true, .tip = "前进到 桌面" }, MethodTo(1, 2)) });
     }
 };
 

@@ -23,9 +23,10 @@ public:
             CScrollBarEx* types = ScrollBar(frame, { 351, 100, 368, 230 }, { .max = 5 });
             Rules(frame, n,
                 OnFolderOptions({ { .on = On::Change,
-                    .control = types,
-                    .when = { { types, Gate::PosAtLeast, 2 } },
-                    .lead = MethodTo(1, 4) } }, 1));
+                                    .control = types,
+                                    .when = { { types, Gate::PosAtLeast, 2 } },
+                                    .lead = MethodTo(1, 4) } },
+                    1));
             break;
         }
         case 4:

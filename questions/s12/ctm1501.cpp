@@ -18,7 +18,8 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                ArrangeIconsRows(FolderBar(frame, n), 5, kBackground, ArrangedBackgroundMenu(33188 /* 按组排列(&G) */)));
+                ArrangeIconsRows(
+                    FolderBar(frame, n), 5, kBackground, ArrangedBackgroundMenu(33188 /* 按组排列(&G) */)));
             break;
         }
     }

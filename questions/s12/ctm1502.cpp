@@ -14,11 +14,13 @@ public:
         switch (n) {
         case 1:
             Rules(frame, n,
-                ArrangeIconsRows(FolderBar(frame, n), 4, kBackground, ArrangedBackgroundMenu(33187 /* 修改时间(&M) */)));
+                ArrangeIconsRows(
+                    FolderBar(frame, n), 4, kBackground, ArrangedBackgroundMenu(33187 /* 修改时间(&M) */)));
             break;
         case 2:
             Rules(frame, n,
-                ArrangeIconsRows(FolderBar(frame, n), 5, kBackground, ArrangedBackgroundMenu(33188 /* 按组排列(&G) */)));
+                ArrangeIconsRows(
+                    FolderBar(frame, n), 5, kBackground, ArrangedBackgroundMenu(33188 /* 按组排列(&G) */)));
             break;
         }
     }

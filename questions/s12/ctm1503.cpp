@@ -18,7 +18,10 @@ public:
             break;
         case 3:
             Rules(frame, n,
-                { { .on = On::Press, .area = { Xy(219, 317, 269, 363) }, .mods = kCtrl | kOrDemo, .lead = MethodNext(1) } });
+                { { .on = On::Press,
+                    .area = { Xy(219, 317, 269, 363) },
+                    .mods = kCtrl | kOrDemo,
+                    .lead = MethodNext(1) } });
             break;
         case 4:
             Rules(frame, n,
@@ -30,7 +33,10 @@ public:
             break;
         case 6:
             Rules(frame, n,
-                { { .on = On::Press, .area = { Xy(469, 565, 269, 366) }, .mods = kCtrl | kOrDemo, .lead = MethodNext(1) } });
+                { { .on = On::Press,
+                    .area = { Xy(469, 565, 269, 366) },
+                    .mods = kCtrl | kOrDemo,
+                    .lead = MethodNext(1) } });
             break;
         case 7:
             Rules(frame, n,

@@ -28,7 +28,10 @@ public:
             break;
         case 5:
             Rules(frame, n,
-                { { .on = On::Press, .area = { Xy(205, 276, 162, 179) }, .mods = kCtrl | kOrDemo, .lead = MethodNext(1) } });
+                { { .on = On::Press,
+                    .area = { Xy(205, 276, 162, 179) },
+                    .mods = kCtrl | kOrDemo,
+                    .lead = MethodNext(1) } });
             break;
         case 6:
             Rules(frame, n,
@@ -40,7 +43,8 @@ public:
             break;
         case 8:
             Rules(frame, n,
-                { PressIn(Xy(74, 167, 190, 207), MethodNext(1)), DoubleClickIn(Xy(212, 286, 289, 328), MethodNext(2)) });
+                { PressIn(Xy(74, 167, 190, 207), MethodNext(1)),
+                    DoubleClickIn(Xy(212, 286, 289, 328), MethodNext(2)) });
             break;
         case 9:
             Rules(frame, n, PasteRows(FolderBar(frame, n), Xy(205, 798, 127, 565), 2, 3));

@@ -6,9 +6,9 @@
 namespace {
 
 // The tops and bottoms of the fifteen detail boxes, from the top.
-constexpr std::pair<int, int> kDetailRows[] = { { 156, 166 }, { 173, 183 }, { 190, 200 }, { 207, 217 },
-    { 224, 234 }, { 240, 251 }, { 257, 268 }, { 274, 285 }, { 291, 302 }, { 308, 319 }, { 325, 336 },
-    { 342, 353 }, { 359, 370 }, { 376, 387 }, { 393, 404 } };
+constexpr std::pair<int, int> kDetailRows[]
+    = { { 156, 166 }, { 173, 183 }, { 190, 200 }, { 207, 217 }, { 224, 234 }, { 240, 251 }, { 257, 268 }, { 274, 285 },
+          { 291, 302 }, { 308, 319 }, { 325, 336 }, { 342, 353 }, { 359, 370 }, { 376, 387 }, { 393, 404 } };
 
 class CTM1540 : public CFrameMgr {
 public:

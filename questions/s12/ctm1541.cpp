@@ -18,7 +18,8 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                { ContextMenu({ Xy(217, 341, 131, 178) }, 296, 33724 /* 播放(&P) */, 32788 /* 属性(&R) */, MethodTo(1, 3)) });
+                { ContextMenu(
+                    { Xy(217, 341, 131, 178) }, 296, 33724 /* 播放(&P) */, 32788 /* 属性(&R) */, MethodTo(1, 3)) });
             break;
         case 3:
             Rules(frame, n,

@@ -15,7 +15,8 @@ public:
                 { RightMenuIn(Xy(211, 795, 401, 568), 149, kMenuAbove, 33931 /* Bitmap 图像 */, MethodTo(1, 2)) });
             break;
         case 2: {
-            CEditEx* name = Edit(frame, { 448, 373, 578, 385 }, { .text = "新建 Bitmap 图像.bmp", .style = kEditMultiLine });
+            CEditEx* name
+                = Edit(frame, { 448, 373, 578, 385 }, { .text = "新建 Bitmap 图像.bmp", .style = kEditMultiLine });
             // "美丽的风景" holds no letter, so lower-casing leaves it as typed
             const Gate named = TextGate(name, { "美丽的风景", "美丽的风景.bmp" }, Fold::Lower);
             Rules(frame, n,

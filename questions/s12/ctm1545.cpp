@@ -26,15 +26,23 @@ public:
                 {
                     KeyPress(VK_F2, 0, MethodNext(3)),
                     PressIn(Xy(4, 75, 442, 469), MethodNext(2)),
-                    ContextMenu({ Xy(5, 76, 407, 470) }, 292, 32794, 32932 /* 重命名(&M) */, MethodTo(1, 5), kMenuAbove),
+                    ContextMenu(
+                        { Xy(5, 76, 407, 470) }, 292, 32794, 32932 /* 重命名(&M) */, MethodTo(1, 5), kMenuAbove),
                 });
             break;
         case 5: {
-            CEditEx* name = Edit(frame, { 7, 444, 75, 468 }, { .text = "快捷方式 到calc.exe", .style = kEditMultiLine });
+            CEditEx* name
+                = Edit(frame, { 7, 444, 75, 468 }, { .text = "快捷方式 到calc.exe", .style = kEditMultiLine });
             Rules(frame, n,
                 {
-                    { .on = On::Key, .key = VK_RETURN, .when = { Reads(name, "计算器.exe", Fold::Lower) }, .lead = MethodNext(2) },
-                    { .on = On::Press, .except = Xy(12, 67, 2, 456), .when = { Reads(name, "计算器.exe") }, .lead = MethodNext(1) },
+                    { .on = On::Key,
+                        .key = VK_RETURN,
+                        .when = { Reads(name, "计算器.exe", Fold::Lower) },
+                        .lead = MethodNext(2) },
+                    { .on = On::Press,
+                        .except = Xy(12, 67, 2, 456),
+                        .when = { Reads(name, "计算器.exe") },
+                        .lead = MethodNext(1) },
                 });
             break;
         }

@@ -14,7 +14,10 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                { { .on = On::Press, .area = { Xy(206, 298, 532, 549) }, .mods = kShift | kOrDemo, .lead = MethodNext(1) } });
+                { { .on = On::Press,
+                    .area = { Xy(206, 298, 532, 549) },
+                    .mods = kShift | kOrDemo,
+                    .lead = MethodNext(1) } });
             break;
         case 3:
             Rules(frame, n, ViewItemRows(FolderBar(frame, n, 2, 28), 2, MethodNext(1)));

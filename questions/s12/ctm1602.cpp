@@ -18,7 +18,8 @@ public:
         }
         case 2:
             Rules(frame, n,
-                { RightClickIn(Xy(213, 337, 169, 227), MenuChoice { 148, { 32804 /* 桌面快捷方式 */ } }, MethodTo(1, 3)) });
+                { RightClickIn(
+                    Xy(213, 337, 169, 227), MenuChoice { 148, { 32804 /* 桌面快捷方式 */ } }, MethodTo(1, 3)) });
             break;
         case 3:
             Rules(frame, n,

@@ -17,8 +17,8 @@ public:
             break;
         case 3:
             Rules(frame, n,
-                { RightClickIn(
-                    Xy(218, 337, 174, 225), MenuChoice { 307, { 34036 /* 压缩（zipped）文件夹 */ } }, MethodTo(1, 4)) });
+                { RightClickIn(Xy(218, 337, 174, 225), MenuChoice { 307, { 34036 /* 压缩（zipped）文件夹 */ } },
+                    MethodTo(1, 4)) });
             break;
         }
     }

@@ -13,7 +13,8 @@ public:
         switch (n) {
         case 1:
             Rules(frame, n,
-                { RightClickIn(Xy(402, 537, 250, 286), MenuChoice { 240, { 33497 /* 搜索(&E)... */ } }, MethodTo(1, 2)) });
+                { RightClickIn(
+                    Xy(402, 537, 250, 286), MenuChoice { 240, { 33497 /* 搜索(&E)... */ } }, MethodTo(1, 2)) });
             break;
         case 2: {
             CEditEx* name = Edit(frame, { 22, 241, 177, 257 }, { .style = kEditPlain });
@@ -32,7 +33,8 @@ public:
             CMenu_FolderMain* bar = FolderBar(frame, n);
             frame->LayoutChildren();
             Rules(frame, n,
-                ClipboardRows(bar, kEditCopy, { Xy(209, 379, 112, 162) }, MenuChoice { 195, { 32808 /* 复制(&C) */ } }, 'C'));
+                ClipboardRows(
+                    bar, kEditCopy, { Xy(209, 379, 112, 162) }, MenuChoice { 195, { 32808 /* 复制(&C) */ } }, 'C'));
             break;
         }
         case 5:

@@ -40,7 +40,8 @@ public:
         switch (n) {
         case 1:
             Rules(frame, n,
-                { RightClickIn(Xy(13, 67, 82, 134), MenuChoice { 240, { 33496 /* 资源管理器(&X) */ } }, MethodTo(1, 2)) });
+                { RightClickIn(
+                    Xy(13, 67, 82, 134), MenuChoice { 240, { 33496 /* 资源管理器(&X) */ } }, MethodTo(1, 2)) });
             break;
         case 2:
             Rules(frame, n,
@@ -55,8 +56,8 @@ public:
         case 5: {
             CMenu_FolderMain* bar = FolderBar(frame, n, 1, 28);
             frame->LayoutChildren();
-            Rules(frame, n,
-                PropertiesTwoWays(bar, Xy(568, 646, 178, 219), MenuChoice { 209, { 32876 /* 属性(&R) */ } }));
+            Rules(
+                frame, n, PropertiesTwoWays(bar, Xy(568, 646, 178, 219), MenuChoice { 209, { 32876 /* 属性(&R) */ } }));
             break;
         }
         case 6:
@@ -68,7 +69,8 @@ public:
         case 8:
             Rules(frame, n,
                 OnOpenDialog(n,
-                    { PressIn(Xy(340, 600, 183, 203), MethodTo(1, 9)), PressIn(Xy(250, 330, 384, 438), MethodTo(2, 10)) }));
+                    { PressIn(Xy(340, 600, 183, 203), MethodTo(1, 9)),
+                        PressIn(Xy(250, 330, 384, 438), MethodTo(2, 10)) }));
             break;
         case 9:
             Rules(frame, n, OnOpenDialog(n, { PressIn(Xy(362, 466, 330, 352), MethodTo(1, 11)) }));
@@ -79,7 +81,8 @@ public:
         case 11:
             Rules(frame, n,
                 OnOpenDialog(n,
-                    { PressIn(Xy(342, 437, 402, 424), MethodNext(1)), DoubleClickIn(Xy(342, 435, 403, 425), MethodTo(2, 13)) }),
+                    { PressIn(Xy(342, 437, 402, 424), MethodNext(1)),
+                        DoubleClickIn(Xy(342, 435, 403, 425), MethodTo(2, 13)) }),
                 StepOptions { .doubleClickMode = true });
             break;
         case 12:

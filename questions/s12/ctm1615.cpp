@@ -40,7 +40,8 @@ public:
             CMenu_FolderMain* bar = FolderBar(frame, n, 2, 28);
             frame->LayoutChildren(); // the drop-downs open under their titles
             std::vector<Rule> rows = FileItemRows(bar, 5, MethodNext(1)); // 属性(R)
-            rows.push_back(RightClickIn(Xy(41, 145, 219, 237), MenuChoice { 308, { 32788 /* 属性(&R) */ } }, MethodNext(2)));
+            rows.push_back(
+                RightClickIn(Xy(41, 145, 219, 237), MenuChoice { 308, { 32788 /* 属性(&R) */ } }, MethodNext(2)));
             Rules(frame, n, std::move(rows));
             break;
         }
@@ -56,14 +57,16 @@ public:
         case 6: {
             const auto what = OptionButtons(frame, { { 193, 246, 206, 259 }, { 193, 276, 206, 289 } });
             Rules(frame, n,
-                WizardPage({ WizardNext(MethodNext(1), OnlyChosen(what, 0)), Otherwise(WizardNext(ShowStep(4))) }, 4, 5));
+                WizardPage(
+                    { WizardNext(MethodNext(1), OnlyChosen(what, 0)), Otherwise(WizardNext(ShowStep(4))) }, 4, 5));
             break;
         }
         case 7: {
             const auto which = OptionButtons(frame,
                 { { 193, 212, 206, 225 }, { 193, 252, 206, 265 }, { 193, 306, 206, 319 }, { 193, 362, 206, 375 } });
             Rules(frame, n,
-                WizardPage({ WizardNext(MethodNext(1), OnlyChosen(which, 3)), Otherwise(WizardNext(ShowStep(4))) }, 4, 6));
+                WizardPage(
+                    { WizardNext(MethodNext(1), OnlyChosen(which, 3)), Otherwise(WizardNext(ShowStep(4))) }, 4, 6));
             break;
         }
         case 8:
@@ -83,18 +86,20 @@ public:
         case 12:
             Rules(frame, n,
                 WizardPage(
-                    { ClickOn(Unclipped(Blinking({ 507, 276, "btn_liulan" })), MethodNext(1)), WizardNextInert() }, 4, 8));
+                    { ClickOn(Unclipped(Blinking({ 507, 276, "btn_liulan" })), MethodNext(1)), WizardNextInert() }, 4,
+                    8));
             break;
         case 13:
             Rules(frame, n,
-                OnSaveDialog(
-                    { DoubleClickIn(Xy(255, 323, 201, 218), MethodNext(1)), PressIn(Xy(162, 243, 354, 409), MethodNext(2)) }));
+                OnSaveDialog({ DoubleClickIn(Xy(255, 323, 201, 218), MethodNext(1)),
+                    PressIn(Xy(162, 243, 354, 409), MethodNext(2)) }));
             break;
         case 14:
             Rules(frame, n, OnSaveDialog({ DoubleClickIn(Xy(254, 352, 233, 251), MethodNext(1)) }));
             break;
         case 15:
-            Rules(frame, n, OnSaveDialog({ ClickOn(Unclipped(Blinking({ 629, 474, "btn_keep" })), MethodNext(1)) }, true));
+            Rules(frame, n,
+                OnSaveDialog({ ClickOn(Unclipped(Blinking({ 629, 474, "btn_keep" })), MethodNext(1)) }, true));
             break;
         case 16: {
             CEditEx* name = Edit(frame, { 195, 328, 490, 344 }, { .text = "Backup", .style = kEditPlain });
@@ -105,7 +110,8 @@ public:
             Rules(frame, n, WizardPage({ WizardNext(MethodNext(1), {}, "btn_finish") }, 4, 16));
             break;
         case 18:
-            Rules(frame, n, OnProperties({ ClickOn(Unclipped(Blinking({ 144, 450, "btn_ok" })), MethodNext(1)) }, true));
+            Rules(
+                frame, n, OnProperties({ ClickOn(Unclipped(Blinking({ 144, 450, "btn_ok" })), MethodNext(1)) }, true));
             break;
         }
     }

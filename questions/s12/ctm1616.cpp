@@ -15,7 +15,8 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, StartMenuLaunch(frame, n, kWizardItem, MethodNext(1), { kAllPrograms, kAccessories, kSystemTools }));
+            Rules(frame, n,
+                StartMenuLaunch(frame, n, kWizardItem, MethodNext(1), { kAllPrograms, kAccessories, kSystemTools }));
             break;
         case 2:
             Rules(frame, n, WizardPage({ WizardNext(MethodNext(1)) }, 1));
@@ -23,7 +24,8 @@ public:
         case 3: {
             const auto what = OptionButtons(frame, { { 193, 246, 206, 258 }, { 193, 276, 206, 289 } });
             Rules(frame, n,
-                WizardPage({ WizardNext(MethodNext(1), OnlyChosen(what, 1)), Otherwise(WizardNext(ShowStep(1))) }, 1, 2));
+                WizardPage(
+                    { WizardNext(MethodNext(1), OnlyChosen(what, 1)), Otherwise(WizardNext(ShowStep(1))) }, 1, 2));
             break;
         }
         case 4:
@@ -42,7 +44,8 @@ public:
             break;
         case 8:
             Rules(frame, n,
-                { ClickOn(Unclipped(Blinking({ 486, 171, "btn_close" })), MethodNext(1)), PressIn(Xy(548, 568, 135, 155), ShowStep(1)) });
+                { ClickOn(Unclipped(Blinking({ 486, 171, "btn_close" })), MethodNext(1)),
+                    PressIn(Xy(548, 568, 135, 155), ShowStep(1)) });
             break;
         }
     }

@@ -16,7 +16,8 @@ public:
         case 2:
             Rules(frame, n,
                 {
-                    ContextMenu({ Xy(12, 65, 327, 388) }, 274, 33688 /* 打开主页(&H) */, 32900 /* 删除(&D) */, MethodTo(1, 3)),
+                    ContextMenu(
+                        { Xy(12, 65, 327, 388) }, 274, 33688 /* 打开主页(&H) */, 32900 /* 删除(&D) */, MethodTo(1, 3)),
                     KeyPress(VK_DELETE, kKeyDown, MethodNext(2)),
                 });
             break;

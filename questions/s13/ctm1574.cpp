@@ -32,8 +32,7 @@ public:
                 });
             break;
         case 5:
-            Rules(frame, n,
-                { kFoot.BlinkingOk(MethodNext(1)), kFoot.Apply(MethodNext(1)), kFoot.Cancel(ShowStep(2)) });
+            Rules(frame, n, { kFoot.BlinkingOk(MethodNext(1)), kFoot.Apply(MethodNext(1)), kFoot.Cancel(ShowStep(2)) });
             break;
         }
     }

@@ -18,7 +18,9 @@ public:
         switch (n) {
         case 1:
             Rules(frame, n,
-                { { .on = On::Press, .area = { Xy(58, 127, 176, 190), Xy(43, 54, 178, 190) }, .lead = MethodNext(1) } });
+                { { .on = On::Press,
+                    .area = { Xy(58, 127, 176, 190), Xy(43, 54, 178, 190) },
+                    .lead = MethodNext(1) } });
             break;
         case 2:
             Rules(frame, n,

@@ -8,13 +8,11 @@ void COnePolicy::BuildStep(int n)
         Rules(frame, n, { { .on = On::Press, .area = { m_places.label, m_places.box }, .lead = MethodNext(1) } });
         break;
     case 2:
-        Rules(frame, n,
-            { PressIn(m_places.branch, MethodNext(1)), DoubleClickIn(m_places.folder, MethodNext(2)) },
+        Rules(frame, n, { PressIn(m_places.branch, MethodNext(1)), DoubleClickIn(m_places.folder, MethodNext(2)) },
             kSingleOrDouble);
         break;
     case 3:
-        Rules(frame, n,
-            { PressIn(m_places.setting, MethodNext(1)), DoubleClickIn(m_places.setting, MethodTo(2, 5)) },
+        Rules(frame, n, { PressIn(m_places.setting, MethodNext(1)), DoubleClickIn(m_places.setting, MethodTo(2, 5)) },
             kSingleOrDouble);
         break;
     case 4:

@@ -15,7 +15,8 @@ public:
             Rules(frame, n, { PressIn(Xy(394, 559, 354, 403), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, { RightMenuIn(Xy(392, 561, 355, 402), 302, kMenuAbove, 34016 /* 写字板 */, MethodNext(1)) });
+            Rules(
+                frame, n, { RightMenuIn(Xy(392, 561, 355, 402), 302, kMenuAbove, 34016 /* 写字板 */, MethodNext(1)) });
             break;
         case 3:
             Rules(frame, n, { PressIn(Xy(17, 552, 159, 203), MethodNext(1)) });
@@ -24,7 +25,8 @@ public:
             Rules(frame, n, WordpadMenuStep(frame, n, { 2, 27 }, { Wordpad::Format, 3 }, MethodNext(1)));
             break;
         case 5: { // 段落: the indent and the alignment read by OK; a wrong one closes the dialog
-            CComboBox_Ex* align = Combo(frame, { 365, 351, 452, 420 }, { .items = { "左", "右", "中" }, .selected = 0 });
+            CComboBox_Ex* align
+                = Combo(frame, { 365, 351, 452, 420 }, { .items = { "左", "右", "中" }, .selected = 0 });
             CEditEx* indent = Edit(frame, { 363, 308, 449, 324 }, { .text = "0.75 cm", .style = 0x50010080 });
             const std::vector<Gate> set { TextGate(indent, { "0.64cm", "0.64 cm" }), { align, Gate::Selected, 2 } };
             Rules(frame, n,

@@ -7,8 +7,8 @@ const Box kOne = Xy(339, 373, 258, 283);
 const Box kZero = Xy(339, 373, 287, 313);
 
 // The hot-spot of steps 2 to 16, one a step.
-const Box kKeys[] = { Xy(255, 271, 139, 154), kOne, kZero, kZero, kZero, kOne, Xy(456, 489, 287, 313), kOne, kZero, kOne,
-    kZero, kZero, kOne, Xy(495, 528, 289, 313), Xy(58, 72, 138, 154) };
+const Box kKeys[] = { Xy(255, 271, 139, 154), kOne, kZero, kZero, kZero, kOne, Xy(456, 489, 287, 313), kOne, kZero,
+    kOne, kZero, kZero, kOne, Xy(495, 528, 289, 313), Xy(58, 72, 138, 154) };
 
 class CTM1557 : public CFrameMgr {
 public:

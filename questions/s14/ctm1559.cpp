@@ -24,7 +24,8 @@ public:
             bar->BuildViewMenu();
             frame->LayoutChildren();
             Rules(frame, n,
-                { MenuBarItem(bar, bar->m_pItemView04, { bar->m_pTitleView }, MethodNext(1)), MenuBarClosesOnPress(bar) });
+                { MenuBarItem(bar, bar->m_pItemView04, { bar->m_pTitleView }, MethodNext(1)),
+                    MenuBarClosesOnPress(bar) });
             break;
         }
         case 5:
@@ -32,14 +33,18 @@ public:
             break;
         case 6:
             Rules(frame, n,
-                { { .on = On::Press, .area = { Xy(474, 571, 270, 363) }, .mods = kCtrl | kOrDemo, .lead = MethodNext(1) } });
+                { { .on = On::Press,
+                    .area = { Xy(474, 571, 270, 363) },
+                    .mods = kCtrl | kOrDemo,
+                    .lead = MethodNext(1) } });
             break;
         case 7: {
             auto* bar = StepMenuBar<CMenu_FolderMain>(frame, n, 2, 27);
             bar->BuildEditMenu();
             frame->LayoutChildren();
             Rules(frame, n,
-                { MenuBarItem(bar, bar->m_pItemEdit09, { bar->m_pTitleEdit }, MethodNext(1)), MenuBarClosesOnPress(bar) });
+                { MenuBarItem(bar, bar->m_pItemEdit09, { bar->m_pTitleEdit }, MethodNext(1)),
+                    MenuBarClosesOnPress(bar) });
             break;
         }
         }

@@ -31,7 +31,8 @@ public:
             break;
         case 5:
             Rules(frame, n,
-                { FigureDrawn(Figure::Rectangle, { 102, 144 }, Xy(86, 123, 134, 167), Xy(239, 279, 329, 367), MethodNext(1)) });
+                { FigureDrawn(
+                    Figure::Rectangle, { 102, 144 }, Xy(86, 123, 134, 167), Xy(239, 279, 329, 367), MethodNext(1)) });
             break;
         case 6:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::Edit, 4 }, { KeyPress('C', kCtrl, MethodNext(2)) }));
@@ -41,13 +42,15 @@ public:
             break;
         case 8:
             Rules(frame, n,
-                WordpadMenuStep(frame, n, kPaintBarAt, { Wordpad::Edit, 4 }, MethodNext(1), { KeyPress('V', kCtrl, MethodNext(2)) }));
+                WordpadMenuStep(frame, n, kPaintBarAt, { Wordpad::Edit, 4 }, MethodNext(1),
+                    { KeyPress('V', kCtrl, MethodNext(2)) }));
             break;
         case 9:
             Rules(frame, n, WordpadMenuStep(frame, n, kPaintBarAt, { Wordpad::Format, 3 }, MethodNext(1)));
             break;
         case 10: { // 段落: the alignment read by OK; a wrong one closes the dialog
-            CComboBox_Ex* align = Combo(frame, { 365, 351, 452, 420 }, { .items = { "左", "右", "中" }, .selected = 0 });
+            CComboBox_Ex* align
+                = Combo(frame, { 365, 351, 452, 420 }, { .items = { "左", "右", "中" }, .selected = 0 });
             Rules(frame, n,
                 {
                     GatedClickOn(Blinking({ 468, 232, "btn_ok" }), { { align, Gate::Selected, 2 } }, MethodNext(1)),

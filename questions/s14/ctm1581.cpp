@@ -17,7 +17,8 @@ public:
             Rules(frame, n, { PressIn(Xy(6, 197, 82, 101), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { PressIn(Xy(6, 180, 535, 552), MethodNext(1)), PressOutside(Xy(6, 180, 535, 552), ShowStep(2)) });
+            Rules(frame, n,
+                { PressIn(Xy(6, 180, 535, 552), MethodNext(1)), PressOutside(Xy(6, 180, 535, 552), ShowStep(2)) });
             break;
         case 4:
             Rules(frame, n, { PressIn(Xy(448, 468, 81, 103), MethodNext(1)) });

@@ -18,7 +18,8 @@ public:
             Rules(frame, n, AccessoriesLaunch(frame, n, kNotepad, MethodNext(1)));
             break;
         case 2:
-            Rules(frame, n, NotepadMenuStep(frame, n, kBarAt, { Notepad::File, 2 }, { KeyPress('O', kCtrl, MethodNext(2)) }));
+            Rules(frame, n,
+                NotepadMenuStep(frame, n, kBarAt, { Notepad::File, 2 }, { KeyPress('O', kCtrl, MethodNext(2)) }));
             break;
         case 3:
             Rules(frame, n, OpenDialogStep(kOpen, PressIn(Xy(195, 289, 315, 332), MethodNext(1))));
@@ -42,13 +43,15 @@ public:
                     .lead = MethodNext(1) } });
             break;
         case 8:
-            Rules(frame, n, NotepadMenuStep(frame, n, kBarAt, { Notepad::Edit, 3 }, { KeyPress('C', kCtrl, MethodNext(2)) }));
+            Rules(frame, n,
+                NotepadMenuStep(frame, n, kBarAt, { Notepad::Edit, 3 }, { KeyPress('C', kCtrl, MethodNext(2)) }));
             break;
         case 9:
             Rules(frame, n, { PressIn(Xy(93, 667, 423, 443), MethodNext(1)) });
             break;
         case 10:
-            Rules(frame, n, NotepadMenuStep(frame, n, kBarAt, { Notepad::Edit, 4 }, { KeyPress('V', kCtrl, MethodNext(2)) }));
+            Rules(frame, n,
+                NotepadMenuStep(frame, n, kBarAt, { Notepad::Edit, 4 }, { KeyPress('V', kCtrl, MethodNext(2)) }));
             break;
         }
     }

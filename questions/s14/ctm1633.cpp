@@ -25,8 +25,14 @@ public:
             const Gate secondTicked { second, Gate::Checked };
             Rules(frame, n,
                 {
-                    { .on = On::Change, .control = first, .when = { three, secondTicked, firstTicked }, .lead = MethodNext(1) },
-                    { .on = On::Change, .control = second, .when = { three, firstTicked, secondTicked }, .lead = MethodNext(1) },
+                    { .on = On::Change,
+                        .control = first,
+                        .when = { three, secondTicked, firstTicked },
+                        .lead = MethodNext(1) },
+                    { .on = On::Change,
+                        .control = second,
+                        .when = { three, firstTicked, secondTicked },
+                        .lead = MethodNext(1) },
                 });
             break;
         }

@@ -15,8 +15,8 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                { MenuTitleAt(Blinking({ 79, 57, "btn_check" }), Xy(80, 125, 59, 75), 215, { 81, 80 }, 33125 /* 科学型(&S) */,
-                    MethodTo(1, 3)) });
+                { MenuTitleAt(Blinking({ 79, 57, "btn_check" }), Xy(80, 125, 59, 75), 215, { 81, 80 },
+                    33125 /* 科学型(&S) */, MethodTo(1, 3)) });
             break;
         case 3:
             Rules(frame, n, { PressIn(Xy(356, 389, 200, 224), MethodNext(1)) });

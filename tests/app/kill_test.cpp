@@ -308,8 +308,7 @@ protected:
             rows->MoveFirst();
             return rows->GetCollect(rows->GetFieldName(0)).AsInt32();
         };
-        if (count("select count(*) from sqlite_master where name in ('tb_op_test', 'tb_st_test', 'tb_testerror')")
-            < 3)
+        if (count("select count(*) from sqlite_master where name in ('tb_op_test', 'tb_st_test', 'tb_testerror')") < 3)
             return;
         EXPECT_EQ(count("select count(*) from tb_op_test"), count("select count(*) from tb_st_test"));
         EXPECT_EQ(count("select count(*) from tb_testerror where f_lastchange not in "

@@ -58,8 +58,8 @@ protected:
         paper->m_tLastChange = at;
         paper->m_nTimeUsed = used;
         paper->m_nScore = score;
-        ExecuteSQL(SqlStatement(kSqlInsertExamResult, kLearnerUserId, paper->m_nKmId, paper->m_nId,
-            std::to_string(at), used, score));
+        ExecuteSQL(SqlStatement(
+            kSqlInsertExamResult, kLearnerUserId, paper->m_nKmId, paper->m_nId, std::to_string(at), used, score));
         Globals::saveTestStatus();
     }
 
@@ -174,11 +174,13 @@ const FileCase kFileCases[] = {
     { "tags in any order", ".tm.st", "<status:1><tmid:1002>\r\n", [] { EXPECT_EQ(Question(1002)->m_status, 1); } },
     { "a line read whole however long", ".tm.st", "<tmid:1004>" + std::string(5000, ' ') + "<status:1>\r\n",
         [] { EXPECT_EQ(Question(1004)->m_status, 1); } },
-    { "the last line without its end", ".tm.st", "<tmid:1003><status:1>", [] { EXPECT_EQ(Question(1003)->m_status, 1); } },
+    { "the last line without its end", ".tm.st", "<tmid:1003><status:1>",
+        [] { EXPECT_EQ(Question(1003)->m_status, 1); } },
     { "a question line without status", ".tm.st", "<tmid:1003>\r\n", [] { EXPECT_EQ(Question(1003)->m_bStored, 0); } },
     { "a favourite without status", ".favorite.dat", "<tmid:1003>\r\n",
         [] { EXPECT_EQ(Question(1003)->m_bFavorite, 0); } },
-    { "a wrong question without status", ".error.dat", "<tmid:1003>\r\n", [] { EXPECT_EQ(Question(1003)->m_bError, 0); } },
+    { "a wrong question without status", ".error.dat", "<tmid:1003>\r\n",
+        [] { EXPECT_EQ(Question(1003)->m_bError, 0); } },
     { "bare ids of the older favourites", ".favorite.dat", "1003\r\n\r\nabc\r\n<tmid:1001><status:1>\r\n",
         [] {
             EXPECT_EQ(Question(1003)->m_bFavorite, 1);
@@ -233,8 +235,9 @@ TEST_F(LearnerStore, LinesOfUnknownRecordsAreKept)
             "<tmid:2001><status:1>\r\n" },
         { ".favorite.dat", "2001\r\n<tmid:1002><status:1>\r\n", "<tmid:1002><status:1>\r\n2001\r\n" },
         { ".error.dat", "<tmid:2001><status:0>\r\n", "<tmid:2001><status:0>\r\n" },
-        { ".video.st", "<filename:其他.wmv><startpos:1><endpos:2><status:1>\r\n<filename:第一课.wmv><startpos:7>"
-                       "<endpos:9><status:3>\r\n",
+        { ".video.st",
+            "<filename:其他.wmv><startpos:1><endpos:2><status:1>\r\n<filename:第一课.wmv><startpos:7>"
+            "<endpos:9><status:3>\r\n",
             "<filename:第一课.wmv><startpos:7><endpos:9><status:3>\r\n<filename:it's.wmv><startpos:0><endpos:0>"
             "<status:0>\r\n<filename:其他.wmv><startpos:1><endpos:2><status:1>\r\n" },
         { ".test.st", "<id:9><lastchange:5><timeused:6><score:7>\r\n",
@@ -296,18 +299,19 @@ TEST_F(LearnerStore, WhatWasNotLoadedIsNeverSaved)
                 LoadLearnerState();
             } },
         // As if reading failed for a while: folders stand in their place during the loads.
-        { "the learner files could not be read", [this, &names] {
-             for (const char* name : names) {
-                 std::filesystem::remove(LearnerPath(name));
-                 std::filesystem::create_directories(LearnerPath(name));
-             }
-             LoadLearnerState();
-             for (const char* name : names) {
-                 std::filesystem::remove(LearnerPath(name));
-                 WriteLearnerFile(name, std::string("stored ") + name + "\r\n");
-             }
-             LearnSomething(false);
-         } },
+        { "the learner files could not be read",
+            [this, &names] {
+                for (const char* name : names) {
+                    std::filesystem::remove(LearnerPath(name));
+                    std::filesystem::create_directories(LearnerPath(name));
+                }
+                LoadLearnerState();
+                for (const char* name : names) {
+                    std::filesystem::remove(LearnerPath(name));
+                    WriteLearnerFile(name, std::string("stored ") + name + "\r\n");
+                }
+                LearnSomething(false);
+            } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,8 +331,9 @@ TEST_F(LearnerStore, AnInterruptedWriteLeavesTheOldFileWhole)
     SaveLearnerState();
     std::vector<std::string> folder = LearnerFolder();
     std::string stored = LearnerFile(".tm.st");
-    ASSERT_EQ(stored, Gbk("<tmid:1001><status:0>\r\n<tmid:1002><status:0>\r\n<tmid:1003><status:0>\r\n"
-                          "<tmid:1004><status:0>\r\n"));
+    ASSERT_EQ(stored,
+        Gbk("<tmid:1001><status:0>\r\n<tmid:1002><status:0>\r\n<tmid:1003><status:0>\r\n"
+            "<tmid:1004><status:0>\r\n"));
 
     for (CTM* tm : g_tmList)
         tm->m_status = 1;
@@ -412,8 +417,8 @@ TEST_F(LearnerStore, TheFirstExitInsertsEveryQuestionAndLaterOnesUpdateTheChange
     SaveLearnerState();
     SaveLearnerState(); // a second save in one run adds no rows
     EXPECT_EQ(Rows("select f_userid, f_kmid, f_zjid, f_zsdid, f_id, f_status from tb_st_tm"),
-        (std::vector<std::string> { "default|1|1|1|1001|1", "default|1|1|1|1002|0", "default|1|2|2|1003|0",
-            "default|1|2|2|1004|0" }));
+        (std::vector<std::string> {
+            "default|1|1|1|1001|1", "default|1|1|1|1002|0", "default|1|2|2|1003|0", "default|1|2|2|1004|0" }));
 
     ExecuteSQL("update tb_st_tm set f_status = 5 where f_id = 1002"); // to see which rows the next exit writes
     Restart();
@@ -491,7 +496,8 @@ TEST_F(LearnerStore, ASaveThatCannotWriteTheDatabaseIsWrittenWholeByTheNextOne)
 TEST_F(LearnerStore, RandomPapersAreBuiltFromTheirRows)
 {
     OpenDatabase();
-    const int rows[][4] = { { 1, 7, 1, 1001 }, { 1, 7, 2, 1004 }, { 1, 1, 3, 1003 }, { 2, 9, 1, 1001 }, { 1, 8, 1, 4711 } };
+    const int rows[][4]
+        = { { 1, 7, 1, 1001 }, { 1, 7, 2, 1004 }, { 1, 1, 3, 1003 }, { 2, 9, 1, 1001 }, { 1, 8, 1, 4711 } };
     for (const auto& r : rows)
         ExecuteSQL(SqlStatement(kSqlInsertRandomItem, r[0], r[1], r[2], r[3]));
     Globals::loadRandomTests();
@@ -504,8 +510,9 @@ TEST_F(LearnerStore, RandomPapersAreBuiltFromTheirRows)
                 + (item->m_pTM == Question(item->m_nTmId) && item->m_pTM ? "" : "?");
         papers.push_back(text);
     }
-    EXPECT_EQ(papers, (std::vector<std::string> { "1 kind 0: 1=1001 2=1002 3=1003", "2 kind 0: 1=1003",
-                          "7 kind 1: 1=1001 2=1004", "8 kind 1: 1=4711?" }));
+    EXPECT_EQ(papers,
+        (std::vector<std::string> {
+            "1 kind 0: 1=1001 2=1002 3=1003", "2 kind 0: 1=1003", "7 kind 1: 1=1001 2=1004", "8 kind 1: 1=4711?" }));
 }
 
 TEST_F(LearnerStore, TheExamHistoryListsResultsOldestFirstWithTheirWrongQuestions)
@@ -514,7 +521,8 @@ TEST_F(LearnerStore, TheExamHistoryListsResultsOldestFirstWithTheirWrongQuestion
     const int results[][4] = { { 1, 1, 200, 70 }, { 1, 1, 100, 60 }, { 1, 2, 150, 90 }, { 2, 1, 120, 10 } };
     for (const auto& r : results)
         ExecuteSQL(SqlStatement(kSqlInsertExamResult, kLearnerUserId, r[0], r[1], std::to_string(r[2]), 600, r[3]));
-    const int errors[][3] = { { 1, 1001, 100 }, { 1, 1002, 100 }, { 1, 1003, 200 }, { 1, 1004, 300 }, { 2, 1001, 150 } };
+    const int errors[][3]
+        = { { 1, 1001, 100 }, { 1, 1002, 100 }, { 1, 1003, 200 }, { 1, 1004, 300 }, { 2, 1001, 150 } };
     for (const auto& e : errors)
         ExecuteSQL(SqlStatement(kSqlInsertExamError, kLearnerUserId, 1, e[0], e[1], std::to_string(e[2])));
     for (int i = 0; i < 45; ++i) // more wrong questions than an attempt keeps
@@ -531,8 +539,9 @@ TEST_F(LearnerStore, TheExamHistoryListsResultsOldestFirstWithTheirWrongQuestion
             history.push_back(text);
         }
     }
-    EXPECT_EQ(history, (std::vector<std::string> { "1@100 60 wrong 2: 1001 1002", "1@200 70 wrong 40: 1003 5000 5001",
-                           "2@150 90 wrong 1: 1001" }));
+    EXPECT_EQ(history,
+        (std::vector<std::string> {
+            "1@100 60 wrong 2: 1001 1002", "1@200 70 wrong 40: 1003 5000 5001", "2@150 90 wrong 1: 1001" }));
     // The paper's last result is the row the engine returned last.
     EXPECT_EQ(Paper(0)->m_nScore, 60);
     EXPECT_EQ(Paper(0)->m_tLastChange, 100);

@@ -89,8 +89,8 @@ TEST_F(MethodRecords, AMethodIsRecordedOnceEverAndItsOperationEveryTime)
     std::string attempt = "op" + FormatLocalTime(kAttemptStart);
     std::vector<std::string> operations;
     for (const auto& d : done)
-        operations.push_back("default|mv20150428-090503|" + attempt + "|1001|" + std::to_string(d[0]) + "|"
-            + std::to_string(d[1]));
+        operations.push_back(
+            "default|mv20150428-090503|" + attempt + "|1001|" + std::to_string(d[0]) + "|" + std::to_string(d[1]));
     EXPECT_EQ(Rows("select * from tb_op_tm_detail"), operations);
     EXPECT_EQ(Rows("select * from tb_st_tmmethod"),
         (std::vector<std::string> { "default|1|1001|1|1", "default|1|1001|2|1" }));
@@ -104,8 +104,8 @@ TEST_F(MethodRecords, AMethodIsRecordedOnceEverAndItsOperationEveryTime)
     Perform(second, 1, 2);
     EXPECT_EQ(second.Flags(), "1.1DR 1.2DR 2.1DR");
     EXPECT_EQ(Rows("select count(*) from tb_op_tm_detail"), std::vector<std::string> { "8" });
-    EXPECT_EQ(Rows("select f_fmindex, f_method from tb_st_tmmethod"),
-        (std::vector<std::string> { "1|1", "2|1", "1|2" }));
+    EXPECT_EQ(
+        Rows("select f_fmindex, f_method from tb_st_tmmethod"), (std::vector<std::string> { "1|1", "2|1", "1|2" }));
     EXPECT_EQ(MethodLog(), log + "<kmid:1><tmid:1001><fmindex:1><method:2>\r\n");
 }
 

@@ -49,8 +49,8 @@ std::vector<StatementCase> StatementCases()
         { "wrong-question book cleared",
             { SqlStatement(kSqlInsertExamError, kUser, 1, 2, 1003, "1430200000"), kSqlDeleteExamErrors },
             kSqlSelectExamErrors, {} },
-        { "question status inserted", { SqlStatement(kSqlInsertTMStatus, kUser, 1, 2, 3, 1001, 1) },
-            kSqlSelectTMStatus, { "default|1|2|3|1001|1" } },
+        { "question status inserted", { SqlStatement(kSqlInsertTMStatus, kUser, 1, 2, 3, 1001, 1) }, kSqlSelectTMStatus,
+            { "default|1|2|3|1001|1" } },
         { "question status updated by subject, id and user",
             { SqlStatement(kSqlInsertTMStatus, kUser, 1, 2, 3, 1001, 0),
                 SqlStatement(kSqlInsertTMStatus, kUser, 2, 2, 3, 1001, 0),
@@ -121,10 +121,12 @@ TEST_F(RecordStatements, AnalysisQueriesCountDays)
     for (const Span& s : { hour, halfHour, nextDay })
         ExecuteSQL(SqlStatement(kSqlInsertLogin, kSession, 1, kUser, s.start, s.end, 1));
     ExecuteSQL(SqlStatement(kSqlInsertPractice, kUser, kSession, "op1", 1, 1, 1, 1001, hour.start, hour.end, 1, 2));
-    ExecuteSQL(SqlStatement(kSqlInsertPractice, kUser, kSession, "op2", 1, 1, 1, 1002, halfHour.start, halfHour.end, 1, 1));
+    ExecuteSQL(
+        SqlStatement(kSqlInsertPractice, kUser, kSession, "op2", 1, 1, 1, 1002, halfHour.start, halfHour.end, 1, 1));
     ExecuteSQL(SqlStatement(kSqlInsertPractice, kUser, kSession, "op3", 1, 2, 2, 1003, hour.start, hour.end, 1, 1));
     ExecuteSQL(SqlStatement(kSqlInsertPractice, kUser, kSession, "xx", 1, 2, 2, 1004, hour.start, hour.end, 1, 1));
-    ExecuteSQL(SqlStatement(kSqlInsertExam, kSession, nextDay.start, 1000, kUser, 2, nextDay.start, nextDay.end, 90, 1));
+    ExecuteSQL(
+        SqlStatement(kSqlInsertExam, kSession, nextDay.start, 1000, kUser, 2, nextDay.start, nextDay.end, 90, 1));
 
     const struct {
         CString query;

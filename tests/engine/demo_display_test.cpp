@@ -32,7 +32,10 @@ protected:
         Open(kScriptedQuestion);
     }
 
-    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) { return owner.SendMessage(message, wParam, lParam); }
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+    {
+        return owner.SendMessage(message, wParam, lParam);
+    }
     void Post(UINT message, WPARAM wParam, LPARAM lParam)
     {
         owner.PostMessage(message, wParam, lParam);

@@ -185,7 +185,8 @@ TEST(DragShading, AShadedPixelIsADarkerGreyOfItsOwnBrightness)
         }
     }
     // Brighter stays brighter.
-    EXPECT_GT(GetRValue(CTransWnd::ShadedPixel(RGB(255, 255, 255))), GetRValue(CTransWnd::ShadedPixel(RGB(128, 128, 128))));
+    EXPECT_GT(
+        GetRValue(CTransWnd::ShadedPixel(RGB(255, 255, 255))), GetRValue(CTransWnd::ShadedPixel(RGB(128, 128, 128))));
 }
 
 TEST_F(Overlays, ADragShowsThePictureAsItWasWhenTheDragStarted)

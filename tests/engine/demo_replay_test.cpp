@@ -121,8 +121,8 @@ TEST_F(Replay, AScriptOfEveryWordPlaysTheQuestionFromItsFirstStepToItsLast)
 
     EXPECT_EQ(DemoQuestionEvents(),
         (std::vector<std::string> { "1 start", "2 right down", "2 right up", "3 double click", "4 drag from 60,60",
-            "4 drop at 505,395", "5 draw from 250,250", "5 drawn to 395,305", "6 ok", "7 ctrl+A",
-            "8 enter 新建文件夹", "9 system cursor click 724,115", "10 right click" }));
+            "4 drop at 505,395", "5 draw from 250,250", "5 drawn to 395,305", "6 ok", "7 ctrl+A", "8 enter 新建文件夹",
+            "9 system cursor click 724,115", "10 right click" }));
     // Where a demonstration leaves a question: on its last step with the finish banner, nothing recorded.
     EXPECT_EQ(Step(), 12);
     EXPECT_TRUE(CurrentFrame()->m_pFinishDlg->IsWindowVisible());
@@ -309,7 +309,8 @@ TEST_F(Replay, ModifierKeysStillHeldAtTheEndAreReleasedWithScanCodeOne)
     std::vector<std::string> seen;
     for (const KeySeen& key : g_keys)
         seen.push_back(std::to_string(key.vk) + (key.up ? " up " : " down ") + std::to_string(key.scan));
-    EXPECT_EQ(seen, (std::vector<std::string> { "17 down 29", "16 down 42", "18 down 56", "17 up 1", "16 up 1", "18 up 1" }));
+    EXPECT_EQ(
+        seen, (std::vector<std::string> { "17 down 29", "16 down 42", "18 down 56", "17 up 1", "16 up 1", "18 up 1" }));
     g_demoMouseKeys = 0;
 }
 
@@ -324,10 +325,9 @@ TEST_F(Replay, ScriptsThatCannotBePlayedEndTheDemonstrationAndLeaveTheQuestionUs
         { "no script", "", std::vector<std::string> {}, 1 },
         { "bytes that were never enciphered", std::string("not a script at all, only some bytes: 0123456789!"),
             std::nullopt, 1 },
-        { "an unknown word", EncryptData("Goto 2\r\nHop 5\r\nDelay 100\r\n"), std::vector<std::string> { "5\r\n" },
+        { "an unknown word", EncryptData("Goto 2\r\nHop 5\r\nDelay 100\r\n"), std::vector<std::string> { "5\r\n" }, 2 },
+        { "a broken tail", EncryptData("Goto 2\r\nDelay 100\r\nGoto 3\r\n").substr(0, 24), std::vector<std::string> {},
             2 },
-        { "a broken tail", EncryptData("Goto 2\r\nDelay 100\r\nGoto 3\r\n").substr(0, 24),
-            std::vector<std::string> {}, 2 },
         { "a step past the last", EncryptData("Goto 2\r\nGoto 9\r\nDelay 100\r\nGoto 3\r\n"),
             std::vector<std::string> {}, 2 },
     };
@@ -343,8 +343,8 @@ TEST_F(Replay, ScriptsThatCannotBePlayedEndTheDemonstrationAndLeaveTheQuestionUs
             entries.push_back(mkcourse::ContainerEntry::File("slide.dat", c.slide));
         for (const mkcourse::NamedFile& image : source.images)
             entries.push_back(mkcourse::ContainerEntry::File(image.name, image.bytes));
-        folder.Write("db/9010.dll",
-            mkcourse::BuildContainer(entries, mkcourse::ContainerLayout { mkcourse::Magic::Course, 0 }));
+        folder.Write(
+            "db/9010.dll", mkcourse::BuildContainer(entries, mkcourse::ContainerLayout { mkcourse::Magic::Course, 0 }));
         SetStepBuilder([](CFrameMgr& q, int n) {
             if (n == 1 || n == 2)
                 q.StepFrame(n)->m_pfnStepLDown = [](CWnd*) { return Act(MethodNext(1)); };

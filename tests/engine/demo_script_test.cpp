@@ -13,8 +13,8 @@ std::string Gbk(const std::string& utf8) { return Utf8ToGbk(utf8).value_or(""); 
 // A record as "type msg x value [text]".
 std::string Describe(const CRecEvent& event)
 {
-    std::string text = std::to_string(event.m_type) + " " + std::to_string(event.m_msg) + " " + std::to_string(event.m_x)
-        + " " + std::to_string(event.m_value);
+    std::string text = std::to_string(event.m_type) + " " + std::to_string(event.m_msg) + " "
+        + std::to_string(event.m_x) + " " + std::to_string(event.m_value);
     if (event.m_type == CRecEvent::kInputFocus)
         text += " [" + event.m_text.str() + "]";
     return text;

@@ -187,7 +187,8 @@ void QuestionTest::KeyWith(UINT modifier, UINT virtualKey)
 
 namespace {
 
-constexpr std::pair<unsigned, UINT> kModifiers[] = { { kCtrl, VK_CONTROL }, { kShift, VK_SHIFT }, { kAlt, VK_MENU } };
+    constexpr std::pair<unsigned, UINT> kModifiers[]
+        = { { kCtrl, VK_CONTROL }, { kShift, VK_SHIFT }, { kAlt, VK_MENU } };
 
 } // namespace
 

@@ -5,8 +5,8 @@
 #include "engine/help_dlg.h"
 #include "engine/step_file.h"
 #include "platform/gfx/bitmap.h"
-#include "tools/mkcourse/step_screen.h"
 #include "tools/mkcourse/question_generator.h"
+#include "tools/mkcourse/step_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -148,8 +148,7 @@ TEST(GeneratedHints, FrameWhatTheLearnerClicksFirst)
         { 1311, 2, { 190, 59, 244, 77 } }, // WordPad's 插入 menu, not its item 日期和时间 below it
         { 1006, 1, { 168, 572, 625, 598 } }, // a right click on the taskbar: the taskbar itself
         { 1438, 4, { 1, 27, 57, 47 } }, // 文件 of the folder window's bar, not its closed menu's 属性
-        { 1408, 2, { 1, 27, 57, 47 } },
-        { 1438, 5, { 67, 221, 224, 238 } }, // a list's row: the row itself
+        { 1408, 2, { 1, 27, 57, 47 } }, { 1438, 5, { 67, 221, 224, 238 } }, // a list's row: the row itself
     };
     for (const Case& c : cases) {
         mkcourse::GeneratedQuestion generated
@@ -361,7 +360,8 @@ TEST(GeneratedDemonstration, DragsAScrollBarsThumbToTheEndItsArrowsDoNotReach)
         std::vector<std::string> commands;
     } cases[] = {
         { 1461, 2, { "FocusMode 1", "BeginMouse ", "LeftDown 1", "LeftUp 1", "EndMouse " } }, // to 10 of 0-10
-        { 1479, 2, { "FocusMode 1", "LeftClick 1", "LeftClick 1", "BeginMouse ", "LeftDown 1", "LeftUp 1", "EndMouse " } },
+        { 1479, 2,
+            { "FocusMode 1", "LeftClick 1", "LeftClick 1", "BeginMouse ", "LeftDown 1", "LeftUp 1", "EndMouse " } },
         { 1412, 3, { "FocusMode 1", "LeftClick 1", "LeftClick 1" } }, // to 2 of 0-5: two arrow clicks
     };
     for (const Case& c : cases)

@@ -140,8 +140,11 @@ TEST_F(Settings, ADamagedFileIsKeptAsideAndTheSettingsStartFromTheCoursesWithWha
         { "a NUL byte", head + std::string("\0", 1) + learners, false, "not text|2 20160101 7 1 2 5", "2" },
         { "random bytes before the section", head + RandomBytes(48) + learners, false, "not text|2 20160101 7 1 2 5",
             "2" },
-        { "damage in the UseDB key", head + "[Settings]\r\nAutoTurnNext=1\r\nUse\x01" "DB=2\r\nStrict=2\r\n", false,
-            "not text|1 20160101 7 1 2 5", "1" },
+        { "damage in the UseDB key",
+            head
+                + "[Settings]\r\nAutoTurnNext=1\r\nUse\x01"
+                  "DB=2\r\nStrict=2\r\n",
+            false, "not text|1 20160101 7 1 2 5", "1" },
         { "an unreadable file", head + learners, true, "unreadable|1 20150402 99999999 0 1 5", "1" },
     };
     for (const auto& c : cases) {

@@ -147,9 +147,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadSourceTest,
         BadSource { "T.DBF.dbf.txt", "field\ta\tC\t4\nrow\tx\nfield\tb\tC\t4\n", "line 3: a field after" },
         BadSource { "T.DBF.dbf.txt", "# only a comment\n", "a table needs a field" },
         // a label cut at its entry's edge, or where a submenu's arrow stands
-        BadSource { "p.dll/m.menus.txt", "look b #ffffff #000000 #316ac5 #ffffff 28 12 20\nbuttons btn_s b 75x26\n    关闭计算机(U)\n",
+        BadSource { "p.dll/m.menus.txt",
+            "look b #ffffff #000000 #316ac5 #ffffff 28 12 20\nbuttons btn_s b 75x26\n    关闭计算机(U)\n",
             "\"关闭计算机(U)\" does not fit the 47 pixels" },
-        BadSource { "p.dll/m.menus.txt", "look p #ffffff #000000 #316ac5 #ffffff 110 13 0\nbuttons btn_s p 184x26\n    所有程序(P) >\n",
+        BadSource { "p.dll/m.menus.txt",
+            "look p #ffffff #000000 #316ac5 #ffffff 110 13 0\nbuttons btn_s p 184x26\n    所有程序(P) >\n",
             "\"所有程序(P)\" does not fit the 60 pixels" }));
 
 // A table sheet of the course's material becomes a table file that the checkers read back field for field

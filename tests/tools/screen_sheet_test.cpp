@@ -38,7 +38,7 @@ TEST(ScreenSheet, GivesEachQuestionAndStepItsOwnLinesThenTheSharedOnesInSheetOrd
                             "\n"
                             "1007\t*\ttext\t1,2,3,4\ta\tb\n"
                             "1006\t3\thint\t1\t单击“确定”\n",
-                    "s.txt", &error))
+        "s.txt", &error))
         << error;
     struct Case {
         int id;
@@ -111,8 +111,7 @@ TEST(ScreenItem, AnIconsPictureFollowsItsNameAndASmallCellHasNoName)
         const char* plain;
         const char* picture;
     } cases[] = {
-        { ScreenKind::Icon, "*CuteFTP~.exe", "CuteFTP", ".exe" },
-        { ScreenKind::Icon, "~地球", "", "地球" },
+        { ScreenKind::Icon, "*CuteFTP~.exe", "CuteFTP", ".exe" }, { ScreenKind::Icon, "~地球", "", "地球" },
         { ScreenKind::File, "网络助手~Internet", "网络助手", "Internet" },
         { ScreenKind::Task, "我的文档", "我的文档", "我的文档" },
         { ScreenKind::Text, "约 ~5 分钟", "约 ~5 分钟", "约 ~5 分钟" }, // a text keeps its '~'
@@ -140,7 +139,8 @@ TEST(ScreenItem, AnIconsPictureFollowsItsNameAndASmallCellHasNoName)
 TEST(StepScreen, AFolderWindowsMenuTitlesStandWhereTheLiveMenuBarDrawsThem)
 {
     ScreenPlan plan;
-    plan.items = { { .kind = ScreenKind::Folder, .place = mkcourse::ScreenRect { 32, 18, 714, 500 }, .text = "我的文档" } };
+    plan.items
+        = { { .kind = ScreenKind::Folder, .place = mkcourse::ScreenRect { 32, 18, 714, 500 }, .text = "我的文档" } };
     HBITMAP screen = mkcourse::DrawStepScreen(plan);
     ASSERT_TRUE(screen);
     // Dark pixels of a column of the bar, where a title's text stands or not.
@@ -213,11 +213,17 @@ TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)
     plan.items = {
         { .kind = ScreenKind::Dialog, .place = mkcourse::ScreenRect { 4, 116, 400, 450 }, .text = "属性|?" },
         { .kind = ScreenKind::Check, .place = mkcourse::ScreenRect { 33, 423, 0, 0 }, .text = "*显示时钟(K)" },
-        { .kind = ScreenKind::Tabs, .place = mkcourse::ScreenRect { 11, 146, 386, 380 }, .text = "任务栏~50|*「开始」菜单~86|桌面~40" },
-        { .kind = ScreenKind::Menu, .place = mkcourse::ScreenRect { 500, 100, 0, 0 }, .text = "打开(&O)|-|属性(&R)..." },
+        { .kind = ScreenKind::Tabs,
+            .place = mkcourse::ScreenRect { 11, 146, 386, 380 },
+            .text = "任务栏~50|*「开始」菜单~86|桌面~40" },
+        { .kind = ScreenKind::Menu,
+            .place = mkcourse::ScreenRect { 500, 100, 0, 0 },
+            .text = "打开(&O)|-|属性(&R)..." },
         { .kind = ScreenKind::Name, .place = mkcourse::ScreenRect { 36, 426, 0, 0 }, .text = "时钟选项" },
         { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 600, 300, 0, 0 }, .text = "CuteFTP~.exe" },
-        { .kind = ScreenKind::TaskBox, .place = mkcourse::ScreenRect { 500, 400, 0, 0 }, .text = "其它位置|我的电脑|*网上邻居" },
+        { .kind = ScreenKind::TaskBox,
+            .place = mkcourse::ScreenRect { 500, 400, 0, 0 },
+            .text = "其它位置|我的电脑|*网上邻居" },
     };
     const StepLabels labels(plan);
     struct Case {
@@ -230,17 +236,13 @@ TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)
         { { 20, 146, 20, 20 }, "任务栏" },
         { { 150, 147, 30, 15 }, "桌面" }, // a tab in the dialog, named like the desktop outside it
         { { 510, 135, 40, 10 }, "属性" }, // the menu's third row, after the separator
-        { { 378, 121, 21, 21 }, "关闭" },
-        { { 355, 121, 19, 20 }, "?" },
+        { { 378, 121, 21, 21 }, "关闭" }, { { 355, 121, 19, 20 }, "?" },
         { { 355, 121, 75, 23 }, "?" }, // a hot-spot at the "?" button's corner, reaching over the close button
         { { 610, 310, 40, 40 }, "CuteFTP" },
         { { 510, 432, 60, 10 }, "我的电脑" }, // a task-pane box's links, below its 24-pixel title
-        { { 510, 449, 60, 10 }, "网上邻居" },
-        { { 510, 405, 60, 10 }, "桌面" }, // its title names nothing
+        { { 510, 449, 60, 10 }, "网上邻居" }, { { 510, 405, 60, 10 }, "桌面" }, // its title names nothing
         { { 20, 20, 40, 40 }, "我的文档" }, // the desktop's first icon
-        { { 0, 570, 100, 30 }, "开始" },
-        { { 300, 575, 100, 20 }, "任务栏" },
-        { { 720, 575, 60, 20 }, "时钟" },
+        { { 0, 570, 100, 30 }, "开始" }, { { 300, 575, 100, 20 }, "任务栏" }, { { 720, 575, 60, 20 }, "时钟" },
         { { 600, 40, 100, 100 }, "桌面" }, // outside every frame
         { { 200, 300, 20, 20 }, "" }, // the dialog's face: nothing named there
     };
@@ -331,14 +333,17 @@ TEST(StepScreen, AWideIconCellWritesItsNameAtTheRightAndALowOneHoldsASmallIcon)
 {
     auto draw = [](std::vector<ScreenItem> items) {
         ScreenPlan plan;
-        plan.items = { { .kind = ScreenKind::Folder, .place = mkcourse::ScreenRect { 0, 0, 800, 570 }, .text = "控制面板" } };
+        plan.items
+            = { { .kind = ScreenKind::Folder, .place = mkcourse::ScreenRect { 0, 0, 800, 570 }, .text = "控制面板" } };
         plan.items.insert(plan.items.end(), items.begin(), items.end());
         return mkcourse::DrawStepScreen(plan);
     };
-    const ScreenItem category { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 471, 252, 107, 38 },
-        .text = "用户帐户" };
-    const ScreenItem button { .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 151, 571, 25, 27 },
-        .text = "显示桌面" };
+    const ScreenItem category {
+        .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 471, 252, 107, 38 }, .text = "用户帐户"
+    };
+    const ScreenItem button {
+        .kind = ScreenKind::Icon, .place = mkcourse::ScreenRect { 151, 571, 25, 27 }, .text = "显示桌面"
+    };
     const HBITMAP bare = draw({});
     const HBITMAP drawn = draw({ category, button });
     ASSERT_TRUE(bare && drawn);
@@ -366,12 +371,9 @@ TEST(StepScreen, DrawsAnIconAsWhatItsNameNames)
         const char* drawnLike;
         bool same;
     } cases[] = {
-        { "3.5 软盘 (A:)", "本地磁盘 (C:)", true },
-        { "DVD 驱动器 (E:)", "本地磁盘 (C:)", true },
+        { "3.5 软盘 (A:)", "本地磁盘 (C:)", true }, { "DVD 驱动器 (E:)", "本地磁盘 (C:)", true },
         { "DSK1_VOL4 (G:)", "本地磁盘 (C:)", true }, // a drive by its letter alone
-        { "北大园.JPG", "日出.jpg", true },
-        { "3.5 软盘 (A:)", "说明.5", false },
-        { "北大园.JPG", "说明.txt", false },
+        { "北大园.JPG", "日出.jpg", true }, { "3.5 软盘 (A:)", "说明.5", false }, { "北大园.JPG", "说明.txt", false },
         { "新建 文本文档.txt", "说明.txt", true }, // a text file, though 文档 is in its name
         { "Administrator 的文档", "我的文档", true }, // folders
     };
@@ -399,19 +401,18 @@ TEST(StepScreen, DrawsAWindowsTitleIconAsItsProgramShowsIt)
         const char* drawnLike;
         bool same;
     } cases[] = {
-        { "未命名 - 画图", "北大园.JPG - Windows 图片和传真查看器", true },
-        { "未命名 - 画图", "练习", false },
-        { "系统还原", "Windows 任务管理器", true },
-        { "磁盘碎片整理程序", "练习", false },
-        { "备份工具 - [无标题]", "帮助和支持中心", true },
-        { "活动窗口", "系统还原", true },
+        { "未命名 - 画图", "北大园.JPG - Windows 图片和传真查看器", true }, { "未命名 - 画图", "练习", false },
+        { "系统还原", "Windows 任务管理器", true }, { "磁盘碎片整理程序", "练习", false },
+        { "备份工具 - [无标题]", "帮助和支持中心", true }, { "活动窗口", "系统还原", true },
         { "无标题 - 记事本", "文档 - 写字板", true },
         { "我的文档", "练习", false }, // 我的文档 has its page in the folder
     };
     for (const Case& c : cases) {
         ScreenPlan plan;
-        plan.items = { { .kind = ScreenKind::Window, .place = mkcourse::ScreenRect { 20, 20, 300, 200 }, .text = c.title },
-            { .kind = ScreenKind::Window, .place = mkcourse::ScreenRect { 400, 20, 300, 200 }, .text = c.drawnLike } };
+        plan.items = {
+            { .kind = ScreenKind::Window, .place = mkcourse::ScreenRect { 20, 20, 300, 200 }, .text = c.title },
+            { .kind = ScreenKind::Window, .place = mkcourse::ScreenRect { 400, 20, 300, 200 }, .text = c.drawnLike }
+        };
         const HBITMAP screen = mkcourse::DrawStepScreen(plan);
         ASSERT_TRUE(screen);
         int differing = 0; // the two 16 x 16 icons at the start of their title bars

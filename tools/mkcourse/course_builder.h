@@ -13,7 +13,8 @@
 //                  becomes an entry for every picture it describes.
 //
 // The folders "tasks" and "screens" at the top hold the task sheets and screen sheets of the generated
-// questions (task_sheet.h, screen_sheet.h); they are not copied. Entries and files are taken in name order, so a source always builds the same bytes.
+// questions (task_sheet.h, screen_sheet.h); they are not copied. Entries and files are taken in name order, so a source
+// always builds the same bytes.
 
 #include <string>
 #include <vector>

@@ -82,7 +82,8 @@ void DemoScriptWriter::GlideTo(POINT pt)
     if (m_at && (m_at->x != pt.x || m_at->y != pt.y)) {
         const POINT from = *m_at;
         for (int frame = 1; frame < kGlideFrames; ++frame) {
-            MoveTo({ from.x + (pt.x - from.x) * frame / kGlideFrames, from.y + (pt.y - from.y) * frame / kGlideFrames });
+            MoveTo(
+                { from.x + (pt.x - from.x) * frame / kGlideFrames, from.y + (pt.y - from.y) * frame / kGlideFrames });
             Delay(kGlideMs / kGlideFrames);
         }
     }

@@ -146,7 +146,8 @@ bool SheetReader::AddEntry(
     // A label cut at the entry's edge ("所有程序(P", "关闭计算") names nothing the learner can read.
     const int room = width - look->second.textX - (arrow ? kArrowRoom : 0);
     if (TextInkWidth(label, look->second.textSize) > room)
-        return Fail(name + ": \"" + label + "\" does not fit the " + std::to_string(room) + " pixels its entry leaves it");
+        return Fail(
+            name + ": \"" + label + "\" does not fit the " + std::to_string(room) + " pixels its entry leaves it");
     return Add(name + m_pressed, EntryPicture(look->second, width, height, label, arrow, true))
         && Add(name + "_out.jpg", EntryPicture(look->second, width, height, label, arrow, false));
 }

@@ -301,9 +301,8 @@ std::string EncodePicture(const Picture& picture)
 // third of the time the trainer takes to decode a screen, and made the files no smaller.
 std::string EncodeSurfacePart(cairo_surface_t* surface, int x, int y, int width, int height)
 {
-    if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS || width <= 0 || height <= 0 || x < 0
-        || y < 0 || x + width > cairo_image_surface_get_width(surface)
-        || y + height > cairo_image_surface_get_height(surface))
+    if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS || width <= 0 || height <= 0 || x < 0 || y < 0
+        || x + width > cairo_image_surface_get_width(surface) || y + height > cairo_image_surface_get_height(surface))
         return {};
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;

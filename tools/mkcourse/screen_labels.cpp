@@ -82,9 +82,8 @@ StepLabels::StepLabels(const ScreenPlan& plan)
     // The desktop's icons name what lies on them where no window covers them.
     for (const ScreenItem& icon : DesktopIconsOf(plan)) {
         const ScreenRect cell = ExtentOf(icon);
-        const bool covered = std::any_of(plan.items.begin(), plan.items.end(), [&cell](const ScreenItem& item) {
-            return IsFrame(item.kind) && Intersects(ExtentOf(item), cell);
-        });
+        const bool covered = std::any_of(plan.items.begin(), plan.items.end(),
+            [&cell](const ScreenItem& item) { return IsFrame(item.kind) && Intersects(ExtentOf(item), cell); });
         if (!covered)
             m_spots.push_back({ cell, icon.Plain(), ScreenKind::Icon });
     }
@@ -152,8 +151,8 @@ const Spot* StepLabels::Naming(const ScreenRect& r) const
     const int midY = r.y + r.height / 2;
     const Spot* best = nullptr;
     long bestRank = 0;
-    const bool inFrame
-        = std::any_of(m_frames.begin(), m_frames.end(), [&](const ScreenRect& frame) { return Contains(frame, midX, midY); });
+    const bool inFrame = std::any_of(
+        m_frames.begin(), m_frames.end(), [&](const ScreenRect& frame) { return Contains(frame, midX, midY); });
     for (const Spot& spot : m_spots) {
         // The screen's own parts name a box that lies on them, the desktop only outside every window.
         const bool placedIn = !spot.screenPart

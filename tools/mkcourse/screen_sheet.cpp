@@ -17,15 +17,15 @@ namespace {
     constexpr int kLastId = 1643;
     constexpr int kMaxStep = 100;
 
-    constexpr std::pair<ScreenKind, const char*> kKindWords[] = { { ScreenKind::Desktop, "desktop" },
-        { ScreenKind::Window, "window" }, { ScreenKind::Dialog, "dialog" }, { ScreenKind::Folder, "folder" },
-        { ScreenKind::Menu, "menu" }, { ScreenKind::MenuBar, "menubar" }, { ScreenKind::Tabs, "tabs" },
-        { ScreenKind::Group, "group" }, { ScreenKind::Button, "button" }, { ScreenKind::Check, "check" },
-        { ScreenKind::Radio, "radio" }, { ScreenKind::Edit, "edit" }, { ScreenKind::Combo, "combo" },
-        { ScreenKind::List, "list" }, { ScreenKind::Icon, "icon" }, { ScreenKind::File, "file" },
-        { ScreenKind::Text, "text" }, { ScreenKind::Name, "name" }, { ScreenKind::Task, "task" },
-        { ScreenKind::Clock, "clock" }, { ScreenKind::TaskBox, "taskbox" }, { ScreenKind::Figure, "figure" },
-        { ScreenKind::Hint, "hint" } };
+    constexpr std::pair<ScreenKind, const char*> kKindWords[]
+        = { { ScreenKind::Desktop, "desktop" }, { ScreenKind::Window, "window" }, { ScreenKind::Dialog, "dialog" },
+              { ScreenKind::Folder, "folder" }, { ScreenKind::Menu, "menu" }, { ScreenKind::MenuBar, "menubar" },
+              { ScreenKind::Tabs, "tabs" }, { ScreenKind::Group, "group" }, { ScreenKind::Button, "button" },
+              { ScreenKind::Check, "check" }, { ScreenKind::Radio, "radio" }, { ScreenKind::Edit, "edit" },
+              { ScreenKind::Combo, "combo" }, { ScreenKind::List, "list" }, { ScreenKind::Icon, "icon" },
+              { ScreenKind::File, "file" }, { ScreenKind::Text, "text" }, { ScreenKind::Name, "name" },
+              { ScreenKind::Task, "task" }, { ScreenKind::Clock, "clock" }, { ScreenKind::TaskBox, "taskbox" },
+              { ScreenKind::Figure, "figure" }, { ScreenKind::Hint, "hint" } };
 
     std::vector<std::string_view> Split(std::string_view text, char at)
     {
@@ -44,8 +44,9 @@ namespace {
         if (text == "*")
             return true;
         if (size_t dash = text.find('-'); dash != std::string_view::npos)
-            return ReadSheetInt(text.substr(0, dash), item.firstStep) && ReadSheetInt(text.substr(dash + 1), item.lastStep)
-                && item.firstStep >= 1 && item.firstStep <= item.lastStep && item.lastStep <= kMaxStep;
+            return ReadSheetInt(text.substr(0, dash), item.firstStep)
+                && ReadSheetInt(text.substr(dash + 1), item.lastStep) && item.firstStep >= 1
+                && item.firstStep <= item.lastStep && item.lastStep <= kMaxStep;
         for (std::string_view part : Split(text, ',')) {
             int step = 0;
             if (!ReadSheetInt(part, step) || step < 1 || step > kMaxStep)
@@ -85,8 +86,8 @@ namespace {
             int last = 0;
             const size_t dash = part.find('-');
             if (!ReadSheetInt(part.substr(0, dash), first)
-                || !ReadSheetInt(dash == std::string_view::npos ? part : part.substr(dash + 1), last) || first < kFirstId
-                || last > kLastId || first > last)
+                || !ReadSheetInt(dash == std::string_view::npos ? part : part.substr(dash + 1), last)
+                || first < kFirstId || last > kLastId || first > last)
                 return false;
             for (int id = first; id <= last; ++id)
                 ids.push_back(id);
@@ -137,7 +138,10 @@ bool ScreenItem::Marked() const { return text.size() > 1 && text.front() == '*';
 
 namespace {
 
-    bool HasPicture(ScreenKind kind) { return kind == ScreenKind::Icon || kind == ScreenKind::File || kind == ScreenKind::Task; }
+    bool HasPicture(ScreenKind kind)
+    {
+        return kind == ScreenKind::Icon || kind == ScreenKind::File || kind == ScreenKind::Task;
+    }
 
 } // namespace
 

@@ -206,7 +206,10 @@ namespace {
         {
             xp::Gradient(m_dc, ToRect(r), from, to, vertical);
         }
-        void Outline(const ScreenRect& r, COLORREF colour) { m_dc.Draw3dRect(r.x, r.y, r.width, r.height, colour, colour); }
+        void Outline(const ScreenRect& r, COLORREF colour)
+        {
+            m_dc.Draw3dRect(r.x, r.y, r.width, r.height, colour, colour);
+        }
         void Colour(double r, double g, double b) { cairo_set_source_rgb(m_cr, r / 255, g / 255, b / 255); }
         void RoundedRect(double x, double y, double w, double h, double radius);
 
@@ -998,8 +1001,8 @@ namespace {
         // The four-coloured flag.
         const double fx = 10;
         const double fy = kTaskbarTop + 8;
-        const double colours[4][3] = { { 0.95, 0.33, 0.13 }, { 0.50, 0.75, 0.15 }, { 0.10, 0.55, 0.95 },
-            { 1.0, 0.78, 0.10 } };
+        const double colours[4][3]
+            = { { 0.95, 0.33, 0.13 }, { 0.50, 0.75, 0.15 }, { 0.10, 0.55, 0.95 }, { 1.0, 0.78, 0.10 } };
         for (int i = 0; i < 4; ++i) {
             cairo_set_source_rgb(m_cr, colours[i][0], colours[i][1], colours[i][2]);
             cairo_rectangle(m_cr, fx + (i % 2) * 8, fy + (i / 2) * 7, 7, 6);
@@ -1023,9 +1026,8 @@ namespace {
     // Whether a point lies outside every frame of the plan: on the desktop.
     bool OnDesktop(const ScreenPlan& plan, const ScreenRect& r)
     {
-        return std::none_of(plan.items.begin(), plan.items.end(), [&r](const ScreenItem& item) {
-            return IsFrame(item.kind) && Contains(ExtentOf(item), r.x, r.y);
-        });
+        return std::none_of(plan.items.begin(), plan.items.end(),
+            [&r](const ScreenItem& item) { return IsFrame(item.kind) && Contains(ExtentOf(item), r.x, r.y); });
     }
 
     // Whether the sheet gives a folder window's task pane boxes of its own.
@@ -1054,7 +1056,8 @@ std::vector<ScreenItem> DesktopIconsOf(const ScreenPlan& plan)
             names = item.text.empty() ? std::vector<std::string> {} : item.Entries();
     std::vector<ScreenItem> icons;
     for (size_t i = 0; i < names.size(); ++i)
-        icons.push_back({ .kind = ScreenKind::Icon, .place = ScreenRect { 8, 8 + int(i) * 72, 0, 0 }, .text = names[i] });
+        icons.push_back(
+            { .kind = ScreenKind::Icon, .place = ScreenRect { 8, 8 + int(i) * 72, 0, 0 }, .text = names[i] });
     return icons;
 }
 
@@ -1067,7 +1070,10 @@ ScreenRect Union(const ScreenRect& a, const ScreenRect& b)
     return { left, top, right - left, bottom - top };
 }
 
-bool Contains(const ScreenRect& r, int x, int y) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; }
+bool Contains(const ScreenRect& r, int x, int y)
+{
+    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+}
 
 bool Intersects(const ScreenRect& a, const ScreenRect& b)
 {

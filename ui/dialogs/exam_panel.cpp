@@ -230,7 +230,7 @@ bool CHtmlPopupDlg::WriteExamControlPage()
         { std::pair { "btn_testsbs", "手把手教学" }, std::pair { "btn_testslide", "全程演示" } }) {
         if (!realFiles)
             page.Line("<li><input type=\"button\" class=\"btnplus\" name=\"%s\" id=\"%s\" value=\"%s\" "
-                  "onmousedown=\"plusDown(this)\" onmouseout=\"plusUp(this)\" /></li>",
+                      "onmousedown=\"plusDown(this)\" onmouseout=\"plusUp(this)\" /></li>",
                 id, id, label);
     }
     page.Line("</div>");

@@ -68,8 +68,8 @@ MasteryCounts CountMastery(const std::vector<CTM*>& questions)
 {
     MasteryCounts counts;
     counts.total = int(questions.size());
-    counts.mastered = int(std::count_if(questions.begin(), questions.end(),
-        [](const CTM* tm) { return StateOf(*tm) == PracticeState::Mastered; }));
+    counts.mastered = int(std::count_if(
+        questions.begin(), questions.end(), [](const CTM* tm) { return StateOf(*tm) == PracticeState::Mastered; }));
     counts.notMastered = counts.total - counts.mastered;
     return counts;
 }

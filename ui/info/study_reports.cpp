@@ -346,8 +346,9 @@ void WriteVideoDetail(PageFile& page, const CVideo& video)
     const char* picture = video.m_nStatus == 1 ? "img_r.png" : "img_hr.png";
     const char* alt = video.m_nStatus == 1 ? "内容全部学习完成" : "仅完成部分内容学习";
     if (video.m_nStatus == 0)
-        page.Line("<tr class=\"row\"><td  width=\"50\" class=\"state\">&nbsp;</td><td align=center width=\"150\">%s</td>"
-                  "<td width=\"530\">%s</td></tr>",
+        page.Line(
+            "<tr class=\"row\"><td  width=\"50\" class=\"state\">&nbsp;</td><td align=center width=\"150\">%s</td>"
+            "<td width=\"530\">%s</td></tr>",
             number.GetString(), desc.GetString());
     else
         page.Line(
@@ -516,10 +517,10 @@ void WriteExamSection(PageFile& page, const CKM& subject)
         CString label = PaperLabel(*paper, randomPapers);
         if (paper->m_tLastChange > 0) {
             LocalTime when = ToLocalTime(paper->m_tLastChange);
-            page.Line(
-                "<tr><th  align=\"center\" width=\"50\" class=\"state\"><img src=\"img/%s\"></th><td  align=\"center\"  "
-                "width=\"100\">%s</td><td  align=\"center\" width=\"100\">%d分</td><td  align=\"center\"  "
-                "width=\"200\">%02d-%02d %02d:%02d</td><td  align=\"center\"  width=\"100\">%s</td></tr>",
+            page.Line("<tr><th  align=\"center\" width=\"50\" class=\"state\"><img src=\"img/%s\"></th><td  "
+                      "align=\"center\"  "
+                      "width=\"100\">%s</td><td  align=\"center\" width=\"100\">%d分</td><td  align=\"center\"  "
+                      "width=\"200\">%02d-%02d %02d:%02d</td><td  align=\"center\"  width=\"100\">%s</td></tr>",
                 paper->m_nScore >= 60 ? "img_r.png" : "img_w.png", label.GetString(), paper->m_nScore, when.month,
                 when.day, when.hour, when.minute, TimeUsedText(paper->m_nTimeUsed).GetString());
         } else {

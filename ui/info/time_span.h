@@ -15,7 +15,8 @@ struct SpanParts {
 };
 SpanParts SplitSpan(double days);
 
-// Which parts a page shows and how: a number and its unit for each shown part greater than 0, days first, no separators.
+// Which parts a page shows and how: a number and its unit for each shown part greater than 0, days first, no
+// separators.
 struct DurationForm {
     bool seconds; // seconds are shown ("%ld秒")
     const char* minuteUnit; // "分钟" or "分"

@@ -287,8 +287,8 @@ HRESULT CStudioDlg::OnDeleteRandomPaper(const HtmlElement& element)
     if (!m_pCurKM)
         return 0;
     auto& papers = m_pCurKM->m_tests;
-    auto paper = std::find_if(papers.begin(), papers.end(),
-        [id](const auto& test) { return test->m_nId == id && IsRandomPaper(*test); });
+    auto paper = std::find_if(
+        papers.begin(), papers.end(), [id](const auto& test) { return test->m_nId == id && IsRandomPaper(*test); });
     if (paper == papers.end())
         return 0;
     DeleteRandomPaper(**paper);

@@ -528,8 +528,9 @@ void CStudioDlg::WriteExamTextPage()
     page.Line("</ul>");
     WriteExamItemButtons(page,
         { { "btn_prevtm", "上一题" }, { "btn_nexttm", "下一题" },
-            { "btn_identify", "标 记", item && item->m_nMark == 2 ? "bjBtn_click" : "bjBtn" }, { "btn_select", "选 题" },
-            { "btn_compute", "计算器" }, { "btn_ksxx", "考生信息" }, { "btn_jiaojuan", "交卷" } });
+            { "btn_identify", "标 记", item && item->m_nMark == 2 ? "bjBtn_click" : "bjBtn" },
+            { "btn_select", "选 题" }, { "btn_compute", "计算器" }, { "btn_ksxx", "考生信息" },
+            { "btn_jiaojuan", "交卷" } });
     m_leftTime = ExamTimeLeft();
     WriteExamItemEnd(page, m_leftTime);
     page.Show(*this);

@@ -323,7 +323,6 @@ void WriteChoiceQuestion(PageFile& page, const CTM& record, bool multiple)
     page.Line("</div>");
 }
 
-
 } // namespace
 
 void CStudioDlg::WritePracticePage(CTM* record)

@@ -6,9 +6,9 @@
 #include <glib.h>
 
 #include <algorithm>
-#include <iterator>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -38,12 +38,12 @@ KeyStroke StrokeFor(char32_t ch)
     };
     static constexpr Pair kKeys[] = { { ' ', VK_SPACE, false }, { '\r', VK_RETURN, false }, { '\n', VK_RETURN, false },
         { '\t', VK_TAB, false }, { '\b', VK_BACK, false }, { ';', VK_OEM_1, false }, { ':', VK_OEM_1, true },
-        { '=', VK_OEM_PLUS, false }, { '+', VK_OEM_PLUS, true }, { ',', VK_OEM_COMMA, false }, { '<', VK_OEM_COMMA, true },
-        { '-', VK_OEM_MINUS, false }, { '_', VK_OEM_MINUS, true }, { '.', VK_OEM_PERIOD, false },
-        { '>', VK_OEM_PERIOD, true }, { '/', VK_OEM_2, false }, { '?', VK_OEM_2, true }, { '`', VK_OEM_3, false },
-        { '~', VK_OEM_3, true }, { '[', VK_OEM_4, false }, { '{', VK_OEM_4, true }, { '\\', VK_OEM_5, false },
-        { '|', VK_OEM_5, true }, { ']', VK_OEM_6, false }, { '}', VK_OEM_6, true }, { '\'', VK_OEM_7, false },
-        { '"', VK_OEM_7, true } };
+        { '=', VK_OEM_PLUS, false }, { '+', VK_OEM_PLUS, true }, { ',', VK_OEM_COMMA, false },
+        { '<', VK_OEM_COMMA, true }, { '-', VK_OEM_MINUS, false }, { '_', VK_OEM_MINUS, true },
+        { '.', VK_OEM_PERIOD, false }, { '>', VK_OEM_PERIOD, true }, { '/', VK_OEM_2, false }, { '?', VK_OEM_2, true },
+        { '`', VK_OEM_3, false }, { '~', VK_OEM_3, true }, { '[', VK_OEM_4, false }, { '{', VK_OEM_4, true },
+        { '\\', VK_OEM_5, false }, { '|', VK_OEM_5, true }, { ']', VK_OEM_6, false }, { '}', VK_OEM_6, true },
+        { '\'', VK_OEM_7, false }, { '"', VK_OEM_7, true } };
     for (const Pair& p : kKeys)
         if (p.ch == ch)
             return { p.vk, p.shift };
@@ -74,7 +74,11 @@ DWORD KeyFlags(UINT vk)
 
 } // namespace
 
-HeadlessHost::HeadlessHost(SIZE screen) : m_screen(screen) { wnd::InstallHost(this); }
+HeadlessHost::HeadlessHost(SIZE screen)
+    : m_screen(screen)
+{
+    wnd::InstallHost(this);
+}
 
 HeadlessHost::~HeadlessHost() { wnd::InstallHost(nullptr); }
 
@@ -228,7 +232,10 @@ void HeadlessHost::WhenIdle(std::function<void()> action)
     m_idle.push_back(IdleAction { m_nextIdleId++, std::move(action) });
 }
 
-void HeadlessHost::AnswerMessageBoxes(std::vector<int> answers) { m_answers.insert(m_answers.end(), answers.begin(), answers.end()); }
+void HeadlessHost::AnswerMessageBoxes(std::vector<int> answers)
+{
+    m_answers.insert(m_answers.end(), answers.begin(), answers.end());
+}
 
 void HeadlessHost::SetMessageBoxResponder(std::function<int(const MessageBoxRecord&)> responder)
 {
@@ -292,7 +299,8 @@ int HeadlessHost::Respond(const MessageBoxRecord& record)
 
 int HeadlessHost::RunMessageBox(const wnd::MessageBoxRequest& request)
 {
-    auto record = std::make_shared<MessageBoxRecord>(MessageBoxRecord { request.owner, request.text, request.caption, request.type, 0 });
+    auto record = std::make_shared<MessageBoxRecord>(
+        MessageBoxRecord { request.owner, request.text, request.caption, request.type, 0 });
     auto answered = std::make_shared<bool>(false);
     std::uint64_t id = 0;
     {

@@ -10,9 +10,9 @@ namespace wnd {
 
 namespace {
 
-constexpr int kBoxGap = 4;
+    constexpr int kBoxGap = 4;
 
-bool IsPushType(DWORD type) { return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON; }
+    bool IsPushType(DWORD type) { return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON; }
 
 } // namespace
 
@@ -109,7 +109,8 @@ void Button::UncheckOthersInGroup()
     if (!self || !self->parent)
         return;
     std::vector<Window*> siblings = self->parent->children;
-    std::sort(siblings.begin(), siblings.end(), [](Window* a, Window* b) { return a->creationOrder < b->creationOrder; });
+    std::sort(
+        siblings.begin(), siblings.end(), [](Window* a, Window* b) { return a->creationOrder < b->creationOrder; });
     auto at = std::find(siblings.begin(), siblings.end(), self);
     auto first = at;
     while (first != siblings.begin() && !((*first)->style & WS_GROUP))
@@ -294,7 +295,8 @@ void Button::PaintCheckOrRadio(CDC& dc)
     dc.SetBkMode(TRANSPARENT);
     if (!IsEnabled())
         dc.SetTextColor(xp::kDisabledText);
-    CRect label = leftText ? CRect(rc.left, rc.top, box.left - kBoxGap, rc.bottom) : CRect(box.right + kBoxGap, rc.top, rc.right, rc.bottom);
+    CRect label = leftText ? CRect(rc.left, rc.top, box.left - kBoxGap, rc.bottom)
+                           : CRect(box.right + kBoxGap, rc.top, rc.right, rc.bottom);
     UINT format = (Style() & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER;
     dc.DrawText(text, &label, format);
     if (HasFocus()) {

@@ -13,7 +13,10 @@ namespace wnd {
 
 class Button : public Control {
 public:
-    explicit Button(HWND hwnd) : Control(hwnd) { }
+    explicit Button(HWND hwnd)
+        : Control(hwnd)
+    {
+    }
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:

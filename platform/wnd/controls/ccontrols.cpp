@@ -45,8 +45,8 @@ int CScrollBar::GetScrollLimit() const
 
 BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style)
 {
-    return CreateEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, nullptr, WS_POPUP | style, 0, 0, 0, 0,
-        parent ? parent->m_hWnd : nullptr, 0);
+    return CreateEx(
+        WS_EX_TOPMOST, TOOLTIPS_CLASS, nullptr, WS_POPUP | style, 0, 0, 0, 0, parent ? parent->m_hWnd : nullptr, 0);
 }
 
 // A tool id of 0 stands for the whole window (named by its handle, under its parent); any other id for

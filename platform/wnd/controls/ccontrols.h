@@ -27,7 +27,10 @@ protected:
 
 class CEdit : public CWnd {
 public:
-    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_EDIT, "", style, rect, parent, id); }
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+    {
+        return CWnd::Create(WC_EDIT, "", style, rect, parent, id);
+    }
     void SetSel(int start, int end, BOOL noScroll = FALSE);
     void GetSel(int& start, int& end) const;
     void ReplaceSel(const char* text, BOOL canUndo = FALSE) { SendMessage(EM_REPLACESEL, canUndo, LPARAM(text)); }
@@ -47,39 +50,66 @@ public:
 
 class CComboBox : public CWnd {
 public:
-    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_COMBOBOX, "", style, rect, parent, id); }
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+    {
+        return CWnd::Create(WC_COMBOBOX, "", style, rect, parent, id);
+    }
     int AddString(const char* text) { return int(SendMessage(CB_ADDSTRING, 0, LPARAM(text))); }
-    int InsertString(int index, const char* text) { return int(SendMessage(CB_INSERTSTRING, WPARAM(index), LPARAM(text))); }
+    int InsertString(int index, const char* text)
+    {
+        return int(SendMessage(CB_INSERTSTRING, WPARAM(index), LPARAM(text)));
+    }
     int DeleteString(UINT index) { return int(SendMessage(CB_DELETESTRING, index)); }
     void ResetContent() { SendMessage(CB_RESETCONTENT); }
     int GetCount() const { return int(SendMessage(CB_GETCOUNT)); }
     int GetCurSel() const { return int(SendMessage(CB_GETCURSEL)); }
     int SetCurSel(int index) { return int(SendMessage(CB_SETCURSEL, WPARAM(index))); }
-    int GetLBText(int index, CString& text) const { return int(SendMessage(CB_GETLBTEXT, WPARAM(index), LPARAM(&text))); }
+    int GetLBText(int index, CString& text) const
+    {
+        return int(SendMessage(CB_GETLBTEXT, WPARAM(index), LPARAM(&text)));
+    }
     int GetLBTextLen(int index) const { return int(SendMessage(CB_GETLBTEXTLEN, WPARAM(index))); }
-    int FindString(int after, const char* text) const { return int(SendMessage(CB_FINDSTRING, WPARAM(after), LPARAM(text))); }
+    int FindString(int after, const char* text) const
+    {
+        return int(SendMessage(CB_FINDSTRING, WPARAM(after), LPARAM(text)));
+    }
     int FindStringExact(int after, const char* text) const
     {
         return int(SendMessage(CB_FINDSTRINGEXACT, WPARAM(after), LPARAM(text)));
     }
-    int SelectString(int after, const char* text) { return int(SendMessage(CB_SELECTSTRING, WPARAM(after), LPARAM(text))); }
+    int SelectString(int after, const char* text)
+    {
+        return int(SendMessage(CB_SELECTSTRING, WPARAM(after), LPARAM(text)));
+    }
     void ShowDropDown(BOOL show = TRUE) { SendMessage(CB_SHOWDROPDOWN, show); }
     BOOL GetDroppedState() const { return BOOL(SendMessage(CB_GETDROPPEDSTATE)); }
     int SetItemData(int index, LPARAM data) { return int(SendMessage(CB_SETITEMDATA, WPARAM(index), data)); }
     LPARAM GetItemData(int index) const { return SendMessage(CB_GETITEMDATA, WPARAM(index)); }
     BOOL LimitText(int limit) { return BOOL(SendMessage(CB_LIMITTEXT, WPARAM(limit))); }
-    BOOL SetEditSel(int start, int end) { return BOOL(SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(WORD(start), WORD(end)))); }
+    BOOL SetEditSel(int start, int end)
+    {
+        return BOOL(SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(WORD(start), WORD(end))));
+    }
     BOOL GetComboBoxInfo(COMBOBOXINFO* info) const { return ::GetComboBoxInfo(m_hWnd, info); }
 };
 
 class CScrollBar : public CWnd {
 public:
-    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_SCROLLBAR, "", style, rect, parent, id); }
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+    {
+        return CWnd::Create(WC_SCROLLBAR, "", style, rect, parent, id);
+    }
     int GetScrollPos() const { return ::GetScrollPos(m_hWnd, SB_CTL); }
     int SetScrollPos(int pos, BOOL redraw = TRUE) { return ::SetScrollPos(m_hWnd, SB_CTL, pos, redraw); }
     void GetScrollRange(int* minPos, int* maxPos) const { ::GetScrollRange(m_hWnd, SB_CTL, minPos, maxPos); }
-    void SetScrollRange(int minPos, int maxPos, BOOL redraw = TRUE) { ::SetScrollRange(m_hWnd, SB_CTL, minPos, maxPos, redraw); }
-    BOOL SetScrollInfo(SCROLLINFO* info, BOOL redraw = TRUE) { return ::SetScrollInfo(m_hWnd, SB_CTL, info, redraw) != 0; }
+    void SetScrollRange(int minPos, int maxPos, BOOL redraw = TRUE)
+    {
+        ::SetScrollRange(m_hWnd, SB_CTL, minPos, maxPos, redraw);
+    }
+    BOOL SetScrollInfo(SCROLLINFO* info, BOOL redraw = TRUE)
+    {
+        return ::SetScrollInfo(m_hWnd, SB_CTL, info, redraw) != 0;
+    }
     BOOL GetScrollInfo(SCROLLINFO* info, UINT mask = SIF_ALL) const;
     // The greatest position the bar can take: the range maximum less the page size minus one.
     int GetScrollLimit() const;
@@ -87,8 +117,14 @@ public:
 
 class CSliderCtrl : public CWnd {
 public:
-    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(TRACKBAR_CLASS, "", style, rect, parent, id); }
-    void SetRange(int minPos, int maxPos, BOOL redraw = FALSE) { SendMessage(TBM_SETRANGE, redraw, MAKELPARAM(WORD(minPos), WORD(maxPos))); }
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+    {
+        return CWnd::Create(TRACKBAR_CLASS, "", style, rect, parent, id);
+    }
+    void SetRange(int minPos, int maxPos, BOOL redraw = FALSE)
+    {
+        SendMessage(TBM_SETRANGE, redraw, MAKELPARAM(WORD(minPos), WORD(maxPos)));
+    }
     void GetRange(int& minPos, int& maxPos) const
     {
         minPos = GetRangeMin();
@@ -111,7 +147,10 @@ public:
 
 class CSpinButtonCtrl : public CWnd {
 public:
-    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(UPDOWN_CLASS, "", style, rect, parent, id); }
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+    {
+        return CWnd::Create(UPDOWN_CLASS, "", style, rect, parent, id);
+    }
     void SetRange(short lower, short upper) { SendMessage(UDM_SETRANGE, 0, MAKELPARAM(WORD(upper), WORD(lower))); }
     void SetRange32(int lower, int upper) { SendMessage(UDM_SETRANGE32, WPARAM(lower), upper); }
     void GetRange(int& lower, int& upper) const { SendMessage(UDM_GETRANGE32, WPARAM(&lower), LPARAM(&upper)); }
@@ -121,12 +160,18 @@ public:
     int GetPos() const { return int(SendMessage(UDM_GETPOS)); }
     int SetPos32(int pos) { return int(SendMessage(UDM_SETPOS32, 0, pos)); }
     int GetPos32(BOOL* error = nullptr) const { return int(SendMessage(UDM_GETPOS32, 0, LPARAM(error))); }
-    CWnd* SetBuddy(CWnd* buddy) { return FromHandle(HWND(SendMessage(UDM_SETBUDDY, WPARAM(buddy ? buddy->m_hWnd : nullptr)))); }
+    CWnd* SetBuddy(CWnd* buddy)
+    {
+        return FromHandle(HWND(SendMessage(UDM_SETBUDDY, WPARAM(buddy ? buddy->m_hWnd : nullptr))));
+    }
     CWnd* GetBuddy() const { return FromHandle(HWND(SendMessage(UDM_GETBUDDY))); }
     int SetBase(int base) { return int(SendMessage(UDM_SETBASE, WPARAM(base))); }
     UINT GetBase() const { return UINT(SendMessage(UDM_GETBASE)); }
     BOOL SetAccel(int count, UDACCEL* accel) { return BOOL(SendMessage(UDM_SETACCEL, WPARAM(count), LPARAM(accel))); }
-    UINT GetAccel(int count, UDACCEL* accel) const { return UINT(SendMessage(UDM_GETACCEL, WPARAM(count), LPARAM(accel))); }
+    UINT GetAccel(int count, UDACCEL* accel) const
+    {
+        return UINT(SendMessage(UDM_GETACCEL, WPARAM(count), LPARAM(accel)));
+    }
 };
 
 class CStatic : public CWnd {

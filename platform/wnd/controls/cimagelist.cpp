@@ -12,7 +12,10 @@ constexpr const char* kDragClass = "DragImage";
 // passed over by the mouse.
 class DragWindow : public wnd::Control {
 public:
-    explicit DragWindow(HWND hwnd) : Control(hwnd) { }
+    explicit DragWindow(HWND hwnd)
+        : Control(hwnd)
+    {
+    }
     HBITMAP m_image;
 
 protected:
@@ -53,8 +56,8 @@ void PlaceDragWindow(POINT point)
     DragState& drag = Drag();
     if (!::IsWindow(drag.window))
         return;
-    ::SetWindowPos(drag.window, HWND_TOPMOST, drag.origin.x + point.x - drag.hotSpot.x, drag.origin.y + point.y - drag.hotSpot.y,
-        0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    ::SetWindowPos(drag.window, HWND_TOPMOST, drag.origin.x + point.x - drag.hotSpot.x,
+        drag.origin.y + point.y - drag.hotSpot.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 HWND MakeDragWindow()
@@ -64,8 +67,8 @@ HWND MakeDragWindow()
         WNDCLASS windowClass { 0, &wnd::ControlProc<DragWindow>, nullptr, nullptr, kDragClass };
         RegisterClass(&windowClass);
     }
-    HWND window = CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT, kDragClass, "",
-        WS_POPUP, 0, 0, drag.image->Width(), drag.image->Height(), nullptr, 0, nullptr);
+    HWND window = CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT, kDragClass,
+        "", WS_POPUP, 0, 0, drag.image->Width(), drag.image->Height(), nullptr, 0, nullptr);
     if (DragWindow* shown = wnd::Control::Of<DragWindow>(window))
         shown->m_image = drag.image;
     if (drag.mask) {
@@ -121,7 +124,8 @@ int CImageList::AddImages(const HBITMAP& bitmap, const HBITMAP& mask)
             image.mask = Bitmap::CreateMonochrome(m_cx, m_cy);
             for (int y = 0; y < m_cy; ++y)
                 for (int x = 0; x < m_cx; ++x)
-                    image.mask->SetPixel(x, y, mask->GetPixel(left + x, y) == RGB(0, 0, 0) ? RGB(0, 0, 0) : RGB(255, 255, 255));
+                    image.mask->SetPixel(
+                        x, y, mask->GetPixel(left + x, y) == RGB(0, 0, 0) ? RGB(0, 0, 0) : RGB(255, 255, 255));
         }
         m_images.push_back(std::move(image));
     }
@@ -153,7 +157,10 @@ int CImageList::Add(const HBITMAP& bitmap, COLORREF maskColour)
     return first;
 }
 
-int CImageList::Add(CBitmap* bitmap, COLORREF maskColour) { return bitmap ? Add(bitmap->GetSafeHandle(), maskColour) : -1; }
+int CImageList::Add(CBitmap* bitmap, COLORREF maskColour)
+{
+    return bitmap ? Add(bitmap->GetSafeHandle(), maskColour) : -1;
+}
 
 BOOL CImageList::Remove(int index)
 {

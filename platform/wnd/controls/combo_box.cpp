@@ -11,32 +11,39 @@ namespace wnd {
 
 namespace {
 
-constexpr UINT kEditId = 1001;
-constexpr int kInset = 3;
+    constexpr UINT kEditId = 1001;
+    constexpr int kInset = 3;
 
-// The drop-down list: a bordered pop-up that the combo box paints.
-class ComboList : public Control {
-public:
-    explicit ComboList(HWND hwnd) : Control(hwnd) { }
-    HWND m_combo { nullptr };
+    // The drop-down list: a bordered pop-up that the combo box paints.
+    class ComboList : public Control {
+    public:
+        explicit ComboList(HWND hwnd)
+            : Control(hwnd)
+        {
+        }
+        HWND m_combo { nullptr };
 
-protected:
-    void Paint(CDC& dc) override
+    protected:
+        void Paint(CDC& dc) override
+        {
+            if (ComboBox* combo = Of<ComboBox>(m_combo))
+                combo->PaintList(dc, ClientRect());
+        }
+        void OnFocus(bool) override { }
+    };
+
+    bool StartsWithNoCase(const CString& text, const CString& prefix)
     {
-        if (ComboBox* combo = Of<ComboBox>(m_combo))
-            combo->PaintList(dc, ClientRect());
+        return text.GetLength() >= prefix.GetLength()
+            && EqualsNoCase(text.view().substr(0, size_t(prefix.GetLength())), prefix.view());
     }
-    void OnFocus(bool) override { }
-};
-
-bool StartsWithNoCase(const CString& text, const CString& prefix)
-{
-    return text.GetLength() >= prefix.GetLength() && EqualsNoCase(text.view().substr(0, size_t(prefix.GetLength())), prefix.view());
-}
 
 } // namespace
 
-LRESULT ComboListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) { return ControlProc<ComboList>(hwnd, message, wParam, lParam); }
+LRESULT ComboListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ControlProc<ComboList>(hwnd, message, wParam, lParam);
+}
 
 int ComboBox::FieldHeight() const { return Font()->PixelSize() + 8; }
 
@@ -334,8 +341,8 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam)
                 });
             }
         }
-        m_list = ::CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, WC_COMBOLBOX, "", WS_POPUP | WS_BORDER,
-            0, 0, 1, 1, Hwnd(), 0, nullptr);
+        m_list = ::CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, WC_COMBOLBOX, "",
+            WS_POPUP | WS_BORDER, 0, 0, 1, 1, Hwnd(), 0, nullptr);
         if (ComboList* list = Of<ComboList>(m_list))
             list->m_combo = Hwnd();
         LayoutField();
@@ -394,9 +401,9 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         CString text = lParam ? reinterpret_cast<const char*>(lParam) : "";
         int at = int(m_items.size());
         if (Style() & CBS_SORT)
-            at = int(std::upper_bound(m_items.begin(), m_items.end(), text,
-                         [](const CString& a, const Item& b) { return a.CompareNoCase(b.text) < 0; })
-                - m_items.begin());
+            at = int(std::upper_bound(m_items.begin(), m_items.end(), text, [](const CString& a, const Item& b) {
+                return a.CompareNoCase(b.text) < 0;
+            }) - m_items.begin());
         return Insert(at, text);
     }
     case CB_INSERTSTRING:
@@ -437,7 +444,8 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case CB_FINDSTRING:
     case CB_FINDSTRINGEXACT:
-        return FindItem(lParam ? reinterpret_cast<const char*>(lParam) : "", int(wParam), message == CB_FINDSTRINGEXACT);
+        return FindItem(
+            lParam ? reinterpret_cast<const char*>(lParam) : "", int(wParam), message == CB_FINDSTRINGEXACT);
     case CB_SELECTSTRING: {
         int found = FindItem(lParam ? reinterpret_cast<const char*>(lParam) : "", int(wParam), false);
         if (found >= 0)
@@ -468,7 +476,9 @@ LRESULT ComboBox::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case CB_LIMITTEXT:
         return m_edit ? ::SendMessage(m_edit, EM_LIMITTEXT, wParam, 0) : LRESULT(CB_ERR);
     case CB_SETEDITSEL:
-        return m_edit ? (::SendMessage(m_edit, EM_SETSEL, WPARAM(short(LOWORD(UINT_PTR(lParam)))), LPARAM(short(HIWORD(UINT_PTR(lParam))))), TRUE)
+        return m_edit ? (::SendMessage(m_edit, EM_SETSEL, WPARAM(short(LOWORD(UINT_PTR(lParam)))),
+                             LPARAM(short(HIWORD(UINT_PTR(lParam))))),
+                   TRUE)
                       : LRESULT(CB_ERR);
     case CB_GETEDITSEL:
         return m_edit ? ::SendMessage(m_edit, EM_GETSEL, wParam, lParam) : LRESULT(CB_ERR);
@@ -644,7 +654,8 @@ void ComboBox::Paint(CDC& dc)
     if (focused)
         dc.FillSolidRect(field, GetSysColor(COLOR_HIGHLIGHT));
     dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(grey ? GetSysColor(COLOR_GRAYTEXT) : (focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : dc.GetTextColor()));
+    dc.SetTextColor(
+        grey ? GetSysColor(COLOR_GRAYTEXT) : (focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : dc.GetTextColor()));
     CRect text(field.left + 1, field.top, field.right, field.bottom);
     dc.DrawText(m_items[size_t(m_sel)].text, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     if (focused)

@@ -23,7 +23,10 @@ namespace wnd {
 
 class ComboBox : public Control {
 public:
-    explicit ComboBox(HWND hwnd) : Control(hwnd) { }
+    explicit ComboBox(HWND hwnd)
+        : Control(hwnd)
+    {
+    }
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Draws the items into the drop-down list window.
     void PaintList(CDC& dc, const RECT& rc);

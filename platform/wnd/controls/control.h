@@ -14,7 +14,10 @@ namespace wnd {
 
 class Control : public WindowExtra {
 public:
-    explicit Control(HWND hwnd) : m_hwnd(hwnd) { }
+    explicit Control(HWND hwnd)
+        : m_hwnd(hwnd)
+    {
+    }
 
     virtual LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     HWND Hwnd() const { return m_hwnd; }

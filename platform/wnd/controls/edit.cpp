@@ -10,27 +10,27 @@ namespace wnd {
 
 namespace {
 
-constexpr int kMargin = 1;
-constexpr UINT_PTR kBlinkTimer = 1;
-constexpr UINT kBlinkTime = 530;
+    constexpr int kMargin = 1;
+    constexpr UINT_PTR kBlinkTimer = 1;
+    constexpr UINT kBlinkTime = 530;
 
-// The text cut or copied last by any edit of the program.
-std::u32string& Clipboard()
-{
-    static std::u32string text;
-    return text;
-}
+    // The text cut or copied last by any edit of the program.
+    std::u32string& Clipboard()
+    {
+        static std::u32string text;
+        return text;
+    }
 
-bool IsWordChar(char32_t ch) { return ch > U' ' && ch != U'\n'; }
+    bool IsWordChar(char32_t ch) { return ch > U' ' && ch != U'\n'; }
 
-std::u32string WithoutCarriageReturns(const std::u32string& text)
-{
-    std::u32string out;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n'))
-            out.push_back(text[i]);
-    return out;
-}
+    std::u32string WithoutCarriageReturns(const std::u32string& text)
+    {
+        std::u32string out;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (!(text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n'))
+                out.push_back(text[i]);
+        return out;
+    }
 
 } // namespace
 
@@ -120,9 +120,11 @@ void Edit::Commit(std::u32string text, int caret, bool byUser)
 bool Edit::ReplaceSelection(std::u32string text, bool byUser)
 {
     if (Style() & ES_UPPERCASE)
-        std::transform(text.begin(), text.end(), text.begin(), [](char32_t c) { return c >= U'a' && c <= U'z' ? c - 32 : c; });
+        std::transform(
+            text.begin(), text.end(), text.begin(), [](char32_t c) { return c >= U'a' && c <= U'z' ? c - 32 : c; });
     if (Style() & ES_LOWERCASE)
-        std::transform(text.begin(), text.end(), text.begin(), [](char32_t c) { return c >= U'A' && c <= U'Z' ? c + 32 : c; });
+        std::transform(
+            text.begin(), text.end(), text.begin(), [](char32_t c) { return c >= U'A' && c <= U'Z' ? c + 32 : c; });
     if (!IsMultiLine())
         text.erase(std::remove(text.begin(), text.end(), U'\n'), text.end());
     bool deleting = text.empty();

@@ -19,7 +19,10 @@ namespace wnd {
 
 class Edit : public Control {
 public:
-    explicit Edit(HWND hwnd) : Control(hwnd) { }
+    explicit Edit(HWND hwnd)
+        : Control(hwnd)
+    {
+    }
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // A control that owns this field (a combo box, an up-down control) sees its key-down and key-up

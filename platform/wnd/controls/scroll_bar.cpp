@@ -9,9 +9,9 @@ namespace wnd {
 
 namespace {
 
-constexpr UINT_PTR kRepeatTimer = 1;
-constexpr UINT kFirstRepeat = 350;
-constexpr UINT kNextRepeat = 50;
+    constexpr UINT_PTR kRepeatTimer = 1;
+    constexpr UINT kFirstRepeat = 350;
+    constexpr UINT kNextRepeat = 50;
 
 } // namespace
 
@@ -112,9 +112,11 @@ void ScrollBar::AlignToEdge()
     RECT rc = w->rect;
     int size = GetSystemMetrics(IsVertical() ? SM_CXVSCROLL : SM_CYHSCROLL);
     if (IsVertical())
-        rc = (style & SBS_LEFTALIGN) ? RECT { rc.left, rc.top, rc.left + size, rc.bottom } : RECT { rc.right - size, rc.top, rc.right, rc.bottom };
+        rc = (style & SBS_LEFTALIGN) ? RECT { rc.left, rc.top, rc.left + size, rc.bottom }
+                                     : RECT { rc.right - size, rc.top, rc.right, rc.bottom };
     else
-        rc = (style & SBS_TOPALIGN) ? RECT { rc.left, rc.top, rc.right, rc.top + size } : RECT { rc.left, rc.bottom - size, rc.right, rc.bottom };
+        rc = (style & SBS_TOPALIGN) ? RECT { rc.left, rc.top, rc.right, rc.top + size }
+                                    : RECT { rc.left, rc.bottom - size, rc.right, rc.bottom };
     ::SetWindowPos(Hwnd(), nullptr, rc.left, rc.top, RectWidth(rc), RectHeight(rc), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -374,7 +376,8 @@ void ScrollBar::Paint(CDC& dc)
         if (m_pressed == page && m_pressedInside)
             dc.FillSolidRect(PartRect(g, page), RGB(200, 198, 186));
     xp::ArrowButton(dc, PartRect(g, Part::LineUp), vertical ? xp::Arrow::Up : xp::Arrow::Left, look(Part::LineUp));
-    xp::ArrowButton(dc, PartRect(g, Part::LineDown), vertical ? xp::Arrow::Down : xp::Arrow::Right, look(Part::LineDown));
+    xp::ArrowButton(
+        dc, PartRect(g, Part::LineDown), vertical ? xp::Arrow::Down : xp::Arrow::Right, look(Part::LineDown));
     if (g.thumbLength)
         xp::ScrollThumb(dc, PartRect(g, Part::Thumb), vertical, look(Part::Thumb));
 }
@@ -383,7 +386,10 @@ void ScrollBar::Paint(CDC& dc)
 
 namespace {
 
-HWND ScrollControl(HWND hwnd, int bar) { return bar == SB_CTL && wnd::Control::Of<wnd::ScrollBar>(hwnd) ? hwnd : nullptr; }
+HWND ScrollControl(HWND hwnd, int bar)
+{
+    return bar == SB_CTL && wnd::Control::Of<wnd::ScrollBar>(hwnd) ? hwnd : nullptr;
+}
 
 } // namespace
 

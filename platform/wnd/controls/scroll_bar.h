@@ -17,7 +17,10 @@ namespace wnd {
 
 class ScrollBar : public Control {
 public:
-    explicit ScrollBar(HWND hwnd) : Control(hwnd) { }
+    explicit ScrollBar(HWND hwnd)
+        : Control(hwnd)
+    {
+    }
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:

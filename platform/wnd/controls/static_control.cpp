@@ -42,10 +42,12 @@ void StaticControl::Paint(CDC& dc)
         return;
     }
     case SS_ETCHEDHORZ:
-        dc.Draw3dRect(CRect(rc.left, rc.top, rc.right, rc.top + 2), GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+        dc.Draw3dRect(CRect(rc.left, rc.top, rc.right, rc.top + 2), GetSysColor(COLOR_BTNSHADOW),
+            GetSysColor(COLOR_BTNHIGHLIGHT));
         return;
     case SS_ETCHEDVERT:
-        dc.Draw3dRect(CRect(rc.left, rc.top, rc.left + 2, rc.bottom), GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+        dc.Draw3dRect(CRect(rc.left, rc.top, rc.left + 2, rc.bottom), GetSysColor(COLOR_BTNSHADOW),
+            GetSysColor(COLOR_BTNHIGHLIGHT));
         return;
     case SS_ETCHEDFRAME:
         dc.Draw3dRect(rc, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));

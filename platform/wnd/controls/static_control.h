@@ -10,7 +10,10 @@ namespace wnd {
 
 class StaticControl : public Control {
 public:
-    explicit StaticControl(HWND hwnd) : Control(hwnd) { }
+    explicit StaticControl(HWND hwnd)
+        : Control(hwnd)
+    {
+    }
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:

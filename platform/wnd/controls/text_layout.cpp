@@ -149,7 +149,8 @@ void TextLayout::Draw(CDC& dc, int x, int y, int selStart, int selEnd, COLORREF 
         for (int i = 0; i < count; ++i) {
             int left = PANGO_PIXELS(ranges[2 * i]);
             int right = PANGO_PIXELS(ranges[2 * i + 1]);
-            dc.FillSolidRect(RECT { x + left, y + PANGO_PIXELS(lineTop), x + right, y + PANGO_PIXELS(lineBottom) }, selBack);
+            dc.FillSolidRect(
+                RECT { x + left, y + PANGO_PIXELS(lineTop), x + right, y + PANGO_PIXELS(lineBottom) }, selBack);
         }
         g_free(ranges);
     } while (pango_layout_iter_next_line(iter));
@@ -157,8 +158,8 @@ void TextLayout::Draw(CDC& dc, int x, int y, int selStart, int selEnd, COLORREF 
     PangoAttrList* attributes = pango_attr_list_copy(pango_layout_get_attributes(m_layout));
     if (!attributes)
         attributes = pango_attr_list_new();
-    PangoAttribute* colour = pango_attr_foreground_new(guint16(GetRValue(selText) * 257), guint16(GetGValue(selText) * 257),
-        guint16(GetBValue(selText) * 257));
+    PangoAttribute* colour = pango_attr_foreground_new(
+        guint16(GetRValue(selText) * 257), guint16(GetGValue(selText) * 257), guint16(GetBValue(selText) * 257));
     colour->start_index = guint(from);
     colour->end_index = guint(to);
     pango_attr_list_insert(attributes, colour);

@@ -8,14 +8,14 @@ namespace wnd {
 
 namespace {
 
-constexpr UINT_PTR kShowTimer = 1;
-constexpr UINT_PTR kPopTimer = 2;
-constexpr UINT_PTR kWatchTimer = 3;
-constexpr UINT kWatchPeriod = 100;
-// The tip sits this far below the pointer's hot spot, under the arrow.
-constexpr int kBelowPointer = 20;
-constexpr int kPaddingX = 4;
-constexpr int kPaddingY = 2;
+    constexpr UINT_PTR kShowTimer = 1;
+    constexpr UINT_PTR kPopTimer = 2;
+    constexpr UINT_PTR kWatchTimer = 3;
+    constexpr UINT kWatchPeriod = 100;
+    // The tip sits this far below the pointer's hot spot, under the arrow.
+    constexpr int kBelowPointer = 20;
+    constexpr int kPaddingX = 4;
+    constexpr int kPaddingY = 2;
 
 } // namespace
 
@@ -170,7 +170,8 @@ LRESULT ToolTip::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case TTM_ADDTOOL:
         if (!info)
             return FALSE;
-        m_tools.push_back(Tool { info->uFlags, info->hwnd, info->uId, info->rect, info->lpszText ? info->lpszText : "" });
+        m_tools.push_back(
+            Tool { info->uFlags, info->hwnd, info->uId, info->rect, info->lpszText ? info->lpszText : "" });
         return TRUE;
     case TTM_DELTOOL:
         if (Tool* tool = FindTool(info)) {

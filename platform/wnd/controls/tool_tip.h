@@ -13,7 +13,10 @@ namespace wnd {
 
 class ToolTip : public Control {
 public:
-    explicit ToolTip(HWND hwnd) : Control(hwnd) { }
+    explicit ToolTip(HWND hwnd)
+        : Control(hwnd)
+    {
+    }
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:

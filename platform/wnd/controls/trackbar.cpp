@@ -9,13 +9,13 @@ namespace wnd {
 
 namespace {
 
-constexpr int kThumbBreadth = 11;
-constexpr int kMaxThumbLength = 21;
-constexpr int kChannelMargin = 8;
-constexpr int kChannelThickness = 4;
-constexpr UINT_PTR kRepeatTimer = 1;
-constexpr UINT kFirstRepeat = 400;
-constexpr UINT kNextRepeat = 100;
+    constexpr int kThumbBreadth = 11;
+    constexpr int kMaxThumbLength = 21;
+    constexpr int kChannelMargin = 8;
+    constexpr int kChannelThickness = 4;
+    constexpr UINT_PTR kRepeatTimer = 1;
+    constexpr UINT kFirstRepeat = 400;
+    constexpr UINT kNextRepeat = 100;
 
 } // namespace
 
@@ -25,10 +25,12 @@ CRect Trackbar::ChannelRect() const
     CRect thumb = ThumbRect(m_min);
     if (IsVertical()) {
         int x = thumb.left + (thumb.Width() - kChannelThickness) / 2;
-        return CRect(x, rc.top + kChannelMargin, x + kChannelThickness, std::max<LONG>(rc.bottom - kChannelMargin, rc.top + kChannelMargin + 1));
+        return CRect(x, rc.top + kChannelMargin, x + kChannelThickness,
+            std::max<LONG>(rc.bottom - kChannelMargin, rc.top + kChannelMargin + 1));
     }
     int y = thumb.top + (thumb.Height() - kChannelThickness) / 2;
-    return CRect(rc.left + kChannelMargin, y, std::max<LONG>(rc.right - kChannelMargin, rc.left + kChannelMargin + 1), y + kChannelThickness);
+    return CRect(rc.left + kChannelMargin, y, std::max<LONG>(rc.right - kChannelMargin, rc.left + kChannelMargin + 1),
+        y + kChannelThickness);
 }
 
 CRect Trackbar::ThumbRect(int pos) const
@@ -39,9 +41,11 @@ CRect Trackbar::ThumbRect(int pos) const
     int start = 2;
     int channelLength = (IsVertical() ? rc.Height() : rc.Width()) - 2 * kChannelMargin - 1;
     int span = m_max - m_min;
-    int centre = kChannelMargin + (span > 0 ? (std::clamp(pos, m_min, m_max) - m_min) * std::max(channelLength, 0) / span : 0);
+    int centre
+        = kChannelMargin + (span > 0 ? (std::clamp(pos, m_min, m_max) - m_min) * std::max(channelLength, 0) / span : 0);
     int from = centre - kThumbBreadth / 2;
-    return IsVertical() ? CRect(start, from, start + length, from + kThumbBreadth) : CRect(from, start, from + kThumbBreadth, start + length);
+    return IsVertical() ? CRect(start, from, start + length, from + kThumbBreadth)
+                        : CRect(from, start, from + kThumbBreadth, start + length);
 }
 
 int Trackbar::PosAt(CPoint pt) const
@@ -288,7 +292,8 @@ void Trackbar::Paint(CDC& dc)
     }
     if (style & TBS_NOTHUMB)
         return;
-    xp::Look look = !IsEnabled() ? xp::Look::Disabled : (m_action == Action::Dragging ? xp::Look::Pressed : xp::Look::Normal);
+    xp::Look look
+        = !IsEnabled() ? xp::Look::Disabled : (m_action == Action::Dragging ? xp::Look::Pressed : xp::Look::Normal);
     xp::TrackbarThumb(dc, thumb, IsVertical(), look);
     if (HasFocus()) {
         CRect focus = ClientRect();

@@ -12,7 +12,10 @@ namespace wnd {
 
 class Trackbar : public Control {
 public:
-    explicit Trackbar(HWND hwnd) : Control(hwnd) { }
+    explicit Trackbar(HWND hwnd)
+        : Control(hwnd)
+    {
+    }
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:

@@ -11,21 +11,21 @@ namespace wnd {
 
 namespace {
 
-constexpr UINT_PTR kRepeatTimer = 1;
-constexpr UINT kFirstRepeat = 500;
-constexpr UINT kNextRepeat = 100;
+    constexpr UINT_PTR kRepeatTimer = 1;
+    constexpr UINT kFirstRepeat = 500;
+    constexpr UINT kNextRepeat = 100;
 
-std::string WithThousands(int value)
-{
-    std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += ',';
-        out += digits[i];
+    std::string WithThousands(int value)
+    {
+        std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+        std::string out;
+        for (size_t i = 0; i < digits.size(); ++i) {
+            if (i > 0 && (digits.size() - i) % 3 == 0)
+                out += ',';
+            out += digits[i];
+        }
+        return value < 0 ? "-" + out : out;
     }
-    return value < 0 ? "-" + out : out;
-}
 
 } // namespace
 
@@ -44,7 +44,8 @@ std::optional<int> UpDown::BuddyValue() const
         return std::nullopt;
     long long value = 0;
     for (; at < s.size(); ++at) {
-        int digit = std::isdigit(static_cast<unsigned char>(s[at])) ? s[at] - '0'
+        int digit = std::isdigit(static_cast<unsigned char>(s[at]))
+            ? s[at] - '0'
             : (m_base == 16 && std::isxdigit(static_cast<unsigned char>(s[at])) ? std::tolower(s[at]) - 'a' + 10 : -1);
         if (digit < 0 || value > 0x7FFFFFFF)
             return std::nullopt;
@@ -85,7 +86,8 @@ void UpDown::SetBuddy(HWND buddy)
                 if (message == WM_KEYDOWN)
                     upDown->Step(vk == VK_UP ? Arrow::Up : Arrow::Down);
                 else if (message == WM_KEYUP && upDown->Parent())
-                    ::SendMessage(upDown->Parent(), upDown->IsHorizontal() ? WM_HSCROLL : WM_VSCROLL, SB_ENDSCROLL, LPARAM(self));
+                    ::SendMessage(
+                        upDown->Parent(), upDown->IsHorizontal() ? WM_HSCROLL : WM_VSCROLL, SB_ENDSCROLL, LPARAM(self));
             }
             return true;
         });
@@ -138,7 +140,8 @@ void UpDown::Step(Arrow arrow)
     if (moved)
         WriteBuddy();
     if (HWND parent = Parent())
-        ::SendMessage(parent, IsHorizontal() ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, WORD(m_pos)), LPARAM(self));
+        ::SendMessage(
+            parent, IsHorizontal() ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, WORD(m_pos)), LPARAM(self));
 }
 
 LRESULT UpDown::Handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -225,7 +228,8 @@ CRect UpDown::ArrowRect(Arrow arrow) const
     CRect rc = ClientRect();
     if (IsHorizontal()) {
         int middle = rc.left + rc.Width() / 2;
-        return arrow == Arrow::Up ? CRect(middle, rc.top, rc.right, rc.bottom) : CRect(rc.left, rc.top, middle, rc.bottom);
+        return arrow == Arrow::Up ? CRect(middle, rc.top, rc.right, rc.bottom)
+                                  : CRect(rc.left, rc.top, middle, rc.bottom);
     }
     int middle = rc.top + rc.Height() / 2;
     return arrow == Arrow::Up ? CRect(rc.left, rc.top, rc.right, middle) : CRect(rc.left, middle, rc.right, rc.bottom);
@@ -269,7 +273,8 @@ void UpDown::OnMouse(UINT message, UINT, CPoint pt)
         ::ReleaseCapture();
         Redraw();
         if (HWND parent = Parent())
-            ::SendMessage(parent, IsHorizontal() ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, WORD(m_pos)), LPARAM(Hwnd()));
+            ::SendMessage(parent, IsHorizontal() ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, WORD(m_pos)),
+                LPARAM(Hwnd()));
         return;
     }
     default:

@@ -16,7 +16,10 @@ namespace wnd {
 
 class UpDown : public Control {
 public:
-    explicit UpDown(HWND hwnd) : Control(hwnd) { }
+    explicit UpDown(HWND hwnd)
+        : Control(hwnd)
+    {
+    }
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:

@@ -8,89 +8,89 @@ namespace wnd::xp {
 
 namespace {
 
-COLORREF Blend(COLORREF a, COLORREF b, int step, int steps)
-{
-    if (steps <= 0)
-        return a;
-    auto mix = [&](BYTE x, BYTE y) { return BYTE(x + (int(y) - int(x)) * step / steps); };
-    return RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)), mix(GetBValue(a), GetBValue(b)));
-}
-
-void HLine(CDC& dc, int x1, int x2, int y, COLORREF colour)
-{
-    if (x2 > x1)
-        dc.FillSolidRect(x1, y, x2 - x1, 1, colour);
-}
-
-void VLine(CDC& dc, int x, int y1, int y2, COLORREF colour)
-{
-    if (y2 > y1)
-        dc.FillSolidRect(x, y1, 1, y2 - y1, colour);
-}
-
-// A one-pixel frame with its four corner pixels left out and the next ones in, as the rounded faces
-// of the blue look have.
-void RoundFrame(CDC& dc, const RECT& rc, COLORREF colour)
-{
-    HLine(dc, rc.left + 2, rc.right - 2, rc.top, colour);
-    HLine(dc, rc.left + 2, rc.right - 2, rc.bottom - 1, colour);
-    VLine(dc, rc.left, rc.top + 2, rc.bottom - 2, colour);
-    VLine(dc, rc.right - 1, rc.top + 2, rc.bottom - 2, colour);
-    dc.SetPixel(rc.left + 1, rc.top + 1, colour);
-    dc.SetPixel(rc.right - 2, rc.top + 1, colour);
-    dc.SetPixel(rc.left + 1, rc.bottom - 2, colour);
-    dc.SetPixel(rc.right - 2, rc.bottom - 2, colour);
-}
-
-void Frame(CDC& dc, const RECT& rc, COLORREF colour)
-{
-    HLine(dc, rc.left, rc.right, rc.top, colour);
-    HLine(dc, rc.left, rc.right, rc.bottom - 1, colour);
-    VLine(dc, rc.left, rc.top, rc.bottom, colour);
-    VLine(dc, rc.right - 1, rc.top, rc.bottom, colour);
-}
-
-RECT Inset(const RECT& rc, int by) { return RECT { rc.left + by, rc.top + by, rc.right - by, rc.bottom - by }; }
-
-// The two-pixel inner glow of a hot or focused face: light at the top, strong at the bottom.
-void Glow(CDC& dc, const RECT& face, COLORREF light, COLORREF strong)
-{
-    HLine(dc, face.left, face.right, face.top, light);
-    HLine(dc, face.left, face.right, face.bottom - 1, strong);
-    HLine(dc, face.left, face.right, face.bottom - 2, Blend(light, strong, 3, 4));
-    RECT side { face.left, face.top + 1, face.left + 2, face.bottom - 2 };
-    Gradient(dc, side, light, strong);
-    side = RECT { face.right - 2, face.top + 1, face.right, face.bottom - 2 };
-    Gradient(dc, side, light, strong);
-}
-
-struct BlueFace {
-    COLORREF frame;
-    COLORREF top;
-    COLORREF bottom;
-    COLORREF glyph;
-};
-
-BlueFace BlueFaceFor(Look look)
-{
-    switch (look) {
-    case Look::Hot:
-        return { RGB(152, 180, 240), RGB(253, 255, 255), RGB(182, 213, 253), RGB(77, 97, 133) };
-    case Look::Pressed:
-        return { RGB(131, 158, 216), RGB(110, 142, 241), RGB(165, 187, 246), RGB(77, 97, 133) };
-    case Look::Disabled:
-        return { RGB(232, 232, 223), RGB(244, 243, 238), RGB(238, 237, 229), RGB(201, 199, 186) };
-    default:
-        return { RGB(193, 211, 251), RGB(225, 234, 254), RGB(174, 200, 247), RGB(77, 97, 133) };
+    COLORREF Blend(COLORREF a, COLORREF b, int step, int steps)
+    {
+        if (steps <= 0)
+            return a;
+        auto mix = [&](BYTE x, BYTE y) { return BYTE(x + (int(y) - int(x)) * step / steps); };
+        return RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)), mix(GetBValue(a), GetBValue(b)));
     }
-}
 
-void BlueButtonFace(CDC& dc, const RECT& rc, Look look)
-{
-    BlueFace face = BlueFaceFor(look);
-    Gradient(dc, Inset(rc, 1), face.top, face.bottom);
-    RoundFrame(dc, rc, face.frame);
-}
+    void HLine(CDC& dc, int x1, int x2, int y, COLORREF colour)
+    {
+        if (x2 > x1)
+            dc.FillSolidRect(x1, y, x2 - x1, 1, colour);
+    }
+
+    void VLine(CDC& dc, int x, int y1, int y2, COLORREF colour)
+    {
+        if (y2 > y1)
+            dc.FillSolidRect(x, y1, 1, y2 - y1, colour);
+    }
+
+    // A one-pixel frame with its four corner pixels left out and the next ones in, as the rounded faces
+    // of the blue look have.
+    void RoundFrame(CDC& dc, const RECT& rc, COLORREF colour)
+    {
+        HLine(dc, rc.left + 2, rc.right - 2, rc.top, colour);
+        HLine(dc, rc.left + 2, rc.right - 2, rc.bottom - 1, colour);
+        VLine(dc, rc.left, rc.top + 2, rc.bottom - 2, colour);
+        VLine(dc, rc.right - 1, rc.top + 2, rc.bottom - 2, colour);
+        dc.SetPixel(rc.left + 1, rc.top + 1, colour);
+        dc.SetPixel(rc.right - 2, rc.top + 1, colour);
+        dc.SetPixel(rc.left + 1, rc.bottom - 2, colour);
+        dc.SetPixel(rc.right - 2, rc.bottom - 2, colour);
+    }
+
+    void Frame(CDC& dc, const RECT& rc, COLORREF colour)
+    {
+        HLine(dc, rc.left, rc.right, rc.top, colour);
+        HLine(dc, rc.left, rc.right, rc.bottom - 1, colour);
+        VLine(dc, rc.left, rc.top, rc.bottom, colour);
+        VLine(dc, rc.right - 1, rc.top, rc.bottom, colour);
+    }
+
+    RECT Inset(const RECT& rc, int by) { return RECT { rc.left + by, rc.top + by, rc.right - by, rc.bottom - by }; }
+
+    // The two-pixel inner glow of a hot or focused face: light at the top, strong at the bottom.
+    void Glow(CDC& dc, const RECT& face, COLORREF light, COLORREF strong)
+    {
+        HLine(dc, face.left, face.right, face.top, light);
+        HLine(dc, face.left, face.right, face.bottom - 1, strong);
+        HLine(dc, face.left, face.right, face.bottom - 2, Blend(light, strong, 3, 4));
+        RECT side { face.left, face.top + 1, face.left + 2, face.bottom - 2 };
+        Gradient(dc, side, light, strong);
+        side = RECT { face.right - 2, face.top + 1, face.right, face.bottom - 2 };
+        Gradient(dc, side, light, strong);
+    }
+
+    struct BlueFace {
+        COLORREF frame;
+        COLORREF top;
+        COLORREF bottom;
+        COLORREF glyph;
+    };
+
+    BlueFace BlueFaceFor(Look look)
+    {
+        switch (look) {
+        case Look::Hot:
+            return { RGB(152, 180, 240), RGB(253, 255, 255), RGB(182, 213, 253), RGB(77, 97, 133) };
+        case Look::Pressed:
+            return { RGB(131, 158, 216), RGB(110, 142, 241), RGB(165, 187, 246), RGB(77, 97, 133) };
+        case Look::Disabled:
+            return { RGB(232, 232, 223), RGB(244, 243, 238), RGB(238, 237, 229), RGB(201, 199, 186) };
+        default:
+            return { RGB(193, 211, 251), RGB(225, 234, 254), RGB(174, 200, 247), RGB(77, 97, 133) };
+        }
+    }
+
+    void BlueButtonFace(CDC& dc, const RECT& rc, Look look)
+    {
+        BlueFace face = BlueFaceFor(look);
+        Gradient(dc, Inset(rc, 1), face.top, face.bottom);
+        RoundFrame(dc, rc, face.frame);
+    }
 
 } // namespace
 
@@ -147,7 +147,8 @@ void PushButton(CDC& dc, const RECT& rc, Look look)
     default: {
         RECT upper { face.left, face.top, face.right, face.bottom - 3 };
         Gradient(dc, upper, RGB(255, 255, 255), RGB(236, 235, 230));
-        Gradient(dc, RECT { face.left, face.bottom - 3, face.right, face.bottom }, RGB(226, 223, 214), RGB(214, 208, 197));
+        Gradient(
+            dc, RECT { face.left, face.bottom - 3, face.right, face.bottom }, RGB(226, 223, 214), RGB(214, 208, 197));
         break;
     }
     }
@@ -177,7 +178,8 @@ void CheckBox(CDC& dc, const RECT& box, WPARAM check, Look look)
     if (check == BST_CHECKED)
         CheckGlyph(dc, box, mark);
     else if (check == BST_INDETERMINATE)
-        dc.FillSolidRect(RECT { box.left + 3, box.top + 3, box.right - 3, box.bottom - 3 }, disabled ? mark : RGB(73, 183, 73));
+        dc.FillSolidRect(
+            RECT { box.left + 3, box.top + 3, box.right - 3, box.bottom - 3 }, disabled ? mark : RGB(73, 183, 73));
 }
 
 void RadioButton(CDC& dc, const RECT& box, bool checked, Look look)
@@ -195,7 +197,8 @@ void RadioButton(CDC& dc, const RECT& box, bool checked, Look look)
         return;
     COLORREF dot = disabled ? RGB(202, 200, 187) : RGB(33, 161, 33);
     COLORREF light = disabled ? dot : RGB(85, 210, 85);
-    Pattern(dc, box.left + 4, box.top + 4, { ".ddd.", "dlldd", "dlddd", "ddddd", ".ddd." }, { { 'd', dot }, { 'l', light } });
+    Pattern(dc, box.left + 4, box.top + 4, { ".ddd.", "dlldd", "dlddd", "ddddd", ".ddd." },
+        { { 'd', dot }, { 'l', light } });
 }
 
 void ArrowGlyph(CDC& dc, const RECT& rc, Arrow arrow, COLORREF colour)
@@ -306,7 +309,8 @@ void TrackbarThumb(CDC& dc, const RECT& rc, bool vertical, Look look)
     // The body, then the point (a triangle as deep as half the thumb's breadth).
     int breadth = vertical ? height : width;
     int point = breadth / 2;
-    RECT body = vertical ? RECT { rc.left, rc.top, rc.right - point, rc.bottom } : RECT { rc.left, rc.top, rc.right, rc.bottom - point };
+    RECT body = vertical ? RECT { rc.left, rc.top, rc.right - point, rc.bottom }
+                         : RECT { rc.left, rc.top, rc.right, rc.bottom - point };
     Gradient(dc, body, RGB(255, 255, 255), RGB(231, 230, 224), !vertical);
     for (int i = 0; i < point; ++i) {
         if (vertical) {

@@ -28,11 +28,17 @@ public:
     UINT GetMenuItemCount() const { return UINT(::GetMenuItemCount(m_hMenu)); }
     UINT GetMenuItemID(int position) const { return ::GetMenuItemID(m_hMenu, position); }
     UINT GetMenuState(UINT item, UINT flags) const { return ::GetMenuState(m_hMenu, item, flags); }
-    int GetMenuString(UINT item, CString& text, UINT flags) const { return ::GetMenuString(m_hMenu, item, text, flags); }
+    int GetMenuString(UINT item, CString& text, UINT flags) const
+    {
+        return ::GetMenuString(m_hMenu, item, text, flags);
+    }
     UINT CheckMenuItem(UINT item, UINT flags) { return UINT(::CheckMenuItem(m_hMenu, item, flags)); }
     UINT EnableMenuItem(UINT item, UINT flags) { return UINT(::EnableMenuItem(m_hMenu, item, flags)); }
     BOOL SetDefaultItem(UINT item, BOOL byPosition = FALSE) { return ::SetMenuDefaultItem(m_hMenu, item, byPosition); }
-    UINT GetDefaultItem(UINT flags, BOOL byPosition = FALSE) const { return ::GetMenuDefaultItem(m_hMenu, byPosition, flags); }
+    UINT GetDefaultItem(UINT flags, BOOL byPosition = FALSE) const
+    {
+        return ::GetMenuDefaultItem(m_hMenu, byPosition, flags);
+    }
     BOOL AppendMenu(UINT flags, UINT_PTR idOrSubmenu = 0, const char* text = nullptr)
     {
         return ::AppendMenu(m_hMenu, flags, idOrSubmenu, text);

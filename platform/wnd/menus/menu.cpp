@@ -10,64 +10,64 @@ namespace wnd {
 
 namespace {
 
-struct MenuTable {
-    std::recursive_mutex mutex;
-    std::map<std::uintptr_t, std::unique_ptr<Menu>> menus;
-    std::uintptr_t next { 0x20000 };
-};
+    struct MenuTable {
+        std::recursive_mutex mutex;
+        std::map<std::uintptr_t, std::unique_ptr<Menu>> menus;
+        std::uintptr_t next { 0x20000 };
+    };
 
-MenuTable& Table()
-{
-    static MenuTable table;
-    return table;
-}
-
-HMENU NewMenu()
-{
-    MenuTable& table = Table();
-    std::lock_guard lock(table.mutex);
-    std::uintptr_t handle = table.next;
-    table.next += 2;
-    table.menus.emplace(handle, std::make_unique<Menu>());
-    return reinterpret_cast<HMENU>(handle);
-}
-
-// The item searched by command: in each item's submenu before the items that follow it.
-MenuItemRef FindByCommand(HMENU menu, UINT id, int depth)
-{
-    Menu* m = FindMenu(menu);
-    if (!m || depth > 32)
-        return {};
-    for (size_t i = 0; i < m->items.size(); ++i) {
-        MenuItem& item = m->items[i];
-        if (item.flags & MF_POPUP) {
-            if (MenuItemRef found = FindByCommand(item.submenu, id, depth + 1); found.item)
-                return found;
-        } else if (!item.IsSeparator() && item.id == id) {
-            return MenuItemRef { menu, int(i), &item };
-        }
+    MenuTable& Table()
+    {
+        static MenuTable table;
+        return table;
     }
-    return {};
-}
 
-bool Insert(HMENU menu, int position, UINT flags, UINT_PTR idOrSubmenu, const char* text)
-{
-    Menu* m = FindMenu(menu);
-    if (!m || ((flags & MF_POPUP) && !FindMenu(reinterpret_cast<HMENU>(idOrSubmenu))))
-        return false;
-    MenuItem item;
-    item.flags = flags & (MF_SEPARATOR | MF_POPUP | MF_CHECKED | MF_GRAYED | MF_DISABLED);
-    if (flags & MF_POPUP)
-        item.submenu = reinterpret_cast<HMENU>(idOrSubmenu);
-    else
-        item.id = idOrSubmenu;
-    if (!(flags & MF_SEPARATOR) && text)
-        item.text = text;
-    if (position < 0 || position > int(m->items.size()))
-        position = int(m->items.size());
-    m->items.insert(m->items.begin() + position, std::move(item));
-    return true;
-}
+    HMENU NewMenu()
+    {
+        MenuTable& table = Table();
+        std::lock_guard lock(table.mutex);
+        std::uintptr_t handle = table.next;
+        table.next += 2;
+        table.menus.emplace(handle, std::make_unique<Menu>());
+        return reinterpret_cast<HMENU>(handle);
+    }
+
+    // The item searched by command: in each item's submenu before the items that follow it.
+    MenuItemRef FindByCommand(HMENU menu, UINT id, int depth)
+    {
+        Menu* m = FindMenu(menu);
+        if (!m || depth > 32)
+            return {};
+        for (size_t i = 0; i < m->items.size(); ++i) {
+            MenuItem& item = m->items[i];
+            if (item.flags & MF_POPUP) {
+                if (MenuItemRef found = FindByCommand(item.submenu, id, depth + 1); found.item)
+                    return found;
+            } else if (!item.IsSeparator() && item.id == id) {
+                return MenuItemRef { menu, int(i), &item };
+            }
+        }
+        return {};
+    }
+
+    bool Insert(HMENU menu, int position, UINT flags, UINT_PTR idOrSubmenu, const char* text)
+    {
+        Menu* m = FindMenu(menu);
+        if (!m || ((flags & MF_POPUP) && !FindMenu(reinterpret_cast<HMENU>(idOrSubmenu))))
+            return false;
+        MenuItem item;
+        item.flags = flags & (MF_SEPARATOR | MF_POPUP | MF_CHECKED | MF_GRAYED | MF_DISABLED);
+        if (flags & MF_POPUP)
+            item.submenu = reinterpret_cast<HMENU>(idOrSubmenu);
+        else
+            item.id = idOrSubmenu;
+        if (!(flags & MF_SEPARATOR) && text)
+            item.text = text;
+        if (position < 0 || position > int(m->items.size()))
+            position = int(m->items.size());
+        m->items.insert(m->items.begin() + position, std::move(item));
+        return true;
+    }
 
 } // namespace
 

@@ -12,90 +12,97 @@ namespace wnd {
 
 namespace {
 
-constexpr const char* kMenuClass = "PopupMenu";
-constexpr int kFrame = 3;
-constexpr int kRowHeight = 19;
-constexpr int kSeparatorHeight = 9;
-constexpr int kCheckColumn = 19;
-constexpr int kArrowColumn = 17;
-constexpr int kShortcutGap = 16;
-constexpr UINT_PTR kHoverTimer = 1;
-// How long the pointer rests on an item before its submenu opens (or another one closes).
-constexpr UINT kHoverDelay = 400;
+    constexpr const char* kMenuClass = "PopupMenu";
+    constexpr int kFrame = 3;
+    constexpr int kRowHeight = 19;
+    constexpr int kSeparatorHeight = 9;
+    constexpr int kCheckColumn = 19;
+    constexpr int kArrowColumn = 17;
+    constexpr int kShortcutGap = 16;
+    constexpr UINT_PTR kHoverTimer = 1;
+    // How long the pointer rests on an item before its submenu opens (or another one closes).
+    constexpr UINT kHoverDelay = 400;
 
-const PopupMenu* g_current = nullptr;
-unsigned long g_trackedCount = 0;
+    const PopupMenu* g_current = nullptr;
+    unsigned long g_trackedCount = 0;
 
-// A level's window: it paints through the menu and gives it the mouse (the first level holds it).
-class MenuWindow : public Control {
-public:
-    explicit MenuWindow(HWND hwnd) : Control(hwnd) { }
-    PopupMenu* m_popup { nullptr };
+    // A level's window: it paints through the menu and gives it the mouse (the first level holds it).
+    class MenuWindow : public Control {
+    public:
+        explicit MenuWindow(HWND hwnd)
+            : Control(hwnd)
+        {
+        }
+        PopupMenu* m_popup { nullptr };
 
-protected:
-    void Paint(CDC& dc) override
-    {
-        if (m_popup)
-            m_popup->PaintLevel(Hwnd(), dc);
-    }
-    void OnMouse(UINT message, UINT, CPoint pt) override
-    {
-        POINT screen = pt;
-        ::ClientToScreen(Hwnd(), &screen);
-        if (m_popup)
-            m_popup->OnMouse(message, screen);
-    }
-    void OnTimer(UINT_PTR id) override
-    {
-        if (id == kHoverTimer && m_popup)
-            m_popup->OnHoverTimer();
-    }
-    void OnCaptureLost() override
-    {
-        if (m_popup)
-            m_popup->OnCaptureLost();
-    }
-    void OnFocus(bool) override { }
-};
+    protected:
+        void Paint(CDC& dc) override
+        {
+            if (m_popup)
+                m_popup->PaintLevel(Hwnd(), dc);
+        }
+        void OnMouse(UINT message, UINT, CPoint pt) override
+        {
+            POINT screen = pt;
+            ::ClientToScreen(Hwnd(), &screen);
+            if (m_popup)
+                m_popup->OnMouse(message, screen);
+        }
+        void OnTimer(UINT_PTR id) override
+        {
+            if (id == kHoverTimer && m_popup)
+                m_popup->OnHoverTimer();
+        }
+        void OnCaptureLost() override
+        {
+            if (m_popup)
+                m_popup->OnCaptureLost();
+        }
+        void OnFocus(bool) override { }
+    };
 
-// What a menu shows of an item's text: the label without its "&" marks (a menu opened by the mouse does
-// not underline its keys) and the shortcut after a tab.
-void SplitText(const std::string& text, std::string& label, std::string& shortcut)
-{
-    std::string shown;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
+    // What a menu shows of an item's text: the label without its "&" marks (a menu opened by the mouse does
+    // not underline its keys) and the shortcut after a tab.
+    void SplitText(const std::string& text, std::string& label, std::string& shortcut)
+    {
+        std::string shown;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '&' && i + 1 < text.size())
+                ++i;
+            shown += text[i];
+        }
+        size_t tab = shown.find('\t');
+        label = shown.substr(0, tab);
+        shortcut = tab == std::string::npos ? std::string() : shown.substr(tab + 1);
+    }
+
+    char Mnemonic(const std::string& text)
+    {
+        for (size_t i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != '&')
+                continue;
+            if (text[i + 1] != '&')
+                return AsciiToLower(text[i + 1]);
             ++i;
-        shown += text[i];
+        }
+        return 0;
     }
-    size_t tab = shown.find('\t');
-    label = shown.substr(0, tab);
-    shortcut = tab == std::string::npos ? std::string() : shown.substr(tab + 1);
-}
 
-char Mnemonic(const std::string& text)
-{
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&')
-            continue;
-        if (text[i + 1] != '&')
-            return AsciiToLower(text[i + 1]);
-        ++i;
+    void RegisterMenuClass()
+    {
+        if (GetClassInfo(kMenuClass, nullptr))
+            return;
+        WNDCLASS windowClass { CS_SAVEBITS, &ControlProc<MenuWindow>, LoadCursor(nullptr, IDC_ARROW), nullptr,
+            kMenuClass };
+        RegisterClass(&windowClass);
     }
-    return 0;
-}
-
-void RegisterMenuClass()
-{
-    if (GetClassInfo(kMenuClass, nullptr))
-        return;
-    WNDCLASS windowClass { CS_SAVEBITS, &ControlProc<MenuWindow>, LoadCursor(nullptr, IDC_ARROW), nullptr, kMenuClass };
-    RegisterClass(&windowClass);
-}
 
 } // namespace
 
-PopupMenu::PopupMenu(HMENU menu, UINT flags, HWND owner) : m_menu(menu), m_flags(flags), m_owner(owner)
+PopupMenu::PopupMenu(HMENU menu, UINT flags, HWND owner)
+    : m_menu(menu)
+    , m_flags(flags)
+    , m_owner(owner)
 {
     m_font.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
     m_boldFont.CreateFont(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
@@ -513,14 +520,16 @@ void PopupMenu::PaintLevel(HWND window, CDC& dc)
         auto [top, bottom] = level->rows[i];
         RECT row { kFrame, top, client.right - kFrame, bottom };
         if (item.IsSeparator()) {
-            dc.FillSolidRect(RECT { row.left + 1, top + kSeparatorHeight / 2, row.right - 1, top + kSeparatorHeight / 2 + 1 },
+            dc.FillSolidRect(
+                RECT { row.left + 1, top + kSeparatorHeight / 2, row.right - 1, top + kSeparatorHeight / 2 + 1 },
                 GetSysColor(COLOR_BTNSHADOW));
             continue;
         }
         bool hot = int(i) == level->hot;
         if (hot)
             dc.FillSolidRect(row, GetSysColor(COLOR_HIGHLIGHT));
-        COLORREF colour = !item.IsEnabled() ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(hot ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
+        COLORREF colour
+            = !item.IsEnabled() ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(hot ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
         dc.SetTextColor(colour);
         dc.SelectObject((item.flags & MF_DEFAULT) ? &m_boldFont : &m_font);
         std::string label;

@@ -22,10 +22,12 @@ TEST(Gbk, InvalidInputIsRefusedOrReplaced)
     std::string truncated = kGbkChinese.substr(0, 3); // a lead byte without its trail byte
     EXPECT_FALSE(GbkToUtf8(truncated));
     EXPECT_EQ(GbkToUtf8Lossy(truncated), "中?");
-    EXPECT_EQ(GbkToUtf8Lossy("a\xFF" "b"), "a?b");
+    EXPECT_EQ(GbkToUtf8Lossy("a\xFF"
+                             "b"),
+        "a?b");
 
-    EXPECT_FALSE(Utf8ToGbk("\xC3"));     // broken UTF-8
-    EXPECT_FALSE(Utf8ToGbk("😀"));       // no GBK form
+    EXPECT_FALSE(Utf8ToGbk("\xC3")); // broken UTF-8
+    EXPECT_FALSE(Utf8ToGbk("😀")); // no GBK form
     EXPECT_EQ(Utf8ToGbkLossy("a😀b").front(), 'a');
     EXPECT_EQ(Utf8ToGbkLossy("a😀b").back(), 'b');
 }

@@ -10,8 +10,7 @@
 
 namespace {
 
-CString Read(const std::string& file, const char* section, const char* key, const char* def = "dflt",
-    DWORD size = 256)
+CString Read(const std::string& file, const char* section, const char* key, const char* def = "dflt", DWORD size = 256)
 {
     CString value;
     GetPrivateProfileString(section, key, def, value, size, file);
@@ -63,7 +62,8 @@ TEST(Profile, ReadingStopsAtNulAndFilesAreGbk)
 {
     TempFolder dir;
     // A deciphered step file: GBK text, then zero padding with garbage after it.
-    std::string file = dir.Write("course.dat", std::string("[Course]\r\nTISHI_1=\xD6\xD0\xCE\xC4\r\n\0\0Late=1\r\n", 33));
+    std::string file
+        = dir.Write("course.dat", std::string("[Course]\r\nTISHI_1=\xD6\xD0\xCE\xC4\r\n\0\0Late=1\r\n", 33));
     EXPECT_EQ(Read(file, "Course", "TISHI_1"), "中文");
     EXPECT_EQ(Read(file, "Course", "Late"), "dflt");
 }

@@ -14,7 +14,10 @@
 
 namespace {
 
-std::span<const std::uint8_t> Bytes(const std::string& s) { return { reinterpret_cast<const std::uint8_t*>(s.data()), s.size() }; }
+std::span<const std::uint8_t> Bytes(const std::string& s)
+{
+    return { reinterpret_cast<const std::uint8_t*>(s.data()), s.size() };
+}
 
 // A 2 x 1 24-bit BMP: a blue pixel then a white one (rows are BGR, padded to 4 bytes).
 std::string TinyBmp()
@@ -29,8 +32,9 @@ std::string TinyBmp()
 }
 
 // A 1 x 1 GIF whose one pixel is the first palette colour, red.
-const std::string kRedGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\x00\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00"
-                          "\x02\x02\x44\x01\x00;",
+const std::string kRedGif(
+    "GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\x00\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00"
+    "\x02\x02\x44\x01\x00;",
     35);
 
 std::string GreenJpeg()

@@ -38,8 +38,8 @@ TEST(DcTest, OnePixelShapesLeaveOutTheirLastPixelAndTheRightAndBottomEdge)
         COLORREF expected;
     };
     for (Case k : { Case { { 10, 10 }, kRed }, Case { { 19, 14 }, kRed }, Case { { 20, 14 }, kWhite },
-             Case { { 19, 15 }, kWhite }, Case { { 15, 12 }, kWhite }, Case { { 0, 30 }, kRed }, Case { { 4, 30 }, kRed },
-             Case { { 5, 30 }, kWhite } })
+             Case { { 19, 15 }, kWhite }, Case { { 15, 12 }, kWhite }, Case { { 0, 30 }, kRed },
+             Case { { 4, 30 }, kRed }, Case { { 5, 30 }, kWhite } })
         EXPECT_EQ(c.At(k.at.x, k.at.y), k.expected) << k.at.x << "," << k.at.y;
 }
 

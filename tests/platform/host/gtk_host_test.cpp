@@ -466,8 +466,7 @@ TEST_F(GtkHostWindowsTest, AMessageBoxClosedWithoutAButtonIsTakenDownOnce)
                     if (no && closer.attempts == kStayed) {
                         closer.pressedNo = true;
                         gtk_widget_activate(no);
-                    }
-                    else if (closer.attempts > 50)
+                    } else if (closer.attempts > 50)
                         gtk_widget_hide(box);
                     return G_SOURCE_CONTINUE;
                 }

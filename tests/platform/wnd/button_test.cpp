@@ -77,10 +77,11 @@ TEST_F(ButtonTest, AutomaticRadioButtonsClearTheOthersOfTheirGroupInCreationOrde
 {
     // Groups start at WS_GROUP: {a, b, c}, then {d, e}; f is a plain radio button in the first group.
     std::vector<HWND> radios;
-    const DWORD styles[] = { BS_AUTORADIOBUTTON | WS_GROUP, BS_AUTORADIOBUTTON, BS_RADIOBUTTON, BS_AUTORADIOBUTTON | WS_GROUP,
-        BS_AUTORADIOBUTTON };
+    const DWORD styles[] = { BS_AUTORADIOBUTTON | WS_GROUP, BS_AUTORADIOBUTTON, BS_RADIOBUTTON,
+        BS_AUTORADIOBUTTON | WS_GROUP, BS_AUTORADIOBUTTON };
     for (size_t i = 0; i < std::size(styles); ++i)
-        radios.push_back(Make(WC_BUTTON, "", styles[i], RECT { 10, LONG(10 + 20 * i), 23, LONG(23 + 20 * i) }, UINT(10 + i)));
+        radios.push_back(
+            Make(WC_BUTTON, "", styles[i], RECT { 10, LONG(10 + 20 * i), 23, LONG(23 + 20 * i) }, UINT(10 + i)));
     auto checks = [&] {
         std::vector<LRESULT> out;
         for (HWND r : radios)

@@ -43,8 +43,8 @@ protected:
 
     HWND Make(const char* cls, const char* text, DWORD style, RECT rc, UINT id = 7)
     {
-        return CreateWindowEx(0, cls, text, WS_CHILD | WS_VISIBLE | style, rc.left, rc.top, RectWidth(rc), RectHeight(rc),
-            parent, id, nullptr);
+        return CreateWindowEx(0, cls, text, WS_CHILD | WS_VISIBLE | style, rc.left, rc.top, RectWidth(rc),
+            RectHeight(rc), parent, id, nullptr);
     }
 
     // The notification codes of WM_COMMAND a control sent.

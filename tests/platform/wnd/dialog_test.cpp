@@ -20,17 +20,21 @@ protected:
     {
         recorder.watched = { WM_KEYDOWN, WM_CHAR, WM_LBUTTONDOWN };
         DWORD control = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-        RegisterDialogTemplate(DialogTemplate { kTestDialog, WS_POPUP | WS_VISIBLE | DS_SETFONT, 0, 10, 10, 200, 100, "",
-            "宋体", 9,
-            { DialogItemTemplate { "Rec", "", kFirstEdit, 10, 10, 50, 14, control, 0 },
-                DialogItemTemplate { "Rec", "", kLabel, 10, 30, 50, 14, WS_CHILD | WS_VISIBLE, 0 },
-                DialogItemTemplate { "Rec", "", kSecondEdit, 10, 50, 50, 14, control, 0 } } });
+        RegisterDialogTemplate(
+            DialogTemplate { kTestDialog, WS_POPUP | WS_VISIBLE | DS_SETFONT, 0, 10, 10, 200, 100, "", "宋体", 9,
+                { DialogItemTemplate { "Rec", "", kFirstEdit, 10, 10, 50, 14, control, 0 },
+                    DialogItemTemplate { "Rec", "", kLabel, 10, 30, 50, 14, WS_CHILD | WS_VISIBLE, 0 },
+                    DialogItemTemplate { "Rec", "", kSecondEdit, 10, 50, 50, 14, control, 0 } } });
     }
 };
 
 // Notes each filter that looks at a message, and takes none.
 struct Watching : CWnd {
-    explicit Watching(std::vector<CString>& seen, const char* name) : m_seen(seen), m_name(name) { }
+    explicit Watching(std::vector<CString>& seen, const char* name)
+        : m_seen(seen)
+        , m_name(name)
+    {
+    }
     BOOL PreTranslateMessage(MSG* msg) override
     {
         if (msg->message == WM_KEYDOWN || msg->message == WM_LBUTTONDOWN)
@@ -42,7 +46,12 @@ struct Watching : CWnd {
 };
 
 struct WatchedDialog : CDialog {
-    WatchedDialog(std::vector<CString>& seen, bool keepEnterAndEsc) : CDialog(kTestDialog), m_seen(seen), m_keep(keepEnterAndEsc) { }
+    WatchedDialog(std::vector<CString>& seen, bool keepEnterAndEsc)
+        : CDialog(kTestDialog)
+        , m_seen(seen)
+        , m_keep(keepEnterAndEsc)
+    {
+    }
     BOOL PreTranslateMessage(MSG* msg) override
     {
         if (msg->message == WM_KEYDOWN || msg->message == WM_LBUTTONDOWN)
@@ -135,7 +144,10 @@ TEST_F(DialogTest, AModalDialogDisablesItsOwnerAndShowsWhenItsLoopIsIdle)
     HWND owner = TopLevel(RECT { 0, 0, 500, 500 });
     CWnd* ownerWnd = CWnd::FromHandle(owner);
     struct Probe : CDialog {
-        explicit Probe(CWnd* parent) : CDialog(kTestDialog, parent) { }
+        explicit Probe(CWnd* parent)
+            : CDialog(kTestDialog, parent)
+        {
+        }
         BOOL OnInitDialog() override
         {
             ShowWindow(SW_HIDE);

@@ -65,8 +65,9 @@ TEST_F(HookTest, KeyboardHooksSeeEveryKeyFirstTheLatestBeforeTheEarlierAndMayKee
     // Keys posted to a window go through the hooks as well when the queue gives them out.
     PostMessage(top, WM_KEYDOWN, 'A', 0);
     host.Pump();
-    EXPECT_EQ(seen, (std::vector<Seen> { { 2, VK_SNAPSHOT, false }, { 1, VK_SNAPSHOT, false }, { 2, VK_SNAPSHOT, true },
-                        { 1, VK_SNAPSHOT, true }, { 2, 'Q', false }, { 2, 'Q', true }, { 2, 'A', false }, { 1, 'A', false } }));
+    EXPECT_EQ(seen,
+        (std::vector<Seen> { { 2, VK_SNAPSHOT, false }, { 1, VK_SNAPSHOT, false }, { 2, VK_SNAPSHOT, true },
+            { 1, VK_SNAPSHOT, true }, { 2, 'Q', false }, { 2, 'Q', true }, { 2, 'A', false }, { 1, 'A', false } }));
     EXPECT_EQ(recorder.MessagesOf(top), (std::vector<UINT> { WM_KEYDOWN, WM_KEYUP, WM_KEYDOWN }));
     EXPECT_TRUE(UnhookWindowsHookEx(g_second));
     EXPECT_FALSE(UnhookWindowsHookEx(g_second));
@@ -108,18 +109,19 @@ TEST_F(HookTest, AHotKeyComesToItsWindowInPlaceOfTheKeyDownWithExactlyItsModifie
     host.KeyDown(VK_SHIFT);
     host.PressKey(VK_F11); // no hot key has Shift
     host.KeyUp(VK_SHIFT);
-    EXPECT_EQ(recorder.log, (std::vector<test::Noted> {
-                                { other, WM_HOTKEY, 17, MAKELPARAM(0, VK_F11) },
-                                { top, WM_KEYUP, VK_F11, recorder.log[1].lParam },
-                                { top, WM_KEYDOWN, VK_CONTROL, recorder.log[2].lParam },
-                                { other, WM_HOTKEY, 19, MAKELPARAM(MOD_CONTROL, VK_F11) },
-                                { top, WM_KEYUP, VK_F11, recorder.log[4].lParam },
-                                { top, WM_KEYUP, VK_CONTROL, recorder.log[5].lParam },
-                                { top, WM_KEYDOWN, VK_SHIFT, recorder.log[6].lParam },
-                                { top, WM_KEYDOWN, VK_F11, recorder.log[7].lParam },
-                                { top, WM_KEYUP, VK_F11, recorder.log[8].lParam },
-                                { top, WM_KEYUP, VK_SHIFT, recorder.log[9].lParam },
-                            }));
+    EXPECT_EQ(recorder.log,
+        (std::vector<test::Noted> {
+            { other, WM_HOTKEY, 17, MAKELPARAM(0, VK_F11) },
+            { top, WM_KEYUP, VK_F11, recorder.log[1].lParam },
+            { top, WM_KEYDOWN, VK_CONTROL, recorder.log[2].lParam },
+            { other, WM_HOTKEY, 19, MAKELPARAM(MOD_CONTROL, VK_F11) },
+            { top, WM_KEYUP, VK_F11, recorder.log[4].lParam },
+            { top, WM_KEYUP, VK_CONTROL, recorder.log[5].lParam },
+            { top, WM_KEYDOWN, VK_SHIFT, recorder.log[6].lParam },
+            { top, WM_KEYDOWN, VK_F11, recorder.log[7].lParam },
+            { top, WM_KEYUP, VK_F11, recorder.log[8].lParam },
+            { top, WM_KEYUP, VK_SHIFT, recorder.log[9].lParam },
+        }));
     // Once unregistered, and for a window that is gone, the key is a key again.
     recorder.log.clear();
     EXPECT_TRUE(UnregisterHotKey(other, 17));

@@ -51,8 +51,8 @@ TEST_F(ImageListTest, AMaskColourMakesItsPixelsTransparentInTheListsOwnCopy)
         int x;
         COLORREF expected;
     };
-    for (Case c : { Case { 0, RGB(0, 200, 0) }, Case { 1, RGB(0, 200, 0) }, Case { 2, kRed }, Case { 3, kRed }, Case { 4, RGB(0, 200, 0) },
-             Case { 5, kBlue }, Case { 8, kBlue }, Case { 9, RGB(0, 200, 0) } })
+    for (Case c : { Case { 0, RGB(0, 200, 0) }, Case { 1, RGB(0, 200, 0) }, Case { 2, kRed }, Case { 3, kRed },
+             Case { 4, RGB(0, 200, 0) }, Case { 5, kBlue }, Case { 8, kBlue }, Case { 9, RGB(0, 200, 0) } })
         EXPECT_EQ(dc.GetPixel(c.x, 1), c.expected) << c.x;
     // The bitmap given stays as it was.
     EXPECT_EQ(source->GetPixel(0, 0), kKey);

@@ -60,8 +60,9 @@ TEST_F(InputTest, ATripleClickStartsAFreshPairAfterTheDoubleClick)
     HWND target = Child(top, RECT { 10, 10, 50, 50 });
     host.DoubleClick(POINT { 20, 20 });
     host.Click(POINT { 20, 20 });
-    EXPECT_EQ(Buttons(target), (std::vector<UINT> { WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP,
-                                   WM_LBUTTONDOWN, WM_LBUTTONUP }));
+    EXPECT_EQ(Buttons(target),
+        (std::vector<UINT> {
+            WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP }));
 }
 
 TEST_F(InputTest, MouseMessagesCarryClientPointsAndKeyFlags)

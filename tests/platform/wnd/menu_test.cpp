@@ -157,7 +157,11 @@ TEST_F(PopupMenuTest, TheMenuReturnsWhatTheUserChoosesAndZeroWhenDismissed)
         { "second of two items sharing a command", kReturn, [](HeadlessHost& h) { h.Click(Item(2)); }, 41002 },
         { "right click", kReturn, [](HeadlessHost& h) { h.Click(Item(1), MouseButton::Right); }, 41002 },
         { "escape", kReturn, [](HeadlessHost& h) { h.PressKey(VK_ESCAPE); }, 0 },
-        { "click outside", kReturn, [](HeadlessHost& h) { h.Click(POINT { 600, 500 }); }, 0 },
+        { "click outside", kReturn,
+            [](HeadlessHost& h) {
+                h.Click(POINT { 600, 500 });
+            },
+            0 },
         { "inactive item, then escape", kReturn,
             [](HeadlessHost& h) {
                 h.Click(Item(5));

@@ -16,7 +16,10 @@ protected:
 };
 
 struct Filled : CWnd {
-    explicit Filled(COLORREF colour) : m_colour(colour) { }
+    explicit Filled(COLORREF colour)
+        : m_colour(colour)
+    {
+    }
     BOOL OnEraseBkgnd(CDC* dc) override
     {
         RECT rc;
@@ -57,7 +60,8 @@ TEST_F(PaintingTest, InvalidatingAParentThatDoesNotClipItsChildrenRepaintsTheChi
     };
     for (Case c : { Case { 0, RECT { 0, 0, 20, 20 }, 1 }, Case { 0, RECT { 60, 60, 90, 90 }, 0 },
              Case { WS_CLIPCHILDREN, RECT { 0, 0, 20, 20 }, 0 } }) {
-        HWND parent = CreateWindowEx(0, "Rec", "", WS_POPUP | WS_VISIBLE | c.parentStyle, 0, 0, 100, 100, nullptr, 0, nullptr);
+        HWND parent
+            = CreateWindowEx(0, "Rec", "", WS_POPUP | WS_VISIBLE | c.parentStyle, 0, 0, 100, 100, nullptr, 0, nullptr);
         HWND child = Child(parent, RECT { 10, 10, 50, 50 });
         host.Pump();
         recorder.log.clear();
@@ -83,8 +87,9 @@ TEST_F(PaintingTest, TheScreenShowsChildrenOverParentsClippedToRegionsAndParents
         POINT at;
         COLORREF expected;
     };
-    for (Case c : { Case { { 60, 60 }, RGB(0, 0, 255) }, Case { { 91, 91 }, RGB(255, 0, 0) }, Case { { 97, 97 }, GetSysColor(COLOR_DESKTOP) },
-             Case { { 12, 12 }, GetSysColor(COLOR_DESKTOP) }, Case { { 130, 130 }, GetSysColor(COLOR_DESKTOP) } })
+    for (Case c : { Case { { 60, 60 }, RGB(0, 0, 255) }, Case { { 91, 91 }, RGB(255, 0, 0) },
+             Case { { 97, 97 }, GetSysColor(COLOR_DESKTOP) }, Case { { 12, 12 }, GetSysColor(COLOR_DESKTOP) },
+             Case { { 130, 130 }, GetSysColor(COLOR_DESKTOP) } })
         EXPECT_EQ(screen->GetPixel(c.at.x, c.at.y), c.expected) << c.at.x << "," << c.at.y;
     HBITMAP one = host.Snapshot(inner.m_hWnd);
     EXPECT_EQ(GetBitmapSize(one), (SIZE { 60, 60 }));
@@ -142,7 +147,11 @@ HBITMAP Picture(int width, int height, COLORREF colour)
 
 // Paints itself as its picture where the layer lets it, else erases in its colour.
 struct Pictured : Filled {
-    Pictured(COLORREF colour, HBITMAP shown) : Filled(colour), picture(std::move(shown)) { }
+    Pictured(COLORREF colour, HBITMAP shown)
+        : Filled(colour)
+        , picture(std::move(shown))
+    {
+    }
     void OnPaint() override
     {
         if (PaintWithPicture(m_hWnd, picture)) {
@@ -207,8 +216,9 @@ TEST_F(PaintingTest, AWindowIsPaintedAsUsualWhenThePictureCannotStandForAllOfIt)
         DWORD style;
         HBITMAP picture;
     };
-    for (const Case& c : { Case { "a framed window", WS_BORDER, whole }, Case { "a smaller picture", 0, Picture(100, 60, red) },
-             Case { "a picture with transparent pixels", 0, Bitmap::CreateKeyed(*whole, RGB(1, 2, 3)) } }) {
+    for (const Case& c :
+        { Case { "a framed window", WS_BORDER, whole }, Case { "a smaller picture", 0, Picture(100, 60, red) },
+            Case { "a picture with transparent pixels", 0, Bitmap::CreateKeyed(*whole, RGB(1, 2, 3)) } }) {
         Pictured wnd(RGB(0, 0, 255), c.picture);
         wnd.CreateEx(0, "Rec", "", WS_POPUP | WS_VISIBLE | c.style, 10, 10, 100, 100, nullptr, 0);
         host.Pump();

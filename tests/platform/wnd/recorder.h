@@ -124,13 +124,13 @@ struct LayerFixture {
 
     HWND TopLevel(RECT rc, const char* cls = "Rec", DWORD exStyle = 0, HWND owner = nullptr)
     {
-        return CreateWindowEx(exStyle, cls, "", WS_POPUP | WS_VISIBLE, rc.left, rc.top, RectWidth(rc), RectHeight(rc),
-            owner, 0, nullptr);
+        return CreateWindowEx(
+            exStyle, cls, "", WS_POPUP | WS_VISIBLE, rc.left, rc.top, RectWidth(rc), RectHeight(rc), owner, 0, nullptr);
     }
     HWND Child(HWND parent, RECT rc, const char* cls = "Rec", UINT id = 0, DWORD style = WS_VISIBLE)
     {
-        return CreateWindowEx(0, cls, "", WS_CHILD | style, rc.left, rc.top, RectWidth(rc), RectHeight(rc), parent, id,
-            nullptr);
+        return CreateWindowEx(
+            0, cls, "", WS_CHILD | style, rc.left, rc.top, RectWidth(rc), RectHeight(rc), parent, id, nullptr);
     }
 };
 

@@ -81,7 +81,8 @@ TEST_F(ScrollBarTest, EachPartTellsTheParentItsCodeAndTheBarMovesOnlyWhenTold)
 TEST_F(ScrollBarTest, AHeldArrowRepeatsAndTheRangeGivesTheLimit)
 {
     CScrollBar bar;
-    ASSERT_TRUE(bar.Create(WS_VISIBLE | SBS_VERT | SBS_LEFTALIGN, CRect(100, 100, 113, 270), CWnd::FromHandle(parent), 1004));
+    ASSERT_TRUE(
+        bar.Create(WS_VISIBLE | SBS_VERT | SBS_LEFTALIGN, CRect(100, 100, 113, 270), CWnd::FromHandle(parent), 1004));
     RECT rc;
     bar.GetWindowRect(&rc);
     EXPECT_EQ(rc, (RECT { 100, 100, 117, 270 }));
@@ -118,9 +119,16 @@ TEST_F(ScrollBarTest, ATrackbarMovesItselfAndTellsWhenItLetsTheMouseGo)
         bool released;
     };
     const Case cases[] = {
-        { "drag", [&] { host.Drag(onThumb, POINT { 172, onThumb.y }); }, 9,
-            { { TB_THUMBTRACK, 5 }, { TB_THUMBTRACK, 9 }, { TB_THUMBPOSITION, 9 }, { TB_ENDTRACK, 0 } }, true },
-        { "channel", [&] { host.Click(POINT { 20, onThumb.y }); }, 7, { { TB_PAGEUP, 0 }, { TB_ENDTRACK, 0 } }, true },
+        { "drag",
+            [&] {
+                host.Drag(onThumb, POINT { 172, onThumb.y });
+            },
+            9, { { TB_THUMBTRACK, 5 }, { TB_THUMBTRACK, 9 }, { TB_THUMBPOSITION, 9 }, { TB_ENDTRACK, 0 } }, true },
+        { "channel",
+            [&] {
+                host.Click(POINT { 20, onThumb.y });
+            },
+            7, { { TB_PAGEUP, 0 }, { TB_ENDTRACK, 0 } }, true },
         { "keys", [&] { host.PressKey(VK_LEFT); }, 6, { { TB_LINEUP, 0 }, { TB_ENDTRACK, 0 } }, false },
     };
     for (const Case& c : cases) {

@@ -26,8 +26,7 @@ struct EntryPoint {
 // One entry point of each kind: windows made and destroyed, a send, focus and capture, timers, painting,
 // the message loop, hooks and menus.
 const EntryPoint kEntryPoints[] = {
-    { "CreateWindowEx",
-        [](HWND) { CreateWindowEx(0, "Rec", "", WS_POPUP, 0, 0, 10, 10, nullptr, 0, nullptr); } },
+    { "CreateWindowEx", [](HWND) { CreateWindowEx(0, "Rec", "", WS_POPUP, 0, 0, 10, 10, nullptr, 0, nullptr); } },
     { "DestroyWindow", [](HWND w) { DestroyWindow(w); } },
     { "ShowWindow", [](HWND w) { ShowWindow(w, SW_HIDE); } },
     { "SetWindowPos", [](HWND w) { SetWindowPos(w, nullptr, 5, 5, 20, 20, SWP_NOZORDER); } },

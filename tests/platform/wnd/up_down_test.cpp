@@ -59,7 +59,8 @@ TEST_F(UpDownTest, TheParentHearsTheStepBeforeTheBuddyChangesAndMayRefuseIt)
     host.Click(DownArrow());
     EXPECT_EQ(buddyWhenAsked, (std::vector<CString> { "6", "7" }));
     EXPECT_EQ(TextOf(buddy), "7");
-    EXPECT_EQ(Scrolls(spin), (std::vector<test::Scroll> { { SB_THUMBPOSITION, 7 }, { SB_ENDSCROLL, 7 }, { SB_ENDSCROLL, 7 } }));
+    EXPECT_EQ(Scrolls(spin),
+        (std::vector<test::Scroll> { { SB_THUMBPOSITION, 7 }, { SB_ENDSCROLL, 7 }, { SB_ENDSCROLL, 7 } }));
 }
 
 TEST_F(UpDownTest, AHeldArrowRepeatsWithGrowingSteps)
@@ -84,7 +85,8 @@ TEST_F(UpDownTest, AHeldArrowRepeatsWithGrowingSteps)
 TEST_F(UpDownTest, AlignedToItsBuddyItTakesAPlaceInsideIt)
 {
     HWND field = Make(WC_EDIT, "", WS_BORDER, RECT { 50, 200, 150, 220 }, 2);
-    HWND aligned = Make(UPDOWN_CLASS, "", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS, RECT { 0, 0, 16, 10 }, 3);
+    HWND aligned = Make(
+        UPDOWN_CLASS, "", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS, RECT { 0, 0, 16, 10 }, 3);
     EXPECT_EQ(HWND(SendMessage(aligned, UDM_GETBUDDY, 0, 0)), field);
     RECT rc;
     GetWindowRect(aligned, &rc);
@@ -123,7 +125,8 @@ TEST_F(UpDownTest, ATooltipShowsItsToolsTextWhenThePointerRestsOnIt)
         POINT at;
         bool shown;
     };
-    for (Case c : { Case { false, { 320, 310 }, false }, Case { true, { 330, 310 }, true }, Case { true, { 500, 400 }, false } }) {
+    for (Case c : { Case { false, { 320, 310 }, false }, Case { true, { 330, 310 }, true },
+             Case { true, { 500, 400 }, false } }) {
         tip.Activate(c.active);
         rest(c.at);
         EXPECT_EQ(tip.IsWindowVisible() != FALSE, c.shown) << c.at.x;

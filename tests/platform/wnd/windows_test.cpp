@@ -25,7 +25,8 @@ TEST_F(WindowsTest, DestroyingAParentDestroysEachChildOnceParentFirstThenChildre
         EXPECT_FALSE(IsWindow(hwnd));
     }
     auto position = [&](HWND hwnd, UINT message) {
-        return std::find(recorder.log.begin(), recorder.log.end(), test::Noted { hwnd, message, 0, 0 }) - recorder.log.begin();
+        return std::find(recorder.log.begin(), recorder.log.end(), test::Noted { hwnd, message, 0, 0 })
+            - recorder.log.begin();
     };
     EXPECT_LT(position(owned, WM_NCDESTROY), position(parent, WM_DESTROY));
     EXPECT_LT(position(parent, WM_DESTROY), position(a, WM_DESTROY));
@@ -35,7 +36,10 @@ TEST_F(WindowsTest, DestroyingAParentDestroysEachChildOnceParentFirstThenChildre
 }
 
 struct SelfDeleting : CWnd {
-    explicit SelfDeleting(int& deleted) : m_deleted(deleted) { }
+    explicit SelfDeleting(int& deleted)
+        : m_deleted(deleted)
+    {
+    }
     ~SelfDeleting() override { ++m_deleted; }
     void PostNcDestroy() override { delete this; }
     int& m_deleted;
@@ -94,7 +98,8 @@ TEST_F(WindowsTest, SetWindowPosFlagsKeepWhatTheyName)
     };
     for (const Case& c : cases) {
         SetWindowPos(second, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        SetWindowPos(second, HWND_TOP, c.expected.left, c.expected.top, RectWidth(c.expected), RectHeight(c.expected), c.flags);
+        SetWindowPos(
+            second, HWND_TOP, c.expected.left, c.expected.top, RectWidth(c.expected), RectHeight(c.expected), c.flags);
         RECT rc;
         GetWindowRect(second, &rc);
         EXPECT_EQ(rc, c.expected) << c.flags;
@@ -138,7 +143,8 @@ TEST_F(WindowsTest, ChildWindowFromPointAnswersHiddenChildrenAndTheParentItself)
 
 TEST_F(WindowsTest, CoordinatesMapBetweenScreenAndClients)
 {
-    HWND parent = CreateWindowEx(0, "Rec", "t", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 50, 300, 200, nullptr, 0, nullptr);
+    HWND parent
+        = CreateWindowEx(0, "Rec", "t", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 50, 300, 200, nullptr, 0, nullptr);
     HWND child = Child(parent, RECT { 10, 20, 60, 70 });
     POINT pt { 0, 0 };
     ClientToScreen(child, &pt);

@@ -199,7 +199,8 @@ TEST_F(FolderQuestionTest, ANameToReplaceStartsSelectedSoThatTypingReplacesIt)
         int step;
         const char* typed;
         int stepAfter;
-    } cases[] { { 1156, 2, "测试", 3 }, { 1158, 2, "测试", 3 }, { 1157, 2, "TEST.txt", 3 }, { 1159, 2, "山水相片.JPG", 3 } };
+    } cases[] { { 1156, 2, "测试", 3 }, { 1158, 2, "测试", 3 }, { 1157, 2, "TEST.txt", 3 },
+        { 1159, 2, "山水相片.JPG", 3 } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         OpenAt(c.id, c.step);

@@ -34,7 +34,8 @@ TEST_F(ControlPanelTest, TheLicenceChoiceIsReadOnItsPageAndThePageAfter)
         bool accepted; // 我接受 chosen on the licence page first
         int reached;
     };
-    for (const Case& c : { Case { 12, true, 13 }, Case { 12, false, 3 }, Case { 13, true, 14 }, Case { 13, false, 3 } }) {
+    for (const Case& c :
+        { Case { 12, true, 13 }, Case { 12, false, 3 }, Case { 13, true, 14 }, Case { 13, false, 3 } }) {
         SCOPED_TRACE(std::to_string(c.step) + (c.accepted ? " accepted" : ""));
         OpenAt(1422, 12);
         if (c.accepted)
@@ -112,19 +113,13 @@ TEST_F(ControlPanelTest, TheFeatureMenuOpensAtOnePlaceAndOnlyRunFromThisComputer
 TEST_F(ControlPanelTest, AddOrRemoveProgramsWaysBackGoWhereTheirTablesSay)
 {
     Play({
-        { 1422, 4, nullptr, 461, 111, 3, "" },
-        { 1422, 5, "btn_up", 0, 0, 4, "" },
+        { 1422, 4, nullptr, 461, 111, 3, "" }, { 1422, 5, "btn_up", 0, 0, 4, "" },
         { 1422, 6, "btn_open", 0, 0, 5, "" }, // Open before the program is chosen
-        { 1422, 8, nullptr, 579, 141, 5, "" },
-        { 1422, 10, "btn_up", 0, 0, 4, "" },
-        { 1422, 13, "btn_up1", 0, 0, 12, "" },
-        { 1422, 15, "btn_qx2", 0, 0, 3, "" },
-        { 1422, 15, nullptr, 645, 128, 3, "" },
-        { 1424, 2, "btn_delete", 0, 0, 1, "" },
-        { 1424, 4, "btn_up", 0, 0, 3, "" },
-        { 1424, 5, "btn_genxin", 0, 0, 2, "" }, // laid over Cancel
-        { 1424, 6, "btn_up", 0, 0, 4, "" },
-        { 1424, 8, nullptr, 652, 85, 2, "" },
+        { 1422, 8, nullptr, 579, 141, 5, "" }, { 1422, 10, "btn_up", 0, 0, 4, "" },
+        { 1422, 13, "btn_up1", 0, 0, 12, "" }, { 1422, 15, "btn_qx2", 0, 0, 3, "" },
+        { 1422, 15, nullptr, 645, 128, 3, "" }, { 1424, 2, "btn_delete", 0, 0, 1, "" },
+        { 1424, 4, "btn_up", 0, 0, 3, "" }, { 1424, 5, "btn_genxin", 0, 0, 2, "" }, // laid over Cancel
+        { 1424, 6, "btn_up", 0, 0, 4, "" }, { 1424, 8, nullptr, 652, 85, 2, "" },
         { 1424, 9, nullptr, 597, 203, 10, "" }, // on without a way done
     });
 }

@@ -5,7 +5,6 @@
 
 #include "tests/questions/s08/control_panel_fixture.h"
 
-
 namespace {
 
 using namespace controlpanel;
@@ -44,8 +43,8 @@ TEST_F(ControlPanelTest, PowerAndScreenSaverSettingsAreReadWhenTheirButtonIsPres
         { 1473, 9, { 0, 1 }, {}, "btn_ok", 3, "" },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " step " + std::to_string(c.step) + " ticks " + std::to_string(c.ticked.size())
-            + " lists " + std::to_string(c.chosen.size()));
+        SCOPED_TRACE(std::to_string(c.id) + " step " + std::to_string(c.step) + " ticks "
+            + std::to_string(c.ticked.size()) + " lists " + std::to_string(c.chosen.size()));
         OpenAt(c.id, c.step);
         std::vector<CWnd*> controls;
         for (size_t i = 0; ReadControl(i); ++i)
@@ -97,7 +96,8 @@ TEST_F(ControlPanelTest, TheScreenSaverListLeadsOnAtItsOwnEntryOnly)
         int item;
         int reached;
     };
-    for (const Case& c : { Case { 1420, 3, 8, 3 }, Case { 1420, 3, 11, 4 }, Case { 1473, 2, 9, 3 }, Case { 1473, 2, 0, 2 } }) {
+    for (const Case& c :
+        { Case { 1420, 3, 8, 3 }, Case { 1420, 3, 11, 4 }, Case { 1473, 2, 9, 3 }, Case { 1473, 2, 0, 2 } }) {
         SCOPED_TRACE(std::to_string(c.id) + " item " + std::to_string(c.item));
         OpenAt(c.id, c.step);
         Choose(ReadControl(), c.item);
@@ -164,8 +164,7 @@ TEST_F(ControlPanelTest, WhereTheColourListsTestsMeetTheFirstDecides)
         { 1420, 9, nullptr, 503, 236, 5, "" }, // the close box, outside the list too
         { 1420, 9, nullptr, 227, 410, 9, "" }, // inside the narrower box only: nothing
         { 1420, 9, nullptr, 300, 300, 8, "" }, // elsewhere: the list closes
-        { 1420, 10, nullptr, 503, 236, 5, "" },
-        { 1420, 10, nullptr, 300, 300, 8, "" },
+        { 1420, 10, nullptr, 503, 236, 5, "" }, { 1420, 10, nullptr, 300, 300, 8, "" },
         { 1420, 10, nullptr, 150, 480, 10, "" }, // on the colour list itself
     });
 }

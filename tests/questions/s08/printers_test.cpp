@@ -55,15 +55,23 @@ TEST_F(ControlPanelTest, ThePrinterMenuShowsOpenInBoldAndNoMenuOpensBesideThePri
         bool opens;
     };
     const Case cases[] = {
-        { 1289, 1, { 399, 149 }, true }, { 1289, 1, { 398, 170 }, false }, { 1289, 1, { 410, 195 }, false },
-        { 1287, 2, { 367, 200 }, false }, { 1292, 2, { 226, 150 }, false }, { 1292, 1, { 250, 150 }, false },
-        { 1430, 2, { 381, 140 }, false }, { 1430, 2, { 414, 169 }, true },
+        { 1289, 1, { 399, 149 }, true },
+        { 1289, 1, { 398, 170 }, false },
+        { 1289, 1, { 410, 195 }, false },
+        { 1287, 2, { 367, 200 }, false },
+        { 1292, 2, { 226, 150 }, false },
+        { 1292, 1, { 250, 150 }, false },
+        { 1430, 2, { 381, 140 }, false },
+        { 1430, 2, { 414, 169 }, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " at " + std::to_string(c.at.x) + "," + std::to_string(c.at.y));
         OpenAt(c.id, c.step);
         std::string marks;
-        EXPECT_EQ(LookAtMenuOf([&] { RightClick(c.at.x, c.at.y); }, [&] { marks = MarksOf({ 32794, 32788 }); }),
+        EXPECT_EQ(LookAtMenuOf([&] { RightClick(c.at.x, c.at.y); },
+                      [&] {
+                          marks = MarksOf({ 32794, 32788 });
+                      }),
             c.opens);
         if (c.opens) {
             EXPECT_EQ(marks, "32794:d 32788:-");
@@ -147,7 +155,8 @@ TEST_F(ControlPanelTest, TheWizardsCheckBoxesAndOptionButtonsAreReadWhenNextOrOK
         { 1426, 5, { 0, 0 }, "btn_ok", 5, "" },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " step " + std::to_string(c.step) + " clicks " + std::to_string(c.clicked.size()));
+        SCOPED_TRACE(
+            std::to_string(c.id) + " step " + std::to_string(c.step) + " clicks " + std::to_string(c.clicked.size()));
         OpenAt(c.id, c.step);
         std::vector<CWnd*> controls;
         for (size_t i = 0; ReadControl(i); ++i)

@@ -14,7 +14,8 @@ TEST_F(ControlPanelTest, TheSchemeNameMustBeYamhExactlyAndStaysAfterTheWayBack)
         const char* typed; // nullptr: the name left as it starts
         int reached;
     };
-    for (const Case& c : { Case { "yamh", 7 }, Case { " yamh", 5 }, Case { "yamh ", 5 }, Case { "YAMH", 5 }, Case { nullptr, 5 } }) {
+    for (const Case& c :
+        { Case { "yamh", 7 }, Case { " yamh", 5 }, Case { "yamh ", 5 }, Case { "YAMH", 5 }, Case { nullptr, 5 } }) {
         SCOPED_TRACE(c.typed ? c.typed : "(as it starts)");
         OpenAt(1297, 6);
         if (c.typed)
@@ -37,7 +38,8 @@ TEST_F(ControlPanelTest, TheSchemeNameMustBeYamhExactlyAndStaysAfterTheWayBack)
 
 TEST_F(ControlPanelTest, TheSoundListLeadsOnAtTheStartupSoundOnly)
 {
-    for (auto [chosen, reached] : { std::pair { std::vector<int> { 17 }, 4 }, { { 7 }, 4 }, { { 17, 18 }, 5 }, { { 18 }, 5 } }) {
+    for (auto [chosen, reached] :
+        { std::pair { std::vector<int> { 17 }, 4 }, { { 7 }, 4 }, { { 17, 18 }, 5 }, { { 18 }, 5 } }) {
         SCOPED_TRACE(chosen.back());
         OpenAt(1297, 4);
         for (int index : chosen)

@@ -16,8 +16,8 @@ TEST_F(ControlPanelTest, MyComputersMenuLeadsToItsPropertiesOnlyAndOpensOnItsIco
         UINT command; // 0: the menu dismissed
         int reached;
     };
-    for (const Case& c : { Case { { 11, 81 }, 32894, 3 }, Case { { 67, 134 }, 32894, 3 }, Case { { 40, 110 }, 32794, 2 },
-             Case { { 40, 110 }, 0, 2 }, Case { { 68, 110 }, 32894, 2 } }) {
+    for (const Case& c : { Case { { 11, 81 }, 32894, 3 }, Case { { 67, 134 }, 32894, 3 },
+             Case { { 40, 110 }, 32794, 2 }, Case { { 40, 110 }, 0, 2 }, Case { { 68, 110 }, 32894, 2 } }) {
         SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y) + " " + std::to_string(c.command));
         OpenAt(1432, 2);
         c.command ? ChooseCommand(c.command) : DismissMenu();

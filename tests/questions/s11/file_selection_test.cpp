@@ -70,10 +70,7 @@ const ActionCase kActions[] = {
     { 1596, 8, Do::Press, { 582, 230 }, nullptr, 0, 8, "" },
 };
 
-TEST_F(FileSelectionTest, TheLastFileAndTheDeletionTakeShiftWhereTheirQuestionAsksForIt)
-{
-    PlayAll(kActions);
-}
+TEST_F(FileSelectionTest, TheLastFileAndTheDeletionTakeShiftWhereTheirQuestionAsksForIt) { PlayAll(kActions); }
 
 TEST_F(FileSelectionTest, FileDeleteNeedsShiftInOneQuestionOnlyAndClosesTheBarEitherWay)
 {

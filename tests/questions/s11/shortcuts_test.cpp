@@ -109,10 +109,7 @@ const ActionCase kActions[] = {
     { 1561, 10, Do::Press, { 798, 568 }, nullptr, 0, 11, "10.1" },
 };
 
-TEST_F(SecondSeriesTest, TheShortcutStepsTakeTheirBoxesMenusAndButtonsOnOrBackAsTheirDialogsDo)
-{
-    PlayAll(kActions);
-}
+TEST_F(SecondSeriesTest, TheShortcutStepsTakeTheirBoxesMenusAndButtonsOnOrBackAsTheirDialogsDo) { PlayAll(kActions); }
 
 TEST_F(SecondSeriesTest, TheTypedLocationFillsTheFirstPageAtTheKeystrokeThatCompletesItInAnyLatinCase)
 {

@@ -53,10 +53,7 @@ const ActionCase kActions[] = {
     { 1563, 4, Do::RightMenu, { 728, 12 }, nullptr, 33421, 4, "" },
 };
 
-TEST_F(SecondSeriesTest, ThePropertiesStepsTakeTheirBoxesMenusAndButtonsOnOrBackAsTheirDialogsDo)
-{
-    PlayAll(kActions);
-}
+TEST_F(SecondSeriesTest, ThePropertiesStepsTakeTheirBoxesMenusAndButtonsOnOrBackAsTheirDialogsDo) { PlayAll(kActions); }
 
 TEST_F(SecondSeriesTest, TheAdvancedListLeadsOnOnceScrolledToTwoByArrowOrPage)
 {

@@ -36,10 +36,7 @@ const ActionCase kActions[] = {
     { 1594, 1, Do::HotSpot, {}, "btn_qj", 0, 2, "1.1" },
 };
 
-TEST_F(SecondSeriesTest, TheToolbarAndCleanupStepsTakeTheirMenusAndButtonsAsTheirTablesSay)
-{
-    PlayAll(kActions);
-}
+TEST_F(SecondSeriesTest, TheToolbarAndCleanupStepsTakeTheirMenusAndButtonsAsTheirTablesSay) { PlayAll(kActions); }
 
 TEST_F(SecondSeriesTest, TheTextOptionLeadsOnOnlyWhenItsChangeLeavesTheTextToTheRight)
 {

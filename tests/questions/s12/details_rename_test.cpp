@@ -77,7 +77,8 @@ TEST_F(SeriesTest, TypedTextsCountAsTheirStepsRuleSays)
         else
             Click(c.click.x, c.click.y);
         const bool taken = *c.done != '\0';
-        EXPECT_EQ(Step(), taken ? c.step + 1 : c.step) << c.id << " " << (c.typed.empty() ? "-" : c.typed.back().second);
+        EXPECT_EQ(Step(), taken ? c.step + 1 : c.step)
+            << c.id << " " << (c.typed.empty() ? "-" : c.typed.back().second);
         EXPECT_EQ(MethodsDone(), c.done) << c.id << " " << (c.typed.empty() ? "-" : c.typed.back().second);
         Close();
     }
@@ -178,7 +179,8 @@ TEST_F(SeriesTest, AClickOnlyStepTakesItsOwnKindOfClickInItsBoxOnly)
             RightClick(c.at.x, c.at.y);
         else
             DoubleClick(c.at.x, c.at.y);
-        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
+        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step)
+            << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
         Close();
     }
 }

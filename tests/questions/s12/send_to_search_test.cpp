@@ -35,7 +35,8 @@ TEST_F(SeriesTest, ABoxTakesBothOfItsBoundsAndNotOnePixelBeyond)
     for (const Case& c : cases) {
         OpenAt(c.id, c.step);
         Click(c.at.x, c.at.y);
-        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step) << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
+        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step)
+            << c.id << " step " << c.step << " at " << c.at.x << "," << c.at.y;
         Close();
     }
 }
@@ -71,7 +72,8 @@ TEST_F(SeriesTest, AChoosingClickNeedsItsModifierUnlessADemonstrationMakesIt)
     for (const Case& c : cases) {
         OpenAt(c.id, c.step);
         PressAs(c.demo, c.held, c.at.x, c.at.y);
-        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step) << c.id << " step " << c.step << " held " << c.held << " demo " << c.demo;
+        EXPECT_EQ(Step(), c.taken ? c.step + 1 : c.step)
+            << c.id << " step " << c.step << " held " << c.held << " demo " << c.demo;
         const std::string done = c.taken && !c.demo ? std::to_string(c.step) + ".1" : "";
         EXPECT_EQ(MethodsDone(), done) << c.id;
         Close();
@@ -174,13 +176,8 @@ TEST_F(SeriesTest, TheArrangedFoldersMenuShowsItsOrderTickedAndNothingToPaste)
         int marks;
     };
     const Case cases[] = {
-        { 1501, 1, 33187, MF_CHECKED },
-        { 1501, 1, 32822, MF_GRAYED },
-        { 1501, 1, 32774, MF_GRAYED },
-        { 1501, 1, 33184, 0 },
-        { 1502, 2, 33187, MF_CHECKED },
-        { 1506, 1, 32822, MF_GRAYED },
-        { 1506, 1, 33187, 0 },
+        { 1501, 1, 33187, MF_CHECKED }, { 1501, 1, 32822, MF_GRAYED }, { 1501, 1, 32774, MF_GRAYED },
+        { 1501, 1, 33184, 0 }, { 1502, 2, 33187, MF_CHECKED }, { 1506, 1, 32822, MF_GRAYED }, { 1506, 1, 33187, 0 },
         { 1504, 9, 32822, 0 }, // something was cut: paste is there
     };
     for (const Case& c : cases) {

@@ -115,7 +115,8 @@ protected:
             OpenAt(c.id, c.step);
             c.twice ? DoubleClick(c.at.x, c.at.y) : Click(c.at.x, c.at.y);
             Wait(1000); // a single click waits out the double-click time
-            Expect(c.id, c.step, c.reached, c.done, std::string(c.twice ? "double" : "single") + " click at " + Where(c.at));
+            Expect(c.id, c.step, c.reached, c.done,
+                std::string(c.twice ? "double" : "single") + " click at " + Where(c.at));
         }
     }
     void PlayMenus(std::span<const MenuCase> cases)
@@ -149,6 +150,7 @@ protected:
             Expect(c.id, c.step, c.reached, c.done, what);
         }
     }
+
 private:
     static std::string Where(POINT at) { return std::to_string(at.x) + "," + std::to_string(at.y); }
     // Checks where a case of question id shown at step led, then closes the question.

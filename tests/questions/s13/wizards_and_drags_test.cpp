@@ -49,12 +49,9 @@ TEST_F(ControlPanelTwoTest, AScrollBarLeadsOnWhenAMoveEndsAtItsTarget)
 TEST_F(ControlPanelTwoTest, AWizardsNextReadsItsPageAndSendsBackOtherwise)
 {
     const ChoiceCase options[] = {
-        { 1636, 6, {}, "btn_next", 7, "6.1" },
-        { 1636, 6, { { 199, 282 } }, "btn_next", 4, "" },
-        { 1636, 6, { { 199, 282 }, { 199, 252 } }, "btn_next", 7, "6.1" },
-        { 1636, 7, {}, "btn_next", 4, "" },
-        { 1636, 7, { { 199, 312 } }, "btn_next", 4, "" },
-        { 1636, 7, { { 199, 368 } }, "btn_next", 8, "7.1" },
+        { 1636, 6, {}, "btn_next", 7, "6.1" }, { 1636, 6, { { 199, 282 } }, "btn_next", 4, "" },
+        { 1636, 6, { { 199, 282 }, { 199, 252 } }, "btn_next", 7, "6.1" }, { 1636, 7, {}, "btn_next", 4, "" },
+        { 1636, 7, { { 199, 312 } }, "btn_next", 4, "" }, { 1636, 7, { { 199, 368 } }, "btn_next", 8, "7.1" },
         { 1636, 18, {}, "btn_next", 4, "" }, // the name as it starts
     };
     PlayChoices(options);

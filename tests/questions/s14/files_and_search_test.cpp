@@ -83,13 +83,9 @@ TEST_F(AccessoriesTwoTest, FileStepsTakeTheirOwnBoxesAndGoBackFromTheirDialogs)
     };
     PlayClicks(cases);
     Play({
-        { 1554, 5, "btn_ggtb", 0, 0, 6, "5.1" },
-        { 1554, 5, "btn_ok", 0, 0, 2, "" },
-        { 1554, 6, "btn_ok1", 0, 0, 5, "" },
-        { 1554, 7, "btn_ok1", 0, 0, 8, "7.1" },
-        { 1554, 8, "btn_app", 0, 0, 9, "8.1" },
-        { 1554, 8, "btn_qx", 0, 0, 2, "" },
-        { 1558, 4, "btn_qx", 0, 0, 3, "" },
+        { 1554, 5, "btn_ggtb", 0, 0, 6, "5.1" }, { 1554, 5, "btn_ok", 0, 0, 2, "" },
+        { 1554, 6, "btn_ok1", 0, 0, 5, "" }, { 1554, 7, "btn_ok1", 0, 0, 8, "7.1" },
+        { 1554, 8, "btn_app", 0, 0, 9, "8.1" }, { 1554, 8, "btn_qx", 0, 0, 2, "" }, { 1558, 4, "btn_qx", 0, 0, 3, "" },
         { 1558, 5, "btn_ok", 0, 0, 3, "" }, // before a program is chosen
     });
 }
@@ -138,9 +134,7 @@ TEST_F(AccessoriesTwoTest, SearchedPatternsCountWithTheirCaseBySearchOrEnter)
 TEST_F(AccessoriesTwoTest, CtrlClickRenameAndItsConfirmations)
 {
     const KeyCase keys[] = {
-        { 1566, 5, 0, VK_F2, 6, "5.2" },
-        { 1566, 4, 0, VK_F2, 4, "" },
-        { 1566, 6, 0, VK_RETURN, 6, "" }, // the old name
+        { 1566, 5, 0, VK_F2, 6, "5.2" }, { 1566, 4, 0, VK_F2, 4, "" }, { 1566, 6, 0, VK_RETURN, 6, "" }, // the old name
     };
     PlayKeys(keys);
     const MenuCase menus[] = {

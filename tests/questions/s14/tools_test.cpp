@@ -55,7 +55,8 @@ TEST_F(AccessoriesTwoTest, TheProgramsNameIsReadExactlyByOkAndFoldedByEnter)
         const char* typed;
         int reached;
     };
-    for (const Case& c : { Case { "Clipbrd.exe", 3 }, Case { "CLIPBRD.EXE", 3 }, Case { nullptr, 2 }, Case { "clipbrd", 2 } }) {
+    for (const Case& c :
+        { Case { "Clipbrd.exe", 3 }, Case { "CLIPBRD.EXE", 3 }, Case { nullptr, 2 }, Case { "clipbrd", 2 } }) {
         OpenAt(1632, 2);
         if (c.typed)
             Retype(ReadControl(0), c.typed);

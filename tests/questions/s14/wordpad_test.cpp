@@ -42,7 +42,8 @@ TEST_F(AccessoriesTwoTest, DatasheetCellsAreReadByEnterOrByAPressInOrOutsideTheT
         { 13, nullptr, false, { 486, 450 }, 14, "13.1" },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.step) + " " + (c.typed ? c.typed : "unchanged") + (c.enter ? " Enter" : " press"));
+        SCOPED_TRACE(
+            std::to_string(c.step) + " " + (c.typed ? c.typed : "unchanged") + (c.enter ? " Enter" : " press"));
         OpenAt(1517, c.step);
         if (c.typed)
             Retype(ReadControl(0), c.typed);
@@ -133,11 +134,7 @@ TEST_F(AccessoriesTwoTest, ParagraphIndentAndAlignmentAreReadByOk)
         int reached;
     };
     const Case cases[] = {
-        { "0.64cm", 2, 6 },
-        { "0.64 cm", 2, 6 },
-        { "0.64  cm", 2, 4 },
-        { "0.64 CM", 2, 4 },
-        { "0.64 cm", 1, 4 },
+        { "0.64cm", 2, 6 }, { "0.64 cm", 2, 6 }, { "0.64  cm", 2, 4 }, { "0.64 CM", 2, 4 }, { "0.64 cm", 1, 4 },
         { nullptr, 2, 4 }, // still 0.75 cm
     };
     for (const Case& c : cases) {

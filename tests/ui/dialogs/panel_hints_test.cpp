@@ -18,8 +18,8 @@ class PanelHints : public PanelTest {
 protected:
     PanelHints()
     {
-        folder.Write("db/9001.dll",
-            mkcourse::BuildQuestionContainer(enginetest::TestQuestionSource(enginetest::kMenuQuestion)));
+        folder.Write(
+            "db/9001.dll", mkcourse::BuildQuestionContainer(enginetest::TestQuestionSource(enginetest::kMenuQuestion)));
         question = enginetest::CreateTestQuestion(&owner, &owner.player, 1, 38, TRUE, enginetest::kMenuQuestion);
         if (question) {
             question->SetOwnerWnd(&owner);

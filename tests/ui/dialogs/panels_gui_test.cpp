@@ -111,7 +111,8 @@ TEST_F(PanelsOnTheDesktop, AConfirmationAnswersARealClickOnItsOkButton)
 
 TEST_F(PanelsOnTheDesktop, TheSidePanelStandsBesideTheQuestionAndTakesItsCommands)
 {
-    folder.Write("db/9001.dll", mkcourse::BuildQuestionContainer(enginetest::TestQuestionSource(enginetest::kMenuQuestion)));
+    folder.Write(
+        "db/9001.dll", mkcourse::BuildQuestionContainer(enginetest::TestQuestionSource(enginetest::kMenuQuestion)));
     CFrameMgr* question = enginetest::CreateTestQuestion(&owner, &owner.player, 1, 38, TRUE, enginetest::kMenuQuestion);
     ASSERT_NE(question, nullptr);
     question->SetOwnerWnd(&owner);

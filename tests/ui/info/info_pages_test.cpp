@@ -4,9 +4,9 @@
 #include "platform/db/db_connection.h"
 #include "tests/app/studio_fixture.h"
 
-#include "platform/base/local_time.h"
 #include "engine/frame_mgr.h"
 #include "engine/question_factory.h"
+#include "platform/base/local_time.h"
 #include "state/settings.h"
 #include "ui/dialogs/html_popup_dlg.h"
 
@@ -196,7 +196,8 @@ TEST_F(InfoPages, TheAnalysisShowsTheLearnersFiguresAndLeadsToTheStudyReports)
         EXPECT_EQ(page.Count("div.ana_bottom li"), 5);
         EXPECT_NE(text.find("<li>首次学习：2015-04-28</li>"), std::string::npos);
         // The two recorded sessions and the running one, which is the latest study.
-        EXPECT_NE(text.find("<li>最近学习：" + FormatLocalTime(CurrentTime()).substr(0, 10) + "</li>"), std::string::npos)
+        EXPECT_NE(
+            text.find("<li>最近学习：" + FormatLocalTime(CurrentTime()).substr(0, 10) + "</li>"), std::string::npos)
             << text;
         EXPECT_NE(text.find("<li>程序启动：累计3次</li>"), std::string::npos);
         EXPECT_NE(text.find("<li>总学习时长：1小时15分</li>"), std::string::npos);

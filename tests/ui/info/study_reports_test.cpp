@@ -221,11 +221,10 @@ TEST_F(StudyReports, TheProgressReportCountsVideosQuestionsAndPapersByTheLearner
         page.find("<td  width=\"200\">合计</td><td width=\"60\">4</td><td width=\"60\">1</td><td width=\"60\">1</td>"
                   "<td width=\"60\">1</td><td width=\"60\">1</td>"),
         std::string::npos);
-    EXPECT_NE(
-        page.find("<tr class=\"row\" id = \"1001\"><th  align=\"center\" width=\"50\" class=\"state\"><img "
-                  "src=\"img/img_r.png\"  alt = \"已掌握\"></th><td align=\"center\" width=\"50\">1-1"
-                  "</td><td align=\"center\" width=\"100\"><SPAN TITLE=\"关机\">点</SPAN></td><td align=\"left\" "
-                  "width=\"450\"><a class=\"row\" id = \"1001\">关闭&quot;计算机&quot;</a></td></tr>"),
+    EXPECT_NE(page.find("<tr class=\"row\" id = \"1001\"><th  align=\"center\" width=\"50\" class=\"state\"><img "
+                        "src=\"img/img_r.png\"  alt = \"已掌握\"></th><td align=\"center\" width=\"50\">1-1"
+                        "</td><td align=\"center\" width=\"100\"><SPAN TITLE=\"关机\">点</SPAN></td><td align=\"left\" "
+                        "width=\"450\"><a class=\"row\" id = \"1001\">关闭&quot;计算机&quot;</a></td></tr>"),
         std::string::npos);
     EXPECT_NE(
         page.find("id = \"1004\"><th  align=\"center\" width=\"50\" class=\"state\">&nbsp;</th>"), std::string::npos);

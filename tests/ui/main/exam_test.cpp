@@ -347,9 +347,9 @@ TEST_F(SampleCourseExam, TheItemGridShowsTheItemsOpenedFromThePanelInThisSitting
             Click(panel, "#btn_select");
             ASSERT_TRUE(panel.Shows(".select.htm"));
             for (int n = 1; n <= items; ++n) {
-                const char* colour = n == sitting.marked   ? "btn_red_bg"
-                    : n >= 2 && n <= 1 + sitting.next ? "btn_green_bg"
-                                                      : "btn_white_bg";
+                const char* colour = n == sitting.marked ? "btn_red_bg"
+                    : n >= 2 && n <= 1 + sitting.next    ? "btn_green_bg"
+                                                         : "btn_white_bg";
                 EXPECT_EQ(Page(panel).Attribute("li#tm" + std::to_string(n), "class").value_or(""), colour) << n;
             }
             // Opened again from the grid, the marked item is no longer marked.
@@ -403,9 +403,9 @@ TEST_F(SampleRealExam, ItsItemsAreWorkedOneAfterTheOtherOnTheTaskPageAloneItsBut
         SitThePaper(dialog);
         // The materials of every item lie in the answer root, a folder of an earlier attempt replaced by the
         // course's and anything else of the learner's left.
-        for (const char* material : { "xp_1/WinC", "xp_1/WINXP/SHORTCUT1.wps", "word2003_01/word1_A.doc",
-                 "ppt2003_01/小学生文明礼仪.ppt", "excel2003_01/考试.xls", "Internet_01/index.htm",
-                 "Internet_01/banner_04.jpg", "vfor_01/KSTK", "own" })
+        for (const char* material :
+            { "xp_1/WinC", "xp_1/WINXP/SHORTCUT1.wps", "word2003_01/word1_A.doc", "ppt2003_01/小学生文明礼仪.ppt",
+                "excel2003_01/考试.xls", "Internet_01/index.htm", "Internet_01/banner_04.jpg", "vfor_01/KSTK", "own" })
             EXPECT_TRUE(std::filesystem::exists(root + "/" + material)) << material;
         EXPECT_TRUE(std::filesystem::is_empty(root + "/own"));
         // The page is the exam's one set of buttons: the exam panel, whose clock hands the paper in at the

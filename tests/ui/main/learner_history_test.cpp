@@ -104,7 +104,8 @@ protected:
         // The progress report: the paper's last score and time as the analysis has them.
         Click(dialog, "#3_report");
         std::string progress = ReportPage();
-        EXPECT_NE(progress.find("试卷一(模拟)</td><td  align=\"center\" width=\"100\">50分"), std::string::npos) << progress;
+        EXPECT_NE(progress.find("试卷一(模拟)</td><td  align=\"center\" width=\"100\">50分"), std::string::npos)
+            << progress;
     }
 };
 

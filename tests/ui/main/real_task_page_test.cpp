@@ -47,7 +47,6 @@ protected:
         folder.Write("db/1005/SRC/题目.txt", "material");
         folder.Write("db/1005/KEY/答案.txt", "key");
     }
-
 };
 
 TEST_F(RealTaskPage, TheTipsSpeakOfTheOfficeSuiteThisComputerHas)

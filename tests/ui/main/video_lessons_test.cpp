@@ -40,7 +40,6 @@ protected:
     }
     ~VideoLessons() override { SetDesktopOpener(nullptr); }
 
-
     static CVideo& Lesson(CStudioDlg& dialog)
     {
         for (auto& video : dialog.m_pCurKM->m_videos) {
