@@ -39,6 +39,10 @@ run_tree() {
     took "the desktop tests of $dir"
 }
 
+# Every C++ file as .clang-format lays it out, before anything is built.
+git ls-files '*.cpp' '*.h' | xargs -P "$jobs" -n 50 clang-format --dry-run -Werror
+took "checking the format"
+
 run_tree build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Both trees built from nothing and tested take about five hours of one processor's time (each compiles the
 # 643 question classes; the sanitizer tree's tests run at a fraction of full speed): well over an hour and a
