@@ -1,5 +1,6 @@
 #include "ui/main/update_check.h"
 
+#include "data/data_messages.h"
 #include "data/record_database.h"
 #include "platform/base/files.h"
 #include "platform/base/path.h"
@@ -158,23 +159,29 @@ bool UpdateChecker::StartWorker(int (UpdateChecker::*proc)())
 
 void UpdateChecker::Post(UINT message, WPARAM wParam) { ::PostMessage(m_hWnd, message, wParam, 0); }
 
-int UpdateChecker::DownloadUrlToFile(
+UpdateChecker::Download UpdateChecker::DownloadUrlToFile(
     net::InternetSession& session, const CString& url, const CString& path, const net::RequestOptions& options)
 {
     std::unique_ptr<net::UrlRequest> request = url.IsEmpty() ? nullptr : session.OpenUrl(url.str(), options);
     if (!request) {
         std::lock_guard lock(m_sessionMutex);
         m_hInternet.reset();
-        return -1;
+        return Download::kNoAnswer;
     }
-    std::FILE* file = std::fopen(ResolvePath(path.view()).c_str(), "wb");
-    if (!file)
-        return -1;
+    std::string local = ResolvePath(path.view());
+    std::FILE* file = std::fopen(local.c_str(), "wb");
+    if (!file) {
+        WriteLog(("更新检查：版本文件 " + local + " 无法创建。").c_str());
+        return Download::kNotStored;
+    }
     char buffer[kChunk];
     bool written = true;
     while (size_t count = request->Read(buffer, sizeof buffer))
         written = written && std::fwrite(buffer, 1, count, file) == count;
-    return std::fclose(file) == 0 && written ? 0 : -1;
+    if (std::fclose(file) == 0 && written)
+        return Download::kStored;
+    WriteLog(("更新检查：版本文件 " + local + " 没有写完整。").c_str());
+    return Download::kNotStored;
 }
 
 std::optional<std::string> UpdateChecker::FetchSecure(
@@ -223,7 +230,7 @@ int UpdateChecker::VersionCheckThreadProc()
     CString local = ProgramFile("\\update\\version.txt");
     if (!session
         || DownloadUrlToFile(*session, UpdateUrl(path), local, RequestOptionsFor(m_cancel, false, kMaxVersionFileBytes))
-            != 0)
+            != Download::kStored)
         return -1;
     std::optional<int> version = ReadVersionFile(local);
     if (!version)
@@ -242,13 +249,14 @@ int UpdateChecker::AutoUpdateThreadProc()
     EnsureFolder("\\Update");
     CString updaterVersion = ProgramFile("\\update\\AUver.txt");
     CString url = UpdateUrl(kUpdaterVersionPath);
-    if (!session
-        || (DownloadUrlToFile(*session, url, updaterVersion, options) != 0
-            && DownloadUrlToFile(*session, url, updaterVersion, options) != 0)) {
+    Download fetched = Download::kNoAnswer;
+    for (int attempt = 0; session && attempt < 2 && fetched == Download::kNoAnswer; ++attempt)
+        fetched = DownloadUrlToFile(*session, url, updaterVersion, options);
+    if (fetched == Download::kNoAnswer) {
         Post(WM_UPDATE_FAILED, 1);
         return -1;
     }
-    if (!FileExists(ResolvePath(updaterVersion.view()))) {
+    if (fetched == Download::kNotStored || !FileExists(ResolvePath(updaterVersion.view()))) {
         Post(WM_UPDATE_NOTICE, kNoticeFileFailed);
         return 1;
     }
@@ -268,7 +276,12 @@ int UpdateChecker::AutoUpdateThreadProc()
     CString path;
     path.Format("/morvath/update/%s/version.txt", GetModuleId());
     std::optional<int> bank;
-    if (DownloadUrlToFile(*session, UpdateUrl(path), bankVersion, options) == 0)
+    fetched = DownloadUrlToFile(*session, UpdateUrl(path), bankVersion, options);
+    if (fetched == Download::kNotStored) {
+        Post(WM_UPDATE_NOTICE, kNoticeBankFileFailed);
+        return 1;
+    }
+    if (fetched == Download::kStored)
         bank = ReadVersionFile(bankVersion);
     if (!bank) {
         Post(WM_UPDATE_FAILED, 4);
@@ -374,6 +387,12 @@ LRESULT CStudioDlg::OnUpdateFailed(WPARAM wParam, LPARAM)
 
 LRESULT CStudioDlg::OnUpdateNotice(WPARAM wParam, LPARAM)
 {
-    AfxMessageBox(wParam == kNoticeNewerVersion ? kNewerVersion : PageFile::kFileCreateFailed);
+    if (wParam == kNoticeNewerVersion) {
+        AfxMessageBox(kNewerVersion);
+        return 0;
+    }
+    // The file the learner's machine could not take, named where it lies.
+    const char* file = wParam == kNoticeBankFileFailed ? "\\update\\version.txt" : "\\update\\AUver.txt";
+    AfxMessageBox(PageCreateFailedMessage(PageFile::kFileCreateFailed, "版本文件", ProgramFile(file).str()).c_str());
     return 0;
 }

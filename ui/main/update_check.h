@@ -40,7 +40,8 @@ constexpr UINT WM_UPDATE_NOTICE = WM_USER + 102; // wParam: an UpdateNotice the 
 
 enum UpdateNotice : WPARAM {
     kNoticeNewerVersion = 0, // the start-up check found a newer question bank
-    kNoticeFileFailed = 1, // the updater's version file could not be opened
+    kNoticeFileFailed = 1, // the updater's version file (update\\AUver.txt) could not be written or opened
+    kNoticeBankFileFailed = 2, // the question bank's version file (update\\version.txt) could not be written
 };
 
 class UpdateChecker {
@@ -72,9 +73,12 @@ public:
 private:
     bool StartWorker(int (UpdateChecker::*proc)());
     std::shared_ptr<net::InternetSession> Session();
-    // 0 when the whole response body is stored in the file, -1 otherwise. A URL that cannot be opened
-    // closes the window's session: the next update command opens a new one.
-    int DownloadUrlToFile(
+    // kStored when the whole response body is stored in the file; kNoAnswer when the URL cannot be opened
+    // (which closes the window's session: the next update command opens a new one); kNotStored when the
+    // answer came but the file could not be created or written whole (a folder that takes no files, a full
+    // disk), which is the learner's machine's fault, not the network's.
+    enum class Download { kStored, kNoAnswer, kNotStored };
+    Download DownloadUrlToFile(
         net::InternetSession& session, const CString& url, const CString& path, const net::RequestOptions& options);
     // The bytes of a response over HTTPS, at most maxBytes; nothing when it cannot be fetched whole.
     std::optional<std::string> FetchSecure(net::InternetSession& session, const CString& url, size_t maxBytes);

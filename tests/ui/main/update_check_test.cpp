@@ -227,6 +227,36 @@ TEST_F(UpdateCheck, ASecondClickWhileTheCommandRunsStartsNothing)
     EXPECT_EQ(std::count(paths.begin(), paths.end(), std::string(kUpdaterVersionPath)), 1);
 }
 
+// A version file the learner's machine cannot take (here a folder stands in its place, which no write
+// gets past) is told as that, naming the file, and not as a network failure.
+TEST_F(UpdateCheck, AVersionFileThatCannotBeWrittenIsToldByItsPath)
+{
+    server.Serve(kUpdaterVersionPath, { .body = "20150422" });
+    server.Serve(BankPath(), { .body = kInstalledBank });
+    WriteCourseFor(server.Url());
+    for (const char* file : { "AUver.txt", "version.txt" }) {
+        SCOPED_TRACE(file);
+        std::filesystem::path blocked = std::filesystem::path(folder.path()) / "Update" / file;
+        std::filesystem::remove(blocked); // the start-up check of an earlier case wrote it
+        std::filesystem::create_directories(blocked);
+        size_t boxesBefore = MessageBoxTexts().size();
+        std::vector<std::string> popUps;
+        Run([&](CStudioDlg& dialog) {
+            WaitForWorker(dialog);
+            ClickUpdate(dialog);
+            WaitForWorker(dialog);
+            popUps = PopUps();
+        });
+        std::vector<std::string> boxes = MessageBoxTexts();
+        boxes.erase(boxes.begin(), boxes.begin() + long(boxesBefore));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].rfind("文件创建失败!", 0), 0u) << boxes[0];
+        EXPECT_NE(boxes[0].find(blocked.string()), std::string::npos) << boxes[0];
+        EXPECT_EQ(popUps, std::vector<std::string> {});
+        std::filesystem::remove(blocked);
+    }
+}
+
 // An updater is taken only with the course publisher's signature, checked against the key the program
 // carries; a program built without a publisher key takes none.
 TEST(UpdaterSignature, OnlyThePublishersSignatureOfTheVeryUpdaterIsTaken)
