@@ -87,6 +87,8 @@ void TellUnwritableFile(const std::string& path)
 
 void NoteFileWritten(const std::string& path) { g_told.erase("write:" + path); }
 
+bool FirstWriteFailureOf(const std::string& path) { return g_told.insert("write:" + path).second; }
+
 void ForgetToldFailures()
 {
     g_told.clear();

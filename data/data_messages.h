@@ -20,6 +20,9 @@ void TellUnreadableFile(const std::string& path);
 void TellUnwritableFile(const std::string& path);
 // A file was written: a later failure of it is told again.
 void NoteFileWritten(const std::string& path);
+// For writers that tell their own message (the pages): true at a file's first write failure since it was
+// last written, when the learner is to be told; false while the failure goes on (the log only).
+bool FirstWriteFailureOf(const std::string& path);
 
 // Gathers the write failures told while it lives (a save of several files and tables) into one message,
 // shown at its end. Batches nest: the outermost one shows.

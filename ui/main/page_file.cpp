@@ -70,13 +70,17 @@ bool PageFile::Close()
     written = std::fclose(m_file) == 0 && written;
     m_file = nullptr;
     std::string page = ResolvePath(m_path.view());
-    if (written && std::rename(m_temporary.c_str(), page.c_str()) == 0)
+    if (written && std::rename(m_temporary.c_str(), page.c_str()) == 0) {
+        NoteFileWritten(page);
         return true;
+    }
     std::remove(m_temporary.c_str());
     CString text;
     text.Format(kWriteFailed, page.c_str());
     WriteLog(text);
-    AfxMessageBox(text);
+    // A full disk fails every page the learner opens: each page is told once, until it is written again.
+    if (FirstWriteFailureOf(page))
+        AfxMessageBox(text);
     return false;
 }
 

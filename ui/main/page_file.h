@@ -7,7 +7,8 @@
 //
 // The page is written beside its place under a temporary name and takes the place only when all of it
 // was written: a write that fails half way (a full disk) leaves the previous page as it was, tells the
-// learner which file could not be written (kWriteFailed), and shows nothing.
+// learner which file could not be written (kWriteFailed; once, until that page is written again, so that a
+// full disk does not ask at every page), and shows nothing.
 //
 // Lines are formatted without a length limit. Every text from the catalogue or the learner goes through
 // HtmlEscape where it lands in markup.

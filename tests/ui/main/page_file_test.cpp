@@ -112,8 +112,8 @@ TEST_F(PageFileTest, ALearnerFolderThatCannotTakeFilesGivesTheWritersMessageAndK
 }
 
 // A disk that fills while a page is written (a file-size limit stands for it): the learner is told which
-// file could not be written, the page shown stays, the stored page keeps its bytes, and nothing is left
-// beside it. Bytes a writer puts through the stream of its own are checked as well.
+// file could not be written, once until it is written again, the page shown stays, the stored page keeps its
+// bytes, and nothing is left beside it. Bytes a writer puts through the stream of its own are checked as well.
 TEST_F(PageFileTest, APageThatCannotBeWrittenWholeIsToldByNameAndTheShownPageStays)
 {
     WriteNotice("第一页");
@@ -127,21 +127,26 @@ TEST_F(PageFileTest, APageThatCannotBeWrittenWholeIsToldByNameAndTheShownPageSta
         { "lines", [](PageFile& page) { page.Line("<p>%s</p>", std::string(4096, 'x').c_str()); } },
         { "the stream", [](PageFile& page) { std::fputs(std::string(4096, 'y').c_str(), page.Stream()); } },
     };
+    CString told;
+    told.Format(PageFile::kWriteFailed, path.c_str());
+    auto failOnce = [&](const std::function<void(PageFile&)>& write) {
+        FileSizeLimit limit(1024);
+        PageFile page(".exit.htm");
+        ASSERT_TRUE(page.Open());
+        write(page);
+        page.Show(dialog);
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         size_t before = host.MessageBoxes().size();
-        {
-            FileSizeLimit limit(1024);
-            PageFile page(".exit.htm");
-            ASSERT_TRUE(page.Open());
-            c.write(page);
-            page.Show(dialog);
-        }
+        failOnce(c.write);
         host.Pump();
-        ASSERT_EQ(host.MessageBoxes().size(), before + 1);
-        CString told;
-        told.Format(PageFile::kWriteFailed, path.c_str());
-        EXPECT_EQ(host.MessageBoxes().back().text, told);
+        // The second failure of the same page goes to the log only.
+        bool first = &c == &cases[0];
+        ASSERT_EQ(host.MessageBoxes().size(), before + (first ? 1 : 0));
+        if (first) {
+            EXPECT_EQ(host.MessageBoxes().back().text, told);
+        }
         EXPECT_EQ(dialog.m_strCurrentUrl, shown);
         EXPECT_EQ(Page().Text("#text"), "第一页");
         EXPECT_EQ(folder.Read("resource/.exit.htm"), stored);
@@ -149,9 +154,14 @@ TEST_F(PageFileTest, APageThatCannotBeWrittenWholeIsToldByNameAndTheShownPageSta
                       std::filesystem::directory_iterator(folder / "resource"), std::filesystem::directory_iterator()),
             1);
     }
-    // With room again the page is written and shown.
+    // With room again the page is written and shown, and its next failure is told again.
     WriteNotice("第二页");
     EXPECT_EQ(Page().Text("#text"), "第二页");
+    size_t before = host.MessageBoxes().size();
+    failOnce(cases[0].write);
+    host.Pump();
+    ASSERT_EQ(host.MessageBoxes().size(), before + 1);
+    EXPECT_EQ(host.MessageBoxes().back().text, told);
 }
 
 // A learner folder that is read-only to the learner: the page cannot be created, the writer's own message
