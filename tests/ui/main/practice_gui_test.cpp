@@ -25,6 +25,7 @@
 #include "state/settings.h"
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/question_source.h"
+#include "tools/mkvideo/wmv_writer.h"
 #include "ui/dialogs/html_popup_dlg.h"
 #include "ui/main/studio_dlg.h"
 
@@ -419,19 +420,23 @@ TEST_F(RealExamOnTheDesktop, TheSamplePaperOfRealFilesIsSatOnItsPageAndEveryTask
 }
 
 // A video lesson of a real-file question: the learner opens the question, starts its video and pauses it
-// half-way; the picture plays in the top-left 800 x 600 of the 802 x 680 window above the page's buttons.
+// under way; the picture plays in the top-left 800 x 600 of the 802 x 680 window above the page's buttons.
+// The lesson lasts half a minute, so that on a loaded machine the pause still comes long before its end
+// (whose message box would hold the test).
 TEST_F(PracticeOnTheDesktop, AVideoLessonPlaysInThePlayerAboveItsButtons)
 {
     constexpr const char kLesson[] = "<type:tm><tmid:1005><leix:4><kmid:7><zjid:2><zsdid:1><diff:1><disabled:1>"
                                      "<jifen:1><zsddesc:新建文件><tmdesc:新建一个文件夹。>\n"
-                                     "<type:video><kmid:7><zjid:2><filename:1005.wmv><length:3><jifen:1>"
+                                     "<type:video><kmid:7><zjid:2><filename:1005.wmv><length:30><jifen:1>"
                                      "<desc:新建文件夹>\n";
     FreeCourseRecords();
     ASSERT_TRUE(
         mkcourse::WriteFileBytes(folder / "db/main.dll", mkcourse::EncipherText(std::string(kCatalogue) + kLesson)));
     Globals::LoadKMFromXML();
     std::filesystem::create_directories(folder / "video");
-    std::filesystem::copy_file(std::string(STUDIO_PROGRAM_FOLDER) + "/video/1005.wmv", folder / "video/1005.wmv");
+    constexpr int kLessonSeconds = 30;
+    std::string error;
+    ASSERT_TRUE(mkvideo::WriteTestWmv(folder / "video/1005.wmv", { .frames = kLessonSeconds * 10 }, error)) << error;
     UseGtkVideoOutput();
 
     ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
@@ -460,8 +465,7 @@ TEST_F(PracticeOnTheDesktop, AVideoLessonPlaysInThePlayerAboveItsButtons)
         return GetBValue(shown) > 0x90 && GetRValue(shown) < 0x50;
     };
     ASSERT_TRUE(WaitUntil([&] { return lessonBlue({ 20, 20 }) && lessonBlue({ 780, 580 }); }));
-    // Paused half a second in, not after a fixed wait: on a loaded machine a wait may outlast the three-second
-    // lesson, whose end then holds the test in its message box.
+    // Paused half a second in, not after a fixed wait.
     auto played = [&] {
         std::int64_t at = 0;
         return dialog.m_pGraph->GetCurrentPosition(&at) == media::kOk && at >= 5000000;
@@ -472,7 +476,7 @@ TEST_F(PracticeOnTheDesktop, AVideoLessonPlaysInThePlayerAboveItsButtons)
     std::int64_t position = 0;
     ASSERT_EQ(dialog.m_pGraph->GetCurrentPosition(&position), media::kOk);
     EXPECT_GT(position, 0);
-    EXPECT_LT(position, 30000000);
+    EXPECT_LT(position, std::int64_t(kLessonSeconds) * 10000000);
     Screenshot("video-player", window);
 
     ClickElement(dialog, "btn_return");
