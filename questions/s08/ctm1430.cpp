@@ -6,7 +6,7 @@
 namespace {
 
 // The printer's properties, and the further box of its Advanced page.
-const DialogFoot kPropertiesFoot { .ok = { 298, 512, "btn_ok" },
+const DialogFoot kPrinterFoot { .ok = { 298, 512, "btn_ok" },
     .cancel = { 379, 512, "btn_qx" },
     .apply = { 460, 512, "btn_app" },
     .close = Xy(516, 537, 121, 141) };
@@ -34,22 +34,22 @@ public:
             break;
         case 3:
             Rules(frame, n,
-                WithoutApply(kPropertiesFoot).Rows(ClickOn(Blinking({ 195, 153, "btn_duankou" }), MethodNext(1)), 2));
+                WithoutApply(kPrinterFoot).Rows(ClickOn(Blinking({ 195, 153, "btn_duankou" }), MethodNext(1)), 2));
             break;
         case 4: // the Ports page
-            Rules(frame, n, WithoutApply(kPropertiesFoot).Rows(PressIn(Xy(119, 244, 306, 318), MethodNext(1)), 2));
+            Rules(frame, n, WithoutApply(kPrinterFoot).Rows(PressIn(Xy(119, 244, 306, 318), MethodNext(1)), 2));
             break;
         case 5:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 244, 153, "btn_gaoji" }), MethodNext(1)), kPropertiesFoot.Ok(ShowStep(2)),
-                    kPropertiesFoot.Cancel(ShowStep(2)), kPropertiesFoot.Apply(ShowStep(2)),
+                    ClickOn(Blinking({ 244, 153, "btn_gaoji" }), MethodNext(1)), kPrinterFoot.Ok(ShowStep(2)),
+                    kPrinterFoot.Cancel(ShowStep(2)), kPrinterFoot.Apply(ShowStep(2)),
                     PressIn(Xy(516, 537, 121, 305), ShowStep(2)), // the close box and the strip below it
                     PressIn(Xy(121, 451, 289, 304), ShowStep(4)), // the port chosen before
                 });
             break;
         case 6: // the Advanced page
-            Rules(frame, n, kPropertiesFoot.Rows(ClickOn(Blinking({ 260, 469, "btn_print" }), MethodNext(1)), 2));
+            Rules(frame, n, kPrinterFoot.Rows(ClickOn(Blinking({ 260, 469, "btn_print" }), MethodNext(1)), 2));
             break;
         case 7: // the further box
             Rules(frame, n, kFurtherFoot.Rows(PressIn(Xy(120, 297, 262, 274), MethodNext(1)), 6));
@@ -76,10 +76,10 @@ public:
         case 10:
             Rules(frame, n,
                 {
-                    kPropertiesFoot.BlinkingOk(MethodNext(1)),
-                    kPropertiesFoot.Apply(MethodNext(1)),
-                    kPropertiesFoot.Cancel(ShowStep(2)),
-                    kPropertiesFoot.Close(ShowStep(2)),
+                    kPrinterFoot.BlinkingOk(MethodNext(1)),
+                    kPrinterFoot.Apply(MethodNext(1)),
+                    kPrinterFoot.Cancel(ShowStep(2)),
+                    kPrinterFoot.Close(ShowStep(2)),
                 });
             break;
         }
