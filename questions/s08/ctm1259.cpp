@@ -27,12 +27,10 @@ protected:
     {
         switch (n) {
         case 2:
-            Rules(frame, n,
-                WithoutApply(kDisplayFoot).Rows(ClickOn(Blinking({ 280, 151, "btn_waiguan" }), MethodNext(1)), 1));
+            Rules(frame, n, kDisplayFoot.Rows(ClickOn(Blinking({ 280, 151, "btn_waiguan" }), MethodNext(1)), 1));
             break;
         case 3:
-            Rules(frame, n,
-                WithoutApply(kDisplayFoot).Rows(ClickOn(Blinking({ 388, 441, "btn_xiaoguo" }), MethodNext(1)), 1));
+            Rules(frame, n, kDisplayFoot.Rows(ClickOn(Blinking({ 388, 441, "btn_xiaoguo" }), MethodNext(1)), 1));
             break;
         case 4: // the box alone ticks the option
             Rules(frame, n,

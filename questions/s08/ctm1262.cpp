@@ -25,17 +25,16 @@ public:
             Rules(frame, n, { DoubleClickIn(Xy(378, 418, 340, 391), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n,
-                WithoutApply(kDisplayFoot).Rows(ClickOn(Blinking({ 257, 124, "btn_waiguan" }), MethodNext(1)), 1));
+            Rules(frame, n, kDisplayFoot.Rows(ClickOn(Blinking({ 257, 124, "btn_waiguan" }), MethodNext(1)), 1));
             break;
         case 3: {
             CComboBox_Ex* scheme
                 = Combo(frame, { 90, 397, 286, 486 }, { .items = { "橄榄绿", "默认(蓝)", "银色" }, .selected = 1 });
-            Rules(frame, n, WithoutApply(kDisplayFoot).Rows(SelectionTo(scheme, 0, MethodNext(1)), 1));
+            Rules(frame, n, kDisplayFoot.Rows(SelectionTo(scheme, 0, MethodNext(1)), 1));
             break;
         }
         case 4:
-            Rules(frame, n, kDisplayFoot.Rows(ClickOn(Blinking({ 365, 441, "btn_gaoji" }), MethodNext(1)), 1));
+            Rules(frame, n, kDisplayFoot.RowsWithApply(ClickOn(Blinking({ 365, 441, "btn_gaoji" }), MethodNext(1)), 1));
             break;
         case 5: {
             CComboBox_Ex* item = Combo(frame, { 208, 373, 404, 492 },
@@ -61,7 +60,7 @@ public:
                     { kAdvancedFoot.BlinkingOk(MethodNext(1)), PressIn(kColourButton, ShowStep(7)) }, 4, false));
             break;
         case 9:
-            Rules(frame, n, kDisplayFoot.Rows(kDisplayFoot.BlinkingOk(MethodNext(1)), 1, false));
+            Rules(frame, n, kDisplayFoot.RowsWithApply(kDisplayFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         }
     }

@@ -24,8 +24,7 @@ public:
             Rules(frame, n, { OpenRegionalOptions(Xy(366, 427, 192, 252)) });
             break;
         case 2:
-            Rules(frame, n,
-                WithoutApply(kRegionalFoot).Rows(ClickOn(Blinking({ 312, 167, "btn_zdy" }), MethodNext(1)), 1));
+            Rules(frame, n, kRegionalFoot.Rows(ClickOn(Blinking({ 312, 167, "btn_zdy" }), MethodNext(1)), 1));
             break;
         case 3:
             Rules(frame, n, kCustomizeFoot.Rows(ClickOn(Blinking({ 158, 138, "btn_time" }), MethodNext(1)), 2));
@@ -48,11 +47,11 @@ public:
             break;
         }
         case 5:
-            Rules(frame, n, kRegionalFoot.Rows(ClickOn(Blinking({ 141, 66, "btn_gaoji" }), MethodNext(1)), 1));
+            Rules(frame, n, kRegionalFoot.RowsWithApply(ClickOn(Blinking({ 141, 66, "btn_gaoji" }), MethodNext(1)), 1));
             break;
         case 6: {
             CButtonEx* option = CheckBox(frame, { 57, 392, 67, 402 }, { .checked = false });
-            Rules(frame, n, kRegionalFoot.Rows(ClickLeavingChecked(option, MethodNext(1)), 1));
+            Rules(frame, n, kRegionalFoot.RowsWithApply(ClickLeavingChecked(option, MethodNext(1)), 1));
             break;
         }
         case 7:

@@ -24,7 +24,8 @@ public:
             Rules(frame, n, CustomizeOnRegionalOptions(std::nullopt));
             break;
         case 3:
-            Rules(frame, n, kCustomizeFoot.Rows(ClickOn(Blinking({ 229, 153, "btn_time" }), MethodNext(1)), 2));
+            Rules(
+                frame, n, kCustomizeFoot.RowsWithApply(ClickOn(Blinking({ 229, 153, "btn_time" }), MethodNext(1)), 2));
             break;
         case 4: {
             CComboBox_Ex* format = Combo(frame, { 186, 350, 427, 470 },

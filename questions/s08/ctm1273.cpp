@@ -33,7 +33,8 @@ public:
             Rules(frame, n, CustomizeOnRegionalOptions(Xy(423, 444, 63, 83)));
             break;
         case 3:
-            Rules(frame, n, kCustomizeFoot.Rows(ClickOn(Blinking({ 134, 153, "btn_money" }), MethodNext(1)), 2));
+            Rules(
+                frame, n, kCustomizeFoot.RowsWithApply(ClickOn(Blinking({ 134, 153, "btn_money" }), MethodNext(1)), 2));
             break;
         case 4: {
             CComboBox_Ex* symbol

@@ -27,18 +27,18 @@ public:
             rows = { DoubleClickIn(Xy(551, 611, 300, 357), MethodNext(1)) };
             break;
         case 2: // the Sounds tab; this page has no Apply
-            rows = WithoutApply(kFoot).Rows(ClickOn(Blinking({ 207, 83, "btn_sound" }), MethodNext(1)), 1);
+            rows = kFoot.Rows(ClickOn(Blinking({ 207, 83, "btn_sound" }), MethodNext(1)), 1);
             break;
         case 3: // a program event
-            rows = kFoot.Rows(PressIn(Xy(89, 163, 313, 326), MethodNext(1)), 1);
+            rows = kFoot.RowsWithApply(PressIn(Xy(89, 163, 313, 326), MethodNext(1)), 1);
             break;
         case 4: {
             CComboBox_Ex* sound = Combo(frame, { 47, 396, 256, 540 }, { .items = kSounds, .selected = 0 });
-            rows = kFoot.Rows(SelectionTo(sound, 18, MethodNext(1)), 1); // Windows XP 启动.wav
+            rows = kFoot.RowsWithApply(SelectionTo(sound, 18, MethodNext(1)), 1); // Windows XP 启动.wav
             break;
         }
         case 5: // Save As
-            rows = kFoot.Rows(ClickOn(Blinking({ 189, 195, "btn_besides" }), MethodNext(1)), 1);
+            rows = kFoot.RowsWithApply(ClickOn(Blinking({ 189, 195, "btn_besides" }), MethodNext(1)), 1);
             break;
         case 6: {
             CEditEx* name = Edit(frame, { 55, 149, 377, 166 }, { .text = "无声" });

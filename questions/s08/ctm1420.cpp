@@ -30,16 +30,15 @@ public:
             Rules(frame, n, { PressIn(Xy(227, 298, 437, 470), MethodNext(1)) });
             break;
         case 2:
-            Rules(
-                frame, n, WithoutApply(kPageFoot).Rows(ClickOn(Blinking({ 151, 95, "btn_pingmu" }), MethodNext(1)), 1));
+            Rules(frame, n, kPageFoot.Rows(ClickOn(Blinking({ 151, 95, "btn_pingmu" }), MethodNext(1)), 1));
             break;
         case 3: {
             CComboBox_Ex* saver = Combo(frame, { 77, 317, 250, 436 }, { .items = kScreenSavers, .selected = 1 });
-            Rules(frame, n, WithoutApply(kPageFoot).Rows(SelectionTo(saver, 11, MethodNext(1)), 1)); // 字幕
+            Rules(frame, n, kPageFoot.Rows(SelectionTo(saver, 11, MethodNext(1)), 1)); // 字幕
             break;
         }
         case 4:
-            Rules(frame, n, kPageFoot.Rows(ClickOn(Blinking({ 256, 315, "btn_set" }), MethodNext(1)), 1));
+            Rules(frame, n, kPageFoot.RowsWithApply(ClickOn(Blinking({ 256, 315, "btn_set" }), MethodNext(1)), 1));
             break;
         case 5: { // the settings
             CEditEx* text = Edit(frame, { 139, 222, 383, 236 }, { .text = "在此输入一些文字。" });

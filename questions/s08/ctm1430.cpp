@@ -33,11 +33,10 @@ public:
                 });
             break;
         case 3:
-            Rules(frame, n,
-                WithoutApply(kPrinterFoot).Rows(ClickOn(Blinking({ 195, 153, "btn_duankou" }), MethodNext(1)), 2));
+            Rules(frame, n, kPrinterFoot.Rows(ClickOn(Blinking({ 195, 153, "btn_duankou" }), MethodNext(1)), 2));
             break;
         case 4: // the Ports page
-            Rules(frame, n, WithoutApply(kPrinterFoot).Rows(PressIn(Xy(119, 244, 306, 318), MethodNext(1)), 2));
+            Rules(frame, n, kPrinterFoot.Rows(PressIn(Xy(119, 244, 306, 318), MethodNext(1)), 2));
             break;
         case 5:
             Rules(frame, n,
@@ -49,7 +48,7 @@ public:
                 });
             break;
         case 6: // the Advanced page
-            Rules(frame, n, kPrinterFoot.Rows(ClickOn(Blinking({ 260, 469, "btn_print" }), MethodNext(1)), 2));
+            Rules(frame, n, kPrinterFoot.RowsWithApply(ClickOn(Blinking({ 260, 469, "btn_print" }), MethodNext(1)), 2));
             break;
         case 7: // the further box
             Rules(frame, n, kFurtherFoot.Rows(PressIn(Xy(120, 297, 262, 274), MethodNext(1)), 6));

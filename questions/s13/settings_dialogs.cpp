@@ -3,7 +3,7 @@
 std::vector<Rule> GoingBack(DialogFoot foot, std::optional<Box> close, int back, std::vector<Rule> rows)
 {
     foot.close = close;
-    return foot.Rows(std::move(rows), back);
+    return foot.RowsWithApply(std::move(rows), back);
 }
 
 std::vector<Rule> Confirming(const DialogFoot& foot, std::optional<Box> close, int back)

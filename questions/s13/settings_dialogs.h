@@ -8,6 +8,13 @@
 #include <optional>
 #include <vector>
 
+// The foot without its Apply button, for the pages that show none yet.
+constexpr DialogFoot WithoutApply(DialogFoot foot)
+{
+    foot.apply = {};
+    return foot;
+}
+
 // rows (the step's way on and any others), then the foot's OK, Cancel and Apply (where it has one) and the
 // dialog's close box (where given), each going back to step back without a method.
 std::vector<Rule> GoingBack(DialogFoot foot, std::optional<Box> close, int back, std::vector<Rule> rows);
