@@ -47,6 +47,9 @@ BOOL BeginDemoReplay(CWnd* mainWnd);
 // differently), the new question is moved to the step the learner was on when toLearnersStep says so and
 // that step is past the first, and the replay begins on mainWnd. FALSE, with the demonstration mode
 // cleared, when there is no question before or after the rebuild or the replay cannot start.
+// Not a member of the question: the rebuild deletes the question the call starts from and makes the one
+// the replay plays, so no question object lives through the whole call; the stop touches no question at
+// all, only the demonstration mode.
 BOOL DemonstrateFromHere(CWnd* mainWnd, bool toLearnersStep, const std::function<void()>& rebuild);
 // Ends a running demonstration (it stops after its current command); false when none ran.
 bool StopDemonstration();

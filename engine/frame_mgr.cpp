@@ -18,7 +18,6 @@
 #include "engine/rec_event.h"
 #include "engine/rule_book.h"
 #include "engine/step_file.h"
-#include "engine/step_hints.h"
 #include "engine/step_menu.h"
 #include "platform/base/files.h"
 #include "platform/wnd/cwinapp.h"
@@ -26,7 +25,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <unordered_map>
 
 CFrame* g_pCurFrame = nullptr;
 CFont* g_pSimFont = nullptr;
@@ -87,7 +85,6 @@ CFrameMgr::~CFrameMgr()
         g_pCurFrame = nullptr;
     if (g_pCurQuestion == this)
         g_pCurQuestion = nullptr;
-    SetPlayer(*this, nullptr);
 }
 
 void CFrameMgr::BuildStep(int) { }
@@ -237,8 +234,8 @@ void CFrameMgr::FitOwnerAround(CFrame* frame)
         owner->SetWindowPos(
             HWND_TOP, 0, 0, size.cx + 2, size.cy + (band ? kTitleBand : kNoBand), SWP_NOMOVE | SWP_SHOWWINDOW);
     g_pCurFrame = frame;
-    if (QuestionPlayer* player = PlayerOf(*this))
-        player->OnStepFitted();
+    if (m_pPlayer)
+        m_pPlayer->OnStepFitted();
     frame->SetWindowPos(
         static_cast<const CWnd*>(nullptr), 0, band ? kStepTopWithBand : 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
@@ -255,8 +252,7 @@ void CFrameMgr::MarkRecord(int n)
                 allDone = allDone && line->m_bDone;
         m_pRecord->m_result = allDone ? 2 : 1;
         m_pRecord->m_bChanged = 1;
-        const QuestionPlayer* player = PlayerOf(*this);
-        switch (player ? player->ListMode() : 0) {
+        switch (m_pPlayer ? m_pPlayer->ListMode() : 0) {
         case kListUnitStudy:
             m_pRecord->m_status = 1;
             break;
@@ -295,8 +291,8 @@ void CFrameMgr::FinishQuestion()
     if (frame->m_pFinishDlg && (!m_bExam || demo))
         frame->m_pFinishDlg->ShowWindow(SW_SHOW);
     if (!demo && !m_bExam) {
-        if (QuestionPlayer* player = PlayerOf(*this))
-            player->OnQuestionFinished();
+        if (m_pPlayer)
+            m_pPlayer->OnQuestionFinished();
     } else {
         g_bDemoMode = 0;
     }
@@ -357,6 +353,32 @@ void CFrameMgr::LayoutCurrentStep()
 {
     if (CFrame* frame = StepFrame(m_nCurStep))
         frame->LayoutChildren();
+}
+
+// The step hints, as the practice page, the practice side panel and the exam panel turn them on and off:
+// they differ only in what they keep as the state and which page they write afterwards.
+
+bool CFrameMgr::TurnStepHintsOn()
+{
+    if (!StepFrame(m_nCurStep) || m_nCurStep >= int(m_steps.size()))
+        return false;
+    m_bAutoHint = TRUE;
+    ShowCurrentHint();
+    return true;
+}
+
+void CFrameMgr::TurnStepHintsOff()
+{
+    m_bAutoHint = FALSE;
+    if (CFrame* frame = StepFrame(m_nCurStep))
+        frame->m_bHintShown = FALSE;
+    HideCurrentHint();
+}
+
+bool CFrameMgr::StepHintShown() const
+{
+    const CFrame* frame = StepFrame(m_nCurStep);
+    return frame && frame->m_bHintShown;
 }
 
 // Recording a method.
@@ -574,32 +596,11 @@ BOOL GetSimCursorPos(POINT* pt)
 
 namespace {
 bool g_stepTimerRunning { false };
-
-// The player each living question was handed when it was made.
-std::unordered_map<const CFrameMgr*, QuestionPlayer*>& Players()
-{
-    static std::unordered_map<const CFrameMgr*, QuestionPlayer*> players;
-    return players;
-}
 } // namespace
-
-void SetPlayer(CFrameMgr& question, QuestionPlayer* player)
-{
-    if (player)
-        Players()[&question] = player;
-    else
-        Players().erase(&question);
-}
-
-QuestionPlayer* PlayerOf(const CFrameMgr& question)
-{
-    auto found = Players().find(&question);
-    return found == Players().end() ? nullptr : found->second;
-}
 
 int StartNextStepTimer()
 {
-    if (QuestionPlayer* player = g_pCurQuestion ? PlayerOf(*g_pCurQuestion) : nullptr) {
+    if (QuestionPlayer* player = g_pCurQuestion ? g_pCurQuestion->Player() : nullptr) {
         player->StartStepTimer();
         g_stepTimerRunning = true;
     }
@@ -608,7 +609,7 @@ int StartNextStepTimer()
 
 int StopNextStepTimer()
 {
-    if (QuestionPlayer* player = g_pCurQuestion ? PlayerOf(*g_pCurQuestion) : nullptr)
+    if (QuestionPlayer* player = g_pCurQuestion ? g_pCurQuestion->Player() : nullptr)
         player->StopStepTimer();
     g_stepTimerRunning = false;
     return 0;
@@ -633,31 +634,6 @@ void WindowPlayer::OnQuestionFinished()
 }
 
 bool StepTimerRunning() { return g_stepTimerRunning; }
-
-// The step hints.
-
-bool TurnStepHintsOn(CFrameMgr& question)
-{
-    if (!question.StepFrame(question.m_nCurStep) || question.m_nCurStep >= int(question.m_steps.size()))
-        return false;
-    question.m_bAutoHint = TRUE;
-    question.ShowCurrentHint();
-    return true;
-}
-
-void TurnStepHintsOff(CFrameMgr& question)
-{
-    question.m_bAutoHint = FALSE;
-    if (CFrame* frame = question.StepFrame(question.m_nCurStep))
-        frame->m_bHintShown = FALSE;
-    question.HideCurrentHint();
-}
-
-bool StepHintShown(const CFrameMgr& question)
-{
-    const CFrame* frame = question.StepFrame(question.m_nCurStep);
-    return frame && frame->m_bHintShown;
-}
 
 void PassTimedSteps(CFrameMgr& question)
 {

@@ -3,11 +3,12 @@
 // everything the question shows: its own images (from its container), its steps with one hidden step
 // window each, and every window and object made while it is the current question. It shows one step at a
 // time, builds each step on its first show (BuildStep), records the methods the learner performs, marks
-// the question's catalogue record at the first and the last step, shows step hints, and tells its owner
+// the question's catalogue record at the first and the last step, shows step hints, and tells its player
 // when the learner has brought it to its end.
 //
 // Exactly one question is current (g_pCurQuestion); the players delete it before they make the next one,
-// and deleting it tears its whole screen down.
+// and deleting it tears its whole screen down. The factory (question_factory.h) is the one way a question
+// is made ready to play: it hands the question its owner window and its player.
 
 #include "data/question_files.h"
 #include "data/step_hint_view.h"
@@ -26,6 +27,7 @@ class CRuleBook;
 class CHelpLine;
 class CTM;
 class CWnd;
+class QuestionPlayer;
 struct MSG;
 
 class CFrameMgr : public CQuestionFiles, public StepHintView {
@@ -60,6 +62,14 @@ public:
     // Hides the current step's hint window and stops its blink, leaving the figures and marked buttons
     // unlit whatever the phase was.
     void HideCurrentHint();
+    // The step hints as the panels turn them on and off. On: every later step shows its hint by itself and
+    // the current step's hint shows now; false, with nothing changed, on the last step (it has no hint) or
+    // with no step shown. Off: no later step shows its hint by itself, and the current one is hidden with
+    // its blink stopped. Shown: whether the current step's hint was turned on, and not off, since the step
+    // came.
+    bool TurnStepHintsOn();
+    void TurnStepHintsOff();
+    bool StepHintShown() const;
     // Places the windows attached to the current step window again (the owner moved).
     void LayoutCurrentStep();
     // The question's own image of that name (any case), else the subject's shared image "share\name";
@@ -91,6 +101,10 @@ public:
     CFrameInfo* StepInfo(int n) const;
     CFrame* StepFrame(int n) const;
 
+    // The window that plays the question, handed in by the factory; nullptr for a question object the
+    // factory has not loaded.
+    QuestionPlayer* Player() const { return m_pPlayer; }
+
     // StepHintView: the hint lines of the steps, for the learner store.
     int StepCount() const override { return int(m_steps.size()); }
     int HintLineCount(int step) const override;
@@ -111,7 +125,9 @@ public:
     // Names this question object among all made in the run of the program (from 1), so that a message
     // meant for it can tell when it arrives after the question was deleted.
     const unsigned m_nSerial;
-    CWnd* m_pOwner { nullptr }; // parent of the step windows, told when the question is done
+    // Parent of the step windows, fitted around each practice step shown. Only a window: what the
+    // question tells of its progress (the step timer, a fitted step, its end) goes to its player.
+    CWnd* m_pOwner { nullptr };
     POINT m_ptOrigin {}; // where the step windows stand in the owner
     BOOL m_bShowHelpButton { FALSE }; // kept; no step window has a help button
     std::int64_t m_tStart { 0 }; // the learner's attempt, seconds since 1970; the start names its rows
@@ -122,6 +138,10 @@ public:
     std::unique_ptr<CRuleBook> m_rules;
 
 private:
+    // The factory's one creation path hands the question its player.
+    friend CFrameMgr* LoadQuestion(
+        CFrameMgr* question, CWnd* owner, QuestionPlayer& player, int x, int y, BOOL showHelpButton, int id);
+
     void PutAway(CFrame* frame);
     // Decodes the screens of the steps after the first in the background, in step order.
     void PrefetchScreens();
@@ -133,6 +153,7 @@ private:
     void FinishQuestion();
     CHelpLine* HintLine(int step, int line) const;
 
+    QuestionPlayer* m_pPlayer { nullptr };
     std::unique_ptr<CFont> m_simFont;
     std::unique_ptr<BitmapPrefetch> m_prefetch;
 };
@@ -168,6 +189,7 @@ void SetMissingImageListener(MissingImageListener listener);
 int NextStepCallback(CWnd* raiser);
 // The pointer in screen coordinates: the demonstration's virtual cursor while one runs, else the cursor.
 BOOL GetSimCursorPos(POINT* pt);
-// The main window's timer that advances the current question once a second; 0.
+// The step timer of the current question's player, which advances the question once a second (the main
+// window's TIMER_NEXT_STEP); 0.
 int StartNextStepTimer();
 int StopNextStepTimer();

@@ -1,7 +1,5 @@
 #include "engine/question_factory.h"
 
-#include "engine/question_player.h"
-
 #include "data/course_records.h"
 #include "engine/frame_mgr.h"
 #include "platform/base/format.h"
@@ -59,17 +57,7 @@ std::vector<int> RegisteredQuestionIds()
     return ids;
 }
 
-CFrameMgr* CreateQuestion(CWnd* owner, int x, int y, BOOL showHelpButton, int id)
-{
-    return CreateQuestion(owner, nullptr, x, y, showHelpButton, id);
-}
-
-CFrameMgr* LoadQuestion(CFrameMgr* question, CWnd* owner, int x, int y, BOOL showHelpButton, int id)
-{
-    return LoadQuestion(question, owner, nullptr, x, y, showHelpButton, id);
-}
-
-CFrameMgr* CreateQuestion(CWnd* owner, QuestionPlayer* player, int x, int y, BOOL showHelpButton, int id)
+CFrameMgr* CreateQuestion(CWnd* owner, QuestionPlayer& player, int x, int y, BOOL showHelpButton, int id)
 {
     auto found = Makers().find(id);
     if (found == Makers().end()) {
@@ -80,12 +68,12 @@ CFrameMgr* CreateQuestion(CWnd* owner, QuestionPlayer* player, int x, int y, BOO
 }
 
 CFrameMgr* LoadQuestion(
-    CFrameMgr* question, CWnd* owner, QuestionPlayer* player, int x, int y, BOOL showHelpButton, int id)
+    CFrameMgr* question, CWnd* owner, QuestionPlayer& player, int x, int y, BOOL showHelpButton, int id)
 {
     g_pCurQuestion = question;
     question->m_nId = id;
     question->m_pOwner = owner;
-    SetPlayer(*question, player);
+    question->m_pPlayer = &player;
     question->m_ptOrigin = POINT { x, y };
     question->SetShowHelpButton(showHelpButton);
     question->m_pRecord = FirstRecordOf(id);

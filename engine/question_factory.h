@@ -13,6 +13,7 @@
 
 class CFrameMgr;
 class CWnd;
+class QuestionPlayer;
 
 constexpr int kFirstQuestionId = 1001;
 constexpr int kLastQuestionId = 1643;
@@ -28,16 +29,18 @@ QuestionMaker QuestionClassOf(int id);
 // The ids that have a class, in ascending order.
 std::vector<int> RegisteredQuestionIds();
 
-// Makes the question of id, makes it g_pCurQuestion before anything else happens to it, links it to
-// the first catalogue record of its id, loads its container and step file and builds its hidden step
-// windows (which calls its BuildStep with 0). The caller owns the result and shows step 1. An id with no
-// class, or whose container is missing or damaged (told to the learner, naming the file), gives nullptr and
-// leaves g_pCurQuestion empty.
-CFrameMgr* CreateQuestion(CWnd* owner, int x, int y, BOOL showHelpButton, int id);
+// Makes the question of id, makes it g_pCurQuestion before anything else happens to it, hands it its owner
+// window and its player, links it to the first catalogue record of its id, loads its container and step
+// file and builds its hidden step windows (which calls its BuildStep with 0). The caller owns the result
+// and shows step 1. An id with no class, or whose container is missing or damaged (told to the learner,
+// naming the file), gives nullptr and leaves g_pCurQuestion empty.
+CFrameMgr* CreateQuestion(CWnd* owner, QuestionPlayer& player, int x, int y, BOOL showHelpButton, int id);
 // The same for a question object made elsewhere, under any id (the tests' own question classes, whose ids
-// lie outside the bank): question becomes g_pCurQuestion, is linked and loaded, and is returned; when its
-// container cannot be read it is deleted and nullptr is returned.
-CFrameMgr* LoadQuestion(CFrameMgr* question, CWnd* owner, int x, int y, BOOL showHelpButton, int id);
+// lie outside the bank): question becomes g_pCurQuestion, is handed owner and player, linked and loaded,
+// and is returned; when its container cannot be read it is deleted and nullptr is returned. CreateQuestion
+// comes here too: this is the one path by which a question gets its player.
+CFrameMgr* LoadQuestion(
+    CFrameMgr* question, CWnd* owner, QuestionPlayer& player, int x, int y, BOOL showHelpButton, int id);
 
 // Formats into a buffer of 256 bytes, never past it.
 int FormatBounded(char* buffer, const char* format, ...) __attribute__((format(printf, 2, 3)));

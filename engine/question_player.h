@@ -1,6 +1,7 @@
 #pragma once
 // QuestionPlayer: what a question needs of the window that plays it. The player hands itself to the
-// question when the question is made (CreateQuestion, LoadQuestion); the engine never looks for it.
+// question when the question is made (CreateQuestion, LoadQuestion in question_factory.h), and the
+// question keeps it as long as it lives (CFrameMgr::Player); the engine never looks for it.
 //
 // - the list the learner is working through, which decides the status flag a finished question sets;
 // - a fresh practice page once the owner has been fitted around a newly shown step;
@@ -9,12 +10,9 @@
 // - "question done": the learner brought the question to its end in practice (the main window posts
 //   itself WM_QUESTION_DONE with wParam 0 and lParam 0, and handles it after the step has been shown).
 //
-// A question made without a player has no list, rewrites no page, runs no step timer and tells nobody
-// of its end.
+// Every question the factory makes has a player: a window that plays no list of the learner's (the course
+// builder's workbench, a test's window) hands the question a WindowPlayer.
 
-#include "platform/base/win_types.h"
-
-class CFrameMgr;
 class CWnd;
 
 // List modes of the player.
@@ -57,13 +55,3 @@ public:
 private:
     CWnd* m_pWnd { nullptr };
 };
-
-// The question factory's makers (question_factory.h) with the player handed in: the question of id (or the
-// question object made elsewhere, under id) is made and loaded as there, played by player.
-CFrameMgr* CreateQuestion(CWnd* owner, QuestionPlayer* player, int x, int y, BOOL showHelpButton, int id);
-CFrameMgr* LoadQuestion(
-    CFrameMgr* question, CWnd* owner, QuestionPlayer* player, int x, int y, BOOL showHelpButton, int id);
-
-// The player handed to question when it was made (nullptr: none); the question forgets it when deleted.
-void SetPlayer(CFrameMgr& question, QuestionPlayer* player);
-QuestionPlayer* PlayerOf(const CFrameMgr& question);

@@ -11,6 +11,7 @@
 //   the step's ways on, and OK, Cancel and the     foot.Rows(wayOn, j) or foot.Rows({ rows }, j); OK as the way on
 //   close box back to step j                       itself: foot.Rows(foot.BlinkingOk(MethodNext(1)), j, false);
 //                                                  a foot with no OK (a wizard's): { .cancel = ..., .close = ... }
+//   ... and Apply back to step j too               foot.RowsWithApply(wayOn, j), likewise
 
 #include "questions/kit/rows.h"
 
@@ -33,19 +34,37 @@ struct DialogFoot {
     Rule Close(Lead lead) const { return PressIn(*close, lead); }
 
     // The step's ways on first, then OK (where the foot has one, unless okGoesBack is false: OK is a way on),
-    // Cancel and the close box (where the foot has one) going back to step back without a method.
+    // Cancel and the close box (where the foot has one) going back to step back without a method. A page
+    // that shows no Apply yet, or whose Apply does nothing, writes its foot so.
     std::vector<Rule> Rows(std::vector<Rule> ways, int back, bool okGoesBack = true) const
     {
-        if (okGoesBack && ok.stem)
-            ways.push_back(Ok(ShowStep(back)));
-        ways.push_back(Cancel(ShowStep(back)));
-        if (close)
-            ways.push_back(Close(ShowStep(back)));
-        return ways;
+        return Back(std::move(ways), back, okGoesBack, false);
     }
     std::vector<Rule> Rows(Rule wayOn, int back, bool okGoesBack = true) const
     {
         return Rows(std::vector<Rule> { std::move(wayOn) }, back, okGoesBack);
+    }
+    // As Rows, with Apply (where the foot has one) going back too, after Cancel.
+    std::vector<Rule> RowsWithApply(std::vector<Rule> ways, int back, bool okGoesBack = true) const
+    {
+        return Back(std::move(ways), back, okGoesBack, true);
+    }
+    std::vector<Rule> RowsWithApply(Rule wayOn, int back, bool okGoesBack = true) const
+    {
+        return RowsWithApply(std::vector<Rule> { std::move(wayOn) }, back, okGoesBack);
+    }
+
+private:
+    std::vector<Rule> Back(std::vector<Rule> ways, int back, bool okGoesBack, bool applyGoesBack) const
+    {
+        if (okGoesBack && ok.stem)
+            ways.push_back(Ok(ShowStep(back)));
+        ways.push_back(Cancel(ShowStep(back)));
+        if (applyGoesBack && apply.stem)
+            ways.push_back(Apply(ShowStep(back)));
+        if (close)
+            ways.push_back(Close(ShowStep(back)));
+        return ways;
     }
 };
 

@@ -2,34 +2,32 @@
 
 // Regional and Language Options: Customize, the time format HH:mm:ss with the first separator and day-half
 // symbols, OK; then the Advanced tab, a box ticked, OK in the window that follows, and OK or Apply.
+namespace {
+
+const DialogFoot kRegionalFoot { .ok = { 181, 450, "btn_ok" },
+    .cancel = { 262, 450, "btn_qx" },
+    .apply = { 343, 450, "btn_app" },
+    .close = Xy(400, 420, 34, 54) };
+const DialogFoot kCustomizeFoot {
+    .ok = { 210, 522, "btn_ok" }, .cancel = { 291, 522, "btn_qx" }, .close = Xy(429, 449, 106, 126)
+};
+
+} // namespace
+
 class CTM1271 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        constexpr Box kClose = Xy(400, 420, 34, 54); // Regional and Language Options
-        constexpr Box kCustomizeClose = Xy(429, 449, 106, 126);
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1: // the icon stands elsewhere on this Control Panel
             Rules(frame, n, { OpenRegionalOptions(Xy(366, 427, 192, 252)) });
             break;
         case 2:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 312, 167, "btn_zdy" }), MethodNext(1)),
-                    ClickOn({ 181, 450, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 262, 450, "btn_qx" }, ShowStep(1)),
-                    PressIn(kClose, ShowStep(1)),
-                });
+            Rules(frame, n, kRegionalFoot.Rows(ClickOn(Blinking({ 312, 167, "btn_zdy" }), MethodNext(1)), 1));
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 158, 138, "btn_time" }), MethodNext(1)),
-                    ClickOn({ 210, 522, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 291, 522, "btn_qx" }, ShowStep(2)),
-                    PressIn(kCustomizeClose, ShowStep(2)),
-                });
+            Rules(frame, n, kCustomizeFoot.Rows(ClickOn(Blinking({ 158, 138, "btn_time" }), MethodNext(1)), 2));
             break;
         case 4: {
             CComboBox_Ex* format = Combo(frame, { 187, 232, 313, 351 },
@@ -38,37 +36,22 @@ public:
             CComboBox_Ex* am = Combo(frame, { 187, 283, 312, 340 }, { .items = { "上午", "AM" }, .selected = 0 });
             CComboBox_Ex* pm = Combo(frame, { 187, 310, 312, 380 }, { .items = { "下午", "PM" }, .selected = 0 });
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 210, 522, "btn_ok" }),
-                        { { format, Gate::Selected, 1 }, { separator, Gate::Selected, 0 }, { am, Gate::Selected, 0 },
-                            { pm, Gate::Selected, 0 } },
-                        MethodNext(1)),
-                    Otherwise(ClickOn({ 210, 522, "btn_ok" }, ShowStep(2))),
-                    ClickOn({ 291, 522, "btn_qx" }, ShowStep(2)),
-                    PressIn(kCustomizeClose, ShowStep(2)),
-                });
+                kCustomizeFoot.Rows(
+                    {
+                        kCustomizeFoot.BlinkingOk(MethodNext(1),
+                            { { format, Gate::Selected, 1 }, { separator, Gate::Selected, 0 },
+                                { am, Gate::Selected, 0 }, { pm, Gate::Selected, 0 } }),
+                        Otherwise(kCustomizeFoot.Ok(ShowStep(2))),
+                    },
+                    2, false));
             break;
         }
         case 5:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 141, 66, "btn_gaoji" }), MethodNext(1)),
-                    ClickOn({ 181, 450, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 262, 450, "btn_qx" }, ShowStep(1)),
-                    ClickOn({ 343, 450, "btn_app" }, ShowStep(1)),
-                    PressIn(kClose, ShowStep(1)),
-                });
+            Rules(frame, n, kRegionalFoot.RowsWithApply(ClickOn(Blinking({ 141, 66, "btn_gaoji" }), MethodNext(1)), 1));
             break;
         case 6: {
             CButtonEx* option = CheckBox(frame, { 57, 392, 67, 402 }, { .checked = false });
-            Rules(frame, n,
-                {
-                    ClickLeavingChecked(option, MethodNext(1)),
-                    ClickOn({ 181, 450, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 262, 450, "btn_qx" }, ShowStep(1)),
-                    ClickOn({ 343, 450, "btn_app" }, ShowStep(1)),
-                    PressIn(kClose, ShowStep(1)),
-                });
+            Rules(frame, n, kRegionalFoot.RowsWithApply(ClickLeavingChecked(option, MethodNext(1)), 1));
             break;
         }
         case 7:
@@ -81,10 +64,10 @@ public:
         case 8:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 181, 450, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 262, 450, "btn_qx" }, ShowStep(1)),
-                    ClickOn({ 343, 450, "btn_app" }, MethodNext(1)),
-                    PressIn(kClose, ShowStep(1)),
+                    kRegionalFoot.BlinkingOk(MethodNext(1)),
+                    kRegionalFoot.Cancel(ShowStep(1)),
+                    kRegionalFoot.Apply(MethodNext(1)),
+                    kRegionalFoot.Close(ShowStep(1)),
                 });
             break;
         }

@@ -3,11 +3,27 @@
 // Regional and Language Options: Customize, the currency tab, the symbol $, the positive format 1.1￥ and
 // the negative format ￥-1.1 confirmed with OK (any other choice goes back), then OK or Apply. Steps 5 and
 // 6 are jumped over.
+namespace {
+
+// Customize's tabs, its currency tab, and Regional and Language Options again.
+const DialogFoot kCustomizeFoot { .ok = { 233, 537, "btn_ok" },
+    .cancel = { 314, 537, "btn_qx" },
+    .apply = { 395, 537, "btn_app" },
+    .close = Xy(467, 487, 121, 141) };
+const DialogFoot kCurrencyFoot {
+    .ok = { 277, 537, "btn_ok" }, .cancel = { 358, 537, "btn_qx" }, .close = Xy(496, 516, 121, 141)
+};
+const DialogFoot kRegionalFoot { .ok = { 248, 537, "btn_ok" },
+    .cancel = { 329, 537, "btn_qx" },
+    .apply = { 410, 537, "btn_app" },
+    .close = Xy(467, 487, 121, 141) };
+
+} // namespace
+
 class CTM1273 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        constexpr Box kClose = Xy(467, 487, 121, 141); // the close box of steps 3 and 7
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
@@ -17,14 +33,8 @@ public:
             Rules(frame, n, CustomizeOnRegionalOptions(Xy(423, 444, 63, 83)));
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 134, 153, "btn_money" }), MethodNext(1)),
-                    ClickOn({ 233, 537, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 314, 537, "btn_qx" }, ShowStep(2)),
-                    ClickOn({ 395, 537, "btn_app" }, ShowStep(2)),
-                    PressIn(kClose, ShowStep(2)),
-                });
+            Rules(
+                frame, n, kCustomizeFoot.RowsWithApply(ClickOn(Blinking({ 134, 153, "btn_money" }), MethodNext(1)), 2));
             break;
         case 4: {
             CComboBox_Ex* symbol
@@ -36,24 +46,23 @@ public:
                       "-1.1 ￥", "-￥ 1.1", "￥ -1.1", "1.1 ￥-", "(￥ 1.1)", "(1.1 ￥)" },
                     .selected = 0 });
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 277, 537, "btn_ok" }),
-                        { { symbol, Gate::Selected, 1 }, { positive, Gate::Selected, 1 },
-                            { negative, Gate::Selected, 2 } },
-                        MethodTo(1, 7)),
-                    Otherwise(ClickOn({ 277, 537, "btn_ok" }, ShowStep(2))),
-                    ClickOn({ 358, 537, "btn_qx" }, ShowStep(2)),
-                    PressIn(Xy(496, 516, 121, 141), ShowStep(2)),
-                });
+                kCurrencyFoot.Rows(
+                    {
+                        kCurrencyFoot.BlinkingOk(MethodTo(1, 7),
+                            { { symbol, Gate::Selected, 1 }, { positive, Gate::Selected, 1 },
+                                { negative, Gate::Selected, 2 } }),
+                        Otherwise(kCurrencyFoot.Ok(ShowStep(2))),
+                    },
+                    2, false));
             break;
         }
         case 7:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 248, 537, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 329, 537, "btn_qx" }, ShowStep(1)),
-                    ClickOn({ 410, 537, "btn_app" }, MethodNext(1)),
-                    PressIn(kClose, ShowStep(1)),
+                    kRegionalFoot.BlinkingOk(MethodNext(1)),
+                    kRegionalFoot.Cancel(ShowStep(1)),
+                    kRegionalFoot.Apply(MethodNext(1)),
+                    kRegionalFoot.Close(ShowStep(1)),
                 });
             break;
         }

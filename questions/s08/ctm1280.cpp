@@ -2,12 +2,23 @@
 
 // Mouse from the Control Panel (double-click, click, double-click): the Pointers page, Browse, a file picked
 // and opened, then OK or Apply. OK, Cancel and the close boxes go back.
+namespace {
+
+// Mouse Properties, and Browse on top of it (its Open stands where an OK would).
+const DialogFoot kMouseFoot { .ok = { 225, 508, "btn_ok" },
+    .cancel = { 306, 508, "btn_qx" },
+    .apply = { 387, 508, "btn_app" },
+    .close = Xy(444, 464, 92, 112) };
+const DialogFoot kBrowseFoot {
+    .ok = { 547, 473, "btn_open" }, .cancel = { 547, 500, "btn_qx1" }, .close = Xy(603, 624, 121, 141)
+};
+
+} // namespace
+
 class CTM1280 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        constexpr Box kClose = Xy(444, 464, 92, 112); // Mouse Properties
-        constexpr Box kBrowseClose = Xy(603, 624, 121, 141);
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
@@ -20,47 +31,24 @@ public:
             Rules(frame, n, { DoubleClickIn(Xy(615, 657, 404, 448), MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 126, 124, "btn_point" }), MethodNext(1)),
-                    ClickOn({ 225, 508, "btn_ok" }, ShowStep(3)),
-                    ClickOn({ 306, 508, "btn_qx" }, ShowStep(3)),
-                    PressIn(kClose, ShowStep(3)),
-                });
+            Rules(frame, n, kMouseFoot.Rows(ClickOn(Blinking({ 126, 124, "btn_point" }), MethodNext(1)), 3));
             break;
         case 5:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 362, 438, "btn_browse" }), MethodNext(1)),
-                    ClickOn({ 225, 508, "btn_ok" }, ShowStep(3)),
-                    ClickOn({ 306, 508, "btn_qx" }, ShowStep(3)),
-                    PressIn(kClose, ShowStep(3)),
-                });
+            Rules(frame, n, kMouseFoot.Rows(ClickOn(Blinking({ 362, 438, "btn_browse" }), MethodNext(1)), 3));
             break;
         case 6: // Open before a file is chosen goes back
-            Rules(frame, n,
-                {
-                    PressIn(Xy(398, 474, 387, 402), MethodNext(1)), // a file of the list
-                    ClickOn({ 547, 473, "btn_open" }, ShowStep(5)),
-                    ClickOn({ 547, 500, "btn_qx1" }, ShowStep(5)),
-                    PressIn(kBrowseClose, ShowStep(5)),
-                });
+            Rules(frame, n, kBrowseFoot.Rows(PressIn(Xy(398, 474, 387, 402), MethodNext(1)), 5)); // a file of the list
             break;
         case 7:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 547, 473, "btn_open" }), MethodNext(1)),
-                    ClickOn({ 547, 500, "btn_qx1" }, ShowStep(5)),
-                    PressIn(kBrowseClose, ShowStep(5)),
-                });
+            Rules(frame, n, kBrowseFoot.Rows(kBrowseFoot.BlinkingOk(MethodNext(1)), 5, false));
             break;
         case 8:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 225, 508, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 387, 508, "btn_app" }, MethodNext(1)),
-                    ClickOn({ 306, 508, "btn_qx" }, ShowStep(3)),
-                    PressIn(kClose, ShowStep(3)),
+                    kMouseFoot.BlinkingOk(MethodNext(1)),
+                    kMouseFoot.Apply(MethodNext(1)),
+                    kMouseFoot.Cancel(ShowStep(3)),
+                    kMouseFoot.Close(ShowStep(3)),
                 });
             break;
         }

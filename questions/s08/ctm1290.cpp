@@ -2,6 +2,14 @@
 
 // A printer's properties from its menu, its printing preferences, 2 pages a sheet chosen, then OK in both
 // boxes. Cancel (and OK before the change) go back one box.
+namespace {
+
+// The printer's properties, and its printing preferences.
+constexpr DialogFoot kPrinterFoot { { 299, 512, "btn_ok" }, { 380, 512, "btn_qx" } };
+constexpr DialogFoot kPreferencesFoot { { 242, 393, "btn_ok" }, { 323, 393, "btn_qx" }, { 404, 393, "btn_app" } };
+
+} // namespace
+
 class CTM1290 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -12,38 +20,24 @@ public:
             Rules(frame, n, { PrinterMenu(Xy(399, 431, 149, 194), 32788 /* 属性(&R) */, MethodTo(1, 2)) });
             break;
         case 2: // the properties box
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 231, 469, "btn_dysxx" }), MethodNext(1)),
-                    ClickOn({ 299, 512, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 380, 512, "btn_qx" }, ShowStep(1)),
-                });
+            Rules(frame, n, kPrinterFoot.Rows(ClickOn(Blinking({ 231, 469, "btn_dysxx" }), MethodNext(1)), 1));
             break;
         case 3: { // the printing preferences
             CComboBox_Ex* pages
                 = Combo(frame, { 135, 232, 199, 370 }, { .items = { "1", "2", "4", "8", "16" }, .selected = 0 });
-            Rules(frame, n,
-                {
-                    SelectionTo(pages, 1, MethodNext(1)),
-                    ClickOn({ 242, 393, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 323, 393, "btn_qx" }, ShowStep(2)),
-                });
+            Rules(frame, n, kPreferencesFoot.Rows(SelectionTo(pages, 1, MethodNext(1)), 2));
             break;
         }
         case 4:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 242, 393, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 404, 393, "btn_app" }, MethodNext(1)),
-                    ClickOn({ 323, 393, "btn_qx" }, ShowStep(2)),
+                    kPreferencesFoot.BlinkingOk(MethodNext(1)),
+                    kPreferencesFoot.Apply(MethodNext(1)),
+                    kPreferencesFoot.Cancel(ShowStep(2)),
                 });
             break;
         case 5:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 299, 512, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 380, 512, "btn_qx" }, ShowStep(1)),
-                });
+            Rules(frame, n, kPrinterFoot.Rows(kPrinterFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         }
     }

@@ -3,61 +3,59 @@
 // Sounds and Audio Devices: a program event given the sound Windows XP 启动.wav, the scheme saved as
 // yamh, then OK or Apply. The dialog's buttons before the end and its close box go back to the Control
 // Panel; a wrong name, Cancel or the close box of the Save Scheme box go back to Save As.
+namespace {
+
+// Sounds and Audio Devices, and the Save Scheme box on top of it.
+const DialogFoot kFoot { .ok = { 144, 457, "btn_ok" },
+    .cancel = { 225, 457, "btn_qx" },
+    .apply = { 306, 457, "btn_app" },
+    .close = Xy(363, 383, 34, 54) };
+const DialogFoot kSaveFoot {
+    .ok = { 225, 177, "btn_ok" }, .cancel = { 306, 177, "btn_qx" }, .close = Xy(370, 390, 98, 118)
+};
+
+} // namespace
+
 class CTM1297 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Box closeBox = Xy(363, 383, 34, 54);
-        const std::vector<Rule> backOut = {
-            ClickOn({ 144, 457, "btn_ok" }, ShowStep(1)),
-            ClickOn({ 225, 457, "btn_qx" }, ShowStep(1)),
-            ClickOn({ 306, 457, "btn_app" }, ShowStep(1)),
-            PressIn(closeBox, ShowStep(1)),
-        };
         std::vector<Rule> rows;
         switch (n) {
         case 1: // the Sounds and Audio Devices icon
             rows = { DoubleClickIn(Xy(551, 611, 300, 357), MethodNext(1)) };
             break;
         case 2: // the Sounds tab; this page has no Apply
-            rows = {
-                ClickOn(Blinking({ 207, 83, "btn_sound" }), MethodNext(1)),
-                ClickOn({ 144, 457, "btn_ok" }, ShowStep(1)),
-                ClickOn({ 225, 457, "btn_qx" }, ShowStep(1)),
-                PressIn(closeBox, ShowStep(1)),
-            };
+            rows = kFoot.Rows(ClickOn(Blinking({ 207, 83, "btn_sound" }), MethodNext(1)), 1);
             break;
         case 3: // a program event
-            rows = { PressIn(Xy(89, 163, 313, 326), MethodNext(1)) };
-            rows.insert(rows.end(), backOut.begin(), backOut.end());
+            rows = kFoot.RowsWithApply(PressIn(Xy(89, 163, 313, 326), MethodNext(1)), 1);
             break;
         case 4: {
             CComboBox_Ex* sound = Combo(frame, { 47, 396, 256, 540 }, { .items = kSounds, .selected = 0 });
-            rows = { SelectionTo(sound, 18, MethodNext(1)) }; // Windows XP 启动.wav
-            rows.insert(rows.end(), backOut.begin(), backOut.end());
+            rows = kFoot.RowsWithApply(SelectionTo(sound, 18, MethodNext(1)), 1); // Windows XP 启动.wav
             break;
         }
         case 5: // Save As
-            rows = { ClickOn(Blinking({ 189, 195, "btn_besides" }), MethodNext(1)) };
-            rows.insert(rows.end(), backOut.begin(), backOut.end());
+            rows = kFoot.RowsWithApply(ClickOn(Blinking({ 189, 195, "btn_besides" }), MethodNext(1)), 1);
             break;
         case 6: {
             CEditEx* name = Edit(frame, { 55, 149, 377, 166 }, { .text = "无声" });
-            rows = {
-                GatedClickOn(Blinking({ 225, 177, "btn_ok" }), { TextGate(name, { "yamh" }) }, MethodNext(1)),
-                Otherwise(ClickOn({ 225, 177, "btn_ok" }, ShowStep(5))),
-                ClickOn({ 306, 177, "btn_qx" }, ShowStep(5)),
-                PressIn(Xy(370, 390, 98, 118), ShowStep(5)),
-            };
+            rows = kSaveFoot.Rows(
+                {
+                    kSaveFoot.BlinkingOk(MethodNext(1), { TextGate(name, { "yamh" }) }),
+                    Otherwise(kSaveFoot.Ok(ShowStep(5))),
+                },
+                5, false);
             break;
         }
         case 7:
             rows = {
-                ClickOn(Blinking({ 144, 457, "btn_ok" }), MethodNext(1)),
-                ClickOn({ 306, 457, "btn_app" }, MethodNext(1)),
-                ClickOn({ 225, 457, "btn_qx" }, ShowStep(1)),
-                PressIn(closeBox, ShowStep(1)),
+                kFoot.BlinkingOk(MethodNext(1)),
+                kFoot.Apply(MethodNext(1)),
+                kFoot.Cancel(ShowStep(1)),
+                kFoot.Close(ShowStep(1)),
             };
             break;
         }

@@ -4,13 +4,24 @@
 // letter case, an ASCII or a full-width mark), its font dialog with four choices confirmed, then OK in
 // the settings and on the page. Cancel and the close boxes go back to the box that opened the dialog.
 // Where one click meets two of a step's tests (steps 9 and 10), the first decides.
+namespace {
+
+// Display Properties' page, and the screen saver's settings on top of it.
+const DialogFoot kPageFoot { .ok = { 205, 481, "btn_ok" },
+    .cancel = { 286, 481, "btn_qx" },
+    .apply = { 367, 481, "btn_app" },
+    .close = Xy(423, 444, 63, 83) };
+const DialogFoot kSettingsFoot {
+    .ok = { 404, 153, "btn_ok1" }, .cancel = { 404, 180, "btn_qx1" }, .close = Xy(497, 517, 116, 136)
+};
+
+} // namespace
+
 class CTM1420 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Box pageClose = Xy(423, 444, 63, 83);
-        const Box settingsClose = Xy(497, 517, 116, 136);
         const Box fontClose = Xy(493, 513, 226, 246);
         const Rule fontOk = ClickOn({ 433, 275, "btn_ok2" }, ShowStep(5));
         const Rule fontCancel = ClickOn({ 433, 299, "btn_qx2" }, ShowStep(5));
@@ -19,46 +30,26 @@ public:
             Rules(frame, n, { PressIn(Xy(227, 298, 437, 470), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 151, 95, "btn_pingmu" }), MethodNext(1)),
-                    ClickOn({ 205, 481, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 286, 481, "btn_qx" }, ShowStep(1)),
-                    PressIn(pageClose, ShowStep(1)),
-                });
+            Rules(frame, n, kPageFoot.Rows(ClickOn(Blinking({ 151, 95, "btn_pingmu" }), MethodNext(1)), 1));
             break;
         case 3: {
             CComboBox_Ex* saver = Combo(frame, { 77, 317, 250, 436 }, { .items = kScreenSavers, .selected = 1 });
-            Rules(frame, n,
-                {
-                    SelectionTo(saver, 11, MethodNext(1)), // 字幕
-                    ClickOn({ 205, 481, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 286, 481, "btn_qx" }, ShowStep(1)),
-                    PressIn(pageClose, ShowStep(1)),
-                });
+            Rules(frame, n, kPageFoot.Rows(SelectionTo(saver, 11, MethodNext(1)), 1)); // 字幕
             break;
         }
         case 4:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 256, 315, "btn_set" }), MethodNext(1)),
-                    ClickOn({ 205, 481, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 286, 481, "btn_qx" }, ShowStep(1)),
-                    ClickOn({ 367, 481, "btn_app" }, ShowStep(1)),
-                    PressIn(pageClose, ShowStep(1)),
-                });
+            Rules(frame, n, kPageFoot.RowsWithApply(ClickOn(Blinking({ 256, 315, "btn_set" }), MethodNext(1)), 1));
             break;
         case 5: { // the settings
             CEditEx* text = Edit(frame, { 139, 222, 383, 236 }, { .text = "在此输入一些文字。" });
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 404, 207, "btn_font" }),
-                        { TextGate(text, { "HAPPY EVERYDAY!", "HAPPY EVERYDAY！" }, Fold::Upper) }, MethodNext(1)),
-                    Otherwise(ClickOn({ 404, 207, "btn_font" }, ShowStep(4))),
-                    ClickOn({ 404, 153, "btn_ok1" }, ShowStep(4)),
-                    ClickOn({ 404, 180, "btn_qx1" }, ShowStep(4)),
-                    PressIn(settingsClose, ShowStep(4)),
-                });
+                kSettingsFoot.Rows(
+                    {
+                        GatedClickOn(Blinking({ 404, 207, "btn_font" }),
+                            { TextGate(text, { "HAPPY EVERYDAY!", "HAPPY EVERYDAY！" }, Fold::Upper) }, MethodNext(1)),
+                        Otherwise(ClickOn({ 404, 207, "btn_font" }, ShowStep(4))),
+                    },
+                    4));
             break;
         }
         case 6: // the font dialog
@@ -98,20 +89,15 @@ public:
                 Matching::First);
             break;
         case 11:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 404, 153, "btn_ok1" }), MethodNext(1)),
-                    ClickOn({ 404, 180, "btn_qx1" }, ShowStep(4)),
-                    PressIn(settingsClose, ShowStep(4)),
-                });
+            Rules(frame, n, kSettingsFoot.Rows(kSettingsFoot.BlinkingOk(MethodNext(1)), 4, false));
             break;
         case 12:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 205, 481, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 367, 481, "btn_app" }, MethodNext(1)),
-                    ClickOn({ 286, 481, "btn_qx" }, ShowStep(1)),
-                    PressIn(pageClose, ShowStep(1)),
+                    kPageFoot.BlinkingOk(MethodNext(1)),
+                    kPageFoot.Apply(MethodNext(1)),
+                    kPageFoot.Cancel(ShowStep(1)),
+                    kPageFoot.Close(ShowStep(1)),
                 });
             break;
         }

@@ -4,13 +4,24 @@
 // Components, the component list scrolled, a component and its Details, a sub-component and its Details,
 // an item ticked, OK, OK, Next and Finish. Back, and Next where it has no use, do nothing; Cancel, the
 // close boxes and a click beside the selected row go back.
+namespace {
+
+// The component's Details, and the sub-component's on top of it.
+const DialogFoot kComponentFoot {
+    .ok = { 307, 439, "btn_ok1" }, .cancel = { 412, 439, "btn_qx1" }, .close = Xy(492, 512, 121, 141)
+};
+const DialogFoot kSubFoot {
+    .ok = { 310, 468, "btn_ok1" }, .cancel = { 415, 468, "btn_qx1" }, .close = Xy(492, 512, 121, 141)
+};
+
+} // namespace
+
 class CTM1423 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
         const Box wizardClose = Xy(543, 563, 92, 112);
-        const Box detailsClose = Xy(492, 512, 121, 141);
         const Rule back = ShownOnly({ 322, 441, "btn_up" });
         const Rule idleNext = ShownOnly({ 397, 441, "btn_next" });
         const Rule wizardCancel = ClickOn({ 482, 441, "btn_qx" }, ShowStep(2));
@@ -52,55 +63,37 @@ public:
                 });
             break;
         case 6: // the component's Details: a sub-component
-            Rules(frame, n,
-                {
-                    PressIn(Xy(82, 483, 222, 241), MethodNext(1)),
-                    ClickOn({ 307, 439, "btn_ok1" }, ShowStep(5)),
-                    ClickOn({ 412, 439, "btn_qx1" }, ShowStep(5)),
-                    PressIn(detailsClose, ShowStep(5)),
-                });
+            Rules(frame, n, kComponentFoot.Rows(PressIn(Xy(82, 483, 222, 241), MethodNext(1)), 5));
             break;
         case 7:
             Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 412, 407, "btn_xiangxi" }), MethodNext(1)),
-                    { .on = On::Press,
-                        .area = { Xy(85, 485, 205, 320) },
-                        .except = Xy(85, 485, 224, 241),
-                        .lead = ShowStep(6) },
-                    ClickOn({ 307, 439, "btn_ok1" }, ShowStep(5)),
-                    ClickOn({ 412, 439, "btn_qx1" }, ShowStep(5)),
-                    PressIn(detailsClose, ShowStep(5)),
-                });
+                kComponentFoot.Rows(
+                    {
+                        ClickOn(Blinking({ 412, 407, "btn_xiangxi" }), MethodNext(1)),
+                        { .on = On::Press,
+                            .area = { Xy(85, 485, 205, 320) },
+                            .except = Xy(85, 485, 224, 241),
+                            .lead = ShowStep(6) },
+                    },
+                    5));
             break;
         case 8: // the sub-component's Details: an item ticked
-            Rules(frame, n,
-                {
-                    PressIn(Xy(89, 104, 290, 307), MethodNext(1)),
-                    ClickOn({ 310, 468, "btn_ok1" }, ShowStep(7)),
-                    ClickOn({ 415, 468, "btn_qx1" }, ShowStep(7)),
-                    PressIn(detailsClose, ShowStep(7)),
-                });
+            Rules(frame, n, kSubFoot.Rows(PressIn(Xy(89, 104, 290, 307), MethodNext(1)), 7));
             break;
         case 9:
             Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 310, 468, "btn_ok1" }), MethodNext(1)),
-                    { .on = On::Press,
-                        .area = { Xy(83, 485, 205, 320) },
-                        .except = Xy(85, 485, 224, 241),
-                        .lead = ShowStep(8) },
-                    ClickOn({ 415, 468, "btn_qx1" }, ShowStep(7)),
-                    PressIn(detailsClose, ShowStep(7)),
-                });
+                kSubFoot.Rows(
+                    {
+                        kSubFoot.BlinkingOk(MethodNext(1)),
+                        { .on = On::Press,
+                            .area = { Xy(83, 485, 205, 320) },
+                            .except = Xy(85, 485, 224, 241),
+                            .lead = ShowStep(8) },
+                    },
+                    7, false));
             break;
         case 10:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 307, 439, "btn_ok1" }), MethodNext(1)),
-                    ClickOn({ 412, 439, "btn_qx1" }, ShowStep(5)),
-                    PressIn(detailsClose, ShowStep(5)),
-                });
+            Rules(frame, n, kComponentFoot.Rows(kComponentFoot.BlinkingOk(MethodNext(1)), 5, false));
             break;
         case 11:
             Rules(frame, n,

@@ -4,12 +4,20 @@
 // component and its Details, the Details list scrolled, an item ticked, OK, Next and Finish. Back, and
 // Next where it has no use, do nothing; Cancel, the close boxes and a click beside the selected row go
 // back.
+namespace {
+
+// The component's Details.
+const DialogFoot kDetailsFoot {
+    .ok = { 329, 468, "btn_ok1" }, .cancel = { 434, 468, "btn_qx1" }, .close = Xy(513, 534, 150, 170)
+};
+
+} // namespace
+
 class CTM1425 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Box detailsClose = Xy(513, 534, 150, 170);
         switch (n) {
         case 1:
             Rules(frame, n, { ClickOn(Blinking({ 7, 240, "btn_zhujian" }), MethodNext(1)) });
@@ -41,35 +49,28 @@ public:
         case 4: { // the Details list: a scroll to its bottom leads on
             CScrollBarEx* list = ScrollBar(frame, { 510, 236, 524, 347 }, { .max = 1 });
             Rules(frame, n,
-                {
-                    { .on = On::Change, .control = list, .when = { { list, Gate::PosIs, 1 } }, .lead = MethodTo(1, 5) },
-                    ClickOn({ 329, 468, "btn_ok1" }, ShowStep(3)),
-                    ClickOn({ 434, 468, "btn_qx1" }, ShowStep(3)),
-                    PressIn(detailsClose, ShowStep(3)),
-                });
+                kDetailsFoot.Rows(Rule { .on = On::Change,
+                                      .control = list,
+                                      .when = { { list, Gate::PosIs, 1 } },
+                                      .lead = MethodTo(1, 5) },
+                    3));
             break;
         }
         case 5: { // a click that clears the box does nothing
             CButtonEx* item = CheckBox(frame, { 109, 330, 118, 337 });
-            Rules(frame, n,
-                {
-                    ClickLeavingChecked(item, MethodNext(1)),
-                    ClickOn({ 329, 468, "btn_ok1" }, ShowStep(3)),
-                    ClickOn({ 434, 468, "btn_qx1" }, ShowStep(3)),
-                    PressIn(detailsClose, ShowStep(3)),
-                });
+            Rules(frame, n, kDetailsFoot.Rows(ClickLeavingChecked(item, MethodNext(1)), 3));
             break;
         }
         case 6:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 329, 468, "btn_ok1" }), MethodNext(1)),
+                    kDetailsFoot.BlinkingOk(MethodNext(1)),
                     { .on = On::Press,
                         .area = { Xy(105, 508, 233, 349) },
                         .except = Xy(106, 508, 324, 343),
                         .lead = ShowStep(5) },
-                    ClickOn({ 434, 468, "btn_qx1" }, ShowStep(3)),
-                    PressIn(Xy(514, 534, 150, 170), ShowStep(3)),
+                    kDetailsFoot.Cancel(ShowStep(3)),
+                    PressIn(Xy(514, 534, 150, 170), ShowStep(3)), // this close box starts a pixel further right
                 });
             break;
         case 7:

@@ -3,13 +3,24 @@
 // A printer selected, its properties opened (its menu, or the task at the folder's left), a port chosen on
 // the Ports page, the Advanced page's further box opened, two entries chosen there, then OK in both boxes.
 // Cancel and the close boxes go back a box; a click on the entry chosen before goes back one step.
+namespace {
+
+// The printer's properties, and the further box of its Advanced page.
+const DialogFoot kPrinterFoot { .ok = { 298, 512, "btn_ok" },
+    .cancel = { 379, 512, "btn_qx" },
+    .apply = { 460, 512, "btn_app" },
+    .close = Xy(516, 537, 121, 141) };
+const DialogFoot kFurtherFoot {
+    .ok = { 331, 387, "btn_ok" }, .cancel = { 412, 387, "btn_qx" }, .close = Xy(473, 494, 163, 185)
+};
+
+} // namespace
+
 class CTM1430 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Box bigClose = Xy(516, 537, 121, 141);
-        const Box smallClose = Xy(473, 494, 163, 185);
         switch (n) {
         case 1: // the printer
             Rules(frame, n, { PressIn(Xy(380, 414, 113, 165), MethodNext(1)) });
@@ -22,67 +33,41 @@ public:
                 });
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 195, 153, "btn_duankou" }), MethodNext(1)),
-                    ClickOn({ 298, 512, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 379, 512, "btn_qx" }, ShowStep(2)),
-                    PressIn(bigClose, ShowStep(2)),
-                });
+            Rules(frame, n, kPrinterFoot.Rows(ClickOn(Blinking({ 195, 153, "btn_duankou" }), MethodNext(1)), 2));
             break;
         case 4: // the Ports page
-            Rules(frame, n,
-                {
-                    PressIn(Xy(119, 244, 306, 318), MethodNext(1)),
-                    ClickOn({ 298, 512, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 379, 512, "btn_qx" }, ShowStep(2)),
-                    PressIn(bigClose, ShowStep(2)),
-                });
+            Rules(frame, n, kPrinterFoot.Rows(PressIn(Xy(119, 244, 306, 318), MethodNext(1)), 2));
             break;
         case 5:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 244, 153, "btn_gaoji" }), MethodNext(1)),
-                    ClickOn({ 298, 512, "btn_ok" }, ShowStep(2)), ClickOn({ 379, 512, "btn_qx" }, ShowStep(2)),
-                    ClickOn({ 460, 512, "btn_app" }, ShowStep(2)),
+                    ClickOn(Blinking({ 244, 153, "btn_gaoji" }), MethodNext(1)), kPrinterFoot.Ok(ShowStep(2)),
+                    kPrinterFoot.Cancel(ShowStep(2)), kPrinterFoot.Apply(ShowStep(2)),
                     PressIn(Xy(516, 537, 121, 305), ShowStep(2)), // the close box and the strip below it
                     PressIn(Xy(121, 451, 289, 304), ShowStep(4)), // the port chosen before
                 });
             break;
         case 6: // the Advanced page
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 260, 469, "btn_print" }), MethodNext(1)),
-                    ClickOn({ 298, 512, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 379, 512, "btn_qx" }, ShowStep(2)),
-                    ClickOn({ 460, 512, "btn_app" }, ShowStep(2)),
-                    PressIn(bigClose, ShowStep(2)),
-                });
+            Rules(frame, n, kPrinterFoot.RowsWithApply(ClickOn(Blinking({ 260, 469, "btn_print" }), MethodNext(1)), 2));
             break;
         case 7: // the further box
-            Rules(frame, n,
-                {
-                    PressIn(Xy(120, 297, 262, 274), MethodNext(1)),
-                    ClickOn({ 331, 387, "btn_ok" }, ShowStep(6)),
-                    ClickOn({ 412, 387, "btn_qx" }, ShowStep(6)),
-                    PressIn(smallClose, ShowStep(6)),
-                });
+            Rules(frame, n, kFurtherFoot.Rows(PressIn(Xy(120, 297, 262, 274), MethodNext(1)), 6));
             break;
         case 8:
             Rules(frame, n,
                 {
                     PressIn(Xy(310, 483, 309, 323), MethodNext(1)),
-                    ClickOn({ 331, 387, "btn_ok" }, ShowStep(6)),
-                    ClickOn({ 412, 387, "btn_qx" }, ShowStep(6)),
-                    PressIn(smallClose, ShowStep(6)),
+                    kFurtherFoot.Ok(ShowStep(6)),
+                    kFurtherFoot.Cancel(ShowStep(6)),
+                    kFurtherFoot.Close(ShowStep(6)),
                     PressIn(Xy(120, 298, 275, 289), ShowStep(7)),
                 });
             break;
         case 9:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 331, 387, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 412, 387, "btn_qx" }, ShowStep(6)),
+                    kFurtherFoot.BlinkingOk(MethodNext(1)),
+                    kFurtherFoot.Cancel(ShowStep(6)),
                     PressIn(Xy(407, 427, 78, 98), ShowStep(6)),
                     PressIn(Xy(244, 419, 175, 186), ShowStep(8)),
                 });
@@ -90,10 +75,10 @@ public:
         case 10:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 298, 512, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 460, 512, "btn_app" }, MethodNext(1)),
-                    ClickOn({ 379, 512, "btn_qx" }, ShowStep(2)),
-                    PressIn(bigClose, ShowStep(2)),
+                    kPrinterFoot.BlinkingOk(MethodNext(1)),
+                    kPrinterFoot.Apply(MethodNext(1)),
+                    kPrinterFoot.Cancel(ShowStep(2)),
+                    kPrinterFoot.Close(ShowStep(2)),
                 });
             break;
         }

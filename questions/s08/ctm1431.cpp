@@ -4,6 +4,16 @@
 // resolution 600dpi, TrueType fonts downloaded as soft fonts; OK in every box, then the window closed
 // (its close button, or its taskbar button's menu). A click on an entry set before goes back to it;
 // Cancel and the close boxes go back a box.
+namespace {
+
+// The printing preferences, and their advanced options.
+const DialogFoot kPreferencesFoot {
+    .ok = { 285, 451, "btn_ok" }, .cancel = { 366, 451, "btn_qx" }, .close = Xy(504, 524, 92, 112)
+};
+constexpr DialogFoot kOptionsFoot { .ok = { 352, 524, "btn_ok" }, .cancel = { 433, 524, "btn_qx" } };
+
+} // namespace
+
 class CTM1431 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -12,10 +22,6 @@ public:
         const Box optionsClose = Xy(450, 470, 112, 132);
         const Box paper = Xy(197, 302, 244, 260);
         const Box resolution = Xy(195, 316, 295, 312);
-        const auto okCancel = [](int to) {
-            return std::vector<Rule> { ClickOn({ 352, 524, "btn_ok" }, ShowStep(to)),
-                ClickOn({ 433, 524, "btn_qx" }, ShowStep(to)) };
-        };
         std::vector<Rule> rows;
         switch (n) {
         case 1: // the printer
@@ -26,12 +32,7 @@ public:
                 OnePixelBelow({ 56, 150 }), 33779 /* 打印首选项 (&F) . . . */, MethodTo(1, 3)) };
             break;
         case 3: // the printing preferences
-            rows = {
-                ClickOn(Blinking({ 431, 416, "btn_gaoji" }), MethodNext(1)),
-                ClickOn({ 285, 451, "btn_ok" }, ShowStep(2)),
-                ClickOn({ 366, 451, "btn_qx" }, ShowStep(2)),
-                PressIn(Xy(504, 524, 92, 112), ShowStep(2)),
-            };
+            rows = kPreferencesFoot.Rows(ClickOn(Blinking({ 431, 416, "btn_gaoji" }), MethodNext(1)), 2);
             break;
         case 4: { // the advanced options: the paper size
             CComboBox_Ex* size = Combo(frame, { 222, 184, 421, 301 },
@@ -66,10 +67,10 @@ public:
         }
         case 9:
             rows = {
-                ClickOn(Blinking({ 352, 524, "btn_ok" }), MethodNext(1)),
+                kOptionsFoot.BlinkingOk(MethodNext(1)),
                 PressIn(resolution, ShowStep(6)),
                 PressIn(paper, ShowStep(4)),
-                ClickOn({ 433, 524, "btn_qx" }, ShowStep(3)),
+                kOptionsFoot.Cancel(ShowStep(3)),
             };
             break;
         case 10: // the printing preferences again
@@ -88,9 +89,10 @@ public:
             };
             break;
         }
-        if (n >= 5 && n <= 8)
-            for (Rule& row : okCancel(3))
-                rows.push_back(row);
+        if (n >= 5 && n <= 8) {
+            rows.push_back(kOptionsFoot.Ok(ShowStep(3)));
+            rows.push_back(kOptionsFoot.Cancel(ShowStep(3)));
+        }
         if (n >= 4 && n <= 9)
             rows.push_back(PressIn(optionsClose, ShowStep(3)));
         if (n >= 1 && n <= 11)

@@ -3,13 +3,24 @@
 // The screen saver 图片收藏幻灯片: chosen, its settings opened, a folder chosen through Browse, the
 // slider moved to its lowest position, four check boxes set (all but the second ticked), then OK in the
 // settings and on the page. Cancel and the close boxes go back to the box that opened the dialog.
+namespace {
+
+// The screen saver's settings, the folder browser on top of them, and the page.
+const DialogFoot kSettingsFoot {
+    .ok = { 285, 481, "btn_ok" }, .cancel = { 366, 481, "btn_qx" }, .close = Xy(427, 447, 121, 141)
+};
+const DialogFoot kBrowseFoot {
+    .ok = { 295, 462, "btn_ok1" }, .cancel = { 376, 462, "btn_qx1" }, .close = Xy(439, 459, 182, 202)
+};
+constexpr DialogFoot kPageFoot { { 227, 510, "btn_ok" }, { 308, 510, "btn_qx" }, { 389, 510, "btn_app" } };
+
+} // namespace
+
 class CTM1473 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Box settingsClose = Xy(427, 447, 121, 141);
-        const Box browseClose = Xy(439, 459, 182, 202);
         switch (n) {
         case 1:
             Rules(frame, n, { ClickOn(Blinking({ 173, 124, "btn_pingmu" }), MethodNext(1)) });
@@ -23,44 +34,29 @@ public:
             Rules(frame, n, { ClickOn(Blinking({ 278, 344, "btn_set" }), MethodNext(1)) });
             break;
         case 4: // the settings
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 366, 347, "btn_liunan" }), MethodNext(1)),
-                    ClickOn({ 285, 481, "btn_ok" }, ShowStep(3)),
-                    ClickOn({ 366, 481, "btn_qx" }, ShowStep(3)),
-                    PressIn(settingsClose, ShowStep(3)),
-                });
+            Rules(frame, n, kSettingsFoot.Rows(ClickOn(Blinking({ 366, 347, "btn_liunan" }), MethodNext(1)), 3));
             break;
         case 5: // the folder browser
         case 6:
             Rules(frame, n,
                 {
-                    ClickOn({ 295, 462, "btn_ok1" }, ShowStep(4)),
-                    ClickOn({ 376, 462, "btn_qx1" }, ShowStep(4)),
+                    kBrowseFoot.Ok(ShowStep(4)),
+                    kBrowseFoot.Cancel(ShowStep(4)),
                     PressIn(n == 5 ? Xy(198, 214, 425, 438) : Xy(233, 317, 378, 393), MethodNext(1)),
-                    PressIn(browseClose, ShowStep(4)),
+                    kBrowseFoot.Close(ShowStep(4)),
                 });
             break;
         case 7:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 295, 462, "btn_ok1" }), MethodNext(1)),
-                    ClickOn({ 376, 462, "btn_qx1" }, ShowStep(4)),
-                    PressIn(browseClose, ShowStep(4)),
-                });
+            Rules(frame, n, kBrowseFoot.Rows(kBrowseFoot.BlinkingOk(MethodNext(1)), 4, false));
             break;
         case 8: {
             CSliderCtrlEx* speed = Slider(frame, { 132, 221, 392, 246 }, { .min = 1, .max = 12, .pos = 3 });
             Rules(frame, n,
-                {
-                    { .on = On::Change,
-                        .control = speed,
-                        .when = { { speed, Gate::PosIs, 1 } },
-                        .lead = MethodNext(1) },
-                    ClickOn({ 285, 481, "btn_ok" }, ShowStep(3)),
-                    ClickOn({ 366, 481, "btn_qx" }, ShowStep(3)),
-                    PressIn(settingsClose, ShowStep(3)),
-                });
+                kSettingsFoot.Rows(Rule { .on = On::Change,
+                                       .control = speed,
+                                       .when = { { speed, Gate::PosIs, 1 } },
+                                       .lead = MethodNext(1) },
+                    3));
             break;
         }
         case 9: { // the boxes are made in the order y 382, 424, 445, 403, each captioned as an option button
@@ -70,23 +66,22 @@ public:
             CButtonEx* at445 = CheckBox(frame, { 83, 445, 95, 457 }, box);
             CButtonEx* at403 = CheckBox(frame, { 83, 403, 95, 415 }, box);
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 285, 481, "btn_ok" }),
-                        { { at382, Gate::Checked }, { at424, Gate::Checked }, { at445, Gate::Checked },
-                            { at403, Gate::Unchecked } },
-                        MethodNext(1)),
-                    Otherwise(ClickOn({ 285, 481, "btn_ok" }, ShowStep(3))),
-                    ClickOn({ 366, 481, "btn_qx" }, ShowStep(3)),
-                    PressIn(settingsClose, ShowStep(3)),
-                });
+                kSettingsFoot.Rows(
+                    {
+                        kSettingsFoot.BlinkingOk(MethodNext(1),
+                            { { at382, Gate::Checked }, { at424, Gate::Checked }, { at445, Gate::Checked },
+                                { at403, Gate::Unchecked } }),
+                        Otherwise(kSettingsFoot.Ok(ShowStep(3))),
+                    },
+                    3, false));
             break;
         }
         case 10: // the page
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 227, 510, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 389, 510, "btn_app" }, MethodNext(1)),
-                    ClickOn({ 308, 510, "btn_qx" }, ShowStep(3)),
+                    kPageFoot.BlinkingOk(MethodNext(1)),
+                    kPageFoot.Apply(MethodNext(1)),
+                    kPageFoot.Cancel(ShowStep(3)),
                 });
             break;
         }

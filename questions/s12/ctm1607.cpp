@@ -8,8 +8,13 @@
 namespace {
 
 constexpr Box kOptionsClose = Xy(371, 392, 17, 38);
-constexpr Box kOpenWithClose = Xy(586, 606, 17, 38);
-constexpr Box kProgramsClose = Xy(572, 592, 54, 74);
+// The way a type opens, and the list of programs to open it with.
+const DialogFoot kOpenWithFoot {
+    .ok = Unclipped({ 425, 377, "btn_ok" }), .cancel = { 508, 377, "btn_qx1" }, .close = Xy(586, 606, 17, 38)
+};
+const DialogFoot kProgramsFoot {
+    .ok = { 416, 487, "btn_ok" }, .cancel = { 497, 487, "btn_qx1" }, .close = Xy(572, 592, 54, 74)
+};
 
 class CTM1607 : public CFrameMgr {
 public:
@@ -48,30 +53,25 @@ public:
         case 8: {
             const auto ways = UncaptionedOptions(frame, { { 203, 320, 216, 333 }, { 203, 341, 216, 354 } });
             Rules(frame, n,
-                {
-                    GatedClickOn(Unclipped(Blinking({ 425, 377, "btn_ok" })), OnlyChosen(ways, 1), MethodNext(1)),
-                    Otherwise(ClickOn(Unclipped({ 425, 377, "btn_ok" }), ShowStep(7))),
-                    ClickOn({ 508, 377, "btn_qx1" }, ShowStep(7)),
-                    PressIn(kOpenWithClose, ShowStep(7)),
-                });
+                kOpenWithFoot.Rows(
+                    {
+                        kOpenWithFoot.BlinkingOk(MethodNext(1), OnlyChosen(ways, 1)),
+                        Otherwise(kOpenWithFoot.Ok(ShowStep(7))),
+                    },
+                    7, false));
             break;
         }
         case 9:
             Rules(frame, n,
                 {
                     PressIn(Xy(249, 303, 338, 359), MethodNext(1)),
-                    ClickOn({ 497, 487, "btn_qx1" }, ShowStep(7)),
-                    ClickOn({ 416, 487, "btn_ok" }, ShowStep(7)),
-                    PressIn(kProgramsClose, ShowStep(7)),
+                    kProgramsFoot.Cancel(ShowStep(7)),
+                    kProgramsFoot.Ok(ShowStep(7)),
+                    kProgramsFoot.Close(ShowStep(7)),
                 });
             break;
         case 10:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 416, 487, "btn_ok" }), MethodTo(1, 11)),
-                    ClickOn({ 497, 487, "btn_qx1" }, ShowStep(7)),
-                    PressIn(kProgramsClose, ShowStep(7)),
-                });
+            Rules(frame, n, kProgramsFoot.Rows(kProgramsFoot.BlinkingOk(MethodTo(1, 11)), 7, false));
             break;
         case 11:
             Rules(frame, n,

@@ -6,8 +6,17 @@
 
 namespace {
 
-constexpr Box kPropertiesClose = Xy(774, 794, 121, 141);
-constexpr Box kIconClose = Xy(766, 786, 210, 230);
+// The folder's properties, Change Icon on top of them, and the confirmation of the change.
+const DialogFoot kPropertiesFoot { .ok = Unclipped({ 555, 537, "btn_ok1" }),
+    .cancel = Unclipped({ 636, 537, "btn_cancel" }),
+    .apply = Unclipped({ 717, 537, "btn_app" }),
+    .close = Xy(774, 794, 121, 141) };
+const DialogFoot kIconFoot { .ok = Unclipped({ 622, 526, "btn_ok" }),
+    .cancel = Unclipped({ 703, 526, "btn_qx" }),
+    .close = Xy(766, 786, 210, 230) };
+const DialogFoot kConfirmFoot { .ok = Unclipped({ 631, 355, "btn_ok" }),
+    .cancel = Unclipped({ 712, 355, "btn_qx" }),
+    .close = Xy(774, 794, 150, 170) };
 
 class CTM1609 : public CFrameMgr {
 public:
@@ -41,74 +50,57 @@ public:
             CButtonEx* first = UncaptionedCheckBox(frame, { 530, 401, 542, 412 });
             CButtonEx* second = UncaptionedCheckBox(frame, { 530, 423, 542, 434 });
             Rules(frame, n,
-                {
-                    GatedClickOn(
-                        Unclipped(Blinking({ 540, 153, "btn_zdy" })), { Ticked(first), Ticked(second) }, MethodNext(1)),
-                    ClickOn(Unclipped({ 555, 537, "btn_ok1" }), ShowStep(6)),
-                    ClickOn(Unclipped({ 636, 537, "btn_cancel" }), ShowStep(6)),
-                    PressIn(kPropertiesClose, ShowStep(6)),
-                });
+                kPropertiesFoot.Rows(GatedClickOn(Unclipped(Blinking({ 540, 153, "btn_zdy" })),
+                                         { Ticked(first), Ticked(second) }, MethodNext(1)),
+                    6));
             break;
         }
         case 8:
             Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 468, 488, "btn_geng" }), MethodTo(1, 9)),
-                    ClickOn(Unclipped({ 555, 537, "btn_ok1" }), ShowStep(6)),
-                    ClickOn(Unclipped({ 636, 537, "btn_cancel" }), ShowStep(6)),
-                    ClickOn(Unclipped({ 717, 537, "btn_app" }), ShowStep(6)),
-                    PressIn(kPropertiesClose, ShowStep(6)),
-                });
+                kPropertiesFoot.RowsWithApply(ClickOn(Blinking({ 468, 488, "btn_geng" }), MethodTo(1, 9)), 6));
             break;
         case 9: {
             CScrollBarEx* icons
                 = ScrollBar(frame, { 512, 493, 776, 509 }, { .max = 10, .pos = 1, .style = 0x50000002 });
             Rules(frame, n,
-                {
-                    // any scroll moves on: to the second place with the step done, elsewhere without it
-                    PositionTo(icons, 2, MethodTo(1, 10)),
-                    Otherwise({ .on = On::Change, .control = icons, .lead = ShowStep(10) }),
-                    ClickOn(Unclipped({ 622, 526, "btn_ok" }), ShowStep(8)),
-                    ClickOn(Unclipped({ 703, 526, "btn_qx" }), ShowStep(8)),
-                    PressIn(kIconClose, ShowStep(8)),
-                });
+                kIconFoot.Rows(
+                    {
+                        // any scroll moves on: to the second place with the step done, elsewhere without it
+                        PositionTo(icons, 2, MethodTo(1, 10)),
+                        Otherwise({ .on = On::Change, .control = icons, .lead = ShowStep(10) }),
+                    },
+                    8));
             break;
         }
         case 10:
-            Rules(frame, n,
-                {
-                    PressIn(Xy(583, 623, 405, 443), MethodNext(1)),
-                    ClickOn(Unclipped({ 622, 526, "btn_ok" }), ShowStep(8)),
-                    ClickOn(Unclipped({ 703, 526, "btn_qx" }), ShowStep(8)),
-                    PressIn(kIconClose, ShowStep(8)),
-                });
+            Rules(frame, n, kIconFoot.Rows(PressIn(Xy(583, 623, 405, 443), MethodNext(1)), 8));
             break;
         case 11:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 622, 526, "btn_ok" }), MethodTo(1, 12)),
-                    ClickOn(Unclipped({ 703, 526, "btn_qx" }), ShowStep(8)),
-                    PressIn(kIconClose, ShowStep(8)),
+                    ClickOn(Blinking({ 622, 526, "btn_ok" }), MethodTo(1, 12)), // drawn clipped, unlike the foot's
+                    kIconFoot.Cancel(ShowStep(8)),
+                    kIconFoot.Close(ShowStep(8)),
                 });
             break;
         case 12:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 555, 537, "btn_ok1" }), MethodTo(1, 13)),
-                    ClickOn(Unclipped({ 636, 537, "btn_cancel" }), ShowStep(6)),
-                    ClickOn(Unclipped({ 717, 537, "btn_app" }), MethodTo(1, 13)),
-                    PressIn(kPropertiesClose, ShowStep(6)),
+                    ClickOn(Blinking({ 555, 537, "btn_ok1" }), MethodTo(1, 13)), // drawn clipped, unlike the foot's
+                    kPropertiesFoot.Cancel(ShowStep(6)),
+                    kPropertiesFoot.Apply(MethodTo(1, 13)),
+                    kPropertiesFoot.Close(ShowStep(6)),
                 });
             break;
         case 13: {
             const auto apply = UncaptionedOptions(frame, { { 464, 292, 477, 304 }, { 464, 314, 477, 327 } }, 1);
             Rules(frame, n,
-                {
-                    GatedClickOn(Unclipped(Blinking({ 631, 355, "btn_ok" })), OnlyChosen(apply, 0), MethodNext(1)),
-                    Otherwise(ClickOn(Unclipped({ 631, 355, "btn_ok" }), ShowStep(12))),
-                    ClickOn(Unclipped({ 712, 355, "btn_qx" }), ShowStep(12)),
-                    PressIn(Xy(774, 794, 150, 170), ShowStep(12)),
-                });
+                kConfirmFoot.Rows(
+                    {
+                        kConfirmFoot.BlinkingOk(MethodNext(1), OnlyChosen(apply, 0)),
+                        Otherwise(kConfirmFoot.Ok(ShowStep(12))),
+                    },
+                    12, false));
             break;
         }
         }

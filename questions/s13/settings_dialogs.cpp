@@ -1,14 +1,9 @@
 #include "questions/s13/settings_dialogs.h"
 
-std::vector<Rule> GoingBack(const DialogFoot& foot, std::optional<Box> close, int back, std::vector<Rule> rows)
+std::vector<Rule> GoingBack(DialogFoot foot, std::optional<Box> close, int back, std::vector<Rule> rows)
 {
-    rows.push_back(foot.Ok(ShowStep(back)));
-    rows.push_back(foot.Cancel(ShowStep(back)));
-    if (foot.apply.stem)
-        rows.push_back(foot.Apply(ShowStep(back)));
-    if (close)
-        rows.push_back(PressIn(*close, ShowStep(back)));
-    return rows;
+    foot.close = close;
+    return foot.RowsWithApply(std::move(rows), back);
 }
 
 std::vector<Rule> Confirming(const DialogFoot& foot, std::optional<Box> close, int back)

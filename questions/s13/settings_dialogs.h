@@ -17,7 +17,7 @@ constexpr DialogFoot WithoutApply(DialogFoot foot)
 
 // rows (the step's way on and any others), then the foot's OK, Cancel and Apply (where it has one) and the
 // dialog's close box (where given), each going back to step back without a method.
-std::vector<Rule> GoingBack(const DialogFoot& foot, std::optional<Box> close, int back, std::vector<Rule> rows);
+std::vector<Rule> GoingBack(DialogFoot foot, std::optional<Box> close, int back, std::vector<Rule> rows);
 
 // The last dialog: OK (blinking) and Apply (where the foot has one) record method 1 and lead on; Cancel
 // and the close box (where given) go back to step back.

@@ -135,7 +135,7 @@ template <class Window> Window* OwnedWindow(CFrameMgr* question)
 // The demonstration question on its first step, in the main window.
 CFrameMgr* OnItsFirstStep(MainWindow& owner)
 {
-    CFrameMgr* question = CreateTestQuestion(&owner, &owner.player, 0, 0, FALSE, kDemoQuestion);
+    CFrameMgr* question = CreateTestQuestion(&owner, owner.player, 0, 0, FALSE, kDemoQuestion);
     if (!question)
         return nullptr;
     question->SetOwnerWnd(&owner);

@@ -45,7 +45,7 @@ TEST_F(QuestionFactoryTest, AnIdMakesAnObjectOfExactlyItsClassAndAnIdWithoutACla
     };
     for (const Case& c : cases) {
         Install(c.id, TestQuestionSource(c.source));
-        CFrameMgr* made = CreateQuestion(&owner, 0, 0, FALSE, c.id);
+        CFrameMgr* made = CreateQuestion(&owner, owner, 0, 0, FALSE, c.id);
         EXPECT_EQ(g_pCurQuestion, made) << c.id;
         if (!c.className) {
             EXPECT_EQ(made, nullptr) << c.id;
@@ -94,18 +94,18 @@ TEST_F(QuestionFactoryTest, TheQuestionIsCurrentAndLinkedToTheFirstRecordOfItsId
     record.m_nSeq = 1;
     record.m_nId = id;
     g_tmList = { &record, &other };
-    CFrameMgr* made = CreateQuestion(&owner, 0, 0, FALSE, id);
+    CFrameMgr* made = CreateQuestion(&owner, owner, 0, 0, FALSE, id);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->m_pRecord, &record);
     delete made;
 
     g_tmList = { &other };
-    made = CreateQuestion(&owner, 0, 0, FALSE, id);
+    made = CreateQuestion(&owner, owner, 0, 0, FALSE, id);
     EXPECT_EQ(made->m_pRecord, &other);
     delete made;
 
     g_tmList.clear();
-    made = CreateQuestion(&owner, 0, 0, FALSE, id);
+    made = CreateQuestion(&owner, owner, 0, 0, FALSE, id);
     EXPECT_EQ(made->m_pRecord, nullptr);
     EXPECT_EQ(made->StepCount(), 2) << "loaded all the same";
     delete made;

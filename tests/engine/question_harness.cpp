@@ -98,8 +98,8 @@ CFrameMgr* QuestionTest::Open(int id, const PlayOptions& options)
     if (std::find(g_tmList.begin(), g_tmList.end(), &record) == g_tmList.end())
         g_tmList.push_back(&record);
     QuestionMaker make = options.make ? options.make : TestQuestionMaker(id);
-    question = make ? LoadQuestion(make(), &owner, &owner, options.origin.x, options.origin.y, FALSE, id)
-                    : CreateQuestion(&owner, &owner, options.origin.x, options.origin.y, FALSE, id);
+    question = make ? LoadQuestion(make(), &owner, owner, options.origin.x, options.origin.y, FALSE, id)
+                    : CreateQuestion(&owner, owner, options.origin.x, options.origin.y, FALSE, id);
     if (!question)
         return nullptr;
     question->m_tStart = 1430183103;

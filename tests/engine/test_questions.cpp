@@ -417,7 +417,7 @@ QuestionMaker TestQuestionMaker(int id)
     }
 }
 
-CFrameMgr* CreateTestQuestion(CWnd* owner, QuestionPlayer* player, int x, int y, BOOL showHelpButton, int id)
+CFrameMgr* CreateTestQuestion(CWnd* owner, QuestionPlayer& player, int x, int y, BOOL showHelpButton, int id)
 {
     QuestionMaker make = TestQuestionMaker(id);
     return make ? LoadQuestion(make(), owner, player, x, y, showHelpButton, id) : nullptr;

@@ -39,7 +39,7 @@ constexpr int kDemoQuestion = 9020;
 QuestionMaker TestQuestionMaker(int id);
 // Makes the test question of id and loads it as the factory loads a question of the bank (nullptr for an
 // id that is not a test question's).
-CFrameMgr* CreateTestQuestion(CWnd* owner, QuestionPlayer* player, int x, int y, BOOL showHelpButton, int id);
+CFrameMgr* CreateTestQuestion(CWnd* owner, QuestionPlayer& player, int x, int y, BOOL showHelpButton, int id);
 mkcourse::QuestionSource TestQuestionSource(int id);
 
 // The script of 9020's container, and what 9020's callbacks saw while it played ("1 start", ...).

@@ -76,7 +76,7 @@ protected:
     // The question on its first step, once the display shows it.
     CFrameMgr* Play(QuestionMaker make, int id)
     {
-        m_question = LoadQuestion(make(), m_owner.get(), m_player.get(), 0, 0, FALSE, id);
+        m_question = LoadQuestion(make(), m_owner.get(), *m_player, 0, 0, FALSE, id);
         m_question->SetOwnerWnd(m_owner.get());
         m_question->FirstStep();
         RECT screen {};

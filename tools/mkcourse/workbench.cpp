@@ -169,8 +169,8 @@ CFrameMgr* Workbench::Open(int id, QuestionMaker make, const QuestionSource& sou
     m_missing.clear();
     g_current = this;
     SetMissingImageListener(NoteMissing);
-    m_question = make ? LoadQuestion(make(), &m_main, &m_player, 0, 0, FALSE, id)
-                      : CreateQuestion(&m_main, &m_player, 0, 0, FALSE, id);
+    m_question = make ? LoadQuestion(make(), &m_main, m_player, 0, 0, FALSE, id)
+                      : CreateQuestion(&m_main, m_player, 0, 0, FALSE, id);
     if (!m_question)
         m_error = "question " + std::to_string(id) + " has no class, or its container cannot be read";
     return m_question;

@@ -11,7 +11,6 @@
 #include "engine/engine_types.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
-#include "engine/step_hints.h"
 #include "platform/base/gbk.h"
 #include "platform/wnd/cwinapp.h"
 #include "platform/wnd/menus/cmenu.h"
@@ -359,11 +358,11 @@ HRESULT CHtmlPopupDlg::OnBtnTestSbs(const HtmlElement&)
         return 0;
     // The exam keeps no step-by-step flag (its button always reads the same): the hint on the screen is
     // the state, and each item opens with its hints off.
-    if (StepHintShown(*question)) {
-        TurnStepHintsOff(*question);
+    if (question->StepHintShown()) {
+        question->TurnStepHintsOff();
         return 0;
     }
-    if (TurnStepHintsOn(*question) && m_pPaper) {
+    if (question->TurnStepHintsOn() && m_pPaper) {
         m_pPaper->m_bAnswerViewed = 1;
         // A paper whose answer was looked at is not scored, even when handed in after a kill.
         StoreExamAttempt();

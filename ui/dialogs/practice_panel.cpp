@@ -9,7 +9,6 @@
 #include "data/course_records.h"
 #include "engine/demo_replay.h"
 #include "engine/frame_mgr.h"
-#include "engine/step_hints.h"
 #include "platform/base/local_time.h"
 #include "state/globals.h"
 #include "state/settings.h"
@@ -207,7 +206,7 @@ void CHtmlPopupDlg::ToggleStepHints()
     // the list takes it up again.
     CFrameMgr* question = g_pCurQuestion;
     if (!m_owner.StepByStep()) {
-        if (!question || !TurnStepHintsOn(*question))
+        if (!question || !question->TurnStepHintsOn())
             return;
         if (!m_owner.ExamRunning()) {
             m_owner.SetStepByStep(TRUE);
@@ -217,7 +216,7 @@ void CHtmlPopupDlg::ToggleStepHints()
     }
     m_owner.SetStepByStep(FALSE);
     if (question)
-        TurnStepHintsOff(*question);
+        question->TurnStepHintsOff();
     if (!m_owner.ExamRunning())
         WritePracticePanelPage(m_owner.CurRecord());
 }

@@ -6,7 +6,6 @@
 #include "data/learner_store.h"
 #include "engine/demo_replay.h"
 #include "engine/frame_mgr.h"
-#include "engine/step_hints.h"
 #include "platform/base/local_time.h"
 #include "state/globals.h"
 #include "state/settings.h"
@@ -118,13 +117,13 @@ void CStudioDlg::ToggleStepByStep()
 {
     CFrameMgr* question = g_pCurQuestion;
     if (!m_bStepByStep) {
-        if (!question || !TurnStepHintsOn(*question))
+        if (!question || !question->TurnStepHintsOn())
             return;
         m_bStepByStep = 1;
     } else {
         m_bStepByStep = 0;
         if (question)
-            TurnStepHintsOff(*question);
+            question->TurnStepHintsOff();
     }
     WritePracticePage(m_pCurTM);
 }

@@ -150,7 +150,7 @@ void CStudioDlg::ShowListQuestion(int item)
         POINT at = SidePanelPosition();
         CHtmlPopupDlg::OpenPracticePanel(*this, at.x, at.y);
         bool band = ScreenHasRoomForBand(kQuestionHeight);
-        question = CreateQuestion(this, this, 1, band ? 38 : 1, TRUE, m_pCurTM->m_nId);
+        question = CreateQuestion(this, *this, 1, band ? 38 : 1, TRUE, m_pCurTM->m_nId);
         if (question) {
             question->SetShowHelpButton(TRUE);
             question->m_bAutoHint = m_bStepByStep;
@@ -167,7 +167,7 @@ void CStudioDlg::ShowListQuestion(int item)
         GetWindowRect(&window);
         int x = CHtmlPopupDlg::ExamQuestionLeft(RectWidth(window), kQuestionWidth);
         int y = std::max(0, (RectHeight(window) - kQuestionHeight) / 2);
-        question = CreateQuestion(this, this, x, y, TRUE, m_pCurTM->m_nId);
+        question = CreateQuestion(this, *this, x, y, TRUE, m_pCurTM->m_nId);
         if (question) {
             question->m_pRecord = m_pCurTM;
             question->SetShowHelpButton(FALSE);
@@ -208,7 +208,8 @@ void CStudioDlg::ShowPracticeQuestion(int item)
     CFrameMgr* question = nullptr;
     if (!m_bExamRunning) {
         WritePracticePage(m_pCurTM);
-        question = CreateQuestion(this, this, 1, ScreenHasRoomForBand(kQuestionHeight) ? 38 : 1, TRUE, m_pCurTM->m_nId);
+        question
+            = CreateQuestion(this, *this, 1, ScreenHasRoomForBand(kQuestionHeight) ? 38 : 1, TRUE, m_pCurTM->m_nId);
         if (question) {
             question->SetShowHelpButton(TRUE);
             question->m_bAutoHint = FALSE;
@@ -216,7 +217,7 @@ void CStudioDlg::ShowPracticeQuestion(int item)
     } else {
         RECT window {};
         GetWindowRect(&window);
-        question = CreateQuestion(this, this, std::max(0, (RectWidth(window) - kQuestionWidth) / 2),
+        question = CreateQuestion(this, *this, std::max(0, (RectWidth(window) - kQuestionWidth) / 2),
             std::max(0, (RectHeight(window) - kQuestionHeight) / 2), TRUE, m_pCurTM->m_nId);
         if (question) {
             question->m_pRecord = m_pCurTM;

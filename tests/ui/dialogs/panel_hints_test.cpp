@@ -20,7 +20,7 @@ protected:
     {
         folder.Write(
             "db/9001.dll", mkcourse::BuildQuestionContainer(enginetest::TestQuestionSource(enginetest::kMenuQuestion)));
-        question = enginetest::CreateTestQuestion(&owner, &owner.player, 1, 38, TRUE, enginetest::kMenuQuestion);
+        question = enginetest::CreateTestQuestion(&owner, owner.player, 1, 38, TRUE, enginetest::kMenuQuestion);
         if (question) {
             question->SetOwnerWnd(&owner);
             question->FirstStep();

@@ -113,7 +113,7 @@ TEST_F(PanelsOnTheDesktop, TheSidePanelStandsBesideTheQuestionAndTakesItsCommand
 {
     folder.Write(
         "db/9001.dll", mkcourse::BuildQuestionContainer(enginetest::TestQuestionSource(enginetest::kMenuQuestion)));
-    CFrameMgr* question = enginetest::CreateTestQuestion(&owner, &owner.player, 1, 38, TRUE, enginetest::kMenuQuestion);
+    CFrameMgr* question = enginetest::CreateTestQuestion(&owner, owner.player, 1, 38, TRUE, enginetest::kMenuQuestion);
     ASSERT_NE(question, nullptr);
     question->SetOwnerWnd(&owner);
     question->FirstStep();

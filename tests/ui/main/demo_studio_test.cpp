@@ -35,7 +35,7 @@ protected:
     // Question 9020 at its first step, as the practice player opens it.
     static CFrameMgr* OpenQuestion(CStudioDlg& dialog)
     {
-        CFrameMgr* question = enginetest::CreateTestQuestion(&dialog, &dialog, 1, 38, TRUE, enginetest::kDemoQuestion);
+        CFrameMgr* question = enginetest::CreateTestQuestion(&dialog, dialog, 1, 38, TRUE, enginetest::kDemoQuestion);
         if (question) {
             question->SetOwnerWnd(&dialog);
             question->FirstStep();

@@ -46,7 +46,7 @@ protected:
     // Opens question 1001 at its first step, as the practice player does.
     static CFrameMgr* OpenQuestion(CStudioDlg& dialog)
     {
-        CFrameMgr* question = CreateQuestion(&dialog, &dialog, 1, 38, TRUE, 1001);
+        CFrameMgr* question = CreateQuestion(&dialog, dialog, 1, 38, TRUE, 1001);
         if (question) {
             question->SetOwnerWnd(&dialog);
             question->FirstStep();
