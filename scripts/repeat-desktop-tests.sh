@@ -15,7 +15,7 @@ out="$build/Testing/repeat-$lane"
 mkdir -p "$out"
 
 # The sanitizer tree's settings of the test command.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:quarantine_size_mb=32}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 clean=0

@@ -53,5 +53,9 @@ if [ "$jobs" -lt 4 ]; then
     exit 0
 fi
 export CC=clang CXX=clang++
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+# Freed memory is held back 32 MB deep rather than the sanitizer's 256 MB before it is used again: a test
+# that builds a question's pictures frees far more than that, and fresh pages for every allocation cost
+# four tenths of such a test's time. A use after free is still caught while the block is among the last
+# 32 MB freed.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=32 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_tree build/fuzz -DSTUDIO_FUZZ=ON -DSTUDIO_SANITIZE=ON
