@@ -14,7 +14,9 @@
 //   (and the first show against a repaint straight after another, from the cache or from memory)
 //   resident memory with the steps shown             against the decoded screens plus the idle program
 //   the catalogue of 643 and of 6,430 questions      against the processor's AES instructions deciphering
-//                                                    it (and the program's decipher beside them too)
+//                                                    it and glibc's iconv converting the whole text to
+//                                                    UTF-8 in one call, beside each load (and the
+//                                                    program's decipher beside the AES alone)
 //   the demonstration at zero delay                  against its goal: 2 ms a step
 //
 // The rows that need a fresh process run this program again with a hidden flag (--child=...), which
@@ -28,6 +30,7 @@
 #include "engine/demo_replay.h"
 #include "engine/frame.h"
 #include "engine/question_kit.h"
+#include "platform/base/gbk.h"
 #include "state/globals.h"
 #include "tests/engine/question_harness.h"
 #include "tools/mkcourse/container.h"
@@ -37,6 +40,7 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <iconv.h>
 #include <immintrin.h>
 
 #include <chrono>
@@ -573,29 +577,6 @@ Catalogue& TheCatalogue(int questions, int papers)
     return it->second;
 }
 
-void CatalogueOurs(benchmark::State& state, int count, int papers)
-{
-    Catalogue& catalogue = TheCatalogue(count, papers);
-    // The player's own records stay aside while catalogues come and go.
-    CString saved = g_appPath;
-    std::vector<CTM*> questions = std::exchange(g_tmList, {});
-    std::vector<CKM*> subjects = std::exchange(g_kmList, {});
-    CKM* subject = std::exchange(g_pCurKM, nullptr);
-    g_appPath = catalogue.folder.path().c_str();
-    for (auto _ : state) {
-        Globals::LoadKMFromXML();
-        if (g_tmList.size() != size_t(count))
-            state.SkipWithError("the catalogue did not load");
-        state.PauseTiming();
-        FreeCourseRecords();
-        state.ResumeTiming();
-    }
-    g_appPath = saved;
-    g_tmList = std::move(questions);
-    g_kmList = std::move(subjects);
-    g_pCurKM = subject;
-}
-
 void CatalogueDecipher(benchmark::State& state, int questions, int papers)
 {
     Catalogue& catalogue = TheCatalogue(questions, papers);
@@ -687,6 +668,84 @@ void CatalogueHardwareFloor(benchmark::State& state, int questions, int papers)
     }
 }
 
+// The floor of any load of the catalogue: the processor's AES deciphering it into a buffer of its size,
+// then glibc's iconv converting the whole deciphered text from GBK to UTF-8 in one call, into a buffer
+// large enough for any result.
+class DecipherAndConvert {
+public:
+    DecipherAndConvert()
+        : m_keys(DecryptionKeys(kDataFileKey))
+        , m_fromGbk(iconv_open("UTF-8", "GBK"))
+    {
+    }
+    ~DecipherAndConvert()
+    {
+        if (m_fromGbk != iconv_t(-1))
+            iconv_close(m_fromGbk);
+    }
+    DecipherAndConvert(const DecipherAndConvert&) = delete;
+    DecipherAndConvert& operator=(const DecipherAndConvert&) = delete;
+
+    // The UTF-8 text; nullopt when iconv did not convert it all in its one call.
+    std::optional<std::string> Run(const std::string& enciphered) const
+    {
+        std::string plain(enciphered.size(), '\0');
+        HardwareDecipher(m_keys, enciphered, plain);
+        std::string utf8(plain.size() * 3 / 2, '\0');
+        char* in = plain.data();
+        size_t inLeft = plain.size();
+        char* out = utf8.data();
+        size_t outLeft = utf8.size();
+        iconv(m_fromGbk, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(m_fromGbk, &in, &inLeft, &out, &outLeft) == size_t(-1))
+            return std::nullopt;
+        utf8.resize(size_t(out - utf8.data()));
+        return utf8;
+    }
+
+private:
+    RoundKeys m_keys;
+    iconv_t m_fromGbk;
+};
+
+// The load, with its floor taken beside each one (the floor_ms counter), so that both meet the same load
+// of the machine.
+void CatalogueOurs(benchmark::State& state, int count, int papers)
+{
+    Catalogue& catalogue = TheCatalogue(count, papers);
+    DecipherAndConvert floorWork;
+    std::optional<std::string> converted = floorWork.Run(catalogue.enciphered);
+    if (!converted || *converted != GbkToUtf8Lossy(DecryptData(catalogue.enciphered))) {
+        state.SkipWithError("the floor's conversion differs from the program's");
+        return;
+    }
+    // The player's own records stay aside while catalogues come and go.
+    CString saved = g_appPath;
+    std::vector<CTM*> questions = std::exchange(g_tmList, {});
+    std::vector<CKM*> subjects = std::exchange(g_kmList, {});
+    CKM* subject = std::exchange(g_pCurKM, nullptr);
+    g_appPath = catalogue.folder.path().c_str();
+    double floor = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(floorWork.Run(catalogue.enciphered));
+        floor += Seconds(Clock::now() - start);
+        state.ResumeTiming();
+        Globals::LoadKMFromXML();
+        state.PauseTiming();
+        if (g_tmList.size() != size_t(count))
+            state.SkipWithError("the catalogue did not load");
+        FreeCourseRecords();
+        state.ResumeTiming();
+    }
+    state.counters["floor_ms"] = floor * 1e3 / double(state.iterations());
+    g_appPath = saved;
+    g_tmList = std::move(questions);
+    g_kmList = std::move(subjects);
+    g_pCurKM = subject;
+}
+
 // The table: each row names its two benchmarks and its goal.
 
 struct Row {
@@ -716,8 +775,8 @@ const std::vector<Row>& Rows()
         { "  first show (40) beside a repaint from memory", "NextStepFirstShow/40", "FullRepaintFromMemory", 1.3 },
         { "resident memory, 10 steps all shown", "Memory/10", "", 1.2 },
         { "resident memory, 40 steps after earlier questions", "Memory/40", "", 1.2 },
-        { "catalogue of 643 questions and 10 papers", "Catalogue/643", "HardwareDecipher/643", 1.5 },
-        { "catalogue of 6,430 questions and 100 papers", "Catalogue/6430", "HardwareDecipher/6430", 1.5 },
+        { "catalogue of 643 questions and 10 papers", "Catalogue/643", "=floor_ms", 1.5 },
+        { "catalogue of 6,430 questions and 100 papers", "Catalogue/6430", "=floor_ms", 1.5 },
         { "  its decipher (643) beside the processor's AES", "Decipher/643", "HardwareDecipher/643", 1.5 },
         { "  its decipher (6,430) beside the processor's AES", "Decipher/6430", "HardwareDecipher/6430", 1.5 },
         { "demonstration at zero delay, a step (10 steps)", "DemoAtZeroDelay/10", "", 2, true },
