@@ -42,6 +42,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <iconv.h>
 #include <immintrin.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -668,14 +669,17 @@ void CatalogueHardwareFloor(benchmark::State& state, int questions, int papers)
     }
 }
 
-// The floor of any load of the catalogue: the processor's AES deciphering it into a buffer of its size,
-// then glibc's iconv converting the whole deciphered text from GBK to UTF-8 in one call, into a buffer
-// large enough for any result.
+// The floor of any load of the catalogue: the processor's AES deciphering it, then glibc's iconv
+// converting the whole deciphered text from GBK to UTF-8 in one call. Only the work: the two buffers are
+// made once, large enough for any result, and kept from one run to the next.
 class DecipherAndConvert {
 public:
-    DecipherAndConvert()
-        : m_keys(DecryptionKeys(kDataFileKey))
+    explicit DecipherAndConvert(const std::string& enciphered)
+        : m_enciphered(enciphered)
+        , m_keys(DecryptionKeys(kDataFileKey))
         , m_fromGbk(iconv_open("UTF-8", "GBK"))
+        , m_plain(enciphered.size(), '\0')
+        , m_utf8(enciphered.size() * 3, '\0')
     {
     }
     ~DecipherAndConvert()
@@ -687,25 +691,25 @@ public:
     DecipherAndConvert& operator=(const DecipherAndConvert&) = delete;
 
     // The UTF-8 text; nullopt when iconv did not convert it all in its one call.
-    std::optional<std::string> Run(const std::string& enciphered) const
+    std::optional<std::string_view> Run()
     {
-        std::string plain(enciphered.size(), '\0');
-        HardwareDecipher(m_keys, enciphered, plain);
-        std::string utf8(plain.size() * 3 / 2, '\0');
-        char* in = plain.data();
-        size_t inLeft = plain.size();
-        char* out = utf8.data();
-        size_t outLeft = utf8.size();
+        HardwareDecipher(m_keys, m_enciphered, m_plain);
+        char* in = m_plain.data();
+        size_t inLeft = m_plain.size();
+        char* out = m_utf8.data();
+        size_t outLeft = m_utf8.size();
         iconv(m_fromGbk, nullptr, nullptr, nullptr, nullptr);
         if (iconv(m_fromGbk, &in, &inLeft, &out, &outLeft) == size_t(-1))
             return std::nullopt;
-        utf8.resize(size_t(out - utf8.data()));
-        return utf8;
+        return std::string_view(m_utf8.data(), size_t(out - m_utf8.data()));
     }
 
 private:
+    const std::string& m_enciphered;
     RoundKeys m_keys;
     iconv_t m_fromGbk;
+    std::string m_plain;
+    std::string m_utf8;
 };
 
 // The load, with its floor taken beside each one (the floor_ms counter), so that both meet the same load
@@ -713,8 +717,8 @@ private:
 void CatalogueOurs(benchmark::State& state, int count, int papers)
 {
     Catalogue& catalogue = TheCatalogue(count, papers);
-    DecipherAndConvert floorWork;
-    std::optional<std::string> converted = floorWork.Run(catalogue.enciphered);
+    DecipherAndConvert floorWork(catalogue.enciphered);
+    std::optional<std::string_view> converted = floorWork.Run();
     if (!converted || *converted != GbkToUtf8Lossy(DecryptData(catalogue.enciphered))) {
         state.SkipWithError("the floor's conversion differs from the program's");
         return;
@@ -725,11 +729,17 @@ void CatalogueOurs(benchmark::State& state, int count, int papers)
     std::vector<CKM*> subjects = std::exchange(g_kmList, {});
     CKM* subject = std::exchange(g_pCurKM, nullptr);
     g_appPath = catalogue.folder.path().c_str();
+    // The loads follow one another here, each after the records of the one before were freed; glibc
+    // would give that memory back to the system each time and take it again in the next load, a page
+    // fault every 4 KB, which the program, loading its catalogue once, pays once (and the floor, whose
+    // buffers are kept, never). So freed memory stays with the process while this row runs.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     double floor = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Clock::time_point start = Clock::now();
-        benchmark::DoNotOptimize(floorWork.Run(catalogue.enciphered));
+        benchmark::DoNotOptimize(floorWork.Run());
         floor += Seconds(Clock::now() - start);
         state.ResumeTiming();
         Globals::LoadKMFromXML();
@@ -740,6 +750,9 @@ void CatalogueOurs(benchmark::State& state, int count, int papers)
         state.ResumeTiming();
     }
     state.counters["floor_ms"] = floor * 1e3 / double(state.iterations());
+    mallopt(M_TRIM_THRESHOLD, 128 << 10); // glibc's defaults
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    malloc_trim(0);
     g_appPath = saved;
     g_tmList = std::move(questions);
     g_kmList = std::move(subjects);
