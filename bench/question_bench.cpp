@@ -14,7 +14,9 @@
 //   (and the first show against a repaint straight after another, from the cache or from memory)
 //   resident memory with the steps shown             against the decoded screens plus the idle program
 //   the catalogue of 643 and of 6,430 questions      against the processor's AES instructions deciphering
-//                                                    it (and the program's decipher beside them too)
+//                                                    it and glibc's iconv converting the whole text to
+//                                                    UTF-8 in one call, beside each load (and the
+//                                                    program's decipher beside the AES alone)
 //   the demonstration at zero delay                  against its goal: 2 ms a step
 //
 // The rows that need a fresh process run this program again with a hidden flag (--child=...), which
@@ -28,6 +30,7 @@
 #include "engine/demo_replay.h"
 #include "engine/frame.h"
 #include "engine/question_kit.h"
+#include "platform/base/gbk.h"
 #include "state/globals.h"
 #include "tests/engine/question_harness.h"
 #include "tools/mkcourse/container.h"
@@ -37,7 +40,9 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <iconv.h>
 #include <immintrin.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -573,29 +578,6 @@ Catalogue& TheCatalogue(int questions, int papers)
     return it->second;
 }
 
-void CatalogueOurs(benchmark::State& state, int count, int papers)
-{
-    Catalogue& catalogue = TheCatalogue(count, papers);
-    // The player's own records stay aside while catalogues come and go.
-    CString saved = g_appPath;
-    std::vector<CTM*> questions = std::exchange(g_tmList, {});
-    std::vector<CKM*> subjects = std::exchange(g_kmList, {});
-    CKM* subject = std::exchange(g_pCurKM, nullptr);
-    g_appPath = catalogue.folder.path().c_str();
-    for (auto _ : state) {
-        Globals::LoadKMFromXML();
-        if (g_tmList.size() != size_t(count))
-            state.SkipWithError("the catalogue did not load");
-        state.PauseTiming();
-        FreeCourseRecords();
-        state.ResumeTiming();
-    }
-    g_appPath = saved;
-    g_tmList = std::move(questions);
-    g_kmList = std::move(subjects);
-    g_pCurKM = subject;
-}
-
 void CatalogueDecipher(benchmark::State& state, int questions, int papers)
 {
     Catalogue& catalogue = TheCatalogue(questions, papers);
@@ -687,6 +669,96 @@ void CatalogueHardwareFloor(benchmark::State& state, int questions, int papers)
     }
 }
 
+// The floor of any load of the catalogue: the processor's AES deciphering it, then glibc's iconv
+// converting the whole deciphered text from GBK to UTF-8 in one call. Only the work: the two buffers are
+// made once, large enough for any result, and kept from one run to the next.
+class DecipherAndConvert {
+public:
+    explicit DecipherAndConvert(const std::string& enciphered)
+        : m_enciphered(enciphered)
+        , m_keys(DecryptionKeys(kDataFileKey))
+        , m_fromGbk(iconv_open("UTF-8", "GBK"))
+        , m_plain(enciphered.size(), '\0')
+        , m_utf8(enciphered.size() * 3, '\0')
+    {
+    }
+    ~DecipherAndConvert()
+    {
+        if (m_fromGbk != iconv_t(-1))
+            iconv_close(m_fromGbk);
+    }
+    DecipherAndConvert(const DecipherAndConvert&) = delete;
+    DecipherAndConvert& operator=(const DecipherAndConvert&) = delete;
+
+    // The UTF-8 text; nullopt when iconv did not convert it all in its one call.
+    std::optional<std::string_view> Run()
+    {
+        HardwareDecipher(m_keys, m_enciphered, m_plain);
+        char* in = m_plain.data();
+        size_t inLeft = m_plain.size();
+        char* out = m_utf8.data();
+        size_t outLeft = m_utf8.size();
+        iconv(m_fromGbk, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(m_fromGbk, &in, &inLeft, &out, &outLeft) == size_t(-1))
+            return std::nullopt;
+        return std::string_view(m_utf8.data(), size_t(out - m_utf8.data()));
+    }
+
+private:
+    const std::string& m_enciphered;
+    RoundKeys m_keys;
+    iconv_t m_fromGbk;
+    std::string m_plain;
+    std::string m_utf8;
+};
+
+// The load, with its floor taken beside each one (the floor_ms counter), so that both meet the same load
+// of the machine.
+void CatalogueOurs(benchmark::State& state, int count, int papers)
+{
+    Catalogue& catalogue = TheCatalogue(count, papers);
+    DecipherAndConvert floorWork(catalogue.enciphered);
+    std::optional<std::string_view> converted = floorWork.Run();
+    if (!converted || *converted != GbkToUtf8Lossy(DecryptData(catalogue.enciphered))) {
+        state.SkipWithError("the floor's conversion differs from the program's");
+        return;
+    }
+    // The player's own records stay aside while catalogues come and go.
+    CString saved = g_appPath;
+    std::vector<CTM*> questions = std::exchange(g_tmList, {});
+    std::vector<CKM*> subjects = std::exchange(g_kmList, {});
+    CKM* subject = std::exchange(g_pCurKM, nullptr);
+    g_appPath = catalogue.folder.path().c_str();
+    // The loads follow one another here, each after the records of the one before were freed; glibc
+    // would give that memory back to the system each time and take it again in the next load, a page
+    // fault every 4 KB, which the program, loading its catalogue once, pays once (and the floor, whose
+    // buffers are kept, never). So freed memory stays with the process while this row runs.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    double floor = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(floorWork.Run());
+        floor += Seconds(Clock::now() - start);
+        state.ResumeTiming();
+        Globals::LoadKMFromXML();
+        state.PauseTiming();
+        if (g_tmList.size() != size_t(count))
+            state.SkipWithError("the catalogue did not load");
+        FreeCourseRecords();
+        state.ResumeTiming();
+    }
+    state.counters["floor_ms"] = floor * 1e3 / double(state.iterations());
+    mallopt(M_TRIM_THRESHOLD, 128 << 10); // glibc's defaults
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    malloc_trim(0);
+    g_appPath = saved;
+    g_tmList = std::move(questions);
+    g_kmList = std::move(subjects);
+    g_pCurKM = subject;
+}
+
 // The table: each row names its two benchmarks and its goal.
 
 struct Row {
@@ -716,8 +788,8 @@ const std::vector<Row>& Rows()
         { "  first show (40) beside a repaint from memory", "NextStepFirstShow/40", "FullRepaintFromMemory", 1.3 },
         { "resident memory, 10 steps all shown", "Memory/10", "", 1.2 },
         { "resident memory, 40 steps after earlier questions", "Memory/40", "", 1.2 },
-        { "catalogue of 643 questions and 10 papers", "Catalogue/643", "HardwareDecipher/643", 1.5 },
-        { "catalogue of 6,430 questions and 100 papers", "Catalogue/6430", "HardwareDecipher/6430", 1.5 },
+        { "catalogue of 643 questions and 10 papers", "Catalogue/643", "=floor_ms", 1.5 },
+        { "catalogue of 6,430 questions and 100 papers", "Catalogue/6430", "=floor_ms", 1.5 },
         { "  its decipher (643) beside the processor's AES", "Decipher/643", "HardwareDecipher/643", 1.5 },
         { "  its decipher (6,430) beside the processor's AES", "Decipher/6430", "HardwareDecipher/6430", 1.5 },
         { "demonstration at zero delay, a step (10 steps)", "DemoAtZeroDelay/10", "", 2, true },

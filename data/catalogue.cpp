@@ -31,7 +31,7 @@ CKM* FirstSubject(int id)
 
 class CatalogueLoader {
 public:
-    void Line(std::string_view gbkLine);
+    void Line(std::string_view line);
 
 private:
     void Subject(const TaggedLine& line);
@@ -82,9 +82,18 @@ CString ExpandAnswerRoot(std::string_view text, std::string_view root)
     return CString(out);
 }
 
-void CatalogueLoader::Line(std::string_view gbkLine)
+// "chapter-n" (operation questions) or "chapter.n" (text questions), as "%d-%d" writes it, without the
+// cost of a formatted print for each question line.
+CString DisplayNumber(int chapter, char separator, int number)
 {
-    std::string text = GbkToUtf8Lossy(UpToFirstZero(gbkLine));
+    std::string text = std::to_string(chapter);
+    text += separator;
+    text += std::to_string(number);
+    return CString(std::move(text));
+}
+
+void CatalogueLoader::Line(std::string_view text)
+{
     TaggedLine line(text);
     std::optional<CString> type = line.Text("<type:");
     if (!type)
@@ -207,7 +216,7 @@ void CatalogueLoader::Question(const TaggedLine& line, bool textQuestion)
         tm->m_strTmDesc = ExpandAnswerRoot(tm->m_strTmDesc.view(), ExamRootText().view());
     }
     int number = ++m_numbered[{ tm->m_nZjId, textQuestion }];
-    tm->m_strNo.Format(textQuestion ? "%d.%d" : "%d-%d", tm->m_nZjId, number);
+    tm->m_strNo = DisplayNumber(tm->m_nZjId, textQuestion ? '.' : '-', number);
     g_tmList.push_back(tm.release());
     LinkQuestion(g_tmList.back());
 }
@@ -321,15 +330,20 @@ void CatalogueLoader::PaperItem(const TaggedLine& line, int kind)
 
 void LoadCatalogueText(std::string_view gbkText)
 {
+    // The text is converted whole, in one call: in GBK every byte below 0x40 stands for itself and is
+    // never part of a character, so the line ends and zero bytes of the UTF-8 text are those of the GBK
+    // text, and a damaged sequence reads the same as in a conversion line by line.
+    const std::string text = GbkToUtf8Lossy(gbkText);
+    const std::string_view all = text;
     CatalogueLoader loader;
     size_t start = 0;
-    while (start < gbkText.size()) {
-        size_t newline = gbkText.find('\n', start);
-        size_t end = newline == std::string_view::npos ? gbkText.size() : newline;
-        std::string_view line = gbkText.substr(start, end - start);
+    while (start < all.size()) {
+        size_t newline = all.find('\n', start);
+        size_t end = newline == std::string_view::npos ? all.size() : newline;
+        std::string_view line = all.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        loader.Line(line);
+        loader.Line(UpToFirstZero(line));
         start = end + 1;
     }
 }
@@ -344,7 +358,7 @@ void Globals::LoadKMFromXML()
         return;
     }
     bool complete = true;
-    LoadCatalogueText(DecryptData(*enciphered, &complete));
+    LoadCatalogueText(DecryptData(std::move(*enciphered), &complete));
     // A catalogue of which nothing could be read is the start's to tell, as a course that cannot be used.
     if (!complete && !g_kmList.empty())
         ShowDataMessage(kCatalogueTruncatedMessage);

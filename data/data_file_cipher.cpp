@@ -75,6 +75,16 @@ long TransformBlocks(FILE* source, FILE* target, std::uint8_t tail[16], EcbCiphe
     }
 }
 
+// Whole blocks with the data files' key, where they are.
+std::string TransformInPlace(std::string blocks, bool encipher)
+{
+    EcbCipher cipher(DataFileKey(), encipher);
+    auto* bytes = reinterpret_cast<std::uint8_t*>(blocks.data());
+    if (!cipher.Run(bytes, blocks.size(), bytes))
+        return std::string();
+    return blocks;
+}
+
 // The data with the data files' key; a last part block is filled up with zeros when padTail is set and
 // dropped otherwise.
 std::string TransformData(std::string_view input, bool padTail, bool encipher)
@@ -84,9 +94,7 @@ std::string TransformData(std::string_view input, bool padTail, bool encipher)
     std::string block(input.substr(0, whole));
     if (padded)
         block.append(input.substr(whole)).resize(whole + 16, '\0');
-    EcbCipher cipher(DataFileKey(), encipher);
-    auto* bytes = reinterpret_cast<std::uint8_t*>(block.data());
-    return cipher.Run(bytes, block.size(), bytes) ? block : std::string();
+    return TransformInPlace(std::move(block), encipher);
 }
 
 } // namespace
@@ -137,6 +145,15 @@ std::string DecryptData(std::string_view enciphered, bool* complete)
     if (complete)
         *complete = enciphered.size() % 16 == 0;
     return TransformData(enciphered, false, false);
+}
+
+std::string DecryptData(std::string&& enciphered, bool* complete)
+{
+    if (complete)
+        *complete = enciphered.size() % 16 == 0;
+    std::string blocks = std::move(enciphered);
+    blocks.resize(blocks.size() / 16 * 16);
+    return TransformInPlace(std::move(blocks), false);
 }
 
 std::string_view UpToFirstZero(std::string_view text)

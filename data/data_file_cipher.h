@@ -25,6 +25,8 @@ BOOL DecryptDataFile(const char* sourcePath, const char* targetPath, CAes* ciphe
 // files. complete is false when the input size was not a multiple of 16.
 std::string EncryptData(std::string_view plain);
 std::string DecryptData(std::string_view enciphered, bool* complete = nullptr);
+// The same on bytes the caller gives up (a file just read), deciphered where they are instead of in a copy.
+std::string DecryptData(std::string&& enciphered, bool* complete = nullptr);
 
 // Deciphered text up to its first zero byte: the real text without the block padding.
 std::string_view UpToFirstZero(std::string_view text);

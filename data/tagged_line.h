@@ -7,7 +7,10 @@
 #include "platform/base/cstring.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -28,15 +31,44 @@ inline int DecimalAt(std::string_view text, size_t at)
     return int(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-// One line and its tags.
+// One line and its tags. A reader looks for a dozen tags in a line, each from the line's start; so the
+// line's '<' marks are noted once, each with the bytes that follow it, and a tag is looked for among them
+// instead of through the whole line again.
 class TaggedLine {
 public:
     explicit TaggedLine(std::string_view text)
         : m_text(text)
     {
+        size_t at = m_text.find('<');
+        for (; at != std::string_view::npos && m_marks < kMarks; at = m_text.find('<', at + 1))
+            m_mark[m_marks++] = Mark { at, WordAt(at) };
+        m_allMarked = at == std::string_view::npos;
     }
 
-    size_t Find(std::string_view tag, size_t from = 0) const { return m_text.find(tag, from); }
+    // The first occurrence of tag from from on, as std::string_view::find answers it.
+    size_t Find(std::string_view tag, size_t from = 0) const
+    {
+        if (tag.empty() || tag[0] != '<')
+            return m_text.find(tag, from);
+        const size_t head = std::min(tag.size(), kWordBytes);
+        std::uint64_t want = 0;
+        std::uint64_t mask = 0;
+        for (size_t i = 0; i < head; ++i) {
+            want |= ByteInWord(tag[i], i);
+            mask |= ByteInWord(char(0xFF), i);
+        }
+        for (size_t i = 0; i < m_marks; ++i) {
+            const Mark& mark = m_mark[i];
+            if (mark.at < from || (mark.word & mask) != want || tag.size() > m_text.size() - mark.at)
+                continue;
+            if (tag.size() <= kWordBytes
+                || std::memcmp(m_text.data() + mark.at + head, tag.data() + head, tag.size() - head) == 0)
+                return mark.at;
+        }
+        if (m_allMarked)
+            return std::string_view::npos;
+        return m_text.find(tag, std::max(from, m_mark[kMarks - 1].at + 1));
+    }
 
     std::optional<CString> Text(std::string_view tag, size_t from = 0) const
     {
@@ -77,6 +109,33 @@ public:
     std::string_view view() const { return m_text; }
 
 private:
+    static constexpr size_t kMarks = 32; // marks beyond these are looked for in the text
+    static constexpr size_t kWordBytes = sizeof(std::uint64_t);
+    struct Mark {
+        size_t at { 0 };
+        std::uint64_t word { 0 }; // the bytes from the mark on, zero past the line's end
+    };
+
+    // A byte as the byte at offset of a word loaded from memory: built in registers, as a word stored
+    // byte by byte and loaded whole makes the processor wait.
+    static std::uint64_t ByteInWord(char byte, size_t offset)
+    {
+        const size_t shift = std::endian::native == std::endian::little ? 8 * offset : 8 * (kWordBytes - 1 - offset);
+        return std::uint64_t(static_cast<unsigned char>(byte)) << shift;
+    }
+
+    std::uint64_t WordAt(size_t at) const
+    {
+        std::uint64_t word = 0;
+        if (m_text.size() - at >= kWordBytes) {
+            std::memcpy(&word, m_text.data() + at, kWordBytes);
+            return word;
+        }
+        for (size_t i = 0; at + i < m_text.size(); ++i)
+            word |= ByteInWord(m_text[at + i], i);
+        return word;
+    }
+
     CString Between(size_t start, size_t end) const
     {
         if (end == std::string_view::npos || end < start || start > m_text.size())
@@ -85,6 +144,9 @@ private:
     }
 
     std::string_view m_text;
+    Mark m_mark[kMarks];
+    size_t m_marks { 0 };
+    bool m_allMarked { true };
 };
 
 // Reads required tags into fields, in the order asked: once a tag is missing, nothing more is read and

@@ -220,11 +220,19 @@ std::optional<std::string> ReadWholeFile(std::string_view path)
     FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
     if (!file)
         return std::nullopt;
-    std::string content;
-    char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        content.append(buffer, got);
+    // Read straight into a string of the file's size, and one byte more to meet the end: a string that
+    // grows piece by piece is copied again each time it grows. A file that has grown since is read on.
+    struct stat info { };
+    bool sized = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
+    std::string content(sized ? size_t(info.st_size) + 1 : 4096, '\0');
+    size_t have = 0;
+    for (;;) {
+        have += std::fread(content.data() + have, 1, content.size() - have, file);
+        if (have < content.size())
+            break;
+        content.resize(content.size() * 2);
+    }
+    content.resize(have);
     // A read error (a folder in the file's place, a failing disk) is no content at all.
     bool failed = std::ferror(file) != 0;
     std::fclose(file);

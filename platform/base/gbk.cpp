@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 
 namespace {
@@ -22,33 +23,43 @@ public:
     Converter& operator=(const Converter&) = delete;
 
     // Converts input; an invalid sequence fails the whole conversion unless a replacement is given, in
-    // which case it stands for the character and conversion goes on after one byte of input.
+    // which case it stands for the character and conversion goes on after one byte of input. The output
+    // is written in place into a string sized for the whole result, so that iconv runs once over the whole
+    // input (a small buffer in between makes it stop and start again each time the buffer fills). GBK's
+    // two-byte characters take three bytes in UTF-8, which sets the size; the rare text that needs more (a
+    // run of the one-byte euro sign) grows it.
     std::optional<std::string> Run(std::string_view input, const char* replacement) const
     {
         if (m_cd == iconv_t(-1))
             return std::nullopt;
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        std::string out;
-        out.reserve(input.size() * 3 / 2 + 8);
+        const size_t replacementSize = replacement ? std::strlen(replacement) : 0;
+        std::string out(input.size() + input.size() / 2 + 16, '\0');
+        size_t written = 0;
         char* in = const_cast<char*>(input.data());
         size_t inLeft = input.size();
-        char buffer[4096];
         while (inLeft > 0) {
-            char* outPtr = buffer;
-            size_t outLeft = sizeof buffer;
+            char* outPtr = out.data() + written;
+            size_t outLeft = out.size() - written;
             size_t rc = iconv(m_cd, &in, &inLeft, &outPtr, &outLeft);
-            out.append(buffer, size_t(outPtr - buffer));
+            written = size_t(outPtr - out.data());
             if (rc != size_t(-1))
                 continue;
-            if (errno == E2BIG)
+            if (errno == E2BIG) {
+                out.resize(out.size() * 2);
                 continue;
+            }
             if (!replacement)
                 return std::nullopt;
-            out += replacement;
+            if (out.size() - written < replacementSize)
+                out.resize(out.size() * 2 + replacementSize);
+            std::memcpy(out.data() + written, replacement, replacementSize);
+            written += replacementSize;
             ++in;
             --inLeft;
             iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         }
+        out.resize(written);
         return out;
     }
 

@@ -1,3 +1,4 @@
+#include "data/data_file_cipher.h"
 #include "data/globals.h"
 #include "data/km.h"
 #include "platform/base/gbk.h"
@@ -260,6 +261,39 @@ TEST_F(CatalogueTest, PapersPastTheTwentiethAreNumberedInDecimal)
     EXPECT_EQ(g_pCurKM->m_tests[10]->m_szName, "试卷十一(全真)");
     EXPECT_EQ(g_pCurKM->m_tests[19]->m_szName, "试卷二十(全真)");
     EXPECT_EQ(g_pCurKM->m_tests[20]->m_szName, "试卷21(全真)");
+}
+
+// The catalogue's bytes are GBK; a damaged sequence reads as '?' for its first byte and reading goes on
+// with the next byte, as the lossy conversion does, and never runs into the next line: every byte below
+// 0x40 (line ends, zero bytes) stands for itself after any lead byte.
+TEST_F(CatalogueTest, DamagedGbkReadsAsQuestionMarksLineByLine)
+{
+    struct Case {
+        std::string gbk; // a chapter's name as stored
+        std::string name; // as read
+        std::string end; // what the line ends with after the name's '>'
+    };
+    const Case kCases[] = {
+        { "\xD6\xD0\xCE\xC4", "中文", "\n" }, // whole characters
+        { "\x80", "€", "\n" }, // a one-byte character
+        { "a\xFF!", "a?!", "\r\n" }, // a byte that is no character
+        { "\xD6 \xD6", "? ?", "\xB0\n" }, // a lead byte before a blank or '>', and as the line's last byte
+        { "\xA1\x40\xD7\xFA", "?@??", "\xB0\r\n" }, // pairs with no character
+        { "\xFE\xA1\x81\x7F", "???\x7F", std::string("\xB0\0<type:km>\n", 12) }, // a lead byte before a zero
+        { "\xA1\xA1\xA6\xE0", "　︵", "\xD6" }, // the last line ends in a lead byte
+    };
+    std::string gbk = *Utf8ToGbk(kHead);
+    for (size_t n = 0; n < std::size(kCases); ++n)
+        gbk += "<type:zj><kmid:1><zjid:" + std::to_string(10 + n) + "><name:" + kCases[n].gbk + ">" + kCases[n].end;
+    WriteProgramFile("db/main.dll", EncryptData(gbk));
+    Globals::LoadKMFromXML();
+    ASSERT_EQ(g_kmList.size(), 1u);
+    const auto& chapters = g_pCurKM->m_chapters;
+    ASSERT_EQ(chapters.size(), 2 + std::size(kCases));
+    for (size_t n = 0; n < std::size(kCases); ++n) {
+        EXPECT_EQ(chapters[2 + n]->m_nId, int(10 + n));
+        EXPECT_EQ(chapters[2 + n]->m_strName, kCases[n].name) << n;
+    }
 }
 
 TEST(RealExamItemScoreTest, FollowsThePointTable)

@@ -32,6 +32,32 @@ TEST(Gbk, InvalidInputIsRefusedOrReplaced)
     EXPECT_EQ(Utf8ToGbkLossy("a😀b").back(), 'b');
 }
 
+// Texts longer than any buffer of the conversion, with damage spread through them and texts that grow
+// more than any size guessed from their length.
+TEST(Gbk, LongTextsConvertWhole)
+{
+    struct Case {
+        std::string gbkUnit;
+        std::string utf8Unit;
+    };
+    const Case kCases[] = {
+        { kGbkChinese + "a\xFF", "中文a?" }, // two-byte characters, ASCII and damage
+        { "\x80", "€" }, // one byte that takes three in UTF-8
+        { "\xD6 ", "? " }, // lead bytes without a trail byte
+    };
+    for (const Case& c : kCases) {
+        std::string gbk;
+        std::string utf8;
+        for (int n = 0; n < 20000; ++n) {
+            gbk += c.gbkUnit;
+            utf8 += c.utf8Unit;
+        }
+        EXPECT_EQ(GbkToUtf8Lossy(gbk), utf8) << c.utf8Unit;
+        EXPECT_EQ(GbkToUtf8Lossy(Utf8ToGbkLossy(utf8)), utf8) << c.utf8Unit;
+    }
+    EXPECT_EQ(GbkToUtf8(std::string(20000, '\x80')).value_or("").size(), 60000u);
+}
+
 TEST(Gbk, ByteRulesCountTheStoredForm)
 {
     EXPECT_EQ(GbkByteLength("ab中文"), 6u);
