@@ -1159,7 +1159,8 @@ void Generator::CheckTold(int step)
         Untold(step, fault);
     // A folder window's drawn menu bar lies under the live one the question shows on it, title on title: a
     // folder placed a few pixels off the live bar (at 0,0 where the bar needs -4,-4) shows a bar that jumps.
-    // A pixel off is not seen: the live titles' pictures cover the drawn text and show the same face.
+    // Two pixels off are not seen: the live titles' pictures cover the drawn text, which stands 4 pixels inside
+    // its 20-pixel row and 8 in from its left, and show the same face.
     for (const RowShape* shape : RowsOf(step)) {
         if (shape->through.empty())
             continue;
@@ -1173,7 +1174,7 @@ void Generator::CheckTold(int step)
             continue;
         for (const auto& [title, name] : FolderMenuTitlesOf(ExtentOf(*folder)))
             if (Contains(title, live.x + live.width / 2, live.y + live.height / 2)
-                && (std::abs(title.x - live.x) > 1 || std::abs(title.y - live.y) > 1)
+                && (std::abs(title.x - live.x) > 2 || std::abs(title.y - live.y) > 2)
                 && told.insert("bar" + name).second)
                 Untold(step,
                     "the live menu bar's \"" + name + "\"" + at(live) + " stands off the folder's drawn title"
