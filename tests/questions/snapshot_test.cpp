@@ -124,6 +124,9 @@ TEST(GeneratedHints, AButtonReachingOutOfItsDialogIsReported)
         "1560\t1\tdialog\t272,187,260,200\t段落\n"
         "1560\t1\tbutton\t468,258,60,23\t取消\n"
         "1560\t1\tbutton\t360,370\t制表符(T)...\n");
+    // The course's own shared packs, which every screen is drawn with; only the sheet is the fixture's.
+    std::filesystem::create_directories(course / "db");
+    std::filesystem::create_directory_symlink(STUDIO_COURSE_DIR "/db/share", course / "db/share");
     mkcourse::SetCourseSource(course.path());
     const mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(1560, MakeParagraphQuestion);
     mkcourse::SetCourseSource(STUDIO_COURSE_DIR);
