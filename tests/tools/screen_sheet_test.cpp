@@ -200,19 +200,6 @@ TEST(StepScreen, AnApplicationsMenuBarIsDrawnAsItsLiveBarDrawsIt)
             EXPECT_EQ(differing, 0) << c.sheet << ", title " << n;
         }
         EXPECT_EQ(screen->GetPixel(50 + 5 * c.pitch - 1, 95), bar->fill) << c.sheet << ": the bar between titles";
-        // Each title is named where its picture stands and at its size, which is what a hint's frame marks and
-        // a hot-spot on it is cut to; near its right end, where a title as wide as its text would lie elsewhere.
-        const StepLabels labels(plan);
-        for (size_t n = 0; n < bar->resting.size(); ++n) {
-            const mkcourse::ScreenRect drawn { 50 + int(n) * c.pitch, 90, std::min(bar->resting[n]->Width(), c.pitch),
-                bar->resting[n]->Height() };
-            const mkcourse::Spot* spot = labels.Naming({ drawn.x + drawn.width - 5, drawn.y + 4, 3, 3 });
-            ASSERT_TRUE(spot) << c.sheet << ", title " << n;
-            EXPECT_TRUE(bar->labels[n].starts_with(spot->name)) << spot->name << " for " << bar->labels[n];
-            EXPECT_EQ(std::tie(spot->rect.x, spot->rect.y, spot->rect.width, spot->rect.height),
-                std::tie(drawn.x, drawn.y, drawn.width, drawn.height))
-                << c.sheet << ", title " << n;
-        }
         EXPECT_EQ(mkcourse::DescribePlan(plan).find("游戏(G)|帮助(H)\tas"), std::string::npos);
         EXPECT_NE(mkcourse::DescribePlan(plan).find(std::string(c.titles) + "\tas " + c.sheet), std::string::npos);
     }

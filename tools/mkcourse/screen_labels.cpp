@@ -98,15 +98,8 @@ StepLabels::StepLabels(const ScreenPlan& plan)
             });
         }
         switch (item.kind) {
-        case ScreenKind::MenuBar: {
-            // Each title where the screen draws it: an application's bar by its pictures, not its text.
-            const std::vector<std::string> entries = item.Entries();
-            const std::vector<ScreenRect> titles = MenuBarTitlesOf(plan, item);
-            for (size_t n = 0; n < titles.size() && n < entries.size(); ++n)
-                m_spots.push_back({ titles[n], EntryName(Unmarked(entries[n])), ScreenKind::MenuBar });
-            break;
-        }
         case ScreenKind::Menu:
+        case ScreenKind::MenuBar:
         case ScreenKind::Tabs:
         case ScreenKind::List:
             AddEntrySpots(item, m_spots);
