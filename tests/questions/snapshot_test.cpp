@@ -7,6 +7,7 @@
 #include "engine/question_rules.h"
 #include "platform/gfx/bitmap.h"
 #include "tests/engine/question_harness.h"
+#include "tests/support/temp_folder.h"
 #include "tools/mkcourse/question_generator.h"
 
 #include <filesystem>
@@ -94,6 +95,53 @@ TEST(GeneratedHints, WhatNoSheetNamesIsReportedWithItsStepAndPlace)
         EXPECT_NE(untold.find(fault), std::string::npos) << fault << "\nin:\n" << untold;
     EXPECT_EQ(untold.find("btn_ok"), std::string::npos) << untold;
     EXPECT_EQ(untold.find("btn_qx"), std::string::npos) << untold;
+}
+
+// The paragraph dialog's OK and Cancel, one step: OK is drawn from its row, Cancel by the sheet.
+class CParagraphQuestion : public CFrameMgr {
+public:
+    void BuildStep(int n) override
+    {
+        if (n != 1)
+            return;
+        Rules(StepFrame(1), 1,
+            {
+                { .on = On::Click, .hotSpot = { 468, 232, "btn_ok" }, .lead = MethodNext(1) },
+                { .on = On::Click, .hotSpot = { 468, 258, "btn_qx" }, .lead = ShowStep(1) },
+            });
+    }
+};
+
+CFrameMgr* MakeParagraphQuestion() { return new CParagraphQuestion; }
+
+// A push button the class puts beyond the dialog its sheet draws stands half off the dialog on the learner's
+// screen: the builder reports it, whether the sheet draws it or the hot-spot's row does, and not a button the
+// sheet narrows to keep inside.
+TEST(GeneratedHints, AButtonReachingOutOfItsDialogIsReported)
+{
+    TempFolder course;
+    course.Write("screens/fixture.txt",
+        "1560\t1\tdialog\t272,187,260,200\t段落\n"
+        "1560\t1\tbutton\t468,258,60,23\t取消\n"
+        "1560\t1\tbutton\t360,370\t制表符(T)...\n");
+    // The course's own shared packs, which every screen is drawn with; only the sheet is the fixture's.
+    std::filesystem::create_directories(course / "db");
+    std::filesystem::create_directory_symlink(STUDIO_COURSE_DIR "/db/share", course / "db/share");
+    mkcourse::SetCourseSource(course.path());
+    const mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(1560, MakeParagraphQuestion);
+    mkcourse::SetCourseSource(STUDIO_COURSE_DIR);
+    ASSERT_EQ(generated.error, "");
+    std::string untold;
+    for (const std::string& fault : generated.untold)
+        untold += fault + "\n";
+    for (const char* fault : {
+             "question 1560, step 1: the button \"确定\" at (468,232,75,23) reaches out of its frame at "
+             "(272,187,260,200)",
+             "question 1560, step 1: the button \"制表符(T)...\" at (360,370,75,23) reaches out of its frame at "
+             "(272,187,260,200) (fixture.txt:3)",
+         })
+        EXPECT_NE(untold.find(fault), std::string::npos) << fault << "\nin:\n" << untold;
+    EXPECT_EQ(untold.find("\"取消\""), std::string::npos) << untold;
 }
 
 } // namespace

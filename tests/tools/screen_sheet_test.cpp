@@ -505,6 +505,50 @@ TEST(StepScreen, LabelsKeepInsideTheirFrameAndWhatReachesOutIsFound)
     EXPECT_NE(faults.front().find("at (60,12)"), std::string::npos) << faults.front();
 }
 
+// A push button belongs to the frame it is drawn on, the last one before it that it touches: one reaching
+// past that frame's edge (an OK beyond a dialog's bottom, a close box drawn beside a window) is found,
+// wherever its corner lies; one inside its frame, or on no frame at all, is not.
+TEST(StepScreen, ButtonsReachingOutOfTheFrameTheyAreDrawnOnAreFound)
+{
+    using mkcourse::ScreenRect;
+    const ScreenItem window { .kind = ScreenKind::Window, .place = ScreenRect { 0, 0, 800, 568 }, .text = "画图" };
+    const ScreenItem dialog { .kind = ScreenKind::Dialog, .place = ScreenRect { 272, 187, 260, 200 }, .text = "段落" };
+    struct Case {
+        ScreenRect place;
+        bool outside;
+    } cases[] = {
+        { { 450, 232, 0, 0 }, false }, // 75 x 23, inside
+        { { 468, 232, 60, 23 }, false }, // narrowed to keep inside
+        { { 272, 364, 260, 23 }, false }, // as wide and low as the frame
+        { { 468, 232, 0, 0 }, true }, // 75 wide: past the right edge
+        { { 300, 370, 0, 0 }, true }, // past the bottom edge
+        { { 250, 300, 0, 0 }, true }, // its corner on the window behind, its body on the dialog
+        { { 100, 500, 0, 0 }, false }, // on the window the dialog does not cover
+        { { 532, 187, 0, 0 }, false }, // beside the dialog, on the window
+    };
+    for (const Case& c : cases) {
+        ScreenPlan plan;
+        plan.items
+            = { window, dialog, { .kind = ScreenKind::Button, .place = c.place, .text = "*确定", .where = "s:5" } };
+        const std::vector<std::string> faults = mkcourse::ButtonsOutsideFrames(plan);
+        EXPECT_EQ(faults.size(), c.outside ? 1u : 0u) << c.place.x << "," << c.place.y;
+        if (c.outside && !faults.empty()) {
+            EXPECT_NE(faults.front().find("\"确定\""), std::string::npos) << faults.front();
+            EXPECT_NE(faults.front().find("(272,187,260,200)"), std::string::npos) << faults.front();
+            EXPECT_NE(faults.front().find("(s:5)"), std::string::npos) << faults.front();
+        }
+    }
+    // The window's own frame: a button past the screen's window edge, and one on the bare desktop.
+    ScreenPlan plan;
+    plan.items = { { .kind = ScreenKind::Window, .place = ScreenRect { 0, 1, 599, 566 }, .text = "搜索" },
+        { .kind = ScreenKind::Button, .place = ScreenRect { 575, 293, 97, 34 }, .text = "搜索" },
+        { .kind = ScreenKind::Button, .place = ScreenRect { 650, 400, 0, 0 }, .text = "关闭" } };
+    const std::vector<std::string> faults = mkcourse::ButtonsOutsideFrames(plan);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults.front().find("(575,293,97,34) reaches out of its frame at (0,1,599,566)"), std::string::npos)
+        << faults.front();
+}
+
 // A folder window's toolbar buttons stand where Windows XP puts them from its menu bar, so that a
 // question's hot-spot on one lies on its picture, and the screen names each of them; a narrow window
 // shows fewer.

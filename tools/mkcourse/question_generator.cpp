@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -1152,6 +1153,33 @@ void Generator::CheckTold(int step)
     }
     for (const std::string& fault : LabelsOutsideFrames(m_screens[step].plan))
         Untold(step, fault);
+    // A push button standing half off its dialog (a close box or OK beyond the frame's edge) is a frame drawn
+    // too small or in the wrong place for the buttons the class puts there.
+    for (const std::string& fault : ButtonsOutsideFrames(m_screens[step].plan))
+        Untold(step, fault);
+    // A folder window's drawn menu bar lies under the live one the question shows on it, title on title: a
+    // folder placed a few pixels off the live bar (at 0,0 where the bar needs -4,-4) shows a bar that jumps.
+    // Two pixels off are not seen: the live titles' pictures cover the drawn text, which stands 4 pixels inside
+    // its 20-pixel row and 8 in from its left, and show the same face.
+    for (const RowShape* shape : RowsOf(step)) {
+        if (shape->through.empty())
+            continue;
+        const ScreenRect live = shape->through.front();
+        const ScreenItem* folder = nullptr;
+        for (const ScreenItem& item : m_screens[step].plan.items)
+            if (item.kind == ScreenKind::Folder
+                && Contains(ExtentOf(item), live.x + live.width / 2, live.y + live.height / 2))
+                folder = &item;
+        if (!folder)
+            continue;
+        for (const auto& [title, name] : FolderMenuTitlesOf(ExtentOf(*folder)))
+            if (Contains(title, live.x + live.width / 2, live.y + live.height / 2)
+                && (std::abs(title.x - live.x) > 2 || std::abs(title.y - live.y) > 2)
+                && told.insert("bar" + name).second)
+                Untold(step,
+                    "the live menu bar's \"" + name + "\"" + at(live) + " stands off the folder's drawn title"
+                        + at(title) + (folder->where.empty() ? "" : " (" + folder->where + ")"));
+    }
     for (const ScreenItem& item : m_screens[step].plan.items) {
         const bool frame
             = item.kind == ScreenKind::Window || item.kind == ScreenKind::Dialog || item.kind == ScreenKind::Folder;

@@ -360,12 +360,8 @@ namespace {
         Fill({ x, y, width, 22 }, kFace);
         // The titles where the shared folder menu bar draws them, 58 pixels apart with the text 8 in, so
         // that a question's live bar laid over them covers them exactly.
-        const char* const titles[] = { "文件(F)", "编辑(E)", "查看(V)", "收藏(A)", "工具(T)", "帮助(H)" };
-        for (int i = 0; i < int(std::size(titles)); ++i)
-            Text(titles[i],
-                { frame.x + kMenuBarLeft + i * kMenuBarTitle + kMenuBarTextLeft, y + 1,
-                    kMenuBarTitle - kMenuBarTextLeft, 20 },
-                kBlack);
+        for (const auto& [title, name] : FolderMenuTitlesOf(frame))
+            Text(name, { title.x + kMenuBarTextLeft, title.y, kMenuBarTitle - kMenuBarTextLeft, 20 }, kBlack);
         y += 22;
         Fill({ x, y, width, 36 }, kFace);
         Fill({ x, y, width, 1 }, kWhite);
@@ -1089,6 +1085,17 @@ std::vector<std::pair<ScreenRect, std::string>> FolderToolbarButtonsOf(const Scr
     return buttons;
 }
 
+std::vector<std::pair<ScreenRect, std::string>> FolderMenuTitlesOf(const ScreenRect& frame)
+{
+    const char* const titles[] = { "文件(F)", "编辑(E)", "查看(V)", "收藏(A)", "工具(T)", "帮助(H)" };
+    std::vector<std::pair<ScreenRect, std::string>> placed;
+    for (int i = 0; i < int(std::size(titles)); ++i)
+        placed.emplace_back(
+            ScreenRect { frame.x + kMenuBarLeft + i * kMenuBarTitle, frame.y + kTitleBarHeight + 1, kMenuBarTitle, 20 },
+            titles[i]);
+    return placed;
+}
+
 bool IsFrame(ScreenKind kind)
 {
     return kind == ScreenKind::Window || kind == ScreenKind::Dialog || kind == ScreenKind::Folder;
@@ -1245,6 +1252,59 @@ std::vector<std::string> LabelsOutsideFrames(const ScreenPlan& plan)
             + std::to_string(label.x) + "," + std::to_string(label.y) + ") stands outside its frame at ("
             + std::to_string(f.x) + "," + std::to_string(f.y) + ")"
             + (item.where.empty() ? "" : " (" + item.where + ")"));
+    }
+    return faults;
+}
+
+std::vector<ScreenRect> MenuBarTitlesOf(const ScreenPlan& plan, const ScreenItem& item)
+{
+    std::vector<ScreenRect> titles;
+    if (item.kind != ScreenKind::MenuBar || !item.place)
+        return titles;
+    const ScreenRect r = ExtentOf(item);
+    if (const MenuBarPictures* bar = ApplicationBar(plan, item)) {
+        for (size_t n = 0; n < bar->resting.size(); ++n) {
+            const HBITMAP& picture = bar->resting[n];
+            titles.push_back(
+                { r.x + int(n) * bar->pitch, r.y, picture ? std::min(picture->Width(), bar->pitch) : bar->pitch,
+                    picture ? picture->Height() : r.height });
+        }
+        return titles;
+    }
+    int x = r.x;
+    for (const std::string& entry : item.Entries()) {
+        const int width = TextWidth(entry.starts_with("*") ? entry.substr(1) : entry) + 14;
+        titles.push_back({ x, r.y, width, r.height });
+        x += width;
+    }
+    return titles;
+}
+
+std::vector<std::string> ButtonsOutsideFrames(const ScreenPlan& plan)
+{
+    auto inside = [](const ScreenRect& r, const ScreenRect& f) {
+        return r.x >= f.x && r.y >= f.y && r.x + r.width <= f.x + f.width && r.y + r.height <= f.y + f.height;
+    };
+    std::vector<std::string> faults;
+    std::vector<ScreenRect> frames; // in drawing order: the last one a button touches is drawn under it
+    for (const ScreenItem& item : plan.items) {
+        if (IsFrame(item.kind)) {
+            frames.push_back(ExtentOf(item));
+            continue;
+        }
+        if (item.kind != ScreenKind::Button || !item.place)
+            continue;
+        const ScreenRect button = ExtentOf(item);
+        auto under = std::find_if(
+            frames.rbegin(), frames.rend(), [&button](const ScreenRect& f) { return Intersects(f, button); });
+        if (under == frames.rend() || inside(button, *under))
+            continue;
+        const ScreenRect& f = *under;
+        faults.push_back("the button \"" + item.Plain() + "\" at (" + std::to_string(button.x) + ","
+            + std::to_string(button.y) + "," + std::to_string(button.width) + "," + std::to_string(button.height)
+            + ") reaches out of its frame at (" + std::to_string(f.x) + "," + std::to_string(f.y) + ","
+            + std::to_string(f.width) + "," + std::to_string(f.height) + ")"
+            + (item.where.empty() || item.where == "row" ? "" : " (" + item.where + ")"));
     }
     return faults;
 }

@@ -60,6 +60,16 @@ void PlaceInFrames(ScreenPlan& plan);
 // after PlaceInFrames.
 std::vector<std::string> LabelsOutsideFrames(const ScreenPlan& plan);
 
+// Each push button of plan (a sheet's button line, a hot-spot drawn as one) that reaches out of the frame it
+// is drawn on (the last window, dialog or folder before it that it touches), as a fault ("the button
+// \"确定\" at (400,520,75,23) reaches out of its frame at (84,114,410,456)"); a button on no frame is the
+// desktop's.
+std::vector<std::string> ButtonsOutsideFrames(const ScreenPlan& plan);
+
+// Where each title of a menu bar line stands as the screen draws it: an application's bar's pictures, pitch
+// apart, each the size of its picture; a bar drawn in text, each title its text's width and 14, 20 high.
+std::vector<ScreenRect> MenuBarTitlesOf(const ScreenPlan& plan, const ScreenItem& item);
+
 // The screen of plan, 800 x 600.
 HBITMAP DrawStepScreen(const ScreenPlan& plan);
 
@@ -72,6 +82,10 @@ HBITMAP DrawButtonFace(int width, int height, const std::string& caption, bool h
 // The part of a picture, encoded as PNG; "" when it cannot be.
 std::string EncodeScreen(const HBITMAP& screen, const ScreenRect& part);
 std::string EncodeScreen(const HBITMAP& screen);
+
+// The titles of a folder window's menu bar at frame (文件 … 帮助), where the live folder menu bar puts them: 58
+// pixels apart from 5,31 of the frame's corner, 20 high.
+std::vector<std::pair<ScreenRect, std::string>> FolderMenuTitlesOf(const ScreenRect& frame);
 
 // Whether an item of this kind is a frame: a window, a dialog or a folder window.
 bool IsFrame(ScreenKind kind);
