@@ -40,7 +40,9 @@ constexpr UINT kExamLoadingPeriod = 200;
 constexpr int kExamLoadingTicks = 11; // the exam begins at this tick
 constexpr int HOTKEY_STOP_DEMO = 17; // F11 without modifiers: stops a demonstration
 constexpr UINT_PTR TIMER_FIRST_PAGE = 1003; // the window comes to its place with its first page drawn
-constexpr UINT kFirstPageWait = 5000; // ms: the longest wait for the first page to complete
+// ms: the longest wait for the first page to complete. The page view's own process may take seconds to start
+// on a busy machine, and a window shown before its page is drawn shows white.
+constexpr UINT kFirstPageWait = 15000;
 constexpr UINT_PTR TIMER_SHARED_PICTURES = 1005; // the shared picture packs are read once the home page shows
 constexpr UINT kSharedPicturesDelay = 100; // ms after the window came to its place
 constexpr UINT WM_STUDIO_END_SESSION = WM_APP + 0x235; // posted by EndSession, handled in the window's own loop
