@@ -224,7 +224,12 @@ TEST_F(StudioGui, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWindowAndIts
     ASSERT_TRUE(program.Running());
     ASSERT_TRUE(Xdo("mousemove " + At(moved, POINT { 990, 12 }) + " click 1"));
     ASSERT_TRUE(WaitUntil(noticeShown, 10s));
-    ASSERT_TRUE(Xdo("mousemove " + At(notice, POINT { 134, 197 }) + " sleep 0.2 click 1"));
+    // The notice's window stands before its page is drawn in it (on a busy machine, a while): its OK is
+    // clicked once it is seen.
+    static constexpr POINT kNoticeOk { 134, 197 };
+    EXPECT_TRUE(WaitUntil(
+        [&] { return Near(PixelAt(notice.left + kNoticeOk.x, notice.top + kNoticeOk.y), RGB(47, 111, 196)); }, 30s));
+    ASSERT_TRUE(Xdo("mousemove " + At(notice, kNoticeOk) + " sleep 0.2 click 1"));
     ASSERT_TRUE(WaitUntil([&] { return !program.Running(); }, 60s));
     EXPECT_EQ(program.ExitCode(), 0) << folder.Read("program.out");
     std::vector<QuestionStatus> questions = Stored().QuestionStatuses();
