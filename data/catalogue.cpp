@@ -12,11 +12,14 @@
 #include "state/settings.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <climits>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -54,8 +57,14 @@ private:
     // questions are numbered on from where its last one stopped, wherever in the catalogue they stand.
     std::map<std::pair<int, bool>, int> m_numbered;
     std::optional<CString> m_examRoot;
-    // Every question record by id, the last of an id winning; kept up with g_tmList as it grows.
-    std::unordered_map<int, CTM*> m_questionById;
+    // Every question record by id, the last of an id winning; kept up with g_tmList as it grows. An open
+    // table, at most half full: a paper item looks its question up, and a catalogue has thousands of both.
+    struct QuestionSlot {
+        int id { 0 };
+        CTM* tm { nullptr }; // none: a free slot
+    };
+    void IndexQuestions();
+    std::vector<QuestionSlot> m_questionSlots;
     size_t m_questionsIndexed { 0 };
 };
 
@@ -86,36 +95,48 @@ CString ExpandAnswerRoot(std::string_view text, std::string_view root)
 // cost of a formatted print for each question line.
 CString DisplayNumber(int chapter, char separator, int number)
 {
-    std::string text = std::to_string(chapter);
-    text += separator;
-    text += std::to_string(number);
-    return CString(std::move(text));
+    char text[32];
+    char* end = std::to_chars(text, text + 12, chapter).ptr;
+    *end++ = separator;
+    end = std::to_chars(end, end + 12, number).ptr;
+    return CString(std::string_view(text, size_t(end - text)));
+}
+
+// The kind of a line: its type's value in lower case, as short as every kind is, or empty.
+std::string_view LineKind(std::string_view type, char (&buffer)[8])
+{
+    if (type.size() > sizeof buffer)
+        return {};
+    for (size_t i = 0; i < type.size(); ++i)
+        buffer[i] = type[i] >= 'A' && type[i] <= 'Z' ? char(type[i] - 'A' + 'a') : type[i];
+    return std::string_view(buffer, type.size());
 }
 
 void CatalogueLoader::Line(std::string_view text)
 {
     TaggedLine line(text);
-    std::optional<CString> type = line.Text("<type:");
+    std::optional<std::string_view> type = line.Value("<type:");
     if (!type)
         return;
-    type->MakeLower();
-    if (*type == "km")
+    char buffer[8];
+    std::string_view kind = LineKind(*type, buffer);
+    if (kind == "km")
         Subject(line);
-    else if (*type == "zj")
+    else if (kind == "zj")
         Chapter(line);
-    else if (*type == "zsd")
+    else if (kind == "zsd")
         Point(line);
-    else if (*type == "tm")
+    else if (kind == "tm")
         Question(line, false);
-    else if (*type == "wzt")
+    else if (kind == "wzt")
         Question(line, true);
-    else if (*type == "video")
+    else if (kind == "video")
         Video(line);
-    else if (*type == "testzt")
+    else if (kind == "testzt")
         RealExamPaper(line);
-    else if (*type == "test")
+    else if (kind == "test")
         PaperItem(line, CTest::kSimulated);
-    else if (*type == "test_v")
+    else if (kind == "test_v")
         PaperItem(line, CTest::kRefined);
 }
 
@@ -296,33 +317,58 @@ void CatalogueLoader::RealExamPaper(const TaggedLine& line)
     }
 }
 
+size_t QuestionSlotOf(int id, size_t slots) { return size_t((std::uint32_t(id) * 0x9E3779B1u) >> 7) & (slots - 1); }
+
+void CatalogueLoader::IndexQuestions()
+{
+    if (m_questionSlots.size() < 2 * g_tmList.size()) {
+        m_questionSlots.assign(std::bit_ceil(std::max<size_t>(64, 2 * g_tmList.size())), QuestionSlot {});
+        m_questionsIndexed = 0;
+    }
+    const size_t mask = m_questionSlots.size() - 1;
+    for (; m_questionsIndexed < g_tmList.size(); ++m_questionsIndexed) {
+        CTM* tm = g_tmList[m_questionsIndexed];
+        size_t at = QuestionSlotOf(tm->m_nId, m_questionSlots.size());
+        while (m_questionSlots[at].tm && m_questionSlots[at].id != tm->m_nId)
+            at = (at + 1) & mask;
+        m_questionSlots[at] = QuestionSlot { tm->m_nId, tm };
+    }
+}
+
 CTM* CatalogueLoader::LastQuestionOf(int id)
 {
-    for (; m_questionsIndexed < g_tmList.size(); ++m_questionsIndexed)
-        m_questionById[g_tmList[m_questionsIndexed]->m_nId] = g_tmList[m_questionsIndexed];
-    auto found = m_questionById.find(id);
-    return found == m_questionById.end() ? nullptr : found->second;
+    if (m_questionsIndexed < g_tmList.size())
+        IndexQuestions();
+    if (m_questionSlots.empty())
+        return nullptr;
+    const size_t mask = m_questionSlots.size() - 1;
+    for (size_t at = QuestionSlotOf(id, m_questionSlots.size()); m_questionSlots[at].tm; at = (at + 1) & mask) {
+        if (m_questionSlots[at].id == id)
+            return m_questionSlots[at].tm;
+    }
+    return nullptr;
 }
 
 void CatalogueLoader::PaperItem(const TaggedLine& line, int kind)
 {
-    auto item = std::make_unique<CTestTM>();
+    // Read into a record of its own; each paper of its id takes a copy.
+    CTestTM item;
     RequiredTags tags(line);
-    if (!tags.Read("<kmid:", item->m_nKmId) || !tags.Read("<testid:", item->m_nTestId))
+    if (!tags.Read("<kmid:", item.m_nKmId) || !tags.Read("<testid:", item.m_nTestId))
         return;
     size_t index = line.Find("<tmindex");
-    if (index == std::string_view::npos || !tags.Read("<tmid:", item->m_nTmId))
+    if (index == std::string_view::npos || !tags.Read("<tmid:", item.m_nTmId))
         return;
-    item->m_nIndex = DecimalAt(line.view(), index + 9);
-    if (CTM* question = LastQuestionOf(item->m_nTmId)) {
-        item->m_pTM = question;
-        if (item->m_nTestId == 1)
+    item.m_nIndex = DecimalAt(line.view(), index + 9);
+    if (CTM* question = LastQuestionOf(item.m_nTmId)) {
+        item.m_pTM = question;
+        if (item.m_nTestId == 1)
             question->m_bInPaper1 = 1;
     }
-    CKM* km = FirstSubject(item->m_nKmId);
+    CKM* km = FirstSubject(item.m_nKmId);
     if (!km)
         return;
-    if (CTest* paper = km->AddPaperItem(*item, kind))
+    if (CTest* paper = km->AddPaperItem(item, kind))
         paper->m_szName = PaperName(int(km->m_tests.size()), kind);
 }
 
@@ -336,6 +382,9 @@ void LoadCatalogueText(std::string_view gbkText)
     const std::string text = GbkToUtf8Lossy(gbkText);
     const std::string_view all = text;
     CatalogueLoader loader;
+    // A zero byte ends its line. The text has none but the padding of its last block, so the next one is
+    // looked for once, not in every line.
+    size_t zero = all.find('\0');
     size_t start = 0;
     while (start < all.size()) {
         size_t newline = all.find('\n', start);
@@ -343,7 +392,11 @@ void LoadCatalogueText(std::string_view gbkText)
         std::string_view line = all.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        loader.Line(UpToFirstZero(line));
+        if (zero < end) {
+            line = line.substr(0, std::min(line.size(), zero - start));
+            zero = end < all.size() ? all.find('\0', end + 1) : std::string_view::npos;
+        }
+        loader.Line(line);
         start = end + 1;
     }
 }

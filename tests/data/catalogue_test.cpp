@@ -204,6 +204,21 @@ const CatalogueCase kCases[] = {
             EXPECT_EQ(g_pCurKM->m_chapters.size(), 3u);
             EXPECT_EQ(g_tmList.size(), 1u);
         } },
+    { "zero bytes end each line they stand in, and only it",
+        std::string("<type:zj><kmid:1><zjid:3><name:a\0b>\n", 36) + "<type:zj><kmid:1><zjid:4><name:c>\n"
+            + std::string("<type:zj><kmid:1>\0\0<zjid:5>\r\n", 29) + std::string("\0<type:km><id:9>\n", 17)
+            + Tm(1001, 1) + std::string("<type:zj><kmid:1><zjid:6><name:d\0", 33),
+        [] {
+            EXPECT_EQ(g_kmList.size(), 1u);
+            const auto& chapters = g_pCurKM->m_chapters;
+            ASSERT_EQ(chapters.size(), 5u);
+            EXPECT_EQ(chapters[2]->m_nId, 3);
+            EXPECT_EQ(chapters[2]->m_strName, ""); // the name's '>' stands after the zero
+            EXPECT_EQ(chapters[3]->m_strName, "c");
+            EXPECT_EQ(chapters[4]->m_nId, 6);
+            EXPECT_EQ(chapters[4]->m_strName, "");
+            EXPECT_EQ(g_tmList.size(), 1u);
+        } },
 };
 
 class CatalogueCaseTest : public CatalogueTest, public ::testing::WithParamInterface<CatalogueCase> { };
