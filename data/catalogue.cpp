@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -66,6 +67,13 @@ private:
     void IndexQuestions();
     std::vector<QuestionSlot> m_questionSlots;
     size_t m_questionsIndexed { 0 };
+    // The papers of a subject by id, kept up with its list of papers, which a load only appends to.
+    struct PaperIndex {
+        size_t indexed { 0 };
+        std::unordered_map<int, std::vector<CTest*>> byId;
+    };
+    const std::vector<CTest*>& PapersOf(CKM& km, int id);
+    std::unordered_map<CKM*, PaperIndex> m_papers;
 };
 
 // The task text with each "$home" made the answer root, and the path written after it ("$home\\1005\\a")
@@ -368,8 +376,26 @@ void CatalogueLoader::PaperItem(const TaggedLine& line, int kind)
     CKM* km = FirstSubject(item.m_nKmId);
     if (!km)
         return;
+    // Every paper of the id takes a copy, as CKM::AddPaperItem gives it, the papers found by their id
+    // instead of through all of them for each of a catalogue's thousands of items.
+    const std::vector<CTest*>& papers = PapersOf(*km, item.m_nTestId);
+    if (!papers.empty()) {
+        for (CTest* paper : papers)
+            paper->m_items.push_back(std::make_unique<CTestTM>(item));
+        return;
+    }
     if (CTest* paper = km->AddPaperItem(item, kind))
         paper->m_szName = PaperName(int(km->m_tests.size()), kind);
+}
+
+const std::vector<CTest*>& CatalogueLoader::PapersOf(CKM& km, int id)
+{
+    PaperIndex& index = m_papers[&km];
+    for (; index.indexed < km.m_tests.size(); ++index.indexed) {
+        CTest* paper = km.m_tests[index.indexed].get();
+        index.byId[paper->m_nId].push_back(paper);
+    }
+    return index.byId[id];
 }
 
 } // namespace

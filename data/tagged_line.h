@@ -171,10 +171,7 @@ private:
         const size_t head = std::min(tag.size(), kWordBytes);
         std::uint64_t want = 0;
         std::uint64_t mask = 0;
-        for (size_t i = 0; i < head; ++i) {
-            want |= ByteInWord(tag[i], i);
-            mask |= ByteInWord(char(0xFF), i);
-        }
+        TagHead(tag, want, mask);
         for (size_t i = 0; i < m_marks; ++i) {
             const Mark& mark = m_mark[i];
             if (mark.at < from || (mark.word & mask) != want || tag.size() > m_text.size() - mark.at)
@@ -186,6 +183,35 @@ private:
         if (m_allMarked)
             return Found {};
         return Found { m_text.find(tag, std::max(from, m_mark[kMarks - 1].at + 1)) };
+    }
+
+    // The first bytes of tag (up to a word's) as a mark's word holds them, and the mask of those bytes.
+    // Read from the tag's own bytes, two overlapping halves for a tag shorter than a word.
+    static void TagHead(std::string_view tag, std::uint64_t& want, std::uint64_t& mask)
+    {
+        const size_t head = std::min(tag.size(), kWordBytes);
+        if constexpr (std::endian::native == std::endian::little) {
+            if (head == kWordBytes) {
+                std::memcpy(&want, tag.data(), kWordBytes);
+                mask = ~std::uint64_t(0);
+                return;
+            }
+            if (head >= 4) {
+                std::uint32_t low = 0;
+                std::uint32_t high = 0;
+                std::memcpy(&low, tag.data(), 4);
+                std::memcpy(&high, tag.data() + head - 4, 4);
+                want = low | std::uint64_t(high) << (8 * (head - 4));
+                mask = (std::uint64_t(1) << (8 * head)) - 1;
+                return;
+            }
+        }
+        want = 0;
+        mask = 0;
+        for (size_t i = 0; i < head; ++i) {
+            want |= ByteInWord(tag[i], i);
+            mask |= ByteInWord(char(0xFF), i);
+        }
     }
 
     size_t Close(const Found& found) const

@@ -180,6 +180,23 @@ const CatalogueCase kCases[] = {
             EXPECT_EQ(g_tmList[1]->m_bInPaper1, 1);
             EXPECT_EQ(g_tmList[2]->m_bInPaper1, 1);
         } },
+    { "an item joins every paper of its id, whatever their kind",
+        Tm(1001, 1) + "<type:testzt><kmid:1><testid:3><file:a><tms:4001>\n<type:testzt><kmid:1><testid:3><file:b>\n"
+            + "<type:test><kmid:1><testid:3><tmindex:2><tmid:1001>\n"
+            + "<type:test><kmid:1><testid:4><tmindex:1><tmid:1001>\n"
+            + "<type:test_v><kmid:1><testid:4><tmindex:2><tmid:1001>\n",
+        [] {
+            const auto& papers = g_pCurKM->m_tests;
+            ASSERT_EQ(papers.size(), 3u);
+            ASSERT_EQ(papers[0]->m_items.size(), 2u);
+            EXPECT_EQ(papers[0]->m_items[1]->m_pTM, g_tmList.at(0));
+            ASSERT_EQ(papers[1]->m_items.size(), 1u);
+            EXPECT_EQ(papers[1]->m_items[0]->m_nIndex, 2);
+            EXPECT_EQ(papers[1]->m_nKind, CTest::kRealExam);
+            EXPECT_EQ(papers[2]->m_nKind, CTest::kSimulated);
+            EXPECT_EQ(papers[2]->m_szName, "试卷三(模拟)");
+            EXPECT_EQ(papers[2]->m_items.size(), 2u);
+        } },
     { "videos join the current subject and keep what was read",
         "<type:video><kmid:1><zjid:2><filename:1001.wmv><length:120><jifen:1><desc:演示>\n"
         "<type:video><kmid:1><zjid:1><filename:a.wmv><jifen:3>\n",
