@@ -12,10 +12,8 @@
 #include "state/settings.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <climits>
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,14 +56,8 @@ private:
     // questions are numbered on from where its last one stopped, wherever in the catalogue they stand.
     std::map<std::pair<int, bool>, int> m_numbered;
     std::optional<CString> m_examRoot;
-    // Every question record by id, the last of an id winning; kept up with g_tmList as it grows. An open
-    // table, at most half full: a paper item looks its question up, and a catalogue has thousands of both.
-    struct QuestionSlot {
-        int id { 0 };
-        CTM* tm { nullptr }; // none: a free slot
-    };
-    void IndexQuestions();
-    std::vector<QuestionSlot> m_questionSlots;
+    // Every question record by id, the last of an id winning; kept up with g_tmList as it grows.
+    std::unordered_map<int, CTM*> m_questionById;
     size_t m_questionsIndexed { 0 };
     // The papers of a subject by id, kept up with its list of papers, which a load only appends to.
     struct PaperIndex {
@@ -325,36 +317,12 @@ void CatalogueLoader::RealExamPaper(const TaggedLine& line)
     }
 }
 
-size_t QuestionSlotOf(int id, size_t slots) { return size_t((std::uint32_t(id) * 0x9E3779B1u) >> 7) & (slots - 1); }
-
-void CatalogueLoader::IndexQuestions()
-{
-    if (m_questionSlots.size() < 2 * g_tmList.size()) {
-        m_questionSlots.assign(std::bit_ceil(std::max<size_t>(64, 2 * g_tmList.size())), QuestionSlot {});
-        m_questionsIndexed = 0;
-    }
-    const size_t mask = m_questionSlots.size() - 1;
-    for (; m_questionsIndexed < g_tmList.size(); ++m_questionsIndexed) {
-        CTM* tm = g_tmList[m_questionsIndexed];
-        size_t at = QuestionSlotOf(tm->m_nId, m_questionSlots.size());
-        while (m_questionSlots[at].tm && m_questionSlots[at].id != tm->m_nId)
-            at = (at + 1) & mask;
-        m_questionSlots[at] = QuestionSlot { tm->m_nId, tm };
-    }
-}
-
 CTM* CatalogueLoader::LastQuestionOf(int id)
 {
-    if (m_questionsIndexed < g_tmList.size())
-        IndexQuestions();
-    if (m_questionSlots.empty())
-        return nullptr;
-    const size_t mask = m_questionSlots.size() - 1;
-    for (size_t at = QuestionSlotOf(id, m_questionSlots.size()); m_questionSlots[at].tm; at = (at + 1) & mask) {
-        if (m_questionSlots[at].id == id)
-            return m_questionSlots[at].tm;
-    }
-    return nullptr;
+    for (; m_questionsIndexed < g_tmList.size(); ++m_questionsIndexed)
+        m_questionById[g_tmList[m_questionsIndexed]->m_nId] = g_tmList[m_questionsIndexed];
+    auto found = m_questionById.find(id);
+    return found == m_questionById.end() ? nullptr : found->second;
 }
 
 void CatalogueLoader::PaperItem(const TaggedLine& line, int kind)
