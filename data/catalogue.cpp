@@ -12,11 +12,13 @@
 #include "state/settings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -57,6 +59,13 @@ private:
     // Every question record by id, the last of an id winning; kept up with g_tmList as it grows.
     std::unordered_map<int, CTM*> m_questionById;
     size_t m_questionsIndexed { 0 };
+    // The papers of a subject by id, kept up with its list of papers, which a load only appends to.
+    struct PaperIndex {
+        size_t indexed { 0 };
+        std::unordered_map<int, std::vector<CTest*>> byId;
+    };
+    const std::vector<CTest*>& PapersOf(CKM& km, int id);
+    std::unordered_map<CKM*, PaperIndex> m_papers;
 };
 
 // The task text with each "$home" made the answer root, and the path written after it ("$home\\1005\\a")
@@ -86,36 +95,48 @@ CString ExpandAnswerRoot(std::string_view text, std::string_view root)
 // cost of a formatted print for each question line.
 CString DisplayNumber(int chapter, char separator, int number)
 {
-    std::string text = std::to_string(chapter);
-    text += separator;
-    text += std::to_string(number);
-    return CString(std::move(text));
+    char text[32];
+    char* end = std::to_chars(text, text + 12, chapter).ptr;
+    *end++ = separator;
+    end = std::to_chars(end, end + 12, number).ptr;
+    return CString(std::string_view(text, size_t(end - text)));
+}
+
+// The kind of a line: its type's value in lower case, as short as every kind is, or empty.
+std::string_view LineKind(std::string_view type, char (&buffer)[8])
+{
+    if (type.size() > sizeof buffer)
+        return {};
+    for (size_t i = 0; i < type.size(); ++i)
+        buffer[i] = type[i] >= 'A' && type[i] <= 'Z' ? char(type[i] - 'A' + 'a') : type[i];
+    return std::string_view(buffer, type.size());
 }
 
 void CatalogueLoader::Line(std::string_view text)
 {
     TaggedLine line(text);
-    std::optional<CString> type = line.Text("<type:");
+    std::optional<std::string_view> type = line.Value("<type:");
     if (!type)
         return;
-    type->MakeLower();
-    if (*type == "km")
+    char buffer[8];
+    std::string_view kind = LineKind(*type, buffer);
+    if (kind == "km")
         Subject(line);
-    else if (*type == "zj")
+    else if (kind == "zj")
         Chapter(line);
-    else if (*type == "zsd")
+    else if (kind == "zsd")
         Point(line);
-    else if (*type == "tm")
+    else if (kind == "tm")
         Question(line, false);
-    else if (*type == "wzt")
+    else if (kind == "wzt")
         Question(line, true);
-    else if (*type == "video")
+    else if (kind == "video")
         Video(line);
-    else if (*type == "testzt")
+    else if (kind == "testzt")
         RealExamPaper(line);
-    else if (*type == "test")
+    else if (kind == "test")
         PaperItem(line, CTest::kSimulated);
-    else if (*type == "test_v")
+    else if (kind == "test_v")
         PaperItem(line, CTest::kRefined);
 }
 
@@ -306,24 +327,43 @@ CTM* CatalogueLoader::LastQuestionOf(int id)
 
 void CatalogueLoader::PaperItem(const TaggedLine& line, int kind)
 {
-    auto item = std::make_unique<CTestTM>();
+    // Read into a record of its own; each paper of its id takes a copy.
+    CTestTM item;
     RequiredTags tags(line);
-    if (!tags.Read("<kmid:", item->m_nKmId) || !tags.Read("<testid:", item->m_nTestId))
+    if (!tags.Read("<kmid:", item.m_nKmId) || !tags.Read("<testid:", item.m_nTestId))
         return;
     size_t index = line.Find("<tmindex");
-    if (index == std::string_view::npos || !tags.Read("<tmid:", item->m_nTmId))
+    if (index == std::string_view::npos || !tags.Read("<tmid:", item.m_nTmId))
         return;
-    item->m_nIndex = DecimalAt(line.view(), index + 9);
-    if (CTM* question = LastQuestionOf(item->m_nTmId)) {
-        item->m_pTM = question;
-        if (item->m_nTestId == 1)
+    item.m_nIndex = DecimalAt(line.view(), index + 9);
+    if (CTM* question = LastQuestionOf(item.m_nTmId)) {
+        item.m_pTM = question;
+        if (item.m_nTestId == 1)
             question->m_bInPaper1 = 1;
     }
-    CKM* km = FirstSubject(item->m_nKmId);
+    CKM* km = FirstSubject(item.m_nKmId);
     if (!km)
         return;
-    if (CTest* paper = km->AddPaperItem(*item, kind))
+    // Every paper of the id takes a copy, as CKM::AddPaperItem gives it, the papers found by their id
+    // instead of through all of them for each of a catalogue's thousands of items.
+    const std::vector<CTest*>& papers = PapersOf(*km, item.m_nTestId);
+    if (!papers.empty()) {
+        for (CTest* paper : papers)
+            paper->m_items.push_back(std::make_unique<CTestTM>(item));
+        return;
+    }
+    if (CTest* paper = km->AddPaperItem(item, kind))
         paper->m_szName = PaperName(int(km->m_tests.size()), kind);
+}
+
+const std::vector<CTest*>& CatalogueLoader::PapersOf(CKM& km, int id)
+{
+    PaperIndex& index = m_papers[&km];
+    for (; index.indexed < km.m_tests.size(); ++index.indexed) {
+        CTest* paper = km.m_tests[index.indexed].get();
+        index.byId[paper->m_nId].push_back(paper);
+    }
+    return index.byId[id];
 }
 
 } // namespace
@@ -336,6 +376,9 @@ void LoadCatalogueText(std::string_view gbkText)
     const std::string text = GbkToUtf8Lossy(gbkText);
     const std::string_view all = text;
     CatalogueLoader loader;
+    // A zero byte ends its line. The text has none but the padding of its last block, so the next one is
+    // looked for once, not in every line.
+    size_t zero = all.find('\0');
     size_t start = 0;
     while (start < all.size()) {
         size_t newline = all.find('\n', start);
@@ -343,7 +386,11 @@ void LoadCatalogueText(std::string_view gbkText)
         std::string_view line = all.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        loader.Line(UpToFirstZero(line));
+        if (zero < end) {
+            line = line.substr(0, std::min(line.size(), zero - start));
+            zero = end < all.size() ? all.find('\0', end + 1) : std::string_view::npos;
+        }
+        loader.Line(line);
         start = end + 1;
     }
 }

@@ -95,8 +95,19 @@ size_t Utf8SequenceLength(unsigned char lead)
 
 std::optional<std::string> GbkToUtf8(std::string_view gbk) { return FromGbk().Run(gbk, nullptr); }
 std::optional<std::string> Utf8ToGbk(std::string_view utf8) { return ToGbk().Run(utf8, nullptr); }
-std::string GbkToUtf8Lossy(std::string_view gbk) { return FromGbk().Run(gbk, "?").value_or(std::string(gbk)); }
-std::string Utf8ToGbkLossy(std::string_view utf8) { return ToGbk().Run(utf8, "?").value_or(std::string(utf8)); }
+// The input itself stands for a conversion that could not be made; it is copied only then (value_or
+// would copy it every time, before the conversion).
+std::string GbkToUtf8Lossy(std::string_view gbk)
+{
+    std::optional<std::string> converted = FromGbk().Run(gbk, "?");
+    return converted ? std::move(*converted) : std::string(gbk);
+}
+
+std::string Utf8ToGbkLossy(std::string_view utf8)
+{
+    std::optional<std::string> converted = ToGbk().Run(utf8, "?");
+    return converted ? std::move(*converted) : std::string(utf8);
+}
 
 size_t GbkByteLength(std::string_view utf8) { return Utf8ToGbkLossy(utf8).size(); }
 

@@ -180,6 +180,23 @@ const CatalogueCase kCases[] = {
             EXPECT_EQ(g_tmList[1]->m_bInPaper1, 1);
             EXPECT_EQ(g_tmList[2]->m_bInPaper1, 1);
         } },
+    { "an item joins every paper of its id, whatever their kind",
+        Tm(1001, 1) + "<type:testzt><kmid:1><testid:3><file:a><tms:4001>\n<type:testzt><kmid:1><testid:3><file:b>\n"
+            + "<type:test><kmid:1><testid:3><tmindex:2><tmid:1001>\n"
+            + "<type:test><kmid:1><testid:4><tmindex:1><tmid:1001>\n"
+            + "<type:test_v><kmid:1><testid:4><tmindex:2><tmid:1001>\n",
+        [] {
+            const auto& papers = g_pCurKM->m_tests;
+            ASSERT_EQ(papers.size(), 3u);
+            ASSERT_EQ(papers[0]->m_items.size(), 2u);
+            EXPECT_EQ(papers[0]->m_items[1]->m_pTM, g_tmList.at(0));
+            ASSERT_EQ(papers[1]->m_items.size(), 1u);
+            EXPECT_EQ(papers[1]->m_items[0]->m_nIndex, 2);
+            EXPECT_EQ(papers[1]->m_nKind, CTest::kRealExam);
+            EXPECT_EQ(papers[2]->m_nKind, CTest::kSimulated);
+            EXPECT_EQ(papers[2]->m_szName, "试卷三(模拟)");
+            EXPECT_EQ(papers[2]->m_items.size(), 2u);
+        } },
     { "videos join the current subject and keep what was read",
         "<type:video><kmid:1><zjid:2><filename:1001.wmv><length:120><jifen:1><desc:演示>\n"
         "<type:video><kmid:1><zjid:1><filename:a.wmv><jifen:3>\n",
@@ -202,6 +219,21 @@ const CatalogueCase kCases[] = {
         [] {
             EXPECT_EQ(g_kmList.size(), 1u);
             EXPECT_EQ(g_pCurKM->m_chapters.size(), 3u);
+            EXPECT_EQ(g_tmList.size(), 1u);
+        } },
+    { "zero bytes end each line they stand in, and only it",
+        std::string("<type:zj><kmid:1><zjid:3><name:a\0b>\n", 36) + "<type:zj><kmid:1><zjid:4><name:c>\n"
+            + std::string("<type:zj><kmid:1>\0\0<zjid:5>\r\n", 29) + std::string("\0<type:km><id:9>\n", 17)
+            + Tm(1001, 1) + std::string("<type:zj><kmid:1><zjid:6><name:d\0", 33),
+        [] {
+            EXPECT_EQ(g_kmList.size(), 1u);
+            const auto& chapters = g_pCurKM->m_chapters;
+            ASSERT_EQ(chapters.size(), 5u);
+            EXPECT_EQ(chapters[2]->m_nId, 3);
+            EXPECT_EQ(chapters[2]->m_strName, ""); // the name's '>' stands after the zero
+            EXPECT_EQ(chapters[3]->m_strName, "c");
+            EXPECT_EQ(chapters[4]->m_nId, 6);
+            EXPECT_EQ(chapters[4]->m_strName, "");
             EXPECT_EQ(g_tmList.size(), 1u);
         } },
 };

@@ -65,6 +65,41 @@ TEST(TaggedLine, FindsNothingPastTheEndOfItsView)
     }
 }
 
+// Every value and number ends at the first '>' after its tag, as a search of the whole line finds it,
+// in lines with marks before, between and past the ones noted, and in lines without any '>'.
+TEST(TaggedLine, ValuesEndWhereASearchOfTheLineFindsTheirBracket)
+{
+    std::vector<std::string> lines = Lines();
+    std::string many;
+    for (int n = 0; n < 40; ++n)
+        many += "<b" + std::to_string(n) + (n % 3 ? ">" : "");
+    lines.push_back(many + "<type:x<tmid:7>");
+    lines.push_back("<type:" + many);
+    for (const std::string& text : lines) {
+        TaggedLine line(text);
+        const std::string_view view = text;
+        for (const std::string& tag : kTags) {
+            if (tag.empty())
+                continue;
+            size_t at = view.find(tag);
+            size_t end = at == std::string_view::npos ? at : view.find('>', at);
+            std::optional<std::string_view> value = line.Value(tag);
+            std::optional<int> number = line.Number(tag);
+            if (at == std::string_view::npos) {
+                EXPECT_EQ(value, std::nullopt) << text << " " << tag;
+                EXPECT_EQ(number, std::nullopt) << text << " " << tag;
+                continue;
+            }
+            std::string_view expected = end == std::string_view::npos || end < at + tag.size()
+                ? std::string_view()
+                : view.substr(at + tag.size(), end - at - tag.size());
+            ASSERT_EQ(value, expected) << "line \"" << text << "\" tag \"" << tag << "\"";
+            ASSERT_EQ(line.Text(tag), CString(expected));
+            EXPECT_EQ(number, end == std::string_view::npos ? 0 : DecimalAt(view.substr(0, end), at + tag.size()));
+        }
+    }
+}
+
 TEST(TaggedLine, ReadsValuesOfTheFirstOccurrence)
 {
     TaggedLine line("<type:km><kmid:2><id:3><name:<type:x>><id:4><n:-12><m:7");
