@@ -120,6 +120,10 @@ std::optional<BridgeMessage> ReadBridgeMessage(JSCValue* message, const std::vec
     Reader reader(items);
     CString kind = reader.TextProperty(message, "kind");
     BridgeMessage read;
+    if (OwnedValue keys = Property(message, "keys"); keys && jsc_value_is_number(keys.get())) {
+        double count = jsc_value_to_double(keys.get());
+        read.keys = count > 0 && count < 4e9 ? unsigned(count) : 0;
+    }
     if (kind == "click") {
         read.kind = BridgeMessage::Kind::Click;
         read.element = HtmlElement { reader.TextProperty(message, "id"), reader.TextProperty(message, "cls"),

@@ -2,7 +2,8 @@
 // The messages the bridge script of a WebKit page posts to the program: a click ({kind: "click", id, cls,
 // tag, values}), a window.external call ({kind: "external", method, args, values}), changed form values
 // ({kind: "values", values}), where values is {t: {name: text}, c: {name: 0 or 1}, r: {name: index}}, or
-// the keyboard focus coming to or leaving a text field ({kind: "focus", field: true or false}).
+// the keyboard focus coming to or leaving a text field ({kind: "focus", field: true or false}). Every
+// message also says how many key presses the page has seen so far (keys).
 //
 // A page's own script can post anything on the same channel, so a message is read as outside data: only
 // the values of the exchanged elements are looked up (by name, never by walking what the page sent), and
@@ -29,6 +30,7 @@ struct BridgeMessage {
     std::vector<CString> args;
     PageValues values;
     bool textField { false }; // Focus: a text field has the keyboard now
+    unsigned keys { 0 }; // the key presses the page had seen when it posted the message
 };
 
 // What a posted message says; nullopt for a message of no known kind or one past the limits.

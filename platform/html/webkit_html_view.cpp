@@ -17,6 +17,9 @@ namespace {
 constexpr const char* kChannel = "studio";
 // ms a finished load waits for the view's draw before its values are taken all the same.
 constexpr unsigned kDrawWait = 200;
+// How long a click waits at most for the keys typed before it to reach the page (a key the page never
+// sees, one a composition took, must not keep the click back for good).
+constexpr unsigned kKeysWait = 1500;
 // The program's loads kept while the view has not decided them: more are never outstanding at once.
 constexpr size_t kMostUndecidedLoads = 32;
 
@@ -26,7 +29,14 @@ constexpr const char* kBridge = R"JS((function () {
     'use strict';
     var items = %ITEMS%;
     var channel = window.webkit.messageHandlers.studio;
-    function post(message) { channel.postMessage(message); }
+    // The key presses the page has seen: the program holds a click back until the keys typed before it
+    // have reached the page (the view hands keys and clicks to the page by separate ways).
+    var keysSeen = 0;
+    document.addEventListener('keydown', function () { ++keysSeen; }, true);
+    function post(message) {
+        message.keys = keysSeen;
+        channel.postMessage(message);
+    }
     function isInput(element) { return element.tagName.toUpperCase() === 'INPUT'; }
     function isFormControl(element) {
         var tag = element.tagName.toUpperCase();
@@ -167,6 +177,7 @@ constexpr const char* kBridge = R"JS((function () {
     }, true);
     document.addEventListener('input', reportValues, true);
     document.addEventListener('change', reportValues, true);
+    document.addEventListener('keyup', reportValues, true);
     if (!document.selection)
         document.selection = { empty: function () { window.getSelection().removeAllRanges(); } };
 })();
@@ -251,12 +262,23 @@ struct WebKitCallbacks {
     {
         return static_cast<WebKitHtmlView*>(self)->Key(event);
     }
+    static gboolean Button(GtkWidget*, GdkEvent* event, gpointer self)
+    {
+        return static_cast<WebKitHtmlView*>(self)->HoldInput(event);
+    }
     static gboolean Drawn(GtkWidget*, void*, gpointer self)
     {
         static_cast<WebKitHtmlView*>(self)->TakeSnapshot();
         return FALSE;
     }
     static void Unmapped(GtkWidget*, gpointer self) { static_cast<WebKitHtmlView*>(self)->TakeSnapshot(); }
+    static gboolean KeysWaitOver(gpointer self)
+    {
+        auto* view = static_cast<WebKitHtmlView*>(self);
+        view->m_keysWait = 0;
+        view->ReplayHeldInput(true);
+        return G_SOURCE_REMOVE;
+    }
     static gboolean DrawWaitOver(gpointer self)
     {
         auto* view = static_cast<WebKitHtmlView*>(self);
@@ -357,6 +379,8 @@ WebKitHtmlView::WebKitHtmlView(HWND window)
     g_signal_connect(m_widget, "decide-policy", G_CALLBACK(WebKitCallbacks::DecidePolicy), this);
     g_signal_connect(m_widget, "key-press-event", G_CALLBACK(WebKitCallbacks::Key), this);
     g_signal_connect(m_widget, "key-release-event", G_CALLBACK(WebKitCallbacks::Key), this);
+    g_signal_connect(m_widget, "button-press-event", G_CALLBACK(WebKitCallbacks::Button), this);
+    g_signal_connect(m_widget, "button-release-event", G_CALLBACK(WebKitCallbacks::Button), this);
     g_signal_connect_after(m_widget, "draw", G_CALLBACK(WebKitCallbacks::Drawn), this);
     g_signal_connect(m_widget, "unmap", G_CALLBACK(WebKitCallbacks::Unmapped), this);
     InstallBridge();
@@ -367,6 +391,10 @@ WebKitHtmlView::WebKitHtmlView(HWND window)
 WebKitHtmlView::~WebKitHtmlView()
 {
     ForgetSnapshot();
+    if (m_keysWait)
+        g_source_remove(m_keysWait);
+    for (GdkEvent* event : m_heldInput)
+        gdk_event_free(event);
     g_cancellable_cancel(m_cancellable);
     g_object_unref(m_cancellable);
     g_signal_handlers_disconnect_by_data(m_widget, this);
@@ -469,6 +497,12 @@ void WebKitHtmlView::LoadChanged(int event)
     if (event == WEBKIT_LOAD_COMMITTED && m_ownLoadPending
         && IsOwnLoad(webkit_web_view_get_uri(WEBKIT_WEB_VIEW(m_widget))))
         m_ownLoadPending = false;
+    if (event == WEBKIT_LOAD_COMMITTED) {
+        // What the learner did meanwhile goes to the new document, which counts its keys from none.
+        m_keysToPage = 0;
+        m_keysSeen = 0;
+        ReplayHeldInput(true);
+    }
     if (event == WEBKIT_LOAD_STARTED) {
         // A new document has no field with the keyboard until it says so.
         m_textFieldFocused = false;
@@ -570,6 +604,8 @@ void WebKitHtmlView::ScriptMessage(void* data)
     std::optional<BridgeMessage> message = ReadBridgeMessage(static_cast<JSCValue*>(data), m_bridgeItems);
     if (!message)
         return;
+    m_keysSeen = std::max(m_keysSeen, message->keys);
+    ReplayHeldInput(false);
     if (message->kind == BridgeMessage::Kind::Focus) {
         m_textFieldFocused = message->textField;
         return;
@@ -580,6 +616,46 @@ void WebKitHtmlView::ScriptMessage(void* data)
                                                                     : Report::Kind::Values;
     Queue(Report { kind, CurrentNavigation(), {}, std::move(message->element), std::move(message->method),
         std::move(message->args), std::move(message->values) });
+}
+
+bool WebKitHtmlView::HoldInput(void* data)
+{
+    // The view hands the page its keys one at a time, each once the page took the one before, and its
+    // mouse buttons by another way: under load a click would reach the page while keys typed before it
+    // are still on their way, and move the focus (to a button, a check box) before them, where they are
+    // lost, or act (a search) on the first characters only. A button waits until the page has seen the
+    // keys pressed before it; what comes after a held event waits behind it, in order.
+    auto* event = static_cast<GdkEvent*>(data);
+    if (m_replaying)
+        return false;
+    bool button = event->type == GDK_BUTTON_PRESS || event->type == GDK_BUTTON_RELEASE;
+    if (m_heldInput.empty() && (!button || m_keysSeen >= m_keysToPage))
+        return false;
+    m_heldInput.push_back(gdk_event_copy(event));
+    if (!m_keysWait)
+        m_keysWait = g_timeout_add(kKeysWait, G_SOURCE_FUNC(WebKitCallbacks::KeysWaitOver), this);
+    return true;
+}
+
+void WebKitHtmlView::ReplayHeldInput(bool all)
+{
+    while (!m_heldInput.empty()) {
+        GdkEvent* event = m_heldInput.front();
+        bool button = event->type == GDK_BUTTON_PRESS || event->type == GDK_BUTTON_RELEASE;
+        if (button && !all && m_keysSeen < m_keysToPage)
+            return;
+        m_heldInput.pop_front();
+        m_replaying = true;
+        if (event->type == GDK_KEY_PRESS)
+            ++m_keysToPage;
+        gtk_widget_event(m_widget, event);
+        m_replaying = false;
+        gdk_event_free(event);
+    }
+    if (m_keysWait) {
+        g_source_remove(m_keysWait);
+        m_keysWait = 0;
+    }
 }
 
 namespace {
@@ -610,17 +686,25 @@ bool WebKitHtmlView::Key(void* data)
     // The editing keys go to the page, whose bridge keeps them from doing anything outside a text field;
     // while a text field has the keyboard they are the field's alone, not the program's.
     bool editing = IsEditingKey(vk, ctrl, shift, alt);
+    bool toPage = editing || !((vk >= VK_F1 && vk <= VK_F12) || ctrl || alt || vk == VK_CONTROL || vk == VK_MENU);
+    // A key replayed after a held click was told to the program when it came.
+    if (m_replaying)
+        return !toPage;
     if (!(editing && m_textFieldFocused)) {
         bool system = alt || vk == VK_F10 || vk == VK_MENU;
         UINT message = press ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
         LPARAM flags = LPARAM(1 | (UINT(ScanCodeOf(event)) << 16) | (alt ? 1u << 29 : 0u) | (press ? 0u : 3u << 30));
         ::PostMessage(m_hWnd, message, vk, flags);
     }
-    if (editing)
-        return false;
     // Function keys and other shortcuts are the program's, never the page's (no reload, no printing, no
     // search).
-    return (vk >= VK_F1 && vk <= VK_F12) || ctrl || alt || vk == VK_CONTROL || vk == VK_MENU;
+    if (!toPage)
+        return true;
+    if (HoldInput(data))
+        return true;
+    if (press)
+        ++m_keysToPage;
+    return false;
 }
 
 void UseWebKitHtmlViews()

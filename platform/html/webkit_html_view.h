@@ -14,7 +14,9 @@
 // The view shows no context menu, keeps F1-F12 and every Ctrl or Alt combination from the page but the
 // editing keys of text fields (Ctrl+A, C, V, X, Z, Y, Ctrl+Insert, Shift+Insert, Shift+Delete), which do
 // nothing outside a text field, and posts every key it gets to its browser window as a key message, but
-// those editing keys while a text field of the page has the keyboard. All views share one web process.
+// those editing keys while a text field of the page has the keyboard. A mouse button waits until the page
+// has seen the keys pressed before it (the engine hands keys and buttons over by separate ways, and a click
+// would otherwise overtake them under load). All views share one web process.
 //
 // The views render in software, so that pages show the same on every display, a virtual X server
 // included; no environment variable is needed, as root under Xvfb either (this engine runs its web
@@ -28,6 +30,7 @@ typedef struct _GtkWidget GtkWidget;
 typedef struct _GObject GObject;
 typedef struct _GAsyncResult GAsyncResult;
 typedef struct _GCancellable GCancellable;
+typedef union _GdkEvent GdkEvent;
 typedef struct _WebKitUserContentManager WebKitUserContentManager;
 
 class WebKitHtmlView : public HtmlView {
@@ -65,6 +68,12 @@ private:
     void ForgetSnapshot();
     bool LoadFailed(bool cancelled);
     void ScriptMessage(void* value);
+    // Holds a mouse button back while keys handed to the page before it have not reached it, and any
+    // input after one held; true when it took the event.
+    bool HoldInput(void* event);
+    // Hands the held input to the page, up to a button whose keys the page has not seen yet (all of it
+    // with all).
+    void ReplayHeldInput(bool all);
     bool Key(void* event);
     void Evaluate(const CString& script, ScriptFinished finished, void* data);
 
@@ -85,6 +94,13 @@ private:
     bool m_snapshotAfterDraw { false }; // a load finished; its completion waits for the view's next draw
     unsigned m_drawWait { 0 }; // the timer that takes the values when that draw does not come
     bool m_textFieldFocused { false };
+    // Key presses handed to the page's document and those it said it has seen; the input held back until
+    // it has seen them (GdkEvent copies), for at most kKeysWait.
+    unsigned m_keysToPage { 0 };
+    unsigned m_keysSeen { 0 };
+    std::deque<GdkEvent*> m_heldInput;
+    unsigned m_keysWait { 0 };
+    bool m_replaying { false };
 };
 
 // Makes every browser window created from now on show its pages in a WebKitHtmlView, which need the GTK host.

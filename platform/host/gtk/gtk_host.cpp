@@ -390,6 +390,7 @@ void GtkHost::Sync()
     if (!wnd::CurrentHost())
         return;
     // Windows the layer destroyed, or made children of another window.
+    std::vector<RECT> gone;
     for (auto it = m_windows.begin(); it != m_windows.end();) {
         if (IsWindow(it->first) && GetAncestorTopLevel(it->first) == it->first) {
             ++it;
@@ -398,11 +399,33 @@ void GtkHost::Sync()
         for (Attachment& a : m_attachments)
             if (a.shownIn == it->second.get())
                 a.shownIn = nullptr;
+        bool wasShown = it->second->Shown();
+        RECT place = it->second->Place();
         it = m_windows.erase(it);
+        if (wasShown)
+            gone.push_back(place);
     }
     PlaceAttachments();
+    // The windows the layer hid go first, then the others: a window that took another's place (the next
+    // step's hint over the last one's) must never stand on the display beside the one it replaced, and the
+    // one shown newly is often above it in the layer's order.
+    std::vector<HWND> order;
+    for (HWND h = GetWindow(GetDesktopWindow(), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+        order.push_back(h);
+    for (HWND h : order) {
+        HostWindow* going = WindowFor(h);
+        if (!going || !going->Shown() || IsWindowVisible(h))
+            continue;
+        going->Follow(m_origin);
+        gone.push_back(going->Place());
+    }
+    // What they covered shows at once what the layer draws there, not what they showed.
+    for (const RECT& place : gone)
+        for (auto& [handle, window] : m_windows)
+            if (IsWindowVisible(handle))
+                window->Uncover(place);
     std::vector<HWND> shown;
-    for (HWND h = GetWindow(GetDesktopWindow(), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+    for (HWND h : order) {
         if (IsWindowVisible(h) && !IsIconic(h))
             EnsureWindow(h);
         if (HostWindow* window = WindowFor(h)) {

@@ -216,6 +216,44 @@ void HostWindow::ShowLayerPicture()
     m_pictureInBackground = true;
 }
 
+void HostWindow::Uncover(const RECT& display)
+{
+    RECT overlap {};
+    GdkWindow* surface = Surface();
+    if (!m_shown || !IntersectRect(overlap, display, m_rect) || !surface || !GDK_IS_X11_WINDOW(surface))
+        return;
+    // Only the part uncovered, and none of a native widget's (a page keeps what it drew there).
+    cairo_region_t* part = RegionOfRect(0, 0);
+    cairo_rectangle_int_t r { overlap.left - m_rect.left, overlap.top - m_rect.top, RectWidth(overlap),
+        RectHeight(overlap) };
+    cairo_region_union_rectangle(part, &r);
+    for (const Native& n : m_natives) {
+        if (!gtk_widget_get_visible(n.widget))
+            continue;
+        cairo_rectangle_int_t place { n.place.left, n.place.top, RectWidth(n.place), RectHeight(n.place) };
+        cairo_region_subtract_rectangle(part, &place);
+    }
+    RECT place { m_rect.left - m_host.m_origin.x, m_rect.top - m_host.m_origin.y, m_rect.right - m_host.m_origin.x,
+        m_rect.bottom - m_host.m_origin.y };
+    HBITMAP screen = cairo_region_is_empty(part) ? nullptr : RenderScreen(place);
+    if (screen) {
+        // Drawn on the window itself at once, behind the toolkit's back: its own drawing of the same comes
+        // with its next frame.
+        GdkVisual* visual = gdk_window_get_visual(surface);
+        cairo_surface_t* target = cairo_xlib_surface_create(GDK_WINDOW_XDISPLAY(surface), GDK_WINDOW_XID(surface),
+            GDK_VISUAL_XVISUAL(visual), RectWidth(m_rect), RectHeight(m_rect));
+        cairo_t* cr = cairo_create(target);
+        gdk_cairo_region(cr, part);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, screen->Surface(), 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_finish(target);
+        cairo_surface_destroy(target);
+    }
+    cairo_region_destroy(part);
+}
+
 void HostWindow::EmptyBackground()
 {
     GdkWindow* surface = Surface();

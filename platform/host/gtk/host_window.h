@@ -46,6 +46,12 @@ public:
     void FocusMovedTo(HWND focus);
     // Brings the window to the front with the desktop's keyboard.
     void Present();
+    // Another window has just gone from the display part `display` (display coordinates): where it lay
+    // over this one, the X server leaves what it showed until the toolkit draws this window again, later
+    // while the program is busy. The layer's picture of this window is drawn there at once instead.
+    void Uncover(const RECT& display);
+    // Where the window stands on the display.
+    const RECT& Place() const { return m_rect; }
 
 private:
     struct Native {

@@ -434,6 +434,9 @@ bool Edit::OnKey(UINT message, UINT vk, LPARAM)
 void Edit::OnChar(char32_t ch)
 {
     switch (ch) {
+    case 1: // Ctrl+A: the whole text selected, the caret at its end, read-only or not
+        ::SendMessage(Hwnd(), EM_SETSEL, 0, -1);
+        return;
     case 3:
         ::SendMessage(Hwnd(), WM_COPY, 0, 0);
         return;

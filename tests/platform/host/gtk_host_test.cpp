@@ -152,6 +152,28 @@ TEST_F(GtkHostWindowsTest, TheDisplayShowsWhatTheLayerDrawsWhereItPutsItsWindows
     EXPECT_EQ(DisplayPixel(POINT { 350, 250 }), GetSysColor(COLOR_BTNFACE));
 }
 
+// A pop-up hidden in the step that shows another (a step's caption box at the foot giving way to the next
+// step's at the top) is gone from the display at once, before the program draws anything again: the
+// window it lay on shows there what the layer draws, and the one that came shows at its own place.
+TEST_F(GtkHostWindowsTest, APopUpHiddenAsAnotherShowsLeavesNothingOfItselfOnTheDisplay)
+{
+    const POINT inFoot { 160, 235 };
+    const POINT inTop { 160, 75 };
+    HWND foot = CreateWindowEx(0, "Red", "", WS_POPUP | WS_VISIBLE, 60, 220, 200, 30, m_frame, 0, nullptr);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return DifferingPixels(ScreenRectOf(m_frame)) == 0 && DisplayPixel(inFoot) == RGB(200, 0, 0); }));
+    HWND top = CreateWindowEx(0, "Red", "", WS_POPUP, 60, 60, 200, 30, m_frame, 0, nullptr);
+    ASSERT_NE(DisplayPixel(inTop), RGB(200, 0, 0));
+    ShowWindow(foot, SW_HIDE);
+    ShowWindow(top, SW_SHOWNA);
+    // The host follows the layer in one go; the display is read before the loop runs again, so before the
+    // toolkit draws anything.
+    Host().Sync();
+    EXPECT_EQ(DisplayPixel(inFoot), GetSysColor(COLOR_BTNFACE)) << "the hidden pop-up still shows";
+    EXPECT_TRUE(WaitUntil([&] { return DisplayPixel(inTop) == RGB(200, 0, 0); })) << "the new pop-up never showed";
+    EXPECT_EQ(DisplayPixel(inFoot), GetSysColor(COLOR_BTNFACE));
+}
+
 TEST_F(GtkHostWindowsTest, RealClicksAndTypingGoThroughTheLayersInputPath)
 {
     ASSERT_TRUE(WaitUntil([&] { return DifferingPixels(ScreenRectOf(m_frame)) == 0; }));

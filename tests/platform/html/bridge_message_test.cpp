@@ -103,3 +103,25 @@ TEST(BridgeMessage, AFocusMessageSaysWhetherATextFieldHasTheKeyboard)
         EXPECT_EQ(read->textField, c.textField) << c.script;
     }
 }
+
+// Every message says how many key presses the page has seen; a count the page's own script garbles is none.
+TEST(BridgeMessage, EveryMessageSaysTheKeyPressesThePageHasSeen)
+{
+    const struct {
+        const char* script;
+        unsigned keys;
+    } cases[] = {
+        { "({kind: 'values', values: {}, keys: 4})", 4 },
+        { "({kind: 'click', id: 'go', values: {}, keys: 12})", 12 },
+        { "({kind: 'focus', field: true, keys: 2})", 2 },
+        { "({kind: 'values', values: {}})", 0 },
+        { "({kind: 'values', values: {}, keys: -3})", 0 },
+        { "({kind: 'values', values: {}, keys: '7'})", 0 },
+        { "({kind: 'values', values: {}, keys: 1e300})", 0 },
+    };
+    for (const auto& c : cases) {
+        std::optional<BridgeMessage> read = Read(c.script);
+        ASSERT_TRUE(read) << c.script;
+        EXPECT_EQ(read->keys, c.keys) << c.script;
+    }
+}

@@ -245,6 +245,29 @@ TEST_F(WebKitViewTest, ThePageCompleteFillKeepsWhatWasTypedAndALaterCopyWrites)
     EXPECT_EQ(Evaluate(dialog, "document.getElementById('match').value"), "\"\"");
 }
 
+// Keys typed into a field and a click right after them, on a page too busy to take each key at once (as a
+// loaded machine makes it): the view hands the page its keys one by one and its clicks by another way, so the
+// click reaches the page first. The program still hears of the click with everything typed before it.
+TEST_F(WebKitViewTest, AClickRightAfterTypingCarriesEveryKeyTypedBeforeItOnABusyPage)
+{
+    std::string path = folder.Write(".exerplay.htm", test::Gbk(test::kPracticePage));
+    test::PracticeDialog dialog;
+    ASSERT_TRUE(ShowPage(dialog, path, kCell, kCellColour));
+    POINT box = CentreOf(dialog, "#cb_autoshowkey");
+    ASSERT_TRUE(ClickAt(CentreOf(dialog, "#match")));
+    ASSERT_TRUE(WaitForKeyboard(dialog.m_hWnd));
+    ASSERT_TRUE(WaitUntil([&] { return Evaluate(dialog, "document.activeElement.id") == "\"match\""; }));
+    // Each key keeps the page busy for a while.
+    Evaluate(dialog,
+        "document.addEventListener('keydown', function () { var t = Date.now(); while (Date.now() - t < 150) {} });"
+        " 1");
+    ASSERT_TRUE(Xdo("type --delay 10 1355"));
+    ASSERT_TRUE(ClickAt(box));
+    ASSERT_TRUE(WaitUntil([&] { return std::count(dialog.calls.begin(), dialog.calls.end(), "updatedata") == 1; }));
+    EXPECT_EQ(dialog.m_match, "1355");
+    EXPECT_EQ(Evaluate(dialog, "document.getElementById('match').value"), "\"1355\"");
+}
+
 // A learner edits a page's text field with the keyboard's editing keys, as real key events: Ctrl+A selects
 // the field's text, Ctrl+C copies it, Ctrl+V and Shift+Insert paste, Ctrl+X cuts, on a page that forbids
 // selecting its text as the program's pages do. While the field has the keyboard they are the field's

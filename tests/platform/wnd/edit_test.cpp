@@ -116,6 +116,36 @@ TEST_F(EditTest, SelectionBySetSelAndByDraggingIsReplacedByTyping)
     EXPECT_EQ(TextOf(edit), "Z");
 }
 
+// Ctrl+A selects the whole text wherever the caret stands, in one line or many, read-only too (for a copy);
+// what is typed next replaces it all where the field can be written.
+TEST_F(EditTest, CtrlASelectsTheWholeTextAndTypingReplacesIt)
+{
+    struct Case {
+        DWORD style;
+        const char* text;
+        DWORD length;
+        const char* afterTyping;
+    };
+    const Case cases[] = {
+        { ES_AUTOHSCROLL, "MSHOME", 6, "R&D" },
+        { ES_AUTOHSCROLL, "工作组", 3, "R&D" },
+        { ES_MULTILINE | ES_AUTOVSCROLL, "one\r\ntwo", 7, "R&D" },
+        { ES_AUTOHSCROLL | ES_READONLY, "MSHOME", 6, "MSHOME" },
+    };
+    for (const Case& c : cases) {
+        HWND edit = MakeEdit(c.style, c.text, RECT { 10, 10, 210, 60 });
+        SendMessage(edit, EM_SETSEL, 2, 2);
+        host.KeyDown(VK_CONTROL);
+        host.PressKey('A');
+        host.KeyUp(VK_CONTROL);
+        EXPECT_EQ(Selection(edit), (std::pair<DWORD, DWORD> { 0, c.length })) << c.text;
+        EXPECT_EQ(TextOf(edit), c.text) << "Ctrl+A typed nothing";
+        host.TypeText("R&D");
+        EXPECT_EQ(TextOf(edit), c.afterTyping) << c.text;
+        DestroyWindow(edit);
+    }
+}
+
 TEST_F(EditTest, PasswordsShowStarsButKeepTheirTextAndComposedTextArrivesAsCharacters)
 {
     HWND edit = MakeEdit(ES_PASSWORD | ES_AUTOHSCROLL);
