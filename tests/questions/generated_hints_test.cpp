@@ -133,6 +133,37 @@ TEST(GeneratedHints, BoxesStandAboveTheTaskbarAtTheSizeTheyAreShown)
     EXPECT_GT(wrapped, 0); // the course has hints that wrap, which the sizes above must count
 }
 
+// The hint box keeps off the pop-up panel a right press opens, whose item the learner is to click: where
+// every corner covers something a row acts on, it stands where it covers least (1599: the clip's panel,
+// 190 x 277, opens at the press in the middle of the clip; the Clip menu's title is the first way on).
+TEST(GeneratedHints, BoxesKeepOffThePanelARightPressOpens)
+{
+    struct Case {
+        int step;
+        RECT panel; // shown by a right press in the middle of the clip
+    } cases[] = { { 9, { 264, 286, 454, 563 } }, { 13, { 263, 288, 453, 565 } } };
+    const RECT clipTitle { 242, 28, 299, 47 };
+    mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(1599, nullptr, mkcourse::Pictures::Described);
+    ASSERT_EQ(generated.error, "");
+    for (const Case& c : cases) {
+        ASSERT_LE(size_t(c.step), generated.source.steps.size());
+        const mkcourse::StepSource& step = generated.source.steps[size_t(c.step) - 1];
+        std::vector<CString> texts;
+        for (const std::string& line : step.lines)
+            texts.push_back(ParseHintLine(line).value_or(HintLineSpec {}).text);
+        const SIZE size = HintWindowSize(texts);
+        int x = 0;
+        int y = 0;
+        ASSERT_EQ(std::sscanf(step.box.c_str(), "%d,%d", &x, &y), 2) << step.box;
+        const RECT box { x, y, x + size.cx, y + size.cy };
+        auto overlap = [&box](const RECT& r) {
+            return box.left < r.right && r.left < box.right && box.top < r.bottom && r.top < box.bottom;
+        };
+        EXPECT_FALSE(overlap(c.panel)) << "step " << c.step << ": " << step.box;
+        EXPECT_FALSE(overlap(clipTitle)) << "step " << c.step << ": " << step.box;
+    }
+}
+
 // The hint's red frame marks what the learner clicks first on the step's first way on, on the screen as the
 // step shows it: a menu bar's title while its entry lies hidden in the closed menu, the Start button of a
 // Start menu path (a frame around a hidden entry would stand on the empty desktop).

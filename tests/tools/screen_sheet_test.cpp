@@ -327,6 +327,69 @@ TEST(StepScreen, DrawsAFigureOutlinedAndFilledAsItsLineSays)
     }
 }
 
+// A document's text in an editor's page: a line a row, the rows sharing the page's height; the part the
+// learner selected white on the selection's blue, the part struck through with a line across its middle,
+// a centred line in the middle of the page. The text names nothing: a name line says where to act.
+TEST(StepScreen, DrawsADocumentsPageWithWhatTheLearnerSelectedCentredAndStruckThrough)
+{
+    ScreenSheets sheets;
+    std::string error;
+    ASSERT_TRUE(sheets.Read("1556\t7\tpage\t16,65,770,94\t学校关于[{放假安排}]通知|^全体师生\n", "t.txt", &error))
+        << error;
+    ASSERT_EQ(sheets.ItemsOf(1556, 7).size(), 1u);
+    const ScreenItem page = *sheets.ItemsOf(1556, 7).front();
+    EXPECT_EQ(page.kind, ScreenKind::Page);
+
+    struct Drawn {
+        int selectedFrom { -1 }, selectedTo { -1 }; // the selection's blue along the first row's middle band
+        int inkFrom { -1 }, inkTo { -1 }; // the second row's letters
+        int struck { 0 }; // columns of the selection white along the first row's middle
+    };
+    auto planOf = [](const std::string& text) {
+        ScreenPlan plan;
+        plan.items = { { .kind = ScreenKind::Window,
+                           .place = mkcourse::ScreenRect { -3, -3, 806, 573 },
+                           .text = "通知.txt - 写字板" },
+            { .kind = ScreenKind::Page, .place = mkcourse::ScreenRect { 16, 65, 770, 94 }, .text = text } };
+        return plan;
+    };
+    auto draw = [&planOf](const std::string& text) {
+        const HBITMAP screen = mkcourse::DrawStepScreen(planOf(text));
+        Drawn drawn;
+        if (!screen)
+            return drawn;
+        for (int x = 0; x < 800; ++x) {
+            if (screen->GetPixel(x, 70) == RGB(49, 106, 197)) {
+                drawn.selectedFrom = drawn.selectedFrom < 0 ? x : drawn.selectedFrom;
+                drawn.selectedTo = x;
+            }
+            for (int y = 112; y < 159; ++y)
+                if (GetRValue(screen->GetPixel(x, y)) < 128) {
+                    drawn.inkFrom = drawn.inkFrom < 0 ? x : drawn.inkFrom;
+                    drawn.inkTo = x;
+                }
+        }
+        for (int x = std::max(drawn.selectedFrom, 0); x <= drawn.selectedTo; ++x)
+            drawn.struck += screen->GetPixel(x, 65 + 47 / 2) == RGB(255, 255, 255) ? 1 : 0;
+        return drawn;
+    };
+    const Drawn struck = draw(page.text);
+    // The selection follows the four letters before it and holds four of its own; the struck line runs
+    // across it whole.
+    EXPECT_GT(struck.selectedFrom, 16 + 3 * 31);
+    EXPECT_GT(struck.selectedTo - struck.selectedFrom, 3 * 31);
+    EXPECT_GE(struck.struck, struck.selectedTo - struck.selectedFrom);
+    // Without the braces the selection stays, with no line across it.
+    const Drawn selected = draw("学校关于[放假安排]通知|全体师生：");
+    EXPECT_EQ(selected.selectedFrom, struck.selectedFrom);
+    EXPECT_LT(selected.struck, (selected.selectedTo - selected.selectedFrom) / 2);
+    // A centred line stands in the middle of the page; a plain one at its left.
+    EXPECT_NEAR((struck.inkFrom + struck.inkTo) / 2, 16 + 770 / 2, 4);
+    EXPECT_NEAR(selected.inkFrom, 16, 3);
+
+    EXPECT_EQ(StepLabels(planOf(page.text)).Naming({ 20, 70, 100, 30 }), nullptr);
+}
+
 // A wide, low icon cell (a Control Panel category) writes its name at the icon's right; a cell lower than a
 // large icon (a Quick Launch button on the taskbar) holds a small icon within it.
 TEST(StepScreen, AWideIconCellWritesItsNameAtTheRightAndALowOneHoldsASmallIcon)

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #ifndef STUDIO_COURSE_DIR
@@ -272,6 +273,7 @@ namespace {
         void Untold(int step, const std::string& what);
         POINT PointOf(const RowShape& shape) const;
         ScreenRect InFrame(CWnd* wnd) const;
+        ScreenRect PanelReach(const RowShape& shape) const;
         std::vector<const RowShape*> RowsOf(int step) const;
         const RowShape* HotSpotNaming(const std::string& picture) const;
         const RowShape* DragImageNaming(const std::string& picture) const;
@@ -314,7 +316,8 @@ namespace {
     }
 
     // Where the hint window stands: the first of the screen's corners (low on the left first) where it
-    // covers nothing the step's rows act on, else where it covers the fewest.
+    // covers nothing the step's rows act on, else where it covers the fewest of them, and of those the least:
+    // the blank end of a menu's entry rather than the entries of a panel.
     std::string HintBoxBeside(const std::vector<std::string>& lines, const std::vector<ScreenRect>& boxes)
     {
         const SIZE size = HintBoxSize(lines);
@@ -322,11 +325,18 @@ namespace {
         const int right = kScreenWidth - 20 - size.cx;
         const POINT corners[] = { { 20, std::max(low, 20) }, { 20, 20 }, { right, std::max(low, 20) }, { right, 20 } };
         POINT best = corners[0];
-        size_t fewest = SIZE_MAX;
+        std::pair<size_t, long> fewest { SIZE_MAX, 0 }; // how many it covers, then how much of them
         for (const POINT& corner : corners) {
             const ScreenRect window { corner.x, corner.y, size.cx, size.cy };
-            const size_t covered = size_t(std::count_if(
-                boxes.begin(), boxes.end(), [&window](const ScreenRect& box) { return Intersects(window, box); }));
+            std::pair<size_t, long> covered { 0, 0 };
+            for (const ScreenRect& box : boxes) {
+                if (!Intersects(window, box))
+                    continue;
+                const long across = std::min(window.x + window.width, box.x + box.width) - std::max(window.x, box.x);
+                const long down = std::min(window.y + window.height, box.y + box.height) - std::max(window.y, box.y);
+                ++covered.first;
+                covered.second += across * down;
+            }
             if (covered < fewest) {
                 fewest = covered;
                 best = corner;
@@ -560,6 +570,15 @@ std::vector<const RowShape*> Generator::RowsOf(int step) const
         if (shape.row.step == step)
             rows.push_back(&shape);
     return rows;
+}
+
+// Where a pop-up panel stands once the right press of its row shows it: at the press (where the
+// demonstration makes it, in the middle of the row's area), flipped at the screen's edges.
+ScreenRect Generator::PanelReach(const RowShape& shape) const
+{
+    const ScreenRect panel = InFrame(shape.row.rule.panel);
+    const POINT at = PanelPlace(PointOf(shape), { panel.width, panel.height });
+    return { at.x, at.y, panel.width, panel.height };
 }
 
 POINT Generator::PointOf(const RowShape& shape) const
@@ -1314,6 +1333,9 @@ void Generator::WriteSteps(GeneratedQuestion& out)
             on = BoxRect(shape.row.rule.area.front());
         if (on)
             boxes[step].push_back(*on);
+        // The hint window keeps off the panel a right press opens: the learner chooses its item there.
+        if (shape.row.rule.on == On::PanelItem && shape.row.rule.panel)
+            boxes[step].push_back(PanelReach(shape));
         boxes[step].insert(boxes[step].end(), shape.through.begin(), shape.through.end());
         for (const Gate& gate : shape.row.rule.when)
             if (GateControl(gate))

@@ -25,7 +25,7 @@ namespace {
               { ScreenKind::Combo, "combo" }, { ScreenKind::List, "list" }, { ScreenKind::Icon, "icon" },
               { ScreenKind::File, "file" }, { ScreenKind::Text, "text" }, { ScreenKind::Name, "name" },
               { ScreenKind::Task, "task" }, { ScreenKind::Clock, "clock" }, { ScreenKind::TaskBox, "taskbox" },
-              { ScreenKind::Figure, "figure" }, { ScreenKind::Hint, "hint" } };
+              { ScreenKind::Figure, "figure" }, { ScreenKind::Page, "page" }, { ScreenKind::Hint, "hint" } };
 
     std::vector<std::string_view> Split(std::string_view text, char at)
     {

@@ -48,6 +48,7 @@ enum class ScreenKind {
     Clock, // the taskbar clock's time
     TaskBox, // a box of a folder window's task pane: its title, then its links ("其它位置|我的电脑|网上邻居")
     Figure, // a shape drawn on a canvas or a colour swatch: "椭圆|#000000|#ff0000" (its outline, then its fill)
+    Page, // a document's text in an editor's page, a line a row: "[selected]", "{struck through}", "^centred"
     Hint, // the hint of a method of the step: the place is the method's number
 };
 

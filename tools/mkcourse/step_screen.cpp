@@ -36,6 +36,7 @@ namespace {
     constexpr int kMenuSeparator = 8;
     constexpr int kTabRow = 21;
     constexpr int kListRow = 17;
+    constexpr int kPageRow = 19; // a line of a document in an editor's page
     constexpr int kFolderPane = 180; // the task pane of a folder window
     constexpr int kTaskBoxTitle = 24; // a task-pane box's title bar; its links follow, kListRow apart
     constexpr int kTaskBoxMargin = 6;
@@ -154,6 +155,49 @@ namespace {
         return title;
     }
 
+    // A part of a line of a document's page, as its line marks it: selected (between '[' and ']', white on
+    // the selection's blue) and struck through (between '{' and '}'). The marks hold on across the lines.
+    struct PageRun {
+        std::string text;
+        bool selected { false };
+        bool struck { false };
+    };
+
+    struct PageLine {
+        std::vector<PageRun> runs;
+        bool centred { false }; // the line starts with '^'
+    };
+
+    std::vector<PageLine> PageLinesOf(const ScreenItem& item)
+    {
+        std::vector<PageLine> lines;
+        bool selected = false;
+        bool struck = false;
+        for (std::string entry : item.Entries()) {
+            PageLine line;
+            if (entry.starts_with("^")) {
+                line.centred = true;
+                entry.erase(0, 1);
+            }
+            PageRun run { .text = {}, .selected = selected, .struck = struck };
+            for (char c : entry) {
+                if (c != '[' && c != ']' && c != '{' && c != '}') {
+                    run.text += c;
+                    continue;
+                }
+                if (!run.text.empty())
+                    line.runs.push_back(run);
+                selected = c == '[' ? true : c == ']' ? false : selected;
+                struck = c == '{' ? true : c == '}' ? false : struck;
+                run = PageRun { .text = {}, .selected = selected, .struck = struck };
+            }
+            if (!run.text.empty())
+                line.runs.push_back(run);
+            lines.push_back(std::move(line));
+        }
+        return lines;
+    }
+
     class Painter {
     public:
         explicit Painter(const HBITMAP& target)
@@ -201,6 +245,7 @@ namespace {
         void TaskBoxItem(const ScreenItem& item);
         void TaskButton(const ScreenItem& item);
         void FigureItem(const ScreenItem& item);
+        void PageItem(const ScreenItem& item);
         void Fill(const ScreenRect& r, COLORREF colour) { m_dc.FillSolidRect(ToRect(r), colour); }
         void Gradient(const ScreenRect& r, COLORREF from, COLORREF to, bool vertical = true)
         {
@@ -921,6 +966,38 @@ namespace {
         cairo_stroke(m_cr);
     }
 
+    // A document's text in an editor's page, a line a row from the place's top (the rows share the place's
+    // height, and the letters take two thirds of a row), each line from the place's left or centred in its
+    // width: the selected parts on the selection's blue, the struck parts with a line through their middle.
+    void Painter::PageItem(const ScreenItem& item)
+    {
+        const ScreenRect page = ExtentOf(item);
+        const std::vector<PageLine> lines = PageLinesOf(item);
+        const int row
+            = page.height > 0 && !lines.empty() ? std::max(page.height / int(lines.size()), kPageRow) : kPageRow;
+        CFont font;
+        font.CreateFont(row * 2 / 3, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, 0, OUT_DEFAULT_PRECIS,
+            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "宋体");
+        int top = page.y;
+        for (const PageLine& line : lines) {
+            int width = 0;
+            for (const PageRun& run : line.runs)
+                width += TextWidth(run.text, font);
+            int x = line.centred ? page.x + std::max(0, (page.width - width) / 2) : page.x;
+            for (const PageRun& run : line.runs) {
+                const ScreenRect r { x, top, TextWidth(run.text, font), row };
+                if (run.selected)
+                    Fill(r, kSelection);
+                const COLORREF ink = run.selected ? kWhite : kBlack;
+                Text(run.text, r, ink, DT_LEFT | DT_VCENTER, &font);
+                if (run.struck)
+                    Fill({ r.x, r.y + row / 2, r.width, std::max(1, row / 20) }, ink);
+                x += r.width;
+            }
+            top += row;
+        }
+    }
+
     void Painter::Item(const ScreenItem& item, bool hot, bool onDesktop)
     {
         switch (item.kind) {
@@ -955,6 +1032,9 @@ namespace {
             break;
         case ScreenKind::Figure:
             FigureItem(item);
+            break;
+        case ScreenKind::Page:
+            PageItem(item);
             break;
         case ScreenKind::Icon:
             IconItem(item, hot, onDesktop);
@@ -1207,6 +1287,7 @@ ScreenRect TextAreaOf(const ScreenItem& item)
     case ScreenKind::TaskBox:
         return { r.x + 8, r.y, r.width - 12, kTaskBoxTitle };
     case ScreenKind::Text:
+    case ScreenKind::Page:
         return r;
     default:
         return {};
