@@ -47,6 +47,31 @@ void CHtmlPopupDlg::PlaceCentred(bool topmost)
         (GetSystemMetrics(SM_CYSCREEN) - RectHeight(window)) / 2, topmost);
 }
 
+void CHtmlPopupDlg::ComeInCentred(bool topmost)
+{
+    constexpr int kOffScreen = -32000;
+    m_bComingIn = true;
+    m_bComingInTopmost = topmost;
+    PlaceAt(kOffScreen, kOffScreen, topmost);
+    SetTimer(TIMER_COME_IN, kComeInWait);
+}
+
+void CHtmlPopupDlg::ComeIn()
+{
+    if (!m_bComingIn)
+        return;
+    KillTimer(TIMER_COME_IN);
+    m_bComingIn = false;
+    PlaceCentred(m_bComingInTopmost);
+}
+
+void CHtmlPopupDlg::OnDocumentComplete(const CString& url)
+{
+    CDHtmlDialog::OnDocumentComplete(url);
+    // The page view reports a page complete once it has drawn it.
+    ComeIn();
+}
+
 CHtmlPopupDlg* CHtmlPopupDlg::OpenCentred(PanelOwner& owner, SIZE size, const Writer& writer, bool topmost)
 {
     auto* panel = new CHtmlPopupDlg(owner);
@@ -58,7 +83,7 @@ CHtmlPopupDlg* CHtmlPopupDlg::OpenCentred(PanelOwner& owner, SIZE size, const Wr
         panel->DestroyWindow(); // frees the panel
         return nullptr;
     }
-    panel->PlaceCentred(topmost);
+    panel->ComeInCentred(topmost);
     return panel;
 }
 
@@ -290,6 +315,10 @@ int ClockBarWidth(std::int64_t minutes) { return int((50 - minutes) * 132 / 50);
 
 void CHtmlPopupDlg::OnTimer(UINT_PTR id)
 {
+    if (id == TIMER_COME_IN) {
+        ComeIn();
+        return;
+    }
     if (id != TIMER_EXAM_CLOCK) {
         CDHtmlDialog::OnTimer(id);
         return;

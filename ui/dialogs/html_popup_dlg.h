@@ -25,6 +25,8 @@ class PageFile;
 class CTestTM;
 
 constexpr UINT_PTR TIMER_EXAM_CLOCK = 1004; // the exam panel's clock, every 5000 ms
+constexpr UINT_PTR TIMER_COME_IN = 1006; // a centred panel comes to its place with its page drawn
+constexpr UINT kComeInWait = 5000; // ms: the longest a centred panel waits for its page to complete
 constexpr UINT kExamClockPeriod = 5000;
 constexpr std::int64_t kExamSeconds = 3000;
 constexpr UINT WM_POPUP_PLACE = 0x83eb; // wParam x, lParam y: the panel moves there at 800 x 600
@@ -159,6 +161,7 @@ protected:
     const std::vector<DHtmlEventEntry>& GetDHtmlEventMap() const override;
     const std::vector<DispatchEntry>& GetDispatchMap() const override;
     void OnTimer(UINT_PTR id) override;
+    void OnDocumentComplete(const CString& url) override;
     LRESULT OnNcHitTest(CPoint point) override;
     void OnDestroy() override;
     void PostNcDestroy() override { delete this; }
@@ -169,6 +172,11 @@ private:
     // Moves the window to (x, y), shown, top-most or at the top.
     void PlaceAt(int x, int y, bool topmost);
     void PlaceCentred(bool topmost);
+    // Shows the window where no screen reaches while its page loads, so that it is never seen empty and no
+    // click lands on it before its buttons are there; it comes to the middle of the screen once its page
+    // completed (or kComeInWait ran out).
+    void ComeInCentred(bool topmost);
+    void ComeIn();
     // Ends the panel's use: hidden; destroyed and freed unless its owner keeps it.
     void EndPanel();
     bool IsKept() const;
@@ -196,6 +204,8 @@ private:
 
     PanelOwner& m_owner;
     bool m_bEnding { false };
+    bool m_bComingIn { false };
+    bool m_bComingInTopmost { false };
     CString m_strPendingPage; // the page last navigated to
 };
 
