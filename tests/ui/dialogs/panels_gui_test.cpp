@@ -95,7 +95,12 @@ TEST_F(PanelsOnTheDesktop, AConfirmationAnswersARealClickOnItsOkButton)
     CHtmlPopupDlg* panel
         = CHtmlPopupDlg::OpenCentred(owner, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteClearFavoritesPage, true);
     ASSERT_NE(panel, nullptr);
-    RECT rect = Rect(panel);
+    // It comes to the middle of the screen once its page is drawn.
+    RECT rect {};
+    ASSERT_TRUE(WaitUntil([&] {
+        rect = Rect(panel);
+        return rect.left >= 0;
+    })) << "the confirmation never came to its place";
     // The title strip, then the OK button (70 x 30, the first of two centred in the button row).
     bool shown = ShownAt(POINT { rect.left + 200, rect.top + 5 }, kTitleBlue);
     Screenshot("confirmation", rect);
