@@ -258,6 +258,7 @@ namespace {
         void AddPicture(GeneratedQuestion& out, const std::string& name, std::string recipe, std::string bytes);
         static std::string RecipeOf(const QuestionSource& source, const std::vector<std::string>& recipes);
         PlannedStep PlanOf(int step);
+        int ReachedFrom(int step) const;
         std::string HintOf(const RowShape& shape) const;
         std::string TargetOf(const RowShape& shape) const;
         std::string GatePhrase(const Gate& gate, int step) const;
@@ -1274,6 +1275,19 @@ PlannedStep Generator::PlanOf(int step)
     return planned;
 }
 
+// The step a learner comes to step from on the way on: the nearest before it with a row leading to it, else
+// the one before it (a step the timer shows).
+int Generator::ReachedFrom(int step) const
+{
+    int from = 0;
+    for (const RowShape& shape : m_rows) {
+        const int at = shape.row.step;
+        if (at < step && at > from && LeadsOn(shape.row.rule.lead, at) && StepAfter(shape.row.rule.lead, at) == step)
+            from = at;
+    }
+    return from > 0 ? from : step - 1;
+}
+
 // Plans every step's screen and names what is on it; a hot-spot whose row gives no size takes the size of
 // the sheet's line that draws it (an icon's cell, a list's entry), of the frame's button it stands on (a
 // close, "?" or toolbar button), or of the line that starts exactly at its corner (a wide push button, a
@@ -1282,6 +1296,13 @@ void Generator::PlanScreens()
 {
     for (int step = 1; step <= m_last; ++step) {
         PlannedStep planned = PlanOf(step);
+        // The dialogs still open on the step it is reached from stay drawn behind the step's own.
+        if (auto from = m_screens.find(ReachedFrom(step)); from != m_screens.end()) {
+            ComposedPlan composed = OverDialogsLeftOpen(from->second.plan, planned.plan);
+            planned.plan = std::move(composed.plan);
+            for (auto& [shape, index] : planned.drawnAt)
+                index = composed.placed[index];
+        }
         planned.labels = std::make_unique<StepLabels>(planned.plan);
         for (RowShape& shape : m_rows) {
             const HotSpotAt& at = shape.row.rule.hotSpot;
