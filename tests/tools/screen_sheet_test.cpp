@@ -588,6 +588,7 @@ TEST(StepScreen, ADialogStaysDrawnBehindTheDialogItOpens)
         std::vector<ScreenItem> before;
         std::vector<ScreenItem> step;
         const char* drawn;
+        bool topClosed = false; // the way on pressed the top dialog's OK, Cancel or close box
     } cases[] = {
         { "a child dialog opens over its parent, which keeps what it shows but its names and open menu",
             { properties, text, name, ok, menu }, { change, edit },
@@ -607,6 +608,13 @@ TEST(StepScreen, ADialogStaysDrawnBehindTheDialogItOpens)
         { "no dialog on the step: everything was closed", { folder, properties, change }, { folder }, "我的电脑@0,0" },
         { "a window retitled opens no dialog: nothing is kept", { folder, properties },
             { { .kind = ScreenKind::Folder, .place = folder.place, .text = "本地磁盘 (C:)" } }, "本地磁盘 (C:)@0,0" },
+        { "the message answered: the dialog opened next stands alone", { message }, { properties, ok },
+            "系统属性|?@10,29 确定@262,497", true },
+        { "the child closed: its parent stays behind the message that follows", { properties, change, edit },
+            { message }, "系统属性|?@10,29+ 计算机名更改@250,250", true },
+        { "the child closed but drawn again behind the message: it stays", { properties, change, edit },
+            { dialog(0, 98, 417, 380, "计算机名称更改"), message },
+            "系统属性|?@10,29+ 计算机名称更改@0,98 |manager@18,238+ 计算机名更改@250,250", true },
     };
     for (const Case& c : cases) {
         ScreenPlan before;
@@ -614,7 +622,7 @@ TEST(StepScreen, ADialogStaysDrawnBehindTheDialogItOpens)
         ScreenPlan step;
         step.items = c.step;
         step.hot = { step.items.size() - 1 };
-        const mkcourse::ComposedPlan composed = mkcourse::OverDialogsLeftOpen(before, step);
+        const mkcourse::ComposedPlan composed = mkcourse::OverDialogsLeftOpen(before, step, c.topClosed);
         EXPECT_EQ(Drawn(composed.plan), c.drawn) << c.what;
         // The step's own items keep their order and their marks: the hot one is still hot.
         ASSERT_EQ(composed.placed.size(), step.items.size()) << c.what;
@@ -629,7 +637,7 @@ TEST(StepScreen, ADialogStaysDrawnBehindTheDialogItOpens)
     before.items = { properties, text, ok };
     ScreenPlan step;
     step.items = { change, item(ScreenKind::Check, 110, 300, "只读(R)") };
-    const ScreenPlan composed = mkcourse::OverDialogsLeftOpen(before, step).plan;
+    const ScreenPlan composed = mkcourse::OverDialogsLeftOpen(before, step, false).plan;
     const HBITMAP alone = mkcourse::DrawStepScreen(step);
     const HBITMAP over = mkcourse::DrawStepScreen(composed);
     ASSERT_TRUE(alone && over);

@@ -1363,13 +1363,20 @@ namespace {
 
 } // namespace
 
-ComposedPlan OverDialogsLeftOpen(const ScreenPlan& before, const ScreenPlan& step)
+ComposedPlan OverDialogsLeftOpen(const ScreenPlan& before, const ScreenPlan& step, bool topClosed)
 {
     ComposedPlan out { .plan = step, .placed = {} };
     for (size_t i = 0; i < step.items.size(); ++i)
         out.placed.push_back(i);
-    const std::vector<Layer> open = DialogLayersOf(before.items);
+    std::vector<Layer> open = DialogLayersOf(before.items);
     const std::vector<Layer> own = DialogLayersOf(step.items);
+    auto drawnAgain = [&](const Layer& layer) {
+        return std::any_of(own.begin(), own.end(), [&](const Layer& mine) {
+            return FrameTitle(step.items[mine.frame]) == FrameTitle(before.items[layer.frame]);
+        });
+    };
+    if (topClosed && !open.empty() && !drawnAgain(open.back()))
+        open.pop_back();
     if (open.empty() || own.empty())
         return out;
     // For each open dialog, the step's dialog that draws it again; the highest such one is on top now.
