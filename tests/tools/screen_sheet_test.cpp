@@ -652,6 +652,28 @@ TEST(StepScreen, ADialogStaysDrawnBehindTheDialogItOpens)
     EXPECT_TRUE(mkcourse::ButtonsOutsideFrames(composed).empty());
 }
 
+// A tab row may start further in than its page ("~144" first): the page spans the dialog, the tabs stand
+// where the row puts them and are named there, and the gap before them shows the dialog's face.
+TEST(StepScreen, ATabRowMayStartFurtherInThanItsPage)
+{
+    using mkcourse::ScreenRect;
+    ScreenPlan plan;
+    plan.items
+        = { { .kind = ScreenKind::Dialog, .place = ScreenRect { 5, 29, 384, 460 }, .text = "声音和音频设备 属性" },
+              { .kind = ScreenKind::Tabs, .place = ScreenRect { 13, 83, 369, 360 }, .text = "~144|音量~50|*声音~45" } };
+    const StepLabels labels(plan);
+    const mkcourse::Spot* tab = labels.Naming({ 207, 83, 45, 21 });
+    EXPECT_EQ(tab ? tab->name : "", "声音");
+    const mkcourse::Spot* gap = labels.Naming({ 60, 86, 20, 14 });
+    EXPECT_TRUE(!gap || gap->kind != ScreenKind::Tabs) << gap->name;
+    const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->GetPixel(60, 90), RGB(236, 233, 216)); // the dialog's face beside the row
+    EXPECT_EQ(screen->GetPixel(157, 90), RGB(145, 155, 156)); // the first tab's left edge
+    EXPECT_EQ(screen->GetPixel(160, 90), RGB(244, 243, 238)); // and its face
+    EXPECT_EQ(screen->GetPixel(30, 200), RGB(252, 252, 254)); // the page from the dialog's left
+}
+
 // A folder window's toolbar buttons stand where Windows XP puts them from its menu bar, so that a
 // question's hot-spot on one lies on its picture, and the screen names each of them; a narrow window
 // shows fewer.
