@@ -226,6 +226,48 @@ TEST(GeneratedPictures, TakeTheSizeOfWhatTheSheetDrawsAtTheHotSpot)
     }
 }
 
+// While a child dialog is open its parent stays drawn behind it, though the screen sheet draws only the child
+// on that step: the parent's title bar shows beside the child, and a frame the sheet draws again alone (a
+// dialog moved, behind a message) keeps what it held.
+TEST(GeneratedPictures, AParentDialogStaysDrawnBehindTheDialogItOpens)
+{
+    struct Case {
+        int id;
+        int step;
+        int x, y; // on the parent, outside the child
+        bool titleBar; // the parent's blue title bar there, else a white field it holds
+    } cases[] = {
+        { 1400, 3, 300, 40, true }, // 系统属性 behind 计算机名称更改
+        { 1400, 4, 100, 245, false }, // 计算机名称更改 moved behind its message keeps its name field
+        { 1400, 5, 300, 40, true }, // and 系统属性 behind both
+        { 1268, 5, 300, 80, true }, // 显示 属性 behind 高级外观
+        { 1297, 6, 300, 40, true }, // 声音和音频设备 属性 behind 将方案存为
+        { 1355, 5, 300, 40, true }, // Windows 防火墙 behind 编辑程序 behind 更改范围
+        { 1355, 5, 300, 100, true }, { 1586, 9, 300, 85, true }, // 编辑文件类型 behind 更改图标
+        { 1636, 14, 400, 100, true }, // the backup wizard behind 另存为
+        { 1636, 14, 660, 75, true }, // the drive's properties behind the wizard
+    };
+    for (const Case& c : cases) {
+        mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id);
+        ASSERT_EQ(generated.error, "") << c.id;
+        const std::string name = std::to_string(c.step) + ".jpg";
+        auto image = std::find_if(generated.source.images.begin(), generated.source.images.end(),
+            [&name](const mkcourse::NamedFile& file) { return file.name == name; });
+        ASSERT_NE(image, generated.source.images.end()) << c.id << " " << name;
+        std::shared_ptr<Bitmap> screen = Bitmap::Decode(
+            std::span(reinterpret_cast<const std::uint8_t*>(image->bytes.data()), image->bytes.size()));
+        ASSERT_TRUE(screen) << c.id << " " << name;
+        const COLORREF pixel = screen->GetPixel(c.x, c.y);
+        if (c.titleBar)
+            EXPECT_TRUE(GetRValue(pixel) < 60 && GetBValue(pixel) > 200)
+                << c.id << "/" << c.step << " at " << c.x << "," << c.y << ": " << std::hex << pixel;
+        else
+            EXPECT_EQ(pixel, RGB(255, 255, 255)) << c.id << "/" << c.step << " at " << c.x << "," << c.y;
+        // What is kept from the step before names nothing: the step's hints are those of its own lines.
+        EXPECT_TRUE(generated.untold.empty()) << c.id << ": " << generated.untold.front();
+    }
+}
+
 // A hot-spot on a folder window's toolbar button is cut from the screen at the button's size, so that the
 // learner sees the button itself under the pointer.
 TEST(GeneratedPictures, OfAToolbarButtonAreTheButtonCutFromTheScreen)

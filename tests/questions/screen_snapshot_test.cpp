@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <span>
@@ -54,15 +55,21 @@ int InkIn(const Bitmap& screen, const mkcourse::ScreenRect& r)
     return ink;
 }
 
-// Whether a window, dialog or folder window drawn after item i covers the middle of its text: a window
-// over a window hides it.
-bool CoveredLater(const std::vector<const mkcourse::ScreenItem*>& items, size_t i, const mkcourse::ScreenRect& area)
+// Whether a window, dialog or folder window drawn after the sheet's item on the screen covers the middle of
+// its text: a window over a window hides it, and so does a dialog left open from the step before, drawn over
+// the window the step draws first.
+bool CoveredLater(
+    const mkcourse::ScreenPlan& screen, const mkcourse::ScreenItem& item, const mkcourse::ScreenRect& area)
 {
-    for (size_t later = i + 1; later < items.size(); ++later) {
-        if (mkcourse::IsFrame(items[later]->kind)
-            && mkcourse::Contains(mkcourse::ExtentOf(*items[later]), area.x + area.width / 2, area.y + area.height / 2))
+    auto drawn = std::find_if(screen.items.begin(), screen.items.end(), [&item](const mkcourse::ScreenItem& on) {
+        return !on.carried && on.kind == item.kind && on.text == item.text && on.where == item.where;
+    });
+    if (drawn == screen.items.end())
+        return false;
+    for (auto later = drawn + 1; later != screen.items.end(); ++later)
+        if (mkcourse::IsFrame(later->kind)
+            && mkcourse::Contains(mkcourse::ExtentOf(*later), area.x + area.width / 2, area.y + area.height / 2))
             return true;
-    }
     return false;
 }
 
@@ -88,7 +95,8 @@ TEST_P(ScreenSnapshot, DrawsEveryTextOfItsSheetWhereTheSheetPutsIt)
     for (size_t i = 0; i < items.size(); ++i) {
         const mkcourse::ScreenItem* item = items[i];
         const mkcourse::ScreenRect area = mkcourse::TextAreaOf(*item);
-        if (area.width <= 0 || item->Plain().empty() || CoveredLater(items, i, area))
+        if (area.width <= 0 || item->Plain().empty()
+            || CoveredLater(generated.screens.at(size_t(shot.step) - 1), *item, area))
             continue;
         ++texts;
         EXPECT_GE(InkIn(*screen, area), 12)

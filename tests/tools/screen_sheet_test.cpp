@@ -612,6 +612,131 @@ TEST(StepScreen, ButtonsReachingOutOfTheFrameTheyAreDrawnOnAreFound)
         << faults.front();
 }
 
+// What a composed screen draws, item by item: its text, "@x,y" where it stands, "+" when it is kept from
+// the step before.
+std::string Drawn(const ScreenPlan& plan)
+{
+    std::string drawn;
+    for (const ScreenItem& item : plan.items) {
+        drawn += (drawn.empty() ? "" : " ") + item.text;
+        if (item.place)
+            drawn += "@" + std::to_string(item.place->x) + "," + std::to_string(item.place->y);
+        drawn += item.carried ? "+" : "";
+    }
+    return drawn;
+}
+
+// A dialog stays drawn behind the dialog it opens, though the step's sheet draws only the new one; drawing
+// the parent again closes what was opened over it; a window's new title opens nothing over the old one.
+TEST(StepScreen, ADialogStaysDrawnBehindTheDialogItOpens)
+{
+    using mkcourse::ScreenRect;
+    auto dialog = [](int x, int y, int w, int h, const char* title) {
+        return ScreenItem { .kind = ScreenKind::Dialog, .place = ScreenRect { x, y, w, h }, .text = title };
+    };
+    auto item = [](ScreenKind kind, int x, int y, const char* text) {
+        return ScreenItem { .kind = kind, .place = ScreenRect { x, y, 0, 0 }, .text = text };
+    };
+    const ScreenItem folder { .kind = ScreenKind::Folder, .place = ScreenRect { 0, 0, 800, 570 }, .text = "我的电脑" };
+    const ScreenItem properties = dialog(10, 29, 430, 500, "系统属性|?");
+    const ScreenItem change = dialog(90, 69, 416, 400, "计算机名称更改");
+    const ScreenItem message = dialog(250, 250, 300, 130, "计算机名更改");
+    const ScreenItem ok = item(ScreenKind::Button, 262, 497, "确定");
+    const ScreenItem text = item(ScreenKind::Text, 40, 300, "要重命名此计算机，请单击更改。");
+    const ScreenItem name = item(ScreenKind::Name, 30, 157, "查看计算机名称");
+    const ScreenItem menu = item(ScreenKind::Menu, 30, 200, "打开|属性");
+    const ScreenItem edit = item(ScreenKind::Edit, 108, 209, "|manager");
+    struct Case {
+        const char* what;
+        std::vector<ScreenItem> before;
+        std::vector<ScreenItem> step;
+        const char* drawn;
+        bool topClosed = false; // the way on pressed the top dialog's OK, Cancel or close box
+    } cases[] = {
+        { "a child dialog opens over its parent, which keeps what it shows but its names and open menu",
+            { properties, text, name, ok, menu }, { change, edit },
+            "系统属性|?@10,29+ 要重命名此计算机，请单击更改。@40,300+ 确定@262,497+ 计算机名称更改@90,69 "
+            "|manager@108,209" },
+        { "over the folder window the sheet draws on each step", { folder, properties, text }, { folder, change },
+            "我的电脑@0,0 系统属性|?@10,29+ 要重命名此计算机，请单击更改。@40,300+ 计算机名称更改@90,69" },
+        { "a message over the child: both stay behind it", { properties, ok, change, edit }, { message },
+            "系统属性|?@10,29+ 确定@262,497+ 计算机名称更改@90,69+ |manager@108,209+ 计算机名更改@250,250" },
+        { "the child's frame drawn again alone, elsewhere: what was in it moves with it", { properties, change, edit },
+            { dialog(0, 98, 417, 380, "计算机名称更改"), message },
+            "系统属性|?@10,29+ 计算机名称更改@0,98 |manager@18,238+ 计算机名更改@250,250" },
+        { "the parent drawn again: the dialogs opened over it are closed", { properties, change, edit, message },
+            { properties, ok }, "系统属性|?@10,29 确定@262,497" },
+        { "the child drawn again: the message over it is closed, the parent stays", { properties, change, message },
+            { change, edit }, "系统属性|?@10,29+ 计算机名称更改@90,69 |manager@108,209" },
+        { "no dialog on the step: everything was closed", { folder, properties, change }, { folder }, "我的电脑@0,0" },
+        { "a window retitled opens no dialog: nothing is kept", { folder, properties },
+            { { .kind = ScreenKind::Folder, .place = folder.place, .text = "本地磁盘 (C:)" } }, "本地磁盘 (C:)@0,0" },
+        { "the message answered: the dialog opened next stands alone", { message }, { properties, ok },
+            "系统属性|?@10,29 确定@262,497", true },
+        { "the child closed: its parent stays behind the message that follows", { properties, change, edit },
+            { message }, "系统属性|?@10,29+ 计算机名更改@250,250", true },
+        { "the child closed but drawn again behind the message: it stays", { properties, change, edit },
+            { dialog(0, 98, 417, 380, "计算机名称更改"), message },
+            "系统属性|?@10,29+ 计算机名称更改@0,98 |manager@18,238+ 计算机名更改@250,250", true },
+    };
+    for (const Case& c : cases) {
+        ScreenPlan before;
+        before.items = c.before;
+        ScreenPlan step;
+        step.items = c.step;
+        step.hot = { step.items.size() - 1 };
+        const mkcourse::ComposedPlan composed = mkcourse::OverDialogsLeftOpen(before, step, c.topClosed);
+        EXPECT_EQ(Drawn(composed.plan), c.drawn) << c.what;
+        // The step's own items keep their order and their marks: the hot one is still hot.
+        ASSERT_EQ(composed.placed.size(), step.items.size()) << c.what;
+        for (size_t i = 0; i < step.items.size(); ++i)
+            EXPECT_EQ(composed.plan.items[composed.placed[i]].text, step.items[i].text) << c.what;
+        EXPECT_EQ(composed.plan.hot, std::vector<size_t> { composed.placed.back() }) << c.what;
+    }
+
+    // Drawn: the parent's face and title bar show beside the child where the desktop showed before; what
+    // is kept names nothing, the child's own lines name as they did.
+    ScreenPlan before;
+    before.items = { properties, text, ok };
+    ScreenPlan step;
+    step.items = { change, item(ScreenKind::Check, 110, 300, "只读(R)") };
+    const ScreenPlan composed = mkcourse::OverDialogsLeftOpen(before, step, false).plan;
+    const HBITMAP alone = mkcourse::DrawStepScreen(step);
+    const HBITMAP over = mkcourse::DrawStepScreen(composed);
+    ASSERT_TRUE(alone && over);
+    EXPECT_EQ(alone->GetPixel(40, 450), RGB(58, 110, 165)); // the desktop
+    EXPECT_EQ(over->GetPixel(40, 450), RGB(236, 233, 216)); // the parent's face
+    EXPECT_NE(over->GetPixel(200, 40), alone->GetPixel(200, 40)); // the parent's title bar
+    const StepLabels labels(composed);
+    const mkcourse::Spot* onOk = labels.Naming({ 262, 497, 75, 23 });
+    EXPECT_TRUE(!onOk || onOk->name != "确定");
+    const mkcourse::Spot* onCheck = labels.Naming({ 110, 300, 13, 13 });
+    EXPECT_EQ(onCheck ? onCheck->name : "", "只读");
+    EXPECT_TRUE(mkcourse::ButtonsOutsideFrames(composed).empty());
+}
+
+// A tab row may start further in than its page ("~144" first): the page spans the dialog, the tabs stand
+// where the row puts them and are named there, and the gap before them shows the dialog's face.
+TEST(StepScreen, ATabRowMayStartFurtherInThanItsPage)
+{
+    using mkcourse::ScreenRect;
+    ScreenPlan plan;
+    plan.items
+        = { { .kind = ScreenKind::Dialog, .place = ScreenRect { 5, 29, 384, 460 }, .text = "声音和音频设备 属性" },
+              { .kind = ScreenKind::Tabs, .place = ScreenRect { 13, 83, 369, 360 }, .text = "~144|音量~50|*声音~45" } };
+    const StepLabels labels(plan);
+    const mkcourse::Spot* tab = labels.Naming({ 207, 83, 45, 21 });
+    EXPECT_EQ(tab ? tab->name : "", "声音");
+    const mkcourse::Spot* gap = labels.Naming({ 60, 86, 20, 14 });
+    EXPECT_TRUE(!gap || gap->kind != ScreenKind::Tabs) << gap->name;
+    const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->GetPixel(60, 90), RGB(236, 233, 216)); // the dialog's face beside the row
+    EXPECT_EQ(screen->GetPixel(157, 90), RGB(145, 155, 156)); // the first tab's left edge
+    EXPECT_EQ(screen->GetPixel(160, 90), RGB(244, 243, 238)); // and its face
+    EXPECT_EQ(screen->GetPixel(30, 200), RGB(252, 252, 254)); // the page from the dialog's left
+}
+
 // A folder window's toolbar buttons stand where Windows XP puts them from its menu bar, so that a
 // question's hot-spot on one lies on its picture, and the screen names each of them; a narrow window
 // shows fewer.

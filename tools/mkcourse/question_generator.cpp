@@ -259,6 +259,8 @@ namespace {
         void AddPicture(GeneratedQuestion& out, const std::string& name, std::string recipe, std::string bytes);
         static std::string RecipeOf(const QuestionSource& source, const std::vector<std::string>& recipes);
         PlannedStep PlanOf(int step);
+        int ReachedFrom(int step, const RowShape*& way) const;
+        bool ClosesItsDialog(const RowShape& shape) const;
         std::string HintOf(const RowShape& shape) const;
         std::string TargetOf(const RowShape& shape) const;
         std::string GatePhrase(const Gate& gate, int step) const;
@@ -1293,6 +1295,40 @@ PlannedStep Generator::PlanOf(int step)
     return planned;
 }
 
+// The step a learner comes to step from on the way on, and the row that leads there (its first): the nearest
+// step before it with a row leading to it, else the one before it, which the timer leaves (way null).
+int Generator::ReachedFrom(int step, const RowShape*& way) const
+{
+    int from = 0;
+    way = nullptr;
+    for (const RowShape& shape : m_rows) {
+        const int at = shape.row.step;
+        if (at < step && at > from && LeadsOn(shape.row.rule.lead, at) && StepAfter(shape.row.rule.lead, at) == step) {
+            from = at;
+            way = &shape;
+        }
+    }
+    return from > 0 ? from : step - 1;
+}
+
+// Whether a row closes the dialog it acts in: a press of its OK, Cancel, Yes, No, Finish, Save or Open button
+// or of its close box, Enter or Esc.
+bool Generator::ClosesItsDialog(const RowShape& shape) const
+{
+    const Rule& rule = shape.row.rule;
+    if (rule.on == On::Key)
+        return rule.key == VK_RETURN || rule.key == VK_ESCAPE;
+    std::string name;
+    if (shape.button)
+        name = NameAt(shape.row.step, *shape.button);
+    else if (!rule.area.empty() && !shape.control && shape.through.empty())
+        name = NameAt(shape.row.step, BoxRect(rule.area.front()));
+    if (shape.button && (name.empty() || name == "桌面"))
+        name = EntryName(shape.caption);
+    const char* const closing[] = { "确定", "取消", "是", "否", "完成", "关闭", "保存", "打开" };
+    return std::find(std::begin(closing), std::end(closing), name) != std::end(closing);
+}
+
 // Plans every step's screen and names what is on it; a hot-spot whose row gives no size takes the size of
 // the sheet's line that draws it (an icon's cell, a list's entry), of the frame's button it stands on (a
 // close, "?" or toolbar button), or of the line that starts exactly at its corner (a wide push button, a
@@ -1301,6 +1337,14 @@ void Generator::PlanScreens()
 {
     for (int step = 1; step <= m_last; ++step) {
         PlannedStep planned = PlanOf(step);
+        // The dialogs still open on the step it is reached from stay drawn behind the step's own.
+        const RowShape* way = nullptr;
+        if (auto from = m_screens.find(ReachedFrom(step, way)); from != m_screens.end()) {
+            ComposedPlan composed = OverDialogsLeftOpen(from->second.plan, planned.plan, !way || ClosesItsDialog(*way));
+            planned.plan = std::move(composed.plan);
+            for (auto& [shape, index] : planned.drawnAt)
+                index = composed.placed[index];
+        }
         planned.labels = std::make_unique<StepLabels>(planned.plan);
         for (RowShape& shape : m_rows) {
             const HotSpotAt& at = shape.row.rule.hotSpot;
@@ -1482,6 +1526,8 @@ GeneratedQuestion Generator::Run()
         m_untold.insert(m_untold.begin(), m_texts.error);
     out.source.demoScript = m_script.Text();
     out.steps = m_last;
+    for (int step = 1; step <= m_last; ++step)
+        out.screens.push_back(m_screens[step].plan);
     out.untold = std::move(m_untold);
     m_bench.Close();
     return out;

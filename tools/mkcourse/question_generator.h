@@ -24,6 +24,7 @@
 
 #include "engine/question_factory.h"
 #include "tools/mkcourse/question_source.h"
+#include "tools/mkcourse/step_screen.h"
 
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ struct GeneratedQuestion {
     // screen plan shows, the part cut from it, a stand-in's size and caption): equal recipes, equal
     // containers, whether the pictures were drawn or not.
     std::string recipe;
+    // Each step's screen as drawn, step 1 first: its sheet's lines and rows' buttons, over the dialogs left
+    // open from the step it is reached from (marked carried).
+    std::vector<ScreenPlan> screens;
 };
 
 // Whether GenerateQuestion draws and encodes the pictures, or only names and describes them (their bytes

@@ -82,12 +82,16 @@ StepLabels::StepLabels(const ScreenPlan& plan)
     // The desktop's icons name what lies on them where no window covers them.
     for (const ScreenItem& icon : DesktopIconsOf(plan)) {
         const ScreenRect cell = ExtentOf(icon);
-        const bool covered = std::any_of(plan.items.begin(), plan.items.end(),
-            [&cell](const ScreenItem& item) { return IsFrame(item.kind) && Intersects(ExtentOf(item), cell); });
+        const bool covered = std::any_of(plan.items.begin(), plan.items.end(), [&cell](const ScreenItem& item) {
+            return !item.carried && IsFrame(item.kind) && Intersects(ExtentOf(item), cell);
+        });
         if (!covered)
             m_spots.push_back({ cell, icon.Plain(), ScreenKind::Icon });
     }
     for (const ScreenItem& item : plan.items) {
+        // A dialog left open behind the step's own names nothing: the step's rows act on its own lines.
+        if (item.carried)
+            continue;
         // A frame hides what was drawn before it where it covers it (open menus are drawn over every
         // frame): that names nothing any more.
         if (IsFrame(item.kind)) {
@@ -138,7 +142,7 @@ StepLabels::StepLabels(const ScreenPlan& plan)
     m_spots.push_back({ { 0, kTaskbarTop, kScreenWidth, band }, "任务栏", ScreenKind::Name, true });
     m_spots.push_back({ { 0, 0, kScreenWidth, kTaskbarTop }, "桌面", ScreenKind::Name, true });
     for (const ScreenItem& item : plan.items)
-        if (IsFrame(item.kind))
+        if (IsFrame(item.kind) && !item.carried)
             m_frames.push_back(ExtentOf(item));
     // A frame names nothing itself but its close button; the frame kinds are left out above.
     for (Spot& spot : m_spots)

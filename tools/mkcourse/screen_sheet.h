@@ -64,6 +64,9 @@ struct ScreenItem {
     // The frame the item stands in (the last window, dialog or folder before it that holds its corner), set
     // when a step's screen is planned: its labels keep inside it.
     std::optional<ScreenRect> frame {};
+    // Drawn from the step before: a dialog left open behind the step's own (with what lies in it). It is
+    // shown, but names nothing: the step's rows act on what its own lines draw.
+    bool carried { false };
 
     bool OnStep(int step) const;
     // The text without its marker: a leading '*' marks a checked box, a selected entry, the default button.

@@ -783,6 +783,10 @@ namespace {
         for (const auto& [entry, width] : TabsOf(item)) {
             const bool current = entry.starts_with("*");
             const std::string name = current ? entry.substr(1) : entry;
+            if (name.empty()) { // a gap before the next tab ("~144"): the row starts further in
+                x += width;
+                continue;
+            }
             const ScreenRect tab { x, r.y + (current ? 0 : 2), width, kTabRow - (current ? 0 : 2) };
             Fill(tab, current ? RGB(252, 252, 254) : RGB(244, 243, 238));
             Fill({ tab.x, tab.y, tab.width, 1 }, kTabBorder);
@@ -1323,7 +1327,7 @@ std::vector<std::string> LabelsOutsideFrames(const ScreenPlan& plan)
         const bool labelled = item.kind == ScreenKind::Text || item.kind == ScreenKind::Edit
             || item.kind == ScreenKind::Combo || item.kind == ScreenKind::Check || item.kind == ScreenKind::Radio;
         const ScreenRect label = TextAreaOf(item);
-        if (!labelled || !item.frame || label.width <= 0 || label.height <= 0)
+        if (!labelled || item.carried || !item.frame || label.width <= 0 || label.height <= 0)
             continue;
         const ScreenRect& f = *item.frame;
         if (label.x >= f.x && label.y >= f.y && label.x + label.width <= f.x + f.width
@@ -1369,6 +1373,8 @@ std::vector<std::string> ButtonsOutsideFrames(const ScreenPlan& plan)
     std::vector<std::string> faults;
     std::vector<ScreenRect> frames; // in drawing order: the last one a button touches is drawn under it
     for (const ScreenItem& item : plan.items) {
+        if (item.carried) // checked on the step that opened it
+            continue;
         if (IsFrame(item.kind)) {
             frames.push_back(ExtentOf(item));
             continue;
@@ -1388,6 +1394,122 @@ std::vector<std::string> ButtonsOutsideFrames(const ScreenPlan& plan)
             + (item.where.empty() || item.where == "row" ? "" : " (" + item.where + ")"));
     }
     return faults;
+}
+
+namespace {
+
+    // A frame of a plan and what lies in it: the items from the frame up to the next frame.
+    struct Layer {
+        size_t frame;
+        size_t end;
+    };
+
+    // The titled dialogs of items, each with what the sheet draws in it.
+    std::vector<Layer> DialogLayersOf(const std::vector<ScreenItem>& items)
+    {
+        std::vector<Layer> layers;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (!IsFrame(items[i].kind))
+                continue;
+            if (!layers.empty() && layers.back().end == items.size())
+                layers.back().end = i;
+            if (items[i].kind == ScreenKind::Dialog && !items[i].text.empty() && !FrameTitle(items[i]).empty())
+                layers.push_back({ i, items.size() });
+        }
+        return layers;
+    }
+
+    // Where a layer's frame is drawn, from its corner.
+    ScreenRect Moved(ScreenRect r, int dx, int dy) { return { r.x + dx, r.y + dy, r.width, r.height }; }
+
+    // A kept dialog's items (its frame first when withFrame), moved by dx, dy: what shows while it stays
+    // open behind another, not its open menus, its names or the taskbar's buttons.
+    void Carry(
+        const std::vector<ScreenItem>& items, const Layer& layer, bool withFrame, int dx, int dy, ScreenPlan& into)
+    {
+        for (size_t i = withFrame ? layer.frame : layer.frame + 1; i < layer.end; ++i) {
+            const ScreenItem& item = items[i];
+            if (item.kind == ScreenKind::Menu || item.kind == ScreenKind::Name || item.kind == ScreenKind::Hint
+                || item.kind == ScreenKind::Task || item.kind == ScreenKind::Clock || item.kind == ScreenKind::Desktop)
+                continue;
+            ScreenItem kept = item;
+            kept.carried = true;
+            if (kept.place)
+                kept.place = Moved(*kept.place, dx, dy);
+            if (kept.frame)
+                kept.frame = Moved(*kept.frame, dx, dy);
+            into.items.push_back(std::move(kept));
+        }
+    }
+
+} // namespace
+
+ComposedPlan OverDialogsLeftOpen(const ScreenPlan& before, const ScreenPlan& step, bool topClosed)
+{
+    ComposedPlan out { .plan = step, .placed = {} };
+    for (size_t i = 0; i < step.items.size(); ++i)
+        out.placed.push_back(i);
+    std::vector<Layer> open = DialogLayersOf(before.items);
+    const std::vector<Layer> own = DialogLayersOf(step.items);
+    auto drawnAgain = [&](const Layer& layer) {
+        return std::any_of(own.begin(), own.end(), [&](const Layer& mine) {
+            return FrameTitle(step.items[mine.frame]) == FrameTitle(before.items[layer.frame]);
+        });
+    };
+    if (topClosed && !open.empty() && !drawnAgain(open.back()))
+        open.pop_back();
+    if (open.empty() || own.empty())
+        return out;
+    // For each open dialog, the step's dialog that draws it again; the highest such one is on top now.
+    std::vector<std::optional<Layer>> again(open.size());
+    std::optional<size_t> top;
+    for (size_t p = 0; p < open.size(); ++p)
+        for (const Layer& layer : own)
+            if (FrameTitle(step.items[layer.frame]) == FrameTitle(before.items[open[p].frame])) {
+                again[p] = layer;
+                top = p;
+                break;
+            }
+    const size_t kept = top ? *top + 1 : open.size();
+    const bool carries = std::any_of(
+        again.begin(), again.begin() + std::ptrdiff_t(kept), [](const std::optional<Layer>& layer) { return !layer; });
+    bool filled = false; // a frame drawn again alone, that takes what before showed in it
+    for (size_t p = 0; p < kept; ++p)
+        filled = filled || (again[p] && again[p]->end == again[p]->frame + 1);
+    if (!carries && !filled)
+        return out;
+
+    ScreenPlan& plan = out.plan;
+    plan.items.clear();
+    plan.hot.clear();
+    std::vector<bool> taken(step.items.size(), false);
+    auto own_item = [&](size_t i) {
+        out.placed[i] = plan.items.size();
+        plan.items.push_back(step.items[i]);
+        taken[i] = true;
+    };
+    // What the step draws under its first dialog (the desktop's parts, a folder window) stays under all.
+    for (size_t i = 0; i < own.front().frame; ++i)
+        own_item(i);
+    for (size_t p = 0; p < kept; ++p) {
+        const ScreenItem& was = before.items[open[p].frame];
+        if (!again[p]) {
+            Carry(before.items, open[p], true, 0, 0, plan);
+            continue;
+        }
+        const Layer& layer = *again[p];
+        for (size_t i = layer.frame; i < layer.end; ++i)
+            own_item(i);
+        if (layer.end == layer.frame + 1 && was.place && step.items[layer.frame].place)
+            Carry(before.items, open[p], false, step.items[layer.frame].place->x - was.place->x,
+                step.items[layer.frame].place->y - was.place->y, plan);
+    }
+    for (size_t i = own.front().frame; i < step.items.size(); ++i)
+        if (!taken[i])
+            own_item(i);
+    for (size_t index : step.hot)
+        plan.hot.push_back(out.placed[index]);
+    return out;
 }
 
 HBITMAP DrawStepScreen(const ScreenPlan& plan)
@@ -1459,6 +1581,8 @@ std::string DescribePlan(const ScreenPlan& plan)
             text += " " + std::to_string(item.place->x) + "," + std::to_string(item.place->y) + ","
                 + std::to_string(item.place->width) + "," + std::to_string(item.place->height);
         text += "\t" + item.text;
+        if (item.carried)
+            text += "\tcarried";
         if (const MenuBarPictures* bar = ApplicationBar(plan, item))
             text += "\tas " + bar->name + " " + std::to_string(bar->pitch);
         text += "\n";

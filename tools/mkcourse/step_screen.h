@@ -70,6 +70,25 @@ std::vector<std::string> ButtonsOutsideFrames(const ScreenPlan& plan);
 // apart, each the size of its picture; a bar drawn in text, each title its text's width and 14, 20 high.
 std::vector<ScreenRect> MenuBarTitlesOf(const ScreenPlan& plan, const ScreenItem& item);
 
+// A step's screen over the screen of the step it is reached from: a dialog stays drawn behind the dialog
+// it opens, as on the desktop, though the step's sheet draws only the new one.
+// - The step's dialog that has the title of a dialog of before is that dialog again: the dialogs opened
+//   over it are closed, those under it stay. Where the sheet draws only its frame (a dialog moved, or
+//   drawn again behind a message), it keeps what before showed in it, moved with it.
+// - Where the step draws none of before's dialogs again, they all stay behind a new titled dialog (its
+//   parent and the parent's own parents), and none stays without one (everything was closed).
+// - With topClosed the way from before closed its top dialog (its OK, Cancel, Yes, Finish or close box was
+//   pressed, or the timer went on): that one stays only where the step draws it again.
+// Windows and folder windows are never kept: the sheet draws them on each step they stand on (a folder's
+// new title is the same window gone elsewhere). What is kept is drawn under the step's first dialog,
+// marked carried (it names nothing), without its open menus and names; placed[i] is where the step's own
+// item i went.
+struct ComposedPlan {
+    ScreenPlan plan;
+    std::vector<size_t> placed;
+};
+ComposedPlan OverDialogsLeftOpen(const ScreenPlan& before, const ScreenPlan& step, bool topClosed);
+
 // The screen of plan, 800 x 600.
 HBITMAP DrawStepScreen(const ScreenPlan& plan);
 
