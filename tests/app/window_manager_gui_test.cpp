@@ -212,9 +212,18 @@ TEST_F(UnderAWindowManager, AQuestionIconifiedByTheDesktopComesBackWithItsPanelA
         },
         30s))
         << "no practice panel";
-    // The question and its panel drawn whole.
+    // The question and its panel drawn whole: the screen stood still a while (on a busy machine the panel's
+    // page may come more than a moment after the question).
     ASSERT_TRUE(WaitUntilDrawnAnew(RECT {}, nullptr, 30s));
     HBITMAP question = Screen();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            HBITMAP before = question;
+            std::this_thread::sleep_for(1500ms);
+            question = Screen();
+            return SamePixels(question, before);
+        },
+        30s));
     SaveScreen("question");
 
     AskManager(window, "WM_CHANGE_STATE", IconicState);
