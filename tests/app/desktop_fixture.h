@@ -551,7 +551,23 @@ protected:
         const RECT corner { at.left + 20, at.top + 56, at.left + 40, at.top + 96 };
         const POINT frame { 2, 21 };
         const POINT ground { 11, 36 };
-        const COLORREF desktop = PixelAt(corner.left + ground.x, corner.top + ground.y);
+        // The question's screen under the corner, once it has stood still a while: on a busy machine the
+        // question may be drawn a good while after its panel.
+        HBITMAP under = Screen(corner);
+        const bool still = WaitUntil(
+            [&] {
+                HBITMAP before = under;
+                std::this_thread::sleep_for(1500ms);
+                under = Screen(corner);
+                return SamePixels(under, before);
+            },
+            30s);
+        if (!still || !under) {
+            seen = "the question's screen never stood still";
+            return false;
+        }
+        const COLORREF desktopAtFrame = under->GetPixel(frame.x, frame.y);
+        const COLORREF desktopAtGround = under->GetPixel(ground.x, ground.y);
         if (!ClickAt(panel.left + 64, panel.top + 400))
             return false;
         bool drawn = false;
@@ -562,7 +578,7 @@ protected:
                 return false;
             COLORREF edge = now->GetPixel(frame.x, frame.y);
             COLORREF inside = now->GetPixel(ground.x, ground.y);
-            if (edge == desktop && inside == desktop)
+            if (edge == desktopAtFrame && inside == desktopAtGround)
                 continue; // not shown yet
             drawn = edge == kFrame && inside == kGround;
             if (!drawn) {
