@@ -125,9 +125,10 @@ TEST_P(ExamOnTheDesktop, TheLoadingBarStaysInItsBoxTheQuestionStandsBesideThePan
     };
     EXPECT_TRUE(WaitUntil(bannerBetween, 20s)) << "the question reaches under the panel";
 
-    // The close mark leaves the panel where it stands: the exam's panel is not closed that way.
+    // The close mark leaves the panel where it stands: the exam's panel is not closed that way. (A wait
+    // that should run out: no picture of the screen is kept when it does.)
     ASSERT_TRUE(ClickAt(panel.left + 308, panel.top + 13));
-    EXPECT_FALSE(WaitUntil([&] { return ShownAt(MiniIconPlace()) || !ShownAt(panel); }, 2s))
+    EXPECT_FALSE(desktoptest::WaitUntil([&] { return ShownAt(MiniIconPlace()) || !ShownAt(panel); }, 2s))
         << "the close mark put the panel away";
     EXPECT_TRUE(program.Running());
     EXPECT_FALSE(PaperScored()) << PaperResults();
