@@ -16,7 +16,8 @@
 //   the catalogue of 643 and of 6,430 questions      against the processor's AES instructions deciphering
 //                                                    it and glibc's iconv converting the whole text to
 //                                                    UTF-8 in one call, beside each load (and the
-//                                                    program's decipher beside the AES alone)
+//                                                    program's decipher beside the AES alone, its GBK
+//                                                    decoder beside iconv)
 //   the demonstration at zero delay                  against its goal: 2 ms a step
 //
 // The rows that need a fresh process run this program again with a hidden flag (--child=...), which
@@ -712,6 +713,33 @@ private:
     std::string m_utf8;
 };
 
+// The catalogue's deciphered text converted to UTF-8 by the program's decoder, and by glibc's iconv in one
+// call into a buffer kept from one run to the next: the decoder must beat the converter it stands in for.
+void CatalogueConversion(benchmark::State& state, int questions, int papers)
+{
+    const std::string gbk = DecryptData(TheCatalogue(questions, papers).enciphered);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GbkToUtf8Lossy(gbk));
+}
+
+void CatalogueIconv(benchmark::State& state, int questions, int papers)
+{
+    std::string gbk = DecryptData(TheCatalogue(questions, papers).enciphered);
+    std::string utf8(gbk.size() * 3, '\0');
+    iconv_t fromGbk = iconv_open("UTF-8", "GBK");
+    for (auto _ : state) {
+        char* in = gbk.data();
+        size_t inLeft = gbk.size();
+        char* out = utf8.data();
+        size_t outLeft = utf8.size();
+        iconv(fromGbk, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(fromGbk, &in, &inLeft, &out, &outLeft) == size_t(-1))
+            state.SkipWithError("iconv did not convert the text in one call");
+        benchmark::DoNotOptimize(out);
+    }
+    iconv_close(fromGbk);
+}
+
 // The load, with its floor taken beside each one (the floor_ms counter), so that both meet the same load
 // of the machine.
 void CatalogueOurs(benchmark::State& state, int count, int papers)
@@ -790,6 +818,8 @@ const std::vector<Row>& Rows()
         { "resident memory, 40 steps after earlier questions", "Memory/40", "", 1.2 },
         { "catalogue of 643 questions and 10 papers", "Catalogue/643", "=floor_ms", 1.5 },
         { "catalogue of 6,430 questions and 100 papers", "Catalogue/6430", "=floor_ms", 1.5 },
+        { "  its conversion (643) beside glibc's iconv", "Conversion/643", "Iconv/643", 1.0 },
+        { "  its conversion (6,430) beside glibc's iconv", "Conversion/6430", "Iconv/6430", 1.0 },
         { "  its decipher (643) beside the processor's AES", "Decipher/643", "HardwareDecipher/643", 1.5 },
         { "  its decipher (6,430) beside the processor's AES", "Decipher/6430", "HardwareDecipher/6430", 1.5 },
         { "demonstration at zero delay, a step (10 steps)", "DemoAtZeroDelay/10", "", 2, true },
@@ -905,6 +935,9 @@ void RegisterAll()
             ->Unit(kMillisecond);
         benchmark::RegisterBenchmark(("HardwareDecipher/" + n).c_str(), CatalogueHardwareFloor, questions, papers)
             ->Unit(kMillisecond);
+        benchmark::RegisterBenchmark(("Conversion/" + n).c_str(), CatalogueConversion, questions, papers)
+            ->Unit(kMillisecond);
+        benchmark::RegisterBenchmark(("Iconv/" + n).c_str(), CatalogueIconv, questions, papers)->Unit(kMillisecond);
     }
 }
 

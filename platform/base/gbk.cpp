@@ -1,13 +1,20 @@
 #include "platform/base/gbk.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <iconv.h>
 
 namespace {
 
-// One iconv descriptor per direction and thread: opening them is costly, and a descriptor keeps state.
+// The table holds each character's UTF-8 bytes first byte lowest, to be stored with one write.
+static_assert(std::endian::native == std::endian::little);
+#include "gbk_table.inc"
+
+// UTF-8 to GBK by the system's converter. One descriptor per thread: opening it is costly, and a
+// descriptor keeps state.
 class Converter {
 public:
     Converter(const char* to, const char* from)
@@ -25,16 +32,15 @@ public:
     // Converts input; an invalid sequence fails the whole conversion unless a replacement is given, in
     // which case it stands for the character and conversion goes on after one byte of input. The output
     // is written in place into a string sized for the whole result, so that iconv runs once over the whole
-    // input (a small buffer in between makes it stop and start again each time the buffer fills). GBK's
-    // two-byte characters take three bytes in UTF-8, which sets the size; the rare text that needs more (a
-    // run of the one-byte euro sign) grows it.
+    // input (a small buffer in between makes it stop and start again each time the buffer fills). No
+    // character takes more bytes in GBK than in UTF-8, which sets the size; growing it is only a safeguard.
     std::optional<std::string> Run(std::string_view input, const char* replacement) const
     {
         if (m_cd == iconv_t(-1))
             return std::nullopt;
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         const size_t replacementSize = replacement ? std::strlen(replacement) : 0;
-        std::string out(input.size() + input.size() / 2 + 16, '\0');
+        std::string out(input.size() + 16, '\0');
         size_t written = 0;
         char* in = const_cast<char*>(input.data());
         size_t inLeft = input.size();
@@ -67,16 +73,65 @@ private:
     iconv_t m_cd;
 };
 
-const Converter& FromGbk()
-{
-    thread_local Converter converter("UTF-8", "GBK");
-    return converter;
-}
-
 const Converter& ToGbk()
 {
     thread_local Converter converter("GBK", "UTF-8");
     return converter;
+}
+
+// GBK to UTF-8 by the table taken from the system's converter when the program was built: the same
+// result as that converter, a few times faster on the course's texts, which are half Chinese. A byte that
+// does not begin a character (or a lead byte whose trail does not make one with it) fails the conversion,
+// or becomes replacement ('?') and the conversion goes on at the next byte, as the converter's would.
+std::optional<std::string> DecodeGbk(std::string_view gbk, bool lossy)
+{
+    // Two bytes of GBK take at most three of UTF-8; the one-byte euro sign takes three too, so a text of
+    // many of them grows the buffer on the way.
+    std::string out(gbk.size() + gbk.size() / 2 + 16, '\0');
+    char* to = out.data();
+    char* room = out.data() + out.size();
+    const auto* from = reinterpret_cast<const unsigned char*>(gbk.data());
+    const unsigned char* end = from + gbk.size();
+    while (from < end) {
+        if (room - to < 16) {
+            size_t written = size_t(to - out.data());
+            out.resize(out.size() * 2);
+            to = out.data() + written;
+            room = out.data() + out.size();
+        }
+        // Plain ASCII eight bytes at a time.
+        std::uint64_t eight;
+        if (end - from >= 8 && (std::memcpy(&eight, from, 8), (eight & 0x8080808080808080u) == 0)) {
+            std::memcpy(to, from, 8);
+            from += 8;
+            to += 8;
+            continue;
+        }
+        unsigned char byte = *from;
+        if (byte < 0x80) {
+            *to++ = char(byte);
+            ++from;
+            continue;
+        }
+        std::uint32_t character = kGbkHighByte[byte - 0x80];
+        size_t used = 1;
+        if (character == kGbkLead) {
+            character = end - from >= 2 ? kGbkPair[(byte - 0x80) * 256 + from[1]] : 0;
+            used = 2;
+        }
+        if (character == 0) {
+            if (!lossy)
+                return std::nullopt;
+            *to++ = '?';
+            ++from;
+            continue;
+        }
+        from += used;
+        std::memcpy(to, &character, 4); // its UTF-8 bytes, then their count, written over next
+        to += character >> 24;
+    }
+    out.resize(size_t(to - out.data()));
+    return out;
 }
 
 // Length of the UTF-8 sequence that starts with lead, 1 for a stray byte.
@@ -93,16 +148,12 @@ size_t Utf8SequenceLength(unsigned char lead)
 
 } // namespace
 
-std::optional<std::string> GbkToUtf8(std::string_view gbk) { return FromGbk().Run(gbk, nullptr); }
+std::optional<std::string> GbkToUtf8(std::string_view gbk) { return DecodeGbk(gbk, false); }
 std::optional<std::string> Utf8ToGbk(std::string_view utf8) { return ToGbk().Run(utf8, nullptr); }
-// The input itself stands for a conversion that could not be made; it is copied only then (value_or
-// would copy it every time, before the conversion).
-std::string GbkToUtf8Lossy(std::string_view gbk)
-{
-    std::optional<std::string> converted = FromGbk().Run(gbk, "?");
-    return converted ? std::move(*converted) : std::string(gbk);
-}
+std::string GbkToUtf8Lossy(std::string_view gbk) { return *DecodeGbk(gbk, true); }
 
+// The input itself stands for a conversion that could not be made (no converter); it is copied only then
+// (value_or would copy it every time, before the conversion).
 std::string Utf8ToGbkLossy(std::string_view utf8)
 {
     std::optional<std::string> converted = ToGbk().Run(utf8, "?");
