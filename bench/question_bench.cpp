@@ -713,11 +713,33 @@ private:
     std::string m_utf8;
 };
 
+// The rows that load or convert again and again, each after the memory of the one before was freed: glibc
+// would give that memory back to the system each time and take it again in the next run, a page fault
+// every 4 KB, which the program, loading its catalogue once, pays once (and the floors, whose buffers are
+// kept, never). So freed memory stays with the process while such a row runs.
+class FreedMemoryKept {
+public:
+    FreedMemoryKept()
+    {
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    }
+    ~FreedMemoryKept()
+    {
+        mallopt(M_TRIM_THRESHOLD, 128 << 10); // glibc's defaults
+        mallopt(M_MMAP_THRESHOLD, 128 << 10);
+        malloc_trim(0);
+    }
+    FreedMemoryKept(const FreedMemoryKept&) = delete;
+    FreedMemoryKept& operator=(const FreedMemoryKept&) = delete;
+};
+
 // The catalogue's deciphered text converted to UTF-8 by the program's decoder, and by glibc's iconv in one
 // call into a buffer kept from one run to the next: the decoder must beat the converter it stands in for.
 void CatalogueConversion(benchmark::State& state, int questions, int papers)
 {
     const std::string gbk = DecryptData(TheCatalogue(questions, papers).enciphered);
+    FreedMemoryKept kept;
     for (auto _ : state)
         benchmark::DoNotOptimize(GbkToUtf8Lossy(gbk));
 }
@@ -757,12 +779,7 @@ void CatalogueOurs(benchmark::State& state, int count, int papers)
     std::vector<CKM*> subjects = std::exchange(g_kmList, {});
     CKM* subject = std::exchange(g_pCurKM, nullptr);
     g_appPath = catalogue.folder.path().c_str();
-    // The loads follow one another here, each after the records of the one before were freed; glibc
-    // would give that memory back to the system each time and take it again in the next load, a page
-    // fault every 4 KB, which the program, loading its catalogue once, pays once (and the floor, whose
-    // buffers are kept, never). So freed memory stays with the process while this row runs.
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    std::optional<FreedMemoryKept> kept(std::in_place);
     double floor = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -778,9 +795,7 @@ void CatalogueOurs(benchmark::State& state, int count, int papers)
         state.ResumeTiming();
     }
     state.counters["floor_ms"] = floor * 1e3 / double(state.iterations());
-    mallopt(M_TRIM_THRESHOLD, 128 << 10); // glibc's defaults
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
-    malloc_trim(0);
+    kept.reset();
     g_appPath = saved;
     g_tmList = std::move(questions);
     g_kmList = std::move(subjects);
