@@ -85,19 +85,19 @@ const Converter& ToGbk()
 // or becomes replacement ('?') and the conversion goes on at the next byte, as the converter's would.
 std::optional<std::string> DecodeGbk(std::string_view gbk, bool lossy)
 {
-    // Two bytes of GBK take at most three of UTF-8; the one-byte euro sign takes three too, so a text of
-    // many of them grows the buffer on the way.
-    std::string out(gbk.size() + gbk.size() / 2 + 16, '\0');
-    char* to = out.data();
-    char* room = out.data() + out.size();
+    // Decoded a piece at a time into a buffer on the stack, then added to the result: the result's memory
+    // is written once, not cleared first. Two bytes of GBK take at most three of UTF-8.
+    std::string out;
+    out.reserve(gbk.size() + gbk.size() / 2);
+    char piece[16384];
+    char* to = piece;
+    char* const full = piece + sizeof piece - 16;
     const auto* from = reinterpret_cast<const unsigned char*>(gbk.data());
     const unsigned char* end = from + gbk.size();
     while (from < end) {
-        if (room - to < 16) {
-            size_t written = size_t(to - out.data());
-            out.resize(out.size() * 2);
-            to = out.data() + written;
-            room = out.data() + out.size();
+        if (to >= full) {
+            out.append(piece, size_t(to - piece));
+            to = piece;
         }
         // Plain ASCII eight bytes at a time.
         std::uint64_t eight;
@@ -130,7 +130,7 @@ std::optional<std::string> DecodeGbk(std::string_view gbk, bool lossy)
         std::memcpy(to, &character, 4); // its UTF-8 bytes, then their count, written over next
         to += character >> 24;
     }
-    out.resize(size_t(to - out.data()));
+    out.append(piece, size_t(to - piece));
     return out;
 }
 
