@@ -352,7 +352,9 @@ namespace {
         QuestionSource source;
         for (int n = 0; n < steps; ++n)
             source.steps.push_back({ .background = "screen.jpg" });
-        source.images.push_back({ "screen.jpg", ScreenPicture(kScreenWidth, kScreenHeight, 0x3A6EA5) });
+        // The same plain screen for every question: encoded once.
+        static const std::string screen = ScreenPicture(kScreenWidth, kScreenHeight, 0x3A6EA5);
+        source.images.push_back({ "screen.jpg", screen });
         return source;
     }
 
