@@ -164,6 +164,10 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "theme-save-as", 1519, 10 }, Snapshot { "key-sequence", 1523, 8 },
         Snapshot { "input-method-properties", 1524, 11 }, Snapshot { "colour-dialog", 1525, 7 },
         Snapshot { "change-icon-browse", 1527, 9 }, Snapshot { "backup-save-as", 1615, 13 },
-        Snapshot { "folder-option-groups", 1611, 4 }));
+        Snapshot { "folder-option-groups", 1611, 4 }, Snapshot { "volume-page", 1297, 2 },
+        Snapshot { "sound-events", 1297, 5 }, Snapshot { "advanced-appearance", 1268, 5 },
+        Snapshot { "computer-name-changed", 1400, 6 }, Snapshot { "restart-prompt", 1400, 7 },
+        Snapshot { "firewall-exceptions", 1355, 3 }, Snapshot { "folder-options-general", 1411, 2 },
+        Snapshot { "notepad-selection", 1584, 8 }));
 
 } // namespace

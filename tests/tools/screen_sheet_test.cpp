@@ -390,6 +390,44 @@ TEST(StepScreen, DrawsADocumentsPageWithWhatTheLearnerSelectedCentredAndStruckTh
     EXPECT_EQ(StepLabels(planOf(page.text)).Naming({ 20, 70, 100, 30 }), nullptr);
 }
 
+// The lines of a page share the height its place gives (so that a small editor font's lines stand where the
+// class takes its clicks and drags), 19 pixels each where it gives none, never so few that the letters
+// cannot be read: the last line's selection fills that line's row.
+TEST(StepScreen, APagesLinesShareTheHeightItsPlaceGives)
+{
+    struct Case {
+        int height;
+        int lines;
+        int row;
+    } cases[] = {
+        { 270, 15, 18 }, // the diary of 1584: 18 pixels a line
+        { 94, 2, 47 }, // two lines in a large font
+        { 0, 3, 19 }, // no height: 19 a line
+        { 60, 10, 12 }, // too many lines for the height: the least row that can be read
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        for (int i = 1; i < c.lines; ++i)
+            text += "|";
+        text += "[测试]";
+        ScreenPlan plan;
+        plan.items = { { .kind = ScreenKind::Window,
+                           .place = mkcourse::ScreenRect { 91, 120, 600, 400 },
+                           .text = "日记.txt - 记事本" },
+            { .kind = ScreenKind::Page, .place = mkcourse::ScreenRect { 95, 166, 590, c.height }, .text = text } };
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        int first = -1, last = -1; // the selection's blue down the page's left edge
+        for (int y = 150; y < 520; ++y)
+            if (screen->GetPixel(96, y) == RGB(49, 106, 197)) {
+                first = first < 0 ? y : first;
+                last = y;
+            }
+        EXPECT_EQ(first, 166 + (c.lines - 1) * c.row) << c.lines << " lines in " << c.height;
+        EXPECT_EQ(last - first + 1, c.row) << c.lines << " lines in " << c.height;
+    }
+}
+
 // A wide, low icon cell (a Control Panel category) writes its name at the icon's right; a cell lower than a
 // large icon (a Quick Launch button on the taskbar) holds a small icon within it.
 TEST(StepScreen, AWideIconCellWritesItsNameAtTheRightAndALowOneHoldsASmallIcon)
@@ -439,6 +477,9 @@ TEST(StepScreen, DrawsAnIconAsWhatItsNameNames)
         { "北大园.JPG", "日出.jpg", true }, { "3.5 软盘 (A:)", "说明.5", false }, { "北大园.JPG", "说明.txt", false },
         { "新建 文本文档.txt", "说明.txt", true }, // a text file, though 文档 is in its name
         { "Administrator 的文档", "我的文档", true }, // folders
+        { "ding.wav", "~扬声器", true }, { "声音和音频设备", "~扬声器", true }, // a loudspeaker: a sound,
+        { "~声音、语音和音频设备", "~扬声器", true }, // a sound device,
+        { "ding.wav", "说明.txt", false }, { "声音和音频设备", "我的文档", false }, // no page nor folder
     };
     for (const Case& c : cases) {
         ScreenPlan plan;
@@ -452,6 +493,50 @@ TEST(StepScreen, DrawsAnIconAsWhatItsNameNames)
             for (int x = 0; x < 32; ++x)
                 differing += screen->GetPixel(119 + x, y) != screen->GetPixel(319 + x, y);
         EXPECT_EQ(differing == 0, c.same) << c.name << " and " << c.drawnLike << ": " << differing << " pixels differ";
+    }
+}
+
+// A file line whose picture is "~" alone is a row without an icon (a tree's event that has no sound): the
+// icon's square stays as the ground, its name stands where a row with an icon has it, selected or not.
+TEST(StepScreen, AFileRowWithoutAPictureDrawsItsNameAloneWhereTheIconsRowHasIt)
+{
+    struct Case {
+        const char* text;
+        bool icon;
+        bool selected;
+    } cases[] = {
+        { "关闭程序~", false, false }, // no picture: the name alone,
+        { "*关闭程序~", false, true }, // selected,
+        { "关闭程序~扬声器", true, false }, // a picture: its icon,
+        { "*关闭程序~扬声器", true, true }, // both,
+        { "关闭程序", true, false }, // a name alone names its picture too: a folder
+    };
+    for (const Case& c : cases) {
+        const ScreenItem row {
+            .kind = ScreenKind::File, .place = mkcourse::ScreenRect { 69, 311, 0, 0 }, .text = c.text
+        };
+        ScreenPlan plan;
+        plan.items
+            = { { .kind = ScreenKind::Dialog, .place = mkcourse::ScreenRect { 5, 29, 384, 460 }, .text = "属性" },
+                  { .kind = ScreenKind::List, .place = mkcourse::ScreenRect { 40, 258, 320, 120 }, .text = "" }, row };
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        int iconInk = 0; // the 16 x 16 square at the row's corner, against the list's white
+        for (int y = 311; y < 327; ++y)
+            for (int x = 69; x < 85; ++x)
+                iconInk += screen->GetPixel(x, y) != RGB(255, 255, 255);
+        EXPECT_EQ(iconInk > 20, c.icon) << c.text << ": " << iconInk << " pixels in the icon's square";
+        const mkcourse::ScreenRect name = mkcourse::TextAreaOf(row);
+        EXPECT_EQ(name.x, 89) << c.text;
+        int ink = 0, blue = 0;
+        for (int y = name.y; y < name.y + name.height; ++y)
+            for (int x = name.x; x < name.x + name.width; ++x) {
+                const COLORREF pixel = screen->GetPixel(x, y);
+                blue += GetBValue(pixel) > 150 && GetRValue(pixel) < 100;
+                ink += c.selected ? GetRValue(pixel) > 200 : GetRValue(pixel) < 128;
+            }
+        EXPECT_GT(ink, 20) << c.text << ": its name";
+        EXPECT_EQ(blue > name.width * name.height / 2, c.selected) << c.text << ": the selection behind its name";
     }
 }
 

@@ -36,7 +36,8 @@ namespace {
     constexpr int kMenuSeparator = 8;
     constexpr int kTabRow = 21;
     constexpr int kListRow = 17;
-    constexpr int kPageRow = 19; // a line of a document in an editor's page
+    constexpr int kPageRow = 19; // a line of a document in an editor's page, where the page's height is not given
+    constexpr int kLeastPageRow = 12; // below this the letters (two thirds of a row) cannot be read
     constexpr int kFolderPane = 180; // the task pane of a folder window
     constexpr int kTaskBoxTitle = 24; // a task-pane box's title bar; its links follow, kListRow apart
     constexpr int kTaskBoxMargin = 6;
@@ -668,6 +669,22 @@ namespace {
             cairo_stroke(m_cr);
             box(90, 90, 90, 7, 15, 14, 3);
             box(60, 200, 60, 24, 19, 3, 2);
+        } else if (extension == "wav" || has("声音") || has("扬声器") || has("音量")) {
+            // A loudspeaker: its grey magnet, its cone and two waves, for a sound, a sound device or a volume.
+            box(120, 125, 140, 4, 12, 7, 9);
+            Colour(70, 80, 100);
+            cairo_move_to(m_cr, 11, 12);
+            cairo_line_to(m_cr, 19, 5);
+            cairo_line_to(m_cr, 19, 27);
+            cairo_line_to(m_cr, 11, 20);
+            cairo_close_path(m_cr);
+            cairo_fill(m_cr);
+            Colour(40, 110, 210);
+            cairo_set_line_width(m_cr, 2);
+            cairo_arc(m_cr, 19, 16, 5, -0.3 * M_PI, 0.3 * M_PI);
+            cairo_stroke(m_cr);
+            cairo_arc(m_cr, 19, 16, 10, -0.3 * M_PI, 0.3 * M_PI);
+            cairo_stroke(m_cr);
         } else if (extension.empty() || extension.size() > 4 || name == "folder") {
             box(232, 190, 80, 3, 7, 12, 5);
             box(250, 214, 110, 3, 10, 26, 18);
@@ -737,7 +754,10 @@ namespace {
     {
         const ScreenRect at = ExtentOf(item);
         const bool selected = hot || item.Marked();
-        Icon(item.Picture(), at.x, at.y, 16, false);
+        // "name~" with no picture after the "~": a row without an icon (an event of a tree that has no sound),
+        // its name where a row with an icon has it.
+        if (!item.Picture().empty())
+            Icon(item.Picture(), at.x, at.y, 16, false);
         const ScreenRect name = TextAreaOf(item);
         if (selected)
             Fill({ name.x - 2, name.y, name.width + 4, name.height }, kSelection);
@@ -977,8 +997,10 @@ namespace {
     {
         const ScreenRect page = ExtentOf(item);
         const std::vector<PageLine> lines = PageLinesOf(item);
+        // The lines share the height the sheet gives, so that they stand where the class's regions take them
+        // (a small editor's font as well as a large one).
         const int row
-            = page.height > 0 && !lines.empty() ? std::max(page.height / int(lines.size()), kPageRow) : kPageRow;
+            = page.height > 0 && !lines.empty() ? std::max(page.height / int(lines.size()), kLeastPageRow) : kPageRow;
         CFont font;
         font.CreateFont(row * 2 / 3, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, 0, OUT_DEFAULT_PRECIS,
             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "宋体");
