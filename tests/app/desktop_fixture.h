@@ -197,6 +197,23 @@ protected:
             limit);
     }
 
+    // A part of the screen (the whole without one) once it has shown the same pixels 1.5 s apart: what the
+    // program draws, drawn to its end even where one part comes a good while after another (a busy machine);
+    // null when it never stood still within limit.
+    HBITMAP StillPicture(const RECT& part, std::chrono::milliseconds limit) const
+    {
+        HBITMAP picture = Screen(part);
+        const bool still = WaitUntil(
+            [&] {
+                HBITMAP before = picture;
+                std::this_thread::sleep_for(1500ms);
+                picture = Screen(part);
+                return SamePixels(picture, before);
+            },
+            limit);
+        return still ? picture : HBITMAP();
+    }
+
     // Talks to another display from now on.
     void Connect(const char* name)
     {
@@ -553,16 +570,8 @@ protected:
         const POINT ground { 11, 36 };
         // The question's screen under the corner, once it has stood still a while: on a busy machine the
         // question may be drawn a good while after its panel.
-        HBITMAP under = Screen(corner);
-        const bool still = WaitUntil(
-            [&] {
-                HBITMAP before = under;
-                std::this_thread::sleep_for(1500ms);
-                under = Screen(corner);
-                return SamePixels(under, before);
-            },
-            30s);
-        if (!still || !under) {
+        const HBITMAP under = StillPicture(corner, 30s);
+        if (!under) {
             seen = "the question's screen never stood still";
             return false;
         }

@@ -215,15 +215,8 @@ TEST_F(UnderAWindowManager, AQuestionIconifiedByTheDesktopComesBackWithItsPanelA
     // The question and its panel drawn whole: the screen stood still a while (on a busy machine the panel's
     // page may come more than a moment after the question).
     ASSERT_TRUE(WaitUntilDrawnAnew(RECT {}, nullptr, 30s));
-    HBITMAP question = Screen();
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            HBITMAP before = question;
-            std::this_thread::sleep_for(1500ms);
-            question = Screen();
-            return SamePixels(question, before);
-        },
-        30s));
+    HBITMAP question = StillPicture(RECT {}, 30s);
+    ASSERT_TRUE(question);
     SaveScreen("question");
 
     AskManager(window, "WM_CHANGE_STATE", IconicState);
