@@ -1,6 +1,10 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/kit/start_menu_properties.h"
 
 // Choose the other Start-menu style, confirm, and open the Start menu.
+
+constexpr DialogFoot kTaskbarPropertiesFoot { kPOk, kPCancel, kPApply, kPropertiesClose };
+
 class CTM1021 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -14,19 +18,19 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(24, 154, 457, 473), MethodTo(1, 3)), // the style option
-                    PressIn(kPropertiesClose, ShowStep(1)),
-                    ClickOn(kPCancel, ShowStep(1)),
-                    ClickOn(kPOk, ShowStep(1)),
+                    kTaskbarPropertiesFoot.Close(ShowStep(1)),
+                    kTaskbarPropertiesFoot.Cancel(ShowStep(1)),
+                    kTaskbarPropertiesFoot.Ok(ShowStep(1)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
                     PressIn(Xy(23, 130, 391, 407), ShowStep(2)), // the first style option again
-                    PressIn(kPropertiesClose, ShowStep(1)),
-                    ClickOn(Blinking(kPOk), MethodNext(1)),
-                    ClickOn(kPCancel, ShowStep(1)),
-                    ClickOn(kPApply, MethodNext(1)),
+                    kTaskbarPropertiesFoot.Close(ShowStep(1)),
+                    kTaskbarPropertiesFoot.BlinkingOk(MethodNext(1)),
+                    kTaskbarPropertiesFoot.Cancel(ShowStep(1)),
+                    kTaskbarPropertiesFoot.Apply(MethodNext(1)),
                 });
             break;
         case 4:

@@ -1,7 +1,14 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/kit/start_menu_properties.h"
 
 // Set the number of programs on the Start menu to 8 in Customize Start Menu. The first row that matches
 // decides, so that C-OK with another count goes back.
+
+// Taskbar and Start Menu Properties as it opens and as it stands again after Customize Start Menu.
+constexpr DialogFoot kTaskbarPropertiesFoot { kPOk, kPCancel, kPApply, kPropertiesClose };
+constexpr DialogFoot kConfirmFoot { kPOk, kPCancel, kPApply, Xy(377, 398, 121, 141) };
+constexpr DialogFoot kCustomizeFoot { kCOk, kCCancel, {}, Xy(406, 426, 152, 173) };
+
 class CTM1022 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -15,9 +22,9 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking(kPCustomize), MethodNext(1)),
-                    ClickOn(kPCancel, ShowStep(1)),
-                    ClickOn(kPOk, ShowStep(1)),
-                    PressIn(kPropertiesClose, ShowStep(1)),
+                    kTaskbarPropertiesFoot.Cancel(ShowStep(1)),
+                    kTaskbarPropertiesFoot.Ok(ShowStep(1)),
+                    kTaskbarPropertiesFoot.Close(ShowStep(1)),
                 });
             break;
         case 3:
@@ -25,24 +32,21 @@ public:
             m_pCountSpin = Spin(frame, { 266, 342, 281, 357 }, m_pCountEdit, { .min = 0, .max = 60, .pos = 6 });
             Rules(frame, n,
                 {
-                    { .on = On::Click,
-                        .hotSpot = Blinking(kCOk),
-                        .when = { { m_pCountSpin, Gate::PosIs, 8 } },
-                        .lead = MethodNext(1) },
-                    ClickOn(kCOk, ShowStep(2)), // any other count: back to the dialog, nothing recorded
-                    ClickOn(kCCancel, ShowStep(2)),
-                    PressIn(Xy(406, 426, 152, 173), ShowStep(2)),
+                    kCustomizeFoot.BlinkingOk(MethodNext(1), { { m_pCountSpin, Gate::PosIs, 8 } }),
+                    kCustomizeFoot.Ok(ShowStep(2)), // any other count: back to the dialog, nothing recorded
+                    kCustomizeFoot.Cancel(ShowStep(2)),
+                    kCustomizeFoot.Close(ShowStep(2)),
                 },
                 Matching::First);
             break;
         case 4:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kPOk), MethodNext(1)),
+                    kConfirmFoot.BlinkingOk(MethodNext(1)),
                     ClickOn(kPCustomize, ShowStep(3)),
-                    ClickOn(kPCancel, ShowStep(1)),
-                    ClickOn(kPApply, ShowNext()),
-                    PressIn(Xy(377, 398, 121, 141), ShowStep(1)),
+                    kConfirmFoot.Cancel(ShowStep(1)),
+                    kConfirmFoot.Apply(ShowNext()),
+                    kConfirmFoot.Close(ShowStep(1)),
                 });
             break;
         }

@@ -1,6 +1,14 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/kit/start_menu_properties.h"
 
 // Change an option on the General tab of Customize Start Menu, confirm both dialogs, open the Start menu.
+
+// Taskbar and Start Menu Properties as it opens and as it stands again after Customize Start Menu, and
+// Customize Start Menu, their Cancel drawn with the other pictures.
+constexpr DialogFoot kTaskbarPropertiesFoot { kPOk, kPCancelAlt, kPApply, kPropertiesClose };
+constexpr DialogFoot kConfirmFoot { kPOk, kPCancelAlt, kPApply, Xy(378, 398, 121, 142) };
+constexpr DialogFoot kCustomizeFoot { kCOk, kCCancelAlt, {}, kCustomizeClose };
+
 class CTM1023 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -14,37 +22,37 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking(kPCustomize), MethodNext(1)),
-                    ClickOn(kPCancelAlt, ShowStep(1)),
-                    ClickOn(kPOk, ShowStep(1)),
-                    PressIn(kPropertiesClose, ShowStep(1)),
+                    kTaskbarPropertiesFoot.Cancel(ShowStep(1)),
+                    kTaskbarPropertiesFoot.Ok(ShowStep(1)),
+                    kTaskbarPropertiesFoot.Close(ShowStep(1)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    ClickOn(kCCancelAlt, ShowStep(2)),
-                    ClickOn(kCOk, ShowStep(2)),
+                    kCustomizeFoot.Cancel(ShowStep(2)),
+                    kCustomizeFoot.Ok(ShowStep(2)),
                     PressIn(Xy(62, 151, 459, 475), MethodTo(1, 4)), // the option to choose
-                    PressIn(kCustomizeClose, ShowStep(2)),
+                    kCustomizeFoot.Close(ShowStep(2)),
                 });
             break;
         case 4:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kCOk), MethodNext(1)),
-                    ClickOn(kCCancelAlt, ShowStep(2)),
+                    kCustomizeFoot.BlinkingOk(MethodNext(1)),
+                    kCustomizeFoot.Cancel(ShowStep(2)),
                     PressIn(Xy(62, 145, 432, 448), ShowStep(3)), // the option chosen before
-                    PressIn(kCustomizeClose, ShowStep(2)),
+                    kCustomizeFoot.Close(ShowStep(2)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kPOk), MethodNext(1)),
-                    ClickOn(kPCancelAlt, ShowStep(1)),
-                    ClickOn(kPApply, MethodNext(1)),
+                    kConfirmFoot.BlinkingOk(MethodNext(1)),
+                    kConfirmFoot.Cancel(ShowStep(1)),
+                    kConfirmFoot.Apply(MethodNext(1)),
                     ClickOn(kPCustomize, ShowStep(3)),
-                    PressIn(Xy(378, 398, 121, 142), ShowStep(2)),
+                    kConfirmFoot.Close(ShowStep(2)),
                 });
             break;
         case 6:

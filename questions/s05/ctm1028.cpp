@@ -1,4 +1,4 @@
-#include "questions/kit/start_menu_properties.h"
+#include "questions/s05/start_menu_dialogs.h"
 
 // Show My Recent Documents on the Start menu (an Advanced-tab option), confirm, open the Start menu and
 // point at the item: a click or the pointer resting on it. The first row that matches decides, so that
@@ -7,29 +7,16 @@ class CTM1028 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        const Box close = Xy(406, 426, 151, 172);
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
             Rules(frame, n, { PropertiesFromStartButton(MethodTo(1, 2)) }, Matching::First);
             break;
         case 2:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking(kPCustomize), MethodNext(1)),
-                    ClickOn(Unclipped(kPOk), ShowStep(1)),
-                    ClickOn(Unclipped(kPCancel), ShowStep(1)),
-                    PressIn(kPropertiesClose, ShowStep(1)),
-                });
+            Rules(frame, n, kUnclippedPropertiesFoot.Rows(ClickOn(Blinking(kPCustomize), MethodNext(1)), 1));
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking(kCAdvanced), MethodNext(1)),
-                    ClickOn(Unclipped(kCOk), ShowStep(2)),
-                    ClickOn(Unclipped(kCCancel), ShowStep(2)),
-                    PressIn(close, ShowStep(2)),
-                });
+            Rules(frame, n, kUnclippedCustomizeFoot.Rows(ClickOn(Blinking(kCAdvanced), MethodNext(1)), 2));
             break;
         case 4:
             m_pOptionCheck = CheckBox(frame, { 63, 478, 75, 490 });
@@ -41,8 +28,8 @@ public:
                         .lead = MethodNext(1) },
                     ClickOn(kCOk, ShowStep(2)), // the option still clear
                     ClickOn(kCGeneral, ShowStep(3)),
-                    ClickOn(Unclipped(kCCancel), ShowStep(2)),
-                    PressIn(close, ShowStep(2)),
+                    kUnclippedCustomizeFoot.Cancel(ShowStep(2)),
+                    kUnclippedCustomizeFoot.Close(ShowStep(2)),
                 });
             break;
         case 5:
@@ -50,8 +37,8 @@ public:
                 {
                     ClickOn(Blinking(kPOk), MethodNext(1)),
                     ClickOn(Unclipped(kPCustomize), ShowStep(3)),
-                    ClickOn(Unclipped(kPCancel), ShowStep(1)),
-                    ClickOn(Unclipped(kPApply), MethodNext(1)),
+                    kUnclippedPropertiesFoot.Cancel(ShowStep(1)),
+                    kUnclippedPropertiesFoot.Apply(MethodNext(1)),
                     PressIn(Xy(377, 398, 121, 141), ShowStep(1)),
                 });
             break;

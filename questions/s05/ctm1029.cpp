@@ -1,4 +1,4 @@
-#include "questions/kit/start_menu_properties.h"
+#include "questions/s05/start_menu_dialogs.h"
 
 // Clear the list of recent documents on the Advanced tab, confirm both dialogs, open the Start menu and
 // point at My Recent Documents: a click or the pointer resting on it.
@@ -6,56 +6,39 @@ class CTM1029 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        const Box close = Xy(406, 426, 151, 172);
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
             Rules(frame, n, { PropertiesFromStartButton(MethodTo(1, 2)) });
             break;
         case 2:
-            Rules(frame, n,
-                {
-                    ClickOn(Tipless(Blinking(kPCustomize)), MethodNext(1)),
-                    ClickOn(Unclipped(kPOk), ShowStep(1)),
-                    ClickOn(Unclipped(kPCancel), ShowStep(1)),
-                    PressIn(kPropertiesClose, ShowStep(1)),
-                });
+            Rules(frame, n, kUnclippedPropertiesFoot.Rows(ClickOn(Tipless(Blinking(kPCustomize)), MethodNext(1)), 1));
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    ClickOn(Tipless(Blinking(kCAdvanced)), MethodNext(1)),
-                    ClickOn(Unclipped(kCOk), ShowStep(2)),
-                    ClickOn(Unclipped(kCCancel), ShowStep(2)),
-                    PressIn(close, ShowStep(2)),
-                });
+            Rules(frame, n, kUnclippedCustomizeFoot.Rows(ClickOn(Tipless(Blinking(kCAdvanced)), MethodNext(1)), 2));
             break;
         case 4:
             Rules(frame, n,
-                {
-                    ClickOn(Tipless(Blinking(kClearList)), MethodNext(1)),
-                    ClickOn(Tipless(kCGeneral), ShowStep(3)),
-                    ClickOn(Unclipped(kCOk), ShowStep(2)),
-                    ClickOn(Unclipped(kCCancel), ShowStep(2)),
-                    PressIn(close, ShowStep(2)),
-                });
+                kUnclippedCustomizeFoot.Rows(
+                    { ClickOn(Tipless(Blinking(kClearList)), MethodNext(1)), ClickOn(Tipless(kCGeneral), ShowStep(3)) },
+                    2));
             break;
         case 5:
             Rules(frame, n,
                 {
                     ClickOn(Tipless(Blinking(kCOk)), MethodNext(1)),
                     ClickOn(Tipless(kCGeneral), ShowStep(3)),
-                    ClickOn(Unclipped(kCCancel), ShowStep(2)),
-                    PressIn(close, ShowStep(2)),
+                    kUnclippedCustomizeFoot.Cancel(ShowStep(2)),
+                    kUnclippedCustomizeFoot.Close(ShowStep(2)),
                 });
             break;
         case 6:
             Rules(frame, n,
                 {
                     ClickOn(Blinking(kPOk), MethodNext(1)),
-                    ClickOn(Unclipped(kPApply), MethodNext(1)),
+                    kUnclippedPropertiesFoot.Apply(MethodNext(1)),
                     ClickOn(Unclipped(kPCustomize), ShowStep(3)),
-                    ClickOn(Unclipped(kPCancel), ShowStep(1)),
+                    kUnclippedPropertiesFoot.Cancel(ShowStep(1)),
                     PressIn(Xy(377, 398, 121, 141), ShowStep(1)),
                 });
             break;

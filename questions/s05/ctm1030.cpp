@@ -1,4 +1,4 @@
-#include "questions/kit/start_menu_properties.h"
+#include "questions/s05/start_menu_dialogs.h"
 
 // Clear an option on the Advanced tab, confirm both dialogs and click Start. C-OK with the option clear
 // goes straight on to the properties dialog of step 6 (step 5 is never shown), with it still ticked back
@@ -7,29 +7,16 @@ class CTM1030 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        const Box close = Xy(406, 426, 151, 172);
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
             Rules(frame, n, { PropertiesFromStartButton(MethodNext(1)) }, Matching::First);
             break;
         case 2:
-            Rules(frame, n,
-                {
-                    ClickOn(Tipless(Blinking(kPCustomize)), MethodNext(1)),
-                    ClickOn(Unclipped(kPOk), ShowStep(1)),
-                    ClickOn(Unclipped(kPCancel), ShowStep(1)),
-                    PressIn(kPropertiesClose, ShowStep(1)),
-                });
+            Rules(frame, n, kUnclippedPropertiesFoot.Rows(ClickOn(Tipless(Blinking(kPCustomize)), MethodNext(1)), 1));
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    ClickOn(Tipless(Blinking(kCAdvanced)), MethodNext(1)),
-                    ClickOn(Unclipped(kCOk), ShowStep(2)),
-                    ClickOn(Unclipped(kCCancel), ShowStep(2)),
-                    PressIn(close, ShowStep(2)),
-                });
+            Rules(frame, n, kUnclippedCustomizeFoot.Rows(ClickOn(Tipless(Blinking(kCAdvanced)), MethodNext(1)), 2));
             break;
         case 4: {
             CButtonEx* option = CheckBox(frame, { 59, 324, 71, 336 }, { .checked = true });
@@ -42,8 +29,8 @@ public:
                         .lead = MethodTo(1, 6) },
                     ClickOn(kCOk, ShowStep(2)), // the option still ticked
                     ClickOn(Tipless(kCGeneral), ShowStep(3)),
-                    ClickOn(Unclipped(kCCancel), ShowStep(2)),
-                    PressIn(close, ShowStep(2)),
+                    kUnclippedCustomizeFoot.Cancel(ShowStep(2)),
+                    kUnclippedCustomizeFoot.Close(ShowStep(2)),
                 });
             break;
         }
@@ -51,9 +38,9 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Tipless(Blinking(kPOk)), MethodNext(1)),
-                    ClickOn(Unclipped(kPApply), MethodNext(1)),
+                    kUnclippedPropertiesFoot.Apply(MethodNext(1)),
                     ClickOn(Unclipped(kPCustomize), ShowStep(3)),
-                    ClickOn(Unclipped(kPCancel), ShowStep(1)),
+                    kUnclippedPropertiesFoot.Cancel(ShowStep(1)),
                     PressIn(Xy(377, 398, 121, 141), ShowStep(1)),
                 });
             break;

@@ -1,4 +1,8 @@
-#include "questions/kit/rows.h"
+#include "questions/kit/dialog_foot.h"
+
+// Text Services and Input Languages: OK, Cancel, Apply and its close box.
+constexpr DialogFoot kLanguagesFoot { { 193, 480, "btn_ok" }, { 274, 480, "btn_cancel" }, { 355, 480, "btn_app" },
+    Xy(412, 432, 33, 55) };
 
 // Make 微软拼音输入法2003 the default input language through the language bar's Settings, confirmed with
 // OK or Apply; step 3 is never shown.
@@ -22,13 +26,10 @@ public:
             const Gate pinyin { m_pDefaultLanguage, Gate::Selected, 1 };
             Rules(frame, n,
                 {
-                    { .on = On::Click,
-                        .hotSpot = { 193, 480, "btn_ok", true },
-                        .when = { pinyin },
-                        .lead = MethodTo(1, 4) },
-                    { .on = On::Click, .hotSpot = { 355, 480, "btn_app" }, .when = { pinyin }, .lead = MethodTo(1, 4) },
-                    ClickOn({ 274, 480, "btn_cancel" }, ShowStep(1)),
-                    PressIn(Xy(412, 432, 33, 55), ShowStep(1)), // the dialog's close box
+                    kLanguagesFoot.BlinkingOk(MethodTo(1, 4), { pinyin }),
+                    kLanguagesFoot.Apply(MethodTo(1, 4), { pinyin }),
+                    kLanguagesFoot.Cancel(ShowStep(1)),
+                    kLanguagesFoot.Close(ShowStep(1)),
                 });
             break;
         }

@@ -1,5 +1,10 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/kit/menu_bar_rows.h"
 #include "questions/s05/desktop_menu.h"
+
+// Folder Options: OK, Cancel and its close box.
+constexpr DialogFoot kFolderOptionsFoot { { 153, 453, "btn_ok" }, { 234, 453, "btn_cancel" }, {},
+    Xy(371, 393, 17, 38) };
 
 // What's This in Folder Options: open My Computer, Tools > Folder Options on its menu bar, the dialog's
 // question-mark button, then an option of the dialog.
@@ -29,15 +34,15 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(349, 370, 17, 38), MethodNext(1)), // the question-mark button
-                    ClickOn({ 153, 453, "btn_ok" }, ShowStep(3)),
-                    ClickOn({ 234, 453, "btn_cancel" }, ShowStep(3)),
+                    kFolderOptionsFoot.Ok(ShowStep(3)),
+                    kFolderOptionsFoot.Cancel(ShowStep(3)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
                     PressIn(Xy(102, 276, 170, 185), MethodNext(1)), // an option of the dialog
-                    PressIn(Xy(371, 393, 17, 38), ShowStep(3)), // the close box
+                    kFolderOptionsFoot.Close(ShowStep(3)),
                 });
             break;
         }

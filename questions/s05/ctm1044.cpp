@@ -1,4 +1,8 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/s05/desktop_menu.h"
+
+// The drive's Properties: OK, Cancel and its close box.
+constexpr DialogFoot kDriveFoot { { 555, 537, "btn_ok" }, { 636, 537, "btn_cancel" }, {}, Xy(774, 794, 121, 142) };
 
 // What's This on the Disk Cleanup button: open My Computer, a drive's Properties (240, 打开(&O) shown as
 // the default item), the dialog's question-mark button, then Disk Cleanup.
@@ -26,9 +30,9 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(751, 771, 121, 141), MethodNext(1)), // the question-mark button
-                    PressIn(Xy(774, 794, 121, 142), ShowStep(4)), // the close box
-                    ClickOn({ 555, 537, "btn_ok" }, ShowStep(4)),
-                    ClickOn({ 636, 537, "btn_cancel" }, ShowStep(4)),
+                    kDriveFoot.Close(ShowStep(4)),
+                    kDriveFoot.Ok(ShowStep(4)),
+                    kDriveFoot.Cancel(ShowStep(4)),
                 });
             break;
         case 6:

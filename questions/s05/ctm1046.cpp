@@ -1,6 +1,11 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/kit/start_menu_properties.h"
 
 // 这是什么(&W)? from the context menu (155) of an option of Taskbar and Start Menu Properties.
+
+// Taskbar and Start Menu Properties, its Cancel drawn with the other pictures.
+constexpr DialogFoot kTaskbarPropertiesFoot { kPOk, kPCancelAlt, {}, Xy(378, 399, 120, 142) };
+
 class CTM1046 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -14,9 +19,9 @@ public:
             Rules(frame, n,
                 {
                     RightMenuIn(Xy(39, 153, 458, 472), 155, kMenuBelow, 32846 /* 这是什么(&W)? */, MethodTo(1, 3)),
-                    PressIn(Xy(378, 399, 120, 142), ShowStep(1)), // the close box
-                    ClickOn(kPOk, ShowStep(1)),
-                    ClickOn(kPCancelAlt, ShowStep(1)),
+                    kTaskbarPropertiesFoot.Close(ShowStep(1)),
+                    kTaskbarPropertiesFoot.Ok(ShowStep(1)),
+                    kTaskbarPropertiesFoot.Cancel(ShowStep(1)),
                 });
             break;
         }

@@ -1,10 +1,14 @@
 // Remove a desktop icon: delete it (its context menu or Delete, then Yes), or clear its box among the
 // Desktop Items of the desktop's Properties and confirm both dialogs. Both ways end on step 8.
 #include "questions/kit/context_menus.h"
+#include "questions/kit/dialog_foot.h"
 
 namespace {
 
-constexpr Box kCloseBox { 521, 66, 541, 86 }; // of Display Properties
+// Display Properties, and Desktop Items on top of it: both close by Display Properties' close box.
+constexpr DialogFoot kDisplayFoot { { 302, 484, "btn_ok" }, { 383, 484, "btn_cancel" }, { 464, 484, "btn_app" },
+    Box { 521, 66, 541, 86 } };
+constexpr DialogFoot kItemsFoot { { 383, 537, "btn_ok" }, { 464, 537, "btn_cancel" }, {}, kDisplayFoot.close };
 
 class CTM1048 : public CFrameMgr {
 public:
@@ -41,22 +45,16 @@ public:
                 });
             break;
         case 4:
-            Rules(frame, n,
-                {
-                    { .on = On::Click, .hotSpot = { 201, 98, "btn_desk", true }, .lead = MethodTo(1, 5) },
-                    { .on = On::Click, .hotSpot = { 302, 484, "btn_ok" }, .lead = ShowStep(1) },
-                    { .on = On::Click, .hotSpot = { 383, 484, "btn_cancel" }, .lead = ShowStep(1) },
-                    { .on = On::Press, .area = { kCloseBox }, .lead = ShowStep(1) },
-                });
+            Rules(frame, n, kDisplayFoot.Rows(ClickOn(Blinking({ 201, 98, "btn_desk" }), MethodTo(1, 5)), 1));
             break;
         case 5:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 166, 417, "btn_zdyzm", true }, .lead = MethodTo(1, 6) },
-                    { .on = On::Click, .hotSpot = { 302, 484, "btn_ok" }, .lead = ShowStep(1) },
-                    { .on = On::Click, .hotSpot = { 383, 484, "btn_cancel" }, .lead = ShowStep(1) },
-                    { .on = On::Click, .hotSpot = { 152, 98, "btn_top" }, .lead = ShowStep(4) },
-                    { .on = On::Press, .area = { kCloseBox }, .lead = ShowStep(1) },
+                    ClickOn(Blinking({ 166, 417, "btn_zdyzm" }), MethodTo(1, 6)),
+                    kDisplayFoot.Ok(ShowStep(1)),
+                    kDisplayFoot.Cancel(ShowStep(1)),
+                    ClickOn({ 152, 98, "btn_top" }, ShowStep(4)),
+                    kDisplayFoot.Close(ShowStep(1)),
                 });
             break;
         case 6: {
@@ -65,28 +63,23 @@ public:
                 { 363, 224, 375, 236 }, { 203, 455, 215, 467 } };
             for (int i = 0; i < 5; ++i)
                 boxes[i] = CheckBox(frame, places[i], { .checked = true, .caption = "", .id = 1002 });
-            const HotSpotAt ok { 383, 537, "btn_ok", true };
             Rules(frame, n,
                 {
-                    { .on = On::Click, // A clear, B to D checked; E is not looked at
-                        .hotSpot = ok,
-                        .when = { { boxes[0], Gate::Unchecked }, { boxes[1], Gate::Checked },
-                            { boxes[2], Gate::Checked }, { boxes[3], Gate::Checked } },
-                        .lead = MethodNext(1) },
-                    { .on = On::Click, .hotSpot = ok, .lead = ShowStep(1) }, // any other choice of boxes
-                    { .on = On::Click, .hotSpot = { 464, 537, "btn_cancel" }, .lead = ShowStep(1) },
-                    { .on = On::Press, .area = { kCloseBox }, .lead = ShowStep(1) },
+                    kItemsFoot.BlinkingOk(MethodNext(1), // A clear, B to D checked; E is not looked at
+                        { { boxes[0], Gate::Unchecked }, { boxes[1], Gate::Checked }, { boxes[2], Gate::Checked },
+                            { boxes[3], Gate::Checked } }),
+                    kItemsFoot.BlinkingOk(ShowStep(1)), // any other choice of boxes
+                    kItemsFoot.Cancel(ShowStep(1)),
+                    kItemsFoot.Close(ShowStep(1)),
                 });
             break;
         }
         case 7:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 302, 484, "btn_ok", true }, .lead = MethodNext(1) },
-                    { .on = On::Click,
-                        .hotSpot = { 464, 484, "btn_app" },
-                        .lead = ShowStep(8) }, // Apply ends, no method
-                    { .on = On::Click, .hotSpot = { 383, 484, "btn_cancel" }, .lead = ShowStep(1) },
+                    kDisplayFoot.BlinkingOk(MethodNext(1)),
+                    kDisplayFoot.Apply(ShowStep(8)), // Apply ends, no method
+                    kDisplayFoot.Cancel(ShowStep(1)),
                 });
             break;
         }

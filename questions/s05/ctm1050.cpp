@@ -26,14 +26,11 @@ public:
         case 4: {
             CButtonEx* box = CheckBox(frame, { 244, 186, 254, 196 }, { .checked = true, .caption = "", .id = 1002 });
             Rules(frame, n,
-                { { .on = On::Click,
-                    .hotSpot = { 263, 520, "btn_ok", true },
-                    .when = { { box, Gate::Unchecked } },
-                    .lead = MethodNext(1) } });
+                { GatedClickOn(Blinking({ 263, 520, "btn_ok" }), { { box, Gate::Unchecked } }, MethodNext(1)) });
             break;
         }
         case 5:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 183, 448, "btn_ok", true }, .lead = MethodNext(1) } });
+            Rules(frame, n, { ClickOn(Blinking({ 183, 448, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

@@ -1,8 +1,16 @@
 // Change a shortcut's icon: its Properties from its context menu, Change Icon, choose an icon and confirm
 // both dialogs. Cancel, the close boxes and OK before a change lead back without a method.
-#include "engine/question_rules.h"
+#include "questions/kit/dialog_foot.h"
 
 namespace {
+
+// The shortcut's Properties (as it opens, and where it stands after Change Icon), and Change Icon.
+constexpr DialogFoot kShortcutFoot { { 148, 537, "btn_ok" }, { 229, 537, "btn_cancel" }, {},
+    Box { 366, 98, 388, 118 } };
+constexpr DialogFoot kChangedFoot { { 167, 537, "btn_ok" }, { 248, 537, "btn_cancel" }, { 329, 537, "btn_app" },
+    Box { 385, 98, 407, 118 } };
+constexpr DialogFoot kChangeIconFoot { { 234, 503, "btn_ok1" }, { 315, 503, "btn_qx" }, {},
+    Box { 378, 187, 398, 208 } };
 
 class CTM1054 : public CFrameMgr {
 public:
@@ -21,40 +29,36 @@ public:
             Rules(frame, n,
                 {
                     { .on = On::Click, .hotSpot = { 184, 426, "btn_change", true }, .lead = MethodNext(1) },
-                    { .on = On::Click, .hotSpot = { 229, 537, "btn_cancel" }, .lead = ShowStep(1) },
-                    { .on = On::Click, .hotSpot = { 148, 537, "btn_ok" }, .lead = ShowStep(1) },
-                    { .on = On::Press, .area = { { 366, 98, 388, 118 } }, .lead = ShowStep(1) }, // the close box
+                    kShortcutFoot.Cancel(ShowStep(1)),
+                    kShortcutFoot.Ok(ShowStep(1)),
+                    kShortcutFoot.Close(ShowStep(1)),
                 });
             break;
         case 3:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 315, 503, "btn_qx" }, .lead = ShowStep(2) },
-                    { .on = On::Click, .hotSpot = { 234, 503, "btn_ok1" }, .lead = ShowStep(2) },
-                    { .on = On::Press,
-                        .area = { { 128, 340, 155, 371 } },
-                        .lead = MethodNext(1) }, // the icon to choose
-                    { .on = On::Press, .area = { { 378, 187, 398, 208 } }, .lead = ShowStep(2) }, // the close box
+                    kChangeIconFoot.Cancel(ShowStep(2)),
+                    kChangeIconFoot.Ok(ShowStep(2)),
+                    PressIn({ 128, 340, 155, 371 }, MethodNext(1)), // the icon to choose
+                    kChangeIconFoot.Close(ShowStep(2)),
                 });
             break;
         case 4:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 234, 503, "btn_ok1", true }, .lead = MethodNext(1) },
-                    { .on = On::Click, .hotSpot = { 315, 503, "btn_qx" }, .lead = ShowStep(2) },
-                    { .on = On::Press, .area = { { 378, 187, 398, 208 } }, .lead = ShowStep(2) },
+                    kChangeIconFoot.BlinkingOk(MethodNext(1)),
+                    kChangeIconFoot.Cancel(ShowStep(2)),
+                    kChangeIconFoot.Close(ShowStep(2)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 167, 537, "btn_ok", true }, .lead = MethodNext(1) },
-                    { .on = On::Click, .hotSpot = { 248, 537, "btn_cancel" }, .lead = ShowStep(1) },
-                    { .on = On::Click,
-                        .hotSpot = { 329, 537, "btn_app" },
-                        .lead = ShowStep(6) }, // Apply ends, no method
-                    { .on = On::Click, .hotSpot = { 203, 426, "btn_change" }, .lead = ShowStep(3) },
-                    { .on = On::Press, .area = { { 385, 98, 407, 118 } }, .lead = ShowStep(1) },
+                    kChangedFoot.BlinkingOk(MethodNext(1)),
+                    kChangedFoot.Cancel(ShowStep(1)),
+                    kChangedFoot.Apply(ShowStep(6)), // Apply ends, no method
+                    ClickOn({ 203, 426, "btn_change" }, ShowStep(3)),
+                    kChangedFoot.Close(ShowStep(1)),
                 });
             break;
         }

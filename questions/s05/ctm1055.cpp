@@ -1,6 +1,7 @@
 // Run the desktop-cleanup wizard from Customize Desktop: set its box, walk the wizard (a box to set on its
 // second page) and confirm both dialogs.
 #include "questions/kit/context_menus.h"
+#include "questions/kit/dialog_foot.h"
 
 namespace {
 
@@ -49,10 +50,10 @@ public:
                 frame, n, { { .on = On::Click, .hotSpot = { 375, 413, "btn_finish", true }, .lead = MethodNext(1) } });
             break;
         case 8:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 264, 522, "btn_ok", true }, .lead = MethodNext(1) } });
+            Rules(frame, n, { ClickOn(Blinking({ 264, 522, "btn_ok" }), MethodNext(1)) });
             break;
         case 9:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 183, 452, "btn_ok", true }, .lead = MethodNext(1) } });
+            Rules(frame, n, { kPropertiesFoot.BlinkingOk(MethodNext(1)) }); // Display Properties
             break;
         }
     }

@@ -27,7 +27,7 @@ public:
             break;
         }
         case 3:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 160, 537, "btn_ok", true }, .lead = MethodNext(1) } });
+            Rules(frame, n, { ClickOn(Blinking({ 160, 537, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

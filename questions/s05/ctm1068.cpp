@@ -1,5 +1,5 @@
 // Open Notepad from the Start menu and type four punctuation marks, half-width or full-width.
-#include "questions/kit/start_menu_rows.h"
+#include "questions/s05/notepad_from_start_menu.h"
 
 namespace {
 
@@ -13,20 +13,11 @@ public:
             Rules(frame, n, { { .on = On::Press, .area = { { 84, 547, 100, 565 } }, .lead = MethodNext(1) } });
             break;
         case 2:
-            m_pStartMenu = MakeStartMenu(frame, StartMenuOf<CTM1068>);
-            m_pStartMenu->BuildProgramsPanel();
-            m_pStartMenu->BuildAccessoriesPanel();
-            Rules(frame, n,
-                { StartMenuItem(frame, m_pStartMenu, kNotepad, MethodNext(1), { kAllPrograms, kAccessories }),
-                    StartMenuClosesOnPress() });
+            BuildNotepadFromStartMenu(*this, frame, n);
             break;
         case 3:
             m_pEdit = Edit(frame, { 82, 126, 236, 141 });
-            Rules(frame, n,
-                { { .on = On::Change,
-                    .control = m_pEdit,
-                    .when = { { .control = m_pEdit, .test = Gate::TextIs, .texts = { ",.;:", "，。；：" } } },
-                    .lead = MethodNext(1) } });
+            Rules(frame, n, { TextChangeTo(m_pEdit, { ",.;:", "，。；：" }, Fold::Exact, MethodNext(1)) });
             break;
         }
     }

@@ -1,5 +1,5 @@
 // Open Notepad from the Start menu and type six letters, all small or all capital.
-#include "questions/kit/start_menu_rows.h"
+#include "questions/s05/notepad_from_start_menu.h"
 
 namespace {
 
@@ -10,20 +10,11 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            m_pStartMenu = MakeStartMenu(frame, StartMenuOf<CTM1069>);
-            m_pStartMenu->BuildProgramsPanel();
-            m_pStartMenu->BuildAccessoriesPanel();
-            Rules(frame, n,
-                { StartMenuItem(frame, m_pStartMenu, kNotepad, MethodNext(1), { kAllPrograms, kAccessories }),
-                    StartMenuClosesOnPress() });
+            BuildNotepadFromStartMenu(*this, frame, n);
             break;
         case 2:
             m_pEdit = Edit(frame, { 82, 126, 236, 141 });
-            Rules(frame, n,
-                { { .on = On::Change,
-                    .control = m_pEdit,
-                    .when = { { .control = m_pEdit, .test = Gate::TextIs, .texts = { "qazwsx", "QAZWSX" } } },
-                    .lead = MethodNext(1) } });
+            Rules(frame, n, { TextChangeTo(m_pEdit, { "qazwsx", "QAZWSX" }, Fold::Exact, MethodNext(1)) });
             break;
         }
     }

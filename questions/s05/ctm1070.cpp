@@ -1,5 +1,5 @@
 // Open Notepad from the Start menu, click the area at the bottom of the screen and type four digits.
-#include "questions/kit/start_menu_rows.h"
+#include "questions/s05/notepad_from_start_menu.h"
 
 namespace {
 
@@ -10,23 +10,14 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            m_pStartMenu = MakeStartMenu(frame, StartMenuOf<CTM1070>);
-            m_pStartMenu->BuildProgramsPanel();
-            m_pStartMenu->BuildAccessoriesPanel();
-            Rules(frame, n,
-                { StartMenuItem(frame, m_pStartMenu, kNotepad, MethodNext(1), { kAllPrograms, kAccessories }),
-                    StartMenuClosesOnPress() });
+            BuildNotepadFromStartMenu(*this, frame, n);
             break;
         case 2:
             Rules(frame, n, { { .on = On::Press, .area = { { 113, 546, 133, 567 } }, .lead = MethodNext(1) } });
             break;
         case 3:
             m_pEdit = Edit(frame, { 53, 112, 180, 126 });
-            Rules(frame, n,
-                { { .on = On::Change,
-                    .control = m_pEdit,
-                    .when = { { .control = m_pEdit, .test = Gate::TextIs, .texts = { "1234" } } },
-                    .lead = MethodNext(1) } });
+            Rules(frame, n, { TextChangeTo(m_pEdit, { "1234" }, Fold::Exact, MethodNext(1)) });
             break;
         }
     }

@@ -1,14 +1,13 @@
 // Share a folder under a typed share name: select the folder, open its sharing page, tick sharing and
 // give the share name "我的考试".
 
-#include "engine/question_rules.h"
+#include "questions/kit/properties_sheet.h"
 
 class CTM1093 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Box closeBox = Span("[385,405]", "[63,83]");
         switch (n) {
         case 1:
             Rules(frame, n, { { .on = On::Press, .area = { Span("[488,517]", "[185,229]") }, .lead = MethodNext(1) } });
@@ -27,7 +26,7 @@ public:
             Rules(frame, n,
                 {
                     { .on = On::Press, .area = { Span("[118,128]", "[289,299]") }, .lead = MethodNext(1) }, // share box
-                    { .on = On::Press, .area = { closeBox }, .lead = ShowStep(2) },
+                    kPropertiesSheetFoot.Close(ShowStep(2)),
                 });
             break;
         case 4: {
@@ -35,14 +34,11 @@ public:
             const Gate named { .control = m_pShareEdit, .test = Gate::TextIs, .texts = { "我的考试" } };
             Rules(frame, n,
                 {
-                    { .on = On::Click,
-                        .hotSpot = { 166, 479, "btn_ok", true },
-                        .when = { named },
-                        .lead = MethodNext(1) },
-                    { .on = On::Click, .hotSpot = { 328, 479, "btn_app" }, .when = { named }, .lead = MethodNext(1) },
-                    { .on = On::Click, .hotSpot = { 247, 479, "btn_qx" }, .lead = ShowStep(2) },
+                    kPropertiesSheetFoot.BlinkingOk(MethodNext(1), { named }),
+                    kPropertiesSheetFoot.Apply(MethodNext(1), { named }),
+                    kPropertiesSheetFoot.Cancel(ShowStep(2)),
                     { .on = On::Press, .area = { Span("[118,282]", "[289,303]") }, .lead = ShowStep(3) },
-                    { .on = On::Press, .area = { closeBox }, .lead = ShowStep(2) },
+                    kPropertiesSheetFoot.Close(ShowStep(2)),
                 });
             break;
         }

@@ -3,6 +3,13 @@
 // desktop.
 
 #include "questions/kit/context_menus.h"
+#include "questions/kit/dialog_foot.h"
+
+// Display Properties as it opens, and where its Screen Saver page stands.
+const DialogFoot kDisplayFoot { { 250, 537, "btn_ok" }, { 331, 537, "btn_cancel" }, {},
+    Span("[469,489]", "[119,140]") };
+const DialogFoot kScreenSaverFoot { { 206, 481, "btn_ok" }, { 287, 481, "btn_cancel" }, { 368, 481, "btn_app" },
+    Span("[425,445]", "[63,83]") };
 
 class CTM1108 : public CFrameMgr {
 public:
@@ -21,9 +28,9 @@ public:
             Rules(frame, n,
                 {
                     { .on = On::Click, .hotSpot = { 196, 151, "btn_protect", true }, .lead = MethodNext(1) },
-                    { .on = On::Click, .hotSpot = { 331, 537, "btn_cancel" }, .lead = ShowStep(1) },
-                    { .on = On::Click, .hotSpot = { 250, 537, "btn_ok" }, .lead = ShowStep(1) },
-                    { .on = On::Press, .area = { Span("[469,489]", "[119,140]") }, .lead = ShowStep(1) },
+                    kDisplayFoot.Cancel(ShowStep(1)),
+                    kDisplayFoot.Ok(ShowStep(1)),
+                    kDisplayFoot.Close(ShowStep(1)),
                 });
             break;
         case 3: {
@@ -31,17 +38,15 @@ public:
             m_pWaitSpin = Spin(frame, { 165, 346, 181, 363 }, m_pWaitEdit, { .min = 0, .max = 60, .pos = 10 });
             // The spin's whole position: a text that is no number from 0 to 60 sets its error word.
             const Gate fiveMinutes { m_pWaitSpin, Gate::PosIs, 5 };
-            const HotSpotAt ok { 206, 481, "btn_ok", true };
-            const HotSpotAt apply { 368, 481, "btn_app" };
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = ok, .when = { fiveMinutes }, .lead = MethodNext(1) },
-                    { .on = On::Click, .hotSpot = ok, .lead = ShowStep(1) },
-                    { .on = On::Click, .hotSpot = { 287, 481, "btn_cancel" }, .lead = ShowStep(1) },
-                    { .on = On::Click, .hotSpot = apply, .when = { fiveMinutes }, .lead = MethodNext(1) },
-                    { .on = On::Click, .hotSpot = apply, .lead = ShowStep(1) },
-                    { .on = On::Click, .hotSpot = { 56, 95, "btn_top" }, .lead = ShowStep(2) },
-                    { .on = On::Press, .area = { Span("[425,445]", "[63,83]") }, .lead = ShowStep(1) },
+                    kScreenSaverFoot.BlinkingOk(MethodNext(1), { fiveMinutes }),
+                    kScreenSaverFoot.BlinkingOk(ShowStep(1)),
+                    kScreenSaverFoot.Cancel(ShowStep(1)),
+                    kScreenSaverFoot.Apply(MethodNext(1), { fiveMinutes }),
+                    kScreenSaverFoot.Apply(ShowStep(1)),
+                    ClickOn({ 56, 95, "btn_top" }, ShowStep(2)),
+                    kScreenSaverFoot.Close(ShowStep(1)),
                 },
                 Matching::First);
             break;

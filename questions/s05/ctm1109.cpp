@@ -14,11 +14,7 @@ public:
             break;
         case 3:
             m_pSlider = SettingsSlider(frame);
-            Rules(frame, n,
-                { { .on = On::Click,
-                    .hotSpot = { 182, 423, "btn_ok", true },
-                    .when = { { m_pSlider, Gate::PosIs, 10 } },
-                    .lead = MethodNext(1) } });
+            Rules(frame, n, { kSettingsFoot.BlinkingOk(MethodNext(1), { { m_pSlider, Gate::PosIs, 10 } }) });
             break;
         }
     }

@@ -16,16 +16,14 @@ public:
         case 3: {
             m_pSlider = SettingsSlider(frame);
             const Gate atBottom { m_pSlider, Gate::PosIs, 1 };
-            const HotSpotAt ok { 182, 423, "btn_ok", true };
-            const HotSpotAt apply { 344, 423, "btn_app" };
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = ok, .when = { atBottom }, .lead = MethodNext(1) },
-                    { .on = On::Click, .hotSpot = ok, .lead = ShowStep(2) },
-                    { .on = On::Click, .hotSpot = { 263, 423, "btn_cancel" }, .lead = ShowStep(2) },
-                    { .on = On::Click, .hotSpot = apply, .when = { atBottom }, .lead = MethodNext(1) },
-                    { .on = On::Click, .hotSpot = apply, .lead = ShowStep(2) },
-                    { .on = On::Press, .area = { Span("[401,421]", "[34,54]") }, .lead = ShowStep(2) },
+                    kSettingsFoot.BlinkingOk(MethodNext(1), { atBottom }),
+                    kSettingsFoot.BlinkingOk(ShowStep(2)),
+                    kSettingsFoot.Cancel(ShowStep(2)),
+                    kSettingsFoot.Apply(MethodNext(1), { atBottom }),
+                    kSettingsFoot.Apply(ShowStep(2)),
+                    kSettingsFoot.Close(ShowStep(2)),
                 },
                 Matching::First);
             break;

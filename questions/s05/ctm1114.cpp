@@ -50,7 +50,7 @@ public:
             Rules(frame, n, { { .on = On::Press, .area = { Span("[377,481]", "[266,282]") }, .lead = MethodNext(1) } });
             break;
         case 10:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 389, 410, "btn_ok", true }, .lead = MethodNext(1) } });
+            Rules(frame, n, { ClickOn(Blinking({ 389, 410, "btn_ok" }), MethodNext(1)) });
             break;
         case 11:
             Rules(frame, n, { { .on = On::Click, .hotSpot = NextButton(319, 332), .lead = MethodNext(1) } });

@@ -1,16 +1,18 @@
 // Open a desktop folder, then create a shortcut in it named "Cut FTP"; the wizard's Cancel and close box
 // go back to the folder window, Back to the page before.
 
+#include "questions/kit/dialog_foot.h"
 #include "questions/s05/open_icon_step.h"
 #include "questions/s05/shortcut_wizard_step.h"
+
+// The Create Shortcut wizard's Cancel and close box.
+const DialogFoot kWizardFoot { .cancel = { 382, 303, "btn_qx" }, .close = Span("[443,463]", "[34,55]") };
 
 class CTM1115 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Rule cancel { .on = On::Click, .hotSpot = { 382, 303, "btn_qx" }, .lead = ShowStep(2) };
-        const Rule closeBox { .on = On::Press, .area = { Span("[443,463]", "[34,55]") }, .lead = ShowStep(2) };
         switch (n) {
         case 1:
             Rules(frame, n,
@@ -31,22 +33,19 @@ public:
         case 3:
             m_pTargetEdit = Edit(frame, { 177, 131, 372, 147 });
             Rules(frame, n,
-                { TargetTyped(m_pTargetEdit, Fold::Lower, "c:\\program files\\cut ftp zh\\cutftp.exe", MethodNext(1)),
-                    cancel, closeBox });
+                kWizardFoot.Rows(
+                    TargetTyped(m_pTargetEdit, Fold::Lower, "c:\\program files\\cut ftp zh\\cutftp.exe", MethodNext(1)),
+                    2));
             break;
         case 4:
-            Rules(frame, n,
-                { { .on = On::Click, .hotSpot = NextButton(297, 303), .lead = MethodNext(1) }, cancel, closeBox });
+            Rules(frame, n, kWizardFoot.Rows(ClickOn(NextButton(297, 303), MethodNext(1)), 2));
             break;
         case 5:
             m_pNameEdit = Edit(frame, { 177, 86, 454, 103 }, { .text = "cut ftp32.exe", .style = kEditPlain });
             Rules(frame, n,
-                {
-                    FinishNamed(295, 300, m_pNameEdit, "Cut FTP"),
-                    { .on = On::Click, .hotSpot = { 222, 303, "btn_up" }, .lead = ShowStep(4) },
-                    cancel,
-                    closeBox,
-                });
+                kWizardFoot.Rows(
+                    { FinishNamed(295, 300, m_pNameEdit, "Cut FTP"), ClickOn({ 222, 303, "btn_up" }, ShowStep(4)) },
+                    2));
             break;
         }
     }

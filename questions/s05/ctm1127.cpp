@@ -1,8 +1,12 @@
 // Open drive D with the Task Manager's New Task command: "d:" or "d:\" in either letter case; Cancel and
 // the close box go back to the Task Manager.
 
+#include "questions/kit/dialog_foot.h"
 #include "questions/s05/task_manager_step.h"
 #include "questions/s05/typed_command_step.h"
+
+// Create New Task: OK, Cancel and the close box.
+const DialogFoot kNewTaskFoot { { 115, 204, "btn_ok" }, { 196, 204, "btn_qx" }, {}, Span("[335,356]", "[65,86]") };
 
 class CTM1127 : public CFrameMgr {
 public:
@@ -19,11 +23,7 @@ public:
         case 3:
             m_pCommandEdit = NewTaskEdit(frame);
             Rules(frame, n,
-                {
-                    OkWhenTyped({ 115, 204, "btn_ok", true }, m_pCommandEdit, { "d:", "d:\\" }),
-                    { .on = On::Click, .hotSpot = { 196, 204, "btn_qx" }, .lead = ShowStep(2) },
-                    { .on = On::Press, .area = { Span("[335,356]", "[65,86]") }, .lead = ShowStep(2) },
-                });
+                kNewTaskFoot.Rows(OkWhenTyped(Blinking(kNewTaskFoot.ok), m_pCommandEdit, { "d:", "d:\\" }), 2, false));
             break;
         }
     }

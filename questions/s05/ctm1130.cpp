@@ -3,6 +3,12 @@
 // back.
 
 #include "questions/kit/context_menus.h"
+#include "questions/kit/dialog_foot.h"
+
+// Display Properties as it opens, and on its Desktop page; Desktop Items on top of it.
+constexpr DialogFoot kDisplayFoot { { 249, 537, "btn_ok" }, { 330, 537, "btn_cancel" } };
+constexpr DialogFoot kDesktopFoot { { 250, 537, "btn_ok" }, { 331, 537, "btn_cancel" }, { 412, 537, "btn_app" } };
+constexpr DialogFoot kItemsFoot { { 331, 537, "btn_ok" }, { 412, 537, "btn_cancel" } };
 
 class CTM1130 : public CFrameMgr {
 public:
@@ -18,20 +24,15 @@ public:
                     .lead = MethodTo(1, 2) } });
             break;
         case 2:
-            Rules(frame, n,
-                {
-                    { .on = On::Click, .hotSpot = { 148, 151, "btn_desktop", true }, .lead = MethodNext(1) },
-                    { .on = On::Click, .hotSpot = { 249, 537, "btn_ok" }, .lead = ShowStep(1) },
-                    { .on = On::Click, .hotSpot = { 330, 537, "btn_cancel" }, .lead = ShowStep(1) },
-                });
+            Rules(frame, n, kDisplayFoot.Rows(ClickOn(Blinking({ 148, 151, "btn_desktop" }), MethodNext(1)), 1));
             break;
         case 3:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 114, 471, "btn_zidyi", true }, .lead = MethodNext(1) },
-                    { .on = On::Click, .hotSpot = { 250, 537, "btn_ok" }, .lead = ShowStep(1) },
-                    { .on = On::Click, .hotSpot = { 331, 537, "btn_cancel" }, .lead = ShowStep(1) },
-                    { .on = On::Click, .hotSpot = { 100, 151, "btn_top" }, .lead = ShowStep(2) },
+                    ClickOn(Blinking({ 114, 471, "btn_zidyi" }), MethodNext(1)),
+                    kDesktopFoot.Ok(ShowStep(1)),
+                    kDesktopFoot.Cancel(ShowStep(1)),
+                    ClickOn({ 100, 151, "btn_top" }, ShowStep(2)),
                 });
             break;
         case 4:
@@ -41,19 +42,17 @@ public:
             m_pCheck4 = CheckBox(frame, { 311, 224, 322, 235 }, { .checked = true, .caption = "" });
             Rules(frame, n,
                 {
-                    { .on = On::Click,
-                        .hotSpot = { 331, 537, "btn_ok", true },
-                        .when = { { m_pCheck1 }, { m_pCheck2 }, { m_pCheck3 }, { m_pCheck4 } },
-                        .lead = MethodNext(1) },
-                    { .on = On::Click, .hotSpot = { 412, 537, "btn_cancel" }, .lead = ShowStep(3) },
+                    kItemsFoot.BlinkingOk(
+                        MethodNext(1), { { m_pCheck1 }, { m_pCheck2 }, { m_pCheck3 }, { m_pCheck4 } }),
+                    kItemsFoot.Cancel(ShowStep(3)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    { .on = On::Click, .hotSpot = { 250, 537, "btn_ok", true }, .lead = MethodNext(1) },
-                    { .on = On::Click, .hotSpot = { 331, 537, "btn_cancel" }, .lead = ShowStep(1) },
-                    { .on = On::Click, .hotSpot = { 412, 537, "btn_app" }, .lead = MethodNext(1) },
+                    kDesktopFoot.BlinkingOk(MethodNext(1)),
+                    kDesktopFoot.Cancel(ShowStep(1)),
+                    kDesktopFoot.Apply(MethodNext(1)),
                 });
             break;
         }

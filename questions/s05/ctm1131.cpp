@@ -25,13 +25,10 @@ public:
         case 4:
             m_pCheck = CheckBox(frame, { 86, 209, 96, 220 }, { .checked = true, .caption = "" });
             Rules(frame, n,
-                { { .on = On::Click,
-                    .hotSpot = { 265, 522, "btn_ok", true },
-                    .when = { { m_pCheck, Gate::Unchecked } },
-                    .lead = MethodNext(1) } });
+                { GatedClickOn(Blinking({ 265, 522, "btn_ok" }), { { m_pCheck, Gate::Unchecked } }, MethodNext(1)) });
             break;
         case 5:
-            Rules(frame, n, { { .on = On::Click, .hotSpot = { 184, 452, "btn_ok", true }, .lead = MethodNext(1) } });
+            Rules(frame, n, { ClickOn(Blinking({ 184, 452, "btn_ok" }), MethodNext(1)) });
             break;
         }
     }

@@ -1,10 +1,11 @@
 #include "questions/s05/taskbar_properties.h"
 
+#include "questions/kit/dialog_foot.h"
+
 void BuildTaskbarProperties(CFrame* frame, int n, const TaskbarProperties& dialog)
 {
-    const HotSpotAt ok { 159, dialog.buttonsY, "btn_ok" };
-    const HotSpotAt cancel { 240, dialog.buttonsY, "btn_qx" };
-    const HotSpotAt apply { 321, dialog.buttonsY, "btn_app" };
+    const DialogFoot foot { { 159, dialog.buttonsY, "btn_ok" }, { 240, dialog.buttonsY, "btn_qx" },
+        { 321, dialog.buttonsY, "btn_app" }, dialog.closeBox };
     switch (n) {
     case 1:
         Rules(frame, n, { RightMenuIn(dialog.taskbar, kTaskbarMenu, kMenuAbove, kTaskbarProperties, MethodTo(1, 2)) });
@@ -19,19 +20,16 @@ void BuildTaskbarProperties(CFrame* frame, int n, const TaskbarProperties& dialo
                     .when = { { box, dialog.targetChecked ? Gate::Checked : Gate::Unchecked } },
                     .lead = MethodNext(1) });
         }
-        rows.push_back(ClickOn(ok, ShowStep(1))); // OK before the option changed
-        rows.push_back(ClickOn(cancel, ShowStep(1)));
-        rows.push_back(PressIn(dialog.closeBox, ShowStep(1)));
-        Rules(frame, n, std::move(rows));
+        Rules(frame, n, foot.Rows(std::move(rows), 1)); // OK before the option changed goes back too
         break;
     }
     case 3:
         Rules(frame, n,
             {
-                ClickOn(Blinking(ok), MethodNext(1)),
-                ClickOn(cancel, ShowStep(1)),
-                ClickOn(apply, MethodNext(1)),
-                PressIn(dialog.closeBox, ShowStep(1)),
+                foot.BlinkingOk(MethodNext(1)),
+                foot.Cancel(ShowStep(1)),
+                foot.Apply(MethodNext(1)),
+                foot.Close(ShowStep(1)),
                 PressIn(dialog.back, ShowStep(2)),
             });
         break;

@@ -20,7 +20,8 @@ template <class Question> void BuildAttributeStep(Question& question, int n, con
     case 2: {
         CButtonEx* box = question.m_pAttribute = CheckBox(frame, { 506, 438, 518, 449 }, { .checked = !change.tick });
         Rules(frame, n,
-            { DialogButton("btn_ok", change.ok, MethodNext(1), { change.tick ? Ticked(box) : Clear(box) }, true) });
+            { GatedClickOn(Blinking({ change.ok.x, change.ok.y, "btn_ok" }), { change.tick ? Ticked(box) : Clear(box) },
+                MethodNext(1)) });
         break;
     }
     }

@@ -2,6 +2,10 @@
 
 // Select the file, open Properties (File menu or context menu), tick the attribute and press OK; OK with
 // the box clear, Cancel and the close box go back to step 2.
+
+constexpr DialogFoot kFilePropertiesFoot { { 556, 537, "btn_ok" }, { 637, 537, "btn_qx" }, {},
+    Rect(774, 98, 795, 119) };
+
 class CTM1199 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -19,10 +23,10 @@ public:
             m_pAttribute = CheckBox(frame, { 531, 438, 543, 449 });
             Rules(frame, n,
                 {
-                    DialogButton("btn_ok", { 556, 537 }, MethodNext(1), { Ticked(m_pAttribute) }, true),
-                    DialogButton("btn_ok", { 556, 537 }, ShowStep(2), { Clear(m_pAttribute) }, true),
-                    DialogButton("btn_qx", { 637, 537 }, ShowStep(2)),
-                    PressIn(Rect(774, 98, 795, 119), ShowStep(2)),
+                    kFilePropertiesFoot.BlinkingOk(MethodNext(1), { Ticked(m_pAttribute) }),
+                    kFilePropertiesFoot.BlinkingOk(ShowStep(2), { Clear(m_pAttribute) }),
+                    kFilePropertiesFoot.Cancel(ShowStep(2)),
+                    kFilePropertiesFoot.Close(ShowStep(2)),
                 });
             break;
         }

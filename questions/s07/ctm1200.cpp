@@ -17,7 +17,7 @@ public:
             break;
         case 3:
             m_pAttribute = CheckBox(frame, { 611, 438, 623, 449 }, { .checked = true });
-            Rules(frame, n, { DialogButton("btn_ok", { 556, 537 }, MethodNext(1), { Clear(m_pAttribute) }, true) });
+            Rules(frame, n, { GatedClickOn(Blinking({ 556, 537, "btn_ok" }), { Clear(m_pAttribute) }, MethodNext(1)) });
             break;
         }
     }

@@ -8,9 +8,7 @@ public:
         BuildSummaryFieldStep(*this, n,
             { .item = Rect(531, 331, 583, 391),
                 .tab = { 494, 130 },
-                .ok = { 556, 537 },
-                .cancel = { 637, 537 },
-                .close = Rect(774, 97, 795, 118),
+                .foot = { { 556, 537, "btn_ok" }, { 637, 537, "btn_qx" }, {}, Rect(774, 97, 795, 118) },
                 .field = { 524, 190, 777, 205 },
                 .value = "生日快乐",
                 .fold = Fold::Exact });

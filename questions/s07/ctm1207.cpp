@@ -8,9 +8,7 @@ public:
         BuildSummaryFieldStep(*this, n,
             { .item = Rect(378, 334, 432, 395),
                 .tab = { 504, 130 },
-                .ok = { 519, 537 },
-                .cancel = { 600, 537 },
-                .close = Rect(736, 97, 758, 118),
+                .foot = { { 519, 537, "btn_ok" }, { 600, 537, "btn_qx" }, {}, Rect(736, 97, 758, 118) },
                 .field = { 486, 218, 741, 234 },
                 .value = "tavrin",
                 .fold = Fold::Lower });

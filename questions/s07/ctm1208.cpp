@@ -1,3 +1,4 @@
+#include "questions/kit/properties_sheet.h"
 #include "questions/s07/properties_steps.h"
 
 // Share the selected folder as "成绩共享": its sharing settings from the task pane or the context menu,
@@ -5,11 +6,7 @@
 // box go back to step 2; the switch clicked again turns sharing off (step 3).
 class CTM1208 : public CFrameMgr {
 public:
-    static constexpr POINT kOk { 166, 479 };
-    static constexpr POINT kCancel { 247, 479 };
-    static constexpr POINT kApply { 328, 479 };
     static constexpr Box kSwitch = Rect(116, 287, 284, 303);
-    static constexpr Box kClose = Rect(384, 62, 405, 83);
 
     void BuildStep(int n) override
     {
@@ -29,10 +26,10 @@ public:
             Rules(frame, n,
                 {
                     PressIn(kSwitch, MethodNext(1)),
-                    PressIn(kClose, ShowStep(2)),
-                    DialogButton("btn_ok", kOk, ShowStep(2)),
-                    DialogButton("btn_qx", kCancel, ShowStep(2)),
-                    DialogButton("btn_app", kApply, ShowStep(2)),
+                    kPropertiesSheetFoot.Close(ShowStep(2)),
+                    kPropertiesSheetFoot.Ok(ShowStep(2)),
+                    kPropertiesSheetFoot.Cancel(ShowStep(2)),
+                    kPropertiesSheetFoot.Apply(ShowStep(2)),
                 });
             break;
         case 4: {
@@ -42,13 +39,13 @@ public:
             // The first matching row decides: OK and Apply lead on when the check passes, else back.
             Rules(frame, n,
                 {
-                    DialogButton("btn_ok", kOk, MethodNext(1), shared, true),
-                    DialogButton("btn_app", kApply, MethodNext(1), shared),
-                    DialogButton("btn_ok", kOk, ShowStep(2), {}, true),
-                    DialogButton("btn_app", kApply, ShowStep(2)),
-                    DialogButton("btn_qx", kCancel, ShowStep(2)),
+                    kPropertiesSheetFoot.BlinkingOk(MethodNext(1), shared),
+                    kPropertiesSheetFoot.Apply(MethodNext(1), shared),
+                    kPropertiesSheetFoot.BlinkingOk(ShowStep(2)),
+                    kPropertiesSheetFoot.Apply(ShowStep(2)),
+                    kPropertiesSheetFoot.Cancel(ShowStep(2)),
                     PressIn(kSwitch, ShowStep(3)),
-                    PressIn(kClose, ShowStep(2)),
+                    kPropertiesSheetFoot.Close(ShowStep(2)),
                 },
                 Matching::First);
             break;

@@ -1,3 +1,4 @@
+#include "questions/kit/properties_sheet.h"
 #include "questions/s07/properties_steps.h"
 
 // Share the folder of the folder tree as "图片共享": "共享和安全(&H)..." of its context menu, sharing
@@ -5,10 +6,7 @@
 // clicked again to step 2; a wrong name does nothing.
 class CTM1209 : public CFrameMgr {
 public:
-    static constexpr POINT kOk { 188, 508 };
-    static constexpr POINT kCancel { 269, 508 };
     static constexpr Box kSwitch = Rect(138, 316, 303, 332);
-    static constexpr Box kClose = Rect(406, 91, 427, 112);
 
     void BuildStep(int n) override
     {
@@ -24,9 +22,9 @@ public:
             Rules(frame, n,
                 {
                     PressIn(kSwitch, MethodNext(1)),
-                    PressIn(kClose, ShowStep(1)),
-                    DialogButton("btn_ok", kOk, ShowStep(1)),
-                    DialogButton("btn_qx", kCancel, ShowStep(1)),
+                    kLowerPropertiesSheetFoot.Close(ShowStep(1)),
+                    kLowerPropertiesSheetFoot.Ok(ShowStep(1)),
+                    kLowerPropertiesSheetFoot.Cancel(ShowStep(1)),
                 });
             break;
         case 3: {
@@ -34,11 +32,11 @@ public:
             const std::vector<Gate> named { Reads(m_pShareName, "图片共享") };
             Rules(frame, n,
                 {
-                    DialogButton("btn_ok", kOk, MethodNext(1), named, true),
-                    DialogButton("btn_app", { 350, 508 }, MethodNext(1), named),
-                    DialogButton("btn_qx", kCancel, ShowStep(1)),
+                    kLowerPropertiesSheetFoot.BlinkingOk(MethodNext(1), named),
+                    kLowerPropertiesSheetFoot.Apply(MethodNext(1), named),
+                    kLowerPropertiesSheetFoot.Cancel(ShowStep(1)),
                     PressIn(kSwitch, ShowStep(2)),
-                    PressIn(kClose, ShowStep(1)),
+                    kLowerPropertiesSheetFoot.Close(ShowStep(1)),
                 });
             break;
         }

@@ -18,7 +18,7 @@ public:
             Rules(frame, n, { PressIn(Rect(176, 403, 191, 414), MethodNext(1)) });
             break;
         case 4:
-            Rules(frame, n, { OkButton(MethodNext(1), true) });
+            Rules(frame, n, { FolderOptionsFoot().BlinkingOk(MethodNext(1)) });
             break;
         }
     }

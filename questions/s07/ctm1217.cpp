@@ -1,23 +1,23 @@
 #include "questions/s07/folder_options_step.h"
 
 // Folder Options > View: Apply to All Folders, Yes to the confirmation, then OK.
+
+constexpr DialogFoot kFoot = FolderOptionsFoot(Rect(484, 100, 505, 122));
+
 class CTM1217 : public CFolderOptionsQuestion {
 public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Rule closeBox = PressIn(Rect(484, 100, 505, 122), ShowStep(1));
         switch (n) {
         case 1:
             BuildOpeningStep(frame);
             break;
         case 2:
-            Rules(frame, n, { ViewTab(MethodNext(1)), OkButton(ShowStep(1)), CancelButton(ShowStep(1)), closeBox });
+            Rules(frame, n, kFoot.Rows(ViewTab(MethodNext(1)), 1));
             break;
         case 3:
-            Rules(frame, n,
-                { ClickOn(Blinking({ 229, 213, "btn_apptofile" }), MethodNext(1)), OkButton(ShowStep(1)),
-                    CancelButton(ShowStep(1)), closeBox });
+            Rules(frame, n, kFoot.Rows(ClickOn(Blinking({ 229, 213, "btn_apptofile" }), MethodNext(1)), 1));
             break;
         case 4: // the confirmation
             Rules(frame, n,
@@ -25,7 +25,7 @@ public:
                     ClickOn({ 408, 341, "btn_no" }, ShowStep(3)) });
             break;
         case 5:
-            Rules(frame, n, { OkButton(MethodNext(1), true), CancelButton(ShowStep(1)), closeBox });
+            Rules(frame, n, kFoot.Rows(kFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         }
     }

@@ -14,7 +14,7 @@ public:
             Rules(frame, n, { PressIn(Rect(199, 255, 210, 265), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { OkButton(MethodNext(1), true) });
+            Rules(frame, n, { FolderOptionsFoot().BlinkingOk(MethodNext(1)) });
             break;
         }
     }

@@ -2,12 +2,15 @@
 
 // Folder Options: on the opening tab choose the option under (199,326)-(400,344), then the one under
 // (217,363)-(407,379), and confirm with OK or Apply (one pixel higher on the last dialog).
+
+constexpr DialogFoot kFoot = FolderOptionsFoot(Rect(484, 100, 505, 122));
+constexpr DialogFoot kLastFoot = FolderOptionsFoot(kFoot.close, 536);
+
 class CTM1225 : public CFolderOptionsQuestion {
 public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Rule closeBox = PressIn(Rect(484, 100, 505, 122), ShowStep(1));
         const Rule firstUndone = PressIn(Rect(198, 380, 400, 397), ShowStep(2));
         switch (n) {
         case 1:
@@ -15,18 +18,18 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                { OkButton(ShowStep(1)), CancelButton(ShowStep(1)), PressIn(Rect(199, 326, 400, 344), MethodNext(1)),
-                    closeBox });
+                { kFoot.Ok(ShowStep(1)), kFoot.Cancel(ShowStep(1)), PressIn(Rect(199, 326, 400, 344), MethodNext(1)),
+                    kFoot.Close(ShowStep(1)) });
             break;
         case 3:
             Rules(frame, n,
-                { OkButton(ShowStep(1)), CancelButton(ShowStep(1)), ApplyButton(ShowStep(1)),
-                    PressIn(Rect(217, 363, 407, 379), MethodNext(1)), closeBox, firstUndone });
+                { kFoot.Ok(ShowStep(1)), kFoot.Cancel(ShowStep(1)), kFoot.Apply(ShowStep(1)),
+                    PressIn(Rect(217, 363, 407, 379), MethodNext(1)), kFoot.Close(ShowStep(1)), firstUndone });
             break;
         case 4:
             Rules(frame, n,
-                { OkButton(MethodNext(1), true, 536), ApplyButton(MethodNext(1), 536), CancelButton(ShowStep(1), 536),
-                    closeBox, firstUndone, PressIn(Rect(217, 342, 443, 360), ShowStep(3)) });
+                { kLastFoot.BlinkingOk(MethodNext(1)), kLastFoot.Apply(MethodNext(1)), kLastFoot.Cancel(ShowStep(1)),
+                    kLastFoot.Close(ShowStep(1)), firstUndone, PressIn(Rect(217, 342, 443, 360), ShowStep(3)) });
             break;
         }
     }

@@ -2,6 +2,9 @@
 
 // The Recycle Bin's Properties closed with OK while the upper check box is cleared; OK with it ticked
 // sends back to the desktop.
+
+constexpr DialogFoot kFoot = RecycleBinFoot(136, Rect(354, 192, 375, 214));
+
 class CTM1229 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -16,10 +19,10 @@ public:
             CheckBox(frame, { 70, 440, 82, 452 }, { .checked = true }); // never read
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 136, 537, "btn_ok" }), { { m_pUpperBox, Gate::Unchecked } }, MethodNext(1)),
-                    GatedClickOn(Blinking({ 136, 537, "btn_ok" }), { { m_pUpperBox, Gate::Checked } }, ShowStep(1)),
-                    ClickOn({ 217, 537, "btn_qx" }, ShowStep(1)),
-                    PressIn(Rect(354, 192, 375, 214), ShowStep(1)), // the close box
+                    kFoot.BlinkingOk(MethodNext(1), { { m_pUpperBox, Gate::Unchecked } }),
+                    kFoot.BlinkingOk(ShowStep(1), { { m_pUpperBox, Gate::Checked } }),
+                    kFoot.Cancel(ShowStep(1)),
+                    kFoot.Close(ShowStep(1)),
                 });
             break;
         }

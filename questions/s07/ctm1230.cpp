@@ -2,6 +2,9 @@
 
 // The Recycle Bin's maximum size set to 20% with the slider and confirmed with OK; OK at any other size
 // sends back to the desktop.
+
+constexpr DialogFoot kFoot = RecycleBinFoot(136, Rect(354, 192, 375, 214));
+
 class CTM1230 : public CRecycleBinSizeQuestion {
 public:
     void BuildStep(int n) override
@@ -15,10 +18,10 @@ public:
             BuildSizeSlider(frame, { 88, 338, 306, 365 }, { 186, 382, 212, 396 }, 10);
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 136, 537, "btn_ok" }), { SizeIs(20) }, MethodNext(1)),
-                    ClickOn(Blinking({ 136, 537, "btn_ok" }), ShowStep(1)),
-                    ClickOn({ 217, 537, "btn_qx" }, ShowStep(1)),
-                    PressIn(Rect(354, 192, 375, 214), ShowStep(1)),
+                    kFoot.BlinkingOk(MethodNext(1), { SizeIs(20) }),
+                    kFoot.BlinkingOk(ShowStep(1)),
+                    kFoot.Cancel(ShowStep(1)),
+                    kFoot.Close(ShowStep(1)),
                 },
                 Matching::First);
             break;

@@ -1,6 +1,10 @@
 #include "questions/s07/recycle_bin_size.h"
 
 // The Recycle Bin's Properties: tick the option under (68,302)-(331,313), then OK or Apply.
+
+constexpr DialogFoot kClearedFoot = RecycleBinFoot(136, Rect(353, 192, 375, 214));
+constexpr DialogFoot kTickedFoot = RecycleBinFoot(140, Rect(358, 192, 379, 214));
+
 class CTM1231 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -14,19 +18,19 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Rect(68, 302, 331, 313), MethodNext(1)),
-                    PressIn(Rect(353, 192, 375, 214), ShowStep(1)),
-                    ClickOn({ 136, 537, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 217, 537, "btn_qx" }, ShowStep(1)),
+                    kClearedFoot.Close(ShowStep(1)),
+                    kClearedFoot.Ok(ShowStep(1)),
+                    kClearedFoot.Cancel(ShowStep(1)),
                 });
             break;
         case 3: // the option ticked
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 140, 537, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 302, 537, "btn_app" }, MethodNext(1)),
-                    ClickOn({ 221, 537, "btn_qx" }, ShowStep(1)),
+                    kTickedFoot.BlinkingOk(MethodNext(1)),
+                    kTickedFoot.Apply(MethodNext(1)),
+                    kTickedFoot.Cancel(ShowStep(1)),
                     PressIn(Rect(73, 300, 336, 313), ShowStep(2)),
-                    PressIn(Rect(358, 192, 379, 214), ShowStep(1)),
+                    kTickedFoot.Close(ShowStep(1)),
                 });
             break;
         }

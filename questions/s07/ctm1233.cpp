@@ -2,6 +2,10 @@
 
 // The Recycle Bin's Properties: choose the option under (74,274)-(255,291), set the maximum size to 10%
 // and confirm with OK or Apply, which do nothing at any other size.
+
+constexpr DialogFoot kOptionFoot = RecycleBinFoot(141, Rect(359, 192, 380, 213));
+constexpr DialogFoot kSizeFoot = RecycleBinFoot(142, Rect(360, 192, 381, 214));
+
 class CTM1233 : public CRecycleBinSizeQuestion {
 public:
     void BuildStep(int n) override
@@ -15,21 +19,21 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Rect(74, 274, 255, 291), MethodNext(1)),
-                    PressIn(Rect(359, 192, 380, 213), ShowStep(1)),
-                    ClickOn({ 141, 537, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 222, 537, "btn_qx" }, ShowStep(1)),
-                    ClickOn({ 303, 537, "btn_app" }, ShowStep(1)),
+                    kOptionFoot.Close(ShowStep(1)),
+                    kOptionFoot.Ok(ShowStep(1)),
+                    kOptionFoot.Cancel(ShowStep(1)),
+                    kOptionFoot.Apply(ShowStep(1)),
                 });
             break;
         case 3:
             BuildSizeSlider(frame, { 92, 342, 317, 371 }, { 191, 382, 217, 397 }, 20);
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 142, 537, "btn_ok" }), { SizeIs(10) }, MethodNext(1)),
-                    GatedClickOn({ 304, 537, "btn_app" }, { SizeIs(10) }, MethodNext(1)),
-                    ClickOn({ 223, 537, "btn_qx" }, ShowStep(1)),
+                    kSizeFoot.BlinkingOk(MethodNext(1), { SizeIs(10) }),
+                    kSizeFoot.Apply(MethodNext(1), { SizeIs(10) }),
+                    kSizeFoot.Cancel(ShowStep(1)),
                     PressIn(Rect(74, 253, 194, 270), ShowStep(2)),
-                    PressIn(Rect(360, 192, 381, 214), ShowStep(1)),
+                    kSizeFoot.Close(ShowStep(1)),
                 });
             break;
         }

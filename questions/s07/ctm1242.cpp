@@ -1,7 +1,11 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/kit/folder_question.h"
 
 // Format a drive as FAT32 with the label DSK1_VOL4 (letters in any case) and answer the two messages with
 // OK; Start with anything else sends back to the drive, where the dialog keeps what was left in it.
+
+constexpr DialogFoot kWarningFoot { { 326, 341, "btn_ok" }, { 407, 341, "btn_qx" }, {}, Rect(592, 258, 614, 280) };
+
 class CTM1242 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -31,12 +35,7 @@ public:
             break;
         }
         case 4:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 326, 341, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 407, 341, "btn_qx" }, ShowStep(2)),
-                    PressIn(Rect(592, 258, 614, 280), ShowStep(2)),
-                });
+            Rules(frame, n, kWarningFoot.Rows(kWarningFoot.BlinkingOk(MethodNext(1)), 2, false));
             break;
         case 5:
             Rules(frame, n, { ClickOn(Blinking({ 366, 341, "btn_ok" }), MethodNext(1)) });

@@ -1,4 +1,5 @@
 #include "questions/kit/folder_question.h"
+#include "questions/kit/properties_sheet.h"
 
 // Share a removable disk as 磁盘共享: 共享和安全(&H)... of its context menu, a place of the dialog, the
 // sharing option ticked, the share name typed exactly, then OK or Apply; any other name sends back.
@@ -7,7 +8,6 @@ public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Rule closeBox = PressIn(Rect(406, 91, 427, 112), ShowStep(1));
         switch (n) {
         case 1:
             Rules(frame, n,
@@ -19,9 +19,9 @@ public:
             Rules(frame, n,
                 {
                     PressIn(n == 2 ? Rect(88, 182, 401, 194) : Rect(138, 317, 304, 332), MethodNext(1)),
-                    closeBox,
-                    ClickOn({ 188, 508, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 269, 508, "btn_qx" }, ShowStep(1)),
+                    kLowerPropertiesSheetFoot.Close(ShowStep(1)),
+                    kLowerPropertiesSheetFoot.Ok(ShowStep(1)),
+                    kLowerPropertiesSheetFoot.Cancel(ShowStep(1)),
                 });
             break;
         case 4: {
@@ -31,13 +31,13 @@ public:
             };
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 188, 508, "btn_ok" }), named, MethodNext(1)),
-                    GatedClickOn({ 350, 508, "btn_app" }, named, MethodNext(1)),
-                    ClickOn(Blinking({ 188, 508, "btn_ok" }), ShowStep(1)),
-                    ClickOn({ 350, 508, "btn_app" }, ShowStep(1)),
-                    ClickOn({ 269, 508, "btn_qx" }, ShowStep(1)),
+                    kLowerPropertiesSheetFoot.BlinkingOk(MethodNext(1), named),
+                    kLowerPropertiesSheetFoot.Apply(MethodNext(1), named),
+                    kLowerPropertiesSheetFoot.BlinkingOk(ShowStep(1)),
+                    kLowerPropertiesSheetFoot.Apply(ShowStep(1)),
+                    kLowerPropertiesSheetFoot.Cancel(ShowStep(1)),
                     PressIn(Rect(138, 317, 304, 332), ShowStep(3)),
-                    closeBox,
+                    kLowerPropertiesSheetFoot.Close(ShowStep(1)),
                 },
                 Matching::First);
             break;

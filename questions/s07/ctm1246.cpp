@@ -1,7 +1,12 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/kit/folder_question.h"
 
 // Explorer from My Computer's context menu, a drive's Properties from its context menu in the folder tree,
 // the clean-up button, OK and Yes.
+
+constexpr DialogFoot kDriveFoot { { 188, 508, "btn_ok" }, { 269, 508, "btn_qx" }, {}, Rect(405, 91, 427, 114) };
+constexpr DialogFoot kCleanupFoot { { 303, 533, "btn_ok" }, { 384, 533, "btn_qx" }, {}, Rect(439, 120, 461, 143) };
+
 class CTM1246 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -16,21 +21,10 @@ public:
                 { ContextMenu({ Rect(117, 268, 189, 281) }, 222, 33253, 32876 /* 属性(&R) */, MethodTo(1, 3)) });
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 329, 395, "btn_clear" }), MethodNext(1)),
-                    ClickOn({ 188, 508, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 269, 508, "btn_qx" }, ShowStep(2)),
-                    PressIn(Rect(405, 91, 427, 114), ShowStep(2)),
-                });
+            Rules(frame, n, kDriveFoot.Rows(ClickOn(Blinking({ 329, 395, "btn_clear" }), MethodNext(1)), 2));
             break;
         case 4:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 303, 533, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 384, 533, "btn_qx" }, ShowStep(3)),
-                    PressIn(Rect(439, 120, 461, 143), ShowStep(3)),
-                });
+            Rules(frame, n, kCleanupFoot.Rows(kCleanupFoot.BlinkingOk(MethodNext(1)), 3, false));
             break;
         case 5:
             Rules(frame, n,

@@ -1,7 +1,12 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/s07/system_tools_step.h"
 
 // Disk Cleanup of drive C: from System Tools: (C:) in the drive list and OK, the first two boxes ticked and
 // OK, then Yes.
+
+constexpr DialogFoot kDriveFoot { { 316, 320, "btn_ok" }, { 410, 320, "btn_exit" }, {}, Rect(529, 210, 551, 232) };
+constexpr DialogFoot kCleanupFoot { { 281, 504, "btn_ok" }, { 362, 504, "btn_qx" }, {}, Rect(417, 91, 439, 113) };
+
 class CTM1248 : public CSystemToolsQuestion {
 public:
     void BuildStep(int n) override
@@ -15,11 +20,7 @@ public:
             m_pDrive = Combo(
                 frame, { 267, 291, 527, 375 }, { .items = { "(C:)", "工作 (D:)", "学习 (E:):" }, .selected = 1 });
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 316, 320, "btn_ok" }), { { m_pDrive, Gate::Selected, 0 } }, MethodTo(1, 4)),
-                    ClickOn({ 410, 320, "btn_exit" }, ShowStep(1)),
-                    PressIn(Rect(529, 210, 551, 232), ShowStep(1)),
-                });
+                kDriveFoot.Rows(kDriveFoot.BlinkingOk(MethodTo(1, 4), { { m_pDrive, Gate::Selected, 0 } }), 1, false));
             break;
         case 4: {
             static constexpr RECT kBoxes[] = { { 98, 211, 110, 224 }, { 98, 229, 110, 241 }, { 98, 246, 110, 258 },
@@ -30,12 +31,7 @@ public:
                 if (firstTwo.size() < 2)
                     firstTwo.push_back({ box, Gate::Checked });
             }
-            Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 281, 504, "btn_ok" }), firstTwo, MethodNext(1)),
-                    ClickOn({ 362, 504, "btn_qx" }, ShowStep(1)),
-                    PressIn(Rect(417, 91, 439, 113), ShowStep(1)),
-                });
+            Rules(frame, n, kCleanupFoot.Rows(kCleanupFoot.BlinkingOk(MethodNext(1), firstTwo), 1, false));
             break;
         }
         case 5:

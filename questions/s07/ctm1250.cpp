@@ -1,7 +1,11 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/s07/system_tools_step.h"
 
 // A restore point from System Tools: the second option and Next, the description "raw" (letters in any
 // case) and Create.
+
+constexpr DialogFoot kWizardFoot { .cancel = { 640, 521, "btn_qx" } };
+
 class CTM1250 : public CSystemToolsQuestion {
 public:
     void BuildStep(int n) override
@@ -15,11 +19,9 @@ public:
             CButtonEx* restore = RadioButton(frame, { 435, 172, 451, 189 }, { .checked = true });
             CButtonEx* create = RadioButton(frame, { 435, 198, 451, 215 });
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 504, 521, "btn_next" }),
-                        { { restore, Gate::Unchecked }, { create, Gate::Checked } }, MethodNext(1)),
-                    ClickOn({ 640, 521, "btn_qx" }, ShowStep(1)),
-                });
+                kWizardFoot.Rows(GatedClickOn(Blinking({ 504, 521, "btn_next" }),
+                                     { { restore, Gate::Unchecked }, { create, Gate::Checked } }, MethodNext(1)),
+                    1));
             break;
         }
         case 3: {
@@ -29,7 +31,7 @@ public:
                     GatedClickOn(Blinking({ 543, 521, "btn_creat" }),
                         { { .control = description, .test = Gate::TextIs, .fold = Fold::Lower, .texts = { "raw" } } },
                         MethodNext(1)),
-                    ClickOn({ 640, 521, "btn_qx" }, ShowStep(1)),
+                    kWizardFoot.Cancel(ShowStep(1)),
                     ClickOn({ 408, 521, "btn_up" }, ShowStep(2)),
                 });
             break;

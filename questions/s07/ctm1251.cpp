@@ -1,8 +1,12 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/s07/system_tools_step.h"
 
 // The backup wizard from System Tools: through its pages, the fourth option of the third page, the item at
 // (215,225)-(274,284), the destination DSK1_VOL4 (G:) and the name 我的备份, then Finish. Every page's
 // Cancel and close box send back to the desktop.
+
+constexpr DialogFoot kWizardFoot { .cancel = { 566, 451, "btn_qx" }, .close = Rect(626, 91, 648, 112) };
+
 class CTM1251 : public CSystemToolsQuestion {
 public:
     void BuildStep(int n) override
@@ -53,9 +57,7 @@ public:
         default:
             return;
         }
-        rows.push_back(ClickOn({ 566, 451, "btn_qx" }, ShowStep(1)));
-        rows.push_back(PressIn(Rect(626, 91, 648, 112), ShowStep(1)));
-        Rules(frame, n, std::move(rows));
+        Rules(frame, n, kWizardFoot.Rows(std::move(rows), 1));
     }
 
 private:

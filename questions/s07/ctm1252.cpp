@@ -1,7 +1,12 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/kit/folder_question.h"
 
 // The backup wizard from the screen: two places of the screen, Next with the first option kept (Next with
 // the options changed sends back), the item at (428,252)-(630,266), and Next twice.
+
+// The wizard's Cancel; its last page stands a few pixels higher.
+constexpr DialogFoot WizardFoot(int y) { return { .cancel = { 639, y, "btn_qx" } }; }
+
 class CTM1252 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -18,23 +23,22 @@ public:
             CButtonEx* first = RadioButton(frame, { 437, 172, 450, 184 }, { .checked = true });
             CButtonEx* second = RadioButton(frame, { 437, 198, 450, 210 });
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 503, 522, "btn_next" }),
-                        { { first, Gate::Checked }, { second, Gate::Unchecked } }, MethodNext(1)),
-                    ClickOn(Blinking({ 503, 522, "btn_next" }), ShowStep(2)),
-                    ClickOn({ 639, 522, "btn_qx" }, ShowStep(2)),
-                },
+                WizardFoot(522).Rows(
+                    {
+                        GatedClickOn(Blinking({ 503, 522, "btn_next" }),
+                            { { first, Gate::Checked }, { second, Gate::Unchecked } }, MethodNext(1)),
+                        ClickOn(Blinking({ 503, 522, "btn_next" }), ShowStep(2)),
+                    },
+                    2),
                 Matching::First);
             break;
         }
         case 4:
             Rules(frame, n,
-                {
-                    PressIn(Rect(428, 252, 630, 266), MethodNext(1)),
-                    ShownOnly({ 503, 522, "btn_next" }),
-                    ClickOn({ 368, 522, "btn_up" }, ShowStep(3)),
-                    ClickOn({ 639, 522, "btn_qx" }, ShowStep(2)),
-                });
+                WizardFoot(522).Rows(
+                    { PressIn(Rect(428, 252, 630, 266), MethodNext(1)), ShownOnly({ 503, 522, "btn_next" }),
+                        ClickOn({ 368, 522, "btn_up" }, ShowStep(3)) },
+                    2));
             break;
         case 5:
         case 6: {
@@ -42,7 +46,7 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking({ 503, y, "btn_next" }), MethodNext(1)),
-                    ClickOn({ 639, y, "btn_qx" }, ShowStep(2)),
+                    WizardFoot(y).Cancel(ShowStep(2)),
                     ClickOn({ 368, y, "btn_up" }, ShowStep(n - 1)),
                 });
             break;

@@ -14,28 +14,27 @@ void CFolderOptionsQuestion::BuildOpeningStep(CFrame* frame)
 }
 
 Rule ViewTab(Lead lead) { return ClickOn(Blinking({ 185, 133, "btn_look" }), lead); }
-Rule OkButton(Lead lead, bool blink, int y) { return ClickOn({ 266, y, "btn_ok", blink }, lead); }
-Rule CancelButton(Lead lead, int y) { return ClickOn({ 347, y, "btn_qx" }, lead); }
-Rule ApplyButton(Lead lead, int y) { return ClickOn({ 428, y, "btn_app" }, lead); }
 
 std::vector<Rule> UnchangedOptionRows(const OptionToggle& toggle)
 {
+    const DialogFoot foot = FolderOptionsFoot(toggle.closeBox);
     return {
-        OkButton(ShowStep(1)),
-        CancelButton(ShowStep(1)),
+        foot.Ok(ShowStep(1)),
+        foot.Cancel(ShowStep(1)),
         PressIn(toggle.option, MethodNext(1)),
-        PressIn(toggle.closeBox, ShowStep(1)),
+        foot.Close(ShowStep(1)),
     };
 }
 
 std::vector<Rule> ChangedOptionRows(const OptionToggle& toggle, int unchangedStep)
 {
+    const DialogFoot foot = FolderOptionsFoot(toggle.changedCloseBox);
     return {
-        OkButton(MethodNext(1), true),
-        ApplyButton(MethodNext(1)),
-        CancelButton(ShowStep(1)),
+        foot.BlinkingOk(MethodNext(1)),
+        foot.Apply(MethodNext(1)),
+        foot.Cancel(ShowStep(1)),
         { .on = On::Press, .area = { toggle.undo }, .except = toggle.undoExcept, .lead = ShowStep(unchangedStep) },
-        PressIn(toggle.changedCloseBox, ShowStep(1)),
+        foot.Close(ShowStep(1)),
     };
 }
 
@@ -47,9 +46,7 @@ void CViewTabOptionQuestion::BuildStep(int n)
         BuildOpeningStep(frame);
         break;
     case 2:
-        Rules(frame, n,
-            { ViewTab(MethodNext(1)), OkButton(ShowStep(1)), CancelButton(ShowStep(1)),
-                PressIn(m_toggle.closeBox, ShowStep(1)) });
+        Rules(frame, n, FolderOptionsFoot(m_toggle.closeBox).Rows(ViewTab(MethodNext(1)), 1));
         break;
     case 3:
         Rules(frame, n, UnchangedOptionRows(m_toggle));

@@ -3,6 +3,7 @@
 // item) opens the dialog; the dialog's option is a hot-spot of the screenshot, the step on show is its
 // state, and OK, Cancel, Apply, the View tab and the close box are buttons and boxes laid over it.
 
+#include "questions/kit/dialog_foot.h"
 #include "questions/kit/folder_question.h"
 #include "shell/menu_folder_main.h"
 
@@ -17,11 +18,13 @@ protected:
     void BuildOpeningStep(CFrame* frame);
 };
 
-// The dialog's buttons at their usual places (y is 537 unless a step says otherwise).
+// The View tab, and the dialog's OK, Cancel and Apply at their usual places (y is 537 unless a step says
+// otherwise) with the close box where its screenshot draws it.
 Rule ViewTab(Lead lead);
-Rule OkButton(Lead lead, bool blink = false, int y = 537);
-Rule CancelButton(Lead lead, int y = 537);
-Rule ApplyButton(Lead lead, int y = 537);
+constexpr DialogFoot FolderOptionsFoot(std::optional<Box> close = {}, int y = 537)
+{
+    return { { 266, y, "btn_ok" }, { 347, y, "btn_qx" }, { 428, y, "btn_app" }, close };
+}
 
 // The two dialog steps of an option: unchanged, the option hot-spot leads on with method 1, OK and Cancel
 // send back to step 1; changed, OK (blinking) and Apply lead on with method 1, Cancel sends back to step

@@ -4,10 +4,18 @@
 // slider's percentage after every movement. Only the slider's position is ever read; text typed into the
 // field is overwritten by the next movement.
 
+#include "questions/kit/dialog_foot.h"
 #include "questions/kit/folder_question.h"
 
 // The right-click on the Recycle Bin icon in box that opens the Properties (method 1, step 2).
 Rule RecycleBinProperties(Box box);
+
+// The Properties' OK, Cancel and Apply along y 537, 81 pixels apart from OK's x (the screenshots draw the
+// dialog a few pixels to either side), and its close box.
+constexpr DialogFoot RecycleBinFoot(int okX, Box close)
+{
+    return { { okX, 537, "btn_ok" }, { okX + 81, 537, "btn_qx" }, { okX + 162, 537, "btn_app" }, close };
+}
 
 class CRecycleBinSizeQuestion : public CFrameMgr {
 public:

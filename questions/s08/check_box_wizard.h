@@ -3,6 +3,7 @@
 // check boxes set as the question wants, then Next and Finish. Next with the boxes set any other way,
 // Cancel or the wizard's close box go back to the add button; Back does nothing.
 
+#include "questions/kit/dialog_foot.h"
 #include "questions/s08/control_panel_rows.h"
 
 #include <array>
@@ -36,13 +37,16 @@ public:
                 CButtonEx* check = CheckBox(frame, box.rect, { .checked = box.initially });
                 wanted.push_back({ check, box.wanted ? Gate::Checked : Gate::Unchecked });
             }
+            // The wizard's Cancel and close box.
+            constexpr DialogFoot kWizardFoot { .cancel = { 505, 470, "btn_qx" }, .close = Xy(566, 586, 121, 141) };
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 420, 470, "btn_next" }), wanted, MethodNext(1)),
-                    Otherwise(ClickOn({ 420, 470, "btn_next" }, ShowStep(2))), ShownOnly({ 345, 470, "btn_up" }),
-                    ClickOn({ 505, 470, "btn_qx" }, ShowStep(2)),
-                    PressIn(Xy(566, 586, 121, 141), ShowStep(2)), // the close box
-                });
+                kWizardFoot.Rows(
+                    {
+                        GatedClickOn(Blinking({ 420, 470, "btn_next" }), wanted, MethodNext(1)),
+                        Otherwise(ClickOn({ 420, 470, "btn_next" }, ShowStep(2))),
+                        ShownOnly({ 345, 470, "btn_up" }),
+                    },
+                    2));
             break;
         }
         case 4:

@@ -8,12 +8,13 @@
 //   with the step's hint ("marked": Blinking(hs)) unless its row says "not marked". The
 //   dialogs' buttons: OK "btn_ok", Cancel "btn_qx", Apply "btn_app", Close "btn_close", Yes "btn_yes", No
 //   "btn_no"; the buttons of a smaller dialog on top: "btn_ok1", "btn_qx1".
-// - A dialog's Cancel, its close box (a 20 x 20 box at the title bar's right) or a confirm pressed before
-//   the change sends the learner back, without a method, to the step the table names:
-//   ClickOn({ x, y, "btn_qx" }, ShowStep(j)), PressIn(closeBox, ShowStep(j)). "OK or Apply" are two rows with
-//   the same result.
-// - A confirm that reads the dialog's controls is a GatedClickOn; "with any other combination → step j" is
-//   the row after it, Otherwise(ClickOn(... ShowStep(j))); "in any other state → nothing" needs no row.
+// - A dialog's foot is the kit's DialogFoot (questions/kit/dialog_foot.h), one constant per dialog: its
+//   Cancel, its close box (a 20 x 20 box at the title bar's right) or a confirm pressed before the change
+//   sends the learner back, without a method, to the step the table names: foot.Cancel(ShowStep(j)),
+//   foot.Close(ShowStep(j)), foot.Rows(wayOn, j). "OK or Apply" are two rows with the same result.
+// - A confirm that reads the dialog's controls is foot.BlinkingOk(lead, { gates }); "with any other
+//   combination → step j" is the row after it, Otherwise(foot.Ok(ShowStep(j))); "in any other state →
+//   nothing" needs no row.
 // - In one callback the first matching test decides. Where two rows of a step match one action ("any
 //   other click on the step window"), the narrower row comes first and the wider one is written as
 //   Otherwise(...) or PressOutside(...), so that the first match decides.
@@ -34,6 +35,7 @@
 // - The menu resources these tables name are resources/menus/<id>.menu.
 
 #include "questions/kit/context_menus.h"
+#include "questions/kit/dialog_foot.h"
 #include "questions/kit/rows.h"
 
 #include <string>
@@ -53,6 +55,9 @@ Rule RightButtonOn(HotSpotAt at, Lead lead);
 
 // A printer's menu (208, 打开(&O) bold) opened by a right press in area; command leads on.
 inline Rule PrinterMenu(Box area, UINT command, Lead lead) { return ContextMenu({ area }, 208, 32794, command, lead); }
+
+// Date and Time where the Control Panel's icon and the clock's menu open it: OK, Cancel and its close box.
+inline constexpr DialogFoot kDateTimeFoot { { 225, 390, "btn_ok" }, { 306, 390, "btn_qx" }, {}, Xy(444, 464, 92, 112) };
 
 // The screen savers of the Screen Saver page's list, in its order; Windows XP (1) is chosen at the start.
 inline const std::vector<const char*> kScreenSavers = { "(无)", "Windows XP", "变幻线", "穿梭彩线", "肥皂泡泡", "空白",

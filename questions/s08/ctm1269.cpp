@@ -2,18 +2,28 @@
 
 // Regional and Language Options: Customize, the digit 2 picked in the number format's list, OK or Apply
 // there (a wrong digit goes back), then OK or Apply in the dialog. Step 4 is jumped over.
+
+namespace {
+
+// Customize Regional Options, and Regional and Language Options once it is closed.
+constexpr DialogFoot kCustomizeFoot { { 233, 537, "btn_ok" }, { 314, 537, "btn_qx" }, { 395, 537, "btn_app" },
+    Xy(452, 472, 121, 141) };
+constexpr DialogFoot kRegionalFoot { { 204, 479, "btn_ok" }, { 285, 479, "btn_qx" }, { 366, 479, "btn_app" },
+    Xy(423, 443, 63, 83) };
+
+} // namespace
+
 class CTM1269 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        constexpr Box kClose = Xy(423, 443, 63, 83); // Regional and Language Options
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
             Rules(frame, n, { OpenRegionalOptions() });
             break;
         case 2:
-            Rules(frame, n, CustomizeOnRegionalOptions(kClose));
+            Rules(frame, n, CustomizeOnRegionalOptions(kRegionalFoot.close));
             break;
         case 3: {
             CComboBox_Ex* digits = Combo(frame, { 279, 285, 427, 460 },
@@ -21,22 +31,22 @@ public:
             const Gate two { digits, Gate::Selected, 2 };
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 233, 537, "btn_ok" }), { two }, MethodTo(1, 5)),
-                    Otherwise(ClickOn({ 233, 537, "btn_ok" }, ShowStep(2))),
-                    ClickOn({ 314, 537, "btn_qx" }, ShowStep(2)),
-                    GatedClickOn({ 395, 537, "btn_app" }, { two }, MethodTo(1, 5)),
-                    Otherwise(ClickOn({ 395, 537, "btn_app" }, ShowStep(2))),
-                    PressIn(Xy(452, 472, 121, 141), ShowStep(2)),
+                    kCustomizeFoot.BlinkingOk(MethodTo(1, 5), { two }),
+                    Otherwise(kCustomizeFoot.Ok(ShowStep(2))),
+                    kCustomizeFoot.Cancel(ShowStep(2)),
+                    kCustomizeFoot.Apply(MethodTo(1, 5), { two }),
+                    Otherwise(kCustomizeFoot.Apply(ShowStep(2))),
+                    kCustomizeFoot.Close(ShowStep(2)),
                 });
             break;
         }
         case 5:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 204, 479, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 285, 479, "btn_qx" }, ShowStep(1)),
-                    ClickOn({ 366, 479, "btn_app" }, MethodNext(1)),
-                    PressIn(kClose, ShowStep(1)),
+                    kRegionalFoot.BlinkingOk(MethodNext(1)),
+                    kRegionalFoot.Cancel(ShowStep(1)),
+                    kRegionalFoot.Apply(MethodNext(1)),
+                    kRegionalFoot.Close(ShowStep(1)),
                 });
             break;
         }

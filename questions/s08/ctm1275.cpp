@@ -4,15 +4,10 @@
 // box clear and ticked, stand for it), then OK in the three dialogs.
 namespace {
 
-// Text Services and Input Languages, Language Bar Settings on top of it, and Regional and Language Options.
-const DialogFoot kTextServicesFoot {
-    .ok = { 194, 480, "btn_ok" }, .cancel = { 275, 480, "btn_qx" }, .close = Xy(413, 433, 34, 54)
-};
+// Language Bar Settings on top of Text Services and Input Languages (kTextServicesFoot); Regional and
+// Language Options is kLanguagesFoot again.
 const DialogFoot kBarFoot {
     .ok = { 254, 258, "btn_ok1" }, .cancel = { 333, 258, "btn_qx1" }, .close = Xy(396, 416, 93, 113)
-};
-const DialogFoot kRegionalFoot {
-    .ok = { 248, 537, "btn_ok" }, .cancel = { 329, 537, "btn_qx" }, .close = Xy(467, 487, 121, 141)
 };
 
 } // namespace
@@ -57,7 +52,7 @@ public:
             Rules(frame, n, TextServicesConfirm());
             break;
         case 8:
-            Rules(frame, n, kRegionalFoot.Rows(kRegionalFoot.BlinkingOk(MethodNext(1)), 1, false));
+            Rules(frame, n, kLanguagesFoot.Rows(kLanguagesFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         }
     }

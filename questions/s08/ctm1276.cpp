@@ -2,11 +2,21 @@
 
 // Regional and Language Options: Languages, Details, an installed service selected, Properties, its first
 // box ticked, its second clear and its second option chosen, then OK in the three dialogs.
+
+namespace {
+
+// Text Services and Input Languages (steps 4 and 5, its close box a pixel wider than the family's), its
+// service's Settings, and Regional and Language Options once the others are closed.
+constexpr DialogFoot kServicesFoot { { 194, 480, "btn_ok" }, { 275, 480, "btn_qx" }, {}, Xy(412, 433, 34, 54) };
+constexpr DialogFoot kSettingsFoot { { 325, 362, "btn_ok1" }, { 421, 362, "btn_qx1" } };
+constexpr DialogFoot kRegionalFoot { { 248, 537, "btn_ok" }, { 329, 537, "btn_qx" }, {}, Xy(422, 444, 63, 83) };
+
+} // namespace
+
 class CTM1276 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
-        constexpr Box kTextServicesClose = Xy(412, 433, 34, 54); // on steps 4 and 5
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
@@ -22,23 +32,23 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(109, 251, 298, 310), MethodNext(1)), // the list entry
-                    PressIn(kTextServicesClose, ShowStep(3)),
-                    ClickOn({ 194, 480, "btn_ok" }, ShowStep(3)),
-                    ClickOn({ 275, 480, "btn_qx" }, ShowStep(3)),
+                    kServicesFoot.Close(ShowStep(3)),
+                    kServicesFoot.Ok(ShowStep(3)),
+                    kServicesFoot.Cancel(ShowStep(3)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
                     ClickOn(Blinking({ 319, 340, "btn_property" }), MethodNext(1)),
-                    ClickOn({ 194, 480, "btn_ok" }, ShowStep(3)),
-                    ClickOn({ 275, 480, "btn_qx" }, ShowStep(3)),
+                    kServicesFoot.Ok(ShowStep(3)),
+                    kServicesFoot.Cancel(ShowStep(3)),
                     // elsewhere in the list, off the selected entry
                     { .on = On::Press,
                         .area = { Xy(57, 311, 232, 359) },
                         .except = Xy(105, 257, 296, 315),
                         .lead = ShowStep(4) },
-                    PressIn(kTextServicesClose, ShowStep(3)),
+                    kServicesFoot.Close(ShowStep(3)),
                 });
             break;
         case 6: {
@@ -48,12 +58,11 @@ public:
             CButtonEx* optionD = RadioButton(frame, { 302, 275, 316, 290 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 325, 362, "btn_ok1" }),
+                    kSettingsFoot.BlinkingOk(MethodNext(1),
                         { { first, Gate::Checked }, { second, Gate::Unchecked }, { optionC, Gate::Unchecked },
-                            { optionD, Gate::Checked } },
-                        MethodNext(1)),
-                    Otherwise(ClickOn({ 325, 362, "btn_ok1" }, ShowStep(5))),
-                    ClickOn({ 421, 362, "btn_qx1" }, ShowStep(5)),
+                            { optionD, Gate::Checked } }),
+                    Otherwise(kSettingsFoot.Ok(ShowStep(5))),
+                    kSettingsFoot.Cancel(ShowStep(5)),
                 });
             break;
         }
@@ -61,12 +70,7 @@ public:
             Rules(frame, n, TextServicesConfirm());
             break;
         case 8:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 248, 537, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 329, 537, "btn_qx" }, ShowStep(1)),
-                    PressIn(Xy(422, 444, 63, 83), ShowStep(1)),
-                });
+            Rules(frame, n, kRegionalFoot.Rows(kRegionalFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         }
     }

@@ -28,7 +28,7 @@ public:
             Rules(frame, n, { PressIn(Xy(104, 114, 235, 245), MethodNext(1)) });
             break;
         case 5:
-            Rules(frame, n, { ClickOn(Blinking({ 225, 390, "btn_ok" }), MethodNext(1)) });
+            Rules(frame, n, { kDateTimeFoot.BlinkingOk(MethodNext(1)) });
             break;
         }
     }

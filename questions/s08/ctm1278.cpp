@@ -19,14 +19,13 @@ public:
             CEditEx* minute = Edit(frame, { 368, 303, 385, 315 }, { .text = "13" });
             CEditEx* second = Edit(frame, { 392, 303, 407, 315 }, { .text = "29" });
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 225, 390, "btn_ok" }),
-                        { TextGate(hour, { "11" }), TextGate(minute, { "06" }), TextGate(second, { "06" }) },
-                        MethodNext(1)),
-                    Otherwise(ClickOn({ 225, 390, "btn_ok" }, ShowStep(1))),
-                    ClickOn({ 306, 390, "btn_qx" }, ShowStep(1)),
-                    PressIn(Xy(444, 464, 92, 112), ShowStep(1)),
-                });
+                kDateTimeFoot.Rows(
+                    {
+                        kDateTimeFoot.BlinkingOk(MethodNext(1),
+                            { TextGate(hour, { "11" }), TextGate(minute, { "06" }), TextGate(second, { "06" }) }),
+                        Otherwise(kDateTimeFoot.Ok(ShowStep(1))),
+                    },
+                    1, false));
             break;
         }
         }

@@ -1,8 +1,12 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/s08/control_panel_rows.h"
 
 // The Add Printer wizard: two clicks open it, its pages are walked with Next, the local printer chosen,
 // the printer named 测试, the second option of the next page chosen, then Finish. Cancel goes back to
 // the wizard's start on every page; Back goes one page back.
+
+constexpr DialogFoot kWizardFoot { .cancel = { 460, 401, "btn_qx" } };
+
 class CTM1286 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -16,27 +20,29 @@ public:
             Rules(frame, n, { PressIn(Xy(293, 381, 304, 320), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n, { ClickOn(Blinking({ 375, 401, "btn_next" }), MethodNext(1)), Cancel() });
+            Rules(frame, n, kWizardFoot.Rows(ClickOn(Blinking({ 375, 401, "btn_next" }), MethodNext(1)), 2));
             break;
         case 4: // Next does nothing here: only the option leads on
             Rules(frame, n,
                 {
                     PressIn(Xy(89, 282, 179, 195), MethodNext(1)),
                     ShownOnly({ 375, 401, "btn_next" }),
-                    Cancel(),
+                    kWizardFoot.Cancel(ShowStep(2)),
                     Back(3),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 375, 401, "btn_next" }), MethodNext(1)), Cancel(), Back(3),
-                    PressIn(Xy(89, 339, 219, 234), ShowStep(4)), // the other option
+                    ClickOn(Blinking({ 375, 401, "btn_next" }), MethodNext(1)), kWizardFoot.Cancel(ShowStep(2)),
+                    Back(3), PressIn(Xy(89, 339, 219, 234), ShowStep(4)), // the other option
                 });
             break;
         case 6:
         case 7:
-            Rules(frame, n, { ClickOn(Blinking({ 375, 401, "btn_next" }), MethodNext(1)), Cancel(), Back(n - 1) });
+            Rules(frame, n,
+                { ClickOn(Blinking({ 375, 401, "btn_next" }), MethodNext(1)), kWizardFoot.Cancel(ShowStep(2)),
+                    Back(n - 1) });
             break;
         case 8: {
             CEditEx* name = Edit(frame, { 107, 225, 363, 242 }, { .text = "AGFA-AccuSet v52.3" });
@@ -44,7 +50,7 @@ public:
                 {
                     GatedClickOn(Blinking({ 375, 401, "btn_next" }), { TextGate(name, { "测试" }) }, MethodNext(1)),
                     Otherwise(ClickOn({ 375, 401, "btn_next" }, ShowStep(2))),
-                    Cancel(),
+                    kWizardFoot.Cancel(ShowStep(2)),
                     Back(7),
                 });
             break;
@@ -56,19 +62,20 @@ public:
                 {
                     GatedClickOn(Blinking({ 375, 401, "btn_next" }), { { second, Gate::Checked } }, MethodNext(1)),
                     Otherwise(ClickOn({ 375, 401, "btn_next" }, ShowStep(2))),
-                    Cancel(),
+                    kWizardFoot.Cancel(ShowStep(2)),
                     Back(8),
                 });
             break;
         }
         case 10:
-            Rules(frame, n, { ClickOn(Blinking({ 375, 401, "btn_finish" }), MethodNext(1)), Cancel(), Back(9) });
+            Rules(frame, n,
+                { ClickOn(Blinking({ 375, 401, "btn_finish" }), MethodNext(1)), kWizardFoot.Cancel(ShowStep(2)),
+                    Back(9) });
             break;
         }
     }
 
 private:
-    static Rule Cancel() { return ClickOn({ 460, 401, "btn_qx" }, ShowStep(2)); }
     static Rule Back(int step) { return ClickOn({ 300, 401, "btn_up" }, ShowStep(step)); }
 };
 STUDIO_QUESTION(1286, CTM1286);

@@ -5,12 +5,18 @@
 
 // A printer's properties from the folder's File menu (or the printer's menu), the Advanced page, an option
 // chosen, then OK or Apply. Cancel, the close box and the buttons before the option go back to the folder.
+
+// The printer's Properties, its buttons a pixel higher and to the left on the Advanced page's first screen.
+constexpr DialogFoot kPrinterFoot { { 233, 425, "btn_ok" }, { 314, 425, "btn_qx" }, { 394, 425, "btn_app" },
+    Xy(452, 472, 34, 54) };
+constexpr DialogFoot kAdvancedFoot { { 232, 424, "btn_ok" }, { 313, 424, "btn_qx" }, { 394, 424, "btn_app" },
+    kPrinterFoot.close };
+
 class CTM1291 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Box closeBox = Xy(452, 472, 34, 54);
         switch (n) {
         case 1: {
             auto* bar = StepMenuBar<CMenu_FolderMain>(frame, n, 102, 58);
@@ -24,30 +30,16 @@ public:
             break;
         }
         case 2:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 178, 66, "btn_gaoji" }), MethodNext(1)),
-                    ClickOn({ 233, 425, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 314, 425, "btn_qx" }, ShowStep(1)),
-                    PressIn(closeBox, ShowStep(1)),
-                });
+            Rules(frame, n, kPrinterFoot.Rows(ClickOn(Blinking({ 178, 66, "btn_gaoji" }), MethodNext(1)), 1));
             break;
         case 3: // the Advanced page
-            Rules(frame, n,
-                {
-                    PressIn(Xy(44, 295, 205, 221), MethodNext(1)),
-                    ClickOn({ 232, 424, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 313, 424, "btn_qx" }, ShowStep(1)),
-                    ClickOn({ 394, 424, "btn_app" }, ShowStep(1)),
-                    PressIn(closeBox, ShowStep(1)),
-                });
+            Rules(frame, n, kAdvancedFoot.RowsWithApply(PressIn(Xy(44, 295, 205, 221), MethodNext(1)), 1));
             break;
         case 4:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 233, 425, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 394, 425, "btn_app" }, MethodNext(1)), ClickOn({ 314, 425, "btn_qx" }, ShowStep(1)),
-                    PressIn(closeBox, ShowStep(1)),
+                    kPrinterFoot.BlinkingOk(MethodNext(1)), kPrinterFoot.Apply(MethodNext(1)),
+                    kPrinterFoot.Cancel(ShowStep(1)), kPrinterFoot.Close(ShowStep(1)),
                     PressIn(Xy(44, 175, 269, 286), ShowStep(3)), // the option chosen before
                 });
             break;

@@ -1,7 +1,12 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/s08/user_accounts.h"
 
 // A new administrator account named Soventa, then its picture taken from a file through Browse and the
 // Open dialog. A wrong name, the other account type or Cancel go back to the link that creates accounts.
+
+// The Open dialog: Open and Cancel, and its close box.
+constexpr DialogFoot kOpenFoot { { 518, 398, "btn_open" }, { 518, 425, "btn_qx1" }, {}, Xy(574, 595, 46, 66) };
+
 class CTM1301 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -53,18 +58,18 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(285, 379, 115, 210), MethodNext(1)),
-                    PressIn(Xy(574, 595, 46, 66), ShowStep(7)),
-                    ClickOn({ 518, 398, "btn_open" }, ShowStep(7)),
-                    ClickOn({ 518, 425, "btn_qx1" }, ShowStep(7)),
+                    kOpenFoot.Close(ShowStep(7)),
+                    kOpenFoot.Ok(ShowStep(7)),
+                    kOpenFoot.Cancel(ShowStep(7)),
                 });
             break;
         case 9: // a second click on the file counts like Open
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 518, 398, "btn_open" }), MethodNext(1)),
+                    kOpenFoot.BlinkingOk(MethodNext(1)),
                     PressIn(Xy(285, 379, 115, 210), MethodNext(1)),
-                    ClickOn({ 518, 425, "btn_qx1" }, ShowStep(7)),
-                    PressIn(Xy(574, 595, 46, 66), ShowStep(7)),
+                    kOpenFoot.Cancel(ShowStep(7)),
+                    kOpenFoot.Close(ShowStep(7)),
                 });
             break;
         }

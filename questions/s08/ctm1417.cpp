@@ -1,7 +1,11 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/s08/control_panel_rows.h"
 
 // Power Options: the scheme 家用/办公桌 and the monitor turned off after 10 分钟之后, then OK. OK with
 // other choices does nothing; Cancel and the close box go back to the Control Panel.
+
+constexpr DialogFoot kPowerFoot { { 181, 446, "btn_ok" }, { 262, 446, "btn_qx" }, {}, Xy(400, 421, 34, 54) };
+
 class CTM1417 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -26,12 +30,9 @@ public:
             CComboBox_Ex* monitor = Combo(frame, { 172, 234, 392, 403 }, { .items = kTimes, .selected = 5 });
             Combo(frame, { 172, 258, 392, 420 }, { .items = kTimes, .selected = 15 }); // the hard disks: not read
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 181, 446, "btn_ok" }),
-                        { { scheme, Gate::Selected, 0 }, { monitor, Gate::Selected, 4 } }, MethodNext(1)),
-                    ClickOn({ 262, 446, "btn_qx" }, ShowStep(2)),
-                    PressIn(Xy(400, 421, 34, 54), ShowStep(2)),
-                });
+                kPowerFoot.Rows(kPowerFoot.BlinkingOk(
+                                    MethodNext(1), { { scheme, Gate::Selected, 0 }, { monitor, Gate::Selected, 4 } }),
+                    2, false));
             break;
         }
         }

@@ -2,12 +2,14 @@
 
 // Power Options' Advanced page: both its check boxes ticked, then OK. OK with a box clear, Cancel and the
 // close box go back to the Power Options icon.
+
+constexpr DialogFoot kPowerFoot { { 225, 505, "btn_ok" }, { 306, 505, "btn_qx" }, {}, Xy(443, 464, 92, 112) };
+
 class CTM1418 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Box closeBox = Xy(443, 464, 92, 112);
         switch (n) {
         case 1:
             Rules(frame, n, { PressIn(Xy(231, 352, 425, 468), MethodNext(1)) });
@@ -16,25 +18,18 @@ public:
             Rules(frame, n, { PressIn(Xy(231, 323, 420, 450), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 162, 124, "btn_gaoji" }), MethodNext(1)),
-                    ClickOn({ 225, 505, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 306, 505, "btn_qx" }, ShowStep(2)),
-                    PressIn(closeBox, ShowStep(2)),
-                });
+            Rules(frame, n, kPowerFoot.Rows(ClickOn(Blinking({ 162, 124, "btn_gaoji" }), MethodNext(1)), 2));
             break;
         case 4: {
             CButtonEx* first = CheckBox(frame, { 99, 214, 110, 224 });
             CButtonEx* second = CheckBox(frame, { 99, 235, 110, 245 });
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 225, 505, "btn_ok" }),
-                        { { first, Gate::Checked }, { second, Gate::Checked } }, MethodNext(1)),
-                    Otherwise(ClickOn({ 225, 505, "btn_ok" }, ShowStep(2))),
-                    ClickOn({ 306, 505, "btn_qx" }, ShowStep(2)),
-                    PressIn(closeBox, ShowStep(2)),
-                });
+                kPowerFoot.Rows(
+                    {
+                        kPowerFoot.BlinkingOk(MethodNext(1), { { first, Gate::Checked }, { second, Gate::Checked } }),
+                        Otherwise(kPowerFoot.Ok(ShowStep(2))),
+                    },
+                    2, false));
             break;
         }
         }

@@ -1,18 +1,22 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/s08/control_panel_rows.h"
 
 // A program's installed features changed: the program selected, Change, Next with the first option, the
 // box ticked and Update, then a feature expanded, 从本机运行 chosen in its menu, Update, OK, and the last
 // window closed. Cancel, Update with the box clear and the close box go back to Change.
+
+// The program's setup window: its Cancel and close box.
+constexpr DialogFoot kSetupFoot { .cancel = { 563, 478, "btn_qx" }, .close = Xy(632, 652, 65, 85) };
+
 class CTM1424 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Box closeBox = Xy(632, 652, 65, 85);
         const std::vector<Rule> featureWays = {
-            ClickOn({ 563, 478, "btn_qx" }, ShowStep(2)),
+            kSetupFoot.Cancel(ShowStep(2)),
             ClickOn({ 563, 478, "btn_genxin" }, ShowStep(2)), // laid over Cancel, after it
-            PressIn(closeBox, ShowStep(2)),
+            kSetupFoot.Close(ShowStep(2)),
             ClickOn({ 388, 478, "btn_up" }, ShowStep(4)),
         };
         std::vector<Rule> rows;
@@ -28,25 +32,25 @@ public:
             CButtonEx* modify = RadioButton(frame, { 239, 208, 252, 221 }, { .checked = true });
             CButtonEx* repair = RadioButton(frame, { 239, 274, 252, 287 });
             CButtonEx* remove = RadioButton(frame, { 239, 341, 252, 354 });
-            rows = {
-                GatedClickOn(Blinking({ 470, 478, "btn_next1" }),
-                    { { modify, Gate::Checked }, { repair, Gate::Unchecked }, { remove, Gate::Unchecked } },
-                    MethodNext(1)),
-                Otherwise(ClickOn({ 470, 478, "btn_next1" }, ShowStep(2))),
-                ClickOn({ 563, 478, "btn_qx" }, ShowStep(2)),
-                PressIn(closeBox, ShowStep(2)),
-            };
+            rows = kSetupFoot.Rows(
+                {
+                    GatedClickOn(Blinking({ 470, 478, "btn_next1" }),
+                        { { modify, Gate::Checked }, { repair, Gate::Unchecked }, { remove, Gate::Unchecked } },
+                        MethodNext(1)),
+                    Otherwise(ClickOn({ 470, 478, "btn_next1" }, ShowStep(2))),
+                },
+                2);
             break;
         }
         case 4: {
             CButtonEx* box = CheckBox(frame, { 186, 353, 196, 363 });
-            rows = {
-                GatedClickOn(Blinking({ 470, 478, "btn_genxin" }), { { box, Gate::Checked } }, MethodNext(1)),
-                Otherwise(ClickOn({ 470, 478, "btn_genxin" }, ShowStep(2))),
-                ClickOn({ 388, 478, "btn_up" }, ShowStep(3)),
-                ClickOn({ 563, 478, "btn_qx" }, ShowStep(2)),
-                PressIn(closeBox, ShowStep(2)),
-            };
+            rows = kSetupFoot.Rows(
+                {
+                    GatedClickOn(Blinking({ 470, 478, "btn_genxin" }), { { box, Gate::Checked } }, MethodNext(1)),
+                    Otherwise(ClickOn({ 470, 478, "btn_genxin" }, ShowStep(2))),
+                    ClickOn({ 388, 478, "btn_up" }, ShowStep(3)),
+                },
+                2);
             break;
         }
         case 5: // the feature's expander
@@ -61,15 +65,12 @@ public:
             rows.insert(rows.end(), featureWays.begin(), featureWays.end());
             break;
         case 7:
-            rows = {
-                ClickOn(Blinking({ 470, 478, "btn_genxin" }), MethodNext(1)),
-                ClickOn({ 388, 478, "btn_up" }, ShowStep(4)),
-                ClickOn({ 563, 478, "btn_qx" }, ShowStep(2)),
-                PressIn(closeBox, ShowStep(2)),
-            };
+            rows = kSetupFoot.Rows({ ClickOn(Blinking({ 470, 478, "btn_genxin" }), MethodNext(1)),
+                                       ClickOn({ 388, 478, "btn_up" }, ShowStep(4)) },
+                2);
             break;
         case 8:
-            rows = { ClickOn(Blinking({ 361, 357, "btn_ok" }), MethodNext(1)), PressIn(closeBox, ShowStep(2)) };
+            rows = { ClickOn(Blinking({ 361, 357, "btn_ok" }), MethodNext(1)), kSetupFoot.Close(ShowStep(2)) };
             break;
         case 9: // the last window's close box: on without a way done
             rows = { PressIn(Xy(577, 597, 183, 203), ShowStep(10)) };

@@ -1,14 +1,18 @@
+#include "questions/kit/dialog_foot.h"
 #include "questions/s08/control_panel_rows.h"
 
 // Automatic Updates from My Computer's Properties: the first option, every Monday at 9:00, then OK or
 // Apply. OK or Apply with another day or hour does nothing; the box's other buttons and its close box go
 // back to My Computer's menu.
+
+constexpr DialogFoot kSystemPropertiesFoot { { 240, 537, "btn_ok" }, { 321, 537, "btn_qx" }, { 402, 537, "btn_app" },
+    Xy(459, 479, 74, 94) };
+
 class CTM1432 : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Box closeBox = Xy(459, 479, 74, 94);
         switch (n) {
         case 1: // My Computer
             Rules(frame, n, { PressIn(Xy(10, 66, 80, 135), MethodNext(1)) });
@@ -19,13 +23,8 @@ public:
                     { Xy(11, 67, 81, 134) }, 187, 32794 /* 打开(O) */, 32894 /* 属性(R) */, MethodTo(1, 3)) });
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 341, 106, "btn_zidong" }), MethodNext(1)),
-                    ClickOn({ 240, 537, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 321, 537, "btn_qx" }, ShowStep(2)),
-                    PressIn(closeBox, ShowStep(2)),
-                });
+            Rules(
+                frame, n, kSystemPropertiesFoot.Rows(ClickOn(Blinking({ 341, 106, "btn_zidong" }), MethodNext(1)), 2));
             break;
         case 4: {
             CButtonEx* automatic = RadioButton(frame, { 91, 230, 103, 243 });
@@ -33,15 +32,12 @@ public:
             CButtonEx* notifyOnly = RadioButton(frame, { 91, 332, 103, 345 }, { .checked = true });
             RadioButton(frame, { 91, 357, 103, 371 });
             Rules(frame, n,
-                {
+                kSystemPropertiesFoot.Rows(
                     { .on = On::Change,
                         .control = automatic,
                         .when = { { automatic, Gate::Checked }, { notifyOnly, Gate::Unchecked } },
                         .lead = MethodNext(1) },
-                    ClickOn({ 240, 537, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 321, 537, "btn_qx" }, ShowStep(2)),
-                    PressIn(closeBox, ShowStep(2)),
-                });
+                    2));
             break;
         }
         case 5: {
@@ -56,10 +52,10 @@ public:
             const std::vector<Gate> mondayAtNine = { { day, Gate::Selected, 2 }, { hour, Gate::Selected, 9 } };
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 240, 537, "btn_ok" }), mondayAtNine, MethodNext(1)),
-                    GatedClickOn({ 402, 537, "btn_app" }, mondayAtNine, MethodNext(1)),
-                    ClickOn({ 321, 537, "btn_qx" }, ShowStep(2)),
-                    PressIn(closeBox, ShowStep(2)),
+                    kSystemPropertiesFoot.BlinkingOk(MethodNext(1), mondayAtNine),
+                    kSystemPropertiesFoot.Apply(MethodNext(1), mondayAtNine),
+                    kSystemPropertiesFoot.Cancel(ShowStep(2)),
+                    kSystemPropertiesFoot.Close(ShowStep(2)),
                 });
             break;
         }

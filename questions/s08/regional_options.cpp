@@ -2,15 +2,8 @@
 
 namespace {
 
-// The dialog's foot where it shows its first tab, where it shows its Languages tab with Details, and the
-// foot of Text Services and Input Languages, which Details opens.
+// The dialog's foot where it shows its first tab.
 constexpr DialogFoot kRegionalFoot { { 204, 479, "btn_ok" }, { 285, 479, "btn_qx" } };
-const DialogFoot kLanguagesFoot {
-    .ok = { 248, 537, "btn_ok" }, .cancel = { 329, 537, "btn_qx" }, .close = Xy(467, 487, 121, 141)
-};
-const DialogFoot kTextServicesFoot {
-    .ok = { 194, 480, "btn_ok" }, .cancel = { 275, 480, "btn_qx" }, .close = Xy(413, 433, 34, 54)
-};
 
 DialogFoot RegionalFoot(std::optional<Box> closeBox)
 {

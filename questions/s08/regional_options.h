@@ -3,12 +3,20 @@
 // Control Panel, in the same place for every question of the family but CTM1270 and CTM1271, and several
 // questions show the same dialog at the same place on a step.
 
+#include "questions/kit/dialog_foot.h"
 #include "questions/s08/control_panel_rows.h"
 
 #include <optional>
 #include <vector>
 
 inline constexpr Box kRegionalIcon = Xy(612, 671, 227, 282);
+
+// The dialog's foot where it shows its Languages tab with Details, and the foot of Text Services and Input
+// Languages, which Details opens.
+inline constexpr DialogFoot kLanguagesFoot { { 248, 537, "btn_ok" }, { 329, 537, "btn_qx" }, {},
+    Xy(467, 487, 121, 141) };
+inline constexpr DialogFoot kTextServicesFoot { { 194, 480, "btn_ok" }, { 275, 480, "btn_qx" }, {},
+    Xy(413, 433, 34, 54) };
 
 // Step 1: the icon double-clicked opens the dialog.
 inline Rule OpenRegionalOptions(Box icon = kRegionalIcon) { return DoubleClickIn(icon, MethodNext(1)); }
