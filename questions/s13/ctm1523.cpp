@@ -12,6 +12,8 @@ constexpr DialogFoot kKeysFoot { { 150, 327, "btn_ok" }, { 240, 327, "btn_qx" } 
 constexpr Box kKeysClose = Xy(405, 425, 91, 111);
 constexpr DialogFoot kSequenceFoot { { 380, 334, "btn_ok" }, { 380, 367, "btn_qx" } };
 constexpr Box kSequenceClose = Xy(442, 462, 271, 291);
+// The key sequence's dialog once the sequence is on: its OK the picture "btn_ok1".
+constexpr DialogFoot kSequenceOnFoot { { 380, 334, "btn_ok1" }, kSequenceFoot.cancel, {}, kSequenceClose };
 
 class CTM1523 : public CFrameMgr {
 public:
@@ -60,9 +62,9 @@ public:
                 { .items = { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "~", "抑音符" }, .selected = 0 });
             UnclippedRules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 380, 334, "btn_ok1" }), { { key, Gate::Selected, 4 } }, MethodNext(1)),
-                    kSequenceFoot.Cancel(ShowStep(6)),
-                    PressIn(kSequenceClose, ShowStep(6)),
+                    kSequenceOnFoot.BlinkingOk(MethodNext(1), { { key, Gate::Selected, 4 } }),
+                    kSequenceOnFoot.Cancel(ShowStep(6)),
+                    kSequenceOnFoot.Close(ShowStep(6)),
                     PressIn(Xy(87, 194, 320, 334), ShowStep(7)),
                 });
             break;

@@ -10,6 +10,8 @@ constexpr Box kClose = Xy(402, 422, 34, 54);
 constexpr DialogFoot kColorFoot { { 38, 337, "btn_ok1" }, { 106, 337, "btn_qx1" } };
 constexpr DialogFoot kOtherFoot { { 60, 366, "btn_ok1" }, { 128, 366, "btn_qx1" } };
 constexpr Box kColorClose = Xy(482, 502, 63, 83);
+// Display Properties as it stands once the colour is added.
+constexpr DialogFoot kLastFoot { { 205, 481, "btn_ok" }, { 286, 481, "btn_qx" }, { 367, 481, "btn_app" } };
 
 // A step of Display Properties: onward, then its buttons (Apply where the step has it) and close box going
 // back to step 1.
@@ -88,7 +90,7 @@ public:
             break;
         case 10:
             UnclippedRules(frame, n,
-                Confirming({ { 205, 481, "btn_ok" }, { 286, 481, "btn_qx" }, { 367, 481, "btn_app" } }, kClose, 1));
+                Confirming(kLastFoot, kClose, 1));
             break;
         }
     }

@@ -10,11 +10,9 @@
 
 namespace {
 
-constexpr HotSpotAt kOpen { 504, 416, "btn_open" };
-constexpr HotSpotAt kBrowseCancel { 504, 443, "btn_qx1" };
-constexpr Box kBrowseClose = Xy(561, 581, 64, 84);
-constexpr HotSpotAt kColourOk { 38, 337, "btn_ok1" };
-constexpr HotSpotAt kColourCancel { 106, 337, "btn_qx2" };
+// Browse's file dialog, Open in OK's place, and the colour dialog.
+constexpr DialogFoot kBrowseFoot { { 504, 416, "btn_open" }, { 504, 443, "btn_qx1" }, {}, Xy(561, 581, 64, 84) };
+constexpr DialogFoot kColourFoot { { 38, 337, "btn_ok1" }, { 106, 337, "btn_qx2" }, {}, Xy(482, 502, 63, 83) };
 
 class CTM1580 : public CFrameMgr {
 public:
@@ -35,20 +33,18 @@ public:
                 PressIn(kDisplayClose, ShowStep(1)), ClickOn(Blinking({ 329, 277, "btn_liulan" }), MethodNext(1)) };
             break;
         case 4:
-            rows = { PressIn(Xy(127, 388, 96, 118), MethodNext(1)), ClickOn(kOpen, ShowStep(3)),
-                ClickOn(kBrowseCancel, ShowStep(3)), PressIn(kBrowseClose, ShowStep(3)) };
+            rows = kBrowseFoot.Rows(PressIn(Xy(127, 388, 96, 118), MethodNext(1)), 3);
             break;
         case 5:
-            rows = { PressIn(Xy(148, 238, 229, 248), MethodNext(1)), PressIn(kBrowseClose, ShowStep(4)),
+            rows = { PressIn(Xy(148, 238, 229, 248), MethodNext(1)), kBrowseFoot.Close(ShowStep(4)),
                 PressOutside(Xy(149, 239, 230, 247), ShowStep(4)) };
             break;
         case 6:
-            rows = { PressIn(Xy(128, 233, 227, 245), MethodNext(1)), ClickOn(kOpen, ShowStep(3)),
-                ClickOn(kBrowseCancel, ShowStep(3)), PressIn(kBrowseClose, ShowStep(3)) };
+            rows = kBrowseFoot.Rows(PressIn(Xy(128, 233, 227, 245), MethodNext(1)), 3);
             break;
         case 7:
-            rows = { PressIn(kBrowseClose, ShowStep(3)), ClickOn(Blinking(kOpen), MethodNext(1)),
-                ClickOn(kBrowseCancel, ShowStep(3)) };
+            rows = { kBrowseFoot.Close(ShowStep(3)), kBrowseFoot.BlinkingOk(MethodNext(1)),
+                kBrowseFoot.Cancel(ShowStep(3)) };
             break;
         case 8: {
             CComboBox_Ex* position
@@ -77,7 +73,7 @@ public:
             rows = { ValueRow(frame, { 474, 317, 497, 331 }, "128", "180") };
             break;
         case 14:
-            rows = { ClickOn(Blinking(kColourOk), MethodNext(1)) };
+            rows = { kColourFoot.BlinkingOk(MethodNext(1)) };
             break;
         case 15:
             rows = { kPropertiesFoot.BlinkingOk(MethodNext(1)), kPropertiesFoot.Apply(MethodNext(1)),
@@ -91,9 +87,9 @@ public:
         }
         if (n >= 11 && n <= 14) { // the colour dialog's ways back
             if (n != 14)
-                rows.push_back(ClickOn(kColourOk, ShowStep(9)));
-            rows.push_back(ClickOn(kColourCancel, ShowStep(9)));
-            rows.push_back(PressIn(Xy(482, 502, 63, 83), ShowStep(10)));
+                rows.push_back(kColourFoot.Ok(ShowStep(9)));
+            rows.push_back(kColourFoot.Cancel(ShowStep(9)));
+            rows.push_back(kColourFoot.Close(ShowStep(10)));
         }
         Rules(frame, n, std::move(rows), Matching::First);
     }

@@ -11,9 +11,7 @@ constexpr const char* kSite = "https://www.example.com";
 
 constexpr DialogFoot kOptionsFoot { { 208, 452, "btn_ok" }, { 289, 452, "btn_qx" } };
 const Box kOptionsClose = Xy(427, 447, 34, 54);
-constexpr HotSpotAt kSitesOk { 233, 361, "btn_ok1" };
-constexpr HotSpotAt kSitesCancel { 319, 361, "btn_qx1" };
-const Box kSitesClose = Xy(383, 403, 63, 83);
+constexpr DialogFoot kSitesFoot { { 233, 361, "btn_ok1" }, { 319, 361, "btn_qx1" }, {}, Xy(383, 403, 63, 83) };
 
 class CTM1626 : public CFrameMgr {
 public:
@@ -41,13 +39,12 @@ public:
         case 6: {
             CEditEx* site = Edit(frame, { 44, 182, 305, 198 }, { .style = kEditPlain });
             rows = { GatedClickOn(Blinking({ 319, 180, "btn_add" }), { TextGate(site, { kSite }) }, MethodNext(1)),
-                Otherwise(ClickOn({ 319, 180, "btn_add" }, ShowStep(5))), ClickOn(kSitesOk, ShowStep(5)),
-                ClickOn(kSitesCancel, ShowStep(5)), PressIn(kSitesClose, ShowStep(5)) };
+                Otherwise(ClickOn({ 319, 180, "btn_add" }, ShowStep(5))), kSitesFoot.Ok(ShowStep(5)),
+                kSitesFoot.Cancel(ShowStep(5)), kSitesFoot.Close(ShowStep(5)) };
             break;
         }
         case 7:
-            rows = { ClickOn(Blinking(kSitesOk), MethodNext(1)), ClickOn(kSitesCancel, ShowStep(5)),
-                PressIn(kSitesClose, ShowStep(5)) };
+            rows = kSitesFoot.Rows(kSitesFoot.BlinkingOk(MethodNext(1)), 5, false);
             break;
         case 8:
             rows = { kOptionsFoot.BlinkingOk(MethodNext(1)) };
