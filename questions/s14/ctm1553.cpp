@@ -2,6 +2,7 @@
 // picture and the second with Ctrl held), each clip added to the storyboard (its pop-up panel's first item,
 // a drag onto its cell or Ctrl+D), Tools > Video Effects, and twice an effect scrolled into sight, chosen
 // and added the same three ways.
+#include "questions/kit/movie_import_dialog.h"
 #include "questions/s14/accessories_two.h"
 
 namespace {
@@ -10,15 +11,7 @@ constexpr int kMovieMaker = 35; // the All Programs panel's twelfth entry
 
 // The Import dialog's rows: onward, then Import (before the files are chosen), Cancel and the close box
 // back to the window.
-std::vector<Rule> ImportStep(Rule onward)
-{
-    return {
-        std::move(onward),
-        ClickOn({ 479, 384, "btn_daoru" }, ShowStep(2)),
-        ClickOn({ 479, 411, "btn_qx" }, ShowStep(2)),
-        PressIn(Xy(536, 556, 32, 52), ShowStep(2)),
-    };
-}
+std::vector<Rule> ImportStep(Rule onward) { return kMovieImportFoot.Rows(std::move(onward), 2); }
 
 // A clip (or an effect) of step n added to the storyboard: the pop-up panel's first item shown by a right
 // press in popupArea, a drag from dragArea dropped in dropArea (each with its method), or Ctrl+D.
@@ -85,9 +78,7 @@ public:
                     .lead = MethodNext(1) }));
             break;
         case 7:
-            Rules(frame, n,
-                { ClickOn(Blinking({ 479, 384, "btn_daoru" }), MethodNext(1)),
-                    ClickOn({ 479, 411, "btn_qx" }, ShowStep(2)), PressIn(Xy(536, 556, 32, 52), ShowStep(2)) });
+            Rules(frame, n, kMovieImportFoot.Rows(kMovieImportFoot.BlinkingOk(MethodNext(1)), 2, false));
             break;
         case 8:
             Rules(frame, n,
