@@ -6,12 +6,11 @@
 
 namespace {
 
-constexpr DialogFoot kDisplayFoot { { 249, 537, "btn_ok" }, { 330, 537, "btn_cancel" } };
-constexpr DialogFoot kItemsFoot { { 330, 537, "btn_ok" }, { 411, 537, "btn_cancel" } };
-constexpr Box kItemsClose = Xy(468, 488, 122, 142);
+constexpr DialogFoot kDisplayFoot { { 249, 537, "btn_ok" }, { 330, 537, "btn_cancel" }, {}, Xy(468, 488, 119, 140) };
+constexpr DialogFoot kItemsFoot { { 330, 537, "btn_ok" }, { 411, 537, "btn_cancel" }, {}, Xy(468, 488, 122, 142) };
 // The icon dialog, and as it stands with the icon chosen; the Browse dialog, Open in OK's place; the items
 // dialog and Display Properties as they stand at the end.
-constexpr DialogFoot kIconFoot { { 306, 526, "btn_ok1" }, { 387, 526, "btn_qx" } };
+constexpr DialogFoot kIconFoot { { 306, 526, "btn_ok1" }, { 387, 526, "btn_qx" }, {}, Xy(449, 471, 210, 231) };
 constexpr DialogFoot kIconChosenFoot { { 284, 526, "btn_ok1" }, { 365, 526, "btn_qx" }, {}, Xy(427, 448, 210, 231) };
 constexpr DialogFoot kBrowseFoot { { 640, 504, "btn_open" }, { 640, 531, "btn_qx" }, {}, Xy(696, 717, 152, 173) };
 constexpr DialogFoot kItemsLastFoot { { 308, 537, "btn_ok" }, { 389, 537, "btn_cancel" }, {}, Xy(446, 466, 121, 141) };
@@ -36,15 +35,14 @@ public:
             UnclippedRules(frame, n, TaskLinkOrDisplayIcon(Xy(232, 333, 254, 274), Xy(231, 295, 451, 480)));
             break;
         case 2:
-            UnclippedRules(frame, n,
-                GoingBack(kDisplayFoot, Xy(468, 488, 119, 140), 1,
-                    { ClickOn(Blinking({ 148, 151, "btn_desktop" }), MethodNext(1)) }));
+            UnclippedRules(
+                frame, n, kDisplayFoot.Rows({ ClickOn(Blinking({ 148, 151, "btn_desktop" }), MethodNext(1)) }, 1));
             break;
         case 3:
             UnclippedRules(frame, n,
-                GoingBack(kDisplayFoot, Xy(468, 488, 119, 140), 1,
-                    { ClickOn(Blinking({ 113, 471, "btn_zdyzm" }), MethodNext(1)),
-                        ClickOn({ 99, 151, "btn_top" }, ShowStep(2)) }));
+                kDisplayFoot.Rows({ ClickOn(Blinking({ 113, 471, "btn_zdyzm" }), MethodNext(1)),
+                                      ClickOn({ 99, 151, "btn_top" }, ShowStep(2)) },
+                    1));
             break;
         case 4: { // the icon counts once all five boxes are ticked
             std::vector<Gate> allTicked;
@@ -53,26 +51,24 @@ public:
                      { { 310, 225, 321, 235 }, true }, { { 150, 455, 161, 466 }, true } })
                 allTicked.push_back({ CheckBox(frame, rc, { .checked = ticked }), Gate::Checked });
             UnclippedRules(frame, n,
-                GoingBack(kItemsFoot, kItemsClose, 3,
-                    { { .on = On::Press,
-                        .area = { Xy(155, 205, 279, 327) },
-                        .when = allTicked,
-                        .lead = MethodNext(1) } }));
+                kItemsFoot.Rows({ { .on = On::Press,
+                                    .area = { Xy(155, 205, 279, 327) },
+                                    .when = allTicked,
+                                    .lead = MethodNext(1) } },
+                    3));
             break;
         }
         case 5:
-            UnclippedRules(frame, n,
-                GoingBack(kItemsFoot, kItemsClose, 3, { ClickOn(Blinking({ 275, 371, "btn_ggtb" }), MethodNext(1)) }));
+            UnclippedRules(
+                frame, n, kItemsFoot.Rows({ ClickOn(Blinking({ 275, 371, "btn_ggtb" }), MethodNext(1)) }, 3));
             break;
         case 6:
-            UnclippedRules(frame, n,
-                GoingBack(kIconFoot, Xy(449, 471, 210, 231), 5,
-                    { ClickOn(Blinking({ 387, 264, "btn_browse" }), MethodNext(1)) }));
+            UnclippedRules(
+                frame, n, kIconFoot.Rows({ ClickOn(Blinking({ 387, 264, "btn_browse" }), MethodNext(1)) }, 5));
             break;
         case 7: // Open shows the file types without a way done
             UnclippedRules(frame, n,
-                BrowseStep({ DoubleClickIn(Xy(265, 332, 214, 229), MethodNext(1)),
-                    kBrowseFoot.Ok(ShowNext()) }));
+                BrowseStep({ DoubleClickIn(Xy(265, 332, 214, 229), MethodNext(1)), kBrowseFoot.Ok(ShowNext()) }));
             break;
         case 8: {
             CComboBox_Ex* types = Combo(frame, { 361, 532, 604, 627 },
@@ -87,8 +83,7 @@ public:
             break;
         case 10:
             UnclippedRules(frame, n,
-                BrowseStep({ kBrowseFoot.BlinkingOk(MethodNext(1)),
-                    DoubleClickIn(kChosenFile, MethodTo(2, 11)) }),
+                BrowseStep({ kBrowseFoot.BlinkingOk(MethodNext(1)), DoubleClickIn(kChosenFile, MethodTo(2, 11)) }),
                 StepOptions { .doubleClickMode = true });
             break;
         case 11:
