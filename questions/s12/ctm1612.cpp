@@ -44,13 +44,7 @@ public:
                     1));
             break;
         case 6:
-            Rules(frame, n,
-                {
-                    PressIn(Xy(252, 304, 212, 232), MethodNext(1)),
-                    kOpenWithFoot.Ok(ShowStep(5)),
-                    kOpenWithFoot.Cancel(ShowStep(5)),
-                    kOpenWithFoot.Close(ShowStep(5)),
-                });
+            Rules(frame, n, kOpenWithFoot.Rows(PressIn(Xy(252, 304, 212, 232), MethodNext(1)), 5));
             break;
         case 7:
             Rules(frame, n,
