@@ -51,7 +51,6 @@
 //                                        (dialog_foot.h); "otherwise step j": Otherwise(foot.Ok(ShowStep(j)));
 //                                        a wizard's Next and Back (.next, .previous): foot.BlinkingNext(lead,
 //                                        { gates }), foot.Previous(ShowStep(k)), as ways of foot.Rows(ways, j)
-//                                        Movie Maker's Import dialog: kMovieImportFoot (movie_import_dialog.h)
 //   B1  left press in a box, method      PressIn(box, MethodNext(1))
 //   B2  left press in a box, back        PressIn(box, ShowStep(1))
 //   B3  press in A but not in B          { .on = On::Press, .area = { A }, .except = B, .lead = ... }

@@ -2,16 +2,18 @@
 // picture and the second with Ctrl held), each clip added to the storyboard (its pop-up panel's first item,
 // a drag onto its cell or Ctrl+D), Tools > Video Effects, and twice an effect scrolled into sight, chosen
 // and added the same three ways.
-#include "questions/kit/movie_import_dialog.h"
 #include "questions/s14/accessories_two.h"
 
 namespace {
 
 constexpr int kMovieMaker = 35; // the All Programs panel's twelfth entry
 
+// The Import dialog, Import in OK's place.
+constexpr DialogFoot kImportFoot { { 479, 384, "btn_daoru" }, { 479, 411, "btn_qx" }, {}, Xy(536, 556, 32, 52) };
+
 // The Import dialog's rows: onward, then Import (before the files are chosen), Cancel and the close box
 // back to the window.
-std::vector<Rule> ImportStep(Rule onward) { return kMovieImportFoot.Rows(std::move(onward), 2); }
+std::vector<Rule> ImportStep(Rule onward) { return kImportFoot.Rows(std::move(onward), 2); }
 
 // A clip (or an effect) of step n added to the storyboard: the pop-up panel's first item shown by a right
 // press in popupArea, a drag from dragArea dropped in dropArea (each with its method), or Ctrl+D.
@@ -78,7 +80,7 @@ public:
                     .lead = MethodNext(1) }));
             break;
         case 7:
-            Rules(frame, n, kMovieImportFoot.Rows(kMovieImportFoot.BlinkingOk(MethodNext(1)), 2, false));
+            Rules(frame, n, kImportFoot.Rows(kImportFoot.BlinkingOk(MethodNext(1)), 2, false));
             break;
         case 8:
             Rules(frame, n,
