@@ -16,7 +16,7 @@ constexpr DialogFoot kDetailsFoot { { 329, 468, "btn_ok1" }, { 434, 468, "btn_qx
 // the task list.
 std::vector<Rule> IdlePage(Rule row)
 {
-    return kWizardFoot.Rows({ std::move(row), kWizardFoot.Previous(Nothing()), ShownOnly(kWizardFoot.next) }, 3);
+    return kWizardFoot.Rows({ std::move(row), ShownOnly(kWizardFoot.previous), ShownOnly(kWizardFoot.next) }, 3);
 }
 
 class CTM1573 : public CFrameMgr {
@@ -58,7 +58,7 @@ public:
             return;
         case 9: // Next at work, with its tip
             rows = kWizardFoot.Rows(
-                { ClickOn(Blinking({ 419, 470, "btn_next" }), MethodNext(1)), kWizardFoot.Previous(Nothing()) }, 3);
+                { ClickOn(Blinking({ 419, 470, "btn_next" }), MethodNext(1)), ShownOnly(kWizardFoot.previous) }, 3);
             break;
         case 10:
             rows = { ClickOn(Blinking({ 353, 383, "btn_finish" }), MethodNext(1)) };
