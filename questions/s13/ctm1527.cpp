@@ -40,8 +40,11 @@ public:
             break;
         case 3:
             UnclippedRules(frame, n,
-                kDisplayFoot.Rows({ ClickOn(Blinking({ 113, 471, "btn_zdyzm" }), MethodNext(1)),
-                                      ClickOn({ 99, 151, "btn_top" }, ShowStep(2)) },
+                kDisplayFoot.Rows(
+                    {
+                        ClickOn(Blinking({ 113, 471, "btn_zdyzm" }), MethodNext(1)),
+                        ClickOn({ 99, 151, "btn_top" }, ShowStep(2)),
+                    },
                     1));
             break;
         case 4: { // the icon counts once all five boxes are ticked

@@ -56,8 +56,11 @@ public:
             CButtonEx* second = CheckBox(frame, { 123, 217, 135, 229 });
             CheckBox(frame, { 123, 236, 135, 248 });
             UnclippedRules(frame, n,
-                kSitesFoot.Rows({ kSitesFoot.BlinkingOk(MethodNext(1), { { second, Gate::Checked } }),
-                                    Otherwise(kSitesFoot.Ok(ShowStep(6))) },
+                kSitesFoot.Rows(
+                    {
+                        kSitesFoot.BlinkingOk(MethodNext(1), { { second, Gate::Checked } }),
+                        Otherwise(kSitesFoot.Ok(ShowStep(6))),
+                    },
                     6, false));
             break;
         }

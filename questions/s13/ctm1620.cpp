@@ -35,8 +35,11 @@ public:
                     fifth = box;
             }
             Rules(frame, n,
-                kOptionsFoot.Rows({ kOptionsFoot.BlinkingOk(MethodNext(1), { { fifth, Gate::Checked } }),
-                                      Otherwise(kOptionsFoot.Ok(ShowStep(1))) },
+                kOptionsFoot.Rows(
+                    {
+                        kOptionsFoot.BlinkingOk(MethodNext(1), { { fifth, Gate::Checked } }),
+                        Otherwise(kOptionsFoot.Ok(ShowStep(1))),
+                    },
                     1, false));
             break;
         }
