@@ -49,6 +49,8 @@
 //   F1  the buttons of a dialog's foot   DialogFoot foot { ok, cancel, apply }: foot.Ok(lead, { gates }),
 //       (OK, Cancel, Apply)              foot.BlinkingOk(...), foot.Cancel(ShowStep(j)), foot.Apply(lead)
 //                                        (dialog_foot.h); "otherwise step j": Otherwise(foot.Ok(ShowStep(j)));
+//                                        a wizard's Next and Back (.next, .previous): foot.BlinkingNext(lead,
+//                                        { gates }), foot.Previous(ShowStep(k)), as ways of foot.Rows(ways, j)
 //                                        a Properties sheet over a folder window: properties_sheet.h
 //   B1  left press in a box, method      PressIn(box, MethodNext(1))
 //   B2  left press in a box, back        PressIn(box, ShowStep(1))

@@ -4,7 +4,9 @@
 
 namespace {
 
-constexpr Box kClose = Xy(538, 559, 64, 84);
+constexpr DialogFoot kDetailsFoot {
+    .ok = Unclipped({ 392, 473, "btn_ok" }), .cancel = Unclipped({ 478, 473, "btn_qx" }), .close = Xy(538, 559, 64, 84)
+};
 
 class CTM1395 : public CFrameMgr {
 public:
@@ -16,21 +18,15 @@ public:
             Rules(frame, n, ViewItemRows(FolderBar(frame, n), 10, MethodNext(1)));
             break;
         case 2:
-            Rules(frame, n,
-                {
-                    PressIn(Xy(254, 271, 254, 271), MethodNext(1)),
-                    ClickOn(Unclipped({ 392, 473, "btn_ok" }), ShowStep(1)),
-                    ClickOn(Unclipped({ 478, 473, "btn_qx" }), ShowStep(1)),
-                    PressIn(kClose, ShowStep(1)),
-                });
+            Rules(frame, n, kDetailsFoot.Rows(PressIn(Xy(254, 271, 254, 271), MethodNext(1)), 1));
             break;
         case 3:
             Rules(frame, n,
                 {
                     PressIn(Xy(270, 305, 170, 187), MethodNext(1)),
-                    ClickOn(Unclipped({ 392, 473, "btn_ok" }), ShowStep(1)),
-                    ClickOn(Unclipped({ 478, 473, "btn_qx" }), ShowStep(1)),
-                    PressIn(kClose, ShowStep(1)),
+                    kDetailsFoot.Ok(ShowStep(1)),
+                    kDetailsFoot.Cancel(ShowStep(1)),
+                    kDetailsFoot.Close(ShowStep(1)),
                     PressIn(Xy(257, 270, 257, 270), ShowStep(2)),
                 });
             break;
@@ -38,19 +34,14 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Unclipped(Blinking({ 478, 152, "btn_up" })), MethodNext(1)),
-                    ClickOn(Unclipped({ 392, 473, "btn_ok" }), ShowStep(1)),
-                    ClickOn(Unclipped({ 478, 473, "btn_qx" }), ShowStep(1)),
+                    kDetailsFoot.Ok(ShowStep(1)),
+                    kDetailsFoot.Cancel(ShowStep(1)),
                     PressIn(Xy(271, 301, 152, 167), ShowStep(3)),
-                    PressIn(kClose, ShowStep(1)),
+                    kDetailsFoot.Close(ShowStep(1)),
                 });
             break;
         case 5:
-            Rules(frame, n,
-                {
-                    ClickOn(Unclipped(Blinking({ 392, 473, "btn_ok" })), MethodNext(1)),
-                    ClickOn(Unclipped({ 478, 473, "btn_qx" }), ShowStep(1)),
-                    PressIn(kClose, ShowStep(1)),
-                });
+            Rules(frame, n, kDetailsFoot.Rows(kDetailsFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         case 6:
             Rules(frame, n, ViewItemRows(FolderBar(frame, n), 8, MethodNext(1)));

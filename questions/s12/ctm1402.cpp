@@ -5,7 +5,9 @@
 
 namespace {
 
-constexpr Box kClose = Xy(535, 556, 130, 151); // of Browse for Folder
+constexpr DialogFoot kBrowseFoot { .ok = Unclipped({ 389, 409, "btn_ok" }),
+    .cancel = Unclipped({ 470, 409, "btn_qx" }),
+    .close = Xy(535, 556, 130, 151) };
 
 class CTM1402 : public CFrameMgr {
 public:
@@ -26,21 +28,10 @@ public:
                     11));
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    PressIn(Xy(280, 340, 280, 300), MethodNext(1)),
-                    ClickOn(Unclipped({ 389, 409, "btn_ok" }), ShowStep(2)),
-                    ClickOn(Unclipped({ 470, 409, "btn_qx" }), ShowStep(2)),
-                    PressIn(kClose, ShowStep(2)),
-                });
+            Rules(frame, n, kBrowseFoot.Rows(PressIn(Xy(280, 340, 280, 300), MethodNext(1)), 2));
             break;
         case 4:
-            Rules(frame, n,
-                {
-                    ClickOn(Unclipped(Blinking({ 389, 409, "btn_ok" })), MethodNext(1)),
-                    ClickOn(Unclipped({ 470, 409, "btn_qx" }), ShowStep(2)),
-                    PressIn(kClose, ShowStep(2)),
-                });
+            Rules(frame, n, kBrowseFoot.Rows(kBrowseFoot.BlinkingOk(MethodNext(1)), 2, false));
             break;
         case 5:
             Rules(frame, n, { ClickOn(Unclipped(Blinking({ 101, 482, "btn_search" })), MethodNext(1)) });

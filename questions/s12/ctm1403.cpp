@@ -5,8 +5,13 @@
 
 namespace {
 
-constexpr Box kPropertiesClose = Xy(594, 615, 98, 118);
-constexpr Box kOpenWithClose = Xy(572, 592, 53, 73);
+constexpr DialogFoot kPropertiesFoot { .ok = Unclipped({ 376, 537, "btn_ok" }),
+    .cancel = Unclipped({ 457, 537, "btn_qx" }),
+    .apply = Unclipped({ 538, 537, "btn_app" }),
+    .close = Xy(594, 615, 98, 118) };
+constexpr DialogFoot kOpenWithFoot { .ok = Unclipped({ 416, 487, "btn_ok2" }),
+    .cancel = Unclipped({ 497, 487, "btn_cancel" }),
+    .close = Xy(572, 592, 53, 73) };
 
 class CTM1403 : public CFrameMgr {
 public:
@@ -23,31 +28,16 @@ public:
                 FolderBar(frame, n), Xy(207, 304, 400, 419), MenuChoice { 269, { 32788 /* 属性(&R) */ } });
             break;
         case 3:
-            rows = {
-                ClickOn(Unclipped(Blinking({ 492, 231, "btn_change" })), MethodNext(1)),
-                ClickOn(Unclipped({ 376, 537, "btn_ok" }), ShowStep(2)),
-                ClickOn(Unclipped({ 457, 537, "btn_qx" }), ShowStep(2)),
-                PressIn(kPropertiesClose, ShowStep(2)),
-            };
+            rows = kPropertiesFoot.Rows(ClickOn(Unclipped(Blinking({ 492, 231, "btn_change" })), MethodNext(1)), 2);
             break;
         case 4:
-            rows = {
-                PressIn(Xy(251, 310, 212, 232), MethodNext(1)),
-                ClickOn(Unclipped({ 416, 487, "btn_ok2" }), ShowStep(3)),
-                ClickOn(Unclipped({ 497, 487, "btn_cancel" }), ShowStep(3)),
-                PressIn(kOpenWithClose, ShowStep(3)),
-            };
+            rows = kOpenWithFoot.Rows(PressIn(Xy(251, 310, 212, 232), MethodNext(1)), 3);
             break;
         case 5:
-            rows = {
-                ClickOn(Unclipped(Blinking({ 416, 487, "btn_ok2" })), MethodNext(1)),
-                ClickOn(Unclipped({ 497, 487, "btn_cancel" }), ShowStep(3)),
-                PressIn(kOpenWithClose, ShowStep(3)),
-            };
+            rows = kOpenWithFoot.Rows(kOpenWithFoot.BlinkingOk(MethodNext(1)), 3, false);
             break;
         case 6:
-            rows = OkCancelApply(376, 537, 2, kUnclippedStyle);
-            rows.push_back(PressIn(kPropertiesClose, ShowStep(2)));
+            rows = OkAndApplyConfirm(kPropertiesFoot, 2);
             break;
         case 7:
             rows = { DoubleClickIn(Xy(210, 300, 416, 436), MethodNext(1)) };

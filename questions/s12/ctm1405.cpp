@@ -4,7 +4,9 @@
 
 namespace {
 
-constexpr Box kClose = Xy(571, 592, 54, 74);
+constexpr DialogFoot kOpenWithFoot {
+    .ok = Unclipped({ 416, 487, "btn_ok" }), .cancel = Unclipped({ 497, 487, "btn_qx" }), .close = Xy(571, 592, 54, 74)
+};
 
 class CTM1405 : public CFrameMgr {
 public:
@@ -23,24 +25,18 @@ public:
                 });
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    PressIn(Xy(230, 292, 284, 303), MethodNext(1)),
-                    ClickOn(Unclipped({ 416, 487, "btn_ok" }), ShowStep(2)),
-                    ClickOn(Unclipped({ 497, 487, "btn_qx" }), ShowStep(2)),
-                    PressIn(kClose, ShowStep(2)),
-                });
+            Rules(frame, n, kOpenWithFoot.Rows(PressIn(Xy(230, 292, 284, 303), MethodNext(1)), 2));
             break;
         case 4: {
             // Cancel reads the description as OK does.
             const Gate described = Reads(Edit(frame, { 234, 346, 537, 364 }), "画图文件");
             Rules(frame, n,
                 {
-                    GatedClickOn(Unclipped(Blinking({ 416, 487, "btn_ok" })), { described }, MethodNext(1)),
-                    Otherwise(ClickOn(Unclipped({ 416, 487, "btn_ok" }), ShowStep(2))),
-                    GatedClickOn(Unclipped({ 497, 487, "btn_qx" }), { described }, MethodNext(1)),
-                    Otherwise(ClickOn(Unclipped({ 497, 487, "btn_qx" }), ShowStep(2))),
-                    PressIn(kClose, ShowStep(2)),
+                    kOpenWithFoot.BlinkingOk(MethodNext(1), { described }),
+                    Otherwise(kOpenWithFoot.Ok(ShowStep(2))),
+                    GatedClickOn(kOpenWithFoot.cancel, { described }, MethodNext(1)),
+                    Otherwise(kOpenWithFoot.Cancel(ShowStep(2))),
+                    kOpenWithFoot.Close(ShowStep(2)),
                 });
             break;
         }

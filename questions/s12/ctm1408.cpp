@@ -5,7 +5,13 @@
 
 namespace {
 
-constexpr Box kPropertiesClose = Xy(597, 617, 98, 119);
+constexpr DialogFoot kPropertiesFoot { .ok = Unclipped({ 378, 537, "btn_ok" }),
+    .cancel = Unclipped({ 459, 537, "btn_qx" }),
+    .apply = Unclipped({ 540, 537, "btn_app" }),
+    .close = Xy(597, 617, 98, 119) };
+constexpr DialogFoot kAdvancedFoot { .ok = Unclipped({ 491, 377, "btn_ok" }),
+    .cancel = Unclipped({ 572, 377, "btn_qx" }),
+    .close = Xy(631, 652, 142, 162) };
 
 class CTM1408 : public CFrameMgr {
 public:
@@ -29,9 +35,9 @@ public:
                 GatedClickOn(
                     Unclipped(Blinking({ 525, 435, "btn_gaoji" })), { Ticked(readOnly), Clear(hidden) }, MethodNext(1)),
                 Otherwise(ClickOn(Unclipped({ 525, 435, "btn_gaoji" }), ShowStep(2))),
-                ClickOn(Unclipped({ 378, 537, "btn_ok" }), ShowStep(2)),
-                ClickOn(Unclipped({ 459, 537, "btn_qx" }), ShowStep(2)),
-                PressIn(kPropertiesClose, ShowStep(2)),
+                kPropertiesFoot.Ok(ShowStep(2)),
+                kPropertiesFoot.Cancel(ShowStep(2)),
+                kPropertiesFoot.Close(ShowStep(2)),
             };
             break;
         }
@@ -41,18 +47,17 @@ public:
                 = { { 298, 242, 309, 253 }, { 298, 263, 309, 274 }, { 298, 320, 309, 331 }, { 298, 343, 309, 354 } };
             for (int i = 0; i < 4; ++i)
                 boxes[i] = CheckBox(frame, places[i], { .checked = i < 2 });
-            rows = {
-                GatedClickOn(Unclipped(Blinking({ 491, 377, "btn_ok" })),
-                    { Ticked(boxes[0]), Ticked(boxes[1]), Clear(boxes[2]), Ticked(boxes[3]) }, MethodNext(1)),
-                Otherwise(ClickOn(Unclipped({ 491, 377, "btn_ok" }), ShowStep(3))),
-                ClickOn(Unclipped({ 572, 377, "btn_qx" }), ShowStep(3)),
-                PressIn(Xy(631, 652, 142, 162), ShowStep(3)),
-            };
+            rows = kAdvancedFoot.Rows(
+                {
+                    kAdvancedFoot.BlinkingOk(
+                        MethodNext(1), { Ticked(boxes[0]), Ticked(boxes[1]), Clear(boxes[2]), Ticked(boxes[3]) }),
+                    Otherwise(kAdvancedFoot.Ok(ShowStep(3))),
+                },
+                3, false);
             break;
         }
         case 5:
-            rows = OkCancelApply(378, 537, 2, kUnclippedStyle);
-            rows.push_back(PressIn(kPropertiesClose, ShowStep(2)));
+            rows = OkAndApplyConfirm(kPropertiesFoot, 2);
             break;
         default:
             return;

@@ -5,7 +5,21 @@
 
 namespace {
 
-constexpr Box kPropertiesClose = Xy(536, 584, 121, 141);
+// The folder's Properties, and as they stand once the icon is changed; Change Icon as it opens, and with the
+// icon picked.
+constexpr DialogFoot kPropertiesFoot { .ok = Unclipped({ 345, 537, "btn_ok" }),
+    .cancel = Unclipped({ 426, 537, "btn_qx" }),
+    .close = Xy(536, 584, 121, 141) };
+constexpr DialogFoot kChangedFoot { .ok = Unclipped({ 338, 537, "btn_ok" }),
+    .cancel = Unclipped({ 419, 537, "btn_qx" }),
+    .apply = Unclipped({ 500, 537, "btn_app" }),
+    .close = Xy(556, 577, 121, 141) };
+constexpr DialogFoot kIconFoot { .ok = Unclipped({ 412, 526, "btn_ok2" }),
+    .cancel = Unclipped({ 493, 526, "btn_qx1" }),
+    .close = Xy(556, 576, 210, 230) };
+constexpr DialogFoot kIconPickedFoot { .ok = Unclipped({ 405, 526, "btn_ok2" }),
+    .cancel = Unclipped({ 486, 526, "btn_qx1" }),
+    .close = Xy(548, 569, 210, 230) };
 
 class CTM1409 : public CFrameMgr {
 public:
@@ -26,45 +40,21 @@ public:
             break;
         case 4:
             Rules(frame, n,
-                {
-                    ClickOn(Unclipped(Blinking({ 330, 153, "btn_dingyi" })), MethodNext(1)),
-                    ClickOn(Unclipped({ 345, 537, "btn_ok" }), ShowStep(3)),
-                    ClickOn(Unclipped({ 426, 537, "btn_qx" }), ShowStep(3)),
-                    PressIn(kPropertiesClose, ShowStep(3)),
-                });
+                kPropertiesFoot.Rows(ClickOn(Unclipped(Blinking({ 330, 153, "btn_dingyi" })), MethodNext(1)), 3));
             break;
         case 5:
             Rules(frame, n,
-                {
-                    ClickOn(Unclipped(Blinking({ 258, 488, "btn_change" })), MethodNext(1)),
-                    ClickOn(Unclipped({ 345, 537, "btn_ok" }), ShowStep(3)),
-                    ClickOn(Unclipped({ 426, 537, "btn_qx" }), ShowStep(3)),
-                    PressIn(kPropertiesClose, ShowStep(3)),
-                });
+                kPropertiesFoot.Rows(ClickOn(Unclipped(Blinking({ 258, 488, "btn_change" })), MethodNext(1)), 3));
             break;
         case 6:
-            Rules(frame, n,
-                {
-                    PressIn(Xy(446, 482, 449, 480), MethodNext(1)), // the icon
-                    ClickOn(Unclipped({ 412, 526, "btn_ok2" }), ShowStep(5)),
-                    ClickOn(Unclipped({ 493, 526, "btn_qx1" }), ShowStep(5)),
-                    PressIn(Xy(556, 576, 210, 230), ShowStep(5)),
-                });
+            Rules(frame, n, kIconFoot.Rows(PressIn(Xy(446, 482, 449, 480), MethodNext(1)), 5)); // the icon
             break;
         case 7:
-            Rules(frame, n,
-                {
-                    ClickOn(Unclipped(Blinking({ 405, 526, "btn_ok2" })), MethodNext(1)),
-                    ClickOn(Unclipped({ 486, 526, "btn_qx1" }), ShowStep(5)),
-                    PressIn(Xy(548, 569, 210, 230), ShowStep(5)),
-                });
+            Rules(frame, n, kIconPickedFoot.Rows(kIconPickedFoot.BlinkingOk(MethodNext(1)), 5, false));
             break;
-        case 8: {
-            std::vector<Rule> rows = OkCancelApply(338, 537, 3, kUnclippedStyle);
-            rows.push_back(PressIn(Xy(556, 577, 121, 141), ShowStep(3)));
-            Rules(frame, n, std::move(rows));
+        case 8:
+            Rules(frame, n, OkAndApplyConfirm(kChangedFoot, 3));
             break;
-        }
         }
     }
 };

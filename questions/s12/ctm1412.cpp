@@ -5,7 +5,9 @@
 namespace {
 
 constexpr Box kOptionsClose = Xy(371, 392, 17, 38);
-constexpr Box kOpenWithClose = Xy(572, 592, 54, 75);
+constexpr DialogFoot kOpenWithFoot {
+    .ok = { 416, 487, "btn_ok1" }, .cancel = { 497, 487, "btn_qx1" }, .close = Xy(572, 592, 54, 75)
+};
 
 class CTM1412 : public CFrameMgr {
 public:
@@ -17,24 +19,24 @@ public:
             Rules(frame, n, ToolsItemRows(FolderBar(frame, n), 4, MethodNext(1))); // 文件夹选项(O)...
             break;
         case 2:
-            Rules(frame, n, OnFolderOptions({ ClickOn(Blinking({ 119, 49, "btn_file" }), MethodNext(1)) }, 1));
+            Rules(frame, n, kFolderOptionsFoot.Rows(ClickOn(Blinking({ 119, 49, "btn_file" }), MethodNext(1)), 1));
             break;
         case 3: {
             CScrollBarEx* types = ScrollBar(frame, { 351, 100, 368, 230 }, { .max = 5 });
             Rules(frame, n,
-                OnFolderOptions({ { .on = On::Change,
-                                    .control = types,
-                                    .when = { { types, Gate::PosAtLeast, 2 } },
-                                    .lead = MethodTo(1, 4) } },
+                kFolderOptionsFoot.Rows({ { .on = On::Change,
+                                            .control = types,
+                                            .when = { { types, Gate::PosAtLeast, 2 } },
+                                            .lead = MethodTo(1, 4) } },
                     1));
             break;
         }
         case 4:
-            Rules(frame, n, OnFolderOptions({ PressIn(Xy(37, 348, 153, 169), MethodNext(1)) }, 1));
+            Rules(frame, n, kFolderOptionsFoot.Rows(PressIn(Xy(37, 348, 153, 169), MethodNext(1)), 1));
             break;
         case 5:
             Rules(frame, n,
-                OnFolderOptions(
+                kFolderOptionsFoot.Rows(
                     {
                         ClickOn(Blinking({ 286, 291, "btn_change" }), MethodNext(1)),
                         // elsewhere in the list: the chosen entry is let go
@@ -46,24 +48,18 @@ public:
                     1));
             break;
         case 6:
-            Rules(frame, n,
-                {
-                    PressIn(Xy(250, 407, 230, 250), MethodNext(1)),
-                    ClickOn({ 416, 487, "btn_ok1" }, ShowStep(5)),
-                    ClickOn({ 497, 487, "btn_qx1" }, ShowStep(5)),
-                    PressIn(kOpenWithClose, ShowStep(5)),
-                });
+            Rules(frame, n, kOpenWithFoot.Rows(PressIn(Xy(250, 407, 230, 250), MethodNext(1)), 5));
             break;
         case 7:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 416, 487, "btn_ok1" }), MethodNext(1)),
-                    ClickOn({ 497, 487, "btn_qx1" }, ShowStep(5)),
+                    kOpenWithFoot.BlinkingOk(MethodNext(1)),
+                    kOpenWithFoot.Cancel(ShowStep(5)),
                     { .on = On::Press,
                         .area = { Xy(230, 549, 159, 366) },
                         .except = Xy(230, 549, 231, 251),
                         .lead = ShowStep(6) },
-                    PressIn(kOpenWithClose, ShowStep(5)),
+                    kOpenWithFoot.Close(ShowStep(5)),
                 });
             break;
         case 8:

@@ -9,7 +9,9 @@
 namespace {
 
 constexpr Box kPropertiesClose = Xy(362, 383, 34, 55);
-constexpr Box kBrowseClose = Xy(561, 581, 64, 85);
+// The folder's Properties, and the file dialog with Open in OK's place.
+constexpr DialogFoot kPropertiesFoot { { 144, 450, "btn_ok" }, { 225, 450, "btn_qx" }, { 306, 450, "btn_app" } };
+constexpr DialogFoot kFileFoot { { 504, 416, "btn_open" }, { 504, 443, "btn_qx1" }, {}, Xy(561, 581, 64, 85) };
 constexpr Box kPictures = Xy(130, 197, 344, 365);
 
 class CTM1413 : public CFrameMgr {
@@ -25,8 +27,8 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking({ 129, 66, "btn_dingyi" }), MethodNext(1)),
-                    ClickOn({ 144, 450, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 225, 450, "btn_qx" }, ShowStep(2)),
+                    kPropertiesFoot.Ok(ShowStep(2)),
+                    kPropertiesFoot.Cancel(ShowStep(2)),
                     RightClickIn(Xy(58, 138, 405, 426), MenuChoice { 269, { 32788 /* 属性(&R) */ } }, MethodNext(2)),
                 });
             break;
@@ -34,8 +36,8 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking({ 57, 278, "btn_select" }), MethodNext(1)),
-                    ClickOn({ 144, 450, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 225, 450, "btn_qx" }, ShowStep(2)),
+                    kPropertiesFoot.Ok(ShowStep(2)),
+                    kPropertiesFoot.Cancel(ShowStep(2)),
                     PressIn(kPropertiesClose, ShowStep(2)),
                 });
             break;
@@ -43,30 +45,30 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking({ 424, 97, "btn_up" }), MethodNext(1)),
-                    ClickOn({ 504, 416, "btn_open" }, ShowStep(4)),
-                    ClickOn({ 504, 443, "btn_qx1" }, ShowStep(4)),
+                    kFileFoot.Ok(ShowStep(4)),
+                    kFileFoot.Cancel(ShowStep(4)),
                     PressIn(kPropertiesClose, ShowStep(2)),
                 });
             break;
         case 5:
             Rules(frame, n,
                 {
-                    ClickOn({ 504, 416, "btn_open" }, ShowStep(4)), ClickOn({ 504, 443, "btn_qx1" }, ShowStep(4)),
-                    PressIn(kBrowseClose, ShowStep(4)), DoubleClickIn(kPictures, MethodNext(1)), // the folder
+                    kFileFoot.Ok(ShowStep(4)), kFileFoot.Cancel(ShowStep(4)), kFileFoot.Close(ShowStep(4)),
+                    DoubleClickIn(kPictures, MethodNext(1)), // the folder
                 });
             break;
         case 6:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 504, 416, "btn_open" }), MethodNext(1)),
-                    ClickOn({ 504, 443, "btn_qx1" }, ShowStep(4)),
+                    kFileFoot.BlinkingOk(MethodNext(1)),
+                    kFileFoot.Cancel(ShowStep(4)),
                     PressIn(kPictures, MethodNext(1)),
-                    PressIn(kBrowseClose, ShowStep(4)),
+                    kFileFoot.Close(ShowStep(4)),
                 });
             break;
         case 7: {
-            std::vector<Rule> rows = OkCancelApply(144, 450, 2);
-            rows.push_back(PressIn(kBrowseClose, ShowStep(4)));
+            std::vector<Rule> rows = OkAndApplyConfirm(kPropertiesFoot, 2);
+            rows.push_back(kFileFoot.Close(ShowStep(4)));
             Rules(frame, n, std::move(rows));
             break;
         }

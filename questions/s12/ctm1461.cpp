@@ -5,7 +5,9 @@
 
 namespace {
 
-constexpr Box kOpenWithClose = Xy(571, 592, 54, 74);
+constexpr DialogFoot kOpenWithFoot { .ok = Unclipped({ 416, 487, "btn_ok1" }),
+    .cancel = Unclipped({ 497, 487, "btn_qx1" }),
+    .close = Xy(571, 592, 54, 74) };
 
 class CTM1461 : public CFrameMgr {
 public:
@@ -32,21 +34,10 @@ public:
             Rules(frame, n, { ClickOn(Unclipped(Blinking({ 286, 291, "btn_change" })), MethodTo(1, 5)) });
             break;
         case 5:
-            Rules(frame, n,
-                {
-                    PressIn(Xy(250, 401, 214, 232), MethodNext(1)),
-                    ClickOn(Unclipped({ 416, 487, "btn_ok1" }), ShowStep(4)),
-                    ClickOn(Unclipped({ 497, 487, "btn_qx1" }), ShowStep(4)),
-                    PressIn(kOpenWithClose, ShowStep(4)),
-                });
+            Rules(frame, n, kOpenWithFoot.Rows(PressIn(Xy(250, 401, 214, 232), MethodNext(1)), 4));
             break;
         case 6:
-            Rules(frame, n,
-                {
-                    ClickOn(Unclipped(Blinking({ 416, 487, "btn_ok1" })), MethodTo(1, 7)),
-                    ClickOn(Unclipped({ 497, 487, "btn_qx1" }), ShowStep(4)),
-                    PressIn(kOpenWithClose, ShowStep(4)),
-                });
+            Rules(frame, n, kOpenWithFoot.Rows(kOpenWithFoot.BlinkingOk(MethodTo(1, 7)), 4, false));
             break;
         case 7:
             Rules(frame, n, { ClickOn(Unclipped(Blinking({ 149, 448, "btn_close" })), MethodTo(1, 8)) });

@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr Box kClose = Xy(539, 559, 64, 84);
+constexpr DialogFoot kDetailsFoot {
+    .ok = { 392, 473, "btn_ok1" }, .cancel = { 478, 473, "btn_qx" }, .close = Xy(539, 559, 64, 84)
+};
 
 // The list's check boxes, from x 257 to 268, by their top and bottom, in the order they are made.
 constexpr std::array<std::pair<int, int>, 15> kBoxes { { { 173, 183 }, { 190, 200 }, { 206, 217 }, { 155, 166 },
@@ -41,21 +43,21 @@ public:
                         .control = list,
                         .when = { Ticked(boxes[0]), Ticked(boxes[1]), Ticked(boxes[2]), { list, Gate::PosAtLeast, 3 } },
                         .lead = MethodTo(1, 3) },
-                    ClickOn({ 392, 473, "btn_ok1" }, ShowStep(1)),
-                    ClickOn({ 478, 473, "btn_qx" }, ShowStep(1)),
-                    PressIn(kClose, ShowStep(1)),
+                    kDetailsFoot.Ok(ShowStep(1)),
+                    kDetailsFoot.Cancel(ShowStep(1)),
+                    kDetailsFoot.Close(ShowStep(1)),
                 });
             break;
         }
         case 3: {
             const std::array<CButtonEx*, 15> boxes = ListBoxes(frame, false);
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 392, 473, "btn_ok1" }), { Ticked(boxes[4]) }, MethodNext(1)),
-                    Otherwise(ClickOn({ 392, 473, "btn_ok1" }, ShowStep(1))),
-                    ClickOn({ 478, 473, "btn_qx" }, ShowStep(1)),
-                    PressIn(kClose, ShowStep(1)),
-                });
+                kDetailsFoot.Rows(
+                    {
+                        kDetailsFoot.BlinkingOk(MethodNext(1), { Ticked(boxes[4]) }),
+                        Otherwise(kDetailsFoot.Ok(ShowStep(1))),
+                    },
+                    1, false));
             break;
         }
         case 4:

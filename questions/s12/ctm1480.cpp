@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr Box kClose = Xy(427, 447, 34, 54);
+constexpr DialogFoot kAdvancedFoot { { 208, 452, "btn_ok" }, { 289, 452, "btn_qx" }, { 370, 452, "btn_app" },
+    Xy(427, 447, 34, 54) };
 constexpr Box kEntry = Xy(87, 323, 213, 227);
 
 class CTM1480 : public CFrameMgr {
@@ -21,8 +22,8 @@ public:
                 {
                     ClickOn(Blinking({ 321, 66, "btn_gaoji" }), MethodNext(1)),
                     PressIn(Xy(230, 420, 234, 282), MethodNext(1)),
-                    ClickOn({ 208, 452, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 289, 452, "btn_qx" }, ShowStep(2)),
+                    kAdvancedFoot.Ok(ShowStep(2)),
+                    kAdvancedFoot.Cancel(ShowStep(2)),
                 });
             break;
         case 2: { // OK and Cancel stay on the step
@@ -34,28 +35,19 @@ public:
                         .when = { { list, Gate::PosAtLeast, 1 } },
                         .lead = MethodTo(1, 5) },
                     PressIn(Xy(229, 360, 418, 456), MethodNext(1)),
-                    ClickOn({ 208, 452, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 289, 452, "btn_qx" }, ShowStep(2)),
+                    kAdvancedFoot.Ok(ShowStep(2)),
+                    kAdvancedFoot.Cancel(ShowStep(2)),
                 });
             break;
         }
         case 3:
-            Rules(frame, n,
-                {
-                    PressIn(kEntry, MethodNext(1)),
-                    ClickOn({ 208, 452, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 289, 452, "btn_qx" }, ShowStep(2)),
-                    PressIn(kClose, ShowStep(2)),
-                });
+            Rules(frame, n, kAdvancedFoot.Rows(PressIn(kEntry, MethodNext(1)), 2));
             break;
-        case 4: {
-            std::vector<Rule> rows = OkCancelApply(208, 452, 2);
-            rows.push_back(PressIn(kClose, ShowStep(2)));
-            Rules(frame, n, std::move(rows));
+        case 4:
+            Rules(frame, n, OkAndApplyConfirm(kAdvancedFoot, 2));
             break;
-        }
         case 5:
-            Rules(frame, n, { PressIn(kEntry, MethodTo(1, 6)), PressIn(kClose, ShowStep(2)) });
+            Rules(frame, n, { PressIn(kEntry, MethodTo(1, 6)), kAdvancedFoot.Close(ShowStep(2)) });
             break;
         }
     }

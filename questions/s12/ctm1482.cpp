@@ -4,7 +4,10 @@
 
 namespace {
 
-constexpr Box kDialogClose = Xy(574, 595, 45, 65);
+// The file dialog: Open in OK's place.
+constexpr DialogFoot kFileFoot {
+    .ok = { 518, 398, "btn_open" }, .cancel = { 518, 425, "btn_qx1" }, .close = Xy(574, 595, 45, 65)
+};
 
 class CTM1482 : public CFrameMgr {
 public:
@@ -37,30 +40,13 @@ public:
                 { PressIn(Xy(285, 335, 316, 337), MethodNext(1)), ClickOn({ 702, 363, "btn_qx" }, ShowStep(6)) });
             break;
         case 8:
-            Rules(frame, n,
-                {
-                    DoubleClickIn(Xy(158, 253, 114, 209), MethodNext(1)),
-                    ClickOn({ 518, 398, "btn_open" }, ShowStep(7)),
-                    ClickOn({ 518, 425, "btn_qx1" }, ShowStep(7)),
-                    PressIn(kDialogClose, ShowStep(7)),
-                });
+            Rules(frame, n, kFileFoot.Rows(DoubleClickIn(Xy(158, 253, 114, 209), MethodNext(1)), 7));
             break;
         case 9:
-            Rules(frame, n,
-                {
-                    PressIn(Xy(284, 379, 113, 207), MethodNext(1)),
-                    ClickOn({ 518, 398, "btn_open" }, ShowStep(7)),
-                    ClickOn({ 518, 425, "btn_qx1" }, ShowStep(7)),
-                    PressIn(kDialogClose, ShowStep(7)),
-                });
+            Rules(frame, n, kFileFoot.Rows(PressIn(Xy(284, 379, 113, 207), MethodNext(1)), 7));
             break;
         case 10:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 518, 398, "btn_open" }), MethodNext(1)),
-                    ClickOn({ 518, 425, "btn_qx1" }, ShowStep(7)),
-                    PressIn(kDialogClose, ShowStep(7)),
-                });
+            Rules(frame, n, kFileFoot.Rows(kFileFoot.BlinkingOk(MethodNext(1)), 7, false));
             break;
         }
     }

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr Box kTitle = Xy(181, 450, 34, 54);
+constexpr DialogFoot kPropertiesFoot { { 181, 450, "btn_ok" }, { 262, 450, "btn_qx" }, { 343, 450, "btn_app" } };
 
 class CTM1484 : public CFrameMgr {
 public:
@@ -28,7 +29,7 @@ public:
             break;
         }
         case 3: {
-            std::vector<Rule> rows = OkCancelApply(181, 450, 2);
+            std::vector<Rule> rows = OkAndApplyConfirm(kPropertiesFoot, 2);
             rows.push_back(PressIn(kTitle, ShowStep(1)));
             Rules(frame, n, std::move(rows));
             break;

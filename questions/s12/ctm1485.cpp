@@ -4,6 +4,11 @@
 
 namespace {
 
+constexpr DialogFoot kPropertiesFoot { { 239, 537, "btn_ok" }, { 320, 537, "btn_qx" }, { 401, 537, "btn_app" },
+    Xy(457, 478, 121, 141) };
+// The dialog that follows with its two options.
+constexpr DialogFoot kOptionsFoot { { 343, 355, "btn_ok1" }, { 424, 355, "btn_qx1" }, {}, Xy(486, 506, 150, 170) };
+
 class CTM1485 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -23,26 +28,26 @@ public:
         case 4: {
             const Gate ticked = Ticked(CheckBox(frame, { 215, 423, 225, 433 }));
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 239, 537, "btn_ok" }), { ticked }, MethodNext(1)),
-                    Otherwise(ClickOn({ 239, 537, "btn_ok" }, ShowStep(3))),
-                    GatedClickOn({ 401, 537, "btn_app" }, { ticked }, MethodNext(1)),
-                    Otherwise(ClickOn({ 401, 537, "btn_app" }, ShowStep(3))),
-                    ClickOn({ 320, 537, "btn_qx" }, ShowStep(3)),
-                    PressIn(Xy(457, 478, 121, 141), ShowStep(3)),
-                });
+                kPropertiesFoot.Rows(
+                    {
+                        kPropertiesFoot.BlinkingOk(MethodNext(1), { ticked }),
+                        Otherwise(kPropertiesFoot.Ok(ShowStep(3))),
+                        kPropertiesFoot.Apply(MethodNext(1), { ticked }),
+                        Otherwise(kPropertiesFoot.Apply(ShowStep(3))),
+                    },
+                    3, false));
             break;
         }
         case 5: {
             CButtonEx* first = RadioButton(frame, { 176, 292, 188, 305 }, { .checked = true });
             CButtonEx* second = RadioButton(frame, { 176, 314, 188, 326 });
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 343, 355, "btn_ok1" }), { Clear(first), Ticked(second) }, MethodNext(1)),
-                    Otherwise(ClickOn({ 343, 355, "btn_ok1" }, ShowStep(4))),
-                    ClickOn({ 424, 355, "btn_qx1" }, ShowStep(4)),
-                    PressIn(Xy(486, 506, 150, 170), ShowStep(4)),
-                });
+                kOptionsFoot.Rows(
+                    {
+                        kOptionsFoot.BlinkingOk(MethodNext(1), { Clear(first), Ticked(second) }),
+                        Otherwise(kOptionsFoot.Ok(ShowStep(4))),
+                    },
+                    4, false));
             break;
         }
         }

@@ -4,7 +4,10 @@
 
 namespace {
 
-constexpr Box kPropertiesClose = Xy(576, 596, 73, 93);
+constexpr DialogFoot kPropertiesFoot { { 357, 474, "btn_ok" }, { 438, 474, "btn_qx" }, { 519, 474, "btn_app" },
+    Xy(576, 596, 73, 93) };
+// The dialog Add opens, where the name is typed.
+constexpr DialogFoot kAddFoot { { 494, 316, "btn_ok1" }, { 575, 316, "btn_qx1" }, {}, Xy(637, 657, 103, 123) };
 
 class CTM1486 : public CFrameMgr {
 public:
@@ -38,31 +41,17 @@ public:
                 });
             break;
         case 7:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 223, 368, "btn_add" }), MethodNext(1)),
-                    ClickOn({ 357, 474, "btn_ok" }, ShowStep(6)),
-                    ClickOn({ 438, 474, "btn_qx" }, ShowStep(6)),
-                    PressIn(kPropertiesClose, ShowStep(6)),
-                });
+            Rules(frame, n, kPropertiesFoot.Rows(ClickOn(Blinking({ 223, 368, "btn_add" }), MethodNext(1)), 6));
             break;
         case 8: {
             CEditEx* name = Edit(frame, { 219, 255, 549, 304 }, { .style = kEditMultiLine });
             Rules(frame, n,
-                {
-                    GatedClickOn(
-                        Blinking({ 494, 316, "btn_ok1" }), { Reads(name, "USER", Fold::Upper) }, MethodNext(1)),
-                    ClickOn({ 575, 316, "btn_qx1" }, ShowStep(7)),
-                    PressIn(Xy(637, 657, 103, 123), ShowStep(7)),
-                });
+                kAddFoot.Rows(kAddFoot.BlinkingOk(MethodNext(1), { Reads(name, "USER", Fold::Upper) }), 7, false));
             break;
         }
-        case 9: {
-            std::vector<Rule> rows = OkCancelApply(357, 474, 6);
-            rows.push_back(PressIn(kPropertiesClose, ShowStep(6)));
-            Rules(frame, n, std::move(rows));
+        case 9:
+            Rules(frame, n, OkAndApplyConfirm(kPropertiesFoot, 6));
             break;
-        }
         }
     }
 };

@@ -4,7 +4,10 @@
 
 namespace {
 
-constexpr Box kPropertiesClose = Xy(406, 427, 92, 113);
+// The disk's Properties, its close box lower once the check is done; Check Disk, with Start in OK's place.
+constexpr DialogFoot kPropertiesFoot { { 188, 508, "btn_ok" }, { 269, 508, "btn_qx" }, {}, Xy(406, 427, 92, 113) };
+constexpr DialogFoot kCheckedFoot { { 188, 508, "btn_ok" }, { 269, 508, "btn_qx" }, {}, Xy(429, 449, 121, 141) };
+constexpr DialogFoot kCheckFoot { { 289, 393, "btn_start" }, { 370, 393, "btn_qx1" }, {}, Xy(424, 445, 224, 245) };
 
 class CTM1488 : public CFrameMgr {
 public:
@@ -18,45 +21,23 @@ public:
                     FolderBar(frame, n), Xy(25, 148, 203, 223), MenuChoice { 187, { 32894 /* 属性(R) */ } }));
             break;
         case 2:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 126, 124, "btn_tool" }), MethodNext(1)),
-                    ClickOn({ 188, 508, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 269, 508, "btn_qx" }, ShowStep(1)),
-                    PressIn(kPropertiesClose, ShowStep(1)),
-                });
+            Rules(frame, n, kPropertiesFoot.Rows(ClickOn(Blinking({ 126, 124, "btn_tool" }), MethodNext(1)), 1));
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 296, 213, "btn_check" }), MethodNext(1)),
-                    ClickOn({ 188, 508, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 269, 508, "btn_qx" }, ShowStep(1)),
-                    PressIn(kPropertiesClose, ShowStep(1)),
-                });
+            Rules(frame, n, kPropertiesFoot.Rows(ClickOn(Blinking({ 296, 213, "btn_check" }), MethodNext(1)), 1));
             break;
         case 4: {
             CButtonEx* fixErrors = CheckBox(frame, { 195, 281, 207, 293 });
             CButtonEx* recover = CheckBox(frame, { 195, 298, 207, 310 });
             Rules(frame, n,
-                {
-                    GatedClickOn(
-                        Blinking({ 289, 393, "btn_start" }), { Clear(fixErrors), Clear(recover) }, MethodNext(1)),
-                    ClickOn({ 370, 393, "btn_qx1" }, ShowStep(3)),
-                    PressIn(Xy(424, 445, 224, 245), ShowStep(3)),
-                });
+                kCheckFoot.Rows(kCheckFoot.BlinkingOk(MethodNext(1), { Clear(fixErrors), Clear(recover) }), 3, false));
             break;
         }
         case 5:
             Rules(frame, n, { ClickOn(Blinking({ 366, 341, "btn_ok" }), MethodNext(1)) });
             break;
         case 6:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 188, 508, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 269, 508, "btn_qx" }, ShowStep(1)),
-                    PressIn(Xy(429, 449, 121, 141), ShowStep(1)),
-                });
+            Rules(frame, n, kCheckedFoot.Rows(kCheckedFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         }
     }

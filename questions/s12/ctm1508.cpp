@@ -5,8 +5,12 @@
 
 namespace {
 
-constexpr Box kPropertiesClose = Xy(427, 448, 98, 118);
-constexpr Box kAttributesClose = Xy(455, 476, 127, 148);
+constexpr DialogFoot kPropertiesFoot {
+    .ok = Unclipped({ 209, 537, "btn_ok" }), .cancel = Unclipped({ 290, 537, "btn_qx" }), .close = Xy(427, 448, 98, 118)
+};
+constexpr DialogFoot kAttributesFoot { .ok = Unclipped({ 313, 332, "btn_ok1" }),
+    .cancel = Unclipped({ 394, 332, "btn_qx1" }),
+    .close = Xy(455, 476, 127, 148) };
 
 class CTM1508 : public CFrameMgr {
 public:
@@ -54,22 +58,16 @@ public:
             CButtonEx* first = CheckBox(frame, { 185, 349, 195, 359 });
             CButtonEx* second = CheckBox(frame, { 185, 371, 195, 381 });
             Rules(frame, n,
-                {
-                    GatedClickOn(
-                        Unclipped(Blinking({ 209, 537, "btn_ok" })), { Ticked(first), Ticked(second) }, MethodNext(1)),
-                    Otherwise(ClickOn(Unclipped({ 209, 537, "btn_ok" }), ShowStep(8))),
-                    ClickOn(Unclipped({ 290, 537, "btn_qx" }), ShowStep(8)),
-                    PressIn(kPropertiesClose, ShowStep(8)),
-                });
+                kPropertiesFoot.Rows(
+                    {
+                        kPropertiesFoot.BlinkingOk(MethodNext(1), { Ticked(first), Ticked(second) }),
+                        Otherwise(kPropertiesFoot.Ok(ShowStep(8))),
+                    },
+                    8, false));
             break;
         }
         case 10:
-            Rules(frame, n,
-                {
-                    ClickOn(Unclipped(Blinking({ 313, 332, "btn_ok1" })), MethodNext(1)),
-                    ClickOn(Unclipped({ 394, 332, "btn_qx1" }), ShowStep(9)),
-                    PressIn(kAttributesClose, ShowStep(9)),
-                });
+            Rules(frame, n, kAttributesFoot.Rows(kAttributesFoot.BlinkingOk(MethodNext(1)), 9, false));
             break;
         }
     }

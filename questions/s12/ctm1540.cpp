@@ -10,6 +10,10 @@ constexpr std::pair<int, int> kDetailRows[]
     = { { 156, 166 }, { 173, 183 }, { 190, 200 }, { 207, 217 }, { 224, 234 }, { 240, 251 }, { 257, 268 }, { 274, 285 },
           { 291, 302 }, { 308, 319 }, { 325, 336 }, { 342, 353 }, { 359, 370 }, { 376, 387 }, { 393, 404 } };
 
+constexpr DialogFoot kDetailsFoot {
+    .ok = Unclipped({ 392, 473, "btn_ok" }), .cancel = Unclipped({ 478, 473, "btn_qx" }), .close = Xy(538, 559, 64, 85)
+};
+
 class CTM1540 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -26,13 +30,10 @@ public:
                 boxes.push_back(CheckBox(frame, { 257, top, 268, bottom }, { .checked = ticked }));
             }
             Rules(frame, n,
-                {
-                    GatedClickOn(Unclipped(Blinking({ 392, 473, "btn_ok" })),
-                        { Ticked(boxes[0]), Ticked(boxes[1]), Ticked(boxes[2]), Ticked(boxes[3]), Clear(boxes[4]) },
-                        MethodNext(1)),
-                    ClickOn(Unclipped({ 478, 473, "btn_qx" }), ShowStep(1)),
-                    PressIn(Xy(538, 559, 64, 85), ShowStep(1)),
-                });
+                kDetailsFoot.Rows(
+                    kDetailsFoot.BlinkingOk(MethodNext(1),
+                        { Ticked(boxes[0]), Ticked(boxes[1]), Ticked(boxes[2]), Ticked(boxes[3]), Clear(boxes[4]) }),
+                    1, false));
             break;
         }
         case 3:

@@ -5,7 +5,9 @@
 
 namespace {
 
-constexpr Box kClose = Xy(433, 453, 98, 118);
+constexpr DialogFoot kPropertiesFoot {
+    .ok = Unclipped({ 214, 537, "btn_ok" }), .cancel = Unclipped({ 295, 537, "btn_qx" }), .close = Xy(433, 453, 98, 118)
+};
 
 class CTM1541 : public CFrameMgr {
 public:
@@ -23,23 +25,16 @@ public:
             break;
         case 3:
             Rules(frame, n,
-                {
-                    ClickOn(Unclipped(Blinking({ 152, 130, "btn_zhaiyao" })), MethodNext(1)),
-                    ClickOn(Unclipped({ 214, 537, "btn_ok" }), ShowStep(2)),
-                    ClickOn(Unclipped({ 295, 537, "btn_qx" }), ShowStep(2)),
-                    PressIn(kClose, ShowStep(2)),
-                });
+                kPropertiesFoot.Rows(ClickOn(Unclipped(Blinking({ 152, 130, "btn_zhaiyao" })), MethodNext(1)), 2));
             break;
         case 4: {
             CEditEx* title = Edit(frame, { 182, 161, 435, 177 }, { .text = "后来", .style = kEditPlain });
             CEditEx* comment = Edit(frame, { 182, 321, 416, 390 }, { .style = kEditPlain });
             Rules(frame, n,
-                {
-                    GatedClickOn(Unclipped(Blinking({ 214, 537, "btn_ok" })),
-                        { Reads(title, "音乐"), TextGate(comment, { "来源：QQ音乐", "来源:QQ音乐" }) }, MethodNext(1)),
-                    ClickOn(Unclipped({ 295, 537, "btn_qx" }), ShowStep(2)),
-                    PressIn(kClose, ShowStep(2)),
-                });
+                kPropertiesFoot.Rows(
+                    kPropertiesFoot.BlinkingOk(
+                        MethodNext(1), { Reads(title, "音乐"), TextGate(comment, { "来源：QQ音乐", "来源:QQ音乐" }) }),
+                    2, false));
             break;
         }
         }

@@ -4,6 +4,9 @@
 
 namespace {
 
+// About Notepad: its OK and close box.
+constexpr DialogFoot kAboutFoot { .ok = Unclipped({ 456, 535, "btn_ok" }), .close = Xy(515, 535, 189, 209) };
+
 class CTM1547 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -22,8 +25,8 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(235, 335, 407, 424), MethodNext(1)),
-                    ClickOn(Unclipped({ 456, 535, "btn_ok" }), ShowStep(1)),
-                    PressIn(Xy(515, 535, 189, 209), ShowStep(1)),
+                    kAboutFoot.Ok(ShowStep(1)),
+                    kAboutFoot.Close(ShowStep(1)),
                 });
             break;
         }

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr Box kOptionsClose = Xy(371, 392, 17, 38);
+// Folder Options, its OK the picture "btn_ok1".
+constexpr DialogFoot kOptionsFoot { { 153, 453, "btn_ok1" }, { 234, 453, "btn_qx" }, {}, kOptionsClose };
 // The way a type opens, and the list of programs to open it with.
 const DialogFoot kOpenWithFoot {
     .ok = Unclipped({ 425, 377, "btn_ok" }), .cancel = { 508, 377, "btn_qx1" }, .close = Xy(586, 606, 17, 38)
@@ -35,20 +37,18 @@ public:
             break;
         }
         case 4:
-            Rules(frame, n,
-                OnFolderOptions({ ClickOn(Blinking({ 119, 49, "btn_file" }), MethodTo(1, 5)) }, 3, "btn_ok1"));
+            Rules(frame, n, kOptionsFoot.Rows(ClickOn(Blinking({ 119, 49, "btn_file" }), MethodTo(1, 5)), 3));
             break;
         case 5: {
             CScrollBarEx* types = ScrollBar(frame, { 353, 101, 369, 229 }, { .max = 10, .pos = 1 });
-            Rules(frame, n, OnFolderOptions({ PositionTo(types, 3, MethodTo(1, 6)) }, 3, "btn_ok1"));
+            Rules(frame, n, kOptionsFoot.Rows(PositionTo(types, 3, MethodTo(1, 6)), 3));
             break;
         }
         case 6:
-            Rules(frame, n, OnFolderOptions({ PressIn(Xy(39, 213, 150, 172), MethodNext(1)) }, 3, "btn_ok1"));
+            Rules(frame, n, kOptionsFoot.Rows(PressIn(Xy(39, 213, 150, 172), MethodNext(1)), 3));
             break;
         case 7:
-            Rules(frame, n,
-                OnFolderOptions({ ClickOn(Blinking({ 286, 291, "btn_genggai" }), MethodTo(1, 8)) }, 3, "btn_ok1"));
+            Rules(frame, n, kOptionsFoot.Rows(ClickOn(Blinking({ 286, 291, "btn_genggai" }), MethodTo(1, 8)), 3));
             break;
         case 8: {
             const auto ways = UncaptionedOptions(frame, { { 203, 320, 216, 333 }, { 203, 341, 216, 354 } });

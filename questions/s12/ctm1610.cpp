@@ -4,7 +4,9 @@
 
 namespace {
 
-constexpr Box kClose = Xy(377, 397, 22, 42);
+constexpr DialogFoot kOptionsFoot { { 158, 458, "btn_ok" }, { 239, 458, "btn_qx" }, {}, Xy(377, 397, 22, 42) };
+// On the search settings' page the OK is drawn without WS_CLIPSIBLINGS.
+constexpr DialogFoot kSearchFoot { Unclipped({ 158, 458, "btn_ok" }), kOptionsFoot.cancel, {}, kOptionsFoot.close };
 
 class CTM1610 : public CFrameMgr {
 public:
@@ -19,13 +21,7 @@ public:
             break;
         }
         case 2:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 54, 77, "btn_cha" }), MethodTo(1, 3)),
-                    ClickOn({ 158, 458, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 239, 458, "btn_qx" }, ShowStep(1)),
-                    PressIn(kClose, ShowStep(1)),
-                });
+            Rules(frame, n, kOptionsFoot.Rows(ClickOn(Blinking({ 54, 77, "btn_cha" }), MethodTo(1, 3)), 1));
             break;
         case 3: {
             std::vector<CButtonEx*> boxes;
@@ -33,13 +29,12 @@ public:
                      { 276, true }, { 340, false }, { 356, true } })
                 boxes.push_back(UncaptionedCheckBox(frame, { 70, top, 82, top + 12 }, ticked));
             Rules(frame, n,
-                {
-                    GatedClickOn(Unclipped(Blinking({ 158, 458, "btn_ok" })), { Ticked(boxes[0]), Ticked(boxes[5]) },
-                        MethodNext(1)),
-                    Otherwise(ClickOn(Unclipped({ 158, 458, "btn_ok" }), ShowStep(1))),
-                    ClickOn({ 239, 458, "btn_qx" }, ShowStep(1)),
-                    PressIn(kClose, ShowStep(1)),
-                });
+                kSearchFoot.Rows(
+                    {
+                        kSearchFoot.BlinkingOk(MethodNext(1), { Ticked(boxes[0]), Ticked(boxes[5]) }),
+                        Otherwise(kSearchFoot.Ok(ShowStep(1))),
+                    },
+                    1, false));
             break;
         }
         }

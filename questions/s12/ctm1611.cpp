@@ -5,7 +5,10 @@
 
 namespace {
 
-constexpr Box kClose = Xy(372, 392, 17, 37);
+constexpr DialogFoot kOptionsFoot { .ok = Unclipped({ 153, 453, "btn_ok" }),
+    .cancel = Unclipped({ 234, 453, "btn_qx" }),
+    .apply = Unclipped({ 315, 453, "btn_app" }),
+    .close = Xy(372, 392, 17, 37) };
 
 // Two option buttons of the column x 86-100 (x 105-119 indented), a group of their own, the first or the
 // second selected.
@@ -14,16 +17,6 @@ std::vector<CButtonEx*> Pair(CFrame* frame, int left, std::pair<int, int> first,
     return UncaptionedOptions(frame,
         { { left, first.first, left + 14, first.second }, { left, second.first, left + 14, second.second } }, chosen,
         true);
-}
-
-// The dialog's OK, Cancel and Apply and its close box, each going back to the folder window.
-std::vector<Rule> WayBack(std::vector<Rule> rows)
-{
-    Append(rows,
-        { ClickOn(Unclipped({ 153, 453, "btn_ok" }), ShowStep(1)),
-            ClickOn(Unclipped({ 234, 453, "btn_qx" }), ShowStep(1)),
-            ClickOn(Unclipped({ 315, 453, "btn_app" }), ShowStep(1)), PressIn(kClose, ShowStep(1)) });
-    return rows;
 }
 
 class CTM1611 : public CFrameMgr {
@@ -40,7 +33,8 @@ public:
             Pair(frame, 86, { 97, 111 }, { 115, 129 }, 0);
             Pair(frame, 86, { 244, 258 }, { 298, 312 }, 1);
             Rules(frame, n,
-                WayBack({ { .on = On::Change, .control = b[0], .when = OnlyChosen(b, 0), .lead = MethodNext(1) } }));
+                kOptionsFoot.RowsWithApply(
+                    { { .on = On::Change, .control = b[0], .when = OnlyChosen(b, 0), .lead = MethodNext(1) } }, 1));
             break;
         }
         case 3: {
@@ -48,7 +42,8 @@ public:
             Pair(frame, 86, { 171, 183 }, { 189, 201 }, 0);
             Pair(frame, 86, { 97, 111 }, { 115, 129 }, 0);
             Rules(frame, n,
-                WayBack({ { .on = On::Change, .control = c[0], .when = OnlyChosen(c, 0), .lead = MethodNext(1) } }));
+                kOptionsFoot.RowsWithApply(
+                    { { .on = On::Change, .control = c[0], .when = OnlyChosen(c, 0), .lead = MethodNext(1) } }, 1));
             break;
         }
         case 4: {
@@ -58,10 +53,10 @@ public:
             Pair(frame, 86, { 97, 111 }, { 115, 129 }, 0);
             Rules(frame, n,
                 {
-                    GatedClickOn(Unclipped(Blinking({ 153, 453, "btn_ok" })), OnlyChosen(d, 1), MethodNext(1)),
-                    GatedClickOn(Unclipped({ 315, 453, "btn_app" }), OnlyChosen(d, 1), MethodNext(1)),
-                    ClickOn(Unclipped({ 234, 453, "btn_qx" }), ShowStep(1)),
-                    PressIn(kClose, ShowStep(1)),
+                    kOptionsFoot.BlinkingOk(MethodNext(1), OnlyChosen(d, 1)),
+                    kOptionsFoot.Apply(MethodNext(1), OnlyChosen(d, 1)),
+                    kOptionsFoot.Cancel(ShowStep(1)),
+                    kOptionsFoot.Close(ShowStep(1)),
                 });
             break;
         }

@@ -6,7 +6,9 @@
 namespace {
 
 constexpr Box kOptionsClose = Xy(371, 392, 17, 38);
-constexpr Box kOpenWithClose = Xy(572, 592, 54, 74);
+constexpr DialogFoot kOpenWithFoot {
+    .ok = { 416, 487, "btn_ok1" }, .cancel = { 497, 487, "btn_qx1" }, .close = Xy(572, 592, 54, 74)
+};
 
 class CTM1612 : public CFrameMgr {
 public:
@@ -18,19 +20,19 @@ public:
             Rules(frame, n, FolderOptionsRows(frame, n, Xy(596, 638, 51, 86)));
             break;
         case 2:
-            Rules(frame, n, OnFolderOptions({ ClickOn(Blinking({ 119, 49, "btn_file" }), MethodTo(1, 3)) }, 1));
+            Rules(frame, n, kFolderOptionsFoot.Rows(ClickOn(Blinking({ 119, 49, "btn_file" }), MethodTo(1, 3)), 1));
             break;
         case 3: {
             CScrollBarEx* types = ScrollBar(frame, { 352, 99, 370, 230 }, { .max = 10, .pos = 1, .style = 0x50000001 });
-            Rules(frame, n, OnFolderOptions({ PositionTo(types, 3, MethodTo(1, 4)) }, 1));
+            Rules(frame, n, kFolderOptionsFoot.Rows(PositionTo(types, 3, MethodTo(1, 4)), 1));
             break;
         }
         case 4:
-            Rules(frame, n, OnFolderOptions({ PressIn(Xy(38, 148, 168, 189), MethodNext(1)) }, 1));
+            Rules(frame, n, kFolderOptionsFoot.Rows(PressIn(Xy(38, 148, 168, 189), MethodNext(1)), 1));
             break;
         case 5:
             Rules(frame, n,
-                OnFolderOptions(
+                kFolderOptionsFoot.Rows(
                     {
                         ClickOn(Blinking({ 286, 291, "btn_geng" }), MethodTo(1, 6)),
                         // elsewhere in the list: the chosen type is let go
@@ -42,24 +44,18 @@ public:
                     1));
             break;
         case 6:
-            Rules(frame, n,
-                {
-                    PressIn(Xy(252, 304, 212, 232), MethodNext(1)),
-                    ClickOn({ 416, 487, "btn_ok1" }, ShowStep(5)),
-                    ClickOn({ 497, 487, "btn_qx1" }, ShowStep(5)),
-                    PressIn(kOpenWithClose, ShowStep(5)),
-                });
+            Rules(frame, n, kOpenWithFoot.Rows(PressIn(Xy(252, 304, 212, 232), MethodNext(1)), 5));
             break;
         case 7:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 416, 487, "btn_ok1" }), MethodTo(1, 8)),
+                    kOpenWithFoot.BlinkingOk(MethodTo(1, 8)),
                     { .on = On::Press,
                         .area = { Xy(230, 547, 160, 366) },
                         .except = Xy(230, 547, 213, 232),
                         .lead = ShowStep(6) },
-                    ClickOn({ 497, 487, "btn_qx1" }, ShowStep(5)),
-                    PressIn(kOpenWithClose, ShowStep(5)),
+                    kOpenWithFoot.Cancel(ShowStep(5)),
+                    kOpenWithFoot.Close(ShowStep(5)),
                 });
             break;
         case 8:

@@ -6,29 +6,23 @@
 
 namespace {
 
-constexpr Box kPropertiesClose = Xy(774, 794, 121, 141);
-
-// The properties' OK and Cancel and its close box, back to the folder window.
-std::vector<Rule> OnProperties(std::vector<Rule> rows)
-{
-    Append(rows,
-        { ClickOn({ 555, 537, "btn_ok" }, ShowStep(5)), ClickOn({ 636, 537, "btn_qx" }, ShowStep(5)),
-            PressIn(kPropertiesClose, ShowStep(5)) });
-    return rows;
-}
+// The folder's properties, whose OK, Cancel and close box go back to the folder window (their close box a
+// pixel to the right once the picture is chosen, with Apply shown).
+constexpr DialogFoot kPropertiesFoot { { 555, 537, "btn_ok" }, { 636, 537, "btn_qx" }, {}, Xy(774, 794, 121, 141) };
+constexpr DialogFoot kChosenFoot { { 555, 537, "btn_ok" }, { 636, 537, "btn_qx" }, { 717, 537, "btn_app" },
+    Xy(775, 795, 121, 141) };
+// The open dialog, Open in OK's place; it stands 6 pixels lower from its third screen on.
+constexpr DialogFoot kOpenFoot { { 716, 503, "btn_open" }, { 716, 530, "btn_qx1" }, {}, Xy(773, 793, 151, 172) };
+constexpr DialogFoot kOpenLowerFoot { { 718, 509, "btn_open" }, { 718, 536, "btn_qx1" }, {}, Xy(775, 795, 157, 178) };
 
 // The open dialog's Cancel and close box on step n, back to the properties, and its Open button, back to
-// the dialog's first screen unless the step's rows give it a way of their own. The dialog stands 6 pixels
-// lower from its third screen on.
+// the dialog's first screen unless the step's rows give it a way of their own.
 std::vector<Rule> OnOpenDialog(int n, std::vector<Rule> rows, bool ownOpen = false)
 {
-    const int low = n >= 10 ? 6 : 0;
-    const int x = n >= 10 ? 718 : 716;
+    const DialogFoot& foot = n >= 10 ? kOpenLowerFoot : kOpenFoot;
     if (!ownOpen)
-        rows.push_back(ClickOn({ x, 503 + low, "btn_open" }, ShowStep(8)));
-    Append(rows,
-        { ClickOn({ x, 530 + low, "btn_qx1" }, ShowStep(7)),
-            PressIn(n >= 10 ? Xy(775, 795, 157, 178) : Xy(773, 793, 151, 172), ShowStep(7)) });
+        rows.push_back(foot.Ok(ShowStep(8)));
+    Append(rows, { foot.Cancel(ShowStep(7)), foot.Close(ShowStep(7)) });
     return rows;
 }
 
@@ -61,10 +55,10 @@ public:
             break;
         }
         case 6:
-            Rules(frame, n, OnProperties({ ClickOn(Blinking({ 540, 153, "btn_zdy" }), MethodTo(1, 7)) }));
+            Rules(frame, n, kPropertiesFoot.Rows(ClickOn(Blinking({ 540, 153, "btn_zdy" }), MethodTo(1, 7)), 5));
             break;
         case 7:
-            Rules(frame, n, OnProperties({ ClickOn(Blinking({ 468, 365, "btn_select" }), MethodTo(1, 8)) }));
+            Rules(frame, n, kPropertiesFoot.Rows(ClickOn(Blinking({ 468, 365, "btn_select" }), MethodTo(1, 8)), 5));
             break;
         case 8:
             Rules(frame, n,
@@ -88,7 +82,7 @@ public:
         case 12:
             Rules(frame, n,
                 OnOpenDialog(n,
-                    { ClickOn(Blinking({ 718, 509, "btn_open" }), MethodTo(1, 13)),
+                    { kOpenLowerFoot.BlinkingOk(MethodTo(1, 13)),
                         DoubleClickIn(Xy(342, 438, 403, 425), MethodNext(2)) },
                     true),
                 StepOptions { .doubleClickMode = true });
@@ -96,10 +90,10 @@ public:
         case 13:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 555, 537, "btn_ok" }), MethodTo(1, 14)),
-                    ClickOn({ 717, 537, "btn_app" }, MethodTo(1, 14)),
-                    ClickOn({ 636, 537, "btn_qx" }, ShowStep(5)),
-                    PressIn(Xy(775, 795, 121, 141), ShowStep(5)),
+                    kChosenFoot.BlinkingOk(MethodTo(1, 14)),
+                    kChosenFoot.Apply(MethodTo(1, 14)),
+                    kChosenFoot.Cancel(ShowStep(5)),
+                    kChosenFoot.Close(ShowStep(5)),
                 });
             break;
         case 14:

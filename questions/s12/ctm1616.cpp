@@ -19,28 +19,50 @@ public:
                 StartMenuLaunch(frame, n, kWizardItem, MethodNext(1), { kAllPrograms, kAccessories, kSystemTools }));
             break;
         case 2:
-            Rules(frame, n, WizardPage({ WizardNext(MethodNext(1)) }, 1));
+            Rules(frame, n, kWizardFoot.Rows({ kWizardFoot.BlinkingNext(MethodNext(1)) }, 1));
             break;
         case 3: {
             const auto what = OptionButtons(frame, { { 193, 246, 206, 258 }, { 193, 276, 206, 289 } });
             Rules(frame, n,
-                WizardPage(
-                    { WizardNext(MethodNext(1), OnlyChosen(what, 1)), Otherwise(WizardNext(ShowStep(1))) }, 1, 2));
+                kWizardFoot.Rows(
+                    {
+                        kWizardFoot.BlinkingNext(MethodNext(1), OnlyChosen(what, 1)),
+                        Otherwise(kWizardFoot.BlinkingNext(ShowStep(1))),
+                        kWizardFoot.Previous(ShowStep(2)),
+                    },
+                    1));
             break;
         }
         case 4:
-            Rules(frame, n, WizardPage({ WizardNextInert(), PressIn(Xy(200, 356, 321, 336), MethodNext(1)) }, 1, 3));
+            Rules(frame, n,
+                kWizardFoot.Rows(
+                    {
+                        ShownOnly(kWizardFoot.next),
+                        PressIn(Xy(200, 356, 321, 336), MethodNext(1)),
+                        kWizardFoot.Previous(ShowStep(3)),
+                    },
+                    1));
             break;
         case 5: {
             CButtonEx* box = CheckBox(frame, { 235, 340, 245, 350 });
-            Rules(frame, n, WizardPage({ WizardNextInert(), ClickLeavingChecked(box, MethodNext(1)) }, 1, 3));
+            Rules(frame, n,
+                kWizardFoot.Rows(
+                    {
+                        ShownOnly(kWizardFoot.next),
+                        ClickLeavingChecked(box, MethodNext(1)),
+                        kWizardFoot.Previous(ShowStep(3)),
+                    },
+                    1));
             break;
         }
         case 6:
-            Rules(frame, n, WizardPage({ WizardNext(MethodNext(1)) }, 1, 3));
+            Rules(frame, n,
+                kWizardFoot.Rows({ kWizardFoot.BlinkingNext(MethodNext(1)), kWizardFoot.Previous(ShowStep(3)) }, 1));
             break;
         case 7:
-            Rules(frame, n, WizardPage({ WizardNext(MethodNext(1), {}, "btn_finish") }, 1, 4));
+            Rules(frame, n,
+                kWizardLastFoot.Rows(
+                    { kWizardLastFoot.BlinkingNext(MethodNext(1)), kWizardLastFoot.Previous(ShowStep(4)) }, 1));
             break;
         case 8:
             Rules(frame, n,

@@ -21,13 +21,12 @@ std::vector<Rule> PropertiesTwoWays(CMenu_FolderMain* bar, Box item, MenuChoice 
     return rows;
 }
 
-std::vector<Rule> OkCancelApply(int x, int y, int back, DWORD style)
+std::vector<Rule> OkAndApplyConfirm(const DialogFoot& foot, int back)
 {
-    return {
-        ClickOn({ .x = x, .y = y, .stem = "btn_ok", .blink = true, .style = style }, MethodNext(1)),
-        ClickOn({ .x = x + 81, .y = y, .stem = "btn_qx", .style = style }, ShowStep(back)),
-        ClickOn({ .x = x + 162, .y = y, .stem = "btn_app", .style = style }, MethodNext(1)),
-    };
+    std::vector<Rule> rows { foot.BlinkingOk(MethodNext(1)), foot.Cancel(ShowStep(back)), foot.Apply(MethodNext(1)) };
+    if (foot.close)
+        rows.push_back(foot.Close(ShowStep(back)));
+    return rows;
 }
 
 MenuChoice ArrangedBackgroundMenu(UINT command)
@@ -95,13 +94,5 @@ std::vector<Rule> FolderOptionsRows(CFrame* frame, int n, Box toolbarButton)
     frame->LayoutChildren();
     std::vector<Rule> rows = ToolsItemRows(bar, 4, MethodNext(1)); // 文件夹选项(O)...
     rows.push_back(PressIn(toolbarButton, MethodNext(2)));
-    return rows;
-}
-
-std::vector<Rule> OnFolderOptions(std::vector<Rule> rows, int back, const char* ok)
-{
-    Append(rows,
-        { ClickOn({ 153, 453, ok }, ShowStep(back)), ClickOn({ 234, 453, "btn_qx" }, ShowStep(back)),
-            PressIn(Xy(371, 392, 17, 38), ShowStep(back)) });
     return rows;
 }

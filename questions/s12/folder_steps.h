@@ -10,7 +10,8 @@
 //                                                  MethodTo(k, j); "method 1 of step s" MethodOfStepNext
 //   an image button "btn_ok" at (x, y)             ClickOn({ x, y, "btn_ok" }, lead); it blinks: Blinking(hs);
 //   drawn without WS_CLIPSIBLINGS (0x50000000)     ClickOn(Unclipped({ x, y, "btn_ok" }), lead), GatedClickOn(
-//   (a table that names no style for its buttons)  Unclipped(hs), ...); OkCancelApply(x, y, j, kUnclippedStyle)
+//   (a table that names no style for its buttons)  Unclipped(hs), ...); a dialog's foot: DialogFoot { .ok =
+//                                                  Unclipped(hs), ... } (questions/kit/dialog_foot.h)
 //   "a click on it while ..." / "any other state"  GatedClickOn({ x, y, stem }, { gates }, lead), then
 //                                                  Otherwise(ClickOn({ x, y, stem }, ShowStep(j)))
 //   a check box "复选框" / option "单选按钮"        CheckBox / RadioButton (id 1001), gates Ticked / Clear;
@@ -38,7 +39,8 @@
 //                                                  lead)
 //   Properties from the File menu (1) or a context  PropertiesTwoWays(bar, item, menu)
 //   menu (2)
-//   OK and Apply (method 1), Cancel back to j       OkCancelApply(x, y, j), their buttons 81 pixels apart
+//   OK and Apply (method 1), Cancel and the close  OkAndApplyConfirm(foot, j)
+//   box back to j
 //   cut, copy or paste by the Edit menu (1), a     ClipboardRows(bar, kEditCopy, { boxes }, menu, 'C')
 //   context menu (2) or Ctrl+key (3)
 //
@@ -46,6 +48,7 @@
 // no rows accepts nothing. A dialog's close box is a press in its box that goes back (PressIn(box,
 // ShowStep(j))); an OK and Apply that both record method 1 are two rows with the same lead.
 
+#include "questions/kit/dialog_foot.h"
 #include "questions/kit/folder_window.h"
 #include "questions/kit/start_menu_rows.h"
 
@@ -64,10 +67,9 @@ constexpr DWORD kUnclippedStyle = 0x50000000;
 // press in item (method 2); each leads to the next step.
 std::vector<Rule> PropertiesTwoWays(CMenu_FolderMain* bar, Box item, MenuChoice menu);
 
-// A dialog's OK at (x, y), blinking, Cancel 81 pixels right of it and Apply 81 further: OK and Apply record
-// method 1 and lead on, Cancel goes back to step back. The buttons take style (kHotSpotStyle, or
-// kUnclippedStyle).
-std::vector<Rule> OkCancelApply(int x, int y, int back, DWORD style = kHotSpotStyle);
+// A dialog's last page: its OK, blinking, and Apply record method 1 and lead on; Cancel and the close box
+// (where the foot has one) go back to step back.
+std::vector<Rule> OkAndApplyConfirm(const DialogFoot& foot, int back);
 
 // Menu 220 of a folder window's background with its icons arranged by type: "类型(&T)" checked, "粘贴(&P)" and
 // "粘贴快捷方式(&S)" greyed.
@@ -80,9 +82,10 @@ std::vector<Rule> ArrangeIconsRows(CMenu_FolderMain* bar, int item, Box backgrou
 // Folder Options opened from the folder window's Tools menu (the bar at (7, 28), method 1) or the toolbar's
 // button beside the menu (method 2); each leads to the next step.
 std::vector<Rule> FolderOptionsRows(CFrame* frame, int n, Box toolbarButton);
-// The rows of a step of the Folder Options dialog (its close box at x 371-392, y 17-38), with its OK (the
-// picture ok), Cancel and close box going back to step back.
-std::vector<Rule> OnFolderOptions(std::vector<Rule> rows, int back, const char* ok = "btn_ok");
+// The Folder Options dialog's foot (its close box at x 371-392, y 17-38): a step of the dialog writes its rows
+// as kFolderOptionsFoot.Rows(rows, back).
+inline constexpr DialogFoot kFolderOptionsFoot { { 153, 453, "btn_ok" }, { 234, 453, "btn_qx" }, {},
+    Xy(371, 392, 17, 38) };
 
 // Send To two ways: the File button's menu 195 below the button at (1, 27) (a click on its caption, x 1-53,
 // y 26-47), or the same menu opened by a right press on the selected icons; command leads on. The button

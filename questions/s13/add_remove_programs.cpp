@@ -16,8 +16,8 @@ std::vector<Rule> ChangeProgramRows(CFrame* frame, int n, const ChangeProgramPla
             CButtonEx* radio = RadioButton(frame, kSetupOptions[i], { .checked = i == 0 });
             chosen.push_back({ radio, int(i) + 1 == option ? Gate::Checked : Gate::Unchecked });
         }
-        return { GatedClickOn(kSetupNext, chosen, MethodNext(1)), Otherwise(ClickOn(kSetupNext, ShowStep(3))),
-            ClickOn(kSetupCancel, ShowStep(3)), PressIn(at.close, ShowStep(3)) };
+        const DialogFoot foot = SetupFoot(at.close);
+        return foot.Rows({ foot.BlinkingNext(MethodNext(1), chosen), Otherwise(foot.BlinkingNext(ShowStep(3))) }, 3);
     }
     default:
         return {};

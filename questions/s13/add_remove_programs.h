@@ -4,10 +4,17 @@
 
 #include "questions/kit/kit.h"
 
-// The setup wizard's buttons at y 478: Next (or the page's own forward button), Cancel and Back.
-inline constexpr HotSpotAt kSetupNext { 470, 478, "btn_next", true };
-inline constexpr HotSpotAt kSetupCancel { 563, 478, "btn_qx" };
-inline constexpr HotSpotAt kSetupBack { 388, 478, "btn_up" };
+// The setup wizard's foot at y 478: Next (or the page's own forward button in its place), Cancel and Back,
+// with the close box where each question has it (SetupFoot).
+inline constexpr DialogFoot kSetupFoot {
+    .cancel = { 563, 478, "btn_qx" }, .next = { 470, 478, "btn_next" }, .previous = { 388, 478, "btn_up" }
+};
+constexpr DialogFoot SetupFoot(Box close)
+{
+    DialogFoot foot = kSetupFoot;
+    foot.close = close;
+    return foot;
+}
 // The wizard's three options, the first chosen.
 inline constexpr RECT kSetupOptions[] = { { 239, 208, 252, 221 }, { 239, 274, 252, 287 }, { 239, 341, 252, 354 } };
 

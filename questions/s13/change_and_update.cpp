@@ -5,13 +5,13 @@ void CChangeAndUpdate::BuildStep(int n)
 {
     CFrame* frame = StepFrame(n);
     std::vector<Rule> rows = ChangeProgramRows(frame, n, m_places.program, On::DoubleClick, 1);
-    const Box close = m_places.program.close;
+    const DialogFoot foot = SetupFoot(m_places.program.close);
     switch (n) {
     case 5: {
         CButtonEx* box = CheckBox(frame, { 186, 353, 196, 363 });
-        rows = { ClickOn(kSetupCancel, ShowStep(3)), PressIn(close, ShowStep(3)),
-            GatedClickOn(kSetupNext, { { box, Gate::Checked } }, MethodNext(1)),
-            Otherwise(ClickOn(kSetupNext, ShowStep(3))), ClickOn(kSetupBack, ShowStep(4)) };
+        rows = { foot.Cancel(ShowStep(3)), foot.Close(ShowStep(3)),
+            foot.BlinkingNext(MethodNext(1), { { box, Gate::Checked } }), Otherwise(foot.BlinkingNext(ShowStep(3))),
+            foot.Previous(ShowStep(4)) };
         break;
     }
     case 6:
@@ -20,14 +20,14 @@ void CChangeAndUpdate::BuildStep(int n)
         const Box page = n == 6 ? m_places.page6 : n == 7 ? m_places.page7 : m_places.page8;
         // The update button shows but does nothing until the last page. On step 8 the close box lies off
         // the page's area as well: its press leaves the wizard and comes straight back to step 7.
-        rows = { ShownOnly({ 470, 478, "btn_updat" }), ClickOn(kSetupCancel, ShowStep(3)),
-            PressIn(close, ShowStep(n == 8 ? 7 : 3)), PressIn(page, MethodNext(1)), ClickOn(kSetupBack, ShowStep(5)) };
+        rows = { ShownOnly({ 470, 478, "btn_updat" }), foot.Cancel(ShowStep(3)), foot.Close(ShowStep(n == 8 ? 7 : 3)),
+            PressIn(page, MethodNext(1)), foot.Previous(ShowStep(5)) };
         if (n == 8)
             rows.push_back(PressOutside(m_places.page8Area, ShowStep(7)));
         break;
     }
     case 9:
-        rows = { ClickOn(kSetupCancel, ShowStep(3)), PressIn(close, ShowStep(3)), ClickOn(kSetupBack, ShowStep(5)),
+        rows = { foot.Cancel(ShowStep(3)), foot.Close(ShowStep(3)), foot.Previous(ShowStep(5)),
             ClickOn(Blinking({ 470, 478, "btn_updat" }), MethodNext(1)) };
         break;
     case 10:

@@ -6,14 +6,14 @@
 
 namespace {
 
-constexpr DialogFoot kPrinterFoot { { 254, 454, "btn_ok" }, { 335, 454, "btn_qx" }, { 416, 454, "btn_app" } };
-constexpr Box kPrinterClose = Xy(473, 493, 63, 84);
+constexpr DialogFoot kPrinterFoot { { 254, 454, "btn_ok" }, { 335, 454, "btn_qx" }, { 416, 454, "btn_app" },
+    Xy(473, 493, 63, 84) };
 constexpr Box kValueRows = Xy(108, 361, 360, 398);
 
 // The dialog's buttons and close box go back to the printers (step 2), Apply from step 4 on.
 std::vector<Rule> BackToPrinters(bool apply, std::vector<Rule> rows)
 {
-    return GoingBack(apply ? kPrinterFoot : WithoutApply(kPrinterFoot), kPrinterClose, 2, std::move(rows));
+    return apply ? kPrinterFoot.RowsWithApply(std::move(rows), 2) : kPrinterFoot.Rows(std::move(rows), 2);
 }
 
 // A value field: the edit with its spin button at the right, the number the spin holds read by the rows.
@@ -66,7 +66,7 @@ public:
                             .area = { Xy(109, 333, 381, 398) },
                             .when = { { value, Gate::PosIs, 120 } },
                             .lead = MethodNext(1) },
-                        PressIn(kPrinterClose, ShowStep(2)),
+                        kPrinterFoot.Close(ShowStep(2)),
                         PressOutside(kValueRows, ShowStep(5)),
                     }),
                 Matching::First);
@@ -81,7 +81,7 @@ public:
                     kPrinterFoot.Apply(MethodNext(1), seven),
                     kPrinterFoot.Cancel(ShowStep(2)),
                     PressIn(Xy(109, 338, 362, 378), ShowStep(6)),
-                    PressIn(kPrinterClose, ShowStep(2)),
+                    kPrinterFoot.Close(ShowStep(2)),
                     PressOutside(kValueRows, ShowStep(5)),
                 },
                 Matching::First);

@@ -5,14 +5,11 @@
 
 namespace {
 
-constexpr DialogFoot kSheetFoot { { 181, 450, "btn_ok" }, { 262, 450, "btn_qx" }, { 343, 450, "btn_app" } };
-constexpr Box kSheetClose = Xy(399, 420, 34, 54);
+constexpr DialogFoot kSheetFoot { { 181, 450, "btn_ok" }, { 262, 450, "btn_qx" }, { 343, 450, "btn_app" },
+    Xy(399, 420, 34, 54) };
 
 // A step of the dialog before the last: onward, then OK, Cancel and the close box going to the start.
-std::vector<Rule> SheetStep(std::vector<Rule> rows)
-{
-    return GoingBack(WithoutApply(kSheetFoot), kSheetClose, 1, std::move(rows));
-}
+std::vector<Rule> SheetStep(std::vector<Rule> rows) { return kSheetFoot.Rows(std::move(rows), 1); }
 
 class CTM1514 : public CFrameMgr {
 public:
@@ -37,7 +34,7 @@ public:
                 }));
             break;
         case 5:
-            UnclippedRules(frame, n, Confirming(kSheetFoot, kSheetClose, 1));
+            UnclippedRules(frame, n, Confirming(kSheetFoot, 1));
             break;
         }
     }

@@ -6,14 +6,16 @@
 
 namespace {
 
-constexpr DialogFoot kDisplayFoot { { 249, 537, "btn_ok" }, { 330, 537, "btn_qx" }, { 411, 537, "btn_app" } };
-constexpr Box kDisplayClose = Xy(468, 488, 119, 139);
+constexpr DialogFoot kDisplayFoot { { 249, 537, "btn_ok" }, { 330, 537, "btn_qx" }, { 411, 537, "btn_app" },
+    Xy(468, 488, 119, 139) };
 constexpr Box kChosenEntry = Xy(119, 171, 378, 395);
+// The theme's Save As dialog, Save in OK's place.
+constexpr DialogFoot kSaveFoot { { 570, 501, "btn_save" }, { 570, 528, "btn_qx1" }, {}, Xy(627, 647, 149, 169) };
 
 // A step of the dialog: onward, then its buttons (Apply from step 5 on) and close box going back to step 2.
 std::vector<Rule> DisplayStep(bool apply, std::vector<Rule> rows)
 {
-    return GoingBack(apply ? kDisplayFoot : WithoutApply(kDisplayFoot), kDisplayClose, 2, std::move(rows));
+    return apply ? kDisplayFoot.RowsWithApply(std::move(rows), 2) : kDisplayFoot.Rows(std::move(rows), 2);
 }
 
 class CTM1519 : public CFrameMgr {
@@ -65,11 +67,11 @@ public:
             CEditEx* name = Edit(frame, { 293, 503, 516, 518 }, { .text = "我喜爱的主题.theme", .style = kEditPlain });
             UnclippedRules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 570, 501, "btn_save" }),
-                        { TextGate(name, { "desktop.theme", "desktop" }, Fold::Lower) }, MethodNext(1)),
-                    Otherwise(ClickOn({ 570, 501, "btn_save" }, ShowStep(8))),
-                    ClickOn({ 570, 528, "btn_qx1" }, ShowStep(9)),
-                    PressIn(Xy(627, 647, 149, 169), ShowStep(9)),
+                    kSaveFoot.BlinkingOk(
+                        MethodNext(1), { TextGate(name, { "desktop.theme", "desktop" }, Fold::Lower) }),
+                    Otherwise(kSaveFoot.Ok(ShowStep(8))),
+                    kSaveFoot.Cancel(ShowStep(9)),
+                    kSaveFoot.Close(ShowStep(9)),
                 });
             break;
         }

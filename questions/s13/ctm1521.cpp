@@ -7,8 +7,10 @@
 
 namespace {
 
-constexpr Box kRegionalClose = Xy(400, 420, 34, 54);
-constexpr Box kCustomizeClose = Xy(429, 449, 106, 126);
+// Regional and Language Options and Customize with their close boxes, where the steps give them.
+constexpr DialogFoot kRegional { kRegionalFoot.ok, kRegionalFoot.cancel, kRegionalFoot.apply, Xy(400, 420, 34, 54) };
+constexpr DialogFoot kCustomize { kCustomizeFoot.ok, kCustomizeFoot.cancel, kCustomizeFoot.apply,
+    Xy(429, 449, 106, 126) };
 
 class CTM1521 : public CFrameMgr {
 public:
@@ -22,20 +24,16 @@ public:
         case 2: {
             CComboBox_Ex* language
                 = Combo(frame, { 58, 168, 305, 530 }, { .items = RegionalLanguages("瑞典语(芬兰)"), .selected = 45 });
-            UnclippedRules(frame, n,
-                GoingBack(
-                    WithoutApply(kRegionalFoot), kRegionalClose, 1, { SelectionTo(language, 34, MethodNext(1)) }));
+            UnclippedRules(frame, n, kRegional.Rows({ SelectionTo(language, 34, MethodNext(1)) }, 1));
             break;
         }
         case 3:
             UnclippedRules(frame, n,
-                GoingBack(
-                    kRegionalFoot, std::nullopt, 1, { ClickOn(Blinking({ 312, 167, "btn_zdy" }), MethodNext(1)) }));
+                kRegionalFoot.RowsWithApply({ ClickOn(Blinking({ 312, 167, "btn_zdy" }), MethodNext(1)) }, 1));
             break;
         case 4:
-            UnclippedRules(frame, n,
-                GoingBack(WithoutApply(kCustomizeFoot), kCustomizeClose, 3,
-                    { ClickOn(Blinking({ 158, 138, "btn_time" }), MethodNext(1)) }));
+            UnclippedRules(
+                frame, n, kCustomize.Rows({ ClickOn(Blinking({ 158, 138, "btn_time" }), MethodNext(1)) }, 3));
             break;
         case 5: { // OK reads the four lists: each at its first item, or back to Customize
             CComboBox_Ex* format = Combo(frame, { 188, 233, 311, 315 },
@@ -50,12 +48,12 @@ public:
                             { separator, Gate::Selected, 0 } }),
                     Otherwise(kCustomizeFoot.Ok(ShowStep(3))),
                     kCustomizeFoot.Cancel(ShowStep(3)),
-                    PressIn(kRegionalClose, ShowStep(1)),
+                    kRegional.Close(ShowStep(1)),
                 });
             break;
         }
         case 6: // OK and Apply confirm, Cancel starts again, as in every other dialog of the question
-            UnclippedRules(frame, n, Confirming(kRegionalFoot, std::nullopt, 1));
+            UnclippedRules(frame, n, Confirming(kRegionalFoot, 1));
             break;
         }
     }

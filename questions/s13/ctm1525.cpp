@@ -6,16 +6,21 @@
 
 namespace {
 
-constexpr Box kClose = Xy(402, 422, 34, 54);
+// Display Properties (the kit's property sheet foot with its close box), and as it stands once the colour
+// is added.
+constexpr DialogFoot kDisplayFoot { kPropertiesFoot.ok, kPropertiesFoot.cancel, kPropertiesFoot.apply,
+    Xy(402, 422, 34, 54) };
 constexpr DialogFoot kColorFoot { { 38, 337, "btn_ok1" }, { 106, 337, "btn_qx1" } };
 constexpr DialogFoot kOtherFoot { { 60, 366, "btn_ok1" }, { 128, 366, "btn_qx1" } };
 constexpr Box kColorClose = Xy(482, 502, 63, 83);
+constexpr DialogFoot kLastFoot { { 205, 481, "btn_ok" }, { 286, 481, "btn_qx" }, { 367, 481, "btn_app" },
+    kDisplayFoot.close };
 
 // A step of Display Properties: onward, then its buttons (Apply where the step has it) and close box going
 // back to step 1.
 std::vector<Rule> DisplayStep(bool apply, std::vector<Rule> rows)
 {
-    return GoingBack(apply ? kPropertiesFoot : WithoutApply(kPropertiesFoot), kClose, 1, std::move(rows));
+    return apply ? kDisplayFoot.RowsWithApply(std::move(rows), 1) : kDisplayFoot.Rows(std::move(rows), 1);
 }
 
 class CTM1525 : public CFrameMgr {
@@ -51,7 +56,7 @@ public:
             UnclippedRules(frame, n,
                 {
                     PressIn(Xy(334, 397, 512, 531), MethodNext(1)),
-                    PressIn(kClose, ShowStep(1)),
+                    kDisplayFoot.Close(ShowStep(1)),
                     PressOutside(Xy(333, 398, 511, 531), ShowStep(5)),
                 },
                 Matching::First);
@@ -87,8 +92,7 @@ public:
                     PressIn(kColorClose, ShowStep(7)) });
             break;
         case 10:
-            UnclippedRules(frame, n,
-                Confirming({ { 205, 481, "btn_ok" }, { 286, 481, "btn_qx" }, { 367, 481, "btn_app" } }, kClose, 1));
+            UnclippedRules(frame, n, Confirming(kLastFoot, 1));
             break;
         }
     }

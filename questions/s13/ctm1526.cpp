@@ -5,10 +5,9 @@
 
 namespace {
 
-constexpr DialogFoot kDisplayFoot { { 227, 510, "btn_ok" }, { 308, 510, "btn_qx" }, { 389, 510, "btn_app" } };
-constexpr Box kDisplayClose = Xy(446, 466, 92, 112);
-constexpr DialogFoot kSettingsFoot { { 322, 182, "btn_ok1" }, { 322, 209, "btn_qx1" } };
-constexpr Box kSettingsClose = Xy(369, 389, 145, 165);
+constexpr DialogFoot kDisplayFoot { { 227, 510, "btn_ok" }, { 308, 510, "btn_qx" }, { 389, 510, "btn_app" },
+    Xy(446, 466, 92, 112) };
+constexpr DialogFoot kSettingsFoot { { 322, 182, "btn_ok1" }, { 322, 209, "btn_qx1" }, {}, Xy(369, 389, 145, 165) };
 
 class CTM1526 : public CFrameMgr {
 public:
@@ -20,20 +19,17 @@ public:
             UnclippedRules(frame, n, TaskLinkOrDisplayIcon(Xy(230, 386, 284, 302), Xy(231, 297, 451, 481)));
             break;
         case 2:
-            UnclippedRules(frame, n,
-                GoingBack(WithoutApply(kDisplayFoot), kDisplayClose, 1,
-                    { ClickOn(Blinking({ 173, 124, "btn_pmbhcx" }), MethodNext(1)) }));
+            UnclippedRules(
+                frame, n, kDisplayFoot.Rows({ ClickOn(Blinking({ 173, 124, "btn_pmbhcx" }), MethodNext(1)) }, 1));
             break;
         case 3: {
             CComboBox_Ex* saver = Combo(frame, { 100, 347, 270, 512 }, { .items = kScreenSaverList, .selected = 0 });
-            UnclippedRules(frame, n,
-                GoingBack(WithoutApply(kDisplayFoot), kDisplayClose, 1, { SelectionTo(saver, 4, MethodNext(1)) }));
+            UnclippedRules(frame, n, kDisplayFoot.Rows({ SelectionTo(saver, 4, MethodNext(1)) }, 1));
             break;
         }
         case 4:
-            UnclippedRules(frame, n,
-                GoingBack(
-                    kDisplayFoot, kDisplayClose, 1, { ClickOn(Blinking({ 278, 344, "btn_set" }), MethodNext(1)) }));
+            UnclippedRules(
+                frame, n, kDisplayFoot.RowsWithApply({ ClickOn(Blinking({ 278, 344, "btn_set" }), MethodNext(1)) }, 1));
             break;
         case 5: { // OK reads the spin's number: 50 leads on, any other goes back to the page
             CEditEx* value = Edit(frame, { 245, 252, 271, 266 }, { .style = kEditPlain });
@@ -43,12 +39,12 @@ public:
                     kSettingsFoot.BlinkingOk(MethodNext(1), { { spin, Gate::PosIs, 50 } }),
                     Otherwise(kSettingsFoot.Ok(ShowStep(4))),
                     kSettingsFoot.Cancel(ShowStep(4)),
-                    PressIn(kSettingsClose, ShowStep(4)),
+                    kSettingsFoot.Close(ShowStep(4)),
                 });
             break;
         }
         case 6:
-            UnclippedRules(frame, n, Confirming(kDisplayFoot, kDisplayClose, 1));
+            UnclippedRules(frame, n, Confirming(kDisplayFoot, 1));
             break;
         }
     }

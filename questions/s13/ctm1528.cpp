@@ -1,6 +1,6 @@
 // Regional and Language Options opened from the Control Panel, and the location "象牙海岸" chosen and
 // confirmed with OK.
-#include "questions/s13/settings_dialogs.h"
+#include "questions/s13/regional_options.h"
 #include "questions/s13/unclipped_rules.h"
 
 namespace {
@@ -30,9 +30,9 @@ public:
                     .selected = 35 });
             UnclippedRules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 181, 450, "btn_ok" }), { { location, Gate::Selected, 30 } }, MethodNext(1)),
-                    Otherwise(ClickOn({ 181, 450, "btn_ok" }, ShowStep(3))),
-                    ClickOn({ 262, 450, "btn_qx" }, ShowStep(3)),
+                    kRegionalFoot.BlinkingOk(MethodNext(1), { { location, Gate::Selected, 30 } }),
+                    Otherwise(kRegionalFoot.Ok(ShowStep(3))),
+                    kRegionalFoot.Cancel(ShowStep(3)),
                 });
             break;
         }

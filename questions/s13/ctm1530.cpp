@@ -9,11 +9,13 @@ constexpr DialogFoot kDisplayFoot { { 205, 481, "btn_ok" }, { 286, 481, "btn_can
 constexpr DialogFoot kItemsFoot { { 286, 537, "btn_ok" }, { 367, 537, "btn_cancel" } };
 constexpr HotSpotAt kCustomize { 69, 415, "btn_zdyzm" };
 constexpr HotSpotAt kCleanNow { 297, 478, "btn_xzksql" };
-constexpr HotSpotAt kNext { 397, 442, "btn_next", true };
-constexpr HotSpotAt kBack { 322, 442, "btn_up" };
-constexpr HotSpotAt kWizardCancel { 482, 442, "btn_cancel" };
+// The Desktop Cleanup wizard, Finish in Next's place on its last page; Cancel and the close box go back to
+// Desktop Items.
+constexpr DialogFoot kWizardFoot { .cancel = { 482, 442, "btn_cancel" },
+    .close = Xy(542, 564, 91, 113),
+    .next = { 397, 442, "btn_next" },
+    .previous = { 322, 442, "btn_up" } };
 constexpr Box kItemsClose = Xy(423, 444, 121, 142);
-constexpr Box kWizardClose = Xy(542, 564, 91, 113);
 
 class CTM1530 : public CFrameMgr {
 public:
@@ -53,7 +55,7 @@ public:
                 });
             break;
         case 5:
-            Rules(frame, n, { ClickOn(kNext, MethodNext(1)), WizardCancel(), PressIn(kWizardClose, ShowStep(4)) });
+            Rules(frame, n, kWizardFoot.Rows(kWizardFoot.BlinkingNext(MethodNext(1)), 4));
             break;
         case 6: { // the middle box is drawn pressed but starts clear
             CButtonEx* middle = CheckBox(frame, { 120, 286, 131, 297 });
@@ -62,22 +64,21 @@ public:
             middle->SendMessage(BM_SETSTATE, TRUE);
             Rules(frame, n,
                 {
-                    WizardCancel(),
-                    PressIn(kWizardClose, ShowStep(4)),
-                    GatedClickOn(kNext,
-                        { { middle, Gate::Checked }, { bottom, Gate::Checked }, { top, Gate::Unchecked } },
-                        MethodNext(1)),
-                    ClickOn(kBack, ShowStep(5)),
+                    kWizardFoot.Cancel(ShowStep(4)),
+                    kWizardFoot.Close(ShowStep(4)),
+                    kWizardFoot.BlinkingNext(
+                        MethodNext(1), { { middle, Gate::Checked }, { bottom, Gate::Checked }, { top, Gate::Unchecked } }),
+                    kWizardFoot.Previous(ShowStep(5)),
                 });
             break;
         }
         case 7:
             Rules(frame, n,
                 {
-                    WizardCancel(),
-                    PressIn(kWizardClose, ShowStep(4)),
+                    kWizardFoot.Cancel(ShowStep(4)),
+                    kWizardFoot.Close(ShowStep(4)),
                     ClickOn(Blinking({ 397, 442, "btn_finish" }), MethodNext(1)),
-                    ClickOn(kBack, ShowStep(6)),
+                    kWizardFoot.Previous(ShowStep(6)),
                 });
             break;
         case 8: // Desktop Items again
@@ -100,9 +101,6 @@ public:
             break;
         }
     }
-
-private:
-    static Rule WizardCancel() { return ClickOn(kWizardCancel, ShowStep(4)); }
 };
 
 } // namespace

@@ -6,13 +6,14 @@
 
 namespace {
 
-constexpr HotSpotAt kWizardNext { 295, 360, "btn_next", true };
-constexpr HotSpotAt kWizardCancel { 380, 360, "btn_qx" };
-constexpr HotSpotAt kWizardBack { 220, 360, "btn_up" };
-constexpr Box kWizardClose = Xy(441, 461, 91, 111);
-constexpr HotSpotAt kOpen { 502, 473, "btn_open" };
-constexpr HotSpotAt kFileCancel { 502, 500, "btn_qx1" };
-constexpr Box kFileClose = Xy(559, 579, 121, 141);
+// The add-program wizard, and its Browse's file dialog with Open in OK's place.
+constexpr DialogFoot kWizardFoot { .cancel = { 380, 360, "btn_qx" },
+    .close = Xy(441, 461, 91, 111),
+    .next = { 295, 360, "btn_next" },
+    .previous = { 220, 360, "btn_up" } };
+constexpr DialogFoot kFileFoot {
+    .ok = { 502, 473, "btn_open" }, .cancel = { 502, 500, "btn_qx1" }, .close = Xy(559, 579, 121, 141)
+};
 
 class CTM1533 : public CFrameMgr {
 public:
@@ -31,36 +32,32 @@ public:
             rows = { ClickOn(Blinking({ 687, 105, "btn_cdrp" }), MethodNext(1)) };
             break;
         case 4:
-            rows = { ClickOn(kWizardNext, MethodNext(1)), ClickOn(kWizardCancel, ShowStep(3)),
-                PressIn(kWizardClose, ShowStep(3)) };
+            rows = kWizardFoot.Rows({ kWizardFoot.BlinkingNext(MethodNext(1)) }, 3);
             break;
         case 5: { // the path typed moves on the moment the field holds it
             CEditEx* path = Edit(frame, { 175, 207, 371, 224 });
-            rows = { PressIn(kWizardClose, ShowStep(3)),
+            rows = { kWizardFoot.Close(ShowStep(3)),
                 TextChangeTo(path, { "d:\\winrar401sc.exe" }, Fold::Lower, MethodTo(2, 9)),
-                ClickOn(Blinking({ 380, 206, "btn_browse" }), MethodNext(1)), ClickOn(kWizardCancel, ShowStep(3)),
-                ClickOn(kWizardBack, ShowStep(4)) };
+                ClickOn(Blinking({ 380, 206, "btn_browse" }), MethodNext(1)), kWizardFoot.Cancel(ShowStep(3)),
+                kWizardFoot.Previous(ShowStep(4)) };
             break;
         }
         case 6:
-            rows = { DoubleClickIn(Xy(126, 213, 215, 233), MethodNext(1)), ClickOn(kOpen, ShowStep(5)) };
+            rows = kFileFoot.Rows(DoubleClickIn(Xy(126, 213, 215, 233), MethodNext(1)), 5);
             break;
         case 7:
-            rows = { ClickOn(kOpen, ShowStep(5)), PressIn(Xy(127, 225, 387, 404), MethodNext(1)) };
+            rows = { kFileFoot.Ok(ShowStep(5)), PressIn(Xy(127, 225, 387, 404), MethodNext(1)),
+                kFileFoot.Cancel(ShowStep(5)), kFileFoot.Close(ShowStep(5)) };
             break;
         case 8:
-            rows = { ClickOn(Blinking(kOpen), MethodNext(1)) };
+            rows = kFileFoot.Rows(kFileFoot.BlinkingOk(MethodNext(1)), 5, false);
             break;
         case 9:
-            rows = { PressIn(kFileClose, ShowStep(5)), ClickOn(Blinking({ 295, 360, "btn_finish" }), MethodNext(1)),
-                ClickOn(kWizardCancel, ShowStep(3)), ClickOn(kWizardBack, ShowStep(5)) };
+            rows = { kFileFoot.Close(ShowStep(5)), ClickOn(Blinking({ 295, 360, "btn_finish" }), MethodNext(1)),
+                kWizardFoot.Cancel(ShowStep(3)), kWizardFoot.Previous(ShowStep(5)) };
             break;
         default:
             return;
-        }
-        if (n >= 6 && n <= 8) { // the file dialog's Cancel and close box
-            rows.push_back(ClickOn(kFileCancel, ShowStep(5)));
-            rows.push_back(PressIn(kFileClose, ShowStep(5)));
         }
         UnclippedRules(frame, n, std::move(rows));
     }

@@ -8,6 +8,8 @@ constexpr DialogFoot kMainFoot { { 252, 510, "btn_ok" }, { 333, 510, "btn_qx" } 
 constexpr DialogFoot kListFoot { { 225, 358, "btn_ok" }, { 307, 358, "btn_qx" } };
 constexpr Box kMainClose = Xy(471, 491, 92, 112);
 constexpr Box kListClose = Xy(369, 390, 121, 141);
+// The dialog btn_fzgn opens, with its four boxes.
+constexpr DialogFoot kBoxesFoot { { 244, 358, "btn_ok" }, { 327, 358, "btn_qx" }, {}, Xy(388, 408, 121, 141) };
 
 class CTM1536 : public CFrameMgr {
 public:
@@ -60,12 +62,12 @@ public:
             CheckBox(frame, { 98, 221, 110, 233 });
             CheckBox(frame, { 98, 275, 110, 287 });
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 244, 358, "btn_ok" }), { { second, Gate::Checked } }, MethodNext(1)),
-                    Otherwise(ClickOn({ 244, 358, "btn_ok" }, ShowStep(5))),
-                    ClickOn({ 327, 358, "btn_qx" }, ShowStep(5)),
-                    PressIn(Xy(388, 408, 121, 141), ShowStep(5)),
-                });
+                kBoxesFoot.Rows(
+                    {
+                        kBoxesFoot.BlinkingOk(MethodNext(1), { { second, Gate::Checked } }),
+                        Otherwise(kBoxesFoot.Ok(ShowStep(5))),
+                    },
+                    5, false));
             break;
         }
         case 7:

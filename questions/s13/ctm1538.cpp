@@ -5,6 +5,10 @@
 
 namespace {
 
+// Security Settings (Custom Level) and Trusted Sites, on top of Internet Options.
+constexpr DialogFoot kCustomLevelFoot { { 252, 466, "btn_ok" }, { 334, 466, "btn_qx" }, {}, Xy(396, 416, 121, 141) };
+constexpr DialogFoot kSitesFoot { { 282, 277, "btn_ok" }, { 363, 277, "btn_qx" }, {}, Xy(423, 443, 121, 141) };
+
 class CTM1538 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -30,14 +34,13 @@ public:
             RadioButton(frame, { 127, 337, 140, 350 });
             RadioButton(frame, { 127, 353, 140, 366 });
             UnclippedRules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 252, 466, "btn_ok" }),
-                        { { first, Gate::Unchecked }, { second, Gate::Unchecked }, { third, Gate::Checked } },
-                        MethodNext(1)),
-                    Otherwise(ClickOn({ 252, 466, "btn_ok" }, ShowStep(3))),
-                    ClickOn({ 334, 466, "btn_qx" }, ShowStep(3)),
-                    PressIn(Xy(396, 416, 121, 141), ShowStep(3)),
-                });
+                kCustomLevelFoot.Rows(
+                    {
+                        kCustomLevelFoot.BlinkingOk(MethodNext(1),
+                            { { first, Gate::Unchecked }, { second, Gate::Unchecked }, { third, Gate::Checked } }),
+                        Otherwise(kCustomLevelFoot.Ok(ShowStep(3))),
+                    },
+                    3, false));
             break;
         }
         case 5:
@@ -53,12 +56,12 @@ public:
             CButtonEx* second = CheckBox(frame, { 123, 217, 135, 229 });
             CheckBox(frame, { 123, 236, 135, 248 });
             UnclippedRules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 282, 277, "btn_ok" }), { { second, Gate::Checked } }, MethodNext(1)),
-                    Otherwise(ClickOn({ 282, 277, "btn_ok" }, ShowStep(6))),
-                    ClickOn({ 363, 277, "btn_qx" }, ShowStep(6)),
-                    PressIn(Xy(423, 443, 121, 141), ShowStep(6)),
-                });
+                kSitesFoot.Rows(
+                    {
+                        kSitesFoot.BlinkingOk(MethodNext(1), { { second, Gate::Checked } }),
+                        Otherwise(kSitesFoot.Ok(ShowStep(6))),
+                    },
+                    6, false));
             break;
         }
         case 8:

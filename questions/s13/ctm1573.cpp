@@ -5,17 +5,18 @@
 
 namespace {
 
-constexpr HotSpotAt kWizardCancel { 504, 470, "btn_qx" };
-const Box kWizardClose = Xy(565, 585, 121, 141);
-constexpr HotSpotAt kDetailsOk { 329, 468, "btn_ok1" };
-constexpr HotSpotAt kDetailsCancel { 434, 468, "btn_qx1" };
-const Box kDetailsClose = Xy(514, 534, 150, 170);
+// The wizard (its Back and Next idle ones, without a tip) and the details dialog.
+constexpr DialogFoot kWizardFoot { .cancel = { 504, 470, "btn_qx" },
+    .close = Xy(565, 585, 121, 141),
+    .next = Tipless({ 419, 470, "btn_next" }),
+    .previous = Tipless({ 344, 470, "btn_up" }) };
+constexpr DialogFoot kDetailsFoot { { 329, 468, "btn_ok1" }, { 434, 468, "btn_qx1" }, {}, Xy(514, 534, 150, 170) };
 
-// The wizard's foot on steps 4 to 6: Back and Next idle, Cancel and the close box back to the task list.
-std::vector<Rule> IdleWizardFoot()
+// A page of the wizard on steps 4 to 6: the step's row, Back and Next idle, Cancel and the close box back to
+// the task list.
+std::vector<Rule> IdlePage(Rule row)
 {
-    return { ShownOnly(Tipless({ 344, 470, "btn_up" })), ShownOnly(Tipless({ 419, 470, "btn_next" })),
-        ClickOn(kWizardCancel, ShowStep(3)), PressIn(kWizardClose, ShowStep(3)) };
+    return kWizardFoot.Rows({ std::move(row), ShownOnly(kWizardFoot.previous), ShownOnly(kWizardFoot.next) }, 3);
 }
 
 class CTM1573 : public CFrameMgr {
@@ -38,28 +39,26 @@ public:
             break;
         case 4: { // exactly 7: a move past it does nothing until the bar comes back
             CScrollBarEx* bar = ScrollBar(frame, { 527, 302, 541, 376 }, { .max = 10, .pos = 0 });
-            rows = { PositionTo(bar, 7, MethodTo(1, 5)) };
+            rows = IdlePage(PositionTo(bar, 7, MethodTo(1, 5)));
             break;
         }
         case 5:
-            rows = { PressIn(Xy(151, 262, 319, 336), MethodNext(1)) };
+            rows = IdlePage(PressIn(Xy(151, 262, 319, 336), MethodNext(1)));
             break;
         case 6:
-            rows = { ClickOn(Blinking({ 453, 421, "btn_xiangxi" }), MethodNext(1)) };
+            rows = IdlePage(ClickOn(Blinking({ 453, 421, "btn_xiangxi" }), MethodNext(1)));
             break;
         case 7: // the details with the sub-entry clear
-            rows = { PressIn(Xy(108, 121, 254, 269), MethodNext(1)), ClickOn(kDetailsOk, ShowStep(6)),
-                ClickOn(kDetailsCancel, ShowStep(6)), PressIn(kDetailsClose, ShowStep(6)) };
+            rows = kDetailsFoot.Rows(PressIn(Xy(108, 121, 254, 269), MethodNext(1)), 6);
             break;
         case 8: // ticked; a press off its row (and off the close box) shows it clear again
-            rows = { ClickOn(Blinking(kDetailsOk), MethodNext(1)), ClickOn(kDetailsCancel, ShowStep(6)),
-                PressIn(kDetailsClose, ShowStep(6)), PressOutside(Xy(107, 508, 252, 271), ShowStep(7)) };
+            rows = { kDetailsFoot.BlinkingOk(MethodNext(1)), kDetailsFoot.Cancel(ShowStep(6)),
+                kDetailsFoot.Close(ShowStep(6)), PressOutside(Xy(107, 508, 252, 271), ShowStep(7)) };
             Rules(frame, n, std::move(rows), Matching::First);
             return;
-        case 9:
-            rows = { ClickOn(Blinking({ 419, 470, "btn_next" }), MethodNext(1)),
-                ShownOnly(Tipless({ 344, 470, "btn_up" })), ClickOn(kWizardCancel, ShowStep(3)),
-                PressIn(kWizardClose, ShowStep(3)) };
+        case 9: // Next at work, with its tip
+            rows = kWizardFoot.Rows(
+                { ClickOn(Blinking({ 419, 470, "btn_next" }), MethodNext(1)), ShownOnly(kWizardFoot.previous) }, 3);
             break;
         case 10:
             rows = { ClickOn(Blinking({ 353, 383, "btn_finish" }), MethodNext(1)) };
@@ -67,9 +66,6 @@ public:
         default:
             return;
         }
-        if (n >= 4 && n <= 6)
-            for (Rule& row : IdleWizardFoot())
-                rows.push_back(std::move(row));
         Rules(frame, n, std::move(rows));
     }
 };

@@ -4,12 +4,19 @@
 
 namespace {
 
-constexpr DialogFoot kRunFoot { { 148, 196, "btn_ok" }, { 229, 196, "btn_qx" } };
+// Run (its OK the picture "btn_ok1" while the path is typed), and the file dialog Browse opens, Open in OK's
+// place.
+constexpr DialogFoot kRunFoot { { 148, 196, "btn_ok" }, { 229, 196, "btn_qx" }, {}, Xy(369, 389, 56, 78) };
+constexpr DialogFoot kRunTypingFoot { { 148, 196, "btn_ok1" }, kRunFoot.cancel, {}, kRunFoot.close };
 constexpr HotSpotAt kBrowse { 310, 196, "btn_liulan", true };
-constexpr Box kRunClose = Xy(369, 389, 56, 78);
-constexpr HotSpotAt kOpen { 530, 439, "btn_open" };
-constexpr HotSpotAt kFileCancel { 530, 466, "btn_qx" };
-constexpr Box kFileClose = Xy(587, 608, 87, 108);
+constexpr DialogFoot kFileFoot { { 530, 439, "btn_open" }, { 530, 466, "btn_qx" }, {}, Xy(587, 608, 87, 108) };
+
+// A step of the file dialog before its file is chosen: Open goes back to Run, press leads on, Cancel and the
+// close box go back to Run.
+std::vector<Rule> FileStep(Rule press)
+{
+    return { kFileFoot.Ok(ShowStep(3)), std::move(press), kFileFoot.Cancel(ShowStep(3)), kFileFoot.Close(ShowStep(3)) };
+}
 
 class CTM1576 : public CFrameMgr {
 public:
@@ -27,25 +34,25 @@ public:
             break;
         case 3: { // the path is read by OK
             CEditEx* path = Edit(frame, { 119, 143, 364, 158 }, { .style = kEditPlain });
-            rows = { GatedClickOn(Blinking({ 148, 196, "btn_ok1" }),
-                         { TextGate(path, { "e:\\qnd_xp.exe" }, Fold::Lower) }, MethodTo(1, 9)),
-                ClickOn(kBrowse, MethodNext(2)), kRunFoot.Cancel(ShowStep(2)), PressIn(kRunClose, ShowStep(2)) };
+            rows = { kRunTypingFoot.BlinkingOk(MethodTo(1, 9), { TextGate(path, { "e:\\qnd_xp.exe" }, Fold::Lower) }),
+                ClickOn(kBrowse, MethodNext(2)), kRunTypingFoot.Cancel(ShowStep(2)),
+                kRunTypingFoot.Close(ShowStep(2)) };
             break;
         }
         case 4:
-            rows = { ClickOn(kOpen, ShowStep(3)), PressIn(Xy(154, 415, 119, 141), MethodNext(1)) };
+            rows = FileStep(PressIn(Xy(154, 415, 119, 141), MethodNext(1)));
             break;
         case 5:
-            rows = { ClickOn(kOpen, ShowStep(3)), PressIn(Xy(173, 266, 254, 270), MethodNext(1)) };
+            rows = FileStep(PressIn(Xy(173, 266, 254, 270), MethodNext(1)));
             break;
         case 6:
-            rows = { ClickOn(kOpen, ShowStep(3)), PressIn(Xy(155, 235, 249, 270), MethodNext(1)) };
+            rows = FileStep(PressIn(Xy(155, 235, 249, 270), MethodNext(1)));
             break;
         case 7:
-            rows = { ClickOn(Blinking(kOpen), MethodNext(1)) };
+            rows = kFileFoot.Rows(kFileFoot.BlinkingOk(MethodNext(1)), 3, false);
             break;
         case 8: // the dialog again with the path filled in
-            rows = { kRunFoot.Cancel(ShowStep(2)), PressIn(kRunClose, ShowStep(2)), kRunFoot.BlinkingOk(MethodNext(1)),
+            rows = { kRunFoot.Cancel(ShowStep(2)), kRunFoot.Close(ShowStep(2)), kRunFoot.BlinkingOk(MethodNext(1)),
                 ClickOn(Unblinking(kBrowse), ShowStep(4)) };
             break;
         case 9:
@@ -56,10 +63,6 @@ public:
             break;
         default:
             return;
-        }
-        if (n >= 4 && n <= 7) { // the file dialog's Cancel and close box
-            rows.push_back(ClickOn(kFileCancel, ShowStep(3)));
-            rows.push_back(PressIn(kFileClose, ShowStep(3)));
         }
         Rules(frame, n, std::move(rows));
     }

@@ -5,7 +5,13 @@
 
 namespace {
 
-constexpr HotSpotAt kNext { 480, 462, "btn_next", true };
+// The wizard's foot, Finish in Next's place on the last page.
+constexpr DialogFoot kWizardFoot {
+    .cancel = { 565, 462, "btn_qx" }, .next = { 480, 462, "btn_next" }, .previous = { 405, 462, "btn_up" }
+};
+constexpr DialogFoot kLastPageFoot {
+    .cancel = kWizardFoot.cancel, .next = { 480, 462, "btn_finish" }, .previous = kWizardFoot.previous
+};
 
 class CTM1579 : public CFrameMgr {
 public:
@@ -52,11 +58,10 @@ public:
         default:
             return;
         }
-        std::vector<Rule> rows { GatedClickOn(
-                                     n == 11 ? HotSpotAt { 480, 462, "btn_finish", true } : kNext, page, MethodNext(1)),
-            ClickOn({ 565, 462, "btn_qx" }, ShowStep(3)) };
+        const DialogFoot& foot = n == 11 ? kLastPageFoot : kWizardFoot;
+        std::vector<Rule> rows { foot.BlinkingNext(MethodNext(1), page), foot.Cancel(ShowStep(3)) };
         if (n > 4)
-            rows.push_back(ClickOn({ 405, 462, "btn_up" }, ShowStep(n - 1)));
+            rows.push_back(foot.Previous(ShowStep(n - 1)));
         Rules(frame, n, std::move(rows));
     }
 

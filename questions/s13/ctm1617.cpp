@@ -5,7 +5,10 @@
 
 namespace {
 
-constexpr Box kEffectsClose = Xy(581, 601, 132, 152);
+// Display Properties (the kit's property sheet foot, its close box at x 402-422) and Effects on top of it.
+constexpr DialogFoot kDisplayFoot { kPropertiesFoot.ok, kPropertiesFoot.cancel, kPropertiesFoot.apply,
+    Xy(402, 422, 34, 54) };
+constexpr DialogFoot kEffectsFoot { { 439, 411, "btn_ok1" }, { 520, 411, "btn_qx1" }, {}, Xy(581, 601, 132, 152) };
 
 class CTM1617 : public CFrameMgr {
 public:
@@ -23,13 +26,7 @@ public:
             UnclippedRules(frame, n, { PressIn(Xy(229, 298, 438, 470), MethodNext(1)) });
             break;
         case 4:
-            UnclippedRules(frame, n,
-                {
-                    ClickOn(kAppearanceTab, MethodNext(1)),
-                    kPropertiesFoot.Ok(ShowStep(3)),
-                    kPropertiesFoot.Cancel(ShowStep(3)),
-                    PressIn(kClose, ShowStep(3)),
-                });
+            UnclippedRules(frame, n, kDisplayFoot.Rows(ClickOn(kAppearanceTab, MethodNext(1)), 3));
             break;
         case 5: {
             CComboBox_Ex* style = Combo(frame, { 48, 299, 241, 420 },
@@ -38,10 +35,10 @@ public:
                     .selected = 1 });
             UnclippedRules(frame, n,
                 {
-                    kPropertiesFoot.Ok(ShowStep(3)),
-                    kPropertiesFoot.Cancel(ShowStep(3)),
+                    kDisplayFoot.Ok(ShowStep(3)),
+                    kDisplayFoot.Cancel(ShowStep(3)),
                     SelectionTo(style, 2, MethodNext(1)),
-                    PressIn(kClose, ShowStep(3)),
+                    kDisplayFoot.Close(ShowStep(3)),
                 });
             break;
         }
@@ -54,23 +51,16 @@ public:
                       "青色 (VGA)", "沙漠", "雨天", "紫色" },
                     .selected = 0 });
             m_pScheme = scheme;
-            UnclippedRules(frame, n,
-                {
-                    SelectionTo(scheme, 21, MethodNext(1)),
-                    kPropertiesFoot.Ok(ShowStep(3)),
-                    kPropertiesFoot.Cancel(ShowStep(3)),
-                    kPropertiesFoot.Apply(ShowStep(3)),
-                    PressIn(kClose, ShowStep(3)),
-                });
+            UnclippedRules(frame, n, kDisplayFoot.RowsWithApply(SelectionTo(scheme, 21, MethodNext(1)), 3));
             break;
         }
         case 7:
             UnclippedRules(frame, n,
                 {
-                    kPropertiesFoot.Ok(ShowStep(3)),
-                    kPropertiesFoot.Cancel(ShowStep(3)),
-                    kPropertiesFoot.Apply(ShowStep(3)),
-                    PressIn(kClose, ShowStep(3)),
+                    kDisplayFoot.Ok(ShowStep(3)),
+                    kDisplayFoot.Cancel(ShowStep(3)),
+                    kDisplayFoot.Apply(ShowStep(3)),
+                    kDisplayFoot.Close(ShowStep(3)),
                     ClickOn(Blinking({ 321, 356, "btn_xiaoguo" }), MethodNext(1)),
                 });
             break;
@@ -83,30 +73,28 @@ public:
             CheckBox(frame, { 207, 335, 219, 347 });
             const Gate rose { .test = Gate::Selected, .value = 21, .controlIn = &m_pScheme };
             UnclippedRules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 439, 411, "btn_ok1" }),
-                        { rose, { first, Gate::Checked }, { second, Gate::Checked } }, MethodNext(1)),
-                    Otherwise(ClickOn({ 439, 411, "btn_ok1" }, ShowStep(7))),
-                    ClickOn({ 520, 411, "btn_qx1" }, ShowStep(7)),
-                    PressIn(kEffectsClose, ShowStep(7)),
-                });
+                kEffectsFoot.Rows(
+                    {
+                        kEffectsFoot.BlinkingOk(
+                            MethodNext(1), { rose, { first, Gate::Checked }, { second, Gate::Checked } }),
+                        Otherwise(kEffectsFoot.Ok(ShowStep(7))),
+                    },
+                    7, false));
             break;
         }
         case 9:
             UnclippedRules(frame, n,
                 {
-                    kPropertiesFoot.BlinkingOk(MethodNext(1)),
-                    kPropertiesFoot.Apply(MethodNext(1)),
-                    kPropertiesFoot.Cancel(ShowStep(3)),
-                    PressIn(kClose, ShowStep(3)),
+                    kDisplayFoot.BlinkingOk(MethodNext(1)),
+                    kDisplayFoot.Apply(MethodNext(1)),
+                    kDisplayFoot.Cancel(ShowStep(3)),
+                    kDisplayFoot.Close(ShowStep(3)),
                 });
             break;
         }
     }
 
 private:
-    static constexpr Box kClose = Xy(402, 422, 34, 54); // Display Properties' close box
-
     CWnd* m_pScheme { nullptr }; // the scheme list of step 6, read by OK of step 8
 };
 

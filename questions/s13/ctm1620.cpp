@@ -5,7 +5,7 @@
 
 namespace {
 
-const Box kOptionsClose = Xy(372, 393, 17, 38);
+constexpr DialogFoot kOptionsFoot { { 153, 453, "btn_ok" }, { 234, 453, "btn_qx" }, {}, Xy(372, 393, 17, 38) };
 
 class CTM1620 : public CFrameMgr {
 public:
@@ -24,13 +24,7 @@ public:
             break;
         }
         case 2:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 72, 49, "btn_chakan" }), MethodNext(1)),
-                    ClickOn({ 153, 453, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 234, 453, "btn_qx" }, ShowStep(1)),
-                    PressIn(kOptionsClose, ShowStep(1)),
-                });
+            Rules(frame, n, kOptionsFoot.Rows(ClickOn(Blinking({ 72, 49, "btn_chakan" }), MethodNext(1)), 1));
             break;
         case 3: {
             CButtonEx* fifth = nullptr;
@@ -41,12 +35,12 @@ public:
                     fifth = box;
             }
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 153, 453, "btn_ok" }), { { fifth, Gate::Checked } }, MethodNext(1)),
-                    Otherwise(ClickOn({ 153, 453, "btn_ok" }, ShowStep(1))),
-                    ClickOn({ 234, 453, "btn_qx" }, ShowStep(1)),
-                    PressIn(kOptionsClose, ShowStep(1)),
-                });
+                kOptionsFoot.Rows(
+                    {
+                        kOptionsFoot.BlinkingOk(MethodNext(1), { { fifth, Gate::Checked } }),
+                        Otherwise(kOptionsFoot.Ok(ShowStep(1))),
+                    },
+                    1, false));
             break;
         }
         case 4:

@@ -9,11 +9,9 @@ namespace {
 // The site the zone's screens show; compared exactly, "https://" and no slash after it.
 constexpr const char* kSite = "https://www.example.com";
 
-constexpr DialogFoot kOptionsFoot { { 208, 452, "btn_ok" }, { 289, 452, "btn_qx" } };
-const Box kOptionsClose = Xy(427, 447, 34, 54);
-constexpr HotSpotAt kSitesOk { 233, 361, "btn_ok1" };
-constexpr HotSpotAt kSitesCancel { 319, 361, "btn_qx1" };
-const Box kSitesClose = Xy(383, 403, 63, 83);
+// Internet Options, whose OK leaves the dialog before its change, and Trusted Sites on it.
+constexpr DialogFoot kOptionsFoot { { 208, 452, "btn_ok" }, { 289, 452, "btn_qx" }, {}, Xy(427, 447, 34, 54) };
+constexpr DialogFoot kSitesFoot { { 233, 361, "btn_ok1" }, { 319, 361, "btn_qx1" }, {}, Xy(383, 403, 63, 83) };
 
 class CTM1626 : public CFrameMgr {
 public:
@@ -29,37 +27,34 @@ public:
             rows = { PressIn(Xy(232, 362, 420, 456), MethodNext(1)) };
             break;
         case 3:
-            rows = { ClickOn(Blinking({ 82, 66, "btn_safe" }), MethodNext(1)) };
+            rows = kOptionsFoot.Rows(ClickOn(Blinking({ 82, 66, "btn_safe" }), MethodNext(1)), 2);
             break;
         case 4:
-            rows = { PressIn(Xy(212, 271, 113, 178), MethodNext(1)) };
+            rows = kOptionsFoot.Rows(PressIn(Xy(212, 271, 113, 178), MethodNext(1)), 2);
             break;
         case 5:
-            rows = { ClickOn(Blinking({ 341, 209, "btn_zhandian" }), MethodNext(1)),
-                PressIn(Xy(53, 129, 113, 178), ShowStep(4)) };
+            rows = kOptionsFoot.Rows(
+                {
+                    ClickOn(Blinking({ 341, 209, "btn_zhandian" }), MethodNext(1)),
+                    PressIn(Xy(53, 129, 113, 178), ShowStep(4)),
+                },
+                2);
             break;
         case 6: {
             CEditEx* site = Edit(frame, { 44, 182, 305, 198 }, { .style = kEditPlain });
             rows = { GatedClickOn(Blinking({ 319, 180, "btn_add" }), { TextGate(site, { kSite }) }, MethodNext(1)),
-                Otherwise(ClickOn({ 319, 180, "btn_add" }, ShowStep(5))), ClickOn(kSitesOk, ShowStep(5)),
-                ClickOn(kSitesCancel, ShowStep(5)), PressIn(kSitesClose, ShowStep(5)) };
+                Otherwise(ClickOn({ 319, 180, "btn_add" }, ShowStep(5))), kSitesFoot.Ok(ShowStep(5)),
+                kSitesFoot.Cancel(ShowStep(5)), kSitesFoot.Close(ShowStep(5)) };
             break;
         }
         case 7:
-            rows = { ClickOn(Blinking(kSitesOk), MethodNext(1)), ClickOn(kSitesCancel, ShowStep(5)),
-                PressIn(kSitesClose, ShowStep(5)) };
+            rows = kSitesFoot.Rows(kSitesFoot.BlinkingOk(MethodNext(1)), 5, false);
             break;
         case 8:
-            rows = { kOptionsFoot.BlinkingOk(MethodNext(1)) };
+            rows = kOptionsFoot.Rows(kOptionsFoot.BlinkingOk(MethodNext(1)), 2, false);
             break;
         default:
             return;
-        }
-        if (n >= 3 && n <= 5) // OK leaves the dialog before its change
-            rows.push_back(kOptionsFoot.Ok(ShowStep(2)));
-        if ((n >= 3 && n <= 5) || n == 8) {
-            rows.push_back(kOptionsFoot.Cancel(ShowStep(2)));
-            rows.push_back(PressIn(kOptionsClose, ShowStep(2)));
         }
         UnclippedRules(frame, n, std::move(rows));
     }

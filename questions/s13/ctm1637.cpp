@@ -7,6 +7,7 @@ namespace {
 constexpr ChangeProgramPlaces kPlaces {
     .item = Xy(233, 372, 298, 347), .program = Xy(93, 368, 258, 280), .buttonsY = 276, .close = Xy(632, 652, 65, 85)
 };
+constexpr DialogFoot kWizardFoot = SetupFoot(kPlaces.close);
 
 class CTM1637 : public CFrameMgr {
 public:
@@ -15,8 +16,8 @@ public:
         CFrame* frame = StepFrame(n);
         std::vector<Rule> rows = ChangeProgramRows(frame, n, kPlaces, On::Press, 2);
         if (n == 5)
-            rows = { ClickOn(kSetupCancel, ShowStep(3)), PressIn(kPlaces.close, ShowStep(3)),
-                ClickOn(Blinking({ 470, 478, "btn_anzhuang" }), MethodNext(1)), ClickOn(kSetupBack, ShowStep(4)) };
+            rows = { kWizardFoot.Cancel(ShowStep(3)), kWizardFoot.Close(ShowStep(3)),
+                ClickOn(Blinking({ 470, 478, "btn_anzhuang" }), MethodNext(1)), kWizardFoot.Previous(ShowStep(4)) };
         if (!rows.empty())
             UnclippedRules(frame, n, std::move(rows));
     }

@@ -7,6 +7,7 @@ namespace {
 
 constexpr DialogFoot kServicesFoot { { 237, 537, "btn_ok" }, { 318, 537, "btn_qx" } };
 constexpr Box kServicesClose = Xy(456, 476, 91, 111);
+constexpr DialogFoot kBarSettingsFoot { { 297, 315, "btn_ok1" }, { 376, 315, "btn_qx1" }, {}, Xy(439, 460, 150, 170) };
 
 class CTM1639 : public CFrameMgr {
 public:
@@ -30,12 +31,12 @@ public:
             CheckBox(frame, { 128, 205, 140, 217 }, { .checked = true });
             CButtonEx* second = CheckBox(frame, { 128, 253, 140, 265 });
             UnclippedRules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 297, 315, "btn_ok1" }), { { second, Gate::Checked } }, MethodNext(1)),
-                    Otherwise(ClickOn({ 297, 315, "btn_ok1" }, ShowStep(2))),
-                    ClickOn({ 376, 315, "btn_qx1" }, ShowStep(2)),
-                    PressIn(Xy(439, 460, 150, 170), ShowStep(2)),
-                });
+                kBarSettingsFoot.Rows(
+                    {
+                        kBarSettingsFoot.BlinkingOk(MethodNext(1), { { second, Gate::Checked } }),
+                        Otherwise(kBarSettingsFoot.Ok(ShowStep(2))),
+                    },
+                    2, false));
             break;
         }
         case 4:

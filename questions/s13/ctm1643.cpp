@@ -7,6 +7,8 @@ namespace {
 constexpr DialogFoot kSnapInsFoot { { 263, 447, "btn_ok" }, { 344, 447, "btn_qx" } };
 constexpr HotSpotAt kAdd { 229, 378, "btn_add" };
 constexpr HotSpotAt kClose { 313, 378, "btn_close" };
+// The wizard Add opens: Finish in Next's place, and Cancel.
+constexpr DialogFoot kWizardFoot { .cancel = { 469, 474, "btn_qx" }, .next = { 384, 474, "btn_finish" } };
 
 class CTM1643 : public CFrameMgr {
 public:
@@ -58,8 +60,7 @@ public:
             break;
         case 7:
             Rules(frame, n,
-                { ClickOn(Blinking({ 384, 474, "btn_finish" }), MethodNext(1)),
-                    ClickOn({ 469, 474, "btn_qx" }, ShowStep(6)) });
+                kWizardFoot.Rows(kWizardFoot.BlinkingNext(MethodNext(1)), 6));
             break;
         case 8: // Add shows but does nothing
             Rules(frame, n, { ClickOn(Blinking(kClose), MethodNext(1)), ShownOnly(kAdd) });

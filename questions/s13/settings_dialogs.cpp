@@ -1,19 +1,13 @@
 #include "questions/s13/settings_dialogs.h"
 
-std::vector<Rule> GoingBack(DialogFoot foot, std::optional<Box> close, int back, std::vector<Rule> rows)
-{
-    foot.close = close;
-    return foot.RowsWithApply(std::move(rows), back);
-}
-
-std::vector<Rule> Confirming(const DialogFoot& foot, std::optional<Box> close, int back)
+std::vector<Rule> Confirming(const DialogFoot& foot, int back)
 {
     std::vector<Rule> rows { foot.BlinkingOk(MethodNext(1)) };
     if (foot.apply.stem)
         rows.push_back(foot.Apply(MethodNext(1)));
     rows.push_back(foot.Cancel(ShowStep(back)));
-    if (close)
-        rows.push_back(PressIn(*close, ShowStep(back)));
+    if (foot.close)
+        rows.push_back(foot.Close(ShowStep(back)));
     return rows;
 }
 

@@ -1,27 +1,16 @@
 #pragma once
-// What the settings dialogs of CTM1509-1528 share beyond the kit (questions/kit/kit.h): a step whose
-// dialog buttons and close box go back while one thing leads on, the last dialog that OK or Apply
-// confirms, and the long lists of Regional and Language Options and Display Properties.
+// What the settings dialogs of CTM1509-1528 share beyond the kit (questions/kit/kit.h): the last dialog that
+// OK or Apply confirms, and the long lists of Regional and Language Options and Display Properties. A step
+// whose dialog buttons and close box go back while one thing leads on is the foot's Rows (or RowsWithApply,
+// where Apply shows and goes back too).
 
 #include "questions/kit/kit.h"
 
-#include <optional>
 #include <vector>
 
-// The foot without its Apply button, for the pages that show none yet.
-constexpr DialogFoot WithoutApply(DialogFoot foot)
-{
-    foot.apply = {};
-    return foot;
-}
-
-// rows (the step's way on and any others), then the foot's OK, Cancel and Apply (where it has one) and the
-// dialog's close box (where given), each going back to step back without a method.
-std::vector<Rule> GoingBack(DialogFoot foot, std::optional<Box> close, int back, std::vector<Rule> rows);
-
 // The last dialog: OK (blinking) and Apply (where the foot has one) record method 1 and lead on; Cancel
-// and the close box (where given) go back to step back.
-std::vector<Rule> Confirming(const DialogFoot& foot, std::optional<Box> close, int back);
+// and the close box (where the foot has one) go back to step back.
+std::vector<Rule> Confirming(const DialogFoot& foot, int back);
 
 // The two ways from Appearance and Themes into Display Properties: the task link opens the tab it names at
 // once (method 1, step 3), the Display icon opens the dialog on its first tab (method 2, step 2).

@@ -25,6 +25,13 @@ enum class CloseBoxWhileDropped { ClosesDialog, ClosesList };
 std::vector<Rule> DroppedListStep(Box entry, Box closeBox, int beforeDialog, Box list, int dialogStep,
     CloseBoxWhileDropped closeBoxDoes = CloseBoxWhileDropped::ClosesDialog);
 
+// Paint's Attributes dialog (Image > Attributes), where the questions of Paint show it.
+inline constexpr DialogFoot kPaintAttributesFoot { { 490, 219, "btn_ok" }, { 490, 244, "btn_qx" }, {},
+    Xy(553, 573, 183, 203) };
+// Paint's Save As dialog, Save in OK's place, where it first shows.
+inline constexpr DialogFoot kPaintSaveAsFoot { { 479, 404, "btn_keep" }, { 479, 431, "btn_qx1" }, {},
+    Xy(536, 556, 52, 72) };
+
 // The mask colour of a drag picture added to its image list as it is, without a transparent colour: no
 // pixel's colour equals it, so the whole picture shows.
 constexpr COLORREF kWholePicture = 0xFFFFFFFF;

@@ -7,6 +7,7 @@ namespace {
 
 const OpenDialog kOpen { { 479, 404, "btn_open" }, { 479, 431, "btn_qx" }, Xy(536, 556, 52, 72), 1 };
 const OpenDialog kSave { { 479, 404, "btn_save" }, { 479, 431, "btn_qx" }, Xy(536, 556, 51, 72), 9 };
+constexpr DialogFoot kPageSetupFoot { { 262, 339, "btn_ok" }, { 352, 339, "btn_qx1" }, {}, Xy(511, 531, 51, 72) };
 
 class CTM1516 : public CFrameMgr {
 public:
@@ -53,12 +54,9 @@ public:
                 TextGate(Edit(frame, { 89, 307, 345, 320 }, { .text = "第 &p 页", .style = kEditPlain }), { "第一页" }),
             };
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 262, 339, "btn_ok" }), set, MethodNext(1)),
-                    Otherwise(ClickOn({ 262, 339, "btn_ok" }, ShowStep(7))),
-                    ClickOn({ 352, 339, "btn_qx1" }, ShowStep(7)),
-                    PressIn(Xy(511, 531, 51, 72), ShowStep(7)),
-                });
+                kPageSetupFoot.Rows(
+                    { kPageSetupFoot.BlinkingOk(MethodNext(1), set), Otherwise(kPageSetupFoot.Ok(ShowStep(7))) }, 7,
+                    false));
             break;
         }
         case 9:

@@ -10,6 +10,7 @@ namespace {
 
 const OpenDialog kOpen { { 598, 433, "btn_open1" }, { 598, 460, "btn_qx" }, Xy(655, 675, 81, 101), 1 };
 const OpenDialog kSave { { 598, 433, "btn_save" }, { 598, 460, "btn_qx" }, Xy(655, 675, 81, 101), 14 };
+constexpr DialogFoot kObjectFoot { { 513, 196, "btn_ok" }, { 513, 222, "btn_qx1" }, {}, Xy(697, 717, 162, 182) };
 
 // A cell's text, read by Enter (method 1) or by a press the row describes (method 2).
 Gate CellText(CFrame* frame, RECT cell, const char* text, const char* wanted)
@@ -50,9 +51,7 @@ public:
             Rules(frame, n, WordpadMenuStep(frame, n, { 0, 26 }, { Wordpad::Insert, 2 }, MethodNext(1)));
             break;
         case 7:
-            Rules(frame, n,
-                { ClickOn(Blinking({ 513, 196, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 513, 222, "btn_qx1" }, ShowStep(6)), PressIn(Xy(697, 717, 162, 182), ShowStep(6)) });
+            Rules(frame, n, kObjectFoot.Rows(kObjectFoot.BlinkingOk(MethodNext(1)), 6, false));
             break;
         case 8:
             Rules(frame, n, { DoubleClickIn(Xy(16, 71, 473, 488), MethodNext(1)) });

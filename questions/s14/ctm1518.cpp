@@ -9,9 +9,7 @@
 
 namespace {
 
-constexpr HotSpotAt kOk { 513, 196, "btn_ok" };
-constexpr HotSpotAt kCancel { 513, 222, "btn_qx" };
-const Box kObjectClose = Xy(597, 617, 162, 182);
+constexpr DialogFoot kObjectFoot { { 513, 196, "btn_ok" }, { 513, 222, "btn_qx" }, {}, Xy(597, 617, 162, 182) };
 
 class CTM1518 : public CFrameMgr {
 public:
@@ -24,13 +22,13 @@ public:
             break;
         case 2:
             Rules(frame, n,
-                { PressIn(Xy(304, 481, 298, 309), MethodNext(1)), PressIn(kObjectClose, ShowStep(1)),
-                    ClickOn(kOk, ShowStep(1)), ClickOn(kCancel, ShowStep(1)) });
+                { PressIn(Xy(304, 481, 298, 309), MethodNext(1)), kObjectFoot.Close(ShowStep(1)),
+                    kObjectFoot.Ok(ShowStep(1)), kObjectFoot.Cancel(ShowStep(1)) });
             break;
         case 3:
             Rules(frame, n,
-                { PressIn(kObjectClose, ShowStep(1)), ClickOn(Blinking(kOk), MethodNext(1)),
-                    ClickOn(kCancel, ShowStep(1)) });
+                { kObjectFoot.Close(ShowStep(1)), kObjectFoot.BlinkingOk(MethodNext(1)),
+                    kObjectFoot.Cancel(ShowStep(1)) });
             break;
         case 4: { // "A=" is read by the press on the template's button
             CEditEx* left = Edit(frame, { 20, 104, 41, 115 }, { .style = kEditPlain });

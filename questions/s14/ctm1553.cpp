@@ -8,17 +8,12 @@ namespace {
 
 constexpr int kMovieMaker = 35; // the All Programs panel's twelfth entry
 
+// The Import dialog, Import in OK's place.
+constexpr DialogFoot kImportFoot { { 479, 384, "btn_daoru" }, { 479, 411, "btn_qx" }, {}, Xy(536, 556, 32, 52) };
+
 // The Import dialog's rows: onward, then Import (before the files are chosen), Cancel and the close box
 // back to the window.
-std::vector<Rule> ImportStep(Rule onward)
-{
-    return {
-        std::move(onward),
-        ClickOn({ 479, 384, "btn_daoru" }, ShowStep(2)),
-        ClickOn({ 479, 411, "btn_qx" }, ShowStep(2)),
-        PressIn(Xy(536, 556, 32, 52), ShowStep(2)),
-    };
-}
+std::vector<Rule> ImportStep(Rule onward) { return kImportFoot.Rows(std::move(onward), 2); }
 
 // A clip (or an effect) of step n added to the storyboard: the pop-up panel's first item shown by a right
 // press in popupArea, a drag from dragArea dropped in dropArea (each with its method), or Ctrl+D.
@@ -85,9 +80,7 @@ public:
                     .lead = MethodNext(1) }));
             break;
         case 7:
-            Rules(frame, n,
-                { ClickOn(Blinking({ 479, 384, "btn_daoru" }), MethodNext(1)),
-                    ClickOn({ 479, 411, "btn_qx" }, ShowStep(2)), PressIn(Xy(536, 556, 32, 52), ShowStep(2)) });
+            Rules(frame, n, kImportFoot.Rows(kImportFoot.BlinkingOk(MethodNext(1)), 2, false));
             break;
         case 8:
             Rules(frame, n,

@@ -5,23 +5,15 @@
 
 namespace {
 
-constexpr DialogFoot kFoot { { 188, 508, "btn_ok" }, { 269, 508, "btn_qx" }, { 350, 508, "btn_app" } };
-const Box kPropertiesClose = Xy(407, 427, 92, 112);
+constexpr DialogFoot kFoot { { 188, 508, "btn_ok" }, { 269, 508, "btn_qx" }, { 350, 508, "btn_app" }, Xy(407, 427, 92, 112) };
 const Box kSharingTab = Xy(138, 303, 317, 332);
 const Box kFolder = Xy(397, 471, 135, 174);
-constexpr HotSpotAt kIconOk { 255, 497, "btn_ok1" };
-constexpr HotSpotAt kIconCancel { 336, 497, "btn_qx1" };
-const Box kIconClose = Xy(399, 419, 181, 201);
+constexpr DialogFoot kIconFoot { { 255, 497, "btn_ok1" }, { 336, 497, "btn_qx1" }, {}, Xy(399, 419, 181, 201) };
 
 // The properties' step before its last: its rows, then its foot and close box going back to the folder.
 std::vector<Rule> PropertiesStep(std::vector<Rule> rows, bool apply)
 {
-    rows.push_back(kFoot.Ok(ShowStep(2)));
-    rows.push_back(kFoot.Cancel(ShowStep(2)));
-    if (apply)
-        rows.push_back(kFoot.Apply(ShowStep(2)));
-    rows.push_back(PressIn(kPropertiesClose, ShowStep(2)));
-    return rows;
+    return apply ? kFoot.RowsWithApply(std::move(rows), 2) : kFoot.Rows(std::move(rows), 2);
 }
 
 class CTM1554 : public CFrameMgr {
@@ -66,8 +58,7 @@ public:
             break;
         case 6:
             Rules(frame, n,
-                { PressIn(Xy(289, 324, 376, 412), MethodNext(1)), ClickOn(kIconOk, ShowStep(5)),
-                    ClickOn(kIconCancel, ShowStep(5)), PressIn(kIconClose, ShowStep(5)) });
+                kIconFoot.Rows(PressIn(Xy(289, 324, 376, 412), MethodNext(1)), 5));
             break;
         case 7:
             Rules(frame, n,
@@ -76,15 +67,15 @@ public:
                         .area = { Xy(143, 410, 283, 462) },
                         .except = Xy(289, 324, 372, 416),
                         .lead = ShowStep(6) },
-                    ClickOn(Blinking(kIconOk), MethodNext(1)),
-                    ClickOn(kIconCancel, ShowStep(5)),
-                    PressIn(kIconClose, ShowStep(5)),
+                    kIconFoot.BlinkingOk(MethodNext(1)),
+                    kIconFoot.Cancel(ShowStep(5)),
+                    kIconFoot.Close(ShowStep(5)),
                 });
             break;
         case 8:
             Rules(frame, n,
                 { kFoot.BlinkingOk(MethodNext(1)), kFoot.Apply(MethodNext(1)), kFoot.Cancel(ShowStep(2)),
-                    PressIn(kPropertiesClose, ShowStep(2)) });
+                    kFoot.Close(ShowStep(2)) });
             break;
         case 9:
             Rules(frame, n, { PressIn(Xy(210, 798, 125, 547), MethodNext(1)) });

@@ -5,10 +5,6 @@
 
 namespace {
 
-constexpr HotSpotAt kOk { 490, 219, "btn_ok" };
-constexpr HotSpotAt kCancel { 490, 244, "btn_qx" };
-const Box kAttributesClose = Xy(553, 573, 183, 203);
-
 class CTM1555 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -30,9 +26,9 @@ public:
             Rules(frame, n,
                 {
                     ClickLeavingChecked(pixels, MethodNext(1)),
-                    ClickOn(kOk, ShowStep(2)),
-                    ClickOn(kCancel, ShowStep(2)),
-                    PressIn(kAttributesClose, ShowStep(2)),
+                    kPaintAttributesFoot.Ok(ShowStep(2)),
+                    kPaintAttributesFoot.Cancel(ShowStep(2)),
+                    kPaintAttributesFoot.Close(ShowStep(2)),
                 });
             break;
         }
@@ -44,10 +40,10 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(318, 378, 311, 328), ShowStep(3)),
-                    GatedClickOn(Blinking(kOk), size, MethodNext(1)),
-                    Otherwise(ClickOn(kOk, ShowStep(2))),
-                    ClickOn(kCancel, ShowStep(2)),
-                    PressIn(kAttributesClose, ShowStep(2)),
+                    kPaintAttributesFoot.BlinkingOk(MethodNext(1), size),
+                    Otherwise(kPaintAttributesFoot.Ok(ShowStep(2))),
+                    kPaintAttributesFoot.Cancel(ShowStep(2)),
+                    kPaintAttributesFoot.Close(ShowStep(2)),
                 });
             break;
         }
@@ -76,12 +72,12 @@ public:
         case 11: {
             CEditEx* name = Edit(frame, { 201, 405, 426, 422 }, { .text = "未命名" });
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 479, 404, "btn_keep" }), { TextGate(name, { "画图" }) }, MethodNext(1)),
-                    Otherwise(ClickOn({ 479, 404, "btn_keep" }, ShowStep(10))),
-                    ClickOn({ 479, 431, "btn_qx1" }, ShowStep(10)),
-                    PressIn(Xy(536, 556, 52, 72), ShowStep(10)),
-                });
+                kPaintSaveAsFoot.Rows(
+                    {
+                        kPaintSaveAsFoot.BlinkingOk(MethodNext(1), { TextGate(name, { "画图" }) }),
+                        Otherwise(kPaintSaveAsFoot.Ok(ShowStep(10))),
+                    },
+                    10, false));
             break;
         }
         case 12:

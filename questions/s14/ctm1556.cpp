@@ -5,6 +5,10 @@
 
 namespace {
 
+// WordPad's Paragraph and Font dialogs.
+constexpr DialogFoot kParagraphFoot { { 468, 232, "btn_ok" }, { 468, 258, "btn_qx" }, {}, Xy(506, 526, 192, 212) };
+constexpr DialogFoot kFontFoot { { 533, 176, "btn_ok1" }, { 533, 200, "btn_qx1" }, {}, Xy(593, 613, 127, 147) };
+
 class CTM1556 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -30,12 +34,9 @@ public:
             CEditEx* indent = Edit(frame, { 363, 308, 449, 324 }, { .text = "0.75 cm", .style = 0x50010080 });
             const std::vector<Gate> set { TextGate(indent, { "0.64cm", "0.64 cm" }), { align, Gate::Selected, 2 } };
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 468, 232, "btn_ok" }), set, MethodNext(1)),
-                    Otherwise(ClickOn({ 468, 232, "btn_ok" }, ShowStep(4))),
-                    ClickOn({ 468, 258, "btn_qx" }, ShowStep(4)),
-                    PressIn(Xy(506, 526, 192, 212), ShowStep(4)),
-                });
+                kParagraphFoot.Rows(
+                    { kParagraphFoot.BlinkingOk(MethodNext(1), set), Otherwise(kParagraphFoot.Ok(ShowStep(4))) }, 4,
+                    false));
             break;
         }
         case 6: // the passage: dragged over from its start (Strict waives the start above 1, the drop above 0)
@@ -55,12 +56,12 @@ public:
         case 8: {
             CButtonEx* box = CheckBox(frame, { 206, 337, 216, 348 });
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 533, 176, "btn_ok1" }), { { box, Gate::Checked } }, MethodNext(1)),
-                    Otherwise(ClickOn({ 533, 176, "btn_ok1" }, ShowStep(7))),
-                    ClickOn({ 533, 200, "btn_qx1" }, ShowStep(7)),
-                    PressIn(Xy(593, 613, 127, 147), ShowStep(7)),
-                });
+                kFontFoot.Rows(
+                    {
+                        kFontFoot.BlinkingOk(MethodNext(1), { { box, Gate::Checked } }),
+                        Otherwise(kFontFoot.Ok(ShowStep(7))),
+                    },
+                    7, false));
             break;
         }
         }

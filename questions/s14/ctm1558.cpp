@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr HotSpotAt kOpenWithOk { 416, 487, "btn_ok" };
-constexpr HotSpotAt kOpenWithCancel { 497, 487, "btn_qx" };
-const Box kOpenWithClose = Xy(572, 592, 54, 74);
+// The dialog that asks how to open the file, and Open With.
+constexpr DialogFoot kAskFoot { { 425, 377, "btn_ok" }, { 508, 377, "btn_qx" }, {}, Xy(586, 606, 155, 175) };
+constexpr DialogFoot kOpenWithFoot { { 416, 487, "btn_ok" }, { 497, 487, "btn_qx" }, {}, Xy(572, 592, 54, 74) };
 
 class CTM1558 : public CFrameMgr {
 public:
@@ -37,23 +37,21 @@ public:
             CButtonEx* list = RadioButton(frame, { 203, 342, 216, 355 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 425, 377, "btn_ok" }),
-                        { { web, Gate::Unchecked }, { list, Gate::Checked } }, MethodNext(1)),
-                    PressIn(Xy(586, 606, 155, 175), ShowStep(3)),
-                    ClickOn({ 508, 377, "btn_qx" }, ShowStep(3)),
+                    kAskFoot.BlinkingOk(MethodNext(1), { { web, Gate::Unchecked }, { list, Gate::Checked } }),
+                    kAskFoot.Close(ShowStep(3)),
+                    kAskFoot.Cancel(ShowStep(3)),
                 });
             break;
         }
         case 5:
             Rules(frame, n,
-                { ClickOn(Blinking(kOpenWithOk), ShowStep(3)), ClickOn(kOpenWithCancel, ShowStep(3)),
-                    PressIn(Xy(252, 321, 179, 195), MethodNext(1)), PressIn(kOpenWithClose, ShowStep(3)) });
+                { kOpenWithFoot.BlinkingOk(ShowStep(3)), kOpenWithFoot.Cancel(ShowStep(3)),
+                    PressIn(Xy(252, 321, 179, 195), MethodNext(1)), kOpenWithFoot.Close(ShowStep(3)) });
             break;
         case 6: {
             CButtonEx* always = CheckBox(frame, { 233, 378, 243, 388 });
             Rules(frame, n,
-                { GatedClickOn(Blinking(kOpenWithOk), { { always, Gate::Checked } }, MethodNext(1)),
-                    ClickOn(kOpenWithCancel, ShowStep(3)), PressIn(kOpenWithClose, ShowStep(3)) });
+                kOpenWithFoot.Rows(kOpenWithFoot.BlinkingOk(MethodNext(1), { { always, Gate::Checked } }), 3, false));
             break;
         }
         }

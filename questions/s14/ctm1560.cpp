@@ -8,6 +8,10 @@
 
 namespace {
 
+// WordPad's Paragraph dialog, and Save As with Save in OK's place.
+constexpr DialogFoot kParagraphFoot { { 468, 232, "btn_ok" }, { 468, 258, "btn_qx1" }, {}, Xy(506, 526, 192, 212) };
+constexpr DialogFoot kSaveFoot { { 598, 426, "btn_keep" }, { 598, 453, "btn_qx" }, {}, Xy(655, 675, 74, 94) };
+
 class CTM1560 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -52,12 +56,12 @@ public:
             CComboBox_Ex* align
                 = Combo(frame, { 365, 351, 452, 420 }, { .items = { "左", "右", "中" }, .selected = 0 });
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 468, 232, "btn_ok" }), { { align, Gate::Selected, 2 } }, MethodNext(1)),
-                    Otherwise(ClickOn({ 468, 232, "btn_ok" }, ShowStep(9))),
-                    ClickOn({ 468, 258, "btn_qx1" }, ShowStep(9)),
-                    PressIn(Xy(506, 526, 192, 212), ShowStep(9)),
-                });
+                kParagraphFoot.Rows(
+                    {
+                        kParagraphFoot.BlinkingOk(MethodNext(1), { { align, Gate::Selected, 2 } }),
+                        Otherwise(kParagraphFoot.Ok(ShowStep(9))),
+                    },
+                    9, false));
             break;
         }
         case 11:
@@ -66,13 +70,12 @@ public:
         case 12: {
             CEditEx* name = Edit(frame, { 320, 427, 546, 444 }, { .text = "文档" });
             Rules(frame, n,
-                {
-                    GatedClickOn(
-                        Blinking({ 598, 426, "btn_keep" }), { TextGate(name, { "图片的剪截.doc" }) }, MethodNext(1)),
-                    Otherwise(ClickOn({ 598, 426, "btn_keep" }, ShowStep(11))),
-                    ClickOn({ 598, 453, "btn_qx" }, ShowStep(11)),
-                    PressIn(Xy(655, 675, 74, 94), ShowStep(11)),
-                });
+                kSaveFoot.Rows(
+                    {
+                        kSaveFoot.BlinkingOk(MethodNext(1), { TextGate(name, { "图片的剪截.doc" }) }),
+                        Otherwise(kSaveFoot.Ok(ShowStep(11))),
+                    },
+                    11, false));
             break;
         }
         }

@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr HotSpotAt kOpen { 479, 404, "btn_open" };
-constexpr HotSpotAt kOpenCancel { 479, 431, "btn_qx1" };
-constexpr HotSpotAt kOpen2 { 598, 433, "btn_open" };
-constexpr HotSpotAt kOpen2Cancel { 598, 460, "btn_qx1" };
+// The Open dialog (Open in OK's place) where it first shows and where it stands the second time, and Save As.
+constexpr DialogFoot kOpenFoot { { 479, 404, "btn_open" }, { 479, 431, "btn_qx1" } };
+constexpr DialogFoot kOpenAgainFoot { { 598, 433, "btn_open" }, { 598, 460, "btn_qx1" } };
+constexpr DialogFoot kSaveFoot { { 598, 433, "btn_keep" }, { 598, 460, "btn_qx1" } };
 
 class CTM1564 : public CFrameMgr {
 public:
@@ -24,12 +24,10 @@ public:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::File, 2 }, { KeyPress('O', kCtrl, MethodNext(2)) }));
             break;
         case 3:
-            Rules(frame, n,
-                { PressIn(Xy(103, 171, 215, 233), MethodNext(1)), ClickOn(kOpen, ShowStep(2)),
-                    ClickOn(kOpenCancel, ShowStep(2)) });
+            Rules(frame, n, kOpenFoot.Rows(PressIn(Xy(103, 171, 215, 233), MethodNext(1)), 2));
             break;
         case 4:
-            Rules(frame, n, { ClickOn(Blinking(kOpen), MethodNext(1)), ClickOn(kOpenCancel, ShowStep(2)) });
+            Rules(frame, n, kOpenFoot.Rows(kOpenFoot.BlinkingOk(MethodNext(1)), 2, false));
             break;
         case 5:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::Edit, 7 }, { KeyPress('A', kCtrl, MethodNext(2)) }));
@@ -38,12 +36,10 @@ public:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::Edit, 4 }, { KeyPress('C', kCtrl, MethodNext(2)) }));
             break;
         case 8:
-            Rules(frame, n,
-                { PressIn(Xy(222, 291, 209, 228), MethodNext(1)), ClickOn(kOpen2, ShowStep(7)),
-                    ClickOn(kOpen2Cancel, ShowStep(7)) });
+            Rules(frame, n, kOpenAgainFoot.Rows(PressIn(Xy(222, 291, 209, 228), MethodNext(1)), 7));
             break;
         case 9:
-            Rules(frame, n, { ClickOn(Blinking(kOpen2), MethodNext(1)), ClickOn(kOpen2Cancel, ShowStep(7)) });
+            Rules(frame, n, kOpenAgainFoot.Rows(kOpenAgainFoot.BlinkingOk(MethodNext(1)), 7, false));
             break;
         case 10:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::Image, 4 }, { KeyPress('E', kCtrl, MethodNext(2)) }));
@@ -53,9 +49,9 @@ public:
             Edit(frame, { 411, 272, 456, 286 }, { .text = "439", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 490, 219, "btn_ok" }), { TextGate(width, { "500" }) }, MethodNext(1)),
-                    Otherwise(ClickOn({ 490, 219, "btn_ok" }, ShowStep(10))),
-                    ClickOn({ 490, 244, "btn_qx" }, ShowStep(10)),
+                    kPaintAttributesFoot.BlinkingOk(MethodNext(1), { TextGate(width, { "500" }) }),
+                    Otherwise(kPaintAttributesFoot.Ok(ShowStep(10))),
+                    kPaintAttributesFoot.Cancel(ShowStep(10)),
                 });
             break;
         }
@@ -77,10 +73,9 @@ public:
             CEditEx* name = Edit(frame, { 320, 434, 546, 451 }, { .text = "风景", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedClickOn(
-                        Blinking({ 598, 433, "btn_keep" }), { TextGate(name, { "美丽的风景" }) }, MethodNext(1)),
-                    Otherwise(ClickOn({ 598, 433, "btn_keep" }, ShowStep(15))),
-                    ClickOn({ 598, 460, "btn_qx1" }, ShowStep(15)),
+                    kSaveFoot.BlinkingOk(MethodNext(1), { TextGate(name, { "美丽的风景" }) }),
+                    Otherwise(kSaveFoot.Ok(ShowStep(15))),
+                    kSaveFoot.Cancel(ShowStep(15)),
                 });
             break;
         }

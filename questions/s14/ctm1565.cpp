@@ -8,39 +8,25 @@ namespace {
 
 // Internet Options, the Colors dialog on it and the colour picker on that, each with its OK, Cancel and
 // close box. Every hot-spot of this question carries an empty tooltip.
-constexpr HotSpotAt kOptionsOk = Tipless({ 198, 435, "btn_ok" });
-constexpr HotSpotAt kOptionsCancel = Tipless({ 279, 435, "btn_qx" });
-const Box kOptionsClose = Xy(417, 437, 17, 37);
-constexpr HotSpotAt kColorsOk = Tipless({ 238, 226, "btn_ok2" });
-constexpr HotSpotAt kColorsCancel = Tipless({ 319, 226, "btn_qx2" });
-const Box kColorsClose = Xy(381, 401, 46, 66);
-constexpr HotSpotAt kPickerOk = Tipless({ 31, 349, "btn_ok1" });
-constexpr HotSpotAt kPickerCancel = Tipless({ 99, 349, "btn_qx1" });
-const Box kPickerClose = Xy(217, 237, 75, 95);
+constexpr DialogFoot kOptionsFoot { Tipless({ 198, 435, "btn_ok" }), Tipless({ 279, 435, "btn_qx" }), {},
+    Xy(417, 437, 17, 37) };
+constexpr DialogFoot kColorsFoot { Tipless({ 238, 226, "btn_ok2" }), Tipless({ 319, 226, "btn_qx2" }), {},
+    Xy(381, 401, 46, 66) };
+constexpr DialogFoot kPickerFoot { Tipless({ 31, 349, "btn_ok1" }), Tipless({ 99, 349, "btn_qx1" }), {},
+    Xy(217, 237, 75, 95) };
 constexpr int kColors = 2; // the step Cancel and the close boxes of the Colors dialog go back to
-
-// A step of the Colors dialog: its row, then OK, Cancel and the close box back to Internet Options.
-std::vector<Rule> ColorsStep(Rule onward)
-{
-    return { std::move(onward), ClickOn(kColorsOk, ShowStep(kColors)), ClickOn(kColorsCancel, ShowStep(kColors)),
-        PressIn(kColorsClose, ShowStep(kColors)) };
-}
 
 // The picker opened from the Colors dialog's step back: the colour's cell leads on; OK, Cancel and the
 // close box go back.
-std::vector<Rule> ColourChoice(Box cell, int back)
-{
-    return { PressIn(cell, MethodNext(1)), ClickOn(kPickerOk, ShowStep(back)), ClickOn(kPickerCancel, ShowStep(back)),
-        PressIn(kPickerClose, ShowStep(back)) };
-}
+std::vector<Rule> ColourChoice(Box cell, int back) { return kPickerFoot.Rows(PressIn(cell, MethodNext(1)), back); }
 
 // The colour chosen (on the step after choice): OK leads on; another colour of the grid goes back to the
 // choice; Cancel and the close box go back to the Colors dialog.
 std::vector<Rule> ColourConfirm(Box grid, Box chosen, int choice)
 {
-    return { ClickOn(Blinking(kPickerOk), MethodNext(1)),
+    return { kPickerFoot.BlinkingOk(MethodNext(1)),
         { .on = On::Press, .area = { grid }, .except = chosen, .lead = ShowStep(choice) },
-        ClickOn(kPickerCancel, ShowStep(choice - 1)), PressIn(kPickerClose, ShowStep(choice - 1)) };
+        kPickerFoot.Cancel(ShowStep(choice - 1)), kPickerFoot.Close(ShowStep(choice - 1)) };
 }
 
 class CTM1565 : public CFrameMgr {
@@ -59,12 +45,10 @@ public:
             break;
         }
         case 2:
-            Rules(frame, n,
-                { ClickOn(Tipless(Blinking({ 37, 389, "btn_color" })), MethodNext(1)), ClickOn(kOptionsOk, ShowStep(1)),
-                    ClickOn(kOptionsCancel, ShowStep(1)), PressIn(kOptionsClose, ShowStep(1)) });
+            Rules(frame, n, kOptionsFoot.Rows(ClickOn(Tipless(Blinking({ 37, 389, "btn_color" })), MethodNext(1)), 1));
             break;
         case 3:
-            Rules(frame, n, ColorsStep(PressIn(Xy(343, 381, 101, 119), MethodNext(1))));
+            Rules(frame, n, kColorsFoot.Rows(PressIn(Xy(343, 381, 101, 119), MethodNext(1)), kColors));
             break;
         case 4:
             Rules(frame, n, ColourChoice(Xy(31, 53, 142, 159), 3));
@@ -73,7 +57,7 @@ public:
             Rules(frame, n, ColourConfirm(Xy(30, 228, 121, 311), Xy(31, 53, 142, 159), 4));
             break;
         case 6:
-            Rules(frame, n, ColorsStep(PressIn(Xy(343, 381, 126, 144), MethodNext(1))));
+            Rules(frame, n, kColorsFoot.Rows(PressIn(Xy(343, 381, 126, 144), MethodNext(1)), kColors));
             break;
         case 7:
             Rules(frame, n, ColourChoice(Xy(81, 103, 203, 218), 6));
@@ -82,10 +66,10 @@ public:
             Rules(frame, n, ColourConfirm(Xy(30, 228, 121, 311), Xy(81, 103, 203, 218), 7));
             break;
         case 9:
-            Rules(frame, n, ColorsStep(PressIn(Xy(269, 284, 152, 167), MethodNext(1))));
+            Rules(frame, n, kColorsFoot.Rows(PressIn(Xy(269, 284, 152, 167), MethodNext(1)), kColors));
             break;
         case 10:
-            Rules(frame, n, ColorsStep(PressIn(Xy(343, 381, 178, 198), MethodNext(1))));
+            Rules(frame, n, kColorsFoot.Rows(PressIn(Xy(343, 381, 178, 198), MethodNext(1)), kColors));
             break;
         case 11:
             Rules(frame, n, ColourChoice(Xy(206, 229, 182, 200), 10));
@@ -94,14 +78,10 @@ public:
             Rules(frame, n, ColourConfirm(Xy(32, 229, 121, 313), Xy(206, 228, 181, 198), 11));
             break;
         case 13:
-            Rules(frame, n,
-                { ClickOn(Blinking(kColorsOk), MethodNext(1)), ClickOn(kColorsCancel, ShowStep(kColors)),
-                    PressIn(kColorsClose, ShowStep(kColors)) });
+            Rules(frame, n, kColorsFoot.Rows(kColorsFoot.BlinkingOk(MethodNext(1)), kColors, false));
             break;
         case 14:
-            Rules(frame, n,
-                { ClickOn(Blinking(kOptionsOk), MethodNext(1)), ClickOn(kOptionsCancel, ShowStep(1)),
-                    PressIn(kOptionsClose, ShowStep(1)) });
+            Rules(frame, n, kOptionsFoot.Rows(kOptionsFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         case 15: { // the search field is read when the page's button is pressed
             CEditEx* words = Edit(frame, { 153, 298, 566, 323 }, { .style = kEditPlain });

@@ -7,21 +7,13 @@
 namespace {
 
 constexpr int kPlayer = 33; // the All Programs panel's tenth entry
-constexpr HotSpotAt kOk { 458, 452, "btn_ok" };
-constexpr HotSpotAt kCancel { 542, 452, "btn_qx" };
-const Box kPlaylistClose = Xy(604, 624, 82, 102);
+// The new playlist's dialog: its OK (too early before the last step), Cancel and close box go back to the menu
+// step.
+constexpr DialogFoot kPlaylistFoot { { 458, 452, "btn_ok" }, { 542, 452, "btn_qx" }, {}, Xy(604, 624, 82, 102) };
 
 // The entries chosen on steps 4 to 11, one a step.
 const Box kEntries[] = { Xy(112, 194, 274, 292), Xy(130, 187, 289, 305), Xy(94, 161, 305, 321), Xy(111, 177, 289, 307),
     Xy(132, 180, 305, 321), Xy(90, 140, 322, 338), Xy(113, 161, 305, 322), Xy(130, 176, 320, 338) };
-
-// A step of the new playlist's dialog: its row, then OK (too early), Cancel and the close box back to the
-// menu step.
-std::vector<Rule> PlaylistStep(Rule onward)
-{
-    return { std::move(onward), ClickOn(kOk, ShowStep(2)), ClickOn(kCancel, ShowStep(2)),
-        PressIn(kPlaylistClose, ShowStep(2)) };
-}
 
 class CTM1569 : public CFrameMgr {
 public:
@@ -55,10 +47,11 @@ public:
         case 3: { // the name is read when the first entry is chosen
             CEditEx* name = Edit(frame, { 360, 182, 614, 198 }, { .text = "新建播放列表", .style = kEditPlain });
             Rules(frame, n,
-                PlaylistStep({ .on = On::Press,
-                    .area = { Xy(93, 151, 258, 272) },
-                    .when = { TextGate(name, { "我喜欢" }) },
-                    .lead = MethodNext(1) }));
+                kPlaylistFoot.Rows({ .on = On::Press,
+                                       .area = { Xy(93, 151, 258, 272) },
+                                       .when = { TextGate(name, { "我喜欢" }) },
+                                       .lead = MethodNext(1) },
+                    2));
             break;
         }
         case 4:
@@ -69,12 +62,10 @@ public:
         case 9:
         case 10:
         case 11:
-            Rules(frame, n, PlaylistStep(PressIn(kEntries[n - 4], MethodNext(1))));
+            Rules(frame, n, kPlaylistFoot.Rows(PressIn(kEntries[n - 4], MethodNext(1)), 2));
             break;
         case 12:
-            Rules(frame, n,
-                { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(2)),
-                    PressIn(kPlaylistClose, ShowStep(2)) });
+            Rules(frame, n, kPlaylistFoot.Rows(kPlaylistFoot.BlinkingOk(MethodNext(1)), 2, false));
             break;
         }
     }

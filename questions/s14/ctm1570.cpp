@@ -9,6 +9,7 @@ namespace {
 // The Open dialog's hot-spots carry an empty tooltip.
 const OpenDialog kOpen { Tipless({ 479, 404, "btn_open" }), Tipless({ 479, 431, "btn_qx1" }), Xy(536, 556, 52, 72), 2 };
 const OpenDialog kSave { { 598, 433, "btn_keep" }, { 598, 460, "btn_qx1" }, Xy(655, 675, 81, 101), 16 };
+constexpr DialogFoot kFlipFoot { { 265, 115, "btn_ok" }, { 265, 141, "btn_qx" }, {}, Xy(327, 347, 75, 95) };
 
 class CTM1570 : public CFrameMgr {
 public:
@@ -40,12 +41,12 @@ public:
         case 8: {
             CEditEx* width = Edit(frame, { 299, 272, 343, 286 }, { .text = "138", .style = kEditPlain });
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 490, 219, "btn_ok" }), { TextGate(width, { "300" }) }, MethodNext(1)),
-                    Otherwise(ClickOn({ 490, 219, "btn_ok" }, ShowStep(7))),
-                    ClickOn({ 490, 244, "btn_qx" }, ShowStep(7)),
-                    PressIn(Xy(553, 573, 183, 203), ShowStep(7)),
-                });
+                kPaintAttributesFoot.Rows(
+                    {
+                        kPaintAttributesFoot.BlinkingOk(MethodNext(1), { TextGate(width, { "300" }) }),
+                        Otherwise(kPaintAttributesFoot.Ok(ShowStep(7))),
+                    },
+                    7, false));
             break;
         }
         case 9:
@@ -68,9 +69,7 @@ public:
             Rules(frame, n, PaintMenuStep(frame, n, { Paint::Image, 1 }, { KeyPress('R', kCtrl, MethodNext(2)) }));
             break;
         case 14:
-            Rules(frame, n,
-                { ClickOn(Blinking({ 265, 115, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 265, 141, "btn_qx" }, ShowStep(13)), PressIn(Xy(327, 347, 75, 95), ShowStep(13)) });
+            Rules(frame, n, kFlipFoot.Rows(kFlipFoot.BlinkingOk(MethodNext(1)), 13, false));
             break;
         case 15:
             Rules(frame, n, { PressIn(Xy(57, 798, 48, 545), MethodNext(1)) });

@@ -9,6 +9,7 @@ const Box kDialogClose = Xy(628, 648, 152, 172);
 const OpenDialog kOpen { { 571, 504, "btn_open" }, { 571, 531, "btn_qx" }, kDialogClose, 2 };
 const OpenDialog kSave { { 571, 504, "btn_keep" }, { 571, 531, "btn_qx" }, kDialogClose, 11 };
 constexpr RECT kTypeList { 292, 532, 535, 600 };
+constexpr DialogFoot kPageSetupFoot { { 354, 459, "btn_ok" }, { 444, 459, "btn_qx1" }, {}, Xy(603, 623, 171, 191) };
 
 // The dialogs' list of file types, on "文本文档(*.txt)" at first; "所有文件" leads on.
 Rule AllFilesChosen(CFrame* frame)
@@ -60,12 +61,9 @@ public:
                     { "2012年2月1日" }),
             };
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 354, 459, "btn_ok" }), set, MethodNext(1)),
-                    Otherwise(ClickOn({ 354, 459, "btn_ok" }, ShowStep(9))),
-                    ClickOn({ 444, 459, "btn_qx1" }, ShowStep(9)),
-                    PressIn(Xy(603, 623, 171, 191), ShowStep(9)),
-                });
+                kPageSetupFoot.Rows(
+                    { kPageSetupFoot.BlinkingOk(MethodNext(1), set), Otherwise(kPageSetupFoot.Ok(ShowStep(9))) }, 9,
+                    false));
             break;
         }
         case 11:

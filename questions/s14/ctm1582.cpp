@@ -5,19 +5,25 @@
 
 namespace {
 
-const Box kWizardClose = Xy(486, 507, 92, 113);
-const Box kBrowseClose = Xy(536, 556, 130, 151);
-constexpr HotSpotAt kBrowseOk { 389, 409, "btn_ok1" };
-constexpr HotSpotAt kBrowseCancel { 470, 409, "btn_qx1" };
+// The Create Shortcut wizard (Finish in Next's place on its last page) and the browse dialog.
+constexpr DialogFoot kWizardFoot { .cancel = { 426, 361, "btn_qx" },
+    .close = Xy(486, 507, 92, 113),
+    .next = { 341, 361, "btn_next" },
+    .previous = { 266, 361, "btn_up" } };
+constexpr DialogFoot kLastPageFoot { .cancel = kWizardFoot.cancel,
+    .close = kWizardFoot.close,
+    .next = { 341, 361, "btn_finish" },
+    .previous = kWizardFoot.previous };
+constexpr DialogFoot kBrowseFoot { { 389, 409, "btn_ok1" }, { 470, 409, "btn_qx1" }, {}, Xy(536, 556, 130, 151) };
 
 // The rows of the browse dialog's level: the entry leads on; Cancel, the close box and (where it shows
 // one) OK go back to the wizard.
 std::vector<Rule> BrowseLevel(Box entry, bool ok)
 {
-    std::vector<Rule> rows { PressIn(entry, MethodNext(1)), ClickOn(kBrowseCancel, ShowStep(5)),
-        PressIn(kBrowseClose, ShowStep(5)) };
+    std::vector<Rule> rows { PressIn(entry, MethodNext(1)), kBrowseFoot.Cancel(ShowStep(5)),
+        kBrowseFoot.Close(ShowStep(5)) };
     if (ok)
-        rows.push_back(ClickOn(kBrowseOk, ShowStep(5)));
+        rows.push_back(kBrowseFoot.Ok(ShowStep(5)));
     return rows;
 }
 
@@ -52,14 +58,14 @@ public:
         case 5: { // the typed target is read by Next, its case folded
             CEditEx* target = Edit(frame, { 221, 189, 416, 205 }, { .style = 0x50010080 });
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 341, 361, "btn_next" }),
-                        { TextGate(target, { "c:\\program files\\adobe\\photoshop 6.0\\photoshop.exe" }, Fold::Lower) },
-                        MethodTo(1, 14)),
-                    ClickOn(Blinking({ 426, 188, "btn_liulan" }), MethodNext(2)),
-                    ClickOn({ 426, 361, "btn_qx" }, ShowStep(4)),
-                    PressIn(kWizardClose, ShowStep(4)),
-                });
+                kWizardFoot.Rows(
+                    {
+                        kWizardFoot.BlinkingNext(MethodTo(1, 14),
+                            { TextGate(
+                                target, { "c:\\program files\\adobe\\photoshop 6.0\\photoshop.exe" }, Fold::Lower) }),
+                        ClickOn(Blinking({ 426, 188, "btn_liulan" }), MethodNext(2)),
+                    },
+                    4));
             break;
         }
         case 6:
@@ -81,25 +87,20 @@ public:
             Rules(frame, n, BrowseLevel(Xy(376, 470, 315, 332), true));
             break;
         case 12:
-            Rules(frame, n,
-                { ClickOn(Blinking(kBrowseOk), MethodNext(1)), ClickOn(kBrowseCancel, ShowStep(5)),
-                    PressIn(kBrowseClose, ShowStep(5)) });
+            Rules(frame, n, kBrowseFoot.Rows(kBrowseFoot.BlinkingOk(MethodNext(1)), 5, false));
             break;
         case 13:
-            Rules(frame, n,
-                { ClickOn(Blinking({ 341, 361, "btn_next" }), MethodNext(1)),
-                    ClickOn({ 426, 361, "btn_qx" }, ShowStep(4)), PressIn(kWizardClose, ShowStep(4)) });
+            Rules(frame, n, kWizardFoot.Rows(kWizardFoot.BlinkingNext(MethodNext(1)), 4));
             break;
         case 14: {
             CEditEx* name = Edit(frame, { 221, 144, 498, 161 }, { .text = "Photoshop.exe", .style = kEditPlain });
             Rules(frame, n,
-                {
-                    GatedClickOn(
-                        Blinking({ 341, 361, "btn_finish" }), { TextGate(name, { "图像处理" }) }, MethodNext(1)),
-                    ClickOn({ 266, 361, "btn_up" }, ShowStep(13)),
-                    ClickOn({ 426, 361, "btn_qx" }, ShowStep(4)),
-                    PressIn(kWizardClose, ShowStep(4)),
-                });
+                kLastPageFoot.Rows(
+                    {
+                        kLastPageFoot.BlinkingNext(MethodNext(1), { TextGate(name, { "图像处理" }) }),
+                        kLastPageFoot.Previous(ShowStep(13)),
+                    },
+                    4));
             break;
         }
         }

@@ -4,9 +4,7 @@
 
 namespace {
 
-constexpr HotSpotAt kOk { 517, 203, "btn_ok" };
-constexpr HotSpotAt kCancel { 517, 229, "btn_qx" };
-const Box kPasteClose = Xy(597, 617, 169, 189);
+constexpr DialogFoot kPasteSpecialFoot { { 517, 203, "btn_ok" }, { 517, 229, "btn_qx" }, {}, Xy(597, 617, 169, 189) };
 
 class CTM1583 : public CFrameMgr {
 public:
@@ -27,14 +25,10 @@ public:
             Rules(frame, n, WordpadMenuStep(frame, n, { 0, 26 }, { Wordpad::Edit, 5 }, MethodNext(1)));
             break;
         case 5:
-            Rules(frame, n,
-                { PressIn(Xy(278, 507, 260, 273), MethodNext(1)), ClickOn(kOk, ShowStep(4)),
-                    ClickOn(kCancel, ShowStep(4)), PressIn(kPasteClose, ShowStep(4)) });
+            Rules(frame, n, kPasteSpecialFoot.Rows(PressIn(Xy(278, 507, 260, 273), MethodNext(1)), 4));
             break;
         case 6:
-            Rules(frame, n,
-                { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(4)),
-                    PressIn(kPasteClose, ShowStep(4)) });
+            Rules(frame, n, kPasteSpecialFoot.Rows(kPasteSpecialFoot.BlinkingOk(MethodNext(1)), 4, false));
             break;
         }
     }

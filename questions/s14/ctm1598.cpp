@@ -13,8 +13,8 @@ const Box kOpenButton = Xy(711, 785, 503, 526);
 const Box kOpenCancel = Xy(711, 785, 531, 553);
 const Box kOpenClose = Xy(769, 789, 152, 172);
 // The Save As dialog's buttons, drawn without WS_CLIPSIBLINGS; like every hot-spot here, with an empty tooltip.
-constexpr HotSpotAt kSave = Tipless(Unclipped({ 598, 433, "btn_save" }));
-constexpr HotSpotAt kCancel = Tipless(Unclipped({ 598, 460, "btn_qx" }));
+constexpr DialogFoot kSaveFoot { Tipless(Unclipped({ 598, 433, "btn_save" })),
+    Tipless(Unclipped({ 598, 460, "btn_qx" })), {}, Xy(655, 675, 81, 101) };
 
 // The Open dialog's Cancel and close box (and, before the file is chosen, its Open) go back to step 2.
 std::vector<Rule> OpenDialogBack(std::vector<Rule> rows, bool open)
@@ -104,13 +104,12 @@ public:
         case 13: {
             CEditEx* name = Edit(frame, { 320, 434, 545, 450 }, { .text = "文档.rtf", .style = kEditPlain });
             Rules(frame, n,
-                {
-                    GatedClickOn(
-                        Blinking(kSave), { TextGate(name, { "大自然的声音.doc", "大自然的声音" }) }, MethodNext(1)),
-                    Otherwise(ClickOn(kSave, ShowStep(12))),
-                    ClickOn(kCancel, ShowStep(12)),
-                    PressIn(Xy(655, 675, 81, 101), ShowStep(12)),
-                });
+                kSaveFoot.Rows(
+                    {
+                        kSaveFoot.BlinkingOk(MethodNext(1), { TextGate(name, { "大自然的声音.doc", "大自然的声音" }) }),
+                        Otherwise(kSaveFoot.Ok(ShowStep(12))),
+                    },
+                    12, false));
             break;
         }
         }

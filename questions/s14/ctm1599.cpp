@@ -9,15 +9,14 @@ namespace {
 constexpr HotSpotAt kOpen { .x = 479, .y = 384, .stem = "btn_open", .tip = "" };
 constexpr HotSpotAt kCancel { .x = 479, .y = 411, .stem = "btn_qx", .tip = "" };
 const Box kImportClose = Xy(536, 556, 32, 52);
-constexpr HotSpotAt kNext { .x = 373, .y = 469, .stem = "btn_next", .blink = true, .tip = "" };
-constexpr HotSpotAt kBack { .x = 298, .y = 469, .stem = "btn_up", .tip = "" };
-constexpr HotSpotAt kWizardCancel { .x = 458, .y = 469, .stem = "btn_qx1", .tip = "" };
-const Box kWizardClose = Xy(519, 539, 17, 27);
 
 // The Import dialog's foot: Open (before the file is chosen), Cancel and the close box go back to the window.
 const DialogFoot kImportFoot { .ok = kOpen, .cancel = kCancel, .close = kImportClose };
 // The wizard's foot: Cancel and the close box go back to the window.
-const DialogFoot kWizardFoot { .cancel = kWizardCancel, .close = kWizardClose };
+const DialogFoot kWizardFoot { .cancel = { .x = 458, .y = 469, .stem = "btn_qx1", .tip = "" },
+    .close = Xy(519, 539, 17, 27),
+    .next = { .x = 373, .y = 469, .stem = "btn_next", .tip = "" },
+    .previous = { .x = 298, .y = 469, .stem = "btn_up", .tip = "" } };
 
 // The Movie Maker bar at (10, 28) on step n; the class builds the drop-down of its item.
 CMenu_MovieMaker* MovieBar(CFrame* frame, int n) { return StepMenuBar<CMenu_MovieMaker>(frame, n, 10, 28); }
@@ -129,7 +128,7 @@ public:
             break;
         }
         case 15:
-            Rules(frame, n, kWizardFoot.Rows({ ClickOn(kNext, MethodNext(1)) }, 14));
+            Rules(frame, n, kWizardFoot.Rows(kWizardFoot.BlinkingNext(MethodNext(1)), 14));
             break;
         case 16: { // the name and the place read by Next
             CEditEx* name = Edit(frame, { 49, 135, 436, 149 }, { .text = "电影", .style = kEditPlain });
@@ -137,19 +136,20 @@ public:
                 = Combo(frame, { 47, 193, 439, 400 }, { .items = { "我的视频", "共享视频" }, .selected = 1 });
             Rules(frame, n,
                 kWizardFoot.Rows(
-                    { GatedClickOn(Unclipped(kNext),
+                    { GatedClickOn(Unclipped(Blinking(kWizardFoot.next)),
                           { TextGate(name, { "大雄兔与蜻蜓" }), { place, Gate::Selected, 0 } }, MethodNext(1)),
-                        ClickOn(kBack, ShowStep(15)) },
+                        kWizardFoot.Previous(ShowStep(15)) },
                     14));
             break;
         }
         case 17:
-            Rules(frame, n, kWizardFoot.Rows({ ClickOn(kNext, MethodNext(1)), ClickOn(kBack, ShowStep(16)) }, 14));
+            Rules(frame, n,
+                kWizardFoot.Rows({ kWizardFoot.BlinkingNext(MethodNext(1)), kWizardFoot.Previous(ShowStep(16)) }, 14));
             break;
         case 18:
             Rules(frame, n,
                 { ClickOn({ .x = 373, .y = 469, .stem = "btn_finish", .blink = true, .tip = "" }, MethodNext(1)),
-                    ClickOn(kWizardCancel, ShowStep(14)) });
+                    kWizardFoot.Cancel(ShowStep(14)) });
             break;
         }
     }

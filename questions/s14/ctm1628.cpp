@@ -5,6 +5,11 @@
 
 namespace {
 
+// Image > Flip/Rotate, its buttons drawn without WS_CLIPSIBLINGS.
+constexpr DialogFoot kFlipFoot {
+    .ok = Unclipped({ 265, 115, "btn_ok" }), .cancel = Unclipped({ 265, 141, "btn_qx" }), .close = Xy(327, 347, 75, 95)
+};
+
 class CTM1628 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -36,14 +41,13 @@ public:
             CButtonEx* second = RadioButton(frame, { 71, 150, 84, 163 });
             CButtonEx* third = RadioButton(frame, { 71, 171, 84, 184 });
             Rules(frame, n,
-                {
-                    GatedClickOn(Unclipped(Blinking({ 265, 115, "btn_ok" })),
-                        { { first, Gate::Unchecked }, { second, Gate::Checked }, { third, Gate::Unchecked } },
-                        MethodNext(1)),
-                    Otherwise(ClickOn(Unclipped({ 265, 115, "btn_ok" }), ShowStep(5))),
-                    ClickOn(Unclipped({ 265, 141, "btn_qx" }), ShowStep(5)),
-                    PressIn(Xy(327, 347, 75, 95), ShowStep(5)),
-                });
+                kFlipFoot.Rows(
+                    {
+                        kFlipFoot.BlinkingOk(MethodNext(1),
+                            { { first, Gate::Unchecked }, { second, Gate::Checked }, { third, Gate::Unchecked } }),
+                        Otherwise(kFlipFoot.Ok(ShowStep(5))),
+                    },
+                    5, false));
             break;
         }
         case 7: { // the pointer turns into the cross over the picture's top band and stays so until the press

@@ -5,10 +5,6 @@
 
 namespace {
 
-constexpr HotSpotAt kSave { 479, 404, "btn_keep" };
-constexpr HotSpotAt kCancel { 479, 431, "btn_qx1" };
-const Box kSaveClose = Xy(536, 556, 52, 72);
-
 // A tool of the tool box at (x, y), its picture stem and tooltip, drawn without WS_CLIPSIBLINGS.
 Rule Tool(int x, int y, const char* stem, const char* tip)
 {
@@ -75,14 +71,13 @@ public:
             rows = PaintMenuStep(frame, n, { Paint::File, 4 });
             break;
         case 17:
-            rows = { DoubleClickIn(Xy(104, 202, 165, 180), MethodNext(1)), ClickOn(kSave, ShowStep(16)),
-                ClickOn(kCancel, ShowStep(16)), PressIn(kSaveClose, ShowStep(16)) };
+            rows = kPaintSaveAsFoot.Rows(DoubleClickIn(Xy(104, 202, 165, 180), MethodNext(1)), 16);
             break;
         case 18: {
             CEditEx* name = Edit(frame, { 201, 405, 426, 421 }, { .text = "未命名", .style = kEditPlain });
-            rows = { GatedClickOn(Blinking(kSave), { TextGate(name, { "绘图工具的使用.bmp", "绘图工具的使用" }) },
-                         MethodNext(1)),
-                ClickOn(kCancel, ShowStep(16)), PressIn(kSaveClose, ShowStep(16)) };
+            rows = kPaintSaveAsFoot.Rows(kPaintSaveAsFoot.BlinkingOk(MethodNext(1),
+                                             { TextGate(name, { "绘图工具的使用.bmp", "绘图工具的使用" }) }),
+                16, false);
             break;
         }
         default:

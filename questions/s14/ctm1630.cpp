@@ -4,6 +4,9 @@
 
 namespace {
 
+// Image > Stretch/Skew.
+constexpr DialogFoot kStretchFoot { { 322, 160, "btn_ok" }, { 322, 186, "btn_qx" }, {}, Xy(384, 404, 123, 143) };
+
 class CTM1630 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -27,12 +30,9 @@ public:
                 TextGate(Edit(frame, { 175, 224, 218, 238 }, { .text = "100", .style = kEditPlain }), { "100" }),
             };
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 322, 160, "btn_ok" }), values, MethodNext(1)),
-                    Otherwise(ClickOn({ 322, 160, "btn_ok" }, ShowStep(3))),
-                    ClickOn({ 322, 186, "btn_qx" }, ShowStep(3)),
-                    PressIn(Xy(384, 404, 123, 143), ShowStep(3)),
-                });
+                kStretchFoot.Rows(
+                    { kStretchFoot.BlinkingOk(MethodNext(1), values), Otherwise(kStretchFoot.Ok(ShowStep(3))) }, 3,
+                    false));
             break;
         }
         }

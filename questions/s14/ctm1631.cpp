@@ -5,19 +5,13 @@
 
 namespace {
 
-// The Open dialog's hot-spots and the text tool are drawn without WS_CLIPSIBLINGS.
-constexpr HotSpotAt kOpen = Unclipped({ 479, 404, "btn_open" });
-constexpr HotSpotAt kCancel = Unclipped({ 479, 431, "btn_qx" });
-const Box kOpenClose = Xy(536, 556, 52, 72);
-
-// The Open dialog's Open (while it only goes back), Cancel and close box.
-std::vector<Rule> OpenBack(std::vector<Rule> rows, HotSpotAt open)
-{
-    rows.push_back(ClickOn(open, ShowStep(2)));
-    rows.push_back(ClickOn(kCancel, ShowStep(2)));
-    rows.push_back(PressIn(kOpenClose, ShowStep(2)));
-    return rows;
-}
+// The Open dialog (its Open a pixel further left as it first shows), and Save As. The Open dialog's
+// hot-spots and the text tool are drawn without WS_CLIPSIBLINGS.
+constexpr DialogFoot kOpenFoot { .ok = Unclipped({ 479, 404, "btn_open" }),
+    .cancel = Unclipped({ 479, 431, "btn_qx" }),
+    .close = Xy(536, 556, 52, 72) };
+constexpr DialogFoot kOpenFirstFoot { Unclipped({ 478, 404, "btn_open" }), kOpenFoot.cancel, {}, kOpenFoot.close };
+constexpr DialogFoot kSaveFoot { { 598, 433, "btn_keep" }, { 598, 460, "btn_qx" }, {}, Xy(655, 675, 81, 101) };
 
 class CTM1631 : public CFrameMgr {
 public:
@@ -33,21 +27,20 @@ public:
                 PaintMenuAt(frame, n, { 0, 26 }, { Paint::File, 2 }, { KeyPress('O', kCtrl, MethodNext(2)) }));
             break;
         case 3:
-            Rules(frame, n,
-                OpenBack(
-                    { DoubleClickIn(Xy(105, 200, 147, 165), MethodNext(1)) }, Unclipped({ 478, 404, "btn_open" })));
+            Rules(frame, n, kOpenFirstFoot.Rows(DoubleClickIn(Xy(105, 200, 147, 165), MethodNext(1)), 2));
             break;
         case 4: // the picture: a click (read after the double-click time) or a double-click that opens it
             Rules(frame, n,
-                OpenBack({ PressIn(Xy(105, 196, 147, 165), MethodNext(1)),
-                             DoubleClickIn(Xy(105, 196, 147, 165), MethodTo(2, 6)) },
-                    kOpen),
+                kOpenFoot.Rows(
+                    {
+                        PressIn(Xy(105, 196, 147, 165), MethodNext(1)),
+                        DoubleClickIn(Xy(105, 196, 147, 165), MethodTo(2, 6)),
+                    },
+                    2),
                 StepOptions { .doubleClickMode = true });
             break;
         case 5:
-            Rules(frame, n,
-                { ClickOn(Blinking(kOpen), MethodNext(1)), ClickOn(kCancel, ShowStep(2)),
-                    PressIn(kOpenClose, ShowStep(2)) });
+            Rules(frame, n, kOpenFoot.Rows(kOpenFoot.BlinkingOk(MethodNext(1)), 2, false));
             break;
         case 6:
             Rules(frame, n,
@@ -88,12 +81,7 @@ public:
         case 13: {
             CEditEx* name = Edit(frame, { 320, 435, 545, 451 }, { .text = "福娃欢欢", .style = kEditPlain });
             Rules(frame, n,
-                {
-                    GatedClickOn(
-                        Blinking({ 598, 433, "btn_keep" }), { TextGate(name, { "欢欢欢迎您" }) }, MethodNext(1)),
-                    ClickOn({ 598, 460, "btn_qx" }, ShowStep(12)),
-                    PressIn(Xy(655, 675, 81, 101), ShowStep(12)),
-                });
+                kSaveFoot.Rows(kSaveFoot.BlinkingOk(MethodNext(1), { TextGate(name, { "欢欢欢迎您" }) }), 12, false));
             break;
         }
         }

@@ -4,6 +4,9 @@
 
 namespace {
 
+// The Run dialog.
+constexpr DialogFoot kRunFoot { { 103, 535, "btn_ok" }, { 184, 535, "btn_qx" }, {}, Xy(324, 344, 396, 416) };
+
 class CTM1632 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -20,11 +23,10 @@ public:
             CEditEx* program = Edit(frame, { 74, 482, 319, 497 }, { .text = "cmd", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedClickOn(
-                        Blinking({ 103, 535, "btn_ok" }), { TextGate(program, { "clipbrd.exe" }) }, MethodNext(1)),
-                    Otherwise(ClickOn({ 103, 535, "btn_ok" }, ShowStep(1))),
-                    ClickOn({ 184, 535, "btn_qx" }, ShowStep(1)),
-                    PressIn(Xy(324, 344, 396, 416), ShowStep(1)),
+                    kRunFoot.BlinkingOk(MethodNext(1), { TextGate(program, { "clipbrd.exe" }) }),
+                    Otherwise(kRunFoot.Ok(ShowStep(1))),
+                    kRunFoot.Cancel(ShowStep(1)),
+                    kRunFoot.Close(ShowStep(1)),
                     { .on = On::Key,
                         .key = VK_RETURN,
                         .when = { TextGate(program, { "clipbrd.exe" }, Fold::Lower) },
