@@ -60,12 +60,12 @@ const Row kPanels[] { kFile, kEdit, kView, kFavorites, kTools, kHelp, kFile01, k
     kFav03 };
 
 const MenuTitleRow<Bar> kTitles[] {
-    { FOLDER("btn_file"), &kFile, OnFolderMainFileHover, OnFolderMainFileClick },
-    { FOLDER("btn_edit"), &kEdit, OnFolderMainEditHover, OnFolderMainEditClick },
-    { FOLDER("btn_view"), &kView, OnFolderMainViewHover, OnFolderMainViewClick },
-    { FOLDER("btn_fav"), &kFavorites, OnFolderMainFavoritesHover, OnFolderMainFavoritesClick },
-    { FOLDER("btn_tool"), &kTools, OnFolderMainToolsHover, OnFolderMainToolsClick },
-    { FOLDER("btn_help"), &kHelp, OnFolderMainHelpHover, OnFolderMainHelpClick },
+    { &kFile, OnFolderMainFileHover, OnFolderMainFileClick },
+    { &kEdit, OnFolderMainEditHover, OnFolderMainEditClick },
+    { &kView, OnFolderMainViewHover, OnFolderMainViewClick },
+    { &kFavorites, OnFolderMainFavoritesHover, OnFolderMainFavoritesClick },
+    { &kTools, OnFolderMainToolsHover, OnFolderMainToolsClick },
+    { &kHelp, OnFolderMainHelpHover, OnFolderMainHelpClick },
 };
 
 #undef FOLDER

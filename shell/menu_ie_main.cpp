@@ -70,13 +70,14 @@ const Row kTools02 { &Bar::m_pPanelTools02, PICTURE("bk_tool_02.jpg"), PICTURE("
 const Row kPanels[] { kFile01, kFile09, kView01, kView03, kView04, kView07, kView08, kFavorites03, kTools01, kTools02,
     kFile, kEdit, kView, kFavorites, kTools, kHelp };
 
+// The Favorites title alone has pictures of another name than its drop-down's items.
 const MenuTitleRow<Bar> kTitles[] {
-    { PICTURE("btn_file"), &kFile },
-    { PICTURE("btn_edit"), &kEdit, nullptr, OnIEMainEditClick },
-    { PICTURE("btn_view"), &kView },
-    { PICTURE("btn_fav"), &kFavorites },
-    { PICTURE("btn_tool"), &kTools },
-    { PICTURE("btn_help"), &kHelp },
+    { &kFile },
+    { &kEdit, nullptr, OnIEMainEditClick },
+    { &kView },
+    { &kFavorites, nullptr, nullptr, PICTURE("btn_fav") },
+    { &kTools },
+    { &kHelp },
 };
 
 #undef PICTURE

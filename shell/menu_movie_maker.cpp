@@ -51,15 +51,7 @@ const Row k05_03 { &Bar::m_pPanel05_03, PICTURE("bk_05_03.jpg"), PICTURE("btn_05
 // CloseAll hides them in this order: the lowest level first.
 const Row kPanels[] { k03_05, k03_13, k05_02, k05_03, k01, k02, k03, k04, k05, k06, k07 };
 
-const MenuTitleRow<Bar> kTitles[] {
-    { PICTURE("btn_01"), &k01 },
-    { PICTURE("btn_02"), &k02 },
-    { PICTURE("btn_03"), &k03 },
-    { PICTURE("btn_04"), &k04 },
-    { PICTURE("btn_05"), &k05 },
-    { PICTURE("btn_06"), &k06 },
-    { PICTURE("btn_07"), &k07 },
-};
+const MenuTitleRow<Bar> kTitles[] { { &k01 }, { &k02 }, { &k03 }, { &k04 }, { &k05 }, { &k06 }, { &k07 } };
 
 #undef PICTURE
 

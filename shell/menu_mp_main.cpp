@@ -110,13 +110,7 @@ const Row kPanels[] { k02_06_03, k02_06_04, k02_06_05, k02_06_06, k02_06_07, k02
     k02_03, k02_04, k02_05, k02_06, k02_07, k02_08, k02_09, k02_17, k03_11, k03_12, k03_13, k04_01, k04_03, k01, k02,
     k03, k04, k05 };
 
-const MenuTitleRow<Bar> kTitles[] {
-    { PICTURE("btn_01"), &k01 },
-    { PICTURE("btn_02"), &k02 },
-    { PICTURE("btn_03"), &k03 },
-    { PICTURE("btn_04"), &k04 },
-    { PICTURE("btn_05"), &k05 },
-};
+const MenuTitleRow<Bar> kTitles[] { { &k01 }, { &k02 }, { &k03 }, { &k04 }, { &k05 } };
 
 #undef PICTURE
 

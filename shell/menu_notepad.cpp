@@ -30,13 +30,7 @@ const Row kHelp { &Bar::m_pPanelHelp, NOTEPAD("bk_help.jpg"), NOTEPAD("btn_help"
 // CloseAll hides them in this order.
 const Row kPanels[] { kEdit, kFile, kView, kFormat, kHelp };
 
-const MenuTitleRow<Bar> kTitles[] {
-    { NOTEPAD("btn_file"), &kFile },
-    { NOTEPAD("btn_edit"), &kEdit },
-    { NOTEPAD("btn_format"), &kFormat },
-    { NOTEPAD("btn_view"), &kView },
-    { NOTEPAD("btn_help"), &kHelp },
-};
+const MenuTitleRow<Bar> kTitles[] { { &kFile }, { &kEdit }, { &kFormat }, { &kView }, { &kHelp } };
 
 #undef NOTEPAD
 

@@ -15,62 +15,23 @@ public:
     // Registers the bar with the current question, builds the drop-downs and puts the titles at (x, y).
     CMenu_Notepad(CFrame* frame, int x, int y);
 
-    // Each builds its drop-down hidden with its items and attaches it; no layout. Called again, it makes
-    // a new panel and keeps that one; the old one stays hidden.
-    void BuildFileMenu();
-    void BuildEditMenu();
-    void BuildViewMenu();
-    void BuildFormatMenu();
-    void BuildHelpMenu();
-
     static const MenuBarTable<CMenu_Notepad> kTable;
 
     // On screen left to right.
-    CButtonST* m_titles[5] {};
-    CButtonST*& m_pTitleFile { m_titles[0] };
-    CButtonST*& m_pTitleEdit { m_titles[1] };
-    CButtonST*& m_pTitleFormat { m_titles[2] };
-    CButtonST*& m_pTitleView { m_titles[3] };
-    CButtonST*& m_pTitleHelp { m_titles[4] };
+    MENU_TITLES(5, File, Edit, Format, View, Help);
 
-    CBkDialog* m_pPanelFile { nullptr };
-    CBkDialog* m_pPanelEdit { nullptr };
-    CBkDialog* m_pPanelView { nullptr };
-    CBkDialog* m_pPanelFormat { nullptr };
-    CBkDialog* m_pPanelHelp { nullptr };
-
-    CButtonST* m_editItems[11] {};
-    CButtonST*& m_pItemEdit01 { m_editItems[0] };
-    CButtonST*& m_pItemEdit02 { m_editItems[1] };
-    CButtonST*& m_pItemEdit03 { m_editItems[2] };
-    CButtonST*& m_pItemEdit04 { m_editItems[3] };
-    CButtonST*& m_pItemEdit05 { m_editItems[4] };
-    CButtonST*& m_pItemEdit06 { m_editItems[5] };
-    CButtonST*& m_pItemEdit07 { m_editItems[6] };
-    CButtonST*& m_pItemEdit08 { m_editItems[7] };
-    CButtonST*& m_pItemEdit09 { m_editItems[8] };
-    CButtonST*& m_pItemEdit10 { m_editItems[9] };
-    CButtonST*& m_pItemEdit11 { m_editItems[10] };
-
-    CButtonST* m_fileItems[7] {};
-    CButtonST*& m_pItemFile01 { m_fileItems[0] };
-    CButtonST*& m_pItemFile02 { m_fileItems[1] };
-    CButtonST*& m_pItemFile03 { m_fileItems[2] };
-    CButtonST*& m_pItemFile04 { m_fileItems[3] };
-    CButtonST*& m_pItemFile05 { m_fileItems[4] };
-    CButtonST*& m_pItemFile06 { m_fileItems[5] };
-    CButtonST*& m_pItemFile07 { m_fileItems[6] };
-
-    CButtonST* m_formatItems[2] {};
-    CButtonST*& m_pItemFormat01 { m_formatItems[0] };
-    CButtonST*& m_pItemFormat02 { m_formatItems[1] };
-
-    CButtonST* m_helpItems[2] {};
-    CButtonST*& m_pItemHelp01 { m_helpItems[0] };
-    CButtonST*& m_pItemHelp02 { m_helpItems[1] };
-
-    CButtonST* m_viewItems[1] {};
-    CButtonST*& m_pItemView01 { m_viewItems[0] };
+    // Each drop-down follows its builder, which builds it hidden with its items and attaches it; no layout.
+    // Called again, a builder makes a new panel and keeps that one; the old one stays hidden.
+    void BuildFileMenu();
+    MENU_PANEL(m_pPanelFile, m_fileItems, m_pItemFile, 7);
+    void BuildEditMenu();
+    MENU_PANEL(m_pPanelEdit, m_editItems, m_pItemEdit, 11);
+    void BuildViewMenu();
+    MENU_PANEL(m_pPanelView, m_viewItems, m_pItemView, 1);
+    void BuildFormatMenu();
+    MENU_PANEL(m_pPanelFormat, m_formatItems, m_pItemFormat, 2);
+    void BuildHelpMenu();
+    MENU_PANEL(m_pPanelHelp, m_helpItems, m_pItemHelp, 2);
 };
 
 using GetNotepadMenu = CMenu_Notepad* (*)();

@@ -45,13 +45,7 @@ const Row kView08 { &Bar::m_pPanelView08, PICTURE("bk_view_08.jpg"), PICTURE("bt
 // CloseAll hides them in this order: the submenus first.
 const Row kPanels[] { kFile06, kFile07, kTools02, kView08, kFile, kEdit, kView, kTools, kHelp };
 
-const MenuTitleRow<Bar> kTitles[] {
-    { PICTURE("btn_file"), &kFile },
-    { PICTURE("btn_edit"), &kEdit },
-    { PICTURE("btn_view"), &kView },
-    { PICTURE("btn_tool"), &kTools },
-    { PICTURE("btn_help"), &kHelp },
-};
+const MenuTitleRow<Bar> kTitles[] { { &kFile }, { &kEdit }, { &kView }, { &kTools }, { &kHelp } };
 
 #undef PICTURE
 

@@ -37,14 +37,7 @@ const Row kView05 { &Bar::m_pPanelView05, PAINTER("bk_view_05.jpg"), PAINTER("bt
 // CloseAll hides them in this order: the submenu first.
 const Row kPanels[] { kView05, kFile, kEdit, kView, kImage, kColors, kHelp };
 
-const MenuTitleRow<Bar> kTitles[] {
-    { PAINTER("btn_file"), &kFile },
-    { PAINTER("btn_edit"), &kEdit },
-    { PAINTER("btn_view"), &kView },
-    { PAINTER("btn_image"), &kImage },
-    { PAINTER("btn_color"), &kColors },
-    { PAINTER("btn_help"), &kHelp },
-};
+const MenuTitleRow<Bar> kTitles[] { { &kFile }, { &kEdit }, { &kView }, { &kImage }, { &kColors }, { &kHelp } };
 
 #undef PAINTER
 

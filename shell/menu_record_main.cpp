@@ -28,12 +28,7 @@ const Row k04 { &Bar::m_pPanel04, PICTURE("bk_04.jpg"), PICTURE("btn_04"), 165, 
 // CloseAll hides them in this order: the lowest level first.
 const Row kPanels[] { k01, k02, k03, k04 };
 
-const MenuTitleRow<Bar> kTitles[] {
-    { PICTURE("btn_01"), &k01 },
-    { PICTURE("btn_02"), &k02 },
-    { PICTURE("btn_03"), &k03 },
-    { PICTURE("btn_04"), &k04 },
-};
+const MenuTitleRow<Bar> kTitles[] { { &k01 }, { &k02 }, { &k03 }, { &k04 } };
 
 #undef PICTURE
 

@@ -15,60 +15,23 @@ public:
     // Registers the bar with the current question and puts the titles side by side from (x, y).
     CMenu_RecordMain(CFrame* frame, int x, int y);
 
-    // Each builds its panel hidden with its items and attaches it; the step window's next layout places
-    // it. Called again, it makes a new panel and keeps that one; the old one stays hidden.
-    void BuildMenu01();
-    void BuildMenu02();
-    void BuildMenu03();
-    void BuildMenu04();
-
-    // Hides the panels of the bar the hook gives; titles and menu mode stay as they are.
-
     static const MenuBarTable<CMenu_RecordMain> kTable;
 
     CString m_strFolder { "gjl_lyj" };
 
-    CBkDialog* m_pPanel01 { nullptr };
-    CBkDialog* m_pPanel02 { nullptr };
-    CBkDialog* m_pPanel03 { nullptr };
-    CBkDialog* m_pPanel04 { nullptr };
+    MENU_TITLES(4, 01, 02, 03, 04);
 
-    CButtonST* m_titles[4] {};
-    CButtonST*& m_pTitle01 { m_titles[0] };
-    CButtonST*& m_pTitle02 { m_titles[1] };
-    CButtonST*& m_pTitle03 { m_titles[2] };
-    CButtonST*& m_pTitle04 { m_titles[3] };
-
-    CButtonST* m_items01[7] {};
-    CButtonST*& m_pItem01_01 { m_items01[0] };
-    CButtonST*& m_pItem01_02 { m_items01[1] };
-    CButtonST*& m_pItem01_03 { m_items01[2] };
-    CButtonST*& m_pItem01_04 { m_items01[3] };
-    CButtonST*& m_pItem01_05 { m_items01[4] };
-    CButtonST*& m_pItem01_06 { m_items01[5] };
-    CButtonST*& m_pItem01_07 { m_items01[6] };
-
-    CButtonST* m_items02[8] {};
-    CButtonST*& m_pItem02_01 { m_items02[0] };
-    CButtonST*& m_pItem02_02 { m_items02[1] };
-    CButtonST*& m_pItem02_03 { m_items02[2] };
-    CButtonST*& m_pItem02_04 { m_items02[3] };
-    CButtonST*& m_pItem02_05 { m_items02[4] };
-    CButtonST*& m_pItem02_06 { m_items02[5] };
-    CButtonST*& m_pItem02_07 { m_items02[6] };
-    CButtonST*& m_pItem02_08 { m_items02[7] };
-
-    CButtonST* m_items03[6] {};
-    CButtonST*& m_pItem03_01 { m_items03[0] };
-    CButtonST*& m_pItem03_02 { m_items03[1] };
-    CButtonST*& m_pItem03_03 { m_items03[2] };
-    CButtonST*& m_pItem03_04 { m_items03[3] };
-    CButtonST*& m_pItem03_05 { m_items03[4] };
-    CButtonST*& m_pItem03_06 { m_items03[5] };
-
-    CButtonST* m_items04[2] {};
-    CButtonST*& m_pItem04_01 { m_items04[0] };
-    CButtonST*& m_pItem04_02 { m_items04[1] };
+    // Each drop-down follows its builder, which builds it hidden with its items and attaches it; the step
+    // window's next layout places it. Called again, a builder makes a new panel and keeps that one; the
+    // old one stays hidden.
+    void BuildMenu01();
+    MENU_PANEL(m_pPanel01, m_items01, m_pItem01_, 7);
+    void BuildMenu02();
+    MENU_PANEL(m_pPanel02, m_items02, m_pItem02_, 8);
+    void BuildMenu03();
+    MENU_PANEL(m_pPanel03, m_items03, m_pItem03_, 6);
+    void BuildMenu04();
+    MENU_PANEL(m_pPanel04, m_items04, m_pItem04_, 2);
 };
 
 using GetRecordMainMenu = CMenu_RecordMain* (*)();

@@ -71,10 +71,12 @@ template <class Bar> struct MenuBarHook {
 };
 
 template <class Bar> struct MenuTitleRow {
-    const char* stem; // pictures stem + "_in.jpg" and stem + "_out.jpg"
     const MenuPanelRow<Bar>* dropDown;
     WndCallback hover { nullptr }; // nullptr: the hover of the table's kind
     WndCallback click { nullptr }; // nullptr: the kit's title click
+    // The title's pictures are stem + "_in.jpg" and stem + "_out.jpg"; nullptr: the stem of its drop-down's
+    // items, the name a title shares with its drop-down in every pack but one.
+    const char* stem { nullptr };
 };
 
 enum class TitleHover {
@@ -295,12 +297,13 @@ private:
     {
         const MenuBarTable<Bar>& table = Table();
         const bool check = table.titleWidth > 0;
-        return CreateMenuButton(bar.m_pFrame, x, bar.m_y, table.titles[K].stem,
+        const MenuTitleRow<Bar>& title = table.titles[K];
+        return CreateMenuButton(bar.m_pFrame, x, bar.m_y, title.stem ? title.stem : title.dropDown->itemStem,
             { .width = check ? table.titleWidth : 60,
                 .height = check ? table.titleHeight : 20,
                 .style = check ? kMenuCheckStyle : kMenuButtonStyle,
-                .hover = table.titles[K].hover ? table.titles[K].hover : &HoverTitle<K>,
-                .click = table.titles[K].click ? table.titles[K].click : &ClickTitle<K>,
+                .hover = title.hover ? title.hover : &HoverTitle<K>,
+                .click = title.click ? title.click : &ClickTitle<K>,
                 .pressed = table.titlePressed });
     }
 

@@ -34,12 +34,12 @@ const Row kHelp { &Bar::m_pPanelHelp, WORDPAD("bk_help.jpg"), WORDPAD("btn_help"
 const Row kPanels[] { kEdit, kFile, kView, kInsert, kHelp, kFormat };
 
 const MenuTitleRow<Bar> kTitles[] {
-    { WORDPAD("btn_file"), &kFile, OnWordpadFileHover },
-    { WORDPAD("btn_edit"), &kEdit },
-    { WORDPAD("btn_view"), &kView },
-    { WORDPAD("btn_insert"), &kInsert },
-    { WORDPAD("btn_format"), &kFormat },
-    { WORDPAD("btn_help"), &kHelp },
+    { &kFile, OnWordpadFileHover },
+    { &kEdit },
+    { &kView },
+    { &kInsert },
+    { &kFormat },
+    { &kHelp },
 };
 
 #undef WORDPAD

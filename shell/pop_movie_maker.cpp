@@ -12,65 +12,52 @@ namespace {
 constexpr auto kClipY = MenuRows(2, 22, { 0, 1, 9, 0, 1, 0, 9, 0, 1, 0, 9 });
 constexpr auto kStoryboardY = MenuRows(2, 22, { 0, 1, 0, 1, 9, 0, 9, 0, 1, 9, 0 });
 
-// The hidden panel at (x, y) of the step window, out of its layout lists, with its items at x 2.
-CBkDialog* BuildPopup(CFrame* frame, int x, int y, const char* background, const char* itemStem,
-    std::span<const int> ys, WndCallback click, std::span<CButtonST*> items)
-{
-    CBkDialog* panel = CreateMenuPanel(frame, PanelKind::Child, background);
-    panel->SetWindowPos(HWND {}, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    CreateMenuItems(panel, 2, ys, itemStem, 1001, nullptr, click, items);
-    return panel;
-}
+const PopupMenuTable kClip { "popup_xp\\bk_tjqjty.jpg", "popup_xp\\btn_tjqjty", kClipY, OnPopMMJJItemClick };
+const PopupMenuTable kStoryboard { "popup_xp\\bk_spxg.jpg", "popup_xp\\btn_spxg", kStoryboardY, OnPopMMQjtyItemClick };
 
-void MoveAndShow(CBkDialog* panel, int x, int y)
+void MoveTo(CBkDialog* panel, int x, int y)
 {
     panel->SetWindowPos(HWND {}, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowPanel(panel);
 }
 
 } // namespace
 
-CPopMMJJ::CPopMMJJ(CFrame* frame, int x, int y)
+// The panel stands at (x, y) of the step window, out of its layout lists: ShowAt alone places it.
+CPopupMenu::CPopupMenu(CFrame* frame, int x, int y, const PopupMenuTable& table)
     : CStepMenu(frame)
     , m_x(x)
     , m_y(y)
     , m_pFrame(frame)
 {
     RegisterWithCurrentQuestion(this);
-    m_pPanel = BuildPopup(
-        frame, x, y, "popup_xp\\bk_tjqjty.jpg", "popup_xp\\btn_tjqjty", kClipY, OnPopMMJJItemClick, m_items);
+    m_pPanel = CreateMenuPanel(frame, PanelKind::Child, table.background);
+    MoveTo(m_pPanel, x, y);
+    CreateMenuItems(m_pPanel, 2, table.ys, table.itemStem, 1001, nullptr, table.click, m_items);
+}
+
+void CPopupMenu::ShowAt(int x, int y)
+{
+    m_x = x;
+    m_y = y;
+    MoveTo(m_pPanel, x, y);
+    ShowPanel(m_pPanel);
+}
+
+CPopMMJJ::CPopMMJJ(CFrame* frame, int x, int y)
+    : CPopupMenu(frame, x, y, kClip)
+{
 }
 
 CPopMMJJ::~CPopMMJJ() { g_pfnGetPopMMJJ = nullptr; }
 
-void CPopMMJJ::ShowAt(int x, int y)
-{
-    m_x = x;
-    m_y = y;
-    MoveAndShow(m_pPanel, x, y);
-}
-
 void CPopMMJJ::Hide() { HidePanel(m_pPanel); }
 
 CPopMMQjty::CPopMMQjty(CFrame* frame, int x, int y)
-    : CStepMenu(frame)
-    , m_x(x)
-    , m_y(y)
-    , m_pFrame(frame)
+    : CPopupMenu(frame, x, y, kStoryboard)
 {
-    RegisterWithCurrentQuestion(this);
-    m_pPanel = BuildPopup(
-        frame, x, y, "popup_xp\\bk_spxg.jpg", "popup_xp\\btn_spxg", kStoryboardY, OnPopMMQjtyItemClick, m_items);
 }
 
 CPopMMQjty::~CPopMMQjty() { g_pfnGetPopMMQjty = nullptr; }
-
-void CPopMMQjty::ShowAt(int x, int y)
-{
-    m_x = x;
-    m_y = y;
-    MoveAndShow(m_pPanel, x, y);
-}
 
 int OnPopMMJJItemClick(CWnd*)
 {

@@ -10,42 +10,21 @@
 
 #include "platform/base/cstring.h"
 
-class CPopMMJJ : public CObject, public CStepMenu {
-public:
-    // Registers the pop-up with the current question and builds its panel, hidden, at (x, y).
-    CPopMMJJ(CFrame* frame, int x, int y);
-    ~CPopMMJJ() override;
+#include <span>
 
-    // Moves the panel to (x, y) of the step window and shows it.
-    void ShowAt(int x, int y);
-    // Hides this pop-up's panel, whatever the hook gives.
-    void Hide();
-    void PutAway() override { Hide(); }
-
-    CString m_strFolder { "popup_xp" };
-    int m_x { 0 };
-    int m_y { 0 };
-    CFrame* m_pFrame { nullptr };
-    CBkDialog* m_pPanel { nullptr };
-    CButtonST* m_items[11] {};
-    CButtonST*& m_pItem01 { m_items[0] };
-    CButtonST*& m_pItem02 { m_items[1] };
-    CButtonST*& m_pItem03 { m_items[2] };
-    CButtonST*& m_pItem04 { m_items[3] };
-    CButtonST*& m_pItem05 { m_items[4] };
-    CButtonST*& m_pItem06 { m_items[5] };
-    CButtonST*& m_pItem07 { m_items[6] };
-    CButtonST*& m_pItem08 { m_items[7] };
-    CButtonST*& m_pItem09 { m_items[8] };
-    CButtonST*& m_pItem10 { m_items[9] };
-    CButtonST*& m_pItem11 { m_items[10] };
+// What a context menu is drawn from: its panel's background, its items' pictures (itemStem + "_NN"), their
+// rows and the items' click.
+struct PopupMenuTable {
+    const char* background;
+    const char* itemStem;
+    std::span<const int> ys;
+    WndCallback click;
 };
 
-class CPopMMQjty : public CObject, public CStepMenu {
+// What both context menus are made of: eleven items at x 2 on one hidden panel of the step window.
+class CPopupMenu : public CObject, public CStepMenu {
 public:
-    CPopMMQjty(CFrame* frame, int x, int y);
-    ~CPopMMQjty() override;
-
+    // Moves the panel to (x, y) of the step window and shows it.
     void ShowAt(int x, int y);
     // Hidden: its step is left.
     void PutAway() override { HidePanel(m_pPanel); }
@@ -55,18 +34,26 @@ public:
     int m_y { 0 };
     CFrame* m_pFrame { nullptr };
     CBkDialog* m_pPanel { nullptr };
-    CButtonST* m_items[11] {};
-    CButtonST*& m_pItem01 { m_items[0] };
-    CButtonST*& m_pItem02 { m_items[1] };
-    CButtonST*& m_pItem03 { m_items[2] };
-    CButtonST*& m_pItem04 { m_items[3] };
-    CButtonST*& m_pItem05 { m_items[4] };
-    CButtonST*& m_pItem06 { m_items[5] };
-    CButtonST*& m_pItem07 { m_items[6] };
-    CButtonST*& m_pItem08 { m_items[7] };
-    CButtonST*& m_pItem09 { m_items[8] };
-    CButtonST*& m_pItem10 { m_items[9] };
-    CButtonST*& m_pItem11 { m_items[10] };
+    MENU_ITEMS(m_items, m_pItem, 11);
+
+protected:
+    // Registers the pop-up with the current question and builds its panel, hidden, at (x, y).
+    CPopupMenu(CFrame* frame, int x, int y, const PopupMenuTable& table);
+};
+
+class CPopMMJJ : public CPopupMenu {
+public:
+    CPopMMJJ(CFrame* frame, int x, int y);
+    ~CPopMMJJ() override;
+
+    // Hides this pop-up's panel, whatever the hook gives.
+    void Hide();
+};
+
+class CPopMMQjty : public CPopupMenu {
+public:
+    CPopMMQjty(CFrame* frame, int x, int y);
+    ~CPopMMQjty() override;
 };
 
 using GetPopMMJJ = CPopMMJJ* (*)();

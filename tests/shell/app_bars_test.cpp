@@ -6,6 +6,7 @@
 
 #include "tests/shell/shell_harness.h"
 
+#include "shell/menu_folder_main.h"
 #include "shell/menu_ie_main.h"
 #include "shell/menu_movie_maker.h"
 #include "shell/menu_mp_main.h"
@@ -27,6 +28,7 @@ std::vector<std::string> g_calls;
 
 template <class Bar> Bar* Get() { return g_live<Bar> ? g_bar<Bar> : nullptr; }
 
+void SetHook(CMenu_FolderMain*) { g_pfnGetMenu_FolderMain = Get<CMenu_FolderMain>; }
 void SetHook(CMenu_Notepad*) { g_pfnGetMenu_Notepad = Get<CMenu_Notepad>; }
 void SetHook(CMenu_Painter*) { g_pfnGetMenu_Painter = Get<CMenu_Painter>; }
 void SetHook(CMenu_Wordpad*) { g_pfnGetMenu_Wordpad = Get<CMenu_Wordpad>; }
@@ -170,6 +172,76 @@ TEST_F(AppBarsTest, EveryPanelIsBuiltByTheConstructorAtItsPlaceWithItsItemsInThe
         { w->m_pPanelFormat, { 216, 18 }, { 2, 20, 38, 56 } }, { w->m_pPanelHelp, { 270, 18 }, { 2, 29 } } };
     ExpectPlaces({ 2, 27 }, wordpad);
     ExpectTitles({ 2, 27 }, w->m_titles);
+}
+
+// Every bar keeps one slot for each item its table puts on a panel, holding that item, and the names the
+// question steps use are those slots: a panel declared with too few slots would drop its last items, one
+// with too many would leave names empty.
+TEST_F(AppBarsTest, EveryBarsItemSlotsHoldTheItemsOfItsPanelsUnderTheirNames)
+{
+    auto check = [this]<class Bar>(Bar*) {
+        SCOPED_TRACE(typeid(Bar).name());
+        Bar* bar = OpenBar<Bar>(10, 30, [](Bar& bar) {
+            for (const MenuPanelRow<Bar>& row : Bar::kTable.panels)
+                MenuBarKit<Bar>::Build(bar, row);
+        });
+        ASSERT_TRUE(bar);
+        for (const MenuPanelRow<Bar>& row : Bar::kTable.panels) {
+            SCOPED_TRACE(row.background);
+            const CBkDialog* panel = bar->*row.panel;
+            ASSERT_TRUE(panel);
+            ASSERT_EQ(panel->m_controls.size(), row.ys.size());
+            if (!row.items)
+                continue;
+            const std::span<CButtonST*> slots = row.items(*bar);
+            ASSERT_EQ(slots.size(), row.ys.size());
+            for (size_t n = 0; n < slots.size(); ++n)
+                EXPECT_EQ(slots[n], panel->m_controls[n]) << "item " << n + 1;
+        }
+        for (CButtonST* title : bar->m_titles)
+            EXPECT_TRUE(title);
+        Close();
+    };
+    check(static_cast<CMenu_Notepad*>(nullptr));
+    check(static_cast<CMenu_Wordpad*>(nullptr));
+    check(static_cast<CMenu_Painter*>(nullptr));
+    check(static_cast<CMenu_FolderMain*>(nullptr));
+    check(static_cast<CMenu_IEMain*>(nullptr));
+    check(static_cast<CMenu_OETxb*>(nullptr));
+    check(static_cast<CMenu_MovieMaker*>(nullptr));
+    check(static_cast<CMenu_RecordMain*>(nullptr));
+    check(static_cast<CMenu_MpMain*>(nullptr));
+
+    // Names and slots across the tens: item 09, 10 and the last of the longest panel, titles by number and
+    // by word. Each bar is checked while its question is open.
+    using Names = std::pair<CButtonST* const*, CButtonST* const*>;
+    auto expectNames = [](std::span<const Names> names) {
+        for (size_t k = 0; k < names.size(); ++k)
+            EXPECT_EQ(names[k].first, names[k].second) << "name " << k;
+    };
+    const CMenu_MpMain* mp = OpenBar<CMenu_MpMain>(4, 29);
+    ASSERT_TRUE(mp);
+    const Names player[] {
+        { &mp->m_pTitle01, &mp->m_titles[0] },
+        { &mp->m_pTitle05, &mp->m_titles[4] },
+        { &mp->m_pItem02_09, &mp->m_items02[8] },
+        { &mp->m_pItem02_10, &mp->m_items02[9] },
+        { &mp->m_pItem02_17, &mp->m_items02[16] },
+        { &mp->m_pItem02_06_06_01, &mp->m_items02_06_06[0] },
+        { &mp->m_pItem02_06_06_20, &mp->m_items02_06_06[19] },
+        { &mp->m_pItem02_06_06_26, &mp->m_items02_06_06[25] },
+    };
+    expectNames(player);
+    const CMenu_Painter* paint = OpenBar<CMenu_Painter>(1, 26);
+    ASSERT_TRUE(paint);
+    const Names painter[] {
+        { &paint->m_pTitleFile, &paint->m_titles[0] },
+        { &paint->m_pTitleColors, &paint->m_titles[4] },
+        { &paint->m_pTitleHelp, &paint->m_titles[5] },
+        { &paint->m_pItemFile16, &paint->m_fileItems[15] },
+        { &paint->m_pItemView05_05, &paint->m_view05Items[4] },
+    };
+    expectNames(painter);
 }
 
 TEST_F(AppBarsTest, NotepadSwitchesDropDownsInMenuModeAndChecksTheTitleThePointerRestsOn)
