@@ -4,16 +4,18 @@
 
 namespace {
 
-// Steps 2 to 6: each step's page and the hot-spot that leads on from it once its box is clear.
+const DialogFoot kOptionsFoot {
+    .ok = { 459, 369, "btn_ok" }, .cancel = { 540, 369, "btn_qx" }, .close = Span("[597, 617]", "[178, 198]")
+};
+
+// Steps 2 to 6: each step's page and the hot-spot that leads on from it once its box is clear (the last
+// page's OK).
 const HotSpotAt kOnward[] = {
     { 285, 210, "btn_xinxi", true },
     { 357, 210, "btn_word", true },
     { 406, 210, "btn_shuxie", true },
     { 453, 210, "btn_qianru", true },
-    { 459, 369, "btn_ok", true },
-};
-const DialogFoot kOptionsFoot {
-    .ok = { 459, 369, "btn_ok" }, .cancel = { 540, 369, "btn_qx" }, .close = Span("[597, 617]", "[178, 198]")
+    Blinking(kOptionsFoot.ok),
 };
 
 class CTM1444 : public CFrameMgr {
