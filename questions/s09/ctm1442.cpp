@@ -3,9 +3,10 @@
 
 namespace {
 
+// Insert Object, and Browse over it.
 const DialogFoot kObjectFoot {
     .ok = { 513, 196, "btn_ok1" }, .cancel = { 513, 222, "btn_qx1" }, .close = Span("[597, 617]", "[162, 182]")
-}; // Insert Object
+};
 const DialogFoot kBrowseFoot {
     .ok = { 658, 505, "btn_open" }, .cancel = { 658, 532, "btn_qx" }, .close = Span("[715, 735]", "[153, 173]")
 };

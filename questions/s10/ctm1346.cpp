@@ -23,10 +23,10 @@ public:
         switch (n) {
         case 1:
             Rules(frame, n, StartMenuLaunch(frame, n, kControlPanelItem, MethodNext(1)));
-            return;
+            break;
         case 2:
             Rules(frame, n, { DoubleClickIn(Span("[212,282]", "[116,177]"), MethodNext(1)) });
-            return;
+            break;
         case 3: // the General tab: Privacy
             Rules(frame, n, kOptionsFoot.Rows(ClickOn(Blinking({ 173, 121, "btn_ys" }), MethodNext(1)), 2));
             break;
