@@ -12,8 +12,6 @@
 //   close box back to step j                       itself: foot.Rows(foot.BlinkingOk(MethodNext(1)), j, false);
 //                                                  a foot with no OK (a wizard's): { .cancel = ..., .close = ... }
 //   ... and Apply back to step j too               foot.RowsWithApply(wayOn, j), likewise
-//   a wizard's Next while ... | method 1, next     foot.BlinkingNext(MethodNext(1), { gates }) ("btn_next")
-//   a wizard's Back | page j                       foot.Previous(ShowStep(j)) ("btn_up")
 
 #include "questions/kit/rows.h"
 
@@ -25,9 +23,6 @@ struct DialogFoot {
     HotSpotAt cancel {};
     HotSpotAt apply {};
     std::optional<Box> close {};
-    // A wizard's Next and Back, where the foot has them.
-    HotSpotAt next {};
-    HotSpotAt previous {};
 
     Rule Ok(Lead lead, std::vector<Gate> when = {}) const { return GatedClickOn(ok, std::move(when), lead); }
     Rule BlinkingOk(Lead lead, std::vector<Gate> when = {}) const
@@ -37,11 +32,6 @@ struct DialogFoot {
     Rule Cancel(Lead lead) const { return ClickOn(cancel, lead); }
     Rule Apply(Lead lead, std::vector<Gate> when = {}) const { return GatedClickOn(apply, std::move(when), lead); }
     Rule Close(Lead lead) const { return PressIn(*close, lead); }
-    Rule BlinkingNext(Lead lead, std::vector<Gate> when = {}) const
-    {
-        return GatedClickOn(Blinking(next), std::move(when), lead);
-    }
-    Rule Previous(Lead lead) const { return ClickOn(previous, lead); }
 
     // The step's ways on first, then OK (where the foot has one, unless okGoesBack is false: OK is a way on),
     // Cancel and the close box (where the foot has one) going back to step back without a method. A page

@@ -50,8 +50,9 @@
 //   F1  the buttons of a dialog's foot   DialogFoot foot { ok, cancel, apply }: foot.Ok(lead, { gates }),
 //       (OK, Cancel, Apply)              foot.BlinkingOk(...), foot.Cancel(ShowStep(j)), foot.Apply(lead)
 //                                        (dialog_foot.h); "otherwise step j": Otherwise(foot.Ok(ShowStep(j)));
-//                                        a wizard's: { .cancel, .close, .next, .previous }: foot.BlinkingNext(
-//                                        lead, { gates }), foot.Previous(ShowStep(j)) (Back); shared feet:
+//                                        a wizard's: DialogFoot { .cancel, .close } and WizardButtons { .next,
+//                                        .previous } (wizard_foot.h): buttons.BlinkingNext(lead, { gates }),
+//                                        buttons.Previous(ShowStep(j)) (Back); shared feet:
 //                                        kPropertiesFoot, kSystemPropertiesFoot, kBrowseFolderFoot (no close
 //                                        box: each class gives its own), kFlipRotateFoot
 //   B1  left press in a box, method      PressIn(box, MethodNext(1))

@@ -3,21 +3,21 @@
 // No to the prompt. Back skips to the pages the wizard named; Cancel goes back to the folder window.
 
 #include "questions/kit/step_tables.h"
+#include "questions/kit/wizard_foot.h"
 
 namespace {
 
-constexpr DialogFoot kWizardFoot {
-    .cancel = { 504, 453, "btn_qx" }, .next = { 419, 453, "btn_next" }, .previous = { 344, 453, "btn_up" }
-};
+constexpr DialogFoot kWizardFoot { .cancel = { 504, 453, "btn_qx" } };
+constexpr WizardButtons kWizardButtons { .next = { 419, 453, "btn_next" }, .previous = { 344, 453, "btn_up" } };
 
 // A wizard page's foot: Next leading on while the gates hold, Cancel back to the folder window and, from
 // the second page, Back to the page back names (0: no Back).
 std::vector<Rule> WizardPage(std::vector<Gate> when, int back)
 {
-    std::vector<Rule> rows { kWizardFoot.BlinkingNext(MethodNext(1), std::move(when)),
+    std::vector<Rule> rows { kWizardButtons.BlinkingNext(MethodNext(1), std::move(when)),
         kWizardFoot.Cancel(ShowStep(1)) };
     if (back)
-        rows.push_back(kWizardFoot.Previous(ShowStep(back)));
+        rows.push_back(kWizardButtons.Previous(ShowStep(back)));
     return rows;
 }
 

@@ -3,19 +3,19 @@
 // model chosen, and Finish. Back skips to the pages the wizard named; Cancel closes the wizard.
 
 #include "questions/kit/step_tables.h"
+#include "questions/kit/wizard_foot.h"
 
 namespace {
 
-constexpr DialogFoot kWizardFoot {
-    .cancel = { 438, 390, "btn_qx" }, .next = { 353, 390, "btn_next" }, .previous = { 278, 390, "btn_up" }
-};
+constexpr DialogFoot kWizardFoot { .cancel = { 438, 390, "btn_qx" } };
+constexpr WizardButtons kWizardButtons { .next = { 353, 390, "btn_next" }, .previous = { 278, 390, "btn_up" } };
 
 // A wizard page: its way on, Cancel (back to the wizard's icon) and Back to back (0: none).
 std::vector<Rule> Page(std::vector<Rule> wayOn, int back)
 {
     wayOn.push_back(kWizardFoot.Cancel(ShowStep(1)));
     if (back)
-        wayOn.push_back(kWizardFoot.Previous(ShowStep(back)));
+        wayOn.push_back(kWizardButtons.Previous(ShowStep(back)));
     return wayOn;
 }
 
@@ -30,8 +30,8 @@ public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Rule next = kWizardFoot.BlinkingNext(MethodNext(1));
-        const Rule inactiveNext = ShownOnly(kWizardFoot.next);
+        const Rule next = kWizardButtons.BlinkingNext(MethodNext(1));
+        const Rule inactiveNext = ShownOnly(kWizardButtons.next);
         switch (n) {
         case 1:
             Rules(frame, n, { DoubleClickIn(Span("[445,498]", "[267,318]"), MethodNext(1)) });
@@ -63,7 +63,7 @@ public:
             CButtonEx* search = RadioButton(frame, { 80, 211, 93, 224 }, { .checked = true });
             CButtonEx* byHand = RadioButton(frame, { 80, 235, 93, 247 });
             Rules(frame, n,
-                Page({ kWizardFoot.BlinkingNext(
+                Page({ kWizardButtons.BlinkingNext(
                          MethodNext(1), { { search, Gate::Unchecked }, { byHand, Gate::Checked } }) },
                     5));
             break;

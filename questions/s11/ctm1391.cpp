@@ -2,6 +2,7 @@
 // Customize, Add, the wizard's browse dialog with two clicks and OK, Next, a folder, Next, Finish, then the
 // customise and properties dialogs confirmed.
 
+#include "questions/kit/wizard_foot.h"
 #include "questions/s11/classic_start_menu.h"
 
 namespace {
@@ -23,10 +24,8 @@ constexpr DialogFoot kCustomizeFoot {
 constexpr DialogFoot kCustomizedFoot {
     .ok = kCustomizeFoot.ok, .cancel = { 272, 534, "btn_cancel" }, .close = Xy(330, 350, 149, 169)
 };
-constexpr DialogFoot kWizardFoot { .cancel = { 380, 434, "btn_qx" },
-    .close = Xy(439, 460, 165, 185),
-    .next = { 294, 434, "btn_next" },
-    .previous = { 220, 434, "btn_up" } };
+constexpr DialogFoot kWizardFoot { .cancel = { 380, 434, "btn_qx" }, .close = Xy(439, 460, 165, 185) };
+constexpr WizardButtons kWizardButtons { .next = { 294, 434, "btn_next" }, .previous = { 220, 434, "btn_up" } };
 constexpr DialogFoot kBrowseFoot {
     .ok = { 389, 409, "btn_ok2" }, .cancel = { 471, 409, "btn_cancel" }, .close = Xy(535, 557, 129, 149)
 };
@@ -87,7 +86,7 @@ public:
         case 9:
             Rules(frame, n,
                 {
-                    kWizardFoot.BlinkingNext(MethodNext(1)),
+                    kWizardButtons.BlinkingNext(MethodNext(1)),
                     kWizardFoot.Cancel(ShowStep(4)),
                     ClickOn(kBrowse, ShowStep(6)),
                     kWizardFoot.Close(ShowStep(4)),
@@ -97,18 +96,18 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(232, 282, 278, 299), MethodNext(1)),
-                    ClickOn(kWizardFoot.next, ShowStep(4)),
+                    ClickOn(kWizardButtons.next, ShowStep(4)),
                     kWizardFoot.Cancel(ShowStep(4)),
-                    kWizardFoot.Previous(ShowStep(9)),
+                    kWizardButtons.Previous(ShowStep(9)),
                     kWizardFoot.Close(ShowStep(4)),
                 });
             break;
         case 11:
             Rules(frame, n,
                 {
-                    kWizardFoot.BlinkingNext(MethodNext(1)),
+                    kWizardButtons.BlinkingNext(MethodNext(1)),
                     kWizardFoot.Cancel(ShowStep(4)),
-                    kWizardFoot.Previous(ShowStep(10)),
+                    kWizardButtons.Previous(ShowStep(10)),
                     kWizardFoot.Close(ShowStep(4)),
                     Otherwise({ .on = On::Press, .lead = ShowStep(10) }),
                 });
@@ -118,7 +117,7 @@ public:
                 {
                     ClickOn(Blinking({ 294, 434, "btn_finish" }), MethodNext(1)),
                     kWizardFoot.Cancel(ShowStep(4)),
-                    kWizardFoot.Previous(ShowStep(11)),
+                    kWizardButtons.Previous(ShowStep(11)),
                     kWizardFoot.Close(ShowStep(4)),
                 });
             break;

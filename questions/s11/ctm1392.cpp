@@ -2,6 +2,7 @@
 // Start button, the classic option and its Customize, Add, browse, the program and OK, Next, a folder,
 // Next, Finish, then the customise and properties dialogs confirmed.
 
+#include "questions/kit/wizard_foot.h"
 #include "questions/s11/classic_start_menu.h"
 
 namespace {
@@ -21,13 +22,9 @@ constexpr DialogFoot kCustomizedFoot {
     .ok = kCustomizeFoot.ok, .cancel = kCustomizeFoot.cancel, .close = Xy(330, 351, 149, 169)
 };
 constexpr DialogFoot kFirstPageFoot { .cancel = { 379, 435, "btn_qx" }, .close = Xy(439, 460, 165, 185) };
-constexpr DialogFoot kWizardFoot { .cancel = { 379, 434, "btn_cancel" },
-    .close = Xy(439, 460, 165, 186),
-    .next = { 294, 434, "btn_next" },
-    .previous = { 219, 435, "btn_up" } };
-constexpr DialogFoot kLastPageFoot {
-    .cancel = kFirstPageFoot.cancel, .close = kWizardFoot.close, .previous = kWizardFoot.previous
-};
+constexpr DialogFoot kWizardFoot { .cancel = { 379, 434, "btn_cancel" }, .close = Xy(439, 460, 165, 186) };
+constexpr WizardButtons kWizardButtons { .next = { 294, 434, "btn_next" }, .previous = { 219, 435, "btn_up" } };
+constexpr DialogFoot kLastPageFoot { .cancel = kFirstPageFoot.cancel, .close = kWizardFoot.close };
 constexpr DialogFoot kBrowseFoot { .cancel = { 468, 409, "btn_cancel" }, .close = Xy(536, 556, 130, 150) };
 constexpr DialogFoot kChosenFoot { .ok = { 389, 409, "btn_ok2" }, .cancel = { 470, 410, "btn_cancel" } };
 constexpr HotSpotAt kBrowse { 379, 261, "btn_liunan" };
@@ -70,7 +67,7 @@ public:
         case 8:
             Rules(frame, n,
                 {
-                    kWizardFoot.BlinkingNext(MethodNext(1)),
+                    kWizardButtons.BlinkingNext(MethodNext(1)),
                     kWizardFoot.Cancel(ShowStep(5)),
                     ClickOn(kBrowse, ShowStep(6)),
                     kWizardFoot.Close(ShowStep(4)),
@@ -80,18 +77,18 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(176, 273, 217, 232), MethodNext(1)),
-                    ClickOn(kWizardFoot.next, ShowStep(4)),
+                    ClickOn(kWizardButtons.next, ShowStep(4)),
                     kWizardFoot.Cancel(ShowStep(4)),
-                    kWizardFoot.Previous(ShowStep(8)),
+                    kWizardButtons.Previous(ShowStep(8)),
                     kWizardFoot.Close(ShowStep(4)),
                 });
             break;
         case 10:
             Rules(frame, n,
                 {
-                    kWizardFoot.BlinkingNext(MethodNext(1)),
+                    kWizardButtons.BlinkingNext(MethodNext(1)),
                     kWizardFoot.Cancel(ShowStep(4)),
-                    kWizardFoot.Previous(ShowStep(9)),
+                    kWizardButtons.Previous(ShowStep(9)),
                     kWizardFoot.Close(ShowStep(4)),
                     Otherwise({ .on = On::Press, .lead = ShowStep(9) }),
                 });
@@ -101,7 +98,7 @@ public:
                 {
                     ClickOn(Blinking({ 294, 434, "btn_finish" }), MethodNext(1)),
                     kLastPageFoot.Cancel(ShowStep(4)),
-                    kLastPageFoot.Previous(ShowStep(10)),
+                    kWizardButtons.Previous(ShowStep(10)),
                     kLastPageFoot.Close(ShowStep(4)),
                 });
             break;

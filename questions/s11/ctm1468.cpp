@@ -2,13 +2,13 @@
 // the desktop's web items from the same menu.
 
 #include "questions/kit/step_tables.h"
+#include "questions/kit/wizard_foot.h"
 
 namespace {
 
 constexpr Box kDesktop = Xy(66, 795, 1, 566);
-constexpr DialogFoot kWizardFoot { .cancel = Unclipped({ 504, 471, "btn_cancel" }),
-    .close = Xy(565, 585, 121, 142),
-    .next = Unclipped({ 419, 471, "btn_next" }),
+constexpr DialogFoot kWizardFoot { .cancel = Unclipped({ 504, 471, "btn_cancel" }), .close = Xy(565, 585, 121, 142) };
+constexpr WizardButtons kWizardButtons { .next = Unclipped({ 419, 471, "btn_next" }),
     .previous = Unclipped({ 344, 471, "btn_up" }) };
 
 class CTM1468 : public CFrameMgr {
@@ -22,18 +22,19 @@ public:
                 frame, n, { RightMenuIn(kDesktop, 154, kMenuBelow, 32844 /* 运行桌面清理向导(&R) */, MethodTo(1, 2)) });
             break;
         case 2:
-            Rules(frame, n, kWizardFoot.Rows(kWizardFoot.BlinkingNext(MethodTo(1, 3)), 1));
+            Rules(frame, n, kWizardFoot.Rows(kWizardButtons.BlinkingNext(MethodTo(1, 3)), 1));
             break;
         case 3:
             Rules(frame, n,
-                kWizardFoot.Rows({ kWizardFoot.BlinkingNext(MethodTo(1, 4)), kWizardFoot.Previous(ShowStep(2)) }, 1));
+                kWizardFoot.Rows(
+                    { kWizardButtons.BlinkingNext(MethodTo(1, 4)), kWizardButtons.Previous(ShowStep(2)) }, 1));
             break;
         case 4:
             Rules(frame, n,
                 kWizardFoot.Rows(
                     {
                         ClickOn(Blinking(Unclipped({ 419, 471, "btn_finish" })), MethodTo(1, 5)),
-                        kWizardFoot.Previous(ShowStep(3)),
+                        kWizardButtons.Previous(ShowStep(3)),
                     },
                     1));
             break;

@@ -3,6 +3,7 @@
 // not clip their siblings.
 
 #include "questions/kit/step_tables.h"
+#include "questions/kit/wizard_foot.h"
 
 namespace {
 
@@ -13,15 +14,14 @@ constexpr DialogFoot kTaskbarFoot { .ok = Unclipped({ 159, 537, "btn_ok" }),
 constexpr DialogFoot kCustomizeFoot { .ok = Unclipped({ 190, 534, "btn_ok1" }),
     .cancel = Unclipped({ 271, 534, "btn_cancel" }),
     .close = Xy(331, 351, 149, 170) };
-constexpr DialogFoot kWizardFoot { .cancel = Unclipped({ 379, 434, "btn_qx" }),
-    .close = Xy(440, 460, 164, 185),
-    .next = Unclipped({ 294, 434, "btn_next" }),
+constexpr DialogFoot kWizardFoot { .cancel = Unclipped({ 379, 434, "btn_qx" }), .close = Xy(440, 460, 164, 185) };
+constexpr WizardButtons kWizardButtons { .next = Unclipped({ 294, 434, "btn_next" }),
     .previous = Unclipped({ 219, 434, "btn_up" }) };
 
 // A wizard page's rows: its way on, Back to step back, Cancel and the close box to the customise dialog.
 std::vector<Rule> WizardPage(Rule on, int back)
 {
-    return { std::move(on), kWizardFoot.Previous(ShowStep(back)), kWizardFoot.Cancel(ShowStep(3)),
+    return { std::move(on), kWizardButtons.Previous(ShowStep(back)), kWizardFoot.Cancel(ShowStep(3)),
         kWizardFoot.Close(ShowStep(3)) };
 }
 
@@ -57,14 +57,14 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Xy(176, 273, 215, 233), MethodNext(1)),
-                    kWizardFoot.Previous(ShowStep(4)),
-                    ClickOn(kWizardFoot.next, Nothing()),
+                    kWizardButtons.Previous(ShowStep(4)),
+                    ClickOn(kWizardButtons.next, Nothing()),
                     kWizardFoot.Cancel(ShowStep(3)),
                     kWizardFoot.Close(ShowStep(3)),
                 });
             break;
         case 6:
-            Rules(frame, n, WizardPage(kWizardFoot.BlinkingNext(MethodTo(1, 7)), 5));
+            Rules(frame, n, WizardPage(kWizardButtons.BlinkingNext(MethodTo(1, 7)), 5));
             break;
         case 7:
             Rules(frame, n, WizardPage(ClickOn(Unclipped(Blinking({ 294, 434, "btn_finish" })), MethodTo(1, 8)), 6));

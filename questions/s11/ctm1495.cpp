@@ -1,15 +1,15 @@
 // Create the restore point "无病毒点" with System Restore, started from the Start menu.
 
 #include "questions/kit/step_tables.h"
+#include "questions/kit/wizard_foot.h"
 
 namespace {
 
 constexpr int kSystemTools = 49; // the Accessories panel's entry
 constexpr int kSystemRestore = 78; // the System Tools panel's entry
 // System Restore's pages: Next, Cancel and Back along their foot.
-constexpr DialogFoot kRestoreFoot {
-    .cancel = { 639, 522, "btn_qx" }, .next = { 503, 522, "btn_next" }, .previous = { 407, 522, "btn_up" }
-};
+constexpr DialogFoot kRestoreFoot { .cancel = { 639, 522, "btn_qx" } };
+constexpr WizardButtons kRestoreButtons { .next = { 503, 522, "btn_next" }, .previous = { 407, 522, "btn_up" } };
 
 class CTM1495 : public CFrameMgr {
 public:
@@ -26,7 +26,7 @@ public:
             CButtonEx* create = RadioButton(frame, { 437, 199, 449, 210 });
             Rules(frame, n,
                 {
-                    kRestoreFoot.BlinkingNext(
+                    kRestoreButtons.BlinkingNext(
                         MethodNext(1), { { restore, Gate::Unchecked }, { create, Gate::Checked } }),
                     kRestoreFoot.Cancel(ShowStep(1)),
                 });
@@ -39,7 +39,7 @@ public:
                     GatedClickOn(
                         Blinking({ 542, 522, "btn_create" }), { TextGate(description, { "无病毒点" }) }, MethodNext(1)),
                     kRestoreFoot.Cancel(ShowStep(1)),
-                    kRestoreFoot.Previous(ShowStep(2)),
+                    kRestoreButtons.Previous(ShowStep(2)),
                 });
             break;
         }

@@ -3,29 +3,26 @@
 
 #include "questions/kit/browse_folder_dialog.h"
 #include "questions/kit/step_tables.h"
+#include "questions/kit/wizard_foot.h"
 
 namespace {
 
 // The wizard's foot on its first pages, and once the address is filled in, where the table draws it smaller.
 constexpr Box kWizardClose = Xy(626, 646, 121, 141);
-constexpr DialogFoot kWizardFoot { .cancel = { 565, 523, "btn_qx" },
-    .close = kWizardClose,
-    .next = { 480, 523, "btn_next" },
-    .previous = { 405, 523, "btn_up" } };
-constexpr DialogFoot kSmallerFoot { .cancel = { 543, 494, "btn_qx" },
-    .close = kWizardClose,
-    .next = { 458, 494, "btn_next" },
-    .previous = { 383, 494, "btn_up" } };
+constexpr DialogFoot kWizardFoot { .cancel = { 565, 523, "btn_qx" }, .close = kWizardClose };
+constexpr WizardButtons kWizardButtons { .next = { 480, 523, "btn_next" }, .previous = { 405, 523, "btn_up" } };
+constexpr DialogFoot kSmallerFoot { .cancel = { 543, 494, "btn_qx" }, .close = kWizardClose };
+constexpr WizardButtons kSmallerButtons { .next = { 458, 494, "btn_next" }, .previous = { 383, 494, "btn_up" } };
 constexpr DialogFoot kBrowseFoot {
     .ok = kBrowseFolderFoot.ok, .cancel = kBrowseFolderFoot.cancel, .close = Xy(536, 556, 130, 151)
 };
 
 // A wizard page: its way on, Cancel to the start, Back (where the page has one) and the close box.
-std::vector<Rule> Page(Rule on, const DialogFoot& foot, int back = 0)
+std::vector<Rule> Page(Rule on, const DialogFoot& foot, const WizardButtons& buttons, int back = 0)
 {
     std::vector<Rule> rows { on, foot.Cancel(ShowStep(1)) };
     if (back)
-        rows.push_back(foot.Previous(ShowStep(back)));
+        rows.push_back(buttons.Previous(ShowStep(back)));
     rows.push_back(foot.Close(ShowStep(1)));
     return rows;
 }
@@ -47,13 +44,14 @@ public:
             Rules(frame, n, { PressIn(Xy(24, 145, 169, 188), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, Page(kWizardFoot.BlinkingNext(MethodNext(1)), kWizardFoot));
+            Rules(frame, n, Page(kWizardButtons.BlinkingNext(MethodNext(1)), kWizardFoot, kWizardButtons));
             break;
         case 3:
-            Rules(frame, n, Page(kWizardFoot.BlinkingNext(MethodNext(1)), kWizardFoot, 2));
+            Rules(frame, n, Page(kWizardButtons.BlinkingNext(MethodNext(1)), kWizardFoot, kWizardButtons, 2));
             break;
         case 4: // no Next: the page goes on through Browse only
-            Rules(frame, n, Page(ClickOn(Blinking({ 424, 278, "btn_liunan" }), MethodNext(1)), kWizardFoot, 3));
+            Rules(frame, n,
+                Page(ClickOn(Blinking({ 424, 278, "btn_liunan" }), MethodNext(1)), kWizardFoot, kWizardButtons, 3));
             break;
         case 5:
             Rules(frame, n, BrowseStep(Xy(263, 491, 249, 268)));
@@ -65,16 +63,18 @@ public:
             Rules(frame, n, kBrowseFoot.Rows(kBrowseFoot.BlinkingOk(MethodNext(1)), 4, false));
             break;
         case 8: // the address filled in: Back goes to the page before Browse
-            Rules(frame, n, Page(kSmallerFoot.BlinkingNext(MethodNext(1)), kSmallerFoot, 3));
+            Rules(frame, n, Page(kSmallerButtons.BlinkingNext(MethodNext(1)), kSmallerFoot, kSmallerButtons, 3));
             break;
         case 9: {
             CEditEx* name = TableEdit(frame, { 82, 262, 358, 279 }, "KS");
             Rules(frame, n,
-                Page(kSmallerFoot.BlinkingNext(MethodNext(1), { TextGate(name, { "public KS" }) }), kSmallerFoot, 8));
+                Page(kSmallerButtons.BlinkingNext(MethodNext(1), { TextGate(name, { "public KS" }) }), kSmallerFoot,
+                    kSmallerButtons, 8));
             break;
         }
         case 10:
-            Rules(frame, n, Page(ClickOn(Blinking({ 458, 494, "btn_finish" }), MethodNext(1)), kSmallerFoot));
+            Rules(frame, n,
+                Page(ClickOn(Blinking({ 458, 494, "btn_finish" }), MethodNext(1)), kSmallerFoot, kSmallerButtons));
             break;
         }
     }

@@ -4,25 +4,25 @@
 // does not hold.
 
 #include "questions/kit/step_tables.h"
+#include "questions/kit/wizard_foot.h"
 
 #include <initializer_list>
 
 namespace {
 
-constexpr DialogFoot kWizardFoot {
-    .cancel = { 565, 462, "btn_qx" }, .next = { 480, 462, "btn_next" }, .previous = { 405, 462, "btn_up" }
-};
+constexpr DialogFoot kWizardFoot { .cancel = { 565, 462, "btn_qx" } };
+constexpr WizardButtons kWizardButtons { .next = { 480, 462, "btn_next" }, .previous = { 405, 462, "btn_up" } };
 
 // The page's way on, then Cancel to the start and Back (from step 3 on) to the page before it.
 std::vector<Rule> Page(int n, Rule on)
 {
     std::vector<Rule> rows { on, kWizardFoot.Cancel(ShowStep(1)) };
     if (n >= 3)
-        rows.push_back(kWizardFoot.Previous(ShowStep(n - 1)));
+        rows.push_back(kWizardButtons.Previous(ShowStep(n - 1)));
     return rows;
 }
 
-Rule NextWhen(std::vector<Gate> when) { return kWizardFoot.BlinkingNext(MethodNext(1), std::move(when)); }
+Rule NextWhen(std::vector<Gate> when) { return kWizardButtons.BlinkingNext(MethodNext(1), std::move(when)); }
 
 // The page's options, the first chosen; Next needs the one at chosen (and, with three or four, the first
 // cleared and, on the first page, every other one too).
@@ -51,7 +51,7 @@ public:
             Rules(frame, n, { PressIn(Xy(24, 147, 169, 187), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, Page(n, kWizardFoot.BlinkingNext(MethodNext(1))));
+            Rules(frame, n, Page(n, kWizardButtons.BlinkingNext(MethodNext(1))));
             break;
         case 3:
             Rules(frame, n,

@@ -7,6 +7,7 @@
 
 #include "questions/kit/browse_folder_dialog.h"
 #include "questions/kit/step_tables.h"
+#include "questions/kit/wizard_foot.h"
 
 #include <vector>
 
@@ -34,8 +35,9 @@ struct ShortcutWizard {
     int OkStep() const { return 3 + int(entries.size()); }
     int FilledStep() const { return OkStep() + 1; }
     int NameStep() const { return OkStep() + 2; }
-    // The wizard's foot (Next is the first page's once it is filled in) and the Browse dialog's.
-    DialogFoot WizardFoot() const { return { .cancel = cancel, .close = close, .next = next, .previous = back }; }
+    // The wizard's foot, its Next (the first page's once it is filled in) and Back, and the Browse dialog's foot.
+    DialogFoot WizardFoot() const { return { .cancel = cancel, .close = close }; }
+    WizardButtons WizardNextBack() const { return { .next = next, .previous = back }; }
     DialogFoot BrowseFoot() const
     {
         return { .ok = kBrowseFolderFoot.ok, .cancel = kBrowseFolderFoot.cancel, .close = browseClose };
@@ -46,6 +48,7 @@ struct ShortcutWizard {
 inline void ShortcutWizardStep(CFrame* frame, int n, const ShortcutWizard& w)
 {
     const DialogFoot wizard = w.WizardFoot();
+    const WizardButtons buttons = w.WizardNextBack();
     const DialogFoot browse = w.BrowseFoot();
     if (n == 2) {
         CEditEx* location = TableEdit(frame, w.location, "", kEditText);
@@ -67,7 +70,7 @@ inline void ShortcutWizardStep(CFrame* frame, int n, const ShortcutWizard& w)
     } else if (n == w.OkStep()) {
         Rules(frame, n, browse.Rows(browse.BlinkingOk(MethodNext(1)), 2, false));
     } else if (n == w.FilledStep()) {
-        Rules(frame, n, wizard.Rows(wizard.BlinkingNext(MethodNext(1)), 1));
+        Rules(frame, n, wizard.Rows(buttons.BlinkingNext(MethodNext(1)), 1));
     } else if (n == w.NameStep()) {
         std::vector<Rule> rows;
         if (w.name) {
@@ -76,7 +79,7 @@ inline void ShortcutWizardStep(CFrame* frame, int n, const ShortcutWizard& w)
         } else {
             rows.push_back(ClickOn(Blinking(w.finish), MethodNext(1)));
         }
-        rows.push_back(wizard.Previous(ShowStep(w.FilledStep())));
+        rows.push_back(buttons.Previous(ShowStep(w.FilledStep())));
         rows.push_back(wizard.Cancel(ShowStep(1)));
         rows.push_back(wizard.Close(ShowStep(1)));
         Rules(frame, n, rows);
