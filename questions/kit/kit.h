@@ -8,7 +8,8 @@
 // window's slots and the key callback. Helpers that only one family of classes uses stay in its folder.
 // Rows that several families share live in this folder beside the index, included where a class needs them:
 // accessory_steps.h, media_player_rows.h and sound_recorder_rows.h (accessories and multimedia),
-// folder_question.h, explorer_rows.h and copy_paste_steps.h (files and folders).
+// folder_question.h, explorer_rows.h and copy_paste_steps.h (files and folders); the feet of dialogs that
+// several families show: system_properties_dialog.h, browse_folder_dialog.h, flip_rotate_dialog.h.
 //
 // The worked example at the end of this header is compiled with every question and played by the bank
 // (tests/questions/kit_example_test.cpp): it is the shape to copy.
@@ -50,8 +51,10 @@
 //       (OK, Cancel, Apply)              foot.BlinkingOk(...), foot.Cancel(ShowStep(j)), foot.Apply(lead)
 //                                        (dialog_foot.h); "otherwise step j": Otherwise(foot.Ok(ShowStep(j)));
 //                                        a wizard's Next and Back (.next, .previous): foot.BlinkingNext(lead,
-//                                        { gates }), foot.Previous(ShowStep(k)), as ways of foot.Rows(ways, j)
-//                                        a Properties sheet over a folder window: properties_sheet.h
+//                                        { gates }), foot.Previous(ShowStep(k)), as ways of foot.Rows(ways, j);
+//                                        a Properties sheet over a folder window: properties_sheet.h; shared
+//                                        feet: kPropertiesFoot, kSystemPropertiesFoot, kBrowseFolderFoot (no
+//                                        close box: each class gives its own), kFlipRotateFoot
 //   B1  left press in a box, method      PressIn(box, MethodNext(1))
 //   B2  left press in a box, back        PressIn(box, ShowStep(1))
 //   B3  press in A but not in B          { .on = On::Press, .area = { A }, .except = B, .lead = ... }

@@ -24,3 +24,13 @@ inline Rule ScientificView(POINT title, Box cursorBox, POINT point, Lead lead)
     return MenuBelowHotSpot(
         Blinking({ title.x, title.y, "btn_check" }), cursorBox, 215, OnePixelBelow(point), 33125, lead);
 }
+
+// Steps 1 and 2 where the Start menu opens Calculator at the screen's top left (CTM1328, 1329): Calculator
+// from the Start menu, then its View menu's 科学型 on to step 3.
+inline void ScientificCalculatorAtTopLeft(CFrame* frame, int n)
+{
+    if (n == 1)
+        Rules(frame, n, AccessoriesLaunch(frame, n, kCalculator, MethodNext(1)));
+    else if (n == 2)
+        Rules(frame, n, { ScientificView({ 79, 57 }, Span("[80, 125]", "[59, 75]"), { 81, 80 }, MethodTo(1, 3)) });
+}

@@ -6,7 +6,10 @@
 namespace {
 
 const Box kOpenClose = Span("[577,597]", "[20,40]"); // the close box of the Open and Save As dialogs
-const Box kReplaceClose = Span("[443,463]", "[182,202]");
+const DialogFoot kOpenFoot { .ok = { 520, 387, "btn_open" }, .cancel = { 520, 414, "btn_qx" }, .close = kOpenClose };
+const DialogFoot kSaveAsFoot { .ok = { 520, 372, "btn_keep" }, .cancel = { 520, 399, "btn_qx" }, .close = kOpenClose };
+// Replace: no OK, its Cancel stands below Replace All.
+const DialogFoot kReplaceFoot { .cancel = { 365, 290, "btn_qx1" }, .close = Span("[443,463]", "[182,202]") };
 
 class CTM1310 : public CFrameMgr {
 public:
@@ -33,33 +36,18 @@ public:
                       "全部文档 (*.*)" },
                     .selected = 2 });
             Rules(frame, n,
-                {
-                    { .on = On::Change,
-                        .control = types,
-                        .when = { { types, Gate::Selected, 6 } },
-                        .lead = MethodNext(1) },
-                    ClickOn({ 520, 387, "btn_open" }, ShowStep(1)),
-                    ClickOn({ 520, 414, "btn_qx" }, ShowStep(1)),
-                    PressIn(kOpenClose, ShowStep(1)),
-                });
+                kOpenFoot.Rows({ .on = On::Change,
+                                   .control = types,
+                                   .when = { { types, Gate::Selected, 6 } },
+                                   .lead = MethodNext(1) },
+                    1));
             break;
         }
         case 3: // the file
-            Rules(frame, n,
-                {
-                    PressIn(Span("[148,232]", "[169,182]"), MethodNext(1)),
-                    ClickOn({ 520, 387, "btn_open" }, ShowStep(1)),
-                    ClickOn({ 520, 414, "btn_qx" }, ShowStep(1)),
-                    PressIn(kOpenClose, ShowStep(1)),
-                });
+            Rules(frame, n, kOpenFoot.Rows(PressIn(Span("[148,232]", "[169,182]"), MethodNext(1)), 1));
             break;
         case 4:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 520, 387, "btn_open" }), MethodNext(1)),
-                    ClickOn({ 520, 414, "btn_qx" }, ShowStep(1)),
-                    PressIn(kOpenClose, ShowStep(1)),
-                });
+            Rules(frame, n, kOpenFoot.Rows(kOpenFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         case 5: {
             auto* bar = StepMenuBar<CMenu_Wordpad>(frame, n, 27, 59);
@@ -75,25 +63,19 @@ public:
         case 6: { // the text to find, accepted as soon as it is typed whole
             CEditEx* find = Edit(frame, { 181, 218, 349, 233 });
             Rules(frame, n,
-                {
-                    { .on = On::Change,
-                        .control = find,
-                        .when = { TextGate(find, { "北京大学" }) },
-                        .lead = MethodNext(1) },
-                    ClickOn({ 365, 290, "btn_qx1" }, ShowStep(5)),
-                    PressIn(kReplaceClose, ShowStep(5)),
-                });
+                kReplaceFoot.Rows({ .on = On::Change,
+                                      .control = find,
+                                      .when = { TextGate(find, { "北京大学" }) },
+                                      .lead = MethodNext(1) },
+                    5));
             break;
         }
         case 7: { // the replacement, then Replace All
             CEditEx* replacement = Edit(frame, { 182, 244, 348, 257 });
             Rules(frame, n,
-                {
-                    GatedClickOn(
-                        Blinking({ 365, 264, "btn_replaceall" }), { TextGate(replacement, { "北大" }) }, MethodNext(1)),
-                    ClickOn({ 365, 290, "btn_qx1" }, ShowStep(5)),
-                    PressIn(kReplaceClose, ShowStep(5)),
-                });
+                kReplaceFoot.Rows(GatedClickOn(Blinking({ 365, 264, "btn_replaceall" }),
+                                      { TextGate(replacement, { "北大" }) }, MethodNext(1)),
+                    5));
             break;
         }
         case 8: // the replacement is done
@@ -103,8 +85,7 @@ public:
             break;
         case 9: // the replace dialog closed
             Rules(frame, n,
-                { ClickOn(Blinking({ 443, 182, "btn_close" }), MethodNext(1)),
-                    ClickOn({ 365, 290, "btn_qx1" }, ShowStep(5)) });
+                { ClickOn(Blinking({ 443, 182, "btn_close" }), MethodNext(1)), kReplaceFoot.Cancel(ShowStep(5)) });
             break;
         case 10: {
             auto* bar = StepMenuBar<CMenu_Wordpad>(frame, n, 27, 59);
@@ -117,12 +98,9 @@ public:
         case 11: { // the new name
             CEditEx* name = Edit(frame, { 242, 373, 468, 389 }, { .text = "北京大学.txt" });
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 520, 372, "btn_keep" }),
-                        { TextGate(name, { "北大.txt", "北大" }, Fold::Lower) }, MethodNext(1)),
-                    ClickOn({ 520, 399, "btn_qx" }, ShowStep(10)),
-                    PressIn(kOpenClose, ShowStep(10)),
-                });
+                kSaveAsFoot.Rows(
+                    kSaveAsFoot.BlinkingOk(MethodNext(1), { TextGate(name, { "北大.txt", "北大" }, Fold::Lower) }), 10,
+                    false));
             break;
         }
         }

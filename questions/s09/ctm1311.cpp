@@ -4,6 +4,15 @@
 
 namespace {
 
+// Date and Time: once a format is chosen the table puts OK and Cancel a pixel further right.
+const Box kDateTimeClose = Span("[438, 458]", "[136, 156]");
+const DialogFoot kChoosingFoot {
+    .ok = { 376, 187, "btn_ok" }, .cancel = { 376, 212, "btn_qx" }, .close = kDateTimeClose
+};
+const DialogFoot kChosenFoot {
+    .ok = { 377, 187, "btn_ok" }, .cancel = { 377, 212, "btn_qx" }, .close = kDateTimeClose
+};
+
 class CTM1311 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -22,21 +31,21 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Span("[197, 346]", "[236, 248]"), MethodNext(1)),
-                    PressIn(Span("[438, 458]", "[136, 156]"), ShowStep(2)),
-                    ClickOn({ 376, 187, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 376, 212, "btn_qx" }, ShowStep(2)),
+                    kChoosingFoot.Close(ShowStep(2)),
+                    kChoosingFoot.Ok(ShowStep(2)),
+                    kChoosingFoot.Cancel(ShowStep(2)),
                 });
             break;
         case 4: // confirm; another format goes back to the choice
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 377, 187, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 377, 212, "btn_qx" }, ShowStep(2)),
+                    kChosenFoot.BlinkingOk(MethodNext(1)),
+                    kChosenFoot.Cancel(ShowStep(2)),
                     { .on = On::Press,
                         .area = { Span("[197, 346]", "[187, 316]") },
                         .except = Span("[197, 346]", "[236, 248]"),
                         .lead = ShowStep(3) },
-                    PressIn(Span("[438, 458]", "[136, 156]"), ShowStep(2)),
+                    kChosenFoot.Close(ShowStep(2)),
                 });
             break;
         }

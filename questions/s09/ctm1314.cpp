@@ -5,7 +5,9 @@
 
 namespace {
 
-const Box kOptionsClose = Span("[520,540]", "[124,144]");
+const DialogFoot kOptionsFoot {
+    .ok = { 382, 315, "btn_ok" }, .cancel = { 463, 315, "btn_qx" }, .close = Span("[520,540]", "[124,144]")
+};
 
 class CTM1314 : public CFrameMgr {
 public:
@@ -22,13 +24,7 @@ public:
             break;
         }
         case 2: // the dialog opens on another page: the options' tab
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 111, 156, "btn_xuanx" }), MethodNext(1)),
-                    ClickOn({ 382, 315, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 463, 315, "btn_qx" }, ShowStep(1)),
-                    PressIn(kOptionsClose, ShowStep(1)),
-                });
+            Rules(frame, n, kOptionsFoot.Rows(ClickOn(Blinking({ 111, 156, "btn_xuanx" }), MethodNext(1)), 1));
             break;
         case 3: {
             CButtonEx* first = RadioButton(frame, { 133, 208, 146, 221 });
@@ -36,11 +32,10 @@ public:
             CButtonEx* box = CheckBox(frame, { 123, 275, 135, 287 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 382, 315, "btn_ok" }), { { first, Gate::Checked }, { box, Gate::Checked } },
-                        MethodNext(1)),
-                    Otherwise(ClickOn({ 382, 315, "btn_ok" }, ShowStep(1))), // any other choice
-                    ClickOn({ 463, 315, "btn_qx" }, ShowStep(1)),
-                    PressIn(kOptionsClose, ShowStep(1)),
+                    kOptionsFoot.BlinkingOk(MethodNext(1), { { first, Gate::Checked }, { box, Gate::Checked } }),
+                    Otherwise(kOptionsFoot.Ok(ShowStep(1))), // any other choice
+                    kOptionsFoot.Cancel(ShowStep(1)),
+                    kOptionsFoot.Close(ShowStep(1)),
                 });
             break;
         }

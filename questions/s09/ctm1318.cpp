@@ -1,10 +1,14 @@
 // Paint: Image item 01 or Ctrl+R, then choose the option in the dialog and confirm it. Step 4 is the finish
 // screen.
 #include "questions/kit/accessory_steps.h"
+#include "questions/kit/flip_rotate_dialog.h"
 
 namespace {
 
-const Box kCloseBox = Span("[327, 347]", "[75, 95]");
+// Once the option is chosen the table puts OK and Cancel a pixel further right.
+constexpr DialogFoot kChosenFoot {
+    .ok = { 266, 115, "btn_ok" }, .cancel = { 266, 141, "btn_qx" }, .close = kFlipRotateFoot.close
+};
 
 class CTM1318 : public CFrameMgr {
 public:
@@ -19,18 +23,18 @@ public:
             Rules(frame, n,
                 {
                     PressIn(Span("[69, 190]", "[169, 186]"), MethodNext(1)),
-                    PressIn(kCloseBox, ShowStep(1)),
-                    ClickOn({ 265, 115, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 265, 141, "btn_qx" }, ShowStep(1)),
+                    kFlipRotateFoot.Close(ShowStep(1)),
+                    kFlipRotateFoot.Ok(ShowStep(1)),
+                    kFlipRotateFoot.Cancel(ShowStep(1)),
                 });
             break;
         case 3: // confirm; another option goes back to the choice
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 266, 115, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 266, 141, "btn_qx" }, ShowStep(1)),
+                    kChosenFoot.BlinkingOk(MethodNext(1)),
+                    kChosenFoot.Cancel(ShowStep(1)),
                     PressIn(Span("[69, 154]", "[129, 144]"), ShowStep(2)),
-                    PressIn(kCloseBox, ShowStep(1)),
+                    kChosenFoot.Close(ShowStep(1)),
                 });
             break;
         }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const Box kCloseBox = Span("[455, 475]", "[225, 245]"); // of Find
+const DialogFoot kFindFoot { .cancel = { 380, 288, "btn_qx" }, .close = Span("[455, 475]", "[225, 245]") };
 
 class CTM1323 : public CFrameMgr {
 public:
@@ -18,21 +18,11 @@ public:
             break;
         case 2: { // the text to find, taken the moment it is whole
             CEditEx* find = Edit(frame, { 190, 261, 366, 275 });
-            Rules(frame, n,
-                {
-                    TextChangeTo(find, { "重庆" }, Fold::Exact, MethodNext(1)),
-                    ClickOn({ 380, 288, "btn_qx" }, ShowStep(1)),
-                    PressIn(kCloseBox, ShowStep(1)),
-                });
+            Rules(frame, n, kFindFoot.Rows(TextChangeTo(find, { "重庆" }, Fold::Exact, MethodNext(1)), 1));
             break;
         }
         case 3:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 380, 258, "btn_fnext" }), MethodNext(1)),
-                    ClickOn({ 380, 288, "btn_qx" }, ShowStep(1)),
-                    PressIn(kCloseBox, ShowStep(1)),
-                });
+            Rules(frame, n, kFindFoot.Rows(ClickOn(Blinking({ 380, 258, "btn_fnext" }), MethodNext(1)), 1));
             break;
         }
     }

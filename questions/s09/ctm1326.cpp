@@ -4,6 +4,9 @@
 
 namespace {
 
+// Replace: no OK, its Cancel and close box go back to Notepad.
+const DialogFoot kReplaceFoot { .cancel = { 386, 287, "btn_qx" }, .close = Span("[464, 484]", "[179, 199]") };
+
 class CTM1326 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -21,12 +24,9 @@ public:
             CEditEx* find = Edit(frame, { 202, 215, 370, 230 });
             CEditEx* replacement = Edit(frame, { 203, 240, 370, 255 });
             Rules(frame, n,
-                {
-                    GatedClickOn(Blinking({ 386, 261, "btn_thall" }),
-                        { TextGate(find, { "重大" }), TextGate(replacement, { "vudu" }) }, MethodNext(1)),
-                    ClickOn({ 386, 287, "btn_qx" }, ShowStep(2)),
-                    PressIn(Span("[464, 484]", "[179, 199]"), ShowStep(2)),
-                });
+                kReplaceFoot.Rows(GatedClickOn(Blinking({ 386, 261, "btn_thall" }),
+                                      { TextGate(find, { "重大" }), TextGate(replacement, { "vudu" }) }, MethodNext(1)),
+                    2));
             break;
         }
         }

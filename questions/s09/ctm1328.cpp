@@ -18,10 +18,8 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n, AccessoriesLaunch(frame, n, kCalculator, MethodNext(1)));
-            break;
         case 2:
-            Rules(frame, n, { ScientificView({ 79, 57 }, Span("[80, 125]", "[59, 75]"), { 81, 80 }, MethodTo(1, 3)) });
+            ScientificCalculatorAtTopLeft(frame, n);
             break;
         case 3:
         case 4:

@@ -5,6 +5,10 @@
 
 namespace {
 
+const DialogFoot kRunFoot {
+    .ok = { 104, 535, "btn_ok" }, .cancel = { 185, 535, "btn_qx" }, .close = Span("[325, 345]", "[396, 416]")
+};
+
 class CTM1332 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -20,9 +24,9 @@ public:
             CEditEx* program = Edit(frame, { 75, 482, 320, 498 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 104, 535, "btn_ok" }), { TextGate(program, { "cmd" }) }, MethodNext(1)),
-                    ClickOn({ 185, 535, "btn_qx" }, ShowStep(1)),
-                    PressIn(Span("[325, 345]", "[396, 416]"), ShowStep(1)),
+                    kRunFoot.BlinkingOk(MethodNext(1), { TextGate(program, { "cmd" }) }),
+                    kRunFoot.Cancel(ShowStep(1)),
+                    kRunFoot.Close(ShowStep(1)),
                     { .on = On::Key,
                         .key = VK_RETURN,
                         .when = { TextGate(program, { "cmd" }, Fold::Lower) },

@@ -5,6 +5,9 @@
 
 namespace {
 
+// New Playlist: no close box in its foot.
+constexpr DialogFoot kNewPlaylistFoot { .ok = { 448, 442, "btn_ok" }, .cancel = { 532, 442, "btn_qx" } };
+
 class CTM1366 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -23,9 +26,9 @@ public:
             CEditEx* name = Edit(frame, { 350, 172, 603, 188 }, { .text = "新建播放列表", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 448, 442, "btn_ok" }), { TextGate(name, { "古典音乐" }) }, MethodNext(1)),
-                    Otherwise(ClickOn({ 448, 442, "btn_ok" }, ShowStep(1))),
-                    ClickOn({ 532, 442, "btn_qx" }, ShowStep(1)),
+                    kNewPlaylistFoot.BlinkingOk(MethodNext(1), { TextGate(name, { "古典音乐" }) }),
+                    Otherwise(kNewPlaylistFoot.Ok(ShowStep(1))),
+                    kNewPlaylistFoot.Cancel(ShowStep(1)),
                     PressIn(Span("[190, 348]", "[574, 597]"), ShowStep(1)),
                 });
             break;

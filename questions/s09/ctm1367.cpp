@@ -5,13 +5,10 @@
 
 namespace {
 
-// The dialog's Cancel and close box, going back to step 1.
-std::vector<Rule> OptionsDialog(std::vector<Rule> rows)
-{
-    rows.push_back(ClickOn({ 300, 462, "btn_qx" }, ShowStep(1)));
-    rows.push_back(PressIn(Span("[519, 539]", "[50, 70]"), ShowStep(1)));
-    return rows;
-}
+// Options: OK before the last step, Cancel and the close box go back to step 1.
+const DialogFoot kOptionsFoot {
+    .ok = { 219, 462, "btn_ok" }, .cancel = { 300, 462, "btn_qx" }, .close = Span("[519, 539]", "[50, 70]")
+};
 
 class CTM1367 : public CFrameMgr {
 public:
@@ -26,17 +23,13 @@ public:
             break;
         }
         case 2: // the page's tab
-            Rules(frame, n,
-                OptionsDialog({ ClickOn(Blinking({ 227, 82, "btn_ysi" }), MethodNext(1)),
-                    ClickOn({ 219, 462, "btn_ok" }, ShowStep(1)) }));
+            Rules(frame, n, kOptionsFoot.Rows(ClickOn(Blinking({ 227, 82, "btn_ysi" }), MethodNext(1)), 1));
             break;
         case 3:
-            Rules(frame, n,
-                OptionsDialog({ ClickOn(Blinking({ 423, 392, "btn_cleanall" }), MethodNext(1)),
-                    ClickOn({ 219, 462, "btn_ok" }, ShowStep(1)) }));
+            Rules(frame, n, kOptionsFoot.Rows(ClickOn(Blinking({ 423, 392, "btn_cleanall" }), MethodNext(1)), 1));
             break;
         case 4:
-            Rules(frame, n, OptionsDialog({ ClickOn(Blinking({ 219, 462, "btn_ok" }), MethodNext(1)) }));
+            Rules(frame, n, kOptionsFoot.Rows(kOptionsFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         }
     }

@@ -6,6 +6,11 @@
 
 namespace {
 
+// Save Project, over the window: Save while the name is right leads on; else, by Cancel or the close box, back.
+const DialogFoot kSaveFoot { .ok = Tipless({ 479, 423, "btn_save" }),
+    .cancel = Tipless({ 479, 450, "btn_qx" }),
+    .close = Span("[536,556]", "[32,52]") };
+
 class CTM1373 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -16,14 +21,13 @@ public:
             Rules(frame, n, { PressIn(Span("[24,71]", "[181,195]"), MethodNext(1)) });
             break;
         case 2: // the first file
-            Rules(
-                frame, n, DialogChoosing(kImportDialog, { PressIn(Span("[106,209]", "[94,110]"), MethodNext(1)) }, 1));
+            Rules(frame, n, kImportFoot.Rows(PressIn(Span("[106,209]", "[94,110]"), MethodNext(1)), 1));
             break;
         case 3: // the last file with Shift, or all of them
             Rules(frame, n, LastFileWithShiftOrAll(Span("[106,186]", "[145,162]")));
             break;
         case 4:
-            Rules(frame, n, DialogChosen(kImportDialog, 1));
+            Rules(frame, n, kImportFoot.Rows(kImportFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         case 5: // the clip
             Rules(frame, n, { PressIn(Span("[216,312]", "[128,214]"), MethodNext(1)) });
@@ -59,10 +63,10 @@ public:
             const Gate named = TextGate(name, { "电影.MSWMM", "电影" }, Fold::Upper);
             Rules(frame, n,
                 {
-                    MovieButton(479, 423, "btn_save", MethodNext(1), true, { named }),
-                    Otherwise(MovieButton(479, 423, "btn_save", ShowStep(7))),
-                    MovieButton(479, 450, "btn_qx", ShowStep(7)),
-                    PressIn(Span("[536,556]", "[32,52]"), ShowStep(7)),
+                    kSaveFoot.BlinkingOk(MethodNext(1), { named }),
+                    Otherwise(kSaveFoot.Ok(ShowStep(7))),
+                    kSaveFoot.Cancel(ShowStep(7)),
+                    kSaveFoot.Close(ShowStep(7)),
                 });
             break;
         }

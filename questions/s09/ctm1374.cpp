@@ -28,18 +28,16 @@ public:
             Rules(frame, n, { PressIn(Span("[24,73]", "[181,195]"), MethodNext(1)) });
             break;
         case 2: // the folder opened
-            Rules(frame, n,
-                DialogChoosing(kImportDialog, { DoubleClickIn(Span("[122,214]", "[100,195]"), MethodNext(1)) }, 1));
+            Rules(frame, n, kImportFoot.Rows(DoubleClickIn(Span("[122,214]", "[100,195]"), MethodNext(1)), 1));
             break;
         case 3: // the first file
-            Rules(
-                frame, n, DialogChoosing(kImportDialog, { PressIn(Span("[122,215]", "[100,195]"), MethodNext(1)) }, 1));
+            Rules(frame, n, kImportFoot.Rows(PressIn(Span("[122,215]", "[100,195]"), MethodNext(1)), 1));
             break;
         case 4: // the last file with Shift, or all of them
             Rules(frame, n, LastFileWithShiftOrAll(Span("[122,215]", "[239,334]")));
             break;
         case 5:
-            Rules(frame, n, DialogChosen(kImportDialog, 1));
+            Rules(frame, n, kImportFoot.Rows(kImportFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         case 6:
             Rules(frame, n,
@@ -73,7 +71,7 @@ public:
             Rules(frame, n, EffectsDialogStep(MovieButton(320, 225, "btn_add", MethodNext(1), true), 10));
             break;
         case 13:
-            Rules(frame, n, EffectsDialogStep(MovieButton(486, 362, "btn_ok", MethodNext(1), true), 10));
+            Rules(frame, n, EffectsDialogStep(kEffectsFoot.BlinkingOk(MethodNext(1)), 10));
             break;
         }
     }

@@ -31,7 +31,7 @@ public:
             Rules(frame, n, EffectsDialogStep(MovieButton(320, 225, "btn_add", MethodNext(1), true), 4));
             break;
         case 6:
-            Rules(frame, n, EffectsDialogStep(MovieButton(486, 362, "btn_ok", MethodNext(1), true), 4));
+            Rules(frame, n, EffectsDialogStep(kEffectsFoot.BlinkingOk(MethodNext(1)), 4));
             break;
         }
     }

@@ -38,7 +38,7 @@ public:
             Rules(frame, n, EffectsDialogStep(MovieButton(320, 225, "btn_add", MethodNext(1), true), 5));
             break;
         case 8:
-            Rules(frame, n, EffectsDialogStep(MovieButton(486, 362, "btn_ok", MethodNext(1), true), 5));
+            Rules(frame, n, EffectsDialogStep(kEffectsFoot.BlinkingOk(MethodNext(1)), 5));
             break;
         }
     }

@@ -17,8 +17,8 @@ public:
         case 2: // the file
             Rules(frame, n,
                 {
-                    MovieButton(479, 384, "btn_daoru", ShowStep(1)),
-                    MovieButton(479, 411, "btn_qx", ShowStep(1)),
+                    kImportFoot.Ok(ShowStep(1)),
+                    kImportFoot.Cancel(ShowStep(1)),
                     PressIn(Span("[372,464]", "[101,195]"), MethodNext(1)),
                 });
             break;
@@ -26,9 +26,9 @@ public:
             CButtonEx* box = CheckBox(frame, { 141, 455, 152, 465 });
             Rules(frame, n,
                 {
-                    MovieButton(479, 384, "btn_daoru", MethodNext(1), true, { { box, Gate::Checked } }),
-                    Otherwise(MovieButton(479, 384, "btn_daoru", ShowStep(1))),
-                    MovieButton(479, 411, "btn_qx", ShowStep(1)),
+                    kImportFoot.BlinkingOk(MethodNext(1), { { box, Gate::Checked } }),
+                    Otherwise(kImportFoot.Ok(ShowStep(1))),
+                    kImportFoot.Cancel(ShowStep(1)),
                 });
             break;
         }

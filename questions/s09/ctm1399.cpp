@@ -6,9 +6,13 @@
 
 namespace {
 
+// Open Project and Save Project As stand at one place; the colour dialog over the title pane.
 const Box kOpenClose = Span("[536,556]", "[32,52]");
-const DialogButtons kOpenDialog { { 479, 384, "btn_open1" }, { 479, 411, "btn_qx1" }, kOpenClose, false };
-const DialogButtons kColourDialog { { 13, 305, "btn_ok" }, { 81, 305, "btn_qx" }, Span("[199,219]", "[31,51]"), false };
+const DialogFoot kOpenFoot { .ok = { 479, 384, "btn_open1" }, .cancel = { 479, 411, "btn_qx1" }, .close = kOpenClose };
+const DialogFoot kSaveFoot { .ok = { 479, 384, "btn_save" }, .cancel = { 479, 411, "btn_qx1" }, .close = kOpenClose };
+const DialogFoot kColourFoot {
+    .ok = { 13, 305, "btn_ok" }, .cancel = { 81, 305, "btn_qx" }, .close = Span("[199,219]", "[31,51]")
+};
 
 // The title pane's scroll bar: one line down (position 1) leads on to step next.
 std::vector<Rule> TitlePaneScrolled(CFrame* frame, int next)
@@ -42,10 +46,10 @@ public:
                     { ClickOn(Blinking({ 34, 51, "btn_open" }), MethodNext(2)), KeyPress('O', kCtrl, MethodNext(3)) }));
             break;
         case 2: // the project
-            Rules(frame, n, DialogChoosing(kOpenDialog, { PressIn(Span("[120,216]", "[98,195]"), MethodNext(1)) }, 1));
+            Rules(frame, n, kOpenFoot.Rows(PressIn(Span("[120,216]", "[98,195]"), MethodNext(1)), 1));
             break;
         case 3:
-            Rules(frame, n, DialogChosen(kOpenDialog, 1));
+            Rules(frame, n, kOpenFoot.Rows(kOpenFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         case 4: // the title clip
             Rules(frame, n, { PressIn(Span("[8,163]", "[393,510]"), MethodNext(1)) });
@@ -73,11 +77,10 @@ public:
             Rules(frame, n, { PressIn(Span("[58,78]", "[227,247]"), MethodNext(1)) });
             break;
         case 10: // a colour
-            Rules(
-                frame, n, DialogChoosing(kColourDialog, { PressIn(Span("[113,136]", "[97,114]"), MethodNext(1)) }, 9));
+            Rules(frame, n, kColourFoot.Rows(PressIn(Span("[113,136]", "[97,114]"), MethodNext(1)), 9));
             break;
         case 11:
-            Rules(frame, n, DialogChosen(kColourDialog, 9));
+            Rules(frame, n, kColourFoot.Rows(kColourFoot.BlinkingOk(MethodNext(1)), 9, false));
             break;
         case 12:
             Rules(frame, n, TitlePaneScrolled(frame, 13));
@@ -98,10 +101,10 @@ public:
             CEditEx* name = Edit(frame, { 201, 385, 424, 401 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 479, 384, "btn_save" }), { TextGate(name, { "葫芦娃" }) }, MethodNext(1)),
-                    Otherwise(ClickOn({ 479, 384, "btn_save" }, ShowStep(16))),
-                    ClickOn({ 479, 411, "btn_qx1" }, ShowStep(16)),
-                    PressIn(kOpenClose, ShowStep(16)),
+                    kSaveFoot.BlinkingOk(MethodNext(1), { TextGate(name, { "葫芦娃" }) }),
+                    Otherwise(kSaveFoot.Ok(ShowStep(16))),
+                    kSaveFoot.Cancel(ShowStep(16)),
+                    kSaveFoot.Close(ShowStep(16)),
                 });
             break;
         }

@@ -3,8 +3,13 @@
 
 namespace {
 
-const Box kObjectCloseBox = Span("[597, 617]", "[162, 182]"); // of Insert Object
-const Box kBrowseCloseBox = Span("[715, 735]", "[153, 173]"); // of Browse
+// Insert Object, and Browse over it.
+const DialogFoot kObjectFoot {
+    .ok = { 513, 196, "btn_ok1" }, .cancel = { 513, 222, "btn_qx1" }, .close = Span("[597, 617]", "[162, 182]")
+};
+const DialogFoot kBrowseFoot {
+    .ok = { 658, 505, "btn_open" }, .cancel = { 658, 532, "btn_qx" }, .close = Span("[715, 735]", "[153, 173]")
+};
 
 class CTM1442 : public CFrameMgr {
 public:
@@ -16,48 +21,25 @@ public:
             Rules(frame, n, WordpadMenuStep(frame, n, { 2, 27 }, { Wordpad::Insert, 2 }, MethodNext(1)));
             break;
         case 2: // Insert Object: create from a file
-            Rules(frame, n,
-                {
-                    PressIn(Span("[185, 283]", "[236, 255]"), MethodNext(1)),
-                    ClickOn({ 513, 196, "btn_ok1" }, ShowStep(1)),
-                    ClickOn({ 513, 222, "btn_qx1" }, ShowStep(1)),
-                    PressIn(kObjectCloseBox, ShowStep(1)),
-                });
+            Rules(frame, n, kObjectFoot.Rows(PressIn(Span("[185, 283]", "[236, 255]"), MethodNext(1)), 1));
             break;
         case 3: // Browse; the other choice goes back
             Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 304, 262, "btn_liunan" }), MethodNext(1)),
-                    PressIn(Span("[189, 247]", "[212, 230]"), ShowStep(2)),
-                    ClickOn({ 513, 196, "btn_ok1" }, ShowStep(1)),
-                    ClickOn({ 513, 222, "btn_qx1" }, ShowStep(1)),
-                    PressIn(kObjectCloseBox, ShowStep(1)),
-                });
+                kObjectFoot.Rows(
+                    {
+                        ClickOn(Blinking({ 304, 262, "btn_liunan" }), MethodNext(1)),
+                        PressIn(Span("[189, 247]", "[212, 230]"), ShowStep(2)),
+                    },
+                    1));
             break;
         case 4: // Browse: the file
-            Rules(frame, n,
-                {
-                    PressIn(Span("[282, 328]", "[262, 283]"), MethodNext(1)),
-                    ClickOn({ 658, 505, "btn_open" }, ShowStep(3)),
-                    ClickOn({ 658, 532, "btn_qx" }, ShowStep(3)),
-                    PressIn(kBrowseCloseBox, ShowStep(3)),
-                });
+            Rules(frame, n, kBrowseFoot.Rows(PressIn(Span("[282, 328]", "[262, 283]"), MethodNext(1)), 3));
             break;
         case 5:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 658, 505, "btn_open" }), MethodNext(1)),
-                    ClickOn({ 658, 532, "btn_qx" }, ShowStep(3)),
-                    PressIn(kBrowseCloseBox, ShowStep(3)),
-                });
+            Rules(frame, n, kBrowseFoot.Rows(kBrowseFoot.BlinkingOk(MethodNext(1)), 3, false));
             break;
         case 6:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 513, 196, "btn_ok1" }), MethodNext(1)),
-                    ClickOn({ 513, 222, "btn_qx1" }, ShowStep(1)),
-                    PressIn(kObjectCloseBox, ShowStep(1)),
-                });
+            Rules(frame, n, kObjectFoot.Rows(kObjectFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         }
     }

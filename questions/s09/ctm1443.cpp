@@ -5,7 +5,12 @@
 namespace {
 
 constexpr POINT kSelectionStart { 13, 142 };
-const Box kOpenCloseBox = Span("[655, 675]", "[81, 101]");
+const DialogFoot kOpenFoot {
+    .ok = { 598, 433, "btn_open" }, .cancel = { 598, 460, "btn_qx" }, .close = Span("[655, 675]", "[81, 101]")
+};
+const DialogFoot kPasteFoot {
+    .ok = { 517, 203, "btn_ok1" }, .cancel = { 517, 229, "btn_qx1" }, .close = Span("[597, 617]", "[169, 189]")
+};
 
 class CTM1443 : public CFrameMgr {
 public:
@@ -27,31 +32,14 @@ public:
         case 3: { // Open, the file types
             CComboBox_Ex* types = Combo(frame, { 318, 460, 563, 579 },
                 { .items = { std::begin(kWordpadFileTypes), std::end(kWordpadFileTypes) }, .selected = 2 });
-            Rules(frame, n,
-                {
-                    SelectionTo(types, 6, MethodNext(1)),
-                    ClickOn({ 598, 433, "btn_open" }, ShowStep(2)),
-                    ClickOn({ 598, 460, "btn_qx" }, ShowStep(2)),
-                    PressIn(kOpenCloseBox, ShowStep(2)),
-                });
+            Rules(frame, n, kOpenFoot.Rows(SelectionTo(types, 6, MethodNext(1)), 2));
             break;
         }
         case 4: // the file
-            Rules(frame, n,
-                {
-                    PressIn(Span("[222, 318]", "[208, 231]"), MethodNext(1)),
-                    ClickOn({ 598, 433, "btn_open" }, ShowStep(2)),
-                    ClickOn({ 598, 460, "btn_qx" }, ShowStep(2)),
-                    PressIn(kOpenCloseBox, ShowStep(2)),
-                });
+            Rules(frame, n, kOpenFoot.Rows(PressIn(Span("[222, 318]", "[208, 231]"), MethodNext(1)), 2));
             break;
         case 5:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 598, 433, "btn_open" }), MethodNext(1)),
-                    ClickOn({ 598, 460, "btn_qx" }, ShowStep(2)),
-                    PressIn(kOpenCloseBox, ShowStep(2)),
-                });
+            Rules(frame, n, kOpenFoot.Rows(kOpenFoot.BlinkingOk(MethodNext(1)), 2, false));
             break;
         case 6:
             Rules(frame, n, { KeyPress(VK_RETURN, 0, MethodNext(1)) });
@@ -85,12 +73,7 @@ public:
             Rules(frame, n, WordpadMenuStep(frame, n, { 2, 27 }, { Wordpad::Edit, 5 }, MethodNext(1)));
             break;
         case 11:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 517, 203, "btn_ok1" }), MethodNext(1)),
-                    ClickOn({ 517, 229, "btn_qx1" }, ShowStep(10)),
-                    PressIn(Span("[597, 617]", "[169, 189]"), ShowStep(10)),
-                });
+            Rules(frame, n, kPasteFoot.Rows(kPasteFoot.BlinkingOk(MethodNext(1)), 10, false));
             break;
         }
     }

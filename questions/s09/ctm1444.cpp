@@ -4,13 +4,18 @@
 
 namespace {
 
-// Steps 2 to 6: each step's page and the hot-spot that leads on from it once its box is clear.
+const DialogFoot kOptionsFoot {
+    .ok = { 459, 369, "btn_ok" }, .cancel = { 540, 369, "btn_qx" }, .close = Span("[597, 617]", "[178, 198]")
+};
+
+// Steps 2 to 6: each step's page and the hot-spot that leads on from it once its box is clear (the last
+// page's OK).
 const HotSpotAt kOnward[] = {
     { 285, 210, "btn_xinxi", true },
     { 357, 210, "btn_word", true },
     { 406, 210, "btn_shuxie", true },
     { 453, 210, "btn_qianru", true },
-    { 459, 369, "btn_ok", true },
+    Blinking(kOptionsFoot.ok),
 };
 
 class CTM1444 : public CFrameMgr {
@@ -25,7 +30,7 @@ public:
         if (n < 2 || n > 6)
             return;
         CButtonEx* box = CheckBox(frame, { 421, 305, 431, 315 }, { .checked = true });
-        const Rule ok = ClickOn({ 459, 369, "btn_ok" }, ShowStep(1)); // before the last page, or with its box checked
+        const Rule ok = kOptionsFoot.Ok(ShowStep(1)); // before the last page, or with its box checked
         Rules(frame, n,
             {
                 { .on = On::Click,
@@ -33,8 +38,8 @@ public:
                     .when = { { box, Gate::Unchecked } },
                     .lead = MethodNext(1) },
                 n < 6 ? ok : Otherwise(ok),
-                ClickOn({ 540, 369, "btn_qx" }, ShowStep(1)),
-                PressIn(Span("[597, 617]", "[178, 198]"), ShowStep(1)),
+                kOptionsFoot.Cancel(ShowStep(1)),
+                kOptionsFoot.Close(ShowStep(1)),
             });
     }
 };

@@ -1,6 +1,7 @@
 // Paint: open a picture through File item 02 or Ctrl+O and the Open dialog, then Image item 01 and its
 // dialog of three options, of which only the second must be chosen. Step 7 is the finish screen.
 #include "questions/kit/accessory_steps.h"
+#include "questions/kit/flip_rotate_dialog.h"
 
 namespace {
 
@@ -33,12 +34,11 @@ public:
             CButtonEx* third = RadioButton(frame, { 70, 170, 83, 183 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 265, 115, "btn_ok" }),
-                        { { first, Gate::Unchecked }, { second, Gate::Checked }, { third, Gate::Unchecked } },
-                        MethodNext(1)),
-                    Otherwise(ClickOn({ 265, 115, "btn_ok" }, ShowStep(5))),
-                    ClickOn({ 265, 141, "btn_qx" }, ShowStep(5)),
-                    PressIn(Span("[327, 347]", "[75, 95]"), ShowStep(5)),
+                    kFlipRotateFoot.BlinkingOk(MethodNext(1),
+                        { { first, Gate::Unchecked }, { second, Gate::Checked }, { third, Gate::Unchecked } }),
+                    Otherwise(kFlipRotateFoot.Ok(ShowStep(5))),
+                    kFlipRotateFoot.Cancel(ShowStep(5)),
+                    kFlipRotateFoot.Close(ShowStep(5)),
                 });
             break;
         }

@@ -5,6 +5,11 @@
 
 namespace {
 
+// Run: its buttons are drawn without clipping their siblings.
+const DialogFoot kRunFoot { .ok = Unclipped({ 103, 535, "btn_ok" }),
+    .cancel = Unclipped({ 184, 535, "btn_qx" }),
+    .close = Span("[324, 344]", "[396, 416]") };
+
 class CTM1457 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -22,14 +27,11 @@ public:
             const Gate named = TextGate(program, { "clipbrd.exe" }, Fold::Lower);
             Rules(frame, n,
                 {
-                    { .on = On::Click,
-                        .hotSpot = Unclipped({ 103, 535, "btn_ok", true }),
-                        .when = { named },
-                        .lead = MethodNext(1) },
-                    Otherwise(ClickOn(Unclipped({ 103, 535, "btn_ok" }), ShowStep(1))),
-                    ClickOn(Unclipped({ 184, 535, "btn_qx" }), ShowStep(1)),
+                    kRunFoot.BlinkingOk(MethodNext(1), { named }),
+                    Otherwise(kRunFoot.Ok(ShowStep(1))),
+                    kRunFoot.Cancel(ShowStep(1)),
                     { .on = On::Key, .key = VK_RETURN, .when = { named }, .lead = MethodNext(2) },
-                    PressIn(Span("[324, 344]", "[396, 416]"), ShowStep(1)),
+                    kRunFoot.Close(ShowStep(1)),
                 });
             break;
         }

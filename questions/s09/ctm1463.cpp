@@ -4,10 +4,10 @@
 
 namespace {
 
-const Box kCloseBox = Span("[553, 573]", "[183, 203]");
-// OK and Cancel are drawn without clipping their siblings and carry an empty tooltip.
-constexpr HotSpotAt kOk = Tipless(Unclipped({ 490, 219, "btn_ok" }));
-constexpr HotSpotAt kCancel = Tipless(Unclipped({ 490, 244, "btn_qx" }));
+// Attributes: OK and Cancel are drawn without clipping their siblings and carry an empty tooltip.
+const DialogFoot kAttributesFoot { .ok = Tipless(Unclipped({ 490, 219, "btn_ok" })),
+    .cancel = Tipless(Unclipped({ 490, 244, "btn_qx" })),
+    .close = Span("[553, 573]", "[183, 203]") };
 constexpr RECT kWidth { 299, 272, 342, 285 };
 constexpr RECT kHeight { 412, 272, 456, 285 };
 
@@ -32,9 +32,9 @@ public:
                         .control = second,
                         .when = { { second, Gate::Checked }, { third, Gate::Unchecked } },
                         .lead = MethodNext(1) },
-                    ClickOn(kOk, ShowStep(1)),
-                    ClickOn(kCancel, ShowStep(1)),
-                    PressIn(kCloseBox, ShowStep(1)),
+                    kAttributesFoot.Ok(ShowStep(1)),
+                    kAttributesFoot.Cancel(ShowStep(1)),
+                    kAttributesFoot.Close(ShowStep(1)),
                 });
             break;
         }
@@ -43,13 +43,11 @@ public:
             CEditEx* height = Edit(frame, kHeight, { .text = "12", .style = kEditPlain });
             Rules(frame, n,
                 {
-                    { .on = On::Click,
-                        .hotSpot = Blinking(kOk),
-                        .when = { TextGate(width, { "20" }), TextGate(height, { "16" }) },
-                        .lead = MethodNext(1) },
-                    Otherwise(ClickOn(kOk, ShowStep(1))),
-                    ClickOn(kCancel, ShowStep(1)),
-                    PressIn(kCloseBox, ShowStep(1)),
+                    kAttributesFoot.BlinkingOk(
+                        MethodNext(1), { TextGate(width, { "20" }), TextGate(height, { "16" }) }),
+                    Otherwise(kAttributesFoot.Ok(ShowStep(1))),
+                    kAttributesFoot.Cancel(ShowStep(1)),
+                    kAttributesFoot.Close(ShowStep(1)),
                 });
             break;
         }

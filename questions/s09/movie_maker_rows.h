@@ -2,7 +2,9 @@
 // Rows of the Movie Maker questions: their hot-spots carry an empty tooltip, and the Import dialog's
 // Import and Cancel buttons and close box send the learner back to the window until the files are chosen.
 // The titles step, the video effect step and the video effects dialog are shared by the questions that
-// add a title or an effect.
+// add a title or an effect. A dialog's foot is the kit's DialogFoot, its confirm (Import, Open, OK) as .ok:
+// foot.Rows(onward, back) while the choice is still to make, foot.Rows(foot.BlinkingOk(MethodNext(1)),
+// back, false) once it is made.
 
 #include "questions/kit/kit.h"
 
@@ -14,49 +16,16 @@ inline Rule MovieButton(int x, int y, const char* stem, Lead lead, bool blink = 
     return { .on = On::Click, .hotSpot = Tipless({ x, y, stem, blink }), .when = std::move(when), .lead = lead };
 }
 
-// A dialog's confirm (Import, Open, OK) and Cancel hot-spots by their corner and picture stem, and its close
-// box. The import questions' hot-spots carry an empty tooltip; tipless false leaves it unset.
-struct DialogButtons {
-    HotSpotAt confirm;
-    HotSpotAt cancel;
-    Box close;
-    bool tipless { true };
-};
-inline Rule DialogButton(const DialogButtons& dialog, HotSpotAt at, Lead lead, bool blink = false)
-{
-    at.blink = blink;
-    return ClickOn(dialog.tipless ? Tipless(at) : at, lead);
-}
-
-// The dialog before its choice is made: onward on the choice; confirm, Cancel and the close box go back to
-// step back.
-inline std::vector<Rule> DialogChoosing(const DialogButtons& dialog, std::vector<Rule> onward, int back)
-{
-    onward.push_back(DialogButton(dialog, dialog.confirm, ShowStep(back)));
-    onward.push_back(DialogButton(dialog, dialog.cancel, ShowStep(back)));
-    onward.push_back(PressIn(dialog.close, ShowStep(back)));
-    return onward;
-}
-
-// The dialog with its choice made: confirm leads on; Cancel and the close box go back to step back.
-inline std::vector<Rule> DialogChosen(const DialogButtons& dialog, int back)
-{
-    return {
-        DialogButton(dialog, dialog.confirm, MethodNext(1), true),
-        DialogButton(dialog, dialog.cancel, ShowStep(back)),
-        PressIn(dialog.close, ShowStep(back)),
-    };
-}
-
 // The Import dialog, whose Import and Cancel and close box go back to the window (step 1).
-inline const DialogButtons kImportDialog { { 479, 384, "btn_daoru" }, { 479, 411, "btn_qx" },
-    Span("[536,556]", "[32,52]") };
+inline const DialogFoot kImportFoot { .ok = Tipless({ 479, 384, "btn_daoru" }),
+    .cancel = Tipless({ 479, 411, "btn_qx" }),
+    .close = Span("[536,556]", "[32,52]") };
 
 // The Import dialog's files chosen at once: the last one Shift-clicked at last (a demonstration clicks it
 // without Shift), method 1, or all of them by Ctrl+A, method 2.
 inline std::vector<Rule> LastFileWithShiftOrAll(Box last)
 {
-    return DialogChoosing(kImportDialog,
+    return kImportFoot.Rows(
         {
             { .on = On::Press, .area = { last }, .mods = kShift | kOrDemo, .lead = MethodNext(1) },
             KeyPress('A', kCtrl, MethodNext(2)),
@@ -94,12 +63,14 @@ inline std::vector<Rule> VideoEffectStep(CFrame* frame, int n, Box storyboard, b
     return rows;
 }
 
+// The video effects dialog: its OK leads on once the effect is added; Cancel and the close box go back to
+// the effect step.
+inline const DialogFoot kEffectsFoot { .ok = Tipless({ 486, 362, "btn_ok" }),
+    .cancel = Tipless({ 570, 362, "btn_qx1" }),
+    .close = Span("[627,647]", "[179,199]") };
+
 // A step of the video effects dialog: onward, then Cancel and the close box back to the effect step back.
 inline std::vector<Rule> EffectsDialogStep(Rule onward, int back)
 {
-    return {
-        std::move(onward),
-        MovieButton(570, 362, "btn_qx1", ShowStep(back)),
-        PressIn(Span("[627,647]", "[179,199]"), ShowStep(back)),
-    };
+    return kEffectsFoot.Rows(std::move(onward), back, false);
 }

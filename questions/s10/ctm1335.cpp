@@ -13,6 +13,10 @@ const DiskCommand kDisk {
     .menuCommand = 33164, // 格式化(&A)... (and 共享和安全(&H)..., which has its id)
     .menuLead = MethodNext(2),
 };
+// The warning before formatting.
+const DialogFoot kWarningFoot {
+    .ok = { 326, 341, "btn_ok" }, .cancel = { 407, 341, "btn_qx" }, .close = Span("[594,615]", "[259,280]")
+};
 
 class CTM1335 : public CFrameMgr {
 public:
@@ -38,12 +42,7 @@ public:
             break;
         }
         case 4: // the warning: OK
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 326, 341, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 407, 341, "btn_qx" }, ShowStep(3)),
-                    PressIn(Span("[594,615]", "[259,280]"), ShowStep(3)),
-                });
+            Rules(frame, n, kWarningFoot.Rows(kWarningFoot.BlinkingOk(MethodNext(1)), 3, false));
             break;
         case 5: // formatting finished
             Rules(frame, n, { ClickOn(Blinking({ 366, 341, "btn_ok" }), MethodNext(1)) });

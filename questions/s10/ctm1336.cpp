@@ -13,6 +13,10 @@ const DiskCommand kDisk {
     .menuCommand = 32788,
     .menuLead = MethodTo(1, 3),
 };
+// The disk's properties: OK, Cancel and the close box go back to the selected disk.
+const DialogFoot kDiskFoot {
+    .ok = { 374, 537, "btn_ok" }, .cancel = { 455, 537, "btn_qx" }, .close = Span("[593,613]", "[121,141]")
+};
 
 class CTM1336 : public CFrameMgr {
 public:
@@ -37,10 +41,7 @@ public:
         default:
             return;
         }
-        rows.push_back(ClickOn({ 374, 537, "btn_ok" }, ShowStep(2)));
-        rows.push_back(ClickOn({ 455, 537, "btn_qx" }, ShowStep(2)));
-        rows.push_back(PressIn(Span("[593,613]", "[121,141]"), ShowStep(2)));
-        Rules(frame, n, std::move(rows));
+        Rules(frame, n, kDiskFoot.Rows(std::move(rows), 2));
     }
 };
 

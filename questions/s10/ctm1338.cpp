@@ -17,6 +17,10 @@ const PolicyChain kChain {
 };
 
 const Box kEntry = Span("[190,264]", "[301,317]");
+// The suggested changes.
+const DialogFoot kChangesFoot {
+    .ok = { 478, 357, "btn_ok" }, .cancel = { 559, 357, "btn_qx" }, .close = Span("[620,640]", "[185,205]")
+};
 
 class CTM1338 : public CFrameMgr {
 public:
@@ -30,10 +34,10 @@ public:
         case 9: // the suggested changes: the entry's name chosen
             Rules(frame, n,
                 {
-                    ClickOn({ 478, 357, "btn_ok" }, ShowStep(7)),
-                    ClickOn({ 559, 357, "btn_qx" }, ShowStep(7)),
+                    kChangesFoot.Ok(ShowStep(7)),
+                    kChangesFoot.Cancel(ShowStep(7)),
                     PressIn(kEntry, MethodNext(1)),
-                    PressIn(Span("[620,640]", "[185,205]"), ShowStep(7)),
+                    kChangesFoot.Close(ShowStep(7)),
                 });
             return;
         case 10: // the entry chosen: OK; a press on the rest of its row moves on without a method. Where
@@ -41,8 +45,8 @@ public:
                  // finish the question and send it back to the policy list with one press.
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 478, 357, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 559, 357, "btn_qx" }, ShowStep(7)),
+                    kChangesFoot.BlinkingOk(MethodNext(1)),
+                    kChangesFoot.Cancel(ShowStep(7)),
                     { .on = On::Press,
                         .area = { Span("[168,632]", "[301,317]") },
                         .except = Span("[190,264]", "[299,317]"),

@@ -5,6 +5,10 @@
 
 namespace {
 
+const DialogFoot kRunFoot {
+    .ok = { 103, 535, "btn_ok" }, .cancel = { 184, 535, "btn_qx" }, .close = Span("[323,344]", "[396,416]")
+};
+
 class CTM1340 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -18,13 +22,13 @@ public:
             const Gate typed = TextGate(TableEdit(frame, { 74, 482, 318, 497 }, "cmd"), { "gpedit.msc" }, Fold::Lower);
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 103, 535, "btn_ok" }), { typed }, MethodNext(1)),
-                    Otherwise(ClickOn({ 103, 535, "btn_ok" }, ShowStep(1))),
+                    kRunFoot.BlinkingOk(MethodNext(1), { typed }),
+                    Otherwise(kRunFoot.Ok(ShowStep(1))),
                     { .on = On::Key, .key = VK_RETURN, .when = { typed }, .lead = MethodNext(2) },
                     Otherwise(KeyPress(VK_RETURN, 0, ShowStep(1))),
-                    ClickOn({ 184, 535, "btn_qx" }, ShowStep(1)),
+                    kRunFoot.Cancel(ShowStep(1)),
                     ShownOnly({ 265, 535, "btn_ll" }),
-                    PressIn(Span("[323,344]", "[396,416]"), ShowStep(1)),
+                    kRunFoot.Close(ShowStep(1)),
                 });
             break;
         }

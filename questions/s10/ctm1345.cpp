@@ -5,9 +5,11 @@
 
 namespace {
 
-constexpr HotSpotAt kOk { 350, 465, "btn_ok" };
-constexpr HotSpotAt kCancel { 431, 465, "btn_qx" };
-const Box kClose = Span("[569,589]", "[64,84]");
+// The user right's properties.
+const DialogFoot kRightFoot { .ok = { 350, 465, "btn_ok" },
+    .cancel = { 431, 465, "btn_qx" },
+    .apply = { 512, 465, "btn_app" },
+    .close = Span("[569,589]", "[64,84]") };
 
 class CTM1345 : public CFrameMgr {
 public:
@@ -37,32 +39,32 @@ public:
         case 7: // the entry chosen
             Rules(frame, n,
                 {
-                    ClickOn(kOk, ShowStep(6)),
-                    ClickOn(kCancel, ShowStep(6)),
+                    kRightFoot.Ok(ShowStep(6)),
+                    kRightFoot.Cancel(ShowStep(6)),
                     PressIn(Span("[217,260]", "[238,260]"), MethodNext(1)),
-                    PressIn(kClose, ShowStep(6)),
+                    kRightFoot.Close(ShowStep(6)),
                 });
             break;
         case 8: // the entry removed; a press on another row of the list drops the choice
             Rules(frame, n,
                 {
                     ClickOn(Blinking({ 372, 359, "btn_delete" }), MethodNext(1)),
-                    ClickOn(kOk, ShowStep(6)),
-                    ClickOn(kCancel, ShowStep(6)),
+                    kRightFoot.Ok(ShowStep(6)),
+                    kRightFoot.Cancel(ShowStep(6)),
                     { .on = On::Press,
                         .area = { Span("[215,570]", "[199,353]") },
                         .except = Span("[215,570]", "[236,250]"),
                         .lead = ShowStep(7) },
-                    PressIn(kClose, ShowStep(6)),
+                    kRightFoot.Close(ShowStep(6)),
                 });
             break;
         case 9:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kOk), MethodNext(1)),
-                    ClickOn({ 512, 465, "btn_app" }, MethodNext(1)),
-                    ClickOn(kCancel, ShowStep(6)),
-                    PressIn(kClose, ShowStep(6)),
+                    kRightFoot.BlinkingOk(MethodNext(1)),
+                    kRightFoot.Apply(MethodNext(1)),
+                    kRightFoot.Cancel(ShowStep(6)),
+                    kRightFoot.Close(ShowStep(6)),
                 });
             break;
         }

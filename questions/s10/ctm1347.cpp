@@ -3,10 +3,9 @@
 // OK or Apply.
 
 #include "questions/kit/kit.h"
+#include "questions/s10/internet_options.h"
 
 namespace {
-
-const Box kOptionsClose = Span("[417,437]", "[17,37]");
 
 class CTM1347 : public CFrameMgr {
 public:
@@ -47,8 +46,8 @@ public:
             break;
         case 6: // the setting ticked; a press on another row of the list takes it back
             rows = {
-                ClickOn(Blinking({ 198, 435, "btn_ok" }), MethodNext(1)),
-                ClickOn({ 360, 435, "btn_app" }, MethodNext(1)),
+                kBrowserOptionsFoot.BlinkingOk(MethodNext(1)),
+                kBrowserOptionsFoot.Apply(MethodNext(1)),
                 { .on = On::Press,
                     .area = { Span("[52,389]", "[99,333]") },
                     .except = Span("[76,294]", "[291,308]"),
@@ -58,11 +57,7 @@ public:
         default:
             return;
         }
-        if (n < 6)
-            rows.push_back(ClickOn({ 198, 435, "btn_ok" }, ShowStep(3)));
-        rows.push_back(ClickOn({ 279, 435, "btn_qx" }, ShowStep(3)));
-        rows.push_back(PressIn(kOptionsClose, ShowStep(3)));
-        Rules(frame, n, std::move(rows));
+        Rules(frame, n, kBrowserOptionsFoot.Rows(std::move(rows), 3, n < 6)); // OK leads on at the last step
     }
 };
 

@@ -6,16 +6,18 @@
 
 namespace {
 
+constexpr DialogFoot kWizardFoot {
+    .cancel = { 504, 453, "btn_qx" }, .next = { 419, 453, "btn_next" }, .previous = { 344, 453, "btn_up" }
+};
+
 // A wizard page's foot: Next leading on while the gates hold, Cancel back to the folder window and, from
 // the second page, Back to the page back names (0: no Back).
 std::vector<Rule> WizardPage(std::vector<Gate> when, int back)
 {
-    std::vector<Rule> rows {
-        GatedClickOn(Blinking({ 419, 453, "btn_next" }), std::move(when), MethodNext(1)),
-        ClickOn({ 504, 453, "btn_qx" }, ShowStep(1)),
-    };
+    std::vector<Rule> rows { kWizardFoot.BlinkingNext(MethodNext(1), std::move(when)),
+        kWizardFoot.Cancel(ShowStep(1)) };
     if (back)
-        rows.push_back(ClickOn({ 344, 453, "btn_up" }, ShowStep(back)));
+        rows.push_back(kWizardFoot.Previous(ShowStep(back)));
     return rows;
 }
 

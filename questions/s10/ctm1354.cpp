@@ -5,12 +5,14 @@
 
 namespace {
 
-constexpr HotSpotAt kOk { 294, 478, "btn_ok" };
-constexpr HotSpotAt kCancel { 375, 478, "btn_qx" };
-const Box kPropertiesClose = Span("[432,452]", "[92,112]");
-constexpr HotSpotAt kFirewallOk { 358, 537, "btn_ok" };
-constexpr HotSpotAt kFirewallCancel { 439, 537, "btn_qx" };
-const Box kFirewallClose = Span("[496,516]", "[92,112]");
+// The connection's properties, whose OK, Cancel and close box go back to the folder, and the firewall
+// dialog its Settings opens.
+const DialogFoot kConnectionFoot {
+    .ok = { 294, 478, "btn_ok" }, .cancel = { 375, 478, "btn_qx" }, .close = Span("[432,452]", "[92,112]")
+};
+const DialogFoot kFirewallFoot {
+    .ok = { 358, 537, "btn_ok" }, .cancel = { 439, 537, "btn_qx" }, .close = Span("[496,516]", "[92,112]")
+};
 
 class CTM1354 : public CFrameMgr {
 public:
@@ -27,43 +29,27 @@ public:
                 });
             break;
         case 2:
-            Rules(frame, n, PropertiesRows(ClickOn(Blinking({ 173, 124, "btn_gaoji" }), MethodNext(1))));
+            Rules(frame, n, kConnectionFoot.Rows(ClickOn(Blinking({ 173, 124, "btn_gaoji" }), MethodNext(1)), 1));
             break;
         case 3:
-            Rules(frame, n, PropertiesRows(ClickOn(Blinking({ 326, 180, "btn_set" }), MethodNext(1))));
+            Rules(frame, n, kConnectionFoot.Rows(ClickOn(Blinking({ 326, 180, "btn_set" }), MethodNext(1)), 1));
             break;
         case 4: // on: the lower option
-            Rules(frame, n,
-                {
-                    PressIn(Span("[151,267]", "[406,422]"), MethodTo(1, 5)),
-                    ClickOn(kFirewallOk, ShowStep(3)),
-                    ClickOn(kFirewallCancel, ShowStep(3)),
-                    PressIn(kFirewallClose, ShowStep(3)),
-                });
+            Rules(frame, n, kFirewallFoot.Rows(PressIn(Span("[151,267]", "[406,422]"), MethodTo(1, 5)), 3));
             break;
         case 5: // off: OK; the upper option takes it back
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kFirewallOk), MethodNext(1)),
+                    kFirewallFoot.BlinkingOk(MethodNext(1)),
                     PressIn(Span("[151,253]", "[248,263]"), ShowStep(4)),
-                    ClickOn(kFirewallCancel, ShowStep(3)),
-                    PressIn(kFirewallClose, ShowStep(3)),
+                    kFirewallFoot.Cancel(ShowStep(3)),
+                    kFirewallFoot.Close(ShowStep(3)),
                 });
             break;
         case 6:
-            Rules(frame, n,
-                { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(1)),
-                    PressIn(kPropertiesClose, ShowStep(1)) });
+            Rules(frame, n, kConnectionFoot.Rows(kConnectionFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         }
-    }
-
-private:
-    // The connection's properties: the way on, then OK, Cancel and the close box back to the folder.
-    static std::vector<Rule> PropertiesRows(Rule wayOn)
-    {
-        return { wayOn, ClickOn(kOk, ShowStep(1)), ClickOn(kCancel, ShowStep(1)),
-            PressIn(kPropertiesClose, ShowStep(1)) };
     }
 };
 

@@ -46,7 +46,7 @@ public:
             break;
         }
         case 7:
-            Rules(frame, n, kEditFoot.Rows(ClickOn(Blinking({ 230, 323, "btn_ok" }), MethodNext(1)), 3, false));
+            Rules(frame, n, kEditFoot.Rows(kEditFoot.BlinkingOk(MethodNext(1)), 3, false));
             break;
         }
     }

@@ -40,7 +40,7 @@ public:
             break;
         }
         case 7:
-            Rules(frame, n, kFirewallFoot.Rows(ClickOn(Blinking(kFirewallFoot.ok), MethodNext(1)), 2, false));
+            Rules(frame, n, kFirewallFoot.Rows(kFirewallFoot.BlinkingOk(MethodNext(1)), 2, false));
             break;
         }
     }

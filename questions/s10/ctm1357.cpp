@@ -26,7 +26,7 @@ public:
             break;
         }
         case 4:
-            Rules(frame, n, { ClickOn(Blinking({ 336, 537, "btn_ok" }), MethodNext(1)) });
+            Rules(frame, n, { kFirewallFoot.BlinkingOk(MethodNext(1)) });
             break;
         }
     }

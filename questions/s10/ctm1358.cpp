@@ -37,8 +37,7 @@ public:
             break;
         }
         case 6:
-            Rules(frame, n,
-                kLoggingFirewallFoot.Rows(ClickOn(Blinking(kLoggingFirewallFoot.ok), MethodNext(1)), 2, false));
+            Rules(frame, n, kLoggingFirewallFoot.Rows(kLoggingFirewallFoot.BlinkingOk(MethodNext(1)), 2, false));
             break;
         }
     }

@@ -14,7 +14,14 @@ const PolicyChain kChain {
     .policyRowMenu = Span("[182,346]", "[374,389]"),
 };
 
-const Box kRightsClose = Span("[576,596]", "[73,93]");
+// The user right's properties, and Select Users on top of it.
+const DialogFoot kRightFoot { .ok = { 357, 474, "btn_ok" },
+    .cancel = { 438, 474, "btn_qx" },
+    .apply = { 519, 474, "btn_app" },
+    .close = Span("[576,596]", "[73,93]") };
+const DialogFoot kUsersFoot {
+    .ok = { 494, 316, "btn_ok1" }, .cancel = { 575, 316, "btn_qx1" }, .close = Span("[637,657]", "[103,123]")
+};
 
 class CTM1379 : public CFrameMgr {
 public:
@@ -23,33 +30,26 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 8: // the right's properties: Add
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 223, 368, "btn_add" }), MethodNext(1)),
-                    ClickOn({ 357, 474, "btn_ok" }, ShowStep(7)),
-                    ClickOn({ 438, 474, "btn_qx" }, ShowStep(7)),
-                    PressIn(kRightsClose, ShowStep(7)),
-                });
+            Rules(frame, n, kRightFoot.Rows(ClickOn(Blinking({ 223, 368, "btn_add" }), MethodNext(1)), 7));
             return;
         case 9: { // choosing the account: its name typed, then OK
             CEditEx* name = TableEdit(frame, { 219, 255, 551, 305 }, "", kEditText);
             Rules(frame, n,
                 {
-                    GatedClickOn(
-                        Blinking({ 494, 316, "btn_ok1" }), { TextGate(name, { "guest" }, Fold::Lower) }, MethodNext(1)),
-                    Otherwise(ClickOn({ 494, 316, "btn_ok1" }, ShowStep(8))),
-                    ClickOn({ 575, 316, "btn_qx1" }, ShowStep(8)),
-                    PressIn(Span("[637,657]", "[103,123]"), ShowStep(8)),
+                    kUsersFoot.BlinkingOk(MethodNext(1), { TextGate(name, { "guest" }, Fold::Lower) }),
+                    Otherwise(kUsersFoot.Ok(ShowStep(8))),
+                    kUsersFoot.Cancel(ShowStep(8)),
+                    kUsersFoot.Close(ShowStep(8)),
                 });
             return;
         }
         case 10: // the account added: OK or Apply
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 357, 474, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 519, 474, "btn_app" }, MethodNext(1)),
-                    ClickOn({ 438, 474, "btn_qx" }, ShowStep(7)),
-                    PressIn(kRightsClose, ShowStep(7)),
+                    kRightFoot.BlinkingOk(MethodNext(1)),
+                    kRightFoot.Apply(MethodNext(1)),
+                    kRightFoot.Cancel(ShowStep(7)),
+                    kRightFoot.Close(ShowStep(7)),
                 });
             return;
         default:

@@ -13,6 +13,10 @@ const PolicyChain kChain {
     .policyRow = Span("[182,332]", "[102,115]"),
     .policyRowMenu = Span("[182,332]", "[102,116]"),
 };
+// Its close box a pixel further left than the other policies'.
+const DialogFoot kSettingFoot {
+    .ok = kPolicySettingFoot.ok, .cancel = kPolicySettingFoot.cancel, .close = Span("[575,596]", "[145,165]")
+};
 
 class CTM1381 : public CFrameMgr {
 public:
@@ -27,11 +31,10 @@ public:
         CButtonEx* disabled = RadioButton(frame, { 240, 295, 253, 308 }, { .checked = true });
         Rules(frame, n,
             {
-                GatedClickOn(Blinking({ 357, 401, "btn_ok" }),
-                    { { enabled, Gate::Checked }, { disabled, Gate::Unchecked } }, MethodNext(1)),
-                Otherwise(ClickOn({ 357, 401, "btn_ok" }, ShowStep(7))),
-                ClickOn({ 438, 401, "btn_qx" }, ShowStep(7)),
-                PressIn(Span("[575,596]", "[145,165]"), ShowStep(7)),
+                kSettingFoot.BlinkingOk(MethodNext(1), { { enabled, Gate::Checked }, { disabled, Gate::Unchecked } }),
+                Otherwise(kSettingFoot.Ok(ShowStep(7))),
+                kSettingFoot.Cancel(ShowStep(7)),
+                kSettingFoot.Close(ShowStep(7)),
             });
     }
 };

@@ -3,10 +3,17 @@
 // the prompt to restart.
 
 #include "questions/kit/step_tables.h"
+#include "questions/kit/system_properties_dialog.h"
 
 namespace {
 
-const Box kPropertiesClose = Span("[414,435]", "[34,55]");
+// The Computer Name tab's table puts OK and Cancel lower; the changes dialog Change opens.
+constexpr DialogFoot kNameTabFoot {
+    .ok = { 262, 537, "btn_ok" }, .cancel = { 343, 537, "btn_cancel" }, .close = kSystemPropertiesFoot.close
+};
+const DialogFoot kChangesFoot {
+    .ok = { 250, 428, "btn_ok" }, .cancel = { 331, 428, "btn_cancel" }, .close = Span("[480,501]", "[74,94]")
+};
 
 class CTM1400 : public CFrameMgr {
 public:
@@ -20,29 +27,22 @@ public:
                     ClickOn(Blinking({ 82, 66, "btn_internet" }), MethodNext(1)),
                     PressIn(Span("[28,119]", "[154,175]"), MethodNext(2)),
                     RightMenuIn(Span("[1,18]", "[1,22]"), 279, kMenuBelow, 33766 /* 属性 (&R) */, MethodTo(1, 2)),
-                    ClickOn({ 196, 497, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 277, 497, "btn_cancel" }, ShowStep(1)),
+                    kSystemPropertiesFoot.Ok(ShowStep(1)),
+                    kSystemPropertiesFoot.Cancel(ShowStep(1)),
                 });
             break;
         case 2: // the Computer Name tab: Change
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 395, 350, "btn_change" }), MethodNext(1)),
-                    ClickOn({ 262, 537, "btn_ok" }, ShowStep(1)),
-                    ClickOn({ 343, 537, "btn_cancel" }, ShowStep(1)),
-                    PressIn(kPropertiesClose, ShowStep(1)),
-                });
+            Rules(frame, n, kNameTabFoot.Rows(ClickOn(Blinking({ 395, 350, "btn_change" }), MethodNext(1)), 1));
             break;
         case 3: { // the new name and workgroup; Cancel closes the dialog
             CEditEx* name = TableEdit(frame, { 108, 209, 402, 226 }, "manager", kEditText);
             CEditEx* workgroup = TableEdit(frame, { 139, 387, 387, 403 }, "MSHOME", kEditText);
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 250, 428, "btn_ok" }),
-                        { TextGate(name, { "sales-pc" }, Fold::Lower), TextGate(workgroup, { "R&D" }, Fold::Upper) },
-                        MethodNext(1)),
-                    ClickOn({ 331, 428, "btn_cancel" }, ShowStep(2)),
-                    PressIn(Span("[480,501]", "[74,94]"), ShowStep(1)),
+                    kChangesFoot.BlinkingOk(MethodNext(1),
+                        { TextGate(name, { "sales-pc" }, Fold::Lower), TextGate(workgroup, { "R&D" }, Fold::Upper) }),
+                    kChangesFoot.Cancel(ShowStep(2)),
+                    kChangesFoot.Close(ShowStep(1)),
                 });
             break;
         }
@@ -56,12 +56,11 @@ public:
             break;
         case 6:
             Rules(frame, n,
-                { ClickOn(Blinking({ 196, 497, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 277, 497, "btn_cancel" }, ShowStep(1)) });
+                { kSystemPropertiesFoot.BlinkingOk(MethodNext(1)), kSystemPropertiesFoot.Cancel(ShowStep(1)) });
             break;
         case 7: // restart now? No
             Rules(frame, n,
-                { ClickOn(Blinking({ 407, 346, "btn_no" }), MethodNext(1)), PressIn(kPropertiesClose, ShowStep(1)) });
+                { ClickOn(Blinking({ 407, 346, "btn_no" }), MethodNext(1)), kSystemPropertiesFoot.Close(ShowStep(1)) });
             break;
         }
     }

@@ -7,9 +7,9 @@ namespace {
 
 constexpr int kSystemToolsPanel = 49; // the Accessories panel's 系统工具
 constexpr int kSystemRestore = 78; // the System Tools panel's 系统还原
-constexpr HotSpotAt kOk { 196, 497, "btn_ok" };
-constexpr HotSpotAt kCancel { 277, 497, "btn_qx" };
-const Box kClose = Span("[415,435]", "[34,54]");
+const DialogFoot kRestoreFoot {
+    .ok = { 196, 497, "btn_ok" }, .cancel = { 277, 497, "btn_qx" }, .close = Span("[415,435]", "[34,54]")
+};
 
 class CTM1415 : public CFrameMgr {
 public:
@@ -23,21 +23,15 @@ public:
                     frame, n, kSystemRestore, MethodNext(1), { kAllPrograms, kAccessories, kSystemToolsPanel }));
             break;
         case 2: // the option clear
-            Rules(frame, n,
-                {
-                    PressIn(Span("[46,154]", "[141,159]"), MethodNext(1)),
-                    ClickOn(kOk, ShowStep(1)),
-                    ClickOn(kCancel, ShowStep(1)),
-                    PressIn(kClose, ShowStep(1)),
-                });
+            Rules(frame, n, kRestoreFoot.Rows(PressIn(Span("[46,154]", "[141,159]"), MethodNext(1)), 1));
             break;
         case 3: // the option ticked: OK; a second click clears it
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kOk), MethodNext(1)),
+                    kRestoreFoot.BlinkingOk(MethodNext(1)),
                     PressIn(Span("[46,152]", "[141,159]"), ShowStep(2)),
-                    ClickOn(kCancel, ShowStep(1)),
-                    PressIn(kClose, ShowStep(1)),
+                    kRestoreFoot.Cancel(ShowStep(1)),
+                    kRestoreFoot.Close(ShowStep(1)),
                 });
             break;
         }

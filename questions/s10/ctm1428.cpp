@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr HotSpotAt kApply { 559, 293, "btn_yingyong" };
-constexpr HotSpotAt kCancel { 666, 293, "btn_qx" };
+// The log-on options' foot: Apply Options and Cancel, no OK and no close box.
+constexpr DialogFoot kOptionsFoot { .cancel = { 666, 293, "btn_qx" }, .apply = { 559, 293, "btn_yingyong" } };
 
 class CTM1428 : public CFrameMgr {
 public:
@@ -23,8 +23,8 @@ public:
         case 3: { // the Welcome screen clear: ticking it leads on
             CButtonEx* welcome = CheckBox(frame, { 267, 141, 279, 153 });
             Rules(frame, n,
-                { ClickLeavingChecked(welcome, MethodNext(1)), ClickOn(kApply, ShowStep(2)),
-                    ClickOn(kCancel, ShowStep(2)) });
+                { ClickLeavingChecked(welcome, MethodNext(1)), kOptionsFoot.Apply(ShowStep(2)),
+                    kOptionsFoot.Cancel(ShowStep(2)) });
             break;
         }
         case 4: { // the Welcome screen ticked: clearing it, or a click on its text, goes back
@@ -37,10 +37,10 @@ public:
                         .when = { { welcome, Gate::Unchecked } },
                         .lead = ShowStep(3) },
                     PressIn(Span("[282,390]", "[142,155]"), ShowStep(3)),
-                    GatedClickOn(Blinking(kApply), { { welcome, Gate::Checked }, { fastSwitching, Gate::Checked } },
-                        MethodNext(1)),
-                    Otherwise(ClickOn(kApply, ShowStep(2))),
-                    ClickOn(kCancel, ShowStep(2)),
+                    GatedClickOn(Blinking(kOptionsFoot.apply),
+                        { { welcome, Gate::Checked }, { fastSwitching, Gate::Checked } }, MethodNext(1)),
+                    Otherwise(kOptionsFoot.Apply(ShowStep(2))),
+                    kOptionsFoot.Cancel(ShowStep(2)),
                 });
             break;
         }

@@ -6,16 +6,16 @@
 
 namespace {
 
-constexpr HotSpotAt kBack { 278, 390, "btn_up" };
-constexpr HotSpotAt kNext { 353, 390, "btn_next" };
-constexpr HotSpotAt kCancel { 438, 390, "btn_qx" };
+constexpr DialogFoot kWizardFoot {
+    .cancel = { 438, 390, "btn_qx" }, .next = { 353, 390, "btn_next" }, .previous = { 278, 390, "btn_up" }
+};
 
 // A wizard page: its way on, Cancel (back to the wizard's icon) and Back to back (0: none).
 std::vector<Rule> Page(std::vector<Rule> wayOn, int back)
 {
-    wayOn.push_back(ClickOn(kCancel, ShowStep(1)));
+    wayOn.push_back(kWizardFoot.Cancel(ShowStep(1)));
     if (back)
-        wayOn.push_back(ClickOn(kBack, ShowStep(back)));
+        wayOn.push_back(kWizardFoot.Previous(ShowStep(back)));
     return wayOn;
 }
 
@@ -30,8 +30,8 @@ public:
     void BuildStep(int n) override
     {
         CFrame* frame = StepFrame(n);
-        const Rule next = ClickOn(Blinking(kNext), MethodNext(1));
-        const Rule inactiveNext = ShownOnly(kNext);
+        const Rule next = kWizardFoot.BlinkingNext(MethodNext(1));
+        const Rule inactiveNext = ShownOnly(kWizardFoot.next);
         switch (n) {
         case 1:
             Rules(frame, n, { DoubleClickIn(Span("[445,498]", "[267,318]"), MethodNext(1)) });
@@ -63,8 +63,8 @@ public:
             CButtonEx* search = RadioButton(frame, { 80, 211, 93, 224 }, { .checked = true });
             CButtonEx* byHand = RadioButton(frame, { 80, 235, 93, 247 });
             Rules(frame, n,
-                Page({ GatedClickOn(
-                         Blinking(kNext), { { search, Gate::Unchecked }, { byHand, Gate::Checked } }, MethodNext(1)) },
+                Page({ kWizardFoot.BlinkingNext(
+                         MethodNext(1), { { search, Gate::Unchecked }, { byHand, Gate::Checked } }) },
                     5));
             break;
         }

@@ -6,11 +6,17 @@
 
 namespace {
 
-constexpr HotSpotAt kOk { 311, 509, "btn_ok" };
-constexpr HotSpotAt kCancel { 392, 509, "btn_qx" };
+constexpr DialogFoot kRunFoot {
+    .ok = { 103, 535, "btn_ok1" }, .cancel = { 184, 535, "btn_qx1" }, .close = Xy(324, 344, 396, 416)
+};
+// Add/Remove Snap-in; the snap-in's wizard, whose foot has no OK.
+constexpr DialogFoot kSnapInsFoot {
+    .ok = { 311, 509, "btn_ok" }, .cancel = { 392, 509, "btn_qx" }, .close = Xy(449, 469, 79, 99)
+};
+constexpr DialogFoot kWizardFoot { .cancel = { 496, 534, "btn_qx" }, .close = Xy(557, 577, 115, 135) };
+// Add Standalone Snap-in: its Add and Close.
 constexpr HotSpotAt kAdd { 277, 440, "btn_add" };
 constexpr HotSpotAt kClose { 361, 440, "btn_close" };
-constexpr Box kSnapInsClose = Xy(449, 469, 79, 99);
 constexpr Box kAddClose = Xy(422, 442, 109, 129);
 
 class CTM1433 : public CFrameMgr {
@@ -26,13 +32,13 @@ public:
             const Gate typed = TextGate(TableEdit(frame, { 75, 482, 317, 499 }, "", kEditText), { "MMC" }, Fold::Upper);
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 103, 535, "btn_ok1" }), { typed }, MethodNext(1)),
-                    Otherwise(ClickOn({ 103, 535, "btn_ok1" }, ShowStep(1))),
+                    kRunFoot.BlinkingOk(MethodNext(1), { typed }),
+                    Otherwise(kRunFoot.Ok(ShowStep(1))),
                     { .on = On::Key, .key = VK_RETURN, .when = { typed }, .lead = MethodNext(2) },
                     Otherwise(KeyPress(VK_RETURN, 0, ShowStep(1))),
-                    ClickOn({ 184, 535, "btn_qx1" }, ShowStep(1)),
+                    kRunFoot.Cancel(ShowStep(1)),
                     ShownOnly({ 265, 535, "btn_ll" }),
-                    PressIn(Xy(324, 344, 396, 416), ShowStep(1)),
+                    kRunFoot.Close(ShowStep(1)),
                 });
             break;
         }
@@ -42,13 +48,7 @@ public:
                     33063 /* 添加/删除管理单元 */, MethodTo(1, 4)) });
             break;
         case 4:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 85, 449, "btn_add" }), MethodNext(1)),
-                    ClickOn(kOk, ShowStep(3)),
-                    ClickOn(kCancel, ShowStep(3)),
-                    PressIn(kSnapInsClose, ShowStep(3)),
-                });
+            Rules(frame, n, kSnapInsFoot.Rows(ClickOn(Blinking({ 85, 449, "btn_add" }), MethodNext(1)), 3));
             break;
         case 5: // Add does nothing before a snap-in is chosen
             Rules(frame, n,
@@ -68,12 +68,7 @@ public:
                 });
             break;
         case 7:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 411, 534, "btn_finish" }), MethodNext(1)),
-                    ClickOn({ 496, 534, "btn_qx" }, ShowStep(6)),
-                    PressIn(Xy(557, 577, 115, 135), ShowStep(6)),
-                });
+            Rules(frame, n, kWizardFoot.Rows(ClickOn(Blinking({ 411, 534, "btn_finish" }), MethodNext(1)), 6));
             break;
         case 8:
             Rules(frame, n,
@@ -84,12 +79,7 @@ public:
                 });
             break;
         case 9:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking(kOk), MethodNext(1)),
-                    ClickOn(kCancel, ShowStep(3)),
-                    PressIn(kSnapInsClose, ShowStep(3)),
-                });
+            Rules(frame, n, kSnapInsFoot.Rows(kSnapInsFoot.BlinkingOk(MethodNext(1)), 3, false));
             break;
         }
     }

@@ -5,9 +5,13 @@
 
 namespace {
 
-constexpr HotSpotAt kOk { 292, 479, "btn_ok" };
-constexpr HotSpotAt kCancel { 373, 479, "btn_qx" };
-constexpr Box kFirewallClose = Xy(430, 450, 34, 54);
+// The firewall, and Add Program on top of it.
+constexpr DialogFoot kFirewallFoot {
+    .ok = { 292, 479, "btn_ok" }, .cancel = { 373, 479, "btn_qx" }, .close = Xy(430, 450, 34, 54)
+};
+constexpr DialogFoot kAddFoot {
+    .ok = { 250, 400, "btn_ok" }, .cancel = { 331, 400, "btn_qx" }, .close = Xy(392, 412, 63, 83)
+};
 
 class CTM1434 : public CFrameMgr {
 public:
@@ -19,35 +23,16 @@ public:
             Rules(frame, n, { DoubleClickIn(Xy(291, 353, 116, 177), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 82, 66, "btn_liwai" }), MethodNext(1)),
-                    ClickOn(kOk, ShowStep(1)),
-                    ClickOn(kCancel, ShowStep(1)),
-                    PressIn(kFirewallClose, ShowStep(1)),
-                });
+            Rules(frame, n, kFirewallFoot.Rows(ClickOn(Blinking({ 82, 66, "btn_liwai" }), MethodNext(1)), 1));
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 48, 373, "btn_program" }), MethodNext(1)),
-                    ClickOn(kOk, ShowStep(1)),
-                    ClickOn(kCancel, ShowStep(1)),
-                    PressIn(kFirewallClose, ShowStep(1)),
-                });
+            Rules(frame, n, kFirewallFoot.Rows(ClickOn(Blinking({ 48, 373, "btn_program" }), MethodNext(1)), 1));
             break;
         case 4:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 250, 400, "btn_ok" }), MethodNext(1)),
-                    ClickOn({ 331, 400, "btn_qx" }, ShowStep(3)),
-                    PressIn(Xy(392, 412, 63, 83), ShowStep(3)),
-                });
+            Rules(frame, n, kAddFoot.Rows(kAddFoot.BlinkingOk(MethodNext(1)), 3, false));
             break;
         case 5:
-            Rules(frame, n,
-                { ClickOn(Blinking(kOk), MethodNext(1)), ClickOn(kCancel, ShowStep(1)),
-                    PressIn(kFirewallClose, ShowStep(1)) });
+            Rules(frame, n, kFirewallFoot.Rows(kFirewallFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         }
     }

@@ -3,12 +3,9 @@
 // second; any other pair goes back to the browser, where the combos keep their entries.
 
 #include "questions/kit/step_tables.h"
+#include "questions/s10/internet_options.h"
 
 namespace {
-
-constexpr HotSpotAt kOk { 198, 435, "btn_ok" };
-constexpr HotSpotAt kCancel { 279, 435, "btn_qx" };
-constexpr Box kOptionsClose = Xy(417, 437, 17, 37);
 
 class CTM1435 : public CFrameMgr {
 public:
@@ -27,13 +24,7 @@ public:
             break;
         }
         case 2:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 263, 49, "btn_program" }), MethodNext(1)),
-                    ClickOn(kOk, ShowStep(1)),
-                    ClickOn(kCancel, ShowStep(1)),
-                    PressIn(kOptionsClose, ShowStep(1)),
-                });
+            Rules(frame, n, kBrowserOptionsFoot.Rows(ClickOn(Blinking({ 263, 49, "btn_program" }), MethodNext(1)), 1));
             break;
         case 3: {
             CComboBox_Ex* editor = Combo(frame, { 193, 127, 378, 246 },
@@ -48,11 +39,11 @@ public:
             Combo(frame, { 193, 254, 378, 320 }, { .items = { "Microsoft Office Outlook" }, .selected = 0 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 198, 435, "btn_ok" }),
-                        { { editor, Gate::Selected, 3 }, { mail, Gate::Selected, 1 } }, MethodNext(1)),
-                    Otherwise(ClickOn(kOk, ShowStep(1))),
-                    ClickOn(kCancel, ShowStep(1)),
-                    PressIn(kOptionsClose, ShowStep(1)),
+                    kBrowserOptionsFoot.BlinkingOk(
+                        MethodNext(1), { { editor, Gate::Selected, 3 }, { mail, Gate::Selected, 1 } }),
+                    Otherwise(kBrowserOptionsFoot.Ok(ShowStep(1))),
+                    kBrowserOptionsFoot.Cancel(ShowStep(1)),
+                    kBrowserOptionsFoot.Close(ShowStep(1)),
                 });
             break;
         }

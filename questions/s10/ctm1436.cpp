@@ -1,14 +1,16 @@
 // Map a network drive: the computer icon's context menu (187, 打开 its default entry), the drive G: chosen
 // in the list and Browse, a shared folder and OK, then Finish. Browse reads only the list's selection.
 
+#include "questions/kit/browse_folder_dialog.h"
 #include "questions/kit/step_tables.h"
 
 namespace {
 
-constexpr HotSpotAt kCancel { 443, 380, "btn_qx" };
-constexpr HotSpotAt kBrowseCancel { 470, 409, "btn_qx1" };
-constexpr Box kWizardClose = Xy(504, 524, 109, 129);
-constexpr Box kBrowseClose = Xy(536, 556, 130, 150);
+// The wizard's foot has no OK: its Cancel and close box go back to the desktop.
+constexpr DialogFoot kWizardFoot { .cancel = { 443, 380, "btn_qx" }, .close = Xy(504, 524, 109, 129) };
+constexpr DialogFoot kBrowseFoot {
+    .ok = kBrowseFolderFoot.ok, .cancel = kBrowseFolderFoot.cancel, .close = Xy(536, 556, 130, 150)
+};
 constexpr int kDriveG = 11;
 
 class CTM1436 : public CFrameMgr {
@@ -28,37 +30,19 @@ public:
                       "(无)" },
                     .selected = 0 });
             Rules(frame, n,
-                {
-                    GatedClickOn(
-                        Blinking({ 449, 245, "btn_liunan" }), { { drive, Gate::Selected, kDriveG } }, MethodNext(1)),
-                    ClickOn(kCancel, ShowStep(1)),
-                    PressIn(kWizardClose, ShowStep(1)),
-                });
+                kWizardFoot.Rows(GatedClickOn(Blinking({ 449, 245, "btn_liunan" }),
+                                     { { drive, Gate::Selected, kDriveG } }, MethodNext(1)),
+                    1));
             break;
         }
         case 3:
-            Rules(frame, n,
-                {
-                    PressIn(Xy(277, 429, 297, 320), MethodNext(1)),
-                    ClickOn(kBrowseCancel, ShowStep(2)),
-                    PressIn(kBrowseClose, ShowStep(2)),
-                });
+            Rules(frame, n, kBrowseFoot.Rows(PressIn(Xy(277, 429, 297, 320), MethodNext(1)), 2, false));
             break;
         case 4:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 389, 409, "btn_ok1" }), MethodNext(1)),
-                    ClickOn(kBrowseCancel, ShowStep(2)),
-                    PressIn(kBrowseClose, ShowStep(2)),
-                });
+            Rules(frame, n, kBrowseFoot.Rows(kBrowseFoot.BlinkingOk(MethodNext(1)), 2, false));
             break;
         case 5:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 358, 380, "btn_finish" }), MethodNext(1)),
-                    ClickOn(kCancel, ShowStep(1)),
-                    PressIn(kWizardClose, ShowStep(1)),
-                });
+            Rules(frame, n, kWizardFoot.Rows(ClickOn(Blinking({ 358, 380, "btn_finish" }), MethodNext(1)), 1));
             break;
         }
     }

@@ -3,17 +3,17 @@
 // The settings dialog's OK goes back before the folder is moved.
 
 #include "questions/kit/step_tables.h"
+#include "questions/s10/internet_options.h"
 
 namespace {
 
-constexpr HotSpotAt kOk { 274, 537, "btn_ok" };
-constexpr HotSpotAt kCancel { 355, 537, "btn_qx" };
-constexpr HotSpotAt kSettingsOk { 307, 499, "btn_ok1" };
-constexpr HotSpotAt kSettingsCancel { 388, 499, "btn_qx1" };
-constexpr HotSpotAt kBrowserCancel { 428, 519, "btn_qx1" };
-constexpr Box kOptionsClose = Xy(493, 513, 119, 139);
-constexpr Box kSettingsClose = Xy(449, 469, 178, 198);
-constexpr Box kBrowserClose = Xy(491, 511, 239, 259);
+// Internet Options' history settings, and the folder browser Move Folder opens.
+constexpr DialogFoot kSettingsFoot {
+    .ok = { 307, 499, "btn_ok1" }, .cancel = { 388, 499, "btn_qx1" }, .close = Xy(449, 469, 178, 198)
+};
+constexpr DialogFoot kBrowserFoot {
+    .ok = { 347, 519, "btn_ok1" }, .cancel = { 428, 519, "btn_qx1" }, .close = Xy(491, 511, 239, 259)
+};
 
 class CTM1437 : public CFrameMgr {
 public:
@@ -28,13 +28,7 @@ public:
             Rules(frame, n, { PressIn(Xy(232, 360, 417, 456), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 384, 347, "btn_set" }), MethodNext(1)),
-                    ClickOn(kOk, ShowStep(2)),
-                    ClickOn(kCancel, ShowStep(2)),
-                    PressIn(kOptionsClose, ShowStep(2)),
-                });
+            Rules(frame, n, kInternetOptionsFoot.Rows(ClickOn(Blinking({ 384, 347, "btn_set" }), MethodNext(1)), 2));
             break;
         case 4: {
             RadioButton(frame, { 176, 234, 190, 246 });
@@ -42,57 +36,29 @@ public:
             CButtonEx* automatic = RadioButton(frame, { 176, 272, 190, 285 }, { .checked = true });
             RadioButton(frame, { 176, 293, 190, 306 });
             Rules(frame, n,
-                {
+                kSettingsFoot.Rows(
                     GatedClickOn(Blinking({ 145, 458, "btn_move" }),
                         { { everyVisit, Gate::Checked }, { automatic, Gate::Unchecked } }, MethodNext(1)),
-                    ClickOn(kSettingsOk, ShowStep(3)),
-                    ClickOn(kSettingsCancel, ShowStep(3)),
-                    PressIn(kSettingsClose, ShowStep(3)),
-                });
+                    3));
             break;
         }
         case 5: // two clicks in the browser: the drive's box, then the folder
-            Rules(frame, n,
-                {
-                    PressIn(Xy(231, 247, 348, 362), MethodNext(1)),
-                    ClickOn(kBrowserCancel, ShowStep(4)),
-                    PressIn(kBrowserClose, ShowStep(4)),
-                });
+            Rules(frame, n, kBrowserFoot.Rows(PressIn(Xy(231, 247, 348, 362), MethodNext(1)), 4, false));
             break;
         case 6:
-            Rules(frame, n,
-                {
-                    PressIn(Xy(263, 355, 362, 381), MethodNext(1)),
-                    ClickOn(kBrowserCancel, ShowStep(4)),
-                    PressIn(kBrowserClose, ShowStep(4)),
-                });
+            Rules(frame, n, kBrowserFoot.Rows(PressIn(Xy(263, 355, 362, 381), MethodNext(1)), 4, false));
             break;
         case 7:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 347, 519, "btn_ok1" }), MethodNext(1)),
-                    ClickOn(kBrowserCancel, ShowStep(4)),
-                    PressIn(kBrowserClose, ShowStep(4)),
-                });
+            Rules(frame, n, kBrowserFoot.Rows(kBrowserFoot.BlinkingOk(MethodNext(1)), 4, false));
             break;
         case 8:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking(kSettingsOk), MethodNext(1)),
-                    ClickOn(kSettingsCancel, ShowStep(3)),
-                    PressIn(kSettingsClose, ShowStep(3)),
-                });
+            Rules(frame, n, kSettingsFoot.Rows(kSettingsFoot.BlinkingOk(MethodNext(1)), 3, false));
             break;
         case 9:
             Rules(frame, n, { ClickOn(Blinking({ 407, 346, "btn_no" }), MethodNext(1)) });
             break;
         case 10:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking(kOk), MethodNext(1)),
-                    ClickOn(kCancel, ShowStep(2)),
-                    PressIn(kOptionsClose, ShowStep(2)),
-                });
+            Rules(frame, n, kInternetOptionsFoot.Rows(kInternetOptionsFoot.BlinkingOk(MethodNext(1)), 2, false));
             break;
         }
     }

@@ -6,12 +6,13 @@
 
 namespace {
 
-constexpr HotSpotAt kOk { 250, 420, "btn_ok" };
-constexpr HotSpotAt kCancel { 331, 420, "btn_qx" };
-constexpr HotSpotAt kItemOk { 313, 537, "btn_ok" };
-constexpr HotSpotAt kItemCancel { 394, 537, "btn_qx" };
-constexpr Box kPropertiesClose = Xy(388, 408, 34, 54);
-constexpr Box kItemClose = Xy(451, 471, 121, 141);
+// The connection's properties, and the item's on top of them.
+constexpr DialogFoot kConnectionFoot {
+    .ok = { 250, 420, "btn_ok" }, .cancel = { 331, 420, "btn_qx" }, .close = Xy(388, 408, 34, 54)
+};
+constexpr DialogFoot kItemFoot {
+    .ok = { 313, 537, "btn_ok" }, .cancel = { 394, 537, "btn_qx" }, .close = Xy(451, 471, 121, 141)
+};
 
 class CTM1438 : public CFrameMgr {
 public:
@@ -41,45 +42,26 @@ public:
             break;
         }
         case 5: // OK goes back before an item is chosen
-            Rules(frame, n,
-                {
-                    PressIn(Xy(67, 223, 221, 237), MethodNext(1)),
-                    ClickOn(kOk, ShowStep(4)),
-                    ClickOn(kCancel, ShowStep(4)),
-                    PressIn(kPropertiesClose, ShowStep(4)),
-                });
+            Rules(frame, n, kConnectionFoot.Rows(PressIn(Xy(67, 223, 221, 237), MethodNext(1)), 4));
             break;
         case 6:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 266, 253, "btn_shuxin" }), MethodNext(1)),
-                    ClickOn(kOk, ShowStep(4)),
-                    ClickOn(kCancel, ShowStep(4)),
-                    PressIn(kPropertiesClose, ShowStep(4)),
-                });
+            Rules(frame, n, kConnectionFoot.Rows(ClickOn(Blinking({ 266, 253, "btn_shuxin" }), MethodNext(1)), 4));
             break;
         case 7:
-            Rules(frame, n,
-                {
-                    PressIn(Xy(104, 237, 242, 260), MethodTo(1, 8)),
-                    ClickOn(kItemOk, ShowStep(6)),
-                    ClickOn(kItemCancel, ShowStep(6)),
-                    PressIn(kItemClose, ShowStep(6)),
-                });
+            Rules(frame, n, kItemFoot.Rows(PressIn(Xy(104, 237, 242, 260), MethodTo(1, 8)), 6));
             break;
         case 8:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kItemOk), MethodNext(1)),
-                    ClickOn(kItemCancel, ShowStep(6)),
-                    PressIn(kItemClose, ShowStep(6)),
+                    kItemFoot.BlinkingOk(MethodNext(1)),
+                    kItemFoot.Cancel(ShowStep(6)),
+                    kItemFoot.Close(ShowStep(6)),
                     PressIn(Xy(104, 253, 265, 280), ShowStep(7)),
                 });
             break;
         case 9:
             Rules(frame, n,
-                { ClickOn(Blinking({ 272, 449, "btn_close" }), MethodNext(1)),
-                    PressIn(kPropertiesClose, ShowStep(4)) });
+                { ClickOn(Blinking({ 272, 449, "btn_close" }), MethodNext(1)), kConnectionFoot.Close(ShowStep(4)) });
             break;
         }
     }

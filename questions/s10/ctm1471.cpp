@@ -6,6 +6,9 @@
 
 namespace {
 
+// The user's properties; its close box answers a double-click only, so it stays a row of its own.
+constexpr DialogFoot kUserFoot { .ok = { 352, 500, "btn_ok" }, .cancel = { 433, 500, "btn_qx" } };
+
 class CTM1471 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -43,13 +46,12 @@ public:
             CButtonEx* neverExpires = CheckBox(frame, { 217, 334, 229, 346 }, { .caption = "" });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 352, 500, "btn_ok" }),
+                    kUserFoot.BlinkingOk(MethodNext(1),
                         { { mustChange, Gate::Unchecked }, { cannotChange, Gate::Checked },
                             { neverExpires, Gate::Checked }, TextGate(password, { "" }),
-                            TextGate(confirmation, { "" }) },
-                        MethodNext(1)),
-                    Otherwise(ClickOn({ 352, 500, "btn_ok" }, ShowStep(6))),
-                    ClickOn({ 433, 500, "btn_qx" }, ShowStep(6)),
+                            TextGate(confirmation, { "" }) }),
+                    Otherwise(kUserFoot.Ok(ShowStep(6))),
+                    kUserFoot.Cancel(ShowStep(6)),
                     DoubleClickIn(Xy(571, 591, 84, 104), ShowStep(6)),
                 });
             break;

@@ -6,19 +6,18 @@
 
 namespace {
 
-constexpr HotSpotAt kNext { 353, 366, "btn_next" };
-constexpr HotSpotAt kBack { 278, 366, "btn_up" };
+constexpr DialogFoot kWizardFoot {
+    .cancel = { 438, 366, "btn_qx" }, .next = { 353, 366, "btn_next" }, .previous = { 278, 366, "btn_up" }
+};
 
 // A wizard page n: Next (blinking) leads on while every gate holds, Cancel goes back to the opening
 // screen, Back (from the second page on) to page n - 1.
 std::vector<Rule> WizardPage(int n, std::vector<Gate> when = {})
 {
-    std::vector<Rule> rows {
-        { .on = On::Click, .hotSpot = Blinking(kNext), .when = std::move(when), .lead = MethodNext(1) },
-        ClickOn({ 438, 366, "btn_qx" }, ShowStep(2)),
-    };
+    std::vector<Rule> rows { kWizardFoot.BlinkingNext(MethodNext(1), std::move(when)),
+        kWizardFoot.Cancel(ShowStep(2)) };
     if (n >= 4)
-        rows.push_back(ClickOn(kBack, ShowStep(n - 1)));
+        rows.push_back(kWizardFoot.Previous(ShowStep(n - 1)));
     return rows;
 }
 
@@ -78,15 +77,12 @@ public:
             auto r = Radios(
                 frame, { { 47, 211, 59, 224 }, { 47, 235, 59, 249 }, { 47, 259, 59, 272 }, { 47, 283, 59, 296 } }, 0);
             Rules(frame, n,
-                { { .on = On::Click,
-                    .hotSpot = Blinking(kNext),
-                    .when = { { r[0], Gate::Unchecked }, { r[3], Gate::Checked } },
-                    .lead = MethodNext(1) } });
+                { kWizardFoot.BlinkingNext(MethodNext(1), { { r[0], Gate::Unchecked }, { r[3], Gate::Checked } }) });
             break;
         }
         case 12: // no Cancel
             Rules(frame, n,
-                { ClickOn(Blinking({ 353, 366, "btn_finish" }), MethodNext(1)), ClickOn(kBack, ShowStep(11)) });
+                { ClickOn(Blinking({ 353, 366, "btn_finish" }), MethodNext(1)), kWizardFoot.Previous(ShowStep(11)) });
             break;
         }
     }

@@ -6,15 +6,16 @@
 
 namespace {
 
-constexpr HotSpotAt kGroupOk { 351, 384, "btn_ok1" };
-constexpr HotSpotAt kGroupCancel { 432, 384, "btn_qx1" };
-constexpr HotSpotAt kMembersOk { 177, 421, "btn_ok" };
-constexpr HotSpotAt kMembersCancel { 261, 421, "btn_qx" };
-constexpr HotSpotAt kContactOk { 386, 499, "btn_ok1" };
-constexpr HotSpotAt kContactCancel { 467, 499, "btn_qx1" };
-constexpr Box kGroupClose = Xy(489, 509, 16, 36);
-constexpr Box kMembersClose = Xy(498, 518, 46, 66);
-constexpr Box kContactClose = Xy(524, 544, 89, 109);
+// The group's properties, Select Group Members and the new contact's properties.
+constexpr DialogFoot kGroupFoot {
+    .ok = { 351, 384, "btn_ok1" }, .cancel = { 432, 384, "btn_qx1" }, .close = Xy(489, 509, 16, 36)
+};
+constexpr DialogFoot kMembersFoot {
+    .ok = { 177, 421, "btn_ok" }, .cancel = { 261, 421, "btn_qx" }, .close = Xy(498, 518, 46, 66)
+};
+constexpr DialogFoot kContactFoot {
+    .ok = { 386, 499, "btn_ok1" }, .cancel = { 467, 499, "btn_qx1" }, .close = Xy(524, 544, 89, 109)
+};
 
 class CTM1550 : public CFrameMgr {
 public:
@@ -38,86 +39,52 @@ public:
         case 2: {
             CEditEx* name = AddressBookEdit(frame, { 135, 126, 391, 143 });
             Rules(frame, n,
-                {
+                kGroupFoot.Rows(
                     GatedClickOn(Blinking({ 403, 207, "btn_xzcy" }), { TextGate(name, { "同事" }) }, MethodNext(1)),
-                    ClickOn(kGroupOk, ShowStep(1)),
-                    ClickOn(kGroupCancel, ShowStep(1)),
-                    PressIn(kGroupClose, ShowStep(1)),
-                });
+                    1));
             break;
         }
         case 3:
-            Rules(frame, n,
-                {
-                    PressIn(Xy(29, 209, 192, 205), MethodNext(1)),
-                    ClickOn(kMembersOk, ShowStep(2)),
-                    ClickOn(kMembersCancel, ShowStep(2)),
-                    PressIn(kMembersClose, ShowStep(2)),
-                });
+            Rules(frame, n, kMembersFoot.Rows(PressIn(Xy(29, 209, 192, 205), MethodNext(1)), 2));
             break;
         case 4:
             Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 219, 155, "btn_xz" }), MethodNext(1)),
-                    DoubleClickIn(Xy(33, 210, 193, 210), MethodNext(2)),
-                    ClickOn(kMembersOk, ShowStep(2)),
-                    ClickOn(kMembersCancel, ShowStep(2)),
-                    PressIn(kMembersClose, ShowStep(2)),
-                });
+                kMembersFoot.Rows(
+                    {
+                        ClickOn(Blinking({ 219, 155, "btn_xz" }), MethodNext(1)),
+                        DoubleClickIn(Xy(33, 210, 193, 210), MethodNext(2)),
+                    },
+                    2));
             break;
         case 5:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking(kMembersOk), MethodNext(1)),
-                    ClickOn(kMembersCancel, ShowStep(2)),
-                    PressIn(kMembersClose, ShowStep(2)),
-                });
+            Rules(frame, n, kMembersFoot.Rows(kMembersFoot.BlinkingOk(MethodNext(1)), 2, false));
             break;
         case 6:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 403, 234, "btn_xjlxr" }), MethodNext(1)),
-                    ClickOn(kGroupOk, ShowStep(1)),
-                    ClickOn(kGroupCancel, ShowStep(1)),
-                    PressIn(kGroupClose, ShowStep(1)),
-                });
+            Rules(frame, n, kGroupFoot.Rows(ClickOn(Blinking({ 403, 234, "btn_xjlxr" }), MethodNext(1)), 1));
             break;
         case 7: { // the new contact's surname, given name and title
             CEditEx* surname = AddressBookEdit(frame, { 124, 228, 218, 245 });
             CEditEx* givenName = AddressBookEdit(frame, { 277, 228, 371, 245 });
             CEditEx* title = AddressBookEdit(frame, { 124, 256, 158, 272 });
             Rules(frame, n,
-                {
+                kContactFoot.Rows(
                     GatedClickOn(Blinking({ 101, 121, "btn_zz" }),
                         { TextGate(surname, { "柯" }), TextGate(givenName, { "澜" }), TextGate(title, { "主管" }) },
                         MethodNext(1)),
-                    ClickOn(kContactOk, ShowStep(6)),
-                    ClickOn(kContactCancel, ShowStep(6)),
-                    PressIn(kContactClose, ShowStep(6)),
-                });
+                    6));
             break;
         }
         case 8: { // the postal code and the mobile number on the home page
             CEditEx* postalCode = AddressBookEdit(frame, { 157, 229, 293, 245 });
             CEditEx* mobile = AddressBookEdit(frame, { 382, 256, 518, 272 });
             Rules(frame, n,
-                {
-                    { .on = On::Click,
-                        .hotSpot = Blinking(kContactOk),
-                        .when = { TextGate(postalCode, { "123000" }), TextGate(mobile, { "13912345678" }) },
-                        .lead = MethodNext(1) },
-                    ClickOn(kContactCancel, ShowStep(6)),
-                    PressIn(kContactClose, ShowStep(6)),
-                });
+                kContactFoot.Rows(kContactFoot.BlinkingOk(MethodNext(1),
+                                      { TextGate(postalCode, { "123000" }), TextGate(mobile, { "13912345678" }) }),
+                    6, false));
             break;
         }
         case 9:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking(kGroupOk), MethodNext(1)),
-                    ClickOn(kGroupCancel, ShowStep(1)),
-                    PressIn(kGroupClose, ShowStep(1)),
-                });
+            Rules(frame, n, kGroupFoot.Rows(kGroupFoot.BlinkingOk(MethodNext(1)), 1, false));
             break;
         }
     }

@@ -6,6 +6,11 @@
 
 namespace {
 
+// The new contact's properties.
+constexpr DialogFoot kContactFoot {
+    .ok = { 357, 427, "btn_ok1" }, .cancel = { 438, 427, "btn_qx1" }, .close = Xy(495, 515, 17, 37)
+};
+
 class CTM1551 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -41,13 +46,12 @@ public:
             CEditEx* mail = AddressBookEdit(frame, { 146, 217, 384, 233 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 357, 427, "btn_ok1" }),
+                    kContactFoot.BlinkingOk(MethodNext(1),
                         { TextGate(surname, { "穆" }), TextGate(givenName, { "枫" }),
-                            TextGate(mail, { "mufeng@example.com" }) },
-                        MethodNext(1)),
-                    Otherwise(ClickOn({ 357, 427, "btn_ok1" }, ShowStep(2))),
-                    ClickOn({ 438, 427, "btn_qx1" }, ShowStep(2)),
-                    PressIn(Xy(495, 515, 17, 37), ShowStep(2)),
+                            TextGate(mail, { "mufeng@example.com" }) }),
+                    Otherwise(kContactFoot.Ok(ShowStep(2))),
+                    kContactFoot.Cancel(ShowStep(2)),
+                    kContactFoot.Close(ShowStep(2)),
                 });
             break;
         }

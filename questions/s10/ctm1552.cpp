@@ -9,16 +9,13 @@ namespace {
 constexpr HotSpotAt kClose { 568, 447, "btn_close" };
 constexpr Box kFindClose = Xy(683, 703, 222, 242);
 
-// A page of the properties: its tab's button leads on; OK, Cancel and the close box go back to the result.
-std::vector<Rule> PropertiesPage(HotSpotAt page)
-{
-    return {
-        ClickOn(Blinking(page), MethodNext(1)),
-        ClickOn({ 588, 537, "btn_ok1" }, ShowStep(4)),
-        ClickOn({ 669, 537, "btn_qx1" }, ShowStep(4)),
-        PressIn(Xy(726, 746, 127, 147), ShowStep(4)),
-    };
-}
+// The entry's properties: OK, Cancel and the close box go back to the result.
+constexpr DialogFoot kEntryFoot {
+    .ok = { 588, 537, "btn_ok1" }, .cancel = { 669, 537, "btn_qx1" }, .close = Xy(726, 746, 127, 147)
+};
+
+// A page of the properties: its tab's button leads on.
+std::vector<Rule> PropertiesPage(HotSpotAt page) { return kEntryFoot.Rows(ClickOn(Blinking(page), MethodNext(1)), 4); }
 
 class CTM1552 : public CFrameMgr {
 public:

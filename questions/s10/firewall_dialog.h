@@ -19,11 +19,12 @@ inline const DialogFoot kLoggingFirewallFoot {
 // back to the Advanced tab.
 inline void LogSettingsRows(CFrame* frame, int n, std::vector<Gate> when, Box close, int back)
 {
+    const DialogFoot foot { .ok = { 247, 391, "btn_ok" }, .cancel = { 328, 391, "btn_qx" }, .close = close };
     Rules(frame, n,
         {
-            GatedClickOn(Blinking({ 247, 391, "btn_ok" }), std::move(when), MethodNext(1)),
-            Otherwise(ClickOn({ 247, 391, "btn_ok" }, ShowStep(back))),
-            ClickOn({ 328, 391, "btn_qx" }, ShowStep(back)),
-            PressIn(close, ShowStep(back)),
+            foot.BlinkingOk(MethodNext(1), std::move(when)),
+            Otherwise(foot.Ok(ShowStep(back))),
+            foot.Cancel(ShowStep(back)),
+            foot.Close(ShowStep(back)),
         });
 }

@@ -4,6 +4,10 @@
 
 #include "questions/kit/step_tables.h"
 
+inline const DialogFoot kAutomaticUpdatesFoot {
+    .ok = { 218, 460, "btn_ok" }, .cancel = { 299, 460, "btn_qx" }, .close = Span("[437,457]", "[63,83]")
+};
+
 // The Automatic Updates dialog: the options (preset is the index of the one chosen at the start), OK
 // leading on while only accepted is chosen, and back otherwise, by Cancel and by the close box.
 inline void AutomaticUpdatesStep(CFrame* frame, int n, int preset, int accepted, int back)
@@ -16,9 +20,9 @@ inline void AutomaticUpdatesStep(CFrame* frame, int n, int preset, int accepted,
     }
     Rules(frame, n,
         {
-            GatedClickOn(Blinking({ 218, 460, "btn_ok" }), std::move(onlyAccepted), MethodNext(1)),
-            Otherwise(ClickOn({ 218, 460, "btn_ok" }, ShowStep(back))),
-            ClickOn({ 299, 460, "btn_qx" }, ShowStep(back)),
-            PressIn(Span("[437,457]", "[63,83]"), ShowStep(back)),
+            kAutomaticUpdatesFoot.BlinkingOk(MethodNext(1), std::move(onlyAccepted)),
+            Otherwise(kAutomaticUpdatesFoot.Ok(ShowStep(back))),
+            kAutomaticUpdatesFoot.Cancel(ShowStep(back)),
+            kAutomaticUpdatesFoot.Close(ShowStep(back)),
         });
 }

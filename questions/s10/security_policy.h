@@ -64,6 +64,10 @@ inline void PolicyChainStep(CFrame* frame, int n, const PolicyChain& chain)
     }
 }
 
+// The policy's properties opened from the Local Security Policy console: OK and Cancel; its close box stands
+// at x 576-596 (1381's table puts it at 575).
+inline constexpr DialogFoot kPolicySettingFoot { .ok = { 357, 401, "btn_ok" }, .cancel = { 438, 401, "btn_qx" } };
+
 // Step 8 of the numeric policies: the value's field (preset "42") with its spin button (0 to 999); OK
 // takes the value the field shows when it is clicked, anything else goes back to the policy list, as do
 // Cancel and the close box (closedBy: a press or a double-click).
@@ -74,9 +78,9 @@ inline void PolicyValueStep(CFrame* frame, int n, int value, On closedBy)
     field->SetWindowText("42"); // the policy's present value, which setting the spin's position wrote over
     Rules(frame, n,
         {
-            GatedClickOn(Blinking({ 357, 401, "btn_ok" }), { { spin, Gate::PosIs, value } }, MethodNext(1)),
-            Otherwise(ClickOn({ 357, 401, "btn_ok" }, ShowStep(7))),
-            ClickOn({ 438, 401, "btn_qx" }, ShowStep(7)),
+            kPolicySettingFoot.BlinkingOk(MethodNext(1), { { spin, Gate::PosIs, value } }),
+            Otherwise(kPolicySettingFoot.Ok(ShowStep(7))),
+            kPolicySettingFoot.Cancel(ShowStep(7)),
             { .on = closedBy, .area = { Span("[576,596]", "[145,165]") }, .lead = ShowStep(7) },
         });
 }
@@ -115,14 +119,16 @@ inline void ThreeOptionStep(CFrame* frame, int n, const ThreeOptionPolicy& polic
         CButtonEx* notConfigured = RadioButton(frame, { 215, 173, 228, 186 }, { .checked = true });
         CButtonEx* enabled = RadioButton(frame, { 215, 192, 228, 204 });
         CButtonEx* disabled = RadioButton(frame, { 215, 212, 228, 224 });
+        const DialogFoot foot {
+            .ok = { 365, 482, "btn_ok" }, .cancel = { 446, 482, "btn_qx" }, .close = policy.closeBox
+        };
         Rules(frame, n,
             {
-                GatedClickOn(Blinking({ 365, 482, "btn_ok" }),
-                    { { notConfigured, Gate::Unchecked }, { enabled, Gate::Checked }, { disabled, Gate::Unchecked } },
-                    MethodNext(1)),
-                Otherwise(ClickOn({ 365, 482, "btn_ok" }, ShowStep(4))),
-                ClickOn({ 446, 482, "btn_qx" }, ShowStep(4)),
-                PressIn(policy.closeBox, ShowStep(4)),
+                foot.BlinkingOk(MethodNext(1),
+                    { { notConfigured, Gate::Unchecked }, { enabled, Gate::Checked }, { disabled, Gate::Unchecked } }),
+                Otherwise(foot.Ok(ShowStep(4))),
+                foot.Cancel(ShowStep(4)),
+                foot.Close(ShowStep(4)),
             });
         break;
     }

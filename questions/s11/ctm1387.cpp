@@ -6,12 +6,14 @@
 
 namespace {
 
-constexpr HotSpotAt kOk { 233, 537, "btn_ok" };
-constexpr HotSpotAt kCancel { 314, 537, "btn_qx" };
-constexpr HotSpotAt kIconOk { 300, 526, "btn_ok2" };
-constexpr HotSpotAt kIconCancel { 381, 526, "btn_qx1" };
-constexpr Box kPropertiesClose = Xy(452, 472, 121, 142);
-constexpr Box kIconClose = Xy(443, 464, 210, 231);
+// The folder's properties, and Change Icon on top of them.
+constexpr DialogFoot kFolderFoot { .ok = { 233, 537, "btn_ok" },
+    .cancel = { 314, 537, "btn_qx" },
+    .apply = { 395, 537, "btn_app" },
+    .close = Xy(452, 472, 121, 142) };
+constexpr DialogFoot kIconFoot {
+    .ok = { 300, 526, "btn_ok2" }, .cancel = { 381, 526, "btn_qx1" }, .close = Xy(443, 464, 210, 231)
+};
 
 class CTM1387 : public CFrameMgr {
 public:
@@ -37,38 +39,29 @@ public:
         case 3:
         case 4: // the Customize tab's Customize, then its Change Icon
             Rules(frame, n,
-                {
-                    n == 3 ? ClickOn(Blinking({ 218, 153, "btn_zidingyi" }), MethodNext(1))
-                           : ClickOn(Blinking({ 146, 488, "btn_change" }), MethodNext(1)),
-                    ClickOn(kOk, ShowStep(2)),
-                    ClickOn(kCancel, ShowStep(2)),
-                    PressIn(kPropertiesClose, ShowStep(2)),
-                });
+                kFolderFoot.Rows(n == 3 ? ClickOn(Blinking({ 218, 153, "btn_zidingyi" }), MethodNext(1))
+                                        : ClickOn(Blinking({ 146, 488, "btn_change" }), MethodNext(1)),
+                    2));
             break;
         case 5: // neither button blinks: the icon must be chosen first
             Rules(frame, n,
                 {
                     PressIn(Xy(333, 370, 449, 483), MethodNext(1)),
-                    PressIn(kIconClose, ShowStep(4)),
-                    ClickOn(kIconOk, ShowStep(4)),
-                    ClickOn(kIconCancel, ShowStep(4)),
+                    kIconFoot.Close(ShowStep(4)),
+                    kIconFoot.Ok(ShowStep(4)),
+                    kIconFoot.Cancel(ShowStep(4)),
                 });
             break;
         case 6:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking(kIconOk), MethodNext(1)),
-                    ClickOn(kIconCancel, ShowStep(4)),
-                    PressIn(kIconClose, ShowStep(4)),
-                });
+            Rules(frame, n, kIconFoot.Rows(kIconFoot.BlinkingOk(MethodNext(1)), 4, false));
             break;
         case 7:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kOk), MethodNext(1)),
-                    ClickOn({ 395, 537, "btn_app" }, MethodNext(1)),
-                    ClickOn(kCancel, ShowStep(2)),
-                    PressIn(kPropertiesClose, ShowStep(2)),
+                    kFolderFoot.BlinkingOk(MethodNext(1)),
+                    kFolderFoot.Apply(MethodNext(1)),
+                    kFolderFoot.Cancel(ShowStep(2)),
+                    kFolderFoot.Close(ShowStep(2)),
                 });
             break;
         case 8:

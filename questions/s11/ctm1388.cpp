@@ -6,8 +6,11 @@
 
 namespace {
 
-constexpr HotSpotAt kCancel { 240, 537, "btn_cancel" };
-constexpr Box kPropertiesClose = Xy(377, 398, 121, 141);
+// The taskbar's properties and Customize Start Menu, their close boxes a pixel left of the family's.
+constexpr DialogFoot kTaskbarFoot {
+    .ok = kPOk, .cancel = kPCancelAlt, .apply = kPApply, .close = Xy(377, 398, 121, 141)
+};
+constexpr DialogFoot kCustomizeFoot { .ok = kCOk, .cancel = kCCancelAlt, .close = Xy(405, 426, 152, 172) };
 
 class CTM1388 : public CFrameMgr {
 public:
@@ -26,22 +29,16 @@ public:
             Rules(frame, n, { DoubleClickIn(Xy(588, 651, 189, 251), MethodNext(1)) });
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 60, 153, "btn_start" }), MethodNext(1)),
-                    ClickOn(kPOk, ShowStep(2)),
-                    ClickOn(kCancel, ShowStep(2)),
-                    PressIn(kPropertiesClose, ShowStep(2)),
-                });
+            Rules(frame, n, kTaskbarFoot.Rows(ClickOn(Blinking({ 60, 153, "btn_start" }), MethodNext(1)), 2));
             break;
         case 4:
             Rules(frame, n,
                 {
                     ClickOn(Blinking(kPCustomize), MethodNext(1)),
-                    ClickOn(kPOk, ShowStep(2)),
-                    ClickOn(kCancel, ShowStep(2)),
+                    kTaskbarFoot.Ok(ShowStep(2)),
+                    kTaskbarFoot.Cancel(ShowStep(2)),
                     ClickOn(kTTaskbar, ShowStep(3)),
-                    PressIn(kPropertiesClose, ShowStep(2)),
+                    kTaskbarFoot.Close(ShowStep(2)),
                 });
             break;
         case 5: {
@@ -49,21 +46,21 @@ public:
                 { .items = { "Microsoft Office Outlook", "Outlook Express" }, .selected = 0 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 268, 537, "btn_ok" }), { { mail, Gate::Selected, 1 } }, MethodNext(1)),
-                    Otherwise(ClickOn({ 268, 537, "btn_ok" }, ShowStep(4))),
-                    ClickOn({ 349, 537, "btn_cancel" }, ShowStep(4)),
-                    PressIn(Xy(405, 426, 152, 172), ShowStep(4)),
+                    kCustomizeFoot.BlinkingOk(MethodNext(1), { { mail, Gate::Selected, 1 } }),
+                    Otherwise(kCustomizeFoot.Ok(ShowStep(4))),
+                    kCustomizeFoot.Cancel(ShowStep(4)),
+                    kCustomizeFoot.Close(ShowStep(4)),
                 });
             break;
         }
         case 6:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kPOk), MethodNext(1)),
+                    kTaskbarFoot.BlinkingOk(MethodNext(1)),
                     ClickOn(kPCustomize, ShowStep(5)),
-                    ClickOn(kCancel, ShowStep(2)),
-                    ClickOn(kPApply, MethodNext(1)),
-                    PressIn(kPropertiesClose, ShowStep(2)),
+                    kTaskbarFoot.Cancel(ShowStep(2)),
+                    kTaskbarFoot.Apply(MethodNext(1)),
+                    kTaskbarFoot.Close(ShowStep(2)),
                 });
             break;
         }

@@ -6,10 +6,15 @@
 
 namespace {
 
-constexpr HotSpotAt kOk2 { 190, 534, "btn_ok2" };
-constexpr HotSpotAt kCustomizeCancel { 271, 534, "btn_cancel" };
+// The properties dialog where the option and its Customize are chosen, and Customize Classic Start Menu.
+constexpr DialogFoot kOptionFoot { .ok = kPOk, .cancel = { 241, 538, "btn_qx" }, .close = Xy(377, 399, 121, 141) };
+constexpr DialogFoot kCustomizingFoot {
+    .ok = kPOk, .cancel = kPCancel, .apply = kPApply, .close = Xy(377, 399, 121, 141)
+};
+constexpr DialogFoot kCustomizeFoot {
+    .ok = { 190, 534, "btn_ok2" }, .cancel = { 271, 534, "btn_cancel" }, .close = Xy(331, 351, 148, 170)
+};
 constexpr HotSpotAt kRemove { 250, 228, "btn_delete" };
-constexpr Box kCustomizeClose = Xy(331, 351, 148, 170);
 constexpr Box kRemoveClose = Xy(334, 355, 208, 228);
 
 class CTM1393 : public CFrameMgr {
@@ -22,20 +27,13 @@ public:
             Rules(frame, n, ClassicStartButton(Xy(1, 95, 570, 596)));
             break;
         case 2:
-            Rules(frame, n, ClassicOptionStep({ 241, 538, "btn_qx" }, Xy(377, 399, 121, 141)));
+            Rules(frame, n, ClassicOptionStep(kOptionFoot));
             break;
         case 3:
-            Rules(frame, n,
-                ClassicCustomizeStep({ 240, 537, "btn_qx" }, { 321, 537, "btn_app" }, Xy(377, 399, 121, 141)));
+            Rules(frame, n, ClassicCustomizeStep(kCustomizingFoot));
             break;
         case 4:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking(kRemove), MethodNext(1)),
-                    ClickOn(kOk2, ShowStep(3)),
-                    ClickOn(kCustomizeCancel, ShowStep(3)),
-                    PressIn(kCustomizeClose, ShowStep(3)),
-                });
+            Rules(frame, n, kCustomizeFoot.Rows(ClickOn(Blinking(kRemove), MethodNext(1)), 3));
             break;
         case 5:
             Rules(frame, n,
@@ -82,14 +80,14 @@ public:
         case 11:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kOk2), MethodNext(1)),
-                    ClickOn(kCustomizeCancel, ShowStep(3)),
+                    kCustomizeFoot.BlinkingOk(MethodNext(1)),
+                    kCustomizeFoot.Cancel(ShowStep(3)),
                     ClickOn(kRemove, ShowStep(3)),
-                    PressIn(kCustomizeClose, ShowStep(3)),
+                    kCustomizeFoot.Close(ShowStep(3)),
                 });
             break;
         case 12:
-            Rules(frame, n, ClassicConfirmStep({ 240, 537, "btn_qx" }, { 321, 537, "btn_app" }, 4));
+            Rules(frame, n, ClassicConfirmStep(kClassicPropertiesFoot, 4));
             break;
         }
     }

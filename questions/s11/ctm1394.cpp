@@ -5,7 +5,11 @@
 
 namespace {
 
-constexpr Box kPropertiesClose = Xy(386, 406, 98, 118);
+// The shortcut's properties.
+constexpr DialogFoot kShortcutFoot { .ok = { 167, 537, "btn_ok" },
+    .cancel = { 248, 537, "btn_qx" },
+    .apply = { 329, 537, "btn_app" },
+    .close = Xy(386, 406, 98, 118) };
 
 class CTM1394 : public CFrameMgr {
 public:
@@ -23,10 +27,10 @@ public:
         case 3:
             Rules(frame, n,
                 {
-                    ClickOn({ 167, 537, "btn_ok" }, ShowStep(2)),
-                    ClickOn({ 248, 537, "btn_qx" }, ShowStep(2)),
+                    kShortcutFoot.Ok(ShowStep(2)),
+                    kShortcutFoot.Cancel(ShowStep(2)),
                     PressIn(Xy(146, 388, 336, 360), MethodNext(1)), // the Shortcut key box
-                    PressIn(kPropertiesClose, ShowStep(2)),
+                    kShortcutFoot.Close(ShowStep(2)),
                 });
             break;
         case 4: {
@@ -34,15 +38,15 @@ public:
             const Gate typed = TextGate(key, { "ctrl + alt + o", "ctrl+alt+o", "ctrl + alt +o" }, Fold::Lower);
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 167, 537, "btn_ok" }), { typed }, MethodTo(1, 6)),
-                    ClickOn({ 248, 537, "btn_qx" }, ShowStep(2)),
-                    GatedClickOn({ 329, 537, "btn_app" }, { typed }, MethodTo(1, 6)),
-                    PressIn(kPropertiesClose, ShowStep(2)),
+                    kShortcutFoot.BlinkingOk(MethodTo(1, 6), { typed }),
+                    kShortcutFoot.Cancel(ShowStep(2)),
+                    kShortcutFoot.Apply(MethodTo(1, 6), { typed }),
+                    kShortcutFoot.Close(ShowStep(2)),
                 });
             break;
         }
         case 5: // shown only by a demonstration's jump: the close box leads back
-            Rules(frame, n, { PressIn(kPropertiesClose, ShowStep(2)) });
+            Rules(frame, n, { kShortcutFoot.Close(ShowStep(2)) });
             break;
         case 6:
             Rules(frame, n, { KeyPress('O', kCtrl | kAlt, MethodNext(1)) });

@@ -6,10 +6,10 @@
 namespace {
 
 constexpr Box kDesktop = Xy(66, 795, 1, 566);
-constexpr HotSpotAt kNext = Unclipped({ 419, 471, "btn_next" });
-constexpr HotSpotAt kBack = Unclipped({ 344, 471, "btn_up" });
-constexpr HotSpotAt kCancel = Unclipped({ 504, 471, "btn_cancel" });
-constexpr Box kClose = Xy(565, 585, 121, 142);
+constexpr DialogFoot kWizardFoot { .cancel = Unclipped({ 504, 471, "btn_cancel" }),
+    .close = Xy(565, 585, 121, 142),
+    .next = Unclipped({ 419, 471, "btn_next" }),
+    .previous = Unclipped({ 344, 471, "btn_up" }) };
 
 class CTM1468 : public CFrameMgr {
 public:
@@ -22,30 +22,20 @@ public:
                 frame, n, { RightMenuIn(kDesktop, 154, kMenuBelow, 32844 /* 运行桌面清理向导(&R) */, MethodTo(1, 2)) });
             break;
         case 2:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking(kNext), MethodTo(1, 3)),
-                    ClickOn(kCancel, ShowStep(1)),
-                    PressIn(kClose, ShowStep(1)),
-                });
+            Rules(frame, n, kWizardFoot.Rows(kWizardFoot.BlinkingNext(MethodTo(1, 3)), 1));
             break;
         case 3:
             Rules(frame, n,
-                {
-                    ClickOn(Blinking(kNext), MethodTo(1, 4)),
-                    ClickOn(kBack, ShowStep(2)),
-                    ClickOn(kCancel, ShowStep(1)),
-                    PressIn(kClose, ShowStep(1)),
-                });
+                kWizardFoot.Rows({ kWizardFoot.BlinkingNext(MethodTo(1, 4)), kWizardFoot.Previous(ShowStep(2)) }, 1));
             break;
         case 4:
             Rules(frame, n,
-                {
-                    ClickOn(Blinking(Unclipped({ 419, 471, "btn_finish" })), MethodTo(1, 5)),
-                    ClickOn(kBack, ShowStep(3)),
-                    ClickOn(kCancel, ShowStep(1)),
-                    PressIn(kClose, ShowStep(1)),
-                });
+                kWizardFoot.Rows(
+                    {
+                        ClickOn(Blinking(Unclipped({ 419, 471, "btn_finish" })), MethodTo(1, 5)),
+                        kWizardFoot.Previous(ShowStep(3)),
+                    },
+                    1));
             break;
         case 5:
             Rules(frame, n,

@@ -6,18 +6,23 @@
 
 namespace {
 
-constexpr HotSpotAt kCancel { 379, 434, "btn_qx" };
-constexpr HotSpotAt kBack { 219, 434, "btn_up" };
-constexpr Box kWizardClose = Xy(440, 460, 164, 185);
-constexpr HotSpotAt kCustomizeOk { 190, 534, "btn_ok1" };
-constexpr HotSpotAt kCustomizeCancel { 271, 534, "btn_cancel" };
-constexpr Box kCustomizeClose = Xy(331, 351, 149, 170);
+// The taskbar's properties, Customize Classic Start Menu and its wizard.
+constexpr DialogFoot kTaskbarFoot { .ok = Unclipped({ 159, 537, "btn_ok" }),
+    .cancel = Unclipped({ 240, 537, "btn_qx" }),
+    .close = Xy(378, 398, 121, 141) };
+constexpr DialogFoot kCustomizeFoot { .ok = Unclipped({ 190, 534, "btn_ok1" }),
+    .cancel = Unclipped({ 271, 534, "btn_cancel" }),
+    .close = Xy(331, 351, 149, 170) };
+constexpr DialogFoot kWizardFoot { .cancel = Unclipped({ 379, 434, "btn_qx" }),
+    .close = Xy(440, 460, 164, 185),
+    .next = Unclipped({ 294, 434, "btn_next" }),
+    .previous = Unclipped({ 219, 434, "btn_up" }) };
 
 // A wizard page's rows: its way on, Back to step back, Cancel and the close box to the customise dialog.
 std::vector<Rule> WizardPage(Rule on, int back)
 {
-    return { std::move(on), ClickOn(Unclipped(kBack), ShowStep(back)), ClickOn(Unclipped(kCancel), ShowStep(3)),
-        PressIn(kWizardClose, ShowStep(3)) };
+    return { std::move(on), kWizardFoot.Previous(ShowStep(back)), kWizardFoot.Cancel(ShowStep(3)),
+        kWizardFoot.Close(ShowStep(3)) };
 }
 
 class CTM1469 : public CFrameMgr {
@@ -30,48 +35,36 @@ public:
             Rules(frame, n, { RightMenuIn(Xy(1, 96, 568, 595), 145, kMenuAbove, 32788 /* 属性 */, MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n,
-                {
-                    ClickOn(Unclipped(Blinking({ 302, 454, "btn_zdy" })), MethodTo(1, 3)),
-                    ClickOn(Unclipped({ 159, 537, "btn_ok" }), ShowStep(1)),
-                    ClickOn(Unclipped({ 240, 537, "btn_qx" }), ShowStep(1)),
-                    PressIn(Xy(378, 398, 121, 141), ShowStep(1)),
-                });
+            Rules(
+                frame, n, kTaskbarFoot.Rows(ClickOn(Unclipped(Blinking({ 302, 454, "btn_zdy" })), MethodTo(1, 3)), 1));
             break;
         case 3:
             Rules(frame, n,
-                {
-                    ClickOn(Unclipped(Blinking({ 250, 203, "btn_add" })), MethodTo(1, 4)),
-                    ClickOn(Unclipped(kCustomizeOk), ShowStep(2)),
-                    ClickOn(Unclipped(kCustomizeCancel), ShowStep(2)),
-                    PressIn(kCustomizeClose, ShowStep(2)),
-                });
+                kCustomizeFoot.Rows(ClickOn(Unclipped(Blinking({ 250, 203, "btn_add" })), MethodTo(1, 4)), 2));
             break;
         case 4: {
             CEditEx* path = TableEdit(frame, { 174, 262, 369, 278 }, "", kEditText);
-            Rules(frame, n,
-                {
+            Rules(frame, n, // this page's Next stands a pixel lower
+                kWizardFoot.Rows(
                     { .on = On::Click,
                         .hotSpot = Unclipped(Blinking({ 294, 435, "btn_next" })),
                         .when = { TextGate(path, { "c:\\program files\\movie maker\\moviemk.exe" }, Fold::Lower) },
                         .lead = MethodNext(1) },
-                    ClickOn(Unclipped(kCancel), ShowStep(3)),
-                    PressIn(kWizardClose, ShowStep(3)),
-                });
+                    3));
             break;
         }
         case 5: // Next asks for the step already shown
             Rules(frame, n,
                 {
                     PressIn(Xy(176, 273, 215, 233), MethodNext(1)),
-                    ClickOn(Unclipped(kBack), ShowStep(4)),
-                    ClickOn(Unclipped({ 294, 434, "btn_next" }), Nothing()),
-                    ClickOn(Unclipped(kCancel), ShowStep(3)),
-                    PressIn(kWizardClose, ShowStep(3)),
+                    kWizardFoot.Previous(ShowStep(4)),
+                    ClickOn(kWizardFoot.next, Nothing()),
+                    kWizardFoot.Cancel(ShowStep(3)),
+                    kWizardFoot.Close(ShowStep(3)),
                 });
             break;
         case 6:
-            Rules(frame, n, WizardPage(ClickOn(Unclipped(Blinking({ 294, 434, "btn_next" })), MethodTo(1, 7)), 5));
+            Rules(frame, n, WizardPage(kWizardFoot.BlinkingNext(MethodTo(1, 7)), 5));
             break;
         case 7:
             Rules(frame, n, WizardPage(ClickOn(Unclipped(Blinking({ 294, 434, "btn_finish" })), MethodTo(1, 8)), 6));
@@ -80,10 +73,10 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Unclipped(Blinking({ 0, 572, "btn_start" })), MethodTo(1, 9)),
-                    ClickOn(Unclipped(kCustomizeOk), ShowStep(2)),
-                    ClickOn(Unclipped(kCustomizeCancel), ShowStep(2)),
+                    kCustomizeFoot.Ok(ShowStep(2)),
+                    kCustomizeFoot.Cancel(ShowStep(2)),
                     ClickOn(Unclipped({ 250, 203, "btn_add" }), ShowStep(4)),
-                    PressIn(kCustomizeClose, ShowStep(2)),
+                    kCustomizeFoot.Close(ShowStep(2)),
                 });
             break;
         }

@@ -6,7 +6,10 @@ namespace {
 
 constexpr int kSystemTools = 49; // the Accessories panel's entry
 constexpr int kSystemRestore = 78; // the System Tools panel's entry
-constexpr HotSpotAt kCancel { 639, 522, "btn_qx" };
+// System Restore's pages: Next, Cancel and Back along their foot.
+constexpr DialogFoot kRestoreFoot {
+    .cancel = { 639, 522, "btn_qx" }, .next = { 503, 522, "btn_next" }, .previous = { 407, 522, "btn_up" }
+};
 
 class CTM1495 : public CFrameMgr {
 public:
@@ -23,9 +26,9 @@ public:
             CButtonEx* create = RadioButton(frame, { 437, 199, 449, 210 });
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 503, 522, "btn_next" }),
-                        { { restore, Gate::Unchecked }, { create, Gate::Checked } }, MethodNext(1)),
-                    ClickOn(kCancel, ShowStep(1)),
+                    kRestoreFoot.BlinkingNext(
+                        MethodNext(1), { { restore, Gate::Unchecked }, { create, Gate::Checked } }),
+                    kRestoreFoot.Cancel(ShowStep(1)),
                 });
             break;
         }
@@ -35,8 +38,8 @@ public:
                 {
                     GatedClickOn(
                         Blinking({ 542, 522, "btn_create" }), { TextGate(description, { "无病毒点" }) }, MethodNext(1)),
-                    ClickOn(kCancel, ShowStep(1)),
-                    ClickOn({ 407, 522, "btn_up" }, ShowStep(2)),
+                    kRestoreFoot.Cancel(ShowStep(1)),
+                    kRestoreFoot.Previous(ShowStep(2)),
                 });
             break;
         }

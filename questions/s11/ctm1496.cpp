@@ -5,8 +5,10 @@
 
 namespace {
 
-constexpr HotSpotAt kOk { 208, 452, "btn_ok" };
-constexpr HotSpotAt kCancel { 289, 452, "btn_qx" };
+// The properties dialog; its table sends a press on a band at its right back, in place of a close box.
+constexpr DialogFoot kPropertiesDialogFoot {
+    .ok = { 208, 452, "btn_ok" }, .cancel = { 289, 452, "btn_qx" }, .apply = { 370, 452, "btn_app" }
+};
 constexpr Box kBack = Xy(427, 447, 411, 461);
 constexpr Box kSetting = Xy(87, 335, 245, 260);
 
@@ -23,8 +25,8 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking({ 321, 66, "btn_gaoji" }), MethodNext(1)),
-                    ClickOn(kOk, ShowStep(1)),
-                    ClickOn(kCancel, ShowStep(1)),
+                    kPropertiesDialogFoot.Ok(ShowStep(1)),
+                    kPropertiesDialogFoot.Cancel(ShowStep(1)),
                     PressIn(kBack, ShowStep(1)),
                 });
             break;
@@ -36,8 +38,8 @@ public:
                         .control = list,
                         .when = { { list, Gate::PosAtLeast, 2 } },
                         .lead = { .method = 1, .methodStep = 3, .move = Lead::To, .step = 4 } },
-                    ClickOn(kOk, ShowStep(1)),
-                    ClickOn(kCancel, ShowStep(1)),
+                    kPropertiesDialogFoot.Ok(ShowStep(1)),
+                    kPropertiesDialogFoot.Cancel(ShowStep(1)),
                     PressIn(kBack, ShowStep(1)),
                 });
             break;
@@ -45,8 +47,8 @@ public:
         case 4:
             Rules(frame, n,
                 {
-                    ClickOn(kOk, ShowStep(1)),
-                    ClickOn(kCancel, ShowStep(1)),
+                    kPropertiesDialogFoot.Ok(ShowStep(1)),
+                    kPropertiesDialogFoot.Cancel(ShowStep(1)),
                     PressIn(kSetting, MethodTo(1, 5)),
                     PressIn(kBack, ShowStep(1)),
                 });
@@ -54,9 +56,9 @@ public:
         case 5: // elsewhere in the list: the setting again, nothing confirmed
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kOk), MethodNext(1)),
-                    ClickOn(kCancel, ShowStep(1)),
-                    ClickOn({ 370, 452, "btn_app" }, MethodNext(1)),
+                    kPropertiesDialogFoot.BlinkingOk(MethodNext(1)),
+                    kPropertiesDialogFoot.Cancel(ShowStep(1)),
+                    kPropertiesDialogFoot.Apply(MethodNext(1)),
                     { .on = On::Press, .area = { Xy(87, 335, 116, 350) }, .except = kSetting, .lead = ShowStep(4) },
                     PressIn(kBack, ShowStep(1)),
                 });

@@ -9,21 +9,20 @@
 
 namespace {
 
-constexpr int kButtonsY = 462;
+constexpr DialogFoot kWizardFoot {
+    .cancel = { 565, 462, "btn_qx" }, .next = { 480, 462, "btn_next" }, .previous = { 405, 462, "btn_up" }
+};
 
 // The page's way on, then Cancel to the start and Back (from step 3 on) to the page before it.
 std::vector<Rule> Page(int n, Rule on)
 {
-    std::vector<Rule> rows { on, ClickOn({ 565, kButtonsY, "btn_qx" }, ShowStep(1)) };
+    std::vector<Rule> rows { on, kWizardFoot.Cancel(ShowStep(1)) };
     if (n >= 3)
-        rows.push_back(ClickOn({ 405, kButtonsY, "btn_up" }, ShowStep(n - 1)));
+        rows.push_back(kWizardFoot.Previous(ShowStep(n - 1)));
     return rows;
 }
 
-Rule NextWhen(std::vector<Gate> when)
-{
-    return GatedClickOn(Blinking({ 480, kButtonsY, "btn_next" }), std::move(when), MethodNext(1));
-}
+Rule NextWhen(std::vector<Gate> when) { return kWizardFoot.BlinkingNext(MethodNext(1), std::move(when)); }
 
 // The page's options, the first chosen; Next needs the one at chosen (and, with three or four, the first
 // cleared and, on the first page, every other one too).
@@ -52,7 +51,7 @@ public:
             Rules(frame, n, { PressIn(Xy(24, 147, 169, 187), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n, Page(n, ClickOn(Blinking({ 480, kButtonsY, "btn_next" }), MethodNext(1))));
+            Rules(frame, n, Page(n, kWizardFoot.BlinkingNext(MethodNext(1))));
             break;
         case 3:
             Rules(frame, n,
@@ -94,7 +93,7 @@ public:
             Rules(frame, n,
                 Page(n,
                     GatedClickOn(
-                        Blinking({ 480, kButtonsY, "btn_finish" }), { { shortcut, Gate::Checked } }, MethodNext(1))));
+                        Blinking({ 480, 462, "btn_finish" }), { { shortcut, Gate::Checked } }, MethodNext(1))));
             break;
         }
         }

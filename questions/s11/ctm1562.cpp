@@ -1,11 +1,14 @@
 // Tick an option of the taskbar's properties and confirm, press the screen's top right corner, then show
 // the desktop by the taskbar's button or by its menu. Only the sixth box is read by OK and Apply.
 
+#include "questions/kit/start_menu_properties.h"
 #include "questions/kit/step_tables.h"
 
 #include <utility>
 
 namespace {
+
+constexpr DialogFoot kTaskbarFoot { .ok = kPOk, .cancel = kPCancel, .apply = kPApply, .close = Xy(377, 399, 121, 141) };
 
 // The dialog's option boxes in the order they are made, with their first states; OK and Apply read kOption.
 constexpr RECT kOption { 33, 311, 44, 322 };
@@ -42,12 +45,12 @@ public:
             const std::vector<Gate> ticked { { option, Gate::Checked } };
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 159, 537, "btn_ok" }), ticked, MethodNext(1)),
-                    GatedClickOn({ 321, 537, "btn_app" }, ticked, MethodNext(1)),
-                    Otherwise(ClickOn({ 159, 537, "btn_ok" }, ShowStep(1))),
-                    Otherwise(ClickOn({ 321, 537, "btn_app" }, ShowStep(1))),
-                    ClickOn({ 240, 537, "btn_qx" }, ShowStep(1)),
-                    PressIn(Xy(377, 399, 121, 141), ShowStep(1)),
+                    kTaskbarFoot.BlinkingOk(MethodNext(1), ticked),
+                    kTaskbarFoot.Apply(MethodNext(1), ticked),
+                    Otherwise(kTaskbarFoot.Ok(ShowStep(1))),
+                    Otherwise(kTaskbarFoot.Apply(ShowStep(1))),
+                    kTaskbarFoot.Cancel(ShowStep(1)),
+                    kTaskbarFoot.Close(ShowStep(1)),
                 });
             break;
         }

@@ -1,11 +1,14 @@
 // Clear one option of the taskbar's properties and confirm, then minimise a window by its minimise button
 // or its window menu. Only the fifth box is read by OK and Apply.
 
+#include "questions/kit/start_menu_properties.h"
 #include "questions/kit/step_tables.h"
 
 #include <utility>
 
 namespace {
+
+constexpr DialogFoot kTaskbarFoot { .ok = kPOk, .cancel = kPCancel, .apply = kPApply };
 
 // The dialog's option boxes in the order they are made, with their first states; OK and Apply read kOption.
 constexpr RECT kOption { 33, 290, 44, 300 };
@@ -42,9 +45,9 @@ public:
             const std::vector<Gate> cleared { { option, Gate::Unchecked } };
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking({ 159, 537, "btn_ok" }), cleared, MethodNext(1)),
-                    ClickOn({ 240, 537, "btn_qx" }, ShowStep(2)),
-                    GatedClickOn({ 321, 537, "btn_app" }, cleared, MethodNext(1)),
+                    kTaskbarFoot.BlinkingOk(MethodNext(1), cleared),
+                    kTaskbarFoot.Cancel(ShowStep(2)),
+                    kTaskbarFoot.Apply(MethodNext(1), cleared),
                 });
             break;
         }

@@ -13,12 +13,19 @@ constexpr Box kOptionsClose = Xy(371, 392, 17, 38);
 constexpr HotSpotAt kNew = At(215, 245, "btn_new");
 constexpr HotSpotAt kAdvanced = At(286, 390, "btn_gaoji");
 constexpr HotSpotAt kOptionsClosing = At(153, 453, "btn_close");
-constexpr HotSpotAt kEditOk = At(241, 334, "btn_ok");
-constexpr HotSpotAt kEditCancel = At(322, 334, "btn_qx");
 constexpr HotSpotAt kChangeIcon = At(306, 122, "btn_genggai");
-constexpr HotSpotAt kIconOk = At(252, 481, "btn_ok1");
-constexpr HotSpotAt kIconCancel = At(333, 481, "btn_qx1");
-constexpr Box kIconClose = Xy(396, 416, 165, 186);
+// New Extension (its OK drawn without clipping its siblings), Edit File Type (whose close box the table
+// puts a pixel further right once the icon is chosen) and Change Icon.
+constexpr DialogFoot kExtensionFoot {
+    .ok = Unclipped(At(213, 113, "btn_ok")), .cancel = At(294, 113, "btn_qx"), .close = Xy(355, 376, 46, 67)
+};
+constexpr DialogFoot kEditFoot {
+    .ok = At(241, 334, "btn_ok"), .cancel = At(322, 334, "btn_qx"), .close = Xy(383, 404, 76, 97)
+};
+constexpr DialogFoot kEditedFoot { .ok = kEditFoot.ok, .cancel = kEditFoot.cancel, .close = Xy(384, 404, 76, 97) };
+constexpr DialogFoot kIconFoot {
+    .ok = At(252, 481, "btn_ok1"), .cancel = At(333, 481, "btn_qx1"), .close = Xy(396, 416, 165, 186)
+};
 
 // Folder Options' foot before the type exists: OK, Cancel and the close box go back.
 constexpr DialogFoot kOptionsFoot {
@@ -55,13 +62,12 @@ public:
             break;
         case 6: { // the extension, compared exactly; OK with any other text goes back
             CEditEx* extension = TableEdit(frame, { 157, 83, 208, 100 });
-            const HotSpotAt ok = Unclipped(At(213, 113, "btn_ok"));
             Rules(frame, n,
                 {
-                    GatedClickOn(Blinking(ok), { TextGate(extension, { "WCI" }) }, MethodNext(1)),
-                    Otherwise(ClickOn(ok, ShowStep(5))),
-                    ClickOn(At(294, 113, "btn_qx"), ShowStep(5)),
-                    PressIn(Xy(355, 376, 46, 67), ShowStep(5)),
+                    kExtensionFoot.BlinkingOk(MethodNext(1), { TextGate(extension, { "WCI" }) }),
+                    Otherwise(kExtensionFoot.Ok(ShowStep(5))),
+                    kExtensionFoot.Cancel(ShowStep(5)),
+                    kExtensionFoot.Close(ShowStep(5)),
                 });
             break;
         }
@@ -78,9 +84,9 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking(kChangeIcon), MethodTo(1, 9)),
-                    ClickOn(kEditOk, ShowStep(7)),
-                    ClickOn(kEditCancel, ShowStep(7)),
-                    PressIn(Xy(383, 404, 76, 97), ShowStep(7)),
+                    kEditFoot.Ok(ShowStep(7)),
+                    kEditFoot.Cancel(ShowStep(7)),
+                    kEditFoot.Close(ShowStep(7)),
                 });
             break;
         case 9: { // the icon list scrolled to position 7; a late notice leaves step 10 showing
@@ -92,40 +98,40 @@ public:
                         .control = icons,
                         .when = { { icons, Gate::PosIs, 7 } },
                         .lead = { .method = 1, .methodStep = 9, .move = Lead::To, .step = 10 } },
-                    ClickOn(kIconOk, ShowStep(8)),
-                    ClickOn(kIconCancel, ShowStep(8)),
-                    PressIn(kIconClose, ShowStep(8)),
+                    kIconFoot.Ok(ShowStep(8)),
+                    kIconFoot.Cancel(ShowStep(8)),
+                    kIconFoot.Close(ShowStep(8)),
                 });
             break;
         }
         case 10:
             Rules(frame, n,
                 {
-                    ClickOn(kIconOk, ShowStep(8)),
-                    ClickOn(kIconCancel, ShowStep(8)),
+                    kIconFoot.Ok(ShowStep(8)),
+                    kIconFoot.Cancel(ShowStep(8)),
                     PressIn(Xy(285, 320, 403, 440), MethodNext(1)),
-                    PressIn(kIconClose, ShowStep(8)),
+                    kIconFoot.Close(ShowStep(8)),
                 });
             break;
         case 11: // elsewhere in the list lets the chosen icon go
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kIconOk), MethodTo(1, 12)),
-                    ClickOn(kIconCancel, ShowStep(8)),
+                    kIconFoot.BlinkingOk(MethodTo(1, 12)),
+                    kIconFoot.Cancel(ShowStep(8)),
                     { .on = On::Press,
                         .area = { Xy(140, 406, 267, 445) },
                         .except = Xy(285, 321, 400, 444),
                         .lead = ShowStep(10) },
-                    PressIn(kIconClose, ShowStep(8)),
+                    kIconFoot.Close(ShowStep(8)),
                 });
             break;
         case 12:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kEditOk), MethodTo(1, 13)),
-                    ClickOn(kEditCancel, ShowStep(7)),
+                    kEditedFoot.BlinkingOk(MethodTo(1, 13)),
+                    kEditedFoot.Cancel(ShowStep(7)),
                     ClickOn(kChangeIcon, ShowStep(9)), // back to the icons, recording nothing
-                    PressIn(Xy(384, 404, 76, 97), ShowStep(7)),
+                    kEditedFoot.Close(ShowStep(7)),
                 });
             break;
         case 13:

@@ -6,12 +6,14 @@
 namespace {
 
 constexpr HotSpotAt kCustomize { 296, 484, "btn_zdy" };
-constexpr HotSpotAt kPropertiesOk { 159, 537, "btn_ok1" };
-constexpr HotSpotAt kPropertiesCancel { 240, 537, "btn_qx" };
-constexpr HotSpotAt kOk { 190, 533, "btn_ok" };
-constexpr HotSpotAt kCancel { 271, 533, "btn_cancel" };
-constexpr Box kPropertiesClose = Xy(377, 398, 121, 141);
-constexpr Box kClose = Xy(331, 351, 149, 169); // Customize Notifications
+// The taskbar's properties and Customize Notifications.
+constexpr DialogFoot kTaskbarFoot { .ok = { 159, 537, "btn_ok1" },
+    .cancel = { 240, 537, "btn_qx" },
+    .apply = { 321, 537, "btn_app" },
+    .close = Xy(377, 398, 121, 141) };
+constexpr DialogFoot kNotificationsFoot {
+    .ok = { 190, 533, "btn_ok" }, .cancel = { 271, 533, "btn_cancel" }, .close = Xy(331, 351, 149, 169)
+};
 constexpr Box kSecondRowFromFirst = Xy(17, 293, 324, 340);
 constexpr Box kFirstRow = Xy(17, 325, 305, 324);
 
@@ -38,18 +40,18 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking(kCustomize), MethodTo(1, 4)),
-                    ClickOn(kPropertiesOk, ShowStep(2)),
-                    ClickOn(kPropertiesCancel, ShowStep(2)),
-                    PressIn(kPropertiesClose, ShowStep(1)),
+                    kTaskbarFoot.Ok(ShowStep(2)),
+                    kTaskbarFoot.Cancel(ShowStep(2)),
+                    kTaskbarFoot.Close(ShowStep(1)),
                 });
             break;
         case 4: // the first entry's row; the second's goes straight to its list
             Rules(frame, n,
                 {
-                    ClickOn(kOk, ShowStep(3)),
-                    ClickOn(kCancel, ShowStep(3)),
+                    kNotificationsFoot.Ok(ShowStep(3)),
+                    kNotificationsFoot.Cancel(ShowStep(3)),
                     PressIn(Xy(19, 293, 303, 323), MethodNext(1)),
-                    PressIn(kClose, ShowStep(3)),
+                    kNotificationsFoot.Close(ShowStep(3)),
                     PressIn(kSecondRowFromFirst, ShowStep(7)),
                 });
             break;
@@ -57,19 +59,19 @@ public:
             Rules(frame, n,
                 {
                     SelectionTo(BehaviourList(frame, 307), 1, MethodNext(1)),
-                    ClickOn(kOk, ShowStep(3)),
-                    ClickOn(kCancel, ShowStep(3)),
-                    PressIn(kClose, ShowStep(3)),
+                    kNotificationsFoot.Ok(ShowStep(3)),
+                    kNotificationsFoot.Cancel(ShowStep(3)),
+                    kNotificationsFoot.Close(ShowStep(3)),
                     PressIn(kSecondRowFromFirst, ShowStep(7)),
                 });
             break;
         case 6: // the second entry's row; its top rows lie in the first's too, where the second's wins
             Rules(frame, n,
                 {
-                    ClickOn(kOk, ShowStep(3)),
-                    ClickOn(kCancel, ShowStep(3)),
+                    kNotificationsFoot.Ok(ShowStep(3)),
+                    kNotificationsFoot.Cancel(ShowStep(3)),
                     PressIn(Xy(18, 326, 322, 342), MethodNext(1)),
-                    PressIn(kClose, ShowStep(3)),
+                    kNotificationsFoot.Close(ShowStep(3)),
                     PressIn(kFirstRow, ShowStep(5)),
                 },
                 Matching::First);
@@ -78,29 +80,29 @@ public:
             Rules(frame, n,
                 {
                     SelectionTo(BehaviourList(frame, 325), 1, MethodNext(1)),
-                    ClickOn(kOk, ShowStep(3)),
-                    ClickOn(kCancel, ShowStep(3)),
-                    PressIn(kClose, ShowStep(3)),
+                    kNotificationsFoot.Ok(ShowStep(3)),
+                    kNotificationsFoot.Cancel(ShowStep(3)),
+                    kNotificationsFoot.Close(ShowStep(3)),
                     PressIn(kFirstRow, ShowStep(5)),
                 });
             break;
         case 8:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kOk), MethodTo(1, 9)),
-                    ClickOn(kCancel, ShowStep(3)),
-                    PressIn(kClose, ShowStep(3)),
+                    kNotificationsFoot.BlinkingOk(MethodTo(1, 9)),
+                    kNotificationsFoot.Cancel(ShowStep(3)),
+                    kNotificationsFoot.Close(ShowStep(3)),
                     PressIn(kFirstRow, ShowStep(5)),
                 });
             break;
         case 9:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kPropertiesOk), MethodTo(1, 10)),
-                    ClickOn(kPropertiesCancel, ShowStep(2)),
-                    ClickOn({ 321, 537, "btn_app" }, MethodTo(1, 10)),
+                    kTaskbarFoot.BlinkingOk(MethodTo(1, 10)),
+                    kTaskbarFoot.Cancel(ShowStep(2)),
+                    kTaskbarFoot.Apply(MethodTo(1, 10)),
                     ClickOn(kCustomize, ShowStep(4)),
-                    PressIn(kPropertiesClose, ShowStep(1)),
+                    kTaskbarFoot.Close(ShowStep(1)),
                 });
             break;
         case 10: // the press ends the question at once: the icon's double-click back to the properties always

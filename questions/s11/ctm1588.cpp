@@ -5,8 +5,10 @@
 
 namespace {
 
-constexpr HotSpotAt kOk { 389, 407, "btn_ok" };
-constexpr HotSpotAt kCancel { 470, 407, "btn_cancel" };
+// New Toolbar.
+constexpr DialogFoot kNewToolbarFoot {
+    .ok = { 389, 407, "btn_ok" }, .cancel = { 470, 407, "btn_cancel" }, .close = Xy(536, 556, 128, 148)
+};
 
 class CTM1588 : public CFrameMgr {
 public:
@@ -19,21 +21,10 @@ public:
                 { RightMenuIn(Xy(193, 506, 571, 598), 137, kMenuAbove, 32781 /* 新建工具栏(N)... */, MethodTo(1, 2)) });
             break;
         case 2: // OK before the entry is chosen goes back
-            Rules(frame, n,
-                {
-                    PressIn(Xy(283, 354, 245, 264), MethodNext(1)),
-                    ClickOn(kOk, ShowStep(1)),
-                    ClickOn(kCancel, ShowStep(1)),
-                    PressIn(Xy(536, 556, 128, 148), ShowStep(1)),
-                });
+            Rules(frame, n, kNewToolbarFoot.Rows(PressIn(Xy(283, 354, 245, 264), MethodNext(1)), 1));
             break;
         case 3:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking(kOk), MethodTo(1, 4)),
-                    ClickOn(kCancel, ShowStep(1)),
-                    PressIn(Xy(536, 556, 128, 148), ShowStep(1)),
-                });
+            Rules(frame, n, kNewToolbarFoot.Rows(kNewToolbarFoot.BlinkingOk(MethodTo(1, 4)), 1, false));
             break;
         case 4:
             Rules(frame, n,

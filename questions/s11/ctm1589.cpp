@@ -7,7 +7,11 @@
 
 namespace {
 
-constexpr Box kClose = Xy(377, 398, 117, 137);
+// The taskbar's properties.
+constexpr DialogFoot kTaskbarFoot { .ok = { 159, 533, "btn_ok" },
+    .cancel = { 240, 533, "btn_qx" },
+    .apply = { 321, 533, "btn_app" },
+    .close = Xy(377, 398, 117, 137) };
 // The dialog's option boxes in the order they are made, with their first states; the first one leads on.
 constexpr std::pair<RECT, bool> kOptions[] = {
     { { 33, 328, 44, 339 }, false },
@@ -51,19 +55,19 @@ public:
             Rules(frame, n,
                 {
                     ClickLeavingChecked(first, MethodNext(1)),
-                    ClickOn({ 240, 533, "btn_qx" }, ShowStep(5)),
-                    ClickOn({ 159, 533, "btn_ok" }, ShowStep(5)),
-                    PressIn(kClose, ShowStep(5)),
+                    kTaskbarFoot.Cancel(ShowStep(5)),
+                    kTaskbarFoot.Ok(ShowStep(5)),
+                    kTaskbarFoot.Close(ShowStep(5)),
                 });
             break;
         }
         case 7: // the first box's line goes back to it, still ticked
             Rules(frame, n,
                 {
-                    ClickOn(Blinking({ 159, 533, "btn_ok" }), MethodTo(1, 8)),
-                    ClickOn({ 240, 533, "btn_qx" }, ShowStep(5)),
-                    ClickOn({ 321, 533, "btn_app" }, MethodTo(1, 8)),
-                    PressIn(kClose, ShowStep(5)),
+                    kTaskbarFoot.BlinkingOk(MethodTo(1, 8)),
+                    kTaskbarFoot.Cancel(ShowStep(5)),
+                    kTaskbarFoot.Apply(MethodTo(1, 8)),
+                    kTaskbarFoot.Close(ShowStep(5)),
                     PressIn(Xy(33, 139, 327, 341), ShowStep(6)),
                 });
             break;

@@ -6,10 +6,21 @@
 
 namespace {
 
-constexpr HotSpotAt kOk1 { 159, 537, "btn_ok1" };
+// The taskbar's properties (its OK drawn as "btn_ok1") and Customize Classic Start Menu; once the entry is
+// removed the table puts both close boxes a pixel off.
+constexpr DialogFoot kTaskbarFoot {
+    .ok = { 159, 537, "btn_ok1" }, .cancel = kPCancel, .apply = kPApply, .close = kPropertiesClose
+};
+constexpr DialogFoot kTaskbarLaterFoot {
+    .ok = kTaskbarFoot.ok, .cancel = kTaskbarFoot.cancel, .apply = kTaskbarFoot.apply, .close = Xy(377, 398, 121, 141)
+};
+constexpr DialogFoot kCustomizeFoot {
+    .ok = { 190, 534, "btn_ok" }, .cancel = { 271, 534, "btn_cancel" }, .close = Xy(331, 351, 148, 168)
+};
+constexpr DialogFoot kCustomizeLaterFoot {
+    .ok = kCustomizeFoot.ok, .cancel = kCustomizeFoot.cancel, .close = Xy(331, 351, 149, 169)
+};
 constexpr HotSpotAt kCustomize { 302, 454, "btn_zdy" };
-constexpr HotSpotAt kCustomizeOk { 190, 534, "btn_ok" };
-constexpr HotSpotAt kCustomizeCancel { 271, 534, "btn_cancel" };
 constexpr HotSpotAt kRemoveOnCustomize { 250, 228, "btn_del" };
 constexpr HotSpotAt kRemoveClose { 268, 520, "btn_close" };
 constexpr Box kRemoveCloseBox = Xy(334, 354, 208, 228);
@@ -25,13 +36,7 @@ public:
                 frame, n, { RightMenuIn(Xy(1, 723, 569, 598), 137, kMenuAbove, 32788 /* 属性(R) */, MethodTo(1, 2)) });
             break;
         case 2:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking({ 60, 153, "btn_star" }), MethodTo(1, 3)),
-                    ClickOn(kOk1, ShowStep(1)),
-                    ClickOn(kPCancel, ShowStep(1)),
-                    PressIn(kPropertiesClose, ShowStep(1)),
-                });
+            Rules(frame, n, kTaskbarFoot.Rows(ClickOn(Blinking({ 60, 153, "btn_star" }), MethodTo(1, 3)), 1));
             break;
         case 3: { // the second style chosen (its click, with the first cleared, leads on)
             CButtonEx* first = RadioButton(frame, { 22, 392, 36, 405 }, { .checked = true });
@@ -43,9 +48,9 @@ public:
                         .when = { { first, Gate::Unchecked }, { second, Gate::Checked } },
                         .lead = MethodNext(1) },
                     Otherwise({ .on = On::Change, .control = second, .lead = ShowStep(2) }),
-                    ClickOn(kOk1, ShowStep(1)),
-                    ClickOn(kPCancel, ShowStep(1)),
-                    PressIn(kPropertiesClose, ShowStep(1)),
+                    kTaskbarFoot.Ok(ShowStep(1)),
+                    kTaskbarFoot.Cancel(ShowStep(1)),
+                    kTaskbarFoot.Close(ShowStep(1)),
                 });
             break;
         }
@@ -53,21 +58,15 @@ public:
             Rules(frame, n,
                 {
                     ClickOn(Blinking(kCustomize), MethodTo(1, 5)),
-                    ClickOn(kOk1, ShowStep(1)),
-                    ClickOn(kPCancel, ShowStep(1)),
-                    ClickOn(kPApply, ShowStep(1)),
-                    PressIn(kPropertiesClose, ShowStep(1)),
+                    kTaskbarFoot.Ok(ShowStep(1)),
+                    kTaskbarFoot.Cancel(ShowStep(1)),
+                    kTaskbarFoot.Apply(ShowStep(1)),
+                    kTaskbarFoot.Close(ShowStep(1)),
                     Otherwise({ .on = On::Press, .lead = ShowStep(3) }),
                 });
             break;
         case 5: // Customize Classic Start Menu
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking(kRemoveOnCustomize), MethodTo(1, 6)),
-                    ClickOn(kCustomizeOk, ShowStep(4)),
-                    ClickOn(kCustomizeCancel, ShowStep(4)),
-                    PressIn(Xy(331, 351, 148, 168), ShowStep(4)),
-                });
+            Rules(frame, n, kCustomizeFoot.Rows(ClickOn(Blinking(kRemoveOnCustomize), MethodTo(1, 6)), 4));
             break;
         case 6: // Remove Shortcuts/Folders: the entry chosen
             Rules(frame, n,
@@ -104,20 +103,20 @@ public:
         case 10:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kCustomizeOk), MethodTo(1, 11)),
+                    kCustomizeLaterFoot.BlinkingOk(MethodTo(1, 11)),
                     ClickOn(kRemoveOnCustomize, ShowStep(6)),
-                    ClickOn(kCustomizeCancel, ShowStep(4)),
-                    PressIn(Xy(331, 351, 149, 169), ShowStep(4)),
+                    kCustomizeLaterFoot.Cancel(ShowStep(4)),
+                    kCustomizeLaterFoot.Close(ShowStep(4)),
                 });
             break;
         case 11:
             Rules(frame, n,
                 {
-                    ClickOn(Blinking(kOk1), MethodTo(1, 12)),
+                    kTaskbarLaterFoot.BlinkingOk(MethodTo(1, 12)),
                     ClickOn(kCustomize, ShowStep(5)),
-                    ClickOn(kPCancel, ShowStep(1)),
-                    ClickOn(kPApply, MethodTo(1, 12)),
-                    PressIn(Xy(377, 398, 121, 141), ShowStep(1)),
+                    kTaskbarLaterFoot.Cancel(ShowStep(1)),
+                    kTaskbarLaterFoot.Apply(MethodTo(1, 12)),
+                    kTaskbarLaterFoot.Close(ShowStep(1)),
                 });
             break;
         }

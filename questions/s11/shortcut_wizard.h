@@ -5,6 +5,7 @@
 // draws the wizard at its own place, so the helper takes the places its table gives. The wizard's Cancel
 // and close box go back to step 1, the Browse dialog's Cancel, close box and early OK to the first page.
 
+#include "questions/kit/browse_folder_dialog.h"
 #include "questions/kit/step_tables.h"
 
 #include <vector>
@@ -33,45 +34,40 @@ struct ShortcutWizard {
     int OkStep() const { return 3 + int(entries.size()); }
     int FilledStep() const { return OkStep() + 1; }
     int NameStep() const { return OkStep() + 2; }
+    // The wizard's foot with its Next (the first page's once it is filled in) and Back, and the Browse dialog's foot.
+    DialogFoot WizardFoot() const { return { .cancel = cancel, .close = close, .next = next, .previous = back }; }
+    DialogFoot BrowseFoot() const
+    {
+        return { .ok = kBrowseFolderFoot.ok, .cancel = kBrowseFolderFoot.cancel, .close = browseClose };
+    }
 };
-
-inline constexpr HotSpotAt kBrowseCancel { 470, 409, "btn_qx1" };
-inline constexpr HotSpotAt kBrowseOk { 389, 409, "btn_ok1" };
 
 // The rows of wizard step n (2 and on): the first page, the Browse steps, the filled page and the name page.
 inline void ShortcutWizardStep(CFrame* frame, int n, const ShortcutWizard& w)
 {
+    const DialogFoot wizard = w.WizardFoot();
+    const DialogFoot browse = w.BrowseFoot();
     if (n == 2) {
         CEditEx* location = TableEdit(frame, w.location, "", kEditText);
         Rules(frame, n,
             {
                 ClickOn(Blinking(w.browse), MethodNext(1)),
-                ClickOn(w.cancel, ShowStep(1)),
+                wizard.Cancel(ShowStep(1)),
                 TextChangeTo(location, { w.program }, w.fold, MethodTo(2, w.FilledStep())),
-                PressIn(w.close, ShowStep(1)),
+                wizard.Close(ShowStep(1)),
             });
     } else if (n < w.OkStep()) { // an entry of the Browse dialog, then its close box
         std::vector<Rule> rows;
         if (n >= w.firstEarlyOk)
-            rows.push_back(ClickOn(kBrowseOk, ShowStep(2)));
-        rows.push_back(ClickOn(kBrowseCancel, ShowStep(2)));
+            rows.push_back(browse.Ok(ShowStep(2)));
+        rows.push_back(browse.Cancel(ShowStep(2)));
         rows.push_back(PressIn(w.entries[size_t(n - 3)], MethodNext(1)));
-        rows.push_back(PressIn(w.browseClose, ShowStep(2)));
+        rows.push_back(browse.Close(ShowStep(2)));
         Rules(frame, n, rows);
     } else if (n == w.OkStep()) {
-        Rules(frame, n,
-            {
-                ClickOn(Blinking(kBrowseOk), MethodNext(1)),
-                ClickOn(kBrowseCancel, ShowStep(2)),
-                PressIn(w.browseClose, ShowStep(2)),
-            });
+        Rules(frame, n, browse.Rows(browse.BlinkingOk(MethodNext(1)), 2, false));
     } else if (n == w.FilledStep()) {
-        Rules(frame, n,
-            {
-                ClickOn(Blinking(w.next), MethodNext(1)),
-                ClickOn(w.cancel, ShowStep(1)),
-                PressIn(w.close, ShowStep(1)),
-            });
+        Rules(frame, n, wizard.Rows(wizard.BlinkingNext(MethodNext(1)), 1));
     } else if (n == w.NameStep()) {
         std::vector<Rule> rows;
         if (w.name) {
@@ -80,9 +76,9 @@ inline void ShortcutWizardStep(CFrame* frame, int n, const ShortcutWizard& w)
         } else {
             rows.push_back(ClickOn(Blinking(w.finish), MethodNext(1)));
         }
-        rows.push_back(ClickOn(w.back, ShowStep(w.FilledStep())));
-        rows.push_back(ClickOn(w.cancel, ShowStep(1)));
-        rows.push_back(PressIn(w.close, ShowStep(1)));
+        rows.push_back(wizard.Previous(ShowStep(w.FilledStep())));
+        rows.push_back(wizard.Cancel(ShowStep(1)));
+        rows.push_back(wizard.Close(ShowStep(1)));
         Rules(frame, n, rows);
     }
 }
