@@ -46,7 +46,7 @@ public:
     void BuildSubmenu05_02();
     MENU_PANEL(m_pPanel05_02, m_items05_02, m_pItem05_02_, 4);
     void BuildSubmenu05_03();
-    MENU_PANEL(m_pPanel05_03, m_items05_03, m_pItem05_03_, 8);
+    MENU_PANEL(m_pPanel05_03, m_items05_03, m_pItem05_03_, 3);
 };
 
 using GetMovieMakerMenu = CMenu_MovieMaker* (*)();
