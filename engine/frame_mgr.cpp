@@ -33,6 +33,15 @@ bool ScreenHasRoomForBand(int stepHeight) { return GetSystemMetrics(SM_CYSCREEN)
 
 namespace {
 
+bool g_stepTimerRunning { false };
+// Whether a demonstration armed the running step timer. The screens it passes are the demonstration's
+// even after the replay's last command: the replay ends a second after that command, and a run of timed
+// screens may take longer.
+bool g_stepTimerArmedByDemo { false };
+
+// A step shown by the demonstration, or by the timer it armed: nothing the learner brought about.
+bool ShownForTheDemonstration() { return g_bDemoMode || (g_stepTimerRunning && g_stepTimerArmedByDemo); }
+
 // The band above a step in the practice owner, when the screen has room for it.
 constexpr int kTitleBand = 38;
 constexpr int kNoBand = 2;
@@ -245,7 +254,7 @@ void CFrameMgr::MarkRecord(int n)
     if (!m_pRecord)
         return;
     int count = StepCount();
-    if (n == count && !g_bDemoMode) {
+    if (n == count && !ShownForTheDemonstration()) {
         bool allDone = true;
         for (int step = 1; step < count; ++step)
             for (const CHelpLine* line : StepInfo(step)->m_help.m_lines)
@@ -276,7 +285,7 @@ void CFrameMgr::MarkRecord(int n)
 
 void CFrameMgr::FinishQuestion()
 {
-    bool demo = g_bDemoMode != 0;
+    bool demo = ShownForTheDemonstration();
     if (m_pRecord && !demo) {
         if (m_bExam) {
             m_pRecord->m_bExamAnswered = 1;
@@ -594,15 +603,12 @@ BOOL GetSimCursorPos(POINT* pt)
     return TRUE;
 }
 
-namespace {
-bool g_stepTimerRunning { false };
-} // namespace
-
 int StartNextStepTimer()
 {
     if (QuestionPlayer* player = g_pCurQuestion ? g_pCurQuestion->Player() : nullptr) {
         player->StartStepTimer();
         g_stepTimerRunning = true;
+        g_stepTimerArmedByDemo = g_bDemoMode != 0;
     }
     return 0;
 }
@@ -637,6 +643,6 @@ bool StepTimerRunning() { return g_stepTimerRunning; }
 
 void PassTimedSteps(CFrameMgr& question)
 {
-    while (StepTimerRunning() && !g_bDemoMode && question.m_nCurStep < question.m_nSteps)
+    while (StepTimerRunning() && !ShownForTheDemonstration() && question.m_nCurStep < question.m_nSteps)
         question.NextStep();
 }

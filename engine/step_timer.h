@@ -8,5 +8,6 @@ class CFrameMgr;
 bool StepTimerRunning();
 // Shows at once the steps the step timer has still to pass, up to the last: a question left while its
 // screens pass by themselves ends where the learner's actions have led it, however late the timer would
-// come. Nothing while a demonstration runs or when the timer does not run.
+// come. Nothing while a demonstration runs, while the timer a demonstration armed runs (its screens are
+// the demonstration's), or when the timer does not run.
 void PassTimedSteps(CFrameMgr& question);

@@ -6,6 +6,7 @@
 #include "engine/demo_clock.h"
 #include "engine/demo_replay.h"
 #include "engine/question_rules.h"
+#include "engine/step_timer.h"
 #include "engine/trans_cycle_wnd.h"
 #include "engine/trans_mouse_wnd.h"
 #include "engine/trans_wnd.h"
@@ -293,6 +294,53 @@ TEST_F(Replay, TheLastStepEndsTheReplayBeforeItsNextCommand)
     EXPECT_EQ(Step(), 2);
     EXPECT_TRUE(g_moves.empty());
     EXPECT_EQ(clock.Waits(), (std::vector<DWORD> { 1000 }));
+}
+
+int ArmStepTimer(CWnd*)
+{
+    StartNextStepTimer();
+    return 0;
+}
+
+// The replay ends a second after its last command; screens that pass by themselves after it, on the step
+// timer that command armed, are still the demonstration's: the question ends as a demonstration ends it,
+// and leaving it does not pass them for the learner.
+TEST_F(Replay, TheScreensTheTimerItArmedPassesAfterItsEndAreStillTheDemonstrations)
+{
+    for (bool leaveEarly : { false, true }) {
+        SCOPED_TRACE(leaveEarly ? "left on the second step" : "left to its end");
+        owner.questionDone.clear();
+        record.m_status = 0;
+        record.m_nPracticeCount = 0;
+        std::vector<std::vector<std::string>> lines(4, { "(0,0,255),做" });
+        mkcourse::QuestionSource source = Screens(lines);
+        source.demoScript = "MoveTo 10,10\r\n";
+        Install(kScriptedQuestion, source);
+        SetStepBuilder([](CFrameMgr& q, int n) {
+            if (n == 1)
+                q.StepFrame(n)->m_pfnStepMove = ArmStepTimer; // as a "method, then timer" row does
+        });
+        ASSERT_TRUE(Open(kScriptedQuestion));
+        const unsigned serial = question->m_nSerial;
+        Start();
+        clock.RunToEnd();
+        ASSERT_EQ(g_bDemoMode, 0);
+        ASSERT_TRUE(StepTimerRunning());
+        if (leaveEarly) {
+            PassTimedSteps(*question);
+            EXPECT_LT(Step(), 4);
+        } else {
+            Wait(3000);
+            EXPECT_EQ(Step(), 4);
+            EXPECT_TRUE(CurrentFrame()->m_pFinishDlg->IsWindowVisible());
+        }
+        EXPECT_EQ(record.m_result, -1);
+        EXPECT_EQ(record.m_status, 0);
+        EXPECT_EQ(record.m_nPracticeCount, 0);
+        EXPECT_EQ(owner.questionDone, (std::vector<std::pair<WPARAM, LPARAM>> { { 0, LPARAM(serial) } }));
+        StopNextStepTimer();
+        Close();
+    }
 }
 
 TEST_F(Replay, ModifierKeysStillHeldAtTheEndAreReleasedWithScanCodeOne)
