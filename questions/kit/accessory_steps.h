@@ -99,6 +99,10 @@ std::vector<Rule> NotepadMenuStep(CFrame* frame, int n, POINT at, NotepadItemOf 
 inline constexpr const char* kWordpadFileTypes[]
     = { "Word for Windows (*.doc)", "Windows 书写器 (*.wri)", "Rich Text Format (*.rtf)", "文本文档 (*.txt)",
           "文本文档 -MS-DOS 格式 (*.txt)", "Unicode 文本文档(*.txt)", "全部文档 (*.*)" };
+// The same list where the screens write its fifth entry "文本文档 - MS-DOC 格式(*.txt)".
+inline constexpr const char* kWordpadFileTypesMsDoc[]
+    = { "Word for Windows (*.doc)", "Windows 书写器 (*.wri)", "Rich Text Format (*.rtf)", "文本文档 (*.txt)",
+          "文本文档 - MS-DOC 格式(*.txt)", "Unicode 文本文档(*.txt)", "全部文档 (*.*)" };
 
 // Notepad's Save As dialog: Save at save, Cancel 27 pixels below it and the close box go back to step back
 // (the File menu's) without a method until the name is given.
