@@ -99,6 +99,10 @@ std::vector<Rule> NotepadMenuStep(CFrame* frame, int n, POINT at, NotepadItemOf 
 inline constexpr const char* kWordpadFileTypes[]
     = { "Word for Windows (*.doc)", "Windows 书写器 (*.wri)", "Rich Text Format (*.rtf)", "文本文档 (*.txt)",
           "文本文档 -MS-DOS 格式 (*.txt)", "Unicode 文本文档(*.txt)", "全部文档 (*.*)" };
+// The same list where the screens write its fifth entry "文本文档 - MS-DOC 格式(*.txt)".
+inline constexpr const char* kWordpadFileTypesMsDoc[]
+    = { "Word for Windows (*.doc)", "Windows 书写器 (*.wri)", "Rich Text Format (*.rtf)", "文本文档 (*.txt)",
+          "文本文档 - MS-DOC 格式(*.txt)", "Unicode 文本文档(*.txt)", "全部文档 (*.*)" };
 
 // Notepad's Save As dialog: Save at save, Cancel 27 pixels below it and the close box go back to step back
 // (the File menu's) without a method until the name is given.
@@ -165,6 +169,20 @@ inline Rule CrossNear(POINT point, int reach)
 // with every modifier of mods held (kAlt: Alt+Print Screen), its press or its release records method 1 and
 // leads on; the key goes on to the windows either way. The hook is kept with the question (its end removes
 // it); step 1's build installs it, step 2's removes it:
-//   case 1: m_pHook = InstallPrintScreenHook(kAlt); ...
-//   case 2: m_pHook->Remove(); ...
+//   case 1: Rules(frame, n, PrintScreenStep(m_pHook, kAlt)); ...
+//   case 2: ScreenCopied(m_pHook); ...
 CKeyHook* InstallPrintScreenHook(unsigned mods);
+
+// Step 1 of a question that begins with a copy of the screen: the hook, kept in hook, beside the step
+// window's key row of the same key, both leading on with method 1.
+inline std::vector<Rule> PrintScreenStep(CKeyHook*& hook, unsigned mods)
+{
+    hook = InstallPrintScreenHook(mods);
+    return { KeyPress(VK_SNAPSHOT, mods, MethodNext(1)) };
+}
+// Step 2's build: the screen is copied, the hook goes.
+inline void ScreenCopied(CKeyHook* hook)
+{
+    if (hook)
+        hook->Remove();
+}

@@ -22,6 +22,15 @@ inline std::vector<Rule> PlayerMenuStep(
     return rows;
 }
 
+// File > Open (method 1) or Ctrl+O (2) on the player's bar of step n.
+inline std::vector<Rule> PlayerOpenStep(CFrame* frame, int n)
+{
+    CMenu_MpMain* bar = PlayerBar(frame, n);
+    bar->BuildMenu01();
+    return PlayerMenuStep(
+        bar, bar->m_pItem01_01, { bar->m_pTitle01 }, MethodNext(1), { KeyPress('O', kCtrl, MethodNext(2)) });
+}
+
 // The Open dialog with Open at open, going back to step 2 (the menu step).
 inline OpenDialog PlayerOpenDialog(POINT open, Box closeBox)
 {

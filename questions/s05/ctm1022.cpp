@@ -1,5 +1,4 @@
-#include "questions/kit/dialog_foot.h"
-#include "questions/kit/start_menu_properties.h"
+#include "questions/s05/start_menu_dialogs.h"
 
 // Set the number of programs on the Start menu to 8 in Customize Start Menu. The first row that matches
 // decides, so that C-OK with another count goes back.
@@ -19,13 +18,7 @@ public:
             Rules(frame, n, { PropertiesFromStartButton(MethodTo(1, 2)) });
             break;
         case 2:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking(kPCustomize), MethodNext(1)),
-                    kTaskbarPropertiesFoot.Cancel(ShowStep(1)),
-                    kTaskbarPropertiesFoot.Ok(ShowStep(1)),
-                    kTaskbarPropertiesFoot.Close(ShowStep(1)),
-                });
+            Rules(frame, n, CustomizeFromProperties(kTaskbarPropertiesFoot));
             break;
         case 3:
             m_pCountEdit = Edit(frame, { 243, 341, 264, 358 }, { .style = kEditPlain });

@@ -42,14 +42,7 @@ public:
                 });
             break;
         case 6:
-            Rules(frame, n,
-                {
-                    ClickOn(Blinking(kPOk), MethodNext(1)),
-                    ClickOn(Unclipped(kPCustomize), ShowStep(3)),
-                    kUnclippedPropertiesFoot.Cancel(ShowStep(1)),
-                    kUnclippedPropertiesFoot.Apply(MethodNext(1)),
-                    PressIn(Xy(377, 398, 121, 141), ShowStep(1)),
-                });
+            Rules(frame, n, PropertiesAfterCustomize(Blinking(kPOk), ApplyRow::AfterCancel));
             break;
         }
     }

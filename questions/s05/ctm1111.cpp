@@ -17,13 +17,12 @@ public:
         }
         case 2: {
             m_pMenuBar = MakeMenuBar(frame, 166, 128, MenuBarOf<CTM1111>);
-            std::vector<Rule> rows { { .on = On::RightPress,
-                .area = { Span("[370,740]", "[220,500]") },
-                .menu = DesktopMenu(32826), // 快捷方式(&S)
-                .lead = MethodNext(2) } };
-            for (Rule& row : FileNewShortcut(m_pMenuBar))
-                rows.push_back(std::move(row));
-            Rules(frame, n, std::move(rows));
+            Rules(frame, n,
+                FileNewShortcut(m_pMenuBar,
+                    { .on = On::RightPress,
+                        .area = { Span("[370,740]", "[220,500]") },
+                        .menu = DesktopMenu(32826), // 快捷方式(&S)
+                        .lead = MethodNext(2) }));
             break;
         }
         case 3:

@@ -14,14 +14,13 @@ public:
         switch (n) {
         case 1: {
             m_pMenuBar = MakeMenuBar(frame, 93, 147, MenuBarOf<CTM1114>);
-            std::vector<Rule> rows { { .on = On::RightPress,
-                .area = { Span("[72,797]", "[0,565]") },
-                .menu
-                = MenuChoice { 220, { 33199 }, kMenuBelow, { { MenuEdit::Grey, 32822 }, { MenuEdit::Grey, 32774 } } },
-                .lead = MethodNext(2) } };
-            for (Rule& row : FileNewShortcut(m_pMenuBar))
-                rows.push_back(std::move(row));
-            Rules(frame, n, std::move(rows));
+            Rules(frame, n,
+                FileNewShortcut(m_pMenuBar,
+                    { .on = On::RightPress,
+                        .area = { Span("[72,797]", "[0,565]") },
+                        .menu = MenuChoice { 220, { 33199 }, kMenuBelow,
+                            { { MenuEdit::Grey, 32822 }, { MenuEdit::Grey, 32774 } } },
+                        .lead = MethodNext(2) }));
             break;
         }
         case 2:

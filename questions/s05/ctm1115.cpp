@@ -21,13 +21,13 @@ public:
             break;
         case 2: {
             m_pMenuBar = MakeMenuBar(frame, 9, 27, MenuBarOf<CTM1115>);
-            std::vector<Rule> rows { { .on = On::RightPress,
-                .area = { Span("[214,796]", "[118,564]") },
-                .menu = MenuChoice { 149, { 32826 }, kMenuCentred, { { MenuEdit::Grey, 32822 } } }, // 快捷方式(&S)
-                .lead = MethodTo(2, 3) } };
-            for (Rule& row : FileNewShortcut(m_pMenuBar))
-                rows.push_back(std::move(row));
-            Rules(frame, n, std::move(rows));
+            Rules(frame, n,
+                FileNewShortcut(m_pMenuBar,
+                    { .on = On::RightPress,
+                        .area = { Span("[214,796]", "[118,564]") },
+                        .menu
+                        = MenuChoice { 149, { 32826 }, kMenuCentred, { { MenuEdit::Grey, 32822 } } }, // 快捷方式(&S)
+                        .lead = MethodTo(2, 3) }));
             break;
         }
         case 3:

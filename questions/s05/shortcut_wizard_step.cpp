@@ -2,11 +2,14 @@
 
 #include "questions/kit/context_menus.h"
 
-std::vector<Rule> FileNewShortcut(CMenu_FolderMain* bar)
+#include <utility>
+
+std::vector<Rule> FileNewShortcut(CMenu_FolderMain* bar, Rule contextMenu)
 {
     bar->BuildFileMenu();
     bar->BuildFile01Submenu();
     return {
+        std::move(contextMenu),
         MenuBarItem(bar, bar->m_pItemFile01_02, { bar->m_pTitleFile, bar->m_pItemFile01 }, MethodNext(1)),
         MenuBarClosesOnPress(bar),
     };

@@ -7,9 +7,10 @@
 
 #include <vector>
 
-// File > New > Shortcut of the bar (the File drop-down and its New submenu built at once), leading to
-// the next step with method 1; a press elsewhere closes the bar.
-std::vector<Rule> FileNewShortcut(CMenu_FolderMain* bar);
+// The step that starts the wizard: the context menu's way (contextMenu, first), then File > New >
+// Shortcut of the bar (the File drop-down and its New submenu built at once) leading to the next step with
+// method 1; a press elsewhere closes the bar.
+std::vector<Rule> FileNewShortcut(CMenu_FolderMain* bar, Rule contextMenu);
 
 // The target edit's text, case-folded by fold, becomes path.
 Rule TargetTyped(CEditEx* target, Fold fold, const char* path, Lead lead);

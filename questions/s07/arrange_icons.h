@@ -14,6 +14,12 @@ struct ArrangeBy {
     bool closesBar { true }; // the menu-bar way closes the bar before leading on
 };
 
+// By name in the Explorer window opened from My Computer, and in a folder window of its size: the context
+// menu's way records method 2.
+inline const ArrangeBy kByName {
+    .item = 1, .background = Rect(305, 176, 719, 506), .command = 33184 /* 名称(&N) */, .byMenu = MethodNext(2)
+};
+
 // Builds the View menu's arrange submenu on bar (a bar with its View menu built) and gives the rows of
 // both ways, with the press that closes the bar.
 std::vector<Rule> ArrangeIcons(CMenu_FolderMain* bar, const ArrangeBy& by);

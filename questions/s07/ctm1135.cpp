@@ -15,12 +15,7 @@ public:
             break;
         case 2:
             m_pMenuBar = WithViewMenu(MakeMenuBar(frame, 108, 68, MenuBarOf<CTM1135>));
-            Rules(frame, n,
-                ArrangeIcons(m_pMenuBar,
-                    { .item = 1,
-                        .background = Rect(305, 176, 719, 506),
-                        .command = 33184 /* 名称(&N) */,
-                        .byMenu = MethodNext(2) }));
+            Rules(frame, n, ArrangeIcons(m_pMenuBar, kByName));
             break;
         }
     }

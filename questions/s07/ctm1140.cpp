@@ -12,12 +12,7 @@ public:
             return;
         CFrame* frame = StepFrame(n);
         m_pMenuBar = WithViewMenu(MakeMenuBar(frame, 108, 68, MenuBarOf<CTM1140>));
-        Rules(frame, n,
-            ArrangeIcons(m_pMenuBar,
-                { .item = 1,
-                    .background = Rect(305, 176, 719, 506),
-                    .command = 33184 /* 名称(&N) */,
-                    .byMenu = MethodNext(2) }));
+        Rules(frame, n, ArrangeIcons(m_pMenuBar, kByName));
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };

@@ -56,6 +56,18 @@ Rule RightButtonOn(HotSpotAt at, Lead lead);
 // A printer's menu (208, 打开(&O) bold) opened by a right press in area; command leads on.
 inline Rule PrinterMenu(Box area, UINT command, Lead lead) { return ContextMenu({ area }, 208, 32794, command, lead); }
 
+// A dialog's last step: OK (blinking) and Apply lead on with method 1, Cancel and the close box go back to
+// the Control Panel (step 1). The tables try Apply after Cancel, or right after OK.
+enum class ApplyRow { AfterOk, AfterCancel };
+inline std::vector<Rule> ConfirmRows(const DialogFoot& foot, ApplyRow apply)
+{
+    if (apply == ApplyRow::AfterOk)
+        return { foot.BlinkingOk(MethodNext(1)), foot.Apply(MethodNext(1)), foot.Cancel(ShowStep(1)),
+            foot.Close(ShowStep(1)) };
+    return { foot.BlinkingOk(MethodNext(1)), foot.Cancel(ShowStep(1)), foot.Apply(MethodNext(1)),
+        foot.Close(ShowStep(1)) };
+}
+
 // Date and Time where the Control Panel's icon and the clock's menu open it: OK, Cancel and its close box.
 inline constexpr DialogFoot kDateTimeFoot { { 225, 390, "btn_ok" }, { 306, 390, "btn_qx" }, {}, Xy(444, 464, 92, 112) };
 

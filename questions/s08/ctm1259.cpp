@@ -51,13 +51,7 @@ protected:
                 });
             break;
         case 6:
-            Rules(frame, n,
-                {
-                    kDisplayFoot.BlinkingOk(MethodNext(1)),
-                    kDisplayFoot.Cancel(ShowStep(1)),
-                    kDisplayFoot.Apply(MethodNext(1)),
-                    kDisplayFoot.Close(ShowStep(1)),
-                });
+            Rules(frame, n, ConfirmRows(kDisplayFoot, ApplyRow::AfterCancel));
             break;
         }
     }

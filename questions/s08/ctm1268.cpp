@@ -55,13 +55,7 @@ protected:
             Rules(frame, n, kAppearance.Rows(kAppearance.BlinkingOk(MethodNext(1)), 4, false));
             break;
         case 7:
-            Rules(frame, n,
-                {
-                    kDisplay.BlinkingOk(MethodNext(1)),
-                    kDisplay.Apply(MethodNext(1)),
-                    kDisplay.Cancel(ShowStep(1)),
-                    kDisplay.Close(ShowStep(1)),
-                });
+            Rules(frame, n, ConfirmRows(kDisplay, ApplyRow::AfterOk));
             break;
         }
     }

@@ -41,13 +41,7 @@ public:
             break;
         }
         case 5:
-            Rules(frame, n,
-                {
-                    kRegionalFoot.BlinkingOk(MethodNext(1)),
-                    kRegionalFoot.Cancel(ShowStep(1)),
-                    kRegionalFoot.Apply(MethodNext(1)),
-                    kRegionalFoot.Close(ShowStep(1)),
-                });
+            Rules(frame, n, ConfirmRows(kRegionalFoot, ApplyRow::AfterCancel));
             break;
         }
     }

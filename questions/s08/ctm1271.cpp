@@ -62,13 +62,7 @@ public:
                 });
             break;
         case 8:
-            Rules(frame, n,
-                {
-                    kRegionalFoot.BlinkingOk(MethodNext(1)),
-                    kRegionalFoot.Cancel(ShowStep(1)),
-                    kRegionalFoot.Apply(MethodNext(1)),
-                    kRegionalFoot.Close(ShowStep(1)),
-                });
+            Rules(frame, n, ConfirmRows(kRegionalFoot, ApplyRow::AfterCancel));
             break;
         }
     }

@@ -32,13 +32,7 @@ public:
             break;
         }
         case 4:
-            Rules(frame, n,
-                {
-                    kMouseFoot.BlinkingOk(MethodNext(1)),
-                    kMouseFoot.Apply(MethodNext(1)),
-                    kMouseFoot.Cancel(ShowStep(1)),
-                    kMouseFoot.Close(ShowStep(1)),
-                });
+            Rules(frame, n, ConfirmRows(kMouseFoot, ApplyRow::AfterOk));
             break;
         }
     }

@@ -51,12 +51,7 @@ public:
             break;
         }
         case 7:
-            rows = {
-                kFoot.BlinkingOk(MethodNext(1)),
-                kFoot.Apply(MethodNext(1)),
-                kFoot.Cancel(ShowStep(1)),
-                kFoot.Close(ShowStep(1)),
-            };
+            rows = ConfirmRows(kFoot, ApplyRow::AfterOk);
             break;
         }
         if (!rows.empty())

@@ -1,3 +1,4 @@
+#include "questions/kit/folder_window.h"
 #include "questions/kit/menu_bar_rows.h"
 #include "questions/s08/control_panel_rows.h"
 
@@ -28,12 +29,7 @@ public:
         switch (n) {
         case 1: {
             auto* bar = StepMenuBar<CMenu_FolderMain>(frame, n, 1, 27);
-            bar->BuildToolsMenu();
-            Rules(frame, n,
-                {
-                    MenuBarItem(bar, bar->m_pItemTools04, { bar->m_pTitleTools }, MethodNext(1)), // Folder Options
-                    MenuBarClosesOnPress(bar),
-                });
+            Rules(frame, n, ToolsItemRows(bar, 4, MethodNext(1))); // Folder Options
             break;
         }
         case 2:

@@ -92,13 +92,7 @@ public:
             Rules(frame, n, kSettingsFoot.Rows(kSettingsFoot.BlinkingOk(MethodNext(1)), 4, false));
             break;
         case 12:
-            Rules(frame, n,
-                {
-                    kPageFoot.BlinkingOk(MethodNext(1)),
-                    kPageFoot.Apply(MethodNext(1)),
-                    kPageFoot.Cancel(ShowStep(1)),
-                    kPageFoot.Close(ShowStep(1)),
-                });
+            Rules(frame, n, ConfirmRows(kPageFoot, ApplyRow::AfterOk));
             break;
         }
     }

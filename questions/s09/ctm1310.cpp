@@ -1,7 +1,10 @@
 // WordPad: open a document after showing every document type, replace "北京大学" with "北大" throughout,
 // and save the document as "北大.txt". The menu bar stands on steps 1, 5 and 10, each step's its own.
 
+#include "questions/kit/accessory_steps.h"
 #include "questions/kit/kit.h"
+
+#include <iterator>
 
 namespace {
 
@@ -31,10 +34,7 @@ public:
         }
         case 2: { // the Open dialog: every document type
             CComboBox_Ex* types = Combo(frame, { 240, 414, 485, 540 },
-                { .items = { "Word for Windows (*.doc)", "Windows 书写器 (*.wri)", "Rich Text Format (*.rtf)",
-                      "文本文档 (*.txt)", "文本文档 - MS-DOC 格式(*.txt)", "Unicode 文本文档(*.txt)",
-                      "全部文档 (*.*)" },
-                    .selected = 2 });
+                { .items = { std::begin(kWordpadFileTypesMsDoc), std::end(kWordpadFileTypesMsDoc) }, .selected = 2 });
             Rules(frame, n,
                 kOpenFoot.Rows({ .on = On::Change,
                                    .control = types,

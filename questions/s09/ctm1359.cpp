@@ -23,14 +23,9 @@ public:
                 { StartMenuItem(frame, menu, kPlayer, MethodNext(1), { kAllPrograms }), StartMenuClosesOnPress() });
             break;
         }
-        case 2: {
-            CMenu_MpMain* bar = PlayerBar(frame, n);
-            bar->BuildMenu01();
-            Rules(frame, n,
-                PlayerMenuStep(bar, bar->m_pItem01_01, { bar->m_pTitle01 }, MethodNext(1),
-                    { KeyPress('O', kCtrl, MethodNext(2)) }));
+        case 2:
+            Rules(frame, n, PlayerOpenStep(frame, n));
             break;
-        }
         case 3: // the folder
             Rules(frame, n, OpenDialogStep(kOpen, DoubleClickIn(Span("[111, 174]", "[151, 166]"), MethodNext(1))));
             break;

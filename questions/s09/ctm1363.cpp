@@ -23,14 +23,9 @@ public:
                     { bar->m_pTitle02, bar->m_pItem02_06, bar->m_pItem02_06_08 }, MethodNext(1)));
             break;
         }
-        case 2: {
-            CMenu_MpMain* bar = PlayerBar(frame, n);
-            bar->BuildMenu01();
-            Rules(frame, n,
-                PlayerMenuStep(bar, bar->m_pItem01_01, { bar->m_pTitle01 }, MethodNext(1),
-                    { KeyPress('O', kCtrl, MethodNext(2)) }));
+        case 2:
+            Rules(frame, n, PlayerOpenStep(frame, n));
             break;
-        }
         case 3: // the file, taken by the press that reaches it: a double-click's first press selects it, and
                 // its second falls on the next step's window, so no double-click here can open it at once
             Rules(frame, n, OpenDialogStep(kOpen, PressIn(Span("[111, 197]", "[152, 167]"), MethodNext(1))));

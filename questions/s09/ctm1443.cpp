@@ -1,6 +1,6 @@
 // Start WordPad from its desktop icon, open a document after showing all document types, select a passage
 // by dragging, copy it, and paste it through Edit 05 and its dialog. Step 12 is the finish screen.
-#include "questions/kit/accessory_steps.h"
+#include "questions/s09/wordpad_open.h"
 
 namespace {
 
@@ -22,16 +22,10 @@ public:
             Rules(frame, n, { DoubleClickIn(Span("[20, 59]", "[403, 457]"), MethodNext(1)) });
             break;
         case 2:
-            Rules(frame, n,
-                WordpadMenuStep(frame, n, { 2, 27 }, { Wordpad::File, 2 }, MethodNext(1),
-                    {
-                        ToolbarButton(29, 50, "btn_open1", MethodNext(2)),
-                        KeyPress('O', kCtrl, MethodNext(3)),
-                    }));
+            Rules(frame, n, WordpadOpenStep(frame, n));
             break;
         case 3: { // Open, the file types
-            CComboBox_Ex* types = Combo(frame, { 318, 460, 563, 579 },
-                { .items = { std::begin(kWordpadFileTypes), std::end(kWordpadFileTypes) }, .selected = 2 });
+            CComboBox_Ex* types = WordpadFileTypes(frame);
             Rules(frame, n, kOpenFoot.Rows(SelectionTo(types, 6, MethodNext(1)), 2));
             break;
         }

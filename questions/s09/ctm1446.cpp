@@ -11,12 +11,10 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1: // Print Screen, whatever modifiers are held
-            m_pHook = InstallPrintScreenHook(0);
-            Rules(frame, n, { KeyPress(VK_SNAPSHOT, 0, MethodNext(1)) });
+            Rules(frame, n, PrintScreenStep(m_pHook, 0));
             break;
         case 2: {
-            if (m_pHook)
-                m_pHook->Remove();
+            ScreenCopied(m_pHook);
             CTbXPSMenu* menu = AccessoriesStartMenu(frame, n);
             Rules(frame, n,
                 {

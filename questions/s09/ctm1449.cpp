@@ -1,6 +1,6 @@
 // WordPad: open a document, insert an object whose type is the last of the object-type list, draw a
 // straight line in it with Shift held, and save. Step 15 is the finish screen.
-#include "questions/kit/accessory_steps.h"
+#include "questions/s09/wordpad_open.h"
 
 namespace {
 
@@ -13,16 +13,10 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            Rules(frame, n,
-                WordpadMenuStep(frame, n, { 2, 27 }, { Wordpad::File, 2 }, MethodNext(1),
-                    {
-                        ToolbarButton(29, 50, "btn_open1", MethodNext(2)),
-                        KeyPress('O', kCtrl, MethodNext(3)),
-                    }));
+            Rules(frame, n, WordpadOpenStep(frame, n));
             break;
         case 2: { // Open, the file types: all documents, or Word's
-            CComboBox_Ex* types = Combo(frame, { 318, 460, 563, 579 },
-                { .items = { std::begin(kWordpadFileTypes), std::end(kWordpadFileTypes) }, .selected = 2 });
+            CComboBox_Ex* types = WordpadFileTypes(frame);
             Rules(frame, n, { SelectionTo(types, 6, MethodNext(1)), SelectionTo(types, 0, MethodNext(1)) });
             break;
         }

@@ -11,12 +11,10 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1:
-            m_pHook = InstallPrintScreenHook(kAlt);
-            Rules(frame, n, { KeyPress(VK_SNAPSHOT, kAlt, MethodNext(1)) });
+            Rules(frame, n, PrintScreenStep(m_pHook, kAlt));
             break;
         case 2:
-            if (m_pHook)
-                m_pHook->Remove();
+            ScreenCopied(m_pHook);
             Rules(frame, n, { ClickOn(Blinking(Unclipped({ 182, 574, "btn_huatu" })), MethodTo(1, 3)) });
             break;
         case 3:

@@ -2,6 +2,7 @@
 // confirmed by OK (method 1) or Enter (method 2); a wrong command goes back to the desktop.
 
 #include "questions/kit/step_tables.h"
+#include "questions/s10/run_dialog.h"
 
 namespace {
 
@@ -20,16 +21,7 @@ public:
             break;
         case 2: {
             const Gate typed = TextGate(TableEdit(frame, { 74, 482, 318, 497 }, "cmd"), { "gpedit.msc" }, Fold::Lower);
-            Rules(frame, n,
-                {
-                    kRunFoot.BlinkingOk(MethodNext(1), { typed }),
-                    Otherwise(kRunFoot.Ok(ShowStep(1))),
-                    { .on = On::Key, .key = VK_RETURN, .when = { typed }, .lead = MethodNext(2) },
-                    Otherwise(KeyPress(VK_RETURN, 0, ShowStep(1))),
-                    kRunFoot.Cancel(ShowStep(1)),
-                    ShownOnly({ 265, 535, "btn_ll" }),
-                    kRunFoot.Close(ShowStep(1)),
-                });
+            Rules(frame, n, RunCommandRows(kRunFoot, typed));
             break;
         }
         }

@@ -27,17 +27,10 @@ public:
                 });
             return;
         }
-        case 3: { // the browser: Tools > Internet Options; a left or right press closes the menus
-            auto* bar = StepMenuBar<CMenu_IEMain>(frame, n, 2, 27);
-            bar->BuildToolsMenu();
+        case 3: // the browser: Tools > Internet Options; a left or right press closes the menus
             Rules(frame, n,
-                {
-                    MenuBarItem(bar, bar->m_pItemTools06, { bar->m_pTitleTools }, MethodNext(1)),
-                    MenuBarClosesOnPress(bar),
-                    { .on = On::RightPress, .effect = CloseMenuBar<CMenu_IEMain> },
-                });
+                BrowserToolsOptions(frame, n, { { .on = On::RightPress, .effect = CloseMenuBar<CMenu_IEMain> } }));
             return;
-        }
         case 4: // the General tab: the Advanced tab
             rows = { ClickOn(Blinking({ 311, 49, "btn_gaoji" }), MethodNext(1)) };
             break;

@@ -3,6 +3,7 @@
 // wizard finished, Close and OK. A wrong text goes back to the desktop.
 
 #include "questions/kit/step_tables.h"
+#include "questions/s10/run_dialog.h"
 
 namespace {
 
@@ -30,16 +31,7 @@ public:
             break;
         case 2: {
             const Gate typed = TextGate(TableEdit(frame, { 75, 482, 317, 499 }, "", kEditText), { "MMC" }, Fold::Upper);
-            Rules(frame, n,
-                {
-                    kRunFoot.BlinkingOk(MethodNext(1), { typed }),
-                    Otherwise(kRunFoot.Ok(ShowStep(1))),
-                    { .on = On::Key, .key = VK_RETURN, .when = { typed }, .lead = MethodNext(2) },
-                    Otherwise(KeyPress(VK_RETURN, 0, ShowStep(1))),
-                    kRunFoot.Cancel(ShowStep(1)),
-                    ShownOnly({ 265, 535, "btn_ll" }),
-                    kRunFoot.Close(ShowStep(1)),
-                });
+            Rules(frame, n, RunCommandRows(kRunFoot, typed));
             break;
         }
         case 3:

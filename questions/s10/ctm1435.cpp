@@ -13,16 +13,9 @@ public:
     {
         CFrame* frame = StepFrame(n);
         switch (n) {
-        case 1: {
-            auto* bar = StepMenuBar<CMenu_IEMain>(frame, n, 2, 27);
-            bar->BuildToolsMenu();
-            Rules(frame, n,
-                {
-                    MenuBarItem(bar, bar->m_pItemTools06, { bar->m_pTitleTools }, MethodNext(1)),
-                    MenuBarClosesOnPress(bar),
-                });
+        case 1:
+            Rules(frame, n, BrowserToolsOptions(frame, n));
             break;
-        }
         case 2:
             Rules(frame, n, kBrowserOptionsFoot.Rows(ClickOn(Blinking({ 263, 49, "btn_program" }), MethodNext(1)), 1));
             break;

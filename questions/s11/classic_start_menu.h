@@ -38,16 +38,19 @@ inline std::vector<Rule> ClassicOptionStep(const DialogFoot& properties)
 inline constexpr HotSpotAt kClassicCustomize { 302, 454, "btn_zidingyi" };
 
 // Step 3: the classic option's Customize moves on; Cancel, OK, Apply and the close box go back to the
-// desktop.
-inline std::vector<Rule> ClassicCustomizeStep(const DialogFoot& properties)
+// desktop; where a question has it so (elsewhere, a step), any other press on the dialog goes back there.
+inline std::vector<Rule> ClassicCustomizeStep(const DialogFoot& properties, int elsewhere = 0)
 {
-    return {
+    std::vector<Rule> rows {
         ClickOn(Blinking(kClassicCustomize), MethodNext(1)),
         properties.Cancel(ShowStep(1)),
         properties.Ok(ShowStep(1)),
         properties.Apply(ShowStep(1)),
         properties.Close(ShowStep(1)),
     };
+    if (elsewhere > 0)
+        rows.push_back(Otherwise({ .on = On::Press, .lead = ShowStep(elsewhere) }));
+    return rows;
 }
 
 // The last step: OK or Apply of the properties dialog ends the question; Cancel and the close box go back

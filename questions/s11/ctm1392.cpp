@@ -42,12 +42,9 @@ public:
         case 2:
             Rules(frame, n, ClassicOptionStep(kOptionFoot));
             break;
-        case 3: { // a press anywhere else on the dialog goes back to the option
-            std::vector<Rule> rows = ClassicCustomizeStep(kCustomizingFoot);
-            rows.push_back(Otherwise({ .on = On::Press, .lead = ShowStep(2) }));
-            Rules(frame, n, rows);
+        case 3: // a press anywhere else on the dialog goes back to the option
+            Rules(frame, n, ClassicCustomizeStep(kCustomizingFoot, 2));
             break;
-        }
         case 4:
             Rules(frame, n, kCustomizeFoot.Rows(ClickOn(Blinking({ 250, 204, "btn_add" }), MethodNext(1)), 3));
             break;

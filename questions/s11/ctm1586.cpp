@@ -2,6 +2,7 @@
 // its eighth column and the icon chosen, then every dialog is confirmed and closed. Every button shows no
 // tooltip.
 
+#include "questions/kit/folder_window.h"
 #include "questions/kit/step_tables.h"
 
 namespace {
@@ -46,12 +47,7 @@ public:
             break;
         case 3: {
             auto* bar = StepMenuBar<CMenu_FolderMain>(frame, n, 1, 27);
-            bar->BuildToolsMenu();
-            Rules(frame, n,
-                {
-                    MenuBarItem(bar, bar->m_pItemTools04, { bar->m_pTitleTools }, MethodNext(1)),
-                    MenuBarClosesOnPress(bar),
-                });
+            Rules(frame, n, ToolsItemRows(bar, 4, MethodNext(1)));
             break;
         }
         case 4:

@@ -1,6 +1,7 @@
 // Folder Options from the Tools menu, its View page, the fifth of its ten settings ticked (the others may be
 // as they like) and OK, then one of three items of the folder window: a click on either of two, or a
 // double-click on the third. OK with the fifth box clear closes the dialog back to the folder window.
+#include "questions/kit/folder_window.h"
 #include "questions/s13/folder_window.h"
 
 namespace {
@@ -15,12 +16,7 @@ public:
         switch (n) {
         case 1: {
             auto* bar = FolderMenuBar(frame, n);
-            bar->BuildToolsMenu();
-            Rules(frame, n,
-                {
-                    MenuBarItem(bar, bar->m_pItemTools04, { bar->m_pTitleTools }, MethodNext(1)),
-                    MenuBarClosesOnPress(bar),
-                });
+            Rules(frame, n, ToolsItemRows(bar, 4, MethodNext(1)));
             break;
         }
         case 2:

@@ -6,6 +6,8 @@
 // step 12 with the text typed goes past step 13.
 #include "questions/s14/accessories_two.h"
 
+#include <iterator>
+
 namespace {
 
 const OpenDialog kOpen { { 598, 433, "btn_open1" }, { 598, 460, "btn_qx" }, Xy(655, 675, 81, 101), 1 };
@@ -31,10 +33,7 @@ public:
             break;
         case 2: {
             CComboBox_Ex* types = Combo(frame, { 319, 461, 563, 568 },
-                { .items = { "Word for Windows (*.doc)", "Windows 书写器 (*.wri)", "Rich Text Format (*.rtf)",
-                      "文本文档 (*.txt)", "文本文档 - MS-DOC 格式(*.txt)", "Unicode 文本文档(*.txt)",
-                      "全部文档 (*.*)" },
-                    .selected = 2 });
+                { .items = { std::begin(kWordpadFileTypesMsDoc), std::end(kWordpadFileTypesMsDoc) }, .selected = 2 });
             Rules(frame, n, OpenDialogStep(kOpen, SelectionTo(types, 6, MethodNext(1))));
             break;
         }

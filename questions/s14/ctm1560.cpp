@@ -19,12 +19,10 @@ public:
         CFrame* frame = StepFrame(n);
         switch (n) {
         case 1: // the hook sees Print Screen where no window does; the key row where one does
-            m_pHook = InstallPrintScreenHook(0);
-            Rules(frame, n, { KeyPress(VK_SNAPSHOT, 0, MethodNext(1)) });
+            Rules(frame, n, PrintScreenStep(m_pHook, 0));
             break;
         case 2:
-            if (m_pHook)
-                m_pHook->Remove();
+            ScreenCopied(m_pHook);
             Rules(frame, n, PaintLaunch(frame, n));
             break;
         case 3:
