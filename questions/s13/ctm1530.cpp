@@ -66,8 +66,8 @@ public:
                 {
                     kWizardFoot.Cancel(ShowStep(4)),
                     kWizardFoot.Close(ShowStep(4)),
-                    kWizardFoot.BlinkingNext(
-                        MethodNext(1), { { middle, Gate::Checked }, { bottom, Gate::Checked }, { top, Gate::Unchecked } }),
+                    kWizardFoot.BlinkingNext(MethodNext(1),
+                        { { middle, Gate::Checked }, { bottom, Gate::Checked }, { top, Gate::Unchecked } }),
                     kWizardFoot.Previous(ShowStep(5)),
                 });
             break;

@@ -70,11 +70,11 @@ public:
                 0, 5);
             break;
         case 7:
-            rows = ChoicePage(
-                { RadioButton(frame, { 193, 212, 206, 225 }, { .checked = true }),
-                    RadioButton(frame, { 193, 252, 206, 265 }), RadioButton(frame, { 193, 306, 206, 319 }),
-                    RadioButton(frame, { 193, 362, 206, 375 }) },
-                3, 6);
+            rows
+                = ChoicePage({ RadioButton(frame, { 193, 212, 206, 225 }, { .checked = true }),
+                                 RadioButton(frame, { 193, 252, 206, 265 }), RadioButton(frame, { 193, 306, 206, 319 }),
+                                 RadioButton(frame, { 193, 362, 206, 375 }) },
+                    3, 6);
             break;
         case 8:
         case 9:
@@ -113,8 +113,8 @@ public:
         case 14: // a single click comes once no second click can follow; to step 17, the file dialog's Cancel and
                  // close box go back to the wizard's page
             options.doubleClickMode = true;
-            rows = kSaveFoot.Rows(
-                { PressIn(Xy(162, 244, 353, 409), MethodNext(1)), DoubleClickIn(Xy(255, 322, 199, 217), MethodNext(2)) },
+            rows = kSaveFoot.Rows({ PressIn(Xy(162, 244, 353, 409), MethodNext(1)),
+                                      DoubleClickIn(Xy(255, 322, 199, 217), MethodNext(2)) },
                 13);
             break;
         case 15:

@@ -59,8 +59,7 @@ public:
             Rules(frame, n, { ClickOn(Blinking(kAdd), MethodNext(1)), ClickOn(kClose, ShowStep(3)) });
             break;
         case 7:
-            Rules(frame, n,
-                kWizardFoot.Rows(kWizardFoot.BlinkingNext(MethodNext(1)), 6));
+            Rules(frame, n, kWizardFoot.Rows(kWizardFoot.BlinkingNext(MethodNext(1)), 6));
             break;
         case 8: // Add shows but does nothing
             Rules(frame, n, { ClickOn(Blinking(kClose), MethodNext(1)), ShownOnly(kAdd) });

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr DialogFoot kFoot { { 188, 508, "btn_ok" }, { 269, 508, "btn_qx" }, { 350, 508, "btn_app" }, Xy(407, 427, 92, 112) };
+constexpr DialogFoot kFoot { { 188, 508, "btn_ok" }, { 269, 508, "btn_qx" }, { 350, 508, "btn_app" },
+    Xy(407, 427, 92, 112) };
 const Box kSharingTab = Xy(138, 303, 317, 332);
 const Box kFolder = Xy(397, 471, 135, 174);
 constexpr DialogFoot kIconFoot { { 255, 497, "btn_ok1" }, { 336, 497, "btn_qx1" }, {}, Xy(399, 419, 181, 201) };
@@ -57,8 +58,7 @@ public:
             Rules(frame, n, PropertiesStep({ ClickOn(Blinking({ 101, 459, "btn_ggtb" }), MethodNext(1)) }, true));
             break;
         case 6:
-            Rules(frame, n,
-                kIconFoot.Rows(PressIn(Xy(289, 324, 376, 412), MethodNext(1)), 5));
+            Rules(frame, n, kIconFoot.Rows(PressIn(Xy(289, 324, 376, 412), MethodNext(1)), 5));
             break;
         case 7:
             Rules(frame, n,
