@@ -653,10 +653,10 @@ TEST(StepScreen, LabelsKeepInsideTheirFrameAndWhatReachesOutIsFound)
     EXPECT_NE(faults.front().find("at (60,12)"), std::string::npos) << faults.front();
 }
 
-// A push button belongs to the frame it is drawn on, the last one before it that it touches: one reaching
-// past that frame's edge (an OK beyond a dialog's bottom, a close box drawn beside a window) is found,
-// wherever its corner lies; one inside its frame, or on no frame at all, is not.
-TEST(StepScreen, ButtonsReachingOutOfTheFrameTheyAreDrawnOnAreFound)
+// A push button (an edit field, a combo box) belongs to the frame it is drawn on, the last one before it that it
+// touches: one reaching past that frame's edge (an OK beyond a dialog's bottom, a close box drawn beside a window) is
+// found, wherever its corner lies; one inside its frame, or on no frame at all, is not.
+TEST(StepScreen, ControlsReachingOutOfTheFrameTheyAreDrawnOnAreFound)
 {
     using mkcourse::ScreenRect;
     const ScreenItem window { .kind = ScreenKind::Window, .place = ScreenRect { 0, 0, 800, 568 }, .text = "画图" };
@@ -678,7 +678,7 @@ TEST(StepScreen, ButtonsReachingOutOfTheFrameTheyAreDrawnOnAreFound)
         ScreenPlan plan;
         plan.items
             = { window, dialog, { .kind = ScreenKind::Button, .place = c.place, .text = "*确定", .where = "s:5" } };
-        const std::vector<std::string> faults = mkcourse::ButtonsOutsideFrames(plan);
+        const std::vector<std::string> faults = mkcourse::ControlsOutsideFrames(plan);
         EXPECT_EQ(faults.size(), c.outside ? 1u : 0u) << c.place.x << "," << c.place.y;
         if (c.outside && !faults.empty()) {
             EXPECT_NE(faults.front().find("\"确定\""), std::string::npos) << faults.front();
@@ -691,10 +691,21 @@ TEST(StepScreen, ButtonsReachingOutOfTheFrameTheyAreDrawnOnAreFound)
     plan.items = { { .kind = ScreenKind::Window, .place = ScreenRect { 0, 1, 599, 566 }, .text = "搜索" },
         { .kind = ScreenKind::Button, .place = ScreenRect { 575, 293, 97, 34 }, .text = "搜索" },
         { .kind = ScreenKind::Button, .place = ScreenRect { 650, 400, 0, 0 }, .text = "关闭" } };
-    const std::vector<std::string> faults = mkcourse::ButtonsOutsideFrames(plan);
+    const std::vector<std::string> faults = mkcourse::ControlsOutsideFrames(plan);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults.front().find("(575,293,97,34) reaches out of its frame at (0,1,599,566)"), std::string::npos)
         << faults.front();
+    // Fields the same: a name box standing left of its wizard is found, a combo box inside its dialog is not.
+    ScreenPlan fields;
+    fields.items = { window, dialog,
+        { .kind = ScreenKind::Edit, .place = ScreenRect { 230, 262, 120, 18 }, .text = "名称(T):|KS" },
+        { .kind = ScreenKind::Combo, .place = ScreenRect { 300, 300, 150, 21 }, .text = "|三维文字" } };
+    const std::vector<std::string> fieldFaults = mkcourse::ControlsOutsideFrames(fields);
+    ASSERT_EQ(fieldFaults.size(), 1u);
+    EXPECT_NE(fieldFaults.front().find("the edit"), std::string::npos) << fieldFaults.front();
+    EXPECT_NE(
+        fieldFaults.front().find("(230,262,120,18) reaches out of its frame at (272,187,260,200)"), std::string::npos)
+        << fieldFaults.front();
 }
 
 // What a composed screen draws, item by item: its text, "@x,y" where it stands, "+" when it is kept from
@@ -797,7 +808,7 @@ TEST(StepScreen, ADialogStaysDrawnBehindTheDialogItOpens)
     EXPECT_TRUE(!onOk || onOk->name != "确定");
     const mkcourse::Spot* onCheck = labels.Naming({ 110, 300, 13, 13 });
     EXPECT_EQ(onCheck ? onCheck->name : "", "只读");
-    EXPECT_TRUE(mkcourse::ButtonsOutsideFrames(composed).empty());
+    EXPECT_TRUE(mkcourse::ControlsOutsideFrames(composed).empty());
 }
 
 // A tab row may start further in than its page ("~144" first): the page spans the dialog, the tabs stand

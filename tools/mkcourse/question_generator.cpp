@@ -1176,9 +1176,9 @@ void Generator::CheckTold(int step)
     }
     for (const std::string& fault : LabelsOutsideFrames(m_screens[step].plan))
         Untold(step, fault);
-    // A push button standing half off its dialog (a close box or OK beyond the frame's edge) is a frame drawn
-    // too small or in the wrong place for the buttons the class puts there.
-    for (const std::string& fault : ButtonsOutsideFrames(m_screens[step].plan))
+    // A push button or a field standing half off its dialog (a close box or OK beyond the frame's edge, a name
+    // box left of it) is a frame drawn too small or in the wrong place for the controls the class puts there.
+    for (const std::string& fault : ControlsOutsideFrames(m_screens[step].plan))
         Untold(step, fault);
     // A folder window's drawn menu bar lies under the live one the question shows on it, title on title: a
     // folder placed a few pixels off the live bar (at 0,0 where the bar needs -4,-4) shows a bar that jumps.

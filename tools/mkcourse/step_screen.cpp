@@ -1387,13 +1387,13 @@ std::vector<ScreenRect> MenuBarTitlesOf(const ScreenPlan& plan, const ScreenItem
     return titles;
 }
 
-std::vector<std::string> ButtonsOutsideFrames(const ScreenPlan& plan)
+std::vector<std::string> ControlsOutsideFrames(const ScreenPlan& plan)
 {
     auto inside = [](const ScreenRect& r, const ScreenRect& f) {
         return r.x >= f.x && r.y >= f.y && r.x + r.width <= f.x + f.width && r.y + r.height <= f.y + f.height;
     };
     std::vector<std::string> faults;
-    std::vector<ScreenRect> frames; // in drawing order: the last one a button touches is drawn under it
+    std::vector<ScreenRect> frames; // in drawing order: the last one a control touches is drawn under it
     for (const ScreenItem& item : plan.items) {
         if (item.carried) // checked on the step that opened it
             continue;
@@ -1401,18 +1401,20 @@ std::vector<std::string> ButtonsOutsideFrames(const ScreenPlan& plan)
             frames.push_back(ExtentOf(item));
             continue;
         }
-        if (item.kind != ScreenKind::Button || !item.place)
+        const bool control
+            = item.kind == ScreenKind::Button || item.kind == ScreenKind::Edit || item.kind == ScreenKind::Combo;
+        if (!control || !item.place)
             continue;
-        const ScreenRect button = ExtentOf(item);
+        const ScreenRect field = ExtentOf(item);
         auto under = std::find_if(
-            frames.rbegin(), frames.rend(), [&button](const ScreenRect& f) { return Intersects(f, button); });
-        if (under == frames.rend() || inside(button, *under))
+            frames.rbegin(), frames.rend(), [&field](const ScreenRect& f) { return Intersects(f, field); });
+        if (under == frames.rend() || inside(field, *under))
             continue;
         const ScreenRect& f = *under;
-        faults.push_back("the button \"" + item.Plain() + "\" at (" + std::to_string(button.x) + ","
-            + std::to_string(button.y) + "," + std::to_string(button.width) + "," + std::to_string(button.height)
-            + ") reaches out of its frame at (" + std::to_string(f.x) + "," + std::to_string(f.y) + ","
-            + std::to_string(f.width) + "," + std::to_string(f.height) + ")"
+        faults.push_back(std::string("the ") + ScreenKindName(item.kind) + " \"" + item.Plain() + "\" at ("
+            + std::to_string(field.x) + "," + std::to_string(field.y) + "," + std::to_string(field.width) + ","
+            + std::to_string(field.height) + ") reaches out of its frame at (" + std::to_string(f.x) + ","
+            + std::to_string(f.y) + "," + std::to_string(f.width) + "," + std::to_string(f.height) + ")"
             + (item.where.empty() || item.where == "row" ? "" : " (" + item.where + ")"));
     }
     return faults;

@@ -60,11 +60,11 @@ void PlaceInFrames(ScreenPlan& plan);
 // after PlaceInFrames.
 std::vector<std::string> LabelsOutsideFrames(const ScreenPlan& plan);
 
-// Each push button of plan (a sheet's button line, a hot-spot drawn as one) that reaches out of the frame it
-// is drawn on (the last window, dialog or folder before it that it touches), as a fault ("the button
-// \"确定\" at (400,520,75,23) reaches out of its frame at (84,114,410,456)"); a button on no frame is the
-// desktop's.
-std::vector<std::string> ButtonsOutsideFrames(const ScreenPlan& plan);
+// Each push button, edit field or combo box of plan (a sheet's line, a hot-spot drawn as a button) that reaches
+// out of the frame it is drawn on (the last window, dialog or folder before it that it touches), as a fault
+// ("the button \"确定\" at (400,520,75,23) reaches out of its frame at (84,114,410,456)"); one on no frame is
+// the desktop's.
+std::vector<std::string> ControlsOutsideFrames(const ScreenPlan& plan);
 
 // Where each title of a menu bar line stands as the screen draws it: an application's bar's pictures, pitch
 // apart, each the size of its picture; a bar drawn in text, each title its text's width and 14, 20 high.
