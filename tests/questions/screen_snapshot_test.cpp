@@ -168,6 +168,6 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "sound-events", 1297, 5 }, Snapshot { "advanced-appearance", 1268, 5 },
         Snapshot { "computer-name-changed", 1400, 6 }, Snapshot { "restart-prompt", 1400, 7 },
         Snapshot { "firewall-exceptions", 1355, 3 }, Snapshot { "folder-options-general", 1411, 2 },
-        Snapshot { "notepad-selection", 1584, 8 }));
+        Snapshot { "notepad-selection", 1584, 8 }, Snapshot { "network-place-name", 1499, 9 }));
 
 } // namespace
