@@ -20,6 +20,9 @@
 #include <optional>
 #include <vector>
 
+// Where a step's table tries Apply among its foot's rows: right after OK, or after Cancel.
+enum class ApplyRow { AfterOk, AfterCancel };
+
 struct DialogFoot {
     HotSpotAt ok {};
     HotSpotAt cancel {};

@@ -52,6 +52,7 @@
 //                                        (dialog_foot.h); "otherwise step j": Otherwise(foot.Ok(ShowStep(j)));
 //                                        a wizard's Next and Back (.next, .previous): foot.BlinkingNext(lead,
 //                                        { gates }), foot.Previous(ShowStep(k)), as ways of foot.Rows(ways, j);
+//                                        Apply tried after OK or after Cancel: ApplyRow::AfterOk, AfterCancel;
 //                                        a Properties sheet over a folder window: properties_sheet.h; shared
 //                                        feet: kPropertiesFoot, kSystemPropertiesFoot, kBrowseFolderFoot (no
 //                                        close box: each class gives its own), kFlipRotateFoot

@@ -16,7 +16,6 @@ inline constexpr DialogFoot kUnclippedCustomizeFoot { Unclipped(kCOk), Unclipped
 // The properties dialog again once Customize Start Menu (step 3) is confirmed: OK (ok) and Apply lead on,
 // Customize goes back to step 3, Cancel and the close box (from x 377, a pixel wider than the family's) to
 // step 1. CTM1026 and 1028 try Apply after Cancel, CTM1029 and 1030 right after OK.
-enum class ApplyRow { AfterOk, AfterCancel };
 inline std::vector<Rule> PropertiesAfterCustomize(HotSpotAt ok, ApplyRow apply)
 {
     const bool applyFirst = apply == ApplyRow::AfterOk;

@@ -58,7 +58,6 @@ inline Rule PrinterMenu(Box area, UINT command, Lead lead) { return ContextMenu(
 
 // A dialog's last step: OK (blinking) and Apply lead on with method 1, Cancel and the close box go back to
 // the Control Panel (step 1). The tables try Apply after Cancel, or right after OK.
-enum class ApplyRow { AfterOk, AfterCancel };
 inline std::vector<Rule> ConfirmRows(const DialogFoot& foot, ApplyRow apply)
 {
     if (apply == ApplyRow::AfterOk)
