@@ -97,8 +97,10 @@ std::string Listed(const std::vector<std::string>& parts)
 
 } // namespace
 
+// Message boxes without a title of their own bear the product's name, as the main window's title does.
 CStudioApp::CStudioApp()
-    : m_userId("default")
+    : CWinApp(g_productTitle.GetString())
+    , m_userId("default")
 {
     // The session's log is named only once start-up knows the program folder and the session; the line
     // waits until then and opens the log.

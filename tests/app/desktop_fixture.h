@@ -477,12 +477,12 @@ protected:
         int x = std::min(ScreenWidth() / 2 + 410, ScreenWidth() - 320);
         return RECT { x, ScreenHeight() / 2, x + 320, ScreenHeight() / 2 + 243 };
     }
-    // A message box of the program (titled "提示", or with the program's name) other than `seen`, once it is
+    // A message box of the program (titled "提示", or with the product's name) other than `seen`, once it is
     // shown; 0 when none comes.
     Window MessageBox() const
     {
         Window box = Find("提示");
-        return box ? box : Find("Studio");
+        return box ? box : Find("Morvath");
     }
     Window WaitForMessageBox(Window seen = 0) const
     {

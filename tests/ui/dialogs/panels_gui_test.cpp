@@ -12,6 +12,7 @@
 #include "platform/html/webkit_html_view.h"
 #include "tools/mkcourse/question_source.h"
 
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -169,6 +170,58 @@ TEST_F(PanelsOnTheDesktop, TheExamPanelShowsTheItemAndTheRemainingTime)
     RunLoopFor(std::chrono::milliseconds(500));
     Screenshot("exam-panel", rect);
     EXPECT_EQ(panel->m_strLeftTime, "剩余50分钟");
+}
+
+TEST_F(PanelsOnTheDesktop, TheItemGridShowsEveryItemOfAFortyItemPaperWithoutScrolling)
+{
+    // A mock exam paper holds 40 items; the grid shows them all at once, no row cut at the panel's foot.
+    auto paper = std::make_unique<CTest>();
+    for (int i = 0; i < 40; ++i) {
+        auto item = std::make_unique<CTestTM>();
+        item->m_nTmId = 1001 + i % 3;
+        item->m_pTM = records[size_t(i % 3)].get();
+        paper->m_items.push_back(std::move(item));
+    }
+    owner.paper = paper.get();
+    owner.examRunning = TRUE;
+    CHtmlPopupDlg* panel = CHtmlPopupDlg::OpenExamControlPanel(owner);
+    ASSERT_NE(panel, nullptr);
+    RECT rect = Rect(panel);
+    ASSERT_TRUE(ShownAt(POINT { rect.left + 100, rect.top + 8 }, kTitleBlue));
+    auto* view = dynamic_cast<WebKitHtmlView*>(panel->GetHtmlView());
+    ASSERT_NE(view, nullptr);
+    auto ask = [&](const char* script) {
+        CString answer;
+        bool answered = false;
+        view->RunScript(script, [&](const CString& json) {
+            answer = json;
+            answered = true;
+        });
+        EXPECT_TRUE(WaitUntil([&] { return answered; }));
+        return answer;
+    };
+    // "选题" clicked as the learner clicks it.
+    double left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_EQ(std::sscanf(ask("(function () { var r = document.getElementById('btn_select').getBoundingClientRect();"
+                              " return [r.left, r.top, r.right, r.bottom]; })()"),
+                  "[%lf,%lf,%lf,%lf]", &left, &top, &right, &bottom),
+        4);
+    ASSERT_TRUE(Xdo("mousemove " + At(POINT { rect.left + int((left + right) / 2), rect.top + int((top + bottom) / 2) })
+        + " click 1"));
+    const char* kGrid = "(function () { var c = document.querySelector('.chotm_content'), last = "
+                        "document.getElementById('tm40'); if (!c || !last) return [0, 0, 0, 0];"
+                        " return [c.scrollHeight, c.clientHeight, last.getBoundingClientRect().bottom,"
+                        " c.getBoundingClientRect().bottom]; })()";
+    double scrollHeight = 0, clientHeight = 0, lastBottom = 0, gridBottom = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        return std::sscanf(ask(kGrid), "[%lf,%lf,%lf,%lf]", &scrollHeight, &clientHeight, &lastBottom, &gridBottom) == 4
+            && scrollHeight > 0;
+    })) << "the item grid never showed";
+    RunLoopFor(std::chrono::milliseconds(300));
+    Screenshot("exam-item-grid", rect);
+    EXPECT_LE(scrollHeight, clientHeight) << "the grid scrolls: a row is cut";
+    EXPECT_LE(lastBottom, gridBottom) << "item 40 lies below the grid's foot";
+    EXPECT_LE(gridBottom, double(rect.bottom - rect.top)) << "the grid runs past the panel";
 }
 
 } // namespace
