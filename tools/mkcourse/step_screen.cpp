@@ -247,6 +247,7 @@ namespace {
         void TaskButton(const ScreenItem& item);
         void FigureItem(const ScreenItem& item);
         void PageItem(const ScreenItem& item);
+        void ScrollBarItem(const ScreenItem& item);
         void Fill(const ScreenRect& r, COLORREF colour) { m_dc.FillSolidRect(ToRect(r), colour); }
         void Gradient(const ScreenRect& r, COLORREF from, COLORREF to, bool vertical = true)
         {
@@ -1024,6 +1025,31 @@ namespace {
         }
     }
 
+    // A scroll bar as the live one draws it with no page size: an arrow button at each end, each as long as the
+    // bar is thick, and between them the track with a square box at its position in the range.
+    void Painter::ScrollBarItem(const ScreenItem& item)
+    {
+        const ScreenRect r = ExtentOf(item);
+        const bool vertical = r.height >= r.width;
+        const int length = vertical ? r.height : r.width;
+        const int thickness = vertical ? r.width : r.height;
+        const int arrow = std::min(thickness, length / 2);
+        const int track = length - 2 * arrow;
+        const ScrollPosition at = ScrollPositionOf(item).value_or(ScrollPosition {});
+        auto part = [&](int from, int to) {
+            return vertical ? RECT { r.x, r.y + from, r.x + r.width, r.y + to }
+                            : RECT { r.x + from, r.y, r.x + to, r.y + r.height };
+        };
+        xp::ScrollTrack(m_dc, ToRect(r), vertical);
+        xp::ArrowButton(m_dc, part(0, arrow), vertical ? xp::Arrow::Up : xp::Arrow::Left, xp::Look::Normal);
+        xp::ArrowButton(
+            m_dc, part(length - arrow, length), vertical ? xp::Arrow::Down : xp::Arrow::Right, xp::Look::Normal);
+        if (thickness > track)
+            return; // no room for the box
+        const int start = arrow + (at.max > 0 ? at.pos * (track - thickness) / at.max : 0);
+        xp::ScrollThumb(m_dc, part(start, start + thickness), vertical, xp::Look::Normal);
+    }
+
     void Painter::Item(const ScreenItem& item, bool hot, bool onDesktop)
     {
         switch (item.kind) {
@@ -1061,6 +1087,9 @@ namespace {
             break;
         case ScreenKind::Page:
             PageItem(item);
+            break;
+        case ScreenKind::ScrollBar:
+            ScrollBarItem(item);
             break;
         case ScreenKind::Icon:
             IconItem(item, hot, onDesktop);
