@@ -220,7 +220,9 @@ namespace {
         void Desktop(const std::vector<ScreenItem>& icons);
         void Frame(const ScreenItem& item, bool ownPane);
         void Item(const ScreenItem& item, bool hot, bool onDesktop);
-        void Taskbar(const std::vector<const ScreenItem*>& tasks, const std::string& clock);
+        void Taskbar(const std::vector<const ScreenItem*>& tasks, const std::string& clock, const HBITMAP& start);
+        void StartButton();
+        void Tray(const std::string& clock);
         void Button(const ScreenRect& r, const std::string& caption, bool hot, bool isDefault = false);
         void ApplicationBarItem(const ScreenItem& item, const MenuBarPictures& bar, bool hot);
 
@@ -1108,14 +1110,31 @@ namespace {
         }
     }
 
-    // The taskbar: its blue band, the green Start button, the task buttons and the notification area
-    // with the clock.
-    void Painter::Taskbar(const std::vector<const ScreenItem*>& tasks, const std::string& clock)
+    // The taskbar: its blue band, the green Start button (the shell's picture of it where there is one), the
+    // task buttons and the notification area with the clock.
+    void Painter::Taskbar(const std::vector<const ScreenItem*>& tasks, const std::string& clock, const HBITMAP& start)
     {
         const int height = kScreenHeight - kTaskbarTop;
         Gradient({ 0, kTaskbarTop, kScreenWidth, height }, RGB(49, 105, 225), RGB(30, 80, 200));
         Fill({ 0, kTaskbarTop, kScreenWidth, 1 }, RGB(61, 149, 255));
         Fill({ 0, kTaskbarTop + 1, kScreenWidth, 2 }, RGB(90, 150, 240));
+        if (start) {
+            cairo_save(m_cr);
+            cairo_set_source_surface(m_cr, start->Surface(), 0, kTaskbarTop);
+            cairo_paint(m_cr);
+            cairo_restore(m_cr);
+        } else {
+            StartButton();
+        }
+        for (const ScreenItem* task : tasks)
+            TaskButton(*task);
+        Tray(clock);
+    }
+
+    // The Start button drawn by code: a green button rounded at its right with the four-coloured flag.
+    void Painter::StartButton()
+    {
+        const int height = kScreenHeight - kTaskbarTop;
         cairo_save(m_cr);
         cairo_move_to(m_cr, 0, kTaskbarTop);
         cairo_line_to(m_cr, 88, kTaskbarTop);
@@ -1142,8 +1161,12 @@ namespace {
         cairo_restore(m_cr);
         Text("开始", { 31, kTaskbarTop + 1, 60, height }, RGB(20, 60, 20), DT_LEFT | DT_VCENTER, &TheFonts().title);
         Text("开始", { 30, kTaskbarTop, 60, height }, kWhite, DT_LEFT | DT_VCENTER, &TheFonts().title);
-        for (const ScreenItem* task : tasks)
-            TaskButton(*task);
+    }
+
+    // The notification area: an icon and the clock's time (none where the clock is hidden).
+    void Painter::Tray(const std::string& clock)
+    {
+        const int height = kScreenHeight - kTaskbarTop;
         const ScreenRect tray { kScreenWidth - 90, kTaskbarTop, 90, height };
         Gradient(tray, RGB(16, 141, 238), RGB(12, 109, 213));
         Fill({ tray.x, tray.y, 1, tray.height }, RGB(8, 79, 182));
@@ -1581,7 +1604,7 @@ HBITMAP DrawStepScreen(const ScreenPlan& plan)
             clock = item.text;
     }
     // Windows stand over the taskbar where they reach down to it, as a dialog placed low does.
-    painter.Taskbar(tasks, clock);
+    painter.Taskbar(tasks, clock, plan.startButton);
     // In the plan's order: a window covers what was drawn before it, and what follows it lies in it.
     for (size_t i = 0; i < plan.items.size(); ++i) {
         const ScreenItem& item = plan.items[i];
@@ -1640,6 +1663,8 @@ std::string DescribePlan(const ScreenPlan& plan)
             text += "\tas " + bar->name + " " + std::to_string(bar->pitch);
         text += "\n";
     }
+    if (plan.startButton)
+        text += "start button as the shell's\n";
     text += "hot";
     for (size_t index : plan.hot)
         text += " " + std::to_string(index);
