@@ -168,6 +168,9 @@ INSTANTIATE_TEST_SUITE_P(Families, ScreenSnapshot,
         Snapshot { "sound-events", 1297, 5 }, Snapshot { "advanced-appearance", 1268, 5 },
         Snapshot { "computer-name-changed", 1400, 6 }, Snapshot { "restart-prompt", 1400, 7 },
         Snapshot { "firewall-exceptions", 1355, 3 }, Snapshot { "folder-options-general", 1411, 2 },
-        Snapshot { "notepad-selection", 1584, 8 }, Snapshot { "network-place-name", 1499, 9 }));
+        Snapshot { "notepad-selection", 1584, 8 }, Snapshot { "network-place-name", 1499, 9 },
+        Snapshot { "scrolled-list", 1429, 6 }, Snapshot { "printer-tasks", 1292, 2 }, Snapshot { "member-of", 1486, 9 },
+        Snapshot { "internet-general", 1567, 2 }, Snapshot { "display-themes", 1260, 2 },
+        Snapshot { "program-started", 1120, 3 }));
 
 } // namespace

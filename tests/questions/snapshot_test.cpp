@@ -7,10 +7,13 @@
 #include "engine/question_rules.h"
 #include "platform/gfx/bitmap.h"
 #include "tests/engine/question_harness.h"
+#include "tests/shell/shell_harness.h"
 #include "tests/support/temp_folder.h"
 #include "tools/mkcourse/question_generator.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <span>
 
 namespace {
 
@@ -74,6 +77,47 @@ TEST_F(GeneratedScreen, ShowsTheDialogAroundItsControlsAndItsButtonsWithTheirCap
     EXPECT_EQ(step->GetPixel(232, 140), Rgb(0x3A6EA5)); // the desktop above it
     std::filesystem::create_directories(STUDIO_SNAPSHOT_DIR);
     EXPECT_TRUE(host.SavePng(STUDIO_SNAPSHOT_DIR "/generated_step.png", owner.m_hWnd));
+}
+
+// How far two pictures' parts of the same size lie apart: the mean difference of a channel of a pixel.
+double MeanDifference(const Bitmap& a, POINT inA, const Bitmap& b, POINT inB, SIZE size)
+{
+    long total = 0;
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x) {
+            const COLORREF p = a.GetPixel(inA.x + x, inA.y + y);
+            const COLORREF q = b.GetPixel(inB.x + x, inB.y + y);
+            total += std::abs(int(GetRValue(p)) - int(GetRValue(q))) + std::abs(int(GetGValue(p)) - int(GetGValue(q)))
+                + std::abs(int(GetBValue(p)) - int(GetBValue(q)));
+        }
+    return double(total) / (3.0 * size.cx * size.cy);
+}
+
+// The Start button looks the same on every screen: on the step with the live Start menu the shell shows its
+// own picture of it, and the generated screens of the other steps draw that picture, not a button of their own.
+class GeneratedShellScreen : public QuestionTest {
+protected:
+    GeneratedShellScreen() { shelltest::LoadCourseSharePacks(folder, subject); }
+    ~GeneratedShellScreen() override { g_pCurKM = nullptr; }
+};
+
+TEST_F(GeneratedShellScreen, DrawsTheStartButtonAsTheLiveShellShowsIt)
+{
+    const mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(1001);
+    ASSERT_EQ(generated.error, "");
+    Install(1001, generated.source);
+    ASSERT_TRUE(Open(1001));
+    HBITMAP live = host.Snapshot(CurrentFrame()->m_hWnd); // step 1: the live Start button
+    ASSERT_TRUE(live);
+    for (const char* name : { "2.jpg", "3.jpg" }) {
+        auto image = std::find_if(generated.source.images.begin(), generated.source.images.end(),
+            [name](const mkcourse::NamedFile& file) { return file.name == name; });
+        ASSERT_NE(image, generated.source.images.end()) << name;
+        std::shared_ptr<Bitmap> screen = Bitmap::Decode(
+            std::span(reinterpret_cast<const std::uint8_t*>(image->bytes.data()), image->bytes.size()));
+        ASSERT_TRUE(screen) << name;
+        EXPECT_LT(MeanDifference(*live, { 0, 570 }, *screen, { 0, 570 }, { 100, 30 }), 6.0) << name;
+    }
 }
 
 // What no screen sheet names on the dialog step is reported with its step and place; the buttons are named

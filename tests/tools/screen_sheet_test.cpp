@@ -92,6 +92,9 @@ TEST(ScreenSheet, NamesTheSheetAndLineOfTheFirstFault)
         { "1006\t2\tcheck\t1,2,-3,4\tx", "the place is not written" },
         { "1006\t2\thint\t-\tx", "a hint's place is the number of its method" },
         { "1006\t2\thint\t1\t", "a hint needs its text" },
+        { "1429\t6\tscrollbar\t463,238\t5/5", "a scroll bar is placed" },
+        { "1429\t6\tscrollbar\t463,238,17,93\t6/5", "a scroll bar is placed" },
+        { "1429\t6\tscrollbar\t463,238,17,93\tend", "a scroll bar is placed" },
     };
     for (const Case& c : cases) {
         ScreenSheets sheets;
@@ -324,6 +327,39 @@ TEST(StepScreen, DrawsAFigureOutlinedAndFilledAsItsLineSays)
         EXPECT_TRUE(near(100, 210, c.edge)) << c.text;
         EXPECT_TRUE(near(105, 165, c.corner)) << c.text;
         EXPECT_EQ(StepLabels(plan).Naming({ 140, 200, 20, 20 }), nullptr) << c.text;
+    }
+}
+
+// A scroll bar drawn where the live one stood, after the learner scrolled: its arrows at both ends and its box
+// where its line puts it in its range, at the top or at the end. It names nothing itself.
+TEST(StepScreen, DrawsAScrollBarWithItsBoxWhereItsLineSays)
+{
+    struct Case {
+        const char* text;
+        bool boxAtTop;
+    } cases[] = { { "0/5", true }, { "5/5", false }, { "3/3", false } };
+    for (const Case& c : cases) {
+        ScreenSheets sheets;
+        std::string error;
+        ASSERT_TRUE(
+            sheets.Read(std::string("1429\t6\tdialog\t20,30,505,395\t添加硬件向导\n1429\t6\tscrollbar\t463,238,17,93\t")
+                    + c.text + "\n",
+                "wizard.txt", &error))
+            << error;
+        ScreenPlan plan;
+        for (const ScreenItem* item : sheets.ItemsOf(1429, 6))
+            plan.items.push_back(*item);
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        const COLORREF track = screen->GetPixel(471, 284); // the middle, which the box never reaches
+        auto drawn = [&](int y) { return screen->GetPixel(471, y) != track; };
+        EXPECT_TRUE(drawn(246)) << c.text << ": the up arrow";
+        EXPECT_TRUE(drawn(322)) << c.text << ": the down arrow";
+        EXPECT_EQ(drawn(263), c.boxAtTop) << c.text << ": just below the up arrow";
+        EXPECT_EQ(drawn(305), !c.boxAtTop) << c.text << ": just above the down arrow";
+        EXPECT_NE(screen->GetPixel(471, 284), RGB(236, 233, 216)) << c.text << ": the dialog's face, no bar";
+        const mkcourse::Spot* named = StepLabels(plan).Naming({ 463, 280, 17, 10 });
+        EXPECT_TRUE(named == nullptr || named->name != c.text) << c.text;
     }
 }
 

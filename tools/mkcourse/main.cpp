@@ -2,20 +2,60 @@
 // containers, step files, scripts, image packs, positions, contact text) from a course source kept as plain
 // files (see course_builder.h); with --questions, also the sample data and catalogue entries of every
 // question class linked into the tool (see course_generation.h), and with --recipes what each of their
-// containers was made from, written to FILE (BuiltQuestionsText).
+// containers was made from, written to FILE (BuiltQuestionsText). mkcourse --screens ID FOLDER writes the
+// screens of generated question ID as FOLDER/ID-STEP.png, for a person to look at.
 
+#include "platform/gfx/bitmap.h"
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/course_generation.h"
+#include "tools/mkcourse/question_generator.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <span>
+
+namespace {
+
+// Writes each step's screen of question id as folder/id-step.png; the number of screens written, -1 when the
+// question cannot be generated.
+int WriteScreens(int id, const std::string& folder)
+{
+    mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(id);
+    if (!generated.error.empty()) {
+        std::fprintf(stderr, "mkcourse: %s\n", generated.error.c_str());
+        return -1;
+    }
+    std::filesystem::create_directories(folder);
+    int written = 0;
+    for (int step = 1; step <= generated.steps; ++step)
+        for (const mkcourse::NamedFile& image : generated.source.images) {
+            if (image.name != std::to_string(step) + ".jpg")
+                continue;
+            auto screen = Bitmap::Decode(
+                std::span(reinterpret_cast<const std::uint8_t*>(image.bytes.data()), image.bytes.size()));
+            const std::string path = folder + "/" + std::to_string(id) + "-" + std::to_string(step) + ".png";
+            if (screen && screen->WritePng(path)) {
+                std::printf("%s\n", path.c_str());
+                ++written;
+            }
+        }
+    return written;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--screens") == 0)
+        return WriteScreens(std::atoi(argv[2]), argv[3]) > 0 ? 0 : 1;
     const bool questions = argc >= 4 && std::strcmp(argv[1], "--questions") == 0;
     const bool recipes = questions && argc == 6 && std::strcmp(argv[2], "--recipes") == 0;
     if ((argc != 3 && !(questions && argc == 4) && !recipes) || std::strcmp(argv[1], "--help") == 0) {
-        std::fprintf(stderr, "usage: mkcourse [--questions [--recipes FILE]] SOURCE_FOLDER PROGRAM_FOLDER\n");
+        std::fprintf(stderr,
+            "usage: mkcourse [--questions [--recipes FILE]] SOURCE_FOLDER PROGRAM_FOLDER\n"
+            "       mkcourse --screens ID FOLDER\n");
         return 2;
     }
     const char* source = argv[argc - 2];

@@ -29,6 +29,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 
 #ifndef STUDIO_COURSE_DIR
 #define STUDIO_COURSE_DIR "course"
@@ -68,6 +69,7 @@ namespace {
         TaskTexts tasks {};
         std::map<std::string, std::string> menuLabels {}; // "menu_smenu\\btn_smenu_20" (lower case) -> its label
         std::shared_ptr<const std::vector<MenuBarPictures>> menuBars {}; // the applications' bars
+        HBITMAP startButton {}; // the shell's Start button at rest
         std::string error {};
     };
 
@@ -115,6 +117,24 @@ namespace {
         return bars;
     }
 
+    // The Start button at rest as the shell shows it: the picture "btn_start_out.jpg" of the shared packs' menu
+    // sheets; none where no sheet describes it.
+    HBITMAP StartButtonOf(const std::string& shareFolder)
+    {
+        std::error_code ec;
+        for (const auto& pack : std::filesystem::directory_iterator(shareFolder, ec))
+            for (const auto& file : std::filesystem::directory_iterator(pack.path(), ec)) {
+                if (!file.path().filename().string().ends_with(".menus.txt"))
+                    continue;
+                const auto pictures = ExpandMenuSheet(ReadSheetFile(file.path().string()));
+                for (const auto& [name, bytes] : pictures.value_or(std::vector<std::pair<std::string, std::string>> {}))
+                    if (name == "btn_start_out.jpg")
+                        return Bitmap::Decode(
+                            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+            }
+        return HBITMAP();
+    }
+
     const CourseTexts& TextsOfCourse()
     {
         static std::mutex guard;
@@ -131,6 +151,7 @@ namespace {
                 texts.tasks = std::move(*tasks);
             texts.menuLabels = MenuLabelsOf(CourseSource() + "/db/share");
             texts.menuBars = MenuBarsOf(CourseSource() + "/db/share");
+            texts.startButton = StartButtonOf(CourseSource() + "/db/share");
         }
         return texts;
     }
@@ -1232,6 +1253,7 @@ PlannedStep Generator::PlanOf(int step)
     PlannedStep planned;
     ScreenPlan& plan = planned.plan;
     plan.menuBars = m_texts.menuBars;
+    plan.startButton = m_texts.startButton;
     std::optional<ScreenItem> untitled;
     for (const ScreenItem* item : m_texts.screens.ItemsOf(m_id, step)) {
         if (item->kind == ScreenKind::Hint)

@@ -129,6 +129,7 @@ StepLabels::StepLabels(const ScreenPlan& plan)
         case ScreenKind::Clock:
         case ScreenKind::Figure: // what the learner drew names nothing: a name line says what to act on
         case ScreenKind::Page: // nor does a document's text: a name line says where in it
+        case ScreenKind::ScrollBar: // a name line says whose bar it is
         case ScreenKind::Hint:
             break;
         default:

@@ -17,15 +17,15 @@ namespace {
     constexpr int kLastId = 1643;
     constexpr int kMaxStep = 100;
 
-    constexpr std::pair<ScreenKind, const char*> kKindWords[]
-        = { { ScreenKind::Desktop, "desktop" }, { ScreenKind::Window, "window" }, { ScreenKind::Dialog, "dialog" },
-              { ScreenKind::Folder, "folder" }, { ScreenKind::Menu, "menu" }, { ScreenKind::MenuBar, "menubar" },
-              { ScreenKind::Tabs, "tabs" }, { ScreenKind::Group, "group" }, { ScreenKind::Button, "button" },
-              { ScreenKind::Check, "check" }, { ScreenKind::Radio, "radio" }, { ScreenKind::Edit, "edit" },
-              { ScreenKind::Combo, "combo" }, { ScreenKind::List, "list" }, { ScreenKind::Icon, "icon" },
-              { ScreenKind::File, "file" }, { ScreenKind::Text, "text" }, { ScreenKind::Name, "name" },
-              { ScreenKind::Task, "task" }, { ScreenKind::Clock, "clock" }, { ScreenKind::TaskBox, "taskbox" },
-              { ScreenKind::Figure, "figure" }, { ScreenKind::Page, "page" }, { ScreenKind::Hint, "hint" } };
+    constexpr std::pair<ScreenKind, const char*> kKindWords[] = { { ScreenKind::Desktop, "desktop" },
+        { ScreenKind::Window, "window" }, { ScreenKind::Dialog, "dialog" }, { ScreenKind::Folder, "folder" },
+        { ScreenKind::Menu, "menu" }, { ScreenKind::MenuBar, "menubar" }, { ScreenKind::Tabs, "tabs" },
+        { ScreenKind::Group, "group" }, { ScreenKind::Button, "button" }, { ScreenKind::Check, "check" },
+        { ScreenKind::Radio, "radio" }, { ScreenKind::Edit, "edit" }, { ScreenKind::Combo, "combo" },
+        { ScreenKind::List, "list" }, { ScreenKind::Icon, "icon" }, { ScreenKind::File, "file" },
+        { ScreenKind::Text, "text" }, { ScreenKind::Name, "name" }, { ScreenKind::Task, "task" },
+        { ScreenKind::Clock, "clock" }, { ScreenKind::TaskBox, "taskbox" }, { ScreenKind::Figure, "figure" },
+        { ScreenKind::Page, "page" }, { ScreenKind::ScrollBar, "scrollbar" }, { ScreenKind::Hint, "hint" } };
 
     std::vector<std::string_view> Split(std::string_view text, char at)
     {
@@ -121,6 +121,9 @@ namespace {
         }
         if (!ReadPlace(columns[3], item))
             return "the place is not written \"x,y\", \"x,y,w,h\" or \"-\"";
+        if (item.kind == ScreenKind::ScrollBar
+            && (!item.place || item.place->width <= 0 || item.place->height <= 0 || !ScrollPositionOf(item)))
+            return "a scroll bar is placed \"x,y,w,h\" with its box's position in its range (\"5/5\")";
         return "";
     }
 
@@ -164,6 +167,16 @@ std::vector<std::string> ScreenItem::Entries() const
     for (std::string_view part : Split(text, '|'))
         entries.emplace_back(part);
     return entries;
+}
+
+std::optional<ScrollPosition> ScrollPositionOf(const ScreenItem& item)
+{
+    const std::vector<std::string_view> parts = Split(item.text, '/');
+    ScrollPosition at;
+    if (parts.size() != 2 || !ReadSheetInt(parts[0], at.pos) || !ReadSheetInt(parts[1], at.max) || at.pos < 0
+        || at.pos > at.max)
+        return std::nullopt;
+    return at;
 }
 
 std::optional<ScreenKind> ScreenKindNamed(std::string_view word)

@@ -49,6 +49,7 @@ enum class ScreenKind {
     TaskBox, // a box of a folder window's task pane: its title, then its links ("其它位置|我的电脑|网上邻居")
     Figure, // a shape drawn on a canvas or a colour swatch: "椭圆|#000000|#ff0000" (its outline, then its fill)
     Page, // a document's text in an editor's page, a line a row: "[selected]", "{struck through}", "^centred"
+    ScrollBar, // a scroll bar, its box where the text puts it in its range: "5/5" at the end of 0 to 5
     Hint, // the hint of a method of the step: the place is the method's number
 };
 
@@ -79,6 +80,14 @@ struct ScreenItem {
     // The entries of a list-like text, split at '|'.
     std::vector<std::string> Entries() const;
 };
+
+// Where a scroll bar's box stands: its position in its range from 0 to max ("5/5": at the end); nullopt for a
+// text that does not say so.
+struct ScrollPosition {
+    int pos { 0 };
+    int max { 0 };
+};
+std::optional<ScrollPosition> ScrollPositionOf(const ScreenItem& item);
 
 // The kind a sheet's word names ("check"), nullopt for an unknown word, and back.
 std::optional<ScreenKind> ScreenKindNamed(std::string_view word);

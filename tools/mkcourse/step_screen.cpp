@@ -220,7 +220,9 @@ namespace {
         void Desktop(const std::vector<ScreenItem>& icons);
         void Frame(const ScreenItem& item, bool ownPane);
         void Item(const ScreenItem& item, bool hot, bool onDesktop);
-        void Taskbar(const std::vector<const ScreenItem*>& tasks, const std::string& clock);
+        void Taskbar(const std::vector<const ScreenItem*>& tasks, const std::string& clock, const HBITMAP& start);
+        void StartButton();
+        void Tray(const std::string& clock);
         void Button(const ScreenRect& r, const std::string& caption, bool hot, bool isDefault = false);
         void ApplicationBarItem(const ScreenItem& item, const MenuBarPictures& bar, bool hot);
 
@@ -247,6 +249,7 @@ namespace {
         void TaskButton(const ScreenItem& item);
         void FigureItem(const ScreenItem& item);
         void PageItem(const ScreenItem& item);
+        void ScrollBarItem(const ScreenItem& item);
         void Fill(const ScreenRect& r, COLORREF colour) { m_dc.FillSolidRect(ToRect(r), colour); }
         void Gradient(const ScreenRect& r, COLORREF from, COLORREF to, bool vertical = true)
         {
@@ -1024,6 +1027,31 @@ namespace {
         }
     }
 
+    // A scroll bar as the live one draws it with no page size: an arrow button at each end, each as long as the
+    // bar is thick, and between them the track with a square box at its position in the range.
+    void Painter::ScrollBarItem(const ScreenItem& item)
+    {
+        const ScreenRect r = ExtentOf(item);
+        const bool vertical = r.height >= r.width;
+        const int length = vertical ? r.height : r.width;
+        const int thickness = vertical ? r.width : r.height;
+        const int arrow = std::min(thickness, length / 2);
+        const int track = length - 2 * arrow;
+        const ScrollPosition at = ScrollPositionOf(item).value_or(ScrollPosition {});
+        auto part = [&](int from, int to) {
+            return vertical ? RECT { r.x, r.y + from, r.x + r.width, r.y + to }
+                            : RECT { r.x + from, r.y, r.x + to, r.y + r.height };
+        };
+        xp::ScrollTrack(m_dc, ToRect(r), vertical);
+        xp::ArrowButton(m_dc, part(0, arrow), vertical ? xp::Arrow::Up : xp::Arrow::Left, xp::Look::Normal);
+        xp::ArrowButton(
+            m_dc, part(length - arrow, length), vertical ? xp::Arrow::Down : xp::Arrow::Right, xp::Look::Normal);
+        if (thickness > track)
+            return; // no room for the box
+        const int start = arrow + (at.max > 0 ? at.pos * (track - thickness) / at.max : 0);
+        xp::ScrollThumb(m_dc, part(start, start + thickness), vertical, xp::Look::Normal);
+    }
+
     void Painter::Item(const ScreenItem& item, bool hot, bool onDesktop)
     {
         switch (item.kind) {
@@ -1062,6 +1090,9 @@ namespace {
         case ScreenKind::Page:
             PageItem(item);
             break;
+        case ScreenKind::ScrollBar:
+            ScrollBarItem(item);
+            break;
         case ScreenKind::Icon:
             IconItem(item, hot, onDesktop);
             break;
@@ -1079,14 +1110,31 @@ namespace {
         }
     }
 
-    // The taskbar: its blue band, the green Start button, the task buttons and the notification area
-    // with the clock.
-    void Painter::Taskbar(const std::vector<const ScreenItem*>& tasks, const std::string& clock)
+    // The taskbar: its blue band, the green Start button (the shell's picture of it where there is one), the
+    // task buttons and the notification area with the clock.
+    void Painter::Taskbar(const std::vector<const ScreenItem*>& tasks, const std::string& clock, const HBITMAP& start)
     {
         const int height = kScreenHeight - kTaskbarTop;
         Gradient({ 0, kTaskbarTop, kScreenWidth, height }, RGB(49, 105, 225), RGB(30, 80, 200));
         Fill({ 0, kTaskbarTop, kScreenWidth, 1 }, RGB(61, 149, 255));
         Fill({ 0, kTaskbarTop + 1, kScreenWidth, 2 }, RGB(90, 150, 240));
+        if (start) {
+            cairo_save(m_cr);
+            cairo_set_source_surface(m_cr, start->Surface(), 0, kTaskbarTop);
+            cairo_paint(m_cr);
+            cairo_restore(m_cr);
+        } else {
+            StartButton();
+        }
+        for (const ScreenItem* task : tasks)
+            TaskButton(*task);
+        Tray(clock);
+    }
+
+    // The Start button drawn by code: a green button rounded at its right with the four-coloured flag.
+    void Painter::StartButton()
+    {
+        const int height = kScreenHeight - kTaskbarTop;
         cairo_save(m_cr);
         cairo_move_to(m_cr, 0, kTaskbarTop);
         cairo_line_to(m_cr, 88, kTaskbarTop);
@@ -1113,8 +1161,12 @@ namespace {
         cairo_restore(m_cr);
         Text("开始", { 31, kTaskbarTop + 1, 60, height }, RGB(20, 60, 20), DT_LEFT | DT_VCENTER, &TheFonts().title);
         Text("开始", { 30, kTaskbarTop, 60, height }, kWhite, DT_LEFT | DT_VCENTER, &TheFonts().title);
-        for (const ScreenItem* task : tasks)
-            TaskButton(*task);
+    }
+
+    // The notification area: an icon and the clock's time (none where the clock is hidden).
+    void Painter::Tray(const std::string& clock)
+    {
+        const int height = kScreenHeight - kTaskbarTop;
         const ScreenRect tray { kScreenWidth - 90, kTaskbarTop, 90, height };
         Gradient(tray, RGB(16, 141, 238), RGB(12, 109, 213));
         Fill({ tray.x, tray.y, 1, tray.height }, RGB(8, 79, 182));
@@ -1552,7 +1604,7 @@ HBITMAP DrawStepScreen(const ScreenPlan& plan)
             clock = item.text;
     }
     // Windows stand over the taskbar where they reach down to it, as a dialog placed low does.
-    painter.Taskbar(tasks, clock);
+    painter.Taskbar(tasks, clock, plan.startButton);
     // In the plan's order: a window covers what was drawn before it, and what follows it lies in it.
     for (size_t i = 0; i < plan.items.size(); ++i) {
         const ScreenItem& item = plan.items[i];
@@ -1611,6 +1663,8 @@ std::string DescribePlan(const ScreenPlan& plan)
             text += "\tas " + bar->name + " " + std::to_string(bar->pitch);
         text += "\n";
     }
+    if (plan.startButton)
+        text += "start button as the shell's\n";
     text += "hot";
     for (size_t index : plan.hot)
         text += " " + std::to_string(index);

@@ -46,6 +46,9 @@ struct ScreenPlan {
     std::vector<size_t> hot; // items shown under the pointer (a hot button, a selected icon or entry)
     // The applications' menu bars; a drawn bar whose titles are none of these is drawn in text.
     std::shared_ptr<const std::vector<MenuBarPictures>> menuBars {};
+    // The Start button at rest as the shell's live one shows it (its menu sheet's picture), so that it looks the
+    // same on the steps with the live Start menu and those without; without it, a green button drawn by code.
+    HBITMAP startButton {};
 };
 
 // The desktop icons the screen of plan shows, down the left column: those its desktop line names, else the
