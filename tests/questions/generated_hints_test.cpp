@@ -63,6 +63,8 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         // icons, tabs, keys, a frame's buttons and a named place
         { 1033, 2, 1, "右击“CuteFTP”图标，在快捷菜单中选择“复制”" },
         { 1033, 2, 2, "按<b>Ctrl+C</b>键" },
+        // a key the demonstration's script has no name for
+        { 1320, 5, 2, "按<b>Ctrl+PageDown</b>键" },
         { 1033, 4, 2, "双击“程序”图标" },
         { 1033, 5, 1, "右击“文件夹窗口的空白处”，在快捷菜单中选择“粘贴”" },
         { 1024, 3, 1, "单击“「开始」菜单”选项卡" },

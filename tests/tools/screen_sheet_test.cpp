@@ -915,6 +915,8 @@ TEST(HintWords, ATextNamesATargetByAQuoteAKeyOrTheWholeScreenAndVagueWordsAreFou
     } cases[] = {
         { "取消选中“显示时钟”，然后单击“确定”", true, "" },
         { "按<b>Ctrl+C</b>键", true, "" },
+        { "按<b>Ctrl+</b>键", false, "" },
+        { "按<b></b>键", false, "" },
         { "单击屏幕任意位置", true, "" },
         { "单击", false, "" },
         { "取消选中“”", false, "" },

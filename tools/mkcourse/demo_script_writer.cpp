@@ -61,6 +61,23 @@ std::string DemoKeyName(UINT virtualKey)
     return "";
 }
 
+std::string KeyCapName(UINT virtualKey)
+{
+    // Keys a learner presses that a demonstration never replays: the script's key names do not hold them.
+    switch (virtualKey) {
+    case VK_PRIOR:
+        return "PageUp";
+    case VK_NEXT:
+        return "PageDown";
+    case VK_HOME:
+        return "Home";
+    case VK_END:
+        return "End";
+    default:
+        return DemoKeyName(virtualKey);
+    }
+}
+
 void DemoScriptWriter::Line(const std::string& line) { m_text += line + "\r\n"; }
 
 void DemoScriptWriter::Goto(int step) { Line("Goto " + std::to_string(step)); }

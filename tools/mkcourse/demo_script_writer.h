@@ -52,5 +52,7 @@ private:
 
 // The script's name of a virtual key ("Esc", "F5", "A"), "" for a key it cannot name.
 std::string DemoKeyName(UINT virtualKey);
+// The name a hint gives a key: as printed on its cap, for keys the demonstration script has no name for too.
+std::string KeyCapName(UINT virtualKey);
 
 } // namespace mkcourse

@@ -1104,7 +1104,7 @@ std::string Generator::HintOf(const RowShape& shape) const
     const std::string target = TargetOf(shape);
     switch (rule.on) {
     case On::Key:
-        parts.push_back("按<b>" + ModifierKeys(rule.mods) + DemoKeyName(rule.key) + "</b>键");
+        parts.push_back("按<b>" + ModifierKeys(rule.mods) + KeyCapName(rule.key) + "</b>键");
         break;
     case On::Change:
         if (rule.when.empty())

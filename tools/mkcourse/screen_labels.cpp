@@ -251,9 +251,14 @@ bool NamesATarget(const std::string& text)
         if (close != std::string::npos && close > open + std::string("“").size())
             return true;
     }
+    // A key names what to press once it holds a key after its modifiers: "Ctrl+" alone names none.
     const size_t key = text.find("按<b>");
-    if (key != std::string::npos && text.find("</b>", key) != std::string::npos)
-        return true;
+    if (key != std::string::npos) {
+        const size_t name = key + std::string("按<b>").size();
+        const size_t end = text.find("</b>", name);
+        if (end != std::string::npos && end > name && text[end - 1] != '+')
+            return true;
+    }
     return text.find("任意位置") != std::string::npos;
 }
 
