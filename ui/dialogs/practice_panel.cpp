@@ -173,8 +173,11 @@ HRESULT CHtmlPopupDlg::OnPracticeCommand(const HtmlElement& element)
         if (AcceptGuardedClick())
             ToggleDemonstration();
     } else if (id == "btn_exerredo") {
-        if (AcceptGuardedClick())
+        // The item is built again with its step hints off: the panel's button says so at once.
+        if (AcceptGuardedClick()) {
             m_owner.ShowPracticeQuestion(item);
+            WritePracticePanelPage(m_owner.CurRecord());
+        }
     } else if (id == "btn_exerplay_fav") {
         if (CTM* record = m_owner.CurRecord()) {
             record->m_bFavorite = record->m_bFavorite == 0 ? 1 : 0;
