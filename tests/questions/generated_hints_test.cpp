@@ -166,9 +166,33 @@ TEST(GeneratedHints, BoxesKeepOffThePanelARightPressOpens)
     }
 }
 
+// The hint box keeps off the panels a step's Start menu path opens, its foot as well as its entries: 1120 runs
+// 运行 from the Start menu, whose main panel (0,95 to 380,570) a box in the low left corner would cover.
+TEST(GeneratedHints, BoxesKeepOffTheStartMenuAPathOpens)
+{
+    mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(1120, nullptr, mkcourse::Pictures::Described);
+    ASSERT_EQ(generated.error, "");
+    ASSERT_GE(generated.source.steps.size(), 1u);
+    const mkcourse::StepSource& step = generated.source.steps.front();
+    std::vector<CString> texts;
+    for (const std::string& line : step.lines)
+        texts.push_back(ParseHintLine(line).value_or(HintLineSpec {}).text);
+    const SIZE size = HintWindowSize(texts);
+    int x = 0;
+    int y = 0;
+    ASSERT_EQ(std::sscanf(step.box.c_str(), "%d,%d", &x, &y), 2) << step.box;
+    const RECT box { x, y, x + size.cx, y + size.cy };
+    const RECT startMenu { 0, 95, 380, 570 };
+    const bool overlap = box.left < startMenu.right && startMenu.left < box.right && box.top < startMenu.bottom
+        && startMenu.top < box.bottom;
+    EXPECT_FALSE(overlap) << step.box << " " << size.cx << " x " << size.cy;
+}
+
 // The hint's red frame marks what the learner clicks first on the step's first way on, on the screen as the
 // step shows it: a menu bar's title while its entry lies hidden in the closed menu, the Start button of a
-// Start menu path (a frame around a hidden entry would stand on the empty desktop).
+// Start menu path (a frame around a hidden entry would stand on the empty desktop), the box a row asks to tick
+// before its button, a drag's start; and it holds the label the screen draws for it, with a margin that keeps
+// the frame's pen off the letters.
 TEST(GeneratedHints, FrameWhatTheLearnerClicksFirst)
 {
     struct Case {
@@ -181,7 +205,13 @@ TEST(GeneratedHints, FrameWhatTheLearnerClicksFirst)
         { 1311, 2, { 190, 59, 244, 77 } }, // WordPad's 插入 menu, not its item 日期和时间 below it
         { 1006, 1, { 168, 572, 625, 598 } }, // a right click on the taskbar: the taskbar itself
         { 1438, 4, { 1, 27, 57, 47 } }, // 文件 of the folder window's bar, not its closed menu's 属性
-        { 1408, 2, { 1, 27, 57, 47 } }, { 1438, 5, { 67, 221, 224, 238 } }, // a list's row: the row itself
+        { 1408, 2, { 1, 27, 57, 47 } },
+        { 1438, 5, { 64, 219, 224, 240 } }, // a list's row: the row, from its text's start with the frame's margin
+        // a box to tick or clear before OK: the box with its label, not OK
+        { 1419, 3, { 123, 234, 231, 253 } }, { 1200, 3, { 611, 435, 671, 454 } },
+        { 1429, 3, { 80, 159, 247, 178 } }, // a radio button's 11-pixel box widened to its label
+        { 1305, 3, { 271, 180, 339, 198 } }, // a press on a text, narrower than the text
+        { 1053, 2, { 15, 4, 71, 62 } }, // a drag: the icon it starts on with its name, not where it goes
     };
     for (const Case& c : cases) {
         mkcourse::GeneratedQuestion generated

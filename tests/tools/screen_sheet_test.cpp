@@ -744,6 +744,62 @@ TEST(StepScreen, ControlsReachingOutOfTheFrameTheyAreDrawnOnAreFound)
         << fieldFaults.front();
 }
 
+// A label or a control keeps on the tab page it stands on and below its dialog's title bar: a field's caption
+// with no room at its left on the page goes above the field, and a label under the title bar, or one reaching
+// past the page's edge onto the dialog's face, is found, as is a button. What stands below the page
+// (the dialog's OK) or on a dialog drawn over the page belongs to no page.
+TEST(StepScreen, LabelsAndControlsUnderTheTitleBarOrOffTheirTabPageAreFound)
+{
+    using mkcourse::ScreenRect;
+    ScreenPlan plan;
+    plan.items = {
+        { .kind = ScreenKind::Dialog, .place = ScreenRect { 0, 29, 428, 465 }, .text = "显示 属性|?" },
+        { .kind = ScreenKind::Tabs, .place = ScreenRect { 40, 66, 380, 375 }, .text = "*主题~42|桌面~47" },
+        { .kind = ScreenKind::Combo, .place = ScreenRect { 56, 160, 220, 21 }, .text = "主题(T):|Windows XP" },
+        { .kind = ScreenKind::Combo, .place = ScreenRect { 200, 200, 150, 21 }, .text = "位置(P):|拉伸" },
+        { .kind = ScreenKind::Text, .place = ScreenRect { 380, 120, 0, 0 }, .text = "示例文字" },
+        { .kind = ScreenKind::Text, .place = ScreenRect { 56, 40, 0, 0 }, .text = "可用效果(V):" },
+        { .kind = ScreenKind::Check, .place = ScreenRect { 315, 300, 0, 0 }, .text = "显示窗口内容(W)" },
+        { .kind = ScreenKind::Button, .place = ScreenRect { 350, 400, 0, 0 }, .text = "高级(V)" },
+        { .kind = ScreenKind::Button, .place = ScreenRect { 340, 460, 0, 0 }, .text = "确定" },
+        { .kind = ScreenKind::Dialog, .place = ScreenRect { 100, 250, 300, 150 }, .text = "浏览文件夹" },
+        { .kind = ScreenKind::Text, .place = ScreenRect { 116, 296, 0, 0 }, .text = "请选择一个网络位置:" },
+        { .kind = ScreenKind::List, .place = ScreenRect { 116, 275, 250, 100 }, .text = "" },
+    };
+    mkcourse::PlaceInFrames(plan);
+    struct Case {
+        size_t item;
+        const char* fault; // how the fault's text ends, "" for none
+    } cases[] = {
+        { 2, "" }, // no room at its left on the page: its caption stands above it, on the page
+        { 3, "" }, // room at its left on the page
+        { 4, "stands outside its tab page at (40,86,380,355)" }, // past the page's right edge, on the dialog
+        { 5, "stands under the title bar of its frame at (0,29)" },
+        { 6, "stands outside its tab page at (40,86,380,355)" }, // its label past the page's right edge
+        { 7, "stands outside its tab page at (40,86,380,355)" }, // a button past the page's right edge
+        { 8, "" }, // below the page: the dialog's own
+        { 10, "" }, // on the dialog drawn over the page
+        { 11, "stands under the title bar of its frame at (100,250)" },
+    };
+    EXPECT_EQ(mkcourse::TextAreaOf(plan.items[2]).y, 143); // above the field
+    std::vector<std::string> faults = mkcourse::LabelsOutsideFrames(plan);
+    const std::vector<std::string> controls = mkcourse::ControlsOutsideFrames(plan);
+    faults.insert(faults.end(), controls.begin(), controls.end());
+    for (const Case& c : cases) {
+        const ScreenItem& item = plan.items[c.item];
+        const std::string quoted = "\"" + item.Plain() + "\"";
+        auto found = std::find_if(faults.begin(), faults.end(),
+            [&](const std::string& fault) { return fault.find(quoted) != std::string::npos; });
+        if (*c.fault == 0) {
+            EXPECT_EQ(found, faults.end()) << item.text << ": " << *found;
+        } else {
+            ASSERT_NE(found, faults.end()) << item.text;
+            EXPECT_TRUE(found->ends_with(c.fault)) << *found;
+        }
+    }
+    EXPECT_EQ(faults.size(), 5u);
+}
+
 // What a composed screen draws, item by item: its text, "@x,y" where it stands, "+" when it is kept from
 // the step before.
 std::string Drawn(const ScreenPlan& plan)

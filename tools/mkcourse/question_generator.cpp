@@ -30,6 +30,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <tuple>
 
 #ifndef STUDIO_COURSE_DIR
 #define STUDIO_COURSE_DIR "course"
@@ -39,6 +40,7 @@ namespace mkcourse {
 
 namespace {
 
+    constexpr int kLabelMargin = 2; // between a label's letters and the hint's frame around it
     constexpr int kTimerScreens = 2; // screens a step timer passes through before the last step
     constexpr int kFewSteps = 16; // the steps of the first trial container; a longer question gets kMaxSteps
     constexpr int kManySteps = 100;
@@ -239,6 +241,9 @@ namespace {
         std::vector<bool> inStep {};
         std::vector<std::string> throughNames {}; // a shell menu's entries named by their pictures, "" unknown
         std::string controlName {}; // the same of the row's control
+        // The panels the way opens (the Start menu, a drop-down and its submenus), each whole: the hint window
+        // keeps off them, their foot and blank parts as well as the entries.
+        std::vector<ScreenRect> panels {};
         std::string caption {}; // a hot-spot's caption from its picture's name or tooltip, "" when neither says
         bool captionOfEntry { false }; // the caption is a shared menu entry's label, not a push button's
     };
@@ -297,6 +302,9 @@ namespace {
         POINT PointOf(const RowShape& shape) const;
         ScreenRect InFrame(CWnd* wnd) const;
         ScreenRect PanelReach(const RowShape& shape) const;
+        std::optional<ScreenRect> FirstClickOf(const RowShape& shape, const std::optional<ScreenRect>& on) const;
+        std::optional<ScreenRect> FrameOf(const RowShape& shape, const std::optional<ScreenRect>& on) const;
+        ScreenRect WithLabel(int step, const ScreenRect& first) const;
         std::vector<const RowShape*> RowsOf(int step) const;
         const RowShape* HotSpotNaming(const std::string& picture) const;
         const RowShape* DragImageNaming(const std::string& picture) const;
@@ -338,28 +346,39 @@ namespace {
         return HintWindowSize(texts);
     }
 
+    // How much of boxes a window covers: how many of them, then how much of them.
+    std::pair<size_t, long> Covered(const ScreenRect& window, const std::vector<ScreenRect>& boxes)
+    {
+        std::pair<size_t, long> covered { 0, 0 };
+        for (const ScreenRect& box : boxes) {
+            if (!Intersects(window, box))
+                continue;
+            const long across = std::min(window.x + window.width, box.x + box.width) - std::max(window.x, box.x);
+            const long down = std::min(window.y + window.height, box.y + box.height) - std::max(window.y, box.y);
+            ++covered.first;
+            covered.second += across * down;
+        }
+        return covered;
+    }
+
     // Where the hint window stands: the first of the screen's corners (low on the left first) where it
     // covers nothing the step's rows act on, else where it covers the fewest of them, and of those the least:
-    // the blank end of a menu's entry rather than the entries of a panel.
-    std::string HintBoxBeside(const std::vector<std::string>& lines, const std::vector<ScreenRect>& boxes)
+    // the blank end of a menu's entry rather than the entries of a panel; of corners alike, the one that
+    // covers least of the panels the rows' ways open (the Start menu's foot, a drop-down's other entries,
+    // which the learner reads on the way).
+    std::string HintBoxBeside(const std::vector<std::string>& lines, const std::vector<ScreenRect>& boxes,
+        const std::vector<ScreenRect>& panels)
     {
         const SIZE size = HintBoxSize(lines);
         const int low = kTaskbarTop - 10 - size.cy;
         const int right = kScreenWidth - 20 - size.cx;
         const POINT corners[] = { { 20, std::max(low, 20) }, { 20, 20 }, { right, std::max(low, 20) }, { right, 20 } };
         POINT best = corners[0];
-        std::pair<size_t, long> fewest { SIZE_MAX, 0 }; // how many it covers, then how much of them
+        std::tuple<size_t, long, long> fewest { SIZE_MAX, 0, 0 };
         for (const POINT& corner : corners) {
             const ScreenRect window { corner.x, corner.y, size.cx, size.cy };
-            std::pair<size_t, long> covered { 0, 0 };
-            for (const ScreenRect& box : boxes) {
-                if (!Intersects(window, box))
-                    continue;
-                const long across = std::min(window.x + window.width, box.x + box.width) - std::max(window.x, box.x);
-                const long down = std::min(window.y + window.height, box.y + box.height) - std::max(window.y, box.y);
-                ++covered.first;
-                covered.second += across * down;
-            }
+            const auto [acted, onActed] = Covered(window, boxes);
+            const std::tuple<size_t, long, long> covered { acted, onActed, Covered(window, panels).second };
             if (covered < fewest) {
                 fewest = covered;
                 best = corner;
@@ -563,6 +582,14 @@ void Generator::ReadRows()
             shape.inStep.push_back(::IsChild(step, on->m_hWnd));
         if (row.rule.control)
             shape.inStep.push_back(::IsChild(step, row.rule.control->m_hWnd));
+        // Past the first button (the Start button, a bar's title), each entry stands on a panel the way opens.
+        std::vector<CWnd*> opened(
+            row.rule.through.begin() + std::min<size_t>(1, row.rule.through.size()), row.rule.through.end());
+        if (row.rule.control && !row.rule.through.empty() && row.rule.on != On::PanelItem)
+            opened.push_back(row.rule.control);
+        for (CWnd* entry : opened)
+            if (CWnd* panel = entry->GetParent(); panel && panel->m_hWnd != step)
+                shape.panels.push_back(InFrame(panel));
         m_rows.push_back(std::move(shape));
     }
 }
@@ -660,6 +687,13 @@ namespace {
         const bool choosesRadio = std::any_of(
             rule.when.begin(), rule.when.end(), [&](const Gate& g) { return g.test == Gate::Checked && isRadio(g); });
         return choosesRadio && gate.test == Gate::Unchecked && isRadio(gate);
+    }
+
+    // Whether the hint asks the learner to bring gate's control to its value: not where the control already
+    // holds it ("选中" a ticked box would have it cleared), nor where choosing the rule's radio button does.
+    bool AskedFor(const Rule& rule, const Gate& gate)
+    {
+        return !ClearedByTheChosenRadio(rule, gate) && !(GateControl(gate) && GateHolds(gate));
     }
 
 } // namespace
@@ -1095,9 +1129,8 @@ std::string Generator::HintOf(const RowShape& shape) const
     const int step = shape.row.step;
     const Rule& rule = shape.row.rule;
     std::vector<std::string> parts;
-    // A control already as the row wants it is not named: "选中" a ticked box would have it cleared.
     for (const Gate& gate : rule.when)
-        if (!ClearedByTheChosenRadio(rule, gate) && !(GateControl(gate) && GateHolds(gate)))
+        if (AskedFor(rule, gate))
             parts.push_back(GatePhrase(gate, step));
     for (size_t i = 0; i < shape.through.size(); ++i)
         parts.push_back((i == 0 ? "单击" : "指向") + Quoted(ThroughName(shape, i)));
@@ -1391,6 +1424,7 @@ void Generator::WriteSteps(GeneratedQuestion& out)
     std::map<int, std::map<int, std::string>> lines; // step -> method -> hint text, the first row's
     std::map<int, ScreenRect> focus; // step -> where its first way on is
     std::map<int, std::vector<ScreenRect>> boxes; // step -> what its rows act on
+    std::map<int, std::vector<ScreenRect>> panels; // step -> the panels its rows' ways open
     for (const RowShape& shape : m_rows) {
         const Lead& lead = shape.row.rule.lead;
         const int step = shape.row.step;
@@ -1405,13 +1439,13 @@ void Generator::WriteSteps(GeneratedQuestion& out)
         if (shape.row.rule.on == On::PanelItem && shape.row.rule.panel)
             boxes[step].push_back(PanelReach(shape));
         boxes[step].insert(boxes[step].end(), shape.through.begin(), shape.through.end());
+        panels[step].insert(panels[step].end(), shape.panels.begin(), shape.panels.end());
         for (const Gate& gate : shape.row.rule.when)
             if (GateControl(gate))
                 boxes[step].push_back(InFrame(GateControl(gate)));
-        // The hint's frame marks what the learner clicks first: a menu's title before its entry, which is out
-        // of sight until its menu opens (a frame around it would stand on the empty screen).
-        if (!focus.count(step) && LeadsOn(lead, step) && (on || !shape.through.empty()))
-            focus[step] = shape.through.empty() ? *on : shape.through.front();
+        if (!focus.count(step) && LeadsOn(lead, step))
+            if (const std::optional<ScreenRect> frame = FrameOf(shape, on))
+                focus[step] = *frame;
     }
     for (int step = 1; step <= m_last; ++step) {
         const std::string name = std::to_string(step) + ".jpg";
@@ -1437,7 +1471,7 @@ void Generator::WriteSteps(GeneratedQuestion& out)
                 + std::to_string(r.x + r.width) + "," + std::to_string(r.y + r.height) + ">";
         }
         PlannedStep& planned = m_screens[step];
-        source.box = HintBoxBeside(source.lines, boxes[step]);
+        source.box = HintBoxBeside(source.lines, boxes[step], panels[step]);
         out.source.steps.push_back(source);
         const std::string atRest = DescribePlan(planned.plan);
         HBITMAP screen = m_drawn ? DrawStepScreen(planned.plan) : HBITMAP();
@@ -1468,6 +1502,49 @@ void Generator::WriteSteps(GeneratedQuestion& out)
             }
         }
     }
+}
+
+// What the learner clicks first on a row's way: the control of the first gate its hint asks to change (a box to
+// tick before OK, a field to type in), the start of a drag, a menu's first button (its title, while the entry
+// lies hidden in the closed menu: a frame around the entry would stand on the empty screen), else on, what the
+// row acts on; nullopt where the row acts on nothing on the screen (a key alone).
+std::optional<ScreenRect> Generator::FirstClickOf(const RowShape& shape, const std::optional<ScreenRect>& on) const
+{
+    const Rule& rule = shape.row.rule;
+    for (const Gate& gate : rule.when)
+        if (GateControl(gate) && AskedFor(rule, gate))
+            return InFrame(GateControl(gate));
+    if (!shape.through.empty())
+        return shape.through.front();
+    if ((rule.on == On::Drag || rule.on == On::Draw) && rule.drag && !rule.drag->from.empty())
+        return BoxRect(rule.drag->from.front());
+    return on;
+}
+
+// The hint's frame of a row: around what the learner clicks first, with its label; a live menu's button (the Start
+// button, a bar's title) shows its label on its own picture, over what the sheet draws there.
+std::optional<ScreenRect> Generator::FrameOf(const RowShape& shape, const std::optional<ScreenRect>& on) const
+{
+    const std::optional<ScreenRect> first = FirstClickOf(shape, on);
+    const bool liveButton
+        = first && !shape.through.empty() && first->x == shape.through.front().x && first->y == shape.through.front().y;
+    return first && !liveButton ? WithLabel(shape.row.step, *first) : first;
+}
+
+// What the learner clicks first on a step with the label the screen draws for it (a check box's text, a field's
+// caption, an icon's name, a list row's text), so that the hint's frame marks what the hint names.
+ScreenRect Generator::WithLabel(int step, const ScreenRect& first) const
+{
+    const Spot* spot = m_screens.at(step).labels->Naming(first);
+    if (!spot || spot->label.width <= 0 || spot->label.height <= 0)
+        return first;
+    // A text's letters reach its area's edges; the frame's pen, 3 pixels wide on the frame's edge, stays off
+    // them. A button's face, an entry's or a tab's cell has its margins inside.
+    const bool letters = spot->kind != ScreenKind::Button && spot->kind != ScreenKind::Menu
+        && spot->kind != ScreenKind::MenuBar && spot->kind != ScreenKind::Tabs;
+    const int pad = letters ? kLabelMargin : 0;
+    const ScreenRect& label = spot->label;
+    return Union(first, { label.x - pad, label.y - pad, label.width + 2 * pad, label.height + 2 * pad });
 }
 
 // Drawn pictures are added with their bytes; described ones with their names alone.

@@ -36,19 +36,32 @@ namespace {
                     at += kMenuSeparator;
                     continue;
                 }
-                spots.push_back({ { r.x, at, r.width, kMenuRow }, EntryName(name), ScreenKind::Menu });
+                spots.push_back({ .rect = { r.x, at, r.width, kMenuRow },
+                    .name = EntryName(name),
+                    .kind = ScreenKind::Menu,
+                    .label = { r.x, at, r.width, kMenuRow } });
                 at += kMenuRow;
                 break;
-            case ScreenKind::List:
-                spots.push_back({ { r.x, at, r.width, kListRow }, name, ScreenKind::List });
+            case ScreenKind::List: {
+                // The row's text stands 6 in from the list's edge, as the list draws it.
+                const ScreenItem text {
+                    .kind = ScreenKind::Text, .place = ScreenRect { r.x + 6, at, 0, 0 }, .text = name
+                };
+                const ScreenRect label { r.x + 6, at, std::min(ExtentOf(text).width, r.width - 8), kListRow };
+                spots.push_back(
+                    { .rect = { r.x, at, r.width, kListRow }, .name = name, .kind = ScreenKind::List, .label = label });
                 at += kListRow;
                 break;
+            }
 
             default: { // tabs and menu bars run left to right
                 ScreenItem one { .kind = item.kind, .place = ScreenRect { at, r.y, 0, 0 }, .text = entry };
                 const int width = item.kind == ScreenKind::Tabs ? ExtentOf(one).width : ExtentOf(one).width;
                 const int height = item.kind == ScreenKind::Tabs ? kTabRow : r.height;
-                spots.push_back({ { at, r.y, width, height }, EntryName(name.substr(0, name.rfind('~'))), item.kind });
+                spots.push_back({ .rect = { at, r.y, width, height },
+                    .name = EntryName(name.substr(0, name.rfind('~'))),
+                    .kind = item.kind,
+                    .label = { at, r.y, width, height } });
                 at += width;
                 break;
             }
@@ -61,9 +74,11 @@ namespace {
     {
         const ScreenRect r = ExtentOf(item);
         const std::vector<std::string> entries = item.Entries();
-        for (size_t i = 1; i < entries.size(); ++i)
-            spots.push_back({ { r.x, r.y + kTaskBoxTitle + kTaskBoxMargin + kListRow * int(i - 1), r.width, kListRow },
-                Unmarked(entries[i]), ScreenKind::TaskBox });
+        for (size_t i = 1; i < entries.size(); ++i) {
+            const ScreenRect row { r.x, r.y + kTaskBoxTitle + kTaskBoxMargin + kListRow * int(i - 1), r.width,
+                kListRow };
+            spots.push_back({ .rect = row, .name = Unmarked(entries[i]), .kind = ScreenKind::TaskBox, .label = row });
+        }
     }
 
     // Whether a label holds a letter, a digit or a CJK character, not only symbols.
@@ -86,7 +101,8 @@ StepLabels::StepLabels(const ScreenPlan& plan)
             return !item.carried && IsFrame(item.kind) && Intersects(ExtentOf(item), cell);
         });
         if (!covered)
-            m_spots.push_back({ cell, icon.Plain(), ScreenKind::Icon });
+            m_spots.push_back(
+                { .rect = cell, .name = icon.Plain(), .kind = ScreenKind::Icon, .label = TextAreaOf(icon) });
     }
     for (const ScreenItem& item : plan.items) {
         // A dialog left open behind the step's own names nothing: the step's rows act on its own lines.
@@ -123,7 +139,10 @@ StepLabels::StepLabels(const ScreenPlan& plan)
             break;
         case ScreenKind::Edit:
         case ScreenKind::Combo:
-            m_spots.push_back({ ExtentOf(item), item.Entries().front(), item.kind });
+            m_spots.push_back({ .rect = ExtentOf(item),
+                .name = item.Entries().front(),
+                .kind = item.kind,
+                .label = TextAreaOf(item) });
             break;
         case ScreenKind::Desktop:
         case ScreenKind::Clock:
@@ -132,8 +151,13 @@ StepLabels::StepLabels(const ScreenPlan& plan)
         case ScreenKind::ScrollBar: // a name line says whose bar it is
         case ScreenKind::Hint:
             break;
+        case ScreenKind::Name: // draws nothing
+        case ScreenKind::Group: // frames others: what lies in it has a label of its own
+            m_spots.push_back({ .rect = ExtentOf(item), .name = item.Plain(), .kind = item.kind });
+            break;
         default:
-            m_spots.push_back({ ExtentOf(item), item.Plain(), item.kind });
+            m_spots.push_back(
+                { .rect = ExtentOf(item), .name = item.Plain(), .kind = item.kind, .label = TextAreaOf(item) });
             break;
         }
     }

@@ -18,6 +18,7 @@ struct Spot {
     ScreenKind kind { ScreenKind::Name };
     bool screenPart { false }; // the Start button, the clock, the taskbar: named by the screen itself
     bool ofFrame { false }; // a frame's own button (its close, "?" or toolbar button), drawn with the frame
+    ScreenRect label {}; // where the screen draws its name (a box's label, a field's caption); empty where nowhere
 };
 
 class StepLabels {

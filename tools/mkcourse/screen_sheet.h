@@ -65,6 +65,9 @@ struct ScreenItem {
     // The frame the item stands in (the last window, dialog or folder before it that holds its corner), set
     // when a step's screen is planned: its labels keep inside it.
     std::optional<ScreenRect> frame {};
+    // The tab page it stands on (the page of the last tab row before it, over which no later frame is drawn, that
+    // holds its corner), set with frame: its labels and controls keep on that page.
+    std::optional<ScreenRect> page {};
     // Drawn from the step before: a dialog left open behind the step's own (with what lies in it). It is
     // shown, but names nothing: the step's rows act on what its own lines draw.
     bool carried { false };

@@ -799,7 +799,7 @@ namespace {
     void Painter::TabsItem(const ScreenItem& item, bool hot)
     {
         const ScreenRect r = ExtentOf(item);
-        const ScreenRect page { r.x, r.y + kTabRow - 1, r.width, std::max(r.height - kTabRow + 1, 2) };
+        const ScreenRect page = TabPageOf(item);
         Fill(page, RGB(252, 252, 254));
         Outline(page, kTabBorder);
         int x = r.x;
@@ -1344,7 +1344,7 @@ ScreenRect TextAreaOf(const ScreenItem& item)
         return { r.x + xp::kCheckBoxSize + 5, r.y - 1, TextWidth(item.Plain()), 15 };
     case ScreenKind::Edit:
     case ScreenKind::Combo:
-        return CaptionOfField(r, FieldCaption(item), item.frame);
+        return CaptionOfField(r, FieldCaption(item), item.page ? item.page : item.frame);
     case ScreenKind::Icon: {
         if (HasSideName(r)) {
             const int left = r.height < kLargeIconCell ? 22 : 38;
@@ -1372,45 +1372,99 @@ ScreenRect TextAreaOf(const ScreenItem& item)
     }
 }
 
+ScreenRect TabPageOf(const ScreenItem& tabs)
+{
+    const ScreenRect r = ExtentOf(tabs);
+    return { r.x, r.y + kTabRow - 1, r.width, std::max(r.height - kTabRow + 1, 2) };
+}
+
 void PlaceInFrames(ScreenPlan& plan)
 {
-    std::vector<ScreenRect> frames;
+    // What items stand in, in drawing order: a later frame or page covers an earlier one where they overlap.
+    struct Ground {
+        ScreenRect rect;
+        bool isFrame;
+    };
+    std::vector<Ground> grounds;
     for (ScreenItem& item : plan.items) {
         if (IsFrame(item.kind)) {
-            frames.push_back(ExtentOf(item));
+            grounds.push_back({ ExtentOf(item), true });
             continue;
         }
         item.frame.reset();
+        item.page.reset();
         // Open menus are drawn over everything; the desktop's parts stand in no frame.
         if (!item.place || item.kind == ScreenKind::Menu || item.kind == ScreenKind::Task
             || item.kind == ScreenKind::Desktop)
             continue;
         const ScreenRect at = *item.place;
-        for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame)
-            if (Contains(*frame, at.x, at.y)) {
-                item.frame = *frame;
+        for (auto ground = grounds.rbegin(); ground != grounds.rend(); ++ground) {
+            if (!Contains(ground->rect, at.x, at.y))
+                continue;
+            if (ground->isFrame && !item.frame) {
+                item.frame = ground->rect;
                 break;
             }
+            if (!ground->isFrame && !item.frame && !item.page)
+                item.page = ground->rect;
+        }
+        if (!item.frame)
+            item.page.reset(); // a page on the desktop is no dialog's: nothing keeps to it
+        if (item.kind == ScreenKind::Tabs && item.place->width > 0 && item.place->height > 0)
+            grounds.push_back({ TabPageOf(item), false });
     }
 }
+
+namespace {
+
+    bool Inside(const ScreenRect& r, const ScreenRect& in)
+    {
+        return r.x >= in.x && r.y >= in.y && r.x + r.width <= in.x + in.width && r.y + r.height <= in.y + in.height;
+    }
+
+    // How far a label or a control may reach up over its frame's title bar unseen: a text's letters stand a
+    // pixel inside its area, and a control drawn over the bar's lowest rows hides only the bar's edge.
+    constexpr int kUnseenOverlap = 3;
+
+    std::string Corner(const ScreenRect& r) { return "(" + std::to_string(r.x) + "," + std::to_string(r.y) + ")"; }
+
+    std::string Spelled(const ScreenRect& r)
+    {
+        return "(" + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) + ","
+            + std::to_string(r.height) + ")";
+    }
+
+    // Where r stands wrongly in its frame and page, as the end of a fault ("stands under the title bar of its
+    // frame at (60,12)"); "" where it keeps inside both, below the frame's title bar.
+    std::string OutOfPlace(const ScreenRect& r, const ScreenItem& item)
+    {
+        if (!item.frame)
+            return "";
+        const ScreenRect& f = *item.frame;
+        if (!Inside(r, f))
+            return "stands outside its frame at " + Corner(f);
+        if (r.y < f.y + kTitleBarHeight - kUnseenOverlap)
+            return "stands under the title bar of its frame at " + Corner(f);
+        if (item.page && !Inside(r, *item.page))
+            return "stands outside its tab page at " + Spelled(*item.page);
+        return "";
+    }
+
+} // namespace
 
 std::vector<std::string> LabelsOutsideFrames(const ScreenPlan& plan)
 {
     std::vector<std::string> faults;
     for (const ScreenItem& item : plan.items) {
         const bool labelled = item.kind == ScreenKind::Text || item.kind == ScreenKind::Edit
-            || item.kind == ScreenKind::Combo || item.kind == ScreenKind::Check || item.kind == ScreenKind::Radio;
+            || item.kind == ScreenKind::Combo || item.kind == ScreenKind::Check || item.kind == ScreenKind::Radio
+            || item.kind == ScreenKind::Group || item.kind == ScreenKind::Icon || item.kind == ScreenKind::File;
         const ScreenRect label = TextAreaOf(item);
-        if (!labelled || item.carried || !item.frame || label.width <= 0 || label.height <= 0)
+        if (!labelled || item.carried || label.width <= 0 || label.height <= 0)
             continue;
-        const ScreenRect& f = *item.frame;
-        if (label.x >= f.x && label.y >= f.y && label.x + label.width <= f.x + f.width
-            && label.y + label.height <= f.y + f.height)
-            continue;
-        faults.push_back(std::string("the ") + ScreenKindName(item.kind) + " \"" + item.Plain() + "\" at ("
-            + std::to_string(label.x) + "," + std::to_string(label.y) + ") stands outside its frame at ("
-            + std::to_string(f.x) + "," + std::to_string(f.y) + ")"
-            + (item.where.empty() ? "" : " (" + item.where + ")"));
+        if (const std::string wrong = OutOfPlace(label, item); !wrong.empty())
+            faults.push_back(std::string("the ") + ScreenKindName(item.kind) + " \"" + item.Plain() + "\" at "
+                + Corner(label) + " " + wrong + (item.where.empty() ? "" : " (" + item.where + ")"));
     }
     return faults;
 }
@@ -1441,9 +1495,6 @@ std::vector<ScreenRect> MenuBarTitlesOf(const ScreenPlan& plan, const ScreenItem
 
 std::vector<std::string> ControlsOutsideFrames(const ScreenPlan& plan)
 {
-    auto inside = [](const ScreenRect& r, const ScreenRect& f) {
-        return r.x >= f.x && r.y >= f.y && r.x + r.width <= f.x + f.width && r.y + r.height <= f.y + f.height;
-    };
     std::vector<std::string> faults;
     std::vector<ScreenRect> frames; // in drawing order: the last one a control touches is drawn under it
     for (const ScreenItem& item : plan.items) {
@@ -1453,21 +1504,32 @@ std::vector<std::string> ControlsOutsideFrames(const ScreenPlan& plan)
             frames.push_back(ExtentOf(item));
             continue;
         }
-        const bool control
-            = item.kind == ScreenKind::Button || item.kind == ScreenKind::Edit || item.kind == ScreenKind::Combo;
+        const bool control = item.kind == ScreenKind::Button || item.kind == ScreenKind::Edit
+            || item.kind == ScreenKind::Combo || item.kind == ScreenKind::List || item.kind == ScreenKind::Tabs;
         if (!control || !item.place)
             continue;
         const ScreenRect field = ExtentOf(item);
         auto under = std::find_if(
             frames.rbegin(), frames.rend(), [&field](const ScreenRect& f) { return Intersects(f, field); });
-        if (under == frames.rend() || inside(field, *under))
+        if (under == frames.rend())
             continue;
-        const ScreenRect& f = *under;
-        faults.push_back(std::string("the ") + ScreenKindName(item.kind) + " \"" + item.Plain() + "\" at ("
-            + std::to_string(field.x) + "," + std::to_string(field.y) + "," + std::to_string(field.width) + ","
-            + std::to_string(field.height) + ") reaches out of its frame at (" + std::to_string(f.x) + ","
-            + std::to_string(f.y) + "," + std::to_string(f.width) + "," + std::to_string(f.height) + ")"
-            + (item.where.empty() || item.where == "row" ? "" : " (" + item.where + ")"));
+        // The page it stands on is its frame's: a control whose corner lies on another frame is on no page of it.
+        const bool cornerOnIt = item.frame && Inside(*item.frame, *under) && Inside(*under, *item.frame);
+        ScreenItem placed = item;
+        placed.frame = *under;
+        if (!cornerOnIt)
+            placed.page.reset();
+        // A drop-down's open list hangs below its box, past its page's and its dialog's foot where it is long.
+        for (std::optional<ScreenRect>* ground : { &placed.frame, &placed.page })
+            if (item.kind == ScreenKind::List && *ground)
+                (*ground)->height = kScreenHeight - (*ground)->y;
+        std::string wrong = OutOfPlace(field, placed);
+        if (wrong.starts_with("stands outside its frame"))
+            wrong = "reaches out of its frame at " + Spelled(*under);
+        if (!wrong.empty())
+            faults.push_back(std::string("the ") + ScreenKindName(item.kind) + " \"" + item.Plain() + "\" at "
+                + Spelled(field) + " " + wrong
+                + (item.where.empty() || item.where == "row" ? "" : " (" + item.where + ")"));
     }
     return faults;
 }
@@ -1514,6 +1576,8 @@ namespace {
                 kept.place = Moved(*kept.place, dx, dy);
             if (kept.frame)
                 kept.frame = Moved(*kept.frame, dx, dy);
+            if (kept.page)
+                kept.page = Moved(*kept.page, dx, dy);
             into.items.push_back(std::move(kept));
         }
     }

@@ -55,18 +55,21 @@ struct ScreenPlan {
 // usual ones.
 std::vector<ScreenItem> DesktopIconsOf(const ScreenPlan& plan);
 
-// Gives each item of plan the frame it stands in (ScreenItem::frame), as the screen draws them: a field's
-// caption then keeps inside its dialog.
+// Gives each item of plan the frame it stands in (ScreenItem::frame) and the tab page (ScreenItem::page), as the
+// screen draws them: a field's caption then keeps inside its dialog and on its page.
 void PlaceInFrames(ScreenPlan& plan);
-// Each label of plan (a caption, a box's text, a plain text) that reaches out of the frame it stands in,
-// as a fault ("the edit \"电子邮件地址(M):\" at (44,219) stands outside its frame at (60,12)"); call it
-// after PlaceInFrames.
+// Where a tab row's page stands: under its tabs, down to the row's place's bottom.
+ScreenRect TabPageOf(const ScreenItem& tabs);
+// Each label of plan (a caption, a box's text, a plain text, a group's caption, an icon's or a file's name) that
+// reaches out of the frame it stands in, stands under its title bar or off the tab page it stands on, as a fault
+// ("the edit \"电子邮件地址(M):\" at (44,219) stands outside its frame at (60,12)"); call it after
+// PlaceInFrames.
 std::vector<std::string> LabelsOutsideFrames(const ScreenPlan& plan);
 
-// Each push button, edit field or combo box of plan (a sheet's line, a hot-spot drawn as a button) that reaches
-// out of the frame it is drawn on (the last window, dialog or folder before it that it touches), as a fault
-// ("the button \"确定\" at (400,520,75,23) reaches out of its frame at (84,114,410,456)"); one on no frame is
-// the desktop's.
+// Each push button, edit field, combo box, list or tab row of plan (a sheet's line, a hot-spot drawn as a button)
+// that reaches out of the frame it is drawn on (the last window, dialog or folder before it that it touches),
+// stands under its title bar or off the tab page it stands on, as a fault ("the button \"确定\" at
+// (400,520,75,23) reaches out of its frame at (84,114,410,456)"); one on no frame is the desktop's.
 std::vector<std::string> ControlsOutsideFrames(const ScreenPlan& plan);
 
 // Where each title of a menu bar line stands as the screen draws it: an application's bar's pictures, pitch
