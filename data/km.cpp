@@ -49,18 +49,34 @@ HBITMAP CKM::GetImage(const char* name)
     auto found = m_images.find(key.MakeLower());
     if (found == m_images.end())
         return nullptr;
-    const std::vector<std::uint8_t>& bytes = found->second->m_hData;
-    HBITMAP bitmap = Bitmap::Decode(bytes);
+    HBITMAP bitmap = FirstDecoding(*found->second);
+    if (bitmap)
+        bitmap = bitmap->Copy();
     if (!bitmap)
         return nullptr;
     m_decodedImages.push_back(std::make_unique<CDBImage>(found->second->m_strName, bitmap));
     return bitmap;
 }
 
-void CKM::ReleaseImages() { m_decodedImages.clear(); }
+// A menu's buttons ask for the same few pictures on every step that shows the menu: each is decoded once
+// while the question is open, and every holder is handed a copy of its own.
+HBITMAP CKM::FirstDecoding(const CDBImage& raw)
+{
+    auto [first, made] = m_firstDecodings.try_emplace(raw.m_strName);
+    if (made)
+        first->second = Bitmap::Decode(raw.m_hData);
+    return first->second;
+}
+
+void CKM::ReleaseImages()
+{
+    m_decodedImages.clear();
+    m_firstDecodings.clear();
+}
 
 void CKM::FreeImageBlobs()
 {
+    m_firstDecodings.clear();
     m_images.clear();
     m_imageBlobs.clear();
 }
@@ -71,6 +87,7 @@ void CKM::AddRawImage(const CString& name, std::vector<std::uint8_t> bytes)
     key.MakeLower();
     auto image = std::make_unique<CDBImage>(key, std::move(bytes));
     m_images[key] = image.get();
+    m_firstDecodings.erase(key);
     m_imageBlobs.push_back(std::move(image));
 }
 

@@ -27,8 +27,8 @@ public:
     void LoadSharePacksWhenNeeded();
     // Reads the packs left for later, if any.
     void LoadPendingSharePacks();
-    // The named image (any case), newly decoded; nullptr when it is unknown or no picture. The subject
-    // keeps the bitmap until ReleaseImages.
+    // The named image (any case), a bitmap of its own; nullptr when it is unknown or no picture. The
+    // subject keeps the bitmap until ReleaseImages.
     HBITMAP GetImage(const char* name);
     // Lets go of every image GetImage handed out.
     void ReleaseImages();
@@ -56,5 +56,9 @@ public:
 private:
     void ReadSharePacks(const CString& programFolder, RawImageSink& store);
 
+    // The pixels of raw, decoded when first asked for since ReleaseImages; nullptr when it is no picture.
+    HBITMAP FirstDecoding(const CDBImage& raw);
+
     std::vector<CString> m_pendingPackFolders; // a program folder for each reading left for later
+    std::map<CString, HBITMAP> m_firstDecodings; // lower-case name -> its pixels as first decoded
 };

@@ -91,4 +91,25 @@ TEST_F(ImageStoreTest, APackThatFailsDuringExtractionKeepsItsEarlierImages)
     EXPECT_NE(g_pCurKM->GetImage("b\\b.jpg"), nullptr);
 }
 
+// The store decodes a picture once while a question is open, yet every holder's bitmap is its own: one
+// drawn on leaves the others as they were, and a picture filed anew under the same name is the new one.
+TEST_F(ImageStoreTest, EachHolderGetsPixelsOfItsOwn)
+{
+    WritePack("menu.dll", { ContainerEntry::File("a.jpg", Jpeg(0x00AA00, 30, 20)) });
+    LoadCatalogue("<type:km><id:1>\n");
+    HBITMAP first = g_pCurKM->GetImage("menu\\a.jpg");
+    HBITMAP second = g_pCurKM->GetImage("menu\\a.jpg");
+    ASSERT_TRUE(first && second);
+    const COLORREF green = second->GetPixel(5, 5);
+    first->SetPixel(5, 5, RGB(255, 0, 0));
+    EXPECT_EQ(second->GetPixel(5, 5), green);
+    EXPECT_EQ(g_pCurKM->GetImage("menu\\a.jpg")->GetPixel(5, 5), green);
+
+    const std::string blue = Jpeg(0x0000AA, 40, 10);
+    g_pCurKM->AddRawImage("MENU\\A.jpg", std::vector<std::uint8_t>(blue.begin(), blue.end()));
+    HBITMAP refiled = g_pCurKM->GetImage("menu\\a.jpg");
+    ASSERT_TRUE(refiled);
+    EXPECT_EQ(refiled->Width(), 40);
+}
+
 } // namespace

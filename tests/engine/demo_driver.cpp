@@ -48,6 +48,8 @@ void VirtualDemoClock::Sleep(DWORD ms)
     std::uint64_t wait = ++m_nextWait;
     m_waits.push_back(ms);
     m_sleeping[wait] = m_host.Now() + ms;
+    if (m_releaseWhenIdle)
+        QueueRelease();
     m_host.Wake();
     m_released.wait(lock, [&] { return !m_sleeping.contains(wait); });
 }
@@ -80,9 +82,9 @@ bool VirtualDemoClock::RunToNextWait()
         if (m_live > 0)
             return true;
     }
-    // An ended thread counts itself out just after its last call on the clock.
+    // An ended thread counts itself out just after its last call on the clock: a moment, not a wait.
     while (RunningDemoReplays() > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::yield();
     return false;
 }
 
@@ -127,13 +129,30 @@ bool VirtualDemoClock::RunUntil(const std::function<bool()>& done)
 
 void VirtualDemoClock::ReleaseWhenIdle()
 {
+    std::lock_guard lock(m_mutex);
+    m_releaseWhenIdle = true;
+    if (!m_sleeping.empty())
+        QueueRelease();
+}
+
+// Asked only while a replay waits, so that a user-interface thread with nothing to do sleeps until a
+// replay begins to wait (asked at every idle turn, it would spin while the replays run).
+void VirtualDemoClock::QueueRelease()
+{
+    if (m_releaseQueued)
+        return;
+    m_releaseQueued = true;
     m_host.WhenIdle([this, alive = m_alive] {
         if (!*alive)
             return;
+        {
+            std::lock_guard lock(m_mutex);
+            m_releaseQueued = false;
+        }
         ReleaseEarliest();
         std::lock_guard lock(m_mutex);
-        if (m_live > 0)
-            ReleaseWhenIdle();
+        if (!m_sleeping.empty())
+            QueueRelease();
     });
 }
 

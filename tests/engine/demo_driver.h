@@ -56,6 +56,7 @@ public:
 private:
     bool AllWaitOrEnded() const; // with m_mutex held
     void ReleaseEarliest();
+    void QueueRelease(); // with m_mutex held
 
     HeadlessHost& m_host;
     mutable std::mutex m_mutex;
@@ -64,6 +65,8 @@ private:
     std::uint64_t m_nextWait { 0 };
     int m_live { 0 }; // replays started and not ended
     std::vector<DWORD> m_waits;
+    bool m_releaseWhenIdle { false };
+    bool m_releaseQueued { false }; // a release waits for the user-interface thread's next idle turn
     std::shared_ptr<bool> m_alive { std::make_shared<bool>(true) }; // false once the clock is gone
 };
 
