@@ -181,8 +181,15 @@ void CFrameMgr::GotoStep(int n)
     if (!step)
         return;
     CFrame* frame = step->m_pFrame;
+    // The other screens are decoded in the background once the first is: decoded beside it, they would
+    // slow the screen the learner waits for. A demonstration waits for no one and shows its steps one
+    // after another: its screens are decoded beside the first.
+    if (!m_prefetch && g_bDemoMode)
+        PrefetchScreens();
     if (!step->m_bBuilt)
         ReportDamagedScreens(frame);
+    if (!m_prefetch)
+        PrefetchScreens();
     frame->ShowWindow(SW_SHOW);
     if (!m_bExam)
         FitOwnerAround(frame);
@@ -523,7 +530,6 @@ void CFrameMgr::BuildFrames()
         step->m_pFrame->LayoutChildren();
     }
     Globals::loadTMMethods(m_nId, *this);
-    PrefetchScreens();
 }
 
 void CFrameMgr::PrefetchScreens()

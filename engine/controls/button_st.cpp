@@ -6,10 +6,33 @@
 #include "platform/wnd/menus/popup_menu.h"
 #include "state/globals.h"
 
+#include <map>
+
 namespace {
 
 constexpr int kMaxTipWidth = 400;
 constexpr UINT_PTR kToolId = 1;
+
+// The keyed copy of a picture, shared by every button that shows the picture: a question's steps often
+// show the same hot-spot pictures, and each step's first show would key them again. Neither is held
+// here: an entry whose picture or copy has gone is made again.
+HBITMAP SharedKeyedCopy(const HBITMAP& source)
+{
+    struct Entry {
+        std::weak_ptr<Bitmap> source;
+        std::weak_ptr<Bitmap> keyed;
+    };
+    static std::map<const Bitmap*, Entry> copies;
+    Entry& entry = copies[source.get()];
+    if (entry.source.lock() == source) {
+        if (HBITMAP keyed = entry.keyed.lock())
+            return keyed;
+    }
+    std::erase_if(copies, [&](const auto& other) { return other.second.source.expired(); });
+    HBITMAP keyed = Bitmap::CreateKeyed(*source, CButtonST::kTransparent);
+    copies[source.get()] = Entry { source, keyed };
+    return keyed;
+}
 
 } // namespace
 
@@ -64,7 +87,7 @@ int CButtonST::MakeImage(Image& slot, const HBITMAP& source)
         return 1;
     // Made once: the button's own picture, transparent where the source has the transparent colour, so
     // that each paint lays it on in one operation.
-    slot.bitmap = Bitmap::CreateKeyed(*source, kTransparent);
+    slot.bitmap = SharedKeyedCopy(source);
     if (!slot.bitmap)
         return 2;
     slot.width = size.cx;

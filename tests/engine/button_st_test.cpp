@@ -290,6 +290,36 @@ TEST_F(HotSpotTest, OneBitmapServesSeveralButtonsUnchanged)
     EXPECT_EQ(Pixel(second, 1, 1), GetSysColor(COLOR_BTNFACE));
 }
 
+TEST_F(HotSpotTest, HotSpotsShowingOnePictureShareOneKeyedCopyWhichGoesWithTheLastOfThem)
+{
+    const long atStart = Bitmap::LiveCount();
+    static std::vector<long> made; // the bitmaps each hot-spot added
+    made.clear();
+    CButtonST* first = OpenWithButton([](CFrame* f) {
+        auto adds = [](auto make) {
+            long before = Bitmap::LiveCount();
+            CButtonST* button = make();
+            made.push_back(Bitmap::LiveCount() - before);
+            return button;
+        };
+        QuestionImage("btn_ok_in.jpg"); // the question's own pictures are read before they are counted
+        QuestionImage("btn_ok_out.jpg");
+        QuestionImage("btn_one_in.jpg");
+        CButtonST* button = adds([&] { return HotSpot(f, 100, 100, "btn_ok"); });
+        adds([&] { return HotSpot(f, 200, 100, "btn_ok"); });
+        adds([&] {
+            return HotSpotImages(f, 300, 100, QuestionImage("btn_one_in.jpg"), QuestionImage("btn_ok_out.jpg"));
+        });
+        return button;
+    });
+    ASSERT_TRUE(first);
+    EXPECT_EQ(made, (std::vector<long> { 2, 0, 1 })) << "each picture is keyed once, whichever hot-spot shows it";
+    MoveTo(300, 300);
+    EXPECT_EQ(Pixel(first, 20, 10), Colour(kOut));
+    Close();
+    EXPECT_EQ(Bitmap::LiveCount(), atStart) << "no keyed copy outlives the hot-spots that show it";
+}
+
 TEST_F(HotSpotTest, TheTooltipHasOneToolWhoseTextTheLastCallGaveAndShowsOnlyWhenActive)
 {
     CButtonST* button = OpenWithButton([](CFrame* f) { return HotSpot(f, 100, 100, "btn_ok"); });
