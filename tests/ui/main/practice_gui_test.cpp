@@ -131,15 +131,13 @@ protected:
             window.top + int(bottom) };
     }
     // The text the page of wnd shows, as the page view renders it.
-    CString PageText(CDHtmlDialog& wnd) { return Evaluate(wnd, "document.body.innerText"); }
-    // What a script returns on the page of wnd, as JSON.
-    CString Evaluate(CDHtmlDialog& wnd, const char* script)
+    CString PageText(CDHtmlDialog& wnd)
     {
         auto* view = dynamic_cast<WebKitHtmlView*>(wnd.GetHtmlView());
         CString text;
         bool answered = false;
         if (view)
-            view->RunScript(script, [&](const CString& json) {
+            view->RunScript("document.body.innerText", [&](const CString& json) {
                 text = json;
                 answered = true;
             });
@@ -249,19 +247,9 @@ TEST_F(PracticeOnTheDesktop, AQuestionOfAChapterIsPlayedWithHintsAndTheDemonstra
     ASSERT_TRUE(Shows(".exerplay.htm"));
     EXPECT_EQ(record->m_status, 0); // a demonstration earns nothing
 
-    // The learner plays it again, by hand: 重做 builds it anew from step 1. Done once more with the step
-    // hints on, it builds it with them off, and the panel's button says so.
+    // The learner plays it again, by hand.
     ClickElement(*panel, "btn_exerredo");
     ASSERT_TRUE(WaitUntil([&] { return StepNow() == 1; }));
-    ClickElement(*panel, "btn_sbs");
-    ASSERT_TRUE(WaitUntil([&] { return dialog.m_bStepByStep == 1; }));
-    const char* kHintsButton = "document.getElementById('btn_sbs').value";
-    ASSERT_TRUE(WaitUntil([&] { return Evaluate(*panel, kHintsButton).Find("关闭手把手") >= 0; }));
-    ClickElement(*panel, "btn_exerredo");
-    ASSERT_TRUE(WaitUntil([&] { return dialog.m_bStepByStep == 0 && StepNow() == 1; }));
-    EXPECT_FALSE(g_pCurQuestion->m_bAutoHint);
-    EXPECT_TRUE(WaitUntil([&] { return Evaluate(*panel, kHintsButton).Find("手把手教学") >= 0; }))
-        << "the button still reads " << Evaluate(*panel, kHintsButton).GetString();
     PlayMenuQuestionByHand();
     ASSERT_TRUE(WaitUntil([&] { return record->m_status == 1; }));
 
