@@ -210,6 +210,24 @@ bool DragEvent(CRuleBook& book, size_t index, const StepRule& row, On on)
     return true;
 }
 
+// A press that showed the next step while the button stays down: where that step drags an image from
+// the pressed point (a press on an icon selects it, the next step drags it), the drag goes on from this
+// press, as the same gesture does on a desktop, rather than waiting for a second press. A demonstration
+// presses again as its script says.
+void CarryPressIntoDrag(CRuleBook& book, int step, CPoint pt)
+{
+    if (g_bDemoMode)
+        return;
+    for (size_t i = 0; i < book.m_rows.size(); ++i) {
+        const StepRule& row = book.m_rows[i];
+        if (row.step == step && row.rule.on == On::Drag && !row.rule.drag->rightButton && StartsAt(row.rule, pt)
+            && GatesHold(row.rule)) {
+            StartDrag(book, i, row, pt);
+            return;
+        }
+    }
+}
+
 // The release over an overlay: the overlay is gone, and the drop decides.
 int OnOverlayDone(CWnd*)
 {
@@ -339,6 +357,8 @@ int Dispatch(On on, CWnd* raiser, UINT key)
         Follow(row.rule.lead, step);
         acted = acted || Acts(row.rule.lead) || row.rule.menu;
     }
+    if (on == On::Press && g_pCurQuestion == question && BookOf(question) == book && question->m_nCurStep != step)
+        CarryPressIntoDrag(*book, question->m_nCurStep, pt);
     return 0;
 }
 

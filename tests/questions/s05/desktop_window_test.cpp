@@ -571,31 +571,35 @@ TEST_F(DesktopWindowTest, ADragStartsOnlyInItsSourceAndLeadsOnOnlyWhenDroppedInI
         std::function<void()> reach;
         POINT from;
         POINT to;
-        bool onward;
+        int onward; // steps the drag leads on
     };
     const auto none = [] {};
     const auto select1053 = [this] { Click(40, 20); };
     const auto select1056 = [this] { Click(30, 260); };
     const Case cases[] = {
-        { 1059, none, { 400, 585 }, { 755, 300 }, false },
-        { 1059, none, { 400, 585 }, { 756, 300 }, true },
-        { 1059, none, { 199, 585 }, { 770, 300 }, false }, // beside the part of the taskbar that drags
-        { 1084, none, { 113, 30 }, { 500, 530 }, false },
-        { 1084, none, { 114, 30 }, { 334, 530 }, false },
-        { 1084, none, { 114, 30 }, { 335, 530 }, true },
-        { 1087, none, { 400, 65 }, { 706, 200 }, false },
-        { 1087, none, { 400, 65 }, { 707, 456 }, true },
-        { 1053, select1053, { 40, 20 }, { 67, 310 }, false },
-        { 1053, select1053, { 40, 20 }, { 66, 310 }, true },
-        { 1056, select1056, { 30, 260 }, { 679, 458 }, false },
-        { 1056, select1056, { 30, 260 }, { 679, 459 }, true },
+        { 1059, none, { 400, 585 }, { 755, 300 }, 0 },
+        { 1059, none, { 400, 585 }, { 756, 300 }, 1 },
+        { 1059, none, { 199, 585 }, { 770, 300 }, 0 }, // beside the part of the taskbar that drags
+        { 1084, none, { 113, 30 }, { 500, 530 }, 0 },
+        { 1084, none, { 114, 30 }, { 334, 530 }, 0 },
+        { 1084, none, { 114, 30 }, { 335, 530 }, 1 },
+        { 1087, none, { 400, 65 }, { 706, 200 }, 0 },
+        { 1087, none, { 400, 65 }, { 707, 456 }, 1 },
+        { 1053, select1053, { 40, 20 }, { 67, 310 }, 0 },
+        { 1053, select1053, { 40, 20 }, { 66, 310 }, 1 },
+        { 1056, select1056, { 30, 260 }, { 679, 458 }, 0 },
+        { 1056, select1056, { 30, 260 }, { 679, 459 }, 1 },
+        // Unselected, the press on the icon selects it and the same press drags it on.
+        { 1053, none, { 40, 20 }, { 66, 310 }, 2 },
+        { 1056, none, { 30, 260 }, { 679, 459 }, 2 },
+        { 1056, none, { 30, 260 }, { 679, 458 }, 1 },
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Start(c.id));
         c.reach();
         const int step = Step();
         DragFromTo(c.from, c.to);
-        EXPECT_EQ(Step(), c.onward ? step + 1 : step) << c.id << " to " << c.to.x << "," << c.to.y;
+        EXPECT_EQ(Step(), step + c.onward) << c.id << " to " << c.to.x << "," << c.to.y;
         EXPECT_EQ(::GetCapture(), nullptr) << c.id << ": the release ends the drag";
         Close();
     }
