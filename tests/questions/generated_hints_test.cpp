@@ -301,31 +301,45 @@ TEST(GeneratedPictures, AParentDialogStaysDrawnBehindTheDialogItOpens)
 }
 
 // A hot-spot on a folder window's toolbar button is cut from the screen at the button's size, so that the
-// learner sees the button itself under the pointer.
-TEST(GeneratedPictures, OfAToolbarButtonAreTheButtonCutFromTheScreen)
+// learner sees the button itself under the pointer; an image drag's picture is what it drags, cut from the
+// screen where the drag starts at the drag's size.
+TEST(GeneratedPictures, OfAToolbarButtonOrADragAreCutFromTheScreen)
 {
-    mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(1211);
-    ASSERT_EQ(generated.error, "");
-    std::shared_ptr<Bitmap> screen;
-    std::shared_ptr<Bitmap> button;
-    for (const mkcourse::NamedFile& image : generated.source.images) {
-        auto decoded = [&image] {
-            return Bitmap::Decode(
-                std::span(reinterpret_cast<const std::uint8_t*>(image.bytes.data()), image.bytes.size()));
-        };
-        if (image.name == "1.jpg")
-            screen = decoded();
-        else if (image.name == "btn_file_out.jpg")
-            button = decoded();
+    struct Case {
+        int id;
+        const char* picture;
+        const char* screen;
+        int x, y, width, height;
+    } cases[] = {
+        { 1211, "btn_file_out.jpg", "1.jpg", 355, 141, 68, 34 }, // the Folders button from its corner
+        { 1053, "bk_drag.jpg", "2.jpg", 17, 4, 53, 54 }, // the selected icon with its name
+        { 1056, "bk_drag.jpg", "2.jpg", 17, 249, 42, 52 },
+    };
+    for (const Case& c : cases) {
+        mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id);
+        ASSERT_EQ(generated.error, "") << c.id;
+        std::shared_ptr<Bitmap> screen;
+        std::shared_ptr<Bitmap> cut;
+        for (const mkcourse::NamedFile& image : generated.source.images) {
+            auto decoded = [&image] {
+                return Bitmap::Decode(
+                    std::span(reinterpret_cast<const std::uint8_t*>(image.bytes.data()), image.bytes.size()));
+            };
+            if (image.name == c.screen)
+                screen = decoded();
+            else if (image.name == c.picture)
+                cut = decoded();
+        }
+        ASSERT_TRUE(screen && cut) << c.id << " " << c.picture;
+        ASSERT_EQ(cut->Width(), c.width) << c.id << " " << c.picture;
+        ASSERT_EQ(cut->Height(), c.height) << c.id << " " << c.picture;
+        int differing = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                differing += cut->GetPixel(x, y) != screen->GetPixel(c.x + x, c.y + y);
+        EXPECT_LT(differing, c.width * c.height / 20) // JPEG screens differ a little
+            << c.id << ": " << c.picture << " is not the screen's at " << c.x << "," << c.y;
     }
-    ASSERT_TRUE(screen && button);
-    ASSERT_EQ(button->Width(), 68); // the Folders button, 68 x 34 from its corner at (355,141)
-    ASSERT_EQ(button->Height(), 34);
-    int differing = 0;
-    for (int y = 0; y < button->Height(); ++y)
-        for (int x = 0; x < button->Width(); ++x)
-            differing += button->GetPixel(x, y) != screen->GetPixel(355 + x, 141 + y);
-    EXPECT_LT(differing, 68 * 34 / 20) << "the picture is not the screen's button"; // JPEG screens differ a little
 }
 
 // The script's commands, each with the time it starts at.

@@ -308,6 +308,7 @@ namespace {
         std::vector<const RowShape*> RowsOf(int step) const;
         const RowShape* HotSpotNaming(const std::string& picture) const;
         const RowShape* DragImageNaming(const std::string& picture) const;
+        void CutDragImages(int step, const std::string& atRest, HBITMAP screen);
         std::string Fault(int step, const std::string& what) const
         {
             return "question " + std::to_string(m_id) + ", step " + std::to_string(step) + ": " + what;
@@ -1501,6 +1502,27 @@ void Generator::WriteSteps(GeneratedQuestion& out)
                         .bytes = EncodeScreen(over ? hover : screen, r) };
             }
         }
+        CutDragImages(step, atRest, screen);
+    }
+}
+
+// An image drag shows what it drags: its picture is cut from the screen of the step it starts on, from where
+// the drag starts, at the drag's size (kept within the screen).
+void Generator::CutDragImages(int step, const std::string& atRest, HBITMAP screen)
+{
+    for (const RowShape& shape : m_rows) {
+        const Rule& rule = shape.row.rule;
+        if (shape.row.step != step || rule.on != On::Drag || !rule.drag || !rule.drag->image
+            || rule.drag->imageSize.cx <= 0 || rule.drag->imageSize.cy <= 0 || rule.drag->from.empty()
+            || m_faces.count(rule.drag->image))
+            continue;
+        const SIZE size = rule.drag->imageSize;
+        const ScreenRect from = BoxRect(rule.drag->from.front());
+        const ScreenRect r { std::clamp(from.x, 0, std::max(0, kScreenWidth - int(size.cx))),
+            std::clamp(from.y, 0, std::max(0, kScreenHeight - int(size.cy))), int(size.cx), int(size.cy) };
+        const std::string cut = "cut " + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width)
+            + "," + std::to_string(r.height) + "\n";
+        m_faces[rule.drag->image] = Face { .cut = true, .recipe = cut + atRest, .bytes = EncodeScreen(screen, r) };
     }
 }
 
