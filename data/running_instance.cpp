@@ -89,6 +89,9 @@ bool IsAnotherInstanceRunning(HWND& runningWnd)
 
 void StoreRunningWindow(HWND mainWnd)
 {
+    // The old row goes and the new one comes in one transaction: a second start meanwhile never finds
+    // neither, and the start waits for the disk once, not twice.
+    RecordTransaction replacing;
     ClearRunningWindow();
     WriteLockedWindow(mainWnd);
     if (!InDatabaseMode())

@@ -35,6 +35,7 @@ private:
     void ReleaseSnapshot();
 
     CBitmap m_snapshot;
+    CBitmap m_picture; // the snapshot with the circles, as shown
     CBitmap* m_pOldBitmap { nullptr };
     CFrameMgr* m_pQuestion { nullptr };
 };

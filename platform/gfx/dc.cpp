@@ -538,6 +538,13 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int s
     std::uint32_t text = ToPixel(m_textColor) & 0xFFFFFF;
     std::uint32_t bk = ToPixel(m_bkColor) & 0xFFFFFF;
     std::uint32_t pattern = m_brush && !m_brush->IsHollow() ? ToPixel(m_brush->Color()) & 0xFFFFFF : 0;
+    if (rop == SRCCOPY && !fromMono && !toMono) {
+        // The common plain copy, without choosing the operation and the colours at every pixel.
+        ForEachPixel(x, y, width, height, [&](std::uint32_t* d, int lx, int ly) {
+            *d = 0xFF000000u | pixels[size_t(ly - y) * size_t(width) + size_t(lx - x)];
+        });
+        return TRUE;
+    }
     ForEachPixel(x, y, width, height, [&](std::uint32_t* d, int lx, int ly) {
         std::uint32_t s = pixels[size_t(ly - y) * size_t(width) + size_t(lx - x)];
         // Two-colour bitmaps meet colour ones through the text and background colours.

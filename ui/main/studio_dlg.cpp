@@ -88,14 +88,16 @@ BOOL CStudioDlg::OnInitDialog()
     // Hidden while the learner's state loads; the modal loop shows the window once it is idle, off the
     // screen until its first page is drawn.
     ShowWindow(SW_HIDE);
-    if (MainWindowHost* host = GetMainWindowHost()) {
-        host->SaveRunningWindow();
+    MainWindowHost* host = GetMainWindowHost();
+    if (host)
         host->ShowSplashScreen();
-    }
 
     PlaceOffScreenForFirstPage();
     Refresh();
     WriteLog("Refresh();!");
+    // Stored once the home page is loading: the view loads it meanwhile.
+    if (host)
+        host->SaveRunningWindow();
     WriteLog("Globals::LoadKMFromXML();!");
 
     Globals::loadTMPos();
