@@ -20,6 +20,20 @@ function(studio_library target)
     studio_warnings(${target})
 endfunction()
 
+# target reads, when it runs, what the build makes elsewhere (the program folder, a tool it starts): it is
+# linked after that is made, while its sources compile beside the rest rather than after it (the program
+# folder waits for every question class and the course builder's run). Each of the targets given is an
+# executable or a custom target that lists the files it makes in its property STUDIO_OUTPUTS.
+function(studio_link_after target)
+    foreach(made ${ARGN})
+        get_target_property(outputs ${made} STUDIO_OUTPUTS)
+        if(NOT outputs)
+            set(outputs $<TARGET_FILE:${made}>)
+        endif()
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${outputs})
+    endforeach()
+endfunction()
+
 # One GoogleTest executable; LABELS gui marks tests that need a display.
 function(studio_test target)
     cmake_parse_arguments(ST "" "" "SOURCES;LIBS;LABELS" ${ARGN})
