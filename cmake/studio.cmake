@@ -34,14 +34,23 @@ function(studio_link_after target)
     endforeach()
 endfunction()
 
-# One GoogleTest executable; LABELS gui marks tests that need a display.
+# One GoogleTest executable; LABELS gui marks tests that need a display, COST (seconds) tests that take
+# long: ctest starts them first, so that the others fill the processors beside them rather than after
+# them (a run without the times of an earlier one, as on a fresh machine, goes in the order of definition).
 function(studio_test target)
-    cmake_parse_arguments(ST "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ST "" "COST" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${target} ${ST_SOURCES})
     target_link_libraries(${target} PRIVATE ${ST_LIBS} GTest::gtest GTest::gtest_main)
     studio_warnings(${target})
+    set(properties)
     if(ST_LABELS)
-        gtest_discover_tests(${target} PROPERTIES LABELS "${ST_LABELS}" DISCOVERY_TIMEOUT 60)
+        list(APPEND properties LABELS "${ST_LABELS}")
+    endif()
+    if(ST_COST)
+        list(APPEND properties COST ${ST_COST})
+    endif()
+    if(properties)
+        gtest_discover_tests(${target} PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
     else()
         gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
     endif()
