@@ -20,14 +20,37 @@ function(studio_library target)
     studio_warnings(${target})
 endfunction()
 
-# One GoogleTest executable; LABELS gui marks tests that need a display.
+# target reads, when it runs, what the build makes elsewhere (the program folder, a tool it starts): it is
+# linked after that is made, while its sources compile beside the rest rather than after it (the program
+# folder waits for every question class and the course builder's run). Each of the targets given is an
+# executable or a custom target that lists the files it makes in its property STUDIO_OUTPUTS.
+function(studio_link_after target)
+    foreach(made ${ARGN})
+        get_target_property(outputs ${made} STUDIO_OUTPUTS)
+        if(NOT outputs)
+            set(outputs $<TARGET_FILE:${made}>)
+        endif()
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${outputs})
+    endforeach()
+endfunction()
+
+# One GoogleTest executable; LABELS gui marks tests that need a display, COST (seconds) tests that take
+# long: ctest starts them first, so that the others fill the processors beside them rather than after
+# them (a run without the times of an earlier one, as on a fresh machine, goes in the order of definition).
 function(studio_test target)
-    cmake_parse_arguments(ST "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ST "" "COST" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${target} ${ST_SOURCES})
     target_link_libraries(${target} PRIVATE ${ST_LIBS} GTest::gtest GTest::gtest_main)
     studio_warnings(${target})
+    set(properties)
     if(ST_LABELS)
-        gtest_discover_tests(${target} PROPERTIES LABELS "${ST_LABELS}" DISCOVERY_TIMEOUT 60)
+        list(APPEND properties LABELS "${ST_LABELS}")
+    endif()
+    if(ST_COST)
+        list(APPEND properties COST ${ST_COST})
+    endif()
+    if(properties)
+        gtest_discover_tests(${target} PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
     else()
         gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
     endif()

@@ -13,7 +13,7 @@ packages=(
     xvfb xauth xdotool fonts-wqy-zenhei
     # The desktop tests' window manager, and the Chinese locale's source they make their locale from.
     openbox locales
-    libbenchmark-dev clang libclang-rt-14-dev clang-format
+    libbenchmark-dev clang libclang-rt-14-dev clang-format lld
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "tools/mkcourse/course_catalogue.h"
 #include "tools/mkcourse/question_generator.h"
 #include "tools/mkcourse/task_sheet.h"
+#include "tools/mkcourse/workers.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,8 @@ namespace {
     constexpr const char* kCatalogueSource = "db/main.dll.enc.txt";
     constexpr const char* kCatalogue = "db/main.dll";
 
+    std::string QuestionFile(int id) { return "db/" + std::to_string(id) + ".dll"; }
+
     bool Write(const fs::path& program, const std::string& relative, std::string_view bytes, BuildReport& report)
     {
         if (!WriteFileBytes((program / relative).string(), bytes)) {
@@ -27,6 +30,65 @@ namespace {
         }
         report.written.push_back(relative);
         return true;
+    }
+
+    // What is kept of one generated question, as a worker process hands it back: its container is written
+    // by the worker, the rest is told in the questions' order by the builder.
+    struct QuestionOutcome {
+        bool written { false };
+        BuiltQuestion built {};
+        std::string error {};
+        std::vector<std::string> untold {};
+    };
+
+    void Pack(std::string& bytes, std::string_view field)
+    {
+        bytes += std::to_string(field.size()) + ":";
+        bytes += field;
+    }
+
+    std::string Unpack(std::string_view& bytes)
+    {
+        const std::size_t colon = bytes.find(':');
+        const std::size_t size = std::stoul(std::string(bytes.substr(0, colon)));
+        std::string field(bytes.substr(colon + 1, size));
+        bytes.remove_prefix(colon + 1 + size);
+        return field;
+    }
+
+    std::string Packed(const QuestionOutcome& outcome)
+    {
+        std::string bytes;
+        for (const std::string& field : { std::string(outcome.written ? "1" : "0"), std::to_string(outcome.built.id),
+                 std::to_string(outcome.built.steps), outcome.built.recipe, outcome.built.container, outcome.error })
+            Pack(bytes, field);
+        for (const std::string& line : outcome.untold)
+            Pack(bytes, line);
+        return bytes;
+    }
+
+    QuestionOutcome Unpacked(std::string_view bytes)
+    {
+        QuestionOutcome outcome;
+        outcome.written = Unpack(bytes) == "1";
+        outcome.built.id = std::stoi(Unpack(bytes));
+        outcome.built.steps = std::stoi(Unpack(bytes));
+        outcome.built.recipe = Unpack(bytes);
+        outcome.built.container = Unpack(bytes);
+        outcome.error = Unpack(bytes);
+        while (!bytes.empty())
+            outcome.untold.push_back(Unpack(bytes));
+        return outcome;
+    }
+
+    QuestionOutcome BuildQuestion(int id, const fs::path& program)
+    {
+        GeneratedQuestion question = GenerateQuestion(id);
+        const std::string container = BuildQuestionContainer(question.source);
+        return { .written = WriteFileBytes((program / QuestionFile(id)).string(), container),
+            .built = { id, question.steps, question.recipe, ContentDigest(container) },
+            .error = question.error,
+            .untold = question.untold };
     }
 
 } // namespace
@@ -65,17 +127,27 @@ bool BuildCourseWithQuestions(const std::string& sourceFolder, const std::string
         return false;
     SetCourseSource(sourceFolder);
     const std::vector<int> ids = RegisteredQuestionIds();
-    for (int id : ids) {
-        GeneratedQuestion question = GenerateQuestion(id);
-        if (!question.error.empty())
-            warnings.push_back(question.error);
+    // The questions are drawn one a processor: the course builder runs after every class is compiled, with
+    // the whole build waiting for it.
+    const std::optional<std::vector<std::string>> outcomes = InWorkers(ids.size(), UsableProcessors(),
+        [&](std::size_t item) { return Packed(BuildQuestion(ids[item], programFolder)); });
+    if (!outcomes) {
+        report.error = "the questions could not be built: a worker process failed";
+        return false;
+    }
+    for (const std::string& packed : *outcomes) {
+        const QuestionOutcome outcome = Unpacked(packed);
+        if (!outcome.error.empty())
+            warnings.push_back(outcome.error);
         if (untold)
-            untold->insert(untold->end(), question.untold.begin(), question.untold.end());
-        const std::string container = BuildQuestionContainer(question.source);
-        if (!Write(programFolder, "db/" + std::to_string(id) + ".dll", container, report))
+            untold->insert(untold->end(), outcome.untold.begin(), outcome.untold.end());
+        if (!outcome.written) {
+            report.error = (fs::path(programFolder) / QuestionFile(outcome.built.id)).string() + ": cannot be written";
             return false;
+        }
+        report.written.push_back(QuestionFile(outcome.built.id));
         if (built)
-            built->push_back({ id, question.steps, question.recipe, ContentDigest(container) });
+            built->push_back(outcome.built);
     }
     std::ifstream in(fs::path(sourceFolder) / kCatalogueSource, std::ios::binary);
     if (!in)
