@@ -104,7 +104,9 @@ protected:
         g_appPath.Empty();
     }
 
-    // The screen rectangle of the element of that id on the page of wnd; empty when there is none.
+    // The screen rectangle of the element of that id on the page of wnd; empty when there is none, or while the
+    // page is still loading: until its style sheet is in, the page's script lays it out without it, and a
+    // click there would miss what the display will show.
     RECT ElementRect(CDHtmlDialog& wnd, const char* id)
     {
         auto* view = dynamic_cast<WebKitHtmlView*>(wnd.GetHtmlView());
@@ -113,7 +115,8 @@ protected:
         CString answer;
         bool answered = false;
         CString script;
-        script.Format("(function () { var e = document.getElementById('%s'); if (!e) return [0, 0, 0, 0];"
+        script.Format("(function () { var e = document.getElementById('%s');"
+                      " if (!e || document.readyState !== 'complete') return [0, 0, 0, 0];"
                       " var r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })()",
             id);
         view->RunScript(script, [&](const CString& json) {
@@ -131,13 +134,15 @@ protected:
             window.top + int(bottom) };
     }
     // The text the page of wnd shows, as the page view renders it.
-    CString PageText(CDHtmlDialog& wnd)
+    CString PageText(CDHtmlDialog& wnd) { return Evaluate(wnd, "document.body.innerText"); }
+    // What a script returns on the page of wnd, as JSON.
+    CString Evaluate(CDHtmlDialog& wnd, const char* script)
     {
         auto* view = dynamic_cast<WebKitHtmlView*>(wnd.GetHtmlView());
         CString text;
         bool answered = false;
         if (view)
-            view->RunScript("document.body.innerText", [&](const CString& json) {
+            view->RunScript(script, [&](const CString& json) {
                 text = json;
                 answered = true;
             });
@@ -247,9 +252,20 @@ TEST_F(PracticeOnTheDesktop, AQuestionOfAChapterIsPlayedWithHintsAndTheDemonstra
     ASSERT_TRUE(Shows(".exerplay.htm"));
     EXPECT_EQ(record->m_status, 0); // a demonstration earns nothing
 
-    // The learner plays it again, by hand.
+    // The learner plays it again, by hand: 重做 builds it anew from step 1. Done once more with the step
+    // hints on, it builds it with them off, and the panel's button says so.
     ClickElement(*panel, "btn_exerredo");
     ASSERT_TRUE(WaitUntil([&] { return StepNow() == 1; }));
+    ClickElement(*panel, "btn_sbs");
+    ASSERT_TRUE(WaitUntil([&] { return dialog.m_bStepByStep == 1; }));
+    const char* kHintsButton = "document.getElementById('btn_sbs').value";
+    ASSERT_TRUE(WaitUntil([&] { return Evaluate(*panel, kHintsButton).Find("关闭手把手") >= 0; }));
+    ClickElement(*panel, "btn_exerredo");
+    ASSERT_TRUE(WaitUntil([&] { return dialog.m_bStepByStep == 0 && StepNow() == 1; }));
+    EXPECT_FALSE(g_pCurQuestion->m_bAutoHint);
+    EXPECT_FALSE(g_pCurQuestion->StepHintShown());
+    EXPECT_TRUE(WaitUntil([&] { return Evaluate(*panel, kHintsButton).Find("手把手教学") >= 0; }))
+        << "the button still reads " << Evaluate(*panel, kHintsButton).GetString();
     PlayMenuQuestionByHand();
     ASSERT_TRUE(WaitUntil([&] { return record->m_status == 1; }));
 
