@@ -321,6 +321,18 @@ TEST_F(PracticeOnTheDesktop, AShortPaperIsSatFromTheHallToTheScorePage)
     PlayMenuQuestionByHand();
     ASSERT_TRUE(WaitUntil([&] { return operation->m_bExamAnswered == 1; }));
 
+    // The panel's 选题: the item played, which the main window opened, is drawn green; the one not yet
+    // opened white. The back bar returns to the panel's buttons.
+    ClickElement(*panel, "btn_select");
+    const char* kGridColours = "[1, 2].map(function (n) { var e = document.getElementById('tm' + n);"
+                               " return e ? getComputedStyle(e).backgroundImage : ''; }).join(' ')";
+    ASSERT_TRUE(WaitUntil([&] { return Evaluate(*panel, kGridColours).Find("btn_") >= 0; }));
+    CString colours = Evaluate(*panel, kGridColours);
+    EXPECT_NE(colours.Find("btn_green_out.png"), -1) << colours.GetString();
+    EXPECT_GT(colours.Find("btn_white_out.png"), colours.Find("btn_green_out.png")) << colours.GetString();
+    Screenshot("exam-item-grid", WindowRect(*panel));
+    ClickElement(*panel, "btn_return");
+
     // The panel's next item: the single choice on its exam page; A is right.
     ClickElement(*panel, "btn_nexttm");
     ASSERT_TRUE(Shows(".testsingle.htm"));
