@@ -560,4 +560,54 @@ TEST_F(PracticeOnTheDesktop, TheUnitListsStartPictureOpensTheRowTheLearnerClicke
     }
 }
 
+// A chapter longer than the list shows: the list scrolls, and no row's text runs under its scroll bar; a
+// requirement of two lines keeps off its row's top and bottom as a line of one does.
+TEST_F(PracticeOnTheDesktop, TheUnitListsRowsKeepClearOfItsScrollBarAndOfTheirEdges)
+{
+    FreeCourseRecords();
+    std::string catalogue = kCatalogue;
+    for (int id = 1101; id < 1120; ++id)
+        catalogue += "<type:tm><tmid:" + std::to_string(id)
+            + "><leix:0><kmid:7><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:开始菜单><tmdesc:"
+            + (id % 2
+                    ? "在桌面上新建一个文件夹，命名为“我的资料”，再把“我的文档”中所有扩展名为txt的文本文件复制到其中，"
+                      "然后把这个文件夹设为共享，共享名为“资料”，并允许网络用户更改其中的文件。"
+                    : "打开“开始”菜单，新建文本文件mytest.txt。")
+            + ">\n";
+    ASSERT_TRUE(mkcourse::WriteFileBytes(folder / "db/main.dll", mkcourse::EncipherText(catalogue)));
+    Globals::LoadKMFromXML();
+    ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(Shows(".index.html"));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.IsInPlace(); }));
+    ClickElement(dialog, "btn_dyxx");
+    ASSERT_TRUE(Shows(".dyxx.htm"));
+    ASSERT_EQ(dialog.m_questionList.size(), 21u);
+    // Measured on the page: the list's scroll range, the room its scroll bar takes, and of the requirement
+    // cells the least room between their text and the list's visible right edge, the cell's top and its
+    // bottom; then how many of them run to more than one line.
+    const char* kMeasure
+        = "(function () { var box = document.querySelector('.box_table'); if (!box) return [];"
+          " var b = box.getBoundingClientRect(), inner = b.left + box.clientLeft + box.clientWidth;"
+          " var right = 1e9, top = 1e9, bottom = 1e9, wrapped = 0;"
+          " box.querySelectorAll('td:last-child').forEach(function (td) {"
+          "   var range = document.createRange(); range.selectNodeContents(td);"
+          "   var t = range.getBoundingClientRect(), c = td.getBoundingClientRect();"
+          "   right = Math.min(right, inner - t.right); top = Math.min(top, t.top - c.top);"
+          "   bottom = Math.min(bottom, c.bottom - t.bottom); wrapped += t.height > 20 ? 1 : 0; });"
+          " return [box.scrollHeight - box.clientHeight, box.offsetWidth - box.clientWidth - 2 * box.clientLeft,"
+          " right, top, bottom, wrapped]; })()";
+    double scrolls = 0, bar = 0, right = 0, top = 0, bottom = 0, wrapped = 0;
+    ASSERT_EQ(std::sscanf(Evaluate(dialog, kMeasure), "[%lf,%lf,%lf,%lf,%lf,%lf]", &scrolls, &bar, &right, &top,
+                  &bottom, &wrapped),
+        6);
+    Screenshot("unit-study-long", WindowRect(dialog));
+    ASSERT_GT(scrolls, 0) << "the list does not scroll: nothing to see";
+    ASSERT_EQ(wrapped, 10) << "the long requirements are not of two lines or more";
+    EXPECT_GE(bar, 10) << "the scroll bar takes no room of its own: it lies over the rows";
+    EXPECT_GE(right, 4) << "a row's text reaches the scroll bar";
+    EXPECT_GE(top, 4) << "a row's text touches the row's top";
+    EXPECT_GE(bottom, 4) << "a row's text touches the row's foot";
+}
+
 } // namespace
