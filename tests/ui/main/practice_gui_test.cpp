@@ -29,6 +29,8 @@
 #include "ui/dialogs/html_popup_dlg.h"
 #include "ui/main/studio_dlg.h"
 
+#include <webkit2/webkit2.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -104,13 +106,13 @@ protected:
         g_appPath.Empty();
     }
 
-    // The screen rectangle of the element of that id on the page of wnd; empty when there is none, or while the
-    // page is still loading: until its style sheet is in, the page's script lays it out without it, and a
-    // click there would miss what the display will show.
+    // The screen rectangle of the element of that id on the page of wnd; empty when there is none, or while a
+    // page is loading: one the program is writing anew replaces the page shown, and until its style sheet is
+    // in, the page's script lays it out without it; a click there would miss what the display will show.
     RECT ElementRect(CDHtmlDialog& wnd, const char* id)
     {
         auto* view = dynamic_cast<WebKitHtmlView*>(wnd.GetHtmlView());
-        if (!view)
+        if (!view || webkit_web_view_is_loading(WEBKIT_WEB_VIEW(view->Widget())))
             return {};
         CString answer;
         bool answered = false;
