@@ -6,7 +6,8 @@
 # full); a wait of a desktop test that times out leaves a screenshot under BUILD_DIR/Testing/failed-waits/
 # and names it in that output. Two lanes of the same tree (LANE 1, 2, ...) may run at once. The
 # summary line of each run gives its time, its result and the machine's load; the last line, the longest
-# row of clean runs.
+# row of clean runs. TESTS, when set, is a regular expression that picks the desktop tests to run (one test
+# that failed now and then, run again and again).
 set -uo pipefail
 build=$(cd "${1:?usage: scripts/repeat-desktop-tests.sh BUILD_DIR RUNS [LANE]}" && pwd)
 runs=${2:?usage: scripts/repeat-desktop-tests.sh BUILD_DIR RUNS [LANE]}
@@ -26,7 +27,7 @@ for ((run = 1; run <= runs; ++run)); do
     begin=$SECONDS
     # Each test starts an X server of its own (tests/support/own_display.sh); JOBS of them run side by side,
     # as the test command runs them.
-    (cd "$build" && ctest -j "${JOBS:-4}" -L gui --output-on-failure --timeout 900) >"$log" 2>&1
+    (cd "$build" && ctest -j "${JOBS:-4}" -L gui ${TESTS:+-R "$TESTS"} --output-on-failure --timeout 900) >"$log" 2>&1
     status=$?
     load=$(cut -d ' ' -f 1-3 /proc/loadavg)
     if [ "$status" -eq 0 ]; then

@@ -87,6 +87,40 @@ protected:
         return value;
     }
 
+    // The names of the atoms a list property of a client window holds (its type, the actions the window
+    // manager allows on it).
+    std::vector<std::string> AtomNames(Window window, const char* property) const
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        std::vector<std::string> names;
+        if (XGetWindowProperty(m_display, window, XInternAtom(m_display, property, False), 0, 64, False, XA_ATOM, &type,
+                &format, &count, &after, &data)
+                == Success
+            && data && format == 32) {
+            for (unsigned long i = 0; i < count; ++i) {
+                char* name = XGetAtomName(m_display, reinterpret_cast<Atom*>(data)[i]);
+                names.push_back(name ? name : "");
+                if (name)
+                    XFree(name);
+            }
+        }
+        if (data)
+            XFree(data);
+        return names;
+    }
+    // Whether the window manager keeps a client window at its size: it allows neither resizing nor maximising.
+    bool KeptAtItsSize(Window window) const
+    {
+        for (const std::string& action : AtomNames(window, "_NET_WM_ALLOWED_ACTIONS")) {
+            if (action == "_NET_WM_ACTION_RESIZE" || action.starts_with("_NET_WM_ACTION_MAXIMIZE"))
+                return false;
+        }
+        return true;
+    }
+
     // Whether a window lies inside another (a toolkit keeps the keyboard in a child of its window).
     bool IsInside(Window inner, Window outer) const
     {
@@ -313,6 +347,9 @@ TEST_F(UnderAWindowManager, TheWindowManagersCloseDuringAnExamKeepsTheExamAndThe
     Window first = WaitForMessageBox();
     ASSERT_NE(first, 0u);
     SaveScreen("hand-in-question");
+    // A dialog to the window manager, kept at its size: no maximise button on its frame.
+    EXPECT_EQ(AtomNames(first, "_NET_WM_WINDOW_TYPE"), std::vector<std::string> { "_NET_WM_WINDOW_TYPE_DIALOG" });
+    EXPECT_TRUE(KeptAtItsSize(first)) << ::testing::PrintToString(AtomNames(first, "_NET_WM_ALLOWED_ACTIONS"));
     ASSERT_TRUE(Xdo("key Escape")); // a Yes/No box without Cancel: Esc does not answer it
     std::this_thread::sleep_for(1s);
     ASSERT_EQ(MessageBox(), first);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <sstream>
 
@@ -26,6 +27,26 @@ std::string HintOf(const mkcourse::GeneratedQuestion& generated, int step, int m
         return "";
     const std::string& line = lines[size_t(method) - 1];
     return line.substr(line.find("),") + 2);
+}
+
+// Where a step's hint box stands on its screen: at the place its step file gives, at the size the trainer gives
+// its lines; nothing when the place cannot be read.
+std::optional<RECT> HintBoxOf(const mkcourse::StepSource& step)
+{
+    std::vector<CString> texts;
+    for (const std::string& line : step.lines)
+        texts.push_back(ParseHintLine(line).value_or(HintLineSpec {}).text);
+    const SIZE size = HintWindowSize(texts);
+    int x = 0;
+    int y = 0;
+    if (std::sscanf(step.box.c_str(), "%d,%d", &x, &y) != 2)
+        return std::nullopt;
+    return RECT { x, y, x + size.cx, y + size.cy };
+}
+
+bool Overlap(const RECT& a, const RECT& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
@@ -119,17 +140,12 @@ TEST(GeneratedHints, BoxesStandAboveTheTaskbarAtTheSizeTheyAreShown)
             const mkcourse::StepSource& step = generated.source.steps[n];
             if (step.lines.empty())
                 continue;
-            std::vector<CString> texts;
-            for (const std::string& line : step.lines)
-                texts.push_back(ParseHintLine(line).value_or(HintLineSpec {}).text);
-            const SIZE size = HintWindowSize(texts);
-            wrapped += size.cy > 17 * LONG(texts.size()) + 25;
-            int x = 0;
-            int y = 0;
-            ASSERT_EQ(std::sscanf(step.box.c_str(), "%d,%d", &x, &y), 2) << id << " step " << n + 1;
-            EXPECT_GE(y, 0) << id << " step " << n + 1;
-            EXPECT_LE(y + size.cy, mkcourse::kTaskbarTop) << id << " step " << n + 1;
-            EXPECT_LE(x + size.cx, mkcourse::kScreenWidth) << id << " step " << n + 1;
+            const std::optional<RECT> box = HintBoxOf(step);
+            ASSERT_TRUE(box) << id << " step " << n + 1 << ": " << step.box;
+            wrapped += box->bottom - box->top > 17 * LONG(step.lines.size()) + 25;
+            EXPECT_GE(box->top, 0) << id << " step " << n + 1;
+            EXPECT_LE(box->bottom, mkcourse::kTaskbarTop) << id << " step " << n + 1;
+            EXPECT_LE(box->right, mkcourse::kScreenWidth) << id << " step " << n + 1;
         }
     }
     EXPECT_GT(wrapped, 0); // the course has hints that wrap, which the sizes above must count
@@ -150,19 +166,10 @@ TEST(GeneratedHints, BoxesKeepOffThePanelARightPressOpens)
     for (const Case& c : cases) {
         ASSERT_LE(size_t(c.step), generated.source.steps.size());
         const mkcourse::StepSource& step = generated.source.steps[size_t(c.step) - 1];
-        std::vector<CString> texts;
-        for (const std::string& line : step.lines)
-            texts.push_back(ParseHintLine(line).value_or(HintLineSpec {}).text);
-        const SIZE size = HintWindowSize(texts);
-        int x = 0;
-        int y = 0;
-        ASSERT_EQ(std::sscanf(step.box.c_str(), "%d,%d", &x, &y), 2) << step.box;
-        const RECT box { x, y, x + size.cx, y + size.cy };
-        auto overlap = [&box](const RECT& r) {
-            return box.left < r.right && r.left < box.right && box.top < r.bottom && r.top < box.bottom;
-        };
-        EXPECT_FALSE(overlap(c.panel)) << "step " << c.step << ": " << step.box;
-        EXPECT_FALSE(overlap(clipTitle)) << "step " << c.step << ": " << step.box;
+        const std::optional<RECT> box = HintBoxOf(step);
+        ASSERT_TRUE(box) << step.box;
+        EXPECT_FALSE(Overlap(*box, c.panel)) << "step " << c.step << ": " << step.box;
+        EXPECT_FALSE(Overlap(*box, clipTitle)) << "step " << c.step << ": " << step.box;
     }
 }
 
@@ -174,18 +181,11 @@ TEST(GeneratedHints, BoxesKeepOffTheStartMenuAPathOpens)
     ASSERT_EQ(generated.error, "");
     ASSERT_GE(generated.source.steps.size(), 1u);
     const mkcourse::StepSource& step = generated.source.steps.front();
-    std::vector<CString> texts;
-    for (const std::string& line : step.lines)
-        texts.push_back(ParseHintLine(line).value_or(HintLineSpec {}).text);
-    const SIZE size = HintWindowSize(texts);
-    int x = 0;
-    int y = 0;
-    ASSERT_EQ(std::sscanf(step.box.c_str(), "%d,%d", &x, &y), 2) << step.box;
-    const RECT box { x, y, x + size.cx, y + size.cy };
+    const std::optional<RECT> box = HintBoxOf(step);
+    ASSERT_TRUE(box) << step.box;
     const RECT startMenu { 0, 95, 380, 570 };
-    const bool overlap = box.left < startMenu.right && startMenu.left < box.right && box.top < startMenu.bottom
-        && startMenu.top < box.bottom;
-    EXPECT_FALSE(overlap) << step.box << " " << size.cx << " x " << size.cy;
+    EXPECT_FALSE(Overlap(*box, startMenu))
+        << step.box << " " << box->right - box->left << " x " << box->bottom - box->top;
 }
 
 // The hint's red frame marks what the learner clicks first on the step's first way on, on the screen as the

@@ -167,8 +167,9 @@ bool CHtmlPopupDlg::WriteExamItemGridPage()
     page.Line("<div class=\"chotm_box\">");
     WriteExamTitleBar(page, 0);
     page.Line("<div class=\"chotm_content\">");
-    // An item is white until it is opened from the panel, then green; red while marked. The grid tells
-    // where the learner has been, not whether an answer is right.
+    // An item is white until it is opened (from the panel, or on the main window: the first item, one reached
+    // from a choice page), then green; red while marked. The grid tells where the learner has been, not
+    // whether an answer is right.
     static const char* const kStateColours[] = { "white", "green", "red" };
     for (size_t n = 1; m_pPaper && n <= m_pPaper->m_items.size(); ++n) {
         int state = m_pPaper->m_items[n - 1]->m_nMark;

@@ -333,6 +333,13 @@ CTestTM* CStudioDlg::CurrentPaperItem() const
     return nullptr;
 }
 
+void CStudioDlg::MarkPaperItemOpened()
+{
+    CTestTM* item = m_bExamRunning ? CurrentPaperItem() : nullptr;
+    if (item && item->m_nMark == 0)
+        item->m_nMark = 1;
+}
+
 HRESULT CStudioDlg::OnBtnIdentify(const HtmlElement&)
 {
     CTestTM* item = CurrentPaperItem();

@@ -115,6 +115,7 @@ void CStudioDlg::ShowListQuestion(int item)
     std::fill(std::begin(m_ans), std::end(m_ans), 0);
     for (CString& key : m_key)
         key.Empty();
+    MarkPaperItemOpened();
 
     if (m_pCurTM->m_nLeix != 0) {
         if (m_bExamRunning && m_pCurTM->m_nLeix == 4) {

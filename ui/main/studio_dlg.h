@@ -223,6 +223,9 @@ public:
     bool SittingRealExam() const;
     // The paper item on screen during an exam or a review of the paper; none for another list.
     CTestTM* CurrentPaperItem() const;
+    // During an exam, the item on screen counts as opened for the item grid, as one opened from the panel does;
+    // a mark stays.
+    void MarkPaperItemOpened();
     CTest* FindPaper(int id) const;
 
     // window.external

@@ -82,6 +82,21 @@ protected:
         return rect;
     }
 
+    // An exam paper of n items, their questions the three records in turn, which the owner sits.
+    std::unique_ptr<CTest> SitPaperOf(int n)
+    {
+        auto paper = std::make_unique<CTest>();
+        for (int i = 0; i < n; ++i) {
+            auto item = std::make_unique<CTestTM>();
+            item->m_nTmId = 1001 + i % 3;
+            item->m_pTM = records[size_t(i % 3)].get();
+            paper->m_items.push_back(std::move(item));
+        }
+        owner.paper = paper.get();
+        owner.examRunning = TRUE;
+        return paper;
+    }
+
     static std::string At(POINT screen) { return std::to_string(screen.x) + " " + std::to_string(screen.y); }
 
     static constexpr COLORREF kTitleBlue = RGB(0x2F, 0x6F, 0xC4);
@@ -154,15 +169,7 @@ TEST_F(PanelsOnTheDesktop, TheSidePanelStandsBesideTheQuestionAndTakesItsCommand
 
 TEST_F(PanelsOnTheDesktop, TheExamPanelShowsTheItemAndTheRemainingTime)
 {
-    auto paper = std::make_unique<CTest>();
-    for (int i = 0; i < 3; ++i) {
-        auto item = std::make_unique<CTestTM>();
-        item->m_nTmId = 1001 + i;
-        item->m_pTM = records[size_t(i)].get();
-        paper->m_items.push_back(std::move(item));
-    }
-    owner.paper = paper.get();
-    owner.examRunning = TRUE;
+    std::unique_ptr<CTest> paper = SitPaperOf(3);
     CHtmlPopupDlg* panel = CHtmlPopupDlg::OpenExamControlPanel(owner);
     ASSERT_NE(panel, nullptr);
     RECT rect = Rect(panel);
@@ -175,15 +182,7 @@ TEST_F(PanelsOnTheDesktop, TheExamPanelShowsTheItemAndTheRemainingTime)
 TEST_F(PanelsOnTheDesktop, TheItemGridShowsEveryItemOfAFortyItemPaperWithoutScrolling)
 {
     // A mock exam paper holds 40 items; the grid shows them all at once, no row cut at the panel's foot.
-    auto paper = std::make_unique<CTest>();
-    for (int i = 0; i < 40; ++i) {
-        auto item = std::make_unique<CTestTM>();
-        item->m_nTmId = 1001 + i % 3;
-        item->m_pTM = records[size_t(i % 3)].get();
-        paper->m_items.push_back(std::move(item));
-    }
-    owner.paper = paper.get();
-    owner.examRunning = TRUE;
+    std::unique_ptr<CTest> paper = SitPaperOf(40);
     CHtmlPopupDlg* panel = CHtmlPopupDlg::OpenExamControlPanel(owner);
     ASSERT_NE(panel, nullptr);
     RECT rect = Rect(panel);

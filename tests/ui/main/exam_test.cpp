@@ -318,10 +318,10 @@ TEST_F(SampleCourseExam, TheQuestionStandsLeftOfTheExamPanel)
 
 // Two sittings of one paper in one run of the program: the item grid shows in each what was done in it,
 // and nothing of the other.
-// The grid shows where the learner has been in this sitting: an item opened from the panel green, a marked
-// one red, the rest white (the first item, opened by the main window, too). A second sitting of the same
-// paper starts white again.
-TEST_F(SampleCourseExam, TheItemGridShowsTheItemsOpenedFromThePanelInThisSitting)
+// The grid shows where the learner has been in this sitting: an item opened green (from the panel, or the
+// first, which the main window opens), a marked one red, the rest white. A second sitting of the same paper
+// starts white again but for its first item.
+TEST_F(SampleCourseExam, TheItemGridShowsTheItemsOpenedInThisSitting)
 {
     const struct {
         int next; // items passed with 下一题
@@ -348,7 +348,7 @@ TEST_F(SampleCourseExam, TheItemGridShowsTheItemsOpenedFromThePanelInThisSitting
             ASSERT_TRUE(panel.Shows(".select.htm"));
             for (int n = 1; n <= items; ++n) {
                 const char* colour = n == sitting.marked ? "btn_red_bg"
-                    : n >= 2 && n <= 1 + sitting.next    ? "btn_green_bg"
+                    : n <= 1 + sitting.next              ? "btn_green_bg"
                                                          : "btn_white_bg";
                 EXPECT_EQ(Page(panel).Attribute("li#tm" + std::to_string(n), "class").value_or(""), colour) << n;
             }

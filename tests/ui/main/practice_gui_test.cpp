@@ -29,6 +29,8 @@
 #include "ui/dialogs/html_popup_dlg.h"
 #include "ui/main/studio_dlg.h"
 
+#include <webkit2/webkit2.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -104,16 +106,19 @@ protected:
         g_appPath.Empty();
     }
 
-    // The screen rectangle of the element of that id on the page of wnd; empty when there is none.
+    // The screen rectangle of the element of that id on the page of wnd; empty when there is none, or while a
+    // page is loading: one the program is writing anew replaces the page shown, and until its style sheet is
+    // in, the page's script lays it out without it; a click there would miss what the display will show.
     RECT ElementRect(CDHtmlDialog& wnd, const char* id)
     {
         auto* view = dynamic_cast<WebKitHtmlView*>(wnd.GetHtmlView());
-        if (!view)
+        if (!view || webkit_web_view_is_loading(WEBKIT_WEB_VIEW(view->Widget())))
             return {};
         CString answer;
         bool answered = false;
         CString script;
-        script.Format("(function () { var e = document.getElementById('%s'); if (!e) return [0, 0, 0, 0];"
+        script.Format("(function () { var e = document.getElementById('%s');"
+                      " if (!e || document.readyState !== 'complete') return [0, 0, 0, 0];"
                       " var r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })()",
             id);
         view->RunScript(script, [&](const CString& json) {
@@ -131,13 +136,15 @@ protected:
             window.top + int(bottom) };
     }
     // The text the page of wnd shows, as the page view renders it.
-    CString PageText(CDHtmlDialog& wnd)
+    CString PageText(CDHtmlDialog& wnd) { return Evaluate(wnd, "document.body.innerText"); }
+    // What a script returns on the page of wnd, as JSON.
+    CString Evaluate(CDHtmlDialog& wnd, const char* script)
     {
         auto* view = dynamic_cast<WebKitHtmlView*>(wnd.GetHtmlView());
         CString text;
         bool answered = false;
         if (view)
-            view->RunScript("document.body.innerText", [&](const CString& json) {
+            view->RunScript(script, [&](const CString& json) {
                 text = json;
                 answered = true;
             });
@@ -247,9 +254,20 @@ TEST_F(PracticeOnTheDesktop, AQuestionOfAChapterIsPlayedWithHintsAndTheDemonstra
     ASSERT_TRUE(Shows(".exerplay.htm"));
     EXPECT_EQ(record->m_status, 0); // a demonstration earns nothing
 
-    // The learner plays it again, by hand.
+    // The learner plays it again, by hand: 重做 builds it anew from step 1. Done once more with the step
+    // hints on, it builds it with them off, and the panel's button says so.
     ClickElement(*panel, "btn_exerredo");
     ASSERT_TRUE(WaitUntil([&] { return StepNow() == 1; }));
+    ClickElement(*panel, "btn_sbs");
+    ASSERT_TRUE(WaitUntil([&] { return dialog.m_bStepByStep == 1; }));
+    const char* kHintsButton = "document.getElementById('btn_sbs').value";
+    ASSERT_TRUE(WaitUntil([&] { return Evaluate(*panel, kHintsButton).Find("关闭手把手") >= 0; }));
+    ClickElement(*panel, "btn_exerredo");
+    ASSERT_TRUE(WaitUntil([&] { return dialog.m_bStepByStep == 0 && StepNow() == 1; }));
+    EXPECT_FALSE(g_pCurQuestion->m_bAutoHint);
+    EXPECT_FALSE(g_pCurQuestion->StepHintShown());
+    EXPECT_TRUE(WaitUntil([&] { return Evaluate(*panel, kHintsButton).Find("手把手教学") >= 0; }))
+        << "the button still reads " << Evaluate(*panel, kHintsButton).GetString();
     PlayMenuQuestionByHand();
     ASSERT_TRUE(WaitUntil([&] { return record->m_status == 1; }));
 
@@ -304,6 +322,18 @@ TEST_F(PracticeOnTheDesktop, AShortPaperIsSatFromTheHallToTheScorePage)
 
     PlayMenuQuestionByHand();
     ASSERT_TRUE(WaitUntil([&] { return operation->m_bExamAnswered == 1; }));
+
+    // The panel's 选题: the item played, which the main window opened, is drawn green; the one not yet
+    // opened white. The back bar returns to the panel's buttons.
+    ClickElement(*panel, "btn_select");
+    const char* kGridColours = "[1, 2].map(function (n) { var e = document.getElementById('tm' + n);"
+                               " return e ? getComputedStyle(e).backgroundImage : ''; }).join(' ')";
+    ASSERT_TRUE(WaitUntil([&] { return Evaluate(*panel, kGridColours).Find("btn_") >= 0; }));
+    CString colours = Evaluate(*panel, kGridColours);
+    EXPECT_NE(colours.Find("btn_green_out.png"), -1) << colours.GetString();
+    EXPECT_GT(colours.Find("btn_white_out.png"), colours.Find("btn_green_out.png")) << colours.GetString();
+    Screenshot("exam-item-grid", WindowRect(*panel));
+    ClickElement(*panel, "btn_return");
 
     // The panel's next item: the single choice on its exam page; A is right.
     ClickElement(*panel, "btn_nexttm");
@@ -530,6 +560,56 @@ TEST_F(PracticeOnTheDesktop, TheUnitListsStartPictureOpensTheRowTheLearnerClicke
         dialog.Refresh();
         ASSERT_TRUE(Shows(".index.html"));
     }
+}
+
+// A chapter longer than the list shows: the list scrolls, and no row's text runs under its scroll bar; a
+// requirement of two lines keeps off its row's top and bottom as a line of one does.
+TEST_F(PracticeOnTheDesktop, TheUnitListsRowsKeepClearOfItsScrollBarAndOfTheirEdges)
+{
+    FreeCourseRecords();
+    std::string catalogue = kCatalogue;
+    for (int id = 1101; id < 1120; ++id)
+        catalogue += "<type:tm><tmid:" + std::to_string(id)
+            + "><leix:0><kmid:7><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:开始菜单><tmdesc:"
+            + (id % 2
+                    ? "在桌面上新建一个文件夹，命名为“我的资料”，再把“我的文档”中所有扩展名为txt的文本文件复制到其中，"
+                      "然后把这个文件夹设为共享，共享名为“资料”，并允许网络用户更改其中的文件。"
+                    : "打开“开始”菜单，新建文本文件mytest.txt。")
+            + ">\n";
+    ASSERT_TRUE(mkcourse::WriteFileBytes(folder / "db/main.dll", mkcourse::EncipherText(catalogue)));
+    Globals::LoadKMFromXML();
+    ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(Shows(".index.html"));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.IsInPlace(); }));
+    ClickElement(dialog, "btn_dyxx");
+    ASSERT_TRUE(Shows(".dyxx.htm"));
+    ASSERT_EQ(dialog.m_questionList.size(), 21u);
+    // Measured on the page: the list's scroll range, the room its scroll bar takes, and of the requirement
+    // cells the least room between their text and the list's visible right edge, the cell's top and its
+    // bottom; then how many of them run to more than one line.
+    const char* kMeasure
+        = "(function () { var box = document.querySelector('.box_table'); if (!box) return [];"
+          " var b = box.getBoundingClientRect(), inner = b.left + box.clientLeft + box.clientWidth;"
+          " var right = 1e9, top = 1e9, bottom = 1e9, wrapped = 0;"
+          " box.querySelectorAll('td:last-child').forEach(function (td) {"
+          "   var range = document.createRange(); range.selectNodeContents(td);"
+          "   var t = range.getBoundingClientRect(), c = td.getBoundingClientRect();"
+          "   right = Math.min(right, inner - t.right); top = Math.min(top, t.top - c.top);"
+          "   bottom = Math.min(bottom, c.bottom - t.bottom); wrapped += t.height > 20 ? 1 : 0; });"
+          " return [box.scrollHeight - box.clientHeight, box.offsetWidth - box.clientWidth - 2 * box.clientLeft,"
+          " right, top, bottom, wrapped]; })()";
+    double scrolls = 0, bar = 0, right = 0, top = 0, bottom = 0, wrapped = 0;
+    ASSERT_EQ(std::sscanf(Evaluate(dialog, kMeasure), "[%lf,%lf,%lf,%lf,%lf,%lf]", &scrolls, &bar, &right, &top,
+                  &bottom, &wrapped),
+        6);
+    Screenshot("unit-study-long", WindowRect(dialog));
+    ASSERT_GT(scrolls, 0) << "the list does not scroll: nothing to see";
+    ASSERT_EQ(wrapped, 10) << "the long requirements are not of two lines or more";
+    EXPECT_GE(bar, 10) << "the scroll bar takes no room of its own: it lies over the rows";
+    EXPECT_GE(right, 4) << "a row's text reaches the scroll bar";
+    EXPECT_GE(top, 4) << "a row's text touches the row's top";
+    EXPECT_GE(bottom, 4) << "a row's text touches the row's foot";
 }
 
 } // namespace
