@@ -1,5 +1,6 @@
 #include "platform/gfx/bitmap.h"
 
+#include "platform/gfx/decoded_picture_memory.h"
 #include "platform/gfx/jpeg_pixels.h"
 #include "platform/gfx/png_pixels.h"
 
@@ -280,8 +281,23 @@ std::shared_ptr<Bitmap> FromPixbuf(GdkPixbuf* pixbuf)
 namespace {
 
 std::atomic<long> g_liveBitmaps { 0 };
+std::atomic<DecodedPictureMemory*> g_decodedPictures { nullptr };
+
+// Fills surface with the pixels of a JPEG or PNG; false when they are damaged.
+bool DecodeInto(std::span<const std::uint8_t> bytes, bool png, cairo_surface_t* surface)
+{
+    DecodedPictureMemory* memory = g_decodedPictures;
+    if (memory && memory->Recall(bytes, surface))
+        return true;
+    const bool whole = png ? DecodePngInto(bytes, surface) : DecodeJpegInto(bytes, surface);
+    if (memory && whole)
+        memory->Keep(bytes, surface);
+    return whole;
+}
 
 } // namespace
+
+void UseDecodedPictureMemory(DecodedPictureMemory* memory) { g_decodedPictures = memory; }
 
 cairo_surface_t* CreateArgbSurface(int width, int height)
 {
@@ -323,7 +339,7 @@ cairo_surface_t* Bitmap::Surface() const
         if (!m_surface)
             m_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
         m_later->damaged = cairo_image_surface_get_width(m_surface) != m_width
-            || !(m_later->png ? DecodePngInto(m_later->bytes, m_surface) : DecodeJpegInto(m_later->bytes, m_surface));
+            || !DecodeInto(m_later->bytes, m_later->png, m_surface);
         if (m_later->damaged) {
             cairo_surface_flush(m_surface);
             std::memset(cairo_image_surface_get_data(m_surface), 0,

@@ -12,6 +12,7 @@
 #include "tests/engine/test_questions.h"
 #include "tests/shell/shell_harness.h"
 #include "tests/shell/shell_questions.h"
+#include "tests/support/picture_memory.h"
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/course_generation.h"
 #include "tools/mkcourse/question_generator.h"
@@ -101,6 +102,9 @@ protected:
     // that container: its pictures are described here, not drawn again.
     std::string RunGenerated(int id, QuestionMaker make = nullptr)
     {
+        // Its generation, its demonstration and each learner round open its pictures anew: each is decoded
+        // once, and the memory holds the pictures of one class at a time.
+        m_pictures.Forget();
         mkcourse::GeneratedQuestion generated
             = mkcourse::GenerateQuestion(id, make, make ? mkcourse::Pictures::Drawn : mkcourse::Pictures::Described);
         if (!generated.error.empty())
@@ -128,6 +132,9 @@ protected:
         std::string container = ReadWholeFile(BuiltContainerPath(id)).value_or("");
         return mkcourse::ContentDigest(container) == built->second.container ? container : "";
     }
+
+private:
+    testsupport::PictureMemory m_pictures;
 };
 
 // The bank in shards that the test command plays side by side, each of about the same weight: a class

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 namespace {
@@ -255,17 +256,42 @@ bool SheetReader::Line(const std::string& line)
 
 namespace mkcourse {
 
+namespace {
+
+    struct Expansion {
+        std::optional<Pictures> pictures;
+        std::string error;
+    };
+
+    Expansion Expand(std::string_view sheet)
+    {
+        Expansion expansion;
+        SheetReader reader(&expansion.error);
+        std::istringstream in { std::string(sheet) };
+        std::string line;
+        while (std::getline(in, line))
+            if (!reader.Line(line))
+                return expansion;
+        if (reader.Finish())
+            expansion.pictures = std::move(reader.pictures());
+        return expansion;
+    }
+
+} // namespace
+
+// The course's packs are built from the sheets, and the question generator reads the menu bars and the Start
+// button from the same sheets again: each sheet is drawn once in the process.
 std::optional<Pictures> ExpandMenuSheet(std::string_view sheet, std::string* error)
 {
-    SheetReader reader(error);
-    std::istringstream in { std::string(sheet) };
-    std::string line;
-    while (std::getline(in, line))
-        if (!reader.Line(line))
-            return std::nullopt;
-    if (!reader.Finish())
-        return std::nullopt;
-    return std::move(reader.pictures());
+    static std::mutex guard;
+    static std::map<std::string, Expansion, std::less<>> drawn;
+    std::lock_guard lock(guard);
+    auto found = drawn.find(sheet);
+    if (found == drawn.end())
+        found = drawn.emplace(std::string(sheet), Expand(sheet)).first;
+    if (!found->second.pictures && error)
+        *error = found->second.error;
+    return found->second.pictures;
 }
 
 std::map<std::string, std::string> MenuSheetLabels(std::string_view sheet)

@@ -3,6 +3,7 @@
 
 #include "platform/gfx/bitmap.h"
 #include "tests/platform/gfx/decoded_pixels.h"
+#include "tests/support/picture_memory.h"
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -139,6 +140,29 @@ TEST(PngPixels, DamageInTheHeaderRefusesAtOnceDamageInThePixelsShowsWhenTheyAreD
         EXPECT_EQ(later->GetPixel(0, 0), RGB(0, 0, 0));
         EXPECT_EQ(later->GetPixel(400, 580), RGB(0, 0, 0));
     }
+}
+
+// With a memory of decoded pictures, a picture opened again has the pixels of the first decoding, copied
+// into pixels of its own; damaged pixels are never kept, so that the picture opened again is damaged too.
+TEST(PngPixels, APictureOpenedAgainIsCopiedFromTheMemoryIntoPixelsOfItsOwnAndDamageIsNotKept)
+{
+    const std::string png = EncodePng(kKinds[0]);
+    std::string damaged = png;
+    damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x55);
+    const std::vector<std::uint32_t> expected = PixbufPixels(png, "png");
+    testsupport::PictureMemory memory;
+    HBITMAP first = Bitmap::DecodeLater(Bytes(png));
+    EXPECT_TRUE(PixelsOf(*first) == expected);
+    first->SetPixel(0, 0, RGB(255, 0, 0));
+    for (int again = 1; again <= 2; ++again) {
+        HBITMAP later = Bitmap::DecodeLater(Bytes(png));
+        EXPECT_TRUE(PixelsOf(*later) == expected) << again;
+        EXPECT_EQ(memory.Recalled(), again);
+        later->SetPixel(1, 0, RGB(0, 255, 0));
+    }
+    for (int again = 0; again < 2; ++again)
+        EXPECT_TRUE(Bitmap::DecodeLater(Bytes(damaged))->IsDamaged()) << again;
+    EXPECT_EQ(memory.Recalled(), 2);
 }
 
 } // namespace
