@@ -25,9 +25,8 @@ namespace {
         { ScreenKind::List, "list" }, { ScreenKind::Icon, "icon" }, { ScreenKind::File, "file" },
         { ScreenKind::Text, "text" }, { ScreenKind::Name, "name" }, { ScreenKind::Task, "task" },
         { ScreenKind::Clock, "clock" }, { ScreenKind::TaskBox, "taskbox" }, { ScreenKind::Figure, "figure" },
-        { ScreenKind::Page, "page" }, { ScreenKind::ScrollBar, "scrollbar" },
-        { ScreenKind::Slider, "slider" }, { ScreenKind::Monitor, "monitor" }, { ScreenKind::Paint, "paint" },
-        { ScreenKind::Hint, "hint" } };
+        { ScreenKind::Page, "page" }, { ScreenKind::ScrollBar, "scrollbar" }, { ScreenKind::Slider, "slider" },
+        { ScreenKind::Monitor, "monitor" }, { ScreenKind::Paint, "paint" }, { ScreenKind::Hint, "hint" } };
 
     std::vector<std::string_view> Split(std::string_view text, char at)
     {

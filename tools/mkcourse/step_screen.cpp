@@ -657,8 +657,8 @@ namespace {
             box(235, 245, 225, 9, 5, 14, 6);
             for (int row = 0; row < 4; ++row)
                 for (int column = 0; column < 3; ++column)
-                    box(row == 3 && column == 2 ? 200 : 90, row == 3 && column == 2 ? 60 : 100, 120,
-                        9 + column * 5, 14 + row * 4, 4, 3);
+                    box(row == 3 && column == 2 ? 200 : 90, row == 3 && column == 2 ? 60 : 100, 120, 9 + column * 5,
+                        14 + row * 4, 4, 3);
         } else if (has("打印机")) { // a printer: its paper, its grey body and the tray below
             box(255, 255, 255, 9, 3, 14, 10);
             Colour(120, 130, 150);
@@ -1175,8 +1175,8 @@ namespace {
         Outline({ current.x + 3, current.y + 4, 11, 11 }, RGB(128, 128, 128));
         const COLORREF swatches[2][14] = {
             { RGB(0, 0, 0), RGB(128, 128, 128), RGB(128, 0, 0), RGB(128, 128, 0), RGB(0, 128, 0), RGB(0, 128, 128),
-                RGB(0, 0, 128), RGB(128, 0, 128), RGB(128, 128, 64), RGB(0, 64, 64), RGB(0, 128, 255),
-                RGB(0, 64, 128), RGB(128, 0, 255), RGB(128, 64, 0) },
+                RGB(0, 0, 128), RGB(128, 0, 128), RGB(128, 128, 64), RGB(0, 64, 64), RGB(0, 128, 255), RGB(0, 64, 128),
+                RGB(128, 0, 255), RGB(128, 64, 0) },
             { RGB(255, 255, 255), RGB(192, 192, 192), RGB(255, 0, 0), RGB(255, 255, 0), RGB(0, 255, 0),
                 RGB(0, 255, 255), RGB(0, 0, 255), RGB(255, 0, 255), RGB(255, 255, 128), RGB(0, 255, 128),
                 RGB(128, 255, 255), RGB(128, 128, 255), RGB(255, 0, 128), RGB(255, 128, 64) },

@@ -30,8 +30,9 @@ TrackbarParts TrackbarPartsOf(const CRect& rc, int min, int max, int pos, bool v
         int centre
             = kChannelMargin + (span > 0 ? (std::clamp(at, min, max) - min) * std::max(channelLength, 0) / span : 0);
         int from = centre - kThumbBreadth / 2;
-        return vertical ? CRect(rc.left + start, rc.top + from, rc.left + start + length, rc.top + from + kThumbBreadth)
-                        : CRect(rc.left + from, rc.top + start, rc.left + from + kThumbBreadth, rc.top + start + length);
+        return vertical
+            ? CRect(rc.left + start, rc.top + from, rc.left + start + length, rc.top + from + kThumbBreadth)
+            : CRect(rc.left + from, rc.top + start, rc.left + from + kThumbBreadth, rc.top + start + length);
     };
     TrackbarParts parts { .channel = {}, .thumb = thumbAt(pos) };
     CRect first = thumbAt(min);
@@ -49,7 +50,10 @@ TrackbarParts TrackbarPartsOf(const CRect& rc, int min, int max, int pos, bool v
 
 CRect Trackbar::ChannelRect() const { return TrackbarPartsOf(ClientRect(), m_min, m_max, m_pos, IsVertical()).channel; }
 
-CRect Trackbar::ThumbRect(int pos) const { return TrackbarPartsOf(ClientRect(), m_min, m_max, pos, IsVertical()).thumb; }
+CRect Trackbar::ThumbRect(int pos) const
+{
+    return TrackbarPartsOf(ClientRect(), m_min, m_max, pos, IsVertical()).thumb;
+}
 
 int Trackbar::PosAt(CPoint pt) const
 {
