@@ -516,6 +516,9 @@ TEST(StepScreen, DrawsAnIconAsWhatItsNameNames)
         { "ding.wav", "~扬声器", true }, { "声音和音频设备", "~扬声器", true }, // a loudspeaker: a sound,
         { "~声音、语音和音频设备", "~扬声器", true }, // a sound device,
         { "ding.wav", "说明.txt", false }, { "声音和音频设备", "我的文档", false }, // no page nor folder
+        { "打印机2", "练习", false }, { "~打印机和其它硬件", "打印机2", true }, // a printer, no folder
+        { "计算器", "练习", false }, { "计算器", "我的电脑", false }, // a calculator, no folder nor computer
+        { "计算器.exe", "计算器", true }, // its program file too
     };
     for (const Case& c : cases) {
         ScreenPlan plan;
@@ -585,11 +588,19 @@ TEST(StepScreen, DrawsAWindowsTitleIconAsItsProgramShowsIt)
         const char* drawnLike;
         bool same;
     } cases[] = {
-        { "未命名 - 画图", "北大园.JPG - Windows 图片和传真查看器", true }, { "未命名 - 画图", "练习", false },
-        { "系统还原", "Windows 任务管理器", true }, { "磁盘碎片整理程序", "练习", false },
-        { "备份工具 - [无标题]", "帮助和支持中心", true }, { "活动窗口", "系统还原", true },
+        { "未命名 - 画图", "北大园.JPG - Windows 图片和传真查看器", true },
+        { "未命名 - 画图", "练习", false },
+        { "系统还原", "Windows 任务管理器", true },
+        { "磁盘碎片整理程序", "练习", false },
+        { "备份工具 - [无标题]", "帮助和支持中心", true },
+        { "活动窗口", "系统还原", true },
         { "无标题 - 记事本", "文档 - 写字板", true },
         { "我的文档", "练习", false }, // 我的文档 has its page in the folder
+        { "计算器", "练习", false },
+        { "计算器", "计算器.exe", true }, // the calculator's own picture
+        { "Windows Media Player", "练习", false },
+        { "命令提示符", "系统还原", true }, // programs, no folders
+        { "组策略", "Windows 任务管理器", true },
     };
     for (const Case& c : cases) {
         ScreenPlan plan;
@@ -604,6 +615,138 @@ TEST(StepScreen, DrawsAWindowsTitleIconAsItsProgramShowsIt)
             for (int x = 26; x < 42; ++x)
                 differing += screen->GetPixel(x, y) != screen->GetPixel(380 + x, y);
         EXPECT_EQ(differing == 0, c.same) << c.title << " and " << c.drawnLike << ": " << differing << " pixels differ";
+    }
+}
+
+// A selected desktop icon shows its selection on the desktop's blue: its name on the selection in the dotted
+// focus frame; the icon beside it, not selected, has neither.
+TEST(StepScreen, DrawsTheSelectedDesktopIconSelected)
+{
+    for (const bool marked : { false, true }) {
+        ScreenPlan plan;
+        plan.items = { { .kind = ScreenKind::Desktop, .text = marked ? "我的文档|*我的电脑" : "我的文档|我的电脑" } };
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        const std::vector<ScreenItem> icons = mkcourse::DesktopIconsOf(plan);
+        ASSERT_EQ(icons.size(), 2u);
+        auto focusDots = [&](const ScreenItem& icon) {
+            const mkcourse::ScreenRect name = mkcourse::TextAreaOf(icon);
+            int dots = 0;
+            for (int y = name.y; y < name.y + name.height; ++y)
+                for (int x = name.x; x < name.x + name.width; ++x)
+                    dots += screen->GetPixel(x, y) == RGB(206, 149, 58);
+            return dots;
+        };
+        EXPECT_EQ(focusDots(icons[0]), 0) << "我的文档 is not selected";
+        if (marked)
+            EXPECT_GT(focusDots(icons[1]), 20) << "我的电脑 is selected";
+        else
+            EXPECT_EQ(focusDots(icons[1]), 0) << "nothing is selected";
+    }
+}
+
+// The display settings' monitor shows on its screen what the page previews: the desktop with its background
+// (Bliss's hills under the sky, or the plain blue) and the taskbar, or a screen saver's black. It names nothing.
+TEST(StepScreen, DrawsTheMonitorWithThePreviewItsLineGives)
+{
+    struct Case {
+        const char* text;
+        COLORREF sky, hill, taskbar; // at the screen's top, near its foot, on its bottom row
+    } cases[] = {
+        { "Bliss", RGB(92, 143, 216), RGB(90, 160, 44), RGB(36, 94, 219) },
+        { "(无)", RGB(58, 110, 165), RGB(58, 110, 165), RGB(36, 94, 219) },
+        { "Windows XP", RGB(0, 0, 0), RGB(0, 0, 0), RGB(0, 0, 0) },
+    };
+    for (const Case& c : cases) {
+        ScreenSheets sheets;
+        std::string error;
+        ASSERT_TRUE(sheets.Read(
+            std::string("1050\t3\tdialog\t24,26,404,455\t显示 属性|?\n1050\t3\tmonitor\t139,92\t") + c.text + "\n",
+            "display.txt", &error))
+            << error;
+        ScreenPlan plan;
+        for (const ScreenItem* item : sheets.ItemsOf(1050, 3))
+            plan.items.push_back(*item);
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->GetPixel(159, 104), c.sky) << c.text;
+        EXPECT_EQ(screen->GetPixel(159, 180), c.hill) << c.text;
+        EXPECT_EQ(screen->GetPixel(159, 191), c.taskbar) << c.text;
+        EXPECT_EQ(screen->GetPixel(142, 150), RGB(224, 223, 227)) << c.text << ": the bezel";
+        EXPECT_EQ(screen->GetPixel(200, 217), RGB(212, 208, 200)) << c.text << ": the foot";
+        EXPECT_EQ(StepLabels(plan).Naming({ 200, 130, 20, 20 }), nullptr) << c.text;
+    }
+}
+
+// A slider drawn where no live one stands: its thumb where its line puts it in its range, as the live trackbar
+// of that size places it, and a tick mark below the channel at each position.
+TEST(StepScreen, DrawsASliderWithItsThumbWhereItsLineSays)
+{
+    struct Case {
+        const char* text;
+        int thumbCentre; // 8 in from the slider's ends, a quarter of the rest a position of 0 to 4
+        std::vector<int> ticks;
+    } cases[] = {
+        { "0/4", 161, { 161, 205, 249, 293, 337 } },
+        { "4/4", 337, { 161, 205, 249, 293, 337 } },
+        { "1/2", 249, { 161, 249, 337 } },
+    };
+    for (const Case& c : cases) {
+        ScreenSheets sheets;
+        std::string error;
+        ASSERT_TRUE(
+            sheets.Read(std::string("1109\t3\tdialog\t23,29,404,425\t键盘 属性|?\n1109\t3\tslider\t153,136,193,27\t")
+                    + c.text + "\n",
+                "keyboard.txt", &error))
+            << error;
+        ScreenPlan plan;
+        for (const ScreenItem* item : sheets.ItemsOf(1109, 3))
+            plan.items.push_back(*item);
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        const COLORREF face = RGB(236, 233, 216);
+        for (int x = 156; x < 343; ++x) // above the channel: the thumb (11 wide) alone
+            EXPECT_EQ(screen->GetPixel(x, 141) != face, std::abs(x - c.thumbCentre) <= 5) << c.text << " at " << x;
+        for (int x = 156; x < 343; ++x) // below the thumb: the ticks alone
+            EXPECT_EQ(screen->GetPixel(x, 162) != face, std::find(c.ticks.begin(), c.ticks.end(), x) != c.ticks.end())
+                << c.text << " at " << x;
+    }
+    ScreenSheets sheets;
+    std::string error;
+    EXPECT_FALSE(sheets.Read("1109\t3\tslider\t153,136\t2/3\n", "keyboard.txt", &error)) << "a slider needs its size";
+    EXPECT_FALSE(sheets.Read("1109\t3\tslider\t153,136,193,27\t4/3\n", "keyboard.txt", &error))
+        << "a position past the range's end";
+}
+
+// A paint program's window: the tools with the pencil chosen, the colour box at the foot, and the canvas with
+// the picture the learner opened, four times its size where the learner chose 大尺寸, with the grid once it is
+// shown. It names nothing: name and button lines say which tool or colour to act on.
+TEST(StepScreen, DrawsAPaintWindowWithItsToolsColoursAndPicture)
+{
+    const COLORREF white = RGB(255, 255, 255), grey = RGB(128, 128, 128), sky = RGB(120, 180, 240);
+    struct Case {
+        const char* text;
+        COLORREF nearCorner, farRight, onAGridLine; // (100,60) and (700,60) on the work area, (67,60)
+    } cases[] = {
+        { "", white, grey, white }, // a blank canvas, smaller than the work area
+        { "风景.bmp", sky, grey, sky }, // the picture at its size
+        { "风景.bmp|大尺寸", sky, sky, sky }, // four times its size: it fills the work area
+        { "风景.bmp|大尺寸|网格", sky, sky, grey }, // with the grid: a line every 4 pixels
+    };
+    for (const Case& c : cases) {
+        ScreenPlan plan;
+        plan.items = { { .kind = ScreenKind::Window, .place = mkcourse::ScreenRect { 0, 0, 800, 570 }, .text = "画图" },
+            { .kind = ScreenKind::Paint, .place = mkcourse::ScreenRect { 3, 46, 794, 521 }, .text = c.text } };
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->GetPixel(100, 60), c.nearCorner) << c.text;
+        EXPECT_EQ(screen->GetPixel(700, 60), c.farRight) << c.text;
+        EXPECT_EQ(screen->GetPixel(67, 60), c.onAGridLine) << c.text;
+        EXPECT_EQ(screen->GetPixel(69, 528), RGB(255, 0, 0)) << c.text << ": the red swatch";
+        EXPECT_EQ(screen->GetPixel(12, 510), RGB(0, 0, 0)) << c.text << ": the current colour";
+        EXPECT_EQ(screen->GetPixel(5, 128), RGB(245, 244, 240)) << c.text << ": the pencil, chosen";
+        EXPECT_EQ(screen->GetPixel(30, 128), RGB(236, 233, 216)) << c.text << ": the brush beside it";
+        EXPECT_EQ(StepLabels(plan).Naming({ 140, 200, 20, 20 }), nullptr) << c.text;
     }
 }
 

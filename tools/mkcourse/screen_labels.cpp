@@ -149,6 +149,9 @@ StepLabels::StepLabels(const ScreenPlan& plan)
         case ScreenKind::Figure: // what the learner drew names nothing: a name line says what to act on
         case ScreenKind::Page: // nor does a document's text: a name line says where in it
         case ScreenKind::ScrollBar: // a name line says whose bar it is
+        case ScreenKind::Slider: // nor whose slider
+        case ScreenKind::Monitor: // a preview of the screen
+        case ScreenKind::Paint: // a name or button line says which tool or colour to act on
         case ScreenKind::Hint:
             break;
         case ScreenKind::Name: // draws nothing

@@ -25,7 +25,8 @@ namespace {
         { ScreenKind::List, "list" }, { ScreenKind::Icon, "icon" }, { ScreenKind::File, "file" },
         { ScreenKind::Text, "text" }, { ScreenKind::Name, "name" }, { ScreenKind::Task, "task" },
         { ScreenKind::Clock, "clock" }, { ScreenKind::TaskBox, "taskbox" }, { ScreenKind::Figure, "figure" },
-        { ScreenKind::Page, "page" }, { ScreenKind::ScrollBar, "scrollbar" }, { ScreenKind::Hint, "hint" } };
+        { ScreenKind::Page, "page" }, { ScreenKind::ScrollBar, "scrollbar" }, { ScreenKind::Slider, "slider" },
+        { ScreenKind::Monitor, "monitor" }, { ScreenKind::Paint, "paint" }, { ScreenKind::Hint, "hint" } };
 
     std::vector<std::string_view> Split(std::string_view text, char at)
     {
@@ -124,6 +125,11 @@ namespace {
         if (item.kind == ScreenKind::ScrollBar
             && (!item.place || item.place->width <= 0 || item.place->height <= 0 || !ScrollPositionOf(item)))
             return "a scroll bar is placed \"x,y,w,h\" with its box's position in its range (\"5/5\")";
+        if (item.kind == ScreenKind::Slider
+            && (!item.place || item.place->width <= 0 || item.place->height <= 0 || !ScrollPositionOf(item)))
+            return "a slider is placed \"x,y,w,h\" with its thumb's position in its range (\"2/3\")";
+        if (item.kind == ScreenKind::Paint && (!item.place || item.place->width <= 0 || item.place->height <= 0))
+            return "a paint program's area is placed \"x,y,w,h\"";
         return "";
     }
 

@@ -50,6 +50,9 @@ enum class ScreenKind {
     Figure, // a shape drawn on a canvas or a colour swatch: "椭圆|#000000|#ff0000" (its outline, then its fill)
     Page, // a document's text in an editor's page, a line a row: "[selected]", "{struck through}", "^centred"
     ScrollBar, // a scroll bar, its box where the text puts it in its range: "5/5" at the end of 0 to 5
+    Slider, // a slider with tick marks, its thumb where the text puts it in its range: "2/3"
+    Monitor, // the monitor of the display settings with its screen's preview: "Bliss", "(无)" or a screen saver
+    Paint, // a paint program's client area: its tools, its colour box and the picture on its canvas
     Hint, // the hint of a method of the step: the place is the method's number
 };
 

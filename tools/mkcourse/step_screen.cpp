@@ -3,6 +3,7 @@
 #include "platform/gfx/dc.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/font_config.h"
+#include "platform/wnd/controls/trackbar.h"
 #include "platform/wnd/controls/xp_theme.h"
 #include "tools/mkcourse/menu_sheet.h"
 #include "tools/mkcourse/picture.h"
@@ -26,6 +27,7 @@ namespace {
     constexpr COLORREF kBlack = RGB(0, 0, 0);
     constexpr COLORREF kFrameBlue = RGB(0, 85, 234);
     constexpr COLORREF kSelection = RGB(49, 106, 197);
+    constexpr COLORREF kDesktopFocus = RGB(206, 149, 58); // the selection's blue inverted
     constexpr COLORREF kMenuBorder = RGB(172, 168, 153);
     constexpr COLORREF kTabBorder = RGB(145, 155, 156);
     constexpr COLORREF kGroupLine = RGB(208, 208, 191);
@@ -135,6 +137,8 @@ namespace {
     // Whether an icon's cell leaves room for its name below the icon: a grid of icons to choose from puts
     // them 34 to 40 pixels apart and shows each icon alone; a cell with its name below is 46 or more high.
     bool HasNameRoom(const ScreenRect& cell) { return cell.height > 40; }
+    constexpr int kPaintPictureWidth = 320; // the sample picture a paint canvas shows
+    constexpr int kPaintPictureHeight = 240;
     constexpr int kLargeIconCell = 30; // a lower cell holds a 16 x 16 icon, as a toolbar's button does
     // Whether a cell puts its name at the icon's right: a wide, low cell, as a category of the Control Panel
     // or an entry of a list of programs shows it.
@@ -149,7 +153,12 @@ namespace {
             { "Microsoft Word", "page.doc" }, { "画图", "page.bmp" }, { "图片和传真查看器", "page.bmp" },
             { "任务管理器", "program.exe" }, { "帮助和支持中心", "program.exe" }, { "系统还原", "program.exe" },
             { "磁盘碎片整理程序", "program.exe" }, { "备份工具", "program.exe" },
-            { "活动窗口", "program.exe" } }; // the sample window of the display settings
+            { "活动窗口", "program.exe" }, // the sample window of the display settings
+            { "计算器", "计算器" }, { "Windows Media Player", "program.exe" }, { "Movie Maker", "program.exe" },
+            { "命令提示符", "program.exe" }, { "组策略", "program.exe" }, { "本地安全设置", "program.exe" },
+            { "添加或删除程序", "program.exe" }, { "屏幕键盘", "program.exe" }, { "软键盘", "program.exe" },
+            { "放大镜", "program.exe" }, { "剪贴簿查看器", "program.exe" }, { "Outlook Express", "program.exe" },
+            { "通讯簿", "program.exe" }, { "安全中心", "program.exe" }, { "Microsoft Excel", "page.xls" } };
         for (const auto& [program, icon] : programs)
             if (title.find(program) != std::string::npos)
                 return icon;
@@ -232,6 +241,7 @@ namespace {
         void ShadowedText(const std::string& text, const ScreenRect& r, UINT format);
         void TitleBar(const ScreenRect& frame, const std::string& title, bool minMax, bool help);
         void CaptionButton(const ScreenRect& r, char glyph);
+        void DottedFrame(const ScreenRect& r, COLORREF colour);
         void Icon(const std::string& name, int x, int y, int size, bool selected);
         void IconItem(const ScreenItem& item, bool hot, bool onDesktop);
         void FileItem(const ScreenItem& item, bool hot, bool onDesktop);
@@ -250,6 +260,11 @@ namespace {
         void FigureItem(const ScreenItem& item);
         void PageItem(const ScreenItem& item);
         void ScrollBarItem(const ScreenItem& item);
+        void SliderItem(const ScreenItem& item);
+        void MonitorItem(const ScreenItem& item);
+        void PaintItem(const ScreenItem& item);
+        void PaintTool(int tool, const ScreenRect& button);
+        void PaintPicture(const ScreenRect& canvas, int zoom);
         void Fill(const ScreenRect& r, COLORREF colour) { m_dc.FillSolidRect(ToRect(r), colour); }
         void Gradient(const ScreenRect& r, COLORREF from, COLORREF to, bool vertical = true)
         {
@@ -303,6 +318,18 @@ namespace {
         Fill({ 0, 0, kScreenWidth, kScreenHeight }, kDesktopBlue);
         for (const ScreenItem& icon : icons)
             IconItem(icon, false, true);
+    }
+
+    void Painter::DottedFrame(const ScreenRect& r, COLORREF colour)
+    {
+        for (int x = r.x; x < r.x + r.width; x += 2) {
+            m_dc.SetPixel(x, r.y, colour);
+            m_dc.SetPixel(x, r.y + r.height - 1, colour);
+        }
+        for (int y = r.y; y < r.y + r.height; y += 2) {
+            m_dc.SetPixel(r.x, y, colour);
+            m_dc.SetPixel(r.x + r.width - 1, y, colour);
+        }
     }
 
     void Painter::CaptionButton(const ScreenRect& r, char glyph)
@@ -625,6 +652,22 @@ namespace {
             box(58, 110, 165, 4, 7, 24, 18);
             box(255, 255, 255, 8, 11, 12, 9);
             box(0, 85, 234, 8, 11, 12, 3);
+        } else if (has("计算器")) { // a calculator: its display over rows of keys
+            box(210, 212, 220, 6, 2, 20, 28);
+            box(235, 245, 225, 9, 5, 14, 6);
+            for (int row = 0; row < 4; ++row)
+                for (int column = 0; column < 3; ++column)
+                    box(row == 3 && column == 2 ? 200 : 90, row == 3 && column == 2 ? 60 : 100, 120, 9 + column * 5,
+                        14 + row * 4, 4, 3);
+        } else if (has("打印机")) { // a printer: its paper, its grey body and the tray below
+            box(255, 255, 255, 9, 3, 14, 10);
+            Colour(120, 130, 150);
+            cairo_rectangle(m_cr, 9.5, 3.5, 13, 9);
+            cairo_stroke(m_cr);
+            box(150, 155, 165, 3, 12, 26, 11);
+            box(90, 95, 105, 3, 21, 26, 2);
+            box(230, 232, 236, 7, 23, 18, 5);
+            box(60, 200, 60, 24, 15, 3, 2);
         } else if (has("电脑") || has("计算机")) {
             box(200, 205, 215, 4, 3, 24, 18);
             box(40, 110, 210, 7, 6, 18, 12);
@@ -716,7 +759,7 @@ namespace {
             cairo_fill(m_cr);
         }
         if (selected) {
-            cairo_set_source_rgba(m_cr, 0.19, 0.42, 0.77, 0.45);
+            cairo_set_source_rgba(m_cr, 0.19, 0.42, 0.77, 0.5);
             cairo_rectangle(m_cr, 0, 0, 32, 32);
             cairo_fill(m_cr);
         }
@@ -747,6 +790,10 @@ namespace {
         }
         if (selected)
             Fill(name, kSelection);
+        // On the desktop's blue the selection's blue alone hardly shows: the selected icon's name also has
+        // the dotted focus frame, in the inverse of the selection as the desktop draws it.
+        if (selected && onDesktop)
+            DottedFrame(name, kDesktopFocus);
         if (onDesktop && !selected)
             ShadowedText(item.Plain(), name, DT_CENTER | DT_TOP | DT_WORDBREAK);
         else
@@ -1052,6 +1099,268 @@ namespace {
         xp::ScrollThumb(m_dc, part(start, start + thickness), vertical, xp::Look::Normal);
     }
 
+    // A slider as the live one paints it (its channel and thumb where the live trackbar puts them), with a tick
+    // mark below the channel at each position of its range.
+    void Painter::SliderItem(const ScreenItem& item)
+    {
+        const ScreenRect r = ExtentOf(item);
+        const ScrollPosition at = ScrollPositionOf(item).value_or(ScrollPosition {});
+        const bool vertical = r.height > r.width;
+        const CRect client(r.x, r.y, r.x + r.width, r.y + r.height);
+        const wnd::TrackbarParts parts = wnd::TrackbarPartsOf(client, 0, at.max, at.pos, vertical);
+        xp::TrackbarChannel(m_dc, parts.channel);
+        for (int pos = 0; pos <= at.max; ++pos) {
+            const CRect thumb = wnd::TrackbarPartsOf(client, 0, at.max, pos, vertical).thumb;
+            if (vertical)
+                Fill({ thumb.right + 2, thumb.top + thumb.Height() / 2, 3, 1 }, RGB(113, 111, 100));
+            else
+                Fill({ thumb.left + thumb.Width() / 2, thumb.bottom + 2, 1, 3 }, RGB(113, 111, 100));
+        }
+        xp::TrackbarThumb(m_dc, parts.thumb, vertical, xp::Look::Normal);
+    }
+
+    // The display settings' monitor (170 x 130): its bezel round the screen, its stand, and on its screen the
+    // desktop its background gives (Bliss's hills under the sky, or the plain blue) with the taskbar, or a
+    // screen saver's black with its name.
+    void Painter::MonitorItem(const ScreenItem& item)
+    {
+        const ScreenRect r = ExtentOf(item);
+        auto part = [&](int x, int y, int width, int height, COLORREF outline, COLORREF fill) {
+            Fill({ r.x + x, r.y + y, width, height }, fill);
+            Outline({ r.x + x, r.y + y, width, height }, outline);
+        };
+        part(0, 0, 170, 112, RGB(128, 128, 128), RGB(224, 223, 227)); // the bezel
+        const std::string shows = item.text.empty() ? "Bliss" : item.text;
+        const bool desktop = shows == "Bliss" || shows == "(无)";
+        part(8, 7, 154, 96, RGB(64, 64, 64), !desktop ? kBlack : shows == "Bliss" ? RGB(92, 143, 216) : kDesktopBlue);
+        if (shows == "Bliss")
+            Fill({ r.x + 9, r.y + 66, 152, 31 }, RGB(90, 160, 44));
+        if (desktop) {
+            Fill({ r.x + 9, r.y + 97, 152, 5 }, RGB(36, 94, 219));
+        } else { // the screen saver's name floating on the black
+            Text(shows, { r.x + 9, r.y + 8, 152, 94 }, RGB(200, 200, 200), DT_CENTER | DT_VCENTER);
+        }
+        part(70, 112, 30, 8, RGB(128, 128, 128), RGB(192, 192, 192)); // the neck
+        part(50, 120, 70, 10, RGB(128, 128, 128), RGB(212, 208, 200)); // the foot
+    }
+
+    // A paint program's client area under its menu bar: the tool box down the left (two columns of tools,
+    // the pencil chosen, the tool's options below), the colour box at the foot with the current colours and
+    // 28 swatches, the status line, and the grey work area with the white canvas at its top left. The text
+    // names the picture on the canvas ("" for a blank one), then "大尺寸" where it is shown four times its
+    // size and "网格" where the grid is on.
+    void Painter::PaintItem(const ScreenItem& item)
+    {
+        const ScreenRect r = ExtentOf(item);
+        const std::vector<std::string> entries = item.Entries();
+        const bool picture = !entries.empty() && !entries.front().empty();
+        const bool large = std::find(entries.begin(), entries.end(), "大尺寸") != entries.end();
+        const bool grid = std::find(entries.begin(), entries.end(), "网格") != entries.end();
+        constexpr int kToolBox = 56;
+        constexpr int kColourBox = 48;
+        constexpr int kStatus = 20;
+        Fill(r, kFace);
+        for (int tool = 0; tool < 16; ++tool)
+            PaintTool(tool, { r.x + (tool % 2) * 25, r.y + 5 + (tool / 2) * 25, 25, 25 });
+        const ScreenRect options { r.x + 7, r.y + 5 + 8 * 25 + 4, 41, 66 };
+        m_dc.Draw3dRect(options.x, options.y, options.width, options.height, RGB(128, 128, 128), kWhite);
+        // The colour box: the current colours (black over white), then the swatches in two rows.
+        const int foot = r.y + r.height - kStatus - kColourBox;
+        Fill({ r.x, foot, r.width, 1 }, kWhite);
+        const ScreenRect current { r.x + 1, foot + 2, 22, 37 };
+        m_dc.Draw3dRect(current.x, current.y, current.width, current.height, RGB(128, 128, 128), kWhite);
+        Fill({ current.x + 8, current.y + 19, 11, 11 }, kWhite);
+        Outline({ current.x + 8, current.y + 19, 11, 11 }, RGB(128, 128, 128));
+        Fill({ current.x + 3, current.y + 4, 11, 11 }, kBlack);
+        Outline({ current.x + 3, current.y + 4, 11, 11 }, RGB(128, 128, 128));
+        const COLORREF swatches[2][14] = {
+            { RGB(0, 0, 0), RGB(128, 128, 128), RGB(128, 0, 0), RGB(128, 128, 0), RGB(0, 128, 0), RGB(0, 128, 128),
+                RGB(0, 0, 128), RGB(128, 0, 128), RGB(128, 128, 64), RGB(0, 64, 64), RGB(0, 128, 255), RGB(0, 64, 128),
+                RGB(128, 0, 255), RGB(128, 64, 0) },
+            { RGB(255, 255, 255), RGB(192, 192, 192), RGB(255, 0, 0), RGB(255, 255, 0), RGB(0, 255, 0),
+                RGB(0, 255, 255), RGB(0, 0, 255), RGB(255, 0, 255), RGB(255, 255, 128), RGB(0, 255, 128),
+                RGB(128, 255, 255), RGB(128, 128, 255), RGB(255, 0, 128), RGB(255, 128, 64) },
+        };
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 14; ++column) {
+                const ScreenRect swatch { r.x + 26 + column * 16, foot + 3 + row * 18, 16, 17 };
+                Fill(swatch, swatches[row][column]);
+                m_dc.Draw3dRect(swatch.x, swatch.y, swatch.width, swatch.height, RGB(128, 128, 128), kWhite);
+            }
+        const ScreenRect status { r.x, r.y + r.height - kStatus, r.width, kStatus };
+        Fill({ status.x, status.y, status.width, 1 }, RGB(128, 128, 128));
+        Text("要获得帮助，请在“帮助”菜单中，单击“帮助主题”。", { status.x + 4, status.y, status.width - 8, kStatus },
+            kBlack);
+        // The work area, and the canvas in it: the picture at its size, or as much of it as the area shows.
+        const ScreenRect work { r.x + kToolBox + 1, r.y, r.width - kToolBox - 1, foot - r.y };
+        Fill(work, RGB(128, 128, 128));
+        const int zoom = large ? 4 : 1;
+        const ScreenRect canvas { work.x + 3, work.y + 3, std::min(kPaintPictureWidth * zoom, work.width - 6),
+            std::min(kPaintPictureHeight * zoom, work.height - 6) };
+        Fill(canvas, kWhite);
+        if (picture)
+            PaintPicture(canvas, zoom);
+        if (grid)
+            for (int at = zoom; at < std::max(canvas.width, canvas.height); at += zoom) {
+                if (at < canvas.width)
+                    Fill({ canvas.x + at, canvas.y, 1, canvas.height }, RGB(128, 128, 128));
+                if (at < canvas.height)
+                    Fill({ canvas.x, canvas.y + at, canvas.width, 1 }, RGB(128, 128, 128));
+            }
+        // The canvas's sizing handles: at its right, its foot and its corner.
+        const int right = canvas.x + canvas.width;
+        const int bottom = canvas.y + canvas.height;
+        for (const auto& [x, y] : { std::pair { right, canvas.y + canvas.height / 2 },
+                 std::pair { canvas.x + canvas.width / 2, bottom }, std::pair { right, bottom } })
+            if (x < work.x + work.width && y < work.y + work.height)
+                Fill({ x, y, 3, 3 }, RGB(0, 0, 128));
+    }
+
+    // A landscape as the sample picture: the sky, the sun, two hills and a tree, kPaintPictureWidth by
+    // kPaintPictureHeight, drawn zoom times its size from the canvas's corner and cut to the canvas.
+    void Painter::PaintPicture(const ScreenRect& canvas, int zoom)
+    {
+        cairo_save(m_cr);
+        cairo_rectangle(m_cr, canvas.x, canvas.y, canvas.width, canvas.height);
+        cairo_clip(m_cr);
+        cairo_translate(m_cr, canvas.x, canvas.y);
+        cairo_scale(m_cr, zoom, zoom);
+        Colour(120, 180, 240);
+        cairo_rectangle(m_cr, 0, 0, kPaintPictureWidth, kPaintPictureHeight);
+        cairo_fill(m_cr);
+        Colour(255, 210, 60);
+        cairo_arc(m_cr, 250, 50, 22, 0, 2 * M_PI);
+        cairo_fill(m_cr);
+        Colour(70, 150, 60);
+        cairo_arc(m_cr, 70, 250, 120, M_PI, 2 * M_PI);
+        cairo_fill(m_cr);
+        Colour(40, 120, 50);
+        cairo_arc(m_cr, 260, 270, 130, M_PI, 2 * M_PI);
+        cairo_fill(m_cr);
+        Colour(110, 70, 30);
+        cairo_rectangle(m_cr, 90, 95, 10, 60);
+        cairo_fill(m_cr);
+        Colour(30, 100, 40);
+        cairo_arc(m_cr, 95, 85, 24, 0, 2 * M_PI);
+        cairo_fill(m_cr);
+        cairo_restore(m_cr);
+    }
+
+    // One of the paint program's sixteen tools, in its order down the box, two a row: free-form select,
+    // select, eraser, fill, pick colour, magnifier, pencil (the chosen one, pressed), brush, airbrush, text,
+    // line, curve, rectangle, polygon, ellipse, rounded rectangle.
+    void Painter::PaintTool(int tool, const ScreenRect& b)
+    {
+        if (tool == 6) {
+            Fill(b, RGB(245, 244, 240));
+            m_dc.Draw3dRect(b.x, b.y, b.width, b.height, RGB(128, 128, 128), kWhite);
+        } else {
+            m_dc.Draw3dRect(b.x, b.y, b.width, b.height, kWhite, RGB(128, 128, 128));
+        }
+        cairo_save(m_cr);
+        cairo_translate(m_cr, b.x + 4.5, b.y + 4.5);
+        cairo_set_line_width(m_cr, 1);
+        Colour(0, 0, 0);
+        switch (tool) {
+        case 0: // free-form select: a dashed loop
+        case 1: { // select: a dashed box
+            const double dash[] = { 2 };
+            cairo_set_dash(m_cr, dash, 1, 0);
+            if (tool == 0)
+                cairo_arc(m_cr, 8, 8, 6, 0, 2 * M_PI);
+            else
+                cairo_rectangle(m_cr, 2, 2, 12, 12);
+            cairo_stroke(m_cr);
+            break;
+        }
+        case 2: // eraser
+            Colour(240, 200, 120);
+            cairo_rectangle(m_cr, 3, 5, 10, 7);
+            cairo_fill_preserve(m_cr);
+            Colour(0, 0, 0);
+            cairo_stroke(m_cr);
+            break;
+        case 3: // fill: a tipped can pouring
+            cairo_rectangle(m_cr, 3, 4, 8, 8);
+            cairo_stroke(m_cr);
+            Colour(0, 0, 255);
+            cairo_rectangle(m_cr, 12, 9, 3, 6);
+            cairo_fill(m_cr);
+            break;
+        case 4: // pick colour: a dropper
+            cairo_move_to(m_cr, 2, 14);
+            cairo_line_to(m_cr, 11, 5);
+            cairo_stroke(m_cr);
+            cairo_arc(m_cr, 12, 4, 2.5, 0, 2 * M_PI);
+            cairo_fill(m_cr);
+            break;
+        case 5: // magnifier
+            cairo_arc(m_cr, 7, 7, 4.5, 0, 2 * M_PI);
+            cairo_stroke(m_cr);
+            cairo_set_line_width(m_cr, 2);
+            cairo_move_to(m_cr, 10, 10);
+            cairo_line_to(m_cr, 14, 14);
+            cairo_stroke(m_cr);
+            break;
+        case 6: // pencil
+        case 7: // brush
+            Colour(tool == 6 ? 230 : 110, tool == 6 ? 180 : 70, tool == 6 ? 40 : 30);
+            cairo_set_line_width(m_cr, 3);
+            cairo_move_to(m_cr, 4, 12);
+            cairo_line_to(m_cr, 13, 3);
+            cairo_stroke(m_cr);
+            Colour(0, 0, 0);
+            cairo_arc(m_cr, 3, 13, tool == 6 ? 1.2 : 2.2, 0, 2 * M_PI);
+            cairo_fill(m_cr);
+            break;
+        case 8: // airbrush: a can and its spray
+            cairo_rectangle(m_cr, 8, 6, 5, 9);
+            cairo_fill(m_cr);
+            for (const auto& [x, y] : { std::pair { 3, 3 }, { 5, 6 }, { 2, 8 }, { 5, 2 }, { 1, 5 } })
+                cairo_rectangle(m_cr, x, y, 1, 1);
+            cairo_fill(m_cr);
+            break;
+        case 9: // text
+            Text("A", { b.x, b.y, b.width, b.height }, kBlack, DT_CENTER | DT_VCENTER, &TheFonts().bold);
+            break;
+        case 10: // line
+            cairo_move_to(m_cr, 2, 14);
+            cairo_line_to(m_cr, 14, 2);
+            cairo_stroke(m_cr);
+            break;
+        case 11: // curve
+            cairo_move_to(m_cr, 2, 13);
+            cairo_curve_to(m_cr, 4, 0, 12, 16, 14, 3);
+            cairo_stroke(m_cr);
+            break;
+        case 12: // rectangle
+            cairo_rectangle(m_cr, 2, 4, 12, 9);
+            cairo_stroke(m_cr);
+            break;
+        case 13: // polygon
+            cairo_move_to(m_cr, 2, 13);
+            cairo_line_to(m_cr, 5, 3);
+            cairo_line_to(m_cr, 14, 6);
+            cairo_line_to(m_cr, 10, 13);
+            cairo_close_path(m_cr);
+            cairo_stroke(m_cr);
+            break;
+        case 14: // ellipse
+            cairo_save(m_cr);
+            cairo_translate(m_cr, 8, 8);
+            cairo_scale(m_cr, 6.5, 4.5);
+            cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(m_cr);
+            cairo_stroke(m_cr);
+            break;
+        default: // rounded rectangle
+            RoundedRect(2, 4, 12, 9, 3);
+            cairo_stroke(m_cr);
+            break;
+        }
+        cairo_restore(m_cr);
+    }
+
     void Painter::Item(const ScreenItem& item, bool hot, bool onDesktop)
     {
         switch (item.kind) {
@@ -1092,6 +1401,15 @@ namespace {
             break;
         case ScreenKind::ScrollBar:
             ScrollBarItem(item);
+            break;
+        case ScreenKind::Slider:
+            SliderItem(item);
+            break;
+        case ScreenKind::Monitor:
+            MonitorItem(item);
+            break;
+        case ScreenKind::Paint:
+            PaintItem(item);
             break;
         case ScreenKind::Icon:
             IconItem(item, hot, onDesktop);
@@ -1321,6 +1639,8 @@ ScreenRect ExtentOf(const ScreenItem& item)
                            kTaskBoxTitle + 2 * kTaskBoxMargin + kListRow * int(item.Entries().size() - 1) };
     case ScreenKind::Text:
         return sized ? r : ScreenRect { r.x, r.y, TextWidth(item.text), 14 };
+    case ScreenKind::Monitor:
+        return { r.x, r.y, 170, 130 };
     default:
         return r;
     }

@@ -19,33 +19,40 @@ namespace {
 
 } // namespace
 
-CRect Trackbar::ChannelRect() const
+TrackbarParts TrackbarPartsOf(const CRect& rc, int min, int max, int pos, bool vertical)
 {
-    CRect rc = ClientRect();
-    CRect thumb = ThumbRect(m_min);
-    if (IsVertical()) {
-        int x = thumb.left + (thumb.Width() - kChannelThickness) / 2;
-        return CRect(x, rc.top + kChannelMargin, x + kChannelThickness,
+    auto thumbAt = [&](int at) {
+        int cross = vertical ? rc.Width() : rc.Height();
+        int length = std::clamp(cross - 6, 6, kMaxThumbLength);
+        int start = 2;
+        int channelLength = (vertical ? rc.Height() : rc.Width()) - 2 * kChannelMargin - 1;
+        int span = max - min;
+        int centre
+            = kChannelMargin + (span > 0 ? (std::clamp(at, min, max) - min) * std::max(channelLength, 0) / span : 0);
+        int from = centre - kThumbBreadth / 2;
+        return vertical
+            ? CRect(rc.left + start, rc.top + from, rc.left + start + length, rc.top + from + kThumbBreadth)
+            : CRect(rc.left + from, rc.top + start, rc.left + from + kThumbBreadth, rc.top + start + length);
+    };
+    TrackbarParts parts { .channel = {}, .thumb = thumbAt(pos) };
+    CRect first = thumbAt(min);
+    if (vertical) {
+        int x = first.left + (first.Width() - kChannelThickness) / 2;
+        parts.channel = CRect(x, rc.top + kChannelMargin, x + kChannelThickness,
             std::max<LONG>(rc.bottom - kChannelMargin, rc.top + kChannelMargin + 1));
+    } else {
+        int y = first.top + (first.Height() - kChannelThickness) / 2;
+        parts.channel = CRect(rc.left + kChannelMargin, y,
+            std::max<LONG>(rc.right - kChannelMargin, rc.left + kChannelMargin + 1), y + kChannelThickness);
     }
-    int y = thumb.top + (thumb.Height() - kChannelThickness) / 2;
-    return CRect(rc.left + kChannelMargin, y, std::max<LONG>(rc.right - kChannelMargin, rc.left + kChannelMargin + 1),
-        y + kChannelThickness);
+    return parts;
 }
+
+CRect Trackbar::ChannelRect() const { return TrackbarPartsOf(ClientRect(), m_min, m_max, m_pos, IsVertical()).channel; }
 
 CRect Trackbar::ThumbRect(int pos) const
 {
-    CRect rc = ClientRect();
-    int cross = IsVertical() ? rc.Width() : rc.Height();
-    int length = std::clamp(cross - 6, 6, kMaxThumbLength);
-    int start = 2;
-    int channelLength = (IsVertical() ? rc.Height() : rc.Width()) - 2 * kChannelMargin - 1;
-    int span = m_max - m_min;
-    int centre
-        = kChannelMargin + (span > 0 ? (std::clamp(pos, m_min, m_max) - m_min) * std::max(channelLength, 0) / span : 0);
-    int from = centre - kThumbBreadth / 2;
-    return IsVertical() ? CRect(start, from, start + length, from + kThumbBreadth)
-                        : CRect(from, start, from + kThumbBreadth, start + length);
+    return TrackbarPartsOf(ClientRect(), m_min, m_max, pos, IsVertical()).thumb;
 }
 
 int Trackbar::PosAt(CPoint pt) const

@@ -10,6 +10,14 @@
 
 namespace wnd {
 
+// Where a trackbar of this client rectangle, range and position paints its channel and its thumb; so that a
+// picture of a slider (a generated screen's) stands as the live one does.
+struct TrackbarParts {
+    CRect channel;
+    CRect thumb;
+};
+TrackbarParts TrackbarPartsOf(const CRect& client, int min, int max, int pos, bool vertical);
+
 class Trackbar : public Control {
 public:
     explicit Trackbar(HWND hwnd)
