@@ -133,9 +133,14 @@ StepLabels::StepLabels(const ScreenPlan& plan)
             m_spots.push_back({ CloseButtonOf(ExtentOf(item)), "关闭", ScreenKind::Button, false, true });
             if (HasHelpButton(item))
                 m_spots.push_back({ HelpButtonOf(ExtentOf(item)), "?", ScreenKind::Button, false, true });
-            if (item.kind == ScreenKind::Folder)
+            if (item.kind == ScreenKind::Folder) {
                 for (const auto& [rect, name] : FolderToolbarButtonsOf(ExtentOf(item)))
                     m_spots.push_back({ rect, name, ScreenKind::Button, false, true });
+                // Its menu bar's titles, so that a hot-spot on one takes the title's size, not a toolbar
+                // button's below it.
+                for (const auto& [rect, name] : FolderMenuTitlesOf(ExtentOf(item)))
+                    m_spots.push_back({ rect, name, ScreenKind::MenuBar, false, true });
+            }
             break;
         case ScreenKind::Edit:
         case ScreenKind::Combo:
