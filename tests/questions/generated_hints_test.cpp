@@ -208,10 +208,15 @@ TEST(GeneratedHints, FrameWhatTheLearnerClicksFirst)
         { 1408, 2, { 1, 27, 57, 47 } },
         { 1438, 5, { 64, 219, 224, 240 } }, // a list's row: the row, from its text's start with the frame's margin
         // a box to tick or clear before OK: the box with its label, not OK
-        { 1419, 3, { 123, 234, 231, 253 } }, { 1200, 3, { 611, 435, 671, 454 } },
+        { 1419, 3, { 123, 234, 231, 253 } },
+        { 1200, 3, { 611, 435, 671, 454 } },
         { 1429, 3, { 80, 159, 247, 178 } }, // a radio button's 11-pixel box widened to its label
         { 1305, 3, { 271, 180, 339, 198 } }, // a press on a text, narrower than the text
         { 1053, 2, { 15, 4, 71, 62 } }, // a drag: the icon it starts on with its name, not where it goes
+        { 1283, 7, { 225, 95, 283, 115 } }, // 查看 on a folder window's drawn bar, not the toolbar button below
+        // a task-pane link under a box a few pixels taller: the link's text and its row, off the link below
+        { 1600, 1, { 20, 268, 101, 289 } },
+        { 1600, 2, { 20, 173, 123, 194 } },
     };
     for (const Case& c : cases) {
         mkcourse::GeneratedQuestion generated
@@ -244,6 +249,7 @@ TEST(GeneratedPictures, TakeTheSizeOfWhatTheSheetDrawsAtTheHotSpot)
         { 1061, "btn_start_in.jpg", 99, 30 }, // the Start button, named by a line at its corner
         { 1076, "btn_shut_out.jpg", 21, 21 }, // the folder window's close button
         { 1085, "btn_extend_in.jpg", 21, 21 }, // its maximise button, named by a line at its corner
+        { 1283, "btn_view_in.jpg", 58, 20 }, // the folder window's 查看 title its live menu opens under
     };
     for (const Case& c : cases) {
         mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id);

@@ -3,8 +3,10 @@
 // files (see course_builder.h); with --questions, also the sample data and catalogue entries of every
 // question class linked into the tool (see course_generation.h), and with --recipes what each of their
 // containers was made from, written to FILE (BuiltQuestionsText). mkcourse --screens ID FOLDER writes the
-// screens of generated question ID as FOLDER/ID-STEP.png, for a person to look at.
+// screens of generated question ID as FOLDER/ID-STEP.png, for a person to look at, with the hint's red frame
+// where the step file puts it.
 
+#include "engine/step_file.h"
 #include "platform/gfx/bitmap.h"
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/course_generation.h"
@@ -17,6 +19,22 @@
 #include <span>
 
 namespace {
+
+// The hint frames of a step file's focus value, drawn 3 pixels wide as the program's pen draws them.
+void DrawFrames(Bitmap& screen, const std::string& focus)
+{
+    for (const FigureSpec& figure : ParseFocusSpec(focus)) {
+        if (!figure.rectangle)
+            continue;
+        const RECT& r = figure.rect;
+        for (int y = r.top - 1; y <= r.bottom + 1; ++y)
+            for (int x = r.left - 1; x <= r.right + 1; ++x) {
+                const bool onEdge = x <= r.left + 1 || x >= r.right - 1 || y <= r.top + 1 || y >= r.bottom - 1;
+                if (onEdge && x >= 0 && y >= 0 && x < screen.Width() && y < screen.Height())
+                    screen.SetPixel(x, y, figure.color);
+            }
+    }
+}
 
 // Writes each step's screen of question id as folder/id-step.png; the number of screens written, -1 when the
 // question cannot be generated.
@@ -35,6 +53,8 @@ int WriteScreens(int id, const std::string& folder)
                 continue;
             auto screen = Bitmap::Decode(
                 std::span(reinterpret_cast<const std::uint8_t*>(image.bytes.data()), image.bytes.size()));
+            if (screen)
+                DrawFrames(*screen, generated.source.steps[size_t(step - 1)].focus);
             const std::string path = folder + "/" + std::to_string(id) + "-" + std::to_string(step) + ".png";
             if (screen && screen->WritePng(path)) {
                 std::printf("%s\n", path.c_str());

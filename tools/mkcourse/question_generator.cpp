@@ -1566,7 +1566,16 @@ ScreenRect Generator::WithLabel(int step, const ScreenRect& first) const
         && spot->kind != ScreenKind::MenuBar && spot->kind != ScreenKind::Tabs;
     const int pad = letters ? kLabelMargin : 0;
     const ScreenRect& label = spot->label;
-    return Union(first, { label.x - pad, label.y - pad, label.width + 2 * pad, label.height + 2 * pad });
+    ScreenRect frame = Union(first, { label.x - pad, label.y - pad, label.width + 2 * pad, label.height + 2 * pad });
+    // A row of a list or a task pane, 17 pixels high, under a box a few pixels taller: the frame keeps to the
+    // row the box's middle stands on, off the next row's letters.
+    const int middle = first.y + first.height / 2;
+    const bool row = spot->kind == ScreenKind::List || spot->kind == ScreenKind::TaskBox;
+    if (row && middle >= label.y && middle < label.y + label.height) {
+        frame.y = label.y - pad;
+        frame.height = label.height + 2 * pad;
+    }
+    return frame;
 }
 
 // Drawn pictures are added with their bytes; described ones with their names alone.

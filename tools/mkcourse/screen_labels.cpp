@@ -69,7 +69,8 @@ namespace {
         }
     }
 
-    // A task-pane box names each of its links, the entries after its title, where it is drawn.
+    // A task-pane box names each of its links, the entries after its title, where it is drawn; a link's
+    // label is its text, 10 in from the box's edge, as the box draws it.
     void AddLinkSpots(const ScreenItem& item, std::vector<Spot>& spots)
     {
         const ScreenRect r = ExtentOf(item);
@@ -77,7 +78,12 @@ namespace {
         for (size_t i = 1; i < entries.size(); ++i) {
             const ScreenRect row { r.x, r.y + kTaskBoxTitle + kTaskBoxMargin + kListRow * int(i - 1), r.width,
                 kListRow };
-            spots.push_back({ .rect = row, .name = Unmarked(entries[i]), .kind = ScreenKind::TaskBox, .label = row });
+            const std::string name = Unmarked(entries[i]);
+            const ScreenItem text {
+                .kind = ScreenKind::Text, .place = ScreenRect { r.x + 10, row.y, 0, 0 }, .text = name
+            };
+            const ScreenRect label { r.x + 10, row.y, std::min(ExtentOf(text).width, r.width - 14), kListRow };
+            spots.push_back({ .rect = row, .name = name, .kind = ScreenKind::TaskBox, .label = label });
         }
     }
 
@@ -133,9 +139,14 @@ StepLabels::StepLabels(const ScreenPlan& plan)
             m_spots.push_back({ CloseButtonOf(ExtentOf(item)), "关闭", ScreenKind::Button, false, true });
             if (HasHelpButton(item))
                 m_spots.push_back({ HelpButtonOf(ExtentOf(item)), "?", ScreenKind::Button, false, true });
-            if (item.kind == ScreenKind::Folder)
+            if (item.kind == ScreenKind::Folder) {
                 for (const auto& [rect, name] : FolderToolbarButtonsOf(ExtentOf(item)))
                     m_spots.push_back({ rect, name, ScreenKind::Button, false, true });
+                // Its menu bar's titles, so that a hot-spot on one takes the title's size, not a toolbar
+                // button's below it.
+                for (const auto& [rect, name] : FolderMenuTitlesOf(ExtentOf(item)))
+                    m_spots.push_back({ rect, name, ScreenKind::MenuBar, false, true });
+            }
             break;
         case ScreenKind::Edit:
         case ScreenKind::Combo:
@@ -194,9 +205,9 @@ const Spot* StepLabels::Naming(const ScreenRect& r) const
         if (!placedIn && !holds)
             continue;
         // The smallest wins; what the sheet draws exactly at the box's corner (a caption button it names)
-        // comes right after a name at a point.
+        // comes right after a name at a point, then a frame's own part there (its menu bar's title).
         const bool atCorner = !spot.screenPart && spot.rect.x == r.x && spot.rect.y == r.y && spot.rect.width > 0;
-        const long rank = atCorner ? 1 : long(spot.rect.width) * spot.rect.height;
+        const long rank = atCorner ? (spot.ofFrame ? 2 : 1) : long(spot.rect.width) * spot.rect.height;
         if (!best || rank < bestRank) {
             best = &spot;
             bestRank = rank;
