@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -56,22 +55,23 @@ BOOL CDemoDisplay::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 
 void CDemoDisplay::ForgetOverlaysOfEndedQuestion()
 {
-    if (!m_pRing && !m_pFakePointer && !m_pHiddenPointer)
+    if (!m_pRing && !m_pFakePointer)
         return;
     if (g_pCurQuestion && g_pCurQuestion->m_nSerial == m_nOverlayQuestion)
         return;
     // Their question deleted them with itself.
     m_pRing = nullptr;
     m_pFakePointer = nullptr;
-    m_pHiddenPointer = nullptr;
 }
 
 void CDemoDisplay::RemovePointer()
 {
     if (!m_pFakePointer)
         return;
-    m_pHiddenPointer = std::exchange(m_pFakePointer, nullptr);
-    m_pHiddenPointer->ShowWindow(SW_HIDE);
+    CTransMouseWnd* pointer = m_pFakePointer;
+    m_pFakePointer = nullptr;
+    pointer->ShowWindow(SW_HIDE);
+    pointer->SendMessage(WM_DEMO_POINTER_HIDE);
 }
 
 LRESULT CDemoDisplay::OnDemoGotoStep(WPARAM wParam, LPARAM lParam)
@@ -148,10 +148,8 @@ LRESULT CDemoDisplay::OnDemoPointerMove(WPARAM wParam, LPARAM lParam)
     CriticalSectionLock lock(g_csPractice);
     ForgetOverlaysOfEndedQuestion();
     POINT at { LONG(wParam), LONG(lParam) };
-    if (!m_pFakePointer && m_pHiddenPointer)
-        m_pFakePointer = std::exchange(m_pHiddenPointer, nullptr);
     if (m_pFakePointer) {
-        m_pFakePointer->SetWindowPos(HWND_TOPMOST, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        m_pFakePointer->SetWindowPos(HWND_TOPMOST, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
         return 0;
     }
     if (!g_pCurQuestion || !g_pCurFrame)

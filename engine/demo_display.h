@@ -43,13 +43,11 @@ public:
     BOOL Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
     CTransCycleWnd* m_pRing { nullptr };
-    CTransMouseWnd* m_pFakePointer { nullptr }; // the pointer shown, if any
+    CTransMouseWnd* m_pFakePointer { nullptr };
 
 private:
     void ForgetOverlaysOfEndedQuestion();
     void RemovePointer();
-
-    CTransMouseWnd* m_pHiddenPointer { nullptr }; // taken away, kept for the next move
 
     unsigned m_nOverlayQuestion { 0 }; // the serial of the question the ring and pointer were made on
 };

@@ -136,8 +136,7 @@ TEST_F(DemoDisplay, ThePointerIsATopMostArrowAtThePointThatMovesWithoutChangingA
 
     Send(WM_DEMO_POINTER_HIDE);
     EXPECT_EQ(owner.demo.m_pFakePointer, nullptr);
-    EXPECT_FALSE(::IsWindowVisible(hwnd));
-    EXPECT_NE(host.Snapshot()->GetPixel(next.x + 3, next.y + 5), kPointerColour);
+    EXPECT_FALSE(::IsWindow(hwnd));
 }
 
 TEST_F(DemoDisplay, APointerWithoutItsPictureIsBlackInsideItsArrow)
@@ -160,7 +159,7 @@ TEST_F(DemoDisplay, EscOnThePointerStopsTheDemonstration)
     Send(WM_DEMO_POINTER_HIDE);
 }
 
-TEST_F(DemoDisplay, GotoStepTakesThePointerAwayThenGoesToTheStepOrTheNext)
+TEST_F(DemoDisplay, GotoStepRemovesThePointerThenGoesToTheStepOrTheNext)
 {
     const struct {
         int from;
@@ -176,38 +175,8 @@ TEST_F(DemoDisplay, GotoStepTakesThePointerAwayThenGoesToTheStepOrTheNext)
         Post(WM_DEMO_GOTO_STEP, WPARAM(LONG_PTR(c.wParam)), 0);
         EXPECT_EQ(Step(), c.to);
         EXPECT_EQ(owner.demo.m_pFakePointer, nullptr);
-        EXPECT_FALSE(::IsWindowVisible(pointer));
-        EXPECT_NE(host.Snapshot()->GetPixel(at.x + 3, at.y + 5), kPointerColour);
+        EXPECT_FALSE(::IsWindow(pointer));
     }
-}
-
-// The pointer taken away at a click or a step switch comes back at the next move, on the step shown then,
-// at the new point and drawn whole, and nowhere else.
-TEST_F(DemoDisplay, ThePointerTakenAwayComesBackAtTheNextMoveOnTheNextStep)
-{
-    POINT first = At(200, 150);
-    Send(WM_DEMO_POINTER_MOVE, WPARAM(first.x), LPARAM(first.y));
-    HWND made = owner.demo.m_pFakePointer->m_hWnd;
-    Send(WM_DEMO_POINTER_HIDE);
-    Post(WM_DEMO_GOTO_STEP, 2, 0);
-    ASSERT_EQ(Step(), 2);
-    HWND focus = ::GetFocus();
-    POINT next = At(420, 330);
-    Send(WM_DEMO_POINTER_MOVE, WPARAM(next.x), LPARAM(next.y));
-    CTransMouseWnd* pointer = owner.demo.m_pFakePointer;
-    ASSERT_TRUE(pointer);
-    EXPECT_EQ(pointer->m_hWnd, made); // kept, not made again
-    EXPECT_TRUE(pointer->IsWindowVisible());
-    EXPECT_TRUE(pointer->GetExStyle() & WS_EX_TOPMOST);
-    EXPECT_EQ(::GetFocus(), focus);
-    RECT rc {};
-    pointer->GetWindowRect(&rc);
-    EXPECT_EQ(rc, (RECT { next.x, next.y, next.x + 14, next.y + 21 }));
-    HBITMAP screen = host.Snapshot();
-    for (POINT inside : { POINT { 3, 5 }, POINT { 2, 10 }, POINT { 5, 14 } })
-        EXPECT_EQ(screen->GetPixel(next.x + inside.x, next.y + inside.y), kPointerColour);
-    EXPECT_NE(screen->GetPixel(next.x + 12, next.y + 19), kPointerColour);
-    EXPECT_NE(screen->GetPixel(first.x + 3, first.y + 5), kPointerColour);
 }
 
 TEST_F(DemoDisplay, AStepMessageForAQuestionNoLongerThereDoesNothing)
