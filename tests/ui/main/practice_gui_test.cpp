@@ -106,6 +106,15 @@ protected:
         g_appPath.Empty();
     }
 
+    // The trainer's window on its home page: drawn off the screen first, then in place.
+    bool ShowsTheHomePage()
+    {
+        if (!dialog.Create(CStudioDlg::IDD))
+            return false;
+        dialog.ShowWindow(SW_SHOW);
+        return Shows(".index.html") && WaitUntil([&] { return dialog.IsInPlace(); });
+    }
+
     // The screen rectangle of the element of that id on the page of wnd; empty when there is none, or while a
     // page is loading: one the program is writing anew replaces the page shown, and until its style sheet is
     // in, the page's script lays it out without it; a click there would miss what the display will show.
@@ -213,10 +222,7 @@ protected:
 
 TEST_F(PracticeOnTheDesktop, AQuestionOfAChapterIsPlayedWithHintsAndTheDemonstrationAndKeptAsAFavourite)
 {
-    ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
-    dialog.ShowWindow(SW_SHOW);
-    ASSERT_TRUE(Shows(".index.html"));
-    ASSERT_TRUE(WaitUntil([&] { return dialog.IsInPlace(); })); // drawn off the screen first, then in place
+    ASSERT_TRUE(ShowsTheHomePage());
 
     ClickElement(dialog, "btn_dyxx");
     ASSERT_TRUE(Shows(".dyxx.htm"));
@@ -302,10 +308,7 @@ TEST_F(PracticeOnTheDesktop, AQuestionOfAChapterIsPlayedWithHintsAndTheDemonstra
 // keyboard, and the score page.
 TEST_F(PracticeOnTheDesktop, AShortPaperIsSatFromTheHallToTheScorePage)
 {
-    ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
-    dialog.ShowWindow(SW_SHOW);
-    ASSERT_TRUE(Shows(".index.html"));
-    ASSERT_TRUE(WaitUntil([&] { return dialog.IsInPlace(); }));
+    ASSERT_TRUE(ShowsTheHomePage());
 
     ClickElement(dialog, "btn_mnkc");
     ASSERT_TRUE(Shows(".mnkc.htm"));
@@ -391,10 +394,7 @@ protected:
 // hidden), and a paper whose every task is done scores 100 with no box of the checkers on the way.
 TEST_F(RealExamOnTheDesktop, TheSamplePaperOfRealFilesIsSatOnItsPageAndEveryTaskDoneScoresAHundred)
 {
-    ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
-    dialog.ShowWindow(SW_SHOW);
-    ASSERT_TRUE(Shows(".index.html"));
-    ASSERT_TRUE(WaitUntil([&] { return dialog.IsInPlace(); }));
+    ASSERT_TRUE(ShowsTheHomePage());
 
     ClickElement(dialog, "btn_mnkc");
     ASSERT_TRUE(Shows(".mnkc.htm"));
@@ -469,10 +469,7 @@ TEST_F(PracticeOnTheDesktop, AVideoLessonPlaysInThePlayerAboveItsButtons)
     ASSERT_TRUE(mkvideo::WriteTestWmv(folder / "video/1005.wmv", { .frames = kLessonSeconds * 10 }, error)) << error;
     UseGtkVideoOutput();
 
-    ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
-    dialog.ShowWindow(SW_SHOW);
-    ASSERT_TRUE(Shows(".index.html"));
-    ASSERT_TRUE(WaitUntil([&] { return dialog.IsInPlace(); }));
+    ASSERT_TRUE(ShowsTheHomePage());
     ClickElement(dialog, "btn_dyxx");
     ASSERT_TRUE(Shows(".dyxx.htm"));
     ClickElement(dialog, "chapter2");
@@ -520,10 +517,7 @@ TEST_F(PracticeOnTheDesktop, AVideoLessonPlaysInThePlayerAboveItsButtons)
 // question; without a mark the first row's.
 TEST_F(PracticeOnTheDesktop, TheUnitListsStartPictureOpensTheRowTheLearnerClicked)
 {
-    ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
-    dialog.ShowWindow(SW_SHOW);
-    ASSERT_TRUE(Shows(".index.html"));
-    ASSERT_TRUE(WaitUntil([&] { return dialog.IsInPlace(); }));
+    ASSERT_TRUE(ShowsTheHomePage());
     const struct {
         const char* row; // clicked first, or none
         int opened;
@@ -578,10 +572,7 @@ TEST_F(PracticeOnTheDesktop, TheUnitListsRowsKeepClearOfItsScrollBarAndOfTheirEd
             + ">\n";
     ASSERT_TRUE(mkcourse::WriteFileBytes(folder / "db/main.dll", mkcourse::EncipherText(catalogue)));
     Globals::LoadKMFromXML();
-    ASSERT_TRUE(dialog.Create(CStudioDlg::IDD));
-    dialog.ShowWindow(SW_SHOW);
-    ASSERT_TRUE(Shows(".index.html"));
-    ASSERT_TRUE(WaitUntil([&] { return dialog.IsInPlace(); }));
+    ASSERT_TRUE(ShowsTheHomePage());
     ClickElement(dialog, "btn_dyxx");
     ASSERT_TRUE(Shows(".dyxx.htm"));
     ASSERT_EQ(dialog.m_questionList.size(), 21u);
