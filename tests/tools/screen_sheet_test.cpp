@@ -208,6 +208,46 @@ TEST(StepScreen, AnApplicationsMenuBarIsDrawnAsItsLiveBarDrawsIt)
     }
 }
 
+// Past its last title an application's bar runs on to its window's right border, over the window's white and
+// the foot of its title bar where the bar stands up into it (Paint's, at 1,26 of a window at 0,0); a bar
+// standing in no window ends at its last title.
+TEST(StepScreen, AnApplicationsMenuBarSpansTheWindowItStandsIn)
+{
+    const std::string path = std::string(STUDIO_COURSE_DIR) + "/db/share/menu_painter.dll/painter.menus.txt";
+    std::ifstream in(path, std::ios::binary);
+    const std::string sheet { std::istreambuf_iterator<char>(in), {} };
+    std::optional<mkcourse::MenuBarPictures> bar = mkcourse::MenuBarPicturesOf(sheet, "painter.menus.txt");
+    ASSERT_TRUE(bar) << path;
+    const char* const titles = "文件(F)|编辑(E)|查看(V)|图像(I)|颜色(C)|帮助(H)";
+    const int barEnd = 6 * bar->pitch;
+    struct Case {
+        const char* what;
+        std::optional<mkcourse::ScreenRect> window;
+        mkcourse::ScreenRect at;
+        int x, y; // a pixel past the last title
+        bool barFace;
+    };
+    for (const Case& c :
+        {
+            Case {
+                "under the title bar's foot", mkcourse::ScreenRect { 0, 0, 800, 570 }, { 1, 26, 0, 0 }, 600, 27, true },
+            Case { "at the window's last inner column", mkcourse::ScreenRect { 0, 0, 800, 570 }, { 1, 26, 0, 0 }, 796,
+                40, true },
+            Case { "on the window's border", mkcourse::ScreenRect { 0, 0, 800, 570 }, { 1, 26, 0, 0 }, 798, 40, false },
+            Case { "in a smaller window", mkcourse::ScreenRect { 40, 50, 500, 300 }, { 44, 80, 0, 0 }, 500, 85, true },
+            Case { "on the desktop", std::nullopt, { 40, 300, 0, 0 }, 40 + barEnd + 20, 305, false },
+        }) {
+        ScreenPlan plan;
+        if (c.window)
+            plan.items.push_back({ .kind = ScreenKind::Window, .place = *c.window, .text = "未命名 - 画图" });
+        plan.items.push_back({ .kind = ScreenKind::MenuBar, .place = c.at, .text = titles });
+        plan.menuBars = std::make_shared<std::vector<mkcourse::MenuBarPictures>>(1, *bar);
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->GetPixel(c.x, c.y) == bar->fill, c.barFace) << c.what;
+    }
+}
+
 // What names a row's box on a screen: the most specific line on it, the frames' buttons, and the
 // screen's own parts.
 TEST(StepLabels, NameABoxByTheMostSpecificThingOnIt)

@@ -44,6 +44,7 @@ namespace {
     constexpr int kTaskBoxTitle = 24; // a task-pane box's title bar; its links follow, kListRow apart
     constexpr int kTaskBoxMargin = 6;
     constexpr COLORREF kLinkBlue = RGB(33, 93, 198);
+    constexpr int kFrameBorder = 3; // a window's or dialog's blue edge at its left, right and foot
     constexpr int kMenuBarLeft = 5; // a folder window's menu bar and toolbar, from the frame's corner
     constexpr int kMenuBarTitle = 58; // from a title to the next, as the live folder menu bar lays them
     constexpr int kMenuBarTextLeft = 8; // where a title's text starts in its 56-pixel picture
@@ -233,7 +234,8 @@ namespace {
         void StartButton();
         void Tray(const std::string& clock);
         void Button(const ScreenRect& r, const std::string& caption, bool hot, bool isDefault = false);
-        void ApplicationBarItem(const ScreenItem& item, const MenuBarPictures& bar, bool hot);
+        void ApplicationBarItem(
+            const ScreenItem& item, const MenuBarPictures& bar, bool hot, const std::optional<ScreenRect>& frame);
 
     private:
         void Text(const std::string& text, const ScreenRect& r, COLORREF colour, UINT format = DT_LEFT | DT_VCENTER,
@@ -418,8 +420,8 @@ namespace {
         const ScreenRect frame = ExtentOf(item);
         const bool dialog = item.kind == ScreenKind::Dialog;
         Fill(frame, kFrameBlue);
-        const ScreenRect inside { frame.x + 3, frame.y + kTitleBarHeight, frame.width - 6,
-            frame.height - kTitleBarHeight - 3 };
+        const ScreenRect inside { frame.x + kFrameBorder, frame.y + kTitleBarHeight, frame.width - 2 * kFrameBorder,
+            frame.height - kTitleBarHeight - kFrameBorder };
         Fill(inside, dialog ? kFace : kWhite);
         TitleBar(frame, FrameTitle(item), !dialog, HasHelpButton(item));
         if (item.kind == ScreenKind::Folder)
@@ -948,12 +950,17 @@ namespace {
         return nullptr;
     }
 
-    // The titles as the application's live bar draws them, each picture where the live bar puts it.
-    void Painter::ApplicationBarItem(const ScreenItem& item, const MenuBarPictures& bar, bool hot)
+    // The titles as the application's live bar draws them, each picture where the live bar puts it; in a
+    // window the bar's face runs on to the window's right border, as the live window's bar does past its
+    // last title.
+    void Painter::ApplicationBarItem(
+        const ScreenItem& item, const MenuBarPictures& bar, bool hot, const std::optional<ScreenRect>& frame)
     {
         const ScreenRect r = ExtentOf(item);
         const int height = !bar.resting.empty() && bar.resting[0] ? bar.resting[0]->Height() : 20;
-        Fill({ r.x, r.y, bar.pitch * int(bar.resting.size()), height }, bar.fill);
+        const int titlesEnd = r.x + bar.pitch * int(bar.resting.size());
+        const int end = frame ? std::max(titlesEnd, frame->x + frame->width - kFrameBorder) : titlesEnd;
+        Fill({ r.x, r.y, end - r.x, height }, bar.fill);
         for (size_t n = 0; n < bar.resting.size(); ++n) {
             const bool selected = item.Entries()[n].starts_with("*") || (hot && n == 0);
             const HBITMAP& picture = selected ? bar.pressed[n] : bar.resting[n];
@@ -1502,6 +1509,16 @@ namespace {
             [&r](const ScreenItem& item) { return IsFrame(item.kind) && Contains(ExtentOf(item), r.x, r.y); });
     }
 
+    // The frame drawn last before item i that holds its corner: the frame it stands in.
+    std::optional<ScreenRect> FrameHolding(const ScreenPlan& plan, size_t i)
+    {
+        const ScreenRect at = ExtentOf(plan.items[i]);
+        for (size_t f = i; f-- > 0;)
+            if (IsFrame(plan.items[f].kind) && Contains(ExtentOf(plan.items[f]), at.x, at.y))
+                return ExtentOf(plan.items[f]);
+        return std::nullopt;
+    }
+
     // Whether the sheet gives a folder window's task pane boxes of its own.
     bool HasOwnPane(const ScreenPlan& plan, const ScreenItem& folder)
     {
@@ -1995,7 +2012,7 @@ HBITMAP DrawStepScreen(const ScreenPlan& plan)
         if (IsFrame(item.kind))
             painter.Frame(item, HasOwnPane(plan, item));
         else if (const MenuBarPictures* bar = ApplicationBar(plan, item))
-            painter.ApplicationBarItem(item, *bar, IsHot(plan, i));
+            painter.ApplicationBarItem(item, *bar, IsHot(plan, i), FrameHolding(plan, i));
         else if (item.kind != ScreenKind::Task && item.kind != ScreenKind::Clock && item.kind != ScreenKind::Menu)
             painter.Item(item, IsHot(plan, i), OnDesktop(plan, ExtentOf(item)));
     }
