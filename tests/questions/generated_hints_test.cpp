@@ -188,6 +188,37 @@ TEST(GeneratedHints, BoxesKeepOffTheStartMenuAPathOpens)
         << step.box << " " << box->right - box->left << " x " << box->bottom - box->top;
 }
 
+// Where no corner covers what a row acts on, the hint box keeps off what a Paint window shows the learner to
+// work with: its tool box, its colour box and the canvas (the low left corner stands on the colours). Paint's
+// client area stands at 3,46,794,521 in these classes; the canvas is shown four times its size on 1320's step 6.
+TEST(GeneratedHints, BoxesKeepOffAPaintWindowsToolsColoursAndCanvas)
+{
+    const RECT tools { 3, 46, 59, 499 };
+    const RECT colours { 3, 499, 253, 547 };
+    struct Case {
+        int id;
+        int step;
+        RECT canvas;
+    } cases[] = {
+        { 1320, 1, { 63, 49, 383, 289 } }, // the File menu or Ctrl+O
+        { 1320, 5, { 63, 49, 383, 289 } }, // View's zoom or Ctrl+PageDown, the landscape opened
+        { 1320, 6, { 63, 49, 791, 496 } }, // the grid, the landscape shown large
+        { 1462, 1, { 63, 49, 383, 289 } },
+    };
+    for (const Case& c : cases) {
+        mkcourse::GeneratedQuestion generated
+            = mkcourse::GenerateQuestion(c.id, nullptr, mkcourse::Pictures::Described);
+        ASSERT_EQ(generated.error, "") << c.id;
+        ASSERT_LE(size_t(c.step), generated.source.steps.size()) << c.id;
+        const mkcourse::StepSource& step = generated.source.steps[size_t(c.step) - 1];
+        const std::optional<RECT> box = HintBoxOf(step);
+        ASSERT_TRUE(box) << c.id << " step " << c.step << ": " << step.box;
+        for (const RECT& part : { tools, colours, c.canvas })
+            EXPECT_FALSE(Overlap(*box, part)) << c.id << " step " << c.step << ": " << step.box << " over " << part.left
+                                              << "," << part.top << "," << part.right << "," << part.bottom;
+    }
+}
+
 // The hint's red frame marks what the learner clicks first on the step's first way on, on the screen as the
 // step shows it: a menu bar's title while its entry lies hidden in the closed menu, the Start button of a
 // Start menu path (a frame around a hidden entry would stand on the empty desktop), the box a row asks to tick

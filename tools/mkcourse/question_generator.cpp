@@ -366,20 +366,22 @@ namespace {
     // covers nothing the step's rows act on, else where it covers the fewest of them, and of those the least:
     // the blank end of a menu's entry rather than the entries of a panel; of corners alike, the one that
     // covers least of the panels the rows' ways open (the Start menu's foot, a drop-down's other entries,
-    // which the learner reads on the way).
+    // which the learner reads on the way), then of what the screen shows the learner to work with (a paint
+    // window's tools, colours and canvas).
     std::string HintBoxBeside(const std::vector<std::string>& lines, const std::vector<ScreenRect>& boxes,
-        const std::vector<ScreenRect>& panels)
+        const std::vector<ScreenRect>& panels, const std::vector<ScreenRect>& shown)
     {
         const SIZE size = HintBoxSize(lines);
         const int low = kTaskbarTop - 10 - size.cy;
         const int right = kScreenWidth - 20 - size.cx;
         const POINT corners[] = { { 20, std::max(low, 20) }, { 20, 20 }, { right, std::max(low, 20) }, { right, 20 } };
         POINT best = corners[0];
-        std::tuple<size_t, long, long> fewest { SIZE_MAX, 0, 0 };
+        std::tuple<size_t, long, long, long> fewest { SIZE_MAX, 0, 0, 0 };
         for (const POINT& corner : corners) {
             const ScreenRect window { corner.x, corner.y, size.cx, size.cy };
             const auto [acted, onActed] = Covered(window, boxes);
-            const std::tuple<size_t, long, long> covered { acted, onActed, Covered(window, panels).second };
+            const std::tuple<size_t, long, long, long> covered { acted, onActed, Covered(window, panels).second,
+                Covered(window, shown).second };
             if (covered < fewest) {
                 fewest = covered;
                 best = corner;
@@ -1472,7 +1474,7 @@ void Generator::WriteSteps(GeneratedQuestion& out)
                 + std::to_string(r.x + r.width) + "," + std::to_string(r.y + r.height) + ">";
         }
         PlannedStep& planned = m_screens[step];
-        source.box = HintBoxBeside(source.lines, boxes[step], panels[step]);
+        source.box = HintBoxBeside(source.lines, boxes[step], panels[step], ShownParts(planned.plan));
         out.source.steps.push_back(source);
         const std::string atRest = DescribePlan(planned.plan);
         HBITMAP screen = m_drawn ? DrawStepScreen(planned.plan) : HBITMAP();

@@ -140,6 +140,13 @@ namespace {
     bool HasNameRoom(const ScreenRect& cell) { return cell.height > 40; }
     constexpr int kPaintPictureWidth = 320; // the sample picture a paint canvas shows
     constexpr int kPaintPictureHeight = 240;
+
+    // How many times its size a `paint` line shows its picture: four where its text says "大尺寸".
+    int PaintZoomOf(const ScreenItem& paint)
+    {
+        const std::vector<std::string> entries = paint.Entries();
+        return std::find(entries.begin(), entries.end(), "大尺寸") != entries.end() ? 4 : 1;
+    }
     constexpr int kLargeIconCell = 30; // a lower cell holds a 16 x 16 icon, as a toolbar's button does
     // Whether a cell puts its name at the icon's right: a wide, low cell, as a category of the Control Panel
     // or an entry of a list of programs shows it.
@@ -1161,18 +1168,16 @@ namespace {
         const ScreenRect r = ExtentOf(item);
         const std::vector<std::string> entries = item.Entries();
         const bool picture = !entries.empty() && !entries.front().empty();
-        const bool large = std::find(entries.begin(), entries.end(), "大尺寸") != entries.end();
         const bool grid = std::find(entries.begin(), entries.end(), "网格") != entries.end();
-        constexpr int kToolBox = 56;
-        constexpr int kColourBox = 48;
-        constexpr int kStatus = 20;
+        const int zoom = PaintZoomOf(item);
+        const PaintLayout layout = PaintLayoutOf(r, zoom);
         Fill(r, kFace);
         for (int tool = 0; tool < 16; ++tool)
             PaintTool(tool, { r.x + (tool % 2) * 25, r.y + 5 + (tool / 2) * 25, 25, 25 });
         const ScreenRect options { r.x + 7, r.y + 5 + 8 * 25 + 4, 41, 66 };
         m_dc.Draw3dRect(options.x, options.y, options.width, options.height, RGB(128, 128, 128), kWhite);
         // The colour box: the current colours (black over white), then the swatches in two rows.
-        const int foot = r.y + r.height - kStatus - kColourBox;
+        const int foot = layout.colours.y;
         Fill({ r.x, foot, r.width, 1 }, kWhite);
         const ScreenRect current { r.x + 1, foot + 2, 22, 37 };
         m_dc.Draw3dRect(current.x, current.y, current.width, current.height, RGB(128, 128, 128), kWhite);
@@ -1194,16 +1199,14 @@ namespace {
                 Fill(swatch, swatches[row][column]);
                 m_dc.Draw3dRect(swatch.x, swatch.y, swatch.width, swatch.height, RGB(128, 128, 128), kWhite);
             }
-        const ScreenRect status { r.x, r.y + r.height - kStatus, r.width, kStatus };
+        const ScreenRect& status = layout.status;
         Fill({ status.x, status.y, status.width, 1 }, RGB(128, 128, 128));
-        Text("要获得帮助，请在“帮助”菜单中，单击“帮助主题”。", { status.x + 4, status.y, status.width - 8, kStatus },
-            kBlack);
+        Text("要获得帮助，请在“帮助”菜单中，单击“帮助主题”。",
+            { status.x + 4, status.y, status.width - 8, status.height }, kBlack);
         // The work area, and the canvas in it: the picture at its size, or as much of it as the area shows.
-        const ScreenRect work { r.x + kToolBox + 1, r.y, r.width - kToolBox - 1, foot - r.y };
+        const ScreenRect& work = layout.work;
         Fill(work, RGB(128, 128, 128));
-        const int zoom = large ? 4 : 1;
-        const ScreenRect canvas { work.x + 3, work.y + 3, std::min(kPaintPictureWidth * zoom, work.width - 6),
-            std::min(kPaintPictureHeight * zoom, work.height - 6) };
+        const ScreenRect& canvas = layout.canvas;
         Fill(canvas, kWhite);
         if (picture)
             PaintPicture(canvas, zoom);
@@ -1587,6 +1590,34 @@ std::vector<std::pair<ScreenRect, std::string>> FolderMenuTitlesOf(const ScreenR
             ScreenRect { frame.x + kMenuBarLeft + i * kMenuBarTitle, frame.y + kTitleBarHeight + 1, kMenuBarTitle, 20 },
             titles[i]);
     return placed;
+}
+
+PaintLayout PaintLayoutOf(const ScreenRect& r, int zoom)
+{
+    constexpr int kToolBox = 56;
+    constexpr int kColourBox = 48;
+    constexpr int kStatus = 20;
+    constexpr int kSwatches = 26 + 14 * 16; // the current colours, then 14 swatches a row
+    const int foot = r.y + r.height - kStatus - kColourBox;
+    const ScreenRect work { r.x + kToolBox + 1, r.y, r.width - kToolBox - 1, foot - r.y };
+    return { .tools = { r.x, r.y, kToolBox, foot - r.y },
+        .colours = { r.x, foot, std::min(kSwatches, r.width), kColourBox },
+        .status = { r.x, r.y + r.height - kStatus, r.width, kStatus },
+        .work = work,
+        .canvas = { work.x + 3, work.y + 3, std::min(kPaintPictureWidth * zoom, work.width - 6),
+            std::min(kPaintPictureHeight * zoom, work.height - 6) } };
+}
+
+std::vector<ScreenRect> ShownParts(const ScreenPlan& plan)
+{
+    std::vector<ScreenRect> parts;
+    for (const ScreenItem& item : plan.items) {
+        if (item.kind != ScreenKind::Paint || !item.place)
+            continue;
+        const PaintLayout layout = PaintLayoutOf(*item.place, PaintZoomOf(item));
+        parts.insert(parts.end(), { layout.tools, layout.colours, layout.canvas });
+    }
+    return parts;
 }
 
 bool IsFrame(ScreenKind kind)

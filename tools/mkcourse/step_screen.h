@@ -112,6 +112,22 @@ std::string EncodeScreen(const HBITMAP& screen);
 // pixels apart from 5,31 of the frame's corner, 20 high.
 std::vector<std::pair<ScreenRect, std::string>> FolderMenuTitlesOf(const ScreenRect& frame);
 
+// Where a `paint` line at r draws its parts: the tool box down its left (with the tool's options), the colour
+// box at its foot (the current colours and the swatches), the status line, the grey work area and the canvas
+// at the work area's top left (zoom 4 where the picture is shown four times its size).
+struct PaintLayout {
+    ScreenRect tools;
+    ScreenRect colours;
+    ScreenRect status;
+    ScreenRect work;
+    ScreenRect canvas;
+};
+PaintLayout PaintLayoutOf(const ScreenRect& r, int zoom);
+
+// What a step's screen shows the learner besides what the rows act on, for the hint window to keep off where
+// it can: a paint window's tool box, colour box and canvas.
+std::vector<ScreenRect> ShownParts(const ScreenPlan& plan);
+
 // Whether an item of this kind is a frame: a window, a dialog or a folder window.
 bool IsFrame(ScreenKind kind);
 
