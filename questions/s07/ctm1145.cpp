@@ -19,7 +19,7 @@ public:
                                .live = Rect(315, 49, 353, 88),
                                .menuAt = { 317, 91 },
                                .ticked = 32918 /* 图标(N) */,
-                               .command = 32916 /* 缩略图(S) */ },
+                               .command = 32916 /* 缩略图(H) */ },
                     MethodNext(3)),
                 RightClickIn(Rect(210, 148, 796, 544), FolderBackgroundMenu(33179 /* 缩略图(&H) */), MethodNext(2)),
                 MenuBarClosesOnPress(m_pMenuBar),
