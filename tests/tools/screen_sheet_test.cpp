@@ -790,6 +790,36 @@ TEST(StepScreen, DrawsAPaintWindowWithItsToolsColoursAndPicture)
     }
 }
 
+// The canvas shows the picture its line names: the screen Print Screen copied (the desktop with its icons, at
+// the screen's size, as far as the work area reaches), the flower of 花.bmp, else the landscape.
+TEST(StepScreen, APaintCanvasShowsThePictureItsLineNames)
+{
+    const HBITMAP desktop = mkcourse::DrawStepScreen(ScreenPlan {});
+    ASSERT_TRUE(desktop);
+    const int canvasX = 63, canvasY = 49; // the canvas's corner in a paint line at 3,46
+    struct Case {
+        const char* text;
+        int x, y; // from the canvas's corner
+        std::optional<COLORREF> colour; // none: the desktop's at the same place
+    } cases[] = {
+        { "屏幕", 37, 11, std::nullopt }, { "屏幕", 30, 40, std::nullopt }, // on 我的文档's icon
+        { "屏幕", 637, 420, std::nullopt }, // far past a sample picture's size: the copy fills the work area
+        { "花.bmp", 160, 55, RGB(220, 40, 60) }, // a petal
+        { "花.bmp", 160, 85, RGB(250, 210, 40) }, // its heart
+        { "花.bmp", 10, 10, RGB(250, 245, 225) }, // the ground
+        { "风景.bmp", 10, 10, RGB(120, 180, 240) }, // the sky
+    };
+    for (const Case& c : cases) {
+        ScreenPlan plan;
+        plan.items = { { .kind = ScreenKind::Window, .place = mkcourse::ScreenRect { 0, 0, 800, 570 }, .text = "画图" },
+            { .kind = ScreenKind::Paint, .place = mkcourse::ScreenRect { 3, 46, 794, 521 }, .text = c.text } };
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->GetPixel(canvasX + c.x, canvasY + c.y), c.colour.value_or(desktop->GetPixel(c.x, c.y)))
+            << c.text << " at " << c.x << "," << c.y;
+    }
+}
+
 // A frame drawn over a window hides its names: a box under the dialog is named by the dialog, not by the
 // window's icon beneath it; an open menu stays on top of every frame.
 TEST(StepLabels, NameNothingAFrameDrawnLaterCovers)

@@ -141,6 +141,22 @@ namespace {
     constexpr int kPaintPictureWidth = 320; // the sample picture a paint canvas shows
     constexpr int kPaintPictureHeight = 240;
 
+    // The pictures a `paint` line's canvas can show: none (a blank canvas), a copy of the screen (the desktop
+    // and its taskbar, pasted after Print Screen), a flower (花.bmp) or, for any other name, a landscape.
+    enum class PaintPicture { Blank, ScreenCopy, Flower, Landscape };
+    constexpr const char* kScreenCopy = "屏幕";
+
+    PaintPicture PaintPictureOf(const ScreenItem& paint)
+    {
+        const std::vector<std::string> entries = paint.Entries();
+        const std::string name = entries.empty() ? "" : entries.front();
+        if (name.empty())
+            return PaintPicture::Blank;
+        if (name == kScreenCopy)
+            return PaintPicture::ScreenCopy;
+        return name == "花.bmp" ? PaintPicture::Flower : PaintPicture::Landscape;
+    }
+
     // How many times its size a `paint` line shows its picture: four where its text says "大尺寸".
     int PaintZoomOf(const ScreenItem& paint)
     {
@@ -272,8 +288,10 @@ namespace {
         void SliderItem(const ScreenItem& item);
         void MonitorItem(const ScreenItem& item);
         void PaintItem(const ScreenItem& item);
+        void PaintScreenCopy(const ScreenRect& canvas);
+        void PaintSample(const ScreenRect& canvas, int zoom, bool flower);
+        void Flower();
         void PaintTool(int tool, const ScreenRect& button);
-        void PaintPicture(const ScreenRect& canvas, int zoom);
         void Fill(const ScreenRect& r, COLORREF colour) { m_dc.FillSolidRect(ToRect(r), colour); }
         void Gradient(const ScreenRect& r, COLORREF from, COLORREF to, bool vertical = true)
         {
@@ -1167,10 +1185,10 @@ namespace {
     {
         const ScreenRect r = ExtentOf(item);
         const std::vector<std::string> entries = item.Entries();
-        const bool picture = !entries.empty() && !entries.front().empty();
+        const PaintPicture picture = PaintPictureOf(item);
         const bool grid = std::find(entries.begin(), entries.end(), "网格") != entries.end();
         const int zoom = PaintZoomOf(item);
-        const PaintLayout layout = PaintLayoutOf(r, zoom);
+        const PaintLayout layout = PaintLayoutOf(item);
         Fill(r, kFace);
         for (int tool = 0; tool < 16; ++tool)
             PaintTool(tool, { r.x + (tool % 2) * 25, r.y + 5 + (tool / 2) * 25, 25, 25 });
@@ -1208,8 +1226,10 @@ namespace {
         Fill(work, RGB(128, 128, 128));
         const ScreenRect& canvas = layout.canvas;
         Fill(canvas, kWhite);
-        if (picture)
-            PaintPicture(canvas, zoom);
+        if (picture == PaintPicture::ScreenCopy)
+            PaintScreenCopy(canvas);
+        else if (picture != PaintPicture::Blank)
+            PaintSample(canvas, zoom, picture == PaintPicture::Flower);
         if (grid)
             for (int at = zoom; at < std::max(canvas.width, canvas.height); at += zoom) {
                 if (at < canvas.width)
@@ -1226,15 +1246,35 @@ namespace {
                 Fill({ x, y, 3, 3 }, RGB(0, 0, 128));
     }
 
-    // A landscape as the sample picture: the sky, the sun, two hills and a tree, kPaintPictureWidth by
-    // kPaintPictureHeight, drawn zoom times its size from the canvas's corner and cut to the canvas.
-    void Painter::PaintPicture(const ScreenRect& canvas, int zoom)
+    // The screen as Print Screen copied it, the desktop with its icons and taskbar, at its size from the
+    // canvas's corner and cut to the canvas.
+    void Painter::PaintScreenCopy(const ScreenRect& canvas)
+    {
+        const HBITMAP copy = DrawStepScreen(ScreenPlan {});
+        if (!copy)
+            return;
+        cairo_save(m_cr);
+        cairo_rectangle(m_cr, canvas.x, canvas.y, canvas.width, canvas.height);
+        cairo_clip(m_cr);
+        cairo_set_source_surface(m_cr, copy->Surface(), canvas.x, canvas.y);
+        cairo_paint(m_cr);
+        cairo_restore(m_cr);
+    }
+
+    // A sample picture, kPaintPictureWidth by kPaintPictureHeight, drawn zoom times its size from the canvas's
+    // corner and cut to the canvas: a landscape (the sky, the sun, two hills and a tree) or a flower.
+    void Painter::PaintSample(const ScreenRect& canvas, int zoom, bool flower)
     {
         cairo_save(m_cr);
         cairo_rectangle(m_cr, canvas.x, canvas.y, canvas.width, canvas.height);
         cairo_clip(m_cr);
         cairo_translate(m_cr, canvas.x, canvas.y);
         cairo_scale(m_cr, zoom, zoom);
+        if (flower) {
+            Flower();
+            cairo_restore(m_cr);
+            return;
+        }
         Colour(120, 180, 240);
         cairo_rectangle(m_cr, 0, 0, kPaintPictureWidth, kPaintPictureHeight);
         cairo_fill(m_cr);
@@ -1254,6 +1294,34 @@ namespace {
         cairo_arc(m_cr, 95, 85, 24, 0, 2 * M_PI);
         cairo_fill(m_cr);
         cairo_restore(m_cr);
+    }
+
+    // A red flower on a pale ground: its stem and two leaves, five petals round a yellow heart.
+    void Painter::Flower()
+    {
+        Colour(250, 245, 225);
+        cairo_rectangle(m_cr, 0, 0, kPaintPictureWidth, kPaintPictureHeight);
+        cairo_fill(m_cr);
+        Colour(50, 140, 50);
+        cairo_rectangle(m_cr, 157, 110, 6, 130);
+        cairo_fill(m_cr);
+        for (const double side : { -1.0, 1.0 }) {
+            cairo_save(m_cr);
+            cairo_translate(m_cr, 160 + side * 22, 185);
+            cairo_scale(m_cr, 24, 9);
+            cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(m_cr);
+            cairo_fill(m_cr);
+        }
+        Colour(220, 40, 60);
+        for (int petal = 0; petal < 5; ++petal) {
+            const double angle = petal * 2 * M_PI / 5 - M_PI / 2;
+            cairo_arc(m_cr, 160 + 30 * std::cos(angle), 85 + 30 * std::sin(angle), 24, 0, 2 * M_PI);
+            cairo_fill(m_cr);
+        }
+        Colour(250, 210, 40);
+        cairo_arc(m_cr, 160, 85, 16, 0, 2 * M_PI);
+        cairo_fill(m_cr);
     }
 
     // One of the paint program's sixteen tools, in its order down the box, two a row: free-form select,
@@ -1592,8 +1660,13 @@ std::vector<std::pair<ScreenRect, std::string>> FolderMenuTitlesOf(const ScreenR
     return placed;
 }
 
-PaintLayout PaintLayoutOf(const ScreenRect& r, int zoom)
+PaintLayout PaintLayoutOf(const ScreenItem& paint)
 {
+    const ScreenRect r = ExtentOf(paint);
+    const int zoom = PaintZoomOf(paint);
+    const bool screenCopy = PaintPictureOf(paint) == PaintPicture::ScreenCopy;
+    const int pictureWidth = screenCopy ? kScreenWidth : kPaintPictureWidth * zoom;
+    const int pictureHeight = screenCopy ? kScreenHeight : kPaintPictureHeight * zoom;
     constexpr int kToolBox = 56;
     constexpr int kColourBox = 48;
     constexpr int kStatus = 20;
@@ -1604,8 +1677,8 @@ PaintLayout PaintLayoutOf(const ScreenRect& r, int zoom)
         .colours = { r.x, foot, std::min(kSwatches, r.width), kColourBox },
         .status = { r.x, r.y + r.height - kStatus, r.width, kStatus },
         .work = work,
-        .canvas = { work.x + 3, work.y + 3, std::min(kPaintPictureWidth * zoom, work.width - 6),
-            std::min(kPaintPictureHeight * zoom, work.height - 6) } };
+        .canvas = { work.x + 3, work.y + 3, std::min(pictureWidth, work.width - 6),
+            std::min(pictureHeight, work.height - 6) } };
 }
 
 std::vector<ScreenRect> ShownParts(const ScreenPlan& plan)
@@ -1614,7 +1687,7 @@ std::vector<ScreenRect> ShownParts(const ScreenPlan& plan)
     for (const ScreenItem& item : plan.items) {
         if (item.kind != ScreenKind::Paint || !item.place)
             continue;
-        const PaintLayout layout = PaintLayoutOf(*item.place, PaintZoomOf(item));
+        const PaintLayout layout = PaintLayoutOf(item);
         parts.insert(parts.end(), { layout.tools, layout.colours, layout.canvas });
     }
     return parts;

@@ -112,9 +112,10 @@ std::string EncodeScreen(const HBITMAP& screen);
 // pixels apart from 5,31 of the frame's corner, 20 high.
 std::vector<std::pair<ScreenRect, std::string>> FolderMenuTitlesOf(const ScreenRect& frame);
 
-// Where a `paint` line at r draws its parts: the tool box down its left (with the tool's options), the colour
-// box at its foot (the current colours and the swatches), the status line, the grey work area and the canvas
-// at the work area's top left (zoom 4 where the picture is shown four times its size).
+// Where a `paint` line draws its parts: the tool box down its left (with the tool's options), the colour box at
+// its foot (the current colours and the swatches), the status line, the grey work area and the canvas at the
+// work area's top left, as large as its picture is shown (a screen copy at the screen's size, another picture
+// four times its size where the line says "大尺寸"), as much of it as the work area holds.
 struct PaintLayout {
     ScreenRect tools;
     ScreenRect colours;
@@ -122,7 +123,7 @@ struct PaintLayout {
     ScreenRect work;
     ScreenRect canvas;
 };
-PaintLayout PaintLayoutOf(const ScreenRect& r, int zoom);
+PaintLayout PaintLayoutOf(const ScreenItem& paint);
 
 // What a step's screen shows the learner besides what the rows act on, for the hint window to keep off where
 // it can: a paint window's tool box, colour box and canvas.
