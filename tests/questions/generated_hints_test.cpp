@@ -351,6 +351,8 @@ TEST(GeneratedPictures, OfAToolbarButtonOrADragAreCutFromTheScreen)
         { 1211, "btn_file_out.jpg", "1.jpg", 355, 141, 68, 34 }, // the Folders button from its corner
         { 1053, "bk_drag.jpg", "2.jpg", 17, 4, 53, 54 }, // the selected icon with its name
         { 1056, "bk_drag.jpg", "2.jpg", 17, 249, 42, 52 },
+        { 1448, "btn_xuanding_out.jpg", "1.jpg", 28, 51, 25,
+            25 }, // the paint window's Select tool, named at its corner
     };
     for (const Case& c : cases) {
         mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id);
