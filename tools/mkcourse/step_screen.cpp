@@ -163,6 +163,7 @@ namespace {
         const std::vector<std::string> entries = paint.Entries();
         return std::find(entries.begin(), entries.end(), "大尺寸") != entries.end() ? 4 : 1;
     }
+
     constexpr int kLargeIconCell = 30; // a lower cell holds a 16 x 16 icon, as a toolbar's button does
     // Whether a cell puts its name at the icon's right: a wide, low cell, as a category of the Control Panel
     // or an entry of a list of programs shows it.
