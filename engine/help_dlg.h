@@ -37,6 +37,9 @@ public:
 
     // Writes the page, shows it, sizes the window and attaches it to the step window at the box's offset.
     void WriteHintPage();
+    // Becomes the hint window of another step, hidden, as one made for it now would be: its page, size
+    // and place. The caller hands it over from the step window that had it.
+    void TakeStep(CFrameInfo* step);
     // g_appPath\resource\.help<n>.htm
     CString PagePath() const;
     // The page of the step's lines as they are now.
@@ -65,6 +68,11 @@ private:
 
     bool m_bStandingAside { false };
     std::unique_ptr<HintPage> m_page;
+    // The page shown, the size the rule gave for it and the size it took: a step showing the same lines in
+    // the same box keeps the size measured for them.
+    CString m_strPageShown;
+    SIZE m_sizeByRuleShown {};
+    SIZE m_sizeShown {};
 };
 
 constexpr UINT_PTR TIMER_HINT_POINTER = 104; // hint window: where the pointer is, every 100 ms
