@@ -2,7 +2,8 @@
 // CHelpDlg: the step-hint window. A borderless pop-up over its step window holding a browser that shows
 // one line per way of doing the step, each ticked once its method is done. It writes its page into the
 // learner folder (".help<n>.htm") when it is created and shows it; it stays, hidden or shown, until the
-// question is deleted.
+// question is deleted. A demonstration hands the hidden window of a step it left to the next step it shows
+// (TakeStep), which writes that step's page.
 //
 // Where a step file places it, it may lie over what the learner must click (an item of the Start menu, a
 // menu, a button of the screen). So it never takes the mouse: clicks go to the windows below it, and while
