@@ -5,6 +5,8 @@
 #include "engine/frame_mgr.h"
 #include "platform/wnd/picture_painting.h"
 
+#include <algorithm>
+
 CPopupInfo::CPopupInfo(int x, int y, CWnd* wnd)
     : m_x(x)
     , m_y(y)
@@ -15,14 +17,39 @@ CPopupInfo::CPopupInfo(int x, int y, CWnd* wnd)
 
 namespace {
 
-// A screen with nothing lit over it is shown from the screen's own pixels, so that showing a step copies
-// none: when the dialog's background alone covers it, at the origin, and the whole dialog is repainted.
-// Every other paint erases and draws as usual.
-bool PaintedAsScreen(const CBkDialog& dialog)
+// The pixels a figure's 3-pixel pen covers: a pixel past its rectangle's or points' edges.
+RECT FigureBounds(const CFigure& figure)
 {
-    bool alone = dialog.m_hBackground && !dialog.m_hSecondImage && !dialog.m_bBlinkOn && dialog.m_ptBackground.x == 0
+    RECT bounds = figure.m_rect;
+    if (figure.m_nKind != CFigure::kRectangle && figure.m_nPoints > 0) {
+        const POINT& first = figure.m_pPoints.front();
+        bounds = RECT { first.x, first.y, first.x, first.y };
+        for (int i = 0; i < figure.m_nPoints && i < int(figure.m_pPoints.size()); ++i) {
+            const POINT& p = figure.m_pPoints[size_t(i)];
+            bounds = RECT { std::min(bounds.left, p.x), std::min(bounds.top, p.y), std::max(bounds.right, p.x),
+                std::max(bounds.bottom, p.y) };
+        }
+    }
+    InflateRect(bounds, 2, 2);
+    return bounds;
+}
+
+// A screen whose background alone covers it, at the origin, is shown from the screen's own pixels when it
+// is repainted whole, so that showing a step copies none; figures lit over it are then drawn over their
+// own few pixels. Every other paint erases and draws as usual.
+bool PaintedAsScreen(CBkDialog& dialog)
+{
+    bool alone = dialog.m_hBackground && !dialog.m_hSecondImage && dialog.m_ptBackground.x == 0
         && dialog.m_ptBackground.y == 0;
-    return alone && ::PaintWithPicture(dialog.m_hWnd, dialog.m_hBackground);
+    if (!alone || !::PaintWithPicture(dialog.m_hWnd, dialog.m_hBackground))
+        return false;
+    if (!dialog.m_bBlinkOn || dialog.m_figures.empty())
+        return true;
+    for (const CFigure* figure : dialog.m_figures) {
+        RECT bounds = FigureBounds(*figure);
+        dialog.InvalidateRect(&bounds, TRUE);
+    }
+    return false;
 }
 
 } // namespace

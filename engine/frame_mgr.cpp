@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 CFrame* g_pCurFrame = nullptr;
 CFont* g_pSimFont = nullptr;
@@ -314,6 +315,28 @@ void CFrameMgr::FinishQuestion()
     }
 }
 
+namespace {
+
+// A demonstration shows the hint of every step it plays, one after another: the hint window of a step
+// left behind, hidden, becomes the next step's, so that no window is made at each step. nullptr when
+// no other step has one hidden.
+CHelpDlg* TakeHiddenHintWindow(CFrameMgr& question, CFrameInfo* step)
+{
+    for (int n = 1; n <= question.StepCount(); ++n) {
+        CFrame* other = question.StepFrame(n);
+        if (!other || other == step->m_pFrame || !other->m_pHintDlg || other->m_pHintDlg->IsWindowVisible())
+            continue;
+        CHelpDlg* hint = std::exchange(other->m_pHintDlg, nullptr);
+        // The step it leaves no longer places it.
+        std::erase_if(other->m_childWnds, [hint](const CPopupInfo* info) { return info->m_pWnd == hint; });
+        hint->TakeStep(step);
+        return hint;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void CFrameMgr::ShowHint(int n)
 {
     CFrameInfo* step = StepInfo(n);
@@ -324,9 +347,12 @@ void CFrameMgr::ShowHint(int n)
     // A window made now has just written its page and shown it; one made before shows it again.
     bool made = false;
     if (!frame->m_pHintDlg && !step->m_help.m_lines.empty()) {
-        frame->m_pHintDlg = new CHelpDlg(step, nullptr);
-        frame->m_pHintDlg->Create(135, frame);
-        frame->m_pHintDlg->ShowWindow(SW_HIDE);
+        frame->m_pHintDlg = g_bDemoMode ? TakeHiddenHintWindow(*this, step) : nullptr;
+        if (!frame->m_pHintDlg) {
+            frame->m_pHintDlg = new CHelpDlg(step, nullptr);
+            frame->m_pHintDlg->Create(135, frame);
+            frame->m_pHintDlg->ShowWindow(SW_HIDE);
+        }
         frame->LayoutChildren();
         made = true;
     }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -198,16 +199,36 @@ void CHelpDlg::WriteHintPage()
     if (m_pStep->m_help.m_lines.empty())
         return;
     CString path = PagePath();
-    if (!WriteRegeneratedFile(path.view(), Utf8ToGbkLossy(PageText().view()))) {
+    CString text = PageText();
+    if (!WriteRegeneratedFile(path.view(), Utf8ToGbkLossy(text.view()))) {
         AfxMessageBox(PageCreateFailedMessage("文件创建失败!", "提示页面文件", path.str()).c_str());
         return;
     }
     m_browser.Navigate(path);
-    m_page = std::make_unique<HintPage>(PageAsShown());
-    SIZE size = WindowSize();
-    SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SIZE byRule = SizeByRule();
+    bool same
+        = m_page && text == m_strPageShown && byRule.cx == m_sizeByRuleShown.cx && byRule.cy == m_sizeByRuleShown.cy;
+    if (!same) {
+        m_page = std::make_unique<HintPage>(PageAsShown());
+        m_sizeShown = WindowSize();
+        m_strPageShown = text;
+        m_sizeByRuleShown = byRule;
+    }
+    SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, m_sizeShown.cx, m_sizeShown.cy,
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (m_pStep->m_pFrame)
         m_pStep->m_pFrame->AddChildWindow(this, m_pStep->m_help.m_x, m_pStep->m_help.m_y);
+}
+
+void CHelpDlg::TakeStep(CFrameInfo* step)
+{
+    ShowWindow(SW_HIDE);
+    m_pStep = step;
+    // It stood aside for the pointer over it where the last step placed it.
+    if (std::exchange(m_bStandingAside, false))
+        SetWindowRgn(nullptr, FALSE);
+    WriteHintPage();
+    Invalidate(TRUE);
 }
 
 BOOL CHelpDlg::OnEraseBkgnd(CDC* dc)

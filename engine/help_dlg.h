@@ -2,7 +2,8 @@
 // CHelpDlg: the step-hint window. A borderless pop-up over its step window holding a browser that shows
 // one line per way of doing the step, each ticked once its method is done. It writes its page into the
 // learner folder (".help<n>.htm") when it is created and shows it; it stays, hidden or shown, until the
-// question is deleted.
+// question is deleted. A demonstration hands the hidden window of a step it left to the next step it shows
+// (TakeStep), which writes that step's page.
 //
 // Where a step file places it, it may lie over what the learner must click (an item of the Start menu, a
 // menu, a button of the screen). So it never takes the mouse: clicks go to the windows below it, and while
@@ -37,6 +38,9 @@ public:
 
     // Writes the page, shows it, sizes the window and attaches it to the step window at the box's offset.
     void WriteHintPage();
+    // Becomes the hint window of another step, hidden, as one made for it now would be: its page, size
+    // and place. The caller hands it over from the step window that had it.
+    void TakeStep(CFrameInfo* step);
     // g_appPath\resource\.help<n>.htm
     CString PagePath() const;
     // The page of the step's lines as they are now.
@@ -65,6 +69,11 @@ private:
 
     bool m_bStandingAside { false };
     std::unique_ptr<HintPage> m_page;
+    // The page shown, the size the rule gave for it and the size it took: a step showing the same lines in
+    // the same box keeps the size measured for them.
+    CString m_strPageShown;
+    SIZE m_sizeByRuleShown {};
+    SIZE m_sizeShown {};
 };
 
 constexpr UINT_PTR TIMER_HINT_POINTER = 104; // hint window: where the pointer is, every 100 ms

@@ -14,6 +14,17 @@ constexpr POINT kArrow[]
     = { { 1, 1 }, { 1, 18 }, { 2, 18 }, { 3, 17 }, { 4, 16 }, { 5, 15 }, { 6, 16 }, { 6, 17 }, { 7, 18 }, { 7, 19 },
           { 8, 20 }, { 9, 20 }, { 10, 20 }, { 10, 18 }, { 10, 17 }, { 9, 15 }, { 12, 15 }, { 12, 13 }, { 1, 1 } };
 
+// The arrow's region, worked out once: a replay shows a pointer at every step, always of this shape.
+const CRgn& ArrowRegion()
+{
+    static const CRgn arrow = [] {
+        CRgn region;
+        region.CreatePolygonRgn(kArrow, int(std::size(kArrow)), ALTERNATE);
+        return region;
+    }();
+    return arrow;
+}
+
 } // namespace
 
 CTransMouseWnd::CTransMouseWnd()
@@ -40,9 +51,7 @@ BOOL CTransMouseWnd::OnInitDialog()
     ModifyStyleEx(0, WS_EX_NOACTIVATE);
     SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     m_bmpPointer.Attach(LoadPictureFile(ResourcePath("images\\mouse.bmp")));
-    CRgn arrow;
-    arrow.CreatePolygonRgn(kArrow, int(std::size(kArrow)), ALTERNATE);
-    SetWindowRgn(&arrow, TRUE);
+    SetWindowRgn(&ArrowRegion(), TRUE);
     return TRUE;
 }
 

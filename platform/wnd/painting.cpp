@@ -112,6 +112,10 @@ void PaintSurface(cairo_t* cr, const Window& w, const cairo_region_t* shown)
     RECT screen = ScreenRect(w);
     cairo_set_source_surface(cr, w.surface, screen.left, screen.top);
     cairo_paint(cr);
+    if (w.patch) {
+        cairo_set_source_surface(cr, w.patch, screen.left + w.patchRect.left, screen.top + w.patchRect.top);
+        cairo_paint(cr);
+    }
     cairo_restore(cr);
 }
 
@@ -177,6 +181,8 @@ namespace {
     // Lets go of the window's surface: its own goes to the spares, a borrowed picture's back to the picture.
     void DropSurface(Window& w)
     {
+        if (w.patch)
+            cairo_surface_destroy(std::exchange(w.patch, nullptr));
         cairo_surface_t* old = std::exchange(w.surface, nullptr);
         if (old && std::exchange(w.surfaceBorrowed, false))
             cairo_surface_destroy(old);
@@ -197,6 +203,10 @@ void EnsureSurface(Window& w)
         cairo_t* cr = cairo_create(next);
         cairo_set_source_surface(cr, w.surface, 0, 0);
         cairo_paint(cr);
+        if (w.patch) {
+            cairo_set_source_surface(cr, w.patch, w.patchRect.left, w.patchRect.top);
+            cairo_paint(cr);
+        }
         cairo_destroy(cr);
         DropSurface(w);
     }
@@ -204,6 +214,67 @@ void EnsureSurface(Window& w)
 }
 
 void ReleaseSurface(Window& w) { DropSurface(w); }
+
+namespace {
+
+    // A patch covers at most this share of its window: a paint of more copies the picture whole.
+    constexpr long kMostPatchShare = 4;
+
+    RECT ExtentsOf(const cairo_region_t* region)
+    {
+        cairo_rectangle_int_t e;
+        cairo_region_get_extents(region, &e);
+        return RECT { e.x, e.y, e.x + std::max(e.width, 1), e.y + std::max(e.height, 1) };
+    }
+
+    // Gives a window showing a borrowed picture a patch over the part given (window coordinates), grown
+    // from the one it has, holding what the window shows there; false when the patch would be too large.
+    bool PatchOver(Window& w, const cairo_region_t* part)
+    {
+        RECT wanted = ExtentsOf(part);
+        if (w.patch)
+            UnionRect(wanted, wanted, w.patchRect);
+        long area = long(RectWidth(wanted)) * RectHeight(wanted);
+        if (area * kMostPatchShare > long(RectWidth(w.rect)) * RectHeight(w.rect))
+            return false;
+        const RECT& had = w.patchRect;
+        if (w.patch && wanted.left == had.left && wanted.top == had.top && wanted.right == had.right
+            && wanted.bottom == had.bottom)
+            return true;
+        cairo_surface_t* grown = CreateArgbSurface(RectWidth(wanted), RectHeight(wanted));
+        if (!grown)
+            return false;
+        cairo_t* cr = cairo_create(grown);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, w.surface, -wanted.left, -wanted.top);
+        cairo_paint(cr);
+        if (w.patch) {
+            RECT old = w.patchRect;
+            cairo_set_source_surface(cr, w.patch, old.left - wanted.left, old.top - wanted.top);
+            cairo_rectangle(cr, old.left - wanted.left, old.top - wanted.top, RectWidth(old), RectHeight(old));
+            cairo_fill(cr);
+            cairo_surface_destroy(w.patch);
+        }
+        cairo_destroy(cr);
+        w.patch = grown;
+        w.patchRect = wanted;
+        return true;
+    }
+
+    // The surface a paint of the part given (window coordinates) draws on, and where it lies in the window:
+    // a small part of a borrowed picture on a patch over it, anything else on the window's own surface.
+    cairo_surface_t* SurfaceToPaint(Window& w, const cairo_region_t* part, POINT& at)
+    {
+        if (w.surfaceBorrowed && PatchOver(w, part)) {
+            at = POINT { w.patchRect.left, w.patchRect.top };
+            return w.patch;
+        }
+        EnsureSurface(w);
+        at = POINT {};
+        return w.surface;
+    }
+
+} // namespace
 
 void InvalidateWhole(Window& w)
 {
@@ -402,7 +473,6 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
         return nullptr;
     if (!(w = PaintFrameIfDue(hwnd, *w)))
         return nullptr;
-    EnsureSurface(*w);
     RECT client = ClientRectInWindow(*w);
     cairo_region_t* update = w->update ? std::exchange(w->update, nullptr) : cairo_region_create();
     cairo_rectangle_int_t extents;
@@ -411,8 +481,11 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
     cairo_region_translate(update, client.left, client.top);
     cairo_region_t* clip = WindowClip(*w, client);
     cairo_region_intersect(clip, update);
+    POINT at {};
+    cairo_surface_t* target = SurfaceToPaint(*w, clip, at);
+    cairo_region_translate(clip, -at.x, -at.y);
     auto* dc = new CDC;
-    dc->AttachSurface(w->surface, POINT { client.left, client.top }, clip);
+    dc->AttachSurface(target, POINT { client.left - at.x, client.top - at.y }, clip);
     cairo_region_destroy(clip);
     cairo_region_destroy(update);
     paint->hdc = dc;

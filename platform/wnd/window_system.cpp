@@ -74,6 +74,8 @@ Window::~Window()
 {
     if (surface)
         cairo_surface_destroy(surface);
+    if (patch)
+        cairo_surface_destroy(patch);
     if (update)
         cairo_region_destroy(update);
 }

@@ -75,6 +75,10 @@ struct Window {
     // The surface is a picture's own (PaintWithPicture), shown as it is: nothing draws on it, and it never
     // goes to the spare surfaces.
     bool surfaceBorrowed { false };
+    // Over a borrowed surface: the pixels a paint of a small part drew, at patchRect (window coordinates),
+    // so that a picture is not copied whole for a few changed pixels (see BeginPaint).
+    cairo_surface_t* patch { nullptr };
+    RECT patchRect {};
     // Client coordinates.
     cairo_region_t* update { nullptr };
     bool eraseNeeded { false };

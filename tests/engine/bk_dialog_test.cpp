@@ -3,6 +3,7 @@
 
 #include "engine/figure.h"
 #include "platform/gfx/sys_colors.h"
+#include "platform/wnd/window_system.h"
 
 using namespace enginetest;
 
@@ -158,6 +159,55 @@ TEST_F(BackgroundDialogTest, RectangleFiguresBlinkAndAPolylineStaysUntilItsAreaI
     EXPECT_EQ(Pixel(dialog, 19, 40), white) << "nothing of the rectangle's pen is left";
     dialog->Invalidate(TRUE);
     EXPECT_EQ(Pixel(dialog, 140, 50), white);
+}
+
+TEST_F(BackgroundDialogTest, AScreenRepaintedWholeWithItsFiguresLitShowsThemOverItsPictureLeftAsItIs)
+{
+    const COLORREF white = RGB(255, 255, 255);
+    const COLORREF red = RGB(255, 0, 0);
+    const COLORREF blue = RGB(0, 0, 255);
+    const COLORREF green = RGB(0, 255, 0);
+    struct Case {
+        const char* what;
+        bool secondImage;
+        bool lit;
+        COLORREF edge; // on the rectangle's left edge
+        COLORREF line; // on the polyline
+        bool shownAsPicture; // the window shows the screen's own pixels, not a copy
+    };
+    for (const Case& c : {
+             Case { "lit", false, true, red, blue, true },
+             Case { "unlit", false, false, white, white, true },
+             Case { "lit over a second image", true, true, red, blue, false },
+         }) {
+        CBkDialog* dialog = MakeDialog();
+        HBITMAP screen = Solid(200, 100, white);
+        dialog->SetBackground(screen, FALSE, FALSE);
+        if (c.secondImage)
+            dialog->SetSecondImage(Solid(10, 10, green), 150, 80, FALSE);
+        auto* box = new CFigure;
+        box->m_rect = CRect(20, 20, 60, 50);
+        auto* line = new CFigure;
+        line->m_nKind = CFigure::kPolyline;
+        line->m_color = blue;
+        line->m_pPoints = { { 100, 50 }, { 140, 50 } };
+        line->m_nPoints = 2;
+        dialog->m_figures = { box, line };
+        dialog->m_bBlinkOn = c.lit ? TRUE : FALSE;
+        dialog->Invalidate(TRUE);
+        dialog->UpdateWindow();
+        EXPECT_EQ(Pixel(dialog, 20, 40), c.edge) << c.what;
+        EXPECT_EQ(Pixel(dialog, 120, 50), c.line) << c.what;
+        EXPECT_EQ(Pixel(dialog, 40, 35), white) << c.what << ": inside the rectangle";
+        EXPECT_EQ(Pixel(dialog, 18, 40), white) << c.what << ": outside the pen";
+        EXPECT_EQ(Pixel(dialog, 155, 85), c.secondImage ? green : white) << c.what;
+        EXPECT_EQ(wnd::Find(dialog->m_hWnd)->surfaceBorrowed, c.shownAsPicture) << c.what;
+        EXPECT_EQ(screen->GetPixel(20, 40), white) << c.what << ": the screen's picture is never drawn on";
+        // The next phase puts the screen back where the rectangle was.
+        dialog->BlinkTick();
+        EXPECT_EQ(Pixel(dialog, 20, 40), c.lit ? white : red) << c.what << ", one tick later";
+        dialog->DestroyWindow();
+    }
 }
 
 TEST_F(BackgroundDialogTest, FiguresAreDrawnInTheOnPhaseAlsoWithoutABackground)

@@ -218,6 +218,74 @@ TEST_F(HintWindowTest, TheWindowStandsAtTheBoxOffsetFromTheStepWindowAndFollowsI
     EXPECT_EQ(rc.top - step.top, 420);
 }
 
+// A demonstration plays the steps one after another, forth and back: each step shows its own hint, in its
+// place, drawn as the learner's automatic hints show it, and the hints of the steps left are hidden.
+TEST_F(HintWindowTest, ADemonstrationShowsEachStepsHintAsTheLearnersHintsShowIt)
+{
+    const std::string start = "(0,0,255),单击“开始”按钮";
+    mkcourse::QuestionSource source
+        = Screens({ { start }, { "(255,0,0),按Ctrl+Esc键", "(0,0,255),双击<b>我的电脑</b>" }, { start }, {} });
+    source.steps[0].box = "10,10,0,0";
+    source.steps[1].box = "300,200,0,0";
+    source.steps[2].box = "400,420,0,0"; // the first step's lines in another place
+    Install(kScriptedQuestion, source);
+    const std::vector<int> visits { 1, 2, 3, 2, 1 };
+
+    struct Shown {
+        RECT place {};
+        CString location;
+        HBITMAP pixels;
+        CHelpDlg* window { nullptr };
+    };
+    auto play = [&](bool demo) {
+        std::vector<Shown> shown;
+        if (!Open(kScriptedQuestion, PlayOptions { .autoHint = !demo, .demo = demo }))
+            return shown;
+        host.MouseMove(At(790, 590)); // away from every hint, which would stand aside for it
+        for (int step : visits) {
+            question->GotoStep(step);
+            host.Pump();
+            CHelpDlg* hint = CurrentFrame()->m_pHintDlg;
+            if (!hint)
+                return shown;
+            Shown now {
+                .location = hint->m_browser.GetLocationURL(), .pixels = host.Snapshot(hint->m_hWnd), .window = hint
+            };
+            hint->GetWindowRect(&now.place);
+            int visible = 0;
+            for (int n = 1; n <= question->StepCount(); ++n)
+                visible += Frame(n)->m_pHintDlg && Frame(n)->m_pHintDlg->IsWindowVisible() ? 1 : 0;
+            EXPECT_EQ(visible, 1) << (demo ? "demonstration" : "learner") << ", step " << step;
+            shown.push_back(now);
+        }
+        Close();
+        return shown;
+    };
+    std::vector<Shown> learner = play(false);
+    std::vector<Shown> demonstration = play(true);
+    ASSERT_EQ(learner.size(), visits.size());
+    ASSERT_EQ(demonstration.size(), visits.size());
+    for (size_t k = 0; k < visits.size(); ++k) {
+        SCOPED_TRACE("visit " + std::to_string(k + 1) + ", step " + std::to_string(visits[k]));
+        const Shown& want = learner[k];
+        const Shown& got = demonstration[k];
+        EXPECT_EQ(got.location.str(), want.location.str());
+        EXPECT_EQ(got.place.left, want.place.left);
+        EXPECT_EQ(got.place.top, want.place.top);
+        ASSERT_EQ(got.pixels->Width(), want.pixels->Width());
+        ASSERT_EQ(got.pixels->Height(), want.pixels->Height());
+        int differing = 0;
+        for (int y = 0; y < want.pixels->Height(); ++y)
+            for (int x = 0; x < want.pixels->Width(); ++x)
+                differing += got.pixels->GetPixel(x, y) != want.pixels->GetPixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+        // One window serves every step of the demonstration; the learner's steps keep one each.
+        EXPECT_EQ(got.window, demonstration[0].window);
+    }
+    EXPECT_NE(learner[1].window, learner[0].window);
+    EXPECT_NE(learner[1].place.left, learner[0].place.left) << "the steps place their hints apart";
+}
+
 // A step file may place the hint over what the learner must click, here an item of a menu opened over the
 // step: the click goes through the hint to the item, and while the pointer is over the hint it stands aside
 // (draws nothing) so that the item shows; it comes back once the pointer left.

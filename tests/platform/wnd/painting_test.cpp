@@ -207,6 +207,61 @@ TEST_F(PaintingTest, AWindowShownAsAPictureNeverDrawsOnThePicture)
     EXPECT_EQ(picture->GetPixel(50, 50), red);
 }
 
+TEST_F(PaintingTest, PaintsOfSmallPartsOfAPictureWindowShowOverThePictureWithoutCopyingIt)
+{
+    const COLORREF red = RGB(255, 0, 0);
+    const COLORREF blue = RGB(0, 0, 255);
+    const COLORREF yellow = RGB(255, 255, 0);
+    HBITMAP picture = Picture(100, 100, red);
+    Pictured wnd(blue, picture);
+    wnd.CreateEx(0, "Rec", "", WS_POPUP | WS_VISIBLE, 10, 10, 100, 100, nullptr, 0);
+    SetOpaquePainting(wnd.m_hWnd, TRUE);
+    host.Pump();
+    ASSERT_EQ(wnd.paintedAsPicture, 1);
+
+    // Two small parts, far apart, each erased in blue: the window still shows the picture's own pixels.
+    for (RECT part : { RECT { 5, 5, 15, 15 }, RECT { 40, 30, 50, 40 } }) {
+        wnd.InvalidateRect(&part, TRUE);
+        wnd.UpdateWindow();
+    }
+    EXPECT_TRUE(wnd::Find(wnd.m_hWnd)->surfaceBorrowed);
+    struct Seen {
+        POINT at; // on the screen
+        COLORREF colour;
+    };
+    auto expectScreen = [&](const char* when, std::initializer_list<Seen> seen) {
+        HBITMAP screen = host.Snapshot();
+        for (const Seen& s : seen)
+            EXPECT_EQ(screen->GetPixel(s.at.x, s.at.y), s.colour) << when << " at " << s.at.x << "," << s.at.y;
+    };
+    expectScreen("after two small paints",
+        { { { 20, 20 }, blue }, { { 55, 45 }, blue }, { { 30, 30 }, red }, { { 14, 14 }, red }, { { 61, 51 }, red },
+            { { 100, 100 }, red } });
+
+    // A paint that does not erase draws only what it draws: what the parts showed stays.
+    RECT both { 5, 5, 50, 40 };
+    wnd.InvalidateRect(&both, FALSE);
+    wnd.UpdateWindow();
+    expectScreen("after a paint without erasing", { { { 20, 20 }, blue }, { { 55, 45 }, blue }, { { 30, 30 }, red } });
+
+    // Drawing on the window takes a copy of what it shows, the parts with it.
+    {
+        CClientDC dc(&wnd);
+        dc.FillSolidRect(RECT { 70, 70, 80, 80 }, yellow);
+    }
+    EXPECT_FALSE(wnd::Find(wnd.m_hWnd)->surfaceBorrowed);
+    expectScreen("after drawing on the window",
+        { { { 20, 20 }, blue }, { { 55, 45 }, blue }, { { 30, 30 }, red }, { { 85, 85 }, yellow } });
+    for (POINT at : { POINT { 10, 10 }, POINT { 45, 35 }, POINT { 75, 75 } })
+        EXPECT_EQ(picture->GetPixel(at.x, at.y), red) << at.x << "," << at.y;
+
+    // Shown whole again, it is the picture alone.
+    wnd.Invalidate(TRUE);
+    wnd.UpdateWindow();
+    EXPECT_EQ(wnd.paintedAsPicture, 2);
+    expectScreen("shown whole again", { { { 20, 20 }, red }, { { 55, 45 }, red }, { { 85, 85 }, red } });
+}
+
 TEST_F(PaintingTest, AWindowIsPaintedAsUsualWhenThePictureCannotStandForAllOfIt)
 {
     const COLORREF red = RGB(255, 0, 0);
