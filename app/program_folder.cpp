@@ -87,12 +87,22 @@ bool RefreshFromCourse(
         return false;
     }
     for (fs::recursive_directory_iterator it(course, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec))
+        // A folder is made even when it holds no file: an empty folder can be a question's material or
+        // its answer.
+        bool isFolder = it->is_directory(ec);
+        if (!isFolder && !it->is_regular_file(ec))
             continue;
         fs::path relative = fs::relative(it->path(), course, ec);
         if (ec || relative == executableName)
             continue;
         fs::path to = fs::path(folder) / relative;
+        if (isFolder) {
+            if (!fs::create_directories(to, ec) && ec) {
+                error = to.string() + ": " + ec.message();
+                return false;
+            }
+            continue;
+        }
         if (Wanted(it->path(), to, relative) && !CopyWhole(it->path(), to, ec)) {
             error = to.string() + ": " + ec.message();
             return false;

@@ -19,10 +19,10 @@ std::string UserProgramFolder();
 // "db\main.dll". Empty when the folder has both.
 std::vector<std::string> MissingProgramParts(const std::string& folder);
 
-// Copies into folder each file of course that folder lacks or that the course has newer than folder's
-// copy, except the executable (skipped by its name). The settings file "cfg.ini" is copied only while
-// folder has none: from then on it is the learner's. Files the course does not have (the learner's
-// records, logs, pages, database) are never touched. Each file is written whole under a temporary name
-// and renamed. Answers false with the reason in error when the folder cannot be made or a file copied.
+// Makes in folder each folder of course, empty ones too, and copies into it each file of course that
+// folder lacks or that the course has newer than folder's copy, except the executable (skipped by its name). The
+// settings file "cfg.ini" is copied only while folder has none: from then on it is the learner's. Files the course does
+// not have (the learner's records, logs, pages, database) are never touched. Each file is written whole under a
+// temporary name and renamed. Answers false with the reason in error when the folder cannot be made or a file copied.
 bool RefreshFromCourse(
     const std::string& course, const std::string& folder, const std::string& executableName, std::string& error);

@@ -138,6 +138,23 @@ TEST_F(UserProgramFolderTest, PartsTheFolderLostAreRestoredFromTheCourse)
     EXPECT_EQ(user.Read("studio/db/main.dll"), course.Read("db/main.dll"));
 }
 
+// A folder of the course is part of it even when it holds no file: the answer of a real-file question may
+// be an empty folder (1005's "练习" under KEY) and its material folder may be empty, and the practice page
+// opens both.
+TEST_F(UserProgramFolderTest, TheCoursesEmptyFoldersAreMadeToo)
+{
+    WriteCourse();
+    fs::create_directories(course / "db/1005/KEY/练习");
+    fs::create_directories(course / "db/1005/SRC");
+    ASSERT_TRUE(Refresh());
+    for (const char* made : { "studio/db/1005/KEY/练习", "studio/db/1005/SRC" })
+        EXPECT_TRUE(fs::is_directory(user / made)) << made;
+    // A second start finds them there and leaves what the learner put in them.
+    user.Write("studio/db/1005/SRC/own.txt", "mine");
+    ASSERT_TRUE(Refresh());
+    EXPECT_EQ(user.Read("studio/db/1005/SRC/own.txt"), "mine");
+}
+
 TEST_F(UserProgramFolderTest, AFolderThatCannotBeMadeIsReported)
 {
     WriteCourse();

@@ -154,6 +154,8 @@ void CStudioDlg::ToggleFavourite()
     UpdateData(TRUE);
     if (m_pCurTM->m_nLeix >= 1 && m_pCurTM->m_nLeix <= 3)
         WriteTextPage();
+    else if (m_pCurTM->m_nLeix == 4)
+        WriteRealTaskPage();
 }
 
 void CStudioDlg::LeavePlayer()

@@ -295,8 +295,8 @@ TEST_F(AnalysisOnTheDesktop, TheLearnerReadsTheSyllabusTheAnalysisWithItsChartsA
     Screenshot("study-progress-report");
 }
 
-// Every learner page with a main menu: the pointer rests on "主菜单", the drop-down opens right under it,
-// and the pointer goes straight down onto "返回首页" without the menu closing; its click leads home.
+// Every learner page with a main menu: the pointer rests on "主菜单", the drop-down opens right under it on
+// its white box, and the pointer goes straight down onto "返回首页" without the menu closing; its click leads home.
 TEST_F(AnalysisOnTheDesktop, TheMainMenuOpensUnderItsLinkOnEveryPageAndItsEntryLeadsHome)
 {
     for (const LearnerPage& page : LearnerPages()) {
@@ -313,6 +313,9 @@ TEST_F(AnalysisOnTheDesktop, TheMainMenuOpensUnderItsLinkOnEveryPageAndItsEntryL
             << "the menu never opened";
         RunLoopFor(std::chrono::milliseconds(300)); // it has slid down
         entry = ElementRect("#downmenu a#btn_return");
+        // Its entries stand on the menu's own white box, not straight on the blue header under it.
+        EXPECT_EQ(Evaluate("getComputedStyle(document.getElementById('downmenu')).backgroundColor"),
+            "\"rgb(255, 255, 255)\"");
         // The way down is one run of xdotool in the background, so that the window takes the pointer's
         // moves as they come, as it does from a hand on the mouse.
         int target = (entry.top + entry.bottom) / 2;

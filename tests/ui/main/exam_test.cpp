@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace {
@@ -574,6 +575,35 @@ TEST_F(SampleRealExam, EveryItemDoneAsItsTaskAsksScoresAHundred)
         EXPECT_EQ(dialog.m_pCurTest->m_nScore, 100);
     });
     EXPECT_EQ(host.MessageBoxes().size() - boxesBefore, 2u); // the hand-in's two questions
+}
+
+// Every point an item's checker scores is asked for by one of the numbered tasks ("1、", "2、" ...) of the
+// item's text on the page: a learner who does what the page says can earn each of them.
+TEST_F(SampleRealExam, EachItemsTextAsksForEveryPointItsCheckerScores)
+{
+    Run([&](CStudioDlg& dialog) {
+        SitThePaper(dialog);
+        std::map<std::string, int> tasks;
+        for (int item = 1; item <= 6; ++item) {
+            CString text = Page(dialog).Value("textarea");
+            int numbered = 0;
+            while (text.Find(CString((std::to_string(numbered + 1) + "、").c_str())) != -1)
+                ++numbered;
+            tasks[std::to_string(item)] = numbered;
+            Click(dialog, "#btn_nexttm");
+        }
+        FinishedRealPaper(root).Write();
+        host.AnswerMessageBoxes({ IDYES, IDYES });
+        Click(dialog, "#btn_jiaojuan");
+        ASSERT_TRUE(Shows(dialog, ".score.htm"));
+        std::map<std::string, int> points;
+        for (const auto& row : Page(dialog).Document().Select("tr")) {
+            CString text = HtmlDocument::Text(row);
+            if (text.Find("评分项") == -1)
+                ++points[text.Left(text.Find(" ")).str()];
+        }
+        EXPECT_EQ(points, tasks);
+    });
 }
 
 // ---- The small course of the fixture: paper 1 holds question 1001 and the single choice 9001 (key A)

@@ -279,6 +279,15 @@ TEST_F(PracticeOnTheDesktop, AQuestionOfAChapterIsPlayedWithHintsAndTheDemonstra
 
     ClickElement(*panel, "btn_exerplay_fav");
     ASSERT_TRUE(WaitUntil([&] { return record->m_bFavorite == 1; }));
+    // The button says the mark is taken, and every label of the panel's button row fits inside its button.
+    ASSERT_TRUE(WaitUntil(
+        [&] { return Evaluate(*panel, "document.getElementById('btn_exerplay_fav').value") == "\"取消收藏\""; }));
+    const char* kLabelsPastTheirButtons
+        = "(function () { var pen = document.createElement('canvas').getContext('2d'); var past = [];"
+          " document.querySelectorAll('.EplayBtn input').forEach(function (b) { var s = getComputedStyle(b);"
+          " pen.font = s.font; var room = b.clientWidth - parseFloat(s.paddingLeft) - parseFloat(s.paddingRight);"
+          " if (pen.measureText(b.value).width > room) past.push(b.value); }); return past.join('|'); })()";
+    EXPECT_EQ(Evaluate(*panel, kLabelsPastTheirButtons), "\"\"");
     ClickElement(*panel, "btn_exerplay_back");
     ASSERT_TRUE(Shows(".dyxx.htm"));
     EXPECT_EQ(dialog.m_pSidePanel, nullptr);

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -122,6 +125,24 @@ TEST_F(RealTaskPage, TheFoldersOpenWhereTheDesktopCanAndTheLearnerIsToldWhereThe
             EXPECT_TRUE(told[i].ends_with(i == 0 ? work : key)) << told[i];
         }
     }
+}
+
+// The favourite button of the page says what its next click does, as on the other question pages: the
+// mark taken shows at once, and a second click takes it off again.
+TEST_F(RealTaskPage, TheFavouriteButtonShowsTheMarkTakenAndTakesItOffAgain)
+{
+    std::vector<std::pair<int, std::string>> seen; // the record's mark and the button's label, click by click
+    Run([&](CStudioDlg& dialog) {
+        OpenRealFileQuestion(dialog);
+        for (int click = 0; click < 3; ++click) {
+            if (click > 0)
+                Click(dialog, "#btn_exerplay_fav");
+            ASSERT_TRUE(Shows(dialog, ".exerrealtm.htm"));
+            seen.emplace_back(dialog.m_pCurTM->m_bFavorite, Page(dialog).Value("#btn_exerplay_fav").str());
+        }
+    });
+    EXPECT_EQ(
+        seen, (std::vector<std::pair<int, std::string>> { { 0, "收藏本题" }, { 1, "取消收藏" }, { 0, "收藏本题" } }));
 }
 
 } // namespace
