@@ -3,9 +3,13 @@
 #include "checkers/office/byte_reader.h"
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
+#include "platform/base/path.h"
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -144,16 +148,46 @@ std::optional<ShellLinkTarget> ReadShellLink(std::span<const std::uint8_t> bytes
     return target;
 }
 
+namespace {
+
+// Where a symbolic link standing for the shortcut points, backslashed: a file manager here makes a link, not
+// a shortcut file, and names it without the ".lnk" the task's name has. nullopt when neither name is a link.
+std::optional<std::string> SymbolicLinkTarget(const CString& linkPath)
+{
+    namespace fs = std::filesystem;
+    std::string path = ResolvePath(linkPath.view());
+    std::vector<fs::path> names { path };
+    if (path.size() > 4 && EqualsNoCase(std::string_view(path).substr(path.size() - 4), ".lnk"))
+        names.emplace_back(path.substr(0, path.size() - 4));
+    for (const fs::path& name : names) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(name, error)))
+            continue;
+        fs::path target = fs::read_symlink(name, error);
+        if (error)
+            return std::string();
+        std::string full = (name.parent_path() / target).lexically_normal().string();
+        std::replace(full.begin(), full.end(), '/', '\\');
+        return full;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int CheckShortcutTarget(const CString& linkPath, const CString& tail)
 {
-    std::optional<std::string> bytes = ReadWholeFile(linkPath.view());
-    if (!bytes)
+    std::optional<std::string> linked = SymbolicLinkTarget(linkPath);
+    std::optional<std::string> bytes = linked ? std::nullopt : ReadWholeFile(linkPath.view());
+    if (!linked && !bytes)
         return -1;
-    std::optional<ShellLinkTarget> target
-        = ReadShellLink(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
-    if (!target)
-        return -1;
-    const std::string& path = target->shortPath.empty() ? target->path : target->shortPath;
+    std::optional<ShellLinkTarget> target;
+    if (!linked) {
+        target = ReadShellLink(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+        if (!target)
+            return -1;
+    }
+    const std::string& path = linked ? *linked : target->shortPath.empty() ? target->path : target->shortPath;
     std::string_view wanted = tail.view();
     if (path.size() < wanted.size())
         return -2;

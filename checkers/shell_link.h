@@ -28,5 +28,6 @@ std::optional<ShellLinkTarget> ReadShellLink(std::span<const std::uint8_t> bytes
 // Whether the shortcut file at linkPath points at a path ending with tail, compared without regard to ASCII
 // case. The path compared is the target's short form where the item list gives one, else its full path,
 // as on a volume that keeps no short names. 0: it does; -1: the file is missing or no shortcut; -2: the
-// shortcut names no target, or one that ends otherwise.
+// shortcut names no target, or one that ends otherwise. A symbolic link at linkPath, or at linkPath without
+// its ".lnk", is the shortcut a file manager here makes: its target is compared instead.
 int CheckShortcutTarget(const CString& linkPath, const CString& tail);

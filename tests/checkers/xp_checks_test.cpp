@@ -211,6 +211,33 @@ TEST_F(XpChecksTest, AShortcutPassesWhenItsTargetEndsWithTheExpectedPath)
     }
 }
 
+TEST_F(XpChecksTest, ASymbolicLinkAFileManagerMadeIsTheShortcut)
+{
+    struct Case {
+        std::string link;
+        std::string target; // relative to the link's folder, or absolute under the answer folder
+        bool absolute;
+        std::string message;
+    };
+    const Case cases[] = {
+        { "WinA/快捷1", "../WINXP/SHORTCUT1.wps", false, "按要求创建快捷方式" },
+        { "WinA/快捷1.lnk", "WINXP/shortcut1.WPS", true, "按要求创建快捷方式" },
+        { "WinA/快捷1", "../Photo/照片记录.doc", false, "创建的快捷方式对象不正确" },
+        { "WinA/快捷", "../WINXP/SHORTCUT1.wps", false, "未创建快捷方式" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link + " -> " + c.target);
+        DoneTree tree = DoneTrees()[0];
+        tree.shortcut.clear();
+        Remove(1001, "");
+        Build(tree);
+        std::filesystem::create_directories(Folder(1001) + "/WinA");
+        std::filesystem::create_symlink(
+            c.absolute ? Folder(1001) + "/" + c.target : c.target, Folder(1001) + "/" + c.link);
+        EXPECT_EQ(Check(1001)[5], std::make_pair(c.message == "按要求创建快捷方式" ? 1 : 0, c.message));
+    }
+}
+
 TEST_F(XpChecksTest, AMissingOrDamagedShortcutIsNoShortcut)
 {
     const DoneTree& tree = DoneTrees()[1];

@@ -448,13 +448,19 @@ namespace {
 
 // The tip on the office suite speaks of the one this computer has: the answers are read from the
 // documents' older formats, which the suite saves when asked to.
-const char* OfficeSuiteTip()
+// A file manager here makes a link where the task asks for a shortcut; the checker takes one by either name.
+constexpr const char* kShortcutTip
+    = "题目要求创建快捷方式时，在文件管理器中为对象创建链接，按题目要求命名（可不带“.lnk”）。";
+
+std::string OfficeSuiteTip()
 {
     if (ProgramOnPath("libreoffice") || ProgramOnPath("soffice"))
-        return "全真试题和模拟试题不一样，需要在真实的办公软件中作答。本机已安装LibreOffice：文档、演示文稿和"
-               "表格题目用它打开，保存时选择原来的格式（.doc、.ppt、.xls）。";
-    return "全真试题和模拟试题不一样，需要在真实的办公软件中作答。本机没有找到办公软件，请先安装LibreOffice"
-           "（可联系客服指导），保存时选择原来的格式（.doc、.ppt、.xls）。";
+        return std::string("全真试题和模拟试题不一样，需要在真实的办公软件中作答。本机已安装LibreOffice：文档、"
+                           "演示文稿和表格题目用它打开，保存时选择原来的格式（.doc、.ppt、.xls）。")
+            + kShortcutTip;
+    return std::string("全真试题和模拟试题不一样，需要在真实的办公软件中作答。本机没有找到办公软件，请先安装"
+                       "LibreOffice（可联系客服指导），保存时选择原来的格式（.doc、.ppt、.xls）。")
+        + kShortcutTip;
 }
 
 } // namespace
@@ -479,7 +485,7 @@ void CStudioDlg::WriteRealTaskPage()
               "数据库题目用能编辑DBF表的软件），按照题目要求操作，保存结果。切记，一定要保存结果。<br />"
               "3、%s<br />"
               "4、由于技术限制，真实环境下面考试暂无法进行手把手指导。</div>",
-        OfficeSuiteTip());
+        OfficeSuiteTip().c_str());
     page.Line("</div>");
     WriteTextPageList(page, *this,
         { { { "btn_prevtm", "上一题" }, { "btn_nexttm", "下一题" } },

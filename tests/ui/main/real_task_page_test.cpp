@@ -76,6 +76,7 @@ TEST_F(RealTaskPage, TheTipsSpeakOfTheOfficeSuiteThisComputerHas)
         });
         EXPECT_NE(tips.Find(c.tip), -1) << tips;
         EXPECT_NE(tips.Find("保存时选择原来的格式（.doc、.ppt、.xls）"), -1) << tips;
+        EXPECT_NE(tips.Find("在文件管理器中为对象创建链接"), -1) << tips;
         for (const char* stale : { "Office 2003", "Foxpro", "FoxPro" })
             EXPECT_EQ(tips.Find(stale), -1) << stale;
     }
