@@ -21,6 +21,8 @@
 #include "ui/main/studio_dlg.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -208,28 +210,73 @@ void WriteRealScoreHead(PageFile& page)
             "<td class=\"td3\">得分</td><td class=\"td5\">评阅结果</td></tr>");
 }
 
-// One row a check point, its points on the page's scale of 100; answers the points it earned.
-int WriteCheckPointRow(PageFile& page, int item, const CCheckPoint& point, float factor)
+// Sums of scaled points that should be whole (a paper done in full) may come out a hair below.
+constexpr double kRoundingSlack = 1e-9;
+
+// One check point's row of the score page: its points on the page's scale of 100.
+struct ScoreRow {
+    int item;
+    int itemId;
+    double points;
+    bool passed;
+    CString message;
+};
+
+// The rows' points in tenths as the page shows them: each rounded down, and the tenths the paper's scaled
+// total has over their sum given to the largest remainders (the later row of equal ones), so that the rows of
+// a whole paper add up to 100.0 and the page's total is the sum of what its rows show.
+std::vector<int> ShownTenths(const std::vector<ScoreRow>& rows)
 {
+    std::vector<int> tenths;
+    std::vector<double> remainders;
+    double total = 0;
+    for (const ScoreRow& row : rows) {
+        double value = row.points * 10;
+        double down = std::floor(value + kRoundingSlack);
+        tenths.push_back(int(down));
+        remainders.push_back(value - down);
+        total += value;
+    }
+    long spare = std::lround(total);
+    for (int t : tenths)
+        spare -= t;
+    for (; spare > 0 && !tenths.empty(); --spare) {
+        size_t largest = 0;
+        for (size_t i = 1; i < remainders.size(); ++i)
+            if (remainders[i] >= remainders[largest])
+                largest = i;
+        ++tenths[largest];
+        remainders[largest] = -1;
+    }
+    return tenths;
+}
+
+std::string PointsText(int tenths)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%d.%d", tenths / 10, tenths % 10);
+    return text;
+}
+
+// One row a check point, shown at its tenths on the page's scale of 100.
+void WriteCheckPointRow(PageFile& page, const ScoreRow& row, int tenths)
+{
+    std::string points = PointsText(tenths);
     page.Line("              <tr>");
-    page.Line("                <td class=\"td3\">%d</td>", item);
-    page.Line("                <td class=\"td3\">%d</td>", point.m_itemId);
-    page.Line("                <td class=\"td3\">%.1f</td>", double(float(point.m_points) * factor));
+    page.Line("                <td class=\"td3\">%d</td>", row.item);
+    page.Line("                <td class=\"td3\">%d</td>", row.itemId);
+    page.Line("                <td class=\"td3\">%s</td>", points.c_str());
     // The messages may name what the learner saved: they stand as text.
-    CString message = HtmlEscape(point.m_message);
-    if (point.m_passed) {
-        page.Line("                <td class=\"td3\">%.1f</td>", double(float(point.m_points) * factor));
+    CString message = HtmlEscape(row.message);
+    if (row.passed) {
+        page.Line("                <td class=\"td3\">%s</td>", points.c_str());
         page.Line("<td class=\"td5\">%s,操作正确。</td>", message.GetString());
     } else {
         page.Line("                <td class=\"td3\">0</td>");
         page.Line("<td class=\"td5\" style=\"color:red;\">%s,不得分。</td>", message.GetString());
     }
     page.Line("              </tr>");
-    return point.m_passed ? point.m_points : 0;
 }
-
-// Sums of scaled points that should be whole (a paper done in full) may come out a hair below.
-constexpr double kRoundingSlack = 1e-9;
 
 // An item's check points count on the scale of its points in the paper. Where its checker hands out more
 // points than the item is worth, they are scaled down so that the item earns at most its points; fewer (a
@@ -255,28 +302,37 @@ void CStudioDlg::ScoreRealExam()
     WriteRealScoreHead(page);
     // A paper without points scores 0 rather than dividing by nothing.
     double factor = paper->m_nTotal > 0 ? 100.0 / paper->m_nTotal : 0.0;
-    double shown = 0;
+    double exact = 0;
     CString answerRoot = ExamRoot();
     int number = 0;
+    std::vector<ScoreRow> rows;
     CheckRound round; // what a checker has to tell goes into its item's row
     for (const auto& item : paper->m_items) {
         ++number;
         ClearCheckPoints();
         CheckAnswer(answerRoot, item->m_nTmId);
         double scale = ItemScale(item->m_nScore);
-        int earned = 0;
-        for (const auto& point : g_checkPoints)
-            earned += WriteCheckPointRow(page, number, *point, float(factor * scale));
-        shown += earned * factor * scale;
+        for (const auto& point : g_checkPoints) {
+            rows.push_back(
+                { number, point->m_itemId, point->m_points * factor * scale, point->m_passed != 0, point->m_message });
+            if (point->m_passed)
+                exact += rows.back().points;
+        }
+    }
+    std::vector<int> tenths = ShownTenths(rows);
+    int shownTenths = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        WriteCheckPointRow(page, rows[i], tenths[i]);
+        shownTenths += rows[i].passed ? tenths[i] : 0;
     }
     ClearCheckPoints();
     page.Line("     </table>");
     page.Line(" </div>    ");
     page.Line("     <div class=\"score_footer\">");
-    // The page's score is the sum of its rows, shown with their one decimal; the paper keeps it as a whole
-    // number with the fraction dropped (87.5 is kept as 87), as the results of the operation papers are kept.
-    int score = int(std::floor(shown + kRoundingSlack));
-    page.Line("         <div class=\"scoreTxt\" style=\"color:red;\">得分：%.1f</div>", shown);
+    // The page's score is the sum of what its rows show; the paper keeps the exact sum as a whole number with
+    // the fraction dropped (87.5 is kept as 87), as the results of the operation papers are kept.
+    int score = int(std::floor(exact + kRoundingSlack));
+    page.Line("         <div class=\"scoreTxt\" style=\"color:red;\">得分：%s</div>", PointsText(shownTenths).c_str());
     page.Line(
         "         <div class=\"scoreBtn\"><input name=\"btn_ok\"  id=\"btn_ok\" type=\"button\" value=\"退出考场\" "
         "class=\"zkzBtn\"/></div>");

@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -561,16 +562,23 @@ TEST_F(SampleRealExam, EveryItemDoneAsItsTaskAsksScoresAHundred)
         ASSERT_TRUE(Shows(dialog, ".score.htm"));
         std::set<std::string> items;
         int rows = 0;
+        double earned = 0; // what the rows' 得分 column shows, added up
         for (const auto& row : Page(dialog).Document().Select("tr")) {
             CString text = HtmlDocument::Text(row);
             if (text.Find("评分项") != -1)
                 continue;
             ++rows;
-            items.insert(text.Left(text.Find(" ")).str());
+            std::istringstream cells(text.str());
+            std::string item, point, worth, got;
+            cells >> item >> point >> worth >> got;
+            items.insert(item);
+            EXPECT_EQ(got, worth) << text;
+            earned += std::stod(got);
             EXPECT_NE(text.Find("操作正确。"), -1) << text;
         }
         EXPECT_EQ(items, (std::set<std::string> { "1", "2", "3", "4", "5", "6" }));
         EXPECT_GE(rows, 20);
+        EXPECT_NEAR(earned, 100.0, 1e-9);
         EXPECT_EQ(Page(dialog).Text(".scoreTxt"), "得分：100.0");
         EXPECT_EQ(dialog.m_pCurTest->m_nScore, 100);
     });
