@@ -121,6 +121,31 @@ protected:
         return true;
     }
 
+    // The parts of its frame a client window asks the window manager for through the Motif hints (all of them
+    // when it asks nothing): the bits of MWM_DECOR_*.
+    long FrameParts(Window window) const
+    {
+        constexpr long kDecorationsGiven = 1L << 1;
+        constexpr long kAllBut = 1L << 0; // the parts listed are the ones left out
+        constexpr long kAll = 0x7e;
+        Atom hints = XInternAtom(m_display, "_MOTIF_WM_HINTS", False);
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        long parts = kAll;
+        if (XGetWindowProperty(m_display, window, hints, 0, 5, False, hints, &type, &format, &count, &after, &data)
+                == Success
+            && data && format == 32 && count >= 3) {
+            const long* values = reinterpret_cast<long*>(data);
+            if (values[0] & kDecorationsGiven)
+                parts = (values[2] & kAllBut) ? kAll & ~values[2] : values[2];
+        }
+        if (data)
+            XFree(data);
+        return parts;
+    }
+
     // Whether a window lies inside another (a toolkit keeps the keyboard in a child of its window).
     bool IsInside(Window inner, Window outer) const
     {
@@ -350,6 +375,10 @@ TEST_F(UnderAWindowManager, TheWindowManagersCloseDuringAnExamKeepsTheExamAndThe
     // A dialog to the window manager, kept at its size: no maximise button on its frame.
     EXPECT_EQ(AtomNames(first, "_NET_WM_WINDOW_TYPE"), std::vector<std::string> { "_NET_WM_WINDOW_TYPE_DIALOG" });
     EXPECT_TRUE(KeptAtItsSize(first)) << ::testing::PrintToString(AtomNames(first, "_NET_WM_ALLOWED_ACTIONS"));
+    // Nor does it ask the window manager for a maximise or minimise button or for resize handles.
+    constexpr long kResizeHandles = 1L << 2, kMinimiseButton = 1L << 5, kMaximiseButton = 1L << 6;
+    EXPECT_EQ(FrameParts(first) & (kResizeHandles | kMinimiseButton | kMaximiseButton), 0L)
+        << std::hex << FrameParts(first);
     ASSERT_TRUE(Xdo("key Escape")); // a Yes/No box without Cancel: Esc does not answer it
     std::this_thread::sleep_for(1s);
     ASSERT_EQ(MessageBox(), first);

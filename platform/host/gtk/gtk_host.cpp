@@ -70,6 +70,18 @@ bool TakesComposedText(HWND hwnd, HWND caretOwner)
 
 bool IsPasswordEdit(HWND hwnd) { return IsEdit(hwnd) && (GetWindowLongPtr(hwnd, GWL_STYLE) & ES_PASSWORD); }
 
+// A box of a fixed size, framed as one: a title with its menu and close button, no maximise or minimise button
+// and no resize handles (a minimised modal box would leave the program's windows refusing every click with
+// nothing on the screen to answer). Set before the box is mapped, when the window manager reads it. Window
+// managers differ in how much of it they take: openbox 3.6 still draws a maximise button, which does nothing.
+void OfferOnlyMoveAndClose(GtkWidget* box)
+{
+    gtk_widget_realize(box);
+    GdkWindow* surface = gtk_widget_get_window(box);
+    gdk_window_set_decorations(surface, GdkWMDecoration(GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU));
+    gdk_window_set_functions(surface, GdkWMFunction(GDK_FUNC_MOVE | GDK_FUNC_CLOSE));
+}
+
 struct MessageBoxButton {
     const char* label;
     int answer;
@@ -678,6 +690,7 @@ int GtkHost::RunMessageBox(const wnd::MessageBoxRequest& request)
         nullptr);
     g_object_ref(dialog);
     gtk_window_set_position(GTK_WINDOW(dialog), owner ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
+    OfferOnlyMoveAndClose(dialog);
     gtk_widget_show_all(dialog);
     wnd::RunModalLoop([&] { return outcome.answer != 0 || !gtk_widget_get_visible(dialog); }, false);
     gtk_widget_destroy(dialog);

@@ -54,6 +54,12 @@ protected:
         return !timedOut;
     }
 
+    // WaitUntil, for helpers outside the fixture that wait for the page view or the display.
+    std::function<bool(const std::function<bool()>&)> Waiter()
+    {
+        return [this](const std::function<bool()>& done) { return WaitUntil(done); };
+    }
+
     // Runs the layer's loop for a while, for what a test must see not happen meanwhile.
     void RunLoopFor(std::chrono::milliseconds time)
     {

@@ -2,6 +2,7 @@
 // dialog, and what the display shows.
 
 #include "tests/platform/host/gtk_test_support.h"
+#include "tests/platform/html/page_places.h"
 #include "tests/platform/html/test_page.h"
 
 #include "platform/html/webkit_html_view.h"
@@ -55,30 +56,20 @@ protected:
     CString Evaluate(test::PracticeDialog& dialog, const CString& script)
     {
         auto* view = dynamic_cast<WebKitHtmlView*>(dialog.GetHtmlView());
-        if (!view)
-            return {};
-        bool answered = false;
-        CString answer;
-        view->RunScript(script, [&](const CString& json) {
-            answer = json;
-            answered = true;
-        });
-        WaitUntil([&] { return answered; });
-        return answer;
+        return view ? pagetest::Evaluate(*view, script, Waiter()) : CString();
     }
 
-    // The screen point at the middle of the first element the CSS selector matches.
+    // The screen point at the middle of the first element the CSS selector matches, once the page is complete.
     POINT CentreOf(test::PracticeDialog& dialog, const char* selector)
     {
-        CString script;
-        script.Format("(function () { var r = document.querySelector('%s').getBoundingClientRect();"
-                      " return [r.left, r.top, r.right, r.bottom]; })()",
-            selector);
-        double left = 0, top = 0, right = 0, bottom = 0;
-        std::sscanf(Evaluate(dialog, script), "[%lf,%lf,%lf,%lf]", &left, &top, &right, &bottom);
+        auto* view = dynamic_cast<WebKitHtmlView*>(dialog.GetHtmlView());
+        RECT box {};
+        EXPECT_TRUE(view && WaitUntil([&] {
+            return !IsRectEmpty(box = pagetest::ElementBox(*view, selector, Waiter()));
+        })) << selector;
         POINT origin {};
         ::ClientToScreen(dialog.GetBrowser().m_hWnd, &origin);
-        return POINT { origin.x + int((left + right) / 2), origin.y + int((top + bottom) / 2) };
+        return POINT { origin.x + (box.left + box.right) / 2, origin.y + (box.top + box.bottom) / 2 };
     }
 
     bool ClickAt(POINT screen, int button = 1)

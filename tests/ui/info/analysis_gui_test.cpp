@@ -5,6 +5,7 @@
 // STUDIO_SCREENSHOTS names, else the test's build folder.
 
 #include "tests/platform/host/gtk_test_support.h"
+#include "tests/platform/html/page_places.h"
 #include "tests/support/temp_folder.h"
 
 #include "data/globals.h"
@@ -115,56 +116,54 @@ protected:
     // The answer of a script run in the page shown, as its JSON text.
     CString Evaluate(const CString& script)
     {
-        CString answer;
-        bool answered = false;
-        if (WebKitHtmlView* view = View()) {
-            view->RunScript(script, [&](const CString& json) {
-                answer = json;
-                answered = true;
-            });
-            WaitUntil([&] { return answered; });
-        }
-        return answer;
+        WebKitHtmlView* view = View();
+        return view ? pagetest::Evaluate(*view, script, Waiter()) : CString();
     }
 
+    // The screen rectangle of the first element the selector matches; empty while there is none or the page
+    // is not complete.
     RECT ElementRect(const char* selector)
     {
-        CString script;
-        script.Format("(function () { var e = document.querySelector('%s'); if (!e) return [0, 0, 0, 0];"
-                      " var r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })()",
-            selector);
-        double left = 0, top = 0, right = 0, bottom = 0;
-        if (std::sscanf(Evaluate(script), "[%lf,%lf,%lf,%lf]", &left, &top, &right, &bottom) != 4)
+        WebKitHtmlView* view = View();
+        return view ? OnScreen(pagetest::ElementBox(*view, selector, Waiter())) : RECT {};
+    }
+    // A page box on the screen; empty stays empty.
+    RECT OnScreen(const RECT& box)
+    {
+        if (IsRectEmpty(box))
             return {};
         RECT window {};
         dialog.GetWindowRect(&window);
-        return RECT { window.left + int(left), window.top + int(top), window.left + int(right),
-            window.top + int(bottom) };
+        return RECT { window.left + box.left, window.top + box.top, window.left + box.right, window.top + box.bottom };
     }
     void ClickElement(const char* selector)
     {
         RECT rect {};
         ASSERT_TRUE(WaitUntil([&] { return !IsRectEmpty(rect = ElementRect(selector)); })) << selector;
-        POINT centre { (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2 };
-        ASSERT_TRUE(Xdo("mousemove " + At(centre) + " click 1")) << selector;
+        ClickMiddleOf(rect, selector);
     }
-    // A real click on an element of the report page in the report view.
+    // A real click on an element of the report page in the report view, once that page is complete too.
     void ClickElementInReport(const char* selector)
     {
-        CString script;
-        script.Format("(function () { var f = document.querySelector('iframe.report_view');"
-                      " var e = f && f.contentDocument.querySelector(\"%s\"); if (!e) return [0, 0, 0, 0];"
-                      " var o = f.getBoundingClientRect(), r = e.getBoundingClientRect();"
-                      " return [o.left + f.clientLeft + r.left, o.top + f.clientTop + r.top,"
-                      " o.left + f.clientLeft + r.right, o.top + f.clientTop + r.bottom]; })()",
+        CString box;
+        box.Format("(function () { var f = document.querySelector('iframe.report_view');"
+                   " var d = f && f.contentDocument; var e = d && d.readyState === 'complete'"
+                   " && d.querySelector(\"%s\"); if (!e) return null;"
+                   " var o = f.getBoundingClientRect(), r = e.getBoundingClientRect();"
+                   " return [o.left + f.clientLeft + r.left, o.top + f.clientTop + r.top,"
+                   " o.left + f.clientLeft + r.right, o.top + f.clientTop + r.bottom]; })()",
             selector);
-        double left = 0, top = 0, right = 0, bottom = 0;
-        ASSERT_EQ(std::sscanf(Evaluate(script), "[%lf,%lf,%lf,%lf]", &left, &top, &right, &bottom), 4) << selector;
-        ASSERT_GT(right, left) << selector;
-        RECT window {};
-        dialog.GetWindowRect(&window);
-        POINT centre { window.left + int((left + right) / 2), window.top + int((top + bottom) / 2) };
-        ASSERT_TRUE(Xdo("mousemove " + At(centre) + " click 1")) << selector;
+        WebKitHtmlView* view = View();
+        ASSERT_NE(view, nullptr);
+        RECT rect {};
+        ASSERT_TRUE(WaitUntil([&] { return !IsRectEmpty(rect = OnScreen(pagetest::PageBox(*view, box, Waiter()))); }))
+            << selector;
+        ClickMiddleOf(rect, selector);
+    }
+    void ClickMiddleOf(const RECT& rect, const char* what)
+    {
+        POINT centre { (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2 };
+        ASSERT_TRUE(Xdo("mousemove " + At(centre) + " click 1")) << what;
     }
     bool Shows(const char* page)
     {

@@ -7,6 +7,7 @@
 
 #include "tests/engine/test_questions.h"
 #include "tests/platform/host/gtk_test_support.h"
+#include "tests/platform/html/page_places.h"
 #include "tests/support/stored_learner_state.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/main/finished_real_paper.h"
@@ -115,34 +116,21 @@ protected:
         return Shows(".index.html") && WaitUntil([&] { return dialog.IsInPlace(); });
     }
 
-    // The screen rectangle of the element of that id on the page of wnd; empty when there is none, or while a
-    // page is loading: one the program is writing anew replaces the page shown, and until its style sheet is
-    // in, the page's script lays it out without it; a click there would miss what the display will show.
+    // The screen rectangle of the element of that id on the page of wnd; empty when there is none, or while the
+    // page is loading or not complete.
     RECT ElementRect(CDHtmlDialog& wnd, const char* id)
     {
         auto* view = dynamic_cast<WebKitHtmlView*>(wnd.GetHtmlView());
-        if (!view || webkit_web_view_is_loading(WEBKIT_WEB_VIEW(view->Widget())))
+        if (!view)
             return {};
-        CString answer;
-        bool answered = false;
-        CString script;
-        script.Format("(function () { var e = document.getElementById('%s');"
-                      " if (!e || document.readyState !== 'complete') return [0, 0, 0, 0];"
-                      " var r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })()",
-            id);
-        view->RunScript(script, [&](const CString& json) {
-            answer = json;
-            answered = true;
-        });
-        if (!WaitUntil([&] { return answered; }))
-            return {};
-        double left = 0, top = 0, right = 0, bottom = 0;
-        if (std::sscanf(answer, "[%lf,%lf,%lf,%lf]", &left, &top, &right, &bottom) != 4)
+        CString selector;
+        selector.Format("[id=\"%s\"]", id);
+        RECT box = pagetest::ElementBox(*view, selector, Waiter());
+        if (IsRectEmpty(box))
             return {};
         RECT window {};
         wnd.GetWindowRect(&window);
-        return RECT { window.left + int(left), window.top + int(top), window.left + int(right),
-            window.top + int(bottom) };
+        return RECT { window.left + box.left, window.top + box.top, window.left + box.right, window.top + box.bottom };
     }
     // The text the page of wnd shows, as the page view renders it.
     CString PageText(CDHtmlDialog& wnd) { return Evaluate(wnd, "document.body.innerText"); }
@@ -150,15 +138,7 @@ protected:
     CString Evaluate(CDHtmlDialog& wnd, const char* script)
     {
         auto* view = dynamic_cast<WebKitHtmlView*>(wnd.GetHtmlView());
-        CString text;
-        bool answered = false;
-        if (view)
-            view->RunScript(script, [&](const CString& json) {
-                text = json;
-                answered = true;
-            });
-        WaitUntil([&] { return answered; });
-        return text;
+        return view ? pagetest::Evaluate(*view, script, Waiter()) : CString();
     }
     // A real click (or double click) in the middle of the element, once the page shows it.
     void ClickElement(CDHtmlDialog& wnd, const char* id, int clicks = 1)
