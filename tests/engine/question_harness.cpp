@@ -88,7 +88,12 @@ mkcourse::QuestionSource QuestionTest::Screens(const std::vector<std::vector<std
 
 void QuestionTest::Install(int id, const mkcourse::QuestionSource& source)
 {
-    folder.Write("db/" + std::to_string(id) + ".dll", mkcourse::BuildQuestionContainer(source));
+    InstallContainer(id, mkcourse::BuildQuestionContainer(source));
+}
+
+void QuestionTest::InstallContainer(int id, const std::string& container)
+{
+    folder.Write("db/" + std::to_string(id) + ".dll", container);
 }
 
 CFrameMgr* QuestionTest::Open(int id, const PlayOptions& options)

@@ -78,6 +78,8 @@ protected:
     static mkcourse::QuestionSource Screens(const std::vector<std::vector<std::string>>& hintLines);
     // Writes the container "db\<id>.dll".
     void Install(int id, const mkcourse::QuestionSource& source);
+    // Writes container, made earlier, as "db\<id>.dll".
+    void InstallContainer(int id, const std::string& container);
     // Creates the question through the factory and shows step 1, as the practice player (or with
     // options.exam the exam player) does; a question outside the bank (the engine's test questions,
     // options.make) is made by its maker and loaded the same way. The record of the id is the harness's

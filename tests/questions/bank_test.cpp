@@ -10,11 +10,10 @@
 #include "questions/kit/step_menus.h"
 #include "tests/engine/bank_runner.h"
 #include "tests/engine/test_questions.h"
+#include "tests/questions/built_course.h"
 #include "tests/shell/shell_harness.h"
 #include "tests/shell/shell_questions.h"
 #include "tests/support/picture_memory.h"
-#include "tools/mkcourse/container.h"
-#include "tools/mkcourse/course_generation.h"
 #include "tools/mkcourse/question_generator.h"
 
 #include <algorithm>
@@ -28,17 +27,8 @@
 namespace {
 
 using namespace enginetest;
-
-// The container of question id in the course the build generated (build/*/program/db).
-std::string BuiltContainerPath(int id) { return STUDIO_PROGRAM_FOLDER "/db/" + std::to_string(id) + ".dll"; }
-
-// What the build made each class's container from; an empty map when the course was built without.
-const std::map<int, mkcourse::BuiltQuestion>& BuiltQuestions()
-{
-    static const std::map<int, mkcourse::BuiltQuestion> built
-        = mkcourse::ReadBuiltQuestions(ReadWholeFile(STUDIO_COURSE_RECIPES).value_or(""));
-    return built;
-}
+using questiontest::BuiltContainer;
+using questiontest::BuiltQuestions;
 
 // What question id's screens, hints and task leave untold, one fault a line; "" when nothing.
 std::string Untold(const mkcourse::GeneratedQuestion& generated)
@@ -120,17 +110,6 @@ protected:
         if (std::string fault = Run(id, container, make); !fault.empty())
             return fault;
         return make ? "" : RowsAsRecorded(id, RowsInWords());
-    }
-
-    // The container the build generated for question id, when it was made from recipe and is still the
-    // file written then; else "".
-    static std::string BuiltContainer(int id, const std::string& recipe)
-    {
-        auto built = BuiltQuestions().find(id);
-        if (built == BuiltQuestions().end() || built->second.recipe != recipe)
-            return "";
-        std::string container = ReadWholeFile(BuiltContainerPath(id)).value_or("");
-        return mkcourse::ContentDigest(container) == built->second.container ? container : "";
     }
 
 private:

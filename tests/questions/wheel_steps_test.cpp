@@ -5,7 +5,7 @@
 #include "tests/engine/question_harness.h"
 
 #include "platform/wnd/wheel_api.h"
-#include "tools/mkcourse/question_generator.h"
+#include "tests/questions/built_course.h"
 
 namespace {
 
@@ -13,7 +13,9 @@ class WheelStepsTest : public enginetest::QuestionTest {
 protected:
     void OpenAt(int id, int step)
     {
-        Install(id, mkcourse::GeneratedQuestionSource(id));
+        const questiontest::CourseContainer& made = questiontest::CourseContainerOf(id);
+        ASSERT_EQ(made.error, "") << id;
+        InstallContainer(id, made.bytes);
         ASSERT_TRUE(Open(id));
         if (step != 1)
             question->GotoStep(step);

@@ -4,9 +4,9 @@
 // shown at a step, and driven as a learner does: hot-spots by picture name, controls at their centre,
 // pop-up menus answered by command.
 
+#include "tests/questions/built_course.h"
 #include "tests/questions/s05/desktop_fixture.h"
 #include "tests/shell/shell_harness.h"
-#include "tools/mkcourse/question_generator.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,17 +20,13 @@ protected:
     DiskDialogsTest() { shelltest::LoadCourseSharePacks(folder, subject); }
     ~DiskDialogsTest() override { g_pCurKM = nullptr; }
 
-    // Opens question id with its generated data (made once per test run) and shows step (1 as a player
+    // Opens question id on the container the course builder makes for it and shows step (1 as a player
     // does, a later one directly).
     void OpenAt(int id, int step = 1)
     {
-        static std::map<int, mkcourse::GeneratedQuestion> made;
-        auto found = made.find(id);
-        if (found == made.end())
-            found = made.emplace(id, mkcourse::GenerateQuestion(id)).first;
-        const mkcourse::GeneratedQuestion& generated = found->second;
-        ASSERT_EQ(generated.error, "") << id;
-        Install(id, generated.source);
+        const questiontest::CourseContainer& made = questiontest::CourseContainerOf(id);
+        ASSERT_EQ(made.error, "") << id;
+        InstallContainer(id, made.bytes);
         ASSERT_TRUE(Open(id)) << id;
         if (step != 1)
             question->GotoStep(step);

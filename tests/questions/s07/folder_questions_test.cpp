@@ -6,8 +6,8 @@
 #include "engine/question_rules.h"
 #include "platform/wnd/menus/menu_api.h"
 #include "shell/menu_folder_main.h"
+#include "tests/questions/built_course.h"
 #include "tests/shell/shell_harness.h"
-#include "tools/mkcourse/question_generator.h"
 
 #include <cstring>
 #include <memory>
@@ -21,7 +21,9 @@ protected:
     // Opens question id on its generated screens and shows step.
     void OpenAt(int id, int step = 1)
     {
-        Install(id, mkcourse::GeneratedQuestionSource(id));
+        const questiontest::CourseContainer& made = questiontest::CourseContainerOf(id);
+        ASSERT_EQ(made.error, "") << id;
+        InstallContainer(id, made.bytes);
         ASSERT_TRUE(Open(id));
         if (step > 1)
             question->GotoStep(step);

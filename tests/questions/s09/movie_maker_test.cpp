@@ -5,7 +5,7 @@
 
 #include "tests/questions/s09/accessory_fixture.h"
 
-#include "tools/mkcourse/question_generator.h"
+#include "tests/questions/built_course.h"
 
 #include <string>
 #include <tuple>
@@ -177,7 +177,9 @@ TEST_F(AccessoryQuestionTest, TitlesAndProjectNamesAreTakenExactly)
     Close();
     // The project's name, on its seventeenth step, with the screens the course has: the exact name saves;
     // any other goes back to the menu and stays in the field for the next try.
-    Install(1399, mkcourse::GeneratedQuestionSource(1399));
+    const questiontest::CourseContainer& made = questiontest::CourseContainerOf(1399);
+    ASSERT_EQ(made.error, "");
+    InstallContainer(1399, made.bytes);
     for (const char* name : { "葫芦娃.MSWMM", "葫芦娃 ", "葫芦娃" }) {
         ASSERT_TRUE(Open(1399));
         question->GotoStep(17);

@@ -4,8 +4,8 @@
 // hot-spots clicked by their picture's name and its fields retyped as a learner does.
 
 #include "engine/controls/scroll_bar_ex.h"
+#include "tests/questions/built_course.h"
 #include "tests/questions/s05/desktop_fixture.h"
-#include "tools/mkcourse/question_generator.h"
 
 #include <map>
 #include <string>
@@ -17,11 +17,9 @@ protected:
     // Opens question id on its generated screens and shows step.
     void OpenAt(int id, int step = 1)
     {
-        static std::map<int, mkcourse::QuestionSource> made;
-        auto found = made.find(id);
-        if (found == made.end())
-            found = made.emplace(id, mkcourse::GeneratedQuestionSource(id)).first;
-        Install(id, found->second);
+        const questiontest::CourseContainer& made = questiontest::CourseContainerOf(id);
+        ASSERT_EQ(made.error, "") << id;
+        InstallContainer(id, made.bytes);
         ASSERT_TRUE(Open(id));
         if (step != 1)
             Show(step);

@@ -3,10 +3,10 @@
 // pictures, so that every hot-spot is the size the course gives it and is clicked at its middle by its
 // picture name.
 
+#include "tests/questions/built_course.h"
 #include "tests/questions/s05/desktop_fixture.h"
 
 #include "questions/kit/step_menus.h"
-#include "tools/mkcourse/question_generator.h"
 
 #include <algorithm>
 #include <map>
@@ -32,14 +32,12 @@ struct ActionCase {
 class SecondSeriesTest : public desktopsteps::DesktopStepsTest {
 protected:
     // Opens question id on its generated screens and shows step (1 as a player does; a later one directly).
-    // The screens are generated once a question for the whole test program.
+    // The container is the course's, read once a question for the whole test program.
     void OpenAt(int id, int step = 1)
     {
-        static std::map<int, mkcourse::QuestionSource> generated;
-        auto it = generated.find(id);
-        if (it == generated.end())
-            it = generated.emplace(id, mkcourse::GeneratedQuestionSource(id)).first;
-        Install(id, it->second);
+        const questiontest::CourseContainer& made = questiontest::CourseContainerOf(id);
+        ASSERT_EQ(made.error, "") << id;
+        InstallContainer(id, made.bytes);
         ASSERT_TRUE(Open(id));
         if (step != 1)
             Show(step);
