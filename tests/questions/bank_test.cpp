@@ -16,6 +16,7 @@
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/course_generation.h"
 #include "tools/mkcourse/question_generator.h"
+#include "tools/mkcourse/workbench.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,11 +33,17 @@ using namespace enginetest;
 // The container of question id in the course the build generated (build/*/program/db).
 std::string BuiltContainerPath(int id) { return STUDIO_PROGRAM_FOLDER "/db/" + std::to_string(id) + ".dll"; }
 
+// What the build made the course from: each class's container, and the shared packs' source.
+const std::string& BuiltRecipes()
+{
+    static const std::string recipes = ReadWholeFile(STUDIO_COURSE_RECIPES).value_or("");
+    return recipes;
+}
+
 // What the build made each class's container from; an empty map when the course was built without.
 const std::map<int, mkcourse::BuiltQuestion>& BuiltQuestions()
 {
-    static const std::map<int, mkcourse::BuiltQuestion> built
-        = mkcourse::ReadBuiltQuestions(ReadWholeFile(STUDIO_COURSE_RECIPES).value_or(""));
+    static const std::map<int, mkcourse::BuiltQuestion> built = mkcourse::ReadBuiltQuestions(BuiltRecipes());
     return built;
 }
 
@@ -93,7 +100,14 @@ std::string RowsAsRecorded(int id, const std::string& rows)
 
 class Bank : public BankRunner {
 protected:
-    Bank() { shelltest::LoadCourseSharePacks(folder, subject); }
+    Bank()
+    {
+        shelltest::LoadCourseSharePacks(folder, subject);
+        // A class's generation copies the shared packs the build made, while their source is still the one
+        // they were made from.
+        mkcourse::OfferBuiltSharePacks(
+            STUDIO_PROGRAM_FOLDER "/db/share", mkcourse::ReadSharePacksDigest(BuiltRecipes()));
+    }
     ~Bank() override { g_pCurKM = nullptr; }
 
     // "" when question id's generated demonstration plays it to its end and a learner playing its ways
