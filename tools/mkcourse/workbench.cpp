@@ -191,7 +191,7 @@ std::string SharePacksDigest(const std::string& shareSource)
     std::string contents;
     for (const fs::path& file : files) {
         const std::string bytes = ReadWholeFile(file.string()).value_or("");
-        contents += fs::relative(file, shareSource, error).generic_string() + '\0' + std::to_string(bytes.size()) + '\0'
+        contents += file.lexically_relative(shareSource).generic_string() + '\0' + std::to_string(bytes.size()) + '\0'
             + bytes;
     }
     return ContentDigest(contents);
