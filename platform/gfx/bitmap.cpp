@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <sched.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -494,12 +495,26 @@ bool Bitmap::WritePng(const std::string& posixPath) const
     return cairo_surface_write_to_png(Surface(), posixPath.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+namespace {
+
+// The processors this process may run on: fewer than the machine has when it is held to some of them, where
+// more threads would only take turns with the one that shows the pictures.
+unsigned UsableCores()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return std::max(1u, std::thread::hardware_concurrency());
+    return unsigned(std::max(1, CPU_COUNT(&set)));
+}
+
+} // namespace
+
 BitmapPrefetch::BitmapPrefetch(std::vector<HBITMAP> pictures)
     : m_pictures(std::move(pictures))
 {
     // A few threads, each taking the next picture not yet taken: a demonstration that shows a step every
     // few milliseconds would overtake one.
-    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = UsableCores();
     size_t count = std::min<size_t>({ kMaxThreads, cores > 1 ? cores - 1 : 1, m_pictures.size() });
     for (size_t i = 0; i < count; ++i) {
         m_threads.emplace_back([this] {

@@ -15,6 +15,7 @@
 #include "tests/shell/shell_questions.h"
 #include "tests/support/picture_memory.h"
 #include "tools/mkcourse/question_generator.h"
+#include "tools/mkcourse/workbench.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,6 +30,7 @@ namespace {
 using namespace enginetest;
 using questiontest::BuiltContainer;
 using questiontest::BuiltQuestions;
+using questiontest::BuiltRecipes;
 
 // What question id's screens, hints and task leave untold, one fault a line; "" when nothing.
 std::string Untold(const mkcourse::GeneratedQuestion& generated)
@@ -83,7 +85,14 @@ std::string RowsAsRecorded(int id, const std::string& rows)
 
 class Bank : public BankRunner {
 protected:
-    Bank() { shelltest::LoadCourseSharePacks(folder, subject); }
+    Bank()
+    {
+        shelltest::LoadCourseSharePacks(folder, subject);
+        // A class's generation copies the shared packs the build made, while their source is still the one
+        // they were made from.
+        mkcourse::OfferBuiltSharePacks(
+            STUDIO_PROGRAM_FOLDER "/db/share", mkcourse::ReadSharePacksDigest(BuiltRecipes()));
+    }
     ~Bank() override { g_pCurKM = nullptr; }
 
     // "" when question id's generated demonstration plays it to its end and a learner playing its ways

@@ -24,10 +24,15 @@ namespace {
 
 } // namespace
 
+const std::string& BuiltRecipes()
+{
+    static const std::string recipes = ReadWholeFile(STUDIO_COURSE_RECIPES).value_or("");
+    return recipes;
+}
+
 const std::map<int, mkcourse::BuiltQuestion>& BuiltQuestions()
 {
-    static const std::map<int, mkcourse::BuiltQuestion> built
-        = mkcourse::ReadBuiltQuestions(ReadWholeFile(STUDIO_COURSE_RECIPES).value_or(""));
+    static const std::map<int, mkcourse::BuiltQuestion> built = mkcourse::ReadBuiltQuestions(BuiltRecipes());
     return built;
 }
 

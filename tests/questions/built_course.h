@@ -10,6 +10,10 @@
 
 namespace questiontest {
 
+// What the build made the course from (mkcourse --recipes): each class's container and the shared packs'
+// source; "" when the course was built without.
+const std::string& BuiltRecipes();
+
 // What the build made each class's container from; an empty map when the course was built without.
 const std::map<int, mkcourse::BuiltQuestion>& BuiltQuestions();
 

@@ -10,11 +10,13 @@
 #include "engine/question_factory.h"
 #include "engine/question_rules.h"
 #include "state/globals.h"
+#include "tests/support/temp_folder.h"
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/course_catalogue.h"
 #include "tools/mkcourse/course_generation.h"
 #include "tools/mkcourse/question_generator.h"
 #include "tools/mkcourse/task_sheet.h"
+#include "tools/mkcourse/workbench.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +179,41 @@ TEST(BuiltQuestions, ReadBackAsWrittenWithoutTheLinesThatDoNotRead)
         EXPECT_EQ(back.recipe, question.recipe);
         EXPECT_EQ(back.container, question.container);
     }
+}
+
+// The line of the shared packs' source reads back, and leaves the questions' lines as they read alone.
+TEST(BuiltQuestions, TheSharedPacksDigestReadsBackBesideTheQuestions)
+{
+    const std::vector<mkcourse::BuiltQuestion> built = { { 1001, 4, "0123456789abcdef", "fedcba9876543210" } };
+    const std::string text = mkcourse::BuiltQuestionsText(built, "00000000000000cc");
+    EXPECT_EQ(mkcourse::ReadSharePacksDigest(text), "00000000000000cc");
+    EXPECT_EQ(mkcourse::ReadBuiltQuestions(text).size(), 1u);
+    EXPECT_EQ(mkcourse::ReadSharePacksDigest(mkcourse::BuiltQuestionsText(built)), "");
+}
+
+// A workbench copies the shared packs offered as built from its source while that source is unchanged, and
+// builds packs of its own from the source once a pack there changed since.
+TEST(WorkbenchSharePacks, AreTheBuiltOnesOnlyWhileTheirSourceIsUnchanged)
+{
+    TempFolder source, other, built, fresh;
+    source.Write("pack.dll/a.txt", "as the source has it");
+    other.Write("pack.dll/a.txt", "as no source has it");
+    mkcourse::BuildReport report;
+    ASSERT_TRUE(mkcourse::BuildCourse(other.path(), built.path(), report)) << report.error;
+    // Packs that differ from what the source makes, so that the test can tell whose packs were taken.
+    const std::string offered = ReadBytes(built.path() + "/pack.dll");
+    mkcourse::OfferBuiltSharePacks(built.path(), mkcourse::SharePacksDigest(source.path()));
+    auto packTaken = [&] {
+        mkcourse::Workbench bench(source.path());
+        return ReadBytes((g_appPath + "/db/share/pack.dll").str());
+    };
+    EXPECT_EQ(packTaken(), offered);
+    source.Write("pack.dll/a.txt", "changed since");
+    ASSERT_TRUE(mkcourse::BuildCourse(source.path(), fresh.path(), report)) << report.error;
+    const std::string rebuilt = ReadBytes(fresh.path() + "/pack.dll");
+    EXPECT_NE(rebuilt, offered);
+    EXPECT_EQ(packTaken(), rebuilt);
+    mkcourse::OfferBuiltSharePacks("", "");
 }
 
 } // namespace

@@ -6,12 +6,12 @@
 #include "platform/gfx/decoded_picture_memory.h"
 
 #include <cairo.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -28,18 +28,12 @@ public:
 
     bool Recall(std::span<const std::uint8_t> bytes, cairo_surface_t* surface) override
     {
-        std::shared_ptr<const Pixels> kept;
-        {
-            std::lock_guard lock(m_mutex);
-            auto found = m_kept.find(Key(bytes));
-            if (found == m_kept.end())
-                return false;
-            kept = found->second;
-        }
-        if (!kept->Fits(surface))
+        std::lock_guard lock(m_mutex);
+        auto found = m_kept.find(Key(bytes));
+        if (found == m_kept.end() || !found->second.Fits(surface))
             return false;
         cairo_surface_flush(surface);
-        std::memcpy(cairo_image_surface_get_data(surface), kept->data.data(), kept->data.size());
+        std::memcpy(cairo_image_surface_get_data(surface), found->second.data, found->second.Length());
         cairo_surface_mark_dirty(surface);
         ++m_recalled;
         return true;
@@ -48,32 +42,25 @@ public:
     void Keep(std::span<const std::uint8_t> bytes, cairo_surface_t* surface) override
     {
         cairo_surface_flush(surface);
-        auto pixels = std::make_shared<Pixels>();
-        pixels->width = cairo_image_surface_get_width(surface);
-        pixels->height = cairo_image_surface_get_height(surface);
-        pixels->stride = cairo_image_surface_get_stride(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const size_t length = size_t(pixels->stride) * size_t(pixels->height);
+        Pixels pixels { .width = cairo_image_surface_get_width(surface),
+            .height = cairo_image_surface_get_height(surface),
+            .stride = cairo_image_surface_get_stride(surface) };
         std::lock_guard lock(m_mutex);
-        // Memory let go of by Forget is written again: fresh memory would stop at each of its pages.
-        auto spare
-            = std::find_if(m_spare.begin(), m_spare.end(), [length](const auto& d) { return d.size() == length; });
-        if (spare != m_spare.end()) {
-            pixels->data = std::move(*spare);
-            m_spare.erase(spare);
-        }
-        pixels->data.assign(data, data + length);
-        m_kept.try_emplace(std::string(Key(bytes)), std::move(pixels));
+        if (m_kept.contains(Key(bytes)))
+            return;
+        pixels.data = m_store.Take(pixels.Length());
+        if (!pixels.data)
+            return;
+        std::memcpy(pixels.data, cairo_image_surface_get_data(surface), pixels.Length());
+        m_kept.emplace(std::string(Key(bytes)), pixels);
     }
 
     // Lets go of every picture kept, so that the memory holds no more than the pictures of what is played next.
     void Forget()
     {
         std::lock_guard lock(m_mutex);
-        for (auto& [bytes, pixels] : m_kept)
-            if (pixels.use_count() == 1)
-                m_spare.push_back(std::move(pixels->data));
         m_kept.clear();
+        m_store.Clear();
     }
 
     // How many decodings were spared so far.
@@ -84,12 +71,63 @@ private:
         int width { 0 };
         int height { 0 };
         int stride { 0 };
-        std::vector<unsigned char> data;
+        unsigned char* data { nullptr };
+        size_t Length() const { return size_t(stride) * size_t(height); }
         bool Fits(cairo_surface_t* surface) const
         {
             return cairo_image_surface_get_width(surface) == width && cairo_image_surface_get_height(surface) == height
                 && cairo_image_surface_get_stride(surface) == stride;
         }
+    };
+
+    // The kept pixels' memory: large blocks in huge pages, handed out in order and all taken back at once.
+    // After Forget the next class's pictures are written over the last one's, where fresh memory would stop
+    // at each of its small pages, which costs more than copying the picture.
+    class Store {
+    public:
+        Store() = default;
+        Store(const Store&) = delete;
+        Store& operator=(const Store&) = delete;
+        ~Store()
+        {
+            for (const Block& block : m_blocks)
+                munmap(block.start, block.length);
+        }
+
+        // length bytes not handed out since the last Clear; nullptr when the system has none.
+        unsigned char* Take(size_t length)
+        {
+            length = (length + 63) & ~size_t(63);
+            for (Block& block : m_blocks) {
+                if (block.length - block.used >= length) {
+                    unsigned char* taken = block.start + block.used;
+                    block.used += length;
+                    return taken;
+                }
+            }
+            const size_t blockLength = std::max(kBlock, (length + kHugePage - 1) & ~(kHugePage - 1));
+            void* start = mmap(nullptr, blockLength, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (start == MAP_FAILED)
+                return nullptr;
+            madvise(start, blockLength, MADV_HUGEPAGE);
+            m_blocks.push_back({ static_cast<unsigned char*>(start), blockLength, length });
+            return m_blocks.back().start;
+        }
+        void Clear()
+        {
+            for (Block& block : m_blocks)
+                block.used = 0;
+        }
+
+    private:
+        static constexpr size_t kHugePage = size_t(2) << 20;
+        static constexpr size_t kBlock = size_t(32) << 20;
+        struct Block {
+            unsigned char* start;
+            size_t length;
+            size_t used;
+        };
+        std::vector<Block> m_blocks;
     };
 
     static std::string_view Key(std::span<const std::uint8_t> bytes)
@@ -98,8 +136,8 @@ private:
     }
 
     mutable std::mutex m_mutex;
-    std::map<std::string, std::shared_ptr<Pixels>, std::less<>> m_kept;
-    std::vector<std::vector<unsigned char>> m_spare; // pixel memory to write again
+    std::map<std::string, Pixels, std::less<>> m_kept;
+    Store m_store;
     std::atomic<int> m_recalled { 0 };
 };
 

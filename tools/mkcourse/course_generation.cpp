@@ -5,6 +5,7 @@
 #include "tools/mkcourse/course_catalogue.h"
 #include "tools/mkcourse/question_generator.h"
 #include "tools/mkcourse/task_sheet.h"
+#include "tools/mkcourse/workbench.h"
 #include "tools/mkcourse/workers.h"
 
 #include <filesystem>
@@ -19,6 +20,7 @@ namespace {
 
     constexpr const char* kCatalogueSource = "db/main.dll.enc.txt";
     constexpr const char* kCatalogue = "db/main.dll";
+    constexpr const char* kSharePacks = "share"; // the recipes' line of the shared packs' source
 
     std::string QuestionFile(int id) { return "db/" + std::to_string(id) + ".dll"; }
 
@@ -93,9 +95,9 @@ namespace {
 
 } // namespace
 
-std::string BuiltQuestionsText(const std::vector<BuiltQuestion>& built)
+std::string BuiltQuestionsText(const std::vector<BuiltQuestion>& built, const std::string& sharePacksDigest)
 {
-    std::string text;
+    std::string text = sharePacksDigest.empty() ? "" : std::string(kSharePacks) + "\t" + sharePacksDigest + "\n";
     for (const BuiltQuestion& question : built)
         text += std::to_string(question.id) + "\t" + std::to_string(question.steps) + "\t" + question.recipe + "\t"
             + question.container + "\n";
@@ -116,11 +118,27 @@ std::map<int, BuiltQuestion> ReadBuiltQuestions(const std::string& text)
     return built;
 }
 
+std::string ReadSharePacksDigest(const std::string& text)
+{
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream columns(line);
+        std::string name, digest;
+        if (columns >> name >> digest && name == kSharePacks)
+            return digest;
+    }
+    return "";
+}
+
 bool BuildCourseWithQuestions(const std::string& sourceFolder, const std::string& programFolder, BuildReport& report,
     std::vector<std::string>& warnings, std::vector<std::string>* untold, std::vector<BuiltQuestion>* built)
 {
+    // The questions' workbenches take the packs just built rather than building their own.
+    const std::string shareDigest = SharePacksDigest((fs::path(sourceFolder) / "db/share").string());
     if (!BuildCourse(sourceFolder, programFolder, report))
         return false;
+    OfferBuiltSharePacks((fs::path(programFolder) / "db/share").string(), shareDigest);
     std::optional<TaskTexts> texts
         = ReadTaskSheets((fs::path(sourceFolder) / kTaskSheetFolder).string(), &report.error);
     if (!texts)

@@ -23,9 +23,11 @@ struct BuiltQuestion {
 };
 
 // One line a question, "id<TAB>steps<TAB>recipe<TAB>container digest", and back; a line that does not
-// read so is left out.
-std::string BuiltQuestionsText(const std::vector<BuiltQuestion>& built);
+// read so is left out. With the digest of the shared packs' source the course was built from
+// (SharePacksDigest), a line "share<TAB>digest" first, read back by ReadSharePacksDigest ("" when none).
+std::string BuiltQuestionsText(const std::vector<BuiltQuestion>& built, const std::string& sharePacksDigest = "");
 std::map<int, BuiltQuestion> ReadBuiltQuestions(const std::string& text);
+std::string ReadSharePacksDigest(const std::string& text);
 
 // false (with report.error) when the course cannot be built or a task sheet cannot be read; what a
 // question class could not have written (its generation fault, a missing task text) goes to warnings,

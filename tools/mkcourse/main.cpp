@@ -11,6 +11,7 @@
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/course_generation.h"
 #include "tools/mkcourse/question_generator.h"
+#include "tools/mkcourse/workbench.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
     std::vector<std::string> warnings;
     std::vector<std::string> untold;
     std::vector<mkcourse::BuiltQuestion> built;
+    const std::string shareDigest = mkcourse::SharePacksDigest(std::string(source) + "/db/share");
     const bool made = questions ? mkcourse::BuildCourseWithQuestions(source, program, report, warnings, &untold, &built)
                                 : mkcourse::BuildCourse(source, program, report);
     for (const std::string& warning : warnings)
@@ -95,7 +97,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "mkcourse: %s\n", report.error.c_str());
         return 1;
     }
-    if (recipes && !mkcourse::WriteFileBytes(argv[3], mkcourse::BuiltQuestionsText(built))) {
+    if (recipes && !mkcourse::WriteFileBytes(argv[3], mkcourse::BuiltQuestionsText(built, shareDigest))) {
         std::fprintf(stderr, "mkcourse: %s: cannot be written\n", argv[3]);
         return 1;
     }

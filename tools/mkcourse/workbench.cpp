@@ -2,6 +2,7 @@
 
 #include "engine/engine_types.h"
 #include "engine/frame_mgr.h"
+#include "platform/base/files.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/wnd/cwinapp.h"
 #include "platform/wnd/host.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -20,11 +22,34 @@ namespace mkcourse {
 
 namespace {
 
+    struct BuiltPacks {
+        std::string folder;
+        std::string digest;
+    };
+
+    BuiltPacks& Offered()
+    {
+        static BuiltPacks offered;
+        return offered;
+    }
+
+    // A copy of the folder from, whole; false when from is no folder or any of it cannot be copied.
+    bool CopyFolder(const std::string& from, const fs::path& to)
+    {
+        std::error_code error;
+        if (from.empty() || !fs::is_directory(from, error))
+            return false;
+        fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+        return !error;
+    }
+
     // The program folder of the process's workbenches, made on first use with the shared image packs
-    // built into it, and removed when the process ends.
+    // in it (the packs offered, when they were built from the source as it is, else built from the source),
+    // and removed when the process ends.
     class ProgramFolder {
     public:
-        explicit ProgramFolder(const std::string& shareSource)
+        // digest: the source's SharePacksDigest now.
+        ProgramFolder(const std::string& shareSource, const std::string& digest)
         {
             std::string pattern = (fs::temp_directory_path() / "mkcourse-XXXXXX").string();
             if (!::mkdtemp(pattern.data())) {
@@ -34,8 +59,11 @@ namespace {
             m_path = pattern;
             fs::create_directories(fs::path(m_path) / "db");
             fs::create_directories(fs::path(m_path) / "resource");
+            const fs::path share = fs::path(m_path) / "db/share";
+            if (digest == Offered().digest && CopyFolder(Offered().folder, share))
+                return;
             BuildReport report;
-            if (!BuildCourse(shareSource, (fs::path(m_path) / "db/share").string(), report))
+            if (!BuildCourse(shareSource, share.string(), report))
                 m_error = "the shared image packs: " + report.error;
         }
         ~ProgramFolder()
@@ -81,10 +109,16 @@ namespace {
         bool m_picturesRead = false;
     };
 
+    // One folder for each content of the source the process meets: a pack changed in the source while the
+    // process runs is built anew.
     ProgramFolder& FolderFor(const std::string& shareSource)
     {
-        static ProgramFolder folder(shareSource);
-        return folder;
+        static std::map<std::string, std::unique_ptr<ProgramFolder>> folders; // by the source's digest
+        const std::string digest = SharePacksDigest(shareSource);
+        std::unique_ptr<ProgramFolder>& folder = folders[digest];
+        if (!folder)
+            folder = std::make_unique<ProgramFolder>(shareSource, digest);
+        return *folder;
     }
 
     Workbench* g_current = nullptr; // the workbench whose question is open, told of missing images
@@ -144,6 +178,28 @@ Workbench::~Workbench()
     g_pCurFrame = m_savedFrame;
     g_pSimFont = m_savedFont;
     g_bDemoMode = m_savedDemoMode;
+}
+
+std::string SharePacksDigest(const std::string& shareSource)
+{
+    std::error_code error;
+    std::vector<fs::path> files;
+    for (fs::recursive_directory_iterator it(shareSource, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file(error))
+            files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    std::string contents;
+    for (const fs::path& file : files) {
+        const std::string bytes = ReadWholeFile(file.string()).value_or("");
+        contents += file.lexically_relative(shareSource).generic_string() + '\0' + std::to_string(bytes.size()) + '\0'
+            + bytes;
+    }
+    return ContentDigest(contents);
+}
+
+void OfferBuiltSharePacks(const std::string& builtShare, const std::string& digest)
+{
+    Offered() = { builtShare, digest };
 }
 
 void Workbench::NoteMissing(const char* name)

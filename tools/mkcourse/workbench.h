@@ -26,6 +26,14 @@ namespace mkcourse {
 
 struct QuestionSource;
 
+// The digest of a course source's shared image packs (its folder db/share): the name and bytes of every file.
+std::string SharePacksDigest(const std::string& shareSource);
+
+// Shared image packs built earlier (the build's program folder, db/share) from a source whose SharePacksDigest
+// was digest: a workbench copies them instead of building packs of its own while its source still has that
+// digest, so that a pack changed in the source since is built anew.
+void OfferBuiltSharePacks(const std::string& builtShare, const std::string& digest);
+
 class Workbench {
 public:
     // shareSource: the course source's folder of shared image packs ("course/db/share").

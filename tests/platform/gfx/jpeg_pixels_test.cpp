@@ -3,13 +3,18 @@
 // damaged data is found when the pixels are decoded.
 
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/decoded_picture_memory.h"
 #include "tests/platform/gfx/decoded_pixels.h"
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <chrono>
 #include <cstdio>
 #include <jpeglib.h>
+#include <mutex>
+#include <sched.h>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -134,6 +139,68 @@ TEST(JpegPixels, PicturesPrefetchedOnAThreadAreDecodedOnceWhoeverAsksFirst)
         EXPECT_TRUE(seen[i] == PixbufPixels(jpegs[i], "jpeg")) << i;
         EXPECT_EQ(PixelsOf(*pictures[i]), seen[i]) << i;
     }
+}
+
+// Which threads decoded, as the memory of decoded pictures is told of each picture decoded whole.
+class DecodingThreads : public DecodedPictureMemory {
+public:
+    bool Recall(std::span<const std::uint8_t>, cairo_surface_t*) override { return false; }
+    void Keep(std::span<const std::uint8_t>, cairo_surface_t*) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_threads.insert(std::this_thread::get_id());
+        ++m_decoded;
+    }
+    size_t Decoded() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_decoded;
+    }
+    std::set<std::thread::id> Threads() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_threads;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::set<std::thread::id> m_threads;
+    size_t m_decoded { 0 };
+};
+
+// The threads that decode ahead leave one of the processors the process may run on free: held to two of
+// them, one thread decodes every picture, and the thread that shows them is left the other.
+TEST(JpegPixels, PrefetchingLeavesOneOfTheProcessorsTheProcessMayRunOnFree)
+{
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 2)
+        GTEST_SKIP() << "one processor only";
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &two);
+            ++taken;
+        }
+    const std::string jpeg = EncodeJpeg(kKinds[0]);
+    std::vector<HBITMAP> pictures;
+    for (int i = 0; i < 12; ++i)
+        pictures.push_back(Bitmap::DecodeLater(Bytes(jpeg)));
+    DecodingThreads threads;
+    UseDecodedPictureMemory(&threads);
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    {
+        BitmapPrefetch prefetch(pictures);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (threads.Decoded() < pictures.size() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    sched_setaffinity(0, sizeof all, &all);
+    UseDecodedPictureMemory(nullptr);
+    EXPECT_EQ(threads.Decoded(), pictures.size());
+    EXPECT_EQ(threads.Threads().size(), 1u);
+    EXPECT_FALSE(threads.Threads().contains(std::this_thread::get_id()));
 }
 
 } // namespace

@@ -166,3 +166,26 @@ TEST(PngPixels, APictureOpenedAgainIsCopiedFromTheMemoryIntoPixelsOfItsOwnAndDam
 }
 
 } // namespace
+
+// After Forget, a picture opened again is decoded anew, and the pictures kept from then on, written where the
+// forgotten ones were, each give back their own pixels.
+TEST(PngPixels, AfterForgetPicturesAreDecodedAgainAndThoseKeptThenGiveBackTheirOwnPixels)
+{
+    const std::string first = EncodePng(kKinds[0]);
+    const std::string second = EncodePng(kKinds[9]);
+    const std::string third = EncodePng(kKinds[1]);
+    testsupport::PictureMemory memory;
+    EXPECT_TRUE(PixelsOf(*Bitmap::DecodeLater(Bytes(first))) == PixbufPixels(first, "png"));
+    memory.Forget();
+    for (const std::string& png : { second, third, first }) {
+        const std::vector<std::uint32_t> expected = PixbufPixels(png, "png");
+        const int recalled = memory.Recalled();
+        EXPECT_TRUE(PixelsOf(*Bitmap::DecodeLater(Bytes(png))) == expected);
+        EXPECT_EQ(memory.Recalled(), recalled);
+        EXPECT_TRUE(PixelsOf(*Bitmap::DecodeLater(Bytes(png))) == expected);
+        EXPECT_EQ(memory.Recalled(), recalled + 1);
+    }
+    for (const std::string& png : { second, third, first })
+        EXPECT_TRUE(PixelsOf(*Bitmap::DecodeLater(Bytes(png))) == PixbufPixels(png, "png"));
+    EXPECT_EQ(memory.Recalled(), 6);
+}
