@@ -177,19 +177,18 @@ std::optional<std::string> SymbolicLinkTarget(const CString& linkPath)
 
 int CheckShortcutTarget(const CString& linkPath, const CString& tail)
 {
-    std::optional<std::string> linked = SymbolicLinkTarget(linkPath);
-    std::optional<std::string> bytes = linked ? std::nullopt : ReadWholeFile(linkPath.view());
-    if (!linked && !bytes)
-        return -1;
-    std::optional<ShellLinkTarget> target;
-    if (!linked) {
-        target = ReadShellLink(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    std::optional<std::string> path = SymbolicLinkTarget(linkPath);
+    if (!path) {
+        std::optional<std::string> bytes = ReadWholeFile(linkPath.view());
+        std::optional<ShellLinkTarget> target = bytes
+            ? ReadShellLink(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()))
+            : std::nullopt;
         if (!target)
             return -1;
+        path = target->shortPath.empty() ? target->path : target->shortPath;
     }
-    const std::string& path = linked ? *linked : target->shortPath.empty() ? target->path : target->shortPath;
     std::string_view wanted = tail.view();
-    if (path.size() < wanted.size())
+    if (path->size() < wanted.size())
         return -2;
-    return EqualsNoCase(std::string_view(path).substr(path.size() - wanted.size()), wanted) ? 0 : -2;
+    return EqualsNoCase(std::string_view(*path).substr(path->size() - wanted.size()), wanted) ? 0 : -2;
 }

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -25,6 +26,15 @@ std::string Texts(const std::vector<const ScreenItem*>& items)
     for (const ScreenItem* item : items)
         texts += (texts.empty() ? "" : ",") + item->text;
     return texts;
+}
+
+// The plan of a plain Paint window, 800 x 570 at the corner, with item drawn in it.
+ScreenPlan PaintWindowWith(ScreenItem item)
+{
+    ScreenPlan plan;
+    plan.items = { { .kind = ScreenKind::Window, .place = mkcourse::ScreenRect { 0, 0, 800, 570 }, .text = "画图" },
+        std::move(item) };
+    return plan;
 }
 
 TEST(ScreenSheet, GivesEachQuestionAndStepItsOwnLinesThenTheSharedOnesInSheetOrder)
@@ -352,9 +362,8 @@ TEST(StepScreen, DrawsAFigureOutlinedAndFilledAsItsLineSays)
         { "矩形|#808080|#00ff00", RGB(0, 255, 0), RGB(128, 128, 128), RGB(0, 255, 0) },
     };
     for (const Case& c : cases) {
-        ScreenPlan plan;
-        plan.items = { { .kind = ScreenKind::Window, .place = mkcourse::ScreenRect { 0, 0, 800, 570 }, .text = "画图" },
-            { .kind = ScreenKind::Figure, .place = mkcourse::ScreenRect { 100, 160, 100, 100 }, .text = c.text } };
+        const ScreenPlan plan = PaintWindowWith(
+            { .kind = ScreenKind::Figure, .place = mkcourse::ScreenRect { 100, 160, 100, 100 }, .text = c.text });
         const HBITMAP screen = mkcourse::DrawStepScreen(plan);
         ASSERT_TRUE(screen);
         auto near = [&](int x, int y, COLORREF want) { // an ellipse's outline is smoothed
@@ -774,9 +783,8 @@ TEST(StepScreen, DrawsAPaintWindowWithItsToolsColoursAndPicture)
         { "风景.bmp|大尺寸|网格", sky, sky, grey }, // with the grid: a line every 4 pixels
     };
     for (const Case& c : cases) {
-        ScreenPlan plan;
-        plan.items = { { .kind = ScreenKind::Window, .place = mkcourse::ScreenRect { 0, 0, 800, 570 }, .text = "画图" },
-            { .kind = ScreenKind::Paint, .place = mkcourse::ScreenRect { 3, 46, 794, 521 }, .text = c.text } };
+        const ScreenPlan plan = PaintWindowWith(
+            { .kind = ScreenKind::Paint, .place = mkcourse::ScreenRect { 3, 46, 794, 521 }, .text = c.text });
         const HBITMAP screen = mkcourse::DrawStepScreen(plan);
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->GetPixel(100, 60), c.nearCorner) << c.text;
@@ -810,9 +818,8 @@ TEST(StepScreen, APaintCanvasShowsThePictureItsLineNames)
         { "风景.bmp", 10, 10, RGB(120, 180, 240) }, // the sky
     };
     for (const Case& c : cases) {
-        ScreenPlan plan;
-        plan.items = { { .kind = ScreenKind::Window, .place = mkcourse::ScreenRect { 0, 0, 800, 570 }, .text = "画图" },
-            { .kind = ScreenKind::Paint, .place = mkcourse::ScreenRect { 3, 46, 794, 521 }, .text = c.text } };
+        const ScreenPlan plan = PaintWindowWith(
+            { .kind = ScreenKind::Paint, .place = mkcourse::ScreenRect { 3, 46, 794, 521 }, .text = c.text });
         const HBITMAP screen = mkcourse::DrawStepScreen(plan);
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->GetPixel(canvasX + c.x, canvasY + c.y), c.colour.value_or(desktop->GetPixel(c.x, c.y)))

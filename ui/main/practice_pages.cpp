@@ -446,12 +446,12 @@ void CStudioDlg::WriteFillInPage()
 
 namespace {
 
-// The tip on the office suite speaks of the one this computer has: the answers are read from the
-// documents' older formats, which the suite saves when asked to.
 // A file manager here makes a link where the task asks for a shortcut; the checker takes one by either name.
 constexpr const char* kShortcutTip
     = "题目要求创建快捷方式时，在文件管理器中为对象创建链接，按题目要求命名（可不带“.lnk”）。";
 
+// The tip on the office suite speaks of the one this computer has: the answers are read from the
+// documents' older formats, which the suite saves when asked to.
 std::string OfficeSuiteTip()
 {
     if (ProgramOnPath("libreoffice") || ProgramOnPath("soffice"))
