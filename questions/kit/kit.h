@@ -1,14 +1,14 @@
 #pragma once
 // The question kit: read this first. A question class CTMnnnn derives from CFrameMgr, lives in the folder
-// of its subsystem (questions/s05 ... s14, one file ctmnnnn.cpp), registers with STUDIO_QUESTION(id, class)
-// and writes each step as a rule table: one row per row of its table, in the table's order, with the
-// coordinates as the table writes them. BuildStep(n) runs once per step, the first time the step shows
-// (and once with 0, when every step window exists: build nothing then); the widgets made there keep their
-// state when the step shows again. Rules(frame, n, rows) installs the rows; the kit fills the step
-// window's slots and the key callback. Helpers that only one family of classes uses stay in its folder.
-// Rows that several families share live in this folder beside the index, included where a class needs them:
-// accessory_steps.h, media_player_rows.h and sound_recorder_rows.h (accessories and multimedia),
-// folder_question.h, explorer_rows.h and copy_paste_steps.h (files and folders); the feet of dialogs that
+// of its subsystem (questions/s05 ... s14, one file ctmnnnn.cpp), stands with the names of its own in
+// namespace ctmnnnn (sixteen classes compile in one file), registers with STUDIO_QUESTION(id, class) and writes each
+// step as a rule table: one row per row of its table, in the table's order, with the coordinates as the table writes
+// them. BuildStep(n) runs once per step, the first time the step shows (and once with 0, when every step window exists:
+// build nothing then); the widgets made there keep their state when the step shows again. Rules(frame, n, rows)
+// installs the rows; the kit fills the step window's slots and the key callback. Helpers that only one family of
+// classes uses stay in its folder. Rows that several families share live in this folder beside the index, included
+// where a class needs them: accessory_steps.h, media_player_rows.h and sound_recorder_rows.h (accessories and
+// multimedia), folder_question.h, explorer_rows.h and copy_paste_steps.h (files and folders); the feet of dialogs that
 // several families show: system_properties_dialog.h, browse_folder_dialog.h, flip_rotate_dialog.h.
 //
 // The worked example at the end of this header is compiled with every question and played by the bank

@@ -1,5 +1,7 @@
 #include "questions/kit/shut_down_dialog.h"
 
+namespace ctm1001 {
+
 // Turn the computer off and restart it.
 class CTM1001 : public CFrameMgr {
 public:
@@ -25,3 +27,5 @@ public:
     CTbXPSMenu* m_pStartMenu { nullptr };
 };
 STUDIO_QUESTION(1001, CTM1001);
+
+} // namespace ctm1001

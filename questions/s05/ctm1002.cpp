@@ -1,5 +1,7 @@
 #include "questions/kit/shut_down_dialog.h"
 
+namespace ctm1002 {
+
 // Turn the computer off.
 class CTM1002 : public CFrameMgr {
 public:
@@ -25,3 +27,5 @@ public:
     CTbXPSMenu* m_pStartMenu { nullptr };
 };
 STUDIO_QUESTION(1002, CTM1002);
+
+} // namespace ctm1002

@@ -1,5 +1,7 @@
 #include "questions/kit/shut_down_dialog.h"
 
+namespace ctm1003 {
+
 // Put the computer on stand-by.
 class CTM1003 : public CFrameMgr {
 public:
@@ -25,3 +27,5 @@ public:
     CTbXPSMenu* m_pStartMenu { nullptr };
 };
 STUDIO_QUESTION(1003, CTM1003);
+
+} // namespace ctm1003

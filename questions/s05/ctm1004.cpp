@@ -1,5 +1,7 @@
 #include "questions/kit/shut_down_dialog.h"
 
+namespace ctm1004 {
+
 // Log off.
 class CTM1004 : public CFrameMgr {
 public:
@@ -24,3 +26,5 @@ public:
     CTbXPSMenu* m_pStartMenu { nullptr };
 };
 STUDIO_QUESTION(1004, CTM1004);
+
+} // namespace ctm1004

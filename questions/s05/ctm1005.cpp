@@ -1,5 +1,7 @@
 #include "questions/kit/shut_down_dialog.h"
 
+namespace ctm1005 {
+
 // Switch the user, then log on as the other user on the welcome screen.
 class CTM1005 : public CFrameMgr {
 public:
@@ -27,3 +29,5 @@ public:
     CTbXPSMenu* m_pStartMenu { nullptr };
 };
 STUDIO_QUESTION(1005, CTM1005);
+
+} // namespace ctm1005

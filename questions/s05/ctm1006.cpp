@@ -1,5 +1,7 @@
 #include "questions/s05/taskbar_properties.h"
 
+namespace ctm1006 {
+
 // Taskbar properties: clear the option at (33,423).
 class CTM1006 : public CFrameMgr {
 public:
@@ -25,3 +27,5 @@ public:
     }
 };
 STUDIO_QUESTION(1006, CTM1006);
+
+} // namespace ctm1006

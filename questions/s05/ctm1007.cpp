@@ -1,5 +1,7 @@
 #include "questions/s05/taskbar_properties.h"
 
+namespace ctm1007 {
+
 // Taskbar properties with a single option: no Cancel, no close box, no way back.
 class CTM1007 : public CFrameMgr {
 public:
@@ -27,3 +29,5 @@ public:
     }
 };
 STUDIO_QUESTION(1007, CTM1007);
+
+} // namespace ctm1007

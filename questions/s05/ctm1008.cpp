@@ -1,5 +1,7 @@
 #include "questions/s05/taskbar_properties.h"
 
+namespace ctm1008 {
+
 // Taskbar properties: check the option at (33,333).
 class CTM1008 : public CFrameMgr {
 public:
@@ -25,3 +27,5 @@ public:
     }
 };
 STUDIO_QUESTION(1008, CTM1008);
+
+} // namespace ctm1008

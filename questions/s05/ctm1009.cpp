@@ -1,5 +1,7 @@
 #include "questions/s05/taskbar_properties.h"
 
+namespace ctm1009 {
+
 // Taskbar properties, the dialog drawn lower: check the option at (33,320).
 class CTM1009 : public CFrameMgr {
 public:
@@ -25,3 +27,5 @@ public:
     }
 };
 STUDIO_QUESTION(1009, CTM1009);
+
+} // namespace ctm1009

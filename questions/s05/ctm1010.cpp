@@ -1,5 +1,7 @@
 #include "questions/s05/taskbar_properties.h"
 
+namespace ctm1010 {
+
 // Taskbar properties: check the option at (33,270).
 class CTM1010 : public CFrameMgr {
 public:
@@ -25,3 +27,5 @@ public:
     }
 };
 STUDIO_QUESTION(1010, CTM1010);
+
+} // namespace ctm1010

@@ -1,5 +1,7 @@
 #include "questions/s05/taskbar_properties.h"
 
+namespace ctm1011 {
+
 // Taskbar properties: clear the option at (33,485).
 class CTM1011 : public CFrameMgr {
 public:
@@ -25,3 +27,5 @@ public:
     }
 };
 STUDIO_QUESTION(1011, CTM1011);
+
+} // namespace ctm1011

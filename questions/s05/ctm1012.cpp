@@ -1,5 +1,7 @@
 #include "questions/s05/taskbar_properties.h"
 
+namespace ctm1012 {
+
 // Cascade the open windows from the taskbar's context menu.
 class CTM1012 : public CFrameMgr {
 public:
@@ -12,3 +14,5 @@ public:
     }
 };
 STUDIO_QUESTION(1012, CTM1012);
+
+} // namespace ctm1012

@@ -1,5 +1,7 @@
 #include "questions/s05/taskbar_properties.h"
 
+namespace ctm1013 {
+
 // Tile the open windows horizontally from the taskbar's context menu.
 class CTM1013 : public CFrameMgr {
 public:
@@ -12,3 +14,5 @@ public:
     }
 };
 STUDIO_QUESTION(1013, CTM1013);
+
+} // namespace ctm1013

@@ -1,5 +1,7 @@
 #include "questions/s05/taskbar_properties.h"
 
+namespace ctm1014 {
+
 // Tile the open windows vertically from the taskbar's context menu.
 class CTM1014 : public CFrameMgr {
 public:
@@ -12,3 +14,5 @@ public:
     }
 };
 STUDIO_QUESTION(1014, CTM1014);
+
+} // namespace ctm1014

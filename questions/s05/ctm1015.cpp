@@ -1,5 +1,7 @@
 #include "questions/s05/taskbar_properties.h"
 
+namespace ctm1015 {
+
 // Large icons on a toolbar of the taskbar (menu 277), then lock the taskbar, whose item shows unticked.
 class CTM1015 : public CFrameMgr {
 public:
@@ -20,3 +22,5 @@ public:
     }
 };
 STUDIO_QUESTION(1015, CTM1015);
+
+} // namespace ctm1015

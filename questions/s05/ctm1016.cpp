@@ -1,5 +1,7 @@
 #include "questions/s05/taskbar_properties.h"
 
+namespace ctm1016 {
+
 // Show the Links toolbar, then its title (shown ticked) and its texts from the toolbar's menu (277).
 class CTM1016 : public CFrameMgr {
 public:
@@ -24,3 +26,5 @@ public:
     }
 };
 STUDIO_QUESTION(1016, CTM1016);
+
+} // namespace ctm1016

@@ -1,5 +1,7 @@
 #include "questions/s05/taskbar_properties.h"
 
+namespace ctm1017 {
+
 // Show the Address toolbar and go to a web address: typed into its field, then Enter or Go. The address
 // counts with or without "http://", in any letter case.
 class CTM1017 : public CFrameMgr {
@@ -39,3 +41,5 @@ public:
     CWnd* m_pGoButton { nullptr };
 };
 STUDIO_QUESTION(1017, CTM1017);
+
+} // namespace ctm1017

@@ -1,5 +1,7 @@
 #include "questions/s05/taskbar_properties.h"
 
+namespace ctm1018 {
+
 // Show the Quick Launch toolbar.
 class CTM1018 : public CFrameMgr {
 public:
@@ -12,3 +14,5 @@ public:
     }
 };
 STUDIO_QUESTION(1018, CTM1018);
+
+} // namespace ctm1018

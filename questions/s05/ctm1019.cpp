@@ -1,5 +1,7 @@
 #include "questions/s05/taskbar_properties.h"
 
+namespace ctm1019 {
+
 // Create a new toolbar from a folder: 新建工具栏(N)..., the folder in the dialog, then the dialog's OK.
 class CTM1019 : public CFrameMgr {
 public:
@@ -22,3 +24,5 @@ public:
     }
 };
 STUDIO_QUESTION(1019, CTM1019);
+
+} // namespace ctm1019

@@ -1,5 +1,7 @@
 #include "questions/kit/rows.h"
 
+namespace ctm1020 {
+
 // Close a group of taskbar buttons from the group's context menu (140).
 class CTM1020 : public CFrameMgr {
 public:
@@ -11,3 +13,5 @@ public:
     }
 };
 STUDIO_QUESTION(1020, CTM1020);
+
+} // namespace ctm1020

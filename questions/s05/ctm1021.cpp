@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/kit/start_menu_properties.h"
 
+namespace ctm1021 {
+
 // Choose the other Start-menu style, confirm, and open the Start menu.
 
 constexpr DialogFoot kTaskbarPropertiesFoot { kPOk, kPCancel, kPApply, kPropertiesClose };
@@ -40,3 +42,5 @@ public:
     }
 };
 STUDIO_QUESTION(1021, CTM1021);
+
+} // namespace ctm1021

@@ -1,5 +1,7 @@
 #include "questions/s05/start_menu_dialogs.h"
 
+namespace ctm1022 {
+
 // Set the number of programs on the Start menu to 8 in Customize Start Menu. The first row that matches
 // decides, so that C-OK with another count goes back.
 
@@ -49,3 +51,5 @@ public:
     CSpinButtonCtrlEx* m_pCountSpin { nullptr };
 };
 STUDIO_QUESTION(1022, CTM1022);
+
+} // namespace ctm1022

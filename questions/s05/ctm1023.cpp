@@ -1,5 +1,7 @@
 #include "questions/s05/start_menu_dialogs.h"
 
+namespace ctm1023 {
+
 // Change an option on the General tab of Customize Start Menu, confirm both dialogs, open the Start menu.
 
 // Taskbar and Start Menu Properties as it opens and as it stands again after Customize Start Menu, and
@@ -55,3 +57,5 @@ public:
     }
 };
 STUDIO_QUESTION(1023, CTM1023);
+
+} // namespace ctm1023

@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/kit/start_menu_properties.h"
 
+namespace ctm1024 {
+
 // From two left clicks on the screenshot to the Start-menu tab, Customize, the Advanced tab: tick an
 // option and confirm both dialogs. The ways back lead to step 2, never to step 1. The first row that
 // matches decides, so that C-OK with the option clear goes back.
@@ -81,3 +83,5 @@ public:
     CButtonEx* m_pOptionCheck { nullptr };
 };
 STUDIO_QUESTION(1024, CTM1024);
+
+} // namespace ctm1024

@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/kit/start_menu_properties.h"
 
+namespace ctm1025 {
+
 // Tick an option on the Advanced tab of Customize Start Menu and confirm. C-OK with the option ticked goes
 // straight on to the properties dialog of step 6; step 5 is never shown. The first row that matches
 // decides, so that C-OK with the option clear goes back.
@@ -55,3 +57,5 @@ public:
     CButtonEx* m_pOptionCheck { nullptr };
 };
 STUDIO_QUESTION(1025, CTM1025);
+
+} // namespace ctm1025

@@ -1,5 +1,7 @@
 #include "questions/s05/start_menu_dialogs.h"
 
+namespace ctm1026 {
+
 // Choose an entry drawn on the Advanced tab, then confirm. The customise dialog's buttons stand a pixel
 // further left and higher than the family's. On step 5 a press in the close box goes back to the
 // properties dialog and any other press on the screenshot back to the entry: the first row that matches
@@ -48,3 +50,5 @@ public:
     }
 };
 STUDIO_QUESTION(1026, CTM1026);
+
+} // namespace ctm1026

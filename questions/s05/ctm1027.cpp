@@ -1,5 +1,7 @@
 #include "questions/kit/start_menu_properties.h"
 
+namespace ctm1027 {
+
 // Choose the third of three options in Customize Start Menu, confirm both dialogs, open the Start menu.
 // Each option's click runs the same test: the third one selected.
 class CTM1027 : public CFrameMgr {
@@ -37,3 +39,5 @@ public:
     CButtonEx* m_pRadio3 { nullptr };
 };
 STUDIO_QUESTION(1027, CTM1027);
+
+} // namespace ctm1027

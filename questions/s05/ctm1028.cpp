@@ -1,5 +1,7 @@
 #include "questions/s05/start_menu_dialogs.h"
 
+namespace ctm1028 {
+
 // Show My Recent Documents on the Start menu (an Advanced-tab option), confirm, open the Start menu and
 // point at the item: a click or the pointer resting on it. The first row that matches decides, so that
 // C-OK with the option clear goes back.
@@ -51,3 +53,5 @@ public:
     CButtonEx* m_pOptionCheck { nullptr };
 };
 STUDIO_QUESTION(1028, CTM1028);
+
+} // namespace ctm1028

@@ -1,5 +1,7 @@
 #include "questions/s05/start_menu_dialogs.h"
 
+namespace ctm1029 {
+
 // Clear the list of recent documents on the Advanced tab, confirm both dialogs, open the Start menu and
 // point at My Recent Documents: a click or the pointer resting on it.
 class CTM1029 : public CFrameMgr {
@@ -49,3 +51,5 @@ public:
     }
 };
 STUDIO_QUESTION(1029, CTM1029);
+
+} // namespace ctm1029

@@ -1,5 +1,7 @@
 #include "questions/s05/start_menu_dialogs.h"
 
+namespace ctm1030 {
+
 // Clear an option on the Advanced tab, confirm both dialogs and click Start. C-OK with the option clear
 // goes straight on to the properties dialog of step 6 (step 5 is never shown), with it still ticked back
 // to the properties dialog of step 2: the first row that matches decides.
@@ -46,3 +48,5 @@ public:
     CButtonEx* m_pCheck { nullptr };
 };
 STUDIO_QUESTION(1030, CTM1030);
+
+} // namespace ctm1030

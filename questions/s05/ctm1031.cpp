@@ -1,5 +1,7 @@
 #include "questions/kit/start_menu_properties.h"
 
+namespace ctm1031 {
+
 // Scroll the list of the Advanced tab to position 3, clear an option, confirm both dialogs and click
 // Start. Every step records method 1, so that each step's hint can be done.
 class CTM1031 : public CFrameMgr {
@@ -49,3 +51,5 @@ public:
     CButtonEx* m_pCheck { nullptr };
 };
 STUDIO_QUESTION(1031, CTM1031);
+
+} // namespace ctm1031

@@ -1,5 +1,7 @@
 #include "questions/kit/start_menu_properties.h"
 
+namespace ctm1032 {
+
 // Attach a program to the Start menu from its icon's context menu (148), then click Start.
 class CTM1032 : public CFrameMgr {
 public:
@@ -22,3 +24,5 @@ public:
     }
 };
 STUDIO_QUESTION(1032, CTM1032);
+
+} // namespace ctm1032

@@ -1,5 +1,7 @@
 #include "questions/kit/start_menu_properties.h"
 
+namespace ctm1033 {
+
 // Copy a program's icon (its context menu or Ctrl+C), open the all-users Start-menu folder from the Start
 // button's context menu, open its programs folder, paste (the folder's context menu or Ctrl+V), click
 // Start and point at All Programs.
@@ -54,3 +56,5 @@ public:
     }
 };
 STUDIO_QUESTION(1033, CTM1033);
+
+} // namespace ctm1033

@@ -1,5 +1,7 @@
 #include "questions/kit/start_menu_rows.h"
 
+namespace ctm1034 {
+
 // Open the fourth document of My Recent Documents on the Start menu.
 class CTM1034 : public CFrameMgr {
 public:
@@ -20,3 +22,5 @@ public:
     CTbXPSMenu* m_pStartMenu { nullptr };
 };
 STUDIO_QUESTION(1034, CTM1034);
+
+} // namespace ctm1034

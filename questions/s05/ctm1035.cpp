@@ -1,5 +1,7 @@
 #include "questions/kit/start_menu_rows.h"
 
+namespace ctm1035 {
+
 // Open the second document of My Recent Documents on the Start menu.
 class CTM1035 : public CFrameMgr {
 public:
@@ -20,3 +22,5 @@ public:
     CTbXPSMenu* m_pStartMenu { nullptr };
 };
 STUDIO_QUESTION(1035, CTM1035);
+
+} // namespace ctm1035

@@ -1,5 +1,7 @@
 #include "questions/kit/start_menu_rows.h"
 
+namespace ctm1036 {
+
 // Open Notepad from All Programs > Accessories on the Start menu.
 class CTM1036 : public CFrameMgr {
 public:
@@ -21,3 +23,5 @@ public:
     CTbXPSMenu* m_pStartMenu { nullptr };
 };
 STUDIO_QUESTION(1036, CTM1036);
+
+} // namespace ctm1036

@@ -1,5 +1,7 @@
 #include "questions/kit/start_menu_rows.h"
 
+namespace ctm1037 {
+
 // Open Paint from All Programs > Accessories (method 1) or from the Start menu's own list (method 2).
 class CTM1037 : public CFrameMgr {
 public:
@@ -22,3 +24,5 @@ public:
     CTbXPSMenu* m_pStartMenu { nullptr };
 };
 STUDIO_QUESTION(1037, CTM1037);
+
+} // namespace ctm1037

@@ -1,5 +1,7 @@
 #include "questions/kit/dialog_foot.h"
 
+namespace ctm1038 {
+
 // Text Services and Input Languages: OK, Cancel, Apply and its close box.
 constexpr DialogFoot kLanguagesFoot { { 193, 480, "btn_ok" }, { 274, 480, "btn_cancel" }, { 355, 480, "btn_app" },
     Xy(412, 432, 33, 55) };
@@ -39,3 +41,5 @@ public:
     CComboBox_Ex* m_pDefaultLanguage { nullptr };
 };
 STUDIO_QUESTION(1038, CTM1038);
+
+} // namespace ctm1038

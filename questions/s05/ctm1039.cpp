@@ -1,5 +1,7 @@
 #include "questions/kit/rows.h"
 
+namespace ctm1039 {
+
 // Switch the input method to 全拼 from the menu a left click on the input-method indicator opens (153).
 class CTM1039 : public CFrameMgr {
 public:
@@ -12,3 +14,5 @@ public:
     }
 };
 STUDIO_QUESTION(1039, CTM1039);
+
+} // namespace ctm1039

@@ -1,5 +1,7 @@
 #include "questions/kit/rows.h"
 
+namespace ctm1040 {
+
 // Click Show Desktop in the taskbar's quick-launch area.
 class CTM1040 : public CFrameMgr {
 public:
@@ -11,3 +13,5 @@ public:
     }
 };
 STUDIO_QUESTION(1040, CTM1040);
+
+} // namespace ctm1040

@@ -1,5 +1,7 @@
 #include "questions/s05/desktop_menu.h"
 
+namespace ctm1041 {
+
 // Show the desktop icons: 排列图标(&I) > 显示桌面图标(&D) of the desktop's menu, shown without a tick.
 class CTM1041 : public CFrameMgr {
 public:
@@ -11,3 +13,5 @@ public:
     }
 };
 STUDIO_QUESTION(1041, CTM1041);
+
+} // namespace ctm1041

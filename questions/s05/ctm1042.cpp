@@ -1,5 +1,7 @@
 #include "questions/s05/desktop_menu.h"
 
+namespace ctm1042 {
+
 // Hide the desktop icons: 排列图标(&I) > 显示桌面图标(&D), shown ticked; the icon column left of x 65 does
 // not open the menu.
 class CTM1042 : public CFrameMgr {
@@ -13,3 +15,5 @@ public:
     }
 };
 STUDIO_QUESTION(1042, CTM1042);
+
+} // namespace ctm1042

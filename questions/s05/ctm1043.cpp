@@ -2,6 +2,8 @@
 #include "questions/kit/menu_bar_rows.h"
 #include "questions/s05/desktop_menu.h"
 
+namespace ctm1043 {
+
 // Folder Options: OK, Cancel and its close box.
 constexpr DialogFoot kFolderOptionsFoot { { 153, 453, "btn_ok" }, { 234, 453, "btn_cancel" }, {},
     Xy(371, 393, 17, 38) };
@@ -51,3 +53,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1043, CTM1043);
+
+} // namespace ctm1043

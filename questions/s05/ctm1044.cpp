@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/s05/desktop_menu.h"
 
+namespace ctm1044 {
+
 // The drive's Properties: OK, Cancel and its close box.
 constexpr DialogFoot kDriveFoot { { 555, 537, "btn_ok" }, { 636, 537, "btn_cancel" }, {}, Xy(774, 794, 121, 142) };
 
@@ -42,3 +44,5 @@ public:
     }
 };
 STUDIO_QUESTION(1044, CTM1044);
+
+} // namespace ctm1044

@@ -1,5 +1,7 @@
 #include "questions/kit/start_menu_properties.h"
 
+namespace ctm1045 {
+
 // What's This in Taskbar and Start Menu Properties: the question-mark button, then Customize.
 class CTM1045 : public CFrameMgr {
 public:
@@ -20,3 +22,5 @@ public:
     }
 };
 STUDIO_QUESTION(1045, CTM1045);
+
+} // namespace ctm1045

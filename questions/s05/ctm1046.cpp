@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/kit/start_menu_properties.h"
 
+namespace ctm1046 {
+
 // 这是什么(&W)? from the context menu (155) of an option of Taskbar and Start Menu Properties.
 
 // Taskbar and Start Menu Properties, its Cancel drawn with the other pictures.
@@ -28,3 +30,5 @@ public:
     }
 };
 STUDIO_QUESTION(1046, CTM1046);
+
+} // namespace ctm1046

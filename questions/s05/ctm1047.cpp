@@ -1,5 +1,7 @@
 #include "questions/s05/desktop_menu.h"
 
+namespace ctm1047 {
+
 // Arrange the desktop icons by modification time; the paste items are greyed. The step records method 1,
 // so that its hint can be done.
 class CTM1047 : public CFrameMgr {
@@ -13,3 +15,5 @@ public:
     }
 };
 STUDIO_QUESTION(1047, CTM1047);
+
+} // namespace ctm1047

@@ -3,7 +3,7 @@
 #include "questions/kit/context_menus.h"
 #include "questions/kit/dialog_foot.h"
 
-namespace {
+namespace ctm1048 {
 
 // Display Properties, and Desktop Items on top of it: both close by Display Properties' close box.
 constexpr DialogFoot kDisplayFoot { { 302, 484, "btn_ok" }, { 383, 484, "btn_cancel" }, { 464, 484, "btn_app" },
@@ -86,6 +86,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1048, CTM1048);
+
+} // namespace ctm1048

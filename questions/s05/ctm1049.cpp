@@ -3,7 +3,7 @@
 #include "questions/kit/context_menus.h"
 #include "questions/kit/dialog_foot.h"
 
-namespace {
+namespace ctm1049 {
 
 // Display Properties as it opens, and where its buttons stand once Desktop Items is confirmed; Desktop Items.
 constexpr DialogFoot kDisplayFoot { { 182, 450, "btn_ok" }, { 263, 450, "btn_cancel" }, {}, Box { 402, 31, 423, 51 } };
@@ -66,6 +66,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1049, CTM1049);
+
+} // namespace ctm1049

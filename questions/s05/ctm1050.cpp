@@ -2,7 +2,7 @@
 // step records its one way, so that the hints of the question can all be marked done.
 #include "questions/kit/context_menus.h"
 
-namespace {
+namespace ctm1050 {
 
 class CTM1050 : public CFrameMgr {
 public:
@@ -36,6 +36,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1050, CTM1050);
+
+} // namespace ctm1050

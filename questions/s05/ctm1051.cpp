@@ -1,7 +1,7 @@
 // Customize Desktop from the desktop's Properties: set the check box and confirm both dialogs.
 #include "questions/kit/context_menus.h"
 
-namespace {
+namespace ctm1051 {
 
 class CTM1051 : public CFrameMgr {
 public:
@@ -47,6 +47,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1051, CTM1051);
+
+} // namespace ctm1051

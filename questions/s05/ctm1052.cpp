@@ -2,7 +2,7 @@
 // click on its label), type the new name and leave the box (a press beside it, or Enter).
 #include "engine/question_rules.h"
 
-namespace {
+namespace ctm1052 {
 
 class CTM1052 : public CFrameMgr {
 public:
@@ -43,6 +43,6 @@ public:
     CEditEx* m_pEdit { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1052, CTM1052);
+
+} // namespace ctm1052

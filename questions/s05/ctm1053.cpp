@@ -1,7 +1,7 @@
 // Drag the first desktop icon to another place, then switch on the automatic arrangement of the icons.
 #include "questions/kit/context_menus.h"
 
-namespace {
+namespace ctm1053 {
 
 class CTM1053 : public CFrameMgr {
 public:
@@ -30,6 +30,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1053, CTM1053);
+
+} // namespace ctm1053

@@ -2,7 +2,7 @@
 // both dialogs. Cancel, the close boxes and OK before a change lead back without a method.
 #include "questions/kit/dialog_foot.h"
 
-namespace {
+namespace ctm1054 {
 
 // The shortcut's Properties (as it opens, and where it stands after Change Icon), and Change Icon.
 constexpr DialogFoot kShortcutFoot { { 148, 537, "btn_ok" }, { 229, 537, "btn_cancel" }, {},
@@ -65,6 +65,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1054, CTM1054);
+
+} // namespace ctm1054

@@ -3,7 +3,7 @@
 #include "questions/kit/context_menus.h"
 #include "questions/kit/dialog_foot.h"
 
-namespace {
+namespace ctm1055 {
 
 class CTM1055 : public CFrameMgr {
 public:
@@ -59,6 +59,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1055, CTM1055);
+
+} // namespace ctm1055

@@ -1,7 +1,7 @@
 // Drag a desktop icon onto the target area at the lower right of the screen.
 #include "engine/question_rules.h"
 
-namespace {
+namespace ctm1056 {
 
 class CTM1056 : public CFrameMgr {
 public:
@@ -24,6 +24,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1056, CTM1056);
+
+} // namespace ctm1056

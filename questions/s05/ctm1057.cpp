@@ -2,7 +2,7 @@
 // from its taskbar button's menu.
 #include "engine/question_rules.h"
 
-namespace {
+namespace ctm1057 {
 
 class CTM1057 : public CFrameMgr {
 public:
@@ -37,6 +37,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1057, CTM1057);
+
+} // namespace ctm1057

@@ -2,7 +2,7 @@
 // records its one way, so that the hints of the question can all be marked done.
 #include "engine/question_rules.h"
 
-namespace {
+namespace ctm1058 {
 
 class CTM1058 : public CFrameMgr {
 public:
@@ -33,6 +33,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1058, CTM1058);
+
+} // namespace ctm1058

@@ -1,7 +1,7 @@
 // Drag the taskbar to the right edge of the screen; nothing follows the pointer while it is dragged.
 #include "engine/question_rules.h"
 
-namespace {
+namespace ctm1059 {
 
 class CTM1059 : public CFrameMgr {
 public:
@@ -16,6 +16,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1059, CTM1059);
+
+} // namespace ctm1059

@@ -1,7 +1,7 @@
 // Switch the Links toolbar off and the Address toolbar on from the taskbar's context menu.
 #include "engine/question_rules.h"
 
-namespace {
+namespace ctm1060 {
 
 class CTM1060 : public CFrameMgr {
 public:
@@ -28,6 +28,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1060, CTM1060);
+
+} // namespace ctm1060

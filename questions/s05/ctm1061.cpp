@@ -1,7 +1,7 @@
 // Pin a desktop shortcut to the Start menu from its context menu, then click Start to see it there.
 #include "engine/question_rules.h"
 
-namespace {
+namespace ctm1061 {
 
 class CTM1061 : public CFrameMgr {
 public:
@@ -28,6 +28,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1061, CTM1061);
+
+} // namespace ctm1061

@@ -1,7 +1,7 @@
 // Remove an item from the Start menu's list of frequently used programs, from the item's context menu.
 #include "questions/kit/start_menu_rows.h"
 
-namespace {
+namespace ctm1062 {
 
 class CTM1062 : public CFrameMgr {
 public:
@@ -20,6 +20,6 @@ public:
     CTbXPSMenu* m_pStartMenu { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1062, CTM1062);
+
+} // namespace ctm1062

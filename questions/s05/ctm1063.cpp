@@ -1,7 +1,7 @@
 // Pin Paint to the Start menu from its context menu in All Programs > Accessories.
 #include "questions/kit/start_menu_rows.h"
 
-namespace {
+namespace ctm1063 {
 
 class CTM1063 : public CFrameMgr {
 public:
@@ -22,6 +22,6 @@ public:
     CTbXPSMenu* m_pStartMenu { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1063, CTM1063);
+
+} // namespace ctm1063

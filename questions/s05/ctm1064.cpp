@@ -1,7 +1,7 @@
 // Unpin an item from the Start menu, from the item's context menu.
 #include "questions/kit/start_menu_rows.h"
 
-namespace {
+namespace ctm1064 {
 
 class CTM1064 : public CFrameMgr {
 public:
@@ -18,6 +18,6 @@ public:
     CTbXPSMenu* m_pStartMenu { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1064, CTM1064);
+
+} // namespace ctm1064

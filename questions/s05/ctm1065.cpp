@@ -1,10 +1,10 @@
 // A question of screenshots and hints alone: nothing on its steps acts, and only a demonstration moves it.
 #include "engine/question_kit.h"
 
-namespace {
+namespace ctm1065 {
 
 class CTM1065 : public CFrameMgr { };
 
-} // namespace
-
 STUDIO_QUESTION(1065, CTM1065);
+
+} // namespace ctm1065

@@ -1,10 +1,10 @@
 // A question of screenshots and hints alone: nothing on its steps acts, and only a demonstration moves it.
 #include "engine/question_kit.h"
 
-namespace {
+namespace ctm1066 {
 
 class CTM1066 : public CFrameMgr { };
 
-} // namespace
-
 STUDIO_QUESTION(1066, CTM1066);
+
+} // namespace ctm1066

@@ -1,10 +1,10 @@
 // A question of screenshots and hints alone: nothing on its steps acts, and only a demonstration moves it.
 #include "engine/question_kit.h"
 
-namespace {
+namespace ctm1067 {
 
 class CTM1067 : public CFrameMgr { };
 
-} // namespace
-
 STUDIO_QUESTION(1067, CTM1067);
+
+} // namespace ctm1067

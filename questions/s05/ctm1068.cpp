@@ -1,7 +1,7 @@
 // Open Notepad from the Start menu and type four punctuation marks, half-width or full-width.
 #include "questions/s05/notepad_from_start_menu.h"
 
-namespace {
+namespace ctm1068 {
 
 class CTM1068 : public CFrameMgr {
 public:
@@ -26,6 +26,6 @@ public:
     CEditEx* m_pEdit { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1068, CTM1068);
+
+} // namespace ctm1068

@@ -1,7 +1,7 @@
 // Open Notepad from the Start menu and type six letters, all small or all capital.
 #include "questions/s05/notepad_from_start_menu.h"
 
-namespace {
+namespace ctm1069 {
 
 class CTM1069 : public CFrameMgr {
 public:
@@ -23,6 +23,6 @@ public:
     CEditEx* m_pEdit { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1069, CTM1069);
+
+} // namespace ctm1069

@@ -1,7 +1,7 @@
 // Open Notepad from the Start menu, click the area at the bottom of the screen and type four digits.
 #include "questions/s05/notepad_from_start_menu.h"
 
-namespace {
+namespace ctm1070 {
 
 class CTM1070 : public CFrameMgr {
 public:
@@ -26,6 +26,6 @@ public:
     CEditEx* m_pEdit { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1070, CTM1070);
+
+} // namespace ctm1070

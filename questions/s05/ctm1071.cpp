@@ -2,7 +2,7 @@
 // type the word and show the topic found (one click and Display, or a double-click).
 #include "questions/kit/menu_bar_rows.h"
 
-namespace {
+namespace ctm1071 {
 
 constexpr Box kTopic { 51, 287, 286, 299 };
 
@@ -53,6 +53,6 @@ public:
     CEditEx* m_pEdit { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1071, CTM1071);
+
+} // namespace ctm1071

@@ -1,10 +1,10 @@
 // A question of screenshots and hints alone: nothing on its steps acts, and only a demonstration moves it.
 #include "engine/question_kit.h"
 
-namespace {
+namespace ctm1072 {
 
 class CTM1072 : public CFrameMgr { };
 
-} // namespace
-
 STUDIO_QUESTION(1072, CTM1072);
+
+} // namespace ctm1072

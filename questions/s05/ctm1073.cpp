@@ -1,7 +1,7 @@
 // Open My Computer: select its icon, then open it from its context menu, by a double-click or with Enter.
 #include "engine/question_rules.h"
 
-namespace {
+namespace ctm1073 {
 
 class CTM1073 : public CFrameMgr {
 public:
@@ -28,6 +28,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1073, CTM1073);
+
+} // namespace ctm1073

@@ -1,7 +1,7 @@
 // Open My Computer from its context menu, where Open shows as the default item.
 #include "engine/question_rules.h"
 
-namespace {
+namespace ctm1074 {
 
 class CTM1074 : public CFrameMgr {
 public:
@@ -24,6 +24,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1074, CTM1074);
+
+} // namespace ctm1074

@@ -2,7 +2,7 @@
 // the opening ways take a larger box around the icon than the selection.
 #include "engine/question_rules.h"
 
-namespace {
+namespace ctm1075 {
 
 class CTM1075 : public CFrameMgr {
 public:
@@ -29,6 +29,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1075, CTM1075);
+
+} // namespace ctm1075

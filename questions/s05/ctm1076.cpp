@@ -4,7 +4,7 @@
 #include "questions/kit/key_focus.h"
 #include "questions/kit/menu_bar_rows.h"
 
-namespace {
+namespace ctm1076 {
 
 class CTM1076 : public CFrameMgr {
 public:
@@ -51,6 +51,6 @@ public:
     CEditEx* m_pEdit { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1076, CTM1076);
+
+} // namespace ctm1076

@@ -1,7 +1,7 @@
 // Close a window by double-clicking the icon of its title bar.
 #include "engine/question_rules.h"
 
-namespace {
+namespace ctm1077 {
 
 class CTM1077 : public CFrameMgr {
 public:
@@ -13,6 +13,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1077, CTM1077);
+
+} // namespace ctm1077

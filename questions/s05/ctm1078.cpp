@@ -1,7 +1,7 @@
 // Close a folder window from its File menu.
 #include "questions/kit/menu_bar_rows.h"
 
-namespace {
+namespace ctm1078 {
 
 class CTM1078 : public CFrameMgr {
 public:
@@ -20,6 +20,6 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1078, CTM1078);
+
+} // namespace ctm1078

@@ -1,7 +1,7 @@
 // Choose the second item of a folder window's View menu, shown with the pictures of its ticked state.
 #include "questions/kit/menu_bar_rows.h"
 
-namespace {
+namespace ctm1079 {
 
 class CTM1079 : public CFrameMgr {
 public:
@@ -22,6 +22,6 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1079, CTM1079);
+
+} // namespace ctm1079

@@ -3,7 +3,7 @@
 #include "questions/kit/key_focus.h"
 #include "questions/kit/menu_bar_rows.h"
 
-namespace {
+namespace ctm1080 {
 
 class CTM1080 : public CFrameMgr {
 public:
@@ -31,6 +31,6 @@ public:
     CEditEx* m_pEdit { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1080, CTM1080);
+
+} // namespace ctm1080

@@ -2,7 +2,7 @@
 // so that they pass through the step window to the question.
 #include "questions/kit/key_focus.h"
 
-namespace {
+namespace ctm1081 {
 
 class CTM1081 : public CFrameMgr {
 public:
@@ -24,6 +24,6 @@ public:
     CEditEx* m_pEdit { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1081, CTM1081);
+
+} // namespace ctm1081

@@ -1,7 +1,7 @@
 // Close the window from the context menu of its title bar.
 #include "engine/question_rules.h"
 
-namespace {
+namespace ctm1082 {
 
 class CTM1082 : public CFrameMgr {
 public:
@@ -17,6 +17,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1082, CTM1082);
+
+} // namespace ctm1082

@@ -1,7 +1,7 @@
 // Close the window from its window menu.
 #include "questions/kit/context_menus.h"
 
-namespace {
+namespace ctm1083 {
 
 class CTM1083 : public CFrameMgr {
 public:
@@ -16,6 +16,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1083, CTM1083);
+
+} // namespace ctm1083

@@ -1,7 +1,7 @@
 // Drag the window by its title bar to the place shown; the window's picture follows the pointer.
 #include "engine/question_rules.h"
 
-namespace {
+namespace ctm1084 {
 
 class CTM1084 : public CFrameMgr {
 public:
@@ -17,6 +17,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1084, CTM1084);
+
+} // namespace ctm1084

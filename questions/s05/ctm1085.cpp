@@ -2,7 +2,7 @@
 // of its title bar or of its taskbar button.
 #include "questions/kit/context_menus.h"
 
-namespace {
+namespace ctm1085 {
 
 class CTM1085 : public CFrameMgr {
 public:
@@ -27,6 +27,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1085, CTM1085);
+
+} // namespace ctm1085

@@ -1,10 +1,10 @@
 // A question of screenshots and hints alone: nothing on its steps acts, and only a demonstration moves it.
 #include "engine/question_kit.h"
 
-namespace {
+namespace ctm1086 {
 
 class CTM1086 : public CFrameMgr { };
 
-} // namespace
-
 STUDIO_QUESTION(1086, CTM1086);
+
+} // namespace ctm1086

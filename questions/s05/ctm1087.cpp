@@ -2,7 +2,7 @@
 // follows the pointer.
 #include "engine/question_rules.h"
 
-namespace {
+namespace ctm1087 {
 
 class CTM1087 : public CFrameMgr {
 public:
@@ -18,6 +18,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1087, CTM1087);
+
+} // namespace ctm1087

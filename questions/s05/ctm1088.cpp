@@ -4,7 +4,7 @@
 #include "questions/kit/context_menus.h"
 #include "questions/kit/menu_bar_rows.h"
 
-namespace {
+namespace ctm1088 {
 
 class CTM1088 : public CFrameMgr {
 public:
@@ -60,6 +60,6 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1088, CTM1088);
+
+} // namespace ctm1088

@@ -1,7 +1,7 @@
 // One click on the place the task names.
 #include "engine/question_rules.h"
 
-namespace {
+namespace ctm1089 {
 
 class CTM1089 : public CFrameMgr {
 public:
@@ -12,6 +12,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1089, CTM1089);
+
+} // namespace ctm1089

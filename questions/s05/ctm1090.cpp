@@ -1,7 +1,7 @@
 // One click on the place the task names, then the fourth item of the folder window's View menu.
 #include "questions/kit/menu_bar_rows.h"
 
-namespace {
+namespace ctm1090 {
 
 class CTM1090 : public CFrameMgr {
 public:
@@ -25,6 +25,6 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1090, CTM1090);
+
+} // namespace ctm1090

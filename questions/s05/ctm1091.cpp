@@ -1,7 +1,7 @@
 // One click on the place the task names.
 #include "engine/question_rules.h"
 
-namespace {
+namespace ctm1091 {
 
 class CTM1091 : public CFrameMgr {
 public:
@@ -12,6 +12,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1091, CTM1091);
+
+} // namespace ctm1091

@@ -3,6 +3,8 @@
 
 #include "questions/s05/open_icon_step.h"
 
+namespace ctm1092 {
+
 class CTM1092 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -35,3 +37,5 @@ public:
     CEditEx* m_pEdit { nullptr };
 };
 STUDIO_QUESTION(1092, CTM1092);
+
+} // namespace ctm1092

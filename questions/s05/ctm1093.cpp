@@ -3,6 +3,8 @@
 
 #include "questions/kit/properties_sheet.h"
 
+namespace ctm1093 {
+
 class CTM1093 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -48,3 +50,5 @@ public:
     CEditEx* m_pShareEdit { nullptr };
 };
 STUDIO_QUESTION(1093, CTM1093);
+
+} // namespace ctm1093

@@ -4,6 +4,8 @@
 #include "questions/kit/context_menus.h"
 #include "questions/kit/menu_bar_rows.h"
 
+namespace ctm1094 {
+
 class CTM1094 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -29,3 +31,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1094, CTM1094);
+
+} // namespace ctm1094

@@ -3,6 +3,8 @@
 
 #include "questions/kit/menu_bar_rows.h"
 
+namespace ctm1095 {
+
 class CTM1095 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -38,3 +40,5 @@ public:
     CMenu_Notepad* m_pNotepadMenu { nullptr };
 };
 STUDIO_QUESTION(1095, CTM1095);
+
+} // namespace ctm1095

@@ -5,6 +5,8 @@
 #include "questions/kit/menu_bar_rows.h"
 #include "questions/s05/open_icon_step.h"
 
+namespace ctm1096 {
+
 class CTM1096 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -35,3 +37,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1096, CTM1096);
+
+} // namespace ctm1096

@@ -4,6 +4,8 @@
 #include "questions/kit/context_menus.h"
 #include "questions/kit/menu_bar_rows.h"
 
+namespace ctm1097 {
+
 class CTM1097 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -34,3 +36,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1097, CTM1097);
+
+} // namespace ctm1097

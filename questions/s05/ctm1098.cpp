@@ -2,6 +2,8 @@
 
 #include "questions/kit/menu_bar_rows.h"
 
+namespace ctm1098 {
+
 class CTM1098 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -26,3 +28,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1098, CTM1098);
+
+} // namespace ctm1098

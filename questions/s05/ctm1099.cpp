@@ -5,6 +5,8 @@
 #include "questions/kit/menu_bar_rows.h"
 #include "questions/s05/open_icon_step.h"
 
+namespace ctm1099 {
+
 class CTM1099 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -46,3 +48,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1099, CTM1099);
+
+} // namespace ctm1099

@@ -2,6 +2,8 @@
 
 #include "questions/kit/menu_bar_rows.h"
 
+namespace ctm1100 {
+
 class CTM1100 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -24,3 +26,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1100, CTM1100);
+
+} // namespace ctm1100

@@ -4,6 +4,8 @@
 #include "questions/s05/folder_toolbar_step.h"
 #include "questions/s05/open_icon_step.h"
 
+namespace ctm1101 {
+
 class CTM1101 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -23,3 +25,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1101, CTM1101);
+
+} // namespace ctm1101

@@ -4,6 +4,8 @@
 #include "questions/s05/folder_toolbar_step.h"
 #include "questions/s05/open_icon_step.h"
 
+namespace ctm1102 {
+
 class CTM1102 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -58,3 +60,5 @@ public:
     CComboBox_Ex* m_pIconOptions { nullptr };
 };
 STUDIO_QUESTION(1102, CTM1102);
+
+} // namespace ctm1102

@@ -3,6 +3,8 @@
 
 #include "questions/s05/remove_toolbar_button_step.h"
 
+namespace ctm1103 {
+
 class CTM1103 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -22,3 +24,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1103, CTM1103);
+
+} // namespace ctm1103

@@ -3,6 +3,8 @@
 
 #include "questions/s05/remove_toolbar_button_step.h"
 
+namespace ctm1104 {
+
 class CTM1104 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -23,3 +25,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1104, CTM1104);
+
+} // namespace ctm1104

@@ -5,6 +5,8 @@
 #include "questions/s05/folder_toolbar_step.h"
 #include "questions/s05/open_icon_step.h"
 
+namespace ctm1106 {
+
 class CTM1106 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -62,3 +64,5 @@ public:
     CScrollBarEx* m_pScrollBar { nullptr };
 };
 STUDIO_QUESTION(1106, CTM1106);
+
+} // namespace ctm1106

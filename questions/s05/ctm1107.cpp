@@ -3,6 +3,8 @@
 
 #include "questions/s05/folder_toolbar_step.h"
 
+namespace ctm1107 {
+
 class CTM1107 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -42,3 +44,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1107, CTM1107);
+
+} // namespace ctm1107

@@ -5,6 +5,8 @@
 #include "questions/kit/context_menus.h"
 #include "questions/kit/dialog_foot.h"
 
+namespace ctm1108 {
+
 // Display Properties as it opens, and where its Screen Saver page stands.
 const DialogFoot kDisplayFoot { { 250, 537, "btn_ok" }, { 331, 537, "btn_cancel" }, {},
     Span("[469,489]", "[119,140]") };
@@ -58,3 +60,5 @@ public:
     CSpinButtonCtrlEx* m_pWaitSpin { nullptr };
 };
 STUDIO_QUESTION(1108, CTM1108);
+
+} // namespace ctm1108

@@ -2,6 +2,8 @@
 
 #include "questions/s05/settings_slider_step.h"
 
+namespace ctm1109 {
+
 class CTM1109 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -22,3 +24,5 @@ public:
     CSliderCtrlEx* m_pSlider { nullptr };
 };
 STUDIO_QUESTION(1109, CTM1109);
+
+} // namespace ctm1109

@@ -3,6 +3,8 @@
 
 #include "questions/s05/settings_slider_step.h"
 
+namespace ctm1110 {
+
 class CTM1110 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -34,3 +36,5 @@ public:
     CSliderCtrlEx* m_pSlider { nullptr };
 };
 STUDIO_QUESTION(1110, CTM1110);
+
+} // namespace ctm1110

@@ -4,6 +4,8 @@
 #include "questions/s05/open_icon_step.h"
 #include "questions/s05/shortcut_wizard_step.h"
 
+namespace ctm1111 {
+
 class CTM1111 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -44,3 +46,5 @@ public:
     CEditEx* m_pNameEdit { nullptr };
 };
 STUDIO_QUESTION(1111, CTM1111);
+
+} // namespace ctm1111

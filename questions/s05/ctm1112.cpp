@@ -2,6 +2,8 @@
 
 #include "questions/s05/shortcut_wizard_step.h"
 
+namespace ctm1112 {
+
 class CTM1112 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -21,3 +23,5 @@ public:
     CEditEx* m_pNameEdit { nullptr };
 };
 STUDIO_QUESTION(1112, CTM1112);
+
+} // namespace ctm1112

@@ -2,6 +2,8 @@
 
 #include "questions/s05/shortcut_wizard_step.h"
 
+namespace ctm1113 {
+
 class CTM1113 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -21,3 +23,5 @@ public:
     CEditEx* m_pNameEdit { nullptr };
 };
 STUDIO_QUESTION(1113, CTM1113);
+
+} // namespace ctm1113

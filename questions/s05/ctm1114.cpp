@@ -3,6 +3,8 @@
 
 #include "questions/s05/shortcut_wizard_step.h"
 
+namespace ctm1114 {
+
 class CTM1114 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -66,3 +68,5 @@ public:
     CEditEx* m_pNameEdit { nullptr };
 };
 STUDIO_QUESTION(1114, CTM1114);
+
+} // namespace ctm1114

@@ -5,6 +5,8 @@
 #include "questions/s05/open_icon_step.h"
 #include "questions/s05/shortcut_wizard_step.h"
 
+namespace ctm1115 {
+
 // The Create Shortcut wizard's Cancel and close box.
 const DialogFoot kWizardFoot { .cancel = { 382, 303, "btn_qx" }, .close = Span("[443,463]", "[34,55]") };
 
@@ -55,3 +57,5 @@ public:
     CEditEx* m_pNameEdit { nullptr };
 };
 STUDIO_QUESTION(1115, CTM1115);
+
+} // namespace ctm1115

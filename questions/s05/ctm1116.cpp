@@ -2,6 +2,8 @@
 
 #include "questions/kit/start_menu_rows.h"
 
+namespace ctm1116 {
+
 class CTM1116 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -17,3 +19,5 @@ public:
     CTbXPSMenu* m_pStartMenu { nullptr };
 };
 STUDIO_QUESTION(1116, CTM1116);
+
+} // namespace ctm1116

@@ -2,6 +2,8 @@
 
 #include "questions/kit/start_menu_rows.h"
 
+namespace ctm1117 {
+
 class CTM1117 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -27,3 +29,5 @@ public:
     CTbXPSMenu* m_pStartMenu { nullptr };
 };
 STUDIO_QUESTION(1117, CTM1117);
+
+} // namespace ctm1117

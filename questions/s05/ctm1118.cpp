@@ -2,6 +2,8 @@
 
 #include "questions/kit/start_menu_rows.h"
 
+namespace ctm1118 {
+
 class CTM1118 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -18,3 +20,5 @@ public:
     CTbXPSMenu* m_pStartMenu { nullptr };
 };
 STUDIO_QUESTION(1118, CTM1118);
+
+} // namespace ctm1118

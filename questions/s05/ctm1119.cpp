@@ -2,6 +2,8 @@
 
 #include "questions/kit/start_menu_rows.h"
 
+namespace ctm1119 {
+
 class CTM1119 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -21,3 +23,5 @@ public:
     CTbXPSMenu* m_pStartMenu { nullptr };
 };
 STUDIO_QUESTION(1119, CTM1119);
+
+} // namespace ctm1119

@@ -3,6 +3,8 @@
 #include "questions/kit/start_menu_rows.h"
 #include "questions/s05/typed_command_step.h"
 
+namespace ctm1120 {
+
 class CTM1120 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -24,3 +26,5 @@ public:
     CEditEx* m_pRunEdit { nullptr };
 };
 STUDIO_QUESTION(1120, CTM1120);
+
+} // namespace ctm1120

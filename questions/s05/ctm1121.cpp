@@ -3,6 +3,8 @@
 #include "questions/kit/start_menu_rows.h"
 #include "questions/s05/typed_command_step.h"
 
+namespace ctm1121 {
+
 class CTM1121 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -24,3 +26,5 @@ public:
     CEditEx* m_pRunEdit { nullptr };
 };
 STUDIO_QUESTION(1121, CTM1121);
+
+} // namespace ctm1121

@@ -2,6 +2,8 @@
 
 #include "engine/question_rules.h"
 
+namespace ctm1122 {
+
 class CTM1122 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -13,3 +15,5 @@ public:
     }
 };
 STUDIO_QUESTION(1122, CTM1122);
+
+} // namespace ctm1122

@@ -2,6 +2,8 @@
 
 #include "engine/question_rules.h"
 
+namespace ctm1123 {
+
 class CTM1123 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -12,3 +14,5 @@ public:
     }
 };
 STUDIO_QUESTION(1123, CTM1123);
+
+} // namespace ctm1123

@@ -3,6 +3,8 @@
 
 #include "engine/question_rules.h"
 
+namespace ctm1124 {
+
 class CTM1124 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -26,3 +28,5 @@ public:
     CEditEx* m_pFocusEdit { nullptr };
 };
 STUDIO_QUESTION(1124, CTM1124);
+
+} // namespace ctm1124

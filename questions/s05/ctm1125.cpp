@@ -2,6 +2,8 @@
 
 #include "questions/kit/context_menus.h"
 
+namespace ctm1125 {
+
 class CTM1125 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -22,3 +24,5 @@ public:
     }
 };
 STUDIO_QUESTION(1125, CTM1125);
+
+} // namespace ctm1125

@@ -3,6 +3,8 @@
 
 #include "engine/question_rules.h"
 
+namespace ctm1126 {
+
 class CTM1126 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -22,3 +24,5 @@ public:
     }
 };
 STUDIO_QUESTION(1126, CTM1126);
+
+} // namespace ctm1126

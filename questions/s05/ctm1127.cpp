@@ -5,6 +5,8 @@
 #include "questions/s05/task_manager_step.h"
 #include "questions/s05/typed_command_step.h"
 
+namespace ctm1127 {
+
 // Create New Task: OK, Cancel and the close box.
 const DialogFoot kNewTaskFoot { { 115, 204, "btn_ok" }, { 196, 204, "btn_qx" }, {}, Span("[335,356]", "[65,86]") };
 
@@ -31,3 +33,5 @@ public:
     CEditEx* m_pCommandEdit { nullptr };
 };
 STUDIO_QUESTION(1127, CTM1127);
+
+} // namespace ctm1127

@@ -2,6 +2,8 @@
 
 #include "questions/s05/task_manager_step.h"
 
+namespace ctm1129 {
+
 class CTM1129 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -12,3 +14,5 @@ public:
     CEditEx* m_pCommandEdit { nullptr };
 };
 STUDIO_QUESTION(1129, CTM1129);
+
+} // namespace ctm1129

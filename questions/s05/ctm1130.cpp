@@ -5,6 +5,8 @@
 #include "questions/kit/context_menus.h"
 #include "questions/kit/dialog_foot.h"
 
+namespace ctm1130 {
+
 // Display Properties as it opens, and on its Desktop page; Desktop Items on top of it.
 constexpr DialogFoot kDisplayFoot { { 249, 537, "btn_ok" }, { 330, 537, "btn_cancel" } };
 constexpr DialogFoot kDesktopFoot { { 250, 537, "btn_ok" }, { 331, 537, "btn_cancel" }, { 412, 537, "btn_app" } };
@@ -64,3 +66,5 @@ public:
     CButtonEx* m_pCheck4 { nullptr };
 };
 STUDIO_QUESTION(1130, CTM1130);
+
+} // namespace ctm1130

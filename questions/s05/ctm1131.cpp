@@ -3,6 +3,8 @@
 
 #include "questions/kit/context_menus.h"
 
+namespace ctm1131 {
+
 class CTM1131 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -36,3 +38,5 @@ public:
     CButtonEx* m_pCheck { nullptr };
 };
 STUDIO_QUESTION(1131, CTM1131);
+
+} // namespace ctm1131

@@ -2,7 +2,7 @@
 // each step on a menu bar of its own.
 #include "questions/kit/folder_question.h"
 
-namespace {
+namespace ctm1132 {
 
 class CTM1132 : public CFrameMgr {
 public:
@@ -34,6 +34,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1132, CTM1132);
+
+} // namespace ctm1132

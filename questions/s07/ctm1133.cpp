@@ -2,7 +2,7 @@
 // shown with this question's own pictures.
 #include "questions/kit/folder_question.h"
 
-namespace {
+namespace ctm1133 {
 
 class CTM1133 : public CFrameMgr {
 public:
@@ -26,6 +26,6 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1133, CTM1133);
+
+} // namespace ctm1133

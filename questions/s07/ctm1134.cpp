@@ -2,7 +2,7 @@
 // Icons By on the menu bar, or the context menu of the window's background.
 #include "questions/s07/arrange_icons.h"
 
-namespace {
+namespace ctm1134 {
 
 class CTM1134 : public CFrameMgr {
 public:
@@ -23,6 +23,6 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1134, CTM1134);
+
+} // namespace ctm1134

@@ -2,7 +2,7 @@
 // Icons By on the menu bar, or the context menu of the window's background.
 #include "questions/s07/arrange_icons.h"
 
-namespace {
+namespace ctm1135 {
 
 class CTM1135 : public CFrameMgr {
 public:
@@ -23,6 +23,6 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1135, CTM1135);
+
+} // namespace ctm1135

@@ -2,7 +2,7 @@
 // Icons By on the menu bar, or the context menu of the window's background.
 #include "questions/s07/arrange_icons.h"
 
-namespace {
+namespace ctm1137 {
 
 class CTM1137 : public CFrameMgr {
 public:
@@ -28,6 +28,6 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1137, CTM1137);
+
+} // namespace ctm1137

@@ -2,7 +2,7 @@
 // the context menu of the window's background.
 #include "questions/s07/arrange_icons.h"
 
-namespace {
+namespace ctm1139 {
 
 class CTM1139 : public CFrameMgr {
 public:
@@ -23,6 +23,6 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1139, CTM1139);
+
+} // namespace ctm1139

@@ -2,7 +2,7 @@
 // the context menu of the window's background.
 #include "questions/s07/arrange_icons.h"
 
-namespace {
+namespace ctm1140 {
 
 class CTM1140 : public CFrameMgr {
 public:
@@ -18,6 +18,6 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1140, CTM1140);
+
+} // namespace ctm1140

@@ -3,7 +3,7 @@
 // the step at once, so it does not close the menus first.
 #include "questions/s07/arrange_icons.h"
 
-namespace {
+namespace ctm1141 {
 
 class CTM1141 : public CFrameMgr {
 public:
@@ -26,6 +26,6 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1141, CTM1141);
+
+} // namespace ctm1141

@@ -1,7 +1,7 @@
 // Open the object the button shows with a click on it.
 #include "questions/kit/folder_question.h"
 
-namespace {
+namespace ctm1142 {
 
 class CTM1142 : public CFrameMgr {
 public:
@@ -12,6 +12,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1142, CTM1142);
+
+} // namespace ctm1142

@@ -1,7 +1,7 @@
 // Open a drive, then a folder on it: each by a double click or by "打开(&O)" of its context menu.
 #include "questions/kit/folder_question.h"
 
-namespace {
+namespace ctm1143 {
 
 std::vector<Rule> OpenTwoWays(Box item)
 {
@@ -24,6 +24,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1143, CTM1143);
+
+} // namespace ctm1143

@@ -2,7 +2,7 @@
 // toolbar or the context menu of its background.
 #include "questions/s07/view_button.h"
 
-namespace {
+namespace ctm1146 {
 
 class CTM1146 : public CFrameMgr {
 public:
@@ -29,6 +29,6 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1146, CTM1146);
+
+} // namespace ctm1146

@@ -2,7 +2,7 @@
 // toolbar or the context menu of its background.
 #include "questions/s07/view_button.h"
 
-namespace {
+namespace ctm1148 {
 
 class CTM1148 : public CFrameMgr {
 public:
@@ -29,6 +29,6 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1148, CTM1148);
+
+} // namespace ctm1148

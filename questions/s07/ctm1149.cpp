@@ -2,7 +2,7 @@
 // "幻灯片", or the context menu of its background.
 #include "questions/kit/folder_question.h"
 
-namespace {
+namespace ctm1149 {
 
 class CTM1149 : public CFrameMgr {
 public:
@@ -24,6 +24,6 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1149, CTM1149);
+
+} // namespace ctm1149

@@ -2,7 +2,7 @@
 // any letter case; Enter takes it only exactly as written.
 #include "questions/s07/address_bar.h"
 
-namespace {
+namespace ctm1150 {
 
 class CTM1150 : public CFrameMgr {
 public:
@@ -26,6 +26,6 @@ public:
     CWnd* m_pGo { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1150, CTM1150);
+
+} // namespace ctm1150

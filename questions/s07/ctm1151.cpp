@@ -1,7 +1,7 @@
 // Open a picture by typing its path into the address bar, in any letter case, with Go or Enter.
 #include "questions/s07/address_bar.h"
 
-namespace {
+namespace ctm1151 {
 
 class CTM1151 : public CFrameMgr {
 public:
@@ -25,6 +25,6 @@ public:
     CWnd* m_pGo { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1151, CTM1151);
+
+} // namespace ctm1151

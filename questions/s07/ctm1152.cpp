@@ -1,7 +1,7 @@
 // Open the object of the screenshot with a click on it.
 #include "questions/kit/folder_question.h"
 
-namespace {
+namespace ctm1152 {
 
 class CTM1152 : public CFrameMgr {
 public:
@@ -12,6 +12,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1152, CTM1152);
+
+} // namespace ctm1152

@@ -2,7 +2,7 @@
 // two expand boxes and two folder names.
 #include "questions/kit/folder_question.h"
 
-namespace {
+namespace ctm1153 {
 
 constexpr Box kPlaces[] {
     Rect(125, 251, 134, 259), // step 2
@@ -20,6 +20,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1153, CTM1153);
+
+} // namespace ctm1153

@@ -2,7 +2,7 @@
 #include "questions/kit/folder_question.h"
 #include "questions/kit/start_menu_rows.h"
 
-namespace {
+namespace ctm1154 {
 
 class CTM1154 : public CFrameMgr {
 public:
@@ -22,6 +22,6 @@ public:
     CTbXPSMenu* m_pStartMenu { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1154, CTM1154);
+
+} // namespace ctm1154

@@ -2,7 +2,7 @@
 // the File menu or the background's context menu, and name it "mytest.txt".
 #include "questions/kit/folder_question.h"
 
-namespace {
+namespace ctm1155 {
 
 class CTM1155 : public CFrameMgr {
 public:
@@ -37,6 +37,6 @@ public:
     CEditEx* m_pName { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1155, CTM1155);
+
+} // namespace ctm1155

@@ -2,7 +2,7 @@
 #include "questions/kit/context_menus.h"
 #include "questions/kit/folder_question.h"
 
-namespace {
+namespace ctm1156 {
 
 class CTM1156 : public CFrameMgr {
 public:
@@ -24,6 +24,6 @@ public:
     CEditEx* m_pName { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1156, CTM1156);
+
+} // namespace ctm1156

@@ -2,7 +2,7 @@
 // and name it "test.txt".
 #include "questions/kit/folder_question.h"
 
-namespace {
+namespace ctm1157 {
 
 class CTM1157 : public CFrameMgr {
 public:
@@ -31,6 +31,6 @@ public:
     CEditEx* m_pName { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1157, CTM1157);
+
+} // namespace ctm1157

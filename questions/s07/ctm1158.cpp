@@ -2,7 +2,7 @@
 // "测试".
 #include "questions/kit/folder_question.h"
 
-namespace {
+namespace ctm1158 {
 
 class CTM1158 : public CFrameMgr {
 public:
@@ -31,6 +31,6 @@ public:
     CEditEx* m_pName { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1158, CTM1158);
+
+} // namespace ctm1158

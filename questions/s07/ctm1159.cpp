@@ -2,7 +2,7 @@
 // name "山水相片.jpg" and answer the warning about the changed extension with Yes.
 #include "questions/kit/folder_question.h"
 
-namespace {
+namespace ctm1159 {
 
 class CTM1159 : public CFrameMgr {
 public:
@@ -36,6 +36,6 @@ public:
     CWnd* m_pYes { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1159, CTM1159);
+
+} // namespace ctm1159

@@ -1,7 +1,7 @@
 // Select every item of a folder window with Edit > Select All or with Ctrl+A.
 #include "questions/kit/folder_question.h"
 
-namespace {
+namespace ctm1160 {
 
 class CTM1160 : public CFrameMgr {
 public:
@@ -22,6 +22,6 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1160, CTM1160);
+
+} // namespace ctm1160

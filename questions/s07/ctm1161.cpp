@@ -2,7 +2,7 @@
 // pick one with a plain click and invert the selection with Edit > Invert Selection.
 #include "questions/s07/select_and_invert.h"
 
-namespace {
+namespace ctm1161 {
 
 constexpr Box kItem = Rect(550, 161, 596, 208);
 
@@ -28,6 +28,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1161, CTM1161);
+
+} // namespace ctm1161

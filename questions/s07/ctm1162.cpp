@@ -3,7 +3,7 @@
 #include "questions/kit/folder_question.h"
 #include "questions/kit/key_focus.h"
 
-namespace {
+namespace ctm1162 {
 
 class CTM1162 : public CFrameMgr {
 public:
@@ -26,6 +26,6 @@ public:
     CEditEx* m_pEdit { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1162, CTM1162);
+
+} // namespace ctm1162

@@ -1,7 +1,7 @@
 // Select every item, click one item, then invert the selection with Edit > Invert Selection.
 #include "questions/s07/select_and_invert.h"
 
-namespace {
+namespace ctm1163 {
 
 class CTM1163 : public CFrameMgr {
 public:
@@ -20,6 +20,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1163, CTM1163);
+
+} // namespace ctm1163

@@ -1,5 +1,7 @@
 #include "questions/s07/copy_paste_review.h"
 
+namespace ctm1164 {
+
 // Copy every item of the folder into the folder behind btn_review: Edit menu, context menu or keys.
 class CTM1164 : public CFrameMgr {
 public:
@@ -13,3 +15,5 @@ public:
     }
 };
 STUDIO_QUESTION(1164, CTM1164);
+
+} // namespace ctm1164

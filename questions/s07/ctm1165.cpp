@@ -1,5 +1,7 @@
 #include "questions/kit/copy_paste_steps.h"
 
+namespace ctm1165 {
+
 // Select every item and copy it through the copy dialog: a click in the folder window opens it, two clicks
 // choose the target folder, its copy button finishes.
 class CTM1165 : public CFrameMgr {
@@ -32,3 +34,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1165, CTM1165);
+
+} // namespace ctm1165

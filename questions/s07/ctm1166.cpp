@@ -1,5 +1,7 @@
 #include "questions/s07/copy_paste_review.h"
 
+namespace ctm1166 {
+
 // The copy of every item as in 1164, on other screens: Edit > Copy shows its other picture.
 class CTM1166 : public CFrameMgr {
 public:
@@ -13,3 +15,5 @@ public:
     }
 };
 STUDIO_QUESTION(1166, CTM1166);
+
+} // namespace ctm1166

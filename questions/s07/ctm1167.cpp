@@ -1,5 +1,7 @@
 #include "questions/kit/explorer_rows.h"
 
+namespace ctm1167 {
+
 // Copy every item into another folder by keys alone: Ctrl+A, Ctrl+C, the target folder, Ctrl+V.
 class CTM1167 : public CFrameMgr {
 public:
@@ -23,3 +25,5 @@ public:
     }
 };
 STUDIO_QUESTION(1167, CTM1167);
+
+} // namespace ctm1167

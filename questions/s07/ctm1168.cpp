@@ -1,5 +1,7 @@
 #include "questions/kit/copy_paste_steps.h"
 
+namespace ctm1168 {
+
 // Copy one file through the copy dialog, opened by the toolbar's Copy To button or a click in the folder
 // window; one click chooses the target folder, the copy button finishes.
 class CTM1168 : public CFrameMgr {
@@ -30,3 +32,5 @@ public:
     }
 };
 STUDIO_QUESTION(1168, CTM1168);
+
+} // namespace ctm1168

@@ -1,5 +1,7 @@
 #include "questions/kit/copy_paste_steps.h"
 
+namespace ctm1169 {
+
 // Copy every item into a folder reached by two clicks: copy and paste each by the Edit menu, a toolbar
 // button, the context menu or the keys.
 class CTM1169 : public CFrameMgr {
@@ -36,3 +38,5 @@ public:
     }
 };
 STUDIO_QUESTION(1169, CTM1169);
+
+} // namespace ctm1169

@@ -1,5 +1,7 @@
 #include "questions/s07/search_steps.h"
 
+namespace ctm1170 {
+
 // Search for every ".dll" file: a click in the window first, then the search pane.
 class CTM1170 : public CFrameMgr {
 public:
@@ -17,3 +19,5 @@ public:
     CEditEx* m_pNameEdit { nullptr };
 };
 STUDIO_QUESTION(1170, CTM1170);
+
+} // namespace ctm1170

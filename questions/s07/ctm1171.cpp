@@ -1,5 +1,7 @@
 #include "questions/s07/search_steps.h"
 
+namespace ctm1171 {
+
 // Search for "考试大纲" by name, typed exactly.
 class CTM1171 : public CFrameMgr {
 public:
@@ -16,3 +18,5 @@ public:
     CEditEx* m_pNameEdit { nullptr };
 };
 STUDIO_QUESTION(1171, CTM1171);
+
+} // namespace ctm1171

@@ -1,5 +1,7 @@
 #include "questions/s07/search_options.h"
 
+namespace ctm1175 {
+
 // Search with two options of the pane chosen.
 class CTM1175 : public CFrameMgr {
 public:
@@ -12,3 +14,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1175, CTM1175);
+
+} // namespace ctm1175

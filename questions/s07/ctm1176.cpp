@@ -1,5 +1,7 @@
 #include "questions/s07/search_steps.h"
 
+namespace ctm1176 {
+
 // Search for the names beginning with "ks"; the search shows the results step after next.
 class CTM1176 : public CFrameMgr {
 public:
@@ -17,3 +19,5 @@ public:
     CEditEx* m_pNameEdit { nullptr };
 };
 STUDIO_QUESTION(1176, CTM1176);
+
+} // namespace ctm1176

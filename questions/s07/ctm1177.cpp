@@ -1,5 +1,7 @@
 #include "questions/s07/search_steps.h"
 
+namespace ctm1177 {
+
 // Search for every ".txt" file after two clicks in the pane.
 class CTM1177 : public CFrameMgr {
 public:
@@ -17,3 +19,5 @@ public:
     CEditEx* m_pNameEdit { nullptr };
 };
 STUDIO_QUESTION(1177, CTM1177);
+
+} // namespace ctm1177

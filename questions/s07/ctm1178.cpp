@@ -1,5 +1,7 @@
 #include "questions/s07/search_steps.h"
 
+namespace ctm1178 {
+
 // Search for every ".wav" file.
 class CTM1178 : public CFrameMgr {
 public:
@@ -16,3 +18,5 @@ public:
     CEditEx* m_pNameEdit { nullptr };
 };
 STUDIO_QUESTION(1178, CTM1178);
+
+} // namespace ctm1178

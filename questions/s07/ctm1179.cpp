@@ -1,5 +1,7 @@
 #include "questions/s07/search_steps.h"
 
+namespace ctm1179 {
+
 // Search for the files changed from 1 to 10 October 2009: the date options of the pane, then the range.
 class CTM1179 : public CFrameMgr {
 public:
@@ -34,3 +36,5 @@ public:
     CEditEx* m_pToEdit { nullptr };
 };
 STUDIO_QUESTION(1179, CTM1179);
+
+} // namespace ctm1179

@@ -1,5 +1,7 @@
 #include "questions/s07/search_steps.h"
 
+namespace ctm1180 {
+
 // Search for "考试大纲.doc", the extension in any letter case.
 class CTM1180 : public CFrameMgr {
 public:
@@ -16,3 +18,5 @@ public:
     CEditEx* m_pNameEdit { nullptr };
 };
 STUDIO_QUESTION(1180, CTM1180);
+
+} // namespace ctm1180

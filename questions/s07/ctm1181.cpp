@@ -1,5 +1,7 @@
 #include "questions/s07/search_steps.h"
 
+namespace ctm1181 {
+
 // Search for the files created from 1 to 10 October 2009: the date options, the kind of date, the range.
 class CTM1181 : public CFrameMgr {
 public:
@@ -44,3 +46,5 @@ public:
     CEditEx* m_pToEdit { nullptr };
 };
 STUDIO_QUESTION(1181, CTM1181);
+
+} // namespace ctm1181

@@ -1,5 +1,7 @@
 #include "questions/s07/search_steps.h"
 
+namespace ctm1182 {
+
 // Search for "学习计划.doc", the extension in any letter case.
 class CTM1182 : public CFrameMgr {
 public:
@@ -16,3 +18,5 @@ public:
     CEditEx* m_pNameEdit { nullptr };
 };
 STUDIO_QUESTION(1182, CTM1182);
+
+} // namespace ctm1182

@@ -1,6 +1,8 @@
 #include "questions/kit/context_menus.h"
 #include "questions/kit/explorer_rows.h"
 
+namespace ctm1183 {
+
 // Close the open window, open the drive from the desktop and the folder in its window, select the folder
 // "字体" and rename it "ziti".
 class CTM1183 : public CFrameMgr {
@@ -52,3 +54,5 @@ public:
     CEditEx* m_pNameEdit { nullptr };
 };
 STUDIO_QUESTION(1183, CTM1183);
+
+} // namespace ctm1183

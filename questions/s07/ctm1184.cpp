@@ -1,5 +1,7 @@
 #include "questions/kit/explorer_rows.h"
 
+namespace ctm1184 {
+
 // Select the item "测试" and rename it "test": context menu, a second click or F2, then the new name.
 class CTM1184 : public CFrameMgr {
 public:
@@ -29,3 +31,5 @@ public:
     CEditEx* m_pNameEdit { nullptr };
 };
 STUDIO_QUESTION(1184, CTM1184);
+
+} // namespace ctm1184

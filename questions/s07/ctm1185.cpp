@@ -1,5 +1,7 @@
 #include "questions/kit/explorer_rows.h"
 
+namespace ctm1185 {
+
 // Open the drive, select an item and delete it (File menu, context menu or Delete), then confirm; the
 // confirmation's No and close box go back.
 class CTM1185 : public CFrameMgr {
@@ -40,3 +42,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1185, CTM1185);
+
+} // namespace ctm1185

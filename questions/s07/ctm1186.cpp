@@ -1,5 +1,7 @@
 #include "questions/kit/explorer_rows.h"
 
+namespace ctm1186 {
+
 // Delete a file, confirm, open the Recycle Bin and delete the file there too, confirming again.
 class CTM1186 : public CFrameMgr {
 public:
@@ -34,3 +36,5 @@ public:
     }
 };
 STUDIO_QUESTION(1186, CTM1186);
+
+} // namespace ctm1186

@@ -1,5 +1,7 @@
 #include "questions/kit/explorer_rows.h"
 
+namespace ctm1187 {
+
 // Select an item and delete it by the File menu, the task link, the context menu or Delete, then confirm.
 class CTM1187 : public CFrameMgr {
 public:
@@ -28,3 +30,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1187, CTM1187);
+
+} // namespace ctm1187

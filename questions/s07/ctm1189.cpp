@@ -1,5 +1,7 @@
 #include "questions/s07/move_to_folder.h"
 
+namespace ctm1189 {
+
 // Move the selected item into another folder with Edit > Move To Folder.
 class CTM1189 : public CFrameMgr {
 public:
@@ -12,3 +14,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1189, CTM1189);
+
+} // namespace ctm1189

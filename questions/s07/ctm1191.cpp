@@ -1,5 +1,7 @@
 #include "questions/kit/explorer_rows.h"
 
+namespace ctm1191 {
+
 // Move the selected item into another folder, from the toolbar's Move To button or Edit > Move To Folder;
 // the dialog's close box, Cancel and Move pressed too early go back.
 class CTM1191 : public CFrameMgr {
@@ -32,3 +34,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1191, CTM1191);
+
+} // namespace ctm1191

@@ -1,5 +1,7 @@
 #include "questions/kit/explorer_rows.h"
 
+namespace ctm1192 {
+
 // Move a file by cut and paste: cut it four ways, open the folder tree, expand a node, select the target
 // folder and paste three ways.
 class CTM1192 : public CFrameMgr {
@@ -43,3 +45,5 @@ public:
     }
 };
 STUDIO_QUESTION(1192, CTM1192);
+
+} // namespace ctm1192

@@ -1,5 +1,7 @@
 #include "questions/s07/send_to_step.h"
 
+namespace ctm1193 {
+
 // Send the item to the removable disk.
 class CTM1193 : public CFrameMgr {
 public:
@@ -9,3 +11,5 @@ public:
     }
 };
 STUDIO_QUESTION(1193, CTM1193);
+
+} // namespace ctm1193

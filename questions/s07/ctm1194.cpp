@@ -1,5 +1,7 @@
 #include "questions/s07/send_to_step.h"
 
+namespace ctm1194 {
+
 // Send the item to My Documents.
 class CTM1194 : public CFrameMgr {
 public:
@@ -9,3 +11,5 @@ public:
     }
 };
 STUDIO_QUESTION(1194, CTM1194);
+
+} // namespace ctm1194

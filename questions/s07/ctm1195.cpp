@@ -1,5 +1,7 @@
 #include "questions/s07/send_to_step.h"
 
+namespace ctm1195 {
+
 // Send the item to the floppy disk, from the menu of a file.
 class CTM1195 : public CFrameMgr {
 public:
@@ -9,3 +11,5 @@ public:
     }
 };
 STUDIO_QUESTION(1195, CTM1195);
+
+} // namespace ctm1195

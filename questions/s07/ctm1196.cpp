@@ -1,5 +1,7 @@
 #include "questions/s07/send_to_step.h"
 
+namespace ctm1196 {
+
 // Send the item to a desktop shortcut.
 class CTM1196 : public CFrameMgr {
 public:
@@ -9,3 +11,5 @@ public:
     }
 };
 STUDIO_QUESTION(1196, CTM1196);
+
+} // namespace ctm1196

@@ -1,5 +1,7 @@
 #include "questions/s07/send_to_step.h"
 
+namespace ctm1197 {
+
 // Send the item to My Documents.
 class CTM1197 : public CFrameMgr {
 public:
@@ -9,3 +11,5 @@ public:
     }
 };
 STUDIO_QUESTION(1197, CTM1197);
+
+} // namespace ctm1197

@@ -1,5 +1,7 @@
 #include "questions/s07/send_to_step.h"
 
+namespace ctm1198 {
+
 // Send the item to the removable disk.
 class CTM1198 : public CFrameMgr {
 public:
@@ -9,3 +11,5 @@ public:
     }
 };
 STUDIO_QUESTION(1198, CTM1198);
+
+} // namespace ctm1198

@@ -1,5 +1,7 @@
 #include "questions/s07/properties_steps.h"
 
+namespace ctm1199 {
+
 // Select the file, open Properties (File menu or context menu), tick the attribute and press OK; OK with
 // the box clear, Cancel and the close box go back to step 2.
 
@@ -36,3 +38,5 @@ public:
     CButtonEx* m_pAttribute { nullptr };
 };
 STUDIO_QUESTION(1199, CTM1199);
+
+} // namespace ctm1199

@@ -1,5 +1,7 @@
 #include "questions/s07/properties_steps.h"
 
+namespace ctm1200 {
+
 // Select the file, open Properties (File menu or context menu), clear the attribute and press OK; OK with
 // the box still ticked does nothing.
 class CTM1200 : public CFrameMgr {
@@ -26,3 +28,5 @@ public:
     CButtonEx* m_pAttribute { nullptr };
 };
 STUDIO_QUESTION(1200, CTM1200);
+
+} // namespace ctm1200

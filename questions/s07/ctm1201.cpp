@@ -1,5 +1,7 @@
 #include "questions/s07/attribute_step.h"
 
+namespace ctm1201 {
+
 // Open the file's Properties from its context menu, tick the attribute and press OK.
 class CTM1201 : public CFrameMgr {
 public:
@@ -11,3 +13,5 @@ public:
     CButtonEx* m_pAttribute { nullptr };
 };
 STUDIO_QUESTION(1201, CTM1201);
+
+} // namespace ctm1201

@@ -1,5 +1,7 @@
 #include "questions/s07/attribute_step.h"
 
+namespace ctm1202 {
+
 // Open the file's Properties from its context menu, clear the attribute and press OK.
 class CTM1202 : public CFrameMgr {
 public:
@@ -11,3 +13,5 @@ public:
     CButtonEx* m_pAttribute { nullptr };
 };
 STUDIO_QUESTION(1202, CTM1202);
+
+} // namespace ctm1202

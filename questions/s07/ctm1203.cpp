@@ -1,5 +1,7 @@
 #include "questions/s07/properties_steps.h"
 
+namespace ctm1203 {
+
 // Open the file's Properties from its context menu, which opens above the point.
 class CTM1203 : public CFrameMgr {
 public:
@@ -10,3 +12,5 @@ public:
     }
 };
 STUDIO_QUESTION(1203, CTM1203);
+
+} // namespace ctm1203

@@ -1,5 +1,7 @@
 #include "questions/s07/summary_field.h"
 
+namespace ctm1204 {
+
 // Type "生日快乐" into a field of the file's Summary page and press OK.
 class CTM1204 : public CFrameMgr {
 public:
@@ -17,3 +19,5 @@ public:
     CEditEx* m_pFieldEdit { nullptr };
 };
 STUDIO_QUESTION(1204, CTM1204);
+
+} // namespace ctm1204

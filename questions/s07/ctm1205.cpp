@@ -1,5 +1,7 @@
 #include "questions/s07/properties_steps.h"
 
+namespace ctm1205 {
+
 // Open Properties, tick the attribute, OK, then in the confirmation choose the second option and its OK.
 // OK with the box clear, Cancel and the close box go back to step 1; in the confirmation, OK without the
 // second option, a click on the first option, Cancel and the close box go back to step 2.
@@ -48,3 +50,5 @@ public:
     CButtonEx* m_pSecondOption { nullptr };
 };
 STUDIO_QUESTION(1205, CTM1205);
+
+} // namespace ctm1205

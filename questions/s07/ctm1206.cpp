@@ -1,5 +1,7 @@
 #include "questions/s07/properties_steps.h"
 
+namespace ctm1206 {
+
 // Open the file's Properties from its context menu and go to the Summary page.
 class CTM1206 : public CFrameMgr {
 public:
@@ -17,3 +19,5 @@ public:
     }
 };
 STUDIO_QUESTION(1206, CTM1206);
+
+} // namespace ctm1206

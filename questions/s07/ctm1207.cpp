@@ -1,5 +1,7 @@
 #include "questions/s07/summary_field.h"
 
+namespace ctm1207 {
+
 // Type the name "tavrin", in any letter case, into a field of the file's Summary page and press OK.
 class CTM1207 : public CFrameMgr {
 public:
@@ -17,3 +19,5 @@ public:
     CEditEx* m_pFieldEdit { nullptr };
 };
 STUDIO_QUESTION(1207, CTM1207);
+
+} // namespace ctm1207

@@ -1,6 +1,8 @@
 #include "questions/kit/properties_sheet.h"
 #include "questions/s07/properties_steps.h"
 
+namespace ctm1208 {
+
 // Share the selected folder as "成绩共享": its sharing settings from the task pane or the context menu,
 // sharing switched on, the box ticked, the name typed, OK or Apply. A failed check, Cancel and the close
 // box go back to step 2; the switch clicked again turns sharing off (step 3).
@@ -57,3 +59,5 @@ public:
     CEditEx* m_pShareName { nullptr };
 };
 STUDIO_QUESTION(1208, CTM1208);
+
+} // namespace ctm1208

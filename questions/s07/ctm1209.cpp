@@ -1,6 +1,8 @@
 #include "questions/kit/properties_sheet.h"
 #include "questions/s07/properties_steps.h"
 
+namespace ctm1209 {
+
 // Share the folder of the folder tree as "图片共享": "共享和安全(&H)..." of its context menu, sharing
 // switched on, the name typed, OK or Apply. Cancel and the close box go back to step 1, the switch
 // clicked again to step 2; a wrong name does nothing.
@@ -46,3 +48,5 @@ public:
     CEditEx* m_pShareName { nullptr };
 };
 STUDIO_QUESTION(1209, CTM1209);
+
+} // namespace ctm1209

@@ -1,5 +1,7 @@
 #include "questions/kit/folder_question.h"
 
+namespace ctm1210 {
+
 // Click the one button of step 1; the click passes the step without recording a way.
 class CTM1210 : public CFrameMgr {
 public:
@@ -10,3 +12,5 @@ public:
     }
 };
 STUDIO_QUESTION(1210, CTM1210);
+
+} // namespace ctm1210

@@ -1,5 +1,7 @@
 #include "questions/kit/folder_question.h"
 
+namespace ctm1211 {
+
 // Click the one button of step 1.
 class CTM1211 : public CFrameMgr {
 public:
@@ -10,3 +12,5 @@ public:
     }
 };
 STUDIO_QUESTION(1211, CTM1211);
+
+} // namespace ctm1211

@@ -1,5 +1,7 @@
 #include "questions/s07/folder_options_step.h"
 
+namespace ctm1212 {
+
 // Folder Options > View: change the option at (176,403)-(191,414) and confirm with OK; the dialog has no
 // other way out.
 class CTM1212 : public CFolderOptionsQuestion {
@@ -24,3 +26,5 @@ public:
     }
 };
 STUDIO_QUESTION(1212, CTM1212);
+
+} // namespace ctm1212

@@ -1,5 +1,7 @@
 #include "questions/s07/folder_options_step.h"
 
+namespace ctm1214 {
+
 // Folder Options > View: tick the box at the left end of its option line, then OK or Apply.
 class CTM1214 : public CViewTabOptionQuestion {
 public:
@@ -12,3 +14,5 @@ public:
     }
 };
 STUDIO_QUESTION(1214, CTM1214);
+
+} // namespace ctm1214

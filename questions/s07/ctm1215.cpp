@@ -1,5 +1,7 @@
 #include "questions/s07/folder_options_step.h"
 
+namespace ctm1215 {
+
 // Folder Options > View: tick the box at the left end of its option line, then OK or Apply.
 class CTM1215 : public CViewTabOptionQuestion {
 public:
@@ -14,3 +16,5 @@ public:
     }
 };
 STUDIO_QUESTION(1215, CTM1215);
+
+} // namespace ctm1215

@@ -1,5 +1,7 @@
 #include "questions/s07/folder_options_step.h"
 
+namespace ctm1216 {
+
 // Folder Options: choose the option under (199,327)-(402,344) of the opening tab, then OK or Apply.
 class CTM1216 : public COpeningTabOptionQuestion {
 public:
@@ -14,3 +16,5 @@ public:
     }
 };
 STUDIO_QUESTION(1216, CTM1216);
+
+} // namespace ctm1216

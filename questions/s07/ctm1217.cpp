@@ -1,5 +1,7 @@
 #include "questions/s07/folder_options_step.h"
 
+namespace ctm1217 {
+
 // Folder Options > View: Apply to All Folders, Yes to the confirmation, then OK.
 
 constexpr DialogFoot kFoot = FolderOptionsFoot(Rect(484, 100, 505, 122));
@@ -31,3 +33,5 @@ public:
     }
 };
 STUDIO_QUESTION(1217, CTM1217);
+
+} // namespace ctm1217

@@ -1,5 +1,7 @@
 #include "questions/s07/folder_options_step.h"
 
+namespace ctm1218 {
+
 // Folder Options: choose the option under (199,199)-(410,210) of the opening tab, then OK or Apply.
 class CTM1218 : public COpeningTabOptionQuestion {
 public:
@@ -12,3 +14,5 @@ public:
     }
 };
 STUDIO_QUESTION(1218, CTM1218);
+
+} // namespace ctm1218

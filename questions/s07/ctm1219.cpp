@@ -1,5 +1,7 @@
 #include "questions/s07/folder_options_step.h"
 
+namespace ctm1219 {
+
 // Folder Options: choose the option under (199,273)-(400,284) of the opening tab, then OK or Apply; the
 // changed dialog's close box stands lower than the unchanged one's.
 class CTM1219 : public COpeningTabOptionQuestion {
@@ -15,3 +17,5 @@ public:
     }
 };
 STUDIO_QUESTION(1219, CTM1219);
+
+} // namespace ctm1219

@@ -1,5 +1,7 @@
 #include "questions/s07/folder_options_step.h"
 
+namespace ctm1220 {
+
 // Folder Options > View: change the option under (177,399)-(412,416), then OK or Apply; on the changed
 // dialog a press anywhere in the option list but on that option undoes the change.
 class CTM1220 : public CViewTabOptionQuestion {
@@ -16,3 +18,5 @@ public:
     }
 };
 STUDIO_QUESTION(1220, CTM1220);
+
+} // namespace ctm1220

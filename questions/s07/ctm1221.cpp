@@ -1,5 +1,7 @@
 #include "questions/s07/folder_options_step.h"
 
+namespace ctm1221 {
+
 // Folder Options: click the option at (199,255)-(210,265) of the opening tab, then OK.
 class CTM1221 : public CFolderOptionsQuestion {
 public:
@@ -20,3 +22,5 @@ public:
     }
 };
 STUDIO_QUESTION(1221, CTM1221);
+
+} // namespace ctm1221

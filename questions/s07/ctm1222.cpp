@@ -1,5 +1,7 @@
 #include "questions/s07/folder_options_step.h"
 
+namespace ctm1222 {
+
 // Folder Options > View: change the option under (177,419)-(320,430), then OK or Apply.
 class CTM1222 : public CViewTabOptionQuestion {
 public:
@@ -14,3 +16,5 @@ public:
     }
 };
 STUDIO_QUESTION(1222, CTM1222);
+
+} // namespace ctm1222

@@ -1,5 +1,7 @@
 #include "questions/s07/folder_options_step.h"
 
+namespace ctm1223 {
+
 // Folder Options > View: change the option under (196,401)-(337,417), then OK or Apply.
 class CTM1223 : public CViewTabOptionQuestion {
 public:
@@ -12,3 +14,5 @@ public:
     }
 };
 STUDIO_QUESTION(1223, CTM1223);
+
+} // namespace ctm1223

@@ -1,5 +1,7 @@
 #include "questions/s07/folder_options_step.h"
 
+namespace ctm1224 {
+
 // Folder Options > View: change the option under (177,401)-(413,417), then OK or Apply.
 class CTM1224 : public CViewTabOptionQuestion {
 public:
@@ -14,3 +16,5 @@ public:
     }
 };
 STUDIO_QUESTION(1224, CTM1224);
+
+} // namespace ctm1224

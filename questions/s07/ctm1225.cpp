@@ -1,5 +1,7 @@
 #include "questions/s07/folder_options_step.h"
 
+namespace ctm1225 {
+
 // Folder Options: on the opening tab choose the option under (199,326)-(400,344), then the one under
 // (217,363)-(407,379), and confirm with OK or Apply (one pixel higher on the last dialog).
 
@@ -35,3 +37,5 @@ public:
     }
 };
 STUDIO_QUESTION(1225, CTM1225);
+
+} // namespace ctm1225

@@ -1,5 +1,7 @@
 #include "questions/kit/folder_question.h"
 
+namespace ctm1226 {
+
 // Open a picture through 打开方式(&H) > 选择程序(&C)... of its context menu and confirm Open With with OK.
 class CTM1226 : public CFrameMgr {
 public:
@@ -18,3 +20,5 @@ public:
     }
 };
 STUDIO_QUESTION(1226, CTM1226);
+
+} // namespace ctm1226

@@ -1,5 +1,7 @@
 #include "questions/kit/folder_question.h"
 
+namespace ctm1227 {
+
 // Open a picture with 打开方式(&H) > Windows 图片和传真查看器 of its context menu, which opens upwards.
 class CTM1227 : public CFrameMgr {
 public:
@@ -12,3 +14,5 @@ public:
     }
 };
 STUDIO_QUESTION(1227, CTM1227);
+
+} // namespace ctm1227

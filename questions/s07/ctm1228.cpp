@@ -1,5 +1,7 @@
 #include "questions/kit/folder_question.h"
 
+namespace ctm1228 {
+
 // 打开方式(&H) > 选择程序(&C)... of a picture's context menu, two places of the Open With dialog in turn,
 // then OK.
 class CTM1228 : public CFrameMgr {
@@ -25,3 +27,5 @@ public:
     }
 };
 STUDIO_QUESTION(1228, CTM1228);
+
+} // namespace ctm1228

@@ -1,5 +1,7 @@
 #include "questions/s07/recycle_bin_size.h"
 
+namespace ctm1229 {
+
 // The Recycle Bin's Properties closed with OK while the upper check box is cleared; OK with it ticked
 // sends back to the desktop.
 
@@ -32,3 +34,5 @@ public:
     CButtonEx* m_pUpperBox { nullptr };
 };
 STUDIO_QUESTION(1229, CTM1229);
+
+} // namespace ctm1229

@@ -1,5 +1,7 @@
 #include "questions/s07/recycle_bin_size.h"
 
+namespace ctm1230 {
+
 // The Recycle Bin's maximum size set to 20% with the slider and confirmed with OK; OK at any other size
 // sends back to the desktop.
 
@@ -29,3 +31,5 @@ public:
     }
 };
 STUDIO_QUESTION(1230, CTM1230);
+
+} // namespace ctm1230

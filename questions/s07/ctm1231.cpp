@@ -1,5 +1,7 @@
 #include "questions/s07/recycle_bin_size.h"
 
+namespace ctm1231 {
+
 // The Recycle Bin's Properties: tick the option under (68,302)-(331,313), then OK or Apply.
 
 constexpr DialogFoot kClearedFoot = RecycleBinFoot(136, Rect(353, 192, 375, 214));
@@ -37,3 +39,5 @@ public:
     }
 };
 STUDIO_QUESTION(1231, CTM1231);
+
+} // namespace ctm1231

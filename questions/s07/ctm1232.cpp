@@ -1,5 +1,7 @@
 #include "questions/s07/recycle_bin_size.h"
 
+namespace ctm1232 {
+
 // The Recycle Bin's Properties: choose the option under (69,254)-(80,265), switch to the local disk's tab,
 // set its maximum size to 10% and click the dialog, then OK or Apply.
 
@@ -63,3 +65,5 @@ public:
     }
 };
 STUDIO_QUESTION(1232, CTM1232);
+
+} // namespace ctm1232

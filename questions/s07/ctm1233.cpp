@@ -1,5 +1,7 @@
 #include "questions/s07/recycle_bin_size.h"
 
+namespace ctm1233 {
+
 // The Recycle Bin's Properties: choose the option under (74,274)-(255,291), set the maximum size to 10%
 // and confirm with OK or Apply, which do nothing at any other size.
 
@@ -40,3 +42,5 @@ public:
     }
 };
 STUDIO_QUESTION(1233, CTM1233);
+
+} // namespace ctm1233

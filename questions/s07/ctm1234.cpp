@@ -1,6 +1,8 @@
 #include "questions/kit/folder_question.h"
 #include "questions/kit/menu_bar_rows.h"
 
+namespace ctm1234 {
+
 // Delete an item of the Recycle Bin window by File > item 3, by 删除(D) of its context menu or with the
 // Delete key (with any modifiers), and confirm with Yes.
 class CTM1234 : public CFrameMgr {
@@ -29,3 +31,5 @@ public:
     CMenu_FolderMain* m_pMenuBar { nullptr };
 };
 STUDIO_QUESTION(1234, CTM1234);
+
+} // namespace ctm1234

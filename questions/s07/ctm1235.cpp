@@ -1,5 +1,7 @@
 #include "questions/kit/folder_question.h"
 
+namespace ctm1235 {
+
 // Delete a file through 删除(&D) of its context menu and confirm with Yes.
 class CTM1235 : public CFrameMgr {
 public:
@@ -17,3 +19,5 @@ public:
     }
 };
 STUDIO_QUESTION(1235, CTM1235);
+
+} // namespace ctm1235

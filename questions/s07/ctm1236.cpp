@@ -1,5 +1,7 @@
 #include "questions/kit/folder_question.h"
 
+namespace ctm1236 {
+
 // Delete an item of the Recycle Bin through 删除(D) of its context menu and confirm with Yes.
 class CTM1236 : public CFrameMgr {
 public:
@@ -18,3 +20,5 @@ public:
     }
 };
 STUDIO_QUESTION(1236, CTM1236);
+
+} // namespace ctm1236

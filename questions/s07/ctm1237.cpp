@@ -1,5 +1,7 @@
 #include "questions/s07/recycle_bin_confirm.h"
 
+namespace ctm1237 {
+
 // Restore an item of the Recycle Bin through 还原(E) of its context menu and answer Yes.
 class CTM1237 : public CFrameMgr {
 public:
@@ -15,3 +17,5 @@ public:
     }
 };
 STUDIO_QUESTION(1237, CTM1237);
+
+} // namespace ctm1237

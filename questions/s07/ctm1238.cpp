@@ -1,5 +1,7 @@
 #include "questions/s07/recycle_bin_confirm.h"
 
+namespace ctm1238 {
+
 // Empty the Recycle Bin through 清空回收站(B) of its desktop icon's context menu and confirm with Yes.
 class CTM1238 : public CFrameMgr {
 public:
@@ -15,3 +17,5 @@ public:
     }
 };
 STUDIO_QUESTION(1238, CTM1238);
+
+} // namespace ctm1238

@@ -1,5 +1,7 @@
 #include "questions/s07/recycle_bin_confirm.h"
 
+namespace ctm1239 {
+
 // Delete a picture through 删除(&D) of its context menu, which opens upwards, and confirm with Yes.
 class CTM1239 : public CFrameMgr {
 public:
@@ -16,3 +18,5 @@ public:
     }
 };
 STUDIO_QUESTION(1239, CTM1239);
+
+} // namespace ctm1239

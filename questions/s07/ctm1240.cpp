@@ -1,5 +1,7 @@
 #include "questions/kit/folder_question.h"
 
+namespace ctm1240 {
+
 // Select a file, delete it for good with Shift+Delete and confirm with Yes; No goes back to the selected
 // file, where Shift+Delete must be pressed again.
 class CTM1240 : public CFrameMgr {
@@ -26,3 +28,5 @@ public:
     }
 };
 STUDIO_QUESTION(1240, CTM1240);
+
+} // namespace ctm1240

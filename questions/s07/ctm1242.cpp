@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/kit/folder_question.h"
 
+namespace ctm1242 {
+
 // Format a drive as FAT32 with the label DSK1_VOL4 (letters in any case) and answer the two messages with
 // OK; Start with anything else sends back to the drive, where the dialog keeps what was left in it.
 
@@ -47,3 +49,5 @@ public:
     CEditEx* m_pLabel { nullptr };
 };
 STUDIO_QUESTION(1242, CTM1242);
+
+} // namespace ctm1242

@@ -1,5 +1,7 @@
 #include "questions/kit/folder_question.h"
 
+namespace ctm1243 {
+
 // Copy a disk's contents (Edit > item 3, 复制(&C) of its context menu or Ctrl+C), open the target folder
 // with a double click and paste (Edit > item 4, 粘贴(&P) of its background menu or Ctrl+V).
 class CTM1243 : public CFrameMgr {
@@ -38,3 +40,5 @@ public:
     }
 };
 STUDIO_QUESTION(1243, CTM1243);
+
+} // namespace ctm1243

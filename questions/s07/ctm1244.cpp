@@ -1,5 +1,7 @@
 #include "questions/kit/folder_question.h"
 
+namespace ctm1244 {
+
 // Share a drive: its Properties from the context menu, the Sharing tab, two places of the tab, the check
 // box cleared and OK, which does nothing while the box is ticked.
 class CTM1244 : public CFrameMgr {
@@ -32,3 +34,5 @@ public:
     CButtonEx* m_pBox { nullptr };
 };
 STUDIO_QUESTION(1244, CTM1244);
+
+} // namespace ctm1244

@@ -1,6 +1,8 @@
 #include "questions/kit/folder_question.h"
 #include "questions/kit/properties_sheet.h"
 
+namespace ctm1245 {
+
 // Share a removable disk as 磁盘共享: 共享和安全(&H)... of its context menu, a place of the dialog, the
 // sharing option ticked, the share name typed exactly, then OK or Apply; any other name sends back.
 class CTM1245 : public CFrameMgr {
@@ -48,3 +50,5 @@ public:
     CEditEx* m_pShareName { nullptr };
 };
 STUDIO_QUESTION(1245, CTM1245);
+
+} // namespace ctm1245

@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/kit/folder_question.h"
 
+namespace ctm1246 {
+
 // Explorer from My Computer's context menu, a drive's Properties from its context menu in the folder tree,
 // the clean-up button, OK and Yes.
 
@@ -35,3 +37,5 @@ public:
     }
 };
 STUDIO_QUESTION(1246, CTM1246);
+
+} // namespace ctm1246

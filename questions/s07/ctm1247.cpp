@@ -1,5 +1,7 @@
 #include "questions/s07/system_tools_step.h"
 
+namespace ctm1247 {
+
 // Start a disk tool from System Tools, press its button and answer its question with Yes. The button leads
 // to the question on step 3: were it to pass over it, the Yes of step 3 could never be done and the
 // question never mastered.
@@ -22,3 +24,5 @@ public:
     }
 };
 STUDIO_QUESTION(1247, CTM1247);
+
+} // namespace ctm1247

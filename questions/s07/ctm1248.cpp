@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/s07/system_tools_step.h"
 
+namespace ctm1248 {
+
 // Disk Cleanup of drive C: from System Tools: (C:) in the drive list and OK, the first two boxes ticked and
 // OK, then Yes.
 
@@ -45,3 +47,5 @@ public:
     CComboBox_Ex* m_pDrive { nullptr };
 };
 STUDIO_QUESTION(1248, CTM1248);
+
+} // namespace ctm1248

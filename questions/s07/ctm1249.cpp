@@ -1,6 +1,8 @@
 #include "questions/kit/folder_question.h"
 #include "questions/kit/properties_sheet.h"
 
+namespace ctm1249 {
+
 // Check a drive for errors: Explorer from My Computer's context menu, the drive's Properties from the
 // folder tree, the Tools tab, the error-checking button, both options ticked and Start, then OK.
 
@@ -47,3 +49,5 @@ public:
     }
 };
 STUDIO_QUESTION(1249, CTM1249);
+
+} // namespace ctm1249

@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/s07/system_tools_step.h"
 
+namespace ctm1250 {
+
 // A restore point from System Tools: the second option and Next, the description "raw" (letters in any
 // case) and Create.
 
@@ -40,3 +42,5 @@ public:
     }
 };
 STUDIO_QUESTION(1250, CTM1250);
+
+} // namespace ctm1250

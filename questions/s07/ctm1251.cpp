@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/s07/system_tools_step.h"
 
+namespace ctm1251 {
+
 // The backup wizard from System Tools: through its pages, the fourth option of the third page, the item at
 // (215,225)-(274,284), the destination DSK1_VOL4 (G:) and the name 我的备份, then Finish. Every page's
 // Cancel and close box send back to the desktop.
@@ -68,3 +70,5 @@ private:
     static Rule BackButton(int step) { return ClickOn({ 406, 451, "btn_up" }, ShowStep(step)); }
 };
 STUDIO_QUESTION(1251, CTM1251);
+
+} // namespace ctm1251

@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/kit/folder_question.h"
 
+namespace ctm1252 {
+
 // The backup wizard from the screen: two places of the screen, Next with the first option kept (Next with
 // the options changed sends back), the item at (428,252)-(630,266), and Next twice.
 
@@ -55,3 +57,5 @@ public:
     }
 };
 STUDIO_QUESTION(1252, CTM1252);
+
+} // namespace ctm1252

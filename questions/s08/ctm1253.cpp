@@ -2,6 +2,8 @@
 #include "questions/kit/step_menus.h"
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1253 {
+
 // The Control Panel from the Start menu, then its switch to classic view.
 class CTM1253 : public CFrameMgr {
 public:
@@ -25,3 +27,5 @@ public:
     }
 };
 STUDIO_QUESTION(1253, CTM1253);
+
+} // namespace ctm1253

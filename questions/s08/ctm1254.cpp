@@ -1,5 +1,7 @@
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1254 {
+
 // The Control Panel through Explorer from My Computer's context menu, then its switch to classic view.
 class CTM1254 : public CFrameMgr {
 public:
@@ -23,3 +25,5 @@ public:
     }
 };
 STUDIO_QUESTION(1254, CTM1254);
+
+} // namespace ctm1254

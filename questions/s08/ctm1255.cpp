@@ -1,5 +1,7 @@
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1255 {
+
 // The Control Panel opened with My Computer's 打开(O), then its switch to classic view.
 class CTM1255 : public CFrameMgr {
 public:
@@ -20,3 +22,5 @@ public:
     }
 };
 STUDIO_QUESTION(1255, CTM1255);
+
+} // namespace ctm1255

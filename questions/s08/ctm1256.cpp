@@ -1,5 +1,7 @@
 #include "questions/s08/display_properties.h"
 
+namespace ctm1256 {
+
 // Display Properties from the desktop: the colour quality 中 (16 位) on the Settings page, OK, then Yes.
 class CTM1256 : public CDisplayFromDesktop {
 public:
@@ -31,3 +33,5 @@ protected:
     }
 };
 STUDIO_QUESTION(1256, CTM1256);
+
+} // namespace ctm1256

@@ -1,5 +1,7 @@
 #include "questions/s08/display_properties.h"
 
+namespace ctm1257 {
+
 // Display Properties from the desktop: the font size 大字体 on the Appearance page, then OK.
 class CTM1257 : public CDisplayFromDesktop {
 public:
@@ -28,3 +30,5 @@ protected:
     }
 };
 STUDIO_QUESTION(1257, CTM1257);
+
+} // namespace ctm1257

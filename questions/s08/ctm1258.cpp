@@ -1,5 +1,7 @@
 #include "questions/s08/display_properties.h"
 
+namespace ctm1258 {
+
 // Display Properties from the desktop: on the Desktop page a background, the position 拉伸, then OK.
 class CTM1258 : public CDisplayFromDesktop {
 public:
@@ -29,3 +31,5 @@ protected:
     }
 };
 STUDIO_QUESTION(1258, CTM1258);
+
+} // namespace ctm1258

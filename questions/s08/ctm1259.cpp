@@ -2,7 +2,7 @@
 
 // Display Properties from the desktop: Appearance, Effects, an option ticked and OK there, then OK (or
 // Apply) in Display Properties. Cancel, the close boxes and OK before the change send back.
-namespace {
+namespace ctm1259 {
 
 // Display Properties, and the Effects box on top of it.
 const DialogFoot kDisplayFoot { .ok = { 250, 537, "btn_ok" },
@@ -12,8 +12,6 @@ const DialogFoot kDisplayFoot { .ok = { 250, 537, "btn_ok" },
 const DialogFoot kEffectsFoot {
     .ok = { 440, 411, "btn_ok1" }, .cancel = { 521, 411, "btn_qx1" }, .close = Xy(582, 602, 132, 152)
 };
-
-} // namespace
 
 class CTM1259 : public CDisplayFromDesktop {
 public:
@@ -57,3 +55,5 @@ protected:
     }
 };
 STUDIO_QUESTION(1259, CTM1259);
+
+} // namespace ctm1259

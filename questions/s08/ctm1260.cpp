@@ -1,5 +1,7 @@
 #include "questions/s08/display_properties.h"
 
+namespace ctm1260 {
+
 // Display Properties from the desktop: a page, a dialog opened on it, a click in it and OK. No step
 // records a method: each only moves on.
 class CTM1260 : public CDisplayFromDesktop {
@@ -29,3 +31,5 @@ protected:
     }
 };
 STUDIO_QUESTION(1260, CTM1260);
+
+} // namespace ctm1260

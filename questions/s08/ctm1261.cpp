@@ -2,7 +2,7 @@
 
 // Display Properties from the desktop: Settings, Advanced, an option of the advanced page confirmed with
 // Apply or OK, then OK in Display Properties. Step 6 is reached only by a demonstration's jump.
-namespace {
+namespace ctm1261 {
 
 // Display Properties, and the advanced dialog of its Settings page.
 const DialogFoot kDisplayFoot {
@@ -11,8 +11,6 @@ const DialogFoot kDisplayFoot {
 const DialogFoot kAdvancedFoot {
     .ok = { 218, 495, "btn_ok" }, .cancel = { 299, 495, "btn_qx" }, .close = Xy(437, 457, 79, 99)
 };
-
-} // namespace
 
 class CTM1261 : public CDisplayFromDesktop {
 public:
@@ -59,3 +57,5 @@ protected:
     }
 };
 STUDIO_QUESTION(1261, CTM1261);
+
+} // namespace ctm1261

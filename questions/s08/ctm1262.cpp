@@ -2,7 +2,7 @@
 
 // Display from the Control Panel: the colour scheme 橄榄绿 on the Appearance page, then in Advanced
 // Appearance the item 应用程序背景 with a colour of its palette, and OK in both dialogs.
-namespace {
+namespace ctm1262 {
 
 const DialogFoot kDisplayFoot { .ok = { 227, 510, "btn_ok" },
     .cancel = { 308, 510, "btn_qx" },
@@ -11,8 +11,6 @@ const DialogFoot kDisplayFoot { .ok = { 227, 510, "btn_ok" },
 const DialogFoot kAdvancedFoot {
     .ok = { 423, 448, "btn_ok" }, .cancel = { 504, 448, "btn_qx" }, .close = Xy(579, 599, 94, 114)
 };
-
-} // namespace
 
 class CTM1262 : public CFrameMgr {
 public:
@@ -66,3 +64,5 @@ public:
     }
 };
 STUDIO_QUESTION(1262, CTM1262);
+
+} // namespace ctm1262

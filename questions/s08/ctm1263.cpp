@@ -4,7 +4,7 @@
 // Display Properties from the desktop: Desktop, Customize Desktop, Change Icon, an icon picked, then OK in
 // the three dialogs (the last also Apply). Cancel and the close boxes send back.
 
-namespace {
+namespace ctm1263 {
 
 // Display Properties as it opens (steps 2 and 8 close by its box), on its Desktop page (steps 3 and 8),
 // Desktop Items and Change Icon.
@@ -13,8 +13,6 @@ constexpr DialogFoot kDesktopFoot { { 262, 538, "btn_ok" }, { 343, 538, "btn_qx"
     Xy(481, 501, 120, 140) };
 constexpr DialogFoot kItemsFoot { { 343, 537, "btn_ok" }, { 424, 537, "btn_qx" }, {}, Xy(481, 501, 121, 141) };
 constexpr DialogFoot kIconFoot { { 319, 526, "btn_ok1" }, { 400, 526, "btn_qx1" }, {}, Xy(463, 483, 210, 230) };
-
-} // namespace
 
 class CTM1263 : public CDisplayFromDesktop {
 public:
@@ -58,3 +56,5 @@ protected:
     }
 };
 STUDIO_QUESTION(1263, CTM1263);
+
+} // namespace ctm1263

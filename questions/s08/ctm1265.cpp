@@ -1,5 +1,7 @@
 #include "questions/s08/display_properties.h"
 
+namespace ctm1265 {
+
 // Display Properties from the desktop: Appearance, Effects, a box ticked and OK, then OK.
 class CTM1265 : public CDisplayFromDesktop {
 public:
@@ -31,3 +33,5 @@ protected:
     }
 };
 STUDIO_QUESTION(1265, CTM1265);
+
+} // namespace ctm1265

@@ -1,5 +1,7 @@
 #include "questions/s08/display_properties.h"
 
+namespace ctm1266 {
+
 // Display Properties from the desktop: on the Settings page the screen-resolution slider moved from 1 to
 // 2, then OK. The field below the slider keeps its text whatever the slider shows.
 class CTM1266 : public CDisplayFromDesktop {
@@ -27,3 +29,5 @@ protected:
     }
 };
 STUDIO_QUESTION(1266, CTM1266);
+
+} // namespace ctm1266

@@ -1,5 +1,7 @@
 #include "questions/s08/display_properties.h"
 
+namespace ctm1267 {
+
 // Display Properties from the desktop: the theme Windows 经典 on the page of btn_waiguan, then OK.
 class CTM1267 : public CDisplayFromDesktop {
 public:
@@ -30,3 +32,5 @@ protected:
     }
 };
 STUDIO_QUESTION(1267, CTM1267);
+
+} // namespace ctm1267

@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/s08/display_properties.h"
 
+namespace ctm1268 {
+
 // Display Properties from the desktop: the style Windows 经典样式 on the Appearance page, then in Advanced
 // Appearance the item 窗口, and OK in both dialogs (the last also Apply).
 class CTM1268 : public CDisplayFromDesktop {
@@ -61,3 +63,5 @@ protected:
     }
 };
 STUDIO_QUESTION(1268, CTM1268);
+
+} // namespace ctm1268

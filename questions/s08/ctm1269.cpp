@@ -3,15 +3,13 @@
 // Regional and Language Options: Customize, the digit 2 picked in the number format's list, OK or Apply
 // there (a wrong digit goes back), then OK or Apply in the dialog. Step 4 is jumped over.
 
-namespace {
+namespace ctm1269 {
 
 // Customize Regional Options, and Regional and Language Options once it is closed.
 constexpr DialogFoot kCustomizeFoot { { 233, 537, "btn_ok" }, { 314, 537, "btn_qx" }, { 395, 537, "btn_app" },
     Xy(452, 472, 121, 141) };
 constexpr DialogFoot kRegionalFoot { { 204, 479, "btn_ok" }, { 285, 479, "btn_qx" }, { 366, 479, "btn_app" },
     Xy(423, 443, 63, 83) };
-
-} // namespace
 
 class CTM1269 : public CFrameMgr {
 public:
@@ -47,3 +45,5 @@ public:
     }
 };
 STUDIO_QUESTION(1269, CTM1269);
+
+} // namespace ctm1269

@@ -1,5 +1,7 @@
 #include "questions/s08/regional_options.h"
 
+namespace ctm1270 {
+
 // Regional and Language Options: Languages, Details, Key Settings, a hot key of the list opened, its box
 // ticked and the first of its two options chosen, then OK. No step goes back.
 class CTM1270 : public CFrameMgr {
@@ -40,3 +42,5 @@ public:
     }
 };
 STUDIO_QUESTION(1270, CTM1270);
+
+} // namespace ctm1270

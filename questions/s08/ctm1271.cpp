@@ -2,7 +2,7 @@
 
 // Regional and Language Options: Customize, the time format HH:mm:ss with the first separator and day-half
 // symbols, OK; then the Advanced tab, a box ticked, OK in the window that follows, and OK or Apply.
-namespace {
+namespace ctm1271 {
 
 const DialogFoot kRegionalFoot { .ok = { 181, 450, "btn_ok" },
     .cancel = { 262, 450, "btn_qx" },
@@ -11,8 +11,6 @@ const DialogFoot kRegionalFoot { .ok = { 181, 450, "btn_ok" },
 const DialogFoot kCustomizeFoot {
     .ok = { 210, 522, "btn_ok" }, .cancel = { 291, 522, "btn_qx" }, .close = Xy(429, 449, 106, 126)
 };
-
-} // namespace
 
 class CTM1271 : public CFrameMgr {
 public:
@@ -68,3 +66,5 @@ public:
     }
 };
 STUDIO_QUESTION(1271, CTM1271);
+
+} // namespace ctm1271

@@ -2,14 +2,12 @@
 
 // Regional and Language Options: Customize, the date tab, the short date format yy-MM-dd confirmed with
 // OK or Apply (a wrong format does nothing), then OK or Apply. No close box acts; step 5 is jumped over.
-namespace {
+namespace ctm1272 {
 
 // Customize's tabs, its date tab, and Regional and Language Options again.
 constexpr DialogFoot kCustomizeFoot { { 233, 537, "btn_ok" }, { 314, 537, "btn_qx" }, { 395, 537, "btn_app" } };
 constexpr DialogFoot kDateFoot { { 210, 521, "btn_ok" }, { 291, 521, "btn_qx" }, { 372, 521, "btn_app" } };
 constexpr DialogFoot kRegionalFoot { { 181, 449, "btn_ok" }, { 262, 449, "btn_qx" }, { 343, 449, "btn_app" } };
-
-} // namespace
 
 class CTM1272 : public CFrameMgr {
 public:
@@ -51,3 +49,5 @@ public:
     }
 };
 STUDIO_QUESTION(1272, CTM1272);
+
+} // namespace ctm1272

@@ -3,7 +3,7 @@
 // Regional and Language Options: Customize, the currency tab, the symbol $, the positive format 1.1￥ and
 // the negative format ￥-1.1 confirmed with OK (any other choice goes back), then OK or Apply. Steps 5 and
 // 6 are jumped over.
-namespace {
+namespace ctm1273 {
 
 // Customize's tabs, its currency tab, and Regional and Language Options again.
 const DialogFoot kCustomizeFoot { .ok = { 233, 537, "btn_ok" },
@@ -17,8 +17,6 @@ const DialogFoot kRegionalFoot { .ok = { 248, 537, "btn_ok" },
     .cancel = { 329, 537, "btn_qx" },
     .apply = { 410, 537, "btn_app" },
     .close = Xy(467, 487, 121, 141) };
-
-} // namespace
 
 class CTM1273 : public CFrameMgr {
 public:
@@ -63,3 +61,5 @@ public:
     }
 };
 STUDIO_QUESTION(1273, CTM1273);
+
+} // namespace ctm1273

@@ -1,5 +1,7 @@
 #include "questions/s08/regional_options.h"
 
+namespace ctm1274 {
+
 // Regional and Language Options: the location 埃及 picked in its list (it moves on at once), then OK.
 class CTM1274 : public CFrameMgr {
 public:
@@ -28,3 +30,5 @@ public:
     }
 };
 STUDIO_QUESTION(1274, CTM1274);
+
+} // namespace ctm1274

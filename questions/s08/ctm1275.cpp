@@ -2,15 +2,13 @@
 
 // Regional and Language Options: Languages, Details, Language Bar, its first box ticked (two screens, the
 // box clear and ticked, stand for it), then OK in the three dialogs.
-namespace {
+namespace ctm1275 {
 
 // Language Bar Settings on top of Text Services and Input Languages (kTextServicesFoot); Regional and
 // Language Options is kLanguagesFoot again.
 const DialogFoot kBarFoot {
     .ok = { 254, 258, "btn_ok1" }, .cancel = { 333, 258, "btn_qx1" }, .close = Xy(396, 416, 93, 113)
 };
-
-} // namespace
 
 class CTM1275 : public CFrameMgr {
 public:
@@ -58,3 +56,5 @@ public:
     }
 };
 STUDIO_QUESTION(1275, CTM1275);
+
+} // namespace ctm1275

@@ -3,15 +3,13 @@
 // Regional and Language Options: Languages, Details, an installed service selected, Properties, its first
 // box ticked, its second clear and its second option chosen, then OK in the three dialogs.
 
-namespace {
+namespace ctm1276 {
 
 // Text Services and Input Languages (steps 4 and 5, its close box a pixel wider than the family's), its
 // service's Settings, and Regional and Language Options once the others are closed.
 constexpr DialogFoot kServicesFoot { { 194, 480, "btn_ok" }, { 275, 480, "btn_qx" }, {}, Xy(412, 433, 34, 54) };
 constexpr DialogFoot kSettingsFoot { { 325, 362, "btn_ok1" }, { 421, 362, "btn_qx1" } };
 constexpr DialogFoot kRegionalFoot { { 248, 537, "btn_ok" }, { 329, 537, "btn_qx" }, {}, Xy(422, 444, 63, 83) };
-
-} // namespace
 
 class CTM1276 : public CFrameMgr {
 public:
@@ -76,3 +74,5 @@ public:
     }
 };
 STUDIO_QUESTION(1276, CTM1276);
+
+} // namespace ctm1276

@@ -1,5 +1,7 @@
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1277 {
+
 // Date and Time: the year 2008 typed over 2007, the month 四月, a day of the calendar, then OK. Nothing
 // goes back.
 class CTM1277 : public CFrameMgr {
@@ -34,3 +36,5 @@ public:
     }
 };
 STUDIO_QUESTION(1277, CTM1277);
+
+} // namespace ctm1277

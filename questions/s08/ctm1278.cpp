@@ -1,5 +1,7 @@
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1278 {
+
 // Date and Time from the taskbar clock's menu: the time 11:06:06 typed into its three fields, then OK. A
 // wrong time, Cancel or the close box go back to the clock.
 class CTM1278 : public CFrameMgr {
@@ -32,3 +34,5 @@ public:
     }
 };
 STUDIO_QUESTION(1278, CTM1278);
+
+} // namespace ctm1278

@@ -1,5 +1,7 @@
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1279 {
+
 // Mouse from the Control Panel in two clicks: the button-swap option ticked, then OK pressed with the right
 // button, which is the primary button from then on: on step 4 only the right button acts.
 
@@ -35,3 +37,5 @@ public:
     }
 };
 STUDIO_QUESTION(1279, CTM1279);
+
+} // namespace ctm1279

@@ -2,7 +2,7 @@
 
 // Mouse from the Control Panel (double-click, click, double-click): the Pointers page, Browse, a file picked
 // and opened, then OK or Apply. OK, Cancel and the close boxes go back.
-namespace {
+namespace ctm1280 {
 
 // Mouse Properties, and Browse on top of it (its Open stands where an OK would).
 const DialogFoot kMouseFoot { .ok = { 225, 508, "btn_ok" },
@@ -12,8 +12,6 @@ const DialogFoot kMouseFoot { .ok = { 225, 508, "btn_ok" },
 const DialogFoot kBrowseFoot {
     .ok = { 547, 473, "btn_open" }, .cancel = { 547, 500, "btn_qx1" }, .close = Xy(603, 624, 121, 141)
 };
-
-} // namespace
 
 class CTM1280 : public CFrameMgr {
 public:
@@ -55,3 +53,5 @@ public:
     }
 };
 STUDIO_QUESTION(1280, CTM1280);
+
+} // namespace ctm1280

@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1281 {
+
 // Mouse from the Control Panel: the Pointers page, the scheme 指挥家 (系统方案), then OK or Apply. OK,
 // Cancel and the close box go back to the Control Panel.
 
@@ -38,3 +40,5 @@ public:
     }
 };
 STUDIO_QUESTION(1281, CTM1281);
+
+} // namespace ctm1281

@@ -1,5 +1,7 @@
 #include "questions/s08/fonts_folder.h"
 
+namespace ctm1282 {
+
 // My Computer opened (three ways), the Fonts folder reached through C: and WINDOWS, then its context menu's
 // 查看 > 相似性列出字体.
 class CTM1282 : public CFrameMgr {
@@ -32,3 +34,5 @@ public:
     }
 };
 STUDIO_QUESTION(1282, CTM1282);
+
+} // namespace ctm1282

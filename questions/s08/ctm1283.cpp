@@ -1,5 +1,7 @@
 #include "questions/s08/fonts_folder.h"
 
+namespace ctm1283 {
+
 // My Computer opened (three ways), C: and WINDOWS, the folder list scrolled to the Fonts folder and opened,
 // then its View menu's 隐藏变体(如粗体、斜体等).
 class CTM1283 : public CFrameMgr {
@@ -42,3 +44,5 @@ public:
     }
 };
 STUDIO_QUESTION(1283, CTM1283);
+
+} // namespace ctm1283

@@ -1,5 +1,7 @@
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1284 {
+
 // The Fonts folder from the Control Panel, a font deleted with its context menu's 删除(D), then Yes.
 class CTM1284 : public CFrameMgr {
 public:
@@ -26,3 +28,5 @@ public:
     }
 };
 STUDIO_QUESTION(1284, CTM1284);
+
+} // namespace ctm1284

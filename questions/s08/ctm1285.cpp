@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1285 {
+
 // The Fonts folder's File menu, 安装新字体, two folders opened in the Add Fonts dialog, a font picked, then
 // OK. OK before the font is picked, Close and the close box go back to the folder.
 
@@ -36,3 +38,5 @@ public:
     }
 };
 STUDIO_QUESTION(1285, CTM1285);
+
+} // namespace ctm1285

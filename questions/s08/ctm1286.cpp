@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1286 {
+
 // The Add Printer wizard: two clicks open it, its pages are walked with Next, the local printer chosen,
 // the printer named 测试, the second option of the next page chosen, then Finish. Cancel goes back to
 // the wizard's start on every page; Back goes one page back.
@@ -79,3 +81,5 @@ private:
     static Rule Back(int step) { return ClickOn({ 300, 401, "btn_up" }, ShowStep(step)); }
 };
 STUDIO_QUESTION(1286, CTM1286);
+
+} // namespace ctm1286

@@ -2,6 +2,8 @@
 #include "questions/kit/step_menus.h"
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1287 {
+
 // Printers and Faxes from the Start menu, a printer made the default with its menu.
 class CTM1287 : public CFrameMgr {
 public:
@@ -25,3 +27,5 @@ public:
     }
 };
 STUDIO_QUESTION(1287, CTM1287);
+
+} // namespace ctm1287

@@ -2,6 +2,8 @@
 #include "questions/kit/step_menus.h"
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1288 {
+
 // The Control Panel from the Start menu, on to a printer through two clicks, the printer deleted with its
 // menu and the deletion confirmed; No goes back to the printer.
 class CTM1288 : public CFrameMgr {
@@ -39,3 +41,5 @@ public:
     }
 };
 STUDIO_QUESTION(1288, CTM1288);
+
+} // namespace ctm1288

@@ -1,5 +1,7 @@
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1289 {
+
 // A printer paused with its menu.
 class CTM1289 : public CFrameMgr {
 public:
@@ -10,3 +12,5 @@ public:
     }
 };
 STUDIO_QUESTION(1289, CTM1289);
+
+} // namespace ctm1289

@@ -2,13 +2,11 @@
 
 // A printer's properties from its menu, its printing preferences, 2 pages a sheet chosen, then OK in both
 // boxes. Cancel (and OK before the change) go back one box.
-namespace {
+namespace ctm1290 {
 
 // The printer's properties, and its printing preferences.
 constexpr DialogFoot kPrinterFoot { { 299, 512, "btn_ok" }, { 380, 512, "btn_qx" } };
 constexpr DialogFoot kPreferencesFoot { { 242, 393, "btn_ok" }, { 323, 393, "btn_qx" }, { 404, 393, "btn_app" } };
-
-} // namespace
 
 class CTM1290 : public CFrameMgr {
 public:
@@ -43,3 +41,5 @@ public:
     }
 };
 STUDIO_QUESTION(1290, CTM1290);
+
+} // namespace ctm1290

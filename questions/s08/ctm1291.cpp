@@ -3,6 +3,8 @@
 #include "questions/s08/control_panel_rows.h"
 #include "shell/menu_folder_main.h"
 
+namespace ctm1291 {
+
 // A printer's properties from the folder's File menu (or the printer's menu), the Advanced page, an option
 // chosen, then OK or Apply. Cancel, the close box and the buttons before the option go back to the folder.
 
@@ -47,3 +49,5 @@ public:
     }
 };
 STUDIO_QUESTION(1291, CTM1291);
+
+} // namespace ctm1291

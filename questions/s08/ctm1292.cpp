@@ -1,5 +1,7 @@
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1292 {
+
 // A printer shared under the name 法务部: its menu's 共享(&H)... (or the task at the folder's left), the
 // option that shares it, the name typed, then OK or Apply. Any other name, Cancel or the close box go back
 // to the printer's menu; the option that stops sharing goes back to the sharing option.
@@ -45,3 +47,5 @@ public:
     }
 };
 STUDIO_QUESTION(1292, CTM1292);
+
+} // namespace ctm1292

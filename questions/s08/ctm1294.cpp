@@ -1,5 +1,7 @@
 #include "questions/s08/check_box_wizard.h"
 
+namespace ctm1294 {
+
 // The check-box wizard with its first box ticked and its fourth kept.
 class CTM1294 : public CCheckBoxWizard {
 public:
@@ -14,3 +16,5 @@ public:
     }
 };
 STUDIO_QUESTION(1294, CTM1294);
+
+} // namespace ctm1294

@@ -1,5 +1,7 @@
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1295 {
+
 // An item opened by a double-click, a row of its list selected and deleted with the row's button.
 class CTM1295 : public CFrameMgr {
 public:
@@ -20,3 +22,5 @@ public:
     }
 };
 STUDIO_QUESTION(1295, CTM1295);
+
+} // namespace ctm1295

@@ -1,5 +1,7 @@
 #include "questions/s08/check_box_wizard.h"
 
+namespace ctm1296 {
+
 // The check-box wizard with its third box cleared.
 class CTM1296 : public CCheckBoxWizard {
 public:
@@ -14,3 +16,5 @@ public:
     }
 };
 STUDIO_QUESTION(1296, CTM1296);
+
+} // namespace ctm1296

@@ -3,7 +3,7 @@
 // Sounds and Audio Devices: a program event given the sound Windows XP 启动.wav, the scheme saved as
 // yamh, then OK or Apply. The dialog's buttons before the end and its close box go back to the Control
 // Panel; a wrong name, Cancel or the close box of the Save Scheme box go back to Save As.
-namespace {
+namespace ctm1297 {
 
 // Sounds and Audio Devices, and the Save Scheme box on top of it.
 const DialogFoot kFoot { .ok = { 144, 457, "btn_ok" },
@@ -13,8 +13,6 @@ const DialogFoot kFoot { .ok = { 144, 457, "btn_ok" },
 const DialogFoot kSaveFoot {
     .ok = { 225, 177, "btn_ok" }, .cancel = { 306, 177, "btn_qx" }, .close = Xy(370, 390, 98, 118)
 };
-
-} // namespace
 
 class CTM1297 : public CFrameMgr {
 public:
@@ -67,3 +65,5 @@ private:
               "Windows XP 通知.wav", "Windows XP 硬件故障.wav", "Windows XP 注销音.wav" };
 };
 STUDIO_QUESTION(1297, CTM1297);
+
+} // namespace ctm1297

@@ -5,13 +5,11 @@
 // detection turned off, the model and the port chosen, and Finish. Cancel on a wizard page goes back to
 // the Modems page; Back goes a page back (from the model's and the port's pages past the page after).
 
-namespace {
+namespace ctm1298 {
 
 // Phone and Modem Options, and the Install New Modem wizard's Cancel.
 constexpr DialogFoot kPhoneFoot { { 181, 396, "btn_ok" }, { 262, 396, "btn_qx" }, {}, Xy(400, 420, 34, 54) };
 constexpr DialogFoot kWizardFoot { .cancel = { 467, 462, "btn_qx" } };
-
-} // namespace
 
 class CTM1298 : public CFrameMgr {
 public:
@@ -86,3 +84,5 @@ private:
     static Rule Back(int step) { return ClickOn({ 307, 462, "btn_up" }, ShowStep(step)); }
 };
 STUDIO_QUESTION(1298, CTM1298);
+
+} // namespace ctm1298

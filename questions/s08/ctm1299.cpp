@@ -1,5 +1,7 @@
 #include "questions/s08/delete_task.h"
 
+namespace ctm1299 {
+
 // The delete task of User Accounts, with Cancel beside Delete.
 class CTM1299 : public CUserAccountsDeleteTask {
 public:
@@ -9,3 +11,5 @@ public:
     }
 };
 STUDIO_QUESTION(1299, CTM1299);
+
+} // namespace ctm1299

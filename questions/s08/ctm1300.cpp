@@ -1,5 +1,7 @@
 #include "questions/s08/delete_task.h"
 
+namespace ctm1300 {
+
 // The delete task of User Accounts on another entry, with Delete alone.
 class CTM1300 : public CUserAccountsDeleteTask {
 public:
@@ -9,3 +11,5 @@ public:
     }
 };
 STUDIO_QUESTION(1300, CTM1300);
+
+} // namespace ctm1300

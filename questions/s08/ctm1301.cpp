@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/s08/user_accounts.h"
 
+namespace ctm1301 {
+
 // A new administrator account named Soventa, then its picture taken from a file through Browse and the
 // Open dialog. A wrong name, the other account type or Cancel go back to the link that creates accounts.
 
@@ -76,3 +78,5 @@ public:
     }
 };
 STUDIO_QUESTION(1301, CTM1301);
+
+} // namespace ctm1301

@@ -1,5 +1,7 @@
 #include "questions/s08/user_accounts.h"
 
+namespace ctm1302 {
+
 // An account deleted with its files: Delete Files, then Delete Account; Cancel goes back to the link.
 class CTM1302 : public CFrameMgr {
 public:
@@ -34,3 +36,5 @@ public:
     }
 };
 STUDIO_QUESTION(1302, CTM1302);
+
+} // namespace ctm1302

@@ -1,5 +1,7 @@
 #include "questions/s08/user_accounts.h"
 
+namespace ctm1303 {
+
 // A new limited account named 考试. A wrong name or the other account type does nothing.
 class CTM1303 : public CFrameMgr {
 public:
@@ -29,3 +31,5 @@ public:
     }
 };
 STUDIO_QUESTION(1303, CTM1303);
+
+} // namespace ctm1303

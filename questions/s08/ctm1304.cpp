@@ -1,5 +1,7 @@
 #include "questions/s08/user_accounts.h"
 
+namespace ctm1304 {
+
 // The guest account turned on; Cancel goes back to the accounts.
 class CTM1304 : public CFrameMgr {
 public:
@@ -24,3 +26,5 @@ public:
     }
 };
 STUDIO_QUESTION(1304, CTM1304);
+
+} // namespace ctm1304

@@ -1,5 +1,7 @@
 #include "questions/s08/user_accounts.h"
 
+namespace ctm1305 {
+
 // A password created for an account: 73159264 typed twice, the hint left empty. Anything else, or
 // Cancel, goes back to the link that creates a password.
 class CTM1305 : public CFrameMgr {
@@ -28,3 +30,5 @@ public:
     }
 };
 STUDIO_QUESTION(1305, CTM1305);
+
+} // namespace ctm1305

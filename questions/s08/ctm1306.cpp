@@ -1,5 +1,7 @@
 #include "questions/s08/user_accounts.h"
 
+namespace ctm1306 {
+
 // An account's password removed, confirmed with the current password 73159264. A wrong password or
 // Cancel goes back to the link that removes it.
 class CTM1306 : public CFrameMgr {
@@ -25,3 +27,5 @@ public:
     }
 };
 STUDIO_QUESTION(1306, CTM1306);
+
+} // namespace ctm1306

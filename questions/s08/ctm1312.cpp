@@ -1,5 +1,7 @@
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1312 {
+
 // The input method 智能ABC chosen from the language bar's list, two places of its status bar clicked,
 // then asdfgh typed: the step leads on the moment the text is exactly that.
 class CTM1312 : public CFrameMgr {
@@ -28,3 +30,5 @@ public:
     }
 };
 STUDIO_QUESTION(1312, CTM1312);
+
+} // namespace ctm1312

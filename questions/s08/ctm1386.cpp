@@ -4,7 +4,7 @@
 
 // A new file type FON with its own icon: Tools > Folder Options in a folder window, File Types, New, the
 // extension typed and confirmed, Advanced, Change Icon, an icon picked, then OK, OK and Close.
-namespace {
+namespace ctm1386 {
 
 const DialogFoot kOptionsFoot {
     .ok = { 153, 453, "btn_ok" }, .cancel = { 234, 453, "btn_qx" }, .close = Xy(372, 392, 17, 38)
@@ -18,8 +18,6 @@ const DialogFoot kFileTypeFoot {
 const DialogFoot kIconFoot {
     .ok = { 252, 481, "btn_ok1" }, .cancel = { 333, 481, "btn_qx1" }, .close = Xy(396, 417, 165, 186)
 };
-
-} // namespace
 
 class CTM1386 : public CFrameMgr {
 public:
@@ -90,3 +88,5 @@ public:
     }
 };
 STUDIO_QUESTION(1386, CTM1386);
+
+} // namespace ctm1386

@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1417 {
+
 // Power Options: the scheme 家用/办公桌 and the monitor turned off after 10 分钟之后, then OK. OK with
 // other choices does nothing; Cancel and the close box go back to the Control Panel.
 
@@ -44,3 +46,5 @@ private:
         "2 小时之后", "3 小时之后", "4 小时之后", "5 小时之后", "从不" };
 };
 STUDIO_QUESTION(1417, CTM1417);
+
+} // namespace ctm1417

@@ -1,5 +1,7 @@
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1418 {
+
 // Power Options' Advanced page: both its check boxes ticked, then OK. OK with a box clear, Cancel and the
 // close box go back to the Power Options icon.
 
@@ -36,3 +38,5 @@ public:
     }
 };
 STUDIO_QUESTION(1418, CTM1418);
+
+} // namespace ctm1418

@@ -1,5 +1,7 @@
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1419 {
+
 // A check box ticked before the button that opens a second dialog, its check box ticked, then OK or
 // Apply. The button does nothing while the first box is clear; OK or Apply with the second clear, Cancel
 // and the close box go back to the icon.
@@ -42,3 +44,5 @@ public:
     }
 };
 STUDIO_QUESTION(1419, CTM1419);
+
+} // namespace ctm1419

@@ -4,7 +4,7 @@
 // letter case, an ASCII or a full-width mark), its font dialog with four choices confirmed, then OK in
 // the settings and on the page. Cancel and the close boxes go back to the box that opened the dialog.
 // Where one click meets two of a step's tests (steps 9 and 10), the first decides.
-namespace {
+namespace ctm1420 {
 
 // Display Properties' page, and the screen saver's settings on top of it.
 const DialogFoot kPageFoot { .ok = { 205, 481, "btn_ok" },
@@ -14,8 +14,6 @@ const DialogFoot kPageFoot { .ok = { 205, 481, "btn_ok" },
 const DialogFoot kSettingsFoot {
     .ok = { 404, 153, "btn_ok1" }, .cancel = { 404, 180, "btn_qx1" }, .close = Xy(497, 517, 116, 136)
 };
-
-} // namespace
 
 class CTM1420 : public CFrameMgr {
 public:
@@ -98,3 +96,5 @@ public:
     }
 };
 STUDIO_QUESTION(1420, CTM1420);
+
+} // namespace ctm1420

@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1421 {
+
 // Date and Time from the Control Panel in two clicks: the page of btn_time, its option switched on, then
 // OK or Apply. OK, Cancel, Apply and the close box go back before the option is clicked; a second click on
 // the option clears it again.
@@ -41,3 +43,5 @@ public:
     }
 };
 STUDIO_QUESTION(1421, CTM1421);
+
+} // namespace ctm1421

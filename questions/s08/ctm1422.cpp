@@ -6,15 +6,13 @@
 // wizard: the first option, Next, the check box, Next, Install. Cancel and the close boxes go back to CD
 // or Floppy; Back goes a page back.
 
-namespace {
+namespace ctm1422 {
 
 // The Add or Remove Programs wizard, the Open dialog of its Browse (Open stands where OK would), and the
 // program's own setup wizard.
 constexpr DialogFoot kWizardFoot { .cancel = { 380, 360, "btn_qx" }, .close = Xy(441, 461, 91, 111) };
 constexpr DialogFoot kOpenFoot { { 502, 473, "btn_open" }, { 502, 500, "btn_qx1" }, {}, Xy(559, 579, 121, 141) };
 constexpr DialogFoot kSetupFoot { .cancel = { 553, 435, "btn_qx2" }, .close = Xy(625, 645, 108, 128) };
-
-} // namespace
 
 class CTM1422 : public CFrameMgr {
 public:
@@ -115,3 +113,5 @@ public:
     CWnd* m_pSecond { nullptr };
 };
 STUDIO_QUESTION(1422, CTM1422);
+
+} // namespace ctm1422

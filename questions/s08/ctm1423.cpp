@@ -4,7 +4,7 @@
 // Components, the component list scrolled, a component and its Details, a sub-component and its Details,
 // an item ticked, OK, OK, Next and Finish. Back, and Next where it has no use, do nothing; Cancel, the
 // close boxes and a click beside the selected row go back.
-namespace {
+namespace ctm1423 {
 
 // The component's Details, and the sub-component's on top of it.
 const DialogFoot kComponentFoot {
@@ -13,8 +13,6 @@ const DialogFoot kComponentFoot {
 const DialogFoot kSubFoot {
     .ok = { 310, 468, "btn_ok1" }, .cancel = { 415, 468, "btn_qx1" }, .close = Xy(492, 512, 121, 141)
 };
-
-} // namespace
 
 class CTM1423 : public CFrameMgr {
 public:
@@ -107,3 +105,5 @@ public:
     }
 };
 STUDIO_QUESTION(1423, CTM1423);
+
+} // namespace ctm1423

@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1424 {
+
 // A program's installed features changed: the program selected, Change, Next with the first option, the
 // box ticked and Update, then a feature expanded, 从本机运行 chosen in its menu, Update, OK, and the last
 // window closed. Cancel, Update with the box clear and the close box go back to Change.
@@ -81,3 +83,5 @@ public:
     }
 };
 STUDIO_QUESTION(1424, CTM1424);
+
+} // namespace ctm1424

@@ -4,14 +4,12 @@
 // component and its Details, the Details list scrolled, an item ticked, OK, Next and Finish. Back, and
 // Next where it has no use, do nothing; Cancel, the close boxes and a click beside the selected row go
 // back.
-namespace {
+namespace ctm1425 {
 
 // The component's Details.
 const DialogFoot kDetailsFoot {
     .ok = { 329, 468, "btn_ok1" }, .cancel = { 434, 468, "btn_qx1" }, .close = Xy(513, 534, 150, 170)
 };
-
-} // namespace
 
 class CTM1425 : public CFrameMgr {
 public:
@@ -89,3 +87,5 @@ public:
     }
 };
 STUDIO_QUESTION(1425, CTM1425);
+
+} // namespace ctm1425

@@ -1,5 +1,7 @@
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1426 {
+
 // A printer selected, its properties opened (its menu, or the task at the folder's left), the Advanced
 // page, the first option button chosen and the check box ticked, then OK.
 class CTM1426 : public CFrameMgr {
@@ -41,3 +43,5 @@ public:
     }
 };
 STUDIO_QUESTION(1426, CTM1426);
+
+} // namespace ctm1426

@@ -3,7 +3,7 @@
 // A printer selected, its properties opened (its menu, or the task at the folder's left), a port chosen on
 // the Ports page, the Advanced page's further box opened, two entries chosen there, then OK in both boxes.
 // Cancel and the close boxes go back a box; a click on the entry chosen before goes back one step.
-namespace {
+namespace ctm1430 {
 
 // The printer's properties, and the further box of its Advanced page.
 const DialogFoot kPrinterFoot { .ok = { 298, 512, "btn_ok" },
@@ -13,8 +13,6 @@ const DialogFoot kPrinterFoot { .ok = { 298, 512, "btn_ok" },
 const DialogFoot kFurtherFoot {
     .ok = { 331, 387, "btn_ok" }, .cancel = { 412, 387, "btn_qx" }, .close = Xy(473, 494, 163, 185)
 };
-
-} // namespace
 
 class CTM1430 : public CFrameMgr {
 public:
@@ -85,3 +83,5 @@ public:
     }
 };
 STUDIO_QUESTION(1430, CTM1430);
+
+} // namespace ctm1430

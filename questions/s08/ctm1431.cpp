@@ -4,15 +4,13 @@
 // resolution 600dpi, TrueType fonts downloaded as soft fonts; OK in every box, then the window closed
 // (its close button, or its taskbar button's menu). A click on an entry set before goes back to it;
 // Cancel and the close boxes go back a box.
-namespace {
+namespace ctm1431 {
 
 // The printing preferences, and their advanced options.
 const DialogFoot kPreferencesFoot {
     .ok = { 285, 451, "btn_ok" }, .cancel = { 366, 451, "btn_qx" }, .close = Xy(504, 524, 92, 112)
 };
 constexpr DialogFoot kOptionsFoot { .ok = { 352, 524, "btn_ok" }, .cancel = { 433, 524, "btn_qx" } };
-
-} // namespace
 
 class CTM1431 : public CFrameMgr {
 public:
@@ -100,3 +98,5 @@ public:
     }
 };
 STUDIO_QUESTION(1431, CTM1431);
+
+} // namespace ctm1431

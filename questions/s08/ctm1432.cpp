@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1432 {
+
 // Automatic Updates from My Computer's Properties: the first option, every Monday at 9:00, then OK or
 // Apply. OK or Apply with another day or hour does nothing; the box's other buttons and its close box go
 // back to My Computer's menu.
@@ -63,3 +65,5 @@ public:
     }
 };
 STUDIO_QUESTION(1432, CTM1432);
+
+} // namespace ctm1432

@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1454 {
+
 // The language bar's 设置(&E), the settings button of Text Services and Input Languages, the second
 // option of its sub-dialog, then OK twice. Cancel, OK before the change and the close boxes go back; the
 // settings button on the last step opens the sub-dialog again, without marking that step's OK as done.
@@ -47,3 +49,5 @@ public:
     }
 };
 STUDIO_QUESTION(1454, CTM1454);
+
+} // namespace ctm1454

@@ -1,5 +1,7 @@
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1456 {
+
 // A right-click at the bottom-left of the screen, then four clicks at their places.
 class CTM1456 : public CFrameMgr {
 public:
@@ -26,3 +28,5 @@ public:
     }
 };
 STUDIO_QUESTION(1456, CTM1456);
+
+} // namespace ctm1456

@@ -1,6 +1,8 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1460 {
+
 // Power Options' Hibernate page: its check box ticked, then OK; OK with the box clear does nothing.
 // Cancel and the close box go back to the Power Options icon. These hot-spots are drawn unclipped.
 
@@ -33,3 +35,5 @@ public:
     }
 };
 STUDIO_QUESTION(1460, CTM1460);
+
+} // namespace ctm1460

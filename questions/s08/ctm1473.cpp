@@ -3,7 +3,7 @@
 // The screen saver 图片收藏幻灯片: chosen, its settings opened, a folder chosen through Browse, the
 // slider moved to its lowest position, four check boxes set (all but the second ticked), then OK in the
 // settings and on the page. Cancel and the close boxes go back to the box that opened the dialog.
-namespace {
+namespace ctm1473 {
 
 // The screen saver's settings, the folder browser on top of them, and the page.
 const DialogFoot kSettingsFoot {
@@ -13,8 +13,6 @@ const DialogFoot kBrowseFoot {
     .ok = { 295, 462, "btn_ok1" }, .cancel = { 376, 462, "btn_qx1" }, .close = Xy(439, 459, 182, 202)
 };
 constexpr DialogFoot kPageFoot { { 227, 510, "btn_ok" }, { 308, 510, "btn_qx" }, { 389, 510, "btn_app" } };
-
-} // namespace
 
 class CTM1473 : public CFrameMgr {
 public:
@@ -88,3 +86,5 @@ public:
     }
 };
 STUDIO_QUESTION(1473, CTM1473);
+
+} // namespace ctm1473

@@ -1,5 +1,7 @@
 #include "questions/s08/control_panel_rows.h"
 
+namespace ctm1477 {
+
 // The input method 智能ABC chosen from the language bar's list, 计算机考试中 typed, then a right-click
 // on its status bar, one entry of what that opens (a click elsewhere goes back to the right-click), and
 // two further clicks.
@@ -39,3 +41,5 @@ public:
     }
 };
 STUDIO_QUESTION(1477, CTM1477);
+
+} // namespace ctm1477

@@ -5,7 +5,7 @@
 // The punctuation switch of the input method's status bar clicked, English marks typed and sent with
 // Enter, the switch clicked again, then the same marks typed once more: the question turns each into its
 // full-width Chinese form as the input method would, and leads on when the last one is converted.
-namespace {
+namespace ctm1478 {
 
 struct Conversion {
     const char* typed;
@@ -75,6 +75,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1478, CTM1478);
+
+} // namespace ctm1478

@@ -6,7 +6,7 @@
 
 #include <iterator>
 
-namespace {
+namespace ctm1310 {
 
 const Box kOpenClose = Span("[577,597]", "[20,40]"); // the close box of the Open and Save As dialogs
 const DialogFoot kOpenFoot { .ok = { 520, 387, "btn_open" }, .cancel = { 520, 414, "btn_qx" }, .close = kOpenClose };
@@ -107,6 +107,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1310, CTM1310);
+
+} // namespace ctm1310

@@ -2,7 +2,7 @@
 // dialog. Step 5 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1311 {
 
 // Date and Time: once a format is chosen the table puts OK and Cancel a pixel further right.
 const Box kDateTimeClose = Span("[438, 458]", "[136, 156]");
@@ -52,6 +52,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1311, CTM1311);
+
+} // namespace ctm1311

@@ -1,7 +1,7 @@
 // WordPad: choose View 03. Step 2 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1313 {
 
 class CTM1313 : public CFrameMgr {
 public:
@@ -12,6 +12,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1313, CTM1313);
+
+} // namespace ctm1313

@@ -3,7 +3,7 @@
 
 #include "questions/kit/kit.h"
 
-namespace {
+namespace ctm1314 {
 
 const DialogFoot kOptionsFoot {
     .ok = { 382, 315, "btn_ok" }, .cancel = { 463, 315, "btn_qx" }, .close = Span("[520,540]", "[124,144]")
@@ -43,6 +43,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1314, CTM1314);
+
+} // namespace ctm1314

@@ -3,7 +3,7 @@
 
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1315 {
 
 class CTM1315 : public CFrameMgr {
 public:
@@ -30,6 +30,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1315, CTM1315);
+
+} // namespace ctm1315

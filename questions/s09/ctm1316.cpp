@@ -5,7 +5,7 @@
 
 #include <iterator>
 
-namespace {
+namespace ctm1316 {
 
 // Steps 2 to 5, one key each.
 constexpr HotSpotAt kKeys[] = {
@@ -27,6 +27,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1316, CTM1316);
+
+} // namespace ctm1316

@@ -2,7 +2,7 @@
 // Step 3 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1317 {
 
 class CTM1317 : public CFrameMgr {
 public:
@@ -27,6 +27,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1317, CTM1317);
+
+} // namespace ctm1317

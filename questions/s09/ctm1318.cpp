@@ -3,7 +3,7 @@
 #include "questions/kit/accessory_steps.h"
 #include "questions/kit/flip_rotate_dialog.h"
 
-namespace {
+namespace ctm1318 {
 
 // Once the option is chosen the table puts OK and Cancel a pixel further right.
 constexpr DialogFoot kChosenFoot {
@@ -41,6 +41,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1318, CTM1318);
+
+} // namespace ctm1318

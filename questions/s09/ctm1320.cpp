@@ -3,7 +3,7 @@
 // 04 or Ctrl+G). Step 7 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1320 {
 
 // Its Open opens nothing: the double-clicks do.
 const OpenDialog kOpen { { 481, 406, "btn_open" }, { 481, 433, "btn_qx1" }, Span("[538, 558]", "[54, 74]") };
@@ -37,6 +37,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1320, CTM1320);
+
+} // namespace ctm1320

@@ -2,7 +2,7 @@
 // As dialog (My Computer, a double-click in the file list, the name). Step 7 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1321 {
 
 const SaveAsDialog kSaveAs { { 528, 468 }, Span("[585, 605]", "[116, 136]"), 3 };
 
@@ -36,6 +36,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1321, CTM1321);
+
+} // namespace ctm1321

@@ -1,7 +1,7 @@
 // Notepad: type "~!@#$%". Step 2 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1322 {
 
 class CTM1322 : public CFrameMgr {
 public:
@@ -14,6 +14,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1322, CTM1322);
+
+} // namespace ctm1322

@@ -2,7 +2,7 @@
 // screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1323 {
 
 const DialogFoot kFindFoot { .cancel = { 380, 288, "btn_qx" }, .close = Span("[455, 475]", "[225, 245]") };
 
@@ -28,6 +28,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1323, CTM1323);
+
+} // namespace ctm1323

@@ -1,7 +1,7 @@
 // Notepad: open a file through File item 02 or Ctrl+O and the Open dialog. Step 4 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1324 {
 
 class CTM1324 : public CFrameMgr {
 public:
@@ -23,6 +23,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1324, CTM1324);
+
+} // namespace ctm1324

@@ -2,7 +2,7 @@
 // as date.txt in My Documents through File item 04 and the Save As dialog. Step 6 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1325 {
 
 const SaveAsDialog kSaveAs { { 528, 466 }, Span("[585, 605]", "[114, 134]"), 3 };
 
@@ -32,6 +32,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1325, CTM1325);
+
+} // namespace ctm1325

@@ -2,7 +2,7 @@
 // by "vudu" with Replace All. Step 4 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1326 {
 
 // Replace: no OK, its Cancel and close box go back to Notepad.
 const DialogFoot kReplaceFoot { .cancel = { 386, 287, "btn_qx" }, .close = Span("[464, 484]", "[179, 199]") };
@@ -33,6 +33,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1326, CTM1326);
+
+} // namespace ctm1326

@@ -3,7 +3,7 @@
 
 #include <iterator>
 
-namespace {
+namespace ctm1327 {
 
 // Steps 2 to 8, one key each.
 constexpr CalculatorKey kKeys[] = {
@@ -28,6 +28,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1327, CTM1327);
+
+} // namespace ctm1327

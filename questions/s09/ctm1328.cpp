@@ -2,7 +2,7 @@
 // box beside the display. Step 7 is the finish screen.
 #include "questions/s09/calculator_rows.h"
 
-namespace {
+namespace ctm1328 {
 
 // Steps 3 to 5, one key each.
 constexpr CalculatorKey kKeys[] = {
@@ -33,6 +33,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1328, CTM1328);
+
+} // namespace ctm1328

@@ -2,7 +2,7 @@
 // sin). Step 6 is the finish screen.
 #include "questions/s09/calculator_rows.h"
 
-namespace {
+namespace ctm1329 {
 
 // Steps 3 to 5, one key each.
 constexpr CalculatorKey kKeys[] = {
@@ -30,6 +30,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1329, CTM1329);
+
+} // namespace ctm1329

@@ -3,7 +3,7 @@
 // screen (steps 4 and 5 show nothing the learner acts on).
 #include "questions/s09/calculator_rows.h"
 
-namespace {
+namespace ctm1330 {
 
 class CTM1330 : public CFrameMgr {
 public:
@@ -27,6 +27,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1330, CTM1330);
+
+} // namespace ctm1330

@@ -3,7 +3,7 @@
 
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1331 {
 
 class CTM1331 : public CFrameMgr {
 public:
@@ -14,6 +14,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1331, CTM1331);
+
+} // namespace ctm1331

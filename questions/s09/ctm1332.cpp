@@ -3,7 +3,7 @@
 
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1332 {
 
 const DialogFoot kRunFoot {
     .ok = { 104, 535, "btn_ok" }, .cancel = { 185, 535, "btn_qx" }, .close = Span("[325, 345]", "[396, 416]")
@@ -47,6 +47,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1332, CTM1332);
+
+} // namespace ctm1332

@@ -4,7 +4,7 @@
 
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1333 {
 
 // Where a press on the Properties dialog goes back to the console window (step 2): its OK and Cancel
 // areas and its close box.
@@ -64,6 +64,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1333, CTM1333);
+
+} // namespace ctm1333

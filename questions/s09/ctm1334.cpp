@@ -2,7 +2,7 @@
 // document. No step records a method. Step 4 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1334 {
 
 class CTM1334 : public CFrameMgr {
 public:
@@ -31,6 +31,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1334, CTM1334);
+
+} // namespace ctm1334

@@ -4,7 +4,7 @@
 
 #include "questions/kit/media_player_rows.h"
 
-namespace {
+namespace ctm1359 {
 
 constexpr int kPlayer = 33; // the All Programs panel's tenth entry
 const Box kFile = Span("[111, 200]", "[151, 167]");
@@ -43,6 +43,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1359, CTM1359);
+
+} // namespace ctm1359

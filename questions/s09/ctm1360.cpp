@@ -3,7 +3,7 @@
 
 #include "questions/kit/media_player_rows.h"
 
-namespace {
+namespace ctm1360 {
 
 std::vector<Rule> With(Rule first, std::vector<Rule> rest)
 {
@@ -42,6 +42,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1360, CTM1360);
+
+} // namespace ctm1360

@@ -2,7 +2,7 @@
 
 #include "questions/kit/media_player_rows.h"
 
-namespace {
+namespace ctm1361 {
 
 class CTM1361 : public CFrameMgr {
 public:
@@ -19,6 +19,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1361, CTM1361);
+
+} // namespace ctm1361

@@ -2,7 +2,7 @@
 
 #include "questions/kit/media_player_rows.h"
 
-namespace {
+namespace ctm1362 {
 
 class CTM1362 : public CFrameMgr {
 public:
@@ -13,6 +13,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1362, CTM1362);
+
+} // namespace ctm1362

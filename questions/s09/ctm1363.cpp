@@ -3,7 +3,7 @@
 
 #include "questions/kit/media_player_rows.h"
 
-namespace {
+namespace ctm1363 {
 
 const OpenDialog kOpen = PlayerOpenDialog({ 483, 408 }, Span("[540, 560]", "[56, 76]"));
 
@@ -40,6 +40,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1363, CTM1363);
+
+} // namespace ctm1363

@@ -3,7 +3,7 @@
 
 #include "questions/kit/media_player_rows.h"
 
-namespace {
+namespace ctm1364 {
 
 const OpenDialog kOpen = PlayerOpenDialog({ 493, 418 }, Span("[550, 570]", "[65, 85]"));
 
@@ -30,6 +30,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1364, CTM1364);
+
+} // namespace ctm1364

@@ -3,7 +3,7 @@
 
 #include "questions/kit/media_player_rows.h"
 
-namespace {
+namespace ctm1365 {
 
 class CTM1365 : public CFrameMgr {
 public:
@@ -36,6 +36,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1365, CTM1365);
+
+} // namespace ctm1365

@@ -3,7 +3,7 @@
 
 #include "questions/kit/media_player_rows.h"
 
-namespace {
+namespace ctm1366 {
 
 // New Playlist: no close box in its foot.
 constexpr DialogFoot kNewPlaylistFoot { .ok = { 448, 442, "btn_ok" }, .cancel = { 532, 442, "btn_qx" } };
@@ -52,6 +52,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1366, CTM1366);
+
+} // namespace ctm1366

@@ -3,7 +3,7 @@
 
 #include "questions/kit/media_player_rows.h"
 
-namespace {
+namespace ctm1367 {
 
 // Options: OK before the last step, Cancel and the close box go back to step 1.
 const DialogFoot kOptionsFoot {
@@ -35,6 +35,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1367, CTM1367);
+
+} // namespace ctm1367

@@ -4,7 +4,7 @@
 
 #include "questions/kit/sound_recorder_rows.h"
 
-namespace {
+namespace ctm1368 {
 
 constexpr int kEntertainment = 50; // the Accessories entry that opens the fourth sub-panel
 constexpr int kSoundRecorder = 82;
@@ -128,6 +128,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1368, CTM1368);
+
+} // namespace ctm1368

@@ -5,7 +5,7 @@
 
 #include "questions/kit/sound_recorder_rows.h"
 
-namespace {
+namespace ctm1369 {
 
 // A file of the Open dialog: its browse step (a press on it: a double-click's first press selects it, and
 // its second falls on the selected step's window, so no double-click there can open it at once) and its
@@ -70,6 +70,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1369, CTM1369);
+
+} // namespace ctm1369

@@ -4,7 +4,7 @@
 
 #include "questions/kit/sound_recorder_rows.h"
 
-namespace {
+namespace ctm1370 {
 
 class CTM1370 : public CFrameMgr {
 public:
@@ -52,6 +52,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1370, CTM1370);
+
+} // namespace ctm1370

@@ -4,7 +4,7 @@
 
 #include "questions/kit/sound_recorder_rows.h"
 
-namespace {
+namespace ctm1371 {
 
 const Box kSaveAsCancel = Span("[394, 469]", "[358, 381]");
 
@@ -69,6 +69,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1371, CTM1371);
+
+} // namespace ctm1371

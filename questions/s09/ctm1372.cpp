@@ -3,7 +3,7 @@
 
 #include "questions/kit/sound_recorder_rows.h"
 
-namespace {
+namespace ctm1372 {
 
 const Box kFirstButton = Span("[325, 400]", "[340, 360]");
 const Box kSecondButton = Span("[406, 481]", "[340, 360]");
@@ -42,6 +42,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1372, CTM1372);
+
+} // namespace ctm1372

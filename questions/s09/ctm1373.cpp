@@ -4,7 +4,7 @@
 
 #include "questions/s09/movie_maker_rows.h"
 
-namespace {
+namespace ctm1373 {
 
 // Save Project, over the window: Save while the name is right leads on; else, by Cancel or the close box, back.
 const DialogFoot kSaveFoot { .ok = Tipless({ 479, 423, "btn_save" }),
@@ -74,6 +74,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1373, CTM1373);
+
+} // namespace ctm1373

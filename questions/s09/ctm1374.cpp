@@ -4,7 +4,7 @@
 
 #include "questions/s09/movie_maker_rows.h"
 
-namespace {
+namespace ctm1374 {
 
 // A clip onto the storyboard: its pop-up panel's item 01 (opened by a right press in panelArea), Ctrl+D,
 // or a drag from the clip to the storyboard cell.
@@ -77,6 +77,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1374, CTM1374);
+
+} // namespace ctm1374

@@ -4,7 +4,7 @@
 
 #include "questions/s09/movie_maker_rows.h"
 
-namespace {
+namespace ctm1375 {
 
 class CTM1375 : public CFrameMgr {
 public:
@@ -37,6 +37,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1375, CTM1375);
+
+} // namespace ctm1375

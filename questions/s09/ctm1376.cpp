@@ -4,7 +4,7 @@
 
 #include "questions/s09/movie_maker_rows.h"
 
-namespace {
+namespace ctm1376 {
 
 class CTM1376 : public CFrameMgr {
 public:
@@ -44,6 +44,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1376, CTM1376);
+
+} // namespace ctm1376

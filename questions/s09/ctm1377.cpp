@@ -3,7 +3,7 @@
 
 #include "questions/s09/movie_maker_rows.h"
 
-namespace {
+namespace ctm1377 {
 
 class CTM1377 : public CFrameMgr {
 public:
@@ -36,6 +36,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1377, CTM1377);
+
+} // namespace ctm1377

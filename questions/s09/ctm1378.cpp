@@ -3,7 +3,7 @@
 
 #include "questions/s09/movie_maker_rows.h"
 
-namespace {
+namespace ctm1378 {
 
 class CTM1378 : public CFrameMgr {
 public:
@@ -38,6 +38,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1378, CTM1378);
+
+} // namespace ctm1378

@@ -4,7 +4,7 @@
 
 #include "questions/s09/movie_maker_rows.h"
 
-namespace {
+namespace ctm1399 {
 
 // Open Project and Save Project As stand at one place; the colour dialog over the title pane.
 const Box kOpenClose = Span("[536,556]", "[32,52]");
@@ -112,6 +112,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1399, CTM1399);
+
+} // namespace ctm1399

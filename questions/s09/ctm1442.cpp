@@ -1,7 +1,7 @@
 // WordPad: insert an object created from a file chosen with the Browse button. Step 7 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1442 {
 
 // Insert Object, and Browse over it.
 const DialogFoot kObjectFoot {
@@ -45,6 +45,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1442, CTM1442);
+
+} // namespace ctm1442

@@ -2,7 +2,7 @@
 // by dragging, copy it, and paste it through Edit 05 and its dialog. Step 12 is the finish screen.
 #include "questions/s09/wordpad_open.h"
 
-namespace {
+namespace ctm1443 {
 
 constexpr POINT kSelectionStart { 13, 142 };
 const DialogFoot kOpenFoot {
@@ -73,6 +73,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1443, CTM1443);
+
+} // namespace ctm1443

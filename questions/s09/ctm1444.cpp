@@ -2,7 +2,7 @@
 // then OK. Step 7 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1444 {
 
 const DialogFoot kOptionsFoot {
     .ok = { 459, 369, "btn_ok" }, .cancel = { 540, 369, "btn_qx" }, .close = Span("[597, 617]", "[178, 198]")
@@ -44,6 +44,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1444, CTM1444);
+
+} // namespace ctm1444

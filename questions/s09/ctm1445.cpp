@@ -3,7 +3,7 @@
 // left-click inside the circle and right-click inside the square. Step 11 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1445 {
 
 class CTM1445 : public CFrameMgr {
 public:
@@ -65,6 +65,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1445, CTM1445);
+
+} // namespace ctm1445

@@ -2,7 +2,7 @@
 // paste the copy on it through its context menu. Step 8 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1446 {
 
 class CTM1446 : public CFrameMgr {
 public:
@@ -70,6 +70,6 @@ private:
     CKeyHook* m_pHook { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1446, CTM1446);
+
+} // namespace ctm1446

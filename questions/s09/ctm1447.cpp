@@ -1,7 +1,7 @@
 // Paint: File item 10, confirm, then the show-desktop button on the taskbar. Step 4 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1447 {
 
 class CTM1447 : public CFrameMgr {
 public:
@@ -22,6 +22,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1447, CTM1447);
+
+} // namespace ctm1447

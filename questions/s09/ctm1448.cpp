@@ -2,7 +2,7 @@
 // selection and paste. Step 7 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1448 {
 
 class CTM1448 : public CFrameMgr {
 public:
@@ -53,6 +53,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1448, CTM1448);
+
+} // namespace ctm1448

@@ -2,7 +2,7 @@
 // straight line in it with Shift held, and save. Step 15 is the finish screen.
 #include "questions/s09/wordpad_open.h"
 
-namespace {
+namespace ctm1449 {
 
 constexpr POINT kLineStart { 72, 182 };
 
@@ -77,6 +77,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1449, CTM1449);
+
+} // namespace ctm1449

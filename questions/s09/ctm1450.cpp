@@ -3,7 +3,7 @@
 #include "questions/kit/accessory_steps.h"
 #include "questions/kit/flip_rotate_dialog.h"
 
-namespace {
+namespace ctm1450 {
 
 const OpenDialog kOpen { { 479, 404, "btn_open" }, { 479, 431, "btn_qx1" }, Span("[536, 556]", "[52, 72]") };
 
@@ -46,6 +46,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1450, CTM1450);
+
+} // namespace ctm1450

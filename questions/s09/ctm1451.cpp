@@ -3,7 +3,7 @@
 // the item taken is the one its title shows. Step 4 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1451 {
 
 class CTM1451 : public CFrameMgr {
 public:
@@ -33,6 +33,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1451, CTM1451);
+
+} // namespace ctm1451

@@ -2,7 +2,7 @@
 // is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1452 {
 
 class CTM1452 : public CFrameMgr {
 public:
@@ -26,6 +26,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1452, CTM1452);
+
+} // namespace ctm1452

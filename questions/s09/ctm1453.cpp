@@ -2,7 +2,7 @@
 // (C). Each key's hot-spot is drawn without WS_CLIPSIBLINGS; step 6 is the finish screen.
 #include "questions/s09/calculator_rows.h"
 
-namespace {
+namespace ctm1453 {
 
 // Steps 1 to 5, one key each; each leads to the step after it.
 constexpr CalculatorKey kKeys[] = {
@@ -24,6 +24,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1453, CTM1453);
+
+} // namespace ctm1453

@@ -3,7 +3,7 @@
 
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1457 {
 
 // Run: its buttons are drawn without clipping their siblings.
 const DialogFoot kRunFoot { .ok = Unclipped({ 103, 535, "btn_ok" }),
@@ -57,6 +57,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1457, CTM1457);
+
+} // namespace ctm1457

@@ -2,7 +2,7 @@
 // Step 4 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1458 {
 
 class CTM1458 : public CFrameMgr {
 public:
@@ -27,6 +27,6 @@ private:
     CKeyHook* m_pHook { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1458, CTM1458);
+
+} // namespace ctm1458

@@ -2,7 +2,7 @@
 // item 06 or Ctrl+F, then click anywhere to come back. Step 6 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1462 {
 
 // The Open dialog's buttons are drawn without clipping their siblings.
 const OpenDialog kOpen { Unclipped({ 479, 404, "btn_open" }), Unclipped({ 479, 431, "btn_qx1" }),
@@ -33,6 +33,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1462, CTM1462);
+
+} // namespace ctm1462

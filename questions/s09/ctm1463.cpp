@@ -2,7 +2,7 @@
 // and height to "20" and "16" and confirm. Step 4 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1463 {
 
 // Attributes: OK and Cancel are drawn without clipping their siblings and carry an empty tooltip.
 const DialogFoot kAttributesFoot { .ok = Tipless(Unclipped({ 490, 219, "btn_ok" })),
@@ -55,6 +55,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1463, CTM1463);
+
+} // namespace ctm1463

@@ -1,7 +1,7 @@
 // Three places clicked in turn. Step 4 is the finish screen.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1464 {
 
 class CTM1464 : public CFrameMgr {
 public:
@@ -22,6 +22,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1464, CTM1464);
+
+} // namespace ctm1464

@@ -4,7 +4,7 @@
 
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1467 {
 
 const Box kClose = Span("[413, 433]", "[79, 99]");
 const Box kOkArea = Span("[274, 349]", "[481, 502]");
@@ -92,6 +92,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1467, CTM1467);
+
+} // namespace ctm1467

@@ -3,7 +3,7 @@
 
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1472 {
 
 // The Keyboard title of each step: a click while the pointer lies on it pops up menu 288 below it, and the
 // step's command leads on.
@@ -29,6 +29,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1472, CTM1472);
+
+} // namespace ctm1472

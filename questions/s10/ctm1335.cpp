@@ -3,7 +3,7 @@
 
 #include "questions/s10/disk_window.h"
 
-namespace {
+namespace ctm1335 {
 
 const DiskCommand kDisk {
     .disk = Span("[230,276]", "[379,435]"),
@@ -51,6 +51,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1335, CTM1335);
+
+} // namespace ctm1335

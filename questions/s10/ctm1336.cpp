@@ -3,7 +3,7 @@
 
 #include "questions/s10/disk_window.h"
 
-namespace {
+namespace ctm1336 {
 
 const DiskCommand kDisk {
     .disk = Span("[233,282]", "[269,320]"),
@@ -45,6 +45,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1336, CTM1336);
+
+} // namespace ctm1336

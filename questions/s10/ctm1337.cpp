@@ -2,7 +2,7 @@
 
 #include "questions/s10/security_policy.h"
 
-namespace {
+namespace ctm1337 {
 
 const PolicyChain kChain {
     .category = Span("[231,355]", "[427,465]"),
@@ -27,6 +27,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1337, CTM1337);
+
+} // namespace ctm1337

@@ -3,7 +3,7 @@
 
 #include "questions/s10/security_policy.h"
 
-namespace {
+namespace ctm1338 {
 
 const PolicyChain kChain {
     .category = Span("[234,353]", "[428,464]"),
@@ -61,6 +61,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1338, CTM1338);
+
+} // namespace ctm1338

@@ -4,7 +4,7 @@
 #include "questions/kit/step_tables.h"
 #include "questions/s10/run_dialog.h"
 
-namespace {
+namespace ctm1340 {
 
 const DialogFoot kRunFoot {
     .ok = { 103, 535, "btn_ok" }, .cancel = { 184, 535, "btn_qx" }, .close = Span("[323,344]", "[396,416]")
@@ -28,6 +28,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1340, CTM1340);
+
+} // namespace ctm1340

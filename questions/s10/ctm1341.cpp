@@ -2,7 +2,7 @@
 
 #include "questions/s10/security_policy.h"
 
-namespace {
+namespace ctm1341 {
 
 const ThreeOptionPolicy kPolicy {
     .treeFolder = Span("[44,112]", "[212,226]"),
@@ -17,6 +17,6 @@ public:
     void BuildStep(int n) override { ThreeOptionStep(StepFrame(n), n, kPolicy); }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1341, CTM1341);
+
+} // namespace ctm1341

@@ -2,7 +2,7 @@
 
 #include "questions/s10/security_policy.h"
 
-namespace {
+namespace ctm1342 {
 
 const ThreeOptionPolicy kPolicy {
     .treeFolder = Span("[44,113]", "[213,225]"),
@@ -17,6 +17,6 @@ public:
     void BuildStep(int n) override { ThreeOptionStep(StepFrame(n), n, kPolicy); }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1342, CTM1342);
+
+} // namespace ctm1342

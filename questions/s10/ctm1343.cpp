@@ -2,7 +2,7 @@
 
 #include "questions/s10/security_policy.h"
 
-namespace {
+namespace ctm1343 {
 
 const ThreeOptionPolicy kPolicy {
     .treeFolder = Span("[45,112]", "[213,226]"),
@@ -17,6 +17,6 @@ public:
     void BuildStep(int n) override { ThreeOptionStep(StepFrame(n), n, kPolicy); }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1343, CTM1343);
+
+} // namespace ctm1343

@@ -2,7 +2,7 @@
 
 #include "questions/s10/security_policy.h"
 
-namespace {
+namespace ctm1344 {
 
 const ThreeOptionPolicy kPolicy {
     .treeFolder = Span("[44,112]", "[213,225]"),
@@ -17,6 +17,6 @@ public:
     void BuildStep(int n) override { ThreeOptionStep(StepFrame(n), n, kPolicy); }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1344, CTM1344);
+
+} // namespace ctm1344

@@ -3,7 +3,7 @@
 
 #include "questions/s10/security_policy.h"
 
-namespace {
+namespace ctm1345 {
 
 // The user right's properties.
 const DialogFoot kRightFoot { .ok = { 350, 465, "btn_ok" },
@@ -71,6 +71,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1345, CTM1345);
+
+} // namespace ctm1345

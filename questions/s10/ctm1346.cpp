@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1346 {
 
 // Internet Options; on the Privacy tab's first step the table puts OK and Cancel a pixel higher.
 const Box kOptionsClose = Span("[453,473]", "[89,109]");
@@ -49,6 +49,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1346, CTM1346);
+
+} // namespace ctm1346

@@ -5,7 +5,7 @@
 #include "questions/kit/kit.h"
 #include "questions/s10/internet_options.h"
 
-namespace {
+namespace ctm1347 {
 
 class CTM1347 : public CFrameMgr {
 public:
@@ -54,6 +54,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1347, CTM1347);
+
+} // namespace ctm1347

@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1348 {
 
 class CTM1348 : public CFrameMgr {
 public:
@@ -31,6 +31,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1348, CTM1348);
+
+} // namespace ctm1348

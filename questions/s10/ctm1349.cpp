@@ -4,7 +4,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1349 {
 
 // Internet Options, whose OK (unless it is the way on), Cancel and close box go back to the Control Panel,
 // and its security settings; at the list's end the table puts the settings' Cancel a pixel further left.
@@ -72,6 +72,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1349, CTM1349);
+
+} // namespace ctm1349

@@ -4,7 +4,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1350 {
 
 constexpr DialogFoot kWizardFoot {
     .cancel = { 504, 453, "btn_qx" }, .next = { 419, 453, "btn_next" }, .previous = { 344, 453, "btn_up" }
@@ -91,6 +91,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1350, CTM1350);
+
+} // namespace ctm1350

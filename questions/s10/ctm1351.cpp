@@ -2,7 +2,7 @@
 
 #include "questions/s10/security_center.h"
 
-namespace {
+namespace ctm1351 {
 
 class CTM1351 : public CFrameMgr {
 public:
@@ -16,6 +16,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1351, CTM1351);
+
+} // namespace ctm1351

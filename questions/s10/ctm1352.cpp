@@ -3,7 +3,7 @@
 
 #include "questions/s10/security_center.h"
 
-namespace {
+namespace ctm1352 {
 
 class CTM1352 : public CFrameMgr {
 public:
@@ -27,6 +27,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1352, CTM1352);
+
+} // namespace ctm1352

@@ -2,7 +2,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1353 {
 
 const DialogFoot kFirewallFoot {
     .ok = { 314, 508, "btn_ok" }, .cancel = { 395, 508, "btn_qx" }, .close = Span("[451,472]", "[63,83]")
@@ -36,6 +36,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1353, CTM1353);
+
+} // namespace ctm1353

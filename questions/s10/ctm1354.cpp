@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1354 {
 
 // The connection's properties, whose OK, Cancel and close box go back to the folder, and the firewall
 // dialog its Settings opens.
@@ -53,6 +53,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1354, CTM1354);
+
+} // namespace ctm1354

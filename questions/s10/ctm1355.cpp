@@ -3,7 +3,7 @@
 
 #include "questions/s10/firewall_dialog.h"
 
-namespace {
+namespace ctm1355 {
 
 const DialogFoot kEditFoot {
     .ok = { 230, 323, "btn_ok" }, .cancel = { 311, 323, "btn_qx" }, .close = Span("[368,388]", "[92,112]")
@@ -52,6 +52,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1355, CTM1355);
+
+} // namespace ctm1355

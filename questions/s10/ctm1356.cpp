@@ -3,7 +3,7 @@
 
 #include "questions/s10/firewall_dialog.h"
 
-namespace {
+namespace ctm1356 {
 
 const DialogFoot kProgramFoot {
     .ok = { 294, 458, "btn_ok" }, .cancel = { 375, 458, "btn_qx" }, .close = Span("[436,456]", "[121,141]")
@@ -46,6 +46,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1356, CTM1356);
+
+} // namespace ctm1356

@@ -3,7 +3,7 @@
 
 #include "questions/s10/firewall_dialog.h"
 
-namespace {
+namespace ctm1357 {
 
 class CTM1357 : public CFrameMgr {
 public:
@@ -32,6 +32,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1357, CTM1357);
+
+} // namespace ctm1357

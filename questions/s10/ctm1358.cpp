@@ -3,7 +3,7 @@
 
 #include "questions/s10/firewall_dialog.h"
 
-namespace {
+namespace ctm1358 {
 
 class CTM1358 : public CFrameMgr {
 public:
@@ -43,6 +43,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1358, CTM1358);
+
+} // namespace ctm1358

@@ -2,7 +2,7 @@
 
 #include "questions/s10/security_policy.h"
 
-namespace {
+namespace ctm1379 {
 
 const PolicyChain kChain {
     .category = Span("[232,352]", "[426,465]"),
@@ -58,6 +58,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1379, CTM1379);
+
+} // namespace ctm1379

@@ -2,7 +2,7 @@
 
 #include "questions/s10/security_policy.h"
 
-namespace {
+namespace ctm1380 {
 
 const PolicyChain kChain {
     .category = Span("[234,350]", "[427,467]"),
@@ -26,6 +26,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1380, CTM1380);
+
+} // namespace ctm1380

@@ -2,7 +2,7 @@
 
 #include "questions/s10/security_policy.h"
 
-namespace {
+namespace ctm1381 {
 
 const PolicyChain kChain {
     .category = Span("[233,351]", "[427,465]"),
@@ -39,6 +39,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1381, CTM1381);
+
+} // namespace ctm1381

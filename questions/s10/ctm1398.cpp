@@ -2,7 +2,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1398 {
 
 class CTM1398 : public CFrameMgr {
 public:
@@ -27,6 +27,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1398, CTM1398);
+
+} // namespace ctm1398

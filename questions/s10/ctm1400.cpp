@@ -5,7 +5,7 @@
 #include "questions/kit/step_tables.h"
 #include "questions/kit/system_properties_dialog.h"
 
-namespace {
+namespace ctm1400 {
 
 // The Computer Name tab's table puts OK and Cancel lower; the changes dialog Change opens.
 constexpr DialogFoot kNameTabFoot {
@@ -66,6 +66,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1400, CTM1400);
+
+} // namespace ctm1400

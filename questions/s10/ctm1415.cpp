@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1415 {
 
 constexpr int kSystemToolsPanel = 49; // the Accessories panel's 系统工具
 constexpr int kSystemRestore = 78; // the System Tools panel's 系统还原
@@ -38,6 +38,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1415, CTM1415);
+
+} // namespace ctm1415

@@ -4,7 +4,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1427 {
 
 constexpr HotSpotAt kClose { 500, 451, "btn_close" };
 const Box kDialogClose = Span("[561,581]", "[130,150]");
@@ -98,6 +98,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1427, CTM1427);
+
+} // namespace ctm1427

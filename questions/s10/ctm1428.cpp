@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1428 {
 
 // The log-on options' foot: Apply Options and Cancel, no OK and no close box.
 constexpr DialogFoot kOptionsFoot { .cancel = { 666, 293, "btn_qx" }, .apply = { 559, 293, "btn_yingyong" } };
@@ -48,6 +48,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1428, CTM1428);
+
+} // namespace ctm1428

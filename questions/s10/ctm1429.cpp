@@ -4,7 +4,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1429 {
 
 constexpr DialogFoot kWizardFoot {
     .cancel = { 438, 390, "btn_qx" }, .next = { 353, 390, "btn_next" }, .previous = { 278, 390, "btn_up" }
@@ -95,6 +95,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1429, CTM1429);
+
+} // namespace ctm1429

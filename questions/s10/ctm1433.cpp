@@ -5,7 +5,7 @@
 #include "questions/kit/step_tables.h"
 #include "questions/s10/run_dialog.h"
 
-namespace {
+namespace ctm1433 {
 
 constexpr DialogFoot kRunFoot {
     .ok = { 103, 535, "btn_ok1" }, .cancel = { 184, 535, "btn_qx1" }, .close = Xy(324, 344, 396, 416)
@@ -77,6 +77,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1433, CTM1433);
+
+} // namespace ctm1433

@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1434 {
 
 // The firewall, and Add Program on top of it.
 constexpr DialogFoot kFirewallFoot {
@@ -38,6 +38,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1434, CTM1434);
+
+} // namespace ctm1434

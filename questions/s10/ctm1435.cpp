@@ -5,7 +5,7 @@
 #include "questions/kit/step_tables.h"
 #include "questions/s10/internet_options.h"
 
-namespace {
+namespace ctm1435 {
 
 class CTM1435 : public CFrameMgr {
 public:
@@ -44,6 +44,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1435, CTM1435);
+
+} // namespace ctm1435

@@ -4,7 +4,7 @@
 #include "questions/kit/browse_folder_dialog.h"
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1436 {
 
 // The wizard's foot has no OK: its Cancel and close box go back to the desktop.
 constexpr DialogFoot kWizardFoot { .cancel = { 443, 380, "btn_qx" }, .close = Xy(504, 524, 109, 129) };
@@ -48,6 +48,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1436, CTM1436);
+
+} // namespace ctm1436

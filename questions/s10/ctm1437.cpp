@@ -5,7 +5,7 @@
 #include "questions/kit/step_tables.h"
 #include "questions/s10/internet_options.h"
 
-namespace {
+namespace ctm1437 {
 
 // Internet Options' history settings, and the folder browser Move Folder opens.
 constexpr DialogFoot kSettingsFoot {
@@ -64,6 +64,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1437, CTM1437);
+
+} // namespace ctm1437

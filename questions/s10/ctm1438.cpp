@@ -4,7 +4,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1438 {
 
 // The connection's properties, and the item's on top of them.
 constexpr DialogFoot kConnectionFoot {
@@ -67,6 +67,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1438, CTM1438);
+
+} // namespace ctm1438

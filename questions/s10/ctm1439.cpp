@@ -5,7 +5,7 @@
 #include "questions/kit/step_tables.h"
 #include "questions/s10/internet_options.h"
 
-namespace {
+namespace ctm1439 {
 
 // Languages, and Add Language on top of it.
 constexpr DialogFoot kLanguagesFoot {
@@ -81,6 +81,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1439, CTM1439);
+
+} // namespace ctm1439

@@ -3,7 +3,7 @@
 
 #include "questions/s10/connection_menu.h"
 
-namespace {
+namespace ctm1440 {
 
 class CTM1440 : public CFrameMgr {
 public:
@@ -31,6 +31,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1440, CTM1440);
+
+} // namespace ctm1440

@@ -3,7 +3,7 @@
 
 #include "questions/s10/connection_menu.h"
 
-namespace {
+namespace ctm1441 {
 
 class CTM1441 : public CFrameMgr {
 public:
@@ -29,6 +29,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1441, CTM1441);
+
+} // namespace ctm1441

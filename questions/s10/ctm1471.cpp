@@ -4,7 +4,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1471 {
 
 // The user's properties; its close box answers a double-click only, so it stays a row of its own.
 constexpr DialogFoot kUserFoot { .ok = { 352, 500, "btn_ok" }, .cancel = { 433, 500, "btn_qx" } };
@@ -60,6 +60,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1471, CTM1471);
+
+} // namespace ctm1471

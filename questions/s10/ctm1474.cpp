@@ -4,7 +4,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1474 {
 
 // Internet Options: OK (before the last tick), Cancel and the close box go back to the desktop.
 constexpr DialogFoot kOptionsFoot { .ok = { 252, 510, "btn_ok" },
@@ -61,6 +61,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1474, CTM1474);
+
+} // namespace ctm1474

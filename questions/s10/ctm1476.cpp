@@ -4,7 +4,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1476 {
 
 constexpr DialogFoot kWizardFoot {
     .cancel = { 438, 366, "btn_qx" }, .next = { 353, 366, "btn_next" }, .previous = { 278, 366, "btn_up" }
@@ -88,6 +88,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1476, CTM1476);
+
+} // namespace ctm1476

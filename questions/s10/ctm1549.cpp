@@ -4,7 +4,7 @@
 
 #include "questions/s10/address_book.h"
 
-namespace {
+namespace ctm1549 {
 
 constexpr Box kContact = Xy(158, 655, 137, 157);
 
@@ -36,6 +36,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1549, CTM1549);
+
+} // namespace ctm1549

@@ -4,7 +4,7 @@
 
 #include "questions/s10/address_book.h"
 
-namespace {
+namespace ctm1550 {
 
 // The group's properties, Select Group Members and the new contact's properties.
 constexpr DialogFoot kGroupFoot {
@@ -90,6 +90,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1550, CTM1550);
+
+} // namespace ctm1550

@@ -4,7 +4,7 @@
 
 #include "questions/s10/address_book.h"
 
-namespace {
+namespace ctm1551 {
 
 // The new contact's properties.
 constexpr DialogFoot kContactFoot {
@@ -59,6 +59,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1551, CTM1551);
+
+} // namespace ctm1551

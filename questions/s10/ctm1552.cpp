@@ -4,7 +4,7 @@
 
 #include "questions/s10/address_book.h"
 
-namespace {
+namespace ctm1552 {
 
 constexpr HotSpotAt kClose { 568, 447, "btn_close" };
 constexpr Box kFindClose = Xy(683, 703, 222, 242);
@@ -67,6 +67,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1552, CTM1552);
+
+} // namespace ctm1552

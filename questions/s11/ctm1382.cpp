@@ -4,7 +4,7 @@
 #include "questions/kit/shut_down_dialog.h"
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1382 {
 
 class CTM1382 : public CFrameMgr {
 public:
@@ -32,6 +32,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1382, CTM1382);
+
+} // namespace ctm1382

@@ -4,7 +4,7 @@
 #include "questions/kit/shut_down_dialog.h"
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1383 {
 
 class CTM1383 : public CFrameMgr {
 public:
@@ -34,6 +34,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1383, CTM1383);
+
+} // namespace ctm1383

@@ -4,7 +4,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1384 {
 
 class CTM1384 : public CFrameMgr {
 public:
@@ -31,6 +31,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1384, CTM1384);
+
+} // namespace ctm1384

@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1385 {
 
 class CTM1385 : public CFrameMgr {
 public:
@@ -25,6 +25,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1385, CTM1385);
+
+} // namespace ctm1385

@@ -4,7 +4,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1387 {
 
 // The folder's properties, and Change Icon on top of them.
 constexpr DialogFoot kFolderFoot { .ok = { 233, 537, "btn_ok" },
@@ -71,6 +71,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1387, CTM1387);
+
+} // namespace ctm1387

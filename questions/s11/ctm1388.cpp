@@ -4,7 +4,7 @@
 
 #include "questions/kit/start_menu_properties.h"
 
-namespace {
+namespace ctm1388 {
 
 // The taskbar's properties and Customize Start Menu, their close boxes a pixel left of the family's.
 constexpr DialogFoot kTaskbarFoot {
@@ -67,6 +67,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1388, CTM1388);
+
+} // namespace ctm1388

@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1389 {
 
 class CTM1389 : public CFrameMgr {
 public:
@@ -30,6 +30,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1389, CTM1389);
+
+} // namespace ctm1389

@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1390 {
 
 class CTM1390 : public CFrameMgr {
 public:
@@ -25,6 +25,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1390, CTM1390);
+
+} // namespace ctm1390

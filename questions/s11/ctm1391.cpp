@@ -4,7 +4,7 @@
 
 #include "questions/s11/classic_start_menu.h"
 
-namespace {
+namespace ctm1391 {
 
 // The tables put each dialog's foot a pixel or two apart from step to step: the properties dialog as the
 // option, as its Customize and as the last confirmation are chosen; Customize Classic Start Menu before
@@ -134,6 +134,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1391, CTM1391);
+
+} // namespace ctm1391

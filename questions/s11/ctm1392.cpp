@@ -4,7 +4,7 @@
 
 #include "questions/s11/classic_start_menu.h"
 
-namespace {
+namespace ctm1392 {
 
 // The tables put each dialog's foot a pixel or two apart from step to step: the properties dialog as the
 // option and as its Customize are chosen; Customize Classic Start Menu before and after the item is added;
@@ -115,6 +115,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1392, CTM1392);
+
+} // namespace ctm1392

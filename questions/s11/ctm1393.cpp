@@ -4,7 +4,7 @@
 
 #include "questions/s11/classic_start_menu.h"
 
-namespace {
+namespace ctm1393 {
 
 // The properties dialog where the option and its Customize are chosen, and Customize Classic Start Menu.
 constexpr DialogFoot kOptionFoot { .ok = kPOk, .cancel = { 241, 538, "btn_qx" }, .close = Xy(377, 399, 121, 141) };
@@ -93,6 +93,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1393, CTM1393);
+
+} // namespace ctm1393

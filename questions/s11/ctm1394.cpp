@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1394 {
 
 // The shortcut's properties.
 constexpr DialogFoot kShortcutFoot { .ok = { 167, 537, "btn_ok" },
@@ -55,6 +55,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1394, CTM1394);
+
+} // namespace ctm1394

@@ -3,7 +3,7 @@
 
 #include "questions/kit/kit.h"
 
-namespace {
+namespace ctm1397 {
 
 class CTM1397 : public CFrameMgr {
 public:
@@ -28,6 +28,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1397, CTM1397);
+
+} // namespace ctm1397

@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1404 {
 
 class CTM1404 : public CFrameMgr {
 public:
@@ -25,6 +25,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1404, CTM1404);
+
+} // namespace ctm1404

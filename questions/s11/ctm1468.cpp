@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1468 {
 
 constexpr Box kDesktop = Xy(66, 795, 1, 566);
 constexpr DialogFoot kWizardFoot { .cancel = Unclipped({ 504, 471, "btn_cancel" }),
@@ -45,6 +45,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1468, CTM1468);
+
+} // namespace ctm1468

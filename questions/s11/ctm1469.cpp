@@ -4,7 +4,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1469 {
 
 // The taskbar's properties, Customize Classic Start Menu and its wizard.
 constexpr DialogFoot kTaskbarFoot { .ok = Unclipped({ 159, 537, "btn_ok" }),
@@ -83,6 +83,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1469, CTM1469);
+
+} // namespace ctm1469

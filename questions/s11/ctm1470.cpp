@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1470 {
 
 class CTM1470 : public CFrameMgr {
 public:
@@ -19,6 +19,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1470, CTM1470);
+
+} // namespace ctm1470

@@ -4,7 +4,7 @@
 #include "questions/kit/shut_down_dialog.h"
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1475 {
 
 class CTM1475 : public CFrameMgr {
 public:
@@ -25,6 +25,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1475, CTM1475);
+
+} // namespace ctm1475

@@ -3,7 +3,7 @@
 
 #include "questions/s11/shortcut_wizard.h"
 
-namespace {
+namespace ctm1492 {
 
 const ShortcutWizard kWizard {
     .location = kWizardLocation,
@@ -32,6 +32,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1492, CTM1492);
+
+} // namespace ctm1492

@@ -3,7 +3,7 @@
 
 #include "questions/s11/shortcut_wizard.h"
 
-namespace {
+namespace ctm1493 {
 
 const ShortcutWizard kWizard {
     .location = { 221, 189, 417, 206 },
@@ -35,6 +35,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1493, CTM1493);
+
+} // namespace ctm1493

@@ -3,7 +3,7 @@
 
 #include "questions/s11/shortcut_wizard.h"
 
-namespace {
+namespace ctm1494 {
 
 const ShortcutWizard kWizard {
     .location = { 199, 160, 394, 176 },
@@ -39,6 +39,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1494, CTM1494);
+
+} // namespace ctm1494

@@ -2,7 +2,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1495 {
 
 constexpr int kSystemTools = 49; // the Accessories panel's entry
 constexpr int kSystemRestore = 78; // the System Tools panel's entry
@@ -52,6 +52,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1495, CTM1495);
+
+} // namespace ctm1495

@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1496 {
 
 // The properties dialog; its table sends a press on a band at its right back, in place of a close box.
 constexpr DialogFoot kPropertiesDialogFoot {
@@ -67,6 +67,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1496, CTM1496);
+
+} // namespace ctm1496

@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1497 {
 
 class CTM1497 : public CFrameMgr {
 public:
@@ -26,6 +26,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1497, CTM1497);
+
+} // namespace ctm1497

@@ -5,7 +5,7 @@
 #include "questions/kit/start_menu_properties.h"
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1498 {
 
 constexpr Box kClose = Xy(378, 399, 121, 141); // the properties dialog's close box as drawn here
 constexpr HotSpotAt kStartMenuTab { 60, 153, "btn_start" };
@@ -102,6 +102,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1498, CTM1498);
+
+} // namespace ctm1498

@@ -4,7 +4,7 @@
 #include "questions/kit/browse_folder_dialog.h"
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1499 {
 
 // The wizard's foot on its first pages, and once the address is filled in, where the table draws it smaller.
 constexpr Box kWizardClose = Xy(626, 646, 121, 141);
@@ -80,6 +80,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1499, CTM1499);
+
+} // namespace ctm1499

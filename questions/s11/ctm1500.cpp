@@ -7,7 +7,7 @@
 
 #include <initializer_list>
 
-namespace {
+namespace ctm1500 {
 
 constexpr DialogFoot kWizardFoot {
     .cancel = { 565, 462, "btn_qx" }, .next = { 480, 462, "btn_next" }, .previous = { 405, 462, "btn_up" }
@@ -100,6 +100,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1500, CTM1500);
+
+} // namespace ctm1500

@@ -3,7 +3,7 @@
 
 #include "questions/s11/shortcut_wizard.h"
 
-namespace {
+namespace ctm1561 {
 
 const ShortcutWizard kWizard {
     .location = kWizardLocation,
@@ -41,6 +41,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1561, CTM1561);
+
+} // namespace ctm1561

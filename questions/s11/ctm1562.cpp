@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace {
+namespace ctm1562 {
 
 constexpr DialogFoot kTaskbarFoot { .ok = kPOk, .cancel = kPCancel, .apply = kPApply, .close = Xy(377, 399, 121, 141) };
 
@@ -68,6 +68,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1562, CTM1562);
+
+} // namespace ctm1562

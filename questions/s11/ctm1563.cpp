@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace {
+namespace ctm1563 {
 
 constexpr DialogFoot kTaskbarFoot { .ok = kPOk, .cancel = kPCancel, .apply = kPApply };
 
@@ -62,6 +62,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1563, CTM1563);
+
+} // namespace ctm1563

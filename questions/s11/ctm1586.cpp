@@ -5,7 +5,7 @@
 #include "questions/kit/folder_window.h"
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1586 {
 
 constexpr HotSpotAt At(int x, int y, const char* stem) { return Tipless({ x, y, stem }); }
 
@@ -142,6 +142,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1586, CTM1586);
+
+} // namespace ctm1586

@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1587 {
 
 constexpr HotSpotAt kCustomize { 296, 484, "btn_zdy" };
 // The taskbar's properties and Customize Notifications.
@@ -117,6 +117,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1587, CTM1587);
+
+} // namespace ctm1587

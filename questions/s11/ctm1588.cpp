@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1588 {
 
 // New Toolbar.
 constexpr DialogFoot kNewToolbarFoot {
@@ -38,6 +38,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1588, CTM1588);
+
+} // namespace ctm1588

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace {
+namespace ctm1589 {
 
 // The taskbar's properties.
 constexpr DialogFoot kTaskbarFoot { .ok = { 159, 533, "btn_ok" },
@@ -75,6 +75,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1589, CTM1589);
+
+} // namespace ctm1589

@@ -4,7 +4,7 @@
 #include "questions/kit/start_menu_properties.h"
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1590 {
 
 // The taskbar's properties (its OK drawn as "btn_ok1") and Customize Classic Start Menu; once the entry is
 // removed the table puts both close boxes a pixel off.
@@ -123,6 +123,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1590, CTM1590);
+
+} // namespace ctm1590

@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1591 {
 
 constexpr RECT kSizes[]
     = { { 23, 387, 38, 399 }, { 23, 404, 38, 415 }, { 23, 419, 38, 429 }, { 23, 436, 38, 446 }, { 23, 453, 38, 463 } };
@@ -50,6 +50,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1591, CTM1591);
+
+} // namespace ctm1591

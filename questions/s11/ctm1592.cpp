@@ -3,7 +3,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1592 {
 
 class CTM1592 : public CFrameMgr {
 public:
@@ -39,6 +39,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1592, CTM1592);
+
+} // namespace ctm1592

@@ -4,7 +4,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1593 {
 
 constexpr HotSpotAt kClose { 481, 159, "btn_close" };
 constexpr HotSpotAt kAdd { 216, 213, "btn_add" };
@@ -63,6 +63,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1593, CTM1593);
+
+} // namespace ctm1593

@@ -2,7 +2,7 @@
 
 #include "questions/kit/step_tables.h"
 
-namespace {
+namespace ctm1594 {
 
 class CTM1594 : public CFrameMgr {
 public:
@@ -15,6 +15,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1594, CTM1594);
+
+} // namespace ctm1594

@@ -3,7 +3,7 @@
 
 #include "questions/kit/kit.h"
 
-namespace {
+namespace ctm1595 {
 
 class CTM1595 : public CFrameMgr {
 public:
@@ -22,6 +22,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1595, CTM1595);
+
+} // namespace ctm1595

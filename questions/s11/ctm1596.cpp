@@ -4,7 +4,7 @@
 
 #include "questions/kit/kit.h"
 
-namespace {
+namespace ctm1596 {
 
 class CTM1596 : public CFrameMgr {
 public:
@@ -83,6 +83,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1596, CTM1596);
+
+} // namespace ctm1596

@@ -5,7 +5,7 @@
 
 #include "questions/kit/kit.h"
 
-namespace {
+namespace ctm1597 {
 
 class CTM1597 : public CFrameMgr {
 public:
@@ -87,6 +87,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1597, CTM1597);
+
+} // namespace ctm1597

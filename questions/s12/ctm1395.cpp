@@ -2,7 +2,7 @@
 // second entry of the View menu. Its buttons are drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1395 {
 
 constexpr DialogFoot kDetailsFoot {
     .ok = Unclipped({ 392, 473, "btn_ok" }), .cancel = Unclipped({ 478, 473, "btn_qx" }), .close = Xy(538, 559, 64, 84)
@@ -50,6 +50,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1395, CTM1395);
+
+} // namespace ctm1395

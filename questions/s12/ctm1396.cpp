@@ -1,7 +1,7 @@
 // The folder window's Up button, pressed on two steps running. The button is drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1396 {
 
 class CTM1396 : public CFrameMgr {
 public:
@@ -12,6 +12,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1396, CTM1396);
+
+} // namespace ctm1396

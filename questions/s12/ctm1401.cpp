@@ -2,7 +2,7 @@
 // the Delete key, and confirm. Its buttons are drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1401 {
 
 class CTM1401 : public CFrameMgr {
 public:
@@ -47,6 +47,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1401, CTM1401);
+
+} // namespace ctm1401

@@ -3,7 +3,7 @@
 // WS_CLIPSIBLINGS.
 #include "questions/s12/search_pane.h"
 
-namespace {
+namespace ctm1402 {
 
 constexpr DialogFoot kBrowseFoot { .ok = Unclipped({ 389, 409, "btn_ok" }),
     .cancel = Unclipped({ 470, 409, "btn_qx" }),
@@ -60,6 +60,6 @@ private:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1402, CTM1402);
+
+} // namespace ctm1402

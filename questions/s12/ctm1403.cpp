@@ -3,7 +3,7 @@
 // buttons are drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1403 {
 
 constexpr DialogFoot kPropertiesFoot { .ok = Unclipped({ 376, 537, "btn_ok" }),
     .cancel = Unclipped({ 457, 537, "btn_qx" }),
@@ -49,6 +49,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1403, CTM1403);
+
+} // namespace ctm1403

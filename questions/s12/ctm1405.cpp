@@ -2,7 +2,7 @@
 // description "画图文件" and confirm. Its buttons are drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1405 {
 
 constexpr DialogFoot kOpenWithFoot {
     .ok = Unclipped({ 416, 487, "btn_ok" }), .cancel = Unclipped({ 497, 487, "btn_qx" }), .close = Xy(571, 592, 54, 74)
@@ -44,6 +44,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1405, CTM1405);
+
+} // namespace ctm1405

@@ -2,7 +2,7 @@
 // drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/search_pane.h"
 
-namespace {
+namespace ctm1406 {
 
 class CTM1406 : public CFrameMgr {
 public:
@@ -28,6 +28,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1406, CTM1406);
+
+} // namespace ctm1406

@@ -2,7 +2,7 @@
 // "  学习(E:)" in the address list, open a folder and paste.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1407 {
 
 class CTM1407 : public CFrameMgr {
 public:
@@ -56,6 +56,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1407, CTM1407);
+
+} // namespace ctm1407

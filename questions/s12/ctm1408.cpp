@@ -3,7 +3,7 @@
 // buttons are drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1408 {
 
 constexpr DialogFoot kPropertiesFoot { .ok = Unclipped({ 378, 537, "btn_ok" }),
     .cancel = Unclipped({ 459, 537, "btn_qx" }),
@@ -66,6 +66,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1408, CTM1408);
+
+} // namespace ctm1408

@@ -3,7 +3,7 @@
 // without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1409 {
 
 // The folder's Properties, and as they stand once the icon is changed; Change Icon as it opens, and with the
 // icon picked.
@@ -59,6 +59,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1409, CTM1409);
+
+} // namespace ctm1409

@@ -4,7 +4,7 @@
 #include "questions/kit/dialog_foot.h"
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1411 {
 
 constexpr Box kOptionsClose = Xy(371, 392, 17, 38);
 constexpr Box kNewTypeClose = Xy(354, 375, 46, 67);
@@ -107,6 +107,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1411, CTM1411);
+
+} // namespace ctm1411

@@ -2,7 +2,7 @@
 // entry chosen, Change, a program picked and confirmed, then Close.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1412 {
 
 constexpr Box kOptionsClose = Xy(371, 392, 17, 38);
 constexpr DialogFoot kOpenWithFoot {
@@ -73,6 +73,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1412, CTM1412);
+
+} // namespace ctm1412

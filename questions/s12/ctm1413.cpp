@@ -6,7 +6,7 @@
 // counted a second time.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1413 {
 
 constexpr Box kPropertiesClose = Xy(362, 383, 34, 55);
 // The folder's Properties, and the file dialog with Open in OK's place.
@@ -76,6 +76,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1413, CTM1413);
+
+} // namespace ctm1413

@@ -2,7 +2,7 @@
 // at rest and under the pointer) or the folder in the tree.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1416 {
 
 class CTM1416 : public CFrameMgr {
 public:
@@ -26,6 +26,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1416, CTM1416);
+
+} // namespace ctm1416

@@ -1,7 +1,7 @@
 // A new folder in a folder window, by File > New > Folder or the background's context menu, named "考试".
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1459 {
 
 class CTM1459 : public CFrameMgr {
 public:
@@ -26,6 +26,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1459, CTM1459);
+
+} // namespace ctm1459

@@ -3,7 +3,7 @@
 // are drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1461 {
 
 constexpr DialogFoot kOpenWithFoot { .ok = Unclipped({ 416, 487, "btn_ok1" }),
     .cancel = Unclipped({ 497, 487, "btn_qx1" }),
@@ -46,6 +46,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1461, CTM1461);
+
+} // namespace ctm1461

@@ -2,7 +2,7 @@
 // then Search (or Enter). Its buttons are drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1465 {
 
 class CTM1465 : public CFrameMgr {
 public:
@@ -35,6 +35,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1465, CTM1465);
+
+} // namespace ctm1465

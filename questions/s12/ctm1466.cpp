@@ -3,7 +3,7 @@
 // without WS_CLIPSIBLINGS and its menu bars stand at (0, 26).
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1466 {
 
 class CTM1466 : public CFrameMgr {
 public:
@@ -65,6 +65,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1466, CTM1466);
+
+} // namespace ctm1466

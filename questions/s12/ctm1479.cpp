@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace {
+namespace ctm1479 {
 
 constexpr DialogFoot kDetailsFoot {
     .ok = { 392, 473, "btn_ok1" }, .cancel = { 478, 473, "btn_qx" }, .close = Xy(539, 559, 64, 84)
@@ -67,6 +67,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1479, CTM1479);
+
+} // namespace ctm1479

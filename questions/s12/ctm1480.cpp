@@ -5,7 +5,7 @@
 // finished question back, to be finished and counted a second time.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1480 {
 
 constexpr DialogFoot kAdvancedFoot { { 208, 452, "btn_ok" }, { 289, 452, "btn_qx" }, { 370, 452, "btn_app" },
     Xy(427, 447, 34, 54) };
@@ -53,6 +53,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1480, CTM1480);
+
+} // namespace ctm1480

@@ -3,7 +3,7 @@
 // with that choice made, as Close does: it took any choice.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1481 {
 
 class CTM1481 : public CFrameMgr {
 public:
@@ -41,6 +41,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1481, CTM1481);
+
+} // namespace ctm1481

@@ -2,7 +2,7 @@
 // once a file is chosen.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1482 {
 
 // The file dialog: Open in OK's place.
 constexpr DialogFoot kFileFoot {
@@ -52,6 +52,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1482, CTM1482);
+
+} // namespace ctm1482

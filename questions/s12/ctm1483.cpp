@@ -1,7 +1,7 @@
 // A ten-step click sequence through the buttons Change, Home, Delete and Delete again.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1483 {
 
 class CTM1483 : public CFrameMgr {
 public:
@@ -57,6 +57,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1483, CTM1483);
+
+} // namespace ctm1483

@@ -2,7 +2,7 @@
 // Apply.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1484 {
 
 constexpr Box kTitle = Xy(181, 450, 34, 54);
 constexpr DialogFoot kPropertiesFoot { { 181, 450, "btn_ok" }, { 262, 450, "btn_qx" }, { 343, 450, "btn_app" } };
@@ -38,6 +38,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1484, CTM1484);
+
+} // namespace ctm1484

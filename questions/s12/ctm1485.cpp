@@ -2,7 +2,7 @@
 // second of two options chosen in the dialog that follows and OK.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1485 {
 
 constexpr DialogFoot kPropertiesFoot { { 239, 537, "btn_ok" }, { 320, 537, "btn_qx" }, { 401, 537, "btn_app" },
     Xy(457, 478, 121, 141) };
@@ -54,6 +54,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1485, CTM1485);
+
+} // namespace ctm1485

@@ -2,7 +2,7 @@
 // OK or Apply.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1486 {
 
 constexpr DialogFoot kPropertiesFoot { { 357, 474, "btn_ok" }, { 438, 474, "btn_qx" }, { 519, 474, "btn_app" },
     Xy(576, 596, 73, 93) };
@@ -56,6 +56,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1486, CTM1486);
+
+} // namespace ctm1486

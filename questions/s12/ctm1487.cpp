@@ -2,7 +2,7 @@
 // selected and a second one added with Ctrl+click.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1487 {
 
 class CTM1487 : public CFrameMgr {
 public:
@@ -37,6 +37,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1487, CTM1487);
+
+} // namespace ctm1487

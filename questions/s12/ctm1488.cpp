@@ -2,7 +2,7 @@
 // options left clear and Start, then OK twice.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1488 {
 
 // The disk's Properties, its close box lower once the check is done; Check Disk, with Start in OK's place.
 constexpr DialogFoot kPropertiesFoot { { 188, 508, "btn_ok" }, { 269, 508, "btn_qx" }, {}, Xy(406, 427, 92, 113) };
@@ -43,6 +43,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1488, CTM1488);
+
+} // namespace ctm1488

@@ -2,7 +2,7 @@
 // pasted by the Edit menu, the background's context menu or Ctrl+V.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1489 {
 
 class CTM1489 : public CFrameMgr {
 public:
@@ -43,6 +43,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1489, CTM1489);
+
+} // namespace ctm1489

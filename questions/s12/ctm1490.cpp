@@ -2,7 +2,7 @@
 // is pasted by the Edit menu, the background's context menu or Ctrl+V.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1490 {
 
 class CTM1490 : public CFrameMgr {
 public:
@@ -40,6 +40,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1490, CTM1490);
+
+} // namespace ctm1490

@@ -1,7 +1,7 @@
 // The first item of a folder window's Help menu, then six clicks in the help that opens.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1491 {
 
 class CTM1491 : public CFrameMgr {
 public:
@@ -17,6 +17,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1491, CTM1491);
+
+} // namespace ctm1491

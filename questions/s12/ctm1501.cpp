@@ -2,7 +2,7 @@
 // background's context menu, each time.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1501 {
 
 constexpr Box kBackground = Xy(205, 793, 126, 566);
 
@@ -25,6 +25,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1501, CTM1501);
+
+} // namespace ctm1501

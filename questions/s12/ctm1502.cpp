@@ -2,7 +2,7 @@
 // the background's context menu, each time. In that menu "类型(&T)" shares the command of "修改时间(&M)".
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1502 {
 
 constexpr Box kBackground = Xy(205, 793, 126, 566);
 
@@ -26,6 +26,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1502, CTM1502);
+
+} // namespace ctm1502

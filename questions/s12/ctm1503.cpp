@@ -2,7 +2,7 @@
 // time by the File button's menu or by the files' context menu.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1503 {
 
 class CTM1503 : public CFrameMgr {
 public:
@@ -46,6 +46,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1503, CTM1503);
+
+} // namespace ctm1503

@@ -3,7 +3,7 @@
 #include "questions/kit/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1504 {
 
 class CTM1504 : public CFrameMgr {
 public:
@@ -53,6 +53,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1504, CTM1504);
+
+} // namespace ctm1504

@@ -3,7 +3,7 @@
 // WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1505 {
 
 class CTM1505 : public CFrameMgr {
 public:
@@ -45,6 +45,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1505, CTM1505);
+
+} // namespace ctm1505

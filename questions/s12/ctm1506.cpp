@@ -3,7 +3,7 @@
 // WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1506 {
 
 constexpr Box kConfirmClose = Xy(582, 603, 225, 245);
 
@@ -59,6 +59,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1506, CTM1506);
+
+} // namespace ctm1506

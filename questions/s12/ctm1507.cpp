@@ -4,7 +4,7 @@
 #include "questions/kit/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1507 {
 
 class CTM1507 : public CFrameMgr {
 public:
@@ -52,6 +52,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1507, CTM1507);
+
+} // namespace ctm1507

@@ -3,7 +3,7 @@
 #include "questions/kit/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1508 {
 
 constexpr DialogFoot kPropertiesFoot {
     .ok = Unclipped({ 209, 537, "btn_ok" }), .cancel = Unclipped({ 290, 537, "btn_qx" }), .close = Xy(427, 448, 98, 118)
@@ -73,6 +73,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1508, CTM1508);
+
+} // namespace ctm1508

@@ -3,7 +3,7 @@
 // drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1540 {
 
 // The tops and bottoms of the fifteen detail boxes, from the top.
 constexpr std::pair<int, int> kDetailRows[]
@@ -45,6 +45,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1540, CTM1540);
+
+} // namespace ctm1540

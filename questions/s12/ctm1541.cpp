@@ -3,7 +3,7 @@
 // WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1541 {
 
 constexpr DialogFoot kPropertiesFoot {
     .ok = Unclipped({ 214, 537, "btn_ok" }), .cancel = Unclipped({ 295, 537, "btn_qx" }), .close = Xy(433, 453, 98, 118)
@@ -41,6 +41,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1541, CTM1541);
+
+} // namespace ctm1541

@@ -3,7 +3,7 @@
 // close box goes back to the screen before its dialog.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1542 {
 
 // The settings, the list's dialog and the dialog Add opens.
 constexpr DialogFoot kSettingsFoot { { 208, 452, "btn_ok" }, { 289, 452, "btn_qx" }, {}, Xy(427, 447, 34, 54) };
@@ -57,6 +57,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1542, CTM1542);
+
+} // namespace ctm1542

@@ -2,7 +2,7 @@
 // Enter or a press on the folder's area confirms the name.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1543 {
 
 class CTM1543 : public CFrameMgr {
 public:
@@ -30,6 +30,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1543, CTM1543);
+
+} // namespace ctm1543

@@ -2,7 +2,7 @@
 // keyword "集线器" typed, the entry picked and shown.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1544 {
 
 class CTM1544 : public CFrameMgr {
 public:
@@ -38,6 +38,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1544, CTM1544);
+
+} // namespace ctm1544

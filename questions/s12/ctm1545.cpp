@@ -3,7 +3,7 @@
 // box only as typed exactly.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1545 {
 
 class CTM1545 : public CFrameMgr {
 public:
@@ -50,6 +50,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1545, CTM1545);
+
+} // namespace ctm1545

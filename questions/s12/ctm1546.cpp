@@ -1,7 +1,7 @@
 // A range of files chosen with click and Shift+click, then the View menu's "状态栏".
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1546 {
 
 class CTM1546 : public CFrameMgr {
 public:
@@ -26,6 +26,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1546, CTM1546);
+
+} // namespace ctm1546

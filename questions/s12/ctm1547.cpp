@@ -2,7 +2,7 @@
 // button is drawn without WS_CLIPSIBLINGS.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1547 {
 
 // About Notepad: its OK and close box.
 constexpr DialogFoot kAboutFoot { .ok = Unclipped({ 456, 535, "btn_ok" }), .close = Xy(515, 535, 189, 209) };
@@ -33,6 +33,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1547, CTM1547);
+
+} // namespace ctm1547

@@ -1,7 +1,7 @@
 // One fixed click a step: a right press, then three left presses.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1548 {
 
 class CTM1548 : public CFrameMgr {
 public:
@@ -25,6 +25,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1548, CTM1548);
+
+} // namespace ctm1548

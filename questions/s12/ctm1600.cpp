@@ -1,7 +1,7 @@
 // One fixed left press a step, twice.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1600 {
 
 class CTM1600 : public CFrameMgr {
 public:
@@ -19,6 +19,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1600, CTM1600);
+
+} // namespace ctm1600

@@ -4,7 +4,7 @@
 #include "questions/kit/folder_question.h"
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1601 {
 
 constexpr Box kFolderArea = Xy(210, 799, 112, 568);
 
@@ -69,6 +69,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1601, CTM1601);
+
+} // namespace ctm1601

@@ -2,7 +2,7 @@
 // the window minimised (its taskbar button's menu or its minimise button).
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1602 {
 
 class CTM1602 : public CFrameMgr {
 public:
@@ -32,6 +32,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1602, CTM1602);
+
+} // namespace ctm1602

@@ -2,7 +2,7 @@
 // while no drag runs.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1603 {
 
 constexpr Box kFile = Xy(530, 603, 184, 224);
 constexpr Box kTarget = Xy(20, 60, 242, 296);
@@ -30,6 +30,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1603, CTM1603);
+
+} // namespace ctm1603

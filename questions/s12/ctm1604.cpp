@@ -1,7 +1,7 @@
 // A folder opened, a file chosen and sent to a compressed (zipped) folder from its context menu.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1604 {
 
 class CTM1604 : public CFrameMgr {
 public:
@@ -24,6 +24,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1604, CTM1604);
+
+} // namespace ctm1604

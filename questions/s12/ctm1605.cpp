@@ -4,7 +4,7 @@
 #include "questions/kit/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1605 {
 
 class CTM1605 : public CFrameMgr {
 public:
@@ -72,6 +72,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1605, CTM1605);
+
+} // namespace ctm1605

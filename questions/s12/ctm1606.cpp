@@ -2,7 +2,7 @@
 // "2008-5-10" and "2008-5-20", then send a file found to the 3.5-inch floppy.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1606 {
 
 class CTM1606 : public CFrameMgr {
 public:
@@ -63,6 +63,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1606, CTM1606);
+
+} // namespace ctm1606

@@ -5,7 +5,7 @@
 // be done. Every dialog button that does not lead on goes back to the window or dialog it came from.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1607 {
 
 constexpr Box kOptionsClose = Xy(371, 392, 17, 38);
 // Folder Options, its OK the picture "btn_ok1".
@@ -84,6 +84,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1607, CTM1607);
+
+} // namespace ctm1607

@@ -3,7 +3,7 @@
 // context menu or Delete) and confirm.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1608 {
 
 class CTM1608 : public CFrameMgr {
 public:
@@ -84,6 +84,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1608, CTM1608);
+
+} // namespace ctm1608

@@ -4,7 +4,7 @@
 // Every button that does not lead on goes back to the window or dialog it came from.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1609 {
 
 // The folder's properties, Change Icon on top of them, and the confirmation of the change.
 const DialogFoot kPropertiesFoot { .ok = Unclipped({ 555, 537, "btn_ok1" }),
@@ -107,6 +107,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1609, CTM1609);
+
+} // namespace ctm1609

@@ -2,7 +2,7 @@
 // every way out of the dialog goes back to the folder window.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1610 {
 
 constexpr DialogFoot kOptionsFoot { { 158, 458, "btn_ok" }, { 239, 458, "btn_qx" }, {}, Xy(377, 397, 22, 42) };
 // On the search settings' page the OK is drawn without WS_CLIPSIBLINGS.
@@ -41,6 +41,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1610, CTM1610);
+
+} // namespace ctm1610

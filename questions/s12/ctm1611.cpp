@@ -3,7 +3,7 @@
 // WS_CLIPSIBLINGS; Cancel, the close box and an early OK or Apply go back to the folder window.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1611 {
 
 constexpr DialogFoot kOptionsFoot { .ok = Unclipped({ 153, 453, "btn_ok" }),
     .cancel = Unclipped({ 234, 453, "btn_qx" }),
@@ -64,6 +64,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1611, CTM1611);
+
+} // namespace ctm1611

@@ -3,7 +3,7 @@
 // the last screen opens the program list once more without counting as done.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1612 {
 
 constexpr Box kOptionsClose = Xy(371, 392, 17, 38);
 constexpr DialogFoot kOpenWithFoot {
@@ -70,6 +70,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1612, CTM1612);
+
+} // namespace ctm1612

@@ -3,7 +3,7 @@
 #include "questions/kit/copy_paste_steps.h"
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1613 {
 
 class CTM1613 : public CFrameMgr {
 public:
@@ -56,6 +56,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1613, CTM1613);
+
+} // namespace ctm1613

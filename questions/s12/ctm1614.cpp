@@ -4,7 +4,7 @@
 // the dialog's first screen.
 #include "questions/s12/folder_steps.h"
 
-namespace {
+namespace ctm1614 {
 
 // The folder's properties, whose OK, Cancel and close box go back to the folder window (their close box a
 // pixel to the right once the picture is chosen, with Apply shown).
@@ -105,6 +105,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1614, CTM1614);
+
+} // namespace ctm1614

@@ -3,7 +3,7 @@
 // Finish, then OK. A wrong choice on a page goes back to the properties' Tools page.
 #include "questions/s12/wizard_page.h"
 
-namespace {
+namespace ctm1615 {
 
 // The drive's properties, whose OK, Cancel and close box go back to the drive's window (step 2); the save
 // dialog, Save in OK's place, back to the page that opened it (step 12).
@@ -152,6 +152,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1615, CTM1615);
+
+} // namespace ctm1615

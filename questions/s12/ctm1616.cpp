@@ -3,7 +3,7 @@
 #include "questions/kit/step_tables.h"
 #include "questions/s12/wizard_page.h"
 
-namespace {
+namespace ctm1616 {
 
 constexpr int kSystemTools = 49; // the Accessories panel's 系统工具
 constexpr int kWizardItem = 73; // the System Tools panel's second entry
@@ -73,6 +73,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1616, CTM1616);
+
+} // namespace ctm1616

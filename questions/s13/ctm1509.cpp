@@ -2,7 +2,7 @@
 // Edit menu, the toolbar's Paste button or Ctrl+V.
 #include "questions/kit/accessory_steps.h"
 
-namespace {
+namespace ctm1509 {
 
 class CTM1509 : public CFrameMgr {
 public:
@@ -32,6 +32,6 @@ private:
     CKeyHook* m_pHook { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1509, CTM1509);
+
+} // namespace ctm1509

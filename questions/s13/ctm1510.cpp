@@ -2,7 +2,7 @@
 // over the edge while no drag runs.
 #include "questions/kit/kit.h"
 
-namespace {
+namespace ctm1510 {
 
 constexpr Box kTopEdge = Xy(2, 798, 561, 576);
 constexpr Box kLowered = Xy(2, 798, 575, 598);
@@ -28,6 +28,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1510, CTM1510);
+
+} // namespace ctm1510

@@ -4,7 +4,7 @@
 #include "questions/s13/settings_dialogs.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1511 {
 
 constexpr DialogFoot kPrinterFoot { { 254, 454, "btn_ok" }, { 335, 454, "btn_qx" }, { 416, 454, "btn_app" },
     Xy(473, 493, 63, 84) };
@@ -91,6 +91,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1511, CTM1511);
+
+} // namespace ctm1511

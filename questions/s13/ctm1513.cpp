@@ -3,7 +3,7 @@
 #include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1513 {
 
 // The wizard's buttons: Next (or Finish), Back and Cancel, higher on the first pages. Cancel starts again.
 constexpr DialogFoot kFirstPages {
@@ -104,6 +104,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1513, CTM1513);
+
+} // namespace ctm1513

@@ -3,7 +3,7 @@
 #include "questions/s13/settings_dialogs.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1514 {
 
 constexpr DialogFoot kSheetFoot { { 181, 450, "btn_ok" }, { 262, 450, "btn_qx" }, { 343, 450, "btn_app" },
     Xy(399, 420, 34, 54) };
@@ -40,6 +40,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1514, CTM1514);
+
+} // namespace ctm1514

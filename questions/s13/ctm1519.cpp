@@ -4,7 +4,7 @@
 #include "questions/s13/settings_dialogs.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1519 {
 
 constexpr DialogFoot kDisplayFoot { { 249, 537, "btn_ok" }, { 330, 537, "btn_qx" }, { 411, 537, "btn_app" },
     Xy(468, 488, 119, 139) };
@@ -79,6 +79,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1519, CTM1519);
+
+} // namespace ctm1519

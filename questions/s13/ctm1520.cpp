@@ -1,7 +1,7 @@
 // The clock's time changed from 21:47:05 to 9:10:30 in its three fields, and OK.
 #include "questions/kit/kit.h"
 
-namespace {
+namespace ctm1520 {
 
 class CTM1520 : public CFrameMgr {
 public:
@@ -29,6 +29,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1520, CTM1520);
+
+} // namespace ctm1520

@@ -5,7 +5,7 @@
 #include "questions/s13/settings_dialogs.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1521 {
 
 // Regional and Language Options and Customize with their close boxes, where the steps give them.
 constexpr DialogFoot kRegional { kRegionalFoot.ok, kRegionalFoot.cancel, kRegionalFoot.apply, Xy(400, 420, 34, 54) };
@@ -59,6 +59,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1521, CTM1521);
+
+} // namespace ctm1521

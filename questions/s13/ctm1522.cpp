@@ -3,7 +3,7 @@
 #include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1522 {
 
 constexpr DialogFoot kRegionalFoot { { 247, 537, "btn_ok" }, { 328, 537, "btn_qx" } };
 constexpr DialogFoot kCustomizeFoot { { 276, 537, "btn_ok" }, { 357, 537, "btn_qx" } };
@@ -80,6 +80,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1522, CTM1522);
+
+} // namespace ctm1522

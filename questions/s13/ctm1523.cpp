@@ -3,7 +3,7 @@
 #include "questions/s13/settings_dialogs.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1523 {
 
 constexpr DialogFoot kRegionalFoot { { 225, 508, "btn_ok" }, { 306, 508, "btn_qx" }, { 387, 508, "btn_app" },
     Xy(444, 464, 92, 112) };
@@ -79,6 +79,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1523, CTM1523);
+
+} // namespace ctm1523

@@ -4,7 +4,7 @@
 #include "questions/s13/settings_dialogs.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1524 {
 
 constexpr DialogFoot kRegionalFoot { { 203, 479, "btn_ok" }, { 284, 479, "btn_qx" }, { 365, 479, "btn_app" },
     Xy(422, 442, 63, 83) };
@@ -103,6 +103,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1524, CTM1524);
+
+} // namespace ctm1524

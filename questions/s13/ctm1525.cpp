@@ -4,7 +4,7 @@
 #include "questions/s13/settings_dialogs.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1525 {
 
 // Display Properties (the kit's property sheet foot with its close box), and as it stands once the colour
 // is added.
@@ -98,6 +98,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1525, CTM1525);
+
+} // namespace ctm1525

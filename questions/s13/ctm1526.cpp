@@ -3,7 +3,7 @@
 #include "questions/s13/settings_dialogs.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1526 {
 
 constexpr DialogFoot kDisplayFoot { { 227, 510, "btn_ok" }, { 308, 510, "btn_qx" }, { 389, 510, "btn_app" },
     Xy(446, 466, 92, 112) };
@@ -50,6 +50,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1526, CTM1526);
+
+} // namespace ctm1526

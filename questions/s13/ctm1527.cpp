@@ -4,7 +4,7 @@
 #include "questions/s13/settings_dialogs.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1527 {
 
 constexpr DialogFoot kDisplayFoot { { 249, 537, "btn_ok" }, { 330, 537, "btn_cancel" }, {}, Xy(468, 488, 119, 140) };
 constexpr DialogFoot kItemsFoot { { 330, 537, "btn_ok" }, { 411, 537, "btn_cancel" }, {}, Xy(468, 488, 122, 142) };
@@ -120,6 +120,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1527, CTM1527);
+
+} // namespace ctm1527

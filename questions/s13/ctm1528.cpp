@@ -3,7 +3,7 @@
 #include "questions/s13/regional_options.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1528 {
 
 class CTM1528 : public CFrameMgr {
 public:
@@ -40,6 +40,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1528, CTM1528);
+
+} // namespace ctm1528

@@ -3,7 +3,7 @@
 // and confirmed. A name is confirmed by Enter or by a press beside its field.
 #include "questions/s13/folder_window.h"
 
-namespace {
+namespace ctm1529 {
 
 // A press beside a name field: anywhere but on the field and the few pixels around it, while the field
 // holds an accepted name.
@@ -64,6 +64,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1529, CTM1529);
+
+} // namespace ctm1529

@@ -3,7 +3,7 @@
 // both dialogs confirmed.
 #include "questions/s13/display_properties.h"
 
-namespace {
+namespace ctm1530 {
 
 constexpr DialogFoot kDisplayFoot { { 205, 481, "btn_ok" }, { 286, 481, "btn_cancel" } };
 constexpr DialogFoot kItemsFoot { { 286, 537, "btn_ok" }, { 367, 537, "btn_cancel" } };
@@ -103,6 +103,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1530, CTM1530);
+
+} // namespace ctm1530

@@ -3,7 +3,7 @@
 #include "questions/s13/display_properties.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1531 {
 
 class CTM1531 : public CFrameMgr {
 public:
@@ -54,6 +54,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1531, CTM1531);
+
+} // namespace ctm1531

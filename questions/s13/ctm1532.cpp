@@ -3,7 +3,7 @@
 #include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1532 {
 
 class CTM1532 : public CFrameMgr {
 public:
@@ -37,6 +37,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1532, CTM1532);
+
+} // namespace ctm1532

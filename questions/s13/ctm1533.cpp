@@ -4,7 +4,7 @@
 #include "questions/s13/add_remove_programs.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1533 {
 
 // The add-program wizard, and its Browse's file dialog with Open in OK's place.
 constexpr DialogFoot kWizardFoot { .cancel = { 380, 360, "btn_qx" },
@@ -63,6 +63,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1533, CTM1533);
+
+} // namespace ctm1533

@@ -2,7 +2,7 @@
 // Delete key), and Yes.
 #include "questions/kit/kit.h"
 
-namespace {
+namespace ctm1534 {
 
 class CTM1534 : public CFrameMgr {
 public:
@@ -32,6 +32,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1534, CTM1534);
+
+} // namespace ctm1534

@@ -2,7 +2,7 @@
 // (View > Arrange Icons By > Name, or the context menu's 名称), then one click on the first item.
 #include "questions/s13/folder_window.h"
 
-namespace {
+namespace ctm1535 {
 
 const Box kFolderArea = Xy(215, 795, 399, 568);
 
@@ -42,6 +42,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1535, CTM1535);
+
+} // namespace ctm1535

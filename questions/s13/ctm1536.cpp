@@ -2,7 +2,7 @@
 // second of four boxes ticked and OK, and the first dialog's OK.
 #include "questions/kit/kit.h"
 
-namespace {
+namespace ctm1536 {
 
 constexpr DialogFoot kMainFoot { { 252, 510, "btn_ok" }, { 333, 510, "btn_qx" } };
 constexpr DialogFoot kListFoot { { 225, 358, "btn_ok" }, { 307, 358, "btn_qx" } };
@@ -82,6 +82,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1536, CTM1536);
+
+} // namespace ctm1536

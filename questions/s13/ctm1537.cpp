@@ -3,7 +3,7 @@
 #include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1537 {
 
 class CTM1537 : public CFrameMgr {
 public:
@@ -59,6 +59,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1537, CTM1537);
+
+} // namespace ctm1537

@@ -3,7 +3,7 @@
 #include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1538 {
 
 // Security Settings (Custom Level) and Trusted Sites, on top of Internet Options.
 constexpr DialogFoot kCustomLevelFoot { { 252, 466, "btn_ok" }, { 334, 466, "btn_qx" }, {}, Xy(396, 416, 121, 141) };
@@ -71,6 +71,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1538, CTM1538);
+
+} // namespace ctm1538

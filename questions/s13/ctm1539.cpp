@@ -2,7 +2,7 @@
 // the day), the day, the time 8 (or 08) : 08 : 08, and OK or Apply. No action leads to step 4.
 #include "questions/kit/kit.h"
 
-namespace {
+namespace ctm1539 {
 
 constexpr DialogFoot kDateFoot { { 225, 390, "btn_ok" }, { 306, 390, "btn_qx" }, { 387, 390, "btn_app" } };
 constexpr Box kDateClose = Xy(444, 464, 92, 112);
@@ -72,6 +72,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1539, CTM1539);
+
+} // namespace ctm1539

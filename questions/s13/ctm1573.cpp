@@ -3,7 +3,7 @@
 // Next and Finish. Back and Next show on the wizard's first pages but do nothing there.
 #include "questions/kit/kit.h"
 
-namespace {
+namespace ctm1573 {
 
 // The wizard (its Back and Next idle ones, without a tip) and the details dialog.
 constexpr DialogFoot kWizardFoot { .cancel = { 504, 470, "btn_qx" },
@@ -70,6 +70,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1573, CTM1573);
+
+} // namespace ctm1573

@@ -2,7 +2,7 @@
 // target, and OK or Apply. A drop off the target only ends the drag: the thumb can be dragged again.
 #include "questions/kit/kit.h"
 
-namespace {
+namespace ctm1574 {
 
 constexpr DialogFoot kFoot { { 252, 510, "btn_ok" }, { 333, 510, "btn_qx" }, { 414, 510, "btn_app" } };
 
@@ -38,6 +38,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1574, CTM1574);
+
+} // namespace ctm1574

@@ -2,7 +2,7 @@
 // update, and OK. A press on step 8 outside the settings area goes back to step 7.
 #include "questions/s13/change_and_update.h"
 
-namespace {
+namespace ctm1575 {
 
 constexpr ChangeAndUpdatePlaces kPlaces {
     .program = { .item = Xy(441, 502, 277, 341),
@@ -24,6 +24,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1575, CTM1575);
+
+} // namespace ctm1575

@@ -2,7 +2,7 @@
 // (OK jumps to the task list) or found with Browse in a file dialog, then the new task selected and ended.
 #include "questions/kit/kit.h"
 
-namespace {
+namespace ctm1576 {
 
 // Run (its OK the picture "btn_ok1" while the path is typed), and the file dialog Browse opens, Open in OK's
 // place.
@@ -75,6 +75,6 @@ private:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1576, CTM1576);
+
+} // namespace ctm1576

@@ -2,7 +2,7 @@
 // system, then the sort order "笔划", and both dialogs confirmed.
 #include "questions/s13/regional_options.h"
 
-namespace {
+namespace ctm1577 {
 
 constexpr Box kRegionalClose = Xy(400, 420, 34, 54);
 constexpr Box kCustomizeClose = Xy(429, 449, 106, 126);
@@ -70,6 +70,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1577, CTM1577);
+
+} // namespace ctm1577

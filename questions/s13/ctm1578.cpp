@@ -2,7 +2,7 @@
 // "彩带", two handles dragged (the first to the left, the second to the right), a box ticked, and OK.
 #include "questions/s13/display_properties.h"
 
-namespace {
+namespace ctm1578 {
 
 constexpr DialogFoot kDisplayFoot { { 183, 452, "btn_ok" }, { 264, 452, "btn_qx1" }, { 345, 452, "btn_app" },
     kDisplayClose };
@@ -71,6 +71,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1578, CTM1578);
+
+} // namespace ctm1578

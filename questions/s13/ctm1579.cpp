@@ -3,7 +3,7 @@
 // "947" typed twice, and the box ticked before Finish.
 #include "questions/kit/kit.h"
 
-namespace {
+namespace ctm1579 {
 
 // The wizard's foot, Finish in Next's place on the last page.
 constexpr DialogFoot kWizardFoot {
@@ -78,6 +78,6 @@ private:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1579, CTM1579);
+
+} // namespace ctm1579

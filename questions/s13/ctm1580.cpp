@@ -8,7 +8,7 @@
 // band as well.
 #include "questions/s13/display_properties.h"
 
-namespace {
+namespace ctm1580 {
 
 // Display Properties (the kit's property sheet foot); Browse's file dialog, Open in OK's place; the colour
 // dialog, whose OK and Cancel go back to the Desktop tab as it stands on step 9.
@@ -101,6 +101,6 @@ private:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1580, CTM1580);
+
+} // namespace ctm1580

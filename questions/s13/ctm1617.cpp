@@ -3,7 +3,7 @@
 #include "questions/s13/display_properties.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1617 {
 
 // Display Properties (the kit's property sheet foot, its close box at x 402-422) and Effects on top of it.
 constexpr DialogFoot kDisplayFoot { kPropertiesFoot.ok, kPropertiesFoot.cancel, kPropertiesFoot.apply,
@@ -98,6 +98,6 @@ private:
     CWnd* m_pScheme { nullptr }; // the scheme list of step 6, read by OK of step 8
 };
 
-} // namespace
-
 STUDIO_QUESTION(1617, CTM1617);
+
+} // namespace ctm1617

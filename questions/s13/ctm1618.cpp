@@ -3,7 +3,7 @@
 #include "questions/s13/display_properties.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1618 {
 
 class CTM1618 : public CFrameMgr {
 public:
@@ -82,6 +82,6 @@ private:
     static constexpr Box kClose = Xy(416, 436, 50, 70); // the Advanced dialog's close box
 };
 
-} // namespace
-
 STUDIO_QUESTION(1618, CTM1618);
+
+} // namespace ctm1618

@@ -3,7 +3,7 @@
 #include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1619 {
 
 constexpr DialogFoot kRegionalFoot { { 225, 508, "btn_ok" }, { 306, 508, "btn_qx" }, { 387, 508, "btn_app" } };
 constexpr DialogFoot kCustomizeFoot { { 254, 537, "btn_ok" }, { 335, 537, "btn_qx" } };
@@ -80,6 +80,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1619, CTM1619);
+
+} // namespace ctm1619

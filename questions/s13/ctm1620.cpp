@@ -4,7 +4,7 @@
 #include "questions/kit/folder_window.h"
 #include "questions/s13/folder_window.h"
 
-namespace {
+namespace ctm1620 {
 
 constexpr DialogFoot kOptionsFoot { { 153, 453, "btn_ok" }, { 234, 453, "btn_qx" }, {}, Xy(372, 393, 17, 38) };
 
@@ -51,6 +51,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1620, CTM1620);
+
+} // namespace ctm1620

@@ -2,7 +2,7 @@
 #include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1621 {
 
 constexpr DialogFoot kSpeechFoot { { 144, 446, "btn_ok" }, { 225, 446, "btn_qx" }, { 306, 446, "btn_app" } };
 constexpr Box kSpeechClose = Xy(363, 383, 34, 54);
@@ -50,6 +50,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1621, CTM1621);
+
+} // namespace ctm1621

@@ -4,7 +4,7 @@
 #include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1622 {
 
 constexpr DialogFoot kFoot { { 181, 450, "btn_ok" }, { 262, 450, "btn_qx" }, { 343, 450, "btn_app" } };
 const Box kClose = Xy(401, 421, 34, 54);
@@ -64,6 +64,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1622, CTM1622);
+
+} // namespace ctm1622

@@ -2,7 +2,7 @@
 // dialog's second option confirmed; then a click on the result.
 #include "questions/s13/policy_editor.h"
 
-namespace {
+namespace ctm1623 {
 
 constexpr Box kFirstSetting = Xy(390, 562, 168, 184);
 constexpr Box kFirstRow = Xy(388, 799, 168, 186);
@@ -54,6 +54,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1623, CTM1623);
+
+} // namespace ctm1623

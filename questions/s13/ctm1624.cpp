@@ -2,7 +2,7 @@
 // and its second option confirmed, then a click on the result.
 #include "questions/s13/one_policy.h"
 
-namespace {
+namespace ctm1624 {
 
 constexpr OnePolicyPlaces kPlaces {
     .label = Xy(57, 128, 224, 240),
@@ -22,6 +22,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1624, CTM1624);
+
+} // namespace ctm1624

@@ -2,10 +2,10 @@
 // it.
 #include "engine/question_kit.h"
 
-namespace {
+namespace ctm1625 {
 
 class CTM1625 : public CFrameMgr { };
 
-} // namespace
-
 STUDIO_QUESTION(1625, CTM1625);
+
+} // namespace ctm1625

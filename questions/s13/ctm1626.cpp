@@ -4,7 +4,7 @@
 #include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1626 {
 
 // The site the zone's screens show; compared exactly, "https://" and no slash after it.
 constexpr const char* kSite = "https://www.example.com";
@@ -60,6 +60,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1626, CTM1626);
+
+} // namespace ctm1626

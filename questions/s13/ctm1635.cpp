@@ -3,7 +3,7 @@
 // Ctrl+V). Steps 3 and 5 have each their own menu bar.
 #include "questions/kit/kit.h"
 
-namespace {
+namespace ctm1635 {
 
 class CTM1635 : public CFrameMgr {
 public:
@@ -46,6 +46,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1635, CTM1635);
+
+} // namespace ctm1635

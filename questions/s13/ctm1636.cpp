@@ -5,7 +5,7 @@
 #include "questions/s13/folder_window.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1636 {
 
 // The drive's properties; the backup wizard (Finish in Next's place on its last page), whose Cancel and close
 // box go back to the Tools page (step 4); the file dialog, Save in OK's place.
@@ -158,6 +158,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1636, CTM1636);
+
+} // namespace ctm1636

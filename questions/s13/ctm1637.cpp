@@ -2,7 +2,7 @@
 #include "questions/s13/add_remove_programs.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1637 {
 
 constexpr ChangeProgramPlaces kPlaces {
     .item = Xy(233, 372, 298, 347), .program = Xy(93, 368, 258, 280), .buttonsY = 276, .close = Xy(632, 652, 65, 85)
@@ -23,6 +23,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1637, CTM1637);
+
+} // namespace ctm1637

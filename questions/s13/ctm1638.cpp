@@ -2,7 +2,7 @@
 // update, and OK. Every press on step 8 off its hot-spot goes back to step 7.
 #include "questions/s13/change_and_update.h"
 
-namespace {
+namespace ctm1638 {
 
 constexpr ChangeAndUpdatePlaces kPlaces {
     .program = { .item = Xy(517, 578, 268, 329),
@@ -24,6 +24,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1638, CTM1638);
+
+} // namespace ctm1638

@@ -3,7 +3,7 @@
 #include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1639 {
 
 constexpr DialogFoot kServicesFoot { { 237, 537, "btn_ok" }, { 318, 537, "btn_qx" } };
 constexpr Box kServicesClose = Xy(456, 476, 91, 111);
@@ -51,6 +51,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1639, CTM1639);
+
+} // namespace ctm1639

@@ -1,7 +1,7 @@
 // Notepad: the first item of the Format menu.
 #include "questions/kit/kit.h"
 
-namespace {
+namespace ctm1640 {
 
 class CTM1640 : public CFrameMgr {
 public:
@@ -19,6 +19,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1640, CTM1640);
+
+} // namespace ctm1640

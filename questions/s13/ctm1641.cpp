@@ -3,7 +3,7 @@
 #include "questions/kit/kit.h"
 #include "questions/s13/unclipped_rules.h"
 
-namespace {
+namespace ctm1641 {
 
 constexpr DialogFoot kPropertiesFoot { { 196, 497, "btn_ok" }, { 277, 497, "btn_cancel" } };
 constexpr DialogFoot kSettingsFoot { { 173, 537, "btn_ok" }, { 254, 537, "btn_cancel" } };
@@ -72,6 +72,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1641, CTM1641);
+
+} // namespace ctm1641

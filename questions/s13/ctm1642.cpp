@@ -2,7 +2,7 @@
 // and its second option confirmed, then a click on the result.
 #include "questions/s13/one_policy.h"
 
-namespace {
+namespace ctm1642 {
 
 constexpr OnePolicyPlaces kPlaces {
     .label = Xy(59, 128, 224, 240),
@@ -22,6 +22,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1642, CTM1642);
+
+} // namespace ctm1642

@@ -2,7 +2,7 @@
 // snap-ins scrolled to its end, the snap-in chosen and added, its wizard finished, the list closed, and OK.
 #include "questions/kit/kit.h"
 
-namespace {
+namespace ctm1643 {
 
 constexpr DialogFoot kSnapInsFoot { { 263, 447, "btn_ok" }, { 344, 447, "btn_qx" } };
 constexpr HotSpotAt kAdd { 229, 378, "btn_add" };
@@ -71,6 +71,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1643, CTM1643);
+
+} // namespace ctm1643

@@ -5,7 +5,7 @@
 
 #include "questions/kit/media_player_rows.h"
 
-namespace {
+namespace ctm1515 {
 
 // The player's hot-spots are drawn without WS_CLIPSIBLINGS.
 const OpenDialog kOpen { Unclipped({ 493, 418, "btn_open" }), Unclipped({ 493, 445, "btn_qx" }), Xy(550, 570, 66, 86),
@@ -72,6 +72,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1515, CTM1515);
+
+} // namespace ctm1515

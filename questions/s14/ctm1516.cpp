@@ -3,7 +3,7 @@
 // under the name "名言积累.doc" in a location of the list.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1516 {
 
 const OpenDialog kOpen { { 479, 404, "btn_open" }, { 479, 431, "btn_qx" }, Xy(536, 556, 52, 72), 1 };
 const OpenDialog kSave { { 479, 404, "btn_save" }, { 479, 431, "btn_qx" }, Xy(536, 556, 51, 72), 9 };
@@ -84,6 +84,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1516, CTM1516);
+
+} // namespace ctm1516

@@ -8,7 +8,7 @@
 
 #include <iterator>
 
-namespace {
+namespace ctm1517 {
 
 const OpenDialog kOpen { { 598, 433, "btn_open1" }, { 598, 460, "btn_qx" }, Xy(655, 675, 81, 101), 1 };
 const OpenDialog kSave { { 598, 433, "btn_save" }, { 598, 460, "btn_qx" }, Xy(655, 675, 81, 101), 14 };
@@ -110,6 +110,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1517, CTM1517);
+
+} // namespace ctm1517

@@ -7,7 +7,7 @@
 // narrower than the one letter each first takes, and without scrolling they would take none.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1518 {
 
 constexpr DialogFoot kObjectFoot { { 513, 196, "btn_ok" }, { 513, 222, "btn_qx" }, {}, Xy(597, 617, 162, 182) };
 
@@ -75,6 +75,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1518, CTM1518);
+
+} // namespace ctm1518

@@ -4,7 +4,7 @@
 // and added the same three ways.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1553 {
 
 constexpr int kMovieMaker = 35; // the All Programs panel's twelfth entry
 
@@ -131,6 +131,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1553, CTM1553);
+
+} // namespace ctm1553

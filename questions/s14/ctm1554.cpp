@@ -3,7 +3,7 @@
 // confirmed, OK or Apply, then a click into the folder window.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1554 {
 
 constexpr DialogFoot kFoot { { 188, 508, "btn_ok" }, { 269, 508, "btn_qx" }, { 350, 508, "btn_app" },
     Xy(407, 427, 92, 112) };
@@ -84,6 +84,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1554, CTM1554);
+
+} // namespace ctm1554

@@ -3,7 +3,7 @@
 // Alt+F4 or the close button).
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1555 {
 
 class CTM1555 : public CFrameMgr {
 public:
@@ -89,6 +89,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1555, CTM1555);
+
+} // namespace ctm1555

@@ -3,7 +3,7 @@
 // box ticked.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1556 {
 
 // WordPad's Paragraph and Font dialogs.
 constexpr DialogFoot kParagraphFoot { { 468, 232, "btn_ok" }, { 468, 258, "btn_qx" }, {}, Xy(506, 526, 192, 212) };
@@ -68,6 +68,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1556, CTM1556);
+
+} // namespace ctm1556

@@ -1,7 +1,7 @@
 // Calculator from the Start menu, then its keys in turn: binary, 10001 + 101001 =, and decimal.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1557 {
 
 const Box kOne = Xy(339, 373, 258, 283);
 const Box kZero = Xy(339, 373, 287, 313);
@@ -22,6 +22,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1557, CTM1557);
+
+} // namespace ctm1557

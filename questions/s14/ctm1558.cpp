@@ -4,7 +4,7 @@
 // Open With's OK blinks on its first page too, where it still goes back.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1558 {
 
 // The dialog that asks how to open the file, and Open With.
 constexpr DialogFoot kAskFoot { { 425, 377, "btn_ok" }, { 508, 377, "btn_qx" }, {}, Xy(586, 606, 155, 175) };
@@ -58,6 +58,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1558, CTM1558);
+
+} // namespace ctm1558

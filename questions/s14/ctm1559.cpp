@@ -2,7 +2,7 @@
 // held (or by a demonstration), then Edit > Invert Selection.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1559 {
 
 class CTM1559 : public CFrameMgr {
 public:
@@ -51,6 +51,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1559, CTM1559);
+
+} // namespace ctm1559

@@ -6,7 +6,7 @@
 // close boxes of this window.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1560 {
 
 // WordPad's Paragraph dialog, and Save As with Save in OK's place.
 constexpr DialogFoot kParagraphFoot { { 468, 232, "btn_ok" }, { 468, 258, "btn_qx1" }, {}, Xy(506, 526, 192, 212) };
@@ -83,6 +83,6 @@ private:
     CKeyHook* m_pHook { nullptr };
 };
 
-} // namespace
-
 STUDIO_QUESTION(1560, CTM1560);
+
+} // namespace ctm1560

@@ -3,7 +3,7 @@
 // dragged to the right, a click on the drawing area, and the result saved as "美丽的风景".
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1564 {
 
 // The Open dialog (Open in OK's place) where it first shows and where it stands the second time, and Save As.
 constexpr DialogFoot kOpenFoot { { 479, 404, "btn_open" }, { 479, 431, "btn_qx1" } };
@@ -83,6 +83,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1564, CTM1564);
+
+} // namespace ctm1564

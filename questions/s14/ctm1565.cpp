@@ -4,7 +4,7 @@
 // button.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1565 {
 
 // Internet Options, the Colors dialog on it and the colour picker on that, each with its OK, Cancel and
 // close box. Every hot-spot of this question carries an empty tooltip.
@@ -102,6 +102,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1565, CTM1565);
+
+} // namespace ctm1565

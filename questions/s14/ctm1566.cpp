@@ -3,7 +3,7 @@
 // confirmed by Enter or by a click into the list.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1566 {
 
 const Box kList = Xy(203, 799, 146, 534);
 const char* const kNewName = "视频制作和编辑工具.exe";
@@ -56,6 +56,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1566, CTM1566);
+
+} // namespace ctm1566

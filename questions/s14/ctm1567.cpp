@@ -2,7 +2,7 @@
 // turned on and its Settings, the site "https://www.example.com" typed and added, Close, then OK or Apply.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1567 {
 
 // The site the blocker's screens show; compared exactly, "https://" and no slash after it.
 constexpr const char* kSite = "https://www.example.com";
@@ -67,6 +67,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1567, CTM1567);
+
+} // namespace ctm1567

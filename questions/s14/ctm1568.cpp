@@ -6,7 +6,7 @@
 // back to the step that opened them.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1568 {
 
 constexpr DialogFoot kFoot { { 254, 454, "btn_ok" }, { 335, 454, "btn_qx" }, { 416, 454, "btn_app" } };
 const Box kClose = Xy(473, 493, 63, 83);
@@ -129,6 +129,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1568, CTM1568);
+
+} // namespace ctm1568

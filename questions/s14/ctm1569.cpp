@@ -4,7 +4,7 @@
 // While the File menu is open a press elsewhere leaves it open.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1569 {
 
 constexpr int kPlayer = 33; // the All Programs panel's tenth entry
 // The new playlist's dialog: its OK (too early before the last step), Cancel and close box go back to the menu
@@ -71,6 +71,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1569, CTM1569);
+
+} // namespace ctm1569

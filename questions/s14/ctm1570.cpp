@@ -4,7 +4,7 @@
 // closed.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1570 {
 
 // The Open dialog's hot-spots carry an empty tooltip.
 const OpenDialog kOpen { Tipless({ 479, 404, "btn_open" }), Tipless({ 479, 431, "btn_qx1" }), Xy(536, 556, 52, 72), 2 };
@@ -102,6 +102,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1570, CTM1570);
+
+} // namespace ctm1570

@@ -3,7 +3,7 @@
 // "新名言积累.html" with the type "所有文件".
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1571 {
 
 const Box kDialogClose = Xy(628, 648, 152, 172);
 const OpenDialog kOpen { { 571, 504, "btn_open" }, { 571, 531, "btn_qx" }, kDialogClose, 2 };
@@ -94,6 +94,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1571, CTM1571);
+
+} // namespace ctm1571

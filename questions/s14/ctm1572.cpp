@@ -5,7 +5,7 @@
 
 #include "questions/kit/sound_recorder_rows.h"
 
-namespace {
+namespace ctm1572 {
 
 const Box kOpenButton = Xy(501, 576, 504, 526);
 const Box kOpenCancel = Xy(501, 576, 531, 553);
@@ -117,6 +117,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1572, CTM1572);
+
+} // namespace ctm1572

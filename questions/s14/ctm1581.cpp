@@ -2,7 +2,7 @@
 // into the document, then saved (File > Save, the toolbar's Save or Ctrl+S).
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1581 {
 
 class CTM1581 : public CFrameMgr {
 public:
@@ -45,6 +45,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1581, CTM1581);
+
+} // namespace ctm1581

@@ -3,7 +3,7 @@
 // browsed for through six levels, and the shortcut named "图像处理".
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1582 {
 
 // The Create Shortcut wizard (Finish in Next's place on its last page) and the browse dialog.
 constexpr DialogFoot kWizardFoot { .cancel = { 426, 361, "btn_qx" },
@@ -107,6 +107,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1582, CTM1582);
+
+} // namespace ctm1582

@@ -2,7 +2,7 @@
 // Special, a format of its list and OK.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1583 {
 
 constexpr DialogFoot kPasteSpecialFoot { { 517, 203, "btn_ok" }, { 517, 229, "btn_qx" }, {}, Xy(597, 617, 169, 189) };
 
@@ -34,6 +34,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1583, CTM1583);
+
+} // namespace ctm1583

@@ -3,7 +3,7 @@
 // its new place and pasted (Edit > Paste or Ctrl+V).
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1584 {
 
 constexpr POINT kBarAt { 93, 147 };
 const OpenDialog kOpen { { 571, 504, "btn_open" }, { 571, 531, "btn_qx" }, Xy(628, 648, 152, 172), 2 };
@@ -57,6 +57,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1584, CTM1584);
+
+} // namespace ctm1584

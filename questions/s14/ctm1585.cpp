@@ -2,7 +2,7 @@
 // screen, then a picture dragged onto its target.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1585 {
 
 class CTM1585 : public CFrameMgr {
 public:
@@ -36,6 +36,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1585, CTM1585);
+
+} // namespace ctm1585

@@ -6,7 +6,7 @@
 
 #include "questions/kit/sound_recorder_rows.h"
 
-namespace {
+namespace ctm1598 {
 
 constexpr POINT kRecorderBarAt { 233, 192 };
 const Box kOpenButton = Xy(711, 785, 503, 526);
@@ -116,6 +116,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1598, CTM1598);
+
+} // namespace ctm1598

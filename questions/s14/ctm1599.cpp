@@ -4,7 +4,7 @@
 // the movie saved through the wizard under the name "大雄兔与蜻蜓" in "我的视频".
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1599 {
 
 constexpr HotSpotAt kOpen { .x = 479, .y = 384, .stem = "btn_open", .tip = "" };
 constexpr HotSpotAt kCancel { .x = 479, .y = 411, .stem = "btn_qx", .tip = "" };
@@ -155,6 +155,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1599, CTM1599);
+
+} // namespace ctm1599

@@ -4,7 +4,7 @@
 // The colour list is open on step 9: a press off its entry closes it (step 8), its close box included.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1627 {
 
 // The Font dialog's buttons, drawn without WS_CLIPSIBLINGS.
 // Its OK (too early before the last step), Cancel and close box go back to the menu step.
@@ -65,6 +65,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1627, CTM1627);
+
+} // namespace ctm1627

@@ -3,7 +3,7 @@
 // click on the picture.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1628 {
 
 // Image > Flip/Rotate, its buttons drawn without WS_CLIPSIBLINGS.
 constexpr DialogFoot kFlipFoot {
@@ -66,6 +66,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1628, CTM1628);
+
+} // namespace ctm1628

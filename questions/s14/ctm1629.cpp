@@ -3,7 +3,7 @@
 // "绘图工具的使用".
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1629 {
 
 // A tool of the tool box at (x, y), its picture stem and tooltip, drawn without WS_CLIPSIBLINGS.
 Rule Tool(int x, int y, const char* stem, const char* tip)
@@ -87,6 +87,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1629, CTM1629);
+
+} // namespace ctm1629

@@ -2,7 +2,7 @@
 // 100, then OK.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1630 {
 
 // Image > Stretch/Skew.
 constexpr DialogFoot kStretchFoot { { 322, 160, "btn_ok" }, { 322, 186, "btn_qx" }, {}, Xy(384, 404, 123, 143) };
@@ -39,6 +39,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1630, CTM1630);
+
+} // namespace ctm1630

@@ -3,7 +3,7 @@
 // colour, "Welcome To Beijing!" typed, and the picture saved as "欢欢欢迎您".
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1631 {
 
 // The Open dialog (its Open a pixel further left as it first shows), and Save As. The Open dialog's
 // hot-spots and the text tool are drawn without WS_CLIPSIBLINGS.
@@ -88,6 +88,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1631, CTM1631);
+
+} // namespace ctm1631

@@ -2,7 +2,7 @@
 // folded), then the viewer's Edit menu and Delete, and Yes.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1632 {
 
 // The Run dialog.
 constexpr DialogFoot kRunFoot { { 103, 535, "btn_ok" }, { 184, 535, "btn_qx" }, {}, Xy(324, 344, 396, 416) };
@@ -45,6 +45,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1632, CTM1632);
+
+} // namespace ctm1632

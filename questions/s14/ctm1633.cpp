@@ -2,7 +2,7 @@
 // clicked), then the pointer moved onto the magnified area.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1633 {
 
 class CTM1633 : public CFrameMgr {
 public:
@@ -43,6 +43,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1633, CTM1633);
+
+} // namespace ctm1633

@@ -2,7 +2,7 @@
 // title), then two of its keys.
 #include "questions/s14/accessories_two.h"
 
-namespace {
+namespace ctm1634 {
 
 class CTM1634 : public CFrameMgr {
 public:
@@ -28,6 +28,6 @@ public:
     }
 };
 
-} // namespace
-
 STUDIO_QUESTION(1634, CTM1634);
+
+} // namespace ctm1634
