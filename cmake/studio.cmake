@@ -41,6 +41,11 @@ function(studio_test target)
     cmake_parse_arguments(ST "" "COST" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${target} ${ST_SOURCES})
     target_link_libraries(${target} PRIVATE ${ST_LIBS} GTest::gtest GTest::gtest_main)
+    # A test's own source is optimised for debugging in an optimised build: it compiles in about half the time,
+    # and what the tests time and play runs in the libraries and the harnesses, optimised in full.
+    set(test_bodies ${ST_SOURCES})
+    list(FILTER test_bodies INCLUDE REGEX "_test\\.cpp$")
+    set_source_files_properties(${test_bodies} PROPERTIES COMPILE_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-Og>")
     studio_warnings(${target})
     set(properties)
     if(ST_LABELS)
