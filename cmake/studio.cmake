@@ -38,14 +38,22 @@ endfunction()
 # long: ctest starts them first, so that the others fill the processors beside them rather than after
 # them (a run without the times of an earlier one, as on a fresh machine, goes in the order of definition).
 function(studio_test target)
-    cmake_parse_arguments(ST "" "COST" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ST "OPTIMISED" "COST" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${target} ${ST_SOURCES})
     target_link_libraries(${target} PRIVATE ${ST_LIBS} GTest::gtest GTest::gtest_main)
-    # A test's own source is optimised for debugging in an optimised build: it compiles in about half the time,
-    # and what the tests time and play runs in the libraries and the harnesses, optimised in full.
-    set(test_bodies ${ST_SOURCES})
-    list(FILTER test_bodies INCLUDE REGEX "_test\\.cpp$")
-    set_source_files_properties(${test_bodies} PROPERTIES COMPILE_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-Og>")
+    # A test's own source is optimised for debugging in an optimised build, and not at all in the sanitizer
+    # tree: it compiles in about half the time, and what the tests time and play runs in the libraries and the
+    # harnesses, optimised as the tree optimises them. OPTIMISED keeps the tree's optimisation for tests whose
+    # own code does the heavy work.
+    if(NOT ST_OPTIMISED)
+        set(test_bodies ${ST_SOURCES})
+        list(FILTER test_bodies INCLUDE REGEX "_test\\.cpp$")
+        if(STUDIO_SANITIZE)
+            set_source_files_properties(${test_bodies} PROPERTIES COMPILE_OPTIONS -O0)
+        else()
+            set_source_files_properties(${test_bodies} PROPERTIES COMPILE_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-Og>")
+        endif()
+    endif()
     studio_warnings(${target})
     set(properties)
     if(ST_LABELS)
