@@ -44,10 +44,10 @@ git ls-files '*.cpp' '*.h' | xargs -P "$jobs" -n 50 clang-format --dry-run -Werr
 took "checking the format"
 
 run_tree build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# Both trees built from nothing and tested take about five hours of one processor's time (each compiles the
-# 643 question classes; the sanitizer tree's tests run at a fraction of full speed): well over an hour and a
-# half on a machine of two, where the first tree alone takes about an hour. There the first tree alone runs,
-# and the sanitizer tree is left to the README's fuzz build by hand.
+# Both trees built from nothing and tested take about forty minutes on six processors, most of it the
+# sanitizer tree's tests, which run at a fraction of full speed: about two hours on a machine of two, where
+# the first tree alone takes about three quarters of an hour. There the first tree alone runs, and the
+# sanitizer tree is left to the README's fuzz build by hand.
 if [ "$jobs" -lt 4 ]; then
     echo "test.sh: $jobs processors: the sanitizer tree (build/fuzz) is not built; see the README's Fuzz section"
     exit 0
