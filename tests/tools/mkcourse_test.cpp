@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -322,6 +323,34 @@ TEST(MenuSheetTest, DrawsEveryPanelAndBothPicturesOfEveryEntry)
     EXPECT_EQ(inked(0, 19), 0);
     EXPECT_GT(inked(20, 50), 10);
     EXPECT_GT(inked(76, 86), 5);
+}
+
+// A reader that wants a few of a sheet's pictures has them alone, the same bytes as the whole sheet's; the
+// others are not drawn (an entry whose label would not fit its picture is no fault of theirs).
+TEST(MenuSheetTest, PicturesAskedForByNameAreTheWholeSheetsAndNoOthersAreDrawn)
+{
+    const std::string fitting = "look t #ffffff #000000 #0000ff #ffffff 8 12 0\n"
+                                "panel bk_t.jpg 60x40 #ffffff #808080\n"
+                                "buttons btn_t t 40x20\n"
+                                "    甲\n"
+                                "    乙\n";
+    const std::set<std::string> asked { "btn_t_02_in.jpg", "bk_t.jpg" };
+    auto whole = mkcourse::ExpandMenuSheet(fitting + "# the whole sheet, drawn first\n");
+    ASSERT_TRUE(whole);
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (const auto& picture : *whole)
+        if (asked.contains(picture.first))
+            expected.push_back(picture);
+    ASSERT_EQ(expected.size(), 2u);
+    EXPECT_EQ(mkcourse::MenuSheetPictures(fitting, asked), expected); // drawn alone
+    EXPECT_EQ(mkcourse::MenuSheetPictures(fitting + "# the whole sheet, drawn first\n", asked), expected);
+
+    const std::string tooNarrow = fitting + "button btn_x t 12x20 一个放不下的标签\n";
+    std::string error;
+    EXPECT_FALSE(mkcourse::ExpandMenuSheet(tooNarrow, &error));
+    EXPECT_NE(error.find("does not fit"), std::string::npos) << error;
+    EXPECT_EQ(mkcourse::MenuSheetPictures(tooNarrow + "# not drawn whole\n", asked), expected);
+    EXPECT_FALSE(mkcourse::MenuSheetPictures("look t #ffffff\n", asked));
 }
 
 } // namespace

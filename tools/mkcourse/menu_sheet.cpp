@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -86,6 +87,12 @@ public:
         , m_labelsOnly(labelsOnly)
     {
     }
+    // Draws only the pictures named in only, the others read and left undrawn.
+    SheetReader(std::string* error, const std::set<std::string>& only)
+        : m_error(error)
+        , m_only(&only)
+    {
+    }
 
     bool Line(const std::string& line);
     bool Finish() { return FlushPanel(); }
@@ -100,13 +107,15 @@ private:
         return false;
     }
     bool Add(const std::string& name, const std::string& description);
+    bool Wanted(const std::string& name) const { return !m_labelsOnly && (!m_only || m_only->contains(name)); }
     bool AddEntry(const std::string& name, const std::string& lookName, int width, int height, std::string label);
     bool FlushPanel();
     bool Directive(const std::string& line);
 
     enum class Block { None, Panel, Buttons };
     std::string* m_error;
-    bool m_labelsOnly;
+    bool m_labelsOnly { false };
+    const std::set<std::string>* m_only { nullptr }; // the pictures to draw; every one when none
     Pictures m_pictures;
     std::map<std::string, std::string> m_labels; // an entry's name -> its label
     std::map<std::string, Look> m_looks;
@@ -123,6 +132,8 @@ private:
 
 bool SheetReader::Add(const std::string& name, const std::string& description)
 {
+    if (!Wanted(name))
+        return true;
     std::string reason;
     std::optional<Picture> picture = ParsePicture(description, &reason);
     std::string bytes = picture ? EncodePicture(*picture) : std::string();
@@ -142,7 +153,7 @@ bool SheetReader::AddEntry(
     if (arrow)
         label.erase(label.size() - 2);
     m_labels[name] = label;
-    if (m_labelsOnly)
+    if (!Wanted(name + m_pressed) && !Wanted(name + "_out.jpg"))
         return true;
     // A label cut at the entry's edge ("所有程序(P", "关闭计算") names nothing the learner can read.
     const int room = width - look->second.textX - (arrow ? kArrowRoom : 0);
@@ -158,7 +169,7 @@ bool SheetReader::FlushPanel()
     if (m_block != Block::Panel)
         return true;
     m_block = Block::None;
-    return m_labelsOnly || Add(m_panelName, m_panelDescription);
+    return Add(m_panelName, m_panelDescription);
 }
 
 bool SheetReader::Directive(const std::string& line)
@@ -263,35 +274,71 @@ namespace {
         std::string error;
     };
 
-    Expansion Expand(std::string_view sheet)
+    // The pictures reader draws from sheet, every line read; nullopt when a line cannot be read.
+    std::optional<Pictures> Read(std::string_view sheet, SheetReader& reader)
     {
-        Expansion expansion;
-        SheetReader reader(&expansion.error);
         std::istringstream in { std::string(sheet) };
         std::string line;
         while (std::getline(in, line))
             if (!reader.Line(line))
-                return expansion;
-        if (reader.Finish())
-            expansion.pictures = std::move(reader.pictures());
-        return expansion;
+                return std::nullopt;
+        if (!reader.Finish())
+            return std::nullopt;
+        return std::move(reader.pictures());
+    }
+
+    // The course's packs are built from the sheets, and the question generator reads the menu bars and the
+    // Start button from the same sheets again: each sheet is drawn whole once in the process.
+    struct DrawnSheets {
+        std::mutex guard;
+        std::map<std::string, Expansion, std::less<>> sheets;
+    };
+
+    DrawnSheets& Drawn()
+    {
+        static DrawnSheets drawn;
+        return drawn;
     }
 
 } // namespace
 
-// The course's packs are built from the sheets, and the question generator reads the menu bars and the Start
-// button from the same sheets again: each sheet is drawn once in the process.
 std::optional<Pictures> ExpandMenuSheet(std::string_view sheet, std::string* error)
 {
-    static std::mutex guard;
-    static std::map<std::string, Expansion, std::less<>> drawn;
-    std::lock_guard lock(guard);
-    auto found = drawn.find(sheet);
-    if (found == drawn.end())
-        found = drawn.emplace(std::string(sheet), Expand(sheet)).first;
+    DrawnSheets& drawn = Drawn();
+    std::lock_guard lock(drawn.guard);
+    auto found = drawn.sheets.find(sheet);
+    if (found == drawn.sheets.end()) {
+        Expansion expansion;
+        SheetReader reader(&expansion.error);
+        expansion.pictures = Read(sheet, reader);
+        found = drawn.sheets.emplace(std::string(sheet), std::move(expansion)).first;
+    }
     if (!found->second.pictures && error)
         *error = found->second.error;
     return found->second.pictures;
+}
+
+std::optional<Pictures> MenuSheetPictures(
+    std::string_view sheet, const std::set<std::string>& names, std::string* error)
+{
+    {
+        DrawnSheets& drawn = Drawn();
+        std::lock_guard lock(drawn.guard);
+        if (auto found = drawn.sheets.find(sheet); found != drawn.sheets.end()) {
+            if (!found->second.pictures) {
+                if (error)
+                    *error = found->second.error;
+                return std::nullopt;
+            }
+            Pictures named;
+            for (const auto& picture : *found->second.pictures)
+                if (names.contains(picture.first))
+                    named.push_back(picture);
+            return named;
+        }
+    }
+    SheetReader reader(error, names);
+    return Read(sheet, reader);
 }
 
 std::map<std::string, std::string> MenuSheetLabels(std::string_view sheet)

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,12 @@ namespace mkcourse {
 // error when a line cannot be read.
 std::optional<std::vector<std::pair<std::string, std::string>>> ExpandMenuSheet(
     std::string_view sheet, std::string* error = nullptr);
+
+// The pictures of a sheet named in names, in the order described, drawn without the others (a reader that
+// wants a few of a sheet's pictures need not draw them all); nullopt with the reason in error when a line
+// cannot be read.
+std::optional<std::vector<std::pair<std::string, std::string>>> MenuSheetPictures(
+    std::string_view sheet, const std::set<std::string>& names, std::string* error = nullptr);
 
 // The label of every entry a sheet describes, by the entry's name ("btn_smenu_20" -> "关闭计算机(U)"), a
 // submenu's arrow left out; as far as the sheet can be read.

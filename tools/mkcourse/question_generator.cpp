@@ -128,7 +128,7 @@ namespace {
             for (const auto& file : std::filesystem::directory_iterator(pack.path(), ec)) {
                 if (!file.path().filename().string().ends_with(".menus.txt"))
                     continue;
-                const auto pictures = ExpandMenuSheet(ReadSheetFile(file.path().string()));
+                const auto pictures = MenuSheetPictures(ReadSheetFile(file.path().string()), { "btn_start_out.jpg" });
                 for (const auto& [name, bytes] : pictures.value_or(std::vector<std::pair<std::string, std::string>> {}))
                     if (name == "btn_start_out.jpg")
                         return Bitmap::Decode(

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <map>
+#include <set>
 
 namespace mkcourse {
 
@@ -79,7 +81,17 @@ namespace {
 
     int TextWidth(const std::string& text, const CFont& font = TheFonts().normal)
     {
-        return text.empty() ? 0 : int(font.MeasureText(text).cx);
+        if (text.empty())
+            return 0;
+        // The screens' own fonts measure the same labels on step after step: each once on the thread.
+        const Fonts& fonts = TheFonts();
+        if (&font != &fonts.normal && &font != &fonts.bold && &font != &fonts.title)
+            return int(font.MeasureText(text).cx);
+        thread_local std::map<std::pair<const CFont*, std::string>, int> measured;
+        auto [width, made] = measured.try_emplace({ &font, text });
+        if (made)
+            width->second = int(font.MeasureText(text).cx);
+        return width->second;
     }
 
     // Where a field's caption stands: at its left where its frame (else the screen) has room, else above it.
@@ -2130,7 +2142,11 @@ HBITMAP DrawStepScreen(const ScreenPlan& plan)
 std::optional<MenuBarPictures> MenuBarPicturesOf(std::string_view sheet, const std::string& name)
 {
     std::optional<MenuBarTitles> titles = MenuBarTitlesOf(sheet);
-    auto pictures = titles ? ExpandMenuSheet(sheet) : std::nullopt;
+    if (!titles)
+        return std::nullopt;
+    std::set<std::string> names(titles->resting.begin(), titles->resting.end());
+    names.insert(titles->pressed.begin(), titles->pressed.end());
+    auto pictures = MenuSheetPictures(sheet, names);
     if (!pictures)
         return std::nullopt;
     auto decoded = [&pictures](const std::string& file) {

@@ -75,38 +75,24 @@ namespace {
         const std::string& Path() const { return m_path; }
         const std::string& Error() const { return m_error; }
 
-        // Files the shared packs' raw pictures into subject. The packs are read once, while the program
-        // folder is this one: the course builder opens a workbench for every question.
-        void FileSharePictures(CKM& subject)
+        // The subject of this folder's workbenches, with the shared packs' raw pictures filed in it. They are
+        // read and filed once, while the program folder is this one: the course builder opens a workbench
+        // for every question.
+        CKM& Subject()
         {
-            if (!m_picturesRead) {
-                subject.LoadSharePacks(m_pictures);
-                m_picturesRead = true;
+            if (!m_subjectFiled) {
+                m_subject.LoadSharePacks(m_subject);
+                m_subject.m_nId = 1;
+                m_subjectFiled = true;
             }
-            m_pictures.FileInto(subject);
+            return m_subject;
         }
 
     private:
-        class Pictures : public RawImageSink {
-        public:
-            void AddRawImage(const CString& name, std::vector<std::uint8_t> bytes) override
-            {
-                m_filed.emplace_back(name, std::move(bytes));
-            }
-            void FileInto(RawImageSink& store) const
-            {
-                for (const auto& [name, bytes] : m_filed)
-                    store.AddRawImage(name, bytes);
-            }
-
-        private:
-            std::vector<std::pair<CString, std::vector<std::uint8_t>>> m_filed;
-        };
-
         std::string m_path;
         std::string m_error;
-        Pictures m_pictures;
-        bool m_picturesRead = false;
+        CKM m_subject;
+        bool m_subjectFiled = false;
     };
 
     // One folder for each content of the source the process meets: a pack changed in the source while the
@@ -155,11 +141,10 @@ Workbench::Workbench(const std::string& shareSource)
     m_error = folder.Error();
     g_appPath = m_folder.c_str();
     g_bDemoMode = 0;
-    m_subject.m_nId = 1;
-    folder.FileSharePictures(m_subject);
-    g_pCurKM = &m_subject;
-    m_record.m_nKmId = m_subject.m_nId;
-    m_record.m_pKM = &m_subject;
+    m_subject = &folder.Subject();
+    g_pCurKM = m_subject;
+    m_record.m_nKmId = m_subject->m_nId;
+    m_record.m_pKM = m_subject;
     g_tmList = { &m_record };
     m_main.Create(102, nullptr);
     m_main.ShowWindow(SW_HIDE);
@@ -170,6 +155,7 @@ Workbench::~Workbench()
 {
     Close();
     m_main.DestroyWindow();
+    m_subject->ReleaseImages();
     AfxGetApp()->m_pMainWnd = m_savedMainWnd;
     g_appPath = m_savedAppPath;
     g_tmList = m_savedRecords;

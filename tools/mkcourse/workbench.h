@@ -66,7 +66,7 @@ private:
     std::string m_folder;
     std::string m_error;
     std::vector<std::string> m_missing;
-    CKM m_subject;
+    CKM* m_subject { nullptr }; // the program folder's, shared by the workbenches of the process
     CTM m_record;
     MainWindow m_main;
     WindowPlayer m_player { &m_main }; // the timer ticks and the end is posted on the main window
