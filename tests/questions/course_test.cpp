@@ -17,10 +17,12 @@
 #include "tools/mkcourse/question_generator.h"
 #include "tools/mkcourse/task_sheet.h"
 #include "tools/mkcourse/workbench.h"
+#include "tools/mkcourse/workers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -214,6 +216,31 @@ TEST(WorkbenchSharePacks, AreTheBuiltOnesOnlyWhileTheirSourceIsUnchanged)
     EXPECT_NE(rebuilt, offered);
     EXPECT_EQ(packTaken(), rebuilt);
     mkcourse::OfferBuiltSharePacks("", "");
+}
+
+// A workbench's program folder goes when its process ends. A worker of the course builder ends without its
+// exit handlers: it removes the folders it made itself, and leaves the one its parent made before it.
+TEST(WorkbenchProgramFolders, AWorkerRemovesTheFoldersItMadeAndLeavesItsParents)
+{
+    TempFolder parentsSource, workersSource;
+    parentsSource.Write("pack.dll/a.txt", "the parent's");
+    workersSource.Write("pack.dll/a.txt", "the workers'");
+    auto folderOfAWorkbench = [](const std::string& source) {
+        mkcourse::Workbench bench(source);
+        return g_appPath.str();
+    };
+    const std::string parents = folderOfAWorkbench(parentsSource.path());
+    const auto made = mkcourse::InWorkers(
+        4, 2, [&](std::size_t) { return folderOfAWorkbench(workersSource.path()); }, mkcourse::RemoveProgramFolders);
+    ASSERT_TRUE(made);
+    EXPECT_NE(made->front(), made->back()); // a folder in each worker
+    for (const std::string& folder : *made) {
+        EXPECT_NE(folder, parents);
+        EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(parents));
+    mkcourse::RemoveProgramFolders();
+    EXPECT_FALSE(std::filesystem::exists(parents));
 }
 
 } // namespace

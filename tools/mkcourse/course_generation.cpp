@@ -147,8 +147,9 @@ bool BuildCourseWithQuestions(const std::string& sourceFolder, const std::string
     const std::vector<int> ids = RegisteredQuestionIds();
     // The questions are drawn one a processor: the course builder runs after every class is compiled, with
     // the whole build waiting for it.
-    const std::optional<std::vector<std::string>> outcomes = InWorkers(ids.size(), UsableProcessors(),
-        [&](std::size_t item) { return Packed(BuildQuestion(ids[item], programFolder)); });
+    const std::optional<std::vector<std::string>> outcomes = InWorkers(
+        ids.size(), UsableProcessors(),
+        [&](std::size_t item) { return Packed(BuildQuestion(ids[item], programFolder)); }, RemoveProgramFolders);
     if (!outcomes) {
         report.error = "the questions could not be built: a worker process failed";
         return false;

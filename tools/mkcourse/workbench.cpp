@@ -11,6 +11,8 @@
 #include "tools/mkcourse/course_builder.h"
 #include "tools/mkcourse/question_source.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -69,7 +71,7 @@ namespace {
         ~ProgramFolder()
         {
             std::error_code ec;
-            if (!m_path.empty())
+            if (!m_path.empty() && ::getpid() == m_maker)
                 fs::remove_all(m_path, ec);
         }
         const std::string& Path() const { return m_path; }
@@ -91,17 +93,23 @@ namespace {
     private:
         std::string m_path;
         std::string m_error;
+        pid_t m_maker { ::getpid() }; // a forked child inherits the folder, and leaves it to its maker
         CKM m_subject;
         bool m_subjectFiled = false;
     };
 
-    // One folder for each content of the source the process meets: a pack changed in the source while the
-    // process runs is built anew.
+    // One folder for each content of the source the process meets, by the source's digest: a pack changed in
+    // the source while the process runs is built anew.
+    std::map<std::string, std::unique_ptr<ProgramFolder>>& ProgramFolders()
+    {
+        static std::map<std::string, std::unique_ptr<ProgramFolder>> folders;
+        return folders;
+    }
+
     ProgramFolder& FolderFor(const std::string& shareSource)
     {
-        static std::map<std::string, std::unique_ptr<ProgramFolder>> folders; // by the source's digest
         const std::string digest = SharePacksDigest(shareSource);
-        std::unique_ptr<ProgramFolder>& folder = folders[digest];
+        std::unique_ptr<ProgramFolder>& folder = ProgramFolders()[digest];
         if (!folder)
             folder = std::make_unique<ProgramFolder>(shareSource, digest);
         return *folder;
@@ -182,6 +190,8 @@ std::string SharePacksDigest(const std::string& shareSource)
     }
     return ContentDigest(contents);
 }
+
+void RemoveProgramFolders() { ProgramFolders().clear(); }
 
 void OfferBuiltSharePacks(const std::string& builtShare, const std::string& digest)
 {

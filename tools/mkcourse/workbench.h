@@ -34,6 +34,11 @@ std::string SharePacksDigest(const std::string& shareSource);
 // digest, so that a pack changed in the source since is built anew.
 void OfferBuiltSharePacks(const std::string& builtShare, const std::string& digest);
 
+// Removes the program folders this process's workbenches made, as the process's end does (with no workbench
+// open): for a worker process that ends without its exit handlers. A folder made by another process (the
+// parent of a forked worker) stays.
+void RemoveProgramFolders();
+
 class Workbench {
 public:
     // shareSource: the course source's folder of shared image packs ("course/db/share").

@@ -32,15 +32,18 @@ namespace {
         return result;
     }
 
-    // The child's whole life: its share of the items, their results to file; never returns. _exit, so that
-    // the parent's buffered output and exit handlers are not run twice.
+    // The child's whole life: its share of the items, their results to file, then atEnd; never returns.
+    // _exit, so that the parent's buffered output and exit handlers are not run twice.
     [[noreturn]] void RunWorker(std::size_t first, std::size_t count, std::size_t step, std::FILE* file,
-        const std::function<std::string(std::size_t)>& work)
+        const std::function<std::string(std::size_t)>& work, const std::function<void()>& atEnd)
     {
-        for (std::size_t item = first; item < count; item += step)
-            if (!PutResult(file, work(item)))
-                _exit(1);
-        _exit(std::fflush(file) == 0 ? 0 : 1);
+        bool handedBack = true;
+        for (std::size_t item = first; item < count && handedBack; item += step)
+            handedBack = PutResult(file, work(item));
+        handedBack = handedBack && std::fflush(file) == 0;
+        if (atEnd)
+            atEnd();
+        _exit(handedBack ? 0 : 1);
     }
 
 } // namespace
@@ -53,8 +56,8 @@ std::size_t UsableProcessors()
     return std::max(1, CPU_COUNT(&set));
 }
 
-std::optional<std::vector<std::string>> InWorkers(
-    std::size_t count, std::size_t workers, const std::function<std::string(std::size_t)>& work)
+std::optional<std::vector<std::string>> InWorkers(std::size_t count, std::size_t workers,
+    const std::function<std::string(std::size_t)>& work, const std::function<void()>& atWorkerEnd)
 {
     workers = std::min(workers, count);
     std::vector<std::string> results(count);
@@ -72,7 +75,7 @@ std::optional<std::vector<std::string>> InWorkers(
         File file(std::tmpfile(), &std::fclose);
         const pid_t child = file ? fork() : -1;
         if (child == 0)
-            RunWorker(worker, count, workers, file.get(), work);
+            RunWorker(worker, count, workers, file.get(), work, atWorkerEnd);
         started = child > 0;
         if (started) {
             files.push_back(std::move(file));

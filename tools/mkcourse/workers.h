@@ -16,8 +16,10 @@ std::size_t UsableProcessors();
 
 // work(0) ... work(count - 1), spread over at most `workers` child processes (item i in worker i % workers);
 // their results in the items' order. nullopt when a worker did not finish (it crashed, or its results could
-// not be handed back). With one worker or one item, the work runs in this process.
-std::optional<std::vector<std::string>> InWorkers(
-    std::size_t count, std::size_t workers, const std::function<std::string(std::size_t)>& work);
+// not be handed back). With one worker or one item, the work runs in this process. A child ends without the
+// exit handlers it inherited: atWorkerEnd, when given, runs in each child once its share is done, to put
+// away what its work made that the process's end would otherwise have put away.
+std::optional<std::vector<std::string>> InWorkers(std::size_t count, std::size_t workers,
+    const std::function<std::string(std::size_t)>& work, const std::function<void()>& atWorkerEnd = {});
 
 } // namespace mkcourse
