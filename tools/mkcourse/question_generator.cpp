@@ -129,10 +129,10 @@ namespace {
                 if (!file.path().filename().string().ends_with(".menus.txt"))
                     continue;
                 const auto pictures = MenuSheetPictures(ReadSheetFile(file.path().string()), { "btn_start_out.jpg" });
-                for (const auto& [name, bytes] : pictures.value_or(std::vector<std::pair<std::string, std::string>> {}))
-                    if (name == "btn_start_out.jpg")
-                        return Bitmap::Decode(
-                            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+                if (pictures && !pictures->empty()) {
+                    const std::string& bytes = pictures->front().second;
+                    return Bitmap::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+                }
             }
         return HBITMAP();
     }
