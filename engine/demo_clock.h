@@ -13,6 +13,10 @@ public:
     virtual void ReplayStarted() { }
     // Waits ms milliseconds; called on the replay thread.
     virtual void Sleep(DWORD ms) = 0;
+    // Asked on the replay thread as a wait has ended: whether it ended only once the user-interface thread
+    // had handled every message in its queue (a test's clock, moved by that thread). The replay then need
+    // not ask whether what it posted before has been handled.
+    virtual bool SettlesQueue() const { return false; }
     // The last call of a replay thread, after it let go of everything it held.
     virtual void ReplayEnded() { }
     // The program ends: waits in progress end now, and later ones do not wait, until Resume.

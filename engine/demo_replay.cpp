@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 std::atomic<int> g_demoSmoothPath { 1 };
@@ -80,6 +81,8 @@ private:
 
     // Pointer, cursor and mouse.
     void Sleep(DWORD ms) { m_clock.Sleep(ms); }
+    void SleepBeforeSync(DWORD ms);
+    void SyncAfterSleep();
     void HidePointer();
     void Ring();
     POINT Script(int x, int y) const { return POINT { x + m_origin.x, y + m_origin.y }; }
@@ -103,6 +106,7 @@ private:
     const unsigned m_nRun { 0 };
     CDemoClock& m_clock;
     unsigned m_nSync { 0 };
+    bool m_settled { false }; // the last wait left the user-interface thread's queue handled, and nothing came since
     bool m_bPointerShown { false };
     bool m_bCtrlHeld { false };
     bool m_bShiftHeld { false };
@@ -138,10 +142,24 @@ void CDemoReplay::Sync()
     m_link->changed.wait(lock, [&] { return m_link->handled >= number || m_link->gone; });
 }
 
+// A wait that the next thing the replay does is a sync: when the clock's waits end with the queue
+// handled, that sync has nothing to wait for.
+void CDemoReplay::SleepBeforeSync(DWORD ms)
+{
+    Sleep(ms);
+    m_settled = m_clock.SettlesQueue();
+}
+
+void CDemoReplay::SyncAfterSleep()
+{
+    if (!std::exchange(m_settled, false))
+        Sync();
+}
+
 void CDemoReplay::Run()
 {
     for (size_t j = m_first;;) {
-        Sync();
+        SyncAfterSleep();
         if (!Running() || j >= m_commands.size())
             break;
         j = Play(j);
@@ -284,17 +302,17 @@ size_t CDemoReplay::MoveTo(size_t j)
     DWORD pause = delays > 0 ? DWORD(delays / count) : 0;
     for (int m = 0; m <= count - 2; ++m) {
         if (m > 0)
-            Sync();
+            SyncAfterSleep();
         if (!Running())
             break;
         PutCursor(POINT { LONG(float(first.x) + float(m) * dx + float(m_origin.x)),
             LONG(float(first.y) + float(m) * dy + float(m_origin.y)) });
         DeliverMove(true);
-        Sleep(pause);
+        SleepBeforeSync(pause);
     }
     PutCursor(Script(last.x, last.y));
     DeliverMove(true);
-    Sleep(pause);
+    SleepBeforeSync(pause);
     return end;
 }
 
@@ -330,7 +348,7 @@ size_t CDemoReplay::Play(size_t j)
     switch (c.type) {
     case CRecEvent::kDelay:
         if (c.value > 0)
-            Sleep(DWORD(c.value));
+            SleepBeforeSync(DWORD(c.value));
         break;
     case CRecEvent::kMoveTo:
         return MoveTo(j);

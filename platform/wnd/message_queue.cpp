@@ -248,6 +248,23 @@ namespace {
 
 } // namespace
 
+bool NothingPending()
+{
+    System& s = Sys();
+    if (s.held || s.quit || InnermostLoopDone() || EndedAsNested())
+        return false;
+    {
+        std::lock_guard lock(s.queueMutex);
+        if (!s.posted.empty() || !s.input.empty() || !s.tasks.empty())
+            return false;
+    }
+    DWORD now = s.host->Now();
+    for (const Timer& t : s.timers)
+        if (Until(t.due, now) <= 0)
+            return false;
+    return !FindWindowToPaint();
+}
+
 bool RunModalLoop(const std::function<bool()>& done, bool preTranslate, const std::function<void()>& onIdle,
     const std::function<bool(MSG&)>& filter)
 {

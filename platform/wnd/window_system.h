@@ -269,6 +269,9 @@ void ActivateNextAfter(Window& leaving);
 LRESULT RunOnUiThread(std::function<LRESULT()> work);
 void RunTasks();
 bool PeekOne(MSG& msg);
+// Whether the thread has nothing left to do now, asked without taking anything: PeekOne would find
+// nothing, and no loop has finished that would return to the code around it.
+bool NothingPending();
 void WaitForMessages();
 std::optional<DWORD> NextDeadline();
 

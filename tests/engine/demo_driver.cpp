@@ -9,6 +9,10 @@
 
 namespace enginetest {
 
+namespace {
+    thread_local bool t_lastWaitSettled = false; // what SettlesQueue answers on this thread
+}
+
 VirtualDemoClock::VirtualDemoClock(HeadlessHost& host)
     : m_host(host)
 {
@@ -52,7 +56,10 @@ void VirtualDemoClock::Sleep(DWORD ms)
         QueueRelease();
     m_host.Wake();
     m_released.wait(lock, [&] { return !m_sleeping.contains(wait); });
+    t_lastWaitSettled = m_settled.erase(wait) > 0;
 }
+
+bool VirtualDemoClock::SettlesQueue() const { return t_lastWaitSettled; }
 
 void VirtualDemoClock::ReplayEnded()
 {
@@ -106,6 +113,11 @@ void VirtualDemoClock::ReleaseEarliest()
     {
         std::lock_guard lock(m_mutex);
         m_sleeping.erase(wait);
+    }
+    // Asked once the wait is no longer counted: a loop waiting for every replay to wait is not finished.
+    if (m_host.NothingPending()) {
+        std::lock_guard lock(m_mutex);
+        m_settled.insert(wait);
     }
     m_released.notify_all();
 }

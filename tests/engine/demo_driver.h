@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace enginetest {
@@ -32,6 +33,11 @@ public:
 
     void ReplayStarted() override;
     void Sleep(DWORD ms) override;
+    // Whether the wait that just ended on the calling thread left nothing to handle: a wait ends once the
+    // test has handled what the replays sent and posted, moved the clock and handled what that brought,
+    // unless a finished loop of the user-interface thread (a menu's, ReleaseWhenIdle) left some of it to
+    // the loops outside it.
+    bool SettlesQueue() const override;
     void ReplayEnded() override;
 
     // The test's side, on the user-interface thread. Each returns when every replay of this clock waits
@@ -62,6 +68,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
     std::map<std::uint64_t, DWORD> m_sleeping; // wait number -> the clock time it ends at
+    std::set<std::uint64_t> m_settled; // waits ended with nothing left to handle, until their thread wakes
     std::uint64_t m_nextWait { 0 };
     int m_live { 0 }; // replays started and not ended
     std::vector<DWORD> m_waits;

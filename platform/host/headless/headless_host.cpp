@@ -105,6 +105,8 @@ SIZE HeadlessHost::ScreenSize() const
 
 void HeadlessHost::Pump() { wnd::PumpPending(); }
 
+bool HeadlessHost::NothingPending() const { return wnd::NothingPending(); }
+
 void HeadlessHost::Advance(DWORD ms)
 {
     DWORD target = m_now + ms;

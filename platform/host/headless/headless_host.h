@@ -47,6 +47,10 @@ public:
     void Jump(DWORD ms);
     // Handles every message waiting now.
     void Pump();
+    // Whether nothing waits to be handled (no message, input, task of another thread, window to paint or
+    // timer due) and no loop has finished that would return to the code around it. Pump leaves something
+    // only where a finished loop stops it.
+    bool NothingPending() const;
 
     // Input at screen points; each call handles the messages it makes before it returns.
     void MouseMove(POINT screen);

@@ -4,6 +4,7 @@
 #include "platform/wnd/dialog_manager.h"
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,45 @@ TEST_F(MessagesTest, TimersWaitUntilNothingElseIsQueued)
     ASSERT_EQ(recorder.log.size(), 2u);
     EXPECT_EQ(recorder.log[0].message, WM_A);
     EXPECT_EQ(recorder.log[1].message, WM_TIMER);
+}
+
+// Asking takes nothing: what made the answer false is handled afterwards as if nobody had asked.
+TEST_F(MessagesTest, NothingIsPendingOnlyOnceEveryMessageTickAndPaintWaitingWasHandled)
+{
+    host.Pump();
+    ASSERT_TRUE(host.NothingPending());
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::vector<UINT> handled;
+    } cases[] = {
+        { "a posted message", [&] { PostMessage(window, WM_A, 0, 0); }, { WM_A } },
+        { "a message only looked at",
+            [&] {
+                MSG msg;
+                PostMessage(window, WM_B, 0, 0);
+                PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+            },
+            { WM_B } },
+        { "a timer due",
+            [&] {
+                SetTimer(window, 5, 10, nullptr);
+                host.Jump(10);
+            },
+            { WM_TIMER } },
+        { "a window to paint", [&] { InvalidateRect(window, nullptr, FALSE); }, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorder.log.clear();
+        c.make();
+        EXPECT_FALSE(host.NothingPending());
+        EXPECT_TRUE(recorder.log.empty());
+        host.Pump();
+        KillTimer(window, 5);
+        EXPECT_TRUE(host.NothingPending());
+        EXPECT_EQ(recorder.MessagesOf(window), c.handled);
+    }
 }
 
 TEST_F(MessagesTest, SentMessagesRunAtOncePostedOnesInOrderLater)
