@@ -6,7 +6,9 @@
 #include "platform/base/gbk.h"
 #include "platform/base/path.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -27,6 +29,9 @@ FilePtr OpenContainer(const CString& path, std::int64_t& size)
     size = ftello(file.get());
     return size < 0 ? nullptr : std::move(file);
 }
+
+// How much of a table is read from the file at once: the tables of a question's container fit.
+constexpr std::int64_t kTableBlock = 16384;
 
 std::uint32_t LittleEndian(const std::uint8_t bytes[4])
 {
@@ -49,7 +54,20 @@ bool CExtractFiles::ReadBack(Cursor& at, void* out, std::int64_t count)
     at.pos -= count;
     if (count == 0)
         return true;
-    return fseeko(at.file, at.pos, SEEK_SET) == 0 && std::fread(out, 1, size_t(count), at.file) == size_t(count);
+    const std::int64_t end = at.pos + count;
+    if (at.pos < at.blockStart || end > at.blockStart + std::int64_t(at.block.size())) {
+        // The block of the file that ends where this read ends.
+        const std::int64_t start = std::max(at.floor, end - std::max(count, kTableBlock));
+        at.block.resize(size_t(end - start));
+        if (fseeko(at.file, start, SEEK_SET) != 0
+            || std::fread(at.block.data(), 1, at.block.size(), at.file) != at.block.size()) {
+            at.block.clear();
+            return false;
+        }
+        at.blockStart = start;
+    }
+    std::memcpy(out, at.block.data() + (at.pos - at.blockStart), size_t(count));
+    return true;
 }
 
 bool CExtractFiles::ReadTailString(std::string& out, Cursor& at)

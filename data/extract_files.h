@@ -72,12 +72,15 @@ public:
     CQuestionFiles* m_pQuestion { nullptr };
 
 private:
-    // An open container: reading goes backwards from pos and never below floor or past the file's end.
+    // An open container: reading goes backwards from pos and never below floor or past the file's end. A
+    // table is many small fields: the bytes below pos are read from the file a block at a time.
     struct Cursor {
         FILE* file { nullptr };
         std::int64_t size { 0 };
         std::int64_t pos { 0 };
         std::int64_t floor { 0 };
+        std::string block {}; // the file's bytes from blockStart on
+        std::int64_t blockStart { 0 };
     };
     struct Extraction {
         FILE* file { nullptr };

@@ -77,6 +77,27 @@ TEST_F(ContainerTest, OffsetsAreAbsoluteAfterTheBaseIsAddedOnce)
     EXPECT_EQ(m_list[2].m_strName, "sub");
 }
 
+// A table is read from the file a block at a time: a table many blocks long, with names across the blocks'
+// edges, and a folder's table far below the top one read as a table of a few entries.
+TEST_F(ContainerTest, ATableLongerThanManyReadsOfTheFileIsReadWhole)
+{
+    std::vector<ContainerEntry> entries;
+    for (int i = 0; i < 700; ++i)
+        entries.push_back(ContainerEntry::File("file" + std::to_string(i) + std::string(size_t(i % 200), 'x') + ".bin",
+            std::string(size_t(i % 7), char('a' + i % 26))));
+    entries.push_back(ContainerEntry::Folder("sub", { ContainerEntry::File("slide.dat", "SS") }));
+    entries.push_back(ContainerEntry::File("course.dat", std::string(100000, 'C')));
+    std::string bytes = BuildContainer(entries);
+    ASSERT_EQ(Open(Write(bytes)), std::pair(TRUE, TRUE));
+    ASSERT_EQ(m_list.size(), entries.size());
+    for (size_t i = 0; i < 700; ++i) {
+        ASSERT_EQ(m_list[i].m_strName, entries[i].name);
+        ASSERT_EQ(bytes.substr(size_t(m_list[i].m_nOffset), size_t(m_list[i].m_nSize)), entries[i].data);
+    }
+    EXPECT_EQ(m_question.m_demoScript, "SS");
+    EXPECT_EQ(m_question.m_stepFile->size(), 100000u);
+}
+
 // Entry names are matched in lower case: "Course.DAT" is the step file, "A.JPG" and "a.jpg.bak" are
 // screenshots, other names are ignored. Files inside folders go to the same places.
 TEST_F(ContainerTest, EntriesAreRoutedByTheirLowerCaseNames)
