@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -37,9 +38,17 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length)
 void IgnoreWarning(png_structp, png_const_charp) { }
 [[noreturn]] void JumpBack(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
+// A row of 8-bit RGB as the surface holds it: 0x00RRGGBB a pixel.
+void RgbToPixels(png_const_bytep rgb, std::uint32_t* out, int width)
+{
+    for (int x = 0; x < width; ++x, rgb += 3)
+        out[x] = std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | std::uint32_t(rgb[2]);
+}
+
 // Reads the picture into the surface's rows. No object with a destructor lives here: a jump back from the
-// library skips this function's end.
-bool ReadRows(png_structp png, png_infop info, Reading& reading, cairo_surface_t* surface, png_bytepp rows)
+// library skips this function's end. rgbRow holds a row of three bytes a pixel.
+bool ReadRows(
+    png_structp png, png_infop info, Reading& reading, cairo_surface_t* surface, png_bytepp rows, png_bytep rgbRow)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
@@ -51,6 +60,22 @@ bool ReadRows(png_structp png, png_infop info, Reading& reading, cairo_surface_t
     if (png_get_image_width(png, info) != png_uint_32(cairo_image_surface_get_width(surface))
         || png_get_image_height(png, info) != png_uint_32(cairo_image_surface_get_height(surface)))
         return false;
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    if (png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB && png_get_bit_depth(png, info) == 8
+        && png_get_interlace_type(png, info) == PNG_INTERLACE_NONE) {
+        // The course's screens: each row read as stored and made the surface's here, a pixel at a time,
+        // where the library's own reordering and filling go over it a byte at a time, twice.
+        png_read_update_info(png, info);
+        for (int y = 0; y < height; ++y) {
+            png_read_row(png, rgbRow, nullptr);
+            RgbToPixels(rgbRow, reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(y) * stride),
+                cairo_image_surface_get_width(surface));
+        }
+        png_read_end(png, nullptr);
+        return true;
+    }
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
@@ -59,9 +84,7 @@ bool ReadRows(png_structp png, png_infop info, Reading& reading, cairo_surface_t
     png_set_filler(png, 0, PNG_FILLER_AFTER);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < cairo_image_surface_get_height(surface); ++y)
+    for (int y = 0; y < height; ++y)
         rows[y] = data + std::ptrdiff_t(y) * stride;
     png_read_image(png, rows);
     png_read_end(png, nullptr);
@@ -95,8 +118,9 @@ bool DecodePngInto(std::span<const std::uint8_t> bytes, cairo_surface_t* surface
     }
     Reading reading { bytes, 0 };
     std::vector<png_bytep> rows(size_t(cairo_image_surface_get_height(surface)));
+    std::vector<png_byte> rgbRow(size_t(cairo_image_surface_get_width(surface)) * 3);
     cairo_surface_flush(surface);
-    const bool whole = ReadRows(png, info, reading, surface, rows.data());
+    const bool whole = ReadRows(png, info, reading, surface, rows.data(), rgbRow.data());
     png_destroy_read_struct(&png, &info, nullptr);
     cairo_surface_mark_dirty(surface);
     return whole;
