@@ -65,8 +65,10 @@ LRESULT CDemoRelay::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             Deliver(Unpack(wParam, lParam));
         return 0;
     case WM_RELAY_SYNC: {
-        std::lock_guard lock(m_link->mutex);
-        m_link->handled = std::max(m_link->handled, unsigned(wParam));
+        {
+            std::lock_guard lock(m_link->mutex);
+            m_link->handled = std::max(m_link->handled, unsigned(wParam));
+        }
         m_link->changed.notify_all();
         return 0;
     }

@@ -101,9 +101,12 @@ void RunTasks()
             s.tasks.pop_front();
         }
         LRESULT result = task->work();
-        std::lock_guard lock(s.queueMutex);
-        task->result = result;
-        task->done = true;
+        {
+            std::lock_guard lock(s.queueMutex);
+            task->result = result;
+            task->done = true;
+        }
+        // Told once the lock is let go, so that the sender woken does not wait for it again.
         s.taskDone.notify_all();
     }
 }

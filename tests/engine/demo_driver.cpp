@@ -48,13 +48,18 @@ void VirtualDemoClock::ReplayStarted()
 
 void VirtualDemoClock::Sleep(DWORD ms)
 {
-    std::unique_lock lock(m_mutex);
-    std::uint64_t wait = ++m_nextWait;
-    m_waits.push_back(ms);
-    m_sleeping[wait] = m_host.Now() + ms;
-    if (m_releaseWhenIdle)
-        QueueRelease();
+    std::uint64_t wait = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        wait = ++m_nextWait;
+        m_waits.push_back(ms);
+        m_sleeping[wait] = m_host.Now() + ms;
+        if (m_releaseWhenIdle)
+            QueueRelease();
+    }
+    // Woken once the lock is let go: the user-interface thread asks at once whether every replay waits.
     m_host.Wake();
+    std::unique_lock lock(m_mutex);
     m_released.wait(lock, [&] { return !m_sleeping.contains(wait); });
     t_lastWaitSettled = m_settled.erase(wait) > 0;
 }
