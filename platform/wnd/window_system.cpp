@@ -11,6 +11,7 @@
 #include <utility>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,15 @@ namespace {
 
     std::mutex g_installMutex;
     std::shared_ptr<System> g_system;
+    // g_system's object, for the calls that only look at it: nearly every call of the window system asks.
+    std::atomic<System*> g_current { nullptr };
+
+    // With g_installMutex held.
+    void SetSystem(std::shared_ptr<System> system)
+    {
+        g_system = std::move(system);
+        g_current = g_system.get();
+    }
     thread_local CreationHook t_creationHook = nullptr;
     thread_local void* t_creationContext = nullptr;
 
@@ -116,7 +126,8 @@ void InstallHost(Host* host)
     std::shared_ptr<System> old;
     {
         std::lock_guard lock(g_installMutex);
-        old = std::move(g_system);
+        old = std::exchange(g_system, nullptr);
+        g_current = nullptr;
     }
     if (old) {
         // Destroy what is left, top-level windows first, then let waiting threads go.
@@ -124,11 +135,11 @@ void InstallHost(Host* host)
             HWND top = old->desktop.children.front()->handle;
             {
                 std::lock_guard lock(g_installMutex);
-                g_system = old;
+                SetSystem(old);
             }
             DestroyWindow(top);
             std::lock_guard lock(g_installMutex);
-            g_system.reset();
+            SetSystem(nullptr);
         }
         std::lock_guard lock(old->queueMutex);
         old->closed = true;
@@ -144,7 +155,7 @@ void InstallHost(Host* host)
     auto system = std::make_shared<System>(host);
     {
         std::lock_guard lock(g_installMutex);
-        g_system = system;
+        SetSystem(system);
     }
     g_uiThreadId = system->uiThread;
     RegisterDialogClass();
@@ -165,11 +176,7 @@ bool IsUiThread()
 
 System& Sys() { return *SysIfAny(); }
 
-System* SysIfAny()
-{
-    std::lock_guard lock(g_installMutex);
-    return g_system.get();
-}
+System* SysIfAny() { return g_current; }
 
 std::shared_ptr<System> Shared()
 {
