@@ -126,8 +126,8 @@ void InstallHost(Host* host)
     std::shared_ptr<System> old;
     {
         std::lock_guard lock(g_installMutex);
-        old = std::exchange(g_system, nullptr);
-        g_current = nullptr;
+        old = g_system;
+        SetSystem(nullptr);
     }
     if (old) {
         // Destroy what is left, top-level windows first, then let waiting threads go.
