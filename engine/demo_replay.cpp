@@ -142,8 +142,8 @@ void CDemoReplay::Sync()
     m_link->changed.wait(lock, [&] { return m_link->handled >= number || m_link->gone; });
 }
 
-// A wait that the next thing the replay does is a sync: when the clock's waits end with the queue
-// handled, that sync has nothing to wait for.
+// A wait after which the replay's next act is a sync: when the wait ended with the user-interface thread's
+// queue handled, that sync has nothing to wait for and is not asked.
 void CDemoReplay::SleepBeforeSync(DWORD ms)
 {
     Sleep(ms);
