@@ -1,6 +1,7 @@
 #include "platform/net/internet_session.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -10,18 +11,52 @@ namespace net {
 
 namespace {
 
-    // libcurl's global state is set up once, for the whole run, before the first session.
-    bool InitialiseLibrary()
+    // The functions of libcurl the sessions call.
+    struct CurlLibrary {
+        decltype(&::curl_global_init) globalInit { nullptr };
+        decltype(&::curl_easy_init) easyInit { nullptr };
+        decltype(&::curl_easy_setopt) easySetopt { nullptr };
+        decltype(&::curl_easy_perform) easyPerform { nullptr };
+        decltype(&::curl_easy_cleanup) easyCleanup { nullptr };
+        decltype(&::curl_slist_append) slistAppend { nullptr };
+        decltype(&::curl_slist_free_all) slistFreeAll { nullptr };
+    };
+
+    template <class Function> bool Find(void* library, const char* name, Function& function)
     {
-        static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        return ready;
+        function = reinterpret_cast<Function>(dlsym(library, name));
+        return function != nullptr;
+    }
+
+    // libcurl is loaded with the first session, not with the program: it and the libraries it brings
+    // (two TLS stacks, directory, secure-shell and streaming clients) took every start some 15 ms before
+    // `main`, and the first session opens once the home page is loading. Its global state is set up once,
+    // for the whole run. Null when the library cannot be loaded or set up.
+    const CurlLibrary* Curl()
+    {
+        static const CurlLibrary* const loaded = []() -> const CurlLibrary* {
+            void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+            if (!library)
+                return nullptr;
+            static CurlLibrary curl;
+            bool found = Find(library, "curl_global_init", curl.globalInit)
+                && Find(library, "curl_easy_init", curl.easyInit) && Find(library, "curl_easy_setopt", curl.easySetopt)
+                && Find(library, "curl_easy_perform", curl.easyPerform)
+                && Find(library, "curl_easy_cleanup", curl.easyCleanup)
+                && Find(library, "curl_slist_append", curl.slistAppend)
+                && Find(library, "curl_slist_free_all", curl.slistFreeAll);
+            if (!found || curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+                return nullptr;
+            return &curl;
+        }();
+        return loaded;
     }
 
     struct EasyDeleter {
-        void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+        void operator()(CURL* handle) const { Curl()->easyCleanup(handle); }
     };
     struct ListDeleter {
-        void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+        void operator()(curl_slist* list) const { Curl()->slistFreeAll(list); }
     };
 
     struct Body {
@@ -55,12 +90,12 @@ namespace {
             if (end == std::string::npos)
                 end = text.size();
             if (end > start)
-                list = curl_slist_append(list, text.substr(start, end - start).c_str());
+                list = Curl()->slistAppend(list, text.substr(start, end - start).c_str());
             start = end + 1;
         }
         if (noCache) {
-            list = curl_slist_append(list, "Pragma: no-cache");
-            list = curl_slist_append(list, "Cache-Control: no-cache");
+            list = Curl()->slistAppend(list, "Pragma: no-cache");
+            list = Curl()->slistAppend(list, "Cache-Control: no-cache");
         }
         return list;
     }
@@ -77,7 +112,7 @@ size_t UrlRequest::Read(char* buffer, size_t size)
 
 InternetSession::InternetSession(std::string agent)
     : m_agent(std::move(agent))
-    , m_open(InitialiseLibrary())
+    , m_open(Curl() != nullptr)
 {
 }
 
@@ -87,34 +122,35 @@ std::unique_ptr<UrlRequest> InternetSession::OpenUrl(const std::string& url, con
 {
     if (!m_open || (options.httpsOnly && !IsHttpsUrl(url)))
         return nullptr;
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    const CurlLibrary& curl = *Curl();
+    std::unique_ptr<CURL, EasyDeleter> easy(curl.easyInit());
     if (!easy)
         return nullptr;
     std::unique_ptr<curl_slist, ListDeleter> headers(HeaderList(options.headers, options.noCache));
     Body body { {}, options.maxBytes };
     const char* schemes = options.httpsOnly ? "https" : "http,https";
     CURL* e = easy.get();
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, schemes);
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, schemes);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_USERAGENT, m_agent.c_str());
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, long(options.connectTimeout.count()));
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, long(options.stallTimeout.count()));
+    curl.easySetopt(e, CURLOPT_URL, url.c_str());
+    curl.easySetopt(e, CURLOPT_PROTOCOLS_STR, schemes);
+    curl.easySetopt(e, CURLOPT_REDIR_PROTOCOLS_STR, schemes);
+    curl.easySetopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(e, CURLOPT_MAXREDIRS, 5L);
+    curl.easySetopt(e, CURLOPT_USERAGENT, m_agent.c_str());
+    curl.easySetopt(e, CURLOPT_HTTPHEADER, headers.get());
+    curl.easySetopt(e, CURLOPT_CONNECTTIMEOUT, long(options.connectTimeout.count()));
+    curl.easySetopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl.easySetopt(e, CURLOPT_LOW_SPEED_TIME, long(options.stallTimeout.count()));
     // Worker threads: no signals for time-outs of the name lookup.
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes));
+    curl.easySetopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(e, CURLOPT_WRITEFUNCTION, &AppendBody);
+    curl.easySetopt(e, CURLOPT_WRITEDATA, &body);
+    curl.easySetopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes));
     if (options.cancel) {
-        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &CheckCancel);
-        curl_easy_setopt(e, CURLOPT_XFERINFODATA, options.cancel);
-        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        curl.easySetopt(e, CURLOPT_XFERINFOFUNCTION, &CheckCancel);
+        curl.easySetopt(e, CURLOPT_XFERINFODATA, options.cancel);
+        curl.easySetopt(e, CURLOPT_NOPROGRESS, 0L);
     }
-    if (curl_easy_perform(e) != CURLE_OK)
+    if (curl.easyPerform(e) != CURLE_OK)
         return nullptr;
     return std::make_unique<UrlRequest>(std::move(body.bytes));
 }

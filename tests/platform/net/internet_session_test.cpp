@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <link.h>
+
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <future>
 
 namespace {
@@ -24,6 +28,29 @@ std::optional<std::string> Fetch(
     while (size_t count = request->Read(chunk, sizeof chunk))
         body.append(chunk, count);
     return body;
+}
+
+// Whether a library whose file name holds part is loaded in this process.
+bool LibraryLoaded(const char* part)
+{
+    auto holds = [](dl_phdr_info* info, size_t, void* part) {
+        return info->dlpi_name && std::strstr(info->dlpi_name, static_cast<const char*>(part)) ? 1 : 0;
+    };
+    return dl_iterate_phdr(holds, const_cast<char*>(part)) != 0;
+}
+
+// libcurl and the libraries it brings are no cost of a start that makes no request. Looked at in a
+// process of its own: any test before may have opened a session.
+TEST(InternetSession, LibcurlIsLoadedWithTheFirstSessionNotWithTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            bool before = LibraryLoaded("libcurl");
+            net::InternetSession session("Agent");
+            std::exit(!before && session.IsOpen() && LibraryLoaded("libcurl") ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(InternetSession, AnyResponseIsABodyAndNoResponseIsAFailure)
