@@ -9,6 +9,7 @@
 #include "engine/controls/spin_button_ctrl_ex.h"
 #include "engine/demo_replay.h"
 #include "engine/frame_info.h"
+#include "engine/help_dlg.h"
 #include "engine/rule_book.h"
 #include "engine/step_menu.h"
 #include "platform/gfx/bitmap.h"
@@ -710,6 +711,8 @@ std::string BankRunner::Follow(int rule, const StepRule& row)
         const POINT at = AreaPoint(row.rule);
         RightClick(at.x, at.y);
     }
+    if (Step() == step && m_beforeAction)
+        m_beforeAction();
     if (Step() == step)
         Perform(row.rule, Centre(row));
     const Lead& lead = row.rule.lead;
@@ -1764,6 +1767,75 @@ std::string BankRunner::PlayOnce(int round)
             fault = Follow(pathNumber, *path);
         }
     }
+    return fault;
+}
+
+WalkSight BankRunner::Sight(WalkSight::When when, const StepRule* way) const
+{
+    CFrame* frame = CurrentFrame();
+    WalkSight sight { .when = when,
+        .step = Step(),
+        .screen = const_cast<HeadlessHost&>(host).Snapshot(frame->m_hWnd),
+        .way = way,
+        .hintBox = {},
+        .menu = {} };
+    CHelpDlg* hint = frame->m_pHintDlg;
+    if (hint && hint->IsWindowVisible() && !hint->StandsAside()) {
+        hint->GetWindowRect(&sight.hintBox);
+        frame->ScreenToClient(&sight.hintBox);
+    }
+    return sight;
+}
+
+std::string BankRunner::Walk(int id, const std::string& container, const std::function<void(const WalkSight&)>& look)
+{
+    m_id = id;
+    folder.Write("db/" + std::to_string(id) + ".dll", container);
+    owner.questionDone.clear();
+    m_marks.clear();
+    if (!Open(id, { .autoHint = true }))
+        return "question " + std::to_string(id) + ": it does not open";
+    const std::string name = "question " + std::to_string(id) + ", step ";
+    std::string fault;
+    for (int moves = 0; fault.empty() && Step() < question->StepCount(); ++moves) {
+        const int step = Step();
+        const std::vector<StepRule>* record = RuleRecord(question);
+        if (!record || moves == kMostSteps)
+            return name + std::to_string(step) + ": no rule leads to the last step";
+        const std::vector<StepRule> rows = *record; // the way on builds the next step and adds to the record
+        int number = 0;
+        const StepRule* way = nullptr;
+        for (const StepRule& row : rows)
+            if (row.step == step && (++number, LeadsOn(row.rule.lead, step))) {
+                way = &row;
+                break;
+            }
+        if (!way) {
+            fault = name + std::to_string(step) + ": no rule leads on";
+            break;
+        }
+        Wait(2 * kHintPointerPeriod); // the hint window sees where the pointer rests
+        look(Sight(WalkSight::Shown, way));
+        m_beforeAction = [&] { look(Sight(WalkSight::Acting, way)); };
+        onMenuShown = [&](HMENU menu) {
+            WalkSight sight = Sight(WalkSight::MenuOpen, way);
+            for (int pos = 0; pos < ::GetMenuItemCount(menu); ++pos) {
+                RECT item {};
+                if (::GetMenuItemRect(nullptr, menu, UINT(pos), &item))
+                    UnionRect(sight.menu, sight.menu, item);
+            }
+            CurrentFrame()->ScreenToClient(&sight.menu);
+            look(sight);
+        };
+        fault = Follow(number, *way);
+        m_beforeAction = nullptr;
+        onMenuShown = nullptr;
+    }
+    if (fault.empty()) {
+        Wait(2 * kHintPointerPeriod);
+        look(Sight(WalkSight::Shown, nullptr));
+    }
+    Close();
     return fault;
 }
 

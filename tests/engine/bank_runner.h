@@ -22,6 +22,7 @@
 #include "tests/engine/question_harness.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -59,8 +60,25 @@ struct KnownFailure {
     const char* reason { "" };
 };
 
+// What a walk along a question's path shows: a step as it is first shown, a pop-up menu the way on opens, or
+// the step once the way's gates are met and its menus are in sight, just before the action that leads on.
+struct WalkSight {
+    enum When { Shown, MenuOpen, Acting };
+    When when { Shown };
+    int step { 0 };
+    HBITMAP screen; // the step window's area as the screen shows it, with the windows over it
+    const StepRule* way { nullptr }; // the row the walk takes from the step; none on the last step
+    RECT hintBox {}; // the step hint's window, on the step window; empty while it is hidden or stands aside
+    RECT menu {}; // the pop-up menu shown (MenuOpen), on the step window
+};
+
 class BankRunner : public QuestionTest {
 protected:
+    // Plays question id along its path, the first way on of each step (the demonstration's), with every step's
+    // hint shown by itself, as a learner with automatic hints sees it, and shows look each sight on the way, the
+    // last step's too; "" when the path reaches the last step, else the fault.
+    std::string Walk(int id, const std::string& container, const std::function<void(const WalkSight&)>& look);
+
     // "" when the question passes, else the first fault: "question 1001, step 2, rule 1 (...): ...". The
     // question's data is its container, or the source it is made from.
     std::string Run(int id, const std::string& container, QuestionMaker make = nullptr);
@@ -195,7 +213,10 @@ private:
     void CountBackRowsLeft();
     void NoteRows();
 
+    WalkSight Sight(WalkSight::When when, const StepRule* way) const;
+
     int m_id { 0 };
+    std::function<void()> m_beforeAction; // a walk's look before the action that leads on
     int m_rounds { 1 }; // plays needed to do every way on of every step
     std::set<std::pair<int, int>> m_done; // the hint lines (step, line) done in the rounds so far
     std::set<std::pair<int, int>> m_marks; // hint lines the ways played should have marked: step, line

@@ -244,6 +244,8 @@ void QuestionTest::AnswerMenu(HMENU menu, UINT command, int answers, int levels)
 {
     if (!menu || answers != m_menuAnswers)
         return; // no menu opened, or the answer was dropped: nothing to answer
+    if (onMenuShown)
+        onMenuShown(menu);
     for (int pos = 0; pos < ::GetMenuItemCount(menu); ++pos) {
         RECT item {};
         if (!::GetMenuItemRect(nullptr, menu, UINT(pos), &item))

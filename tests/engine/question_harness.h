@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,8 @@ protected:
     void LetGoMods(unsigned mods);
 
     HeadlessHost host { SIZE { 1024, 768 } };
+    // Told of each level of a pop-up menu answered with ChooseCommand, while it shows, before the answer.
+    std::function<void(HMENU)> onMenuShown;
     TempFolder folder;
     CWinApp app { "Studio" };
     PlayerWindow owner;
