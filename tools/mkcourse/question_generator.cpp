@@ -1559,8 +1559,18 @@ std::optional<ScreenRect> Generator::FrameOf(const RowShape& shape, const std::o
 // caption, an icon's name, a list row's text), so that the hint's frame marks what the hint names.
 ScreenRect Generator::WithLabel(int step, const ScreenRect& first) const
 {
-    const Spot* spot = m_screens.at(step).labels->Naming(first);
-    if (!spot || spot->label.width <= 0 || spot->label.height <= 0)
+    const StepLabels& labels = *m_screens.at(step).labels;
+    const Spot* spot = labels.Naming(first);
+    if (!spot)
+        return first;
+    // A field drawn without a caption of its own (its name given by a name line) takes the caption the screen
+    // draws for it beside it or above it.
+    const bool field
+        = spot->kind == ScreenKind::Edit || spot->kind == ScreenKind::Combo || spot->kind == ScreenKind::Name;
+    if (field && (spot->label.width <= 0 || spot->label.height <= 0))
+        if (const Spot* caption = labels.CaptionOf(first, spot->name))
+            spot = caption;
+    if (spot->label.width <= 0 || spot->label.height <= 0)
         return first;
     // A text's letters reach its area's edges; the frame's pen, 3 pixels wide on the frame's edge, stays off
     // them. A button's face, an entry's or a tab's cell has its margins inside.

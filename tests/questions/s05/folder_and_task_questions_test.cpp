@@ -442,10 +442,12 @@ std::string MenuSideOfPointer()
     return item.top < pointer.y ? "above" : "below";
 }
 
-TEST_F(FolderTaskQuestionTest, TheTaskbarMenuOpensUpwardsOrDownwardsAsEachQuestionTracksIt)
+// Some questions track the taskbar's menu upwards, others downwards from the pointer; either way it stays on the
+// simulated screen, above the taskbar, however much room the real screen has below it.
+TEST_F(FolderTaskQuestionTest, TheTaskbarMenuOpensAboveTheTaskbarHoweverEachQuestionTracksIt)
 {
-    host.SetScreenSize({ 1024, 1400 }); // room below the taskbar for a menu that opens downwards
-    for (auto [id, side] : { std::pair { 1125, "above" }, { 1127, "above" }, { 1128, "below" }, { 1129, "below" } }) {
+    host.SetScreenSize({ 1024, 1400 });
+    for (auto [id, side] : { std::pair { 1125, "above" }, { 1127, "above" }, { 1128, "above" }, { 1129, "above" } }) {
         SCOPED_TRACE(id);
         OpenAt(id, 1);
         std::string seen;
