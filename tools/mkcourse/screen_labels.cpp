@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 namespace mkcourse {
@@ -166,8 +167,11 @@ StepLabels::StepLabels(const ScreenPlan& plan)
         case ScreenKind::Hint:
             break;
         case ScreenKind::Name: // draws nothing
-        case ScreenKind::Group: // frames others: what lies in it has a label of its own
             m_spots.push_back({ .rect = ExtentOf(item), .name = item.Plain(), .kind = item.kind });
+            break;
+        case ScreenKind::Group: // frames others, its caption on its top line
+            m_spots.push_back(
+                { .rect = ExtentOf(item), .name = item.Plain(), .kind = item.kind, .label = TextAreaOf(item) });
             break;
         default:
             m_spots.push_back(
@@ -249,16 +253,26 @@ const Spot* StepLabels::CaptionOf(const ScreenRect& field, const std::string& na
 {
     constexpr int kBeside = 160; // how far left of its field a caption may end
     constexpr int kAbove = 14; // how far above it
+    constexpr int kBelow = 60; // how far below it
     for (const Spot& spot : m_spots) {
         const ScreenRect& words = spot.label;
-        if (spot.kind != ScreenKind::Text || spot.name != name || words.width <= 0)
+        if (spot.name != name || words.width <= 0)
+            continue;
+        // A group box whose caption names what stands in it (a slider, a field).
+        if (spot.kind == ScreenKind::Group
+            && Contains(spot.rect, field.x + field.width / 2, field.y + field.height / 2))
+            return &spot;
+        if (spot.kind != ScreenKind::Text)
             continue;
         const int middle = words.y + words.height / 2;
         const bool left = middle >= field.y - 4 && middle <= field.y + field.height + 4
             && words.x + words.width <= field.x + 4 && field.x - (words.x + words.width) <= kBeside;
         const bool above = words.y + words.height <= field.y + 2 && field.y - (words.y + words.height) <= kAbove
             && words.x < field.x + field.width && words.x + words.width > field.x - 4;
-        if (left || above)
+        // A slider's caption may stand under it, below its scale, from the same left edge.
+        const bool below = words.y >= field.y + field.height - 2 && words.y - (field.y + field.height) <= kBelow
+            && std::abs(words.x - field.x) <= 12;
+        if (left || above || below)
             return &spot;
     }
     return nullptr;

@@ -1700,10 +1700,32 @@ std::vector<ScreenRect> ShownParts(const ScreenPlan& plan)
 {
     std::vector<ScreenRect> parts;
     for (const ScreenItem& item : plan.items) {
-        if (item.kind != ScreenKind::Paint || !item.place)
+        if (item.carried)
             continue;
-        const PaintLayout layout = PaintLayoutOf(item);
-        parts.insert(parts.end(), { layout.tools, layout.colours, layout.canvas });
+        switch (item.kind) {
+        case ScreenKind::Paint:
+            if (item.place) {
+                const PaintLayout layout = PaintLayoutOf(item);
+                parts.insert(parts.end(), { layout.tools, layout.colours, layout.canvas });
+            }
+            break;
+        case ScreenKind::Button:
+        case ScreenKind::Check:
+        case ScreenKind::Radio:
+        case ScreenKind::Edit:
+        case ScreenKind::Combo:
+        case ScreenKind::List:
+        case ScreenKind::Slider:
+            parts.push_back(ExtentOf(item));
+            break;
+        case ScreenKind::Tabs: { // the tabs, not their page
+            const ScreenRect r = ExtentOf(item);
+            parts.push_back({ r.x, r.y, r.width, 21 });
+            break;
+        }
+        default:
+            break;
+        }
     }
     return parts;
 }

@@ -126,7 +126,8 @@ struct PaintLayout {
 PaintLayout PaintLayoutOf(const ScreenItem& paint);
 
 // What a step's screen shows the learner besides what the rows act on, for the hint window to keep off where
-// it can: a paint window's tool box, colour box and canvas.
+// it can: a paint window's tool box, colour box and canvas; the buttons, boxes, fields, lists, sliders and tabs
+// of its sheet.
 std::vector<ScreenRect> ShownParts(const ScreenPlan& plan);
 
 // Whether an item of this kind is a frame: a window, a dialog or a folder window.
