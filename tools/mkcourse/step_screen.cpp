@@ -335,12 +335,14 @@ namespace {
             const ToolbarButton* own = nullptr;
             for (const ToolbarButton& button : kToolbar)
                 own = button.name == name ? &button : own;
-            const std::string label = look.labels && own ? own->label : "";
+            const std::string label = !look.labels ? "" : own ? own->label : name;
             const bool dropDown = own && own->dropDown;
             const bool asOwn = own && look.labels && !look.smallIcons;
+            // A button added to Windows XP's own writes its name beside its picture where the others write
+            // theirs; without it, it is as wide as the View button.
             const int width = asOwn
                 ? own->width
-                : 8 + layout.iconSize + (label.empty() ? 0 : 2 + TextWidth(label)) + (dropDown ? 10 : 0);
+                : 8 + layout.iconSize + (label.empty() ? (own ? 0 : 8) : 6 + TextWidth(label)) + (dropDown ? 10 : 0);
             if (x + width > right)
                 break;
             layout.buttons.push_back({ { x, frame.y + kToolbarTop + 1, width, layout.height - 2 }, name, label,
