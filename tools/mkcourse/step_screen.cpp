@@ -277,6 +277,8 @@ namespace {
         std::string label; // drawn beside its picture
         char icon;
         bool dropDown;
+        int inset { 4 }; // from the button's left to its picture
+        int labelLeft { 30 }; // and to its label
     };
 
     // A folder window's toolbar: its row's height (0 where the window shows none), its buttons and the x of
@@ -338,15 +340,17 @@ namespace {
             const std::string label = !look.labels ? "" : own ? own->label : name;
             const bool dropDown = own && own->dropDown;
             const bool asOwn = own && look.labels && !look.smallIcons;
-            // A button added to Windows XP's own writes its name beside its picture where the others write
-            // theirs; without it, it is as wide as the View button.
-            const int width = asOwn
-                ? own->width
-                : 8 + layout.iconSize + (label.empty() ? (own ? 0 : 8) : 6 + TextWidth(label)) + (dropDown ? 10 : 0);
+            // A button added to Windows XP's own writes its name right after its picture (whose own margin
+            // parts them), where the others write theirs; without it, it is as wide as the View button.
+            const int inset = own ? 4 : label.empty() ? 8 : 0;
+            const int labelLeft = inset + layout.iconSize + (own ? 2 : 0);
+            const int width = asOwn ? own->width
+                : label.empty()     ? inset + layout.iconSize + (own ? 4 : 8) + (dropDown ? 10 : 0)
+                                    : labelLeft + TextWidth(label) + 4 + (dropDown ? 10 : 0);
             if (x + width > right)
                 break;
             layout.buttons.push_back({ { x, frame.y + kToolbarTop + 1, width, layout.height - 2 }, name, label,
-                own ? own->icon : ToolIconOf(name), dropDown });
+                own ? own->icon : ToolIconOf(name), dropDown, inset, labelLeft });
             x += asOwn ? own->advance : width + 2;
         }
         return layout;
@@ -734,8 +738,8 @@ namespace {
             Fill({ separator, top + 6, 1, height - 12 }, RGB(197, 194, 178));
         for (const PlacedToolButton& button : toolbar.buttons) {
             const ScreenRect& r = button.rect;
-            ToolIcon(button.icon, r.x + 4, top + (height - icon) / 2, icon);
-            Text(button.label, { r.x + icon + 6, top + 4, r.width - icon - 6, height - 8 }, kBlack);
+            ToolIcon(button.icon, r.x + button.inset, top + (height - icon) / 2, icon);
+            Text(button.label, { r.x + button.labelLeft, top + 4, r.width - button.labelLeft, height - 8 }, kBlack);
             if (button.dropDown)
                 xp::ArrowGlyph(m_dc, RECT { r.x + r.width - 10, top + 4, r.x + r.width - 2, top + height - 4 },
                     xp::Arrow::Down, kBlack);
