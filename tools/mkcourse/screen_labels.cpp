@@ -141,8 +141,15 @@ StepLabels::StepLabels(const ScreenPlan& plan)
             if (HasHelpButton(item))
                 m_spots.push_back({ HelpButtonOf(ExtentOf(item)), "?", ScreenKind::Button, false, true });
             if (item.kind == ScreenKind::Folder) {
-                for (const auto& [rect, name] : FolderToolbarButtonsOf(ExtentOf(item)))
+                for (const auto& [rect, name] : FolderToolbarButtonsOf(item))
                     m_spots.push_back({ rect, name, ScreenKind::Button, false, true });
+                // Its address bar, by the caption written at its left.
+                if (const auto address = FolderAddressBarOf(item))
+                    m_spots.push_back({ .rect = address->first,
+                        .name = "地址",
+                        .kind = ScreenKind::Edit,
+                        .ofFrame = true,
+                        .label = address->second });
                 // Its menu bar's titles, so that a hot-spot on one takes the title's size, not a toolbar
                 // button's below it.
                 for (const auto& [rect, name] : FolderMenuTitlesOf(ExtentOf(item)))

@@ -141,9 +141,14 @@ ScreenRect HelpButtonOf(const ScreenRect& frame);
 std::string FrameTitle(const ScreenItem& frame);
 bool HasHelpButton(const ScreenItem& frame);
 ScreenRect TitleTextOf(const ScreenRect& frame, bool withIcon = false); // a window's title follows its icon
-// The standard buttons of a folder window's toolbar at frame, where Windows XP puts them from the menu
-// bar's left end (Back, Forward, Up, Search, Folders, View), each with its name.
-std::vector<std::pair<ScreenRect, std::string>> FolderToolbarButtonsOf(const ScreenRect& frame);
+// The buttons of a folder window's toolbar, each with its name: the standard ones where Windows XP puts them
+// from the menu bar's left end (Back, Forward, Up, Search, Folders, View), or those the folder's line lists
+// ("按钮=…"), with or without their labels ("无文字标签") and large pictures ("小图标"); none where the line
+// hides the toolbar ("无标准按钮").
+std::vector<std::pair<ScreenRect, std::string>> FolderToolbarButtonsOf(const ScreenItem& folder);
+// A folder window's address bar: its field and where the screen writes its caption "地址(D)"; nullopt where the
+// folder's line hides it ("无地址栏").
+std::optional<std::pair<ScreenRect, ScreenRect>> FolderAddressBarOf(const ScreenItem& folder);
 
 // Where an item's text is drawn (a label beside its box, a name below its icon, a caption in its button),
 // so that a test can look for it; an empty rectangle for an item that draws no text of its own.
