@@ -250,7 +250,10 @@ UINT PopupMenuWith(UINT resourceId, POINT client, UINT flags, const std::vector<
     frame->ClientToScreen(&screen);
     HMENU outer = g_hOpenPopup;
     g_hOpenPopup = *popup;
-    UINT chosen = UINT(popup->TrackPopupMenu(flags, screen.x, screen.y + 1, frame));
+    // The menu stays on the simulated screen, the step window, as a menu stays on the screen.
+    RECT simulated {};
+    frame->GetWindowRect(&simulated);
+    UINT chosen = UINT(popup->TrackPopupMenu(flags, screen.x, screen.y + 1, frame, &simulated));
     g_hOpenPopup = outer;
     return chosen;
 }

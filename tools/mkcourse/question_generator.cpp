@@ -540,8 +540,9 @@ namespace {
     }
 
     // How a hint says to choose a pop-up menu's command: "在快捷菜单中选择“属性”", or through its submenus
-    // "在快捷菜单中指向“排列图标”，选择“修改时间”"; "" when the menu does not hold it.
-    std::string MenuChoiceText(UINT resource, UINT command)
+    // "在快捷菜单中指向“排列图标”，选择“修改时间”"; a menu a left click opens (a menu bar's title, a button's
+    // menu) is no shortcut menu: "在弹出的菜单中选择…". "" when the menu does not hold the command.
+    std::string MenuChoiceText(UINT resource, UINT command, bool rightButton)
     {
         CMenu menu;
         if (!menu.LoadMenu(resource))
@@ -549,7 +550,7 @@ namespace {
         const std::vector<std::string> entries = EntriesTo(menu.GetSubMenu(0), command);
         if (entries.empty())
             return "";
-        std::string text = "在快捷菜单中";
+        std::string text = rightButton ? "在快捷菜单中" : "在弹出的菜单中";
         for (size_t i = 0; i + 1 < entries.size(); ++i)
             text += "指向" + Quoted(entries[i]) + "，";
         return text + "选择" + Quoted(entries.back());
@@ -1221,7 +1222,9 @@ std::string Generator::HintOf(const RowShape& shape) const
         break;
     }
     if (rule.menu && !rule.menu->commands.empty())
-        parts.push_back(MenuChoiceText(rule.menu->resource, rule.menu->commands.front()));
+        parts.push_back(MenuChoiceText(rule.menu->resource, rule.menu->commands.front(),
+            rule.on == On::RightPress || rule.on == On::RightRelease || rule.on == On::HotSpotRightButton
+                || (rule.drag && rule.drag->rightButton)));
     std::string text;
     for (size_t i = 0; i < parts.size(); ++i)
         text += (i == 0 ? "" : i + 1 == parts.size() && !rule.when.empty() && !rule.menu ? "，然后" : "，") + parts[i];
@@ -1611,8 +1614,18 @@ std::optional<ScreenRect> Generator::FrameOf(const RowShape& shape, const std::o
 // caption, an icon's name, a list row's text), so that the hint's frame marks what the hint names.
 ScreenRect Generator::WithLabel(int step, const ScreenRect& first) const
 {
-    const Spot* spot = m_screens.at(step).labels->Naming(first);
-    if (!spot || spot->label.width <= 0 || spot->label.height <= 0)
+    const StepLabels& labels = *m_screens.at(step).labels;
+    const Spot* spot = labels.Naming(first);
+    if (!spot)
+        return first;
+    // A field drawn without a caption of its own (its name given by a name line) takes the caption the screen
+    // draws for it beside it or above it.
+    const bool field
+        = spot->kind == ScreenKind::Edit || spot->kind == ScreenKind::Combo || spot->kind == ScreenKind::Name;
+    if (field && (spot->label.width <= 0 || spot->label.height <= 0))
+        if (const Spot* caption = labels.CaptionOf(first, spot->name))
+            spot = caption;
+    if (spot->label.width <= 0 || spot->label.height <= 0)
         return first;
     // A text's letters reach its area's edges; the frame's pen, 3 pixels wide on the frame's edge, stays off
     // them. A button's face, an entry's or a tab's cell has its margins inside.

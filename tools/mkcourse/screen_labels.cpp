@@ -254,6 +254,25 @@ const Spot* StepLabels::Misnamed(const ScreenRect& r) const
     return under && under->name != spot->name ? under : nullptr;
 }
 
+const Spot* StepLabels::CaptionOf(const ScreenRect& field, const std::string& name) const
+{
+    constexpr int kBeside = 160; // how far left of its field a caption may end
+    constexpr int kAbove = 14; // how far above it
+    for (const Spot& spot : m_spots) {
+        const ScreenRect& words = spot.label;
+        if (spot.kind != ScreenKind::Text || spot.name != name || words.width <= 0)
+            continue;
+        const int middle = words.y + words.height / 2;
+        const bool left = middle >= field.y - 4 && middle <= field.y + field.height + 4
+            && words.x + words.width <= field.x + 4 && field.x - (words.x + words.width) <= kBeside;
+        const bool above = words.y + words.height <= field.y + 2 && field.y - (words.y + words.height) <= kAbove
+            && words.x < field.x + field.width && words.x + words.width > field.x - 4;
+        if (left || above)
+            return &spot;
+    }
+    return nullptr;
+}
+
 std::string EntryName(const std::string& text)
 {
     // A menu entry's shortcut ("关闭(&C)        ALT+F4") stands apart from its name, past a tab or blanks;

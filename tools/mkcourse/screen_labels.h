@@ -34,6 +34,9 @@ public:
     // elsewhere (a list's row "客户端" where the name line says "Internet 协议 (TCP/IP)", the list's third
     // row): the learner would act on the drawn one. nullptr when the screen shows what names r.
     const Spot* Misnamed(const ScreenRect& r) const;
+    // The words the screen draws as the caption of a field named name that stands at field (a text left of it
+    // on its row, or just above it), where the field's own line draws none; nullptr when none.
+    const Spot* CaptionOf(const ScreenRect& field, const std::string& name) const;
 
 private:
     std::vector<Spot> m_spots;

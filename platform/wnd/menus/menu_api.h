@@ -40,7 +40,10 @@ BOOL DeleteMenu(HMENU menu, UINT item, UINT flags);
 // user chooses an item or dismisses the menu (Esc, a press outside it). With TPM_RETURNCMD it returns the
 // chosen command, 0 when dismissed; otherwise it posts WM_COMMAND to owner and returns TRUE for a choice.
 // Without TPM_NONOTIFY owner also gets WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_MENUSELECT,
-// WM_UNINITMENUPOPUP and WM_EXITMENULOOP. TPM_RIGHTBUTTON lets the right button choose as well.
-BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* ignored);
+// WM_UNINITMENUPOPUP and WM_EXITMENULOOP. TPM_RIGHTBUTTON lets the right button choose as well. Each level
+// keeps within bounds (screen coordinates), as a menu keeps within the screen, turned to the other side of its
+// point or its item where it would reach past an edge: a menu of a simulated screen stays on that screen.
+// Without bounds (Windows ignores the argument), the whole screen.
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* bounds);
 // The screen rectangle of a menu's item (by position) while the menu shows in a pop-up menu.
 BOOL GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, RECT* rect);

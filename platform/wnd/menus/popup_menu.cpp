@@ -99,10 +99,11 @@ namespace {
 
 } // namespace
 
-PopupMenu::PopupMenu(HMENU menu, UINT flags, HWND owner)
+PopupMenu::PopupMenu(HMENU menu, UINT flags, HWND owner, const RECT& bounds)
     : m_menu(menu)
     , m_flags(flags)
     , m_owner(owner)
+    , m_bounds(bounds)
 {
     m_font.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
     m_boldFont.CreateFont(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
@@ -152,8 +153,7 @@ void PopupMenu::OpenLevel(HMENU menu, int parentItem, RECT around)
     Measure(level);
     int width = level.width;
     int height = (level.rows.empty() ? kFrame : level.rows.back().second) + kFrame;
-    int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const RECT& bounds = m_bounds;
     int x = 0;
     int y = 0;
     if (parentItem < 0) {
@@ -168,21 +168,21 @@ void PopupMenu::OpenLevel(HMENU menu, int parentItem, RECT around)
             y -= height;
         else if (m_flags & TPM_VCENTERALIGN)
             y -= height / 2;
-        if (x + width > screenWidth)
-            x = around.left - width >= 0 ? around.left - width : screenWidth - width;
-        if (y + height > screenHeight)
-            y = around.top - height >= 0 ? around.top - height : screenHeight - height;
+        if (x + width > bounds.right)
+            x = around.left - width >= bounds.left ? around.left - width : int(bounds.right) - width;
+        if (y + height > bounds.bottom)
+            y = around.top - height >= bounds.top ? around.top - height : int(bounds.bottom) - height;
     } else {
         // A submenu opens beside its item, its first item level with it.
         x = around.right - kFrame;
         y = around.top - kFrame;
-        if (x + width > screenWidth)
+        if (x + width > bounds.right)
             x = around.left - width + kFrame;
-        if (y + height > screenHeight)
-            y = screenHeight - height;
+        if (y + height > bounds.bottom)
+            y = int(bounds.bottom) - height;
     }
-    x = std::max(x, 0);
-    y = std::max(y, 0);
+    x = std::max(x, int(bounds.left));
+    y = std::max(y, int(bounds.top));
     HWND parent = m_levels.empty() ? m_owner : m_levels.front().window;
     level.window = ::CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kMenuClass, "", WS_POPUP, x, y,
         width, height, parent, 0, nullptr);
@@ -556,14 +556,15 @@ void PopupMenu::PaintLevel(HWND window, CDC& dc)
 
 using namespace wnd;
 
-BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*)
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT* bounds)
 {
     wnd::RequireUiThread(__func__);
     if (!IsMenu(menu) || !IsWindow(owner) || !IsUiThread() || g_current)
         return FALSE;
     UINT_PTR chosen = 0;
     {
-        PopupMenu popup(menu, flags, owner);
+        const RECT screen { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
+        PopupMenu popup(menu, flags, owner, bounds ? *bounds : screen);
         g_current = &popup;
         chosen = popup.Track(POINT { x, y });
         g_current = nullptr;

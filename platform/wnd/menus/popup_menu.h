@@ -20,7 +20,8 @@ namespace wnd {
 
 class PopupMenu {
 public:
-    PopupMenu(HMENU menu, UINT flags, HWND owner);
+    // bounds: the screen rectangle its levels keep within.
+    PopupMenu(HMENU menu, UINT flags, HWND owner, const RECT& bounds);
     ~PopupMenu();
     PopupMenu(const PopupMenu&) = delete;
     PopupMenu& operator=(const PopupMenu&) = delete;
@@ -79,6 +80,7 @@ private:
     HMENU m_menu { nullptr };
     UINT m_flags { 0 };
     HWND m_owner { nullptr };
+    RECT m_bounds {};
     std::vector<Level> m_levels;
     CFont m_font;
     CFont m_boldFont;

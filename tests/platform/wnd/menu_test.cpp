@@ -274,6 +274,30 @@ TEST_F(PopupMenuTest, BottomAlignmentEndsTheMenuAtThePoint)
     }
 }
 
+// A menu of a simulated screen keeps on it: past its right or bottom edge it turns to the other side of its point.
+TEST_F(PopupMenuTest, AMenuKeepsWithinTheBoundsItIsGiven)
+{
+    const RECT bounds { 50, 50, 400, 400 };
+    struct Case {
+        POINT at;
+        bool left; // it opens left of the point
+        bool above; // it opens above the point
+    };
+    for (Case c : { Case { { 100, 100 }, false, false }, Case { { 390, 100 }, true, false },
+             Case { { 100, 390 }, false, true }, Case { { 390, 390 }, true, true } }) {
+        RECT shown {};
+        host.WhenIdle([&] {
+            GetWindowRect(WindowFromPoint(POINT { c.at.x + (c.left ? -10 : 10), c.at.y + (c.above ? -5 : 5) }), &shown);
+            host.PressKey(VK_ESCAPE);
+        });
+        menu.GetSubMenu(0)->TrackPopupMenu(kReturn, c.at.x, c.at.y, CWnd::FromHandle(owner), &bounds);
+        EXPECT_EQ(c.left ? shown.right : shown.left, c.at.x) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(c.above ? shown.bottom : shown.top, c.at.y) << c.at.x << "," << c.at.y;
+        EXPECT_GE(shown.left, bounds.left);
+        EXPECT_LE(shown.bottom, bounds.bottom);
+    }
+}
+
 TEST_F(PopupMenuTest, WhileTheMenuShowsItsItemsHaveRectanglesAndTheThreadIsInMenuMode)
 {
     HMENU shown = *menu.GetSubMenu(0);

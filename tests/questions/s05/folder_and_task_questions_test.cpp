@@ -320,7 +320,8 @@ TEST_F(FolderTaskQuestionTest, OtherCommandsOfAContextMenuDoNothing)
         { 1101, 3, { 300, 120 }, 32928 }, // 自定义...(C): not this question's way
         { 1107, 1, { 300, 100 }, 32941 }, // 锁定工具栏(B)
         { 1108, 1, { 400, 300 }, 32822 }, // 粘贴(&P), greyed
-        { 1111, 1, { 40, 510 }, 33164 }, // 共享和安全(&H)... and 格式化(&A)... share this id
+        { 1111, 1, { 40, 510 }, 33164 }, // 格式化(&A)...
+        { 1111, 1, { 40, 510 }, 33165 }, // 共享和安全(&H)...
         { 1125, 1, { 400, 580 }, 32782 }, // 层叠窗口(S), greyed
         { 1096, 3, { 400, 300 }, 32815 }, // 大小(&S) beside 类型(&T)
     };
@@ -442,10 +443,12 @@ std::string MenuSideOfPointer()
     return item.top < pointer.y ? "above" : "below";
 }
 
-TEST_F(FolderTaskQuestionTest, TheTaskbarMenuOpensUpwardsOrDownwardsAsEachQuestionTracksIt)
+// Some questions track the taskbar's menu upwards, others downwards from the pointer; either way it stays on the
+// simulated screen, above the taskbar, however much room the real screen has below it.
+TEST_F(FolderTaskQuestionTest, TheTaskbarMenuOpensAboveTheTaskbarHoweverEachQuestionTracksIt)
 {
-    host.SetScreenSize({ 1024, 1400 }); // room below the taskbar for a menu that opens downwards
-    for (auto [id, side] : { std::pair { 1125, "above" }, { 1127, "above" }, { 1128, "below" }, { 1129, "below" } }) {
+    host.SetScreenSize({ 1024, 1400 });
+    for (auto [id, side] : { std::pair { 1125, "above" }, { 1127, "above" }, { 1128, "above" }, { 1129, "above" } }) {
         SCOPED_TRACE(id);
         OpenAt(id, 1);
         std::string seen;

@@ -148,9 +148,10 @@ TEST_F(SeriesTest, AContextMenuShowsItsDefaultGreyedAndCheckedEntriesAndOpensWhe
         { 1406, 1, { 38, 108 }, 32794, MF_DEFAULT, true },
         { 1407, 4, { 263, 156 }, 32794, MF_DEFAULT, true },
         { 1407, 7, { 500, 400 }, 32822, 0, true },
-        { 1459, 2, { 500, 400 }, 32822, MF_GRAYED, true },
-        { 1459, 2, { 500, 400 }, 32774, MF_GRAYED, true },
-        { 1466, 8, { 500, 400 }, 33191, 0, true },
+        // Too tall to open below the point on the simulated screen: above it.
+        { 1459, 2, { 500, 400 }, 32822, MF_GRAYED, false },
+        { 1459, 2, { 500, 400 }, 32774, MF_GRAYED, false },
+        { 1466, 8, { 500, 400 }, 33191, 0, false },
         { 1481, 1, { 400, 70 }, 32941, MF_CHECKED, true },
         { 1488, 1, { 80, 213 }, 32794, 0, true }, // no default there
         { 1485, 3, { 600, 210 }, 32794, MF_DEFAULT, true },
