@@ -49,7 +49,6 @@ const std::vector<Unreadable> kUnreadable = {
     { 1016, 3, "the Links toolbar's title was hidden on step 2: it shows its links' icons alone" },
     { 1052, 3, "the rename box holds the name being replaced: it has no caption to read" },
     { 1054, 3, "the icons to choose from in Change Icon have no names" },
-    { 1077, 1, "the title bar's icon has no words; the hint names the window by its title" },
 };
 
 const Unreadable* UnreadableEntry(int id, int step)
