@@ -9,6 +9,7 @@
 #include "platform/wnd/controls/ccontrols.h"
 #include "platform/wnd/menus/cmenu.h"
 #include "platform/wnd/menus/menu_api.h"
+#include "shell/tb_xp_smenu.h"
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/course_builder.h"
 #include "tools/mkcourse/demo_script_writer.h"
@@ -74,6 +75,7 @@ namespace {
         std::map<std::string, std::string> menuLabels {}; // "menu_smenu\\btn_smenu_20" (lower case) -> its label
         std::shared_ptr<const std::vector<MenuBarPictures>> menuBars {}; // the applications' bars
         HBITMAP startButton {}; // the shell's Start button at rest
+        std::shared_ptr<const StartMenuPictures> startMenu {}; // the shell's Start menu's main panel
         std::string error {};
     };
 
@@ -139,6 +141,50 @@ namespace {
         return HBITMAP();
     }
 
+    // The Start menu's main panel as the shell shows it: the background "bk_smenu.jpg" of the shared packs' menu
+    // sheets and its twenty entries' pictures at rest, each where the shell puts it, with its label; none where
+    // no sheet describes the panel.
+    std::shared_ptr<const StartMenuPictures> StartMenuOf(const std::string& shareFolder)
+    {
+        constexpr int kEntries = 20;
+        auto decode = [](const std::string& bytes) {
+            return Bitmap::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        };
+        std::error_code ec;
+        for (const auto& pack : std::filesystem::directory_iterator(shareFolder, ec))
+            for (const auto& file : std::filesystem::directory_iterator(pack.path(), ec)) {
+                if (!file.path().filename().string().ends_with(".menus.txt"))
+                    continue;
+                const std::string sheet = ReadSheetFile(file.path().string());
+                std::set<std::string> names { "bk_smenu.jpg" };
+                for (int n = 1; n <= kEntries; ++n) {
+                    char name[32];
+                    std::snprintf(name, sizeof name, "btn_smenu_%02d_out.jpg", n);
+                    names.insert(name);
+                }
+                const auto pictures = MenuSheetPictures(sheet, names);
+                if (!pictures || pictures->empty())
+                    continue;
+                const std::map<std::string, std::string> labels = MenuSheetLabels(sheet);
+                auto menu = std::make_shared<StartMenuPictures>();
+                for (const auto& [name, bytes] : *pictures) {
+                    if (name == "bk_smenu.jpg") {
+                        menu->panel = decode(bytes);
+                        continue;
+                    }
+                    const int n = std::atoi(name.c_str() + std::strlen("btn_smenu_"));
+                    const std::string entry = name.substr(0, name.size() - std::strlen("_out.jpg"));
+                    const auto label = labels.find(entry);
+                    const POINT at = XPStartMenuEntryAt(n - 1);
+                    menu->entries.push_back(
+                        { .at = at, .picture = decode(bytes), .label = label != labels.end() ? label->second : "" });
+                }
+                if (menu->panel)
+                    return menu;
+            }
+        return nullptr;
+    }
+
     const CourseTexts& TextsOfCourse()
     {
         static std::mutex guard;
@@ -156,6 +202,7 @@ namespace {
             texts.menuLabels = MenuLabelsOf(CourseSource() + "/db/share");
             texts.menuBars = MenuBarsOf(CourseSource() + "/db/share");
             texts.startButton = StartButtonOf(CourseSource() + "/db/share");
+            texts.startMenu = StartMenuOf(CourseSource() + "/db/share");
         }
         return texts;
     }
@@ -1313,6 +1360,7 @@ PlannedStep Generator::PlanOf(int step)
     ScreenPlan& plan = planned.plan;
     plan.menuBars = m_texts.menuBars;
     plan.startButton = m_texts.startButton;
+    plan.startMenu = m_texts.startMenu;
     std::optional<ScreenItem> untitled;
     for (const ScreenItem* item : m_texts.screens.ItemsOf(m_id, step)) {
         if (item->kind == ScreenKind::Hint)
@@ -1470,6 +1518,10 @@ void Generator::WriteSteps(GeneratedQuestion& out)
             on = BoxRect(shape.row.rule.area.front());
         if (on)
             boxes[step].push_back(*on);
+        // A drag's area is where it ends; where it starts (a title bar, an icon) is acted on as well.
+        if (shape.row.rule.on == On::Drag && shape.row.rule.drag)
+            for (const Box& from : shape.row.rule.drag->from)
+                boxes[step].push_back(BoxRect(from));
         // The hint window keeps off the panel a right press opens: the learner chooses its item there.
         if (shape.row.rule.on == On::PanelItem && shape.row.rule.panel)
             boxes[step].push_back(PanelReach(shape));

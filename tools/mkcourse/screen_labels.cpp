@@ -105,7 +105,8 @@ StepLabels::StepLabels(const ScreenPlan& plan)
     for (const ScreenItem& icon : DesktopIconsOf(plan)) {
         const ScreenRect cell = ExtentOf(icon);
         const bool covered = std::any_of(plan.items.begin(), plan.items.end(), [&cell](const ScreenItem& item) {
-            return !item.carried && IsFrame(item.kind) && Intersects(ExtentOf(item), cell);
+            return !item.carried && (IsFrame(item.kind) || item.kind == ScreenKind::StartMenu)
+                && Intersects(ExtentOf(item), cell);
         });
         if (!covered)
             m_spots.push_back(
@@ -117,7 +118,7 @@ StepLabels::StepLabels(const ScreenPlan& plan)
             continue;
         // A frame hides what was drawn before it where it covers it (open menus are drawn over every
         // frame): that names nothing any more.
-        if (IsFrame(item.kind)) {
+        if (IsFrame(item.kind) || item.kind == ScreenKind::StartMenu) {
             const ScreenRect frame = ExtentOf(item);
             std::erase_if(m_spots, [&frame](const Spot& spot) {
                 return spot.kind != ScreenKind::Menu
@@ -133,6 +134,10 @@ StepLabels::StepLabels(const ScreenPlan& plan)
             break;
         case ScreenKind::TaskBox:
             AddLinkSpots(item, m_spots);
+            break;
+        case ScreenKind::StartMenu: // each entry by the label its menu sheet gives it
+            for (const auto& [rect, label] : StartMenuEntriesOf(plan, item))
+                m_spots.push_back({ .rect = rect, .name = EntryName(label), .kind = ScreenKind::Menu, .label = rect });
             break;
         case ScreenKind::Window:
         case ScreenKind::Dialog:

@@ -444,6 +444,7 @@ namespace {
         void Button(const ScreenRect& r, const std::string& caption, bool hot, bool isDefault = false);
         void ApplicationBarItem(
             const ScreenItem& item, const MenuBarPictures& bar, bool hot, const std::optional<ScreenRect>& frame);
+        void StartMenuItem(const ScreenPlan& plan, const ScreenItem& item);
 
     private:
         void Text(const std::string& text, const ScreenRect& r, COLORREF colour, UINT format = DT_LEFT | DT_VCENTER,
@@ -1089,7 +1090,9 @@ namespace {
             xp::ArrowButton(m_dc,
                 RECT { field.x + field.width - 18, field.y + 1, field.x + field.width - 1, field.y + field.height - 1 },
                 xp::Arrow::Down, xp::Look::Normal);
-        Text(FieldCaption(item), TextAreaOf(item), kBlack);
+        // A toolbar's field on the taskbar (the Address bar) has its caption in white on the blue band.
+        const ScreenRect caption = TextAreaOf(item);
+        Text(FieldCaption(item), caption, !item.frame && caption.y >= kTaskbarTop ? kWhite : kBlack);
     }
 
     void Painter::TabsItem(const ScreenItem& item, bool hot)
@@ -1730,6 +1733,45 @@ namespace {
         }
     }
 
+    // The Start menu's main panel: the shell's background with its entries' pictures at rest where the shell puts
+    // them, its foot moved down where the line makes it taller (the rows between drawn as the row above the foot);
+    // without the pictures, the panel's colours alone.
+    void Painter::StartMenuItem(const ScreenPlan& plan, const ScreenItem& item)
+    {
+        const ScreenRect r = ExtentOf(item);
+        const int top = kStartMenuHeight - kStartMenuFoot; // the foot's first row on the shell's panel
+        const int stretch = r.height - kStartMenuHeight;
+        const StartMenuPictures* menu = plan.startMenu.get();
+        if (!menu || !menu->panel) {
+            Fill(r, RGB(36, 94, 219));
+            Fill({ r.x + 1, r.y + 66, 189, r.height - 66 - 45 }, kWhite);
+            Fill({ r.x + 190, r.y + 66, r.width - 191, r.height - 66 - 45 }, RGB(211, 229, 250));
+            return;
+        }
+        // Paints the panel's rows from..to at y.
+        auto rows = [&](int from, int to, int y) {
+            cairo_save(m_cr);
+            cairo_rectangle(m_cr, r.x, y, r.width, to - from);
+            cairo_clip(m_cr);
+            cairo_set_source_surface(m_cr, menu->panel->Surface(), r.x, y - from);
+            cairo_paint(m_cr);
+            cairo_restore(m_cr);
+        };
+        rows(0, top, r.y);
+        for (int y = 0; y < stretch; ++y)
+            rows(top, top + 1, r.y + top + y);
+        rows(top, kStartMenuHeight, r.y + top + stretch);
+        for (const StartMenuPictures::Entry& entry : menu->entries) {
+            if (!entry.picture)
+                continue;
+            cairo_save(m_cr);
+            cairo_set_source_surface(
+                m_cr, entry.picture->Surface(), r.x + entry.at.x, r.y + entry.at.y + (entry.at.y >= top ? stretch : 0));
+            cairo_paint(m_cr);
+            cairo_restore(m_cr);
+        }
+    }
+
     // The taskbar: its blue band, the green Start button (the shell's picture of it where there is one), the
     // task buttons and the notification area with the clock.
     void Painter::Taskbar(const std::vector<const ScreenItem*>& tasks, const std::string& clock, const HBITMAP& start)
@@ -2014,6 +2056,9 @@ ScreenRect ExtentOf(const ScreenItem& item)
         return sized ? r : ScreenRect { r.x, r.y, TextWidth(item.text), 14 };
     case ScreenKind::Monitor:
         return { r.x, r.y, 170, 130 };
+    case ScreenKind::StartMenu:
+        return item.place ? ScreenRect { r.x, r.y, kStartMenuWidth, std::max(r.height, kStartMenuHeight) }
+                          : ScreenRect { 0, kTaskbarTop - kStartMenuHeight, kStartMenuWidth, kStartMenuHeight };
     default:
         return r;
     }
@@ -2369,6 +2414,8 @@ HBITMAP DrawStepScreen(const ScreenPlan& plan)
             painter.Frame(item, HasOwnPane(plan, item));
         else if (const MenuBarPictures* bar = ApplicationBar(plan, item))
             painter.ApplicationBarItem(item, *bar, IsHot(plan, i), FrameHolding(plan, i));
+        else if (item.kind == ScreenKind::StartMenu)
+            painter.StartMenuItem(plan, item);
         else if (item.kind != ScreenKind::Task && item.kind != ScreenKind::Clock && item.kind != ScreenKind::Menu)
             painter.Item(item, IsHot(plan, i), OnDesktop(plan, ExtentOf(item)));
     }
@@ -2409,6 +2456,22 @@ std::optional<MenuBarPictures> MenuBarPicturesOf(std::string_view sheet, const s
     return bar;
 }
 
+std::vector<std::pair<ScreenRect, std::string>> StartMenuEntriesOf(const ScreenPlan& plan, const ScreenItem& item)
+{
+    std::vector<std::pair<ScreenRect, std::string>> entries;
+    if (item.kind != ScreenKind::StartMenu || !plan.startMenu)
+        return entries;
+    const ScreenRect r = ExtentOf(item);
+    const int top = kStartMenuHeight - kStartMenuFoot;
+    const int stretch = r.height - kStartMenuHeight;
+    for (const StartMenuPictures::Entry& entry : plan.startMenu->entries)
+        if (entry.picture)
+            entries.push_back({ { r.x + entry.at.x, r.y + entry.at.y + (entry.at.y >= top ? stretch : 0),
+                                    entry.picture->Width(), entry.picture->Height() },
+                entry.label });
+    return entries;
+}
+
 std::string DescribePlan(const ScreenPlan& plan)
 {
     std::string text;
@@ -2426,6 +2489,10 @@ std::string DescribePlan(const ScreenPlan& plan)
     }
     if (plan.startButton)
         text += "start button as the shell's\n";
+    if (plan.startMenu && std::any_of(plan.items.begin(), plan.items.end(), [](const ScreenItem& item) {
+            return item.kind == ScreenKind::StartMenu;
+        }))
+        text += "start menu as the shell's\n";
     text += "hot";
     for (size_t index : plan.hot)
         text += " " + std::to_string(index);

@@ -39,6 +39,26 @@ struct MenuBarPictures {
 // or that cannot be read.
 std::optional<MenuBarPictures> MenuBarPicturesOf(std::string_view sheet, const std::string& name);
 
+// The Start menu's main panel as the shell's live one shows it: its background and each entry's picture at
+// rest, where the shell puts it on the panel, with the label its menu sheet gives it.
+struct StartMenuPictures {
+    struct Entry {
+        POINT at;
+        HBITMAP picture;
+        std::string label;
+    };
+    HBITMAP panel {};
+    std::vector<Entry> entries;
+};
+
+// The main panel's size as the shell's menu sheet draws it; a `startmenu` line without a place stands on the
+// taskbar at the left, as the live menu opens.
+constexpr int kStartMenuWidth = 380;
+constexpr int kStartMenuHeight = 475;
+// The panel's foot that keeps to its lower edge where a line makes it taller: the line above All Programs, All
+// Programs and the bottom band with Log Off and Turn Off Computer. The rest keeps to its top.
+constexpr int kStartMenuFoot = 76;
+
 struct ScreenPlan {
     // Drawn on the desktop and the taskbar (with its task buttons) in this order, frames (windows, dialogs,
     // folders) and what lies in them alike, so that a frame covers what came before it; open menus last.
@@ -49,6 +69,8 @@ struct ScreenPlan {
     // The Start button at rest as the shell's live one shows it (its menu sheet's picture), so that it looks the
     // same on the steps with the live Start menu and those without; without it, a green button drawn by code.
     HBITMAP startButton {};
+    // The Start menu's pictures for a `startmenu` line; without them the line draws the panel's colours alone.
+    std::shared_ptr<const StartMenuPictures> startMenu {};
 };
 
 // The desktop icons the screen of plan shows, down the left column: those its desktop line names, else the
@@ -75,6 +97,10 @@ std::vector<std::string> ControlsOutsideFrames(const ScreenPlan& plan);
 // Where each title of a menu bar line stands as the screen draws it: an application's bar's pictures, pitch
 // apart, each the size of its picture; a bar drawn in text, each title its text's width and 14, 20 high.
 std::vector<ScreenRect> MenuBarTitlesOf(const ScreenPlan& plan, const ScreenItem& item);
+
+// Where a `startmenu` line draws each entry of the Start menu's main panel and its label: the entries of its foot
+// (All Programs and the bottom row) moved down as far as the line makes the panel taller than the shell's.
+std::vector<std::pair<ScreenRect, std::string>> StartMenuEntriesOf(const ScreenPlan& plan, const ScreenItem& item);
 
 // A step's screen over the screen of the step it is reached from: a dialog stays drawn behind the dialog
 // it opens, as on the desktop, though the step's sheet draws only the new one.
