@@ -176,6 +176,21 @@ namespace {
         return std::find(entries.begin(), entries.end(), "大尺寸") != entries.end() ? 4 : 1;
     }
 
+    // How a `paint` line shows its picture turned, as the image menu's flip and rotate leave it: "旋转90°" a
+    // quarter turn clockwise (the canvas as high as the picture was wide), "水平翻转" or "垂直翻转" mirrored.
+    enum class PaintTurn { None, Quarter, Horizontal, Vertical };
+    PaintTurn PaintTurnOf(const ScreenItem& paint)
+    {
+        const std::vector<std::string> entries = paint.Entries();
+        const auto has
+            = [&](const char* word) { return std::find(entries.begin(), entries.end(), word) != entries.end(); };
+        if (has("旋转90°"))
+            return PaintTurn::Quarter;
+        if (has("水平翻转"))
+            return PaintTurn::Horizontal;
+        return has("垂直翻转") ? PaintTurn::Vertical : PaintTurn::None;
+    }
+
     constexpr int kLargeIconCell = 30; // a lower cell holds a 16 x 16 icon, as a toolbar's button does
     // Whether a cell puts its name at the icon's right: a wide, low cell, as a category of the Control Panel
     // or an entry of a list of programs shows it.
@@ -302,7 +317,7 @@ namespace {
         void MonitorItem(const ScreenItem& item);
         void PaintItem(const ScreenItem& item);
         void PaintScreenCopy(const ScreenRect& canvas);
-        void PaintSample(const ScreenRect& canvas, int zoom, bool flower);
+        void PaintSample(const ScreenRect& canvas, int zoom, bool flower, PaintTurn turn);
         void Flower();
         void PaintTool(int tool, const ScreenRect& button);
         void Fill(const ScreenRect& r, COLORREF colour) { m_dc.FillSolidRect(ToRect(r), colour); }
@@ -1242,7 +1257,7 @@ namespace {
         if (picture == PaintPicture::ScreenCopy)
             PaintScreenCopy(canvas);
         else if (picture != PaintPicture::Blank)
-            PaintSample(canvas, zoom, picture == PaintPicture::Flower);
+            PaintSample(canvas, zoom, picture == PaintPicture::Flower, PaintTurnOf(item));
         if (grid)
             for (int at = zoom; at < std::max(canvas.width, canvas.height); at += zoom) {
                 if (at < canvas.width)
@@ -1275,14 +1290,25 @@ namespace {
     }
 
     // A sample picture, kPaintPictureWidth by kPaintPictureHeight, drawn zoom times its size from the canvas's
-    // corner and cut to the canvas: a landscape (the sky, the sun, two hills and a tree) or a flower.
-    void Painter::PaintSample(const ScreenRect& canvas, int zoom, bool flower)
+    // corner (turned as the line says) and cut to the canvas: a landscape (the sky, the sun, two hills and a
+    // tree) or a flower.
+    void Painter::PaintSample(const ScreenRect& canvas, int zoom, bool flower, PaintTurn turn)
     {
         cairo_save(m_cr);
         cairo_rectangle(m_cr, canvas.x, canvas.y, canvas.width, canvas.height);
         cairo_clip(m_cr);
         cairo_translate(m_cr, canvas.x, canvas.y);
         cairo_scale(m_cr, zoom, zoom);
+        if (turn == PaintTurn::Quarter) { // the picture's left edge becomes its top
+            cairo_translate(m_cr, kPaintPictureHeight, 0);
+            cairo_rotate(m_cr, M_PI / 2);
+        } else if (turn == PaintTurn::Horizontal) {
+            cairo_translate(m_cr, kPaintPictureWidth, 0);
+            cairo_scale(m_cr, -1, 1);
+        } else if (turn == PaintTurn::Vertical) {
+            cairo_translate(m_cr, 0, kPaintPictureHeight);
+            cairo_scale(m_cr, 1, -1);
+        }
         if (flower) {
             Flower();
             cairo_restore(m_cr);
@@ -1678,8 +1704,9 @@ PaintLayout PaintLayoutOf(const ScreenItem& paint)
     const ScreenRect r = ExtentOf(paint);
     const int zoom = PaintZoomOf(paint);
     const bool screenCopy = PaintPictureOf(paint) == PaintPicture::ScreenCopy;
-    const int pictureWidth = screenCopy ? kScreenWidth : kPaintPictureWidth * zoom;
-    const int pictureHeight = screenCopy ? kScreenHeight : kPaintPictureHeight * zoom;
+    const bool quarter = PaintTurnOf(paint) == PaintTurn::Quarter;
+    const int pictureWidth = screenCopy ? kScreenWidth : (quarter ? kPaintPictureHeight : kPaintPictureWidth) * zoom;
+    const int pictureHeight = screenCopy ? kScreenHeight : (quarter ? kPaintPictureWidth : kPaintPictureHeight) * zoom;
     constexpr int kToolBox = 56;
     constexpr int kColourBox = 48;
     constexpr int kStatus = 20;
