@@ -191,6 +191,19 @@ namespace {
         return has("垂直翻转") ? PaintTurn::Vertical : PaintTurn::None;
     }
 
+    // How a `paint` line shows its picture without the program around it: "平铺" the picture repeated over the
+    // whole place (the desktop's wallpaper), "全屏" the picture at the place's corner on the grey of the work
+    // area (the whole screen given to it).
+    enum class PaintAlone { No, Tiled, FullScreen };
+    PaintAlone PaintAloneOf(const ScreenItem& paint)
+    {
+        const std::vector<std::string> entries = paint.Entries();
+        if (std::find(entries.begin(), entries.end(), "平铺") != entries.end())
+            return PaintAlone::Tiled;
+        return std::find(entries.begin(), entries.end(), "全屏") != entries.end() ? PaintAlone::FullScreen
+                                                                                  : PaintAlone::No;
+    }
+
     constexpr int kLargeIconCell = 30; // a lower cell holds a 16 x 16 icon, as a toolbar's button does
     // Whether a cell puts its name at the icon's right: a wide, low cell, as a category of the Control Panel
     // or an entry of a list of programs shows it.
@@ -1078,6 +1091,19 @@ namespace {
             rgb = RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
             return true;
         };
+        if (entries.front() == "直线" || entries.front() == "直线/") { // a line across the place, its width third
+            COLORREF rgb = kBlack;
+            if (entries.size() > 1)
+                colour(entries[1], rgb);
+            const int width = entries.size() > 2 ? std::max(1, std::atoi(entries[2].c_str())) : 1;
+            const bool rising = entries.front() == "直线/";
+            cairo_move_to(m_cr, r.x, rising ? r.y + r.height : r.y);
+            cairo_line_to(m_cr, r.x + r.width, rising ? r.y : r.y + r.height);
+            Colour(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+            cairo_set_line_width(m_cr, width);
+            cairo_stroke(m_cr);
+            return;
+        }
         if (entries.front() == "椭圆") {
             cairo_save(m_cr);
             cairo_translate(m_cr, r.x + r.width / 2.0, r.y + r.height / 2.0);
@@ -1217,6 +1243,25 @@ namespace {
         const bool grid = std::find(entries.begin(), entries.end(), "网格") != entries.end();
         const int zoom = PaintZoomOf(item);
         const PaintLayout layout = PaintLayoutOf(item);
+        if (const PaintAlone alone = PaintAloneOf(item); alone != PaintAlone::No) {
+            Fill(r, RGB(128, 128, 128));
+            const ScreenRect& canvas = layout.canvas;
+            const int width = picture == PaintPicture::Blank ? canvas.width : std::max(1, kPaintPictureWidth * zoom);
+            const int height = picture == PaintPicture::Blank ? canvas.height : std::max(1, kPaintPictureHeight * zoom);
+            for (int y = canvas.y; y < canvas.y + canvas.height;
+                 y += alone == PaintAlone::Tiled ? height : canvas.height)
+                for (int x = canvas.x; x < canvas.x + canvas.width;
+                     x += alone == PaintAlone::Tiled ? width : canvas.width) {
+                    const ScreenRect tile { x, y, std::min(width, canvas.x + canvas.width - x),
+                        std::min(height, canvas.y + canvas.height - y) };
+                    Fill(tile, kWhite);
+                    if (picture == PaintPicture::ScreenCopy)
+                        PaintScreenCopy(tile);
+                    else if (picture != PaintPicture::Blank)
+                        PaintSample(tile, zoom, picture == PaintPicture::Flower, PaintTurnOf(item));
+                }
+            return;
+        }
         Fill(r, kFace);
         for (int tool = 0; tool < 16; ++tool)
             PaintTool(tool, { r.x + (tool % 2) * 25, r.y + 5 + (tool / 2) * 25, 25, 25 });
@@ -1711,6 +1756,14 @@ PaintLayout PaintLayoutOf(const ScreenItem& paint)
     constexpr int kColourBox = 48;
     constexpr int kStatus = 20;
     constexpr int kSwatches = 26 + 14 * 16; // the current colours, then 14 swatches a row
+    if (const PaintAlone alone = PaintAloneOf(paint); alone != PaintAlone::No) // the picture alone on the place
+        return { .tools = { r.x, r.y, 0, 0 },
+            .colours = { r.x, r.y, 0, 0 },
+            .status = { r.x, r.y + r.height, r.width, 0 },
+            .work = r,
+            .canvas = alone == PaintAlone::Tiled
+                ? r
+                : ScreenRect { r.x, r.y, std::min(pictureWidth, r.width), std::min(pictureHeight, r.height) } };
     const int foot = r.y + r.height - kStatus - kColourBox;
     const ScreenRect work { r.x + kToolBox + 1, r.y, r.width - kToolBox - 1, foot - r.y };
     return { .tools = { r.x, r.y, kToolBox, foot - r.y },
