@@ -223,7 +223,8 @@ namespace {
             { "命令提示符", "program.exe" }, { "组策略", "program.exe" }, { "本地安全设置", "program.exe" },
             { "添加或删除程序", "program.exe" }, { "屏幕键盘", "program.exe" }, { "软键盘", "program.exe" },
             { "放大镜", "program.exe" }, { "剪贴簿查看器", "program.exe" }, { "Outlook Express", "program.exe" },
-            { "通讯簿", "program.exe" }, { "安全中心", "program.exe" }, { "Microsoft Excel", "page.xls" } };
+            { "通讯簿", "program.exe" }, { "安全中心", "program.exe" }, { "录音机", "声音" },
+            { "Microsoft Excel", "page.xls" } };
         for (const auto& [program, icon] : programs)
             if (title.find(program) != std::string::npos)
                 return icon;
