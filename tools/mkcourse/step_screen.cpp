@@ -716,6 +716,23 @@ namespace {
             cairo_move_to(m_cr, 22, 22);
             cairo_line_to(m_cr, 26, 22);
             cairo_stroke(m_cr);
+        } else if (has("星星")) { // a yellow five-pointed star (a folder's icon chosen from a list)
+            for (int point = 0; point < 10; ++point) {
+                const double angle = -M_PI / 2 + point * M_PI / 5;
+                const double radius = point % 2 == 0 ? 14 : 6;
+                const double px = 16 + radius * std::cos(angle);
+                const double py = 17 + radius * std::sin(angle);
+                if (point == 0)
+                    cairo_move_to(m_cr, px, py);
+                else
+                    cairo_line_to(m_cr, px, py);
+            }
+            cairo_close_path(m_cr);
+            Colour(250, 200, 40);
+            cairo_fill_preserve(m_cr);
+            Colour(170, 120, 20);
+            cairo_set_line_width(m_cr, 1);
+            cairo_stroke(m_cr);
         } else if (has("显示桌面")) { // a small desktop with a window on it
             box(230, 230, 220, 2, 5, 28, 22);
             box(58, 110, 165, 4, 7, 24, 18);
