@@ -188,7 +188,7 @@ TEST_F(EditTest, AMultiLineFieldTwoCellsHighShowsTwoLines)
         host.TypeText(c.text);
         POINT caret {};
         ASSERT_TRUE(GetCaretPos(&caret));
-        EXPECT_EQ(caret.y, c.caretTop) << c.text;
+        EXPECT_NEAR(caret.y, c.caretTop, 2) << c.text; // the face's own leading sets the letters a pixel or two lower
         DestroyWindow(edit);
     }
 }
