@@ -277,11 +277,12 @@ namespace {
             { "任务管理器", "program.exe" }, { "帮助和支持中心", "program.exe" }, { "系统还原", "program.exe" },
             { "磁盘碎片整理程序", "program.exe" }, { "备份工具", "program.exe" },
             { "活动窗口", "program.exe" }, // the sample window of the display settings
-            { "计算器", "计算器" }, { "Windows Media Player", "program.exe" }, { "Movie Maker", "program.exe" },
-            { "命令提示符", "program.exe" }, { "组策略", "program.exe" }, { "本地安全设置", "program.exe" },
-            { "添加或删除程序", "program.exe" }, { "屏幕键盘", "program.exe" }, { "软键盘", "program.exe" },
-            { "放大镜", "program.exe" }, { "剪贴簿查看器", "program.exe" }, { "Outlook Express", "program.exe" },
-            { "通讯簿", "program.exe" }, { "安全中心", "program.exe" }, { "Microsoft Excel", "page.xls" } };
+            { "计算器", "计算器" }, { "录音机", "声音" }, { "Windows Media Player", "program.exe" },
+            { "Movie Maker", "program.exe" }, { "命令提示符", "program.exe" }, { "组策略", "program.exe" },
+            { "本地安全设置", "program.exe" }, { "添加或删除程序", "program.exe" }, { "屏幕键盘", "program.exe" },
+            { "软键盘", "program.exe" }, { "放大镜", "program.exe" }, { "剪贴簿查看器", "program.exe" },
+            { "Outlook Express", "program.exe" }, { "通讯簿", "program.exe" }, { "安全中心", "program.exe" },
+            { "Microsoft Excel", "page.xls" } };
         for (const auto& [program, icon] : programs)
             if (title.find(program) != std::string::npos)
                 return icon;
