@@ -1138,7 +1138,12 @@ namespace {
         cairo_stroke(m_cr);
         cairo_restore(m_cr);
         Icon(TitleIconName(item.Picture()), r.x + 5, r.y + (r.height - 16) / 2, 16, false);
-        Text(item.Plain(), TextAreaOf(item), kWhite);
+        // The title cut at the button's right edge, as a narrow taskbar button shows the start of it.
+        m_dc.SelectObject(&TheFonts().normal);
+        m_dc.SetTextColor(kWhite);
+        RECT title = ToRect(TextAreaOf(item));
+        title.right = std::min<LONG>(title.right, r.x + r.width - 3);
+        m_dc.DrawText(item.Plain().c_str(), &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 
     // A shape on a canvas: an ellipse or a rectangle in its box, outlined, filled where the sheet says.
