@@ -390,7 +390,7 @@ namespace {
         void PaintItem(const ScreenItem& item);
         void PaintScreenCopy(const ScreenRect& canvas);
         void PaintSample(const ScreenRect& canvas, const ScreenRect& place, int zoom, PaintPicture picture,
-            std::optional<std::pair<int, int>> size);
+            std::optional<std::pair<int, int>> size, bool mirrorX = false, bool mirrorY = false);
         void Mountains();
         void Kitten();
         void Flower();
@@ -1375,8 +1375,13 @@ namespace {
             PaintSample(canvas, canvas, zoom, picture, PaintCanvasSizeOf(item));
         // What is placed on the canvas after its picture: other pictures, white areas, a selection's frame.
         for (const PaintPlaced& placed : PaintPlacedOf(item)) {
-            const ScreenRect at { canvas.x + placed.place.x * zoom, canvas.y + placed.place.y * zoom,
-                placed.place.width * zoom, placed.place.height * zoom };
+            // A negative width or height mirrors the picture (flipped horizontally or vertically) in its place.
+            const bool mirrorX = placed.place.width < 0;
+            const bool mirrorY = placed.place.height < 0;
+            const int width = std::abs(placed.place.width);
+            const int height = std::abs(placed.place.height);
+            const ScreenRect at { canvas.x + placed.place.x * zoom, canvas.y + placed.place.y * zoom, width * zoom,
+                height * zoom };
             cairo_save(m_cr);
             cairo_rectangle(m_cr, canvas.x, canvas.y, canvas.width, canvas.height);
             cairo_clip(m_cr);
@@ -1390,8 +1395,8 @@ namespace {
             } else if (placed.name.empty()) {
                 Fill(at, kWhite);
             } else {
-                PaintSample(canvas, at, zoom, PaintSampleOf(placed.name),
-                    std::pair { placed.place.width, placed.place.height });
+                PaintSample(
+                    canvas, at, zoom, PaintSampleOf(placed.name), std::pair { width, height }, mirrorX, mirrorY);
             }
             cairo_restore(m_cr);
         }
@@ -1430,15 +1435,15 @@ namespace {
     // picture's pixels), drawn zoom times its size from the corner of place and cut to the canvas: a landscape
     // (the sky, the sun, two hills and a tree), a flower, mountains or a kitten.
     void Painter::PaintSample(const ScreenRect& canvas, const ScreenRect& place, int zoom, PaintPicture picture,
-        std::optional<std::pair<int, int>> size)
+        std::optional<std::pair<int, int>> size, bool mirrorX, bool mirrorY)
     {
         cairo_save(m_cr);
         cairo_rectangle(m_cr, canvas.x, canvas.y, canvas.width, canvas.height);
         cairo_clip(m_cr);
         cairo_rectangle(m_cr, place.x, place.y, place.width, place.height);
         cairo_clip(m_cr);
-        cairo_translate(m_cr, place.x, place.y);
-        cairo_scale(m_cr, zoom, zoom);
+        cairo_translate(m_cr, place.x + (mirrorX ? place.width : 0), place.y + (mirrorY ? place.height : 0));
+        cairo_scale(m_cr, mirrorX ? -zoom : zoom, mirrorY ? -zoom : zoom);
         if (size)
             cairo_scale(m_cr, double(size->first) / kPaintPictureWidth, double(size->second) / kPaintPictureHeight);
         if (picture == PaintPicture::Flower || picture == PaintPicture::Mountain || picture == PaintPicture::Kitten) {
