@@ -1793,6 +1793,9 @@ std::string BankRunner::Walk(int id, const std::string& container, const std::fu
     folder.Write("db/" + std::to_string(id) + ".dll", container);
     owner.questionDone.clear();
     m_marks.clear();
+    // The learner's pointer rests off the simulated screen as the question opens, not where the last one left it
+    // (over a hint box, which would stand aside).
+    host.MouseMove(POINT { host.ScreenSize().cx - 1, host.ScreenSize().cy - 1 });
     if (!Open(id, { .autoHint = true }))
         return "question " + std::to_string(id) + ": it does not open";
     const std::string name = "question " + std::to_string(id) + ", step ";

@@ -1182,6 +1182,79 @@ TEST(StepLabels, NameAFolderWindowsToolbarButtonsWhereTheScreenDrawsThem)
     EXPECT_TRUE(!view || view->name != "查看");
 }
 
+// A folder window's line changes its bars as a learner's choices left them: the buttons it lists stand one after
+// the other (Windows XP's own where they keep their places), without labels or with small pictures a lower
+// toolbar; a hidden toolbar or address bar lets the bars below move up. The screen names each button and the
+// address bar, by its caption, where it draws them, and nothing it no longer shows.
+TEST(StepLabels, AFolderWindowsLineChangesItsBarsAndNamesWhatTheyShow)
+{
+    struct Button {
+        int dx; // from the menu bar's left end
+        const char* name;
+    };
+    struct Case {
+        const char* text;
+        std::vector<Button> buttons;
+        std::vector<const char*> gone; // named on Windows XP's own toolbar, not on this one
+        int addressTop; // below the frame's top; 0: no address bar
+        bool status;
+    } cases[] = {
+        { "我的电脑", { { 0, "后退" }, { 171, "搜索" }, { 316, "查看" } }, {}, 88, false },
+        { "我的电脑|按钮=后退,前进,-,文件夹,-,查看,撤消,删除",
+            { { 0, "后退" }, { 72, "前进" }, { 130, "文件夹" }, { 215, "查看" }, { 252, "撤消" }, { 306, "删除" } },
+            { "向上", "搜索" }, 88, false },
+        { "我的电脑|按钮=后退,前进,向上,-,搜索,文件夹,-,查看,撤消", { { 316, "查看" }, { 353, "撤消" } }, {}, 88,
+            false },
+        { "我的电脑|无文字标签|小图标", { { 0, "后退" }, { 36, "前进" }, { 72, "向上" } }, {}, 78, false },
+        { "我的电脑|无标准按钮|状态栏=6 个对象", {}, { "后退", "查看" }, 52, true },
+        { "我的电脑|无标准按钮|无地址栏", {}, { "后退", "查看", "地址" }, 0, false },
+    };
+    const mkcourse::ScreenRect frame { 50, 40, 680, 500 };
+    for (const Case& c : cases) {
+        ScreenPlan plan;
+        plan.items = { { .kind = ScreenKind::Folder, .place = frame, .text = c.text } };
+        const StepLabels labels(plan);
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        auto ink = [&screen](int left, int top, int width, int height, COLORREF ground) {
+            int count = 0;
+            for (int y = top; y < top + height; ++y)
+                for (int x = left; x < left + width; ++x)
+                    count += screen->GetPixel(x, y) != ground;
+            return count;
+        };
+        const int toolbarTop = frame.y + 53;
+        for (const Button& b : c.buttons) {
+            const int left = frame.x + 5 + b.dx;
+            const mkcourse::Spot* spot = labels.Naming({ left + 2, toolbarTop + 2, 14, 14 });
+            EXPECT_EQ(spot ? spot->name : "", b.name) << c.text << " at " << b.dx;
+            EXPECT_GT(ink(left + 4, toolbarTop + 2, 16, 16, RGB(236, 233, 216)), 20)
+                << c.text << ": " << b.name << " is not drawn";
+        }
+        std::vector<std::string> named;
+        for (int x = frame.x + 5; x < frame.x + frame.width - 5; x += 4)
+            for (int y = frame.y + 52; y < frame.y + 140; y += 4)
+                if (const mkcourse::Spot* spot = labels.Naming({ x, y, 1, 1 }); spot && spot->ofFrame)
+                    named.push_back(spot->name);
+        for (const char* gone : c.gone)
+            EXPECT_EQ(std::count(named.begin(), named.end(), gone), 0) << c.text << " still names " << gone;
+        if (c.addressTop > 0) {
+            const mkcourse::Spot* address = labels.Naming({ frame.x + 200, frame.y + c.addressTop + 6, 100, 10 });
+            ASSERT_TRUE(address) << c.text;
+            EXPECT_EQ(address->name, "地址") << c.text;
+            EXPECT_EQ(address->label.y, frame.y + c.addressTop + 5) << c.text; // the caption "地址(D)" beside it
+            EXPECT_LT(address->label.x + address->label.width, address->rect.x) << c.text;
+            EXPECT_EQ(screen->GetPixel(frame.x + 300, frame.y + c.addressTop + 12), RGB(255, 255, 255)) << c.text;
+        }
+        // A status bar: the face across the window's foot with its text, the task pane stopping above it.
+        const int foot = frame.y + frame.height - 3 - 22;
+        EXPECT_EQ(screen->GetPixel(frame.x + 100, foot + 11) == RGB(236, 233, 216), c.status) << c.text;
+        if (c.status) {
+            EXPECT_GT(ink(frame.x + 9, foot + 4, 50, 14, RGB(236, 233, 216)), 20) << c.text;
+        }
+    }
+}
+
 TEST(HintWords, ATextNamesATargetByAQuoteAKeyOrTheWholeScreenAndVagueWordsAreFound)
 {
     struct Case {

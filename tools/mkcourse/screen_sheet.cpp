@@ -17,16 +17,17 @@ namespace {
     constexpr int kLastId = 1643;
     constexpr int kMaxStep = 100;
 
-    constexpr std::pair<ScreenKind, const char*> kKindWords[] = { { ScreenKind::Desktop, "desktop" },
-        { ScreenKind::Window, "window" }, { ScreenKind::Dialog, "dialog" }, { ScreenKind::Folder, "folder" },
-        { ScreenKind::Menu, "menu" }, { ScreenKind::MenuBar, "menubar" }, { ScreenKind::Tabs, "tabs" },
-        { ScreenKind::Group, "group" }, { ScreenKind::Button, "button" }, { ScreenKind::Check, "check" },
-        { ScreenKind::Radio, "radio" }, { ScreenKind::Edit, "edit" }, { ScreenKind::Combo, "combo" },
-        { ScreenKind::List, "list" }, { ScreenKind::Icon, "icon" }, { ScreenKind::File, "file" },
-        { ScreenKind::Text, "text" }, { ScreenKind::Name, "name" }, { ScreenKind::Task, "task" },
-        { ScreenKind::Clock, "clock" }, { ScreenKind::TaskBox, "taskbox" }, { ScreenKind::Figure, "figure" },
-        { ScreenKind::Page, "page" }, { ScreenKind::ScrollBar, "scrollbar" }, { ScreenKind::Slider, "slider" },
-        { ScreenKind::Monitor, "monitor" }, { ScreenKind::Paint, "paint" }, { ScreenKind::Hint, "hint" } };
+    constexpr std::pair<ScreenKind, const char*> kKindWords[]
+        = { { ScreenKind::Desktop, "desktop" }, { ScreenKind::Window, "window" }, { ScreenKind::Dialog, "dialog" },
+              { ScreenKind::Folder, "folder" }, { ScreenKind::Menu, "menu" }, { ScreenKind::MenuBar, "menubar" },
+              { ScreenKind::Tabs, "tabs" }, { ScreenKind::Group, "group" }, { ScreenKind::Button, "button" },
+              { ScreenKind::Check, "check" }, { ScreenKind::Radio, "radio" }, { ScreenKind::Edit, "edit" },
+              { ScreenKind::Combo, "combo" }, { ScreenKind::List, "list" }, { ScreenKind::Icon, "icon" },
+              { ScreenKind::File, "file" }, { ScreenKind::Text, "text" }, { ScreenKind::Name, "name" },
+              { ScreenKind::Task, "task" }, { ScreenKind::Clock, "clock" }, { ScreenKind::TaskBox, "taskbox" },
+              { ScreenKind::Figure, "figure" }, { ScreenKind::Page, "page" }, { ScreenKind::ScrollBar, "scrollbar" },
+              { ScreenKind::Slider, "slider" }, { ScreenKind::Monitor, "monitor" }, { ScreenKind::Paint, "paint" },
+              { ScreenKind::StartMenu, "startmenu" }, { ScreenKind::Hint, "hint" } };
 
     std::vector<std::string_view> Split(std::string_view text, char at)
     {

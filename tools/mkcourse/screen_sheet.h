@@ -53,6 +53,7 @@ enum class ScreenKind {
     Slider, // a slider with tick marks, its thumb where the text puts it in its range: "2/3"
     Monitor, // the monitor of the display settings with its screen's preview: "Bliss", "(无)" or a screen saver
     Paint, // a paint program's client area: its tools, its colour box and the picture on its canvas
+    StartMenu, // the Start menu's main panel as the shell shows it, at its place or taller
     Hint, // the hint of a method of the step: the place is the method's number
 };
 

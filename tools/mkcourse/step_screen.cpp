@@ -289,6 +289,178 @@ namespace {
         return title;
     }
 
+    // A folder window's toolbar as Windows XP lays it out from the menu bar's left end: Back and Forward
+    // with their drop-downs, Up, Search, Folders and the View button, so that a question's hot-spot on one
+    // of them lies on its picture.
+    struct ToolbarButton {
+        int offset, width;
+        const char* name; // as the hints call it
+        const char* label; // what the button writes beside its picture
+        char icon;
+        bool dropDown;
+        int advance; // to the next button Windows XP puts after it
+    };
+    constexpr ToolbarButton kToolbar[]
+        = { { 0, 70, "后退", "后退", '<', true, 72 }, { 72, 44, "前进", "", '>', true, 48 },
+              { 120, 36, "向上", "", '^', false, 41 }, { 171, 58, "搜索", "搜索", 's', false, 60 },
+              { 231, 68, "文件夹", "文件夹", 'f', false, 75 }, { 316, 40, "查看", "", 'v', true, 37 } };
+    constexpr int kToolbarSeparators[] = { 162, 306 };
+    constexpr int kToolbarSeparator = 10; // a separator's room in a toolbar the sheet lays out
+    constexpr int kToolbarRow = 36;
+    constexpr int kSmallToolbarRow = 26; // the row of a toolbar with small icons
+    constexpr int kStatusBar = 22;
+    constexpr int kAddressBar = 24;
+
+    // Where a toolbar button stands in a folder frame; an empty rectangle where the window is too narrow.
+    ScreenRect ToolbarButtonIn(const ScreenRect& frame, const ToolbarButton& button)
+    {
+        const ScreenRect r { frame.x + kMenuBarLeft + button.offset, frame.y + kToolbarTop + 1, button.width, 34 };
+        return r.x + r.width <= frame.x + frame.width - 3 ? r : ScreenRect {};
+    }
+
+    // What a folder window's line says of its bars after its title, each in a field of its own: "按钮=后退,前进,
+    // -,查看,撤消" the toolbar's buttons in order ('-' a separator), "无文字标签" the buttons without their
+    // labels, "小图标" with their small pictures, "无标准按钮" no toolbar, "无地址栏" no address bar, "状态栏=6 个
+    // 对象" a status bar at the window's foot with that text. Without them, Windows XP's own bars.
+    struct FolderLook {
+        std::vector<std::string> buttons; // empty: Windows XP's own
+        bool labels { true };
+        bool smallIcons { false };
+        bool toolbar { true };
+        bool addressBar { true };
+        std::optional<std::string> status;
+        bool OwnToolbar() const { return buttons.empty() && labels && !smallIcons; }
+    };
+
+    FolderLook FolderLookOf(const ScreenItem& folder)
+    {
+        FolderLook look;
+        const std::vector<std::string> entries = folder.Entries();
+        for (size_t i = 1; i < entries.size(); ++i) {
+            const std::string& field = entries[i];
+            if (field.starts_with("按钮=")) {
+                std::string list = field.substr(std::string("按钮=").size());
+                for (size_t start = 0; start <= list.size();) {
+                    const size_t comma = std::min(list.find(',', start), list.size());
+                    if (comma > start)
+                        look.buttons.push_back(list.substr(start, comma - start));
+                    start = comma + 1;
+                }
+            } else if (field.starts_with("状态栏=")) {
+                look.status = field.substr(std::string("状态栏=").size());
+            } else {
+                look.labels = look.labels && field != "无文字标签";
+                look.smallIcons = look.smallIcons || field == "小图标";
+                look.toolbar = look.toolbar && field != "无标准按钮";
+                look.addressBar = look.addressBar && field != "无地址栏";
+            }
+        }
+        return look;
+    }
+
+    struct PlacedToolButton {
+        ScreenRect rect;
+        std::string name; // as the hints call it
+        std::string label; // drawn beside its picture
+        char icon;
+        bool dropDown;
+        int inset { 4 }; // from the button's left to its picture
+        int labelLeft { 30 }; // and to its label
+    };
+
+    // A folder window's toolbar: its row's height (0 where the window shows none), its buttons and the x of
+    // each separator's line.
+    struct ToolbarLayout {
+        int height { 0 };
+        int iconSize { 24 };
+        std::vector<PlacedToolButton> buttons;
+        std::vector<int> separators;
+    };
+
+    // A button's picture where Windows XP has none of its own: Undo's curved arrow, Delete's cross, else a page.
+    char ToolIconOf(const std::string& name)
+    {
+        if (name == "撤消")
+            return 'u';
+        return name == "删除" ? 'd' : 'g';
+    }
+
+    ToolbarLayout ToolbarLayoutOf(const ScreenItem& folder)
+    {
+        const ScreenRect frame = ExtentOf(folder);
+        const FolderLook look = FolderLookOf(folder);
+        ToolbarLayout layout;
+        if (!look.toolbar)
+            return layout;
+        layout.height = look.smallIcons ? kSmallToolbarRow : kToolbarRow;
+        layout.iconSize = look.smallIcons ? 16 : 24;
+        if (look.OwnToolbar()) {
+            for (int separator : kToolbarSeparators)
+                if (separator < frame.width - 8)
+                    layout.separators.push_back(frame.x + kMenuBarLeft + separator);
+            for (const ToolbarButton& button : kToolbar) {
+                const ScreenRect r = ToolbarButtonIn(frame, button);
+                if (r.width == 0)
+                    break;
+                layout.buttons.push_back({ r, button.name, button.label, button.icon, button.dropDown });
+            }
+            return layout;
+        }
+        // The sheet's buttons one after the other; Windows XP's own keep their widths where they show their
+        // labels and large pictures.
+        const std::vector<std::string> names = look.buttons.empty()
+            ? std::vector<std::string> { "后退", "前进", "向上", "-", "搜索", "文件夹", "-", "查看" }
+            : look.buttons;
+        const int right = frame.x + frame.width - 3;
+        int x = frame.x + kMenuBarLeft;
+        for (const std::string& name : names) {
+            if (name == "-") {
+                if (x + kToolbarSeparator > right)
+                    break;
+                layout.separators.push_back(x + 1);
+                x += kToolbarSeparator;
+                continue;
+            }
+            const ToolbarButton* own = nullptr;
+            for (const ToolbarButton& button : kToolbar)
+                own = button.name == name ? &button : own;
+            const std::string label = !look.labels ? "" : own ? own->label : name;
+            const bool dropDown = own && own->dropDown;
+            const bool asOwn = own && look.labels && !look.smallIcons;
+            // A button added to Windows XP's own writes its name right after its picture (whose own margin
+            // parts them), where the others write theirs; without it, it is as wide as the View button.
+            const int inset = own ? 4 : label.empty() ? 8 : 0;
+            const int labelLeft = inset + layout.iconSize + (own ? 2 : 0);
+            const int width = asOwn ? own->width
+                : label.empty()     ? inset + layout.iconSize + (own ? 4 : 8) + (dropDown ? 10 : 0)
+                                    : labelLeft + TextWidth(label) + 4 + (dropDown ? 10 : 0);
+            if (x + width > right)
+                break;
+            layout.buttons.push_back({ { x, frame.y + kToolbarTop + 1, width, layout.height - 2 }, name, label,
+                own ? own->icon : ToolIconOf(name), dropDown, inset, labelLeft });
+            x += asOwn ? own->advance : width + 2;
+        }
+        return layout;
+    }
+
+    // A folder window's address bar: its field and where its caption "地址(D)" is written; nullopt where the
+    // window shows none.
+    struct AddressBar {
+        ScreenRect field;
+        ScreenRect caption;
+    };
+
+    std::optional<AddressBar> AddressBarOf(const ScreenItem& folder)
+    {
+        if (!FolderLookOf(folder).addressBar)
+            return std::nullopt;
+        const ScreenRect frame = ExtentOf(folder);
+        const int x = frame.x + 3;
+        const int width = frame.width - 6;
+        const int y = frame.y + kTitleBarHeight + 22 + ToolbarLayoutOf(folder).height;
+        return AddressBar { { x + 60, y + 2, width - 110, 20 }, { x + 6, y + 5, TextWidth("地址(D)"), 14 } };
+    }
+
     // A part of a line of a document's page, as its line marks it: selected (between '[' and ']', white on
     // the selection's blue) and struck through (between '{' and '}'). The marks hold on across the lines.
     struct PageRun {
@@ -359,11 +531,13 @@ namespace {
         void Button(const ScreenRect& r, const std::string& caption, bool hot, bool isDefault = false);
         void ApplicationBarItem(
             const ScreenItem& item, const MenuBarPictures& bar, bool hot, const std::optional<ScreenRect>& frame);
+        void StartMenuItem(const ScreenPlan& plan, const ScreenItem& item);
 
     private:
         void Text(const std::string& text, const ScreenRect& r, COLORREF colour, UINT format = DT_LEFT | DT_VCENTER,
             CFont* font = nullptr);
         void ShadowedText(const std::string& text, const ScreenRect& r, UINT format);
+        void ClippedText(const std::string& text, const ScreenRect& r, COLORREF colour);
         void TitleBar(const ScreenRect& frame, const std::string& title, bool minMax, bool help);
         void CaptionButton(const ScreenRect& r, char glyph);
         void DottedFrame(const ScreenRect& r, COLORREF colour);
@@ -377,9 +551,9 @@ namespace {
         void ListItem(const ScreenItem& item);
         void MenuItem(const ScreenItem& item, bool hot);
         void MenuBarItem(const ScreenItem& item, bool hot);
-        void FolderChrome(const ScreenRect& frame, const std::string& title, bool ownPane);
-        void FolderToolbar(const ScreenRect& frame);
-        void ToolIcon(char kind, double x, double y);
+        void FolderChrome(const ScreenItem& folder, bool ownPane);
+        void FolderToolbar(const ToolbarLayout& toolbar, int top);
+        void ToolIcon(char kind, double x, double y, double size = 24);
         void TaskBoxItem(const ScreenItem& item);
         void TaskButton(const ScreenItem& item);
         void FigureItem(const ScreenItem& item);
@@ -422,6 +596,17 @@ namespace {
         if (!(format & DT_WORDBREAK))
             format |= DT_SINGLELINE;
         m_dc.DrawText(text.c_str(), &rc, format | DT_NOPREFIX | DT_NOCLIP);
+    }
+
+    // A line of text cut at its area's edges, as a field shows the start of a content longer than itself.
+    void Painter::ClippedText(const std::string& text, const ScreenRect& r, COLORREF colour)
+    {
+        if (text.empty())
+            return;
+        m_dc.SelectObject(&TheFonts().normal);
+        m_dc.SetTextColor(colour);
+        RECT rc = ToRect(r);
+        m_dc.DrawText(text.c_str(), &rc, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 
     // White text with a dark shadow, as the desktop writes its icons' names.
@@ -553,13 +738,16 @@ namespace {
         Fill(inside, dialog ? kFace : kWhite);
         TitleBar(frame, FrameTitle(item), !dialog, HasHelpButton(item));
         if (item.kind == ScreenKind::Folder)
-            FolderChrome(frame, FrameTitle(item), ownPane);
+            FolderChrome(item, ownPane);
     }
 
     // A folder window's menu bar, toolbar, address bar and task pane, with three empty boxes unless the
-    // sheet gives the pane its own.
-    void Painter::FolderChrome(const ScreenRect& frame, const std::string& title, bool ownPane)
+    // sheet gives the pane its own; the bars its line changes as it says, and a status bar where it asks.
+    void Painter::FolderChrome(const ScreenItem& folder, bool ownPane)
     {
+        const ScreenRect frame = ExtentOf(folder);
+        const std::string title = FrameTitle(folder);
+        const FolderLook look = FolderLookOf(folder);
         const int x = frame.x + 3;
         const int width = frame.width - 6;
         int y = frame.y + kTitleBarHeight;
@@ -569,20 +757,35 @@ namespace {
         for (const auto& [title, name] : FolderMenuTitlesOf(frame))
             Text(name, { title.x + kMenuBarTextLeft, title.y, kMenuBarTitle - kMenuBarTextLeft, 20 }, kBlack);
         y += 22;
-        Fill({ x, y, width, 36 }, kFace);
-        Fill({ x, y, width, 1 }, kWhite);
-        FolderToolbar(frame);
-        y += 36;
-        Fill({ x, y, width, 24 }, kFace);
-        Text("地址(D)", { x + 6, y, 50, 24 }, RGB(90, 90, 90));
-        const ScreenRect field { x + 60, y + 2, width - 110, 20 };
-        Fill(field, kWhite);
-        xp::FieldFrame(m_dc, ToRect(field));
-        Icon("folder", field.x + 3, field.y + 2, 16, false);
-        Text(title, { field.x + 24, field.y, field.width - 30, field.height }, kBlack);
-        Text("转到", { field.x + field.width + 8, y, 40, 24 }, kBlack);
-        y += 24;
-        const int bottom = frame.y + frame.height - 3;
+        if (const ToolbarLayout toolbar = ToolbarLayoutOf(folder); toolbar.height > 0) {
+            Fill({ x, y, width, toolbar.height }, kFace);
+            Fill({ x, y, width, 1 }, kWhite);
+            FolderToolbar(toolbar, y);
+            y += toolbar.height;
+        }
+        if (const std::optional<AddressBar> address = AddressBarOf(folder)) {
+            Fill({ x, y, width, kAddressBar }, kFace);
+            Text("地址(D)", { x + 6, y, 50, kAddressBar }, RGB(90, 90, 90));
+            const ScreenRect& field = address->field;
+            Fill(field, kWhite);
+            xp::FieldFrame(m_dc, ToRect(field));
+            Icon("folder", field.x + 3, field.y + 2, 16, false);
+            Text(title, { field.x + 24, field.y, field.width - 30, field.height }, kBlack);
+            Text("转到", { field.x + field.width + 8, y, 40, kAddressBar }, kBlack);
+            y += kAddressBar;
+        }
+        int bottom = frame.y + frame.height - 3;
+        if (look.status && bottom - y > kStatusBar) {
+            // The status bar: its text on the left, the place the window shows on the right, each in its pane.
+            bottom -= kStatusBar;
+            Fill({ x, bottom, width, kStatusBar }, kFace);
+            Fill({ x, bottom, width, 1 }, RGB(197, 194, 178));
+            const int zone = x + width - std::min(160, width / 2);
+            Fill({ zone - 3, bottom + 3, 1, kStatusBar - 5 }, RGB(197, 194, 178));
+            Text(*look.status, { x + 6, bottom + 1, zone - x - 12, kStatusBar - 1 }, kBlack);
+            Icon(TitleIconName(title), zone + 2, bottom + 4, 16, false);
+            Text(title, { zone + 22, bottom + 1, x + width - zone - 26, kStatusBar - 1 }, kBlack);
+        }
         if (bottom - y < 60 || width < 2 * kFolderPane)
             return;
         Gradient({ x, y, kFolderPane, bottom - y }, RGB(123, 162, 231), RGB(99, 117, 214));
@@ -618,51 +821,29 @@ namespace {
         }
     }
 
-    // A folder window's toolbar as Windows XP lays it out from the menu bar's left end: Back and Forward
-    // with their drop-downs, Up, Search, Folders and the View button, so that a question's hot-spot on one
-    // of them lies on its picture.
-    struct ToolbarButton {
-        int offset, width;
-        const char* name; // as the hints call it
-        const char* label; // what the button writes beside its picture
-        char icon;
-        bool dropDown;
-    };
-    constexpr ToolbarButton kToolbar[] = { { 0, 70, "后退", "后退", '<', true }, { 72, 44, "前进", "", '>', true },
-        { 120, 36, "向上", "", '^', false }, { 171, 58, "搜索", "搜索", 's', false },
-        { 231, 68, "文件夹", "文件夹", 'f', false }, { 316, 40, "查看", "", 'v', true } };
-    constexpr int kToolbarSeparators[] = { 162, 306 };
-
-    // Where a toolbar button stands in a folder frame; an empty rectangle where the window is too narrow.
-    ScreenRect ToolbarButtonIn(const ScreenRect& frame, const ToolbarButton& button)
+    void Painter::FolderToolbar(const ToolbarLayout& toolbar, int top)
     {
-        const ScreenRect r { frame.x + kMenuBarLeft + button.offset, frame.y + kToolbarTop + 1, button.width, 34 };
-        return r.x + r.width <= frame.x + frame.width - 3 ? r : ScreenRect {};
-    }
-
-    void Painter::FolderToolbar(const ScreenRect& frame)
-    {
-        const int top = frame.y + kToolbarTop;
-        for (int separator : kToolbarSeparators)
-            if (separator < frame.width - 8)
-                Fill({ frame.x + kMenuBarLeft + separator, top + 6, 1, 24 }, RGB(197, 194, 178));
-        for (const ToolbarButton& button : kToolbar) {
-            const ScreenRect r = ToolbarButtonIn(frame, button);
-            if (r.width == 0)
-                break;
-            ToolIcon(button.icon, r.x + 4, top + 6);
-            Text(button.label, { r.x + 30, top + 4, r.width - 30, 28 }, kBlack);
+        const int height = toolbar.height;
+        const int icon = toolbar.iconSize;
+        for (int separator : toolbar.separators)
+            Fill({ separator, top + 6, 1, height - 12 }, RGB(197, 194, 178));
+        for (const PlacedToolButton& button : toolbar.buttons) {
+            const ScreenRect& r = button.rect;
+            ToolIcon(button.icon, r.x + button.inset, top + (height - icon) / 2, icon);
+            Text(button.label, { r.x + button.labelLeft, top + 4, r.width - button.labelLeft, height - 8 }, kBlack);
             if (button.dropDown)
-                xp::ArrowGlyph(
-                    m_dc, RECT { r.x + r.width - 10, top + 4, r.x + r.width - 2, top + 32 }, xp::Arrow::Down, kBlack);
+                xp::ArrowGlyph(m_dc, RECT { r.x + r.width - 10, top + 4, r.x + r.width - 2, top + height - 4 },
+                    xp::Arrow::Down, kBlack);
         }
     }
 
-    // A toolbar button's 24 x 24 picture: '<' Back, '>' Forward, '^' Up, 's' Search, 'f' Folders, 'v' View.
-    void Painter::ToolIcon(char kind, double x, double y)
+    // A toolbar button's picture, size pixels square (drawn on 24 x 24): '<' Back, '>' Forward, '^' Up, 's' Search,
+    // 'f' Folders, 'v' View, 'u' Undo, 'd' Delete, 'g' any other.
+    void Painter::ToolIcon(char kind, double x, double y, double size)
     {
         cairo_save(m_cr);
         cairo_translate(m_cr, x, y);
+        cairo_scale(m_cr, size / 24, size / 24);
         cairo_set_line_width(m_cr, 2.5);
         switch (kind) {
         case '<':
@@ -703,6 +884,35 @@ namespace {
             cairo_line_to(m_cr, 21, 21);
             cairo_stroke(m_cr);
             break;
+        case 'u': // an arrow bent back to the left
+            Colour(40, 90, 190);
+            cairo_set_line_width(m_cr, 3);
+            cairo_arc(m_cr, 13, 14, 7, -M_PI / 2, M_PI / 2);
+            cairo_stroke(m_cr);
+            cairo_move_to(m_cr, 3, 7);
+            cairo_line_to(m_cr, 10, 1);
+            cairo_line_to(m_cr, 10, 13);
+            cairo_close_path(m_cr);
+            cairo_fill(m_cr);
+            break;
+        case 'd': // a red cross
+            Colour(210, 40, 40);
+            cairo_set_line_width(m_cr, 4);
+            cairo_move_to(m_cr, 5, 5);
+            cairo_line_to(m_cr, 19, 19);
+            cairo_move_to(m_cr, 19, 5);
+            cairo_line_to(m_cr, 5, 19);
+            cairo_stroke(m_cr);
+            break;
+        case 'g': // a page
+            Colour(255, 255, 255);
+            cairo_rectangle(m_cr, 5, 2, 14, 20);
+            cairo_fill_preserve(m_cr);
+            Colour(110, 120, 140);
+            cairo_set_line_width(m_cr, 1.5);
+            cairo_stroke(m_cr);
+            break;
+        case 'v':
         default: // the views: four small pictures
             for (int i = 0; i < 4; ++i) {
                 Colour(i % 3 ? 70 : 240, i % 3 ? 130 : 190, i % 3 ? 220 : 60);
@@ -965,12 +1175,14 @@ namespace {
         const ScreenRect field = ExtentOf(item);
         Fill(field, kWhite);
         xp::FieldFrame(m_dc, ToRect(field));
-        Text(FieldContent(item), { field.x + 3, field.y, field.width - (combo ? 22 : 6), field.height }, kBlack);
+        ClippedText(FieldContent(item), { field.x + 3, field.y, field.width - (combo ? 22 : 6), field.height }, kBlack);
         if (combo)
             xp::ArrowButton(m_dc,
                 RECT { field.x + field.width - 18, field.y + 1, field.x + field.width - 1, field.y + field.height - 1 },
                 xp::Arrow::Down, xp::Look::Normal);
-        Text(FieldCaption(item), TextAreaOf(item), kBlack);
+        // A toolbar's field on the taskbar (the Address bar) has its caption in white on the blue band.
+        const ScreenRect caption = TextAreaOf(item);
+        Text(FieldCaption(item), caption, !item.frame && caption.y >= kTaskbarTop ? kWhite : kBlack);
     }
 
     void Painter::TabsItem(const ScreenItem& item, bool hot)
@@ -1196,7 +1408,7 @@ namespace {
             cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_restore(m_cr);
         } else if (shape == "圆角矩形") {
-            RoundedRect(r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1, std::min({ 8, r.width / 3, r.height / 3 }));
+            RoundedRect(r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1, std::min(r.width, r.height) / 8.0);
         } else {
             cairo_rectangle(m_cr, r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1);
         }
@@ -1755,6 +1967,45 @@ namespace {
         }
     }
 
+    // The Start menu's main panel: the shell's background with its entries' pictures at rest where the shell puts
+    // them, its foot moved down where the line makes it taller (the rows between drawn as the row above the foot);
+    // without the pictures, the panel's colours alone.
+    void Painter::StartMenuItem(const ScreenPlan& plan, const ScreenItem& item)
+    {
+        const ScreenRect r = ExtentOf(item);
+        const int top = kStartMenuHeight - kStartMenuFoot; // the foot's first row on the shell's panel
+        const int stretch = r.height - kStartMenuHeight;
+        const StartMenuPictures* menu = plan.startMenu.get();
+        if (!menu || !menu->panel) {
+            Fill(r, RGB(36, 94, 219));
+            Fill({ r.x + 1, r.y + 66, 189, r.height - 66 - 45 }, kWhite);
+            Fill({ r.x + 190, r.y + 66, r.width - 191, r.height - 66 - 45 }, RGB(211, 229, 250));
+            return;
+        }
+        // Paints the panel's rows from..to at y.
+        auto rows = [&](int from, int to, int y) {
+            cairo_save(m_cr);
+            cairo_rectangle(m_cr, r.x, y, r.width, to - from);
+            cairo_clip(m_cr);
+            cairo_set_source_surface(m_cr, menu->panel->Surface(), r.x, y - from);
+            cairo_paint(m_cr);
+            cairo_restore(m_cr);
+        };
+        rows(0, top, r.y);
+        for (int y = 0; y < stretch; ++y)
+            rows(top, top + 1, r.y + top + y);
+        rows(top, kStartMenuHeight, r.y + top + stretch);
+        for (const StartMenuPictures::Entry& entry : menu->entries) {
+            if (!entry.picture)
+                continue;
+            cairo_save(m_cr);
+            cairo_set_source_surface(
+                m_cr, entry.picture->Surface(), r.x + entry.at.x, r.y + entry.at.y + (entry.at.y >= top ? stretch : 0));
+            cairo_paint(m_cr);
+            cairo_restore(m_cr);
+        }
+    }
+
     // The taskbar: its blue band, the green Start button (the shell's picture of it where there is one), the
     // task buttons and the notification area with the clock.
     void Painter::Taskbar(const std::vector<const ScreenItem*>& tasks, const std::string& clock, const HBITMAP& start)
@@ -1889,13 +2140,19 @@ bool Intersects(const ScreenRect& a, const ScreenRect& b)
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-std::vector<std::pair<ScreenRect, std::string>> FolderToolbarButtonsOf(const ScreenRect& frame)
+std::vector<std::pair<ScreenRect, std::string>> FolderToolbarButtonsOf(const ScreenItem& folder)
 {
     std::vector<std::pair<ScreenRect, std::string>> buttons;
-    for (const ToolbarButton& button : kToolbar)
-        if (const ScreenRect r = ToolbarButtonIn(frame, button); r.width > 0)
-            buttons.emplace_back(r, button.name);
+    for (const PlacedToolButton& button : ToolbarLayoutOf(folder).buttons)
+        buttons.emplace_back(button.rect, button.name);
     return buttons;
+}
+
+std::optional<std::pair<ScreenRect, ScreenRect>> FolderAddressBarOf(const ScreenItem& folder)
+{
+    if (const std::optional<AddressBar> address = AddressBarOf(folder))
+        return std::pair { address->field, address->caption };
+    return std::nullopt;
 }
 
 std::vector<std::pair<ScreenRect, std::string>> FolderMenuTitlesOf(const ScreenRect& frame)
@@ -1935,10 +2192,32 @@ std::vector<ScreenRect> ShownParts(const ScreenPlan& plan)
 {
     std::vector<ScreenRect> parts;
     for (const ScreenItem& item : plan.items) {
-        if (item.kind != ScreenKind::Paint || !item.place)
+        if (item.carried)
             continue;
-        const PaintLayout layout = PaintLayoutOf(item);
-        parts.insert(parts.end(), { layout.tools, layout.colours, layout.canvas });
+        switch (item.kind) {
+        case ScreenKind::Paint:
+            if (item.place) {
+                const PaintLayout layout = PaintLayoutOf(item);
+                parts.insert(parts.end(), { layout.tools, layout.colours, layout.canvas });
+            }
+            break;
+        case ScreenKind::Button:
+        case ScreenKind::Check:
+        case ScreenKind::Radio:
+        case ScreenKind::Edit:
+        case ScreenKind::Combo:
+        case ScreenKind::List:
+        case ScreenKind::Slider:
+            parts.push_back(ExtentOf(item));
+            break;
+        case ScreenKind::Tabs: { // the tabs, not their page
+            const ScreenRect r = ExtentOf(item);
+            parts.push_back({ r.x, r.y, r.width, 21 });
+            break;
+        }
+        default:
+            break;
+        }
     }
     return parts;
 }
@@ -2012,6 +2291,9 @@ ScreenRect ExtentOf(const ScreenItem& item)
         return sized ? r : ScreenRect { r.x, r.y, TextWidth(item.text), 14 };
     case ScreenKind::Monitor:
         return { r.x, r.y, 170, 130 };
+    case ScreenKind::StartMenu:
+        return item.place ? ScreenRect { r.x, r.y, kStartMenuWidth, std::max(r.height, kStartMenuHeight) }
+                          : ScreenRect { 0, kTaskbarTop - kStartMenuHeight, kStartMenuWidth, kStartMenuHeight };
     default:
         return r;
     }
@@ -2367,6 +2649,8 @@ HBITMAP DrawStepScreen(const ScreenPlan& plan)
             painter.Frame(item, HasOwnPane(plan, item));
         else if (const MenuBarPictures* bar = ApplicationBar(plan, item))
             painter.ApplicationBarItem(item, *bar, IsHot(plan, i), FrameHolding(plan, i));
+        else if (item.kind == ScreenKind::StartMenu)
+            painter.StartMenuItem(plan, item);
         else if (item.kind != ScreenKind::Task && item.kind != ScreenKind::Clock && item.kind != ScreenKind::Menu)
             painter.Item(item, IsHot(plan, i), OnDesktop(plan, ExtentOf(item)));
     }
@@ -2407,6 +2691,22 @@ std::optional<MenuBarPictures> MenuBarPicturesOf(std::string_view sheet, const s
     return bar;
 }
 
+std::vector<std::pair<ScreenRect, std::string>> StartMenuEntriesOf(const ScreenPlan& plan, const ScreenItem& item)
+{
+    std::vector<std::pair<ScreenRect, std::string>> entries;
+    if (item.kind != ScreenKind::StartMenu || !plan.startMenu)
+        return entries;
+    const ScreenRect r = ExtentOf(item);
+    const int top = kStartMenuHeight - kStartMenuFoot;
+    const int stretch = r.height - kStartMenuHeight;
+    for (const StartMenuPictures::Entry& entry : plan.startMenu->entries)
+        if (entry.picture)
+            entries.push_back({ { r.x + entry.at.x, r.y + entry.at.y + (entry.at.y >= top ? stretch : 0),
+                                    entry.picture->Width(), entry.picture->Height() },
+                entry.label });
+    return entries;
+}
+
 std::string DescribePlan(const ScreenPlan& plan)
 {
     std::string text;
@@ -2424,6 +2724,10 @@ std::string DescribePlan(const ScreenPlan& plan)
     }
     if (plan.startButton)
         text += "start button as the shell's\n";
+    if (plan.startMenu && std::any_of(plan.items.begin(), plan.items.end(), [](const ScreenItem& item) {
+            return item.kind == ScreenKind::StartMenu;
+        }))
+        text += "start menu as the shell's\n";
     text += "hot";
     for (size_t index : plan.hot)
         text += " " + std::to_string(index);

@@ -37,10 +37,11 @@ std::string ToUtf8(const std::u32string& text)
     return out;
 }
 
-TextLayout::TextLayout(const CFont& font, const std::u32string& text, int wrapWidth, Align align)
+TextLayout::TextLayout(const CFont& font, const std::u32string& text, int wrapWidth, Align align, int linePitch)
     : m_scratch(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1))
     , m_cr(cairo_create(m_scratch))
     , m_layout(pango_cairo_create_layout(m_cr))
+    , m_linePitch(linePitch)
 {
     for (char32_t ch : text) {
         m_offsets.push_back(int(m_utf8.size()));
@@ -56,6 +57,13 @@ TextLayout::TextLayout(const CFont& font, const std::u32string& text, int wrapWi
     }
     if (align != Align::Left)
         pango_layout_set_alignment(m_layout, align == Align::Center ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT);
+    if (m_linePitch > 0) {
+        // The spacing is a share of the face's own line height.
+        PangoRectangle logical;
+        pango_layout_line_get_pixel_extents(pango_layout_get_line_readonly(m_layout, 0), nullptr, &logical);
+        if (logical.height > 0)
+            pango_layout_set_line_spacing(m_layout, float(m_linePitch) / float(logical.height));
+    }
 }
 
 TextLayout::~TextLayout()
@@ -86,6 +94,8 @@ int TextLayout::LineCount() const { return pango_layout_get_line_count(m_layout)
 
 int TextLayout::LineHeight() const
 {
+    if (m_linePitch > 0)
+        return m_linePitch;
     PangoRectangle logical;
     pango_layout_line_get_pixel_extents(pango_layout_get_line_readonly(m_layout, 0), nullptr, &logical);
     return std::max(logical.height, 1);
