@@ -12,9 +12,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace mkcourse {
@@ -155,8 +158,19 @@ namespace {
 
     // The pictures a `paint` line's canvas can show: none (a blank canvas), a copy of the screen (the desktop
     // and its taskbar, pasted after Print Screen), a flower (花.bmp) or, for any other name, a landscape.
-    enum class PaintPicture { Blank, ScreenCopy, Flower, Landscape };
+    enum class PaintPicture { Blank, ScreenCopy, Flower, Mountain, Kitten, Landscape };
     constexpr const char* kScreenCopy = "屏幕";
+
+    // The sample a picture's name shows: a flower (花.bmp), mountains (a name with 山), a kitten (a name with 猫),
+    // else a landscape.
+    PaintPicture PaintSampleOf(const std::string& name)
+    {
+        if (name == "花.bmp")
+            return PaintPicture::Flower;
+        if (name.find("山") != std::string::npos)
+            return PaintPicture::Mountain;
+        return name.find("猫") != std::string::npos ? PaintPicture::Kitten : PaintPicture::Landscape;
+    }
 
     PaintPicture PaintPictureOf(const ScreenItem& paint)
     {
@@ -166,7 +180,7 @@ namespace {
             return PaintPicture::Blank;
         if (name == kScreenCopy)
             return PaintPicture::ScreenCopy;
-        return name == "花.bmp" ? PaintPicture::Flower : PaintPicture::Landscape;
+        return PaintSampleOf(name);
     }
 
     // How many times its size a `paint` line shows its picture: four where its text says "大尺寸".
@@ -204,6 +218,78 @@ namespace {
                                                                                   : PaintAlone::No;
     }
 
+    // The canvas's size a `paint` line gives ("500x439", in the picture's pixels), if it gives one.
+    std::optional<std::pair<int, int>> PaintCanvasSizeOf(const ScreenItem& paint)
+    {
+        const std::vector<std::string> entries = paint.Entries();
+        for (size_t at = 1; at < entries.size(); ++at) {
+            int width = 0;
+            int height = 0;
+            char tail = 0;
+            if (std::sscanf(entries[at].c_str(), "%dx%d%c", &width, &height, &tail) == 2 && width > 0 && height > 0)
+                return std::pair { width, height };
+        }
+        return std::nullopt;
+    }
+
+    // What a `paint` line places on its canvas after its picture, each at a place from the canvas's corner in
+    // the picture's pixels: another picture ("山.jpg@283,0,217,439"; no name: a white area) or a selection's
+    // dotted frame ("虚框@0,0,283,439").
+    struct PaintPlaced {
+        std::string name;
+        ScreenRect place;
+    };
+    constexpr const char* kSelectionFrame = "虚框";
+
+    std::vector<PaintPlaced> PaintPlacedOf(const ScreenItem& paint)
+    {
+        std::vector<PaintPlaced> placed;
+        const std::vector<std::string> entries = paint.Entries();
+        for (size_t at = 1; at < entries.size(); ++at) {
+            const size_t mark = entries[at].rfind('@');
+            if (mark == std::string::npos)
+                continue;
+            ScreenRect place;
+            char tail = 0;
+            if (std::sscanf(entries[at].c_str() + mark + 1, "%d,%d,%d,%d%c", &place.x, &place.y, &place.width,
+                    &place.height, &tail)
+                == 4)
+                placed.push_back({ entries[at].substr(0, mark), place });
+        }
+        return placed;
+    }
+
+    // The tools of a paint program's tool box, in its order: two a row, from the top left.
+    constexpr const char* kPaintTools[] = { "任意形状的裁剪", "选定", "橡皮", "用颜色填充", "取色", "放大镜", "铅笔",
+        "刷子", "喷枪", "文字", "直线", "曲线", "矩形", "多边形", "椭圆", "圆角矩形" };
+    constexpr int kPencil = 6;
+
+    // The tool a `paint` line shows chosen: the one its text names ("直线"), else the pencil.
+    int PaintChosenToolOf(const ScreenItem& paint)
+    {
+        const std::vector<std::string> entries = paint.Entries();
+        for (size_t at = 1; at < entries.size(); ++at)
+            for (int tool = 0; tool < int(std::size(kPaintTools)); ++tool)
+                if (entries[at] == kPaintTools[tool])
+                    return tool;
+        return kPencil;
+    }
+
+    // The current colours a `paint` line shows ("前景色#ff0000", "背景色#ffff00"): black over white unless it
+    // names them.
+    std::pair<COLORREF, COLORREF> PaintCurrentColoursOf(const ScreenItem& paint)
+    {
+        std::pair<COLORREF, COLORREF> colours { RGB(0, 0, 0), RGB(255, 255, 255) };
+        for (const std::string& entry : paint.Entries())
+            for (const auto& [prefix, colour] :
+                { std::pair { "前景色#", &colours.first }, { "背景色#", &colours.second } })
+                if (entry.starts_with(prefix) && entry.size() == std::strlen(prefix) + 6) {
+                    const unsigned long value = std::strtoul(entry.c_str() + std::strlen(prefix), nullptr, 16);
+                    *colour = RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+                }
+        return colours;
+    }
+
     constexpr int kLargeIconCell = 30; // a lower cell holds a 16 x 16 icon, as a toolbar's button does
     // Whether a cell puts its name at the icon's right: a wide, low cell, as a category of the Control Panel
     // or an entry of a list of programs shows it.
@@ -219,11 +305,11 @@ namespace {
             { "任务管理器", "program.exe" }, { "帮助和支持中心", "program.exe" }, { "系统还原", "program.exe" },
             { "磁盘碎片整理程序", "program.exe" }, { "备份工具", "program.exe" },
             { "活动窗口", "program.exe" }, // the sample window of the display settings
-            { "计算器", "计算器" }, { "Windows Media Player", "program.exe" }, { "Movie Maker", "program.exe" },
-            { "命令提示符", "program.exe" }, { "组策略", "program.exe" }, { "本地安全设置", "program.exe" },
-            { "添加或删除程序", "program.exe" }, { "屏幕键盘", "program.exe" }, { "软键盘", "program.exe" },
-            { "放大镜", "program.exe" }, { "剪贴簿查看器", "program.exe" }, { "Outlook Express", "program.exe" },
-            { "通讯簿", "program.exe" }, { "安全中心", "program.exe" }, { "录音机", "声音" },
+            { "计算器", "计算器" }, { "录音机", "声音" }, { "Windows Media Player", "program.exe" },
+            { "Movie Maker", "program.exe" }, { "命令提示符", "program.exe" }, { "组策略", "program.exe" },
+            { "本地安全设置", "program.exe" }, { "添加或删除程序", "program.exe" }, { "屏幕键盘", "program.exe" },
+            { "软键盘", "program.exe" }, { "放大镜", "program.exe" }, { "剪贴簿查看器", "program.exe" },
+            { "Outlook Express", "program.exe" }, { "通讯簿", "program.exe" }, { "安全中心", "program.exe" },
             { "Microsoft Excel", "page.xls" } };
         for (const auto& [program, icon] : programs)
             if (title.find(program) != std::string::npos)
@@ -505,9 +591,13 @@ namespace {
         void MonitorItem(const ScreenItem& item);
         void PaintItem(const ScreenItem& item);
         void PaintScreenCopy(const ScreenRect& canvas);
-        void PaintSample(const ScreenRect& canvas, int zoom, bool flower, PaintTurn turn);
+        void PaintSample(const ScreenRect& canvas, const ScreenRect& place, int zoom, PaintPicture picture,
+            std::optional<std::pair<int, int>> size, bool mirrorX = false, bool mirrorY = false,
+            PaintTurn turn = PaintTurn::None);
+        void Mountains();
+        void Kitten();
         void Flower();
-        void PaintTool(int tool, const ScreenRect& button);
+        void PaintTool(int tool, const ScreenRect& button, bool chosen);
         void Fill(const ScreenRect& r, COLORREF colour) { m_dc.FillSolidRect(ToRect(r), colour); }
         void Gradient(const ScreenRect& r, COLORREF from, COLORREF to, bool vertical = true)
         {
@@ -1306,7 +1396,12 @@ namespace {
         cairo_stroke(m_cr);
         cairo_restore(m_cr);
         Icon(TitleIconName(item.Picture()), r.x + 5, r.y + (r.height - 16) / 2, 16, false);
-        Text(item.Plain(), TextAreaOf(item), kWhite);
+        // The title cut at the button's right edge, as a narrow taskbar button shows the start of it.
+        m_dc.SelectObject(&TheFonts().normal);
+        m_dc.SetTextColor(kWhite);
+        RECT title = ToRect(TextAreaOf(item));
+        title.right = std::min<LONG>(title.right, r.x + r.width - 3);
+        m_dc.DrawText(item.Plain().c_str(), &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 
     // A shape on a canvas: an ellipse or a rectangle in its box, outlined, filled where the sheet says.
@@ -1321,26 +1416,44 @@ namespace {
             rgb = RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
             return true;
         };
-        if (entries.front() == "直线" || entries.front() == "直线/") { // a line across the place, its width third
+        const std::string& shape = entries.front();
+        if (shape == "直线" || shape == "直线/") {
+            // A line across the place: from its top left to its bottom right, or rising from its bottom left.
             COLORREF rgb = kBlack;
             if (entries.size() > 1)
                 colour(entries[1], rgb);
-            const int width = entries.size() > 2 ? std::max(1, std::atoi(entries[2].c_str())) : 1;
-            const bool rising = entries.front() == "直线/";
-            cairo_move_to(m_cr, r.x, rising ? r.y + r.height : r.y);
-            cairo_line_to(m_cr, r.x + r.width, rising ? r.y : r.y + r.height);
             Colour(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-            cairo_set_line_width(m_cr, width);
+            cairo_set_line_width(m_cr, entries.size() > 2 ? std::max(1, std::atoi(entries[2].c_str())) : 2);
+            const bool rising = shape == "直线/";
+            cairo_move_to(m_cr, r.x + 0.5, r.y + (rising ? r.height - 0.5 : 0.5));
+            cairo_line_to(m_cr, r.x + r.width - 0.5, r.y + (rising ? 0.5 : r.height - 0.5));
             cairo_stroke(m_cr);
             return;
         }
-        if (entries.front() == "椭圆") {
+        if (shape == "文字") {
+            // Text typed on a canvas: its colour, its ground (none: the canvas shows through), its words.
+            COLORREF ground = kBlack;
+            if (entries.size() > 2 && colour(entries[2], ground))
+                Fill(r, ground);
+            COLORREF rgb = kBlack;
+            if (entries.size() > 1)
+                colour(entries[1], rgb);
+            if (entries.size() > 3) {
+                CFont font; // the letters two thirds of the place's height, as a page's lines
+                font.CreateFont(std::max(r.height * 2 / 3, kTextHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, 0,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "宋体");
+                Text(entries[3], { r.x + 2, r.y, r.width - 4, r.height }, rgb, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                    &font);
+            }
+            return;
+        }
+        if (shape == "椭圆") {
             cairo_save(m_cr);
             cairo_translate(m_cr, r.x + r.width / 2.0, r.y + r.height / 2.0);
             cairo_scale(m_cr, std::max(r.width - 1, 1) / 2.0, std::max(r.height - 1, 1) / 2.0);
             cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_restore(m_cr);
-        } else if (entries.front() == "圆角矩形") {
+        } else if (shape == "圆角矩形") {
             RoundedRect(r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1, std::min(r.width, r.height) / 8.0);
         } else {
             cairo_rectangle(m_cr, r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1);
@@ -1490,13 +1603,15 @@ namespace {
                     if (picture == PaintPicture::ScreenCopy)
                         PaintScreenCopy(tile);
                     else if (picture != PaintPicture::Blank)
-                        PaintSample(tile, zoom, picture == PaintPicture::Flower, PaintTurnOf(item));
+                        PaintSample(
+                            tile, tile, zoom, picture, PaintCanvasSizeOf(item), false, false, PaintTurnOf(item));
                 }
             return;
         }
         Fill(r, kFace);
+        const int chosen = PaintChosenToolOf(item);
         for (int tool = 0; tool < 16; ++tool)
-            PaintTool(tool, { r.x + (tool % 2) * 25, r.y + 5 + (tool / 2) * 25, 25, 25 });
+            PaintTool(tool, { r.x + (tool % 2) * 25, r.y + 5 + (tool / 2) * 25, 25, 25 }, tool == chosen);
         const ScreenRect options { r.x + 7, r.y + 5 + 8 * 25 + 4, 41, 66 };
         m_dc.Draw3dRect(options.x, options.y, options.width, options.height, RGB(128, 128, 128), kWhite);
         // The colour box: the current colours (black over white), then the swatches in two rows.
@@ -1504,9 +1619,10 @@ namespace {
         Fill({ r.x, foot, r.width, 1 }, kWhite);
         const ScreenRect current { r.x + 1, foot + 2, 22, 37 };
         m_dc.Draw3dRect(current.x, current.y, current.width, current.height, RGB(128, 128, 128), kWhite);
-        Fill({ current.x + 8, current.y + 19, 11, 11 }, kWhite);
+        const auto [foreground, background] = PaintCurrentColoursOf(item);
+        Fill({ current.x + 8, current.y + 19, 11, 11 }, background);
         Outline({ current.x + 8, current.y + 19, 11, 11 }, RGB(128, 128, 128));
-        Fill({ current.x + 3, current.y + 4, 11, 11 }, kBlack);
+        Fill({ current.x + 3, current.y + 4, 11, 11 }, foreground);
         Outline({ current.x + 3, current.y + 4, 11, 11 }, RGB(128, 128, 128));
         const COLORREF swatches[2][14] = {
             { RGB(0, 0, 0), RGB(128, 128, 128), RGB(128, 0, 0), RGB(128, 128, 0), RGB(0, 128, 0), RGB(0, 128, 128),
@@ -1534,7 +1650,34 @@ namespace {
         if (picture == PaintPicture::ScreenCopy)
             PaintScreenCopy(canvas);
         else if (picture != PaintPicture::Blank)
-            PaintSample(canvas, zoom, picture == PaintPicture::Flower, PaintTurnOf(item));
+            PaintSample(canvas, canvas, zoom, picture, PaintCanvasSizeOf(item), false, false, PaintTurnOf(item));
+        // What is placed on the canvas after its picture: other pictures, white areas, a selection's frame.
+        for (const PaintPlaced& placed : PaintPlacedOf(item)) {
+            // A negative width or height mirrors the picture (flipped horizontally or vertically) in its place.
+            const bool mirrorX = placed.place.width < 0;
+            const bool mirrorY = placed.place.height < 0;
+            const int width = std::abs(placed.place.width);
+            const int height = std::abs(placed.place.height);
+            const ScreenRect at { canvas.x + placed.place.x * zoom, canvas.y + placed.place.y * zoom, width * zoom,
+                height * zoom };
+            cairo_save(m_cr);
+            cairo_rectangle(m_cr, canvas.x, canvas.y, canvas.width, canvas.height);
+            cairo_clip(m_cr);
+            if (placed.name == kSelectionFrame) {
+                const double dash[] = { 4 };
+                cairo_set_dash(m_cr, dash, 1, 0);
+                cairo_set_line_width(m_cr, 1);
+                Colour(0, 0, 0);
+                cairo_rectangle(m_cr, at.x + 0.5, at.y + 0.5, at.width - 1, at.height - 1);
+                cairo_stroke(m_cr);
+            } else if (placed.name.empty()) {
+                Fill(at, kWhite);
+            } else {
+                PaintSample(
+                    canvas, at, zoom, PaintSampleOf(placed.name), std::pair { width, height }, mirrorX, mirrorY);
+            }
+            cairo_restore(m_cr);
+        }
         if (grid)
             for (int at = zoom; at < std::max(canvas.width, canvas.height); at += zoom) {
                 if (at < canvas.width)
@@ -1566,16 +1709,21 @@ namespace {
         cairo_restore(m_cr);
     }
 
-    // A sample picture, kPaintPictureWidth by kPaintPictureHeight, drawn zoom times its size from the canvas's
-    // corner (turned as the line says) and cut to the canvas: a landscape (the sky, the sun, two hills and a
-    // tree) or a flower.
-    void Painter::PaintSample(const ScreenRect& canvas, int zoom, bool flower, PaintTurn turn)
+    // A sample picture, kPaintPictureWidth by kPaintPictureHeight, or stretched to the size given (in the
+    // picture's pixels), drawn zoom times its size from the corner of place (turned as the line says) and cut to
+    // the canvas: a landscape (the sky, the sun, two hills and a tree), a flower, mountains or a kitten.
+    void Painter::PaintSample(const ScreenRect& canvas, const ScreenRect& place, int zoom, PaintPicture picture,
+        std::optional<std::pair<int, int>> size, bool mirrorX, bool mirrorY, PaintTurn turn)
     {
         cairo_save(m_cr);
         cairo_rectangle(m_cr, canvas.x, canvas.y, canvas.width, canvas.height);
         cairo_clip(m_cr);
-        cairo_translate(m_cr, canvas.x, canvas.y);
-        cairo_scale(m_cr, zoom, zoom);
+        cairo_rectangle(m_cr, place.x, place.y, place.width, place.height);
+        cairo_clip(m_cr);
+        cairo_translate(m_cr, place.x + (mirrorX ? place.width : 0), place.y + (mirrorY ? place.height : 0));
+        cairo_scale(m_cr, mirrorX ? -zoom : zoom, mirrorY ? -zoom : zoom);
+        if (size)
+            cairo_scale(m_cr, double(size->first) / kPaintPictureWidth, double(size->second) / kPaintPictureHeight);
         if (turn == PaintTurn::Quarter) { // the picture's left edge becomes its top
             cairo_translate(m_cr, kPaintPictureHeight, 0);
             cairo_rotate(m_cr, M_PI / 2);
@@ -1586,8 +1734,13 @@ namespace {
             cairo_translate(m_cr, 0, kPaintPictureHeight);
             cairo_scale(m_cr, 1, -1);
         }
-        if (flower) {
-            Flower();
+        if (picture == PaintPicture::Flower || picture == PaintPicture::Mountain || picture == PaintPicture::Kitten) {
+            if (picture == PaintPicture::Flower)
+                Flower();
+            else if (picture == PaintPicture::Mountain)
+                Mountains();
+            else
+                Kitten();
             cairo_restore(m_cr);
             return;
         }
@@ -1610,6 +1763,74 @@ namespace {
         cairo_arc(m_cr, 95, 85, 24, 0, 2 * M_PI);
         cairo_fill(m_cr);
         cairo_restore(m_cr);
+    }
+
+    // Grey peaks with snow on their tops under a pale sky, a lake at their foot.
+    void Painter::Mountains()
+    {
+        Colour(200, 225, 245);
+        cairo_rectangle(m_cr, 0, 0, kPaintPictureWidth, kPaintPictureHeight);
+        cairo_fill(m_cr);
+        const double peaks[][3] = { { 90, 60, 110 }, { 210, 35, 130 }, { 300, 90, 90 } }; // top's x, y, half width
+        for (const auto& [x, y, half] : peaks) {
+            Colour(110, 115, 130);
+            cairo_move_to(m_cr, x - half, 190);
+            cairo_line_to(m_cr, x, y);
+            cairo_line_to(m_cr, x + half, 190);
+            cairo_close_path(m_cr);
+            cairo_fill(m_cr);
+            Colour(250, 250, 250);
+            cairo_move_to(m_cr, x - half * 0.25, y + 30);
+            cairo_line_to(m_cr, x, y);
+            cairo_line_to(m_cr, x + half * 0.25, y + 30);
+            cairo_close_path(m_cr);
+            cairo_fill(m_cr);
+        }
+        Colour(60, 120, 190);
+        cairo_rectangle(m_cr, 0, 190, kPaintPictureWidth, kPaintPictureHeight - 190);
+        cairo_fill(m_cr);
+    }
+
+    // A grey kitten's head on a warm ground: its ears, green eyes, pink nose and whiskers.
+    void Painter::Kitten()
+    {
+        Colour(250, 235, 205);
+        cairo_rectangle(m_cr, 0, 0, kPaintPictureWidth, kPaintPictureHeight);
+        cairo_fill(m_cr);
+        Colour(150, 150, 155);
+        for (const double side : { -1.0, 1.0 }) {
+            cairo_move_to(m_cr, 160 + side * 75, 95);
+            cairo_line_to(m_cr, 160 + side * 70, 25);
+            cairo_line_to(m_cr, 160 + side * 25, 70);
+            cairo_close_path(m_cr);
+            cairo_fill(m_cr);
+        }
+        cairo_save(m_cr);
+        cairo_translate(m_cr, 160, 135);
+        cairo_scale(m_cr, 90, 75);
+        cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(m_cr);
+        cairo_fill(m_cr);
+        for (const double side : { -1.0, 1.0 }) {
+            Colour(90, 180, 80);
+            cairo_arc(m_cr, 160 + side * 35, 120, 12, 0, 2 * M_PI);
+            cairo_fill(m_cr);
+            Colour(20, 20, 20);
+            cairo_rectangle(m_cr, 160 + side * 35 - 2, 110, 4, 20);
+            cairo_fill(m_cr);
+            cairo_set_line_width(m_cr, 1.5);
+            for (const double rise : { -8.0, 0.0, 8.0 }) {
+                cairo_move_to(m_cr, 160 + side * 20, 160);
+                cairo_line_to(m_cr, 160 + side * 80, 160 + rise);
+            }
+            cairo_stroke(m_cr);
+        }
+        Colour(235, 130, 150);
+        cairo_move_to(m_cr, 150, 145);
+        cairo_line_to(m_cr, 170, 145);
+        cairo_line_to(m_cr, 160, 157);
+        cairo_close_path(m_cr);
+        cairo_fill(m_cr);
     }
 
     // A red flower on a pale ground: its stem and two leaves, five petals round a yellow heart.
@@ -1643,9 +1864,9 @@ namespace {
     // One of the paint program's sixteen tools, in its order down the box, two a row: free-form select,
     // select, eraser, fill, pick colour, magnifier, pencil (the chosen one, pressed), brush, airbrush, text,
     // line, curve, rectangle, polygon, ellipse, rounded rectangle.
-    void Painter::PaintTool(int tool, const ScreenRect& b)
+    void Painter::PaintTool(int tool, const ScreenRect& b, bool chosen)
     {
-        if (tool == 6) {
+        if (chosen) {
             Fill(b, RGB(245, 244, 240));
             m_dc.Draw3dRect(b.x, b.y, b.width, b.height, RGB(128, 128, 128), kWhite);
         } else {
@@ -2026,9 +2247,12 @@ PaintLayout PaintLayoutOf(const ScreenItem& paint)
     const ScreenRect r = ExtentOf(paint);
     const int zoom = PaintZoomOf(paint);
     const bool screenCopy = PaintPictureOf(paint) == PaintPicture::ScreenCopy;
+    const std::optional<std::pair<int, int>> size = PaintCanvasSizeOf(paint);
     const bool quarter = PaintTurnOf(paint) == PaintTurn::Quarter;
-    const int pictureWidth = screenCopy ? kScreenWidth : (quarter ? kPaintPictureHeight : kPaintPictureWidth) * zoom;
-    const int pictureHeight = screenCopy ? kScreenHeight : (quarter ? kPaintPictureWidth : kPaintPictureHeight) * zoom;
+    const int width = size ? size->first : kPaintPictureWidth;
+    const int height = size ? size->second : kPaintPictureHeight;
+    const int pictureWidth = screenCopy ? kScreenWidth : (quarter ? height : width) * zoom;
+    const int pictureHeight = screenCopy ? kScreenHeight : (quarter ? width : height) * zoom;
     constexpr int kToolBox = 56;
     constexpr int kColourBox = 48;
     constexpr int kStatus = 20;
