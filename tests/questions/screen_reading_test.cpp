@@ -49,6 +49,9 @@ const std::vector<Unreadable> kUnreadable = {
     { 1016, 3, "the Links toolbar's title was hidden on step 2: it shows its links' icons alone" },
     { 1052, 3, "the rename box holds the name being replaced: it has no caption to read" },
     { 1054, 3, "the icons to choose from in Change Icon have no names" },
+    { 1210, 1,
+        "the class's only row leads on without recording a way: the step has no hint line to frame; the "
+        "button it asks for blinks and the task names it" },
 };
 
 const Unreadable* UnreadableEntry(int id, int step)

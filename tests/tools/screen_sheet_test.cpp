@@ -732,7 +732,8 @@ TEST(StepScreen, DrawsTheMonitorWithThePreviewItsLineGives)
 }
 
 // A slider drawn where no live one stands: its thumb where its line puts it in its range, as the live trackbar
-// of that size places it, and a tick mark below the channel at each position.
+// of that size places it, and a tick mark below the channel at each position, or at its ends and every so many
+// positions its line gives.
 TEST(StepScreen, DrawsASliderWithItsThumbWhereItsLineSays)
 {
     struct Case {
@@ -740,9 +741,11 @@ TEST(StepScreen, DrawsASliderWithItsThumbWhereItsLineSays)
         int thumbCentre; // 8 in from the slider's ends, a quarter of the rest a position of 0 to 4
         std::vector<int> ticks;
     } cases[] = {
-        { "0/4", 161, { 161, 205, 249, 293, 337 } },
-        { "4/4", 337, { 161, 205, 249, 293, 337 } },
+        { "0/4", 161, { 161, 205, 249, 293, 337 } }, { "4/4", 337, { 161, 205, 249, 293, 337 } },
         { "1/2", 249, { 161, 249, 337 } },
+        { "0/100/100", 161, { 161, 337 } }, // a live slider without automatic ticks: its ends alone
+        { "100/100/50", 337, { 161, 249, 337 } },
+        { "2/4/3", 249, { 161, 293, 337 } }, // the end's tick where the steps fall short of it
     };
     for (const Case& c : cases) {
         ScreenSheets sheets;
@@ -769,6 +772,10 @@ TEST(StepScreen, DrawsASliderWithItsThumbWhereItsLineSays)
     EXPECT_FALSE(sheets.Read("1109\t3\tslider\t153,136\t2/3\n", "keyboard.txt", &error)) << "a slider needs its size";
     EXPECT_FALSE(sheets.Read("1109\t3\tslider\t153,136,193,27\t4/3\n", "keyboard.txt", &error))
         << "a position past the range's end";
+    EXPECT_FALSE(sheets.Read("1109\t3\tslider\t153,136,193,27\t2/3/0\n", "keyboard.txt", &error))
+        << "ticks no positions apart";
+    EXPECT_FALSE(sheets.Read("1429\t6\tscrollbar\t463,238,17,93\t2/5/5\n", "keyboard.txt", &error))
+        << "a scroll bar has no ticks";
 }
 
 // A paint program's window: the tools with the pencil chosen, the colour box at the foot, and the canvas with

@@ -128,7 +128,8 @@ namespace {
             return "a scroll bar is placed \"x,y,w,h\" with its box's position in its range (\"5/5\")";
         if (item.kind == ScreenKind::Slider
             && (!item.place || item.place->width <= 0 || item.place->height <= 0 || !ScrollPositionOf(item)))
-            return "a slider is placed \"x,y,w,h\" with its thumb's position in its range (\"2/3\")";
+            return "a slider is placed \"x,y,w,h\" with its thumb's position in its range (\"2/3\", or \"10/100/100\" "
+                   "with the positions from one tick mark to the next)";
         if (item.kind == ScreenKind::Paint && (!item.place || item.place->width <= 0 || item.place->height <= 0))
             return "a paint program's area is placed \"x,y,w,h\"";
         return "";
@@ -179,9 +180,12 @@ std::vector<std::string> ScreenItem::Entries() const
 std::optional<ScrollPosition> ScrollPositionOf(const ScreenItem& item)
 {
     const std::vector<std::string_view> parts = Split(item.text, '/');
+    const size_t most = item.kind == ScreenKind::Slider ? 3 : 2;
     ScrollPosition at;
-    if (parts.size() != 2 || !ReadSheetInt(parts[0], at.pos) || !ReadSheetInt(parts[1], at.max) || at.pos < 0
-        || at.pos > at.max)
+    if (parts.size() < 2 || parts.size() > most || !ReadSheetInt(parts[0], at.pos) || !ReadSheetInt(parts[1], at.max)
+        || at.pos < 0 || at.pos > at.max)
+        return std::nullopt;
+    if (parts.size() == 3 && (!ReadSheetInt(parts[2], at.every) || at.every < 1))
         return std::nullopt;
     return at;
 }

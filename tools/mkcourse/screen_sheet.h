@@ -89,10 +89,12 @@ struct ScreenItem {
 };
 
 // Where a scroll bar's box stands: its position in its range from 0 to max ("5/5": at the end); nullopt for a
-// text that does not say so.
+// text that does not say so. A slider's text may add the positions from one tick mark to the next ("10/100/100":
+// ticks at its ends alone, as a live slider without automatic ticks shows them).
 struct ScrollPosition {
     int pos { 0 };
     int max { 0 };
+    int every { 1 };
 };
 std::optional<ScrollPosition> ScrollPositionOf(const ScreenItem& item);
 

@@ -1531,7 +1531,7 @@ namespace {
     }
 
     // A slider as the live one paints it (its channel and thumb where the live trackbar puts them), with a tick
-    // mark below the channel at each position of its range.
+    // mark below the channel at each end and every so many positions between them (each one unless its line says).
     void Painter::SliderItem(const ScreenItem& item)
     {
         const ScreenRect r = ExtentOf(item);
@@ -1540,7 +1540,7 @@ namespace {
         const CRect client(r.x, r.y, r.x + r.width, r.y + r.height);
         const wnd::TrackbarParts parts = wnd::TrackbarPartsOf(client, 0, at.max, at.pos, vertical);
         xp::TrackbarChannel(m_dc, parts.channel);
-        for (int pos = 0; pos <= at.max; ++pos) {
+        for (int pos = 0; pos <= at.max; pos = pos < at.max ? std::min(pos + at.every, at.max) : at.max + 1) {
             const CRect thumb = wnd::TrackbarPartsOf(client, 0, at.max, pos, vertical).thumb;
             if (vertical)
                 Fill({ thumb.right + 2, thumb.top + thumb.Height() / 2, 3, 1 }, RGB(113, 111, 100));
