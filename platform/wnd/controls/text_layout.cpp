@@ -58,11 +58,16 @@ TextLayout::TextLayout(const CFont& font, const std::u32string& text, int wrapWi
     if (align != Align::Left)
         pango_layout_set_alignment(m_layout, align == Align::Center ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT);
     if (m_linePitch > 0) {
-        // The spacing is a share of the face's own line height.
-        PangoRectangle logical;
-        pango_layout_line_get_extents(pango_layout_get_line_readonly(m_layout, 0), nullptr, &logical);
-        if (logical.height > 0)
-            pango_layout_set_line_spacing(m_layout, float(m_linePitch * PANGO_SCALE) / float(logical.height));
+        // The spacing is a share of the face's own line height; the letters are drawn higher, so that they fill
+        // the cell as the screens' 宋体 fills it (its baseline five sixths down), not its taller face's.
+        PangoFontMetrics* metrics = pango_context_get_metrics(
+            pango_layout_get_context(m_layout), pango_layout_get_font_description(m_layout), nullptr);
+        const int height = pango_font_metrics_get_height(metrics);
+        const int ascent = PANGO_PIXELS(pango_font_metrics_get_ascent(metrics));
+        pango_font_metrics_unref(metrics);
+        if (height > 0)
+            pango_layout_set_line_spacing(m_layout, float(m_linePitch * PANGO_SCALE) / float(height));
+        m_letterShift = std::min(0, m_linePitch * 5 / 6 - ascent);
     }
 }
 
@@ -142,7 +147,7 @@ int TextLayout::IndexAt(POINT pt) const
 void TextLayout::Draw(CDC& dc, int x, int y, int selStart, int selEnd, COLORREF selText, COLORREF selBack) const
 {
     if (selStart >= selEnd) {
-        dc.DrawLayout(m_layout, x, y);
+        dc.DrawLayout(m_layout, x, y + m_letterShift);
         return;
     }
     int from = ByteOf(selStart);
@@ -159,8 +164,9 @@ void TextLayout::Draw(CDC& dc, int x, int y, int selStart, int selEnd, COLORREF 
         for (int i = 0; i < count; ++i) {
             int left = PANGO_PIXELS(ranges[2 * i]);
             int right = PANGO_PIXELS(ranges[2 * i + 1]);
-            dc.FillSolidRect(
-                RECT { x + left, y + PANGO_PIXELS(lineTop), x + right, y + PANGO_PIXELS(lineBottom) }, selBack);
+            const int top = y + PANGO_PIXELS(lineTop);
+            const int bottom = m_linePitch > 0 ? top + m_linePitch : y + PANGO_PIXELS(lineBottom);
+            dc.FillSolidRect(RECT { x + left, top, x + right, bottom }, selBack);
         }
         g_free(ranges);
     } while (pango_layout_iter_next_line(iter));
@@ -175,7 +181,7 @@ void TextLayout::Draw(CDC& dc, int x, int y, int selStart, int selEnd, COLORREF 
     pango_attr_list_insert(attributes, colour);
     PangoAttrList* saved = pango_attr_list_ref(pango_layout_get_attributes(m_layout));
     pango_layout_set_attributes(m_layout, attributes);
-    dc.DrawLayout(m_layout, x, y);
+    dc.DrawLayout(m_layout, x, y + m_letterShift);
     pango_layout_set_attributes(m_layout, saved);
     pango_attr_list_unref(saved);
     pango_attr_list_unref(attributes);

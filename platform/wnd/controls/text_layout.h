@@ -46,6 +46,7 @@ private:
     PangoLayout* m_layout { nullptr };
     std::string m_utf8;
     int m_linePitch { 0 };
+    int m_letterShift { 0 }; // drawn this far lower than laid out (up, when negative)
     // The byte offset of every character, and of the end.
     std::vector<int> m_offsets;
 };
