@@ -219,6 +219,34 @@ TEST(GeneratedHints, BoxesKeepOffAPaintWindowsToolsColoursAndCanvas)
     }
 }
 
+// The hint box leaves the hint's frame clear, where a corner can, whatever else the rows act on: 1138's right press
+// takes the whole folder window, and the box used to hide the 查看 title the frame marks; and it keeps off the
+// pop-up menu a row opens, whose entry the learner reads there (1020: the desktop's menu at the press).
+TEST(GeneratedHints, BoxesLeaveTheFrameAndTheMenuARowOpensClear)
+{
+    struct Case {
+        int id;
+        int step;
+        RECT menu; // the pop-up menu the step's first way opens; empty: none
+    } cases[] = { { 1138, 1, {} }, { 1134, 2, {} }, { 1020, 1, { 433, 478, 535, 582 } } };
+    for (const Case& c : cases) {
+        mkcourse::GeneratedQuestion generated
+            = mkcourse::GenerateQuestion(c.id, nullptr, mkcourse::Pictures::Described);
+        ASSERT_EQ(generated.error, "") << c.id;
+        ASSERT_LE(size_t(c.step), generated.source.steps.size()) << c.id;
+        const mkcourse::StepSource& step = generated.source.steps[size_t(c.step) - 1];
+        const std::optional<RECT> box = HintBoxOf(step);
+        ASSERT_TRUE(box) << c.id << " step " << c.step << ": " << step.box;
+        RECT frame {};
+        ASSERT_EQ(std::sscanf(step.focus.c_str(), "<(255,0,0),4,%d,%d,%d,%d>", &frame.left, &frame.top, &frame.right,
+                      &frame.bottom),
+            4)
+            << c.id << " step " << c.step << ": " << step.focus;
+        EXPECT_FALSE(Overlap(*box, frame)) << c.id << " step " << c.step << ": " << step.box << " over " << step.focus;
+        EXPECT_FALSE(Overlap(*box, c.menu)) << c.id << " step " << c.step << ": " << step.box;
+    }
+}
+
 // The hint's red frame marks what the learner clicks first on the step's first way on, on the screen as the
 // step shows it: a menu bar's title while its entry lies hidden in the closed menu, the Start button of a
 // Start menu path (a frame around a hidden entry would stand on the empty desktop), the box a row asks to tick
