@@ -166,8 +166,11 @@ StepLabels::StepLabels(const ScreenPlan& plan)
         case ScreenKind::Hint:
             break;
         case ScreenKind::Name: // draws nothing
-        case ScreenKind::Group: // frames others: what lies in it has a label of its own
             m_spots.push_back({ .rect = ExtentOf(item), .name = item.Plain(), .kind = item.kind });
+            break;
+        case ScreenKind::Group: // frames others: what lies in it unnamed (a field, a slider) goes by its caption
+            m_spots.push_back(
+                { .rect = ExtentOf(item), .name = item.Plain(), .kind = item.kind, .label = TextAreaOf(item) });
             break;
         default:
             m_spots.push_back(
