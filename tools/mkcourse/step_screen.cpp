@@ -771,6 +771,21 @@ namespace {
             cairo_stroke(m_cr);
             cairo_arc(m_cr, 19, 16, 10, -0.3 * M_PI, 0.3 * M_PI);
             cairo_stroke(m_cr);
+        } else if (extension == "ttf" || extension == "ttc" || extension == "fon" || name == "字体") {
+            // A font: a page with a large letter A on it.
+            Colour(255, 255, 255);
+            cairo_rectangle(m_cr, 7, 3, 19, 26);
+            cairo_fill_preserve(m_cr);
+            Colour(120, 130, 150);
+            cairo_stroke(m_cr);
+            Colour(extension == "fon" ? 200 : 40, extension == "fon" ? 40 : 80, extension == "fon" ? 40 : 190);
+            cairo_set_line_width(m_cr, 2.5);
+            cairo_move_to(m_cr, 10, 25);
+            cairo_line_to(m_cr, 16.5, 7);
+            cairo_line_to(m_cr, 23, 25);
+            cairo_move_to(m_cr, 12.5, 19);
+            cairo_line_to(m_cr, 20.5, 19);
+            cairo_stroke(m_cr);
         } else if (extension.empty() || extension.size() > 4 || name == "folder") {
             box(232, 190, 80, 3, 7, 12, 5);
             box(250, 214, 110, 3, 10, 26, 18);
