@@ -30,9 +30,7 @@ public:
                 });
             break;
         case 4:
-            // The rectangle tool the task names (the tool box's seventh row, left); the rounded one stands at [27, 52]
-            // x [227, 247].
-            Rules(frame, n, { PressIn(Span("[3, 25]", "[203, 223]"), MethodNext(1)) });
+            Rules(frame, n, { PressIn(Span("[27, 52]", "[227, 247]"), MethodNext(1)) });
             break;
         case 5: // the square
             Rules(frame, n,

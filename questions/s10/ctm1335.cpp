@@ -10,7 +10,7 @@ const DiskCommand kDisk {
     .diskMenuBox = Span("[227,278]", "[381,439]"),
     .fileCommand = 33631, // 格式化(&A)...
     .fileLead = MethodTo(1, 3),
-    .menuCommand = 33164, // 格式化(&A)... (and 共享和安全(&H)..., which has its id)
+    .menuCommand = 33164, // 格式化(&A)...
     .menuLead = MethodNext(2),
 };
 // The warning before formatting.

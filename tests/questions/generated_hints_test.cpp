@@ -115,7 +115,7 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         { 1412, 3, 1, "将“文件类型列表的滚动条”调整到2或以上" },
         { 1461, 2, 1, "将“文件类型列表的滚动条”的滚动块拖到最底部" },
         // a folder window's own toolbar buttons, a label without its access key, a dialog over a folder tree
-        { 1145, 1, 3, "单击“查看”按钮，在快捷菜单中选择“缩略图”" },
+        { 1145, 1, 3, "单击“查看”按钮，在弹出的菜单中选择“缩略图”" },
         { 1211, 1, 1, "单击“文件夹”按钮" },
         { 1216, 2, 1, "单击“通过单击打开项目(指向时选定)”" },
         { 1245, 3, 1, "单击“在网络上共享这个文件夹”" },

@@ -292,9 +292,9 @@ namespace {
     const char* const kSpots[] = { "空白处", "空白区域", "编辑区", "内部", "起点", "终点", "任意位置", "滚动条" };
     // Spots named by what they are part of.
     const char* const kPlaces[] = { "桌面", "任务栏" };
-    // The buttons of a title bar, named by what they do and drawn as a glyph.
-    const char* const kCaptionButtons[] = { "关闭", "最小化", "最大化", "还原", "?", "帮助" };
-
+    // The largest frame that holds a button drawn as a picture alone (a title bar's button, a tool, a colour): two
+    // characters of a label would fill it.
+    constexpr int kPictureButton = 26;
 } // namespace
 
 Target TargetOf(const std::string& hintHtml)
@@ -351,8 +351,7 @@ FrameReading ReadFrame(const Bitmap& screen, const RECT& frame, const std::strin
         return { FrameReading::NoText, "the hint quotes nothing" };
     if (target.spot)
         return { FrameReading::NoText, "a spot with no words: " + quoted };
-    const bool captionButton = RectWidth(frame) <= 26 && RectHeight(frame) <= 26
-        && std::find(std::begin(kCaptionButtons), std::end(kCaptionButtons), target.words) != std::end(kCaptionButtons);
+    const bool pictureButton = RectWidth(frame) <= kPictureButton && RectHeight(frame) <= kPictureButton;
     const std::vector<float> light = Brightness(screen);
     RECT around = frame;
     InflateRect(around, 2, 2);
@@ -362,8 +361,8 @@ FrameReading ReadFrame(const Bitmap& screen, const RECT& frame, const std::strin
     const Found found = FindWrapped(screen, light, around, target.words);
     if (found.score >= kLegible)
         return { FrameReading::Read, quoted + (target.beside ? " beside it " : " ") + Score(found.score) };
-    if (captionButton && !touched)
-        return { FrameReading::NoText, "a title bar's button, drawn as its glyph: " + quoted };
+    if (pictureButton && !touched)
+        return { FrameReading::NoText, "a button drawn as a picture: " + quoted };
     std::string why = quoted + " is not legible in the frame (best " + Score(found.score) + ")";
     if (touched)
         why += "; the hint's box covers part of the frame";

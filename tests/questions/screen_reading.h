@@ -27,7 +27,8 @@ std::string QuotedTarget(const std::string& hintHtml);
 
 // What a hint's frame stands on, by the words its hint quotes first: a label to read, a mark beside a label
 // (“本地磁盘 (C:)”左边的“+”号: the label is read beside the frame), or a spot that carries no words (a folder
-// window's blank part, the desktop, a point on a canvas, a scroll bar).
+// window's blank part, the desktop, a point on a canvas, a scroll bar). A frame too small to hold two characters
+// that reads no words holds a button drawn as a picture (a title bar's button, a tool, a colour).
 struct Target {
     std::string words;
     bool beside { false };

@@ -493,8 +493,9 @@ namespace {
     }
 
     // How a hint says to choose a pop-up menu's command: "在快捷菜单中选择“属性”", or through its submenus
-    // "在快捷菜单中指向“排列图标”，选择“修改时间”"; "" when the menu does not hold it.
-    std::string MenuChoiceText(UINT resource, UINT command)
+    // "在快捷菜单中指向“排列图标”，选择“修改时间”"; a menu a left click opens (a menu bar's title, a button's
+    // menu) is no shortcut menu: "在弹出的菜单中选择…". "" when the menu does not hold the command.
+    std::string MenuChoiceText(UINT resource, UINT command, bool rightButton)
     {
         CMenu menu;
         if (!menu.LoadMenu(resource))
@@ -502,7 +503,7 @@ namespace {
         const std::vector<std::string> entries = EntriesTo(menu.GetSubMenu(0), command);
         if (entries.empty())
             return "";
-        std::string text = "在快捷菜单中";
+        std::string text = rightButton ? "在快捷菜单中" : "在弹出的菜单中";
         for (size_t i = 0; i + 1 < entries.size(); ++i)
             text += "指向" + Quoted(entries[i]) + "，";
         return text + "选择" + Quoted(entries.back());
@@ -1174,7 +1175,9 @@ std::string Generator::HintOf(const RowShape& shape) const
         break;
     }
     if (rule.menu && !rule.menu->commands.empty())
-        parts.push_back(MenuChoiceText(rule.menu->resource, rule.menu->commands.front()));
+        parts.push_back(MenuChoiceText(rule.menu->resource, rule.menu->commands.front(),
+            rule.on == On::RightPress || rule.on == On::RightRelease || rule.on == On::HotSpotRightButton
+                || (rule.drag && rule.drag->rightButton)));
     std::string text;
     for (size_t i = 0; i < parts.size(); ++i)
         text += (i == 0 ? "" : i + 1 == parts.size() && !rule.when.empty() && !rule.menu ? "，然后" : "，") + parts[i];

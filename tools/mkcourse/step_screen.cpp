@@ -1084,6 +1084,8 @@ namespace {
             cairo_scale(m_cr, std::max(r.width - 1, 1) / 2.0, std::max(r.height - 1, 1) / 2.0);
             cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_restore(m_cr);
+        } else if (entries.front() == "圆角矩形") {
+            RoundedRect(r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1, std::min(r.width, r.height) / 8.0);
         } else {
             cairo_rectangle(m_cr, r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1);
         }

@@ -21,8 +21,8 @@ TEST_F(AccessoryQuestionTest, PaintBoxesTakeBothOfTheirBounds)
         { 1464, 2, { 88, 176 }, Press::Left, true }, { 1464, 2, { 22, 160 }, Press::Left, false },
         { 1464, 3, { 99, 279 }, Press::Left, true }, { 1464, 3, { 50, 280 }, Press::Left, false },
         { 1445, 1, { 19, 403 }, Press::Double, true }, { 1445, 1, { 57, 430 }, Press::Double, false },
-        // The rectangle tool the task names, not the rounded one beside the ellipse.
-        { 1445, 4, { 14, 213 }, Press::Left, true }, { 1445, 4, { 39, 237 }, Press::Left, false },
+        // The rounded-rectangle tool beside the ellipse, not the rectangle tool above the ellipse.
+        { 1445, 4, { 39, 237 }, Press::Left, true }, { 1445, 4, { 14, 213 }, Press::Left, false },
         { 1445, 7, { 125, 518 }, Press::Right, true }, { 1445, 7, { 143, 530 }, Press::Right, false },
         { 1445, 7, { 130, 530 }, Press::Left, false }, // the left button
         { 1445, 10, { 377, 271 }, Press::Right, true }, { 1445, 10, { 287, 200 }, Press::Right, false },

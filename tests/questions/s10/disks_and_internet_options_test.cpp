@@ -37,7 +37,8 @@ TEST_F(SystemToolsTest, EachDiskCommandCountsFromItsOwnMenusWithItsOwnMethod)
     const Case cases[] = {
         { 1335, true, 33631, 3, "2.1" }, // 格式化
         { 1335, true, 33623, 2, "" }, // 共享和安全
-        { 1335, false, 33164, 3, "2.2" }, // 格式化, or 共享和安全 with the same id
+        { 1335, false, 33164, 3, "2.2" }, // 格式化
+        { 1335, false, 33165, 2, "" }, // 共享和安全 formats nothing
         { 1335, false, 32788, 2, "" },
         { 1336, true, 32788, 3, "2.2" }, // 属性
         { 1336, true, 33631, 2, "" },

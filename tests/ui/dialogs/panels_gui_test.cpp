@@ -223,4 +223,53 @@ TEST_F(PanelsOnTheDesktop, TheItemGridShowsEveryItemOfAFortyItemPaperWithoutScro
     EXPECT_LE(gridBottom, double(rect.bottom - rect.top)) << "the grid runs past the panel";
 }
 
+// A task longer than its box scrolls there, and says so: the box's scroll bar takes its room at all times, not only
+// while the pointer moves over the box (the desktop's overlay scroll bars would show nothing until then).
+TEST_F(PanelsOnTheDesktop, ALongTaskShowsTheScrollBarOfItsBox)
+{
+    std::string task;
+    for (int i = 0; i < 12; ++i)
+        task += "单击“下一步”，选中“备份系统状态”，在“另存为”中双击“本地磁盘 (D:)”，然后单击“保存”。";
+    records[0]->m_strTmDesc = task.c_str();
+    struct Case {
+        const char* name;
+        const char* box; // the task's box on the panel's page
+    };
+    for (const Case& c : { Case { "practice", ".topic_textarea" }, Case { "exam", ".pr_textra" } }) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CTest> paper;
+        if (std::string(c.name) == "exam")
+            paper = SitPaperOf(3);
+        RECT main = Rect(&owner);
+        CHtmlPopupDlg* panel = paper ? CHtmlPopupDlg::OpenExamControlPanel(owner)
+                                     : CHtmlPopupDlg::OpenPracticePanel(owner, main.right, main.top);
+        ASSERT_NE(panel, nullptr);
+        RECT rect = Rect(panel);
+        ASSERT_TRUE(ShownAt(POINT { rect.left + 100, rect.top + 8 }, kTitleBlue));
+        auto* view = dynamic_cast<WebKitHtmlView*>(panel->GetHtmlView());
+        ASSERT_NE(view, nullptr);
+        const std::string script = std::string("(function () { var b = document.querySelector('") + c.box
+            + "'); if (!b) return [0, 0, 0]; var s = getComputedStyle(b);"
+              " return [b.scrollHeight - b.clientHeight, b.offsetWidth - b.clientWidth"
+              " - parseFloat(s.borderLeftWidth) - parseFloat(s.borderRightWidth), 1]; })()";
+        double hidden = 0, bar = 0, found = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            CString answer;
+            bool answered = false;
+            view->RunScript(script.c_str(), [&](const CString& json) {
+                answer = json;
+                answered = true;
+            });
+            return WaitUntil([&] { return answered; })
+                && std::sscanf(answer, "[%lf,%lf,%lf]", &hidden, &bar, &found) == 3 && found == 1;
+        })) << "the task's box never showed";
+        Screenshot((std::string("long-task-") + c.name).c_str(), rect);
+        EXPECT_GT(hidden, 0) << "the task fits its box: the test shows nothing";
+        EXPECT_GE(bar, 10) << "the box's scroll bar takes no room: it shows only under the pointer";
+        panel->DestroyWindow();
+        owner.examRunning = FALSE;
+        owner.paper = nullptr;
+    }
+}
+
 } // namespace
