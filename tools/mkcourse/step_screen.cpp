@@ -51,6 +51,7 @@ namespace {
     constexpr int kMenuBarTitle = 58; // from a title to the next, as the live folder menu bar lays them
     constexpr int kMenuBarTextLeft = 8; // where a title's text starts in its 56-pixel picture
     constexpr int kToolbarTop = kTitleBarHeight + 22;
+    constexpr int kTallButton = 60; // a side bar's button: its picture above its caption
 
     const char* const kDefaultDesktop[] = { "我的文档", "我的电脑", "网上邻居", "回收站", "Internet Explorer" };
 
@@ -270,6 +271,7 @@ namespace {
         void StartButton();
         void Tray(const std::string& clock);
         void Button(const ScreenRect& r, const std::string& caption, bool hot, bool isDefault = false);
+        void TallButton(const ScreenItem& item, bool hot);
         void ApplicationBarItem(
             const ScreenItem& item, const MenuBarPictures& bar, bool hot, const std::optional<ScreenRect>& frame);
 
@@ -1047,6 +1049,42 @@ namespace {
         Text(caption, r, kBlack, DT_CENTER | DT_VCENTER);
     }
 
+    // A button of a program's side bar (Add or Remove Programs): its picture above its caption, wrapped.
+    void Painter::TallButton(const ScreenItem& item, bool hot)
+    {
+        const ScreenRect r = ExtentOf(item);
+        xp::PushButton(m_dc, ToRect(r), hot ? xp::Look::Hot : item.Marked() ? xp::Look::Focused : xp::Look::Normal);
+        constexpr int kPicture = 16;
+        Icon(item.Picture(), r.x + (r.width - kPicture) / 2, r.y + 4, kPicture, false);
+        // The caption in centred lines as wide as the face allows, broken after a blank where one is near.
+        const std::string caption = item.Plain();
+        const int room = r.width - 4;
+        std::vector<std::string> lines { "" };
+        for (size_t at = 0; at < caption.size();) {
+            size_t length = 1;
+            while (at + length < caption.size() && (static_cast<unsigned char>(caption[at + length]) & 0xC0) == 0x80)
+                ++length;
+            const std::string letter = caption.substr(at, length);
+            at += length;
+            if (!lines.back().empty() && TextWidth(lines.back() + letter) > room) {
+                const size_t blank = lines.back().rfind(' ');
+                std::string carried;
+                if (blank != std::string::npos && blank > 0) {
+                    carried = lines.back().substr(blank + 1);
+                    lines.back().erase(blank);
+                }
+                lines.push_back(carried);
+            }
+            if (!(letter == " " && lines.back().empty()))
+                lines.back() += letter;
+        }
+        int y = r.y + kPicture + 6;
+        for (const std::string& line : lines) {
+            Text(line, { r.x + 2, y, room, kTextHeight + 1 }, kBlack, DT_CENTER | DT_VCENTER);
+            y += kTextHeight + 1;
+        }
+    }
+
     void Painter::TaskButton(const ScreenItem& item)
     {
         const ScreenRect r = ExtentOf(item);
@@ -1473,7 +1511,10 @@ namespace {
     {
         switch (item.kind) {
         case ScreenKind::Button:
-            Button(ExtentOf(item), item.Plain(), hot, item.Marked());
+            if (ExtentOf(item).height >= kTallButton)
+                TallButton(item, hot);
+            else
+                Button(ExtentOf(item), item.Plain(), hot, item.Marked());
             break;
         case ScreenKind::Check:
         case ScreenKind::Radio:
