@@ -119,6 +119,8 @@ int OpenSlot(int slot)
 
 } // namespace
 
+POINT XPStartMenuEntryAt(int n) { return MainEntryAt(n); }
+
 CTbXPSMenu::CTbXPSMenu(CFrame* frame, int x, int y)
     : CStepMenu(frame)
     , m_x(x)

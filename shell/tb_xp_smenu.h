@@ -71,6 +71,11 @@ public:
 using GetTbXPSMenu = CTbXPSMenu* (*)();
 extern GetTbXPSMenu g_pfnGetTbXPSMenu;
 
+// Where entry n (0 to 19) of the main panel stands on it, as the menu lays it out: the left column, All
+// Programs (#6), the right column (#7 to #17) and the bottom row (#18, #19); a course's drawn screens put
+// the shell's pictures there.
+POINT XPStartMenuEntryAt(int n);
+
 // Hides every panel; the Start button stays. The default click of every leaf entry; questions call it.
 int CloseXPStartMenu(CWnd* raiser);
 // Shows the main panel when it is hidden, else hides every panel.

@@ -119,8 +119,8 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         { 1211, 1, 1, "单击“文件夹”按钮" },
         { 1216, 2, 1, "单击“通过单击打开项目(指向时选定)”" },
         { 1245, 3, 1, "单击“在网络上共享这个文件夹”" },
-        // a rename box on the desktop, typed text and a click anywhere
-        { 1156, 2, 1, "在“文件夹名”中输入“测试”，然后单击屏幕任意位置" },
+        // a rename box on the desktop, named by the name it holds, typed text and a click anywhere
+        { 1156, 2, 1, "在“新建文件夹”中输入“测试”，然后单击屏幕任意位置" },
     };
     for (const Case& c : cases) {
         mkcourse::GeneratedQuestion generated = mkcourse::GenerateQuestion(c.id);

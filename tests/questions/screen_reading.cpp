@@ -302,6 +302,11 @@ Target TargetOf(const std::string& hintHtml)
     Target target { .words = QuotedTarget(hintHtml) };
     if (target.words.empty())
         return target;
+    const std::string asQuoted = target.words;
+    // Quotes inside a quote are written single (“在‘我的电脑’上显示‘控制面板’”) and drawn double.
+    for (auto [single, twofold] : { std::pair { "‘", "“" }, { "’", "”" } })
+        for (size_t at = target.words.find(single); at != std::string::npos; at = target.words.find(single, at))
+            target.words.replace(at, std::string(single).size(), twofold);
     // What follows the quote: a mark beside it, named after it.
     const std::string plain = [&] {
         std::string text;
@@ -314,8 +319,8 @@ Target TargetOf(const std::string& hintHtml)
         }
         return text;
     }();
-    const size_t after = plain.find("“" + target.words + "”");
-    const std::string rest = after == std::string::npos ? "" : plain.substr(after + target.words.size() + 6);
+    const size_t after = plain.find("“" + asQuoted + "”");
+    const std::string rest = after == std::string::npos ? "" : plain.substr(after + asQuoted.size() + 6);
     for (const char* beside : kBeside) {
         if (StartsWith(rest, beside)) {
             target.beside = true;

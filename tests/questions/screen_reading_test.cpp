@@ -44,7 +44,12 @@ struct Unreadable {
     int step;
     const char* reason;
 };
-const std::vector<Unreadable> kUnreadable = {};
+const std::vector<Unreadable> kUnreadable = {
+    { 1015, 1, "the Quick Launch toolbar shows its buttons' icons alone; the hint names it 快速启动" },
+    { 1016, 3, "the Links toolbar's title was hidden on step 2: it shows its links' icons alone" },
+    { 1052, 3, "the rename box holds the name being replaced: it has no caption to read" },
+    { 1054, 3, "the icons to choose from in Change Icon have no names" },
+};
 
 const Unreadable* UnreadableEntry(int id, int step)
 {
@@ -290,6 +295,9 @@ protected:
         if (frames.empty() && !lines.empty()
             && screenreading::QuotedTarget(lines[size_t(std::max(wayMethod, 1) - 1)]->m_strText.GetString()).empty())
             verdict = { FrameReading::NoText, "no frame, the hint quotes nothing" };
+        // A step whose rows record no way has no hint line, and so no frame: its blinking hot-spots show the way.
+        if (lines.empty())
+            verdict = { FrameReading::NoText, "no hint line: the step's rows record no way" };
         const std::string where = "step " + std::to_string(sight.step);
         shown.caption += " " + verdictHint + "  [" + verdict.why + "]";
         switch (verdict.verdict) {

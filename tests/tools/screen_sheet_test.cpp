@@ -360,6 +360,9 @@ TEST(StepScreen, DrawsAFigureOutlinedAndFilledAsItsLineSays)
         { "椭圆|#000000|#ff0000", RGB(255, 0, 0), RGB(0, 0, 0), RGB(255, 255, 255) },
         { "矩形|#000000|#0000ff", RGB(0, 0, 255), RGB(0, 0, 0), RGB(0, 0, 255) },
         { "矩形|#808080|#00ff00", RGB(0, 255, 0), RGB(128, 128, 128), RGB(0, 255, 0) },
+        // a line across the place, falling to its bottom-right corner or rising to its top-right one
+        { "直线|#ff0000|3", RGB(255, 0, 0), RGB(255, 255, 255), RGB(255, 0, 0) },
+        { "直线/|#ff0000|3", RGB(255, 0, 0), RGB(255, 255, 255), RGB(255, 255, 255) },
     };
     for (const Case& c : cases) {
         const ScreenPlan plan = PaintWindowWith(
@@ -568,6 +571,7 @@ TEST(StepScreen, DrawsAnIconAsWhatItsNameNames)
         { "打印机2", "练习", false }, { "~打印机和其它硬件", "打印机2", true }, // a printer, no folder
         { "计算器", "练习", false }, { "计算器", "我的电脑", false }, // a calculator, no folder nor computer
         { "计算器.exe", "计算器", true }, // its program file too
+        { "星星", "练习", false }, { "我的音乐~星星", "星星", true }, // a star, no folder
     };
     for (const Case& c : cases) {
         ScreenPlan plan;
@@ -728,7 +732,8 @@ TEST(StepScreen, DrawsTheMonitorWithThePreviewItsLineGives)
 }
 
 // A slider drawn where no live one stands: its thumb where its line puts it in its range, as the live trackbar
-// of that size places it, and a tick mark below the channel at each position.
+// of that size places it, and a tick mark below the channel at each position, or at its ends and every so many
+// positions its line gives.
 TEST(StepScreen, DrawsASliderWithItsThumbWhereItsLineSays)
 {
     struct Case {
@@ -736,9 +741,11 @@ TEST(StepScreen, DrawsASliderWithItsThumbWhereItsLineSays)
         int thumbCentre; // 8 in from the slider's ends, a quarter of the rest a position of 0 to 4
         std::vector<int> ticks;
     } cases[] = {
-        { "0/4", 161, { 161, 205, 249, 293, 337 } },
-        { "4/4", 337, { 161, 205, 249, 293, 337 } },
+        { "0/4", 161, { 161, 205, 249, 293, 337 } }, { "4/4", 337, { 161, 205, 249, 293, 337 } },
         { "1/2", 249, { 161, 249, 337 } },
+        { "0/100/100", 161, { 161, 337 } }, // a live slider without automatic ticks: its ends alone
+        { "100/100/50", 337, { 161, 249, 337 } },
+        { "2/4/3", 249, { 161, 293, 337 } }, // the end's tick where the steps fall short of it
     };
     for (const Case& c : cases) {
         ScreenSheets sheets;
@@ -765,6 +772,10 @@ TEST(StepScreen, DrawsASliderWithItsThumbWhereItsLineSays)
     EXPECT_FALSE(sheets.Read("1109\t3\tslider\t153,136\t2/3\n", "keyboard.txt", &error)) << "a slider needs its size";
     EXPECT_FALSE(sheets.Read("1109\t3\tslider\t153,136,193,27\t4/3\n", "keyboard.txt", &error))
         << "a position past the range's end";
+    EXPECT_FALSE(sheets.Read("1109\t3\tslider\t153,136,193,27\t2/3/0\n", "keyboard.txt", &error))
+        << "ticks no positions apart";
+    EXPECT_FALSE(sheets.Read("1429\t6\tscrollbar\t463,238,17,93\t2/5/5\n", "keyboard.txt", &error))
+        << "a scroll bar has no ticks";
 }
 
 // A paint program's window: the tools with the pencil chosen, the colour box at the foot, and the canvas with
@@ -810,12 +821,19 @@ TEST(StepScreen, APaintCanvasShowsThePictureItsLineNames)
         int x, y; // from the canvas's corner
         std::optional<COLORREF> colour; // none: the desktop's at the same place
     } cases[] = {
-        { "屏幕", 37, 11, std::nullopt }, { "屏幕", 30, 40, std::nullopt }, // on 我的文档's icon
+        { "屏幕", 37, 11, std::nullopt },
+        { "屏幕", 30, 40, std::nullopt }, // on 我的文档's icon
         { "屏幕", 637, 420, std::nullopt }, // far past a sample picture's size: the copy fills the work area
         { "花.bmp", 160, 55, RGB(220, 40, 60) }, // a petal
         { "花.bmp", 160, 85, RGB(250, 210, 40) }, // its heart
         { "花.bmp", 10, 10, RGB(250, 245, 225) }, // the ground
         { "风景.bmp", 10, 10, RGB(120, 180, 240) }, // the sky
+        // turned as the image menu leaves it: a quarter turn puts the sky at the right of a canvas 240 wide
+        { "风景.bmp|旋转90°", 230, 10, RGB(120, 180, 240) },
+        { "风景.bmp|旋转90°", 10, 10, RGB(70, 150, 60) },
+        { "风景.bmp|旋转90°", 250, 10, RGB(128, 128, 128) }, // past the turned canvas: the work area
+        { "风景.bmp|垂直翻转", 10, 230, RGB(120, 180, 240) },
+        { "风景.bmp|垂直翻转", 10, 10, RGB(70, 150, 60) },
     };
     for (const Case& c : cases) {
         const ScreenPlan plan = PaintWindowWith(
@@ -824,6 +842,31 @@ TEST(StepScreen, APaintCanvasShowsThePictureItsLineNames)
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->GetPixel(canvasX + c.x, canvasY + c.y), c.colour.value_or(desktop->GetPixel(c.x, c.y)))
             << c.text << " at " << c.x << "," << c.y;
+    }
+}
+
+// A picture shown alone, without the paint program: repeated over its place (a wallpaper), or once at the
+// place's corner on grey (the picture viewed on the whole screen).
+TEST(StepScreen, APaintPictureAloneIsTiledOrShownAtItsCorner)
+{
+    struct Case {
+        const char* text;
+        int x, y;
+        COLORREF colour;
+    } cases[] = {
+        { "风景.bmp|平铺", 10, 10, RGB(120, 180, 240) },
+        { "风景.bmp|平铺", 330, 10, RGB(120, 180, 240) },
+        { "风景.bmp|平铺", 10, 250, RGB(120, 180, 240) }, // the sky of the tiles right of and under the first
+        { "风景.bmp|全屏", 10, 10, RGB(120, 180, 240) },
+        { "风景.bmp|全屏", 400, 300, RGB(128, 128, 128) },
+    };
+    for (const Case& c : cases) {
+        ScreenPlan plan;
+        plan.items
+            = { { .kind = ScreenKind::Paint, .place = mkcourse::ScreenRect { 0, 0, 800, 570 }, .text = c.text } };
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->GetPixel(c.x, c.y), c.colour) << c.text << " at " << c.x << "," << c.y;
     }
 }
 
@@ -1180,6 +1223,79 @@ TEST(StepLabels, NameAFolderWindowsToolbarButtonsWhereTheScreenDrawsThem)
     const StepLabels narrowLabels(narrow);
     const mkcourse::Spot* view = narrowLabels.Naming({ 100 + 5 + 316 + 4, 153 + 4, 20, 20 });
     EXPECT_TRUE(!view || view->name != "查看");
+}
+
+// A folder window's line changes its bars as a learner's choices left them: the buttons it lists stand one after
+// the other (Windows XP's own where they keep their places), without labels or with small pictures a lower
+// toolbar; a hidden toolbar or address bar lets the bars below move up. The screen names each button and the
+// address bar, by its caption, where it draws them, and nothing it no longer shows.
+TEST(StepLabels, AFolderWindowsLineChangesItsBarsAndNamesWhatTheyShow)
+{
+    struct Button {
+        int dx; // from the menu bar's left end
+        const char* name;
+    };
+    struct Case {
+        const char* text;
+        std::vector<Button> buttons;
+        std::vector<const char*> gone; // named on Windows XP's own toolbar, not on this one
+        int addressTop; // below the frame's top; 0: no address bar
+        bool status;
+    } cases[] = {
+        { "我的电脑", { { 0, "后退" }, { 171, "搜索" }, { 316, "查看" } }, {}, 88, false },
+        { "我的电脑|按钮=后退,前进,-,文件夹,-,查看,撤消,删除",
+            { { 0, "后退" }, { 72, "前进" }, { 130, "文件夹" }, { 215, "查看" }, { 252, "撤消" }, { 306, "删除" } },
+            { "向上", "搜索" }, 88, false },
+        { "我的电脑|按钮=后退,前进,向上,-,搜索,文件夹,-,查看,撤消", { { 316, "查看" }, { 353, "撤消" } }, {}, 88,
+            false },
+        { "我的电脑|无文字标签|小图标", { { 0, "后退" }, { 36, "前进" }, { 72, "向上" } }, {}, 78, false },
+        { "我的电脑|无标准按钮|状态栏=6 个对象", {}, { "后退", "查看" }, 52, true },
+        { "我的电脑|无标准按钮|无地址栏", {}, { "后退", "查看", "地址" }, 0, false },
+    };
+    const mkcourse::ScreenRect frame { 50, 40, 680, 500 };
+    for (const Case& c : cases) {
+        ScreenPlan plan;
+        plan.items = { { .kind = ScreenKind::Folder, .place = frame, .text = c.text } };
+        const StepLabels labels(plan);
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        auto ink = [&screen](int left, int top, int width, int height, COLORREF ground) {
+            int count = 0;
+            for (int y = top; y < top + height; ++y)
+                for (int x = left; x < left + width; ++x)
+                    count += screen->GetPixel(x, y) != ground;
+            return count;
+        };
+        const int toolbarTop = frame.y + 53;
+        for (const Button& b : c.buttons) {
+            const int left = frame.x + 5 + b.dx;
+            const mkcourse::Spot* spot = labels.Naming({ left + 2, toolbarTop + 2, 14, 14 });
+            EXPECT_EQ(spot ? spot->name : "", b.name) << c.text << " at " << b.dx;
+            EXPECT_GT(ink(left + 4, toolbarTop + 2, 16, 16, RGB(236, 233, 216)), 20)
+                << c.text << ": " << b.name << " is not drawn";
+        }
+        std::vector<std::string> named;
+        for (int x = frame.x + 5; x < frame.x + frame.width - 5; x += 4)
+            for (int y = frame.y + 52; y < frame.y + 140; y += 4)
+                if (const mkcourse::Spot* spot = labels.Naming({ x, y, 1, 1 }); spot && spot->ofFrame)
+                    named.push_back(spot->name);
+        for (const char* gone : c.gone)
+            EXPECT_EQ(std::count(named.begin(), named.end(), gone), 0) << c.text << " still names " << gone;
+        if (c.addressTop > 0) {
+            const mkcourse::Spot* address = labels.Naming({ frame.x + 200, frame.y + c.addressTop + 6, 100, 10 });
+            ASSERT_TRUE(address) << c.text;
+            EXPECT_EQ(address->name, "地址") << c.text;
+            EXPECT_EQ(address->label.y, frame.y + c.addressTop + 5) << c.text; // the caption "地址(D)" beside it
+            EXPECT_LT(address->label.x + address->label.width, address->rect.x) << c.text;
+            EXPECT_EQ(screen->GetPixel(frame.x + 300, frame.y + c.addressTop + 12), RGB(255, 255, 255)) << c.text;
+        }
+        // A status bar: the face across the window's foot with its text, the task pane stopping above it.
+        const int foot = frame.y + frame.height - 3 - 22;
+        EXPECT_EQ(screen->GetPixel(frame.x + 100, foot + 11) == RGB(236, 233, 216), c.status) << c.text;
+        if (c.status) {
+            EXPECT_GT(ink(frame.x + 9, foot + 4, 50, 14, RGB(236, 233, 216)), 20) << c.text;
+        }
+    }
 }
 
 TEST(HintWords, ATextNamesATargetByAQuoteAKeyOrTheWholeScreenAndVagueWordsAreFound)

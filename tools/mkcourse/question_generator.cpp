@@ -8,6 +8,8 @@
 #include "platform/base/cstring.h"
 #include "platform/wnd/controls/ccontrols.h"
 #include "platform/wnd/menus/cmenu.h"
+#include "platform/wnd/menus/menu_api.h"
+#include "shell/tb_xp_smenu.h"
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/course_builder.h"
 #include "tools/mkcourse/demo_script_writer.h"
@@ -21,6 +23,7 @@
 #include "tools/mkcourse/workbench.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -72,6 +75,7 @@ namespace {
         std::map<std::string, std::string> menuLabels {}; // "menu_smenu\\btn_smenu_20" (lower case) -> its label
         std::shared_ptr<const std::vector<MenuBarPictures>> menuBars {}; // the applications' bars
         HBITMAP startButton {}; // the shell's Start button at rest
+        std::shared_ptr<const StartMenuPictures> startMenu {}; // the shell's Start menu's main panel
         std::string error {};
     };
 
@@ -137,6 +141,50 @@ namespace {
         return HBITMAP();
     }
 
+    // The Start menu's main panel as the shell shows it: the background "bk_smenu.jpg" of the shared packs' menu
+    // sheets and its twenty entries' pictures at rest, each where the shell puts it, with its label; none where
+    // no sheet describes the panel.
+    std::shared_ptr<const StartMenuPictures> StartMenuOf(const std::string& shareFolder)
+    {
+        constexpr int kEntries = 20;
+        auto decode = [](const std::string& bytes) {
+            return Bitmap::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        };
+        std::error_code ec;
+        for (const auto& pack : std::filesystem::directory_iterator(shareFolder, ec))
+            for (const auto& file : std::filesystem::directory_iterator(pack.path(), ec)) {
+                if (!file.path().filename().string().ends_with(".menus.txt"))
+                    continue;
+                const std::string sheet = ReadSheetFile(file.path().string());
+                std::set<std::string> names { "bk_smenu.jpg" };
+                for (int n = 1; n <= kEntries; ++n) {
+                    char name[32];
+                    std::snprintf(name, sizeof name, "btn_smenu_%02d_out.jpg", n);
+                    names.insert(name);
+                }
+                const auto pictures = MenuSheetPictures(sheet, names);
+                if (!pictures || pictures->empty())
+                    continue;
+                const std::map<std::string, std::string> labels = MenuSheetLabels(sheet);
+                auto menu = std::make_shared<StartMenuPictures>();
+                for (const auto& [name, bytes] : *pictures) {
+                    if (name == "bk_smenu.jpg") {
+                        menu->panel = decode(bytes);
+                        continue;
+                    }
+                    const int n = std::atoi(name.c_str() + std::strlen("btn_smenu_"));
+                    const std::string entry = name.substr(0, name.size() - std::strlen("_out.jpg"));
+                    const auto label = labels.find(entry);
+                    const POINT at = XPStartMenuEntryAt(n - 1);
+                    menu->entries.push_back(
+                        { .at = at, .picture = decode(bytes), .label = label != labels.end() ? label->second : "" });
+                }
+                if (menu->panel)
+                    return menu;
+            }
+        return nullptr;
+    }
+
     const CourseTexts& TextsOfCourse()
     {
         static std::mutex guard;
@@ -154,6 +202,7 @@ namespace {
             texts.menuLabels = MenuLabelsOf(CourseSource() + "/db/share");
             texts.menuBars = MenuBarsOf(CourseSource() + "/db/share");
             texts.startButton = StartButtonOf(CourseSource() + "/db/share");
+            texts.startMenu = StartMenuOf(CourseSource() + "/db/share");
         }
         return texts;
     }
@@ -302,6 +351,7 @@ namespace {
         POINT PointOf(const RowShape& shape) const;
         ScreenRect InFrame(CWnd* wnd) const;
         ScreenRect PanelReach(const RowShape& shape) const;
+        std::optional<ScreenRect> MenuReach(const RowShape& shape) const;
         std::optional<ScreenRect> FirstClickOf(const RowShape& shape, const std::optional<ScreenRect>& on) const;
         std::optional<ScreenRect> FrameOf(const RowShape& shape, const std::optional<ScreenRect>& on) const;
         ScreenRect WithLabel(int step, const ScreenRect& first) const;
@@ -362,26 +412,29 @@ namespace {
         return covered;
     }
 
-    // Where the hint window stands: the first of the screen's corners (low on the left first) where it
-    // covers nothing the step's rows act on, else where it covers the fewest of them, and of those the least:
+    // Where the hint window stands: the first of the screen's corners (low on the left first) that leaves the
+    // hint's frame clear (what the learner is to act on first, and its label) and covers nothing the step's rows
+    // act on, else where it covers the least of the frame, then the fewest of the rows' boxes, and of those the least:
     // the blank end of a menu's entry rather than the entries of a panel; of corners alike, the one that
     // covers least of the panels the rows' ways open (the Start menu's foot, a drop-down's other entries,
     // which the learner reads on the way), then of what the screen shows the learner to work with (a paint
     // window's tools, colours and canvas).
-    std::string HintBoxBeside(const std::vector<std::string>& lines, const std::vector<ScreenRect>& boxes,
-        const std::vector<ScreenRect>& panels, const std::vector<ScreenRect>& shown)
+    std::string HintBoxBeside(const std::vector<std::string>& lines, const std::optional<ScreenRect>& frame,
+        const std::vector<ScreenRect>& boxes, const std::vector<ScreenRect>& panels,
+        const std::vector<ScreenRect>& shown)
     {
         const SIZE size = HintBoxSize(lines);
         const int low = kTaskbarTop - 10 - size.cy;
         const int right = kScreenWidth - 20 - size.cx;
         const POINT corners[] = { { 20, std::max(low, 20) }, { 20, 20 }, { right, std::max(low, 20) }, { right, 20 } };
         POINT best = corners[0];
-        std::tuple<size_t, long, long, long> fewest { SIZE_MAX, 0, 0, 0 };
+        std::tuple<long, size_t, long, long, long> fewest { LONG_MAX, 0, 0, 0, 0 };
         for (const POINT& corner : corners) {
             const ScreenRect window { corner.x, corner.y, size.cx, size.cy };
+            const long onFrame = frame ? Covered(window, { *frame }).second : 0;
             const auto [acted, onActed] = Covered(window, boxes);
-            const std::tuple<size_t, long, long, long> covered { acted, onActed, Covered(window, panels).second,
-                Covered(window, shown).second };
+            const std::tuple<long, size_t, long, long, long> covered { onFrame, acted, onActed,
+                Covered(window, panels).second, Covered(window, shown).second };
             if (covered < fewest) {
                 fewest = covered;
                 best = corner;
@@ -635,6 +688,20 @@ ScreenRect Generator::PanelReach(const RowShape& shape) const
     const ScreenRect panel = InFrame(shape.row.rule.panel);
     const POINT at = PanelPlace(PointOf(shape), { panel.width, panel.height });
     return { at.x, at.y, panel.width, panel.height };
+}
+
+// Where the pop-up menu a row's action opens stands on the screen, as the step shows it.
+std::optional<ScreenRect> Generator::MenuReach(const RowShape& shape) const
+{
+    const std::optional<MenuChoice>& choice = shape.row.rule.menu;
+    CMenu menu;
+    if (!choice || !menu.LoadMenu(choice->resource) || !menu.GetSubMenu(0))
+        return std::nullopt;
+    POINT at = choice->at ? *choice->at : PointOf(shape);
+    ++at.y; // the kit shows a menu one pixel below the pointer
+    const RECT place
+        = PopupMenuPlace(*menu.GetSubMenu(0), choice->flags, at, RECT { 0, 0, kScreenWidth, kScreenHeight });
+    return ScreenRect { int(place.left), int(place.top), int(place.right - place.left), int(place.bottom - place.top) };
 }
 
 POINT Generator::PointOf(const RowShape& shape) const
@@ -1293,6 +1360,7 @@ PlannedStep Generator::PlanOf(int step)
     ScreenPlan& plan = planned.plan;
     plan.menuBars = m_texts.menuBars;
     plan.startButton = m_texts.startButton;
+    plan.startMenu = m_texts.startMenu;
     std::optional<ScreenItem> untitled;
     for (const ScreenItem* item : m_texts.screens.ItemsOf(m_id, step)) {
         if (item->kind == ScreenKind::Hint)
@@ -1327,6 +1395,15 @@ PlannedStep Generator::PlanOf(int step)
                 if (Intersects(ExtentOf(plan.items[i]), spot->rect)
                     && (plan.items[i].kind == spot->kind || (spot->ofFrame && IsFrame(plan.items[i].kind))))
                     planned.drawnAt[shape] = i;
+            // A name line draws nothing: the picture is cut from what the screen draws under the hot-spot's
+            // middle (a tab row, an icon), the last line drawn there.
+            if (spot->kind == ScreenKind::Name) {
+                const ScreenRect& r = *shape->button;
+                for (size_t i = 0; i < plan.items.size(); ++i)
+                    if (plan.items[i].kind != ScreenKind::Name && !IsFrame(plan.items[i].kind)
+                        && Contains(ExtentOf(plan.items[i]), r.x + r.width / 2, r.y + r.height / 2))
+                        planned.drawnAt[shape] = i;
+            }
         }
         // A push button stands in a dialog; a menu's entry does not.
         if (shape->button && !shape->caption.empty() && !shape->captionOfEntry)
@@ -1441,9 +1518,16 @@ void Generator::WriteSteps(GeneratedQuestion& out)
             on = BoxRect(shape.row.rule.area.front());
         if (on)
             boxes[step].push_back(*on);
+        // A drag's area is where it ends; where it starts (a title bar, an icon) is acted on as well.
+        if (shape.row.rule.on == On::Drag && shape.row.rule.drag)
+            for (const Box& from : shape.row.rule.drag->from)
+                boxes[step].push_back(BoxRect(from));
         // The hint window keeps off the panel a right press opens: the learner chooses its item there.
         if (shape.row.rule.on == On::PanelItem && shape.row.rule.panel)
             boxes[step].push_back(PanelReach(shape));
+        // Nor the pop-up menu a row opens: the learner reads and chooses its entry there.
+        if (const std::optional<ScreenRect> reach = MenuReach(shape))
+            boxes[step].push_back(*reach);
         boxes[step].insert(boxes[step].end(), shape.through.begin(), shape.through.end());
         panels[step].insert(panels[step].end(), shape.panels.begin(), shape.panels.end());
         for (const Gate& gate : shape.row.rule.when)
@@ -1477,7 +1561,9 @@ void Generator::WriteSteps(GeneratedQuestion& out)
                 + std::to_string(r.x + r.width) + "," + std::to_string(r.y + r.height) + ">";
         }
         PlannedStep& planned = m_screens[step];
-        source.box = HintBoxBeside(source.lines, boxes[step], panels[step], ShownParts(planned.plan));
+        const auto framed = focus.find(step);
+        source.box = HintBoxBeside(source.lines, framed != focus.end() ? std::optional(framed->second) : std::nullopt,
+            boxes[step], panels[step], ShownParts(planned.plan));
         out.source.steps.push_back(source);
         const std::string atRest = DescribePlan(planned.plan);
         HBITMAP screen = m_drawn ? DrawStepScreen(planned.plan) : HBITMAP();
@@ -1543,7 +1629,8 @@ std::optional<ScreenRect> Generator::FirstClickOf(const RowShape& shape, const s
             return InFrame(GateControl(gate));
     if (!shape.through.empty())
         return shape.through.front();
-    if ((rule.on == On::Drag || rule.on == On::Draw) && rule.drag && !rule.drag->from.empty())
+    const bool drags = rule.on == On::Drag || rule.on == On::Draw || rule.on == On::Select;
+    if (drags && rule.drag && !rule.drag->from.empty())
         return BoxRect(rule.drag->from.front());
     return on;
 }
@@ -1566,15 +1653,18 @@ ScreenRect Generator::WithLabel(int step, const ScreenRect& first) const
     const Spot* spot = labels.Naming(first);
     if (!spot)
         return first;
-    // A field drawn without a caption of its own (its name given by a name line) takes the caption the screen
-    // draws for it beside it or above it.
-    const bool field
-        = spot->kind == ScreenKind::Edit || spot->kind == ScreenKind::Combo || spot->kind == ScreenKind::Name;
+    // A field drawn without a caption of its own (its name given by a name line: a field, a slider) takes the
+    // caption the screen draws for it beside it or above it, or its group box's.
+    const bool field = spot->kind == ScreenKind::Edit || spot->kind == ScreenKind::Combo
+        || (spot->kind == ScreenKind::Name && !spot->screenPart);
     if (field && (spot->label.width <= 0 || spot->label.height <= 0))
         if (const Spot* caption = labels.CaptionOf(first, spot->name))
             spot = caption;
+    // A field that shows no caption is framed alone, clear of the letters that reach its edges.
     if (spot->label.width <= 0 || spot->label.height <= 0)
-        return first;
+        return field ? ScreenRect { first.x - kLabelMargin, first.y - kLabelMargin, first.width + 2 * kLabelMargin,
+            first.height + 2 * kLabelMargin }
+                     : first;
     // A text's letters reach its area's edges; the frame's pen, 3 pixels wide on the frame's edge, stays off
     // them. A button's face, an entry's or a tab's cell has its margins inside.
     const bool letters = spot->kind != ScreenKind::Button && spot->kind != ScreenKind::Menu

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 namespace mkcourse {
@@ -104,7 +105,8 @@ StepLabels::StepLabels(const ScreenPlan& plan)
     for (const ScreenItem& icon : DesktopIconsOf(plan)) {
         const ScreenRect cell = ExtentOf(icon);
         const bool covered = std::any_of(plan.items.begin(), plan.items.end(), [&cell](const ScreenItem& item) {
-            return !item.carried && IsFrame(item.kind) && Intersects(ExtentOf(item), cell);
+            return !item.carried && (IsFrame(item.kind) || item.kind == ScreenKind::StartMenu)
+                && Intersects(ExtentOf(item), cell);
         });
         if (!covered)
             m_spots.push_back(
@@ -116,7 +118,7 @@ StepLabels::StepLabels(const ScreenPlan& plan)
             continue;
         // A frame hides what was drawn before it where it covers it (open menus are drawn over every
         // frame): that names nothing any more.
-        if (IsFrame(item.kind)) {
+        if (IsFrame(item.kind) || item.kind == ScreenKind::StartMenu) {
             const ScreenRect frame = ExtentOf(item);
             std::erase_if(m_spots, [&frame](const Spot& spot) {
                 return spot.kind != ScreenKind::Menu
@@ -133,6 +135,10 @@ StepLabels::StepLabels(const ScreenPlan& plan)
         case ScreenKind::TaskBox:
             AddLinkSpots(item, m_spots);
             break;
+        case ScreenKind::StartMenu: // each entry by the label its menu sheet gives it
+            for (const auto& [rect, label] : StartMenuEntriesOf(plan, item))
+                m_spots.push_back({ .rect = rect, .name = EntryName(label), .kind = ScreenKind::Menu, .label = rect });
+            break;
         case ScreenKind::Window:
         case ScreenKind::Dialog:
         case ScreenKind::Folder:
@@ -140,8 +146,15 @@ StepLabels::StepLabels(const ScreenPlan& plan)
             if (HasHelpButton(item))
                 m_spots.push_back({ HelpButtonOf(ExtentOf(item)), "?", ScreenKind::Button, false, true });
             if (item.kind == ScreenKind::Folder) {
-                for (const auto& [rect, name] : FolderToolbarButtonsOf(ExtentOf(item)))
+                for (const auto& [rect, name] : FolderToolbarButtonsOf(item))
                     m_spots.push_back({ rect, name, ScreenKind::Button, false, true });
+                // Its address bar, by the caption written at its left.
+                if (const auto address = FolderAddressBarOf(item))
+                    m_spots.push_back({ .rect = address->first,
+                        .name = "地址",
+                        .kind = ScreenKind::Edit,
+                        .ofFrame = true,
+                        .label = address->second });
                 // Its menu bar's titles, so that a hot-spot on one takes the title's size, not a toolbar
                 // button's below it.
                 for (const auto& [rect, name] : FolderMenuTitlesOf(ExtentOf(item)))
@@ -168,7 +181,7 @@ StepLabels::StepLabels(const ScreenPlan& plan)
         case ScreenKind::Name: // draws nothing
             m_spots.push_back({ .rect = ExtentOf(item), .name = item.Plain(), .kind = item.kind });
             break;
-        case ScreenKind::Group: // frames others: what lies in it unnamed (a field, a slider) goes by its caption
+        case ScreenKind::Group: // frames others, its caption on its top line
             m_spots.push_back(
                 { .rect = ExtentOf(item), .name = item.Plain(), .kind = item.kind, .label = TextAreaOf(item) });
             break;
@@ -252,16 +265,26 @@ const Spot* StepLabels::CaptionOf(const ScreenRect& field, const std::string& na
 {
     constexpr int kBeside = 160; // how far left of its field a caption may end
     constexpr int kAbove = 14; // how far above it
+    constexpr int kBelow = 60; // how far below it
     for (const Spot& spot : m_spots) {
         const ScreenRect& words = spot.label;
-        if (spot.kind != ScreenKind::Text || spot.name != name || words.width <= 0)
+        if (spot.name != name || words.width <= 0)
+            continue;
+        // A group box whose caption names what stands in it (a slider, a field).
+        if (spot.kind == ScreenKind::Group
+            && Contains(spot.rect, field.x + field.width / 2, field.y + field.height / 2))
+            return &spot;
+        if (spot.kind != ScreenKind::Text)
             continue;
         const int middle = words.y + words.height / 2;
         const bool left = middle >= field.y - 4 && middle <= field.y + field.height + 4
             && words.x + words.width <= field.x + 4 && field.x - (words.x + words.width) <= kBeside;
         const bool above = words.y + words.height <= field.y + 2 && field.y - (words.y + words.height) <= kAbove
             && words.x < field.x + field.width && words.x + words.width > field.x - 4;
-        if (left || above)
+        // A slider's caption may stand under it, below its scale, from the same left edge.
+        const bool below = words.y >= field.y + field.height - 2 && words.y - (field.y + field.height) <= kBelow
+            && std::abs(words.x - field.x) <= 12;
+        if (left || above || below)
             return &spot;
     }
     return nullptr;

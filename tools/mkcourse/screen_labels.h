@@ -35,7 +35,8 @@ public:
     // row): the learner would act on the drawn one. nullptr when the screen shows what names r.
     const Spot* Misnamed(const ScreenRect& r) const;
     // The words the screen draws as the caption of a field named name that stands at field (a text left of it
-    // on its row, or just above it), where the field's own line draws none; nullptr when none.
+    // on its row, just above it, or below it from its left edge, as under a slider's scale; or the caption of
+    // the group box it stands in), where the field's own line draws none; nullptr when none.
     const Spot* CaptionOf(const ScreenRect& field, const std::string& name) const;
 
 private:

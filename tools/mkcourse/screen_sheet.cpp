@@ -17,16 +17,17 @@ namespace {
     constexpr int kLastId = 1643;
     constexpr int kMaxStep = 100;
 
-    constexpr std::pair<ScreenKind, const char*> kKindWords[] = { { ScreenKind::Desktop, "desktop" },
-        { ScreenKind::Window, "window" }, { ScreenKind::Dialog, "dialog" }, { ScreenKind::Folder, "folder" },
-        { ScreenKind::Menu, "menu" }, { ScreenKind::MenuBar, "menubar" }, { ScreenKind::Tabs, "tabs" },
-        { ScreenKind::Group, "group" }, { ScreenKind::Button, "button" }, { ScreenKind::Check, "check" },
-        { ScreenKind::Radio, "radio" }, { ScreenKind::Edit, "edit" }, { ScreenKind::Combo, "combo" },
-        { ScreenKind::List, "list" }, { ScreenKind::Icon, "icon" }, { ScreenKind::File, "file" },
-        { ScreenKind::Text, "text" }, { ScreenKind::Name, "name" }, { ScreenKind::Task, "task" },
-        { ScreenKind::Clock, "clock" }, { ScreenKind::TaskBox, "taskbox" }, { ScreenKind::Figure, "figure" },
-        { ScreenKind::Page, "page" }, { ScreenKind::ScrollBar, "scrollbar" }, { ScreenKind::Slider, "slider" },
-        { ScreenKind::Monitor, "monitor" }, { ScreenKind::Paint, "paint" }, { ScreenKind::Hint, "hint" } };
+    constexpr std::pair<ScreenKind, const char*> kKindWords[]
+        = { { ScreenKind::Desktop, "desktop" }, { ScreenKind::Window, "window" }, { ScreenKind::Dialog, "dialog" },
+              { ScreenKind::Folder, "folder" }, { ScreenKind::Menu, "menu" }, { ScreenKind::MenuBar, "menubar" },
+              { ScreenKind::Tabs, "tabs" }, { ScreenKind::Group, "group" }, { ScreenKind::Button, "button" },
+              { ScreenKind::Check, "check" }, { ScreenKind::Radio, "radio" }, { ScreenKind::Edit, "edit" },
+              { ScreenKind::Combo, "combo" }, { ScreenKind::List, "list" }, { ScreenKind::Icon, "icon" },
+              { ScreenKind::File, "file" }, { ScreenKind::Text, "text" }, { ScreenKind::Name, "name" },
+              { ScreenKind::Task, "task" }, { ScreenKind::Clock, "clock" }, { ScreenKind::TaskBox, "taskbox" },
+              { ScreenKind::Figure, "figure" }, { ScreenKind::Page, "page" }, { ScreenKind::ScrollBar, "scrollbar" },
+              { ScreenKind::Slider, "slider" }, { ScreenKind::Monitor, "monitor" }, { ScreenKind::Paint, "paint" },
+              { ScreenKind::StartMenu, "startmenu" }, { ScreenKind::Hint, "hint" } };
 
     std::vector<std::string_view> Split(std::string_view text, char at)
     {
@@ -127,7 +128,8 @@ namespace {
             return "a scroll bar is placed \"x,y,w,h\" with its box's position in its range (\"5/5\")";
         if (item.kind == ScreenKind::Slider
             && (!item.place || item.place->width <= 0 || item.place->height <= 0 || !ScrollPositionOf(item)))
-            return "a slider is placed \"x,y,w,h\" with its thumb's position in its range (\"2/3\")";
+            return "a slider is placed \"x,y,w,h\" with its thumb's position in its range (\"2/3\", or \"10/100/100\" "
+                   "with the positions from one tick mark to the next)";
         if (item.kind == ScreenKind::Paint && (!item.place || item.place->width <= 0 || item.place->height <= 0))
             return "a paint program's area is placed \"x,y,w,h\"";
         return "";
@@ -179,9 +181,12 @@ std::vector<std::string> ScreenItem::Entries() const
 std::optional<ScrollPosition> ScrollPositionOf(const ScreenItem& item)
 {
     const std::vector<std::string_view> parts = Split(item.text, '/');
+    const size_t most = item.kind == ScreenKind::Slider ? 3 : 2;
     ScrollPosition at;
-    if (parts.size() != 2 || !ReadSheetInt(parts[0], at.pos) || !ReadSheetInt(parts[1], at.max) || at.pos < 0
-        || at.pos > at.max)
+    if (parts.size() < 2 || parts.size() > most || !ReadSheetInt(parts[0], at.pos) || !ReadSheetInt(parts[1], at.max)
+        || at.pos < 0 || at.pos > at.max)
+        return std::nullopt;
+    if (parts.size() == 3 && (!ReadSheetInt(parts[2], at.every) || at.every < 1))
         return std::nullopt;
     return at;
 }

@@ -53,6 +53,7 @@ enum class ScreenKind {
     Slider, // a slider with tick marks, its thumb where the text puts it in its range: "2/3"
     Monitor, // the monitor of the display settings with its screen's preview: "Bliss", "(无)" or a screen saver
     Paint, // a paint program's client area: its tools, its colour box and the picture on its canvas
+    StartMenu, // the Start menu's main panel as the shell shows it, at its place or taller
     Hint, // the hint of a method of the step: the place is the method's number
 };
 
@@ -88,10 +89,12 @@ struct ScreenItem {
 };
 
 // Where a scroll bar's box stands: its position in its range from 0 to max ("5/5": at the end); nullopt for a
-// text that does not say so.
+// text that does not say so. A slider's text may add the positions from one tick mark to the next ("10/100/100":
+// ticks at its ends alone, as a live slider without automatic ticks shows them).
 struct ScrollPosition {
     int pos { 0 };
     int max { 0 };
+    int every { 1 };
 };
 std::optional<ScrollPosition> ScrollPositionOf(const ScreenItem& item);
 

@@ -12,9 +12,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace mkcourse {
@@ -156,8 +159,19 @@ namespace {
 
     // The pictures a `paint` line's canvas can show: none (a blank canvas), a copy of the screen (the desktop
     // and its taskbar, pasted after Print Screen), a flower (花.bmp) or, for any other name, a landscape.
-    enum class PaintPicture { Blank, ScreenCopy, Flower, Landscape };
+    enum class PaintPicture { Blank, ScreenCopy, Flower, Mountain, Kitten, Landscape };
     constexpr const char* kScreenCopy = "屏幕";
+
+    // The sample a picture's name shows: a flower (花.bmp), mountains (a name with 山), a kitten (a name with 猫),
+    // else a landscape.
+    PaintPicture PaintSampleOf(const std::string& name)
+    {
+        if (name == "花.bmp")
+            return PaintPicture::Flower;
+        if (name.find("山") != std::string::npos)
+            return PaintPicture::Mountain;
+        return name.find("猫") != std::string::npos ? PaintPicture::Kitten : PaintPicture::Landscape;
+    }
 
     PaintPicture PaintPictureOf(const ScreenItem& paint)
     {
@@ -167,7 +181,7 @@ namespace {
             return PaintPicture::Blank;
         if (name == kScreenCopy)
             return PaintPicture::ScreenCopy;
-        return name == "花.bmp" ? PaintPicture::Flower : PaintPicture::Landscape;
+        return PaintSampleOf(name);
     }
 
     // How many times its size a `paint` line shows its picture: four where its text says "大尺寸".
@@ -175,6 +189,106 @@ namespace {
     {
         const std::vector<std::string> entries = paint.Entries();
         return std::find(entries.begin(), entries.end(), "大尺寸") != entries.end() ? 4 : 1;
+    }
+
+    // How a `paint` line shows its picture turned, as the image menu's flip and rotate leave it: "旋转90°" a
+    // quarter turn clockwise (the canvas as high as the picture was wide), "水平翻转" or "垂直翻转" mirrored.
+    enum class PaintTurn { None, Quarter, Horizontal, Vertical };
+    PaintTurn PaintTurnOf(const ScreenItem& paint)
+    {
+        const std::vector<std::string> entries = paint.Entries();
+        const auto has
+            = [&](const char* word) { return std::find(entries.begin(), entries.end(), word) != entries.end(); };
+        if (has("旋转90°"))
+            return PaintTurn::Quarter;
+        if (has("水平翻转"))
+            return PaintTurn::Horizontal;
+        return has("垂直翻转") ? PaintTurn::Vertical : PaintTurn::None;
+    }
+
+    // How a `paint` line shows its picture without the program around it: "平铺" the picture repeated over the
+    // whole place (the desktop's wallpaper), "全屏" the picture at the place's corner on the grey of the work
+    // area (the whole screen given to it).
+    enum class PaintAlone { No, Tiled, FullScreen };
+    PaintAlone PaintAloneOf(const ScreenItem& paint)
+    {
+        const std::vector<std::string> entries = paint.Entries();
+        if (std::find(entries.begin(), entries.end(), "平铺") != entries.end())
+            return PaintAlone::Tiled;
+        return std::find(entries.begin(), entries.end(), "全屏") != entries.end() ? PaintAlone::FullScreen
+                                                                                  : PaintAlone::No;
+    }
+
+    // The canvas's size a `paint` line gives ("500x439", in the picture's pixels), if it gives one.
+    std::optional<std::pair<int, int>> PaintCanvasSizeOf(const ScreenItem& paint)
+    {
+        const std::vector<std::string> entries = paint.Entries();
+        for (size_t at = 1; at < entries.size(); ++at) {
+            int width = 0;
+            int height = 0;
+            char tail = 0;
+            if (std::sscanf(entries[at].c_str(), "%dx%d%c", &width, &height, &tail) == 2 && width > 0 && height > 0)
+                return std::pair { width, height };
+        }
+        return std::nullopt;
+    }
+
+    // What a `paint` line places on its canvas after its picture, each at a place from the canvas's corner in
+    // the picture's pixels: another picture ("山.jpg@283,0,217,439"; no name: a white area) or a selection's
+    // dotted frame ("虚框@0,0,283,439").
+    struct PaintPlaced {
+        std::string name;
+        ScreenRect place;
+    };
+    constexpr const char* kSelectionFrame = "虚框";
+
+    std::vector<PaintPlaced> PaintPlacedOf(const ScreenItem& paint)
+    {
+        std::vector<PaintPlaced> placed;
+        const std::vector<std::string> entries = paint.Entries();
+        for (size_t at = 1; at < entries.size(); ++at) {
+            const size_t mark = entries[at].rfind('@');
+            if (mark == std::string::npos)
+                continue;
+            ScreenRect place;
+            char tail = 0;
+            if (std::sscanf(entries[at].c_str() + mark + 1, "%d,%d,%d,%d%c", &place.x, &place.y, &place.width,
+                    &place.height, &tail)
+                == 4)
+                placed.push_back({ entries[at].substr(0, mark), place });
+        }
+        return placed;
+    }
+
+    // The tools of a paint program's tool box, in its order: two a row, from the top left.
+    constexpr const char* kPaintTools[] = { "任意形状的裁剪", "选定", "橡皮", "用颜色填充", "取色", "放大镜", "铅笔",
+        "刷子", "喷枪", "文字", "直线", "曲线", "矩形", "多边形", "椭圆", "圆角矩形" };
+    constexpr int kPencil = 6;
+
+    // The tool a `paint` line shows chosen: the one its text names ("直线"), else the pencil.
+    int PaintChosenToolOf(const ScreenItem& paint)
+    {
+        const std::vector<std::string> entries = paint.Entries();
+        for (size_t at = 1; at < entries.size(); ++at)
+            for (int tool = 0; tool < int(std::size(kPaintTools)); ++tool)
+                if (entries[at] == kPaintTools[tool])
+                    return tool;
+        return kPencil;
+    }
+
+    // The current colours a `paint` line shows ("前景色#ff0000", "背景色#ffff00"): black over white unless it
+    // names them.
+    std::pair<COLORREF, COLORREF> PaintCurrentColoursOf(const ScreenItem& paint)
+    {
+        std::pair<COLORREF, COLORREF> colours { RGB(0, 0, 0), RGB(255, 255, 255) };
+        for (const std::string& entry : paint.Entries())
+            for (const auto& [prefix, colour] :
+                { std::pair { "前景色#", &colours.first }, { "背景色#", &colours.second } })
+                if (entry.starts_with(prefix) && entry.size() == std::strlen(prefix) + 6) {
+                    const unsigned long value = std::strtoul(entry.c_str() + std::strlen(prefix), nullptr, 16);
+                    *colour = RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+                }
+        return colours;
     }
 
     constexpr int kLargeIconCell = 30; // a lower cell holds a 16 x 16 icon, as a toolbar's button does
@@ -192,15 +306,188 @@ namespace {
             { "任务管理器", "program.exe" }, { "帮助和支持中心", "program.exe" }, { "系统还原", "program.exe" },
             { "磁盘碎片整理程序", "program.exe" }, { "备份工具", "program.exe" },
             { "活动窗口", "program.exe" }, // the sample window of the display settings
-            { "计算器", "计算器" }, { "Windows Media Player", "program.exe" }, { "Movie Maker", "program.exe" },
-            { "命令提示符", "program.exe" }, { "组策略", "program.exe" }, { "本地安全设置", "program.exe" },
-            { "添加或删除程序", "program.exe" }, { "屏幕键盘", "program.exe" }, { "软键盘", "program.exe" },
-            { "放大镜", "program.exe" }, { "剪贴簿查看器", "program.exe" }, { "Outlook Express", "program.exe" },
-            { "通讯簿", "program.exe" }, { "安全中心", "program.exe" }, { "Microsoft Excel", "page.xls" } };
+            { "计算器", "计算器" }, { "录音机", "声音" }, { "Windows Media Player", "program.exe" },
+            { "Movie Maker", "program.exe" }, { "命令提示符", "program.exe" }, { "组策略", "program.exe" },
+            { "本地安全设置", "program.exe" }, { "添加或删除程序", "program.exe" }, { "屏幕键盘", "program.exe" },
+            { "软键盘", "program.exe" }, { "放大镜", "program.exe" }, { "剪贴簿查看器", "program.exe" },
+            { "Outlook Express", "program.exe" }, { "通讯簿", "program.exe" }, { "安全中心", "program.exe" },
+            { "Microsoft Excel", "page.xls" } };
         for (const auto& [program, icon] : programs)
             if (title.find(program) != std::string::npos)
                 return icon;
         return title;
+    }
+
+    // A folder window's toolbar as Windows XP lays it out from the menu bar's left end: Back and Forward
+    // with their drop-downs, Up, Search, Folders and the View button, so that a question's hot-spot on one
+    // of them lies on its picture.
+    struct ToolbarButton {
+        int offset, width;
+        const char* name; // as the hints call it
+        const char* label; // what the button writes beside its picture
+        char icon;
+        bool dropDown;
+        int advance; // to the next button Windows XP puts after it
+    };
+    constexpr ToolbarButton kToolbar[]
+        = { { 0, 70, "后退", "后退", '<', true, 72 }, { 72, 44, "前进", "", '>', true, 48 },
+              { 120, 36, "向上", "", '^', false, 41 }, { 171, 58, "搜索", "搜索", 's', false, 60 },
+              { 231, 68, "文件夹", "文件夹", 'f', false, 75 }, { 316, 40, "查看", "", 'v', true, 37 } };
+    constexpr int kToolbarSeparators[] = { 162, 306 };
+    constexpr int kToolbarSeparator = 10; // a separator's room in a toolbar the sheet lays out
+    constexpr int kToolbarRow = 36;
+    constexpr int kSmallToolbarRow = 26; // the row of a toolbar with small icons
+    constexpr int kStatusBar = 22;
+    constexpr int kAddressBar = 24;
+
+    // Where a toolbar button stands in a folder frame; an empty rectangle where the window is too narrow.
+    ScreenRect ToolbarButtonIn(const ScreenRect& frame, const ToolbarButton& button)
+    {
+        const ScreenRect r { frame.x + kMenuBarLeft + button.offset, frame.y + kToolbarTop + 1, button.width, 34 };
+        return r.x + r.width <= frame.x + frame.width - 3 ? r : ScreenRect {};
+    }
+
+    // What a folder window's line says of its bars after its title, each in a field of its own: "按钮=后退,前进,
+    // -,查看,撤消" the toolbar's buttons in order ('-' a separator), "无文字标签" the buttons without their
+    // labels, "小图标" with their small pictures, "无标准按钮" no toolbar, "无地址栏" no address bar, "状态栏=6 个
+    // 对象" a status bar at the window's foot with that text. Without them, Windows XP's own bars.
+    struct FolderLook {
+        std::vector<std::string> buttons; // empty: Windows XP's own
+        bool labels { true };
+        bool smallIcons { false };
+        bool toolbar { true };
+        bool addressBar { true };
+        std::optional<std::string> status;
+        bool OwnToolbar() const { return buttons.empty() && labels && !smallIcons; }
+    };
+
+    FolderLook FolderLookOf(const ScreenItem& folder)
+    {
+        FolderLook look;
+        const std::vector<std::string> entries = folder.Entries();
+        for (size_t i = 1; i < entries.size(); ++i) {
+            const std::string& field = entries[i];
+            if (field.starts_with("按钮=")) {
+                std::string list = field.substr(std::string("按钮=").size());
+                for (size_t start = 0; start <= list.size();) {
+                    const size_t comma = std::min(list.find(',', start), list.size());
+                    if (comma > start)
+                        look.buttons.push_back(list.substr(start, comma - start));
+                    start = comma + 1;
+                }
+            } else if (field.starts_with("状态栏=")) {
+                look.status = field.substr(std::string("状态栏=").size());
+            } else {
+                look.labels = look.labels && field != "无文字标签";
+                look.smallIcons = look.smallIcons || field == "小图标";
+                look.toolbar = look.toolbar && field != "无标准按钮";
+                look.addressBar = look.addressBar && field != "无地址栏";
+            }
+        }
+        return look;
+    }
+
+    struct PlacedToolButton {
+        ScreenRect rect;
+        std::string name; // as the hints call it
+        std::string label; // drawn beside its picture
+        char icon;
+        bool dropDown;
+        int inset { 4 }; // from the button's left to its picture
+        int labelLeft { 30 }; // and to its label
+    };
+
+    // A folder window's toolbar: its row's height (0 where the window shows none), its buttons and the x of
+    // each separator's line.
+    struct ToolbarLayout {
+        int height { 0 };
+        int iconSize { 24 };
+        std::vector<PlacedToolButton> buttons;
+        std::vector<int> separators;
+    };
+
+    // A button's picture where Windows XP has none of its own: Undo's curved arrow, Delete's cross, else a page.
+    char ToolIconOf(const std::string& name)
+    {
+        if (name == "撤消")
+            return 'u';
+        return name == "删除" ? 'd' : 'g';
+    }
+
+    ToolbarLayout ToolbarLayoutOf(const ScreenItem& folder)
+    {
+        const ScreenRect frame = ExtentOf(folder);
+        const FolderLook look = FolderLookOf(folder);
+        ToolbarLayout layout;
+        if (!look.toolbar)
+            return layout;
+        layout.height = look.smallIcons ? kSmallToolbarRow : kToolbarRow;
+        layout.iconSize = look.smallIcons ? 16 : 24;
+        if (look.OwnToolbar()) {
+            for (int separator : kToolbarSeparators)
+                if (separator < frame.width - 8)
+                    layout.separators.push_back(frame.x + kMenuBarLeft + separator);
+            for (const ToolbarButton& button : kToolbar) {
+                const ScreenRect r = ToolbarButtonIn(frame, button);
+                if (r.width == 0)
+                    break;
+                layout.buttons.push_back({ r, button.name, button.label, button.icon, button.dropDown });
+            }
+            return layout;
+        }
+        // The sheet's buttons one after the other; Windows XP's own keep their widths where they show their
+        // labels and large pictures.
+        const std::vector<std::string> names = look.buttons.empty()
+            ? std::vector<std::string> { "后退", "前进", "向上", "-", "搜索", "文件夹", "-", "查看" }
+            : look.buttons;
+        const int right = frame.x + frame.width - 3;
+        int x = frame.x + kMenuBarLeft;
+        for (const std::string& name : names) {
+            if (name == "-") {
+                if (x + kToolbarSeparator > right)
+                    break;
+                layout.separators.push_back(x + 1);
+                x += kToolbarSeparator;
+                continue;
+            }
+            const ToolbarButton* own = nullptr;
+            for (const ToolbarButton& button : kToolbar)
+                own = button.name == name ? &button : own;
+            const std::string label = !look.labels ? "" : own ? own->label : name;
+            const bool dropDown = own && own->dropDown;
+            const bool asOwn = own && look.labels && !look.smallIcons;
+            // A button added to Windows XP's own writes its name right after its picture (whose own margin
+            // parts them), where the others write theirs; without it, it is as wide as the View button.
+            const int inset = own ? 4 : label.empty() ? 8 : 0;
+            const int labelLeft = inset + layout.iconSize + (own ? 2 : 0);
+            const int width = asOwn ? own->width
+                : label.empty()     ? inset + layout.iconSize + (own ? 4 : 8) + (dropDown ? 10 : 0)
+                                    : labelLeft + TextWidth(label) + 4 + (dropDown ? 10 : 0);
+            if (x + width > right)
+                break;
+            layout.buttons.push_back({ { x, frame.y + kToolbarTop + 1, width, layout.height - 2 }, name, label,
+                own ? own->icon : ToolIconOf(name), dropDown, inset, labelLeft });
+            x += asOwn ? own->advance : width + 2;
+        }
+        return layout;
+    }
+
+    // A folder window's address bar: its field and where its caption "地址(D)" is written; nullopt where the
+    // window shows none.
+    struct AddressBar {
+        ScreenRect field;
+        ScreenRect caption;
+    };
+
+    std::optional<AddressBar> AddressBarOf(const ScreenItem& folder)
+    {
+        if (!FolderLookOf(folder).addressBar)
+            return std::nullopt;
+        const ScreenRect frame = ExtentOf(folder);
+        const int x = frame.x + 3;
+        const int width = frame.width - 6;
+        const int y = frame.y + kTitleBarHeight + 22 + ToolbarLayoutOf(folder).height;
+        return AddressBar { { x + 60, y + 2, width - 110, 20 }, { x + 6, y + 5, TextWidth("地址(D)"), 14 } };
     }
 
     // A part of a line of a document's page, as its line marks it: selected (between '[' and ']', white on
@@ -274,11 +561,13 @@ namespace {
         void TallButton(const ScreenItem& item, bool hot);
         void ApplicationBarItem(
             const ScreenItem& item, const MenuBarPictures& bar, bool hot, const std::optional<ScreenRect>& frame);
+        void StartMenuItem(const ScreenPlan& plan, const ScreenItem& item);
 
     private:
         void Text(const std::string& text, const ScreenRect& r, COLORREF colour, UINT format = DT_LEFT | DT_VCENTER,
             CFont* font = nullptr);
         void ShadowedText(const std::string& text, const ScreenRect& r, UINT format);
+        void ClippedText(const std::string& text, const ScreenRect& r, COLORREF colour);
         void TitleBar(const ScreenRect& frame, const std::string& title, bool minMax, bool help);
         void CaptionButton(const ScreenRect& r, char glyph);
         void DottedFrame(const ScreenRect& r, COLORREF colour);
@@ -292,9 +581,9 @@ namespace {
         void ListItem(const ScreenItem& item);
         void MenuItem(const ScreenItem& item, bool hot);
         void MenuBarItem(const ScreenItem& item, bool hot);
-        void FolderChrome(const ScreenRect& frame, const std::string& title, bool ownPane);
-        void FolderToolbar(const ScreenRect& frame);
-        void ToolIcon(char kind, double x, double y);
+        void FolderChrome(const ScreenItem& folder, bool ownPane);
+        void FolderToolbar(const ToolbarLayout& toolbar, int top);
+        void ToolIcon(char kind, double x, double y, double size = 24);
         void TaskBoxItem(const ScreenItem& item);
         void TaskButton(const ScreenItem& item);
         void FigureItem(const ScreenItem& item);
@@ -304,9 +593,13 @@ namespace {
         void MonitorItem(const ScreenItem& item);
         void PaintItem(const ScreenItem& item);
         void PaintScreenCopy(const ScreenRect& canvas);
-        void PaintSample(const ScreenRect& canvas, int zoom, bool flower);
+        void PaintSample(const ScreenRect& canvas, const ScreenRect& place, int zoom, PaintPicture picture,
+            std::optional<std::pair<int, int>> size, bool mirrorX = false, bool mirrorY = false,
+            PaintTurn turn = PaintTurn::None);
+        void Mountains();
+        void Kitten();
         void Flower();
-        void PaintTool(int tool, const ScreenRect& button);
+        void PaintTool(int tool, const ScreenRect& button, bool chosen);
         void Fill(const ScreenRect& r, COLORREF colour) { m_dc.FillSolidRect(ToRect(r), colour); }
         void Gradient(const ScreenRect& r, COLORREF from, COLORREF to, bool vertical = true)
         {
@@ -334,6 +627,17 @@ namespace {
         if (!(format & DT_WORDBREAK))
             format |= DT_SINGLELINE;
         m_dc.DrawText(text.c_str(), &rc, format | DT_NOPREFIX | DT_NOCLIP);
+    }
+
+    // A line of text cut at its area's edges, as a field shows the start of a content longer than itself.
+    void Painter::ClippedText(const std::string& text, const ScreenRect& r, COLORREF colour)
+    {
+        if (text.empty())
+            return;
+        m_dc.SelectObject(&TheFonts().normal);
+        m_dc.SetTextColor(colour);
+        RECT rc = ToRect(r);
+        m_dc.DrawText(text.c_str(), &rc, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 
     // White text with a dark shadow, as the desktop writes its icons' names.
@@ -465,13 +769,16 @@ namespace {
         Fill(inside, dialog ? kFace : kWhite);
         TitleBar(frame, FrameTitle(item), !dialog, HasHelpButton(item));
         if (item.kind == ScreenKind::Folder)
-            FolderChrome(frame, FrameTitle(item), ownPane);
+            FolderChrome(item, ownPane);
     }
 
     // A folder window's menu bar, toolbar, address bar and task pane, with three empty boxes unless the
-    // sheet gives the pane its own.
-    void Painter::FolderChrome(const ScreenRect& frame, const std::string& title, bool ownPane)
+    // sheet gives the pane its own; the bars its line changes as it says, and a status bar where it asks.
+    void Painter::FolderChrome(const ScreenItem& folder, bool ownPane)
     {
+        const ScreenRect frame = ExtentOf(folder);
+        const std::string title = FrameTitle(folder);
+        const FolderLook look = FolderLookOf(folder);
         const int x = frame.x + 3;
         const int width = frame.width - 6;
         int y = frame.y + kTitleBarHeight;
@@ -481,20 +788,35 @@ namespace {
         for (const auto& [title, name] : FolderMenuTitlesOf(frame))
             Text(name, { title.x + kMenuBarTextLeft, title.y, kMenuBarTitle - kMenuBarTextLeft, 20 }, kBlack);
         y += 22;
-        Fill({ x, y, width, 36 }, kFace);
-        Fill({ x, y, width, 1 }, kWhite);
-        FolderToolbar(frame);
-        y += 36;
-        Fill({ x, y, width, 24 }, kFace);
-        Text("地址(D)", { x + 6, y, 50, 24 }, RGB(90, 90, 90));
-        const ScreenRect field { x + 60, y + 2, width - 110, 20 };
-        Fill(field, kWhite);
-        xp::FieldFrame(m_dc, ToRect(field));
-        Icon("folder", field.x + 3, field.y + 2, 16, false);
-        Text(title, { field.x + 24, field.y, field.width - 30, field.height }, kBlack);
-        Text("转到", { field.x + field.width + 8, y, 40, 24 }, kBlack);
-        y += 24;
-        const int bottom = frame.y + frame.height - 3;
+        if (const ToolbarLayout toolbar = ToolbarLayoutOf(folder); toolbar.height > 0) {
+            Fill({ x, y, width, toolbar.height }, kFace);
+            Fill({ x, y, width, 1 }, kWhite);
+            FolderToolbar(toolbar, y);
+            y += toolbar.height;
+        }
+        if (const std::optional<AddressBar> address = AddressBarOf(folder)) {
+            Fill({ x, y, width, kAddressBar }, kFace);
+            Text("地址(D)", { x + 6, y, 50, kAddressBar }, RGB(90, 90, 90));
+            const ScreenRect& field = address->field;
+            Fill(field, kWhite);
+            xp::FieldFrame(m_dc, ToRect(field));
+            Icon("folder", field.x + 3, field.y + 2, 16, false);
+            Text(title, { field.x + 24, field.y, field.width - 30, field.height }, kBlack);
+            Text("转到", { field.x + field.width + 8, y, 40, kAddressBar }, kBlack);
+            y += kAddressBar;
+        }
+        int bottom = frame.y + frame.height - 3;
+        if (look.status && bottom - y > kStatusBar) {
+            // The status bar: its text on the left, the place the window shows on the right, each in its pane.
+            bottom -= kStatusBar;
+            Fill({ x, bottom, width, kStatusBar }, kFace);
+            Fill({ x, bottom, width, 1 }, RGB(197, 194, 178));
+            const int zone = x + width - std::min(160, width / 2);
+            Fill({ zone - 3, bottom + 3, 1, kStatusBar - 5 }, RGB(197, 194, 178));
+            Text(*look.status, { x + 6, bottom + 1, zone - x - 12, kStatusBar - 1 }, kBlack);
+            Icon(TitleIconName(title), zone + 2, bottom + 4, 16, false);
+            Text(title, { zone + 22, bottom + 1, x + width - zone - 26, kStatusBar - 1 }, kBlack);
+        }
         if (bottom - y < 60 || width < 2 * kFolderPane)
             return;
         Gradient({ x, y, kFolderPane, bottom - y }, RGB(123, 162, 231), RGB(99, 117, 214));
@@ -530,51 +852,29 @@ namespace {
         }
     }
 
-    // A folder window's toolbar as Windows XP lays it out from the menu bar's left end: Back and Forward
-    // with their drop-downs, Up, Search, Folders and the View button, so that a question's hot-spot on one
-    // of them lies on its picture.
-    struct ToolbarButton {
-        int offset, width;
-        const char* name; // as the hints call it
-        const char* label; // what the button writes beside its picture
-        char icon;
-        bool dropDown;
-    };
-    constexpr ToolbarButton kToolbar[] = { { 0, 70, "后退", "后退", '<', true }, { 72, 44, "前进", "", '>', true },
-        { 120, 36, "向上", "", '^', false }, { 171, 58, "搜索", "搜索", 's', false },
-        { 231, 68, "文件夹", "文件夹", 'f', false }, { 316, 40, "查看", "", 'v', true } };
-    constexpr int kToolbarSeparators[] = { 162, 306 };
-
-    // Where a toolbar button stands in a folder frame; an empty rectangle where the window is too narrow.
-    ScreenRect ToolbarButtonIn(const ScreenRect& frame, const ToolbarButton& button)
+    void Painter::FolderToolbar(const ToolbarLayout& toolbar, int top)
     {
-        const ScreenRect r { frame.x + kMenuBarLeft + button.offset, frame.y + kToolbarTop + 1, button.width, 34 };
-        return r.x + r.width <= frame.x + frame.width - 3 ? r : ScreenRect {};
-    }
-
-    void Painter::FolderToolbar(const ScreenRect& frame)
-    {
-        const int top = frame.y + kToolbarTop;
-        for (int separator : kToolbarSeparators)
-            if (separator < frame.width - 8)
-                Fill({ frame.x + kMenuBarLeft + separator, top + 6, 1, 24 }, RGB(197, 194, 178));
-        for (const ToolbarButton& button : kToolbar) {
-            const ScreenRect r = ToolbarButtonIn(frame, button);
-            if (r.width == 0)
-                break;
-            ToolIcon(button.icon, r.x + 4, top + 6);
-            Text(button.label, { r.x + 30, top + 4, r.width - 30, 28 }, kBlack);
+        const int height = toolbar.height;
+        const int icon = toolbar.iconSize;
+        for (int separator : toolbar.separators)
+            Fill({ separator, top + 6, 1, height - 12 }, RGB(197, 194, 178));
+        for (const PlacedToolButton& button : toolbar.buttons) {
+            const ScreenRect& r = button.rect;
+            ToolIcon(button.icon, r.x + button.inset, top + (height - icon) / 2, icon);
+            Text(button.label, { r.x + button.labelLeft, top + 4, r.width - button.labelLeft, height - 8 }, kBlack);
             if (button.dropDown)
-                xp::ArrowGlyph(
-                    m_dc, RECT { r.x + r.width - 10, top + 4, r.x + r.width - 2, top + 32 }, xp::Arrow::Down, kBlack);
+                xp::ArrowGlyph(m_dc, RECT { r.x + r.width - 10, top + 4, r.x + r.width - 2, top + height - 4 },
+                    xp::Arrow::Down, kBlack);
         }
     }
 
-    // A toolbar button's 24 x 24 picture: '<' Back, '>' Forward, '^' Up, 's' Search, 'f' Folders, 'v' View.
-    void Painter::ToolIcon(char kind, double x, double y)
+    // A toolbar button's picture, size pixels square (drawn on 24 x 24): '<' Back, '>' Forward, '^' Up, 's' Search,
+    // 'f' Folders, 'v' View, 'u' Undo, 'd' Delete, 'g' any other.
+    void Painter::ToolIcon(char kind, double x, double y, double size)
     {
         cairo_save(m_cr);
         cairo_translate(m_cr, x, y);
+        cairo_scale(m_cr, size / 24, size / 24);
         cairo_set_line_width(m_cr, 2.5);
         switch (kind) {
         case '<':
@@ -615,6 +915,35 @@ namespace {
             cairo_line_to(m_cr, 21, 21);
             cairo_stroke(m_cr);
             break;
+        case 'u': // an arrow bent back to the left
+            Colour(40, 90, 190);
+            cairo_set_line_width(m_cr, 3);
+            cairo_arc(m_cr, 13, 14, 7, -M_PI / 2, M_PI / 2);
+            cairo_stroke(m_cr);
+            cairo_move_to(m_cr, 3, 7);
+            cairo_line_to(m_cr, 10, 1);
+            cairo_line_to(m_cr, 10, 13);
+            cairo_close_path(m_cr);
+            cairo_fill(m_cr);
+            break;
+        case 'd': // a red cross
+            Colour(210, 40, 40);
+            cairo_set_line_width(m_cr, 4);
+            cairo_move_to(m_cr, 5, 5);
+            cairo_line_to(m_cr, 19, 19);
+            cairo_move_to(m_cr, 19, 5);
+            cairo_line_to(m_cr, 5, 19);
+            cairo_stroke(m_cr);
+            break;
+        case 'g': // a page
+            Colour(255, 255, 255);
+            cairo_rectangle(m_cr, 5, 2, 14, 20);
+            cairo_fill_preserve(m_cr);
+            Colour(110, 120, 140);
+            cairo_set_line_width(m_cr, 1.5);
+            cairo_stroke(m_cr);
+            break;
+        case 'v':
         default: // the views: four small pictures
             for (int i = 0; i < 4; ++i) {
                 Colour(i % 3 ? 70 : 240, i % 3 ? 130 : 190, i % 3 ? 220 : 60);
@@ -688,6 +1017,23 @@ namespace {
             cairo_line_to(m_cr, 22, 16);
             cairo_move_to(m_cr, 22, 22);
             cairo_line_to(m_cr, 26, 22);
+            cairo_stroke(m_cr);
+        } else if (has("星星")) { // a yellow five-pointed star (a folder's icon chosen from a list)
+            for (int point = 0; point < 10; ++point) {
+                const double angle = -M_PI / 2 + point * M_PI / 5;
+                const double radius = point % 2 == 0 ? 14 : 6;
+                const double px = 16 + radius * std::cos(angle);
+                const double py = 17 + radius * std::sin(angle);
+                if (point == 0)
+                    cairo_move_to(m_cr, px, py);
+                else
+                    cairo_line_to(m_cr, px, py);
+            }
+            cairo_close_path(m_cr);
+            Colour(250, 200, 40);
+            cairo_fill_preserve(m_cr);
+            Colour(170, 120, 20);
+            cairo_set_line_width(m_cr, 1);
             cairo_stroke(m_cr);
         } else if (has("显示桌面")) { // a small desktop with a window on it
             box(230, 230, 220, 2, 5, 28, 22);
@@ -892,12 +1238,14 @@ namespace {
         const ScreenRect field = ExtentOf(item);
         Fill(field, kWhite);
         xp::FieldFrame(m_dc, ToRect(field));
-        Text(FieldContent(item), { field.x + 3, field.y, field.width - (combo ? 22 : 6), field.height }, kBlack);
+        ClippedText(FieldContent(item), { field.x + 3, field.y, field.width - (combo ? 22 : 6), field.height }, kBlack);
         if (combo)
             xp::ArrowButton(m_dc,
                 RECT { field.x + field.width - 18, field.y + 1, field.x + field.width - 1, field.y + field.height - 1 },
                 xp::Arrow::Down, xp::Look::Normal);
-        Text(FieldCaption(item), TextAreaOf(item), kBlack);
+        // A toolbar's field on the taskbar (the Address bar) has its caption in white on the blue band.
+        const ScreenRect caption = TextAreaOf(item);
+        Text(FieldCaption(item), caption, !item.frame && caption.y >= kTaskbarTop ? kWhite : kBlack);
     }
 
     void Painter::TabsItem(const ScreenItem& item, bool hot)
@@ -1101,7 +1449,12 @@ namespace {
         cairo_stroke(m_cr);
         cairo_restore(m_cr);
         Icon(TitleIconName(item.Picture()), r.x + 5, r.y + (r.height - 16) / 2, 16, false);
-        Text(item.Plain(), TextAreaOf(item), kWhite);
+        // The title cut at the button's right edge, as a narrow taskbar button shows the start of it.
+        m_dc.SelectObject(&TheFonts().normal);
+        m_dc.SetTextColor(kWhite);
+        RECT title = ToRect(TextAreaOf(item));
+        title.right = std::min<LONG>(title.right, r.x + r.width - 3);
+        m_dc.DrawText(item.Plain().c_str(), &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 
     // A shape on a canvas: an ellipse or a rectangle in its box, outlined, filled where the sheet says.
@@ -1116,13 +1469,44 @@ namespace {
             rgb = RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
             return true;
         };
-        if (entries.front() == "椭圆") {
+        const std::string& shape = entries.front();
+        if (shape == "直线" || shape == "直线/") {
+            // A line across the place: from its top left to its bottom right, or rising from its bottom left.
+            COLORREF rgb = kBlack;
+            if (entries.size() > 1)
+                colour(entries[1], rgb);
+            Colour(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+            cairo_set_line_width(m_cr, entries.size() > 2 ? std::max(1, std::atoi(entries[2].c_str())) : 2);
+            const bool rising = shape == "直线/";
+            cairo_move_to(m_cr, r.x + 0.5, r.y + (rising ? r.height - 0.5 : 0.5));
+            cairo_line_to(m_cr, r.x + r.width - 0.5, r.y + (rising ? 0.5 : r.height - 0.5));
+            cairo_stroke(m_cr);
+            return;
+        }
+        if (shape == "文字") {
+            // Text typed on a canvas: its colour, its ground (none: the canvas shows through), its words.
+            COLORREF ground = kBlack;
+            if (entries.size() > 2 && colour(entries[2], ground))
+                Fill(r, ground);
+            COLORREF rgb = kBlack;
+            if (entries.size() > 1)
+                colour(entries[1], rgb);
+            if (entries.size() > 3) {
+                CFont font; // the letters two thirds of the place's height, as a page's lines
+                font.CreateFont(std::max(r.height * 2 / 3, kTextHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, 0,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "宋体");
+                Text(entries[3], { r.x + 2, r.y, r.width - 4, r.height }, rgb, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                    &font);
+            }
+            return;
+        }
+        if (shape == "椭圆") {
             cairo_save(m_cr);
             cairo_translate(m_cr, r.x + r.width / 2.0, r.y + r.height / 2.0);
             cairo_scale(m_cr, std::max(r.width - 1, 1) / 2.0, std::max(r.height - 1, 1) / 2.0);
             cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_restore(m_cr);
-        } else if (entries.front() == "圆角矩形") {
+        } else if (shape == "圆角矩形") {
             RoundedRect(r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1, std::min(r.width, r.height) / 8.0);
         } else {
             cairo_rectangle(m_cr, r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1);
@@ -1200,7 +1584,7 @@ namespace {
     }
 
     // A slider as the live one paints it (its channel and thumb where the live trackbar puts them), with a tick
-    // mark below the channel at each position of its range.
+    // mark below the channel at each end and every so many positions between them (each one unless its line says).
     void Painter::SliderItem(const ScreenItem& item)
     {
         const ScreenRect r = ExtentOf(item);
@@ -1209,7 +1593,7 @@ namespace {
         const CRect client(r.x, r.y, r.x + r.width, r.y + r.height);
         const wnd::TrackbarParts parts = wnd::TrackbarPartsOf(client, 0, at.max, at.pos, vertical);
         xp::TrackbarChannel(m_dc, parts.channel);
-        for (int pos = 0; pos <= at.max; ++pos) {
+        for (int pos = 0; pos <= at.max; pos = pos < at.max ? std::min(pos + at.every, at.max) : at.max + 1) {
             const CRect thumb = wnd::TrackbarPartsOf(client, 0, at.max, pos, vertical).thumb;
             if (vertical)
                 Fill({ thumb.right + 2, thumb.top + thumb.Height() / 2, 3, 1 }, RGB(113, 111, 100));
@@ -1257,9 +1641,30 @@ namespace {
         const bool grid = std::find(entries.begin(), entries.end(), "网格") != entries.end();
         const int zoom = PaintZoomOf(item);
         const PaintLayout layout = PaintLayoutOf(item);
+        if (const PaintAlone alone = PaintAloneOf(item); alone != PaintAlone::No) {
+            Fill(r, RGB(128, 128, 128));
+            const ScreenRect& canvas = layout.canvas;
+            const int width = picture == PaintPicture::Blank ? canvas.width : std::max(1, kPaintPictureWidth * zoom);
+            const int height = picture == PaintPicture::Blank ? canvas.height : std::max(1, kPaintPictureHeight * zoom);
+            for (int y = canvas.y; y < canvas.y + canvas.height;
+                 y += alone == PaintAlone::Tiled ? height : canvas.height)
+                for (int x = canvas.x; x < canvas.x + canvas.width;
+                     x += alone == PaintAlone::Tiled ? width : canvas.width) {
+                    const ScreenRect tile { x, y, std::min(width, canvas.x + canvas.width - x),
+                        std::min(height, canvas.y + canvas.height - y) };
+                    Fill(tile, kWhite);
+                    if (picture == PaintPicture::ScreenCopy)
+                        PaintScreenCopy(tile);
+                    else if (picture != PaintPicture::Blank)
+                        PaintSample(
+                            tile, tile, zoom, picture, PaintCanvasSizeOf(item), false, false, PaintTurnOf(item));
+                }
+            return;
+        }
         Fill(r, kFace);
+        const int chosen = PaintChosenToolOf(item);
         for (int tool = 0; tool < 16; ++tool)
-            PaintTool(tool, { r.x + (tool % 2) * 25, r.y + 5 + (tool / 2) * 25, 25, 25 });
+            PaintTool(tool, { r.x + (tool % 2) * 25, r.y + 5 + (tool / 2) * 25, 25, 25 }, tool == chosen);
         const ScreenRect options { r.x + 7, r.y + 5 + 8 * 25 + 4, 41, 66 };
         m_dc.Draw3dRect(options.x, options.y, options.width, options.height, RGB(128, 128, 128), kWhite);
         // The colour box: the current colours (black over white), then the swatches in two rows.
@@ -1267,9 +1672,10 @@ namespace {
         Fill({ r.x, foot, r.width, 1 }, kWhite);
         const ScreenRect current { r.x + 1, foot + 2, 22, 37 };
         m_dc.Draw3dRect(current.x, current.y, current.width, current.height, RGB(128, 128, 128), kWhite);
-        Fill({ current.x + 8, current.y + 19, 11, 11 }, kWhite);
+        const auto [foreground, background] = PaintCurrentColoursOf(item);
+        Fill({ current.x + 8, current.y + 19, 11, 11 }, background);
         Outline({ current.x + 8, current.y + 19, 11, 11 }, RGB(128, 128, 128));
-        Fill({ current.x + 3, current.y + 4, 11, 11 }, kBlack);
+        Fill({ current.x + 3, current.y + 4, 11, 11 }, foreground);
         Outline({ current.x + 3, current.y + 4, 11, 11 }, RGB(128, 128, 128));
         const COLORREF swatches[2][14] = {
             { RGB(0, 0, 0), RGB(128, 128, 128), RGB(128, 0, 0), RGB(128, 128, 0), RGB(0, 128, 0), RGB(0, 128, 128),
@@ -1297,7 +1703,34 @@ namespace {
         if (picture == PaintPicture::ScreenCopy)
             PaintScreenCopy(canvas);
         else if (picture != PaintPicture::Blank)
-            PaintSample(canvas, zoom, picture == PaintPicture::Flower);
+            PaintSample(canvas, canvas, zoom, picture, PaintCanvasSizeOf(item), false, false, PaintTurnOf(item));
+        // What is placed on the canvas after its picture: other pictures, white areas, a selection's frame.
+        for (const PaintPlaced& placed : PaintPlacedOf(item)) {
+            // A negative width or height mirrors the picture (flipped horizontally or vertically) in its place.
+            const bool mirrorX = placed.place.width < 0;
+            const bool mirrorY = placed.place.height < 0;
+            const int width = std::abs(placed.place.width);
+            const int height = std::abs(placed.place.height);
+            const ScreenRect at { canvas.x + placed.place.x * zoom, canvas.y + placed.place.y * zoom, width * zoom,
+                height * zoom };
+            cairo_save(m_cr);
+            cairo_rectangle(m_cr, canvas.x, canvas.y, canvas.width, canvas.height);
+            cairo_clip(m_cr);
+            if (placed.name == kSelectionFrame) {
+                const double dash[] = { 4 };
+                cairo_set_dash(m_cr, dash, 1, 0);
+                cairo_set_line_width(m_cr, 1);
+                Colour(0, 0, 0);
+                cairo_rectangle(m_cr, at.x + 0.5, at.y + 0.5, at.width - 1, at.height - 1);
+                cairo_stroke(m_cr);
+            } else if (placed.name.empty()) {
+                Fill(at, kWhite);
+            } else {
+                PaintSample(
+                    canvas, at, zoom, PaintSampleOf(placed.name), std::pair { width, height }, mirrorX, mirrorY);
+            }
+            cairo_restore(m_cr);
+        }
         if (grid)
             for (int at = zoom; at < std::max(canvas.width, canvas.height); at += zoom) {
                 if (at < canvas.width)
@@ -1329,17 +1762,38 @@ namespace {
         cairo_restore(m_cr);
     }
 
-    // A sample picture, kPaintPictureWidth by kPaintPictureHeight, drawn zoom times its size from the canvas's
-    // corner and cut to the canvas: a landscape (the sky, the sun, two hills and a tree) or a flower.
-    void Painter::PaintSample(const ScreenRect& canvas, int zoom, bool flower)
+    // A sample picture, kPaintPictureWidth by kPaintPictureHeight, or stretched to the size given (in the
+    // picture's pixels), drawn zoom times its size from the corner of place (turned as the line says) and cut to
+    // the canvas: a landscape (the sky, the sun, two hills and a tree), a flower, mountains or a kitten.
+    void Painter::PaintSample(const ScreenRect& canvas, const ScreenRect& place, int zoom, PaintPicture picture,
+        std::optional<std::pair<int, int>> size, bool mirrorX, bool mirrorY, PaintTurn turn)
     {
         cairo_save(m_cr);
         cairo_rectangle(m_cr, canvas.x, canvas.y, canvas.width, canvas.height);
         cairo_clip(m_cr);
-        cairo_translate(m_cr, canvas.x, canvas.y);
-        cairo_scale(m_cr, zoom, zoom);
-        if (flower) {
-            Flower();
+        cairo_rectangle(m_cr, place.x, place.y, place.width, place.height);
+        cairo_clip(m_cr);
+        cairo_translate(m_cr, place.x + (mirrorX ? place.width : 0), place.y + (mirrorY ? place.height : 0));
+        cairo_scale(m_cr, mirrorX ? -zoom : zoom, mirrorY ? -zoom : zoom);
+        if (size)
+            cairo_scale(m_cr, double(size->first) / kPaintPictureWidth, double(size->second) / kPaintPictureHeight);
+        if (turn == PaintTurn::Quarter) { // the picture's left edge becomes its top
+            cairo_translate(m_cr, kPaintPictureHeight, 0);
+            cairo_rotate(m_cr, M_PI / 2);
+        } else if (turn == PaintTurn::Horizontal) {
+            cairo_translate(m_cr, kPaintPictureWidth, 0);
+            cairo_scale(m_cr, -1, 1);
+        } else if (turn == PaintTurn::Vertical) {
+            cairo_translate(m_cr, 0, kPaintPictureHeight);
+            cairo_scale(m_cr, 1, -1);
+        }
+        if (picture == PaintPicture::Flower || picture == PaintPicture::Mountain || picture == PaintPicture::Kitten) {
+            if (picture == PaintPicture::Flower)
+                Flower();
+            else if (picture == PaintPicture::Mountain)
+                Mountains();
+            else
+                Kitten();
             cairo_restore(m_cr);
             return;
         }
@@ -1362,6 +1816,74 @@ namespace {
         cairo_arc(m_cr, 95, 85, 24, 0, 2 * M_PI);
         cairo_fill(m_cr);
         cairo_restore(m_cr);
+    }
+
+    // Grey peaks with snow on their tops under a pale sky, a lake at their foot.
+    void Painter::Mountains()
+    {
+        Colour(200, 225, 245);
+        cairo_rectangle(m_cr, 0, 0, kPaintPictureWidth, kPaintPictureHeight);
+        cairo_fill(m_cr);
+        const double peaks[][3] = { { 90, 60, 110 }, { 210, 35, 130 }, { 300, 90, 90 } }; // top's x, y, half width
+        for (const auto& [x, y, half] : peaks) {
+            Colour(110, 115, 130);
+            cairo_move_to(m_cr, x - half, 190);
+            cairo_line_to(m_cr, x, y);
+            cairo_line_to(m_cr, x + half, 190);
+            cairo_close_path(m_cr);
+            cairo_fill(m_cr);
+            Colour(250, 250, 250);
+            cairo_move_to(m_cr, x - half * 0.25, y + 30);
+            cairo_line_to(m_cr, x, y);
+            cairo_line_to(m_cr, x + half * 0.25, y + 30);
+            cairo_close_path(m_cr);
+            cairo_fill(m_cr);
+        }
+        Colour(60, 120, 190);
+        cairo_rectangle(m_cr, 0, 190, kPaintPictureWidth, kPaintPictureHeight - 190);
+        cairo_fill(m_cr);
+    }
+
+    // A grey kitten's head on a warm ground: its ears, green eyes, pink nose and whiskers.
+    void Painter::Kitten()
+    {
+        Colour(250, 235, 205);
+        cairo_rectangle(m_cr, 0, 0, kPaintPictureWidth, kPaintPictureHeight);
+        cairo_fill(m_cr);
+        Colour(150, 150, 155);
+        for (const double side : { -1.0, 1.0 }) {
+            cairo_move_to(m_cr, 160 + side * 75, 95);
+            cairo_line_to(m_cr, 160 + side * 70, 25);
+            cairo_line_to(m_cr, 160 + side * 25, 70);
+            cairo_close_path(m_cr);
+            cairo_fill(m_cr);
+        }
+        cairo_save(m_cr);
+        cairo_translate(m_cr, 160, 135);
+        cairo_scale(m_cr, 90, 75);
+        cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(m_cr);
+        cairo_fill(m_cr);
+        for (const double side : { -1.0, 1.0 }) {
+            Colour(90, 180, 80);
+            cairo_arc(m_cr, 160 + side * 35, 120, 12, 0, 2 * M_PI);
+            cairo_fill(m_cr);
+            Colour(20, 20, 20);
+            cairo_rectangle(m_cr, 160 + side * 35 - 2, 110, 4, 20);
+            cairo_fill(m_cr);
+            cairo_set_line_width(m_cr, 1.5);
+            for (const double rise : { -8.0, 0.0, 8.0 }) {
+                cairo_move_to(m_cr, 160 + side * 20, 160);
+                cairo_line_to(m_cr, 160 + side * 80, 160 + rise);
+            }
+            cairo_stroke(m_cr);
+        }
+        Colour(235, 130, 150);
+        cairo_move_to(m_cr, 150, 145);
+        cairo_line_to(m_cr, 170, 145);
+        cairo_line_to(m_cr, 160, 157);
+        cairo_close_path(m_cr);
+        cairo_fill(m_cr);
     }
 
     // A red flower on a pale ground: its stem and two leaves, five petals round a yellow heart.
@@ -1395,9 +1917,9 @@ namespace {
     // One of the paint program's sixteen tools, in its order down the box, two a row: free-form select,
     // select, eraser, fill, pick colour, magnifier, pencil (the chosen one, pressed), brush, airbrush, text,
     // line, curve, rectangle, polygon, ellipse, rounded rectangle.
-    void Painter::PaintTool(int tool, const ScreenRect& b)
+    void Painter::PaintTool(int tool, const ScreenRect& b, bool chosen)
     {
-        if (tool == 6) {
+        if (chosen) {
             Fill(b, RGB(245, 244, 240));
             m_dc.Draw3dRect(b.x, b.y, b.width, b.height, RGB(128, 128, 128), kWhite);
         } else {
@@ -1577,6 +2099,45 @@ namespace {
         }
     }
 
+    // The Start menu's main panel: the shell's background with its entries' pictures at rest where the shell puts
+    // them, its foot moved down where the line makes it taller (the rows between drawn as the row above the foot);
+    // without the pictures, the panel's colours alone.
+    void Painter::StartMenuItem(const ScreenPlan& plan, const ScreenItem& item)
+    {
+        const ScreenRect r = ExtentOf(item);
+        const int top = kStartMenuHeight - kStartMenuFoot; // the foot's first row on the shell's panel
+        const int stretch = r.height - kStartMenuHeight;
+        const StartMenuPictures* menu = plan.startMenu.get();
+        if (!menu || !menu->panel) {
+            Fill(r, RGB(36, 94, 219));
+            Fill({ r.x + 1, r.y + 66, 189, r.height - 66 - 45 }, kWhite);
+            Fill({ r.x + 190, r.y + 66, r.width - 191, r.height - 66 - 45 }, RGB(211, 229, 250));
+            return;
+        }
+        // Paints the panel's rows from..to at y.
+        auto rows = [&](int from, int to, int y) {
+            cairo_save(m_cr);
+            cairo_rectangle(m_cr, r.x, y, r.width, to - from);
+            cairo_clip(m_cr);
+            cairo_set_source_surface(m_cr, menu->panel->Surface(), r.x, y - from);
+            cairo_paint(m_cr);
+            cairo_restore(m_cr);
+        };
+        rows(0, top, r.y);
+        for (int y = 0; y < stretch; ++y)
+            rows(top, top + 1, r.y + top + y);
+        rows(top, kStartMenuHeight, r.y + top + stretch);
+        for (const StartMenuPictures::Entry& entry : menu->entries) {
+            if (!entry.picture)
+                continue;
+            cairo_save(m_cr);
+            cairo_set_source_surface(
+                m_cr, entry.picture->Surface(), r.x + entry.at.x, r.y + entry.at.y + (entry.at.y >= top ? stretch : 0));
+            cairo_paint(m_cr);
+            cairo_restore(m_cr);
+        }
+    }
+
     // The taskbar: its blue band, the green Start button (the shell's picture of it where there is one), the
     // task buttons and the notification area with the clock.
     void Painter::Taskbar(const std::vector<const ScreenItem*>& tasks, const std::string& clock, const HBITMAP& start)
@@ -1711,13 +2272,19 @@ bool Intersects(const ScreenRect& a, const ScreenRect& b)
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-std::vector<std::pair<ScreenRect, std::string>> FolderToolbarButtonsOf(const ScreenRect& frame)
+std::vector<std::pair<ScreenRect, std::string>> FolderToolbarButtonsOf(const ScreenItem& folder)
 {
     std::vector<std::pair<ScreenRect, std::string>> buttons;
-    for (const ToolbarButton& button : kToolbar)
-        if (const ScreenRect r = ToolbarButtonIn(frame, button); r.width > 0)
-            buttons.emplace_back(r, button.name);
+    for (const PlacedToolButton& button : ToolbarLayoutOf(folder).buttons)
+        buttons.emplace_back(button.rect, button.name);
     return buttons;
+}
+
+std::optional<std::pair<ScreenRect, ScreenRect>> FolderAddressBarOf(const ScreenItem& folder)
+{
+    if (const std::optional<AddressBar> address = AddressBarOf(folder))
+        return std::pair { address->field, address->caption };
+    return std::nullopt;
 }
 
 std::vector<std::pair<ScreenRect, std::string>> FolderMenuTitlesOf(const ScreenRect& frame)
@@ -1736,12 +2303,24 @@ PaintLayout PaintLayoutOf(const ScreenItem& paint)
     const ScreenRect r = ExtentOf(paint);
     const int zoom = PaintZoomOf(paint);
     const bool screenCopy = PaintPictureOf(paint) == PaintPicture::ScreenCopy;
-    const int pictureWidth = screenCopy ? kScreenWidth : kPaintPictureWidth * zoom;
-    const int pictureHeight = screenCopy ? kScreenHeight : kPaintPictureHeight * zoom;
+    const std::optional<std::pair<int, int>> size = PaintCanvasSizeOf(paint);
+    const bool quarter = PaintTurnOf(paint) == PaintTurn::Quarter;
+    const int width = size ? size->first : kPaintPictureWidth;
+    const int height = size ? size->second : kPaintPictureHeight;
+    const int pictureWidth = screenCopy ? kScreenWidth : (quarter ? height : width) * zoom;
+    const int pictureHeight = screenCopy ? kScreenHeight : (quarter ? width : height) * zoom;
     constexpr int kToolBox = 56;
     constexpr int kColourBox = 48;
     constexpr int kStatus = 20;
     constexpr int kSwatches = 26 + 14 * 16; // the current colours, then 14 swatches a row
+    if (const PaintAlone alone = PaintAloneOf(paint); alone != PaintAlone::No) // the picture alone on the place
+        return { .tools = { r.x, r.y, 0, 0 },
+            .colours = { r.x, r.y, 0, 0 },
+            .status = { r.x, r.y + r.height, r.width, 0 },
+            .work = r,
+            .canvas = alone == PaintAlone::Tiled
+                ? r
+                : ScreenRect { r.x, r.y, std::min(pictureWidth, r.width), std::min(pictureHeight, r.height) } };
     const int foot = r.y + r.height - kStatus - kColourBox;
     const ScreenRect work { r.x + kToolBox + 1, r.y, r.width - kToolBox - 1, foot - r.y };
     return { .tools = { r.x, r.y, kToolBox, foot - r.y },
@@ -1756,10 +2335,32 @@ std::vector<ScreenRect> ShownParts(const ScreenPlan& plan)
 {
     std::vector<ScreenRect> parts;
     for (const ScreenItem& item : plan.items) {
-        if (item.kind != ScreenKind::Paint || !item.place)
+        if (item.carried)
             continue;
-        const PaintLayout layout = PaintLayoutOf(item);
-        parts.insert(parts.end(), { layout.tools, layout.colours, layout.canvas });
+        switch (item.kind) {
+        case ScreenKind::Paint:
+            if (item.place) {
+                const PaintLayout layout = PaintLayoutOf(item);
+                parts.insert(parts.end(), { layout.tools, layout.colours, layout.canvas });
+            }
+            break;
+        case ScreenKind::Button:
+        case ScreenKind::Check:
+        case ScreenKind::Radio:
+        case ScreenKind::Edit:
+        case ScreenKind::Combo:
+        case ScreenKind::List:
+        case ScreenKind::Slider:
+            parts.push_back(ExtentOf(item));
+            break;
+        case ScreenKind::Tabs: { // the tabs, not their page
+            const ScreenRect r = ExtentOf(item);
+            parts.push_back({ r.x, r.y, r.width, 21 });
+            break;
+        }
+        default:
+            break;
+        }
     }
     return parts;
 }
@@ -1833,6 +2434,9 @@ ScreenRect ExtentOf(const ScreenItem& item)
         return sized ? r : ScreenRect { r.x, r.y, TextWidth(item.text), 14 };
     case ScreenKind::Monitor:
         return { r.x, r.y, 170, 130 };
+    case ScreenKind::StartMenu:
+        return item.place ? ScreenRect { r.x, r.y, kStartMenuWidth, std::max(r.height, kStartMenuHeight) }
+                          : ScreenRect { 0, kTaskbarTop - kStartMenuHeight, kStartMenuWidth, kStartMenuHeight };
     default:
         return r;
     }
@@ -2188,6 +2792,8 @@ HBITMAP DrawStepScreen(const ScreenPlan& plan)
             painter.Frame(item, HasOwnPane(plan, item));
         else if (const MenuBarPictures* bar = ApplicationBar(plan, item))
             painter.ApplicationBarItem(item, *bar, IsHot(plan, i), FrameHolding(plan, i));
+        else if (item.kind == ScreenKind::StartMenu)
+            painter.StartMenuItem(plan, item);
         else if (item.kind != ScreenKind::Task && item.kind != ScreenKind::Clock && item.kind != ScreenKind::Menu)
             painter.Item(item, IsHot(plan, i), OnDesktop(plan, ExtentOf(item)));
     }
@@ -2228,6 +2834,22 @@ std::optional<MenuBarPictures> MenuBarPicturesOf(std::string_view sheet, const s
     return bar;
 }
 
+std::vector<std::pair<ScreenRect, std::string>> StartMenuEntriesOf(const ScreenPlan& plan, const ScreenItem& item)
+{
+    std::vector<std::pair<ScreenRect, std::string>> entries;
+    if (item.kind != ScreenKind::StartMenu || !plan.startMenu)
+        return entries;
+    const ScreenRect r = ExtentOf(item);
+    const int top = kStartMenuHeight - kStartMenuFoot;
+    const int stretch = r.height - kStartMenuHeight;
+    for (const StartMenuPictures::Entry& entry : plan.startMenu->entries)
+        if (entry.picture)
+            entries.push_back({ { r.x + entry.at.x, r.y + entry.at.y + (entry.at.y >= top ? stretch : 0),
+                                    entry.picture->Width(), entry.picture->Height() },
+                entry.label });
+    return entries;
+}
+
 std::string DescribePlan(const ScreenPlan& plan)
 {
     std::string text;
@@ -2245,6 +2867,10 @@ std::string DescribePlan(const ScreenPlan& plan)
     }
     if (plan.startButton)
         text += "start button as the shell's\n";
+    if (plan.startMenu && std::any_of(plan.items.begin(), plan.items.end(), [](const ScreenItem& item) {
+            return item.kind == ScreenKind::StartMenu;
+        }))
+        text += "start menu as the shell's\n";
     text += "hot";
     for (size_t index : plan.hot)
         text += " " + std::to_string(index);

@@ -39,6 +39,26 @@ struct MenuBarPictures {
 // or that cannot be read.
 std::optional<MenuBarPictures> MenuBarPicturesOf(std::string_view sheet, const std::string& name);
 
+// The Start menu's main panel as the shell's live one shows it: its background and each entry's picture at
+// rest, where the shell puts it on the panel, with the label its menu sheet gives it.
+struct StartMenuPictures {
+    struct Entry {
+        POINT at;
+        HBITMAP picture;
+        std::string label;
+    };
+    HBITMAP panel {};
+    std::vector<Entry> entries;
+};
+
+// The main panel's size as the shell's menu sheet draws it; a `startmenu` line without a place stands on the
+// taskbar at the left, as the live menu opens.
+constexpr int kStartMenuWidth = 380;
+constexpr int kStartMenuHeight = 475;
+// The panel's foot that keeps to its lower edge where a line makes it taller: the line above All Programs, All
+// Programs and the bottom band with Log Off and Turn Off Computer. The rest keeps to its top.
+constexpr int kStartMenuFoot = 76;
+
 struct ScreenPlan {
     // Drawn on the desktop and the taskbar (with its task buttons) in this order, frames (windows, dialogs,
     // folders) and what lies in them alike, so that a frame covers what came before it; open menus last.
@@ -49,6 +69,8 @@ struct ScreenPlan {
     // The Start button at rest as the shell's live one shows it (its menu sheet's picture), so that it looks the
     // same on the steps with the live Start menu and those without; without it, a green button drawn by code.
     HBITMAP startButton {};
+    // The Start menu's pictures for a `startmenu` line; without them the line draws the panel's colours alone.
+    std::shared_ptr<const StartMenuPictures> startMenu {};
 };
 
 // The desktop icons the screen of plan shows, down the left column: those its desktop line names, else the
@@ -75,6 +97,10 @@ std::vector<std::string> ControlsOutsideFrames(const ScreenPlan& plan);
 // Where each title of a menu bar line stands as the screen draws it: an application's bar's pictures, pitch
 // apart, each the size of its picture; a bar drawn in text, each title its text's width and 14, 20 high.
 std::vector<ScreenRect> MenuBarTitlesOf(const ScreenPlan& plan, const ScreenItem& item);
+
+// Where a `startmenu` line draws each entry of the Start menu's main panel and its label: the entries of its foot
+// (All Programs and the bottom row) moved down as far as the line makes the panel taller than the shell's.
+std::vector<std::pair<ScreenRect, std::string>> StartMenuEntriesOf(const ScreenPlan& plan, const ScreenItem& item);
 
 // A step's screen over the screen of the step it is reached from: a dialog stays drawn behind the dialog
 // it opens, as on the desktop, though the step's sheet draws only the new one.
@@ -126,7 +152,8 @@ struct PaintLayout {
 PaintLayout PaintLayoutOf(const ScreenItem& paint);
 
 // What a step's screen shows the learner besides what the rows act on, for the hint window to keep off where
-// it can: a paint window's tool box, colour box and canvas.
+// it can: a paint window's tool box, colour box and canvas; the buttons, boxes, fields, lists, sliders and tabs
+// of its sheet.
 std::vector<ScreenRect> ShownParts(const ScreenPlan& plan);
 
 // Whether an item of this kind is a frame: a window, a dialog or a folder window.
@@ -140,9 +167,14 @@ ScreenRect HelpButtonOf(const ScreenRect& frame);
 std::string FrameTitle(const ScreenItem& frame);
 bool HasHelpButton(const ScreenItem& frame);
 ScreenRect TitleTextOf(const ScreenRect& frame, bool withIcon = false); // a window's title follows its icon
-// The standard buttons of a folder window's toolbar at frame, where Windows XP puts them from the menu
-// bar's left end (Back, Forward, Up, Search, Folders, View), each with its name.
-std::vector<std::pair<ScreenRect, std::string>> FolderToolbarButtonsOf(const ScreenRect& frame);
+// The buttons of a folder window's toolbar, each with its name: the standard ones where Windows XP puts them
+// from the menu bar's left end (Back, Forward, Up, Search, Folders, View), or those the folder's line lists
+// ("按钮=…"), with or without their labels ("无文字标签") and large pictures ("小图标"); none where the line
+// hides the toolbar ("无标准按钮").
+std::vector<std::pair<ScreenRect, std::string>> FolderToolbarButtonsOf(const ScreenItem& folder);
+// A folder window's address bar: its field and where the screen writes its caption "地址(D)"; nullopt where the
+// folder's line hides it ("无地址栏").
+std::optional<std::pair<ScreenRect, ScreenRect>> FolderAddressBarOf(const ScreenItem& folder);
 
 // Where an item's text is drawn (a label beside its box, a name below its icon, a caption in its button),
 // so that a test can look for it; an empty rectangle for an item that draws no text of its own.

@@ -57,8 +57,10 @@ std::unique_ptr<TextLayout> Edit::Layout(const std::u32string& text) const
         align = TextLayout::Align::Center;
     else if (Style() & ES_RIGHT)
         align = TextLayout::Align::Right;
+    // A multi-line edit sets its lines a cell of its font apart, as the screens' 宋体 does: a box two cells high
+    // shows two lines.
     return std::make_unique<TextLayout>(*Font(), Shown(text), wraps ? std::max(FormatRect().Width(), 1) : 0,
-        IsMultiLine() ? align : TextLayout::Align::Left);
+        IsMultiLine() ? align : TextLayout::Align::Left, IsMultiLine() ? Font()->PixelSize() : 0);
 }
 
 bool Edit::Fits(const std::u32string& text) const

@@ -37,10 +37,11 @@ std::string ToUtf8(const std::u32string& text)
     return out;
 }
 
-TextLayout::TextLayout(const CFont& font, const std::u32string& text, int wrapWidth, Align align)
+TextLayout::TextLayout(const CFont& font, const std::u32string& text, int wrapWidth, Align align, int linePitch)
     : m_scratch(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1))
     , m_cr(cairo_create(m_scratch))
     , m_layout(pango_cairo_create_layout(m_cr))
+    , m_linePitch(linePitch)
 {
     for (char32_t ch : text) {
         m_offsets.push_back(int(m_utf8.size()));
@@ -56,6 +57,18 @@ TextLayout::TextLayout(const CFont& font, const std::u32string& text, int wrapWi
     }
     if (align != Align::Left)
         pango_layout_set_alignment(m_layout, align == Align::Center ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT);
+    if (m_linePitch > 0) {
+        // The spacing is a share of the face's own line height; the letters are drawn higher, so that they fill
+        // the cell as the screens' 宋体 fills it (its baseline five sixths down), not its taller face's.
+        PangoFontMetrics* metrics = pango_context_get_metrics(
+            pango_layout_get_context(m_layout), pango_layout_get_font_description(m_layout), nullptr);
+        const int height = pango_font_metrics_get_height(metrics);
+        const int ascent = PANGO_PIXELS(pango_font_metrics_get_ascent(metrics));
+        pango_font_metrics_unref(metrics);
+        if (height > 0)
+            pango_layout_set_line_spacing(m_layout, float(m_linePitch * PANGO_SCALE) / float(height));
+        m_letterShift = std::min(0, m_linePitch * 5 / 6 - ascent);
+    }
 }
 
 TextLayout::~TextLayout()
@@ -86,6 +99,8 @@ int TextLayout::LineCount() const { return pango_layout_get_line_count(m_layout)
 
 int TextLayout::LineHeight() const
 {
+    if (m_linePitch > 0)
+        return m_linePitch;
     PangoRectangle logical;
     pango_layout_line_get_pixel_extents(pango_layout_get_line_readonly(m_layout, 0), nullptr, &logical);
     return std::max(logical.height, 1);
@@ -132,7 +147,7 @@ int TextLayout::IndexAt(POINT pt) const
 void TextLayout::Draw(CDC& dc, int x, int y, int selStart, int selEnd, COLORREF selText, COLORREF selBack) const
 {
     if (selStart >= selEnd) {
-        dc.DrawLayout(m_layout, x, y);
+        dc.DrawLayout(m_layout, x, y + m_letterShift);
         return;
     }
     int from = ByteOf(selStart);
@@ -149,8 +164,9 @@ void TextLayout::Draw(CDC& dc, int x, int y, int selStart, int selEnd, COLORREF 
         for (int i = 0; i < count; ++i) {
             int left = PANGO_PIXELS(ranges[2 * i]);
             int right = PANGO_PIXELS(ranges[2 * i + 1]);
-            dc.FillSolidRect(
-                RECT { x + left, y + PANGO_PIXELS(lineTop), x + right, y + PANGO_PIXELS(lineBottom) }, selBack);
+            const int top = y + PANGO_PIXELS(lineTop);
+            const int bottom = m_linePitch > 0 ? top + m_linePitch : y + PANGO_PIXELS(lineBottom);
+            dc.FillSolidRect(RECT { x + left, top, x + right, bottom }, selBack);
         }
         g_free(ranges);
     } while (pango_layout_iter_next_line(iter));
@@ -165,7 +181,7 @@ void TextLayout::Draw(CDC& dc, int x, int y, int selStart, int selEnd, COLORREF 
     pango_attr_list_insert(attributes, colour);
     PangoAttrList* saved = pango_attr_list_ref(pango_layout_get_attributes(m_layout));
     pango_layout_set_attributes(m_layout, attributes);
-    dc.DrawLayout(m_layout, x, y);
+    dc.DrawLayout(m_layout, x, y + m_letterShift);
     pango_layout_set_attributes(m_layout, saved);
     pango_attr_list_unref(saved);
     pango_attr_list_unref(attributes);

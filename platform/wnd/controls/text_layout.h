@@ -14,8 +14,10 @@ class TextLayout {
 public:
     enum class Align { Left, Center, Right };
 
-    // wrapWidth 0 keeps each line (up to a '\n') whole.
-    TextLayout(const CFont& font, const std::u32string& text, int wrapWidth = 0, Align align = Align::Left);
+    // wrapWidth 0 keeps each line (up to a '\n') whole. linePitch, when above 0, sets lines that far apart (a
+    // cell of the font, as the screens' 宋体 sets them), else as far as the face's own line height.
+    TextLayout(
+        const CFont& font, const std::u32string& text, int wrapWidth = 0, Align align = Align::Left, int linePitch = 0);
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
@@ -43,6 +45,8 @@ private:
     cairo_t* m_cr { nullptr };
     PangoLayout* m_layout { nullptr };
     std::string m_utf8;
+    int m_linePitch { 0 };
+    int m_letterShift { 0 }; // drawn this far lower than laid out (up, when negative)
     // The byte offset of every character, and of the end.
     std::vector<int> m_offsets;
 };

@@ -45,5 +45,8 @@ BOOL DeleteMenu(HMENU menu, UINT item, UINT flags);
 // point or its item where it would reach past an edge: a menu of a simulated screen stays on that screen.
 // Without bounds (Windows ignores the argument), the whole screen.
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* bounds);
+// Where TrackPopupMenu shows menu for these flags, point and bounds (in the coordinates of point and bounds): so
+// that what is laid out beside a menu can keep off it before it opens. An empty rectangle for no menu.
+RECT PopupMenuPlace(HMENU menu, UINT flags, POINT at, const RECT& bounds);
 // The screen rectangle of a menu's item (by position) while the menu shows in a pop-up menu.
 BOOL GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, RECT* rect);

@@ -143,6 +143,39 @@ void PopupMenu::Measure(Level& level) const
     level.width = 2 * kFrame + kCheckColumn + labels + (shortcuts ? kShortcutGap + shortcuts : 0) + kArrowColumn;
 }
 
+POINT PopupMenu::FirstLevelAt(POINT point, SIZE size) const
+{
+    // The first level stands at a point, aligned as the flags say, turned to the point's other side where it
+    // would reach past the bounds.
+    const int width = int(size.cx);
+    const int height = int(size.cy);
+    int x = int(point.x);
+    int y = int(point.y);
+    if (m_flags & TPM_RIGHTALIGN)
+        x -= width;
+    else if (m_flags & TPM_CENTERALIGN)
+        x -= width / 2;
+    if (m_flags & TPM_BOTTOMALIGN)
+        y -= height;
+    else if (m_flags & TPM_VCENTERALIGN)
+        y -= height / 2;
+    if (x + width > m_bounds.right)
+        x = point.x - width >= m_bounds.left ? int(point.x) - width : int(m_bounds.right) - width;
+    if (y + height > m_bounds.bottom)
+        y = point.y - height >= m_bounds.top ? int(point.y) - height : int(m_bounds.bottom) - height;
+    return POINT { std::max(x, int(m_bounds.left)), std::max(y, int(m_bounds.top)) };
+}
+
+RECT PopupMenu::FirstLevelPlace(POINT point) const
+{
+    Level level;
+    level.menu = m_menu;
+    Measure(level);
+    const SIZE size { level.width, (level.rows.empty() ? kFrame : level.rows.back().second) + kFrame };
+    const POINT at = FirstLevelAt(point, size);
+    return RECT { at.x, at.y, at.x + size.cx, at.y + size.cy };
+}
+
 void PopupMenu::OpenLevel(HMENU menu, int parentItem, RECT around)
 {
     if (!(m_flags & TPM_NONOTIFY) && ::IsWindow(m_owner))
@@ -157,21 +190,9 @@ void PopupMenu::OpenLevel(HMENU menu, int parentItem, RECT around)
     int x = 0;
     int y = 0;
     if (parentItem < 0) {
-        // The first level stands at a point (around is empty), aligned as the flags say.
-        x = around.left;
-        y = around.top;
-        if (m_flags & TPM_RIGHTALIGN)
-            x -= width;
-        else if (m_flags & TPM_CENTERALIGN)
-            x -= width / 2;
-        if (m_flags & TPM_BOTTOMALIGN)
-            y -= height;
-        else if (m_flags & TPM_VCENTERALIGN)
-            y -= height / 2;
-        if (x + width > bounds.right)
-            x = around.left - width >= bounds.left ? around.left - width : int(bounds.right) - width;
-        if (y + height > bounds.bottom)
-            y = around.top - height >= bounds.top ? around.top - height : int(bounds.bottom) - height;
+        const POINT at = FirstLevelAt(POINT { around.left, around.top }, SIZE { width, height });
+        x = int(at.x);
+        y = int(at.y);
     } else {
         // A submenu opens beside its item, its first item level with it.
         x = around.right - kFrame;
@@ -574,6 +595,13 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
     if (chosen)
         PostMessage(owner, WM_COMMAND, MAKEWPARAM(WORD(chosen), 0), 0);
     return chosen ? TRUE : FALSE;
+}
+
+RECT PopupMenuPlace(HMENU menu, UINT flags, POINT at, const RECT& bounds)
+{
+    if (!IsMenu(menu))
+        return RECT {};
+    return PopupMenu(menu, flags, nullptr, bounds).FirstLevelPlace(at);
 }
 
 BOOL GetMenuItemRect(HWND, HMENU menu, UINT item, RECT* rect)

@@ -30,6 +30,9 @@ public:
     // dismisses; the chosen command, or 0.
     UINT_PTR Track(POINT at);
 
+    // Where the menu's first level stands when it is shown at a point.
+    RECT FirstLevelPlace(POINT point) const;
+
     // The screen rectangle of an item of an open level showing menu; false when none shows it.
     bool ItemRect(HMENU menu, UINT item, RECT* rect) const;
     HWND Owner() const { return m_owner; }
@@ -46,6 +49,8 @@ public:
     void OnCaptureLost();
 
 private:
+    POINT FirstLevelAt(POINT point, SIZE size) const;
+
     struct Level {
         HMENU menu { nullptr };
         HWND window { nullptr };

@@ -27,7 +27,7 @@ protected:
     void Retype(RECT rc, const std::string& text)
     {
         Click((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-        Key(VK_END);
+        KeyWith(VK_CONTROL, VK_END); // the end of the text, also of a box that shows it on two lines
         for (int i = 0; i < 24; ++i)
             Key(VK_BACK);
         Type(text);

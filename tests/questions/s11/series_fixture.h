@@ -61,7 +61,7 @@ protected:
     {
         ASSERT_TRUE(edit);
         ClickOn(edit);
-        Key(VK_END);
+        KeyWith(VK_CONTROL, VK_END); // the end of the text, also of a box that shows it on two lines
         for (int i = ::GetWindowTextLength(edit->m_hWnd); i > 0; --i)
             Key(VK_BACK);
         Type(text);
