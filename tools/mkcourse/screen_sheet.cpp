@@ -151,7 +151,8 @@ namespace {
 
     bool HasPicture(ScreenKind kind)
     {
-        return kind == ScreenKind::Icon || kind == ScreenKind::File || kind == ScreenKind::Task;
+        return kind == ScreenKind::Icon || kind == ScreenKind::File || kind == ScreenKind::Task
+            || kind == ScreenKind::Button;
     }
 
 } // namespace

@@ -54,6 +54,7 @@ namespace {
     constexpr int kMenuBarTitle = 58; // from a title to the next, as the live folder menu bar lays them
     constexpr int kMenuBarTextLeft = 8; // where a title's text starts in its 56-pixel picture
     constexpr int kToolbarTop = kTitleBarHeight + 22;
+    constexpr int kTallButton = 60; // a side bar's button: its picture above its caption
 
     const char* const kDefaultDesktop[] = { "我的文档", "我的电脑", "网上邻居", "回收站", "Internet Explorer" };
 
@@ -557,6 +558,7 @@ namespace {
         void StartButton();
         void Tray(const std::string& clock);
         void Button(const ScreenRect& r, const std::string& caption, bool hot, bool isDefault = false);
+        void TallButton(const ScreenItem& item, bool hot);
         void ApplicationBarItem(
             const ScreenItem& item, const MenuBarPictures& bar, bool hot, const std::optional<ScreenRect>& frame);
         void StartMenuItem(const ScreenPlan& plan, const ScreenItem& item);
@@ -1117,6 +1119,21 @@ namespace {
             cairo_stroke(m_cr);
             cairo_arc(m_cr, 19, 16, 10, -0.3 * M_PI, 0.3 * M_PI);
             cairo_stroke(m_cr);
+        } else if (extension == "ttf" || extension == "ttc" || extension == "fon" || name == "字体") {
+            // A font: a page with a large letter A on it.
+            Colour(255, 255, 255);
+            cairo_rectangle(m_cr, 7, 3, 19, 26);
+            cairo_fill_preserve(m_cr);
+            Colour(120, 130, 150);
+            cairo_stroke(m_cr);
+            Colour(extension == "fon" ? 200 : 40, extension == "fon" ? 40 : 80, extension == "fon" ? 40 : 190);
+            cairo_set_line_width(m_cr, 2.5);
+            cairo_move_to(m_cr, 10, 25);
+            cairo_line_to(m_cr, 16.5, 7);
+            cairo_line_to(m_cr, 23, 25);
+            cairo_move_to(m_cr, 12.5, 19);
+            cairo_line_to(m_cr, 20.5, 19);
+            cairo_stroke(m_cr);
         } else if (extension.empty() || extension.size() > 4 || name == "folder") {
             box(232, 190, 80, 3, 7, 12, 5);
             box(250, 214, 110, 3, 10, 26, 18);
@@ -1378,6 +1395,42 @@ namespace {
     {
         xp::PushButton(m_dc, ToRect(r), hot ? xp::Look::Hot : isDefault ? xp::Look::Focused : xp::Look::Normal);
         Text(caption, r, kBlack, DT_CENTER | DT_VCENTER);
+    }
+
+    // A button of a program's side bar (Add or Remove Programs): its picture above its caption, wrapped.
+    void Painter::TallButton(const ScreenItem& item, bool hot)
+    {
+        const ScreenRect r = ExtentOf(item);
+        xp::PushButton(m_dc, ToRect(r), hot ? xp::Look::Hot : item.Marked() ? xp::Look::Focused : xp::Look::Normal);
+        constexpr int kPicture = 16;
+        Icon(item.Picture(), r.x + (r.width - kPicture) / 2, r.y + 4, kPicture, false);
+        // The caption in centred lines as wide as the face allows, broken after a blank where one is near.
+        const std::string caption = item.Plain();
+        const int room = r.width - 4;
+        std::vector<std::string> lines { "" };
+        for (size_t at = 0; at < caption.size();) {
+            size_t length = 1;
+            while (at + length < caption.size() && (static_cast<unsigned char>(caption[at + length]) & 0xC0) == 0x80)
+                ++length;
+            const std::string letter = caption.substr(at, length);
+            at += length;
+            if (!lines.back().empty() && TextWidth(lines.back() + letter) > room) {
+                const size_t blank = lines.back().rfind(' ');
+                std::string carried;
+                if (blank != std::string::npos && blank > 0) {
+                    carried = lines.back().substr(blank + 1);
+                    lines.back().erase(blank);
+                }
+                lines.push_back(carried);
+            }
+            if (!(letter == " " && lines.back().empty()))
+                lines.back() += letter;
+        }
+        int y = r.y + kPicture + 6;
+        for (const std::string& line : lines) {
+            Text(line, { r.x + 2, y, room, kTextHeight + 1 }, kBlack, DT_CENTER | DT_VCENTER);
+            y += kTextHeight + 1;
+        }
     }
 
     void Painter::TaskButton(const ScreenItem& item)
@@ -1980,7 +2033,10 @@ namespace {
     {
         switch (item.kind) {
         case ScreenKind::Button:
-            Button(ExtentOf(item), item.Plain(), hot, item.Marked());
+            if (ExtentOf(item).height >= kTallButton)
+                TallButton(item, hot);
+            else
+                Button(ExtentOf(item), item.Plain(), hot, item.Marked());
             break;
         case ScreenKind::Check:
         case ScreenKind::Radio:
