@@ -176,6 +176,22 @@ namespace {
         return std::find(entries.begin(), entries.end(), "大尺寸") != entries.end() ? 4 : 1;
     }
 
+    // The tools of a paint window's tool box, two a row, as the live program orders them.
+    constexpr const char* kPaintTools[] = { "任意形状的裁剪", "选定", "橡皮", "用颜色填充", "取色", "放大镜", "铅笔",
+        "刷子", "喷枪", "文字", "直线", "曲线", "矩形", "多边形", "椭圆", "圆角矩形" };
+    constexpr int kPencil = 6;
+
+    // The tool a `paint` line shows chosen: the one its text names after the picture ("|矩形"), else the pencil.
+    int PaintToolOf(const ScreenItem& paint)
+    {
+        const std::vector<std::string> entries = paint.Entries();
+        for (size_t i = 1; i < entries.size(); ++i)
+            for (int tool = 0; tool < int(std::size(kPaintTools)); ++tool)
+                if (entries[i] == kPaintTools[tool])
+                    return tool;
+        return kPencil;
+    }
+
     constexpr int kLargeIconCell = 30; // a lower cell holds a 16 x 16 icon, as a toolbar's button does
     // Whether a cell puts its name at the icon's right: a wide, low cell, as a category of the Control Panel
     // or an entry of a list of programs shows it.
@@ -304,7 +320,7 @@ namespace {
         void PaintScreenCopy(const ScreenRect& canvas);
         void PaintSample(const ScreenRect& canvas, int zoom, bool flower);
         void Flower();
-        void PaintTool(int tool, const ScreenRect& button);
+        void PaintTool(int tool, const ScreenRect& button, bool chosen);
         void Fill(const ScreenRect& r, COLORREF colour) { m_dc.FillSolidRect(ToRect(r), colour); }
         void Gradient(const ScreenRect& r, COLORREF from, COLORREF to, bool vertical = true)
         {
@@ -1203,8 +1219,9 @@ namespace {
         const int zoom = PaintZoomOf(item);
         const PaintLayout layout = PaintLayoutOf(item);
         Fill(r, kFace);
+        const int chosen = PaintToolOf(item);
         for (int tool = 0; tool < 16; ++tool)
-            PaintTool(tool, { r.x + (tool % 2) * 25, r.y + 5 + (tool / 2) * 25, 25, 25 });
+            PaintTool(tool, { r.x + (tool % 2) * 25, r.y + 5 + (tool / 2) * 25, 25, 25 }, tool == chosen);
         const ScreenRect options { r.x + 7, r.y + 5 + 8 * 25 + 4, 41, 66 };
         m_dc.Draw3dRect(options.x, options.y, options.width, options.height, RGB(128, 128, 128), kWhite);
         // The colour box: the current colours (black over white), then the swatches in two rows.
@@ -1340,9 +1357,9 @@ namespace {
     // One of the paint program's sixteen tools, in its order down the box, two a row: free-form select,
     // select, eraser, fill, pick colour, magnifier, pencil (the chosen one, pressed), brush, airbrush, text,
     // line, curve, rectangle, polygon, ellipse, rounded rectangle.
-    void Painter::PaintTool(int tool, const ScreenRect& b)
+    void Painter::PaintTool(int tool, const ScreenRect& b, bool chosen)
     {
-        if (tool == 6) {
+        if (chosen) {
             Fill(b, RGB(245, 244, 240));
             m_dc.Draw3dRect(b.x, b.y, b.width, b.height, RGB(128, 128, 128), kWhite);
         } else {
