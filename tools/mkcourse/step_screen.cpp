@@ -772,8 +772,13 @@ namespace {
             cairo_arc(m_cr, 19, 16, 10, -0.3 * M_PI, 0.3 * M_PI);
             cairo_stroke(m_cr);
         } else if (extension.empty() || extension.size() > 4 || name == "folder") {
-            box(232, 190, 80, 3, 7, 12, 5);
-            box(250, 214, 110, 3, 10, 26, 18);
+            if (has("蓝色")) { // a folder named by its colour, as a list of icons to choose from offers it
+                box(60, 110, 200, 3, 7, 12, 5);
+                box(90, 150, 230, 3, 10, 26, 18);
+            } else {
+                box(232, 190, 80, 3, 7, 12, 5);
+                box(250, 214, 110, 3, 10, 26, 18);
+            }
             if (has("文档")) {
                 box(255, 255, 255, 9, 5, 14, 12);
             }
