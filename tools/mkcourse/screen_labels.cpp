@@ -1,5 +1,7 @@
 #include "tools/mkcourse/screen_labels.h"
 
+#include "platform/wnd/controls/xp_theme.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -44,13 +46,18 @@ namespace {
                 at += kMenuRow;
                 break;
             case ScreenKind::List: {
-                // The row's text stands 6 in from the list's edge, as the list draws it.
+                // The row's text stands 6 in from the list's edge, as the list draws it, past its check box if
+                // it has one; the row is named by its first column.
+                const ListEntry drawn = ListEntryOf(entry);
+                const int left = r.x + 6 + (drawn.box >= 0 ? wnd::xp::kCheckBoxSize + 4 : 0);
                 const ScreenItem text {
-                    .kind = ScreenKind::Text, .place = ScreenRect { r.x + 6, at, 0, 0 }, .text = name
+                    .kind = ScreenKind::Text, .place = ScreenRect { left, at, 0, 0 }, .text = drawn.columns.front()
                 };
-                const ScreenRect label { r.x + 6, at, std::min(ExtentOf(text).width, r.width - 8), kListRow };
-                spots.push_back(
-                    { .rect = { r.x, at, r.width, kListRow }, .name = name, .kind = ScreenKind::List, .label = label });
+                const ScreenRect label { left, at, std::min(ExtentOf(text).width, r.x + r.width - 2 - left), kListRow };
+                spots.push_back({ .rect = { r.x, at, r.width, kListRow },
+                    .name = drawn.columns.front(),
+                    .kind = ScreenKind::List,
+                    .label = label });
                 at += kListRow;
                 break;
             }

@@ -178,6 +178,23 @@ std::vector<std::string> ScreenItem::Entries() const
     return entries;
 }
 
+ListEntry ListEntryOf(const std::string& entry)
+{
+    ListEntry out;
+    std::string_view rest = entry;
+    if (rest.starts_with("*")) {
+        out.selected = true;
+        rest.remove_prefix(1);
+    }
+    if (rest.starts_with("[x]") || rest.starts_with("[ ]")) {
+        out.box = rest[1] == 'x' ? 1 : 0;
+        rest.remove_prefix(3);
+    }
+    for (std::string_view column : Split(rest, '~'))
+        out.columns.emplace_back(column);
+    return out;
+}
+
 std::optional<ScrollPosition> ScrollPositionOf(const ScreenItem& item)
 {
     const std::vector<std::string_view> parts = Split(item.text, '/');

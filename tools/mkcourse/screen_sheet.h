@@ -88,6 +88,15 @@ struct ScreenItem {
     std::vector<std::string> Entries() const;
 };
 
+// A list's entry as it is drawn: selected ("*" first), with a check box before its text ("[x]" ticked, "[ ]"
+// clear, after the "*"), and in columns, split at its '~'s ("BMP~位图图像").
+struct ListEntry {
+    bool selected { false };
+    int box { -1 }; // -1: no check box; 0: clear; 1: ticked
+    std::vector<std::string> columns {};
+};
+ListEntry ListEntryOf(const std::string& entry);
+
 // Where a scroll bar's box stands: its position in its range from 0 to max ("5/5": at the end); nullopt for a
 // text that does not say so. A slider's text may add the positions from one tick mark to the next ("10/100/100":
 // ticks at its ends alone, as a live slider without automatic ticks shows them).

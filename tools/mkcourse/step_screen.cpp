@@ -1135,8 +1135,13 @@ namespace {
             cairo_line_to(m_cr, 20.5, 19);
             cairo_stroke(m_cr);
         } else if (extension.empty() || extension.size() > 4 || name == "folder") {
-            box(232, 190, 80, 3, 7, 12, 5);
-            box(250, 214, 110, 3, 10, 26, 18);
+            if (has("蓝色")) { // a folder named by its colour, as a list of icons to choose from offers it
+                box(60, 110, 200, 3, 7, 12, 5);
+                box(90, 150, 230, 3, 10, 26, 18);
+            } else {
+                box(232, 190, 80, 3, 7, 12, 5);
+                box(250, 214, 110, 3, 10, 26, 18);
+            }
             if (has("文档")) {
                 box(255, 255, 255, 9, 5, 14, 12);
             }
@@ -1296,16 +1301,37 @@ namespace {
         const ScreenRect r = ExtentOf(item);
         Fill(r, kWhite);
         xp::FieldFrame(m_dc, ToRect(r));
+        // Each column starts where the widest text of the column before it ends, 16 pixels on.
+        std::vector<ListEntry> entries;
+        std::vector<int> starts { 0 };
+        for (const std::string& text : item.Entries()) {
+            entries.push_back(ListEntryOf(text));
+            const std::vector<std::string>& columns = entries.back().columns;
+            for (size_t i = 0; i + 1 < columns.size(); ++i) {
+                if (starts.size() < i + 2)
+                    starts.push_back(0);
+                starts[i + 1] = std::max(starts[i + 1], starts[i] + TextWidth(columns[i]) + 16);
+            }
+        }
+        for (size_t i = 1; i < starts.size(); ++i) // a later column never starts before the one ahead of it ends
+            starts[i] = std::max(starts[i], starts[i - 1]);
         int y = r.y + 2;
-        for (const std::string& entry : item.Entries()) {
+        for (const ListEntry& entry : entries) {
             if (y + kListRow > r.y + r.height)
                 break;
-            const bool selected = entry.starts_with("*");
-            const ScreenRect row { r.x + 2, y, r.width - 4, kListRow };
-            if (selected)
+            ScreenRect row { r.x + 2, y, r.width - 4, kListRow };
+            if (entry.box >= 0) { // a list of check boxes: the box, then the text, which alone is selected
+                const RECT box { row.x + 2, y + 2, row.x + 2 + xp::kCheckBoxSize, y + 2 + xp::kCheckBoxSize };
+                xp::CheckBox(m_dc, box, entry.box, xp::Look::Normal);
+                const int text = xp::kCheckBoxSize + 4;
+                row = { row.x + text, row.y, TextWidth(entry.columns.front()) + 8, row.height };
+            }
+            if (entry.selected)
                 Fill(row, kSelection);
-            Text(selected ? entry.substr(1) : entry, { row.x + 4, row.y, row.width - 6, row.height },
-                selected ? kWhite : kBlack);
+            for (size_t i = 0; i < entry.columns.size(); ++i)
+                Text(entry.columns[i],
+                    { row.x + 4 + starts[i], row.y, r.x + r.width - 4 - (row.x + 4 + starts[i]), row.height },
+                    entry.selected ? kWhite : kBlack);
             y += kListRow;
         }
     }
