@@ -1773,6 +1773,8 @@ std::string BankRunner::PlayOnce(int round)
 WalkSight BankRunner::Sight(WalkSight::When when, const StepRule* way) const
 {
     CFrame* frame = CurrentFrame();
+    if (!frame)
+        return WalkSight { .when = when, .step = Step(), .screen = {}, .way = way, .hintBox = {}, .menu = {} };
     WalkSight sight { .when = when,
         .step = Step(),
         .screen = const_cast<HeadlessHost&>(host).Snapshot(frame->m_hWnd),
@@ -1818,10 +1820,16 @@ std::string BankRunner::Walk(int id, const std::string& container, const std::fu
             break;
         }
         Wait(2 * kHintPointerPeriod); // the hint window sees where the pointer rests
-        look(Sight(WalkSight::Shown, way));
-        m_beforeAction = [&] { look(Sight(WalkSight::Acting, way)); };
+        if (WalkSight sight = Sight(WalkSight::Shown, way); sight.screen)
+            look(sight);
+        m_beforeAction = [&] {
+            if (WalkSight sight = Sight(WalkSight::Acting, way); sight.screen)
+                look(sight);
+        };
         onMenuShown = [&](HMENU menu) {
             WalkSight sight = Sight(WalkSight::MenuOpen, way);
+            if (!sight.screen)
+                return;
             for (int pos = 0; pos < ::GetMenuItemCount(menu); ++pos) {
                 RECT item {};
                 if (::GetMenuItemRect(nullptr, menu, UINT(pos), &item))
@@ -1836,7 +1844,8 @@ std::string BankRunner::Walk(int id, const std::string& container, const std::fu
     }
     if (fault.empty()) {
         Wait(2 * kHintPointerPeriod);
-        look(Sight(WalkSight::Shown, nullptr));
+        if (WalkSight sight = Sight(WalkSight::Shown, nullptr); sight.screen)
+            look(sight);
     }
     Close();
     return fault;

@@ -76,7 +76,8 @@ class BankRunner : public QuestionTest {
 protected:
     // Plays question id along its path, the first way on of each step (the demonstration's), with every step's
     // hint shown by itself, as a learner with automatic hints sees it, and shows look each sight on the way, the
-    // last step's too; "" when the path reaches the last step, else the fault.
+    // last step's too (each sight while a step window shows); "" when the path reaches the last step, else the
+    // fault.
     std::string Walk(int id, const std::string& container, const std::function<void(const WalkSight&)>& look);
 
     // "" when the question passes, else the first fault: "question 1001, step 2, rule 1 (...): ...". The

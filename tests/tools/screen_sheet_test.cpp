@@ -360,6 +360,9 @@ TEST(StepScreen, DrawsAFigureOutlinedAndFilledAsItsLineSays)
         { "椭圆|#000000|#ff0000", RGB(255, 0, 0), RGB(0, 0, 0), RGB(255, 255, 255) },
         { "矩形|#000000|#0000ff", RGB(0, 0, 255), RGB(0, 0, 0), RGB(0, 0, 255) },
         { "矩形|#808080|#00ff00", RGB(0, 255, 0), RGB(128, 128, 128), RGB(0, 255, 0) },
+        // a line across the place, falling to its bottom-right corner or rising to its top-right one
+        { "直线|#ff0000|3", RGB(255, 0, 0), RGB(255, 255, 255), RGB(255, 0, 0) },
+        { "直线/|#ff0000|3", RGB(255, 0, 0), RGB(255, 255, 255), RGB(255, 255, 255) },
     };
     for (const Case& c : cases) {
         const ScreenPlan plan = PaintWindowWith(
@@ -568,6 +571,7 @@ TEST(StepScreen, DrawsAnIconAsWhatItsNameNames)
         { "打印机2", "练习", false }, { "~打印机和其它硬件", "打印机2", true }, // a printer, no folder
         { "计算器", "练习", false }, { "计算器", "我的电脑", false }, // a calculator, no folder nor computer
         { "计算器.exe", "计算器", true }, // its program file too
+        { "星星", "练习", false }, { "我的音乐~星星", "星星", true }, // a star, no folder
     };
     for (const Case& c : cases) {
         ScreenPlan plan;
@@ -810,12 +814,19 @@ TEST(StepScreen, APaintCanvasShowsThePictureItsLineNames)
         int x, y; // from the canvas's corner
         std::optional<COLORREF> colour; // none: the desktop's at the same place
     } cases[] = {
-        { "屏幕", 37, 11, std::nullopt }, { "屏幕", 30, 40, std::nullopt }, // on 我的文档's icon
+        { "屏幕", 37, 11, std::nullopt },
+        { "屏幕", 30, 40, std::nullopt }, // on 我的文档's icon
         { "屏幕", 637, 420, std::nullopt }, // far past a sample picture's size: the copy fills the work area
         { "花.bmp", 160, 55, RGB(220, 40, 60) }, // a petal
         { "花.bmp", 160, 85, RGB(250, 210, 40) }, // its heart
         { "花.bmp", 10, 10, RGB(250, 245, 225) }, // the ground
         { "风景.bmp", 10, 10, RGB(120, 180, 240) }, // the sky
+        // turned as the image menu leaves it: a quarter turn puts the sky at the right of a canvas 240 wide
+        { "风景.bmp|旋转90°", 230, 10, RGB(120, 180, 240) },
+        { "风景.bmp|旋转90°", 10, 10, RGB(70, 150, 60) },
+        { "风景.bmp|旋转90°", 250, 10, RGB(128, 128, 128) }, // past the turned canvas: the work area
+        { "风景.bmp|垂直翻转", 10, 230, RGB(120, 180, 240) },
+        { "风景.bmp|垂直翻转", 10, 10, RGB(70, 150, 60) },
     };
     for (const Case& c : cases) {
         const ScreenPlan plan = PaintWindowWith(
@@ -824,6 +835,31 @@ TEST(StepScreen, APaintCanvasShowsThePictureItsLineNames)
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->GetPixel(canvasX + c.x, canvasY + c.y), c.colour.value_or(desktop->GetPixel(c.x, c.y)))
             << c.text << " at " << c.x << "," << c.y;
+    }
+}
+
+// A picture shown alone, without the paint program: repeated over its place (a wallpaper), or once at the
+// place's corner on grey (the picture viewed on the whole screen).
+TEST(StepScreen, APaintPictureAloneIsTiledOrShownAtItsCorner)
+{
+    struct Case {
+        const char* text;
+        int x, y;
+        COLORREF colour;
+    } cases[] = {
+        { "风景.bmp|平铺", 10, 10, RGB(120, 180, 240) },
+        { "风景.bmp|平铺", 330, 10, RGB(120, 180, 240) },
+        { "风景.bmp|平铺", 10, 250, RGB(120, 180, 240) }, // the sky of the tiles right of and under the first
+        { "风景.bmp|全屏", 10, 10, RGB(120, 180, 240) },
+        { "风景.bmp|全屏", 400, 300, RGB(128, 128, 128) },
+    };
+    for (const Case& c : cases) {
+        ScreenPlan plan;
+        plan.items
+            = { { .kind = ScreenKind::Paint, .place = mkcourse::ScreenRect { 0, 0, 800, 570 }, .text = c.text } };
+        const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->GetPixel(c.x, c.y), c.colour) << c.text << " at " << c.x << "," << c.y;
     }
 }
 

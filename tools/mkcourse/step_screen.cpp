@@ -210,6 +210,34 @@ namespace {
         return std::find(entries.begin(), entries.end(), "大尺寸") != entries.end() ? 4 : 1;
     }
 
+    // How a `paint` line shows its picture turned, as the image menu's flip and rotate leave it: "旋转90°" a
+    // quarter turn clockwise (the canvas as high as the picture was wide), "水平翻转" or "垂直翻转" mirrored.
+    enum class PaintTurn { None, Quarter, Horizontal, Vertical };
+    PaintTurn PaintTurnOf(const ScreenItem& paint)
+    {
+        const std::vector<std::string> entries = paint.Entries();
+        const auto has
+            = [&](const char* word) { return std::find(entries.begin(), entries.end(), word) != entries.end(); };
+        if (has("旋转90°"))
+            return PaintTurn::Quarter;
+        if (has("水平翻转"))
+            return PaintTurn::Horizontal;
+        return has("垂直翻转") ? PaintTurn::Vertical : PaintTurn::None;
+    }
+
+    // How a `paint` line shows its picture without the program around it: "平铺" the picture repeated over the
+    // whole place (the desktop's wallpaper), "全屏" the picture at the place's corner on the grey of the work
+    // area (the whole screen given to it).
+    enum class PaintAlone { No, Tiled, FullScreen };
+    PaintAlone PaintAloneOf(const ScreenItem& paint)
+    {
+        const std::vector<std::string> entries = paint.Entries();
+        if (std::find(entries.begin(), entries.end(), "平铺") != entries.end())
+            return PaintAlone::Tiled;
+        return std::find(entries.begin(), entries.end(), "全屏") != entries.end() ? PaintAlone::FullScreen
+                                                                                  : PaintAlone::No;
+    }
+
     constexpr int kLargeIconCell = 30; // a lower cell holds a 16 x 16 icon, as a toolbar's button does
     // Whether a cell puts its name at the icon's right: a wide, low cell, as a category of the Control Panel
     // or an entry of a list of programs shows it.
@@ -229,7 +257,8 @@ namespace {
             { "命令提示符", "program.exe" }, { "组策略", "program.exe" }, { "本地安全设置", "program.exe" },
             { "添加或删除程序", "program.exe" }, { "屏幕键盘", "program.exe" }, { "软键盘", "program.exe" },
             { "放大镜", "program.exe" }, { "剪贴簿查看器", "program.exe" }, { "Outlook Express", "program.exe" },
-            { "通讯簿", "program.exe" }, { "安全中心", "program.exe" }, { "Microsoft Excel", "page.xls" } };
+            { "通讯簿", "program.exe" }, { "安全中心", "program.exe" }, { "录音机", "声音" },
+            { "Microsoft Excel", "page.xls" } };
         for (const auto& [program, icon] : programs)
             if (title.find(program) != std::string::npos)
                 return icon;
@@ -510,7 +539,7 @@ namespace {
         void MonitorItem(const ScreenItem& item);
         void PaintItem(const ScreenItem& item);
         void PaintScreenCopy(const ScreenRect& canvas);
-        void PaintSample(const ScreenRect& canvas, int zoom, bool flower);
+        void PaintSample(const ScreenRect& canvas, int zoom, bool flower, PaintTurn turn);
         void Flower();
         void PaintTool(int tool, const ScreenRect& button);
         void Fill(const ScreenRect& r, COLORREF colour) { m_dc.FillSolidRect(ToRect(r), colour); }
@@ -931,6 +960,23 @@ namespace {
             cairo_move_to(m_cr, 22, 22);
             cairo_line_to(m_cr, 26, 22);
             cairo_stroke(m_cr);
+        } else if (has("星星")) { // a yellow five-pointed star (a folder's icon chosen from a list)
+            for (int point = 0; point < 10; ++point) {
+                const double angle = -M_PI / 2 + point * M_PI / 5;
+                const double radius = point % 2 == 0 ? 14 : 6;
+                const double px = 16 + radius * std::cos(angle);
+                const double py = 17 + radius * std::sin(angle);
+                if (point == 0)
+                    cairo_move_to(m_cr, px, py);
+                else
+                    cairo_line_to(m_cr, px, py);
+            }
+            cairo_close_path(m_cr);
+            Colour(250, 200, 40);
+            cairo_fill_preserve(m_cr);
+            Colour(170, 120, 20);
+            cairo_set_line_width(m_cr, 1);
+            cairo_stroke(m_cr);
         } else if (has("显示桌面")) { // a small desktop with a window on it
             box(230, 230, 220, 2, 5, 28, 22);
             box(58, 110, 165, 4, 7, 24, 18);
@@ -1309,6 +1355,19 @@ namespace {
             rgb = RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
             return true;
         };
+        if (entries.front() == "直线" || entries.front() == "直线/") { // a line across the place, its width third
+            COLORREF rgb = kBlack;
+            if (entries.size() > 1)
+                colour(entries[1], rgb);
+            const int width = entries.size() > 2 ? std::max(1, std::atoi(entries[2].c_str())) : 1;
+            const bool rising = entries.front() == "直线/";
+            cairo_move_to(m_cr, r.x, rising ? r.y + r.height : r.y);
+            cairo_line_to(m_cr, r.x + r.width, rising ? r.y : r.y + r.height);
+            Colour(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+            cairo_set_line_width(m_cr, width);
+            cairo_stroke(m_cr);
+            return;
+        }
         if (entries.front() == "椭圆") {
             cairo_save(m_cr);
             cairo_translate(m_cr, r.x + r.width / 2.0, r.y + r.height / 2.0);
@@ -1450,6 +1509,25 @@ namespace {
         const bool grid = std::find(entries.begin(), entries.end(), "网格") != entries.end();
         const int zoom = PaintZoomOf(item);
         const PaintLayout layout = PaintLayoutOf(item);
+        if (const PaintAlone alone = PaintAloneOf(item); alone != PaintAlone::No) {
+            Fill(r, RGB(128, 128, 128));
+            const ScreenRect& canvas = layout.canvas;
+            const int width = picture == PaintPicture::Blank ? canvas.width : std::max(1, kPaintPictureWidth * zoom);
+            const int height = picture == PaintPicture::Blank ? canvas.height : std::max(1, kPaintPictureHeight * zoom);
+            for (int y = canvas.y; y < canvas.y + canvas.height;
+                 y += alone == PaintAlone::Tiled ? height : canvas.height)
+                for (int x = canvas.x; x < canvas.x + canvas.width;
+                     x += alone == PaintAlone::Tiled ? width : canvas.width) {
+                    const ScreenRect tile { x, y, std::min(width, canvas.x + canvas.width - x),
+                        std::min(height, canvas.y + canvas.height - y) };
+                    Fill(tile, kWhite);
+                    if (picture == PaintPicture::ScreenCopy)
+                        PaintScreenCopy(tile);
+                    else if (picture != PaintPicture::Blank)
+                        PaintSample(tile, zoom, picture == PaintPicture::Flower, PaintTurnOf(item));
+                }
+            return;
+        }
         Fill(r, kFace);
         for (int tool = 0; tool < 16; ++tool)
             PaintTool(tool, { r.x + (tool % 2) * 25, r.y + 5 + (tool / 2) * 25, 25, 25 });
@@ -1490,7 +1568,7 @@ namespace {
         if (picture == PaintPicture::ScreenCopy)
             PaintScreenCopy(canvas);
         else if (picture != PaintPicture::Blank)
-            PaintSample(canvas, zoom, picture == PaintPicture::Flower);
+            PaintSample(canvas, zoom, picture == PaintPicture::Flower, PaintTurnOf(item));
         if (grid)
             for (int at = zoom; at < std::max(canvas.width, canvas.height); at += zoom) {
                 if (at < canvas.width)
@@ -1523,14 +1601,25 @@ namespace {
     }
 
     // A sample picture, kPaintPictureWidth by kPaintPictureHeight, drawn zoom times its size from the canvas's
-    // corner and cut to the canvas: a landscape (the sky, the sun, two hills and a tree) or a flower.
-    void Painter::PaintSample(const ScreenRect& canvas, int zoom, bool flower)
+    // corner (turned as the line says) and cut to the canvas: a landscape (the sky, the sun, two hills and a
+    // tree) or a flower.
+    void Painter::PaintSample(const ScreenRect& canvas, int zoom, bool flower, PaintTurn turn)
     {
         cairo_save(m_cr);
         cairo_rectangle(m_cr, canvas.x, canvas.y, canvas.width, canvas.height);
         cairo_clip(m_cr);
         cairo_translate(m_cr, canvas.x, canvas.y);
         cairo_scale(m_cr, zoom, zoom);
+        if (turn == PaintTurn::Quarter) { // the picture's left edge becomes its top
+            cairo_translate(m_cr, kPaintPictureHeight, 0);
+            cairo_rotate(m_cr, M_PI / 2);
+        } else if (turn == PaintTurn::Horizontal) {
+            cairo_translate(m_cr, kPaintPictureWidth, 0);
+            cairo_scale(m_cr, -1, 1);
+        } else if (turn == PaintTurn::Vertical) {
+            cairo_translate(m_cr, 0, kPaintPictureHeight);
+            cairo_scale(m_cr, 1, -1);
+        }
         if (flower) {
             Flower();
             cairo_restore(m_cr);
@@ -1970,12 +2059,21 @@ PaintLayout PaintLayoutOf(const ScreenItem& paint)
     const ScreenRect r = ExtentOf(paint);
     const int zoom = PaintZoomOf(paint);
     const bool screenCopy = PaintPictureOf(paint) == PaintPicture::ScreenCopy;
-    const int pictureWidth = screenCopy ? kScreenWidth : kPaintPictureWidth * zoom;
-    const int pictureHeight = screenCopy ? kScreenHeight : kPaintPictureHeight * zoom;
+    const bool quarter = PaintTurnOf(paint) == PaintTurn::Quarter;
+    const int pictureWidth = screenCopy ? kScreenWidth : (quarter ? kPaintPictureHeight : kPaintPictureWidth) * zoom;
+    const int pictureHeight = screenCopy ? kScreenHeight : (quarter ? kPaintPictureWidth : kPaintPictureHeight) * zoom;
     constexpr int kToolBox = 56;
     constexpr int kColourBox = 48;
     constexpr int kStatus = 20;
     constexpr int kSwatches = 26 + 14 * 16; // the current colours, then 14 swatches a row
+    if (const PaintAlone alone = PaintAloneOf(paint); alone != PaintAlone::No) // the picture alone on the place
+        return { .tools = { r.x, r.y, 0, 0 },
+            .colours = { r.x, r.y, 0, 0 },
+            .status = { r.x, r.y + r.height, r.width, 0 },
+            .work = r,
+            .canvas = alone == PaintAlone::Tiled
+                ? r
+                : ScreenRect { r.x, r.y, std::min(pictureWidth, r.width), std::min(pictureHeight, r.height) } };
     const int foot = r.y + r.height - kStatus - kColourBox;
     const ScreenRect work { r.x + kToolBox + 1, r.y, r.width - kToolBox - 1, foot - r.y };
     return { .tools = { r.x, r.y, kToolBox, foot - r.y },

@@ -60,9 +60,9 @@ TextLayout::TextLayout(const CFont& font, const std::u32string& text, int wrapWi
     if (m_linePitch > 0) {
         // The spacing is a share of the face's own line height.
         PangoRectangle logical;
-        pango_layout_line_get_pixel_extents(pango_layout_get_line_readonly(m_layout, 0), nullptr, &logical);
+        pango_layout_line_get_extents(pango_layout_get_line_readonly(m_layout, 0), nullptr, &logical);
         if (logical.height > 0)
-            pango_layout_set_line_spacing(m_layout, float(m_linePitch) / float(logical.height));
+            pango_layout_set_line_spacing(m_layout, float(m_linePitch * PANGO_SCALE) / float(logical.height));
     }
 }
 

@@ -171,6 +171,28 @@ TEST_F(EditTest, LosingTheFocusTellsTheParentAndEnterMakesANewLineInAMultiLineFi
     EXPECT_EQ(Commands(other), (std::vector<WORD> { EN_SETFOCUS }));
 }
 
+// A multi-line field sets its lines one cell of its font apart, as the screens' 宋体 does: a box two cells high shows
+// a name wrapped over two lines whole, the caret at its end on the second line rather than the first line scrolled
+// away; a third line scrolls by one line.
+TEST_F(EditTest, AMultiLineFieldTwoCellsHighShowsTwoLines)
+{
+    CFont cell;
+    cell.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
+    struct Case {
+        const char* text;
+        int caretTop; // the caret's line on the field
+    };
+    for (Case c : { Case { "一二三四五六七八", 12 }, Case { "一二三四五六七八九十一二", 12 }, Case { "一二三", 0 } }) {
+        HWND edit = MakeEdit(ES_MULTILINE | ES_AUTOVSCROLL, "", RECT { 10, 10, 70, 35 }); // 60 x 25: 4 a line
+        SendMessage(edit, WM_SETFONT, WPARAM(&cell), TRUE);
+        host.TypeText(c.text);
+        POINT caret {};
+        ASSERT_TRUE(GetCaretPos(&caret));
+        EXPECT_NEAR(caret.y, c.caretTop, 2) << c.text; // the face's own leading sets the letters a pixel or two lower
+        DestroyWindow(edit);
+    }
+}
+
 TEST_F(EditTest, AFontSetOnTheFieldMeasuresItsText)
 {
     CFont large;
