@@ -56,6 +56,40 @@ namespace {
     constexpr int kToolbarTop = kTitleBarHeight + 22;
     constexpr int kTallButton = 60; // a side bar's button: its picture above its caption
 
+    // An entry of the Start menu's main panel where a `startmenu` line draws it: the entries its text lists are
+    // left out, and those below one of them in its column move up into its place, as the shell closes the gap
+    // of an entry the learner took off the menu; the foot keeps to the panel's lower edge.
+    struct PlacedStartMenuEntry {
+        ScreenRect rect;
+        const StartMenuPictures::Entry* entry;
+    };
+
+    std::vector<PlacedStartMenuEntry> PlacedStartMenuEntries(const ScreenPlan& plan, const ScreenItem& item)
+    {
+        std::vector<PlacedStartMenuEntry> placed;
+        if (item.kind != ScreenKind::StartMenu || !plan.startMenu)
+            return placed;
+        const ScreenRect r = ExtentOf(item);
+        const int top = kStartMenuHeight - kStartMenuFoot;
+        const int stretch = r.height - kStartMenuHeight;
+        const std::vector<std::string> leftOut = item.Entries();
+        auto isLeftOut = [&](const StartMenuPictures::Entry& entry) {
+            return !entry.label.empty() && std::find(leftOut.begin(), leftOut.end(), entry.label) != leftOut.end();
+        };
+        for (const StartMenuPictures::Entry& entry : plan.startMenu->entries) {
+            if (!entry.picture || isLeftOut(entry))
+                continue;
+            int y = entry.at.y >= top ? entry.at.y + stretch : entry.at.y;
+            if (entry.at.y < top)
+                for (const StartMenuPictures::Entry& gone : plan.startMenu->entries)
+                    if (gone.picture && isLeftOut(gone) && gone.at.x == entry.at.x && gone.at.y < entry.at.y)
+                        y -= gone.picture->Height();
+            placed.push_back(
+                { { r.x + entry.at.x, r.y + y, entry.picture->Width(), entry.picture->Height() }, &entry });
+        }
+        return placed;
+    }
+
     const char* const kDefaultDesktop[] = { "我的文档", "我的电脑", "网上邻居", "回收站", "Internet Explorer" };
 
     RECT ToRect(const ScreenRect& r) { return RECT { r.x, r.y, r.x + r.width, r.y + r.height }; }
@@ -2153,12 +2187,9 @@ namespace {
         for (int y = 0; y < stretch; ++y)
             rows(top, top + 1, r.y + top + y);
         rows(top, kStartMenuHeight, r.y + top + stretch);
-        for (const StartMenuPictures::Entry& entry : menu->entries) {
-            if (!entry.picture)
-                continue;
+        for (const PlacedStartMenuEntry& placed : PlacedStartMenuEntries(plan, item)) {
             cairo_save(m_cr);
-            cairo_set_source_surface(
-                m_cr, entry.picture->Surface(), r.x + entry.at.x, r.y + entry.at.y + (entry.at.y >= top ? stretch : 0));
+            cairo_set_source_surface(m_cr, placed.entry->picture->Surface(), placed.rect.x, placed.rect.y);
             cairo_paint(m_cr);
             cairo_restore(m_cr);
         }
@@ -2231,11 +2262,13 @@ namespace {
         cairo_stroke(m_cr);
     }
 
-    // Whether a point lies outside every frame of the plan: on the desktop.
+    // Whether a point lies outside every frame of the plan and off the Start menu's panel: on the desktop (an
+    // entry a sheet adds to the Start menu writes its name as the menu's own do, not as an icon's on the desktop).
     bool OnDesktop(const ScreenPlan& plan, const ScreenRect& r)
     {
-        return std::none_of(plan.items.begin(), plan.items.end(),
-            [&r](const ScreenItem& item) { return IsFrame(item.kind) && Contains(ExtentOf(item), r.x, r.y); });
+        return std::none_of(plan.items.begin(), plan.items.end(), [&r](const ScreenItem& item) {
+            return (IsFrame(item.kind) || item.kind == ScreenKind::StartMenu) && Contains(ExtentOf(item), r.x, r.y);
+        });
     }
 
     // The frame drawn last before item i that holds its corner: the frame it stands in.
@@ -2863,16 +2896,8 @@ std::optional<MenuBarPictures> MenuBarPicturesOf(std::string_view sheet, const s
 std::vector<std::pair<ScreenRect, std::string>> StartMenuEntriesOf(const ScreenPlan& plan, const ScreenItem& item)
 {
     std::vector<std::pair<ScreenRect, std::string>> entries;
-    if (item.kind != ScreenKind::StartMenu || !plan.startMenu)
-        return entries;
-    const ScreenRect r = ExtentOf(item);
-    const int top = kStartMenuHeight - kStartMenuFoot;
-    const int stretch = r.height - kStartMenuHeight;
-    for (const StartMenuPictures::Entry& entry : plan.startMenu->entries)
-        if (entry.picture)
-            entries.push_back({ { r.x + entry.at.x, r.y + entry.at.y + (entry.at.y >= top ? stretch : 0),
-                                    entry.picture->Width(), entry.picture->Height() },
-                entry.label });
+    for (const PlacedStartMenuEntry& placed : PlacedStartMenuEntries(plan, item))
+        entries.push_back({ placed.rect, placed.entry->label });
     return entries;
 }
 
