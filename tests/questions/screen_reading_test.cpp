@@ -49,6 +49,8 @@ const std::vector<Unreadable> kUnreadable = {
     { 1016, 3, "the Links toolbar's title was hidden on step 2: it shows its links' icons alone" },
     { 1052, 3, "the rename box holds the name being replaced: it has no caption to read" },
     { 1054, 3, "the icons to choose from in Change Icon have no names" },
+    { 1518, 10, "the equation editor's template buttons show pictures of their boxes alone, wider than a tool" },
+    { 1556, 3, "the paragraph is drawn at the document's own 31-pixel letters, larger than any face the reading draws" },
 };
 
 const Unreadable* UnreadableEntry(int id, int step)
