@@ -416,25 +416,27 @@ namespace {
     // hint's frame clear (what the learner is to act on first, and its label) and covers nothing the step's rows
     // act on, else where it covers the least of the frame, then the fewest of the rows' boxes, and of those the least:
     // the blank end of a menu's entry rather than the entries of a panel; of corners alike, the one that
+    // leaves clear where the pointer stands as the step opens (what the way from the step before acted on:
+    // the window stands aside while the pointer is over it, and the learner would arrive to no hint), then
     // covers least of the panels the rows' ways open (the Start menu's foot, a drop-down's other entries,
     // which the learner reads on the way), then of what the screen shows the learner to work with (a paint
     // window's tools, colours and canvas).
     std::string HintBoxBeside(const std::vector<std::string>& lines, const std::optional<ScreenRect>& frame,
-        const std::vector<ScreenRect>& boxes, const std::vector<ScreenRect>& panels,
-        const std::vector<ScreenRect>& shown)
+        const std::vector<ScreenRect>& boxes, const std::vector<ScreenRect>& arrival,
+        const std::vector<ScreenRect>& panels, const std::vector<ScreenRect>& shown)
     {
         const SIZE size = HintBoxSize(lines);
         const int low = kTaskbarTop - 10 - size.cy;
         const int right = kScreenWidth - 20 - size.cx;
         const POINT corners[] = { { 20, std::max(low, 20) }, { 20, 20 }, { right, std::max(low, 20) }, { right, 20 } };
         POINT best = corners[0];
-        std::tuple<long, size_t, long, long, long> fewest { LONG_MAX, 0, 0, 0, 0 };
+        std::tuple<long, size_t, long, long, long, long> fewest { LONG_MAX, 0, 0, 0, 0, 0 };
         for (const POINT& corner : corners) {
             const ScreenRect window { corner.x, corner.y, size.cx, size.cy };
             const long onFrame = frame ? Covered(window, { *frame }).second : 0;
             const auto [acted, onActed] = Covered(window, boxes);
-            const std::tuple<long, size_t, long, long, long> covered { onFrame, acted, onActed,
-                Covered(window, panels).second, Covered(window, shown).second };
+            const std::tuple<long, size_t, long, long, long, long> covered { onFrame, acted, onActed,
+                Covered(window, arrival).second, Covered(window, panels).second, Covered(window, shown).second };
             if (covered < fewest) {
                 fewest = covered;
                 best = corner;
@@ -1508,6 +1510,7 @@ void Generator::WriteSteps(GeneratedQuestion& out)
     std::map<int, ScreenRect> focus; // step -> where its first way on is
     std::map<int, std::vector<ScreenRect>> boxes; // step -> what its rows act on
     std::map<int, std::vector<ScreenRect>> panels; // step -> the panels its rows' ways open
+    std::map<int, std::vector<ScreenRect>> arrival; // step -> where the ways leading to it acted last
     for (const RowShape& shape : m_rows) {
         const Lead& lead = shape.row.rule.lead;
         const int step = shape.row.step;
@@ -1516,8 +1519,11 @@ void Generator::WriteSteps(GeneratedQuestion& out)
         std::optional<ScreenRect> on = shape.button ? shape.button : shape.control;
         if (!on && !shape.row.rule.area.empty() && OnTheStepWindow(shape.row.rule.on))
             on = BoxRect(shape.row.rule.area.front());
-        if (on)
+        if (on) {
             boxes[step].push_back(*on);
+            if (LeadsOn(lead, step))
+                arrival[StepAfter(lead, step)].push_back(*on);
+        }
         // A drag's area is where it ends; where it starts (a title bar, an icon) is acted on as well.
         if (shape.row.rule.on == On::Drag && shape.row.rule.drag)
             for (const Box& from : shape.row.rule.drag->from)
@@ -1563,7 +1569,7 @@ void Generator::WriteSteps(GeneratedQuestion& out)
         PlannedStep& planned = m_screens[step];
         const auto framed = focus.find(step);
         source.box = HintBoxBeside(source.lines, framed != focus.end() ? std::optional(framed->second) : std::nullopt,
-            boxes[step], panels[step], ShownParts(planned.plan));
+            boxes[step], arrival[step], panels[step], ShownParts(planned.plan));
         out.source.steps.push_back(source);
         const std::string atRest = DescribePlan(planned.plan);
         HBITMAP screen = m_drawn ? DrawStepScreen(planned.plan) : HBITMAP();
