@@ -353,6 +353,7 @@ namespace {
         ScreenRect PanelReach(const RowShape& shape) const;
         std::optional<ScreenRect> MenuReach(const RowShape& shape) const;
         std::optional<ScreenRect> FirstClickOf(const RowShape& shape, const std::optional<ScreenRect>& on) const;
+        bool OnAnotherStep(int step, CWnd* control) const;
         std::optional<ScreenRect> FrameOf(const RowShape& shape, const std::optional<ScreenRect>& on) const;
         ScreenRect WithLabel(int step, const ScreenRect& first) const;
         std::vector<const RowShape*> RowsOf(int step) const;
@@ -1631,7 +1632,7 @@ std::optional<ScreenRect> Generator::FirstClickOf(const RowShape& shape, const s
 {
     const Rule& rule = shape.row.rule;
     for (const Gate& gate : rule.when)
-        if (GateControl(gate) && AskedFor(rule, gate))
+        if (GateControl(gate) && AskedFor(rule, gate) && !OnAnotherStep(shape.row.step, GateControl(gate)))
             return InFrame(GateControl(gate));
     if (!shape.through.empty())
         return shape.through.front();
@@ -1639,6 +1640,19 @@ std::optional<ScreenRect> Generator::FirstClickOf(const RowShape& shape, const s
     if (drags && rule.drag && !rule.drag->from.empty())
         return BoxRect(rule.drag->from.front());
     return on;
+}
+
+// Whether control stands in the window of another step than step (a choice made on an earlier step, which a
+// row checks again: the scheme chosen before a dialog opened over it): the learner does not click it on step.
+bool Generator::OnAnotherStep(int step, CWnd* control) const
+{
+    CFrame* own = m_question->StepFrame(step);
+    if (!own || own->IsChild(control))
+        return false;
+    for (int other = 1; other <= m_last; ++other)
+        if (CFrame* frame = m_question->StepFrame(other); frame && frame != own && frame->IsChild(control))
+            return true;
+    return false;
 }
 
 // The hint's frame of a row: around what the learner clicks first, with its label; a live menu's button (the Start
