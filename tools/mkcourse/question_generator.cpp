@@ -1624,8 +1624,19 @@ void Generator::CutDragImages(int step, const std::string& atRest, HBITMAP scree
 std::optional<ScreenRect> Generator::FirstClickOf(const RowShape& shape, const std::optional<ScreenRect>& on) const
 {
     const Rule& rule = shape.row.rule;
+    // A gate that reads a control of another step's page (an option chosen on the page before) is met there, not
+    // on this step's screen: the frame goes to what this step shows.
+    const auto onAnotherStep = [&](CWnd* control) {
+        if (::IsChild(m_question->StepFrame(shape.row.step)->m_hWnd, control->m_hWnd))
+            return false;
+        for (const RowShape& other : m_rows)
+            if (other.row.step != shape.row.step
+                && ::IsChild(m_question->StepFrame(other.row.step)->m_hWnd, control->m_hWnd))
+                return true;
+        return false;
+    };
     for (const Gate& gate : rule.when)
-        if (GateControl(gate) && AskedFor(rule, gate))
+        if (GateControl(gate) && AskedFor(rule, gate) && !onAnotherStep(GateControl(gate)))
             return InFrame(GateControl(gate));
     if (!shape.through.empty())
         return shape.through.front();
