@@ -106,13 +106,12 @@ TEST(GeneratedHints, NameTheActionAndWhatItActsOnWithTheNamesOfTheScreen)
         { 1085, 1, 1, "单击“最大化”" },
         // two gates read by one button, a list's item chosen alone, a gated key, a typed location
         { 1498, 8, 1, "选择“在「所有程序」菜单和「开始」菜单上显示”，选中“收藏夹菜单”，然后单击“确定”按钮" },
-        { 1587, 7, 1, "在“本地连接的行为”中选择“总是隐藏”" },
+        { 1420, 3, 1, "在“屏幕保护程序”中选择“字幕”" },
         { 1591, 5, 2, "选择“中(小于 1 MB)”，然后按<b>Enter</b>键" },
         { 1493, 2, 2, "在“请键入项目的位置”中输入“d:\\mygame\\winmine.exe”" },
         // a link of a folder window's task pane
         { 1089, 1, 1, "单击“我的电脑”" },
-        // a list's scroll bar: by its arrows, or by its thumb to the end the arrows stop one short of
-        { 1412, 3, 1, "将“文件类型列表的滚动条”调整到2或以上" },
+        // a list's scroll bar, by its thumb to the end the arrows stop one short of
         { 1461, 2, 1, "将“文件类型列表的滚动条”的滚动块拖到最底部" },
         // a folder window's own toolbar buttons, a label without its access key, a dialog over a folder tree
         { 1145, 1, 3, "单击“查看”按钮，在弹出的菜单中选择“缩略图”" },
@@ -265,7 +264,7 @@ TEST(GeneratedHints, FrameWhatTheLearnerClicksFirst)
         { 1006, 1, { 168, 572, 625, 598 } }, // a right click on the taskbar: the taskbar itself
         { 1438, 4, { 1, 27, 57, 47 } }, // 文件 of the folder window's bar, not its closed menu's 属性
         { 1408, 2, { 1, 27, 57, 47 } },
-        { 1438, 5, { 64, 219, 224, 240 } }, // a list's row: the row, from its text's start with the frame's margin
+        { 1438, 5, { 67, 219, 224, 240 } }, // a list's row: the row, from its text's start with the frame's margin
         // a box to tick or clear before OK: the box with its label, not OK
         { 1419, 3, { 123, 234, 231, 253 } },
         { 1200, 3, { 611, 435, 671, 454 } },

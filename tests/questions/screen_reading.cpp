@@ -219,12 +219,14 @@ namespace {
         return text;
     }
 
-    // The text read in area on one line, or broken once where its label wraps onto a line below: the worse
-    // of the two halves' scores, each at least two characters.
-    Found FindWrapped(const Bitmap& screen, const std::vector<float>& light, const RECT& area, const std::string& text)
+    // The text read in area on one line, or broken where its label wraps onto the lines below (up to twice: a
+    // long caption in a square button takes three lines): the worst of the parts' scores, each part at least
+    // two characters.
+    Found FindWrapped(
+        const Bitmap& screen, const std::vector<float>& light, const RECT& area, const std::string& text, int wraps = 2)
     {
         Found best = FindIn(screen, light, area, text);
-        if (best.score >= kLegible)
+        if (best.score >= kLegible || wraps == 0)
             return best;
         const std::vector<std::string> characters = Characters(text);
         for (size_t cut = 2; cut + 2 <= characters.size(); ++cut) {
@@ -236,7 +238,7 @@ namespace {
             if (first.score < kLegible)
                 continue;
             const RECT below { area.left, first.at.bottom, area.right, area.bottom };
-            const Found second = FindIn(screen, light, below, tail);
+            const Found second = FindWrapped(screen, light, below, tail, wraps - 1);
             const double score = std::min(first.score, second.score);
             if (score > best.score) {
                 best.score = score;
@@ -288,13 +290,27 @@ namespace {
     // How a mark beside a label is named: “本地磁盘 (C:)”左边的“+”号, “程序前的加号”.
     const char* const kBeside[] = { "左边的", "左侧的", "前面的", "前的" };
     // The ends of names of spots and parts that carry no words: a blank part of a window, an editor's page, a
-    // point on a canvas, a scroll bar.
-    const char* const kSpots[] = { "空白处", "空白区域", "编辑区", "内部", "起点", "终点", "任意位置", "滚动条" };
+    // point on a canvas, a scroll bar, a slider's thumb.
+    const char* const kSpots[]
+        = { "空白处", "空白区域", "编辑区", "内部", "起点", "终点", "任意位置", "滚动条", "滑块" };
     // Spots named by what they are part of.
     const char* const kPlaces[] = { "桌面", "任务栏" };
-    // The largest frame that holds a button drawn as a picture alone (a title bar's button, a tool, a colour): two
-    // characters of a label would fill it.
-    constexpr int kPictureButton = 26;
+    // The largest frame that holds a control drawn as a picture alone (a title bar's button, a tool, a colour, an
+    // icon of a grid that names none): three characters of a label would fill it.
+    constexpr int kPictureButton = 40;
+
+    // Whether a frame shows something drawn: a picture has light and dark in it, an empty place one colour.
+    bool ShowsSomething(const std::vector<float>& light, int screenWidth, const RECT& frame)
+    {
+        float darkest = 1;
+        float lightest = 0;
+        for (LONG y = frame.top + 1; y < frame.bottom - 1; ++y)
+            for (LONG x = frame.left + 1; x < frame.right - 1; ++x) {
+                darkest = std::min(darkest, light[size_t(y * screenWidth + x)]);
+                lightest = std::max(lightest, light[size_t(y * screenWidth + x)]);
+            }
+        return lightest - darkest > 0.25f;
+    }
 } // namespace
 
 Target TargetOf(const std::string& hintHtml)
@@ -366,9 +382,10 @@ FrameReading ReadFrame(const Bitmap& screen, const RECT& frame, const std::strin
     const Found found = FindWrapped(screen, light, around, target.words);
     if (found.score >= kLegible)
         return { FrameReading::Read, quoted + (target.beside ? " beside it " : " ") + Score(found.score) };
-    if (pictureButton && !touched)
+    if (pictureButton && !touched && ShowsSomething(light, screen.Width(), Clipped(frame, screen)))
         return { FrameReading::NoText, "a button drawn as a picture: " + quoted };
-    std::string why = quoted + " is not legible in the frame (best " + Score(found.score) + ")";
+    std::string why = quoted + " is not legible in the " + std::to_string(RectWidth(frame)) + " x "
+        + std::to_string(RectHeight(frame)) + " frame (best " + Score(found.score) + ")";
     if (touched)
         why += "; the hint's box covers part of the frame";
     // What the frame shows instead, where it is a label the screen may show.

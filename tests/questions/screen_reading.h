@@ -27,8 +27,9 @@ std::string QuotedTarget(const std::string& hintHtml);
 
 // What a hint's frame stands on, by the words its hint quotes first: a label to read, a mark beside a label
 // (“本地磁盘 (C:)”左边的“+”号: the label is read beside the frame), or a spot that carries no words (a folder
-// window's blank part, the desktop, a point on a canvas, a scroll bar). A frame too small to hold two characters
-// that reads no words holds a button drawn as a picture (a title bar's button, a tool, a colour).
+// window's blank part, the desktop, a point on a canvas, a scroll bar, a slider's thumb). A frame too small to hold
+// more than three characters that reads no words but shows a picture holds a control drawn as a picture (a title
+// bar's button, a tool, a colour, an icon of a grid that names none).
 struct Target {
     std::string words;
     bool beside { false };
@@ -43,10 +44,10 @@ struct FrameReading {
 };
 
 // Reads the frame of a step's hint: the words its hint line quotes first must be legible inside the frame (on
-// one line, or broken over two where its label wraps), and the hint's own box (hintBox, on the step's window) must
-// leave the frame clear. Where they are not, the reading says which of labels (the words the screen may show)
-// the frame reads instead and, with sayWhere, where else the screen shows the words (a search of the whole
-// screen, slow). A hint that quotes nothing, or a spot, has nothing to read (NoText).
+// one line, or broken over two or three where its label wraps), and the hint's own box (hintBox, on the step's window)
+// must leave the frame clear. Where they are not, the reading says which of labels (the words the screen may show) the
+// frame reads instead and, with sayWhere, where else the screen shows the words (a search of the whole screen, slow). A
+// hint that quotes nothing, or a spot, has nothing to read (NoText).
 FrameReading ReadFrame(const Bitmap& screen, const RECT& frame, const std::string& hintHtml,
     const std::vector<std::string>& labels, const RECT& hintBox, bool sayWhere = false);
 

@@ -49,6 +49,8 @@ const std::vector<Unreadable> kUnreadable = {
     { 1016, 3, "the Links toolbar's title was hidden on step 2: it shows its links' icons alone" },
     { 1052, 3, "the rename box holds the name being replaced: it has no caption to read" },
     { 1054, 3, "the icons to choose from in Change Icon have no names" },
+    { 1518, 10, "the equation editor's template buttons show pictures of their boxes alone, wider than a tool" },
+    { 1556, 3, "the paragraph is drawn at the document's own 31-pixel letters, larger than any face the reading draws" },
 };
 
 const Unreadable* UnreadableEntry(int id, int step)
@@ -375,3 +377,65 @@ TEST_P(LearnerScreens, EveryFrameReadsWhatItsHintQuotes)
 INSTANTIATE_TEST_SUITE_P(Shards, LearnerScreens, ::testing::Range(0, kShards));
 
 } // namespace
+
+namespace {
+
+// A white screen with labels written where a step's screen would write them, in the controls' font.
+struct DrawnScreen {
+    CBitmap bitmap;
+    CDC dc;
+    CFont font;
+    DrawnScreen()
+    {
+        UseProgramFonts();
+        bitmap.Attach(Bitmap::Create(400, 200));
+        dc.CreateCompatibleDC(nullptr);
+        dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, 400, 200, RGB(255, 255, 255));
+        font.CreateFont(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, 0, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+            DEFAULT_QUALITY, FF_SWISS, "宋体");
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(RGB(0, 0, 0));
+        dc.SelectObject(&font);
+    }
+    void Write(int x, int y, const char* text)
+    {
+        RECT rc { x, y, 400, 200 };
+        dc.DrawText(text, &rc, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    }
+    FrameReading Read(const RECT& frame, const std::string& hint)
+    {
+        return screenreading::ReadFrame(*bitmap.GetSafeHandle(), frame, hint, { "确定", "取消" }, RECT {});
+    }
+};
+
+} // namespace
+
+// The reading machine itself: what it takes as read, as a picture, as a spot, and what it fails.
+TEST(ScreenReadingMachine, ReadsLabelsWrappedLabelsPicturesAndSpotsAndFailsTheRest)
+{
+    DrawnScreen screen;
+    screen.Write(20, 20, "确定");
+    screen.Write(200, 20, "添加/删");
+    screen.Write(200, 34, "除 Windows");
+    screen.Write(200, 48, "组件");
+    screen.dc.FillSolidRect(100, 100, 20, 20, RGB(0, 0, 160)); // an icon drawn alone
+    struct Case {
+        RECT frame;
+        const char* hint;
+        FrameReading::Verdict verdict;
+        const char* why; // a part of the reason given
+    } cases[] = {
+        { { 16, 16, 60, 36 }, "单击“确定”按钮", FrameReading::Read, "" },
+        { { 16, 16, 60, 36 }, "单击“取消”按钮", FrameReading::Failed, "it reads “确定”" },
+        { { 196, 16, 280, 66 }, "单击“添加/删除 Windows 组件”按钮", FrameReading::Read, "" },
+        { { 96, 96, 124, 124 }, "单击“地球”图标", FrameReading::NoText, "a picture" },
+        { { 300, 100, 330, 130 }, "单击“地球”图标", FrameReading::Failed, "30 x 30 frame" }, // empty place
+        { { 60, 150, 200, 190 }, "把“音量的滑块”拖到“高”", FrameReading::NoText, "a spot" },
+    };
+    for (const Case& c : cases) {
+        const FrameReading reading = screen.Read(c.frame, c.hint);
+        EXPECT_EQ(reading.verdict, c.verdict) << c.hint << ": " << reading.why;
+        EXPECT_NE(reading.why.find(c.why), std::string::npos) << c.hint << ": " << reading.why;
+    }
+}
