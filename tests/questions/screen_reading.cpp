@@ -309,7 +309,7 @@ namespace {
                 darkest = std::min(darkest, light[size_t(y * screenWidth + x)]);
                 lightest = std::max(lightest, light[size_t(y * screenWidth + x)]);
             }
-        return lightest - darkest > 0.25f;
+        return lightest - darkest > 0.1f;
     }
 } // namespace
 

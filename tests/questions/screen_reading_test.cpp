@@ -49,8 +49,24 @@ const std::vector<Unreadable> kUnreadable = {
     { 1016, 3, "the Links toolbar's title was hidden on step 2: it shows its links' icons alone" },
     { 1052, 3, "the rename box holds the name being replaced: it has no caption to read" },
     { 1054, 3, "the icons to choose from in Change Icon have no names" },
+    { 1156, 2,
+        "the class's rename box is one line high and narrower than 新建文件夹: the name wraps, the box shows its last "
+        "line" },
+    { 1387, 5, "the icons to choose from in Change Icon have no names" },
+    { 1449, 10, "the line widths under the tool box are lines, with no words" },
     { 1518, 10, "the equation editor's template buttons show pictures of their boxes alone, wider than a tool" },
-    { 1556, 3, "the paragraph is drawn at the document's own 31-pixel letters, larger than any face the reading draws" },
+    { 1556, 3,
+        "the paragraph is drawn at the document's own 31-pixel letters, larger than any face the reading draws" },
+    { 1564, 13, "the pasted picture on the canvas has no words" },
+    { 1570, 12, "the pasted part of the picture has no words" },
+    { 1628, 1, "the tool box's tools are pictures; the class's hot-spot is a button's size and takes in the canvas" },
+    { 1628, 7, "the pasted picture on the canvas has no words" },
+    { 1629, 1, "the tool box's tools are pictures; the class's hot-spot is a button's size and takes in the canvas" },
+    { 1629, 4, "the tool box's tools are pictures; the class's hot-spot is a button's size and takes in the canvas" },
+    { 1629, 5, "the fill styles under the tool box are pictures of a rectangle, with no words" },
+    { 1629, 8, "the tool box's tools are pictures; the class's hot-spot is a button's size and takes in the canvas" },
+    { 1629, 12, "the tool box's tools are pictures; the class's hot-spot is a button's size and takes in the canvas" },
+    { 1631, 6, "the tool box's tools are pictures; the class's hot-spot is a button's size and takes in the canvas" },
 };
 
 const Unreadable* UnreadableEntry(int id, int step)

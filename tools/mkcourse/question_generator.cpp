@@ -353,6 +353,7 @@ namespace {
         ScreenRect PanelReach(const RowShape& shape) const;
         std::optional<ScreenRect> MenuReach(const RowShape& shape) const;
         std::optional<ScreenRect> FirstClickOf(const RowShape& shape, const std::optional<ScreenRect>& on) const;
+        bool OnAnotherStep(int step, CWnd* control) const;
         std::optional<ScreenRect> FrameOf(const RowShape& shape, const std::optional<ScreenRect>& on) const;
         ScreenRect WithLabel(int step, const ScreenRect& first) const;
         std::vector<const RowShape*> RowsOf(int step) const;
@@ -416,25 +417,27 @@ namespace {
     // hint's frame clear (what the learner is to act on first, and its label) and covers nothing the step's rows
     // act on, else where it covers the least of the frame, then the fewest of the rows' boxes, and of those the least:
     // the blank end of a menu's entry rather than the entries of a panel; of corners alike, the one that
+    // leaves clear where the pointer stands as the step opens (what the way from the step before acted on:
+    // the window stands aside while the pointer is over it, and the learner would arrive to no hint), then
     // covers least of the panels the rows' ways open (the Start menu's foot, a drop-down's other entries,
     // which the learner reads on the way), then of what the screen shows the learner to work with (a paint
     // window's tools, colours and canvas).
     std::string HintBoxBeside(const std::vector<std::string>& lines, const std::optional<ScreenRect>& frame,
-        const std::vector<ScreenRect>& boxes, const std::vector<ScreenRect>& panels,
-        const std::vector<ScreenRect>& shown)
+        const std::vector<ScreenRect>& boxes, const std::vector<ScreenRect>& arrival,
+        const std::vector<ScreenRect>& panels, const std::vector<ScreenRect>& shown)
     {
         const SIZE size = HintBoxSize(lines);
         const int low = kTaskbarTop - 10 - size.cy;
         const int right = kScreenWidth - 20 - size.cx;
         const POINT corners[] = { { 20, std::max(low, 20) }, { 20, 20 }, { right, std::max(low, 20) }, { right, 20 } };
         POINT best = corners[0];
-        std::tuple<long, size_t, long, long, long> fewest { LONG_MAX, 0, 0, 0, 0 };
+        std::tuple<long, size_t, long, long, long, long> fewest { LONG_MAX, 0, 0, 0, 0, 0 };
         for (const POINT& corner : corners) {
             const ScreenRect window { corner.x, corner.y, size.cx, size.cy };
             const long onFrame = frame ? Covered(window, { *frame }).second : 0;
             const auto [acted, onActed] = Covered(window, boxes);
-            const std::tuple<long, size_t, long, long, long> covered { onFrame, acted, onActed,
-                Covered(window, panels).second, Covered(window, shown).second };
+            const std::tuple<long, size_t, long, long, long, long> covered { onFrame, acted, onActed,
+                Covered(window, arrival).second, Covered(window, panels).second, Covered(window, shown).second };
             if (covered < fewest) {
                 fewest = covered;
                 best = corner;
@@ -1508,6 +1511,7 @@ void Generator::WriteSteps(GeneratedQuestion& out)
     std::map<int, ScreenRect> focus; // step -> where its first way on is
     std::map<int, std::vector<ScreenRect>> boxes; // step -> what its rows act on
     std::map<int, std::vector<ScreenRect>> panels; // step -> the panels its rows' ways open
+    std::map<int, std::vector<ScreenRect>> arrival; // step -> where the ways leading to it acted last
     for (const RowShape& shape : m_rows) {
         const Lead& lead = shape.row.rule.lead;
         const int step = shape.row.step;
@@ -1516,8 +1520,11 @@ void Generator::WriteSteps(GeneratedQuestion& out)
         std::optional<ScreenRect> on = shape.button ? shape.button : shape.control;
         if (!on && !shape.row.rule.area.empty() && OnTheStepWindow(shape.row.rule.on))
             on = BoxRect(shape.row.rule.area.front());
-        if (on)
+        if (on) {
             boxes[step].push_back(*on);
+            if (LeadsOn(lead, step))
+                arrival[StepAfter(lead, step)].push_back(*on);
+        }
         // A drag's area is where it ends; where it starts (a title bar, an icon) is acted on as well.
         if (shape.row.rule.on == On::Drag && shape.row.rule.drag)
             for (const Box& from : shape.row.rule.drag->from)
@@ -1563,7 +1570,7 @@ void Generator::WriteSteps(GeneratedQuestion& out)
         PlannedStep& planned = m_screens[step];
         const auto framed = focus.find(step);
         source.box = HintBoxBeside(source.lines, framed != focus.end() ? std::optional(framed->second) : std::nullopt,
-            boxes[step], panels[step], ShownParts(planned.plan));
+            boxes[step], arrival[step], panels[step], ShownParts(planned.plan));
         out.source.steps.push_back(source);
         const std::string atRest = DescribePlan(planned.plan);
         HBITMAP screen = m_drawn ? DrawStepScreen(planned.plan) : HBITMAP();
@@ -1624,19 +1631,8 @@ void Generator::CutDragImages(int step, const std::string& atRest, HBITMAP scree
 std::optional<ScreenRect> Generator::FirstClickOf(const RowShape& shape, const std::optional<ScreenRect>& on) const
 {
     const Rule& rule = shape.row.rule;
-    // A gate that reads a control of another step's page (an option chosen on the page before) is met there, not
-    // on this step's screen: the frame goes to what this step shows.
-    const auto onAnotherStep = [&](CWnd* control) {
-        if (::IsChild(m_question->StepFrame(shape.row.step)->m_hWnd, control->m_hWnd))
-            return false;
-        for (const RowShape& other : m_rows)
-            if (other.row.step != shape.row.step
-                && ::IsChild(m_question->StepFrame(other.row.step)->m_hWnd, control->m_hWnd))
-                return true;
-        return false;
-    };
     for (const Gate& gate : rule.when)
-        if (GateControl(gate) && AskedFor(rule, gate) && !onAnotherStep(GateControl(gate)))
+        if (GateControl(gate) && AskedFor(rule, gate) && !OnAnotherStep(shape.row.step, GateControl(gate)))
             return InFrame(GateControl(gate));
     if (!shape.through.empty())
         return shape.through.front();
@@ -1644,6 +1640,19 @@ std::optional<ScreenRect> Generator::FirstClickOf(const RowShape& shape, const s
     if (drags && rule.drag && !rule.drag->from.empty())
         return BoxRect(rule.drag->from.front());
     return on;
+}
+
+// Whether control stands in the window of another step than step (a choice made on an earlier step, which a
+// row checks again: the scheme chosen before a dialog opened over it): the learner does not click it on step.
+bool Generator::OnAnotherStep(int step, CWnd* control) const
+{
+    CFrame* own = m_question->StepFrame(step);
+    if (!own || own->IsChild(control))
+        return false;
+    for (int other = 1; other <= m_last; ++other)
+        if (CFrame* frame = m_question->StepFrame(other); frame && frame != own && frame->IsChild(control))
+            return true;
+    return false;
 }
 
 // The hint's frame of a row: around what the learner clicks first, with its label; a live menu's button (the Start
