@@ -1464,7 +1464,8 @@ namespace {
         xp::PushButton(m_dc, ToRect(r), hot ? xp::Look::Hot : item.Marked() ? xp::Look::Focused : xp::Look::Normal);
         constexpr int kPicture = 16;
         Icon(item.Picture(), r.x + (r.width - kPicture) / 2, r.y + 4, kPicture, false);
-        // The caption in centred lines as wide as the face allows, broken after a blank where one is near.
+        // The caption in centred lines as wide as the face allows, broken after a blank where one is near, an
+        // access key's "(N)" kept whole on the next line.
         const std::string caption = item.Plain();
         const int room = r.width - 4;
         std::vector<std::string> lines { "" };
@@ -1476,8 +1477,12 @@ namespace {
             at += length;
             if (!lines.back().empty() && TextWidth(lines.back() + letter) > room) {
                 const size_t blank = lines.back().rfind(' ');
+                const size_t open = lines.back().rfind('(');
                 std::string carried;
-                if (blank != std::string::npos && blank > 0) {
+                if (open != std::string::npos && open > 0 && lines.back().find(')', open) == std::string::npos) {
+                    carried = lines.back().substr(open);
+                    lines.back().erase(open);
+                } else if (blank != std::string::npos && blank > 0) {
                     carried = lines.back().substr(blank + 1);
                     lines.back().erase(blank);
                 }
