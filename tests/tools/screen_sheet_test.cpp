@@ -47,7 +47,8 @@ TEST(ScreenSheet, GivesEachQuestionAndStepItsOwnLinesThenTheSharedOnesInSheetOrd
                             "1006,1010\t2,4\tcheck\t33,423\t*显示时钟(K)\n"
                             "\n"
                             "1007\t*\ttext\t1,2,3,4\ta\tb\n"
-                            "1006\t3\thint\t1\t单击“确定”\n",
+                            "1006\t3\thint\t1\t单击“确定”\n"
+                            "1009\t3-4,6\ttext\t1,1\tm\n",
         "s.txt", &error))
         << error;
     struct Case {
@@ -62,6 +63,9 @@ TEST(ScreenSheet, GivesEachQuestionAndStepItsOwnLinesThenTheSharedOnesInSheetOrd
         { 1007, 3, "属性|?,a\tb,9:05" },
         { 1010, 3, "9:05" },
         { 1009, 2, "9:05" },
+        { 1009, 4, "m,9:05" }, // a list's part may be a range
+        { 1009, 5, "9:05" },
+        { 1009, 6, "m,9:05" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(Texts(sheets.ItemsOf(c.id, c.step)), c.texts) << c.id << "/" << c.step;
@@ -96,6 +100,7 @@ TEST(ScreenSheet, NamesTheSheetAndLineOfTheFirstFault)
         { "1008-1006\t2\tcheck\t33,423\tx", "the ids are not question ids" },
         { "1006\t0\tcheck\t33,423\tx", "the steps are not written" },
         { "1006\t3-2\tcheck\t33,423\tx", "the steps are not written" },
+        { "1006\t2,5-4\tcheck\t33,423\tx", "the steps are not written" },
         { "1006\t2\tcheckbox\t33,423\tx", "unknown kind \"checkbox\"" },
         { "1006\t2\tcheck\t33\tx", "the place is not written" },
         { "1006\t2\tcheck\t1,2,3\tx", "the place is not written" },

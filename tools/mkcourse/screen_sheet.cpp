@@ -45,15 +45,25 @@ namespace {
     {
         if (text == "*")
             return true;
-        if (size_t dash = text.find('-'); dash != std::string_view::npos)
+        if (size_t dash = text.find('-'); dash != std::string_view::npos && text.find(',') == std::string_view::npos)
             return ReadSheetInt(text.substr(0, dash), item.firstStep)
                 && ReadSheetInt(text.substr(dash + 1), item.lastStep) && item.firstStep >= 1
                 && item.firstStep <= item.lastStep && item.lastStep <= kMaxStep;
+        // A list, whose parts may be ranges of their own ("4-5,9").
         for (std::string_view part : Split(text, ',')) {
-            int step = 0;
-            if (!ReadSheetInt(part, step) || step < 1 || step > kMaxStep)
+            int first = 0;
+            int last = 0;
+            const size_t dash = part.find('-');
+            if (dash == std::string_view::npos
+                    ? !ReadSheetInt(part, first)
+                    : !ReadSheetInt(part.substr(0, dash), first) || !ReadSheetInt(part.substr(dash + 1), last))
                 return false;
-            item.steps.push_back(step);
+            if (dash == std::string_view::npos)
+                last = first;
+            if (first < 1 || first > last || last > kMaxStep)
+                return false;
+            for (int step = first; step <= last; ++step)
+                item.steps.push_back(step);
         }
         return true;
     }
@@ -106,7 +116,7 @@ namespace {
         if (!ReadIds(columns[0], ids))
             return "the ids are not question ids from 1001 to 1643 (\"1006\", \"1006,1008\", \"1006-1011\"), nor \"*\"";
         if (!ReadSteps(columns[1], item))
-            return "the steps are not written \"2\", \"2-3\", \"2,4\" or \"*\"";
+            return "the steps are not written \"2\", \"2-3\", \"2,4\", \"2-3,5\" or \"*\"";
         std::optional<ScreenKind> kind = ScreenKindNamed(columns[2]);
         if (!kind)
             return "unknown kind \"" + std::string(columns[2]) + "\"";
