@@ -48,7 +48,6 @@ const std::vector<Unreadable> kUnreadable = {
     { 1015, 1, "the Quick Launch toolbar shows its buttons' icons alone; the hint names it 快速启动" },
     { 1016, 3, "the Links toolbar's title was hidden on step 2: it shows its links' icons alone" },
     { 1052, 3, "the rename box holds the name being replaced: it has no caption to read" },
-    { 1054, 3, "the icons to choose from in Change Icon have no names" },
     { 1156, 2,
         "the class's rename box is one line high and narrower than 新建文件夹: the name wraps, the box shows its last "
         "line" },
