@@ -219,15 +219,17 @@ TEST(GeneratedHints, BoxesKeepOffAPaintWindowsToolsColoursAndCanvas)
 }
 
 // The hint box leaves the hint's frame clear, where a corner can, whatever else the rows act on: 1138's right press
-// takes the whole folder window, and the box used to hide the 查看 title the frame marks; and it keeps off the
-// pop-up menu a row opens, whose entry the learner reads there (1020: the desktop's menu at the press).
+// takes the whole folder window, and the box used to hide the 查看 title the frame marks; it keeps off the pop-up
+// menu a row opens, whose entry the learner reads there (1020: the desktop's menu at the press); and off where the
+// pointer stands as the step opens, where the box would stand aside unseen (1457: the Run dialog's 确定 just clicked).
 TEST(GeneratedHints, BoxesLeaveTheFrameAndTheMenuARowOpensClear)
 {
     struct Case {
         int id;
         int step;
-        RECT menu; // the pop-up menu the step's first way opens; empty: none
-    } cases[] = { { 1138, 1, {} }, { 1134, 2, {} }, { 1020, 1, { 433, 478, 535, 582 } } };
+        RECT clear; // besides the frame: the pop-up menu the first way opens, or where the pointer arrives; or none
+    } cases[] = { { 1138, 1, {} }, { 1134, 2, {} }, { 1020, 1, { 433, 478, 535, 582 } },
+        { 1457, 3, { 103, 535, 178, 558 } } };
     for (const Case& c : cases) {
         mkcourse::GeneratedQuestion generated
             = mkcourse::GenerateQuestion(c.id, nullptr, mkcourse::Pictures::Described);
@@ -242,7 +244,7 @@ TEST(GeneratedHints, BoxesLeaveTheFrameAndTheMenuARowOpensClear)
             4)
             << c.id << " step " << c.step << ": " << step.focus;
         EXPECT_FALSE(Overlap(*box, frame)) << c.id << " step " << c.step << ": " << step.box << " over " << step.focus;
-        EXPECT_FALSE(Overlap(*box, c.menu)) << c.id << " step " << c.step << ": " << step.box;
+        EXPECT_FALSE(Overlap(*box, c.clear)) << c.id << " step " << c.step << ": " << step.box;
     }
 }
 

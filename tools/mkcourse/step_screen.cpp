@@ -644,6 +644,13 @@ namespace {
             m_dc.Draw3dRect(r.x, r.y, r.width, r.height, colour, colour);
         }
         void Colour(double r, double g, double b) { cairo_set_source_rgb(m_cr, r / 255, g / 255, b / 255); }
+        // The whole picture filled with one colour, the ground the sample pictures are drawn on.
+        void Ground(double r, double g, double b)
+        {
+            Colour(r, g, b);
+            cairo_rectangle(m_cr, 0, 0, kPaintPictureWidth, kPaintPictureHeight);
+            cairo_fill(m_cr);
+        }
         void RoundedRect(double x, double y, double w, double h, double radius);
 
         CBitmap m_bitmap;
@@ -1862,9 +1869,7 @@ namespace {
             cairo_restore(m_cr);
             return;
         }
-        Colour(120, 180, 240);
-        cairo_rectangle(m_cr, 0, 0, kPaintPictureWidth, kPaintPictureHeight);
-        cairo_fill(m_cr);
+        Ground(120, 180, 240);
         Colour(255, 210, 60);
         cairo_arc(m_cr, 250, 50, 22, 0, 2 * M_PI);
         cairo_fill(m_cr);
@@ -1886,9 +1891,7 @@ namespace {
     // Grey peaks with snow on their tops under a pale sky, a lake at their foot.
     void Painter::Mountains()
     {
-        Colour(200, 225, 245);
-        cairo_rectangle(m_cr, 0, 0, kPaintPictureWidth, kPaintPictureHeight);
-        cairo_fill(m_cr);
+        Ground(200, 225, 245);
         const double peaks[][3] = { { 90, 60, 110 }, { 210, 35, 130 }, { 300, 90, 90 } }; // top's x, y, half width
         for (const auto& [x, y, half] : peaks) {
             Colour(110, 115, 130);
@@ -1912,9 +1915,7 @@ namespace {
     // A grey kitten's head on a warm ground: its ears, green eyes, pink nose and whiskers.
     void Painter::Kitten()
     {
-        Colour(250, 235, 205);
-        cairo_rectangle(m_cr, 0, 0, kPaintPictureWidth, kPaintPictureHeight);
-        cairo_fill(m_cr);
+        Ground(250, 235, 205);
         Colour(150, 150, 155);
         for (const double side : { -1.0, 1.0 }) {
             cairo_move_to(m_cr, 160 + side * 75, 95);
@@ -1954,9 +1955,7 @@ namespace {
     // A red flower on a pale ground: its stem and two leaves, five petals round a yellow heart.
     void Painter::Flower()
     {
-        Colour(250, 245, 225);
-        cairo_rectangle(m_cr, 0, 0, kPaintPictureWidth, kPaintPictureHeight);
-        cairo_fill(m_cr);
+        Ground(250, 245, 225);
         Colour(50, 140, 50);
         cairo_rectangle(m_cr, 157, 110, 6, 130);
         cairo_fill(m_cr);
