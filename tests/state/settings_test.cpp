@@ -119,6 +119,32 @@ TEST_F(Settings, SavingKeepsTheRestOfTheFile)
     EXPECT_EQ(saved.rfind("[Version]\r\nSoftVer=20150402\r\n[Settings]\r\nStrict=0\r\nAutoTurnNext=1\r\n", 0), 0u);
 }
 
+// A file damaged while the program runs (bytes that are no text, emptied, cut short, text run into a section
+// line) is left for the next start to keep aside and tell: the close writes nothing into it, where a write
+// would add a second [Settings] or drop what follows a NUL.
+TEST_F(Settings, SavingLeavesAFileDamagedSinceTheStart)
+{
+    const std::string damaged[] = {
+        std::string("[Settings]\r\nAutoShowKey=1\r\n\0\r\n", 30),
+        "",
+        "[Version]\r\nSoftVer=2015",
+        "[Version]\r\nSoftVer=20150402\r\nxx[Settings]\r\nAutoShowKey=1\r\n",
+    };
+    for (const std::string& bytes : damaged) {
+        SCOPED_TRACE(bytes);
+        WriteSettings("[Settings]\r\nAutoShowKey=1\r\n");
+        LoadSettings();
+        WriteSettings(bytes);
+        g_autoTurnNext = 1;
+        EXPECT_FALSE(SaveSettings());
+        EXPECT_EQ(m_dir.Read("cfg.ini"), bytes);
+    }
+    WriteSettings("[Settings]\r\nAutoShowKey=1\r\n");
+    EXPECT_TRUE(SaveSettings());
+    EXPECT_NE(m_dir.Read("cfg.ini").find("AutoTurnNext=1\r\n"), std::string::npos);
+    g_autoTurnNext = 0;
+}
+
 TEST_F(Settings, StrictDecidesWhereADragMayStartAndEnd)
 {
     struct Case {
