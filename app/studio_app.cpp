@@ -53,6 +53,17 @@ CString Absolute(const std::string& folder)
 
 void ShowMessage(const char* text) { AfxMessageBox(text); }
 
+// A message that ends the start: shown, and printed for whoever started the program from a terminal or a
+// script, where a box may not be seen.
+void RefuseStart(const char* text)
+{
+    std::string line(text);
+    std::erase(line, '\r');
+    std::fprintf(stderr, "studio: %s\n", line.c_str());
+    std::fflush(stderr);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+}
+
 constexpr const char kRepairOwnFolder[]
     = "请重新安装本程序：程序文件夹从安装的课程补齐后仍不完整，安装的课程也缺少这些部分。";
 constexpr const char kRepairGivenFolder[]
@@ -66,7 +77,7 @@ void TellFolderUnusable(const CString& folder, const std::string& problem, bool 
     CString text;
     text.Format("程序文件夹“%s”%s，程序无法启动。\r\n%s", folder.GetString(), problem.c_str(),
         ownFolder ? kRepairOwnFolder : kRepairGivenFolder);
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    RefuseStart(text);
 }
 
 // The settings file of the course the program folder was made from; "" when there is no course.
@@ -83,7 +94,7 @@ bool TellIfUnwritable(const char* what, const CString& folder)
     FolderWrite result = CheckFolderWrite(path);
     if (result == FolderWrite::Writable)
         return false;
-    AfxMessageBox(FolderWriteMessage(what, path, result).c_str(), MB_OK | MB_ICONERROR);
+    RefuseStart(FolderWriteMessage(what, path, result).c_str());
     return true;
 }
 

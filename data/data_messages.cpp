@@ -112,6 +112,7 @@ void TellSettingsFileCheck(const SettingsFileCheck& check)
         text.Format(kSettingsNotKeptMessage, check.file.c_str());
     else
         text.Format(check.damage == SettingsFileCheck::Damage::Unreadable ? kSettingsUnreadableMessage
+                : check.damage == SettingsFileCheck::Damage::Incomplete   ? kSettingsIncompleteMessage
                                                                           : kSettingsDamagedMessage,
             check.file.c_str(), check.keptAs.c_str());
     WriteLog(text);

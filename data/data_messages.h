@@ -69,6 +69,9 @@ inline constexpr const char* kSettingsUnreadableMessage = "设置文件 %s 无�
 inline constexpr const char* kSettingsDamagedMessage
     = "设置文件 %s 已损坏（其中有不是文字的内容），已改名为 %s "
       "保留。设置已按安装的课程的设置重新开始，原文件中仍能读出的设置照旧保留。";
+inline constexpr const char* kSettingsIncompleteMessage
+    = "设置文件 %s 已损坏（内容被清空、不完整或被改乱），已改名为 %s "
+      "保留。设置已按安装的课程的设置重新开始，原文件中仍能读出的设置照旧保留。";
 // Its path only: it could not be kept aside.
 inline constexpr const char* kSettingsNotKeptMessage
     = "设置文件 %s 无法读取或已损坏，也无法改名保留，它保持原样。本次使用安装的课程的设置，对设置的改动不会保存。";

@@ -5,9 +5,14 @@
 #include "platform/base/profile.h"
 #include "state/globals.h"
 
+#include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
 
 const char* const kBuiltInContactText = "<div class=\"text2\">如有问题，请与课程提供方联系。</div>";
 
@@ -26,6 +31,9 @@ namespace {
 // Set while a damaged cfg.ini could not be replaced: the course's settings file read in its place ("": none,
 // every value its default), and nothing is written.
 std::optional<std::string> g_settingsInstead;
+
+// The course's settings file the last check was given ("": none): UseDB's default.
+std::string g_courseSettings;
 
 constexpr DWORD kValueBuffer = 64;
 constexpr DWORD kContactBuffer = 1024;
@@ -56,11 +64,66 @@ bool WriteInt(const char* key, int value)
     return WritePrivateProfileString("Settings", key, text, SettingsPath().view()) != FALSE;
 }
 
-// The course's settings when they are text; none otherwise (the course's file may be the damaged one).
+// The course's settings when they are sound text; none otherwise (the course's file may be the damaged one).
 IniDocument CourseSettings(const std::string& path)
 {
     std::optional<std::string> bytes = path.empty() ? std::nullopt : ReadWholeFile(path);
-    return bytes && IsProfileText(*bytes) ? IniDocument(*bytes) : IniDocument();
+    return bytes && IsProfileText(*bytes) && IsWholeProfile(*bytes) ? IniDocument(*bytes) : IniDocument();
+}
+
+// The sections the program reads its keys from; a damaged file's keys go back to them wherever the damage
+// left them (a section line the damage cut leaves its keys in a section of another name).
+constexpr std::pair<const char*, const char*> kKnownKeys[] = {
+    { "Version", "SoftVer" },
+    { "Version", "AUVer" },
+    { "Version", "Name" },
+    { "Version", "Contact" },
+    { "Settings", "UseDB" },
+    { "Settings", "AutoTurnNext" },
+    { "Settings", "SlideFromStart" },
+    { "Settings", "AutoShowKey" },
+    { "Settings", "isKnown1" },
+    { "Settings", "isKnown2" },
+    { "Settings", "isShowSplash" },
+    { "Settings", "Strict" },
+    { "Settings", "ClickInterval" },
+    { "Settings", "SystemVideo" },
+    { "Settings", "ExamRoot" },
+    { "Settings", "OldInstallFolder" },
+};
+
+std::string Lowered(std::string text)
+{
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Lays the keys a damaged file still shows over settings. Every key goes to the section the program or the
+// course reads it from, others stay in the section they were read in; of a key named twice the first counts.
+// A key without a value gives nothing, nor does the last line of a file that ends inside it (its value may
+// be cut), so the course's value stays.
+void LaySalvagedKeysOver(IniDocument& settings, const IniDocument& course, std::string_view bytes)
+{
+    std::map<std::string, std::string> homes;
+    course.ForEachKey([&](const std::string& section, const std::string& key, const std::string&) {
+        homes.emplace(Lowered(key), section);
+    });
+    for (const auto& [section, key] : kKnownKeys)
+        homes.emplace(Lowered(key), section);
+    if (!bytes.empty() && bytes.back() != '\n') {
+        size_t lastEnd = bytes.rfind('\n');
+        bytes = bytes.substr(0, lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
+    }
+    std::set<std::string> laid;
+    IniDocument::Salvaged(bytes).ForEachKey(
+        [&](const std::string& section, const std::string& key, const std::string& value) {
+            auto home = homes.find(Lowered(key));
+            const std::string& into = home == homes.end() ? section : home->second;
+            if (into.empty() || value.empty() || !laid.insert(Lowered(into) + "\n" + Lowered(key)).second)
+                return;
+            settings.Set(into, key, value);
+        });
 }
 
 struct PracticeOption {
@@ -85,30 +148,31 @@ CString SettingsPath() { return g_settingsInstead ? CString(*g_settingsInstead) 
 SettingsFileCheck CheckSettingsFile(const std::string& courseSettings)
 {
     g_settingsInstead.reset();
+    g_courseSettings = courseSettings;
     SettingsFileCheck check;
     check.file = ResolvePath(SettingsPath().view());
     if (!FileExists(check.file))
         return check;
     std::optional<std::string> bytes = ReadWholeFile(check.file);
-    if (bytes && IsProfileText(*bytes))
+    if (!bytes)
+        check.damage = SettingsFileCheck::Damage::Unreadable;
+    else if (!IsProfileText(*bytes))
+        check.damage = SettingsFileCheck::Damage::NotText;
+    else if (!IsWholeProfile(*bytes))
+        check.damage = SettingsFileCheck::Damage::Incomplete;
+    else
         return check;
-    check.damage = bytes ? SettingsFileCheck::Damage::NotText : SettingsFileCheck::Damage::Unreadable;
-    IniDocument settings = CourseSettings(courseSettings);
+    IniDocument course = CourseSettings(courseSettings);
+    IniDocument settings = course;
     std::optional<std::string> kept = KeepFileAside(check.file);
     if (!kept) {
         g_settingsInstead = courseSettings;
         return check;
     }
     check.keptAs = *kept;
-    // What the learner had and the damage left readable wins over the course's value; of keys named twice
-    // the one a reading finds.
-    if (bytes) {
-        IniDocument salvaged = IniDocument::Salvaged(*bytes);
-        salvaged.ForEachKey([&](const std::string& section, const std::string& key, const std::string& value) {
-            if (!section.empty() && salvaged.Get(section, key) == value)
-                settings.Set(section, key, value);
-        });
-    }
+    // What the learner had and the damage left readable wins over the course's value.
+    if (bytes)
+        LaySalvagedKeysOver(settings, course, *bytes);
     if (!WriteWholeFile(check.file, settings.Serialize()))
         g_settingsInstead = courseSettings;
     return check;
@@ -135,7 +199,7 @@ bool SaveSettings()
         return false;
     // A file damaged since the start is not written over: a write keeps what follows a NUL unread.
     std::optional<std::string> bytes = ReadWholeFile(SettingsPath().view());
-    if (bytes && !IsProfileText(*bytes))
+    if (bytes && !(IsProfileText(*bytes) && IsWholeProfile(*bytes)))
         return false;
     bool written = true;
     for (const PracticeOption& option : kPracticeOptions)
@@ -143,7 +207,13 @@ bool SaveSettings()
     return written;
 }
 
-bool UseDatabase() { return ReadSettingInt("Settings", "UseDB", "0") > 0; }
+bool UseDatabase()
+{
+    CString course = "0";
+    if (!g_courseSettings.empty())
+        GetPrivateProfileString("Settings", "UseDB", "0", course, kValueBuffer, g_courseSettings);
+    return ReadSettingInt("Settings", "UseDB", course) > 0;
+}
 bool UseSystemVideo() { return ReadSettingInt("Settings", "SystemVideo", "0") != 0; }
 CString VersionName() { return ReadText("Version", "Name", "", kValueBuffer); }
 CString ContactText() { return ReadText("Version", "Contact", kBuiltInContactText, kContactBuffer); }

@@ -24,17 +24,20 @@ CString SettingsPath();
 
 // What a start found of cfg.ini and did about it.
 struct SettingsFileCheck {
-    enum class Damage { None, Unreadable, NotText };
+    // Incomplete: text, but emptied, cut short or written over in part (see IsWholeProfile).
+    enum class Damage { None, Unreadable, NotText, Incomplete };
     Damage damage { Damage::None };
     std::string file; // the settings file's POSIX path
     std::string keptAs; // the name the damaged file now has; "" when it could not be moved
 };
 
-// Checks cfg.ini before anything reads it. A file that is there but cannot be read whole, or that holds
-// bytes that are not text, is never written over: it is kept aside under a numbered name, and a new one
-// starts from the course's settings file courseSettings (a POSIX path; "" or a file that cannot be read
-// gives none), with every key the damaged file still shows laid over it. When it cannot be kept aside, the
-// session reads the course's settings and writes none, and the damaged file keeps its bytes.
+// Checks cfg.ini before anything reads it. A file that is there but cannot be read whole, that holds bytes
+// that are not text, or that is emptied, cut short or written over in part, is never written over: it is
+// kept aside under a numbered name, and a new one starts from the course's settings file courseSettings (a
+// POSIX path; "" or a file that cannot be read gives none), with every key the damaged file still shows laid
+// over it, each in the section the program reads it from. A key left without a value and the line a cut
+// ended in give nothing. When it cannot be kept aside, the session reads the course's settings and writes
+// none, and the damaged file keeps its bytes. The course's settings file is remembered for UseDatabase.
 SettingsFileCheck CheckSettingsFile(const std::string& courseSettings);
 
 // A value fetched into a 64-byte buffer (at most 63 characters), then converted as a plain decimal number.
@@ -43,11 +46,13 @@ int ReadSettingInt(const char* section, const char* key, const char* defaultText
 // Reads the versions and practice options in the order the main window loads them.
 void LoadSettings();
 // Writes the six practice options back, each as "%d", in the order the main window saves them. Nothing is
-// written while the settings are the course's (see CheckSettingsFile) or when cfg.ini is not sound text:
-// false then, or when a write failed.
+// written while the settings are the course's (see CheckSettingsFile) or when cfg.ini is not sound, whole
+// text: false then, or when a write failed.
 bool SaveSettings();
 
-bool UseDatabase(); // Settings UseDB > 0: learner records go to the record database
+// Settings UseDB > 0: learner records go to the record database. A file without the key takes the course's
+// (see CheckSettingsFile), so a lost line never hides the records; "0" when neither has it.
+bool UseDatabase();
 bool UseSystemVideo(); // Settings SystemVideo != 0: videos open in the desktop's own player
 CString VersionName(); // Version Name: suffix of the module identifier in the version check
 CString ContactText(); // Version Contact: the footer's contact snippet, at most 1023 characters

@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -45,6 +46,27 @@ size_t TextLengthAt(std::string_view bytes, size_t at)
     if (lead == 0x80 || lead == 0xFF || at + 1 >= bytes.size())
         return 0;
     return GbkToUtf8(bytes.substr(at, 2)) ? 2 : 0;
+}
+
+// Where the section line starts in a line that other text ran into ("xx[Settings]"): the last "[" after
+// which the line, blanks trimmed, is a section name of letters, digits and "_" closed by "]". npos for a line
+// that starts with its "[", a comment, or a line with no section line at its end.
+size_t RunInSectionAt(std::string_view line)
+{
+    std::string_view trimmed = TrimView(line);
+    if (trimmed.size() < 3 || trimmed.front() == '[' || trimmed.front() == ';' || trimmed.back() != ']')
+        return std::string_view::npos;
+    size_t open = trimmed.rfind('[');
+    if (open == std::string_view::npos)
+        return open;
+    std::string_view name = TrimView(trimmed.substr(open + 1, trimmed.size() - open - 2));
+    if (name.empty())
+        return std::string_view::npos;
+    for (char c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
+            return std::string_view::npos;
+    }
+    return size_t(trimmed.data() - line.data()) + open;
 }
 
 } // namespace
@@ -90,7 +112,20 @@ IniDocument IniDocument::Salvaged(std::string_view gbkBytes)
         at += length;
         damagedLine = damagedLine && gbkBytes[at - 1] != '\n';
     }
-    return IniDocument(text);
+    // What ran into a section line is no line of the file: the section line is kept, the text before it not.
+    std::string lines;
+    lines.reserve(text.size());
+    for (size_t start = 0; start < text.size();) {
+        size_t newline = text.find('\n', start);
+        std::string_view line = std::string_view(text).substr(start, newline - start);
+        size_t header = RunInSectionAt(line);
+        lines.append(header == std::string_view::npos ? line : line.substr(header));
+        if (newline == std::string::npos)
+            break;
+        lines += '\n';
+        start = newline + 1;
+    }
+    return IniDocument(lines);
 }
 
 IniDocument::Line IniDocument::ParseLine(std::string raw, std::string ending)
@@ -236,6 +271,23 @@ bool IsProfileText(std::string_view gbkBytes)
         if (length == 0)
             return false;
         at += length;
+    }
+    return true;
+}
+
+bool IsWholeProfile(std::string_view gbkBytes)
+{
+    if (gbkBytes.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos || gbkBytes.back() != '\n')
+        return false;
+    for (size_t start = 0; start < gbkBytes.size();) {
+        size_t end = gbkBytes.find('\n', start);
+        std::string_view line = gbkBytes.substr(start, end - start);
+        std::string_view trimmed = TrimView(line);
+        if (!trimmed.empty() && trimmed.front() == '[' && trimmed.find(']') == std::string_view::npos)
+            return false;
+        if (RunInSectionAt(line) != std::string_view::npos)
+            return false;
+        start = end + 1;
     }
     return true;
 }

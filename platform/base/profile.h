@@ -4,8 +4,8 @@
 // and the first matching key in it win, values are trimmed and lose one pair of surrounding quotes,
 // reading stops at a NUL byte (deciphered files end in zero padding), and the caller's buffer size cuts a
 // value as a Windows buffer would. Files are GBK on disk; every text here is UTF-8. A settings file the
-// program keeps (unlike a deciphered one) holds text only: IsProfileText tells a damaged one, and
-// IniDocument::Salvaged reads what is left of it.
+// program keeps (unlike a deciphered one) holds text only and ends every line: IsProfileText and
+// IsWholeProfile tell a damaged one, and IniDocument::Salvaged reads what is left of it.
 
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
@@ -25,6 +25,7 @@ public:
     // The lines of a damaged file that can still be read: every byte that is not text (see IsProfileText)
     // ends a line, where the plain reading stops at the first NUL, so no key after the damage is lost. On a
     // line with damage in it, a byte that would pair with an ASCII byte into a GBK character ends a line too.
+    // A section line that other text ran into ("xx[Settings]") is read as the section line alone.
     static IniDocument Salvaged(std::string_view gbkBytes);
 
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
@@ -60,6 +61,11 @@ private:
 // Whether bytes are a profile file's text: printable ASCII, tabs and line ends, and GBK characters. A NUL,
 // another control byte or a byte that starts no GBK character is not.
 bool IsProfileText(std::string_view gbkBytes);
+
+// Whether a profile file that is text is whole: something besides blanks in it, its last line ended, every
+// section line closed, and no text run into a section line ("xx[Settings]"). A file cut short, emptied or
+// written over in part shows one of these marks; a file the program writes shows none.
+bool IsWholeProfile(std::string_view gbkBytes);
 
 // Copies the value (or the default, "" when it is NULL) into value, cut to size - 1 bytes of its GBK
 // form, and returns that length. A missing file, section or key gives the default.

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <set>
 
@@ -263,6 +264,102 @@ TEST_F(StartAndExit, ADamagedOrUnreadableSettingsFileIsKeptAsideToldOnceAndThePr
     }
 }
 
+// A settings file cut short, emptied, written over in part or with bytes in it that are no text: every start
+// that finds one says so once, in the box and the session log, and keeps the file aside as it was. The new
+// file holds each of the learner's keys that can still be read, in its own section (one [Settings] only), and
+// the course's value for the rest, so UseDB is never lost and the progress in the record database shows.
+TEST_F(StartAndExit, EveryDamagedSettingsFileIsToldKeptAsideAndKeepsTheDatabaseAndTheLearnersKeys)
+{
+    TempFolder course;
+    std::string courseSettings = course.Write("cfg.ini",
+        "[Version]\r\nSoftVer=20150402\r\nAUVer=20150422\r\n[Settings]\r\nUseDB=1\r\nAutoShowKey=0\r\nStrict=1\r\n");
+    std::filesystem::permissions(course.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(courseSettings, std::filesystem::perms(0644));
+    const std::string version = "[Version]\r\nSoftVer=20160101\r\nAUVer=20150422\r\n";
+    const std::string settings = "[Settings]\r\nAutoShowKey=1\r\nUseDB=1\r\nStrict=2\r\n";
+    const std::string whole = version + settings;
+    auto cutAfter = [&](const std::string& text) { return whole.substr(0, whole.find(text) + text.size()); };
+    std::string printable;
+    for (int i = 0; i < 200; ++i)
+        printable += char(0x20 + (i * 37) % 95);
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* message;
+        const char* keys; // SoftVer AutoShowKey Strict as the session reads them
+    } cases[] = {
+        { "cut inside the first section", cutAfter("SoftVer=2016"), kSettingsIncompleteMessage, "20150402 0 1" },
+        { "cut inside the section line", cutAfter("[Sett"), kSettingsIncompleteMessage, "20160101 0 1" },
+        { "cut inside the UseDB line", cutAfter("UseDB="), kSettingsIncompleteMessage, "20160101 1 1" },
+        { "cut inside the last line", cutAfter("Strict=2"), kSettingsIncompleteMessage, "20160101 1 1" },
+        { "emptied", "", kSettingsIncompleteMessage, "20150402 0 1" },
+        { "printable text before the section line", version + printable + settings, kSettingsIncompleteMessage,
+            "20160101 1 2" },
+        { "a NUL inside the section line",
+            version + "[Sett" + std::string("\0", 1) + "ings]\r\nAutoShowKey=1\r\n" + "UseDB=1\r\nStrict=2\r\n",
+            kSettingsDamagedMessage, "20160101 1 2" },
+        { "a NUL in place of the UseDB value",
+            version + "[Settings]\r\nAutoShowKey=1\r\nUseDB=" + std::string("\0", 1) + "\r\nStrict=2\r\n",
+            kSettingsDamagedMessage, "20160101 1 2" },
+        { "binary garbage over the first section", RandomBytes(40) + settings, kSettingsDamagedMessage,
+            "20150402 1 2" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder / "resource");
+        WriteCourse();
+        {
+            DbConnection db;
+            db.Open(folder / "data.mdb", true);
+            EnsureRecordSchema(db);
+            db.Execute("insert into tb_st_tm values('default', 7, 1, 1, 9001, 1)");
+        }
+        folder.Write("cfg.ini", c.bytes);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms(entry.is_directory() ? 0777 : 0666));
+        std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+        CString told;
+        told.Format(c.message, (folder / "cfg.ini").c_str(), (folder / "cfg.ini.unreadable").c_str());
+        std::string report = InChildProcess([&] {
+            std::string runs;
+            for (int run = 0; run < 2; ++run) {
+                App().m_courseFolder = course.path();
+                size_t boxesBefore = host.MessageBoxes().size();
+                // Two starts within a second share a log: each run's lines are read from a log of its own.
+                for (const auto& entry : std::filesystem::directory_iterator(folder / "resource"))
+                    if (entry.path().extension() == ".txt")
+                        std::filesystem::remove(entry.path());
+                std::string status = "(not shown)";
+                Run([&](CStudioDlg&) {
+                    status = std::string(InDatabaseMode() ? "database " : "files ")
+                        + (Question(9001) ? std::to_string(Question(9001)->m_status) : "(none)") + " "
+                        + std::to_string(g_softVer) + " " + std::to_string(g_autoShowKey) + " "
+                        + std::to_string(g_strict);
+                });
+                std::vector<std::string> log = SessionLog();
+                runs += status + (std::find(log.begin(), log.end(), told.str()) != log.end() ? "|logged|" : "|");
+                for (size_t i = boxesBefore; i < host.MessageBoxes().size(); ++i)
+                    runs += host.MessageBoxes()[i].text.str() + ";";
+                runs += "\n";
+            }
+            return runs;
+        });
+        std::string seen = std::string("database 1 ") + c.keys;
+        EXPECT_EQ(report, seen + "|logged|" + told.str() + ";\n" + seen + "|\n");
+        EXPECT_EQ(folder.Read("cfg.ini.unreadable"), c.bytes);
+        std::string now = folder.Read("cfg.ini");
+        EXPECT_TRUE(IsProfileText(now) && IsWholeProfile(now)) << now;
+        size_t sections = 0;
+        for (size_t at = now.find("[Settings]"); at != std::string::npos; at = now.find("[Settings]", at + 1))
+            ++sections;
+        EXPECT_EQ(sections, 1u) << now;
+        IniDocument saved(now);
+        EXPECT_EQ(saved.Get("Settings", "UseDB").value_or("(none)"), "1");
+        EXPECT_EQ(saved.Get("Settings", "AutoShowKey").value_or("(none)"), std::string(1, c.keys[9]));
+    }
+}
+
 // A program folder the trainer cannot start on (a given one, not the user's own, which is completed from the
 // installed course first) gives one message that names what is wrong and how to repair it, and the start
 // ends: no window, and the learner's files keep their bytes.
@@ -349,15 +446,34 @@ TEST_F(StartAndExit, AFolderThatTakesNoFilesEndsTheStartWithOneMessageNamingItAn
             std::filesystem::permissions(folder / "resource", std::filesystem::perms(c.learnerFolder));
         std::filesystem::permissions(folder.path(), std::filesystem::perms(c.programFolder));
         std::string report = InChildProcess([this, &c] {
+            // What the program prints, for one who started it from a terminal.
+            FILE* printed = std::tmpfile();
+            if (!printed || ::dup2(::fileno(printed), STDERR_FILENO) < 0)
+                return std::string("(no stderr)");
             std::optional<FileSizeLimit> limit;
             if (c.sizeLimit)
                 limit.emplace(c.sizeLimit);
             int exitCode = Run();
+            limit.reset();
             std::string boxes;
             for (const std::string& text : MessageBoxTexts())
                 boxes += text + ";";
-            return std::to_string(exitCode) + "|" + (shownMain ? "shown" : "hidden") + "|" + boxes;
+            std::fflush(stderr);
+            std::string errors;
+            std::rewind(printed);
+            for (int ch; (ch = std::fgetc(printed)) != EOF;)
+                errors += char(ch);
+            return std::to_string(exitCode) + "|" + (shownMain ? "shown" : "hidden") + "|" + boxes + "\x1F" + errors;
         });
+        size_t split = std::min(report.find('\x1F'), report.size());
+        std::string printed = report.substr(split + (split < report.size() ? 1 : 0));
+        report.erase(split);
+        // The box that ends the start is printed too, its lines ended as a terminal ends them.
+        size_t boxAt = report.find("hidden|");
+        std::string box = boxAt == std::string::npos ? report : report.substr(boxAt + 7);
+        box = box.substr(0, box.find(';'));
+        std::erase(box, '\r');
+        EXPECT_EQ(printed, "studio: " + box + "\n");
         std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
         if (c.learnerFolder == 0) {
             EXPECT_EQ(report.rfind("0|hidden|程序文件夹“", 0), 0u) << report;

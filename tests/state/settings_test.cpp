@@ -58,6 +58,37 @@ TEST_F(Settings, UseDbMustBeAPositiveNumber)
     }
 }
 
+// A file without UseDB (one cut at a line end, or written by hand) takes the course's choice, so the learner's
+// records in the database are not put out of sight; the learner's own value wins, and "0" when neither has it.
+TEST_F(Settings, AFileWithoutUseDbTakesTheCourses)
+{
+    TempFolder course;
+    std::string courseSettings = course.Write("cfg.ini", "[Version]\r\nSoftVer=20150402\r\n[Settings]\r\nUseDB=1\r\n");
+    std::filesystem::permissions(course.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(courseSettings, std::filesystem::perms(0644));
+    const struct {
+        const char* learners;
+        const char* course;
+        bool database;
+    } cases[] = {
+        { "[Version]\r\nSoftVer=20150402\r\n", courseSettings.c_str(), true },
+        { "[Settings]\r\nAutoShowKey=1\r\n", courseSettings.c_str(), true },
+        { "[Settings]\r\nUseDB=0\r\n", courseSettings.c_str(), false },
+        { "[Settings]\r\nAutoShowKey=1\r\n", "", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.learners) + " with course " + c.course);
+        WriteSettings(c.learners);
+        std::filesystem::permissions(m_dir.path(), std::filesystem::perms(0755));
+        std::filesystem::permissions(m_dir / "cfg.ini", std::filesystem::perms(0644));
+        std::string report = InChildProcess([&] {
+            bool sound = CheckSettingsFile(c.course).damage == SettingsFileCheck::Damage::None;
+            return std::string(sound ? "sound " : "damaged ") + (UseDatabase() ? "database" : "files");
+        });
+        EXPECT_EQ(report, std::string("sound ") + (c.database ? "database" : "files"));
+    }
+}
+
 TEST_F(Settings, ValuesAreCutAt63CharactersBeforeConversion)
 {
     WriteSettings("[Version]\nSoftVer=" + std::string(63, '0') + "7\nAUVer=" + std::string(62, '0') + "7\n");
@@ -86,6 +117,32 @@ TEST_F(Settings, SavingKeepsTheRestOfTheFile)
     SaveSettings();
     std::string saved = m_dir.Read("cfg.ini");
     EXPECT_EQ(saved.rfind("[Version]\r\nSoftVer=20150402\r\n[Settings]\r\nStrict=0\r\nAutoTurnNext=1\r\n", 0), 0u);
+}
+
+// A file damaged while the program runs (bytes that are no text, emptied, cut short, text run into a section
+// line) is left for the next start to keep aside and tell: the close writes nothing into it, where a write
+// would add a second [Settings] or drop what follows a NUL.
+TEST_F(Settings, SavingLeavesAFileDamagedSinceTheStart)
+{
+    const std::string damaged[] = {
+        std::string("[Settings]\r\nAutoShowKey=1\r\n\0\r\n", 30),
+        "",
+        "[Version]\r\nSoftVer=2015",
+        "[Version]\r\nSoftVer=20150402\r\nxx[Settings]\r\nAutoShowKey=1\r\n",
+    };
+    for (const std::string& bytes : damaged) {
+        SCOPED_TRACE(bytes);
+        WriteSettings("[Settings]\r\nAutoShowKey=1\r\n");
+        LoadSettings();
+        WriteSettings(bytes);
+        g_autoTurnNext = 1;
+        EXPECT_FALSE(SaveSettings());
+        EXPECT_EQ(m_dir.Read("cfg.ini"), bytes);
+    }
+    WriteSettings("[Settings]\r\nAutoShowKey=1\r\n");
+    EXPECT_TRUE(SaveSettings());
+    EXPECT_NE(m_dir.Read("cfg.ini").find("AutoTurnNext=1\r\n"), std::string::npos);
+    g_autoTurnNext = 0;
 }
 
 TEST_F(Settings, StrictDecidesWhereADragMayStartAndEnd)

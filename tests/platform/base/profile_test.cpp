@@ -186,6 +186,35 @@ TEST(Profile, ADamagedFileIsToldAndItsKeysAfterTheDamageAreSalvaged)
     EXPECT_TRUE(IsProfileText(""));
 }
 
+// A file that is text can still be damaged: emptied, cut inside a line, or written over so that other text
+// runs into a section line. A whole file shows none of it, and what runs into a section line is dropped by
+// the salvage, so the keys after it stay in their section.
+TEST(Profile, ATextFileCutEmptiedOrRunIntoIsNotWhole)
+{
+    const std::string whole
+        = "[Version]\r\nSoftVer=20150402\r\n\r\n[ Settings ]\nUseDB=1\nName=[x] y\r\n; [note\n;see [Home]\n";
+    EXPECT_TRUE(IsWholeProfile(whole));
+    const struct {
+        const char* what;
+        std::string bytes;
+    } damaged[] = {
+        { "empty", "" },
+        { "blanks only", " \r\n\t\n" },
+        { "cut inside a key", whole.substr(0, whole.find("UseDB=") + 6) },
+        { "cut inside a section line", whole.substr(0, whole.find("Sett")) + "\n" },
+        { "text run into a section line", "[Version]\r\nSoftVer=1\r\nx=y ]]=[a[Settings]\r\nUseDB=1\r\n" },
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(IsProfileText(c.bytes));
+        EXPECT_FALSE(IsWholeProfile(c.bytes));
+    }
+    IniDocument salvaged = IniDocument::Salvaged(damaged[4].bytes);
+    EXPECT_EQ(salvaged.Get("Settings", "UseDB").value_or("(none)"), "1");
+    EXPECT_EQ(salvaged.Get("Version", "SoftVer").value_or("(none)"), "1");
+    EXPECT_EQ(salvaged.Get("Version", "x").value_or("(none)"), "(none)");
+}
+
 // A file that is there but cannot be read is not replaced by one made from nothing: the write fails and
 // the file keeps its bytes, though its folder takes new files.
 TEST(Profile, WritingAFileThatCannotBeReadFailsAndKeepsIt)
