@@ -1,6 +1,10 @@
 // libFuzzer target for the learner's status files through the real load and save: the first byte chooses
 // the file (".tm.st", ".favorite.dat", ".error.dat", ".video.st" or ".test.st"), the rest is its content.
 // Load and save once, then again: the second save writes the same bytes as the first.
+//
+// Only the chosen file's part is loaded, so that the save writes only that file (a part is saved only
+// once loaded): the other four, missing, would each be looked for, loaded empty and written twice per
+// input, which took most of each input's time and tests nothing the fuzzed bytes reach.
 
 #include "data/catalogue.h"
 #include "data/globals.h"
@@ -30,23 +34,52 @@ constexpr const char* kCatalogue
       "<type:test><kmid:1><testid:1><tmindex:1><tmid:1001>\n"
       "<type:test><kmid:1><testid:2><tmindex:1><tmid:1002>\n";
 
-const char* const kFiles[] = { ".tm.st", ".favorite.dat", ".error.dat", ".video.st", ".test.st" };
+struct StatusFile {
+    const char* name;
+    void (*load)();
+};
+const StatusFile kFiles[] = {
+    { ".tm.st", Globals::loadTMStatus },
+    { ".favorite.dat", Globals::loadFavorites },
+    { ".error.dat", Globals::loadErrors },
+    { ".video.st", Globals::loadVideoStatus },
+    { ".test.st", Globals::loadTestStatus },
+};
 
-std::string LoadAndSave(const std::string& path)
+// The catalogue as the loader takes it, converted once.
+const std::string& CatalogueGbk()
+{
+    static const std::string gbk = Utf8ToGbkLossy(kCatalogue);
+    return gbk;
+}
+
+std::string LoadAndSave(const StatusFile& file, const std::string& path)
 {
     FreeCourseRecords();
     ForgetLearnerState();
-    LoadCatalogueText(Utf8ToGbkLossy(kCatalogue));
-    Globals::loadVideoStatus();
-    Globals::loadTMStatus();
-    Globals::loadTestStatus();
-    Globals::loadFavorites();
-    Globals::loadErrors();
+    LoadCatalogueText(CatalogueGbk());
+    file.load();
     SaveLearnerState();
     return ReadWholeFile(path).value_or("(unreadable)");
 }
 
+// Writes the input as the file, plainly: the program's own writer syncs its file and folder, which is
+// no part of what is tested here.
+bool WriteInput(const std::string& path, const std::uint8_t* data, size_t size)
+{
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out)
+        return false;
+    bool written = std::fwrite(data, 1, size, out) == size;
+    return std::fclose(out) == 0 && written;
+}
+
 } // namespace
+
+// Each input takes and frees many small blocks; in the sanitizer's default quarantine of 256 MB every one
+// is fresh memory, whose first touch cost more than the input's own work. A quarantine of 16 MB still
+// holds what many inputs freed.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -59,13 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    std::string path = FuzzWorkFolder() + "/resource/" + kFiles[data[0] % std::size(kFiles)];
-    for (const char* name : kFiles)
-        std::remove((FuzzWorkFolder() + "/resource/" + name).c_str());
-    if (!WriteWholeFile(path, std::string(reinterpret_cast<const char*>(data + 1), size - 1)))
+    const StatusFile& file = kFiles[data[0] % std::size(kFiles)];
+    std::string path = FuzzWorkFolder() + "/resource/" + file.name;
+    if (!WriteInput(path, data + 1, size - 1))
         std::abort();
-    std::string first = LoadAndSave(path);
-    if (LoadAndSave(path) != first)
+    std::string first = LoadAndSave(file, path);
+    if (LoadAndSave(file, path) != first)
         std::abort();
     FreeCourseRecords();
     ForgetLearnerState();

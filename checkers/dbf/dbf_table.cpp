@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <iconv.h>
+#include <limits>
 
 namespace dbf {
 
@@ -102,11 +103,13 @@ namespace {
         return value;
     }
 
+    // A number of decimal digits only; -1 for any other character or a number too large for an int, which
+    // is damage, never a number wrapped round to one that means something else.
     int Digits(std::string_view text)
     {
         int number = 0;
         for (char ch : text) {
-            if (ch < '0' || ch > '9')
+            if (ch < '0' || ch > '9' || number > (std::numeric_limits<int>::max() - (ch - '0')) / 10)
                 return -1;
             number = number * 10 + (ch - '0');
         }

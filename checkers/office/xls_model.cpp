@@ -147,8 +147,12 @@ Variant Range::Value() const
     switch (cell->kind) {
     case Cell::Kind::Number:
         switch (xls::NumberKind(Data(), cell->xf)) {
-        case xls::ValueKind::Date:
-            return Variant::Of(Variant::Type::Date, cell->number + (Data().dates1904 ? 1462 : 0));
+        case xls::ValueKind::Date: {
+            double serial = cell->number + (Data().dates1904 ? 1462 : 0);
+            if (!xls::IsDateSerial(serial))
+                return Variant::Double(cell->number); // out of the dates' range: the number as it is stored
+            return Variant::Of(Variant::Type::Date, serial);
+        }
         case xls::ValueKind::Currency:
             return Variant::Of(Variant::Type::Currency, cell->number);
         default:

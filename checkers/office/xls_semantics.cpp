@@ -1,5 +1,7 @@
 #include "checkers/office/xls_semantics.h"
 
+#include "checkers/office/xls_formula.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -510,10 +512,18 @@ std::string PivotDataCaption(const PivotDataField& field, const std::string& fie
     return name;
 }
 
+bool IsDateSerial(double serial)
+{
+    // 2958466 is 10000-01-01; a NaN fails both comparisons
+    return serial >= 0 && serial < 2958466;
+}
+
 DateTime SerialToDate(double serial, bool dates1904)
 {
     if (dates1904)
         serial += 1462;
+    if (!IsDateSerial(serial))
+        return {};
     long long days = (long long)std::floor(serial);
     long long seconds = std::llround((serial - double(days)) * 86400);
     if (seconds >= 86400) {
@@ -531,6 +541,8 @@ DateTime SerialToDate(double serial, bool dates1904)
 
 std::string DateText(double serial, bool dates1904)
 {
+    if (!IsDateSerial(dates1904 ? serial + 1462 : serial))
+        return NumberText(serial);
     DateTime date = SerialToDate(serial, dates1904);
     char text[64];
     if (date.hour == 0 && date.minute == 0 && date.second == 0)

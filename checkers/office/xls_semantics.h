@@ -71,8 +71,13 @@ std::string PivotDataCaption(const PivotDataField& field, const std::string& fie
 struct DateTime {
     int year, month, day, hour, minute, second;
 };
+// Whether a serial number is a date the spreadsheet can show, 1900-1-0 to 9999-12-31 at its last second. A
+// date-formatted cell holding any other number (negative, huge, not a number) holds a number, not a date.
+bool IsDateSerial(double serial);
+// All zeros for a serial that is no date.
 DateTime SerialToDate(double serial, bool dates1904);
-// A date as the local short date ("2014-3-1") with the time when it has one.
+// A date as the local short date ("2014-3-1") with the time when it has one; a serial that is no date reads
+// as its number.
 std::string DateText(double serial, bool dates1904);
 
 } // namespace office::xls

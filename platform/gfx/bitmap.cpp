@@ -2,6 +2,7 @@
 
 #include "platform/gfx/decoded_picture_memory.h"
 #include "platform/gfx/jpeg_pixels.h"
+#include "platform/gfx/picture_limits.h"
 #include "platform/gfx/png_pixels.h"
 
 #include <cairo.h>
@@ -23,10 +24,11 @@ constexpr int kMaxSide = 16384;
 // The most pixels a decoded picture may have: four times a full screen of the largest course picture,
 // far below what a forged header could make the decoder take (a 43-byte GIF can declare 2^31 pixels).
 constexpr long long kMaxDecodedPixels = 4096LL * 4096;
+std::atomic<long long> g_decodedPixelLimit { kMaxDecodedPixels };
 
 bool PlausibleSize(long long width, long long height)
 {
-    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxDecodedPixels;
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= g_decodedPixelLimit;
 }
 
 // Pixels of a picture the size of a screen are mapped from the system in huge pages: written a small
@@ -193,8 +195,8 @@ bool PlausibleBmpHeader(std::span<const std::uint8_t> bytes)
 }
 
 // The GIF decoder takes memory for each frame at the frame's own declared size, which may pass the
-// picture's: the frames must keep within the pixel limit too. Reading stops at the first thing that is
-// no extension or frame (the decoder judges the rest).
+// picture's: the frames must keep within the pixel limit too. The blocks are walked as the decoder walks
+// them: a byte that starts no block is passed over, and the trailer ends the picture.
 bool PlausibleGifFrames(std::span<const std::uint8_t> bytes)
 {
     constexpr size_t kScreenEnd = 13;
@@ -212,11 +214,17 @@ bool PlausibleGifFrames(std::span<const std::uint8_t> bytes)
             skipSubBlocks();
             continue;
         }
-        if (bytes[at] != 0x2C || at + 10 > bytes.size())
+        if (bytes[at] == 0x3B) // the trailer
+            return true;
+        if (bytes[at] != 0x2C) {
+            ++at;
+            continue;
+        }
+        if (at + 10 > bytes.size())
             return true;
         long long width = bytes[at + 5] | bytes[at + 6] << 8;
         long long height = bytes[at + 7] | bytes[at + 8] << 8;
-        if (width * height > kMaxDecodedPixels)
+        if (width * height > g_decodedPixelLimit)
             return false;
         std::uint8_t flags = bytes[at + 9];
         at += 10 + ((flags & 0x80) ? 3u << ((flags & 7) + 1) : 0) + 1; // descriptor, local colours, code size
@@ -403,6 +411,10 @@ std::shared_ptr<Bitmap> Bitmap::DecodeLater(std::span<const std::uint8_t> bytes)
     bitmap->m_later->png = png.has_value();
     return bitmap;
 }
+
+long long DecodedPixelLimit() { return g_decodedPixelLimit; }
+
+void LimitDecodedPixels(long long pixels) { g_decodedPixelLimit = std::clamp(pixels, 1LL, kMaxDecodedPixels); }
 
 std::shared_ptr<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes)
 {

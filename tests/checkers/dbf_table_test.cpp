@@ -100,6 +100,35 @@ TEST(DbfTable, ADamagedTableIsNoTable)
     EXPECT_EQ(read.table->records[0][1].kind, Value::Kind::Null);
 }
 
+// Older tables keep a memo's block number as ten digits of text. A number past what an int holds is a
+// damaged record: no memo, never the memo of the block it wraps round to (2^32 + 8 is block 8's).
+TEST(DbfTable, AMemoBlockNumberInDigitsTooLargeReadsAsNoMemo)
+{
+    struct Case {
+        const char* digits;
+        Value::Kind kind;
+        const char* text;
+    };
+    const Case cases[] = {
+        { "         8", Value::Kind::Text, "x" },
+        { "0000000008", Value::Kind::Text, "x" },
+        { "4294967304", Value::Kind::Null, "" },
+        { "8589934600", Value::Kind::Null, "" },
+        { "2147483647", Value::Kind::Null, "" },
+        { "9999999999", Value::Kind::Null, "" },
+    };
+    for (const Case& c : cases) {
+        std::string table = test_dbf::Table({ { "名称", 'C', 4 }, { "备注", 'C', 10 } }, { { { "甲", c.digits } } });
+        table[32 + 32 + 11] = 'M';
+        dbf::ReadResult read = dbf::ReadTable(Bytes(table), Bytes(MemoFile("x")));
+        ASSERT_TRUE(read.table) << c.digits << ": " << read.error;
+        ASSERT_EQ(read.table->records.size(), 1u) << c.digits;
+        EXPECT_EQ(read.table->records[0][1].kind, c.kind) << c.digits;
+        EXPECT_EQ(read.table->records[0][1].text, c.text) << c.digits;
+        EXPECT_EQ(read.table->records[0][0].text, "甲  ") << c.digits;
+    }
+}
+
 TEST(DbfTable, TextsFollowTheTablesCodePage)
 {
     std::string table = test_dbf::Table({ { "NAME", 'C', 4 } }, { { { "x" } } }, { .codePage = 0x03 });

@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -294,6 +296,48 @@ TEST(XlsCells, NumbersTextsAndDatesReadAsTheSpreadsheetGivesThem)
     EXPECT_EQ(cells.Item(1, 5).NumberFormatLocal().text, "@");
     EXPECT_EQ(cells.Item(2, 1).Value().type, excel::Variant::Type::Empty);
     EXPECT_EQ(cells.Item(2, 1).NumberFormatLocal().text, "G/通用格式");
+}
+
+// A date-formatted cell whose number is no date (before 1900, after 9999, not a number) holds that number,
+// as its value and as its text, rather than a date made of an overflowing day count.
+TEST(XlsCells, ADateFormattedNumberOutOfTheDatesRangeReadsAsTheNumber)
+{
+    struct Case {
+        double number;
+        excel::Variant::Type type;
+        const char* text;
+    };
+    const Case cases[] = {
+        { 2958465, excel::Variant::Type::Date, "9999-12-31" },
+        { 1.5, excel::Variant::Type::Date, "1900-1-1 12:00:00" },
+        { -1.27734e+294, excel::Variant::Type::Double, "-1.27734E+294" },
+        { -1, excel::Variant::Type::Double, "-1" },
+        { 2958466, excel::Variant::Type::Double, "2958466" },
+        { 1e300, excel::Variant::Type::Double, "1E+300" },
+        { std::numeric_limits<double>::quiet_NaN(), excel::Variant::Type::Double, nullptr },
+    };
+    auto book = BuildWorkbook([&](StreamBuilder& s) {
+        for (unsigned row = 0; row < std::size(cases); ++row) {
+            Bytes date = CellHead(row, 0, 17);
+            PutDouble(date, cases[row].number);
+            s.Record(0x0203, date);
+        }
+    });
+    excel::Range cells = book->Worksheets("Sheet1").Cells();
+    for (unsigned row = 0; row < std::size(cases); ++row) {
+        const Case& c = cases[row];
+        excel::Range cell = cells.Item(int(row) + 1, 1);
+        EXPECT_EQ(cell.Value().type, c.type) << c.number;
+        if (c.type == excel::Variant::Type::Double && !std::isnan(c.number)) {
+            EXPECT_EQ(cell.Value().number, c.number);
+        }
+        if (c.text) {
+            EXPECT_EQ(cell.FormulaR1C1().text, c.text) << c.number;
+        } else {
+            EXPECT_FALSE(cell.FormulaR1C1().text.empty());
+        }
+        EXPECT_EQ(cell.NumberFormatLocal().text, "yyyy-m-d") << c.number;
+    }
 }
 
 TEST(XlsCells, TheSharedStringTableContinuesAcrossRecords)

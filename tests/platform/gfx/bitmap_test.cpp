@@ -1,4 +1,5 @@
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/picture_limits.h"
 
 #include "tests/support/temp_folder.h"
 
@@ -126,6 +127,10 @@ TEST(Bitmap, OversizedAndForeignPicturesAreRefusedAtOnce)
             std::string("GIF89a\xA4\x00\x04\x00\x80\x00\x00\xFF\x10\x00\x00\x00\x00,\x00\x00\x00GIF89a\x03\x02"
                         "D\x01\x00;",
                 35) },
+        { "a GIF frame of 17993 x 14649 after bytes that start no block",
+            std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\x00\x00\x00\x00\x00\xFF\xFF\x00\x00,\x00\x00"
+                        "\x00\x00\x49\x46\x39\x39\x00\x02\x02\x44\x01\x00;",
+                39) },
         { "an XPM picture", "/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #FF0000\", \"a\"};\n" },
         { "an icon", icon },
         { "a TGA picture",
@@ -142,6 +147,53 @@ TEST(Bitmap, OversizedAndForeignPicturesAreRefusedAtOnce)
     HBITMAP narrow = Bitmap::Decode(Bytes(tallPng));
     ASSERT_TRUE(narrow);
     EXPECT_EQ(GetBitmapSize(narrow), (SIZE { 1, 5000 }));
+}
+
+// A lowered pixel limit holds for every format: a picture of exactly the limit decodes, one pixel more
+// is refused. Raising it back restores the pictures refused meanwhile.
+TEST(Bitmap, ALoweredPixelLimitHoldsForEveryFormat)
+{
+    GdkPixbuf* square = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 6, 5);
+    gdk_pixbuf_fill(square, 0x0000FFFF);
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    ASSERT_TRUE(gdk_pixbuf_save_to_buffer(square, &buffer, &size, "png", nullptr, nullptr));
+    std::string png(buffer, size);
+    g_free(buffer);
+    g_object_unref(square);
+    std::string wideGif = kRedGif;
+    wideGif.replace(6, 2, std::string("\x03\x00", 2)); // a 3 x 1 screen around the one pixel
+    const struct {
+        const char* what;
+        std::string bytes;
+        long long pixels;
+    } cases[] = {
+        { "BMP", TinyBmp(), 2 },
+        { "GIF", wideGif, 3 },
+        { "JPEG", GreenJpeg(), 128 },
+        { "PNG", png, 30 },
+    };
+    ASSERT_EQ(DecodedPixelLimit(), 4096LL * 4096);
+    for (const auto& c : cases) {
+        LimitDecodedPixels(c.pixels);
+        HBITMAP within = Bitmap::Decode(Bytes(c.bytes));
+        ASSERT_TRUE(within) << c.what;
+        EXPECT_EQ((long long)within->Width() * within->Height(), c.pixels) << c.what;
+        LimitDecodedPixels(c.pixels - 1);
+        EXPECT_FALSE(Bitmap::Decode(Bytes(c.bytes))) << c.what;
+        EXPECT_FALSE(Bitmap::DecodeLater(Bytes(c.bytes))) << c.what;
+    }
+    // A frame wider than its screen counts too, also where it follows bytes that start no block, which the
+    // decoder passes over.
+    std::string frameAfterJunk
+        = kRedGif.substr(0, 19) + "\xFF\x07" + std::string(",\0\0\0\0\x03\0\x01\0\0", 10) + kRedGif.substr(29);
+    LimitDecodedPixels(3);
+    EXPECT_TRUE(Bitmap::Decode(Bytes(frameAfterJunk)));
+    LimitDecodedPixels(2);
+    EXPECT_FALSE(Bitmap::Decode(Bytes(frameAfterJunk)));
+    LimitDecodedPixels(1LL << 40);
+    EXPECT_EQ(DecodedPixelLimit(), 4096LL * 4096);
+    EXPECT_TRUE(Bitmap::Decode(Bytes(TinyBmp())));
 }
 
 TEST(Bitmap, SharedHandlesFreeOnce)
