@@ -222,10 +222,12 @@ constexpr const char* kBridge = R"JS((function () {
 WebKitWebContext* SharedContext()
 {
     static WebKitWebContext* context = [] {
-        // Pages are written anew for every showing: nothing is worth keeping, and nothing is written to the
-        // user's data folder (where the program's own folder lies under the same name).
+        // Nothing is written to the user's data folder (where the program's own folder lies under the same
+        // name). Pages are written anew for every showing and are never taken from the cache, but the style
+        // sheets, scripts and pictures they share are kept in memory from one page to the next: read, parsed
+        // and decoded again for every page, they made the longest list take twice as long to show.
         WebKitWebContext* made = webkit_web_context_new_ephemeral();
-        webkit_web_context_set_cache_model(made, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+        webkit_web_context_set_cache_model(made, WEBKIT_CACHE_MODEL_WEB_BROWSER);
         return made;
     }();
     return context;
