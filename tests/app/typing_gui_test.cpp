@@ -201,9 +201,12 @@ TEST_P(Typing, DigitsTypedRightAfterOpeningTheListAllReachItsSearchBox)
     RECT at {};
     ASSERT_NE(StartOnHomePage(program, folder / "program.out", at), 0u);
     std::filesystem::remove(folder / "resource/.dyxx.htm");
+    // The pointer rests on the button first, so that its hover picture is not taken for the list.
     RECT list { at.left + 230, at.top + 140, at.left + 930, at.top + 480 };
+    ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 301, 288 })));
+    ASSERT_TRUE(WaitUntilDrawnAnew(list, nullptr, 30s));
     HBITMAP home = Screen(list);
-    ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 301, 288 }) + " sleep 0.3 click 1 type --delay 20 9003"));
+    ASSERT_TRUE(Xdo("click 1 type --delay 20 9003"));
     ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(folder / "resource/.dyxx.htm"); }, 20s));
     ASSERT_TRUE(WaitUntilDrawnAnew(list, home, 20s)) << "the list was not drawn";
     SaveScreen("typed-ahead");
@@ -212,7 +215,8 @@ TEST_P(Typing, DigitsTypedRightAfterOpeningTheListAllReachItsSearchBox)
     EXPECT_TRUE(WaitUntil([&] { return ListedCount() == 1; }, 20s))
         << "the search box did not hold 9003; the search listed " << ListedCount();
     EXPECT_TRUE(WaitUntilDrawnAnew(list, whole, 20s)) << "the row found was not drawn";
-    EXPECT_NE(Page(".dyxx.htm").find(">9003<"), std::string::npos) << "the row found is not 9003's";
+    EXPECT_NE(Page(".dyxx.htm").find("Windows XP桌面最下方的长条称为"), std::string::npos)
+        << "the row found is not 9003's";
     EXPECT_TRUE(program.Running());
 }
 
