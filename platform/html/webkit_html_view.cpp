@@ -732,9 +732,14 @@ void WebKitHtmlView::PageReady()
     if (!m_pageComing)
         return;
     m_pageComing = false;
-    bool typed = std::any_of(
-        m_heldInput.begin(), m_heldInput.end(), [](const GdkEvent* event) { return event->type == GDK_KEY_PRESS; });
-    if (!typed) {
+    // Text typed ahead goes to a text field; other keys (arrows, Enter) to the page as they are.
+    auto text = [](const GdkEvent* event) {
+        if (event->type != GDK_KEY_PRESS)
+            return false;
+        gunichar character = gdk_keyval_to_unicode(event->key.keyval);
+        return character >= 0x20 && character != 0x7F;
+    };
+    if (std::none_of(m_heldInput.begin(), m_heldInput.end(), text)) {
         ReplayHeldInput(false);
         return;
     }
