@@ -18,8 +18,8 @@
 // has seen the keys pressed before it (the engine hands keys and buttons over by separate ways, and a click
 // would otherwise overtake them under load). Keys typed after a click wait until the page has dealt with
 // it and the program with the page's report of it, and while a page the program loads is coming, until
-// that page's document is there; they then go to that page, to its first text field when nothing there has
-// the keyboard. All views share one web process.
+// that page's document is there; they then go to that page, text typed to its first text field when
+// nothing there has the keyboard. All views share one web process.
 //
 // The views render in software, so that pages show the same on every display, a virtual X server
 // included; no environment variable is needed, as root under Xvfb either (this engine runs its web
