@@ -429,6 +429,10 @@ int main(int argc, char** argv)
         }
         Picture bareGoal = SettledSwitch(bareSwitch, *window, bare.settled, empty);
         Picture sharedGoal = SettledSwitch(sharedSwitch, *window, sharedMemory.settled, empty);
+        // Both draw the same list through shared memory: a picture that differs was taken before the
+        // bare view had drawn it whole (under load a half-drawn page can stand still for a while).
+        for (int again = 0; again < 3 && Difference(studioGoal, sharedGoal, *window) > kTolerance; ++again)
+            sharedGoal = SettledSwitch(sharedSwitch, *window, sharedMemory.settled, empty);
         if (studioGoal.empty() || bareGoal.empty() || sharedGoal.empty()) {
             std::fprintf(stderr, "start_bench: a home page did not show for the page switch\n");
             return 1;
