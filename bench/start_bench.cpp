@@ -6,13 +6,22 @@
 // A second row times the same bare view drawing its pages as the trainer's views do (through shared memory,
 // WEBKIT_DISABLE_DMABUF_RENDERER): what is left is the trainer's own work.
 //
-//   LANG=zh_CN.UTF-8 start_bench STUDIO PROGRAM_FOLDER BARE_WEB_VIEW [ROUNDS]
+// The page switch rows time a click on the home page's 单元学习 (the unit study, every question listed)
+// until the window shows the list page as it settles, beside the bare view shown the same home page file
+// and loading the list page file the trainer wrote on that click (its button's release). Each run starts
+// its program anew and waits until its home page shows, with the pointer away from the window; the
+// pointer then goes to the button and, a moment later, clicks there through the X server's test input.
+//
+//   LANG=zh_CN.UTF-8 start_bench STUDIO PROGRAM_FOLDER BARE_WEB_VIEW [ROUNDS] [start|switch]
+//
+// (both tables without the last argument)
 //
 // Run it on an X display of its own (Xvfb :N -screen 0 1280x1024x24), with a Chinese locale (the trainer
 // asks about any other language first). Each trainer run gets a fresh, empty data folder.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -248,15 +257,100 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The unit study's button on the home page, from the window's corner.
+constexpr int kUnitStudyX = 301;
+constexpr int kUnitStudyY = 288;
+
+void MovePointer(int x, int y)
+{
+    XTestFakeMotionEvent(g_display, -1, x, y, CurrentTime);
+    XFlush(g_display);
+}
+
+void Click()
+{
+    XTestFakeButtonEvent(g_display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(g_display, 1, False, CurrentTime);
+    XFlush(g_display);
+}
+
+// Starts the contender with the pointer away and waits until its home page shows alone (no splash over
+// it), then puts the pointer on the button; what the run's program and data folder are, to be stopped.
+struct Switching {
+    pid_t pid { 0 };
+    std::string dataHome;
+};
+std::optional<Switching> StartOnHome(const Contender& contender, const Area& area, const Picture& home)
+{
+    MovePointer(0, 0);
+    Switching run { 0, contender.freshDataHome ? FreshDataHome() : std::string() };
+    run.pid = Start(contender.command, run.dataHome, contender.environment);
+    auto start = Clock::now();
+    bool shown = false;
+    while (!shown && Clock::now() - start < 30s) {
+        shown = WaitFor(area, home, Clock::now(), 30s, true) && WindowsOver(area).empty();
+        if (!shown)
+            std::this_thread::sleep_for(20ms);
+    }
+    // The learner's hand comes to the button, and the button shows it is under the pointer.
+    MovePointer(area.x + kUnitStudyX, area.y + kUnitStudyY);
+    std::this_thread::sleep_for(700ms);
+    if (shown)
+        return run;
+    Stop(run.pid);
+    if (!run.dataHome.empty())
+        std::filesystem::remove_all(run.dataHome);
+    return std::nullopt;
+}
+
+void EndSwitching(const Switching& run, const Picture& empty)
+{
+    Stop(run.pid);
+    MovePointer(0, 0);
+    WaitFor(WholeScreen(), empty, Clock::now(), 5s);
+    if (!run.dataHome.empty())
+        std::filesystem::remove_all(run.dataHome);
+}
+
+// One timed switch: from the click until the window shows goal; nothing when it did not.
+std::optional<double> TimedSwitch(
+    const Contender& contender, const Area& area, const Picture& home, const Picture& goal, const Picture& empty)
+{
+    std::optional<Switching> run = StartOnHome(contender, area, home);
+    if (!run)
+        return std::nullopt;
+    auto start = Clock::now();
+    Click();
+    std::optional<Clock::duration> shown = WaitFor(area, goal, start, 20s);
+    EndSwitching(*run, empty);
+    if (!shown)
+        return std::nullopt;
+    return std::chrono::duration<double, std::milli>(*shown).count();
+}
+
+// An untimed switch: the picture the contender's list page settles on.
+Picture SettledSwitch(const Contender& contender, const Area& area, const Picture& home, const Picture& empty)
+{
+    std::optional<Switching> run = StartOnHome(contender, area, home);
+    if (!run)
+        return {};
+    Picture before = Capture(area);
+    Click();
+    Picture settled = Settled(area, before);
+    EndSwitching(*run, empty);
+    return settled;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s STUDIO PROGRAM_FOLDER BARE_WEB_VIEW [ROUNDS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s STUDIO PROGRAM_FOLDER BARE_WEB_VIEW [ROUNDS] [start|switch]\n", argv[0]);
         return 2;
     }
     int rounds = argc > 4 ? std::max(1, std::atoi(argv[4])) : 7;
+    std::string only = argc > 5 ? argv[5] : "";
     g_display = XOpenDisplay(nullptr);
     if (!g_display) {
         std::fprintf(stderr, "start_bench: no X display\n");
@@ -265,6 +359,7 @@ int main(int argc, char** argv)
     XSetErrorHandler(IgnoreXError);
     // The bare view takes the page by its address, which a relative path has none of.
     std::string page = std::filesystem::absolute(std::string(argv[2]) + "/resource/.index.html").string();
+    MovePointer(0, 0);
     Picture empty = Capture(WholeScreen());
 
     // An untimed run of the trainer: where its window stands, and the page it writes and settles on.
@@ -302,7 +397,7 @@ int main(int argc, char** argv)
     auto ms = [](const std::optional<double>& run) { return run ? std::to_string(int(*run)) : std::string("-"); };
     std::vector<double> ratios;
     std::vector<double> sharedRatios;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < rounds && only != "switch"; ++round) {
         std::optional<double> ours = TimedRun(studio, *window, empty);
         std::optional<double> floor = TimedRun(bare, *window, empty);
         std::optional<double> shared = TimedRun(sharedMemory, *window, empty);
@@ -317,11 +412,64 @@ int main(int argc, char** argv)
             sharedRatios.push_back(*ours / *shared);
         }
     }
+
+    // The page switch: each contender's home picture is the one its start settled on.
+    Contender studioSwitch = studio;
+    std::string listPage = std::filesystem::absolute(std::string(argv[2]) + "/resource/.dyxx.htm").string();
+    Contender bareSwitch = bare;
+    Contender sharedSwitch = sharedMemory;
+    std::vector<double> switchRatios;
+    std::vector<double> sharedSwitchRatios;
+    if (only != "start") {
+        studioSwitch.ms.clear();
+        Picture studioGoal = SettledSwitch(studioSwitch, *window, studio.settled, empty);
+        for (Contender* floor : { &bareSwitch, &sharedSwitch }) {
+            floor->ms.clear();
+            floor->command.push_back(listPage);
+        }
+        Picture bareGoal = SettledSwitch(bareSwitch, *window, bare.settled, empty);
+        Picture sharedGoal = SettledSwitch(sharedSwitch, *window, sharedMemory.settled, empty);
+        // Both draw the same list through shared memory: a picture that differs was taken before the
+        // bare view had drawn it whole (under load a half-drawn page can stand still for a while).
+        for (int again = 0; again < 3 && Difference(studioGoal, sharedGoal, *window) > kTolerance; ++again)
+            sharedGoal = SettledSwitch(sharedSwitch, *window, sharedMemory.settled, empty);
+        if (studioGoal.empty() || bareGoal.empty() || sharedGoal.empty()) {
+            std::fprintf(stderr, "start_bench: a home page did not show for the page switch\n");
+            return 1;
+        }
+        std::printf("page switch: the settled list pages differ in %.1f%% and %.1f%% of the pixels compared\n",
+            100 * Difference(studioGoal, bareGoal, *window), 100 * Difference(studioGoal, sharedGoal, *window));
+        for (int round = 0; round < rounds; ++round) {
+            std::optional<double> ours = TimedSwitch(studioSwitch, *window, studio.settled, studioGoal, empty);
+            std::optional<double> floor = TimedSwitch(bareSwitch, *window, bare.settled, bareGoal, empty);
+            std::optional<double> shared = TimedSwitch(sharedSwitch, *window, sharedMemory.settled, sharedGoal, empty);
+            std::printf("switch round %d: trainer %s ms, bare web view %s ms, the same through shared memory %s ms\n",
+                round + 1, ms(ours).c_str(), ms(floor).c_str(), ms(shared).c_str());
+            std::fflush(stdout);
+            if (ours && floor && shared) {
+                studioSwitch.ms.push_back(*ours);
+                bareSwitch.ms.push_back(*floor);
+                sharedSwitch.ms.push_back(*shared);
+                switchRatios.push_back(*ours / *floor);
+                sharedSwitchRatios.push_back(*ours / *shared);
+            }
+        }
+    }
+
     std::printf("\n%-60s %12s %12s %8s %6s\n", "what", "ours ms", "floor ms", "ratio", "goal");
-    std::printf("%-60s %12.1f %12.1f %7.2fx %5.1fx\n", "start to home page shown (medians; ratio of pairs)",
-        Median(studio.ms), Median(bare.ms), Median(ratios), 1.0);
-    std::printf("%-60s %12.1f %12.1f %7.2fx %6s\n", "the same against the bare view through shared memory",
-        Median(studio.ms), Median(sharedMemory.ms), Median(sharedRatios), "-");
+    if (only != "switch") {
+        std::printf("%-60s %12.1f %12.1f %7.2fx %5.1fx\n", "start to home page shown (medians; ratio of pairs)",
+            Median(studio.ms), Median(bare.ms), Median(ratios), 1.0);
+        std::printf("%-60s %12.1f %12.1f %7.2fx %6s\n", "the same against the bare view through shared memory",
+            Median(studio.ms), Median(sharedMemory.ms), Median(sharedRatios), "-");
+    }
+    if (only != "start") {
+        // The trainer's views draw through shared memory, as the floor of this row does.
+        std::printf("%-60s %12.1f %12.1f %7.2fx %5.1fx\n", "home -> unit list shown (medians; ratio of pairs)",
+            Median(studioSwitch.ms), Median(sharedSwitch.ms), Median(sharedSwitchRatios), 1.2);
+        std::printf("%-60s %12.1f %12.1f %7.2fx %6s\n", "the same against the bare view with its own renderer",
+            Median(studioSwitch.ms), Median(bareSwitch.ms), Median(switchRatios), "-");
+    }
     XCloseDisplay(g_display);
     return 0;
 }

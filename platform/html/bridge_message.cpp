@@ -120,10 +120,13 @@ std::optional<BridgeMessage> ReadBridgeMessage(JSCValue* message, const std::vec
     Reader reader(items);
     CString kind = reader.TextProperty(message, "kind");
     BridgeMessage read;
-    if (OwnedValue keys = Property(message, "keys"); keys && jsc_value_is_number(keys.get())) {
-        double count = jsc_value_to_double(keys.get());
-        read.keys = count > 0 && count < 4e9 ? unsigned(count) : 0;
-    }
+    auto count = [&](const char* name) {
+        OwnedValue value = Property(message, name);
+        double number = value && jsc_value_is_number(value.get()) ? jsc_value_to_double(value.get()) : 0;
+        return number > 0 && number < 4e9 ? unsigned(number) : 0u;
+    };
+    read.keys = count("keys");
+    read.buttons = count("buttons");
     if (kind == "click") {
         read.kind = BridgeMessage::Kind::Click;
         read.element = HtmlElement { reader.TextProperty(message, "id"), reader.TextProperty(message, "cls"),
@@ -136,6 +139,9 @@ std::optional<BridgeMessage> ReadBridgeMessage(JSCValue* message, const std::vec
         read.kind = BridgeMessage::Kind::Focus;
         OwnedValue field = Property(message, "field");
         read.textField = field && jsc_value_is_boolean(field.get()) && jsc_value_to_boolean(field.get());
+        return read;
+    } else if (kind == "button" || kind == "ready") {
+        read.kind = kind == "button" ? BridgeMessage::Kind::Button : BridgeMessage::Kind::Ready;
         return read;
     } else if (kind != "values" && !reader.Failed()) {
         return std::nullopt;

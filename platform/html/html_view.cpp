@@ -154,6 +154,9 @@ void HtmlView::DeliverNextReport(HtmlViewEvents& events)
         AfxMessageBox(kTooLargeMessage, MB_OK | MB_ICONWARNING);
         break;
     }
+    // The view lives on until the delivery is over, even when the handler closed its window.
+    if (m_reports.empty())
+        ReportsHandedOver();
 }
 
 CString PageAddress(const char* target)

@@ -116,6 +116,9 @@ protected:
     virtual void Write(const ExchangeItem& item, const CString& text, int number, Overwrite overwrite) = 0;
     // Queues a report and asks the browser window to hand it over.
     void Queue(Report report);
+    bool HasReportsWaiting() const { return !m_reports.empty(); }
+    // Called once every report queued has been handed over.
+    virtual void ReportsHandedOver() { }
     // A navigation the page started itself: later completions belong to it.
     unsigned BeginPageNavigation() { return ++m_navigation; }
     unsigned CurrentNavigation() const { return m_navigation; }

@@ -18,8 +18,12 @@ constexpr const char* kChannel = "studio";
 // ms a finished load waits for the view's draw before its values are taken all the same.
 constexpr unsigned kDrawWait = 200;
 // How long a click waits at most for the keys typed before it to reach the page (a key the page never
-// sees, one a composition took, must not keep the click back for good).
+// sees, one a composition took, must not keep the click back for good), and keys typed after a click for
+// the page's answer to it.
 constexpr unsigned kKeysWait = 1500;
+// How long the learner's input waits at most for a page the program loads to be there (a slow machine
+// takes a second or two for the longest list).
+constexpr unsigned kPageWait = 5000;
 // The program's loads kept while the view has not decided them: more are never outstanding at once.
 constexpr size_t kMostUndecidedLoads = 32;
 
@@ -33,8 +37,19 @@ constexpr const char* kBridge = R"JS((function () {
     // have reached the page (the view hands keys and clicks to the page by separate ways).
     var keysSeen = 0;
     document.addEventListener('keydown', function () { ++keysSeen; }, true);
+    // The button releases the page has dealt with, each once its click (and whatever the page's scripts
+    // and the program's messages made of it) is done: the keys typed after a click wait for it, so that
+    // a click that brings another page does not have them typed into the page going away.
+    var buttonsSeen = 0;
+    window.addEventListener('mouseup', function () {
+        setTimeout(function () {
+            ++buttonsSeen;
+            post({ kind: 'button' });
+        }, 0);
+    }, true);
     function post(message) {
         message.keys = keysSeen;
+        message.buttons = buttonsSeen;
         channel.postMessage(message);
     }
     function isInput(element) { return element.tagName.toUpperCase() === 'INPUT'; }
@@ -113,7 +128,27 @@ constexpr const char* kBridge = R"JS((function () {
         post({ kind: 'values', values: snapshot() });
     }
     function reportValues() { post({ kind: 'values', values: snapshot() }); }
-    Object.defineProperty(window, '__studio', { value: { snapshot: snapshot, write: write } });
+    // The keys the learner typed while this page was coming go to its first text field, unless the page
+    // put the keyboard somewhere itself.
+    function typedAhead() {
+        var active = document.activeElement;
+        if (active && active !== document.body && active !== document.documentElement)
+            return;
+        var fields = document.querySelectorAll('input, textarea');
+        for (var i = 0; i < fields.length; ++i) {
+            var field = fields[i];
+            if (isTextField(field) && !field.disabled && !field.readOnly && field.getClientRects().length) {
+                field.focus();
+                var end = field.value.length;
+                try {
+                    field.setSelectionRange(end, end);
+                } catch (e) {
+                }
+                return;
+            }
+        }
+    }
+    Object.defineProperty(window, '__studio', { value: { snapshot: snapshot, write: write, typedAhead: typedAhead } });
     var external = new Proxy({}, {
         get: function (target, name) {
             if (typeof name !== 'string' || name === 'then' || name === 'toJSON')
@@ -180,16 +215,19 @@ constexpr const char* kBridge = R"JS((function () {
     document.addEventListener('keyup', reportValues, true);
     if (!document.selection)
         document.selection = { empty: function () { window.getSelection().removeAllRanges(); } };
+    document.addEventListener('DOMContentLoaded', function () { post({ kind: 'ready' }); });
 })();
 )JS";
 
 WebKitWebContext* SharedContext()
 {
     static WebKitWebContext* context = [] {
-        // Pages are written anew for every showing: nothing is worth keeping, and nothing is written to the
-        // user's data folder (where the program's own folder lies under the same name).
+        // Nothing is written to the user's data folder (where the program's own folder lies under the same
+        // name). Pages are written anew for every showing and are never taken from the cache, but the style
+        // sheets, scripts and pictures they share are kept in memory from one page to the next: read, parsed
+        // and decoded again for every page, they made the longest list take twice as long to show.
         WebKitWebContext* made = webkit_web_context_new_ephemeral();
-        webkit_web_context_set_cache_model(made, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+        webkit_web_context_set_cache_model(made, WEBKIT_CACHE_MODEL_WEB_BROWSER);
         return made;
     }();
     return context;
@@ -440,6 +478,11 @@ void WebKitHtmlView::Load(const CString& url)
 void WebKitHtmlView::LoadAddress(const CString& url)
 {
     ForgetSnapshot(); // the page it was for is gone
+    // What the learner types from now on is for the page coming.
+    m_pageComing = true;
+    m_pageComingSince = g_get_monotonic_time();
+    if (!m_heldInput.empty())
+        WaitForInputAtMost(kPageWait);
     m_loadingUrl = url;
     m_ownLoadAddress = url;
     m_ownLoadPending = true;
@@ -498,10 +541,14 @@ void WebKitHtmlView::LoadChanged(int event)
         && IsOwnLoad(webkit_web_view_get_uri(WEBKIT_WEB_VIEW(m_widget))))
         m_ownLoadPending = false;
     if (event == WEBKIT_LOAD_COMMITTED) {
-        // What the learner did meanwhile goes to the new document, which counts its keys from none.
+        // What the learner did meanwhile goes to the new document, which counts its keys and buttons from
+        // none; to the program's page once that page is there.
         m_keysToPage = 0;
         m_keysSeen = 0;
-        ReplayHeldInput(true);
+        m_buttonsToPage = 0;
+        m_buttonsSeen = 0;
+        if (!m_pageComing)
+            ReplayHeldInput(true);
     }
     if (event == WEBKIT_LOAD_STARTED) {
         // A new document has no field with the keyboard until it says so.
@@ -517,7 +564,11 @@ void WebKitHtmlView::LoadChanged(int event)
         return;
     }
     // A load that finishes before the program's own load committed is one that load replaced.
-    if (event != WEBKIT_LOAD_FINISHED || m_loadFailed || m_ownLoadPending)
+    if (event != WEBKIT_LOAD_FINISHED || m_ownLoadPending)
+        return;
+    // A page without the bridge (an address of no file) never says it is ready.
+    PageReady();
+    if (m_loadFailed)
         return;
     // The completion waits for the page's values, so the program's first look at the page sees them. In
     // a view on the screen they are taken after the view's next draw: the script run would otherwise hold
@@ -595,6 +646,8 @@ bool WebKitHtmlView::LoadFailed(bool cancelled)
     // A load that another replaced is not a failure of the page shown next.
     if (!cancelled && !m_ownLoadPending)
         m_loadFailed = true;
+    if (!cancelled)
+        PageReady();
     // No error page: the window shows nothing new.
     return true;
 }
@@ -605,11 +658,21 @@ void WebKitHtmlView::ScriptMessage(void* data)
     if (!message)
         return;
     m_keysSeen = std::max(m_keysSeen, message->keys);
+    if (message->buttons > m_buttonsSeen) {
+        m_buttonsSeen = message->buttons;
+        // The reports of the click are queued by now; the program has still to hand them over (and maybe
+        // load the page the click asks for) before the keys after it go anywhere.
+        m_reportsAwaited = HasReportsWaiting();
+    }
+    if (message->kind == BridgeMessage::Kind::Ready && !m_ownLoadPending)
+        PageReady();
     ReplayHeldInput(false);
     if (message->kind == BridgeMessage::Kind::Focus) {
         m_textFieldFocused = message->textField;
         return;
     }
+    if (message->kind == BridgeMessage::Kind::Button || message->kind == BridgeMessage::Kind::Ready)
+        return;
     Report::Kind kind = message->kind == BridgeMessage::Kind::Click ? Report::Kind::Click
         : message->kind == BridgeMessage::Kind::External            ? Report::Kind::External
         : message->kind == BridgeMessage::Kind::TooLarge            ? Report::Kind::TooLarge
@@ -625,29 +688,88 @@ bool WebKitHtmlView::HoldInput(void* data)
     // are still on their way, and move the focus (to a button, a check box) before them, where they are
     // lost, or act (a search) on the first characters only. A button waits until the page has seen the
     // keys pressed before it; what comes after a held event waits behind it, in order.
+    // Keys typed after a click wait until the page has answered it and the program has dealt with the
+    // answer, and while a page the program loads is coming, until that page is there.
     auto* event = static_cast<GdkEvent*>(data);
     if (m_replaying)
         return false;
     bool button = event->type == GDK_BUTTON_PRESS || event->type == GDK_BUTTON_RELEASE;
-    if (m_heldInput.empty() && (!button || m_keysSeen >= m_keysToPage))
+    if (m_heldInput.empty() && (button ? m_keysSeen >= m_keysToPage : !KeysWait())) {
+        if (event->type == GDK_BUTTON_RELEASE)
+            ++m_buttonsToPage;
         return false;
+    }
     m_heldInput.push_back(gdk_event_copy(event));
     if (!m_keysWait)
-        m_keysWait = g_timeout_add(kKeysWait, G_SOURCE_FUNC(WebKitCallbacks::KeysWaitOver), this);
+        WaitForInputAtMost(m_pageComing ? kPageWait : kKeysWait);
     return true;
+}
+
+bool WebKitHtmlView::KeysWait() const
+{
+    // A page that never says it is there (its load went wrong) holds no key for longer than kPageWait.
+    bool pageComing = m_pageComing && g_get_monotonic_time() - m_pageComingSince < gint64(kPageWait) * 1000;
+    return pageComing || m_focusingTypedAhead || m_buttonsSeen < m_buttonsToPage || m_reportsAwaited;
+}
+
+void WebKitHtmlView::WaitForInputAtMost(unsigned ms)
+{
+    if (m_keysWait)
+        g_source_remove(m_keysWait);
+    m_keysWait = g_timeout_add(ms, G_SOURCE_FUNC(WebKitCallbacks::KeysWaitOver), this);
+}
+
+void WebKitHtmlView::ReportsHandedOver()
+{
+    if (!m_reportsAwaited)
+        return;
+    m_reportsAwaited = false;
+    ReplayHeldInput(false);
+}
+
+void WebKitHtmlView::PageReady()
+{
+    if (!m_pageComing)
+        return;
+    m_pageComing = false;
+    // Text typed ahead goes to a text field; other keys (arrows, Enter) to the page as they are.
+    auto text = [](const GdkEvent* event) {
+        if (event->type != GDK_KEY_PRESS)
+            return false;
+        gunichar character = gdk_keyval_to_unicode(event->key.keyval);
+        return character >= 0x20 && character != 0x7F;
+    };
+    if (std::none_of(m_heldInput.begin(), m_heldInput.end(), text)) {
+        ReplayHeldInput(false);
+        return;
+    }
+    m_focusingTypedAhead = true;
+    RunScript("window.__studio && __studio.typedAhead()", [this](const CString&) {
+        m_focusingTypedAhead = false;
+        ReplayHeldInput(false);
+    });
 }
 
 void WebKitHtmlView::ReplayHeldInput(bool all)
 {
+    if (all) {
+        // Waited long enough: what the page or the program did not answer is taken as answered.
+        m_pageComing = false;
+        m_focusingTypedAhead = false;
+        m_reportsAwaited = false;
+        m_buttonsSeen = std::max(m_buttonsSeen, m_buttonsToPage);
+    }
     while (!m_heldInput.empty()) {
         GdkEvent* event = m_heldInput.front();
         bool button = event->type == GDK_BUTTON_PRESS || event->type == GDK_BUTTON_RELEASE;
-        if (button && !all && m_keysSeen < m_keysToPage)
+        if (!all && (button ? m_keysSeen < m_keysToPage : KeysWait()))
             return;
         m_heldInput.pop_front();
         m_replaying = true;
         if (event->type == GDK_KEY_PRESS)
             ++m_keysToPage;
+        if (event->type == GDK_BUTTON_RELEASE)
+            ++m_buttonsToPage;
         gtk_widget_event(m_widget, event);
         m_replaying = false;
         gdk_event_free(event);

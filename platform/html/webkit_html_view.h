@@ -16,7 +16,10 @@
 // nothing outside a text field, and posts every key it gets to its browser window as a key message, but
 // those editing keys while a text field of the page has the keyboard. A mouse button waits until the page
 // has seen the keys pressed before it (the engine hands keys and buttons over by separate ways, and a click
-// would otherwise overtake them under load). All views share one web process.
+// would otherwise overtake them under load). Keys typed after a click wait until the page has dealt with
+// it and the program with the page's report of it, and while a page the program loads is coming, until
+// that page's document is there; they then go to that page, text typed to its first text field when
+// nothing there has the keyboard. All views share one web process.
 //
 // The views render in software, so that pages show the same on every display, a virtual X server
 // included; no environment variable is needed, as root under Xvfb either (this engine runs its web
@@ -71,9 +74,16 @@ private:
     // Holds a mouse button back while keys handed to the page before it have not reached it, and any
     // input after one held; true when it took the event.
     bool HoldInput(void* event);
-    // Hands the held input to the page, up to a button whose keys the page has not seen yet (all of it
-    // with all).
+    // Hands the held input to the page, up to a button whose keys the page has not seen yet or a key that
+    // still waits (all of it with all).
     void ReplayHeldInput(bool all);
+    // Whether keys wait: for the page's answer to a click, for the program to take that answer, or for a
+    // page the program loads.
+    bool KeysWait() const;
+    void WaitForInputAtMost(unsigned ms);
+    void ReportsHandedOver() override;
+    // The page the program loaded is there: the keys typed meanwhile go to it.
+    void PageReady();
     bool Key(void* event);
     void Evaluate(const CString& script, ScriptFinished finished, void* data);
 
@@ -100,6 +110,14 @@ private:
     unsigned m_keysSeen { 0 };
     std::deque<GdkEvent*> m_heldInput;
     unsigned m_keysWait { 0 };
+    // Button releases handed to the page and those it said it has dealt with; whether the reports of the
+    // last one dealt with are still to be handed over to the program.
+    unsigned m_buttonsToPage { 0 };
+    unsigned m_buttonsSeen { 0 };
+    bool m_reportsAwaited { false };
+    bool m_pageComing { false }; // a page the program loads is not there yet
+    long long m_pageComingSince { 0 }; // since when, in the monotonic clock's microseconds
+    bool m_focusingTypedAhead { false };
     bool m_replaying { false };
 };
 

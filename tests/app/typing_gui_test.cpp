@@ -189,6 +189,37 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxAFillInAnswerAndTheLoginFields)
     EXPECT_TRUE(program.Running());
 }
 
+// A quick hand clicks 单元学习 and types a question's number at once, while the list page is still being
+// written and loaded: every digit reaches the list's search box, whose search then lists that question
+// alone (a digit lost searches another number, or none typed the whole list).
+TEST_P(Typing, DigitsTypedRightAfterOpeningTheListAllReachItsSearchBox)
+{
+    ASSERT_NE(m_display, nullptr) << "no X display";
+    ASSERT_FALSE(LocaleFolder().empty()) << "localedef cannot make zh_CN.UTF-8 (scripts/setup.sh installs locales)";
+    DeafInputMethodServer deaf(m_display, GetParam().deafServer);
+    Program program(folder.path(), folder / "program.out", TestEnvironment());
+    RECT at {};
+    ASSERT_NE(StartOnHomePage(program, folder / "program.out", at), 0u);
+    std::filesystem::remove(folder / "resource/.dyxx.htm");
+    // The pointer rests on the button first, so that its hover picture is not taken for the list.
+    RECT list { at.left + 230, at.top + 140, at.left + 930, at.top + 480 };
+    ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 301, 288 })));
+    ASSERT_TRUE(WaitUntilDrawnAnew(list, nullptr, 30s));
+    HBITMAP home = Screen(list);
+    ASSERT_TRUE(Xdo("click 1 type --delay 20 9003"));
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(folder / "resource/.dyxx.htm"); }, 20s));
+    ASSERT_TRUE(WaitUntilDrawnAnew(list, home, 20s)) << "the list was not drawn";
+    SaveScreen("typed-ahead");
+    HBITMAP whole = Screen(list);
+    ASSERT_TRUE(ClickAt(at.left + 959, at.top + 98));
+    EXPECT_TRUE(WaitUntil([&] { return ListedCount() == 1; }, 20s))
+        << "the search box did not hold 9003; the search listed " << ListedCount();
+    EXPECT_TRUE(WaitUntilDrawnAnew(list, whole, 20s)) << "the row found was not drawn";
+    EXPECT_NE(Page(".dyxx.htm").find("Windows XP桌面最下方的长条称为"), std::string::npos)
+        << "the row found is not 9003's";
+    EXPECT_TRUE(program.Running());
+}
+
 INSTANTIATE_TEST_SUITE_P(InputMethods, Typing,
     ::testing::Values(
         // XIM as GTK takes it for Chinese, with no input-method server to connect to: Xlib's own.

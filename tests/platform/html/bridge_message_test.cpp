@@ -125,3 +125,28 @@ TEST(BridgeMessage, EveryMessageSaysTheKeyPressesThePageHasSeen)
         EXPECT_EQ(read->keys, c.keys) << c.script;
     }
 }
+
+// A button release the page has dealt with and its document parsed are read as what they are, each with
+// the button releases the page has dealt with so far; a garbled count is none.
+TEST(BridgeMessage, ButtonAndReadyMessagesSayTheButtonReleasesThePageHasDealtWith)
+{
+    const struct {
+        const char* script;
+        BridgeMessage::Kind kind;
+        unsigned buttons;
+        unsigned keys;
+    } cases[] = {
+        { "({kind: 'button', buttons: 3, keys: 5})", BridgeMessage::Kind::Button, 3, 5 },
+        { "({kind: 'ready', buttons: 0, keys: 0})", BridgeMessage::Kind::Ready, 0, 0 },
+        { "({kind: 'click', id: 'go', values: {}, buttons: 2})", BridgeMessage::Kind::Click, 2, 0 },
+        { "({kind: 'button', buttons: '4'})", BridgeMessage::Kind::Button, 0, 0 },
+        { "({kind: 'button', buttons: -1})", BridgeMessage::Kind::Button, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        std::optional<BridgeMessage> read = Read(c.script);
+        ASSERT_TRUE(read) << c.script;
+        EXPECT_EQ(read->kind, c.kind) << c.script;
+        EXPECT_EQ(read->buttons, c.buttons) << c.script;
+        EXPECT_EQ(read->keys, c.keys) << c.script;
+    }
+}

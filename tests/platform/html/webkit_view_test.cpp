@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +27,27 @@ public:
         if (msg->message == WM_KEYDOWN)
             keys.push_back(UINT(msg->wParam));
         return PracticeDialog::PreTranslateMessage(msg);
+    }
+};
+
+// A click on "#next" keeps the program busy for a while, as writing a long list does, and then loads the
+// page next.
+class PageSwitchingDialog : public test::PracticeDialog {
+public:
+    std::string next;
+
+    HRESULT OnNext(const HtmlElement&)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Navigate(next.c_str());
+        return S_OK;
+    }
+
+protected:
+    const std::vector<DHtmlEventEntry>& GetDHtmlEventMap() const override
+    {
+        static const std::vector<DHtmlEventEntry> table { DHtmlId("next", &PageSwitchingDialog::OnNext) };
+        return table;
     }
 };
 
@@ -257,6 +279,34 @@ TEST_F(WebKitViewTest, AClickRightAfterTypingCarriesEveryKeyTypedBeforeItOnABusy
     ASSERT_TRUE(WaitUntil([&] { return std::count(dialog.calls.begin(), dialog.calls.end(), "updatedata") == 1; }));
     EXPECT_EQ(dialog.m_match, "1355");
     EXPECT_EQ(Evaluate(dialog, "document.getElementById('match').value"), "\"1355\"");
+}
+
+// Keys typed at once after a click that has the program load another page, while the program is busy and
+// that page is coming, reach the new page's text field, every one and in order: none is typed into the page
+// going away.
+TEST_F(WebKitViewTest, KeysTypedRightAfterAClickThatLoadsAnotherPageReachThatPagesTextField)
+{
+    const char* first = R"(<html><head><meta http-equiv="Content-Type" content="text/html; charset=GBK" /></head>
+<body style="margin:0;background:#ffffff">
+<div id="next" style="position:absolute;left:10px;top:10px;width:120px;height:40px;background:#c51818">下一页</div>
+</body></html>)";
+    std::string list;
+    for (int row = 0; row < 3000; ++row)
+        list += "<tr><td>" + std::to_string(row) + "</td><td>一行文字 a row of text</td></tr>";
+    std::string second = R"(<html><head><meta http-equiv="Content-Type" content="text/html; charset=GBK" /></head>
+<body style="margin:0;background:#00ff00"><input id="match" type="text" style="margin:10px;width:200px" />
+<table>)"
+        + list + "</table></body></html>";
+    PageSwitchingDialog dialog;
+    dialog.next = folder.Write(".dyxx.htm", test::Gbk(second.c_str()));
+    ASSERT_TRUE(ShowPage(
+        dialog, folder.Write(".index.html", test::Gbk(first)), POINT { kLeft + 20, kTop + 20 }, RGB(0xC5, 0x18, 0x18)));
+    POINT next = CentreOf(dialog, "#next");
+    int completions = dialog.completions;
+    ASSERT_TRUE(Xdo("mousemove " + At(next) + " sleep 0.2 click 1 type --delay 10 4711"));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.completions > completions; }));
+    EXPECT_TRUE(WaitUntil([&] { return Evaluate(dialog, "document.getElementById('match').value") == "\"4711\""; }))
+        << Evaluate(dialog, "document.getElementById('match').value");
 }
 
 // A learner edits a page's text field with the keyboard's editing keys, as real key events: Ctrl+A selects
