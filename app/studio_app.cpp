@@ -52,6 +52,7 @@ CString Absolute(const std::string& folder)
 }
 
 void ShowMessage(const char* text) { AfxMessageBox(text); }
+bool AskQuestion(const char* text) { return AfxMessageBox(text, MB_OKCANCEL | MB_ICONWARNING) == IDOK; }
 
 constexpr const char kRepairOwnFolder[]
     = "请重新安装本程序：程序文件夹从安装的课程补齐后仍不完整，安装的课程也缺少这些部分。";
@@ -170,6 +171,7 @@ BOOL CStudioApp::InitInstance()
     if (!FontNote().empty())
         WriteLog(FontNote().c_str());
     SetDataMessageHandler(&ShowMessage);
+    SetDataQuestionHandler(&AskQuestion);
     // Before anything reads the settings: a damaged file is kept aside and told of here, once.
     TellSettingsFileCheck(CheckSettingsFile(CourseSettingsFile(m_courseFolder)));
 
@@ -223,6 +225,7 @@ int CStudioApp::ExitInstance()
     ForgetLearnerState();
     ReleaseInstanceLock();
     SetDataMessageHandler(nullptr);
+    SetDataQuestionHandler(nullptr);
     UnbindSessionLog();
     return CWinApp::ExitInstance();
 }

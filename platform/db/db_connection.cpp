@@ -119,6 +119,11 @@ const char* DbError::Reason() const
     }
 }
 
+bool DbError::IsBusy() const
+{
+    return m_code >= 0 && ((m_code & 0xFF) == SQLITE_BUSY || (m_code & 0xFF) == SQLITE_LOCKED);
+}
+
 void DbConnection::Close()
 {
     if (m_db)
