@@ -57,12 +57,19 @@ void AddMethodLogLine(const std::string& path, const PerformedMethod& done)
 
 void WriteUnwrittenMethodLogs()
 {
+    // A message box is shown after the walk, and a timer its loop runs may not start another walk.
+    static bool walking = false;
+    if (walking)
+        return;
+    walking = true;
+    WriteFailureBatch failures;
     for (auto log = g_unwrittenLogLines.begin(); log != g_unwrittenLogLines.end();) {
         if (WriteMethodLog(log->first, log->second))
             log = g_unwrittenLogLines.erase(log);
         else
             ++log;
     }
+    walking = false;
 }
 
 bool HasUnwrittenMethodLogs() { return !g_unwrittenLogLines.empty(); }

@@ -239,6 +239,17 @@ bool StoreRecordRow(const CString& sql, const std::vector<DbValue>& params)
 
 bool HasUnstoredRecordRows() { return !g_keptRows.empty() || !g_transactionRows.empty(); }
 
+bool StoreUnstoredRecordRows()
+{
+    if (g_keptRows.empty() || g_transactionDepth != 0 || !g_pConnection || !g_pConnection->IsOpen())
+        return g_keptRows.empty();
+    g_pConnection->SetBusyTimeout(0);
+    RecordTransaction transaction;
+    bool stored = transaction.Commit();
+    g_pConnection->SetBusyTimeout(DbConnection::kDefaultBusyTimeout);
+    return stored;
+}
+
 bool WalkRecords(DbConnection& db, const CString& query, const std::function<void(const DbRecordset&)>& apply)
 {
     try {

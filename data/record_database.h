@@ -56,6 +56,9 @@ bool ExecuteSQL(const CString& sql, const std::vector<DbValue>& params = {});
 bool StoreRecordRow(const CString& sql, const std::vector<DbValue>& params = {});
 // Whether rows wait to be stored.
 bool HasUnstoredRecordRows();
+// Stores the rows that wait, now, without waiting for a database another program holds (it stays as it is,
+// and the learner, told once already, is not asked again). True when none waits any more.
+bool StoreUnstoredRecordRows();
 
 // Runs a query on a connection and hands each row to apply, in the order the engine returns them. A
 // failure ends the walk and shows the error's message text with the database's path; the rows applied

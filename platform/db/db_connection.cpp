@@ -89,7 +89,13 @@ void DbConnection::Open(const std::string& path, bool create)
         Close();
         throw error;
     }
-    sqlite3_busy_timeout(m_db, 2000);
+    SetBusyTimeout(kDefaultBusyTimeout);
+}
+
+void DbConnection::SetBusyTimeout(int milliseconds)
+{
+    if (m_db)
+        sqlite3_busy_timeout(m_db, milliseconds);
 }
 
 const char* DbError::Reason() const

@@ -139,7 +139,7 @@ TEST_F(SavingOnTheDesktop, ADiskThatFillsDuringPracticeLeavesTheWindowUsableAndT
     EXPECT_TRUE(program.Running());
 }
 
-TEST_F(SavingOnTheDesktop, ARecordDatabaseLockedDuringAHandInIsToldOnceAsBusyAndTheHandInStoredWhenItIsFree)
+TEST_F(SavingOnTheDesktop, ARecordDatabaseLockedDuringAHandInIsToldOnceAsBusyAndTheHandInStoredOnceItIsFree)
 {
     ASSERT_NE(m_display, nullptr) << "no X display";
     UseStore(storedstate::Store::Database);
@@ -157,16 +157,18 @@ TEST_F(SavingOnTheDesktop, ARecordDatabaseLockedDuringAHandInIsToldOnceAsBusyAnd
     other.Execute("begin immediate; insert into tb_rawdata(f_id) values(7)");
     ASSERT_TRUE(ClickAt(panel.left + 38, panel.top + 164));
     ASSERT_TRUE(AnswerHandInWithEnter());
-    // The hand-in waits for the lock a while, then asks.
+    // The hand-in waits for the lock a while, then asks; the learner puts it off while the lock stays, and is
+    // not asked again.
     Window busy = WaitForMessageBox();
     ASSERT_NE(busy, 0u) << "the busy database was not told";
+    ASSERT_TRUE(Xdo("key --window " + std::to_string(busy) + " Escape"));
+    EXPECT_EQ(AnswerBoxes(), 0) << "more boxes after the first";
     EXPECT_FALSE(PaperScored());
-    // The other program is done; the learner tries again.
+    // The other program is done: the hand-in is stored in this session, with no word more.
     other.Execute("commit");
     other.Close();
-    ASSERT_TRUE(Xdo("key --window " + std::to_string(busy) + " Return"));
-    EXPECT_TRUE(WaitUntil([&] { return PaperScore() == 0; }, 20s)) << PaperResults();
-    EXPECT_EQ(AnswerBoxes(), 0) << "more boxes after the first";
+    EXPECT_TRUE(WaitUntil([&] { return PaperScore() == 0; }, 30s)) << PaperResults();
+    EXPECT_EQ(AnswerBoxes(), 0) << "a box after the database was free";
     EXPECT_EQ(Rows("select count(*) from tb_st_examattempt"), std::vector<std::string> { "0" });
     EXPECT_EQ(Rows("select count(*) from tb_op_test"), std::vector<std::string> { "1" });
     EXPECT_TRUE(program.Running());
