@@ -4,6 +4,7 @@
 
 #include "tests/app/desktop_fixture.h"
 
+#include "platform/base/gbk.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_error.h"
 
@@ -83,6 +84,18 @@ protected:
                 return true;
         }
         return false;
+    }
+
+    // The session logs of the program folder, as UTF-8, one after the other.
+    std::string SessionLogs() const
+    {
+        std::string logs;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "resource")) {
+            std::string name = entry.path().filename().string();
+            if (name.starts_with("mv") && name.ends_with(".txt"))
+                logs += GbkToUtf8Lossy(folder.Read("resource/" + name));
+        }
+        return logs;
     }
 
     // The practice panel's 返回 button.
@@ -171,6 +184,11 @@ TEST_F(SavingOnTheDesktop, ARecordDatabaseLockedDuringAHandInIsToldOnceAsBusyAnd
     EXPECT_EQ(AnswerBoxes(), 0) << "a box after the database was free";
     EXPECT_EQ(Rows("select count(*) from tb_st_examattempt"), std::vector<std::string> { "0" });
     EXPECT_EQ(Rows("select count(*) from tb_op_test"), std::vector<std::string> { "1" });
+    // What the learner was told: the database is in use, not that the disk is full.
+    const std::string logs = SessionLogs();
+    const std::string database = folder / "data.mdb";
+    EXPECT_NE(logs.find("学习记录数据库 " + database + " 正被另一个程序使用"), std::string::npos) << logs;
+    EXPECT_EQ(logs.find("磁盘已满"), std::string::npos) << logs;
     EXPECT_TRUE(program.Running());
 }
 
