@@ -70,7 +70,8 @@ std::string PageCreateFailedMessage(const char* failureText, const char* what, c
 inline constexpr const char* kUnreadableFileMessage
     = "学习记录文件 %s 无法读取（它可能是一个文件夹，或没有读取权限）。本次学习中它的记录不会保存，原文件保持不变。";
 inline constexpr const char* kUnwritableFilesMessage
-    = "学习记录保存失败：无法写入 %s（磁盘已满或文件夹不可写）。本次的学习进度没有保存，原有的学习记录保持不变。";
+    = "学习记录保存失败：无法写入 %s（磁盘已满或文件夹不可写）。没有保存的学习记录先留在程序中，腾出空间后会自动保存；"
+      "原有的学习记录保持不变。";
 inline constexpr const char* kFileBusyMessage
     = "学习记录数据库 %s 正被另一个程序使用，暂时无法写入。请关闭使用它的程序后点“确定”再试一次；"
       "点“取消”则本次的学习记录先留在程序中，以后每次保存时再写入。";
