@@ -74,7 +74,7 @@ inline constexpr const char* kUnwritableFilesMessage
       "原有的学习记录保持不变。";
 inline constexpr const char* kFileBusyMessage
     = "学习记录数据库 %s 正被另一个程序使用，暂时无法写入。请关闭使用它的程序后点“确定”再试一次；"
-      "点“取消”则本次的学习记录先留在程序中，以后每次保存时再写入。";
+      "点“取消”则本次的学习记录先留在程序中，等那个程序用完后自动写入。";
 // What could not be written before the program ended: the file's path.
 inline constexpr const char* kRecordsLostMessage
     = "学习记录数据库 %s 一直无法写入，程序中留待保存的学习记录在退出时丢失了，未能保存。";
