@@ -52,6 +52,7 @@ CString Absolute(const std::string& folder)
 }
 
 void ShowMessage(const char* text) { AfxMessageBox(text); }
+bool AskQuestion(const char* text) { return AfxMessageBox(text, MB_OKCANCEL | MB_ICONWARNING) == IDOK; }
 
 // A message that ends the start: shown, and printed for whoever started the program from a terminal or a
 // script, where a box may not be seen.
@@ -181,6 +182,7 @@ BOOL CStudioApp::InitInstance()
     if (!FontNote().empty())
         WriteLog(FontNote().c_str());
     SetDataMessageHandler(&ShowMessage);
+    SetDataQuestionHandler(&AskQuestion);
     // Before anything reads the settings: a damaged file is kept aside and told of here, once.
     TellSettingsFileCheck(CheckSettingsFile(CourseSettingsFile(m_courseFolder)));
 
@@ -234,6 +236,7 @@ int CStudioApp::ExitInstance()
     ForgetLearnerState();
     ReleaseInstanceLock();
     SetDataMessageHandler(nullptr);
+    SetDataQuestionHandler(nullptr);
     UnbindSessionLog();
     return CWinApp::ExitInstance();
 }

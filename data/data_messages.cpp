@@ -11,6 +11,7 @@
 namespace {
 
 DataMessageHandler g_handler = nullptr;
+DataQuestionHandler g_question = nullptr;
 
 // The files whose failure the learner was told of and that were not written since.
 std::set<std::string> g_told;
@@ -68,6 +69,20 @@ void ShowDataMessage(const char* text)
         WriteLog(text);
 }
 
+void SetDataQuestionHandler(DataQuestionHandler handler) { g_question = handler; }
+
+bool AskToRetryBusyFile(const std::string& path)
+{
+    CString text = Filled(kFileBusyMessage, path);
+    WriteLog(text);
+    if (!g_question || g_told.contains("busy:" + path))
+        return false;
+    if (g_question(text))
+        return true;
+    g_told.insert("busy:" + path);
+    return false;
+}
+
 void TellUnreadableFile(const std::string& path)
 {
     CString text = Filled(kUnreadableFileMessage, path);
@@ -85,7 +100,11 @@ void TellUnwritableFile(const std::string& path)
         ShowPendingFailures();
 }
 
-void NoteFileWritten(const std::string& path) { g_told.erase("write:" + path); }
+void NoteFileWritten(const std::string& path)
+{
+    g_told.erase("write:" + path);
+    g_told.erase("busy:" + path);
+}
 
 bool FirstWriteFailureOf(const std::string& path) { return g_told.insert("write:" + path).second; }
 

@@ -8,16 +8,24 @@
 #include <string>
 
 using DataMessageHandler = void (*)(const char* text);
+// Shows a question with two answers: true for the first ("确定"), false for the other ("取消").
+using DataQuestionHandler = bool (*)(const char* text);
 
 // Installs the handler (nullptr restores the session-log one) and forgets which failures were told.
 void SetDataMessageHandler(DataMessageHandler handler);
 void ShowDataMessage(const char* text);
+// Installs the handler that asks the learner (nullptr: nobody is asked, every question answers false).
+void SetDataQuestionHandler(DataQuestionHandler handler);
 
 // Failures of the learner's files, each file named by its path. Every failure goes to the session log;
 // the learner is told of a file once, until that file is written again, so that a full disk does not ask
 // again at every save while the learner goes on.
 void TellUnreadableFile(const std::string& path);
 void TellUnwritableFile(const std::string& path);
+// A learner's file another program holds busy (the record database locked by another process): the learner
+// is asked whether to try again (kFileBusyMessage), true for yes. Once the learner said no, the file's busy
+// failures go to the log only and answer false, until the file is written again.
+bool AskToRetryBusyFile(const std::string& path);
 // A file was written: a later failure of it is told again.
 void NoteFileWritten(const std::string& path);
 // For writers that tell their own message (the pages): true at a file's first write failure since it was
@@ -62,7 +70,14 @@ std::string PageCreateFailedMessage(const char* failureText, const char* what, c
 inline constexpr const char* kUnreadableFileMessage
     = "学习记录文件 %s 无法读取（它可能是一个文件夹，或没有读取权限）。本次学习中它的记录不会保存，原文件保持不变。";
 inline constexpr const char* kUnwritableFilesMessage
-    = "学习记录保存失败：无法写入 %s（磁盘已满或文件夹不可写）。本次的学习进度没有保存，原有的学习记录保持不变。";
+    = "学习记录保存失败：无法写入 %s（磁盘已满或文件夹不可写）。没有保存的学习记录先留在程序中，腾出空间后会自动保存；"
+      "原有的学习记录保持不变。";
+inline constexpr const char* kFileBusyMessage
+    = "学习记录数据库 %s 正被另一个程序使用，暂时无法写入。请关闭使用它的程序后点“确定”再试一次；"
+      "点“取消”则本次的学习记录先留在程序中，等那个程序用完后自动写入。";
+// What could not be written before the program ended: the file's path.
+inline constexpr const char* kRecordsLostMessage
+    = "学习记录数据库 %s 一直无法写入，程序中留待保存的学习记录在退出时丢失了，未能保存。";
 // The settings file: its path, then the name it was kept under.
 inline constexpr const char* kSettingsUnreadableMessage = "设置文件 %s 无法读取（没有读取权限，或读取出错），已改名为 "
                                                           "%s 保留，其内容没有改动。设置已按安装的课程的设置重新开始。";

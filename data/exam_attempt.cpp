@@ -188,7 +188,7 @@ std::optional<ExamAttempt> LoadStoredExamAttempt()
 void RemoveStoredExamAttempt()
 {
     if (InDatabaseMode())
-        ExecuteSQL(kSqlDeleteAttempt, { kLearnerUserId });
+        StoreRecordRow(kSqlDeleteAttempt, { kLearnerUserId });
     else
         // A power cut soon after must not bring the attempt back to be handed in again.
         DeleteFileDurably(AttemptPath());

@@ -4,6 +4,7 @@
 #include "data/exam_attempt.h"
 #include "data/globals.h"
 #include "data/km.h"
+#include "data/method_records.h"
 #include "data/record_database.h"
 #include "data/record_statements.h"
 #include "data/step_hint_view.h"
@@ -461,6 +462,7 @@ void ForgetLearnerState()
     for (PartState& state : g_parts)
         state = PartState();
     EndExamAttempt();
+    ForgetUnwrittenMethodLogs();
 }
 
 void SaveLearnerState()
@@ -475,6 +477,7 @@ void SaveLearnerState()
     Globals::saveFavorites();
     Globals::saveErrors();
     StoreExamAttempt();
+    WriteUnwrittenMethodLogs();
 }
 
 void Globals::loadRandomTests()

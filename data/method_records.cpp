@@ -1,31 +1,96 @@
 #include "data/method_records.h"
 
+#include "data/data_messages.h"
 #include "data/record_database.h"
 #include "data/record_statements.h"
 #include "data/step_hint_view.h"
+#include "platform/base/files.h"
 #include "platform/base/local_time.h"
 #include "platform/base/path.h"
 #include "state/globals.h"
+#include "state/session_log.h"
 
-#include <cstdio>
-#include <memory>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
+// The lines of each method log that are not in its file yet (GBK, each with its line end), by the log's
+// POSIX path. A log is written whole through a temporary file, so a full disk leaves the file as it was,
+// never cut short; its lines wait here and go with the next write.
+std::map<std::string, std::string> g_unwrittenLogLines;
+
+// True when the log's waiting lines are in its file.
+bool WriteMethodLog(const std::string& path, const std::string& lines)
+{
+    std::string content;
+    if (FileExists(path)) {
+        std::optional<std::string> stored = ReadWholeFile(path);
+        // A log that is there but cannot be read is never written over.
+        if (!stored) {
+            TellUnreadableFile(path);
+            return false;
+        }
+        content = std::move(*stored);
+    }
+    if (!WriteWholeFile(path, content + lines)) {
+        TellUnwritableFile(path);
+        return false;
+    }
+    NoteFileWritten(path);
+    return true;
+}
+
+void AddMethodLogLine(const std::string& path, const PerformedMethod& done)
+{
+    CString line;
+    line.Format("<kmid:%d><tmid:%d><fmindex:%d><method:%d>\r\n", done.kmId, done.questionId, done.step, done.method);
+    std::string& lines = g_unwrittenLogLines[path];
+    lines += line.str();
+    if (WriteMethodLog(path, lines))
+        g_unwrittenLogLines.erase(path);
+}
 
 } // namespace
+
+void WriteUnwrittenMethodLogs()
+{
+    // A message box is shown after the walk, and a timer its loop runs may not start another walk.
+    static bool walking = false;
+    if (walking)
+        return;
+    walking = true;
+    WriteFailureBatch failures;
+    for (auto log = g_unwrittenLogLines.begin(); log != g_unwrittenLogLines.end();) {
+        if (WriteMethodLog(log->first, log->second))
+            log = g_unwrittenLogLines.erase(log);
+        else
+            ++log;
+    }
+    walking = false;
+}
+
+bool HasUnwrittenMethodLogs() { return !g_unwrittenLogLines.empty(); }
+
+void ForgetUnwrittenMethodLogs()
+{
+    for (const auto& [path, lines] : g_unwrittenLogLines)
+        WriteLog(CString("未能写入 ") + path.c_str() + "，丢失的记录：" + lines.c_str());
+    g_unwrittenLogLines.clear();
+}
 
 void StorePerformedMethod(const PerformedMethod& done, StepHintView& steps)
 {
     CString logName;
     logName.Format("tm%dmethod.dat", done.questionId);
-    std::unique_ptr<std::FILE, FileCloser> log(std::fopen(ResolvePath(ResourcePath(logName).view()).c_str(), "ab"));
+    std::string logPath = ResolvePath(ResourcePath(logName).view());
+    // A full disk refuses the rows and the log together: one message names both.
+    WriteFailureBatch failures;
 
     CString attempt = CString("op") + FormatLocalTime(done.attemptStart);
-    ExecuteSQL(SqlStatement(
+    StoreRecordRow(SqlStatement(
         kSqlInsertMethodDone, kLearnerUserId, done.sessionId, attempt, done.questionId, done.step, done.method));
 
     if (done.step < 1 || done.step > steps.StepCount() || done.method < 1
@@ -34,9 +99,8 @@ void StorePerformedMethod(const PerformedMethod& done, StepHintView& steps)
     steps.SetHintLineDone(done.step, done.method);
     if (steps.IsHintLineRecorded(done.step, done.method))
         return;
-    ExecuteSQL(SqlStatement(kSqlInsertMethodKnown, kLearnerUserId, done.kmId, done.questionId, done.step, done.method));
+    StoreRecordRow(
+        SqlStatement(kSqlInsertMethodKnown, kLearnerUserId, done.kmId, done.questionId, done.step, done.method));
     steps.SetHintLineRecorded(done.step, done.method);
-    if (log)
-        std::fprintf(log.get(), "<kmid:%d><tmid:%d><fmindex:%d><method:%d>\r\n", done.kmId, done.questionId, done.step,
-            done.method);
+    AddMethodLogLine(logPath, done);
 }

@@ -2,6 +2,8 @@
 // The record of a solution method the learner performed on a question: an operation row every time, and,
 // the first time the method's hint line is done, a row of the methods ever done and a line of the
 // question's method log "tmNNNNmethod.dat" in the learner folder. In file mode only the log is written.
+// What cannot be written now (a full disk) is kept in memory and written by a later save (see
+// record_database.h for the rows); the log file is always written whole, never left cut short.
 
 #include "platform/base/cstring.h"
 
@@ -21,3 +23,9 @@ struct PerformedMethod {
 // Writes the rows and the log line and marks the hint line done and recorded. A step or method outside
 // the question's steps and hint lines gets its operation row and nothing else.
 void StorePerformedMethod(const PerformedMethod& done, StepHintView& steps);
+
+// Writes the log lines that could not be written before; SaveLearnerState calls it.
+void WriteUnwrittenMethodLogs();
+bool HasUnwrittenMethodLogs();
+// Drops the lines still unwritten (the end of a run), each noted in the session log as lost.
+void ForgetUnwrittenMethodLogs();

@@ -69,6 +69,16 @@ CString DateTrigger(const char* table)
     return trigger;
 }
 
+// A row of what the learner did (see StoreRecordRow).
+struct RecordRow {
+    CString sql;
+    std::vector<DbValue> params;
+};
+// The rows no transaction could store yet, in the order they were made.
+std::vector<RecordRow> g_keptRows;
+// The rows the open transaction is to store: those kept from before, then its own.
+std::vector<RecordRow> g_transactionRows;
+
 // Moves a file that is no database of ours out of the way under a free name, and says so.
 void KeepAside(const std::string& file)
 {
@@ -122,6 +132,8 @@ void Globals::OpenConnection()
         KeepAside(file);
     }
     auto connection = std::make_unique<DbConnection>();
+    g_keptRows.clear();
+    g_transactionRows.clear();
     try {
         connection->Open(file, true);
         EnsureRecordSchema(*connection);
@@ -135,33 +147,58 @@ void Globals::OpenConnection()
 
 void Globals::CloseConnection()
 {
-    if (g_pConnection)
-        g_pConnection->Close();
+    if (!g_pConnection)
+        return;
+    // What could never be stored goes with the program: the learner is told so, once.
+    if (!g_keptRows.empty()) {
+        for (const RecordRow& row : g_keptRows)
+            WriteLog(CString("未能保存的学习记录：") + row.sql);
+        g_keptRows.clear();
+        CString text;
+        text.Format(kRecordsLostMessage, g_pConnection->Path().c_str());
+        WriteLog(text);
+        ShowDataMessage(text);
+    }
+    g_pConnection->Close();
 }
 
 namespace {
 
 // Transactions nest: only the outermost one begins and commits.
 int g_transactionDepth = 0;
+// An outermost transaction is open: its statements are stored at its end, or not at all.
 bool g_transactionBegun = false;
-// A statement of the open transaction failed: the rest is not run, and the transaction rolls back.
+// Its begin ran: the database holds the transaction, and its end commits or rolls it back.
+bool g_transactionHeld = false;
+// A statement of the open transaction failed, or the transaction could not begin: the rest is not run, and
+// the transaction rolls back.
 bool g_transactionFailed = false;
 // What runs when the open transaction commits.
 std::vector<std::function<void()>> g_whenCommitted;
 
-bool RunStatement(const CString& sql, const std::vector<DbValue>& params)
+// Runs one statement. stores: a statement whose success puts data in the file (outside a transaction, or a
+// commit), after which a later failure of the file is told again. A database another program holds busy
+// is waited for (the connection's busy timeout), then the learner is asked whether to try again.
+bool RunStatement(const CString& sql, const std::vector<DbValue>& params, bool stores)
 {
-    try {
-        g_pConnection->Execute(sql, params);
-        NoteFileWritten(g_pConnection->Path());
-        return true;
-    } catch (const DbError& error) {
-        // After the exit closed the connection, statements fail by design.
-        if (g_pConnection->IsOpen()) {
+    for (;;) {
+        try {
+            g_pConnection->Execute(sql, params);
+            if (stores)
+                NoteFileWritten(g_pConnection->Path());
+            return true;
+        } catch (const DbError& error) {
+            // After the exit closed the connection, statements fail by design.
+            if (!g_pConnection->IsOpen())
+                return false;
             WriteLog(error.ErrorMessage());
-            TellUnwritableFile(g_pConnection->Path());
+            if (!error.IsBusy()) {
+                TellUnwritableFile(g_pConnection->Path());
+                return false;
+            }
+            if (!AskToRetryBusyFile(g_pConnection->Path()))
+                return false;
         }
-        return false;
     }
 }
 
@@ -184,10 +221,33 @@ bool ExecuteSQL(const CString& sql, const std::vector<DbValue>& params)
         return false;
     if (g_transactionBegun && g_transactionFailed)
         return false;
-    bool ran = RunStatement(sql, params);
+    bool ran = RunStatement(sql, params, !g_transactionBegun);
     if (!ran && g_transactionBegun)
         g_transactionFailed = true;
     return ran;
+}
+
+bool StoreRecordRow(const CString& sql, const std::vector<DbValue>& params)
+{
+    if (!g_pConnection || !g_pConnection->IsOpen())
+        return false;
+    RecordTransaction transaction;
+    g_transactionRows.push_back({ sql, params });
+    ExecuteSQL(sql, params);
+    return transaction.Commit();
+}
+
+bool HasUnstoredRecordRows() { return !g_keptRows.empty() || !g_transactionRows.empty(); }
+
+bool StoreUnstoredRecordRows()
+{
+    if (g_keptRows.empty() || g_transactionDepth != 0 || !g_pConnection || !g_pConnection->IsOpen())
+        return g_keptRows.empty();
+    g_pConnection->SetBusyTimeout(0);
+    RecordTransaction transaction;
+    bool stored = transaction.Commit();
+    g_pConnection->SetBusyTimeout(DbConnection::kDefaultBusyTimeout);
+    return stored;
 }
 
 bool WalkRecords(DbConnection& db, const CString& query, const std::function<void(const DbRecordset&)>& apply)
@@ -219,10 +279,19 @@ std::optional<int> IntField(const DbRecordset& row, const char* column)
 
 RecordTransaction::RecordTransaction()
 {
-    m_begun = g_transactionDepth++ == 0 && g_pConnection && RunStatement("begin", {});
-    if (m_begun) {
-        g_transactionBegun = true;
-        g_transactionFailed = false;
+    if (g_transactionDepth++ != 0 || !g_pConnection || !g_pConnection->IsOpen())
+        return;
+    m_begun = true;
+    g_transactionBegun = true;
+    // The write lock is taken at the begin: a database another program holds is found busy here, where
+    // waiting and trying again is sound, not half way through the statements.
+    g_transactionHeld = RunStatement("begin immediate", {}, false);
+    g_transactionFailed = !g_transactionHeld;
+    // What earlier transactions could not store goes first, in the order it was made.
+    g_transactionRows = std::exchange(g_keptRows, {});
+    for (const RecordRow& row : g_transactionRows) {
+        if (!ExecuteSQL(row.sql, row.params))
+            break;
     }
 }
 
@@ -238,13 +307,18 @@ bool RecordTransaction::Commit()
         return !(g_transactionBegun && g_transactionFailed);
     g_transactionBegun = false;
     std::vector<std::function<void()>> committed = std::exchange(g_whenCommitted, {});
+    std::vector<RecordRow> rows = std::exchange(g_transactionRows, {});
     // A commit that fails (a full disk) leaves the transaction open: it is rolled back too, so that later
-    // statements do not land in it, and nothing of it counts as stored.
-    if (g_transactionFailed || !RunStatement("commit", {})) {
+    // statements do not land in it, and nothing of it counts as stored. Its rows are kept for the next one.
+    if (g_transactionFailed || !RunStatement("commit", {}, true)) {
         g_transactionFailed = true;
-        RollBack();
+        if (std::exchange(g_transactionHeld, false))
+            RollBack();
+        g_keptRows.insert(
+            g_keptRows.begin(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
         return false;
     }
+    g_transactionHeld = false;
     for (const auto& done : committed)
         done();
     return true;

@@ -48,6 +48,18 @@ void EnsureRecordSchema(DbConnection& db);
 // a write failure of the database (once, see data_messages.h); the answer tells whether the statement ran.
 bool ExecuteSQL(const CString& sql, const std::vector<DbValue>& params = {});
 
+// Stores a row of what the learner did (a practice attempt, a method performed, a paper handed in) in a
+// transaction of its own, or in the open one. A row that cannot be stored now (a full disk, the database
+// held by another program) is kept in memory and stored ahead of the next transaction's own statements, so
+// that it is written once the disk has room or the database is free again; a row still kept when the
+// connection closes is told as lost. True when the row is stored (or, inside a transaction, ran).
+bool StoreRecordRow(const CString& sql, const std::vector<DbValue>& params = {});
+// Whether rows wait to be stored.
+bool HasUnstoredRecordRows();
+// Stores the rows that wait, now, without waiting for a database another program holds (it stays as it is,
+// and the learner, told once already, is not asked again). True when none waits any more.
+bool StoreUnstoredRecordRows();
+
 // Runs a query on a connection and hands each row to apply, in the order the engine returns them. A
 // failure ends the walk and shows the error's message text with the database's path; the rows applied
 // before it stay applied. True when every row was walked.

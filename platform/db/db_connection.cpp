@@ -89,7 +89,13 @@ void DbConnection::Open(const std::string& path, bool create)
         Close();
         throw error;
     }
-    sqlite3_busy_timeout(m_db, 2000);
+    SetBusyTimeout(kDefaultBusyTimeout);
+}
+
+void DbConnection::SetBusyTimeout(int milliseconds)
+{
+    if (m_db)
+        sqlite3_busy_timeout(m_db, milliseconds);
 }
 
 const char* DbError::Reason() const
@@ -117,6 +123,11 @@ const char* DbError::Reason() const
     default:
         return "其中的数据不合要求";
     }
+}
+
+bool DbError::IsBusy() const
+{
+    return m_code >= 0 && ((m_code & 0xFF) == SQLITE_BUSY || (m_code & 0xFF) == SQLITE_LOCKED);
 }
 
 void DbConnection::Close()

@@ -23,6 +23,10 @@ public:
     void Open(const std::string& path, bool create);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
+    // How long a statement waits for a database another connection holds before it fails busy; Open sets
+    // kDefaultBusyTimeout.
+    void SetBusyTimeout(int milliseconds);
+    static constexpr int kDefaultBusyTimeout = 2000;
     // The file given to the last Open.
     const std::string& Path() const { return m_path; }
 

@@ -17,6 +17,8 @@ public:
     const CString& ErrorMessage() const { return m_message; }
     // What went wrong, in Chinese, for the learner: the engine's own text is for the log only.
     const char* Reason() const;
+    // Another connection holds the database: the same statement may succeed later.
+    bool IsBusy() const;
     const char* what() const noexcept override { return m_message.GetString(); }
 
 private:

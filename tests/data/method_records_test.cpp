@@ -1,9 +1,11 @@
 #include "data/globals.h"
+#include "data/learner_store.h"
 #include "data/method_records.h"
 #include "data/record_statements.h"
 #include "data/step_hint_view.h"
 #include "platform/base/local_time.h"
 #include "tests/data/learner_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -107,6 +109,52 @@ TEST_F(MethodRecords, AMethodIsRecordedOnceEverAndItsOperationEveryTime)
     EXPECT_EQ(
         Rows("select f_fmindex, f_method from tb_st_tmmethod"), (std::vector<std::string> { "1|1", "2|1", "1|2" }));
     EXPECT_EQ(MethodLog(), log + "<kmid:1><tmid:1001><fmindex:1><method:2>\r\n");
+}
+
+// A full disk refuses the rows and the log line of a method: the learner is told once, naming both files;
+// the log keeps what it held, never cut short; what was refused waits in memory and the first save once
+// there is room writes it, whole and in order.
+TEST_F(MethodRecords, WhatAFullDiskRefusesIsWrittenWholeOnceThereIsRoom)
+{
+    const std::string first = "<kmid:1><tmid:1001><fmindex:1><method:1>\r\n";
+    const std::string later
+        = "<kmid:1><tmid:1001><fmindex:2><method:1>\r\n<kmid:1><tmid:1001><fmindex:2><method:2>\r\n";
+    for (bool database : { false, true }) {
+        SCOPED_TRACE(database ? "database" : "files");
+        std::filesystem::remove(m_dir / "resource/tm1001method.dat");
+        if (database)
+            OpenDatabase();
+        Messages().clear();
+        FakeSteps steps { 1, 2 };
+        Perform(steps, 1, 1);
+        {
+            FileSizeLimit full(1);
+            Perform(steps, 2, 1);
+            Perform(steps, 2, 2);
+            SaveLearnerState();
+        }
+        EXPECT_EQ(MethodLog(), first);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_NE(Messages()[0].find(LearnerPath("tm1001method.dat")), std::string::npos) << Messages()[0];
+        EXPECT_EQ(Messages()[0].find(m_dir / "data.mdb") != std::string::npos, database) << Messages()[0];
+        if (database) {
+            EXPECT_EQ(Rows("select f_fmindex, f_method from tb_st_tmmethod"), std::vector<std::string> { "1|1" });
+        }
+
+        SaveLearnerState();
+        EXPECT_EQ(MethodLog(), first + later);
+        EXPECT_FALSE(HasUnwrittenMethodLogs());
+        EXPECT_FALSE(HasUnstoredRecordRows());
+        if (database) {
+            EXPECT_EQ(Rows("select f_fmindex, f_method from tb_op_tm_detail"),
+                (std::vector<std::string> { "1|1", "2|1", "2|2" }));
+            EXPECT_EQ(Rows("select f_fmindex, f_method from tb_st_tmmethod"),
+                (std::vector<std::string> { "1|1", "2|1", "2|2" }));
+        }
+        EXPECT_EQ(Messages().size(), 1u);
+        g_pConnection.reset();
+        std::filesystem::remove(m_dir / "data.mdb");
+    }
 }
 
 TEST_F(MethodRecords, FileModeLogsAMethodOncePerAttempt)

@@ -1,9 +1,11 @@
+#include "data/data_messages.h"
 #include "data/globals.h"
 #include "data/record_statements.h"
 #include "tests/data/learner_fixture.h"
 #include "tests/support/file_size_limit.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -365,6 +367,91 @@ TEST_F(RecordDatabaseOpen, AFailedStatementRollsItsTransactionBack)
     EXPECT_TRUE(next.Commit());
     EXPECT_TRUE(stored);
     EXPECT_EQ(Rows("select f_id from tb_rawdata"), std::vector<std::string> { "3" });
+}
+
+// Another program holds data.mdb with a write lock. A row of what the learner did waits the busy timeout,
+// then the learner is asked, once, whether to try again (not told the disk is full): after a yes the row is
+// stored as soon as the lock is gone; after a no it is kept, the learner is not asked again, and the next
+// transaction once the lock is gone stores it, once, ahead of its own statements.
+class BusyDatabase : public RecordDatabaseOpen {
+protected:
+    void SetUp() override
+    {
+        RecordDatabaseOpen::SetUp();
+        Asked().clear();
+        SetDataQuestionHandler([](const char* text) {
+            Asked().push_back(text);
+            if (Answer())
+                Release();
+            return Answer();
+        });
+    }
+    void TearDown() override
+    {
+        SetDataQuestionHandler(nullptr);
+        Release();
+        RecordDatabaseOpen::TearDown();
+    }
+
+    void Hold()
+    {
+        Holder() = std::make_unique<DbConnection>();
+        Holder()->Open(m_dir / "data.mdb", false);
+        Holder()->Execute("begin immediate; insert into tb_rawdata(f_id) values(0)");
+    }
+    static void Release()
+    {
+        if (Holder())
+            Holder()->Execute("commit");
+        Holder().reset();
+    }
+    static bool StoreRow(int id) { return StoreRecordRow(SqlStatement("insert into tb_rawdata(f_id) values(%d)", id)); }
+
+    static std::vector<std::string>& Asked()
+    {
+        static std::vector<std::string> asked;
+        return asked;
+    }
+    static bool& Answer()
+    {
+        static bool answer = false;
+        return answer;
+    }
+    static std::unique_ptr<DbConnection>& Holder()
+    {
+        static std::unique_ptr<DbConnection> holder;
+        return holder;
+    }
+};
+
+TEST_F(BusyDatabase, TheLearnerIsAskedOnceAndTheRowIsStoredWhenTheLockGoes)
+{
+    OpenDatabase();
+    CString busy;
+    busy.Format(kFileBusyMessage, (m_dir / "data.mdb").c_str());
+    for (bool retry : { true, false }) {
+        SCOPED_TRACE(retry ? "tried again" : "put off");
+        ExecuteSQL("delete from tb_rawdata");
+        Asked().clear();
+        Messages().clear();
+        Answer() = retry;
+        Hold();
+        EXPECT_EQ(StoreRow(1), retry);
+        if (!retry) {
+            EXPECT_TRUE(HasUnstoredRecordRows());
+            EXPECT_FALSE(StoreRow(2)); // asked no more while the lock stays
+            Release();
+            RecordTransaction next;
+            EXPECT_TRUE(ExecuteSQL("insert into tb_rawdata(f_id) values(3)"));
+            EXPECT_TRUE(next.Commit());
+        }
+        EXPECT_EQ(Asked(), std::vector<std::string> { busy.str() });
+        EXPECT_EQ(Messages(), std::vector<std::string> {});
+        EXPECT_FALSE(HasUnstoredRecordRows());
+        const std::vector<std::string> stored
+            = retry ? std::vector<std::string> { "0", "1" } : std::vector<std::string> { "0", "1", "2", "3" };
+        EXPECT_EQ(Rows("select f_id from tb_rawdata"), stored);
+    }
 }
 
 // The session row is replaced by a delete and an insert: when the insert fails, the row stays.

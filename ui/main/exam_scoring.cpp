@@ -37,19 +37,20 @@ CString Decimal(std::int64_t value)
 // A hand-in is stored as one change. The learner's files are written first and the rows after them, in one
 // transaction with the status rows of the save: the attempt's wrong questions and, when it was scored, the
 // attempt and the paper's last result. A program killed before the commit keeps none of the rows, and a
-// failed statement rolls all of them back (the learner is told).
+// failed statement rolls all of them back (the learner is told); the hand-in's rows are then kept in memory
+// and stored by the next save that can write (a freed disk, a database no longer held by another program).
 void StoreHandIn(const CTest& paper, const CString& handInTime, const std::vector<int>& wrong, bool scored)
 {
     RecordTransaction transaction;
     SaveLearnerState();
     for (int tmId : wrong)
-        ExecuteSQL(SqlStatement(kSqlInsertExamError, kLearnerUserId, paper.m_nKmId, paper.m_nId, tmId, handInTime));
+        StoreRecordRow(SqlStatement(kSqlInsertExamError, kLearnerUserId, paper.m_nKmId, paper.m_nId, tmId, handInTime));
     if (scored) {
         CString start(FormatLocalTime(paper.m_tStart));
         CString end(FormatLocalTime(paper.m_tEnd));
-        ExecuteSQL(SqlStatement(
+        StoreRecordRow(SqlStatement(
             kSqlInsertExam, g_sessionId, start, 1000, kLearnerUserId, paper.m_nId, start, end, paper.m_nCurScore, 1));
-        ExecuteSQL(SqlStatement(kSqlInsertExamResult, kLearnerUserId, paper.m_nKmId, paper.m_nId,
+        StoreRecordRow(SqlStatement(kSqlInsertExamResult, kLearnerUserId, paper.m_nKmId, paper.m_nId,
             Decimal(paper.m_tLastChange), paper.m_nTimeUsed, paper.m_nScore));
     }
     transaction.Commit();

@@ -61,10 +61,8 @@ void PageFile::Put(const std::string& utf8)
         m_failed = true;
 }
 
-bool PageFile::Close()
+bool PageFile::Finish()
 {
-    if (!m_file)
-        return false;
     // Bytes put through Stream() are checked here too: a failed write leaves the stream's error set.
     bool written = std::fflush(m_file) == 0 && !std::ferror(m_file) && !m_failed;
     written = std::fclose(m_file) == 0 && written;
@@ -82,6 +80,15 @@ bool PageFile::Close()
     if (FirstWriteFailureOf(page))
         AfxMessageBox(text);
     return false;
+}
+
+bool PageFile::Close()
+{
+    if (!m_file)
+        return false;
+    // A page that could not be written is shown as it was written last, as its message says: the view is
+    // never left on the page of another screen (a practice band over an empty window) with nothing to click.
+    return Finish() || (FileExists(m_path.view()) && !FolderExists(m_path.view()));
 }
 
 void PageFile::Show(CDHtmlDialog& dialog)

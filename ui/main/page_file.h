@@ -8,7 +8,8 @@
 // The page is written beside its place under a temporary name and takes the place only when all of it
 // was written: a write that fails half way (a full disk) leaves the previous page as it was, tells the
 // learner which file could not be written (kWriteFailed; once, until that page is written again, so that a
-// full disk does not ask at every page), and shows nothing.
+// full disk does not ask at every page), and shows the page as it was written last, if it ever was, so that
+// the window always holds a page to go on from; with none, it shows nothing.
 //
 // Lines are formatted without a length limit. Every text from the catalogue or the learner goes through
 // HtmlEscape where it lands in markup.
@@ -44,8 +45,8 @@ public:
     void Line(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // The formatted text as it is, without a line end.
     void Write(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    // Closes the file and navigates the browser to the page; nothing is shown when the page is not open
-    // or could not be written whole.
+    // Closes the file and navigates the browser to the page; nothing is shown when the page is not open,
+    // and the earlier page of that name when it could not be written whole.
     void Show(CDHtmlDialog& dialog);
     void Show(CWebBrowser2& browser);
     // The page's path as the program names it (Windows style).
@@ -56,9 +57,12 @@ public:
 
 private:
     void Put(const std::string& utf8);
-    // Closes the file and puts the page in its place; true when a page was open and is now there whole.
-    // A failed write is told here, and its temporary file removed.
+    // Closes the file and puts the page in its place; true when a page was open and its file is there to
+    // be shown: written whole now, or as it was written last.
     bool Close();
+    // Closes the file and puts the page in its place; true when it is now there whole. A failed write is
+    // told here, and its temporary file removed.
+    bool Finish();
 
     CString m_path;
     std::string m_temporary; // the file being written, beside the page

@@ -93,7 +93,7 @@ void CStudioDlg::LeaveQuestion()
     if (question) {
         question->m_tEnd = CurrentTime();
         CString row = PracticeRow(*question);
-        ExecuteSQL(row);
+        StoreRecordRow(row);
         WriteLog(row);
     }
     // The item left (a text item graded just before) is stored now, not only at exit.

@@ -3,6 +3,8 @@
 #include "data/exam_attempt.h"
 #include "data/globals.h"
 #include "data/km.h"
+#include "data/method_records.h"
+#include "data/record_database.h"
 #include "engine/engine_types.h"
 #include "engine/frame_mgr.h"
 #include "platform/media/media_graph.h"
@@ -281,6 +283,10 @@ void CStudioDlg::OnTimer(UINT_PTR id)
         OnExamLoadingTick();
     } else if (id == TIMER_FIRST_PAGE) {
         ComeToPlace();
+    } else if (id == TIMER_UNSTORED_RECORDS) {
+        StoreUnstoredRecordRows();
+        if (HasUnwrittenMethodLogs())
+            WriteUnwrittenMethodLogs();
     } else if (id == TIMER_SHARED_PICTURES) {
         KillTimer(TIMER_SHARED_PICTURES);
         if (g_pCurKM)
@@ -320,6 +326,7 @@ void CStudioDlg::ComeToPlace()
     // The questions' shared pictures are read while the learner looks at the home page, so that neither
     // the start nor the first question waits for them.
     SetTimer(TIMER_SHARED_PICTURES, kSharedPicturesDelay);
+    SetTimer(TIMER_UNSTORED_RECORDS, kUnstoredRecordsPeriod);
 }
 
 void CStudioDlg::OnExamLoadingTick()

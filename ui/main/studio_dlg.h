@@ -45,6 +45,10 @@ constexpr UINT_PTR TIMER_FIRST_PAGE = 1003; // the window comes to its place wit
 constexpr UINT kFirstPageWait = 15000;
 constexpr UINT_PTR TIMER_SHARED_PICTURES = 1005; // the shared picture packs are read once the home page shows
 constexpr UINT kSharedPicturesDelay = 100; // ms after the window came to its place
+// What the learner did that a full disk or a busy record database refused is tried again this often (ms),
+// so that it is stored soon after the disk has room or the database is free, whatever the learner does.
+constexpr UINT_PTR TIMER_UNSTORED_RECORDS = 1006;
+constexpr UINT kUnstoredRecordsPeriod = 5000;
 constexpr UINT WM_STUDIO_END_SESSION = WM_APP + 0x235; // posted by EndSession, handled in the window's own loop
 
 class CStudioDlg : public CDHtmlDialog, public QuestionPlayer, public PanelOwner {
