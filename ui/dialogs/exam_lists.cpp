@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -78,7 +79,11 @@ CString FirstLine(const CString& text)
         if (at >= 0)
             line = line.Left(at);
     }
-    return line.Trim();
+    line.Trim();
+    // "在考生文件夹下的xp_1文件夹中完成以下操作：" leads to the steps the list does not show.
+    if (line.view().ends_with("："))
+        line = line.Left(line.GetLength() - int(std::string_view("：").size()));
+    return line;
 }
 
 // The ten-digit archive number the exam panel's candidate data shows.
