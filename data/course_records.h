@@ -80,8 +80,28 @@ public:
     int m_bStored { 0 }; // the learner store holds a row for the question
     int m_bChanged { 0 }; // the learner state changed since loading
     int m_bExamAnswered { 0 }; // brought to its last step during an exam
+    // m_result came from an exam (the question was opened last as a paper's item); the practice it had before
+    // is then m_nPracticeResult. The study progress counts practice only: an exam is told by its paper.
+    int m_bExamResult { 0 };
+    int m_nPracticeResult { 0 };
     int m_bInPaper1 { 0 }; // an item of paper 1 refers to the question
 };
+
+// The result of the question's latest practice in this run: what m_result was before an exam took the
+// question as its item, or m_result itself.
+inline int PracticeResult(const CTM& question)
+{
+    return question.m_bExamResult ? question.m_nPracticeResult : question.m_result;
+}
+
+// Notes where the question is opened, before it is shown: as an exam's item, its practice result is kept
+// apart from what the exam does to m_result; outside an exam m_result is its practice result again.
+inline void NoteQuestionOpened(CTM& question, bool inExam)
+{
+    if (inExam && !question.m_bExamResult)
+        question.m_nPracticeResult = question.m_result;
+    question.m_bExamResult = inExam ? 1 : 0;
+}
 
 // A video lesson of the current subject.
 class CVideo {

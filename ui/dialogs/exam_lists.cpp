@@ -5,30 +5,85 @@
 #include "ui/dialogs/html_popup_dlg.h"
 
 #include "data/course_records.h"
+#include "data/paper_points.h"
 #include "state/globals.h"
 #include "ui/main/page_file.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
-// A part of an exam list: its name, the points of each of its questions and its items. The catalogue
-// gives a paper only its items, so a paper is one part holding all of them, worth 100 points together.
+// A part of an exam list: its name, the points of each of its questions (in tenths) and its items.
 struct PaperPart {
     CString name;
-    int points { 0 };
-    std::vector<CTestTM*> items;
+    int tenths { 0 };
+    int total { 0 };
+    std::vector<size_t> items; // positions in the paper, from 0
 };
 
+// What a real-file item is answered in, by the thousands of its question id.
+const char* ProgramOf(int questionId)
+{
+    static const char* const kPrograms[]
+        = { "Windows XP操作", "Word操作", "PowerPoint操作", "Excel操作", "Internet操作", "Visual FoxPro操作" };
+    int family = questionId / 1000;
+    return family >= 1 && family <= 6 ? kPrograms[family - 1] : "操作题";
+}
+
+// The catalogue gives a paper only its items. A paper of questions is one part: its items share 100 points
+// alike, as the hand-in scores them. A paper answered in real files is worth what its items carry, on its
+// scale of 100: each run of items of one program and one worth is a part, so that every part can say what
+// each of its questions is worth and the parts add up to the paper's 100.
 std::vector<PaperPart> PartsOf(const CTest* paper)
 {
     if (!paper || paper->m_items.empty())
         return {};
-    PaperPart part { GetModuleTitle(), 100 / int(paper->m_items.size()), {} };
-    for (const auto& item : paper->m_items)
-        part.items.push_back(item.get());
-    return { part };
+    size_t count = paper->m_items.size();
+    if (paper->m_nKind != CTest::kRealExam) {
+        PaperPart part { GetModuleTitle(), int(1000 / count), 100, {} };
+        for (size_t i = 0; i < count; ++i)
+            part.items.push_back(i);
+        return { part };
+    }
+    std::vector<int> worths = RealItemWorths(*paper);
+    std::vector<PaperPart> parts;
+    for (size_t i = 0; i < count; ++i) {
+        const char* program = ProgramOf(paper->m_items[i]->m_nTmId);
+        if (parts.empty() || parts.back().name != program || parts.back().tenths != worths[i] * 10)
+            parts.push_back({ program, worths[i] * 10, 0, {} });
+        parts.back().items.push_back(i);
+        parts.back().total += worths[i];
+    }
+    return parts;
+}
+
+// Points given in tenths, as a learner reads them: 24, or 2.5.
+CString PointsText(int tenths)
+{
+    CString text;
+    if (tenths % 10 == 0)
+        text.Format("%d", tenths / 10);
+    else
+        text.Format("%d.%d", tenths / 10, tenths % 10);
+    return text;
+}
+
+// The first line of a text: what the list shows of a real-file item's task.
+CString FirstLine(const CString& text)
+{
+    CString line(text);
+    for (const char* end : { "<BR>", "<br>", "\r", "\n" }) {
+        int at = line.Find(end);
+        if (at >= 0)
+            line = line.Left(at);
+    }
+    line.Trim();
+    // "在考生文件夹下的xp_1文件夹中完成以下操作：" leads to the steps the list does not show.
+    if (line.view().ends_with("："))
+        line = line.Left(line.GetLength() - int(std::string_view("：").size()));
+    return line;
 }
 
 // The ten-digit archive number the exam panel's candidate data shows.
@@ -298,21 +353,23 @@ bool CHtmlPopupDlg::WriteExamSelectPage(int part)
         const PaperPart& each = parts[size_t(i - 1)];
         page.Line("<li class=\"btn_jspart  %s\" id=\"part%d\" onclick=\"window.external.showpart('%d');\"><img "
                   "src=\"images/lessen.png\" width=\"9\" height=\"9\" /><div class=\"navTxt "
-                  "btn_jspart\">%s（每题%d分，共%d分）"
+                  "btn_jspart\">%s（每题%s分，共%d分）"
                   "</div><div class=\"holdHeight btn_jspart\"></div></li>",
-            i == k ? "listBgClick" : "", i, i, HtmlEscape(each.name).GetString(), each.points,
-            int(each.items.size()) * each.points);
+            i == k ? "listBgClick" : "", i, i, HtmlEscape(each.name).GetString(), PointsText(each.tenths).GetString(),
+            each.total);
     }
     page.Line("</div>");
     page.Line("<div class=\"selBox_content\"><div class=\"selBox_table\"><table cellpadding=\"0\" cellspacing=\"0\">");
     page.Line("<tr class=\"titleBg\"><td class=\"titleBg\"></td><td class=\"td2\">描述</td><td class=\"td3\">标记</td>"
               "<td class=\"td3\">状态</td><td class=\"td4\">打开</td></tr>");
     if (k > 0) {
-        for (const CTestTM* item : parts[size_t(k - 1)].items) {
-            page.Line("<tr><td class=\"titleBg td1\">1<img src=\"images/arrow.gif\" class=\"Imgsh\" /></td>");
+        // Each row is numbered as its item is in the paper, so that the list and the item pages agree.
+        for (size_t position : parts[size_t(k - 1)].items) {
+            const CTestTM* item = m_pPaper->m_items[position].get();
+            page.Line("<tr><td class=\"titleBg td1\">%d<img src=\"images/arrow.gif\" class=\"Imgsh\" /></td>",
+                int(position) + 1);
             page.Line("<td class=\"td2\">%s</td><td class=\"td3\">%s</td><td class=\"td3\">%s</td>",
-                item->m_pTM ? item->m_pTM->m_strTmDesc.GetString() : "", item->m_nMark == 2 ? "已标记" : "&nbsp;",
-                DoneText(item->m_pTM));
+                ItemDescription(*item).GetString(), item->m_nMark == 2 ? "已标记" : "&nbsp;", DoneText(item->m_pTM));
             WriteOpenButton(page, item->m_nTmId);
             page.Line("</tr>");
         }
@@ -323,6 +380,19 @@ bool CHtmlPopupDlg::WriteExamSelectPage(int part)
     page.Line("</html>");
     ShowPage(page);
     return true;
+}
+
+// A question's text as the lists show it; an item answered in real files has no question record, and is
+// described by the first line of its task, which names the folder or file it is done in.
+CString CHtmlPopupDlg::ItemDescription(const CTestTM& item) const
+{
+    if (item.m_pTM)
+        return item.m_pTM->m_strTmDesc;
+    for (const CTM* task : m_owner.QuestionList()) {
+        if (task->m_nId == item.m_nTmId)
+            return HtmlEscape(FirstLine(task->m_strTmDesc));
+    }
+    return {};
 }
 
 void CHtmlPopupDlg::showpart(const CString& part) { WriteExamSelectPage(std::atoi(part)); }

@@ -177,8 +177,10 @@ bool CHtmlPopupDlg::WriteExamControlPage()
         const char* argument;
         const char* picture;
     } backgrounds[] = {
-        { "onbtndown", "abb", "btn_pro_prevtm_click.png" },
-        { "onbtnup", "abd", "btn_pro_prevtm_out.png" },
+        // The face under the written label of the favourite button: a face of its own, with no label drawn
+        // on it that would show through the text.
+        { "onbtndown", "abb", "btn_pro_plain_click.png" },
+        { "onbtnup", "abd", "btn_pro_plain_out.png" },
         { "onbtnmindown", "bbb", "pro_min_click.png" },
         { "onbtnminup", "ccc", "pro_min_out.png" },
         { "onbtnclosedown", "ddd", "pro_close_click.png" },

@@ -167,6 +167,8 @@ protected:
     void PostNcDestroy() override { delete this; }
 
 private:
+    // A paper item's text as the question lists show it (exam_lists.cpp).
+    CString ItemDescription(const CTestTM& item) const;
     // Creates the hidden window owned by the owner's window and sizes it, keeping its position.
     bool CreatePanel(SIZE size);
     // Moves the window to (x, y), shown, top-most or at the top.

@@ -57,9 +57,10 @@ PracticeState StateOf(const CTM& question)
 {
     if (question.m_status != 0)
         return PracticeState::Mastered;
-    if (question.m_result == 1 || question.m_result == 2)
+    int result = PracticeResult(question);
+    if (result == 1 || result == 2)
         return PracticeState::Finished;
-    if (question.m_result == -1)
+    if (result == -1)
         return PracticeState::NotFinished;
     return PracticeState::NotTried;
 }

@@ -19,8 +19,8 @@ class DbConnection;
 
 // Where the learner stands with a question, the one reading the analysis, its pie and every report share:
 // mastered once finished in the unit study (the status the learner store keeps, which the unit list shows
-// as 已掌握); otherwise by what this run did with it: finished (in a review or an exam), tried without
-// finishing, or not tried.
+// as 已掌握); otherwise by what this run's practice did with it: finished (in a review), tried without
+// finishing, or not tried. What an exam did with it is told by the exam's paper, not here.
 enum class PracticeState { NotTried, NotFinished, Finished, Mastered };
 PracticeState StateOf(const CTM& question);
 

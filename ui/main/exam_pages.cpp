@@ -9,6 +9,7 @@
 
 #include "data/course_records.h"
 #include "data/km.h"
+#include "data/paper_points.h"
 #include "platform/base/local_time.h"
 #include "platform/wnd/cwinapp.h"
 #include "state/globals.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -551,8 +553,12 @@ void CStudioDlg::WriteExamRealTaskPage()
             .preload = {} });
     page.Line("<div class=\"testitem\">");
     WriteExamItemTitle(page, m_curItem, int(m_questionList.size()));
-    page.Line("<div class=\"testitem_paper\">%s&nbsp;&nbsp;试卷文件：%s</div>", m_pCurTest->m_szName.GetString(),
-        m_pCurTest->m_strFile.GetString());
+    // What the item is worth on the paper's scale of 100, as the item list and the score page count it.
+    std::vector<int> worths = RealItemWorths(*m_pCurTest);
+    int worth = m_curItem >= 1 && m_curItem <= int(worths.size()) ? worths[size_t(m_curItem - 1)] : 0;
+    page.Line("<div class=\"testitem_paper\">%s&nbsp;&nbsp;试卷文件：%s&nbsp;&nbsp;本题分值：<span "
+              "id=\"itemworth\">%d</span>分</div>",
+        m_pCurTest->m_szName.GetString(), m_pCurTest->m_strFile.GetString(), worth);
     // The task's "<BR>" marks are its line breaks.
     CString task = m_pCurTM->m_strTmDesc;
     task.Replace("<BR>", "\r\n");

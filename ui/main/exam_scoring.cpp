@@ -8,6 +8,7 @@
 #include "data/course_records.h"
 #include "data/globals.h"
 #include "data/learner_store.h"
+#include "data/paper_points.h"
 #include "data/record_database.h"
 #include "data/record_statements.h"
 #include "platform/base/local_time.h"
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -211,83 +213,63 @@ void WriteRealScoreHead(PageFile& page)
             "<td class=\"td3\">得分</td><td class=\"td5\">评阅结果</td></tr>");
 }
 
-// Sums of scaled points that should be whole (a paper done in full) may come out a hair below.
-constexpr double kRoundingSlack = 1e-9;
-
-// One check point's row of the score page: its points on the page's scale of 100.
+// One check point's row of the score page: its worth on the paper's scale of 100.
 struct ScoreRow {
     int item;
     int itemId;
-    double points;
+    int worth;
     bool passed;
     CString message;
 };
 
-// The rows' points in tenths as the page shows them: each rounded down, and the tenths the paper's scaled
-// total has over their sum given to the largest remainders (the later row of equal ones), so that the rows of
-// a whole paper add up to 100.0 and the page's total is the sum of what its rows show.
-std::vector<int> ShownTenths(const std::vector<ScoreRow>& rows)
+// A failed row's verdict: the checker's reason followed by ",不得分。", unless the reason already says that
+// the item earns nothing (a missing answer file), which it then does not say twice.
+CString FailedText(const CString& message)
 {
-    std::vector<int> tenths;
-    std::vector<double> remainders;
-    double total = 0;
-    for (const ScoreRow& row : rows) {
-        double value = row.points * 10;
-        double down = std::floor(value + kRoundingSlack);
-        tenths.push_back(int(down));
-        remainders.push_back(value - down);
-        total += value;
-    }
-    long spare = std::lround(total);
-    for (int t : tenths)
-        spare -= t;
-    for (; spare > 0 && !tenths.empty(); --spare) {
-        size_t largest = 0;
-        for (size_t i = 1; i < remainders.size(); ++i)
-            if (remainders[i] >= remainders[largest])
-                largest = i;
-        ++tenths[largest];
-        remainders[largest] = -1;
-    }
-    return tenths;
+    CString reason(message);
+    if (reason.view().ends_with("。"))
+        reason = reason.Left(reason.GetLength() - int(std::string_view("。").size()));
+    if (reason.view().ends_with("不得分"))
+        return reason + "。";
+    return reason + ",不得分。";
 }
 
-std::string PointsText(int tenths)
+// One row a check point, shown at its worth on the page's scale of 100.
+void WriteCheckPointRow(PageFile& page, const ScoreRow& row)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%d.%d", tenths / 10, tenths % 10);
-    return text;
-}
-
-// One row a check point, shown at its tenths on the page's scale of 100.
-void WriteCheckPointRow(PageFile& page, const ScoreRow& row, int tenths)
-{
-    std::string points = PointsText(tenths);
     page.Line("              <tr>");
     page.Line("                <td class=\"td3\">%d</td>", row.item);
     page.Line("                <td class=\"td3\">%d</td>", row.itemId);
-    page.Line("                <td class=\"td3\">%s</td>", points.c_str());
+    page.Line("                <td class=\"td3\">%.1f</td>", double(row.worth));
     // The messages may name what the learner saved: they stand as text.
-    CString message = HtmlEscape(row.message);
     if (row.passed) {
-        page.Line("                <td class=\"td3\">%s</td>", points.c_str());
-        page.Line("<td class=\"td5\">%s,操作正确。</td>", message.GetString());
+        page.Line("                <td class=\"td3\">%.1f</td>", double(row.worth));
+        page.Line("<td class=\"td5\">%s,操作正确。</td>", HtmlEscape(row.message).GetString());
     } else {
         page.Line("                <td class=\"td3\">0</td>");
-        page.Line("<td class=\"td5\" style=\"color:red;\">%s,不得分。</td>", message.GetString());
+        page.Line("<td class=\"td5\" style=\"color:red;\">%s</td>", HtmlEscape(FailedText(row.message)).GetString());
     }
     page.Line("              </tr>");
 }
 
-// An item's check points count on the scale of its points in the paper. Where its checker hands out more
-// points than the item is worth, they are scaled down so that the item earns at most its points; fewer (a
-// check that ended early) are not scaled up.
-double ItemScale(int itemPoints)
+// The rows of one item: its check points, each at its share of the item's worth. An item worth something
+// whose check made no check point at all (its answer folder gone from the answer root) still has its row,
+// so that the page shows what every item was worth.
+void AddItemRows(std::vector<ScoreRow>& rows, int number, const CTestTM& item, int worth)
 {
-    int made = 0;
+    std::vector<CheckWeight> weights;
     for (const auto& point : g_checkPoints)
-        made += point->m_points;
-    return made > itemPoints && itemPoints > 0 ? double(itemPoints) / made : 1.0;
+        weights.push_back({ point->m_points, point->m_passed != 0 });
+    if (weights.empty()) {
+        if (worth > 0)
+            rows.push_back({ number, item.m_nTmId * 100 + 1, worth, false, "未检测到本题的答案文件夹，本小节不得分" });
+        return;
+    }
+    std::vector<int> worths = CheckPointWorths(weights, item.m_nScore, worth);
+    for (size_t i = 0; i < g_checkPoints.size(); ++i) {
+        const CCheckPoint& point = *g_checkPoints[i];
+        rows.push_back({ number, point.m_itemId, worths[i], point.m_passed != 0, point.m_message });
+    }
 }
 
 } // namespace
@@ -301,39 +283,27 @@ void CStudioDlg::ScoreRealExam()
     if (!page.Open())
         return;
     WriteRealScoreHead(page);
-    // A paper without points scores 0 rather than dividing by nothing.
-    double factor = paper->m_nTotal > 0 ? 100.0 / paper->m_nTotal : 0.0;
-    double exact = 0;
     CString answerRoot = ExamRoot();
-    int number = 0;
+    std::vector<int> worths = RealItemWorths(*paper);
     std::vector<ScoreRow> rows;
     CheckRound round; // what a checker has to tell goes into its item's row
-    for (const auto& item : paper->m_items) {
-        ++number;
+    for (size_t i = 0; i < paper->m_items.size(); ++i) {
+        const CTestTM& item = *paper->m_items[i];
         ClearCheckPoints();
-        CheckAnswer(answerRoot, item->m_nTmId);
-        double scale = ItemScale(item->m_nScore);
-        for (const auto& point : g_checkPoints) {
-            rows.push_back(
-                { number, point->m_itemId, point->m_points * factor * scale, point->m_passed != 0, point->m_message });
-            if (point->m_passed)
-                exact += rows.back().points;
-        }
-    }
-    std::vector<int> tenths = ShownTenths(rows);
-    int shownTenths = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        WriteCheckPointRow(page, rows[i], tenths[i]);
-        shownTenths += rows[i].passed ? tenths[i] : 0;
+        CheckAnswer(answerRoot, item.m_nTmId);
+        AddItemRows(rows, int(i) + 1, item, worths[i]);
     }
     ClearCheckPoints();
+    // The score is what the passed rows show added up: a paper done in full earns 100.
+    int score = 0;
+    for (const ScoreRow& row : rows) {
+        WriteCheckPointRow(page, row);
+        score += row.passed ? row.worth : 0;
+    }
     page.Line("     </table>");
     page.Line(" </div>    ");
     page.Line("     <div class=\"score_footer\">");
-    // The page's score is the sum of what its rows show; the paper keeps the exact sum as a whole number with
-    // the fraction dropped (87.5 is kept as 87), as the results of the operation papers are kept.
-    int score = int(std::floor(exact + kRoundingSlack));
-    page.Line("         <div class=\"scoreTxt\" style=\"color:red;\">得分：%s</div>", PointsText(shownTenths).c_str());
+    page.Line("         <div class=\"scoreTxt\" style=\"color:red;\">得分：%d</div>", score);
     page.Line(
         "         <div class=\"scoreBtn\"><input name=\"btn_ok\"  id=\"btn_ok\" type=\"button\" value=\"退出考场\" "
         "class=\"zkzBtn\"/></div>");

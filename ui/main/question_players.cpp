@@ -111,6 +111,7 @@ void CStudioDlg::ShowListQuestion(int item)
     m_curItem = item;
     m_bStepByStep = g_autoShowKey;
     m_pCurTM = m_questionList[size_t(item - 1)];
+    NoteQuestionOpened(*m_pCurTM, m_bExamRunning);
     m_answer = -1;
     std::fill(std::begin(m_ans), std::end(m_ans), 0);
     for (CString& key : m_key)
@@ -206,6 +207,7 @@ void CStudioDlg::ShowPracticeQuestion(int item)
     m_curItem = item;
     m_bStepByStep = 0;
     m_pCurTM = m_questionList[size_t(item - 1)];
+    NoteQuestionOpened(*m_pCurTM, m_bExamRunning);
     CFrameMgr* question = nullptr;
     if (!m_bExamRunning) {
         WritePracticePage(m_pCurTM);

@@ -48,6 +48,36 @@ TEST_F(ExamLists, TheExamListShowsThePapersItemsAndOpensTheClickedOne)
     EXPECT_FALSE(IsLive(hwnd));
 }
 
+// A paper of questions shares its 100 points alike among its items, as the hand-in scores them; the part
+// says so, fractions included, and each row bears its item's number.
+TEST_F(ExamLists, ThePartOfAQuestionPaperSaysWhatEachItemIsWorthAndEveryRowItsNumber)
+{
+    const struct {
+        int items;
+        const char* heading;
+    } cases[] = {
+        { 4, "中文Windows XP操作系统（每题25分，共100分）" },
+        { 40, "中文Windows XP操作系统（每题2.5分，共100分）" },
+        { 3, "中文Windows XP操作系统（每题33.3分，共100分）" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.items);
+        MakePaper(c.items);
+        CHtmlPopupDlg* list = CHtmlPopupDlg::OpenCentred(
+            owner, CHtmlPopupDlg::kListSize, [](CHtmlPopupDlg& panel) { return panel.WriteExamSelectPage(1); }, false);
+        ASSERT_NE(list, nullptr);
+        host.Pump();
+        EXPECT_EQ(Page(list).Text("li#part1 div.navTxt"), c.heading);
+        std::vector<std::string> numbers, expected;
+        for (auto cell : Page(list).Document().Select("td.td1"))
+            numbers.push_back(HtmlDocument::Text(cell).str());
+        for (int n = 1; n <= c.items; ++n)
+            expected.push_back(std::to_string(n));
+        EXPECT_EQ(numbers, expected);
+        Click(list, "input#btn_ok");
+    }
+}
+
 TEST_F(ExamLists, OpeningAnExamItemByIdGoesThroughTheExamPanel)
 {
     MakePaper(4);

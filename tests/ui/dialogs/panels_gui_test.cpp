@@ -223,6 +223,68 @@ TEST_F(PanelsOnTheDesktop, TheItemGridShowsEveryItemOfAFortyItemPaperWithoutScro
     EXPECT_LE(gridBottom, double(rect.bottom - rect.top)) << "the grid runs past the panel";
 }
 
+// The favourite button, once pressed, reads "取消收藏" written on a plain face: nothing of another button's
+// label shows through the text, neither as it stands nor while it is held down.
+TEST_F(PanelsOnTheDesktop, TheFavouriteButtonOnceMarkedWritesItsLabelOnAPlainFace)
+{
+    std::unique_ptr<CTest> paper = SitPaperOf(3);
+    CHtmlPopupDlg* panel = CHtmlPopupDlg::OpenExamControlPanel(owner);
+    ASSERT_NE(panel, nullptr);
+    RECT rect = Rect(panel);
+    ASSERT_TRUE(ShownAt(POINT { rect.left + 100, rect.top + 8 }, kTitleBlue));
+    auto* view = dynamic_cast<WebKitHtmlView*>(panel->GetHtmlView());
+    ASSERT_NE(view, nullptr);
+    auto ask = [&](const char* script) {
+        CString answer;
+        bool answered = false;
+        view->RunScript(script, [&](const CString& json) {
+            answer = json;
+            answered = true;
+        });
+        EXPECT_TRUE(WaitUntil([&] { return answered; }));
+        return answer;
+    };
+    const char* kButton = "(function () { var b = document.getElementById('btn_fav'); if (!b) return [0, 0, 0, 0, 0];"
+                          " var r = b.getBoundingClientRect(); return [b.tagName == 'LI' ? 1 : 0, r.left, r.top,"
+                          " r.right, r.bottom]; })()";
+    int written = 0;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    auto button = [&] {
+        return std::sscanf(ask(kButton), "[%d,%lf,%lf,%lf,%lf]", &written, &left, &top, &right, &bottom) == 5
+            && right > left;
+    };
+    ASSERT_TRUE(WaitUntil(button));
+    ASSERT_EQ(written, 0);
+    ASSERT_TRUE(Xdo("mousemove " + At(POINT { rect.left + int((left + right) / 2), rect.top + int((top + bottom) / 2) })
+        + " click 1"));
+    ASSERT_TRUE(WaitUntil([&] { return button() && written == 1; })) << "the button never turned into its label";
+    EXPECT_EQ(ask("document.getElementById('btn_fav').textContent"), "\"取消收藏\"");
+    RunLoopFor(std::chrono::milliseconds(300));
+    Screenshot("exam-panel-favourite", rect);
+    // With its text made invisible, the button is its face alone: one colour inside its frame.
+    ask("document.getElementById('btn_fav').style.color = 'transparent'");
+    RECT face { rect.left + int(left) + 2, rect.top + int(top) + 2, rect.left + int(right) - 2,
+        rect.top + int(bottom) - 2 };
+    auto plain = [&] {
+        HBITMAP shot = Host().CaptureDisplay(face);
+        if (!shot)
+            return false;
+        for (int y = 0; y < RectHeight(face); ++y)
+            for (int x = 0; x < RectWidth(face); ++x)
+                if (shot->GetPixel(x, y) != shot->GetPixel(0, 0))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(WaitUntil(plain)) << "a label shows through the favourite button";
+    // Held down, it shows its pressed face, plain as well.
+    COLORREF standing = DisplayPixel(POINT { face.left, face.top });
+    ASSERT_TRUE(
+        Xdo("mousemove " + At(POINT { (face.left + face.right) / 2, (face.top + face.bottom) / 2 }) + " mousedown 1"));
+    EXPECT_TRUE(WaitUntil([&] { return DisplayPixel(POINT { face.left, face.top }) != standing; }));
+    EXPECT_TRUE(WaitUntil(plain)) << "a label shows through the pressed favourite button";
+    ASSERT_TRUE(Xdo("mouseup 1"));
+}
+
 // A task longer than its box scrolls there, and says so: the box's scroll bar takes its room at all times, not only
 // while the pointer moves over the box (the desktop's overlay scroll bars would show nothing until then).
 TEST_F(PanelsOnTheDesktop, ALongTaskShowsTheScrollBarOfItsBox)

@@ -290,16 +290,17 @@ TEST_F(InfoPages, AfterAPlayedSessionTheAnalysisItsPieTheUnitListAndTheReportsTe
             figures.push_back(HtmlDocument::Text(cells[cell]).str());
         EXPECT_EQ(figures, (std::vector<std::string> { "100", "17", "58.5", "58.5" }));
 
-        // The progress report: its practice totals are the pie's, each question marked as the unit list
-        // marks it, and the papers named as the hall names them with the time each took.
+        // The progress report: its practice totals are the pie's, each question marked as its practice left
+        // it (9001, answered wrong in practice and right in the paper, as not done right: the paper's line
+        // tells the exam), and the papers named as the hall names them with the time each took.
         StudioTest::Click(dialog, "#3_report");
         std::string report = PageFile(".analysis.htm");
-        EXPECT_NE(report.find("合计</td><td width=\"60\">3</td><td width=\"60\">1</td><td width=\"60\">0</td>"
-                              "<td width=\"60\">1</td><td width=\"60\">1</td>"),
+        EXPECT_NE(report.find("合计</td><td width=\"60\">3</td><td width=\"60\">1</td><td width=\"60\">1</td>"
+                              "<td width=\"60\">0</td><td width=\"60\">1</td>"),
             std::string::npos)
             << report;
         EXPECT_EQ(ProgressMark(report, 1001), "img_r.png");
-        EXPECT_EQ(ProgressMark(report, 9001), "img_hr.png");
+        EXPECT_EQ(ProgressMark(report, 9001), "img_w.png");
         EXPECT_EQ(ProgressMark(report, 9002), "none");
         EXPECT_NE(report.find(">试卷一(模拟)</td><td  align=\"center\" width=\"100\">100分</td>"), std::string::npos);
         EXPECT_NE(report.find(">试卷二(全真)</td><td  align=\"center\" width=\"100\">17分</td>"), std::string::npos);

@@ -11,6 +11,7 @@
 #include "data/record_database.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
+#include "platform/base/gbk.h"
 #include "platform/db/db_connection.h"
 #include "state/settings.h"
 #include "ui/dialogs/desktop_open.h"
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <set>
 #include <sstream>
 
@@ -506,10 +508,10 @@ TEST_F(SampleRealExam, EveryWayOfHandingItInScoresItByTheCheckersOfItsItems)
             EXPECT_EQ(dialog.m_pExamPanel, nullptr);
             ASSERT_TRUE(Shows(dialog, ".score.htm"));
             CTest& paper = *dialog.m_pCurTest;
-            // The two check points of the workbook passed: 7 of the paper's 63 points.
+            // The two check points of the workbook passed: its 7 of the paper's 63 points, the item's 11 of 100.
             EXPECT_EQ(paper.m_nTotal, 63);
-            EXPECT_EQ(Page(dialog).Text(".scoreTxt"), "得分：11.1"); // its rows' 6.3 and 4.8
-            EXPECT_EQ(paper.m_nScore, 7 * 100 / 63);
+            EXPECT_EQ(Page(dialog).Text(".scoreTxt"), "得分：11"); // its rows' 6.0 and 5.0
+            EXPECT_EQ(paper.m_nScore, 11);
             ASSERT_EQ(paper.m_records.size(), 1u);
             EXPECT_EQ(paper.m_records.back()->m_nScore, 11);
             EXPECT_EQ(paper.m_nTimeUsed, int(paper.m_tEnd - paper.m_tStart));
@@ -530,12 +532,12 @@ TEST_F(SampleRealExam, EveryWayOfHandingItInScoresItByTheCheckersOfItsItems)
             }
             EXPECT_EQ(numbers, (std::set<std::string> { "1", "2", "3", "4", "5", "6" }));
             ASSERT_EQ(passed.size(), 2u);
-            EXPECT_EQ(passed[0].Find("4 400101 6.3 6.3 按要求进行公式计算"), 0) << passed[0];
-            EXPECT_EQ(passed[1].Find("4 400102 4.8 4.8 按要求进行数据填充"), 0) << passed[1];
+            EXPECT_EQ(passed[0].Find("4 400101 6.0 6.0 按要求进行公式计算"), 0) << passed[0];
+            EXPECT_EQ(passed[1].Find("4 400102 5.0 5.0 按要求进行数据填充"), 0) << passed[1];
             // The items left untouched fail with their reasons: the download still in the page's own folder
             // is not saved, and the copy of the fourth slide is not made, as its row says.
-            EXPECT_TRUE(failed.count("5 500101 1.6 0 未按要求下载文件,不得分。"));
-            EXPECT_TRUE(failed.count("3 300106 4.0 0 演示文稿只有4张幻灯片，没有第5张。,不得分。"));
+            EXPECT_TRUE(failed.count("5 500101 2.0 0 未按要求下载文件,不得分。"));
+            EXPECT_TRUE(failed.count("3 300106 4.0 0 演示文稿只有4张幻灯片，没有第5张,不得分。"));
             // "退出考场": the hall, the paper's last score on it.
             Click(dialog, "#btn_ok");
             ASSERT_TRUE(Shows(dialog, ".mnkc.htm"));
@@ -545,7 +547,7 @@ TEST_F(SampleRealExam, EveryWayOfHandingItInScoresItByTheCheckersOfItsItems)
         EXPECT_EQ(host.MessageBoxes().size() - boxesBefore, road.questions);
         std::optional<PaperResult> result = StoredLearnerState(folder.path()).LatestResult(2);
         ASSERT_TRUE(result) << StoredLearnerState(folder.path()).Summary();
-        EXPECT_EQ(result->score, 7 * 100 / 63);
+        EXPECT_EQ(result->score, 11);
     }
 }
 
@@ -579,10 +581,134 @@ TEST_F(SampleRealExam, EveryItemDoneAsItsTaskAsksScoresAHundred)
         EXPECT_EQ(items, (std::set<std::string> { "1", "2", "3", "4", "5", "6" }));
         EXPECT_GE(rows, 20);
         EXPECT_NEAR(earned, 100.0, 1e-9);
-        EXPECT_EQ(Page(dialog).Text(".scoreTxt"), "得分：100.0");
+        EXPECT_EQ(Page(dialog).Text(".scoreTxt"), "得分：100");
         EXPECT_EQ(dialog.m_pCurTest->m_nScore, 100);
     });
     EXPECT_EQ(host.MessageBoxes().size() - boxesBefore, 2u); // the hand-in's two questions
+}
+
+// One paper, one set of figures: what each item is worth on its page and in the item list, the score page's
+// rows and total, the hall's card, the kept results and the learning analysis agree, for a sitting with the
+// answer files as the paper put them (the document without its table ends its check at the first point)
+// and for one with every task done.
+TEST_F(SampleRealExam, EveryPageTellsThePapersFiguresAlike)
+{
+    const struct {
+        const char* name;
+        bool done;
+        int score;
+        const char* analysis; // highest, lowest, average and the average of the last two results
+    } sittings[] = {
+        { "nothing done", false, 0, "0 0 0.0 0.0" },
+        { "every task done", true, 100, "100 100 100.0 50.0" },
+    };
+    for (const auto& sitting : sittings) {
+        SCOPED_TRACE(sitting.name);
+        std::filesystem::remove_all(root);
+        Run([&](CStudioDlg& dialog) {
+            SitThePaper(dialog);
+            // Each item's page tells what it is worth; the paper's items are worth 100 together.
+            std::vector<int> worths;
+            for (int item = 1; item <= 6; ++item) {
+                worths.push_back(std::atoi(Page(dialog).Text("#itemworth").GetString()));
+                Click(dialog, "#btn_nexttm");
+            }
+            EXPECT_EQ(std::accumulate(worths.begin(), worths.end(), 0), 100);
+
+            // The item list: its parts say what each of their items is worth and add up to the paper's 100;
+            // every row is numbered as its item and described by its task.
+            Click(dialog, "#btn_select");
+            CHtmlPopupDlg* list = CHtmlPopupDlg::TopmostClosable();
+            ASSERT_NE(list, nullptr);
+            int parts = Page(*list).Count("li.btn_jspart");
+            ASSERT_GE(parts, 1);
+            int listed = 0;
+            std::set<int> numbers;
+            for (int part = 1; part <= parts; ++part) {
+                Page(*list).CallExternal("showpart", { CString(std::to_string(part).c_str()) });
+                host.Pump();
+                int each = 0, total = 0;
+                CString heading = Page(*list).Text(("li#part" + std::to_string(part) + " div.navTxt").c_str());
+                ASSERT_EQ(
+                    std::sscanf(heading.GetString() + heading.Find("（"), "（每题%d分，共%d分）", &each, &total), 2)
+                    << heading;
+                listed += total;
+                auto rows = Page(*list).Document().Select("td.td1");
+                auto descriptions = Page(*list).Document().Select("td.td2");
+                ASSERT_EQ(descriptions.size(), rows.size() + 1); // the heading row's 描述 first
+                EXPECT_EQ(total, each * int(rows.size())) << heading;
+                for (size_t row = 0; row < rows.size(); ++row) {
+                    int number = std::atoi(HtmlDocument::Text(rows[row]).GetString());
+                    numbers.insert(number);
+                    ASSERT_GE(number, 1);
+                    ASSERT_LE(number, 6);
+                    EXPECT_EQ(each, worths[size_t(number - 1)]) << heading;
+                    EXPECT_FALSE(HtmlDocument::Text(descriptions[row + 1]).Trim().IsEmpty()) << number;
+                }
+            }
+            EXPECT_EQ(listed, 100);
+            EXPECT_EQ(numbers, (std::set<int> { 1, 2, 3, 4, 5, 6 }));
+            Click(*list, "#btn_ok");
+
+            if (sitting.done)
+                FinishedRealPaper(root).Write();
+            host.AnswerMessageBoxes({ IDYES, IDYES });
+            Click(dialog, "#btn_jiaojuan");
+            ASSERT_TRUE(Shows(dialog, ".score.htm"));
+            // The score page: each item's rows are worth what the item is, and its total is what they earned.
+            std::map<int, double> worth;
+            double earned = 0;
+            for (const auto& row : Page(dialog).Document().Select("tr")) {
+                CString text = HtmlDocument::Text(row);
+                if (text.Find("评分项") != -1)
+                    continue;
+                std::istringstream cells(text.str());
+                int item = 0, point = 0;
+                double value = 0, got = 0;
+                cells >> item >> point >> value >> got;
+                worth[item] += value;
+                earned += got;
+                // A verdict says once that the point earns nothing.
+                EXPECT_EQ(text.Find("不得分,不得分"), -1) << text;
+                EXPECT_EQ(text.Find("。,"), -1) << text;
+            }
+            for (int item = 1; item <= 6; ++item)
+                EXPECT_EQ(worth[item], worths[size_t(item - 1)]) << item;
+            EXPECT_EQ(earned, sitting.score);
+            EXPECT_EQ(Page(dialog).Text(".scoreTxt"), CString("得分：") + std::to_string(sitting.score).c_str());
+            CTest& paper = *dialog.m_pCurTest;
+            EXPECT_EQ(paper.m_nScore, sitting.score);
+            EXPECT_EQ(paper.m_records.back()->m_nScore, sitting.score);
+
+            // The hall's card, the analysis and the progress report: the same whole score.
+            Click(dialog, "#btn_ok");
+            ASSERT_TRUE(Shows(dialog, ".mnkc.htm"));
+            CString card;
+            for (const auto& entry : Page(dialog).Document().Select(".mnkc_list li")) {
+                if (HtmlDocument::Text(entry).Find("试卷二(全真)") != -1)
+                    card = HtmlDocument::Text(entry);
+            }
+            std::string last = "上次成绩： " + std::to_string(sitting.score) + " 分";
+            EXPECT_NE(card.str().find(last), std::string::npos) << card;
+            Click(dialog, "#left_random");
+            Click(dialog, "#btn_ana");
+            ASSERT_TRUE(Shows(dialog, ".ana.htm"));
+            std::vector<std::string> figures;
+            for (const auto& cell : Page(dialog).Document().Select(".ana_table td"))
+                figures.push_back(HtmlDocument::Text(cell).Trim().str());
+            ASSERT_EQ(figures.size(), 8u);
+            EXPECT_EQ(figures[4] + " " + figures[5] + " " + figures[6] + " " + figures[7], sitting.analysis);
+            Click(dialog, "#3_report");
+            std::string progress = GbkToUtf8Lossy(folder.Read("resource/.analysis.htm"));
+            EXPECT_NE(progress.find("试卷二(全真)</td><td  align=\"center\" width=\"100\">"
+                          + std::to_string(sitting.score) + "分"),
+                std::string::npos)
+                << progress;
+        });
+        std::optional<PaperResult> result = StoredLearnerState(folder.path()).LatestResult(2);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->score, sitting.score);
+    }
 }
 
 // Every point an item's checker scores is asked for by one of the numbered tasks ("1、", "2、" ...) of the
@@ -660,6 +786,57 @@ TEST_F(Exam, TheChoiceItemOnScreenIsGradedBeforeThePaperIsScored)
             EXPECT_TRUE(Shows(dialog, ".mnkc.htm"));
         });
     }
+}
+
+// The study progress tells practice and exams apart: a question met only as an exam's item is not counted
+// as practised there, its paper's line under "学习环节：考试" telling the exam; practised afterwards, it
+// counts as practice again.
+TEST_F(Exam, TheProgressReportTellsAnExamsItemsByTheirPaperAndNotAsPractice)
+{
+    WriteCourse(kCatalogue, "[Settings]\r\nUseDB=1\r\n");
+    const std::string line = "<tr class=\"row\" id = \"1001\"><th  align=\"center\" width=\"50\" class=\"state\">";
+    // The progress report from the hall, and where question 1001's line and the exam's section are in it.
+    auto progress = [&](CStudioDlg& dialog, std::string& report, size_t& question, size_t& exams) {
+        if (!Shows(dialog, ".mnkc.htm"))
+            Click(dialog, "#btn_mnkc");
+        Click(dialog, "#left_random");
+        Click(dialog, "#btn_ana");
+        Click(dialog, "#3_report");
+        report = GbkToUtf8Lossy(folder.Read("resource/.analysis.htm"));
+        question = report.find(line);
+        exams = report.find("学习环节：考试");
+        ASSERT_NE(question, std::string::npos) << report;
+        ASSERT_NE(exams, std::string::npos) << report;
+        EXPECT_LT(question, exams);
+        EXPECT_NE(report.find("学习环节：练习"), std::string::npos);
+    };
+    Run([&](CStudioDlg& dialog) {
+        SitFirstPaper(dialog); // item 1, question 1001, begun on the screen
+        EXPECT_EQ(g_tmList.front()->m_result, -1);
+        host.AnswerMessageBoxes({ IDYES, IDYES });
+        Click(*dialog.m_pExamPanel, "#btn_finish");
+        ASSERT_TRUE(Shows(dialog, ".score.htm"));
+        Click(dialog, "#btn_return");
+        std::string report;
+        size_t question = 0, exams = 0;
+        progress(dialog, report, question, exams);
+        EXPECT_EQ(report.substr(question + line.size(), 6), "&nbsp;") << report.substr(question, 400);
+        EXPECT_NE(report.find("试卷一(模拟)</td><td  align=\"center\" width=\"100\">0分", exams), std::string::npos)
+            << report.substr(exams);
+
+        // Practised in the unit study to its end: now it is practice.
+        Click(dialog, "#btn_return");
+        ASSERT_TRUE(Shows(dialog, ".index.htm"));
+        Click(dialog, "#btn_dyxx");
+        Page(dialog).CallExternal("JSMoveTo", { "0" });
+        host.Pump();
+        ASSERT_NE(dialog.m_pSidePanel, nullptr);
+        FinishQuestion();
+        Click(*dialog.m_pSidePanel, "#btn_exerplay_back");
+        Click(dialog, "#btn_return");
+        progress(dialog, report, question, exams);
+        EXPECT_EQ(report.substr(question + line.size(), 4), "<img") << report.substr(question, 400);
+    });
 }
 
 TEST_F(Exam, AnExamDuringWhichTheAnswerWasViewedIsNotScoredAndChangesNothingStored)
@@ -814,10 +991,13 @@ TEST_F(Exam, ThePaperOfRealFilesIsHandedInByTheCloseButtonAndScoredByItsCheckPoi
     std::filesystem::create_directories(root + "/xp_1/数码设备/手机");
     std::filesystem::create_directories(root + "/xp_1/数码设备/摄影摄像/相机/数码相机");
     Run([&](CStudioDlg& dialog) {
-        // Paper 1 stands for a paper answered in real files: 1001 is its folder question, 9001 has no checker.
+        // Paper 1 stands for a paper answered in real files of 20 points: 1001 is its folder question of 15,
+        // and 9001, worth 5, has no answer folder.
         CTest& paper = *dialog.m_pCurKM->m_tests.front();
         paper.m_nKind = CTest::kRealExam;
         paper.m_nTotal = 20;
+        paper.m_items[0]->m_nScore = 15;
+        paper.m_items[1]->m_nScore = 5;
         Click(dialog, "#btn_mnkc");
         Click(dialog, "#test1");
         LogIn(dialog);
@@ -832,9 +1012,11 @@ TEST_F(Exam, ThePaperOfRealFilesIsHandedInByTheCloseButtonAndScoredByItsCheckPoi
         EXPECT_FALSE(dialog.m_bExamRunning);
         ASSERT_TRUE(Shows(dialog, ".score.htm"));
         // Five check points of 1001, two of them passed: 4 and 1 of the paper's 20 points make 25.
-        EXPECT_EQ(Page(dialog).Text(".scoreTxt"), "得分：25.0");
+        EXPECT_EQ(Page(dialog).Text(".scoreTxt"), "得分：25");
         auto rows = Page(dialog).Document().Select("tr");
-        ASSERT_EQ(rows.size(), 2u + 5u); // the header twice, then a row a check point
+        ASSERT_EQ(rows.size(), 2u + 5u + 1u); // the header twice, then a row a check point and one for 9001
+        CString missing = HtmlDocument::Text(rows[7]);
+        EXPECT_EQ(missing.Find("2 900101 25.0 0 未检测到本题的答案文件夹，本小节不得分。"), 0) << missing;
         CString first = HtmlDocument::Text(rows[2]);
         EXPECT_NE(first.Find("100101"), -1) << first;
         EXPECT_NE(first.Find("20.0"), -1) << first; // its 4 points on the scale of 100
@@ -866,7 +1048,9 @@ TEST_F(Exam, AWorkbookThatCannotBeOpenedIsToldOnTheScorePageOfEveryItemThatReads
         paper.m_nTotal = 12;
         ASSERT_EQ(paper.m_items.size(), 2u);
         paper.m_items[0]->m_nTmId = 4001;
+        paper.m_items[0]->m_nScore = 7;
         paper.m_items[1]->m_nTmId = 4002;
+        paper.m_items[1]->m_nScore = 5;
         Click(dialog, "#btn_mnkc");
         Click(dialog, "#test1");
         LogIn(dialog);
@@ -877,12 +1061,12 @@ TEST_F(Exam, AWorkbookThatCannotBeOpenedIsToldOnTheScorePageOfEveryItemThatReads
         Click(dialog, "#btn_close");
         ASSERT_TRUE(Shows(dialog, ".score.htm"));
         // The two questions of the hand-in and no box: each item's first check point failed, saying why
-        // by the workbook's name.
+        // by the workbook's name, and carrying the whole item's worth, which the check could not go on to.
         EXPECT_EQ(MessageBoxTexts().size() - boxesBefore, 2u);
         auto rows = Page(dialog).Document().Select("tr");
         ASSERT_EQ(rows.size(), 2u + 2u);
-        for (const auto& [row, start] : { std::pair { rows[2], "1 400101 33.3 0 无法打开文件“考试.xls”：" },
-                 std::pair { rows[3], "2 400201 25.0 0 无法打开文件“考试.xls”：" } }) {
+        for (const auto& [row, start] : { std::pair { rows[2], "1 400101 58.0 0 无法打开文件“考试.xls”：" },
+                 std::pair { rows[3], "2 400201 42.0 0 无法打开文件“考试.xls”：" } }) {
             std::string text = HtmlDocument::Text(row).str();
             EXPECT_EQ(text.find(start), 0u) << text;
             EXPECT_TRUE(text.ends_with(",不得分。")) << text;

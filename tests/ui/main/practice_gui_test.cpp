@@ -421,7 +421,9 @@ TEST_F(RealExamOnTheDesktop, TheSamplePaperOfRealFilesIsSatOnItsPageAndEveryTask
     EXPECT_EQ(paper.m_nScore, 100);
     ASSERT_EQ(paper.m_records.size(), 1u);
     CString shown = PageText(dialog);
-    EXPECT_NE(shown.Find("得分：100.0"), -1) << shown;
+    // The whole score the card and the analysis show.
+    EXPECT_NE(shown.Find("得分：100"), -1) << shown;
+    EXPECT_EQ(shown.Find("得分：100."), -1) << shown;
     EXPECT_EQ(shown.Find("不得分"), -1) << shown;
     EXPECT_NE(shown.Find("600103"), -1) << shown;
     Screenshot("exam-real-score", WindowRect(dialog));
