@@ -126,7 +126,7 @@ TEST_F(StartAndExit, TheSharedPicturesAreReadOnceTheHomePageShows)
         host.Advance(kSharedPicturesDelay);
         host.WhenIdle([&] {
             aMomentLater = g_pCurKM ? g_pCurKM->m_images.size() : 0;
-            main.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+            main.PostMessage(WM_CLOSE);
         });
     });
     EXPECT_EQ(run.RunApplication(), 0);
@@ -164,7 +164,7 @@ TEST_F(StartAndExit, ADamagedSettingsFileStartsTheWindowAndKeepsTheLearnersFiles
         bool shown = false;
         WhenMainWindowShown([&](CStudioDlg& main) {
             shown = main.IsWindowVisible() != FALSE;
-            main.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+            main.PostMessage(WM_CLOSE);
         });
         EXPECT_EQ(run.RunApplication(), 0);
         EXPECT_TRUE(shown);
@@ -297,7 +297,7 @@ TEST_F(StartAndExit, AnIncompleteProgramFolderIsToldOnceByWhatItLacksAndTheStart
         run.m_programFolder = folder.path();
         WhenMainWindowShown([&](CStudioDlg& main) {
             shown = true;
-            main.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+            main.PostMessage(WM_CLOSE);
         });
         EXPECT_EQ(run.RunApplication(), 0);
         EXPECT_FALSE(shown);

@@ -207,8 +207,8 @@ protected:
 TEST_F(UnderAWindowManager, TheMainWindowIsFirstSeenWhereItStaysWithItsPage)
 {
     ASSERT_TRUE(m_managing) << "no window manager runs (scripts/setup.sh installs openbox)";
-    std::string seen = WatchFirstShowing(
-        [&] { m_program = std::make_unique<Program>(folder.path(), folder / "program.out"); });
+    std::string seen
+        = WatchFirstShowing([&] { m_program = std::make_unique<Program>(folder.path(), folder / "program.out"); });
     EXPECT_EQ(seen, "") << folder.Read("program.out");
     EXPECT_EQ(Placement(Find(kTitle)), HomePlace());
 }
@@ -388,8 +388,8 @@ TEST_F(UnderAWindowManager, TheWindowManagersCloseAsksFirstAndCancelKeepsTheProg
         EXPECT_TRUE(m_program->Running());
         SaveScreen("close-asks");
         const RECT notice = NoticePlace();
-        ASSERT_TRUE(WaitUntil([&] { return Near(PixelAt(notice.left + 226, notice.top + 197), RGB(138, 151, 168)); },
-            30s))
+        ASSERT_TRUE(
+            WaitUntil([&] { return Near(PixelAt(notice.left + 226, notice.top + 197), RGB(138, 151, 168)); }, 30s))
             << "no 取消 on the notice";
         ASSERT_TRUE(ClickAt(notice.left + 226, notice.top + 197)); // 取消
         ASSERT_TRUE(WaitUntil([&] { return !ShownAt(NoticePlace()); }, 10s));
