@@ -264,6 +264,14 @@ BOOL CStudioApp::PreTranslateMessage(MSG* msg)
         CallKeyCallback(UINT(msg->wParam));
         return TRUE;
     }
+    // While a question is on the screen the keyboard is in its step windows: Alt+F4 that no step takes is
+    // the desktop's close of the trainer, not of the step window. A modal box up (the main window disabled)
+    // takes it as its own close.
+    if (IsDesktopClose(*msg) && g_pCurQuestion && m_pMainWnd && ::IsWindow(m_pMainWnd->m_hWnd)
+        && m_pMainWnd->IsWindowEnabled()) {
+        m_pMainWnd->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+        return TRUE;
+    }
     return CWinApp::PreTranslateMessage(msg);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/frame_info.h"
 #include "engine/help_dlg.h"
 #include "engine/question_player.h"
+#include "engine/question_rules.h"
 #include "engine/rec_event.h"
 #include "engine/rule_book.h"
 #include "engine/step_file.h"
@@ -611,7 +612,10 @@ void EndSelfDeletingWindow(CWnd* wnd, CFrameMgr* question)
     delete wnd;
 }
 
-bool IsDesktopClose(const MSG& msg) { return msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 && !g_pCurQuestion; }
+bool IsDesktopClose(const MSG& msg)
+{
+    return msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 && !StepTakesKey(g_pCurQuestion, VK_F4);
+}
 
 void CallKeyCallback(UINT key)
 {

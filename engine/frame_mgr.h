@@ -176,8 +176,9 @@ void EndSelfDeletingWindow(CWnd* wnd, CFrameMgr* question);
 
 // Calls the current question's key callback, if it has one, with (key, 0, 0).
 void CallKeyCallback(UINT key);
-// Whether a key message is Alt+F4 while no question is current: the desktop's close request, which the
-// window's default handling turns into its close. While a question is current Alt+F4 is the question's.
+// Whether a key message is Alt+F4 that no key row of the current question's step waits for: the desktop's
+// close request, which the window's default handling turns into its close. A step that takes Alt+F4 (a
+// folder window closed by the keyboard) has it as its key.
 bool IsDesktopClose(const MSG& msg);
 
 // Told of every image name a question asks for and has neither of its own nor among the shared ones; the

@@ -721,6 +721,19 @@ const std::vector<StepRule>* RuleRecord(const CFrameMgr* question)
     return book ? &book->m_rows : nullptr;
 }
 
+bool StepTakesKey(const CFrameMgr* question, UINT key)
+{
+    if (!question || !question->m_pfnKey)
+        return false;
+    // A key callback of the class's own sees every key: what it takes is its own to say.
+    const CRuleBook* book = BookOf(question);
+    if (question->m_pfnKey != OnKey || !book)
+        return true;
+    return std::any_of(book->m_rows.begin(), book->m_rows.end(), [&](const StepRule& row) {
+        return row.step == question->m_nCurStep && Matches(row, On::Key, nullptr, key, POINT {});
+    });
+}
+
 void HoldStepMenu(CFrameMgr* question, int step, const std::type_info& kind, CObject* menu)
 {
     if (question)

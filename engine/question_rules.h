@@ -245,6 +245,9 @@ struct StepRule {
     CWnd* button { nullptr }; // the hot-spot made for the row
 };
 const std::vector<StepRule>* RuleRecord(const CFrameMgr* question);
+// Whether the question's current step takes this key with the modifiers held now: a key row of the step
+// waits for it, or the question sees its keys through a callback of its own.
+bool StepTakesKey(const CFrameMgr* question, UINT key);
 
 // The menus a question holds for its steps (a menu bar, the Start menu, a pop-up panel), at most one of a
 // kind a step; the shell's hooks ask for the one of the current step (questions/kit/step_menus.h).

@@ -38,6 +38,9 @@ public:
     // Screen pixels changed in this rectangle (a window painted, moved, showed or hid).
     virtual void ScreenChanged(const RECT&) { }
     virtual void CursorChanged(HCURSOR) { }
+    // Whether a minimised window can be given back from outside the program (a taskbar). Where nothing
+    // can, a window asked to minimise stays as it is, so that it is never lost from the screen.
+    virtual bool Iconifies() const { return true; }
 };
 
 // Makes host the presentation of a new, empty window system owned by the calling thread, which

@@ -545,7 +545,8 @@ BOOL ShowWindow(HWND hwnd, int command)
             ActivateNextAfter(*w);
         return wasVisible;
     }
-    bool minimize = command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE;
+    bool minimize = (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE)
+        && (!CurrentHost() || CurrentHost()->Iconifies());
     if (!wasVisible) {
         SendMessage(hwnd, WM_SHOWWINDOW, TRUE, 0);
         if (!(w = Find(hwnd)))

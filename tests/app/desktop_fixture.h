@@ -411,6 +411,47 @@ protected:
         return window;
     }
 
+    // Watches the screen from the program's start (start starts it) until its home page is drawn in its
+    // window's place: "" when nothing of the program showed outside that place (the splash stands inside
+    // it) and the place of the page's title band showed nothing but what lay there before and the band
+    // itself: the window is first seen where it stays, with its page. Else what was seen, with a picture of
+    // the screen kept.
+    std::string WatchFirstShowing(const std::function<void()>& start) const
+    {
+        const RECT home = HomePlace();
+        const int width = ScreenWidth(), height = ScreenHeight();
+        const RECT outside[] = { { 0, 0, width, home.top }, { 0, home.top, home.left, home.bottom },
+            { home.right, home.top, width, home.bottom }, { 0, home.bottom, width, height } };
+        std::vector<HBITMAP> before;
+        for (const RECT& part : outside)
+            before.push_back(Screen(part));
+        const POINT band { home.left + 950, home.top + 60 };
+        const COLORREF bandBefore = PixelAt(band.x, band.y);
+        const COLORREF bandColour = RGB(0x24, 0x5B, 0xA8);
+        auto drawn = [&] {
+            return Near(PixelAt(band.x, band.y), bandColour)
+                && Near(PixelAt(home.left + 231, home.top + 290), RGB(0x2E, 0x8B, 0x57))
+                && Near(PixelAt(home.left + 614, home.top + 290), RGB(0xD9, 0x79, 0x1B));
+        };
+        auto seen = [&](const std::string& what) {
+            testsupport::KeepFailedWaitPicture(Screen(), "first-showing");
+            return what;
+        };
+        start();
+        auto until = std::chrono::steady_clock::now() + 60s;
+        while (!drawn()) {
+            if (std::chrono::steady_clock::now() > until)
+                return seen("the home page was never drawn in its place");
+            for (size_t i = 0; i < before.size(); ++i)
+                if (!SamePixels(Screen(outside[i]), before[i]))
+                    return seen("something showed outside the window's place, in part " + std::to_string(i));
+            COLORREF now = PixelAt(band.x, band.y);
+            if (now != bandBefore && !Near(now, bandColour))
+                return seen("the title band's place showed " + std::to_string(now) + " before the page");
+        }
+        return "";
+    }
+
     // One pixel of the screen, read back at once.
     COLORREF PixelAt(int x, int y) const
     {
@@ -458,6 +499,19 @@ protected:
         return paper && paper->Scored() ? std::optional<int>(paper->score) : std::nullopt;
     }
     bool PaperScored() const { return PaperScore().has_value(); }
+
+    // Clicks the OK of the notice in the middle of the screen once its page shows it: true when clicked.
+    bool ClickNoticeOk() const
+    {
+        constexpr POINT kNoticeOk { 134, 197 };
+        const RECT notice = NoticePlace();
+        return WaitUntil(
+                   [&] {
+                       return Near(PixelAt(notice.left + kNoticeOk.x, notice.top + kNoticeOk.y), RGB(47, 111, 196));
+                   },
+                   30s)
+            && Xdo("mousemove " + At(notice, kNoticeOk) + " sleep 0.2 click 1");
+    }
 
     // Whether a window stands shown exactly at that place.
     bool ShownAt(const RECT& place) const

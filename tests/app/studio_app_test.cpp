@@ -14,6 +14,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/random_bytes.h"
+#include "ui/dialogs/html_popup_dlg.h"
 
 #include <algorithm>
 #include <array>
@@ -126,7 +127,7 @@ TEST_F(StartAndExit, TheSharedPicturesAreReadOnceTheHomePageShows)
         host.Advance(kSharedPicturesDelay);
         host.WhenIdle([&] {
             aMomentLater = g_pCurKM ? g_pCurKM->m_images.size() : 0;
-            main.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+            main.PostMessage(WM_CLOSE);
         });
     });
     EXPECT_EQ(run.RunApplication(), 0);
@@ -164,7 +165,7 @@ TEST_F(StartAndExit, ADamagedSettingsFileStartsTheWindowAndKeepsTheLearnersFiles
         bool shown = false;
         WhenMainWindowShown([&](CStudioDlg& main) {
             shown = main.IsWindowVisible() != FALSE;
-            main.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+            main.PostMessage(WM_CLOSE);
         });
         EXPECT_EQ(run.RunApplication(), 0);
         EXPECT_TRUE(shown);
@@ -393,7 +394,7 @@ TEST_F(StartAndExit, AnIncompleteProgramFolderIsToldOnceByWhatItLacksAndTheStart
         run.m_programFolder = folder.path();
         WhenMainWindowShown([&](CStudioDlg& main) {
             shown = true;
-            main.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+            main.PostMessage(WM_CLOSE);
         });
         EXPECT_EQ(run.RunApplication(), 0);
         EXPECT_FALSE(shown);
@@ -607,25 +608,70 @@ TEST_F(StartAndExit, InDatabaseModeTheWindowIsTheRunningInstanceWhileItLivesAndT
         std::vector<std::string> { lastSession + "|7|default|1" });
 }
 
-TEST_F(StartAndExit, AltF4WithoutACurrentQuestionEndsTheProgramAsTheDesktopsCloseDoes)
+// The exit notices shown now.
+std::vector<CHtmlPopupDlg*> ExitNotices()
+{
+    std::vector<CHtmlPopupDlg*> notices;
+    for (HWND top = ::GetWindow(::GetDesktopWindow(), GW_CHILD); top; top = ::GetWindow(top, GW_HWNDNEXT)) {
+        auto* panel = dynamic_cast<CHtmlPopupDlg*>(CWnd::FromHandlePermanent(top));
+        if (panel && panel->IsWindowVisible() && panel->Shows(".exit.htm"))
+            notices.push_back(panel);
+    }
+    return notices;
+}
+
+// The desktop's close without a current question, by Alt+F4 or by its window menu (a taskbar, the desktop's
+// close button), asks first, once however often it comes: Cancel keeps the program, OK ends it as the close
+// always did. Other Alt combinations go to no window.
+TEST_F(StartAndExit, TheDesktopsCloseWithoutACurrentQuestionAsksFirstAndItsOkEndsTheProgram)
 {
     WriteCourse();
-    bool endedByKey = false;
+    const struct {
+        const char* how;
+        std::function<void(CStudioDlg&)> close;
+    } ways[] = {
+        { "Alt+F4",
+            [this](CStudioDlg& dialog) {
+                dialog.GetBrowser().SetFocus();
+                host.KeyDown(VK_MENU);
+                host.PressKey(VK_F4);
+                host.KeyUp(VK_MENU);
+                host.Pump();
+            } },
+        { "the window menu",
+            [this](CStudioDlg& dialog) {
+                dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+                host.Pump();
+            } },
+    };
+    bool endedByOk = false;
     Run([&](CStudioDlg& dialog) {
         host.Advance(CSplashWnd::kShowTime); // a key while the splash stands only takes the splash away
         dialog.GetBrowser().SetFocus();
-        // Other Alt combinations go to no window.
         host.KeyDown(VK_MENU);
         host.PressKey(VK_F5);
-        host.Pump();
-        bool savedBefore = std::filesystem::exists(folder / "cfg.ini");
-        host.PressKey(VK_F4);
         host.KeyUp(VK_MENU);
         host.Pump();
+        EXPECT_TRUE(ExitNotices().empty());
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.how);
+            way.close(dialog);
+            way.close(dialog);
+            std::vector<CHtmlPopupDlg*> notices = ExitNotices();
+            ASSERT_EQ(notices.size(), 1u);
+            Click(*notices.front(), "div.import_btn img#btn_close"); // 取消
+            EXPECT_TRUE(ExitNotices().empty());
+            EXPECT_TRUE(::IsWindow(dialog.m_hWnd) && dialog.IsWindowVisible());
+            EXPECT_FALSE(std::filesystem::exists(folder / "cfg.ini")) << "the window closed";
+        }
+        ways[0].close(dialog);
+        std::vector<CHtmlPopupDlg*> notices = ExitNotices();
+        ASSERT_EQ(notices.size(), 1u);
+        Click(*notices.front(), "img#btn_ok");
         // The window's close ran (it saves the settings); the modal run ends once this returns.
-        endedByKey = !savedBefore && std::filesystem::exists(folder / "cfg.ini");
+        endedByOk = std::filesystem::exists(folder / "cfg.ini");
     });
-    EXPECT_TRUE(endedByKey);
+    EXPECT_TRUE(endedByOk);
     EXPECT_EQ(SessionLog(), Concat(kStartLines, kMainWindowLines));
     EXPECT_NE(folder.Read("cfg.ini").find("isShowSplash="), std::string::npos);
 }

@@ -150,8 +150,8 @@ protected:
     }
 
     // Starts the trainer on the folder with the test's application object (a fresh one each time);
-    // whileShown runs once the main window is shown, and the window is then closed as the desktop closes
-    // it (an exam still running, which the desktop's close does not end, ends with the session). Answers
+    // whileShown runs once the main window is shown, and the window is then closed as the OK of the close's
+    // question closes it (an exam still running, which no close ends, ends with the session). Answers
     // RunApplication's result.
     int Run(const std::function<void(CStudioDlg&)>& whileShown = nullptr)
     {
@@ -165,7 +165,7 @@ protected:
             if (::IsWindow(dialog.m_hWnd) && dialog.m_bExamRunning)
                 dialog.EndSession();
             else if (::IsWindow(dialog.m_hWnd))
-                dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+                dialog.PostMessage(WM_CLOSE);
         });
         int result = app.RunApplication();
         lastSession = app.m_sessionId.str();

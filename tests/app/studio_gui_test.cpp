@@ -102,7 +102,10 @@ TEST_F(StudioGui, TheProgramShowsItsHomePageRaisesItselfOnASecondStartAndSavesAt
     EXPECT_EQ(LogLines(folder.Read("resource/" + logs.back())), kStartLines);
     EXPECT_TRUE(first.Running());
 
+    // The desktop's close asks first, as the close button does; the notice's OK ends the program.
     AskToClose(window);
+    ASSERT_TRUE(WaitUntil([&] { return ShownAt(NoticePlace()); }, 20s)) << "the close did not ask";
+    ASSERT_TRUE(ClickNoticeOk());
     ASSERT_TRUE(WaitUntil([&] { return !first.Running(); }, 60s));
     EXPECT_EQ(first.ExitCode(), 0) << folder.Read("first.out");
 
@@ -134,7 +137,17 @@ TEST_F(StudioGui, TheProgramShowsItsHomePageRaisesItselfOnASecondStartAndSavesAt
         EXPECT_NE(settings.find(key), std::string::npos) << key;
 }
 
-TEST_F(StudioGui, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWindowAndItsButtonsMinimiseAndAskBeforeClosing)
+TEST_F(StudioGui, TheMainWindowIsFirstSeenWhereItStaysWithItsPage)
+{
+    ASSERT_NE(m_display, nullptr) << "no X display";
+    std::unique_ptr<Program> program;
+    std::string seen
+        = WatchFirstShowing([&] { program = std::make_unique<Program>(folder.path(), folder / "program.out"); });
+    EXPECT_EQ(seen, "") << folder.Read("program.out");
+    EXPECT_EQ(Placement(Find(kTitle)), HomePlace());
+}
+
+TEST_F(StudioGui, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWindowMinimiseKeepsItShownAndCloseAsksFirst)
 {
     ASSERT_NE(m_display, nullptr) << "no X display";
     Program program(folder.path(), folder / "program.out");
@@ -199,14 +212,18 @@ TEST_F(StudioGui, TheHomePagesButtonsKeepThePageItsTitleBandMovesTheWindowAndIts
     EXPECT_TRUE(WaitUntil([&] { return HomePageDrawn(moved); }, 10s));
     EXPECT_EQ(Placement(window), moved);
 
-    // The minimise button takes the window off the screen; a second start brings it back.
-    ASSERT_TRUE(Xdo("mousemove " + At(moved, POINT { 968, 12 }) + " click 1"));
-    ASSERT_TRUE(WaitUntil([&] { return Find(kTitle) == 0; }, 10s));
-    {
-        Program second(folder.path(), folder / "second.out");
-        ASSERT_TRUE(WaitUntil([&] { return !second.Running(); }, 60s));
-    }
-    ASSERT_TRUE(WaitUntil([&] { return Find(kTitle) == window && HomePageDrawn(moved); }, 10s));
+    // Without a window manager nothing could give a minimised window back: the minimise button leaves the
+    // window where it is, with its page, and its buttons still lead on.
+    ASSERT_TRUE(
+        Xdo("mousemove " + At(moved, POINT { 968, 12 }) + " click 1 mousemove " + At(moved, POINT { 500, 620 })));
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(Find(kTitle), window);
+    EXPECT_TRUE(HomePageDrawn(moved));
+    ASSERT_TRUE(
+        Xdo("mousemove " + At(moved, POINT { 301, 288 }) + " click 1 mousemove " + At(moved, POINT { 500, 620 })));
+    EXPECT_TRUE(WaitUntil([&] { return CloseMarkDrawn(moved, kListPageClose); }, 10s)) << "the page no longer leads on";
+    ASSERT_TRUE(Xdo("mousemove " + At(moved, kListPageClose) + " click 1"));
+    ASSERT_TRUE(WaitUntil([&] { return HomePageDrawn(moved); }, 10s));
 
     // The close button asks first, in a notice in the middle of the screen; Esc takes the notice away and
     // the program stays, its OK ends the program with the learner's state saved.

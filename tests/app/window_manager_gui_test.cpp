@@ -202,6 +202,17 @@ protected:
     RECT m_at {};
 };
 
+// The window manager keeps a window on the screen that the program puts off it while its page loads: the
+// window is seen nowhere until it stands in its place, with its page.
+TEST_F(UnderAWindowManager, TheMainWindowIsFirstSeenWhereItStaysWithItsPage)
+{
+    ASSERT_TRUE(m_managing) << "no window manager runs (scripts/setup.sh installs openbox)";
+    std::string seen
+        = WatchFirstShowing([&] { m_program = std::make_unique<Program>(folder.path(), folder / "program.out"); });
+    EXPECT_EQ(seen, "") << folder.Read("program.out");
+    EXPECT_EQ(Placement(Find(kTitle)), HomePlace());
+}
+
 TEST_F(UnderAWindowManager, TheHeadersMinimiseButtonIconifiesTheWindowAndTheTaskbarOrASecondStartBringsItBackAsItWas)
 {
     ASSERT_NO_FATAL_FAILURE(StartProgram());
@@ -348,6 +359,72 @@ TEST_F(UnderAWindowManager, TheHintBoxShowsAsDrawnFromItsFirstMoment)
     SaveScreen("hint-box");
 }
 
+// The window manager's close (Alt+F4, which it keeps for itself, or its window menu's, a taskbar's) asks first
+// on the home page and on a list page, as the program's own close button does: the notice's 取消 keeps the
+// program as it was, its OK ends it.
+TEST_F(UnderAWindowManager, TheWindowManagersCloseAsksFirstAndCancelKeepsTheProgram)
+{
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    Window window = m_window;
+    RECT at = m_at;
+    const struct {
+        const char* how;
+        std::function<bool()> toPage;
+        std::function<void()> close;
+    } closes[] = {
+        { "Alt+F4 on the home page", [] { return true; }, [&] { Xdo("key alt+F4"); } },
+        { "the window menu's close on the unit list", [&] { return OpenUnitStudy(at); },
+            [&] { AskManager(window, "_NET_CLOSE_WINDOW"); } },
+        { "Alt+F4 on the unit list", [] { return true; }, [&] { Xdo("key alt+F4"); } },
+    };
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.how);
+        ASSERT_TRUE(c.toPage());
+        ASSERT_TRUE(Xdo("mousemove 5 5"));
+        HBITMAP page = StillPicture(at, 30s);
+        ASSERT_TRUE(page);
+        c.close();
+        ASSERT_TRUE(WaitUntil([&] { return ShownAt(NoticePlace()); }, 20s)) << "the close did not ask";
+        EXPECT_TRUE(m_program->Running());
+        SaveScreen("close-asks");
+        const RECT notice = NoticePlace();
+        ASSERT_TRUE(
+            WaitUntil([&] { return Near(PixelAt(notice.left + 226, notice.top + 197), RGB(138, 151, 168)); }, 30s))
+            << "no 取消 on the notice";
+        ASSERT_TRUE(ClickAt(notice.left + 226, notice.top + 197)); // 取消
+        ASSERT_TRUE(WaitUntil([&] { return !ShownAt(NoticePlace()); }, 10s));
+        ASSERT_TRUE(Xdo("mousemove 5 5"));
+        EXPECT_TRUE(WaitUntil([&] { return SamePixels(Screen(at), page); }, 20s)) << "not the same page";
+        EXPECT_TRUE(m_program->Running());
+        EXPECT_EQ(Find(kTitle), window);
+    }
+    Xdo("key alt+F4");
+    ASSERT_TRUE(WaitUntil([&] { return ShownAt(NoticePlace()); }, 20s));
+    ASSERT_TRUE(ClickNoticeOk());
+    ASSERT_TRUE(WaitUntil([&] { return !m_program->Running(); }, 60s));
+    EXPECT_EQ(m_program->ExitCode(), 0);
+}
+
+// A question whose task takes Alt+F4 (1076: close a folder window in any of six ways): the window manager
+// keeps the key for itself and asks the window to close, and that counts as the learner's Alt+F4, which
+// finishes the question; nothing asks to end the program.
+TEST_F(UnderAWindowManager, TheLearnersAltF4IsTheKeyOfAStepThatTakesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    RECT at = m_at;
+    ASSERT_TRUE(OpenUnitStudy(at));
+    const RECT panel = OpenQuestionWithPanel(at, 1076);
+    ASSERT_FALSE(IsRectEmpty(panel)) << "no question with its panel";
+    SaveScreen("question-1076");
+    EXPECT_NE(Stored().StatusOf(1076), 1);
+    ASSERT_TRUE(Xdo("key alt+F4"));
+    EXPECT_TRUE(WaitUntil([&] { return Stored().StatusOf(1076) == 1; }, 20s)) << PaperResults();
+    std::this_thread::sleep_for(1s);
+    SaveScreen("question-1076-alt-f4");
+    EXPECT_FALSE(ShownAt(NoticePlace())) << "the program asked to end";
+    EXPECT_TRUE(m_program->Running());
+}
+
 TEST_F(UnderAWindowManager, TheWindowManagersCloseDuringAnExamKeepsTheExamAndTheHandInAsksBeforeItScores)
 {
     ASSERT_NO_FATAL_FAILURE(StartProgram());
@@ -355,16 +432,27 @@ TEST_F(UnderAWindowManager, TheWindowManagersCloseDuringAnExamKeepsTheExamAndThe
     RECT at = m_at;
     ASSERT_TRUE(StartExam(at));
 
-    // The window manager's close: the paper is to be handed in first, and the exam goes on.
-    AskManager(window, "_NET_CLOSE_WINDOW");
-    ASSERT_TRUE(WaitUntil([&] { return ShownAt(NoticePlace()); }, 20s)) << "no notice to hand in first";
-    EXPECT_TRUE(WaitUntilDrawnAnew(NoticePlace(), nullptr, 20s));
-    SaveScreen("close-during-exam");
-    EXPECT_TRUE(m_program->Running());
-    EXPECT_TRUE(ShownAt(ExamPanelPlace()));
-    EXPECT_FALSE(PaperScored()) << PaperResults();
-    ASSERT_TRUE(Xdo("key Escape"));
-    ASSERT_TRUE(WaitUntil([&] { return !ShownAt(NoticePlace()); }, 10s));
+    // The window manager's close, by its window menu and by Alt+F4: the paper is to be handed in first, and
+    // the exam goes on.
+    const struct {
+        const char* how;
+        std::function<void()> close;
+    } closes[] = {
+        { "the window menu's close", [&] { AskManager(window, "_NET_CLOSE_WINDOW"); } },
+        { "Alt+F4", [&] { Xdo("key alt+F4"); } },
+    };
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.how);
+        c.close();
+        ASSERT_TRUE(WaitUntil([&] { return ShownAt(NoticePlace()); }, 20s)) << "no notice to hand in first";
+        EXPECT_TRUE(WaitUntilDrawnAnew(NoticePlace(), nullptr, 20s));
+        SaveScreen("close-during-exam");
+        EXPECT_TRUE(m_program->Running());
+        EXPECT_TRUE(ShownAt(ExamPanelPlace()));
+        EXPECT_FALSE(PaperScored()) << PaperResults();
+        ASSERT_TRUE(Xdo("key Escape"));
+        ASSERT_TRUE(WaitUntil([&] { return !ShownAt(NoticePlace()); }, 10s));
+    }
 
     // The panel's hand-in asks twice; No keeps the exam, Yes twice scores the paper.
     RECT panel = ExamPanelPlace();

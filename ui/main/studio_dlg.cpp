@@ -238,7 +238,24 @@ void CStudioDlg::OnSysCommand(UINT id, LPARAM lParam)
 {
     if ((id & 0xFFF0) == IDM_ABOUTBOX)
         return;
+    // The end of the session closes without asking.
+    if ((id & 0xFFF0) == SC_CLOSE && !m_bEndingSession) {
+        CloseFromDesktop();
+        return;
+    }
     CDHtmlDialog::OnSysCommand(id, lParam);
+}
+
+void CStudioDlg::CloseFromDesktop()
+{
+    if (CloseDuringExam())
+        return;
+    for (HWND top = ::GetWindow(::GetDesktopWindow(), GW_CHILD); top; top = ::GetWindow(top, GW_HWNDNEXT)) {
+        auto* panel = dynamic_cast<CHtmlPopupDlg*>(CWnd::FromHandlePermanent(top));
+        if (panel && panel->IsWindowVisible() && panel->Shows(".exit.htm"))
+            return;
+    }
+    CHtmlPopupDlg::OpenCentred(*this, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteExitPage, false);
 }
 
 // ---- Keyboard and mouse

@@ -388,6 +388,9 @@ private:
     // Alt+F4): the real-file paper's hand-in questions, or the notice to hand in first. True when an exam
     // was running, so that the window does not close.
     bool CloseDuringExam();
+    // The desktop's close (its close button, the window menu, a taskbar, Alt+F4 that no step takes): the
+    // exam's road during an exam, else the question whether to end the program, asked once at a time.
+    void CloseFromDesktop();
     // Hands the paper in and scores it, the item on screen graded first.
     void HandInPaper();
     // At the start: the attempt a killed session left stored is handed in and scored as the end of a

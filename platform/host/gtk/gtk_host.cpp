@@ -553,6 +553,8 @@ void GtkHost::ReleaseKeys()
 {
     // The keyboard went to another program: keys held now are released there, unseen. The layer hears
     // them released, so that no key stays down in its table.
+    if (GetAsyncKeyState(VK_MENU) < 0)
+        m_altTakenAt = g_get_monotonic_time();
     for (int vk = 1; vk < 255; ++vk) {
         if (vk == VK_LBUTTON || vk == VK_RBUTTON || vk == VK_MBUTTON)
             continue;
@@ -591,6 +593,7 @@ int GtkHost::OnNativeMouse(GtkWidget*, void* gdkEvent, void* self)
 void GtkHost::KeyEvent(void* gdkEventKey)
 {
     auto* event = static_cast<GdkEventKey*>(gdkEventKey);
+    m_altTakenAt = 0; // the keyboard is back: Alt is as the keys say
     FollowFocus();
     if (m_inputMethod->Take(event))
         return;
@@ -602,18 +605,40 @@ void GtkHost::KeyEvent(void* gdkEventKey)
     keybd_event(BYTE(vk), ScanCodeOf(event), flags, 0);
 }
 
+bool GtkHost::Iconifies() const
+{
+    GdkScreen* screen = gdk_screen_get_default();
+    return screen && GDK_IS_X11_SCREEN(screen)
+        && gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_WM_STATE_HIDDEN"));
+}
+
 void GtkHost::CloseRequested(HWND topLevel)
 {
-    // A desktop that keeps Alt+F4 for itself asks to close the window instead: the layer gets the key it
-    // did not see, and its filters decide, as they do when the key comes through. Any other request is
-    // the window menu's Close.
-    if (GetAsyncKeyState(VK_MENU) < 0) {
+    // A desktop that keeps Alt+F4 for itself asks to close the window instead. It takes the keyboard as F4
+    // goes down, so that the window loses it and the layer hears Alt let go (ReleaseKeys) before the request
+    // comes. The layer gets the key it did not see, with Alt held as it was, and its filters decide, as they
+    // do when the key comes through.
+    bool altHeld = GetAsyncKeyState(VK_MENU) < 0;
+    bool altTaken = m_altTakenAt != 0 && g_get_monotonic_time() - m_altTakenAt < kAltTakenSpan;
+    m_altTakenAt = 0;
+    if (altHeld || altTaken) {
+        constexpr BYTE kAltScan = 0x38;
         constexpr BYTE kF4Scan = 0x3E;
+        if (!altHeld)
+            keybd_event(BYTE(VK_MENU), kAltScan, 0, 0);
         keybd_event(BYTE(VK_F4), kF4Scan, 0, 0);
         keybd_event(BYTE(VK_F4), kF4Scan, KEYEVENTF_KEYUP, 0);
+        if (!altHeld)
+            keybd_event(BYTE(VK_MENU), kAltScan, KEYEVENTF_KEYUP, 0);
         return;
     }
-    PostMessage(topLevel, WM_SYSCOMMAND, SC_CLOSE, 0);
+    // Any other request is the window menu's Close: while a modal box of the window is up (the window is
+    // disabled), the box's, which it takes as its Cancel.
+    HWND target = topLevel;
+    if (!IsWindowEnabled(topLevel))
+        if (HWND active = GetActiveWindow(); active && active != topLevel && GetAncestorTopLevel(active) == active)
+            target = active;
+    PostMessage(target, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 void GtkHost::CaretMoved(HWND edit, const RECT& caret)

@@ -19,6 +19,7 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/wnd/host.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,6 +82,8 @@ public:
     int RunMessageBox(const wnd::MessageBoxRequest& request) override;
     void ScreenChanged(const RECT& rect) override;
     void CursorChanged(HCURSOR cursor) override;
+    // A window manager runs that iconifies a window and gives it back (its taskbar, its window list).
+    bool Iconifies() const override;
 
 private:
     friend class HostWindow;
@@ -120,6 +123,10 @@ private:
     HWND m_presented { nullptr };
     HWND m_focus { nullptr }; // the layer's focus as FollowFocus last saw it
     bool m_hadFocus { false };
+    // When the keyboard went away while Alt was held (0: not since the last key): a close request that
+    // comes soon after is the desktop's Alt+F4.
+    std::int64_t m_altTakenAt { 0 };
+    static constexpr std::int64_t kAltTakenSpan = 2'000'000; // microseconds
     std::map<HCURSOR, GdkCursor*> m_cursors;
     GdkCursor* m_gdkCursor { nullptr };
     unsigned long m_monitorsHandler { 0 };

@@ -27,14 +27,6 @@ bool SameRegion(const cairo_region_t* a, const cairo_region_t* b)
     return cairo_region_equal(a, b);
 }
 
-// Whether a window manager runs that can iconify a window and give it back.
-bool DesktopIconifies()
-{
-    GdkScreen* screen = gdk_screen_get_default();
-    return screen && GDK_IS_X11_SCREEN(screen)
-        && gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_WM_STATE_HIDDEN"));
-}
-
 // Whether a window's owner (or its owner's) is iconic: owned windows go with it, as pop-ups do.
 bool OwnerIconic(HWND hwnd)
 {
@@ -71,6 +63,7 @@ HostWindow::HostWindow(GtkHost& host, HWND hwnd)
     g_signal_connect(m_window, "delete-event", G_CALLBACK(OnDelete), this);
     g_signal_connect(m_window, "notify::is-active", G_CALLBACK(OnActiveChanged), this);
     g_signal_connect(m_window, "window-state-event", G_CALLBACK(OnWindowState), this);
+    g_signal_connect(m_window, "configure-event", G_CALLBACK(OnConfigure), this);
 
     m_overlay = gtk_overlay_new();
     g_signal_connect(m_overlay, "get-child-position", G_CALLBACK(OnChildPosition), this);
@@ -86,6 +79,8 @@ HostWindow::HostWindow(GtkHost& host, HWND hwnd)
 
 HostWindow::~HostWindow()
 {
+    if (m_unveilBound)
+        g_source_remove(m_unveilBound);
     while (!m_natives.empty())
         RemoveNative(m_natives.back().widget);
     g_signal_handlers_disconnect_by_data(m_window, this);
@@ -119,11 +114,12 @@ void HostWindow::Follow(POINT origin)
 {
     RECT rc {};
     GetWindowRect(m_hwnd, &rc);
-    // An iconic window stays mapped for the desktop to keep it iconified (and bring it back from its taskbar);
-    // without a window manager nothing can, and it is taken off the screen until it is restored.
+    // An iconic window stays mapped for the desktop to keep it iconified (and bring it back from its taskbar).
+    // Without a window manager nothing could: the layer then minimises no window (see Iconifies), and one
+    // iconic all the same (a window manager that has gone) is taken off the screen until it is restored.
     bool iconic = IsIconic(m_hwnd);
     bool visible = IsWindowVisible(m_hwnd) && RectWidth(rc) > 0 && RectHeight(rc) > 0 && !OwnerIconic(m_hwnd)
-        && (!iconic || DesktopIconifies());
+        && (!iconic || m_host.Iconifies());
     if (!visible) {
         if (m_shown)
             gtk_widget_hide(m_window);
@@ -149,13 +145,30 @@ void HostWindow::Follow(POINT origin)
             gtk_window_set_keep_above(GTK_WINDOW(m_window), topmost);
         m_topmost = topmost;
     }
+    SIZE screen = m_host.ScreenSize();
+    RECT onScreen {};
+    bool offScreen = !IntersectRect(onScreen, rc, RECT { 0, 0, screen.cx, screen.cy });
+    if (offScreen && !m_veiled)
+        Veil();
+    if (offScreen && m_unveilWanted) {
+        m_unveilWanted = false;
+        if (m_unveilBound)
+            g_source_remove(m_unveilBound);
+        m_unveilBound = 0;
+    }
     ApplyShape();
     if (!m_shown) {
         MapShaped();
-        ShowLayerPicture();
+        if (!m_veiled)
+            ShowLayerPicture();
         m_shown = true;
         m_iconified = false;
         SetCursor(m_host.m_gdkCursor);
+    }
+    if (m_veiled && !offScreen && !m_unveilWanted) {
+        m_unveilWanted = true;
+        m_unveilBound = g_timeout_add(kUnveilBound, G_SOURCE_FUNC(OnUnveilBound), this);
+        UnveilWhenInPlace();
     }
     FollowIconic(iconic);
     PlaceNatives();
@@ -179,8 +192,13 @@ void HostWindow::MapShaped()
     // Shaped before it is mapped: a window the shape cuts back later uncovers the windows below, which the
     // X server fills with their backgrounds until they are drawn again.
     gtk_widget_realize(m_window);
-    if (GdkWindow* surface = Surface(); surface && m_shape)
+    if (GdkWindow* surface = Surface(); surface && m_veiled) {
+        cairo_region_t* nowhere = cairo_region_create();
+        gdk_window_shape_combine_region(surface, nowhere, 0, 0);
+        cairo_region_destroy(nowhere);
+    } else if (surface && m_shape) {
         gdk_window_shape_combine_region(surface, m_shape, 0, 0);
+    }
     gtk_widget_show(m_window);
 }
 
@@ -265,6 +283,60 @@ void HostWindow::EmptyBackground()
     m_pictureInBackground = false;
 }
 
+void HostWindow::Veil()
+{
+    m_veiled = true;
+    cairo_region_t* nowhere = cairo_region_create();
+    gtk_widget_shape_combine_region(m_window, nowhere);
+    gtk_widget_input_shape_combine_region(m_window, nowhere);
+    cairo_region_destroy(nowhere);
+}
+
+void HostWindow::UnveilWhenInPlace()
+{
+    GdkWindow* surface = Surface();
+    if (!m_unveilWanted || !surface)
+        return;
+    int x = 0, y = 0;
+    gdk_window_get_origin(surface, &x, &y);
+    if (x == m_rect.left && y == m_rect.top)
+        Unveil();
+}
+
+void HostWindow::Unveil()
+{
+    m_veiled = false;
+    m_unveilWanted = false;
+    if (m_unveilBound)
+        g_source_remove(m_unveilBound);
+    m_unveilBound = 0;
+    SetShape();
+    // Drawn whole now, native widgets and all: where the shape gives the window back, the X server shows
+    // its background until the toolkit draws it.
+    if (GdkWindow* surface = Surface()) {
+        gdk_window_invalidate_rect(surface, nullptr, TRUE);
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        gdk_window_process_updates(surface, TRUE);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+        gdk_display_flush(gdk_window_get_display(surface));
+    }
+}
+
+int HostWindow::OnConfigure(GtkWidget*, void*, void* self)
+{
+    static_cast<HostWindow*>(self)->UnveilWhenInPlace();
+    return FALSE;
+}
+
+int HostWindow::OnUnveilBound(void* self)
+{
+    auto* window = static_cast<HostWindow*>(self);
+    window->m_unveilBound = 0;
+    if (window->m_unveilWanted)
+        window->Unveil();
+    return G_SOURCE_REMOVE;
+}
+
 void HostWindow::ApplyShape()
 {
     const wnd::Window* w = wnd::Find(m_hwnd);
@@ -276,11 +348,17 @@ void HostWindow::ApplyShape()
         cairo_region_destroy(m_shape);
     m_shape = region ? cairo_region_copy(region) : nullptr;
     m_transparent = transparent;
+    if (!m_veiled)
+        SetShape();
+}
+
+void HostWindow::SetShape()
+{
     // The shape clips what the window shows and where it takes the pointer, as a window region does; a
     // window that lets the mouse through to those below takes it nowhere.
     gtk_widget_shape_combine_region(m_window, m_shape);
-    cairo_region_t* nowhere = transparent ? cairo_region_create() : nullptr;
-    gtk_widget_input_shape_combine_region(m_window, transparent ? nowhere : m_shape);
+    cairo_region_t* nowhere = m_transparent ? cairo_region_create() : nullptr;
+    gtk_widget_input_shape_combine_region(m_window, m_transparent ? nowhere : m_shape);
     if (nowhere)
         cairo_region_destroy(nowhere);
 }

@@ -64,6 +64,8 @@ private:
 
     void PlaceNatives();
     void ApplyShape();
+    // Gives the GtkWindow the shape and input shape of the layer window.
+    void SetShape();
     void MapShaped();
     // The X server fills a window it maps with the window's background before the toolkit draws it, which
     // comes with the toolkit's next frame, later while the program is busy: until then the background is the
@@ -71,6 +73,15 @@ private:
     // not the pixels that lay there before it (nor black, under a compositing desktop).
     void ShowLayerPicture();
     void EmptyBackground();
+    // A window the layer puts wholly off its screen (to have a page drawn in it unseen) is shown with no
+    // shape at all: a window manager that keeps windows on the screen would otherwise show it at the
+    // screen's edge. It takes its shape again once the X server has it at the place on the screen the
+    // layer moved it to (or kUnveilBound ms after the move, where the desktop put it elsewhere), and is
+    // drawn whole at once, so that it is first seen where it stays, with what it shows.
+    void Veil();
+    void Unveil();
+    void UnveilWhenInPlace();
+    static constexpr unsigned kUnveilBound = 1000;
     // Iconifies the GtkWindow while the layer window is iconic, and gives it back when it is not.
     void FollowIconic(bool iconic);
     void ConnectInput(GtkWidget* widget);
@@ -84,6 +95,8 @@ private:
     static int OnCrossing(GtkWidget* widget, void* event, void* self);
     static int OnKey(GtkWidget* widget, void* event, void* self);
     static int OnDelete(GtkWidget* widget, void* event, void* self);
+    static int OnConfigure(GtkWidget* widget, void* event, void* self);
+    static int OnUnveilBound(void* self);
     static int OnWindowState(GtkWidget* widget, void* event, void* self);
     static void OnActiveChanged(GtkWidget* widget, void* property, void* self);
     static int OnChildPosition(GtkWidget* overlay, GtkWidget* child, void* allocation, void* self);
@@ -100,6 +113,9 @@ private:
     bool m_iconified { false }; // as the desktop last had it, or as it was last asked to
     bool m_transparent { false }; // WS_EX_TRANSPARENT: the pointer goes through to the windows below
     bool m_pictureInBackground { false }; // until the toolkit's first draw after the window is mapped
+    bool m_veiled { false };
+    bool m_unveilWanted { false }; // the layer moved the veiled window onto its screen
+    unsigned m_unveilBound { 0 };
     cairo_region_t* m_shape { nullptr };
     std::vector<Native> m_natives;
     // Smooth scrolling that has not yet made a whole notch, in WHEEL_DELTA units.

@@ -4,6 +4,7 @@
 #include "platform/gfx/sys_colors.h"
 #include "platform/wnd/cwinapp.h"
 
+#include <X11/Xlib.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
@@ -337,8 +338,9 @@ TEST_F(GtkHostWindowsTest, TheInputMethodLetsGoOfACompositionWhenTheKeyboardGoes
     })) << text.GetString();
 }
 
-// The Alt keys a program's filter took, in order.
+// The Alt keys a program's filter took, in order, and whether Alt read as held as each came.
 std::vector<UINT> g_filtered;
+std::vector<bool> g_altHeldAsFiltered;
 
 // A program that keeps every Alt key for itself, as the trainer's application filter does.
 bool KeepAltKeys(MSG* msg)
@@ -346,6 +348,7 @@ bool KeepAltKeys(MSG* msg)
     if (msg->message != WM_SYSKEYDOWN)
         return false;
     g_filtered.push_back(UINT(msg->wParam));
+    g_altHeldAsFiltered.push_back(GetKeyState(VK_MENU) < 0);
     return true;
 }
 
@@ -374,18 +377,44 @@ TEST_F(GtkHostWindowsTest, ADesktopsCloseRequestIsAltF4WhileAltIsHeldAndTheWindo
         gdk_event_put(event);
         gdk_event_free(event);
     };
-    // A desktop that keeps Alt+F4 for itself lets the window see Alt go down, then asks it to close.
-    g_filtered.clear();
+    // A desktop that keeps Alt+F4 for itself lets the window see Alt go down, then asks it to close; one
+    // that takes the keyboard as F4 goes down (the window loses it, and the layer hears Alt let go) asks
+    // right after. Either way the filters see F4 with Alt held.
+    Display* desktop = XOpenDisplay(nullptr);
+    ASSERT_NE(desktop, nullptr);
+    const struct {
+        const char* how;
+        bool takesKeyboard;
+    } desktops[] = { { "Alt seen held", false }, { "the keyboard taken with Alt held", true } };
     wnd::SetPreTranslateHook(KeepAltKeys);
-    ASSERT_TRUE(Xdo("keydown alt"));
-    ASSERT_TRUE(WaitUntil([] { return GetAsyncKeyState(VK_MENU) < 0; }));
-    requestClose();
-    EXPECT_TRUE(WaitUntil([] { return Filtered(VK_F4); }));
-    ASSERT_TRUE(Xdo("keyup alt"));
-    ASSERT_TRUE(WaitUntil([] { return GetAsyncKeyState(VK_MENU) == 0; }));
-    EXPECT_TRUE(IsWindow(m_frame));
-    EXPECT_TRUE(SeenBy(m_frame, WM_SYSCOMMAND).empty());
+    for (const auto& d : desktops) {
+        SCOPED_TRACE(d.how);
+        g_filtered.clear();
+        g_altHeldAsFiltered.clear();
+        ASSERT_TRUE(Xdo("keydown alt"));
+        ASSERT_TRUE(WaitUntil([] { return GetAsyncKeyState(VK_MENU) < 0; }));
+        if (d.takesKeyboard) {
+            ASSERT_EQ(
+                XGrabKeyboard(desktop, DefaultRootWindow(desktop), False, GrabModeAsync, GrabModeAsync, CurrentTime),
+                GrabSuccess);
+            XFlush(desktop);
+            ASSERT_TRUE(WaitUntil([] { return GetAsyncKeyState(VK_MENU) == 0; })) << "Alt was not let go";
+        }
+        requestClose();
+        EXPECT_TRUE(WaitUntil([] { return Filtered(VK_F4); }));
+        EXPECT_EQ(g_altHeldAsFiltered.back(), true);
+        if (d.takesKeyboard) {
+            XUngrabKeyboard(desktop, CurrentTime);
+            XFlush(desktop);
+            FocusField();
+        }
+        ASSERT_TRUE(Xdo("keyup alt"));
+        ASSERT_TRUE(WaitUntil([] { return GetAsyncKeyState(VK_MENU) == 0; }));
+        EXPECT_TRUE(IsWindow(m_frame));
+        EXPECT_TRUE(SeenBy(m_frame, WM_SYSCOMMAND).empty());
+    }
     wnd::SetPreTranslateHook(nullptr);
+    XCloseDisplay(desktop);
 
     requestClose();
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(m_frame); }));
