@@ -68,6 +68,13 @@ void ShowDataMessage(const char* text)
         WriteLog(text);
 }
 
+void TellCourseFileDamage(const char* text)
+{
+    WriteLog(text);
+    if (g_handler)
+        g_handler(text);
+}
+
 void TellUnreadableFile(const std::string& path)
 {
     CString text = Filled(kUnreadableFileMessage, path);

@@ -12,6 +12,8 @@ using DataMessageHandler = void (*)(const char* text);
 // Installs the handler (nullptr restores the session-log one) and forgets which failures were told.
 void SetDataMessageHandler(DataMessageHandler handler);
 void ShowDataMessage(const char* text);
+// The same for a damaged course file: the session log keeps the message whether or not it is shown.
+void TellCourseFileDamage(const char* text);
 
 // Failures of the learner's files, each file named by its path. Every failure goes to the session log;
 // the learner is told of a file once, until that file is written again, so that a full disk does not ask
