@@ -582,6 +582,7 @@ protected:
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             Journal journal(JournalPath());
             Run([&](CStudioDlg& dialog) {
+                host.Advance(CSplashWnd::kShowTime); // a click while the splash stands only takes it away
                 Click(dialog, "#btn_dyxx");
                 Page(dialog).CallExternal("JSMoveTo", { "0" });
                 host.Pump();
@@ -644,6 +645,50 @@ TEST_F(KilledWhileTheLastScreensPass, TheQuestionIsKeptFinishedAndTheSessionCoun
             EXPECT_EQ(SessionRows(), 2);
         }
     }
+}
+
+// Restart in question 1001's dialog is the learner's last action: the question is stored finished at once,
+// while its last screens pass by themselves. Cancel, clicked before the next screen came, takes it back.
+TEST_F(KilledWhileTheLastScreensPass, AQuestionIsStoredFinishedAsItsLastScreensBeginToPassAndCancelTakesItBack)
+{
+    WriteCourse();
+    WriteRestartQuestion(1001);
+    constexpr POINT kRestart { 470 + 16, 214 + 16 };
+    constexpr POINT kCancel { 488 + 16, 304 + 16 };
+    auto stored = [this](int status) {
+        return folder.Read("resource/.tm.st").find("<tmid:1001><status:" + std::to_string(status) + ">\r\n")
+            != std::string::npos;
+    };
+    Run([&](CStudioDlg& dialog) {
+        g_autoTurnNext = 0; // the finished question stays on the screen
+        host.Advance(CSplashWnd::kShowTime); // a click while the splash stands only takes it away
+        Click(dialog, "#btn_dyxx");
+        Page(dialog).CallExternal("JSMoveTo", { "0" });
+        host.Pump();
+        ASSERT_NE(g_pCurQuestion, nullptr);
+        g_pCurQuestion->GotoStep(2);
+        host.Pump();
+        ClickStep(kRestart);
+        EXPECT_EQ(g_pCurQuestion->m_nCurStep, 2);
+        EXPECT_TRUE(stored(1));
+        ClickStep(kCancel);
+        EXPECT_EQ(g_pCurQuestion->m_nCurStep, 1);
+        EXPECT_TRUE(stored(0));
+        EXPECT_EQ(dialog.m_pCurTM->m_nPracticeCount, 0);
+        host.Advance(3000);
+        EXPECT_EQ(g_pCurQuestion->m_nCurStep, 1);
+        // Restart again, and the screens pass to the end: one practice pass.
+        g_pCurQuestion->GotoStep(2);
+        host.Pump();
+        ClickStep(kRestart);
+        EXPECT_TRUE(stored(1));
+        host.Advance(1000);
+        ASSERT_NE(g_pCurQuestion, nullptr);
+        EXPECT_EQ(g_pCurQuestion->m_nCurStep, 3);
+        EXPECT_TRUE(stored(1));
+        EXPECT_EQ(dialog.m_pCurTM->m_nPracticeCount, 1);
+    });
+    EXPECT_TRUE(shownMain);
 }
 
 TEST_F(KilledSession, InFileModeEveryFileIsWholeAndNothingDoneBeforeTheKillIsLost) { KillAndRestart(false); }

@@ -148,14 +148,15 @@ protected:
         }
         folder.Write("db/" + std::to_string(id) + ".dll", mkcourse::BuildQuestionContainer(source));
     }
-    // A click at a point of the current step window, as the learner's mouse makes it.
+    // A click at a point of the current step window, as the learner's mouse makes it, and the double-click
+    // time the step waits before it takes a press as a single click.
     void ClickStep(POINT at)
     {
         ASSERT_NE(g_pCurFrame, nullptr);
         RECT step {};
         g_pCurFrame->GetWindowRect(&step);
         host.Click(POINT { step.left + at.x, step.top + at.y });
-        host.Pump();
+        host.Advance(GetDoubleClickTime() + 100);
     }
 
     void WriteLearnerFiles()

@@ -177,46 +177,6 @@ TEST_F(Practice, AQuestionPlayedFromTheUnitStudyIsMarkedFavouredAndKeptInTheLear
     EXPECT_NE(row->find("',1,1)"), std::string::npos) << *row;
 }
 
-// Restart in question 1001's dialog is the learner's last action: the question is stored finished at once,
-// while its last screens pass by themselves. Cancel, clicked before the next screen came, takes it back.
-TEST_F(Practice, AQuestionIsStoredFinishedAsItsLastScreensBeginToPassAndCancelTakesItBack)
-{
-    WriteRestartQuestion(1001);
-    constexpr POINT kRestart { 470 + 16, 214 + 16 };
-    constexpr POINT kCancel { 488 + 16, 304 + 16 };
-    auto stored = [this](int status) {
-        return folder.Read("resource/.tm.st").find("<tmid:1001><status:" + std::to_string(status) + ">\r\n")
-            != std::string::npos;
-    };
-    Run([&](CStudioDlg& dialog) {
-        g_autoTurnNext = 0; // the finished question stays on the screen
-        Click(dialog, "#btn_dyxx");
-        Call(dialog, "JSMoveTo", { "0" });
-        ASSERT_NE(g_pCurQuestion, nullptr);
-        g_pCurQuestion->GotoStep(2);
-        host.Pump();
-        ClickStep(kRestart);
-        EXPECT_EQ(g_pCurQuestion->m_nCurStep, 2);
-        EXPECT_TRUE(stored(1));
-        ClickStep(kCancel);
-        EXPECT_EQ(g_pCurQuestion->m_nCurStep, 1);
-        EXPECT_TRUE(stored(0));
-        EXPECT_EQ(dialog.m_pCurTM->m_nPracticeCount, 0);
-        host.Advance(3000);
-        EXPECT_EQ(g_pCurQuestion->m_nCurStep, 1);
-        // Restart again, and the screens pass to the end: one practice pass.
-        g_pCurQuestion->GotoStep(2);
-        host.Pump();
-        ClickStep(kRestart);
-        EXPECT_TRUE(stored(1));
-        host.Advance(1000);
-        ASSERT_NE(g_pCurQuestion, nullptr);
-        EXPECT_EQ(g_pCurQuestion->m_nCurStep, 3);
-        EXPECT_TRUE(stored(1));
-        EXPECT_EQ(dialog.m_pCurTM->m_nPracticeCount, 1);
-    });
-}
-
 // A question whose container is cut short or holds a screen that is no picture does not open half: the
 // learner is told once which file is damaged, and stays on the list, without the practice panel.
 TEST_F(Practice, AQuestionWithADamagedContainerIsToldByItsFileAndTheLearnerStaysOnTheList)
