@@ -426,9 +426,8 @@ void Globals::LoadKMFromXML()
     std::string text = DecryptData(std::move(*enciphered), &wholeBlocks);
     LoadCatalogueText(text);
     // A catalogue of which nothing could be read is the start's to tell, as a course that cannot be used.
-    if ((!wholeBlocks || EndsInsideARecord(text)) && !g_kmList.empty()) {
+    if ((!wholeBlocks || EndsInsideARecord(text)) && !g_kmList.empty())
         TellCourseFileDamage(kCatalogueTruncatedMessage);
-    }
 }
 
 void FreeCourseRecords()
