@@ -632,6 +632,8 @@ TEST_F(KilledWhileTheLastScreensPass, TheQuestionIsKeptFinishedAndTheSessionCoun
         // The killed session left its row, open from its start.
         if (database) {
             EXPECT_EQ(SessionRows(), 1);
+            // Sessions are named by the second they start in: the next one takes a name of its own.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
         }
         int status = -1;
         Run([&](CStudioDlg&) {
