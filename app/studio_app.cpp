@@ -201,6 +201,9 @@ BOOL CStudioApp::InitInstance()
         return FALSE;
     }
     WriteLog("isRunning()!");
+    // The session's row is there from its start, so that a session that never reaches its exit (killed, the
+    // power gone) still counts; the exit gives it its end.
+    RecordSession(m_sessionId, m_startTime, m_startTime);
     CSplashWnd::EnableSplashScreen(TRUE);
     WriteLog("CSplashWnd::EnableSplashScreen(TRUE)!");
     InitializeCriticalSection(&g_csPractice);

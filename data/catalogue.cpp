@@ -395,6 +395,24 @@ void LoadCatalogueText(std::string_view gbkText)
     }
 }
 
+namespace {
+
+// Every record ends with its line: a deciphered text whose last line has no end (a file cut at a block
+// boundary, where the cipher finds nothing amiss) lost the rest of that record and the records after it.
+// The zeros that fill up the last block are no part of the text.
+bool EndsInsideARecord(std::string_view text)
+{
+    size_t end = text.find_last_not_of('\0');
+    if (end == std::string_view::npos)
+        return false;
+    std::string_view rest = text.substr(0, end + 1);
+    size_t lineEnd = rest.find_last_of('\n');
+    rest.remove_prefix(lineEnd == std::string_view::npos ? 0 : lineEnd + 1);
+    return rest.find_first_not_of(" \t\r") != std::string_view::npos;
+}
+
+} // namespace
+
 // The catalogue is deciphered in memory: no plain copy of it is ever written, and a program folder that
 // cannot be written to still loads.
 void Globals::LoadKMFromXML()
@@ -404,11 +422,12 @@ void Globals::LoadKMFromXML()
         WriteLog("main.dll 无法打开");
         return;
     }
-    bool complete = true;
-    LoadCatalogueText(DecryptData(std::move(*enciphered), &complete));
+    bool wholeBlocks = true;
+    std::string text = DecryptData(std::move(*enciphered), &wholeBlocks);
+    LoadCatalogueText(text);
     // A catalogue of which nothing could be read is the start's to tell, as a course that cannot be used.
-    if (!complete && !g_kmList.empty())
-        ShowDataMessage(kCatalogueTruncatedMessage);
+    if ((!wholeBlocks || EndsInsideARecord(text)) && !g_kmList.empty())
+        TellCourseFileDamage(kCatalogueTruncatedMessage);
 }
 
 void FreeCourseRecords()

@@ -18,8 +18,8 @@
 
 #include <string_view>
 
-// What the learner is told when the catalogue file ends in the middle of a block (Globals::LoadKMFromXML
-// still loads the lines of its whole blocks).
+// What the learner is told, and the session log keeps, when the catalogue file ends in the middle of a block
+// or its text in the middle of a record (Globals::LoadKMFromXML still loads the lines it has).
 inline constexpr const char* kCatalogueTruncatedMessage = "课程目录文件（db\\main.dll）不完整，只载入了其中完整的部分，"
                                                           "有些题目可能缺失。请重新安装课程。已有的学习记录不受影响。";
 

@@ -83,6 +83,13 @@ bool AskToRetryBusyFile(const std::string& path)
     return false;
 }
 
+void TellCourseFileDamage(const char* text)
+{
+    WriteLog(text);
+    if (g_handler)
+        g_handler(text);
+}
+
 void TellUnreadableFile(const std::string& path)
 {
     CString text = Filled(kUnreadableFileMessage, path);

@@ -16,6 +16,8 @@ void SetDataMessageHandler(DataMessageHandler handler);
 void ShowDataMessage(const char* text);
 // Installs the handler that asks the learner (nullptr: nobody is asked, every question answers false).
 void SetDataQuestionHandler(DataQuestionHandler handler);
+// The same for a damaged course file: the session log keeps the message whether or not it is shown.
+void TellCourseFileDamage(const char* text);
 
 // Failures of the learner's files, each file named by its path. Every failure goes to the session log;
 // the learner is told of a file once, until that file is written again, so that a full disk does not ask

@@ -7,6 +7,15 @@
 
 #include <utility>
 
+namespace {
+
+void TellPictureFile(const char* format, const CString& path)
+{
+    TellCourseFileDamage(CourseFileMessage(format, path.str()).c_str());
+}
+
+} // namespace
+
 CKM::~CKM()
 {
     ReleaseImages();
@@ -33,12 +42,12 @@ void CKM::ReadSharePacks(const CString& programFolder, RawImageSink& store)
         CExtractFiles reader(folder + entry.name.c_str());
         std::vector<FileInfo> list;
         if (!reader.ReadFileList(list)) {
-            ShowDataMessage(CourseFileMessage(kPictureFileDamagedMessage, (folder + entry.name.c_str()).str()).c_str());
+            TellPictureFile(kPictureFileDamagedMessage, folder + entry.name.c_str());
             return;
         }
         reader.m_pImageSink = &store;
         if (!reader.Extract(list, "notused"))
-            ShowDataMessage(CourseFileMessage(kPictureFilePartsMessage, (folder + entry.name.c_str()).str()).c_str());
+            TellPictureFile(kPictureFilePartsMessage, folder + entry.name.c_str());
     }
 }
 

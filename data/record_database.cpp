@@ -138,9 +138,10 @@ void Globals::OpenConnection()
         connection->Open(file, true);
         EnsureRecordSchema(*connection);
         g_pConnection = std::move(connection);
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         g_pConnection.reset();
-        WriteLog("打开题库oprecord.mdb失败");
+        // The log names the file that could not be opened, as the learner finds it, and what went wrong.
+        WriteLog(CString("打开题库data.mdb失败：") + file.c_str() + "（" + error.ErrorMessage() + "）");
         ShowDataMessage(kDatabaseUnreadableMessage);
     }
 }

@@ -127,9 +127,9 @@ template <typename... Args> CString SqlStatement(const char* format, const Args&
     return text;
 }
 
-// The session row of tb_op_login, written at exit when there is a current subject: the session id, the
-// start and end of the session (seconds since 1970, written as local time).
-// A session recorded again replaces its row.
+// The session row of tb_op_login, written when there is a current subject: the session id, the start and
+// end of the session (seconds since 1970, written as local time). The start writes it with no length yet,
+// the exit with its end: a session recorded again replaces its row.
 void RecordSession(const CString& sessionId, std::int64_t startTime, std::int64_t endTime);
 // The running session's row as it stands now, so that what reads the session rows counts it with the
 // practice and exams it holds.

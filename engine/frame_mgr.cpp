@@ -23,6 +23,7 @@
 #include "platform/base/files.h"
 #include "platform/wnd/cwinapp.h"
 #include "state/globals.h"
+#include "state/session_log.h"
 
 #include <algorithm>
 #include <atomic>
@@ -176,6 +177,8 @@ void CFrameMgr::GotoStep(int n)
 {
     if (n == m_nCurStep)
         return;
+    if (m_marksBeforeFinish && n < m_nCurStep)
+        TakeBackFinishAhead();
     if (CFrame* leaving = StepFrame(m_nCurStep))
         PutAway(leaving);
     m_nCurStep = n;
@@ -292,19 +295,59 @@ void CFrameMgr::MarkRecord(int n)
     }
 }
 
+void CFrameMgr::CountFinish()
+{
+    if (m_bExam) {
+        m_pRecord->m_bExamAnswered = 1;
+        // The exam's item is done: the attempt is stored now, so that a kill before the item is left
+        // does not lose it.
+        StoreExamAttempt();
+    } else {
+        ++m_pRecord->m_nPracticeCount;
+    }
+}
+
+void CFrameMgr::FinishAhead()
+{
+    if (!m_pRecord || m_bFinishCounted || ShownForTheDemonstration() || m_nCurStep < 1 || m_nCurStep >= StepCount())
+        return;
+    const CTM& record = *m_pRecord;
+    m_marksBeforeFinish = RecordMarks { record.m_result, record.m_status, record.m_favStatus, record.m_errStatus,
+        record.m_paperStatus, record.m_nPracticeCount, record.m_bExamAnswered };
+    MarkRecord(StepCount());
+    CountFinish();
+    m_bFinishCounted = true;
+    if (!m_bExam && m_pPlayer)
+        m_pPlayer->StoreQuestionResult();
+}
+
+void CFrameMgr::TakeBackFinishAhead()
+{
+    RecordMarks marks = *std::exchange(m_marksBeforeFinish, std::nullopt);
+    m_bFinishCounted = false;
+    CTM& record = *m_pRecord;
+    record.m_result = marks.result;
+    record.m_status = marks.status;
+    record.m_favStatus = marks.favStatus;
+    record.m_errStatus = marks.errStatus;
+    record.m_paperStatus = marks.paperStatus;
+    record.m_nPracticeCount = marks.practiceCount;
+    record.m_bExamAnswered = marks.examAnswered;
+    // What was stored ahead is stored over.
+    record.m_bChanged = 1;
+    if (m_bExam)
+        StoreExamAttempt();
+    else if (m_pPlayer)
+        m_pPlayer->StoreQuestionResult();
+}
+
 void CFrameMgr::FinishQuestion()
 {
     bool demo = ShownForTheDemonstration();
-    if (m_pRecord && !demo) {
-        if (m_bExam) {
-            m_pRecord->m_bExamAnswered = 1;
-            // The exam's item is done: the attempt is stored now, so that a kill before the item is left
-            // does not lose it.
-            StoreExamAttempt();
-        } else {
-            ++m_pRecord->m_nPracticeCount;
-        }
-    }
+    m_marksBeforeFinish.reset();
+    // Counted when the learner's last action started the steps that led here.
+    if (m_pRecord && !demo && !std::exchange(m_bFinishCounted, false))
+        CountFinish();
     CFrame* frame = StepFrame(m_nCurStep);
     if (frame->m_pFinishDlg && (!m_bExam || demo))
         frame->m_pFinishDlg->ShowWindow(SW_SHOW);
@@ -466,6 +509,19 @@ void CFrameMgr::FreeImages()
 
 // Loading.
 
+namespace {
+
+// A course file the learner cannot mend: told in a box over the question, and kept in the session log for
+// whoever helps the learner.
+void TellCourseFile(const char* format, const CString& path)
+{
+    std::string text = CourseFileMessage(format, path.str());
+    WriteLog(text.c_str());
+    AfxMessageBox(text.c_str());
+}
+
+} // namespace
+
 CString CFrameMgr::ContainerPath() const
 {
     CString path;
@@ -477,17 +533,17 @@ bool CFrameMgr::LoadQuestionFiles()
 {
     CString path = ContainerPath();
     if (!FileExists(path.view())) {
-        AfxMessageBox(CourseFileMessage(kQuestionFileMissingMessage, path.str()).c_str());
+        TellCourseFile(kQuestionFileMissingMessage, path);
         return false;
     }
     CExtractFiles reader(path, this);
     std::vector<FileInfo> list;
     if (!reader.ReadFileList(list)) {
-        AfxMessageBox(CourseFileMessage(kQuestionFileDamagedMessage, path.str()).c_str());
+        TellCourseFile(kQuestionFileDamagedMessage, path);
         return false;
     }
     if (!reader.Extract(list, "notused")) {
-        AfxMessageBox(CourseFileMessage(kQuestionFilePartsMessage, path.str()).c_str());
+        TellCourseFile(kQuestionFilePartsMessage, path);
         return false;
     }
     return true;
@@ -574,7 +630,7 @@ void CFrameMgr::ReportDamagedScreens(const CFrame* frame)
     bool damaged = (frame->m_hBackground && frame->m_hBackground->IsDamaged())
         || (frame->m_hSecondImage && frame->m_hSecondImage->IsDamaged());
     if (damaged)
-        AfxMessageBox(CourseFileMessage(kQuestionScreenDamagedMessage, ContainerPath().str()).c_str());
+        TellCourseFile(kQuestionScreenDamagedMessage, ContainerPath());
 }
 
 void CFrameMgr::LoadDemoScript()
@@ -645,6 +701,8 @@ int StartNextStepTimer()
         player->StartStepTimer();
         g_stepTimerRunning = true;
         g_stepTimerArmedByDemo = g_bDemoMode != 0;
+        // The timer runs on to the last step: the question's end is known now.
+        g_pCurQuestion->FinishAhead();
     }
     return 0;
 }

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CFrame;
@@ -46,6 +47,11 @@ public:
     // Shows step n (1-based): see the source for what the first and the last step mark.
     void GotoStep(int n);
     void NextStep();
+    // The learner's last action has started the step timer: the steps left pass by themselves and end the
+    // question. Its record is marked finished and stored now; the passing steps only show it, and a kill
+    // while they pass keeps it. A step shown before the current one (the learner cancelled the run) takes
+    // the marks back. Nothing in a demonstration, on the last step, or twice in one run.
+    void FinishAhead();
     // Shows step n's hint window as GotoStep does with automatic hints (made on first need, navigated to
     // its page, blinking); for the practice commands and the side panel. Nothing for a step that does not
     // exist or has no hint lines.
@@ -151,7 +157,18 @@ private:
     void FitOwnerAround(CFrame* frame);
     void MarkRecord(int n);
     void FinishQuestion();
+    // The end's count in the record: an exam item answered (and the attempt stored), else a practice pass.
+    void CountFinish();
+    void TakeBackFinishAhead();
     CHelpLine* HintLine(int step, int line) const;
+
+    // The record's marks as they were before FinishAhead, while its run of timed steps has not reached the
+    // last step.
+    struct RecordMarks {
+        int result, status, favStatus, errStatus, paperStatus, practiceCount, examAnswered;
+    };
+    std::optional<RecordMarks> m_marksBeforeFinish;
+    bool m_bFinishCounted { false }; // FinishAhead counted the end the last step brings
 
     QuestionPlayer* m_pPlayer { nullptr };
     std::unique_ptr<CFont> m_simFont;

@@ -33,6 +33,9 @@ public:
     virtual void StopStepTimer() = 0;
     // The learner brought the current question to its end (not in an exam, not in a demonstration).
     virtual void OnQuestionFinished() = 0;
+    // The current question's record changed for good before its last step shows (its last steps pass by
+    // themselves) or was taken back: a player of the learner's lists stores it now.
+    virtual void StoreQuestionResult() { }
 };
 
 // The plainest player: a window that owns the step windows and plays no list. The step timer runs on

@@ -15,6 +15,7 @@
 
 #include "data/course_records.h"
 #include "data/km.h"
+#include "engine/step_timer.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_recordset.h"
 #include "state/settings.h"
@@ -565,6 +566,132 @@ protected:
     bool m_databaseMade { false };
     size_t m_examsHandedInAtStart { 0 };
 };
+
+// Question 1001 restarts the computer: the Restart button of its second step records the learner's last
+// method and starts the step timer, which passes the restart's screens one a second up to the last. The
+// session clicks it, notes the click in its journal and waits there, the timer's screens not yet passed;
+// the kill finds it so.
+class KilledWhileTheLastScreensPass : public KilledSession {
+protected:
+    // The session in a process of its own, killed once it has clicked Restart.
+    void ClickRestartAndDie()
+    {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            Journal journal(JournalPath());
+            Run([&](CStudioDlg& dialog) {
+                host.Advance(CSplashWnd::kShowTime); // a click while the splash stands only takes it away
+                Click(dialog, "#btn_dyxx");
+                Page(dialog).CallExternal("JSMoveTo", { "0" });
+                host.Pump();
+                ASSERT_NE(g_pCurQuestion, nullptr);
+                g_pCurQuestion->GotoStep(2);
+                host.Pump();
+                ClickStep(POINT { 470 + 16, 214 + 16 });
+                ASSERT_TRUE(StepTimerRunning());
+                ASSERT_EQ(g_pCurQuestion->m_nCurStep, 2);
+                journal.Note("did", "restart", "clicked");
+                // The screens would pass on the program's clock, which stands still here.
+                std::this_thread::sleep_for(std::chrono::minutes(5));
+            });
+            ::_exit(1);
+        }
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (folder.Read("journal.txt").find("did restart=clicked") == std::string::npos
+            && std::chrono::steady_clock::now() < deadline && ::waitpid(child, nullptr, WNOHANG) == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the session ended by itself with " << WEXITSTATUS(status);
+        ASSERT_NE(folder.Read("journal.txt").find("did restart=clicked"), std::string::npos);
+    }
+
+    int SessionRows() const
+    {
+        DbConnection db;
+        db.Open(folder / "data.mdb", false);
+        auto rows = db.OpenRecordset("select count(*) as n from tb_op_login where f_end >= f_start");
+        rows->MoveFirst();
+        return rows->GetCollect("n").AsInt32();
+    }
+};
+
+TEST_F(KilledWhileTheLastScreensPass, TheQuestionIsKeptFinishedAndTheSessionCounted)
+{
+    for (bool database : { false, true }) {
+        SCOPED_TRACE(database ? "database mode" : "file mode");
+        WriteCourse(kCatalogue, database ? "[Settings]\r\nUseDB=1\r\n" : "[Settings]\r\nUseDB=0\r\n");
+        WriteRestartQuestion(1001);
+        std::filesystem::remove(folder / "resource/.tm.st");
+        std::filesystem::remove(folder / "data.mdb");
+        std::filesystem::remove(JournalPath());
+        ClickRestartAndDie();
+        // The killed session left its row, open from its start.
+        if (database) {
+            EXPECT_EQ(SessionRows(), 1);
+            // Sessions are named by the second they start in: the next one takes a name of its own.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        }
+        int status = -1;
+        Run([&](CStudioDlg&) {
+            for (const CTM* record : g_tmList)
+                if (record->m_nId == 1001)
+                    status = record->m_status;
+        });
+        EXPECT_EQ(status, 1);
+        // The session that ended closed its own row; the killed one's stays.
+        if (database) {
+            EXPECT_EQ(SessionRows(), 2);
+        }
+    }
+}
+
+// Restart in question 1001's dialog is the learner's last action: the question is stored finished at once,
+// while its last screens pass by themselves. Cancel, clicked before the next screen came, takes it back.
+TEST_F(KilledWhileTheLastScreensPass, AQuestionIsStoredFinishedAsItsLastScreensBeginToPassAndCancelTakesItBack)
+{
+    WriteCourse();
+    WriteRestartQuestion(1001);
+    constexpr POINT kRestart { 470 + 16, 214 + 16 };
+    constexpr POINT kCancel { 488 + 16, 304 + 16 };
+    auto stored = [this](int status) {
+        return folder.Read("resource/.tm.st").find("<tmid:1001><status:" + std::to_string(status) + ">\r\n")
+            != std::string::npos;
+    };
+    Run([&](CStudioDlg& dialog) {
+        g_autoTurnNext = 0; // the finished question stays on the screen
+        host.Advance(CSplashWnd::kShowTime); // a click while the splash stands only takes it away
+        Click(dialog, "#btn_dyxx");
+        Page(dialog).CallExternal("JSMoveTo", { "0" });
+        host.Pump();
+        ASSERT_NE(g_pCurQuestion, nullptr);
+        g_pCurQuestion->GotoStep(2);
+        host.Pump();
+        ClickStep(kRestart);
+        EXPECT_EQ(g_pCurQuestion->m_nCurStep, 2);
+        EXPECT_TRUE(stored(1));
+        ClickStep(kCancel);
+        EXPECT_EQ(g_pCurQuestion->m_nCurStep, 1);
+        EXPECT_TRUE(stored(0));
+        EXPECT_EQ(dialog.m_pCurTM->m_nPracticeCount, 0);
+        host.Advance(3000);
+        EXPECT_EQ(g_pCurQuestion->m_nCurStep, 1);
+        // Restart again, and the screens pass to the end: one practice pass.
+        g_pCurQuestion->GotoStep(2);
+        host.Pump();
+        ClickStep(kRestart);
+        EXPECT_TRUE(stored(1));
+        host.Advance(1000);
+        ASSERT_NE(g_pCurQuestion, nullptr);
+        EXPECT_EQ(g_pCurQuestion->m_nCurStep, 3);
+        EXPECT_TRUE(stored(1));
+        EXPECT_EQ(dialog.m_pCurTM->m_nPracticeCount, 1);
+    });
+    EXPECT_TRUE(shownMain);
+}
 
 TEST_F(KilledSession, InFileModeEveryFileIsWholeAndNothingDoneBeforeTheKillIsLost) { KillAndRestart(false); }
 

@@ -10,6 +10,7 @@
 #include "data/learner_store.h"
 #include "data/record_database.h"
 #include "data/running_instance.h"
+#include "engine/frame.h"
 #include "engine/frame_mgr.h"
 #include "platform/base/gbk.h"
 #include "platform/host/headless/headless_host.h"
@@ -130,6 +131,32 @@ protected:
             source.images.push_back({ name, mkcourse::ScreenPicture(800, 600, 0x3A6EA5) });
         }
         folder.Write("db/" + std::to_string(id) + ".dll", mkcourse::BuildQuestionContainer(source));
+    }
+
+    // The same with the pictures of the Restart and Cancel buttons of a shut-down question's dialog (step 2).
+    void WriteRestartQuestion(int id)
+    {
+        mkcourse::QuestionSource source;
+        for (int i = 1; i <= 3; ++i) {
+            std::string name = std::to_string(i) + ".jpg";
+            source.steps.push_back(mkcourse::StepSource { .background = name, .lines = { "(0,0,255),重新启动" } });
+            source.images.push_back({ name, mkcourse::ScreenPicture(800, 600, 0x3A6EA5) });
+        }
+        for (const char* button : { "btn_restart", "btn_cancel" }) {
+            for (const char* state : { "_in.jpg", "_out.jpg" })
+                source.images.push_back({ std::string(button) + state, mkcourse::SolidPicture(33, 33, 0x2F9A3C) });
+        }
+        folder.Write("db/" + std::to_string(id) + ".dll", mkcourse::BuildQuestionContainer(source));
+    }
+    // A click at a point of the current step window, as the learner's mouse makes it, and the double-click
+    // time the step waits before it takes a press as a single click.
+    void ClickStep(POINT at)
+    {
+        ASSERT_NE(g_pCurFrame, nullptr);
+        RECT step {};
+        g_pCurFrame->GetWindowRect(&step);
+        host.Click(POINT { step.left + at.x, step.top + at.y });
+        host.Advance(GetDoubleClickTime() + 100);
     }
 
     void WriteLearnerFiles()

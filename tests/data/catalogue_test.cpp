@@ -282,6 +282,55 @@ TEST_F(CatalogueTest, ABrokenTailLosesOnlyTheTail)
     EXPECT_EQ(Messages().size(), 1u);
 }
 
+// A file cut at a block boundary deciphers without a fault: a text whose last record has no line end is
+// told as a cut file, in a box and in the session log, and the whole records before the cut are loaded. The
+// lines are laid out so that every question line ends at a block boundary.
+TEST_F(CatalogueTest, ACatalogueCutInsideARecordIsTold)
+{
+    constexpr size_t kHeadBytes = 256; // kHead and the filler line, in GBK
+    constexpr size_t kLineBytes = 112; // a question line, in GBK
+    constexpr int kQuestions = 40;
+    std::string text = std::string(kHead) + "--\n";
+    for (int id = 1001; id < 1001 + kQuestions; ++id)
+        text += Tm(id, 1, "<disabled:1>  ");
+    std::string enciphered = mkcourse::EncipherText(text);
+    ASSERT_EQ(enciphered.size(), kHeadBytes + kQuestions * kLineBytes); // no block of zeros to fill up
+    const struct {
+        const char* name;
+        std::string file;
+        size_t questions;
+        bool told;
+    } cases[] = {
+        { "whole, its text filling its last block", enciphered, kQuestions, false },
+        { "whole, its last block filled up with zeros", mkcourse::EncipherText(text + "\n"), kQuestions, false },
+        { "cut at half", enciphered.substr(0, enciphered.size() / 2 / 16 * 16), 18, true },
+        { "one block short", enciphered.substr(0, enciphered.size() - 16), kQuestions - 1, true },
+        { "cut inside a block", enciphered.substr(0, enciphered.size() - 20), kQuestions - 1, true },
+        { "cut in the first question", enciphered.substr(0, kHeadBytes + 64), 0, true },
+    };
+    BindSessionLog("mvtest");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Messages().clear();
+        std::filesystem::remove(m_dir / "resource/mvtest.txt");
+        WriteProgramFile("db/main.dll", c.file);
+        Globals::LoadKMFromXML();
+        ASSERT_NE(g_pCurKM, nullptr);
+        EXPECT_EQ(g_pCurKM->m_chapters.size(), 2u);
+        EXPECT_EQ(g_tmList.size(), c.questions);
+        std::string log
+            = std::filesystem::exists(m_dir / "resource/mvtest.txt") ? m_dir.Read("resource/mvtest.txt") : "";
+        if (c.told) {
+            EXPECT_EQ(Messages(), std::vector<std::string> { kCatalogueTruncatedMessage });
+            EXPECT_NE(log.find(Utf8ToGbkLossy(kCatalogueTruncatedMessage)), std::string::npos);
+        } else {
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_EQ(log.find(Utf8ToGbkLossy(kCatalogueTruncatedMessage)), std::string::npos);
+        }
+        FreeCourseRecords();
+    }
+}
+
 TEST_F(CatalogueTest, PapersPastTheTwentiethAreNumberedInDecimal)
 {
     std::string lines;

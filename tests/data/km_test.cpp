@@ -2,6 +2,8 @@
 #include "tests/data/course_fixture.h"
 
 #include "data/data_messages.h"
+#include "platform/base/gbk.h"
+#include "state/session_log.h"
 
 namespace {
 
@@ -68,10 +70,13 @@ TEST_F(ImageStoreTest, AnUnreadablePackStopsTheReading)
     WritePack("a.dll", { ContainerEntry::File("one.jpg", Jpeg()) });
     std::string damaged = WriteProgramFile("db/share/b.dll", "no container");
     WritePack("c.dll", { ContainerEntry::File("three.jpg", Jpeg()) });
+    BindSessionLog("mvtest");
     LoadCatalogue("<type:km><id:1>\n");
     EXPECT_TRUE(Messages().empty()); // the packs are read when the first image is asked for
     EXPECT_NE(g_pCurKM->GetImage("a\\one.jpg"), nullptr);
     EXPECT_EQ(Messages(), std::vector<std::string> { Told(kPictureFileDamagedMessage, damaged) });
+    // The session log keeps what the learner was told.
+    EXPECT_NE(m_dir.Read("resource/mvtest.txt").find(Utf8ToGbkLossy(Messages().front())), std::string::npos);
     EXPECT_EQ(g_pCurKM->GetImage("c\\three.jpg"), nullptr);
 }
 

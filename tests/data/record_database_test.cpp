@@ -226,7 +226,9 @@ TEST_F(RecordDatabaseOpen, WhatCannotBeOpenedLeavesFileMode)
         c.prepare(m_dir);
         Globals::OpenConnection();
         EXPECT_FALSE(g_pConnection);
-        EXPECT_NE(SessionLog().find("打开题库oprecord.mdb失败\r\n"), std::string::npos);
+        // The line names the file that could not be opened.
+        EXPECT_NE(SessionLog().find("打开题库data.mdb失败：" + (m_dir / "data.mdb") + "（"), std::string::npos);
+        EXPECT_EQ(SessionLog().find("oprecord"), std::string::npos);
         EXPECT_EQ(Messages(), std::vector<std::string> { kDatabaseUnreadableMessage }); // told once
         Messages().clear();
         EXPECT_FALSE(std::filesystem::exists(m_dir / "data.mdb.unreadable"));

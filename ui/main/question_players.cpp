@@ -300,6 +300,8 @@ LRESULT CStudioDlg::OnQuestionDone(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+void CStudioDlg::StoreQuestionResult() { SaveLearnerState(); }
+
 // ---- The panels the window keeps
 
 CHtmlPopupDlg* CStudioDlg::Panel(PanelRole role) const

@@ -107,6 +107,8 @@ public:
     void StopStepTimer() override { KillTimer(TIMER_NEXT_STEP); }
     // The learner's end of a question is handled from the queue, after the last step has been shown.
     void OnQuestionFinished() override { PostMessage(WM_QUESTION_DONE, 0, 0); }
+    // A question's end known before its last screens have passed is stored at once (question_players.cpp).
+    void StoreQuestionResult() override;
 
     // ---- The list pages (list_pages.cpp)
     // ".dyxx.htm": rebuilds m_questionList from the catalogue by the chapter, search and mastery filters and

@@ -216,6 +216,9 @@ TEST_F(Practice, AQuestionWithADamagedContainerIsToldByItsFileAndTheLearnerStays
         std::vector<std::string> boxes = MessageBoxTexts();
         boxes.erase(boxes.begin(), boxes.begin() + std::ptrdiff_t(boxesBefore));
         EXPECT_EQ(boxes, std::vector<std::string> { told.str() });
+        // The session log keeps it for whoever helps the learner.
+        std::vector<std::string> log = SessionLog();
+        EXPECT_NE(std::find(log.begin(), log.end(), told.str()), log.end());
     }
 }
 
