@@ -231,6 +231,9 @@ CString FailedText(const CString& message)
         reason = reason.Left(reason.GetLength() - int(std::string_view("。").size()));
     if (reason.view().ends_with("不得分"))
         return reason + "。";
+    // A reason that ends in its own exclamation mark reads on without a comma.
+    if (reason.view().ends_with("！"))
+        return reason + "不得分。";
     return reason + ",不得分。";
 }
 

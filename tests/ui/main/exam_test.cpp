@@ -671,6 +671,7 @@ TEST_F(SampleRealExam, EveryPageTellsThePapersFiguresAlike)
                 // A verdict says once that the point earns nothing.
                 EXPECT_EQ(text.Find("不得分,不得分"), -1) << text;
                 EXPECT_EQ(text.Find("。,"), -1) << text;
+                EXPECT_EQ(text.Find("！,"), -1) << text;
             }
             for (int item = 1; item <= 6; ++item)
                 EXPECT_EQ(worth[item], worths[size_t(item - 1)]) << item;
@@ -1023,7 +1024,7 @@ TEST_F(Exam, ThePaperOfRealFilesIsHandedInByTheCloseButtonAndScoredByItsCheckPoi
         EXPECT_NE(first.Find("操作正确。"), -1) << first;
         CString second = HtmlDocument::Text(rows[3]);
         EXPECT_NE(second.Find("100102 15.0 0 "), -1) << second; // 3 points, none earned
-        EXPECT_NE(second.Find(",不得分。"), -1) << second;
+        EXPECT_NE(second.Find("未创建！不得分。"), -1) << second;
         EXPECT_EQ(paper.m_nScore, 25);
         EXPECT_EQ(paper.m_bTaken, 1);
         EXPECT_GT(paper.m_tStart, 0);
