@@ -273,6 +273,15 @@ bool IsPlaceOn(const CString& url, const CString& page)
 
 bool IsCancelled(const GError* error) { return error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED); }
 
+// A key press that types a character (not an arrow, Enter or Escape).
+bool TypesText(const GdkEvent* event)
+{
+    if (event->type != GDK_KEY_PRESS)
+        return false;
+    gunichar character = gdk_keyval_to_unicode(event->key.keyval);
+    return character >= 0x20 && character != 0x7F;
+}
+
 } // namespace
 
 // What a script run asked for, kept until its answer comes.
@@ -480,6 +489,7 @@ void WebKitHtmlView::LoadAddress(const CString& url)
     ForgetSnapshot(); // the page it was for is gone
     // What the learner types from now on is for the page coming.
     m_pageComing = true;
+    m_typingAhead = false;
     m_pageComingSince = g_get_monotonic_time();
     if (!m_heldInput.empty())
         WaitForInputAtMost(kPageWait);
@@ -553,6 +563,7 @@ void WebKitHtmlView::LoadChanged(int event)
     if (event == WEBKIT_LOAD_STARTED) {
         // A new document has no field with the keyboard until it says so.
         m_textFieldFocused = false;
+        m_typingAhead = false;
         if (m_ownLoadPending)
             return;
         // A link or a script of the page: a navigation the program did not ask for.
@@ -694,6 +705,19 @@ bool WebKitHtmlView::HoldInput(void* data)
     if (m_replaying)
         return false;
     bool button = event->type == GDK_BUTTON_PRESS || event->type == GDK_BUTTON_RELEASE;
+    // A click on the page puts the keyboard where the learner wants it; a field with the keyboard takes
+    // the text typed.
+    if (button || m_textFieldFocused)
+        m_typingAhead = false;
+    // The first text typed on a page just come, before anything there has the keyboard, goes to its first
+    // text field as the text typed while it was coming does: under load the page is often there before the
+    // keys typed right after the click that brought it.
+    if (m_typingAhead && m_heldInput.empty() && TypesText(event) && !KeysWait()) {
+        m_heldInput.push_back(gdk_event_copy(event));
+        WaitForInputAtMost(kKeysWait);
+        FocusTypedAhead();
+        return true;
+    }
     if (m_heldInput.empty() && (button ? m_keysSeen >= m_keysToPage : !KeysWait())) {
         if (event->type == GDK_BUTTON_RELEASE)
             ++m_buttonsToPage;
@@ -732,17 +756,18 @@ void WebKitHtmlView::PageReady()
     if (!m_pageComing)
         return;
     m_pageComing = false;
+    m_typingAhead = true;
     // Text typed ahead goes to a text field; other keys (arrows, Enter) to the page as they are.
-    auto text = [](const GdkEvent* event) {
-        if (event->type != GDK_KEY_PRESS)
-            return false;
-        gunichar character = gdk_keyval_to_unicode(event->key.keyval);
-        return character >= 0x20 && character != 0x7F;
-    };
-    if (std::none_of(m_heldInput.begin(), m_heldInput.end(), text)) {
+    if (std::none_of(m_heldInput.begin(), m_heldInput.end(), TypesText)) {
         ReplayHeldInput(false);
         return;
     }
+    FocusTypedAhead();
+}
+
+void WebKitHtmlView::FocusTypedAhead()
+{
+    m_typingAhead = false;
     m_focusingTypedAhead = true;
     RunScript("window.__studio && __studio.typedAhead()", [this](const CString&) {
         m_focusingTypedAhead = false;

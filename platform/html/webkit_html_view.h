@@ -84,6 +84,9 @@ private:
     void ReportsHandedOver() override;
     // The page the program loaded is there: the keys typed meanwhile go to it.
     void PageReady();
+    // Puts the keyboard in the page's first text field, unless the page put it somewhere, then hands over
+    // the input held.
+    void FocusTypedAhead();
     bool Key(void* event);
     void Evaluate(const CString& script, ScriptFinished finished, void* data);
 
@@ -118,6 +121,9 @@ private:
     bool m_pageComing { false }; // a page the program loads is not there yet
     long long m_pageComingSince { 0 }; // since when, in the monotonic clock's microseconds
     bool m_focusingTypedAhead { false };
+    // The page the program loaded is there and neither a click nor a text field has the keyboard yet: the
+    // first text typed goes to the page's first text field.
+    bool m_typingAhead { false };
     bool m_replaying { false };
 };
 

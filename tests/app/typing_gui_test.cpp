@@ -191,7 +191,9 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxAFillInAnswerAndTheLoginFields)
 
 // A quick hand clicks 单元学习 and types a question's number at once, while the list page is still being
 // written and loaded: every digit reaches the list's search box, whose search then lists that question
-// alone (a digit lost searches another number, or none typed the whole list).
+// alone (a digit lost searches another number, or none typed the whole list). Home and back again, the
+// same with a pause between the click and the keys: the list is then often there before them, with
+// nothing holding the keyboard yet, and its first text field takes them all the same.
 TEST_P(Typing, DigitsTypedRightAfterOpeningTheListAllReachItsSearchBox)
 {
     ASSERT_NE(m_display, nullptr) << "no X display";
@@ -200,23 +202,31 @@ TEST_P(Typing, DigitsTypedRightAfterOpeningTheListAllReachItsSearchBox)
     Program program(folder.path(), folder / "program.out", TestEnvironment());
     RECT at {};
     ASSERT_NE(StartOnHomePage(program, folder / "program.out", at), 0u);
-    std::filesystem::remove(folder / "resource/.dyxx.htm");
-    // The pointer rests on the button first, so that its hover picture is not taken for the list.
     RECT list { at.left + 230, at.top + 140, at.left + 930, at.top + 480 };
-    ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 301, 288 })));
-    ASSERT_TRUE(WaitUntilDrawnAnew(list, nullptr, 30s));
-    HBITMAP home = Screen(list);
-    ASSERT_TRUE(Xdo("click 1 type --delay 20 9003"));
-    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(folder / "resource/.dyxx.htm"); }, 20s));
-    ASSERT_TRUE(WaitUntilDrawnAnew(list, home, 20s)) << "the list was not drawn";
-    SaveScreen("typed-ahead");
-    HBITMAP whole = Screen(list);
-    ASSERT_TRUE(ClickAt(at.left + 959, at.top + 98));
-    EXPECT_TRUE(WaitUntil([&] { return ListedCount() == 1; }, 20s))
-        << "the search box did not hold 9003; the search listed " << ListedCount();
-    EXPECT_TRUE(WaitUntilDrawnAnew(list, whole, 20s)) << "the row found was not drawn";
-    EXPECT_NE(Page(".dyxx.htm").find("Windows XP桌面最下方的长条称为"), std::string::npos)
-        << "the row found is not 9003's";
+    constexpr COLORREF kReturnButton = RGB(0x7F, 0x8C, 0x9D);
+    for (const char* pause : { "0", "0.15", "0.4", "2" }) {
+        SCOPED_TRACE(std::string("keys typed ") + pause + " s after the click");
+        std::filesystem::remove(folder / "resource/.dyxx.htm");
+        // The pointer rests on the button first, so that its hover picture is not taken for the list.
+        ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 301, 288 })));
+        ASSERT_TRUE(WaitUntilDrawnAnew(list, nullptr, 30s));
+        HBITMAP home = Screen(list);
+        ASSERT_TRUE(Xdo(std::string("click 1 sleep ") + pause + " type --delay 20 9003"));
+        ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(folder / "resource/.dyxx.htm"); }, 20s));
+        ASSERT_TRUE(WaitUntilDrawnAnew(list, home, 20s)) << "the list was not drawn";
+        SaveScreen(std::string("typed-ahead-") + pause);
+        HBITMAP whole = Screen(list);
+        ASSERT_TRUE(ClickAt(at.left + 959, at.top + 98));
+        EXPECT_TRUE(WaitUntil([&] { return ListedCount() == 1; }, 20s))
+            << "the search box did not hold 9003; the search listed " << ListedCount();
+        EXPECT_TRUE(WaitUntilDrawnAnew(list, whole, 20s)) << "the row found was not drawn";
+        EXPECT_NE(Page(".dyxx.htm").find("Windows XP桌面最下方的长条称为"), std::string::npos)
+            << "the row found is not 9003's";
+        // Home again, which empties the search box.
+        ASSERT_TRUE(WaitUntil([&] { return Near(PixelAt(at.left + 939, at.top + 558), kReturnButton); }, 20s));
+        ASSERT_TRUE(ClickAt(at.left + 939, at.top + 558));
+        ASSERT_TRUE(WaitUntil([&] { return HomePageDrawn(at); }, 20s));
+    }
     EXPECT_TRUE(program.Running());
 }
 
