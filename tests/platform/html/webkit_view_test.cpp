@@ -309,6 +309,43 @@ TEST_F(WebKitViewTest, KeysTypedRightAfterAClickThatLoadsAnotherPageReachThatPag
         << Evaluate(dialog, "document.getElementById('match').value");
 }
 
+// Keys typed once the page a click brought is there, before the learner has clicked anything on it, go to
+// its text field as keys typed while it came do; once a click on the page put the keyboard somewhere,
+// the page's own way stands and text typed outside a field goes nowhere.
+TEST_F(WebKitViewTest, TextTypedOnAPageJustComeReachesItsTextFieldUntilAClickOnThePage)
+{
+    const char* first = R"(<html><head><meta http-equiv="Content-Type" content="text/html; charset=GBK" /></head>
+<body style="margin:0;background:#ffffff">
+<div id="next" style="position:absolute;left:10px;top:10px;width:120px;height:40px;background:#c51818">下一页</div>
+</body></html>)";
+    const char* second = R"(<html><head><meta http-equiv="Content-Type" content="text/html; charset=GBK" /></head>
+<script>var keys = 0; document.addEventListener('keydown', function () { ++keys; });</script>
+<body style="margin:0;background:#00ff00"><p id="text" style="margin:0;height:60px">一段文字 some text</p>
+<input id="match" type="text" style="margin:10px;width:200px" /></body></html>)";
+    const struct {
+        bool clickFirst;
+        const char* value;
+    } cases[] = { { false, "\"4711\"" }, { true, "\"\"" } };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.clickFirst ? "a click on the page's text first" : "no click on the page");
+        PageSwitchingDialog dialog;
+        dialog.next = folder.Write(".dyxx.htm", test::Gbk(second));
+        ASSERT_TRUE(ShowPage(dialog, folder.Write(".index.html", test::Gbk(first)), POINT { kLeft + 20, kTop + 20 },
+            RGB(0xC5, 0x18, 0x18)));
+        int completions = dialog.completions;
+        ASSERT_TRUE(Xdo("mousemove " + At(CentreOf(dialog, "#next")) + " sleep 0.2 click 1"));
+        ASSERT_TRUE(WaitUntil([&] { return dialog.completions > completions; }));
+        ASSERT_TRUE(WaitUntil([&] { return DisplayPixel(POINT { kLeft + 300, kTop + 5 }) == RGB(0, 0xFF, 0); }));
+        if (each.clickFirst) {
+            ASSERT_TRUE(Xdo("mousemove " + At(CentreOf(dialog, "#text")) + " sleep 0.2 click 1"));
+        }
+        ASSERT_TRUE(Xdo("type --delay 10 4711"));
+        // The page counts the keys it saw: once all four are there, the field holds what it will.
+        ASSERT_TRUE(WaitUntil([&] { return Evaluate(dialog, "keys") == "4"; })) << Evaluate(dialog, "keys");
+        EXPECT_EQ(Evaluate(dialog, "document.getElementById('match').value"), CString(each.value));
+    }
+}
+
 // A learner edits a page's text field with the keyboard's editing keys, as real key events: Ctrl+A selects
 // the field's text, Ctrl+C copies it, Ctrl+V and Shift+Insert paste, Ctrl+X cuts, on a page that forbids
 // selecting its text as the program's pages do. While the field has the keyboard they are the field's
