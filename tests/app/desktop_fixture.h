@@ -577,7 +577,14 @@ protected:
         if (!ClickAt(at.left + 831, at.top + 98) || !Xdo("sleep 0.5 key ctrl+a type --delay 100 " + std::to_string(id))
             || !ClickAndWaitForDrawing(at.left + 959, at.top + 98, rows))
             return false;
-        // A double click the list's page lost while busy opens nothing, and is made again, as a learner would.
+        return DoubleClickFirstRow(at, panelPage);
+    }
+
+    // A double click on the first row of the list of the window at `at`: true once the question's practice
+    // panel page `panelPage` is written. A double click the list's page lost while busy opens nothing, and is
+    // made again, as a learner would.
+    bool DoubleClickFirstRow(const RECT& at, const std::string& panelPage) const
+    {
         for (int tries = 0; tries < 3; ++tries) {
             if (!Xdo("mousemove " + At(at, POINT { 383, 175 }) + " sleep 0.2 click --repeat 2 --delay 80 1"))
                 return false;

@@ -573,6 +573,20 @@ protected:
 // the kill finds it so.
 class KilledWhileTheLastScreensPass : public KilledSession {
 protected:
+    static constexpr POINT kRestart { 470 + 16, 214 + 16 };
+
+    // Question 1001, the list's first, opened from the unit study at its step with the Restart button.
+    void OpenAtItsRestartStep(CStudioDlg& dialog)
+    {
+        host.Advance(CSplashWnd::kShowTime); // a click while the splash stands only takes it away
+        Click(dialog, "#btn_dyxx");
+        Page(dialog).CallExternal("JSMoveTo", { "0" });
+        host.Pump();
+        ASSERT_NE(g_pCurQuestion, nullptr);
+        g_pCurQuestion->GotoStep(2);
+        host.Pump();
+    }
+
     // The session in a process of its own, killed once it has clicked Restart.
     void ClickRestartAndDie()
     {
@@ -582,14 +596,8 @@ protected:
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             Journal journal(JournalPath());
             Run([&](CStudioDlg& dialog) {
-                host.Advance(CSplashWnd::kShowTime); // a click while the splash stands only takes it away
-                Click(dialog, "#btn_dyxx");
-                Page(dialog).CallExternal("JSMoveTo", { "0" });
-                host.Pump();
-                ASSERT_NE(g_pCurQuestion, nullptr);
-                g_pCurQuestion->GotoStep(2);
-                host.Pump();
-                ClickStep(POINT { 470 + 16, 214 + 16 });
+                ASSERT_NO_FATAL_FAILURE(OpenAtItsRestartStep(dialog));
+                ClickStep(kRestart);
                 ASSERT_TRUE(StepTimerRunning());
                 ASSERT_EQ(g_pCurQuestion->m_nCurStep, 2);
                 journal.Note("did", "restart", "clicked");
@@ -655,7 +663,6 @@ TEST_F(KilledWhileTheLastScreensPass, AQuestionIsStoredFinishedAsItsLastScreensB
 {
     WriteCourse();
     WriteRestartQuestion(1001);
-    constexpr POINT kRestart { 470 + 16, 214 + 16 };
     constexpr POINT kCancel { 488 + 16, 304 + 16 };
     auto stored = [this](int status) {
         return folder.Read("resource/.tm.st").find("<tmid:1001><status:" + std::to_string(status) + ">\r\n")
@@ -663,13 +670,7 @@ TEST_F(KilledWhileTheLastScreensPass, AQuestionIsStoredFinishedAsItsLastScreensB
     };
     Run([&](CStudioDlg& dialog) {
         g_autoTurnNext = 0; // the finished question stays on the screen
-        host.Advance(CSplashWnd::kShowTime); // a click while the splash stands only takes it away
-        Click(dialog, "#btn_dyxx");
-        Page(dialog).CallExternal("JSMoveTo", { "0" });
-        host.Pump();
-        ASSERT_NE(g_pCurQuestion, nullptr);
-        g_pCurQuestion->GotoStep(2);
-        host.Pump();
+        ASSERT_NO_FATAL_FAILURE(OpenAtItsRestartStep(dialog));
         ClickStep(kRestart);
         EXPECT_EQ(g_pCurQuestion->m_nCurStep, 2);
         EXPECT_TRUE(stored(1));

@@ -77,13 +77,7 @@ protected:
     {
         std::string panelPage = folder / "resource/.exerplay_right.htm";
         std::filesystem::remove(panelPage);
-        for (int tries = 0; tries < 3; ++tries) {
-            if (!Xdo("mousemove " + At(at, POINT { 383, 175 }) + " sleep 0.2 click --repeat 2 --delay 80 1"))
-                return false;
-            if (WaitUntil([&] { return std::filesystem::exists(panelPage); }, 10s))
-                return true;
-        }
-        return false;
+        return DoubleClickFirstRow(at, panelPage);
     }
 
     // The session logs of the program folder, as UTF-8, one after the other.

@@ -68,7 +68,24 @@ std::vector<std::string> Column(const std::string& folder, const char* query)
     return values;
 }
 
-class StartAndExit : public StudioTest { };
+class StartAndExit : public StudioTest {
+protected:
+    // A program folder made anew: the course, a learner's database holding question 9001 mastered, and the
+    // settings file given.
+    void FreshFolderWithProgress(const std::string& settings)
+    {
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder / "resource");
+        WriteCourse();
+        {
+            DbConnection db;
+            db.Open(folder / "data.mdb", true);
+            EnsureRecordSchema(db);
+            db.Execute("insert into tb_st_tm values('default', 7, 1, 1, 9001, 1)");
+        }
+        folder.Write("cfg.ini", settings);
+    }
+};
 
 TEST_F(StartAndExit, AStartLogsItsStepsShowsTheHomePageAndTheCloseSavesTheOptionsAndTheLearnersState)
 {
@@ -215,16 +232,7 @@ TEST_F(StartAndExit, ADamagedOrUnreadableSettingsFileIsKeptAsideToldOnceAndThePr
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(folder.path());
-        std::filesystem::create_directories(folder / "resource");
-        WriteCourse();
-        {
-            DbConnection db;
-            db.Open(folder / "data.mdb", true);
-            EnsureRecordSchema(db);
-            db.Execute("insert into tb_st_tm values('default', 7, 1, 1, 9001, 1)");
-        }
-        folder.Write("cfg.ini", c.bytes);
+        FreshFolderWithProgress(c.bytes);
         // The learner's program folder, but the settings file another's that only its owner reads.
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
             std::filesystem::permissions(entry.path(), std::filesystem::perms(entry.is_directory() ? 0777 : 0666));
@@ -307,16 +315,7 @@ TEST_F(StartAndExit, EveryDamagedSettingsFileIsToldKeptAsideAndKeepsTheDatabaseA
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(folder.path());
-        std::filesystem::create_directories(folder / "resource");
-        WriteCourse();
-        {
-            DbConnection db;
-            db.Open(folder / "data.mdb", true);
-            EnsureRecordSchema(db);
-            db.Execute("insert into tb_st_tm values('default', 7, 1, 1, 9001, 1)");
-        }
-        folder.Write("cfg.ini", c.bytes);
+        FreshFolderWithProgress(c.bytes);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
             std::filesystem::permissions(entry.path(), std::filesystem::perms(entry.is_directory() ? 0777 : 0666));
         std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
@@ -630,14 +629,7 @@ TEST_F(StartAndExit, TheDesktopsCloseWithoutACurrentQuestionAsksFirstAndItsOkEnd
         const char* how;
         std::function<void(CStudioDlg&)> close;
     } ways[] = {
-        { "Alt+F4",
-            [this](CStudioDlg& dialog) {
-                dialog.GetBrowser().SetFocus();
-                host.KeyDown(VK_MENU);
-                host.PressKey(VK_F4);
-                host.KeyUp(VK_MENU);
-                host.Pump();
-            } },
+        { "Alt+F4", [this](CStudioDlg& dialog) { PressAltF4OnThePage(dialog); } },
         { "the window menu",
             [this](CStudioDlg& dialog) {
                 dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);

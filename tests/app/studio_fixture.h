@@ -245,6 +245,15 @@ protected:
         host.Pump();
     }
     static bool Shows(const CStudioDlg& dialog, const char* page) { return dialog.m_strCurrentUrl.Find(page) != -1; }
+    // Alt+F4 typed on the page the window shows.
+    void PressAltF4OnThePage(CStudioDlg& dialog)
+    {
+        dialog.GetBrowser().SetFocus();
+        host.KeyDown(VK_MENU);
+        host.PressKey(VK_F4);
+        host.KeyUp(VK_MENU);
+        host.Pump();
+    }
     // The practice page of the real-file question 1005 (kRealFileQuestion in the catalogue), from the
     // unit-study list.
     void OpenRealFileQuestion(CStudioDlg& dialog)

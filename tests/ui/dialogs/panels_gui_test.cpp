@@ -58,6 +58,19 @@ protected:
         g_appPath.Empty();
     }
 
+    // What a script run on the panel's page answers, as JSON.
+    CString Ask(WebKitHtmlView& view, const char* script)
+    {
+        CString answer;
+        bool answered = false;
+        view.RunScript(script, [&](const CString& json) {
+            answer = json;
+            answered = true;
+        });
+        EXPECT_TRUE(WaitUntil([&] { return answered; }));
+        return answer;
+    }
+
     // Waits until the display shows the colour expected at the screen point probe.
     bool ShownAt(POINT probe, COLORREF expected)
     {
@@ -189,16 +202,7 @@ TEST_F(PanelsOnTheDesktop, TheItemGridShowsEveryItemOfAFortyItemPaperWithoutScro
     ASSERT_TRUE(ShownAt(POINT { rect.left + 100, rect.top + 8 }, kTitleBlue));
     auto* view = dynamic_cast<WebKitHtmlView*>(panel->GetHtmlView());
     ASSERT_NE(view, nullptr);
-    auto ask = [&](const char* script) {
-        CString answer;
-        bool answered = false;
-        view->RunScript(script, [&](const CString& json) {
-            answer = json;
-            answered = true;
-        });
-        EXPECT_TRUE(WaitUntil([&] { return answered; }));
-        return answer;
-    };
+    auto ask = [&](const char* script) { return Ask(*view, script); };
     // "选题" clicked as the learner clicks it.
     double left = 0, top = 0, right = 0, bottom = 0;
     ASSERT_EQ(std::sscanf(ask("(function () { var r = document.getElementById('btn_select').getBoundingClientRect();"
@@ -234,16 +238,7 @@ TEST_F(PanelsOnTheDesktop, TheFavouriteButtonOnceMarkedWritesItsLabelOnAPlainFac
     ASSERT_TRUE(ShownAt(POINT { rect.left + 100, rect.top + 8 }, kTitleBlue));
     auto* view = dynamic_cast<WebKitHtmlView*>(panel->GetHtmlView());
     ASSERT_NE(view, nullptr);
-    auto ask = [&](const char* script) {
-        CString answer;
-        bool answered = false;
-        view->RunScript(script, [&](const CString& json) {
-            answer = json;
-            answered = true;
-        });
-        EXPECT_TRUE(WaitUntil([&] { return answered; }));
-        return answer;
-    };
+    auto ask = [&](const char* script) { return Ask(*view, script); };
     const char* kButton = "(function () { var b = document.getElementById('btn_fav'); if (!b) return [0, 0, 0, 0, 0];"
                           " var r = b.getBoundingClientRect(); return [b.tagName == 'LI' ? 1 : 0, r.left, r.top,"
                           " r.right, r.bottom]; })()";

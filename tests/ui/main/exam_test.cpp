@@ -1095,14 +1095,7 @@ TEST_F(Exam, ACloseRequestOfAnyOriginDuringAnExamKeepsTheExamAndTakesItsOwnRoad)
                 dialog.PostMessage(WM_CLOSE);
                 host.Pump();
             } },
-        { "Alt+F4 on the page",
-            [this](CStudioDlg& dialog) {
-                dialog.GetBrowser().SetFocus();
-                host.KeyDown(VK_MENU);
-                host.PressKey(VK_F4);
-                host.KeyUp(VK_MENU);
-                host.Pump();
-            } },
+        { "Alt+F4 on the page", [this](CStudioDlg& dialog) { PressAltF4OnThePage(dialog); } },
     };
     std::string root = folder / "Exam";
     WriteCourse(kCatalogue, "[Settings]\r\nExamRoot=" + root + "\r\n");
