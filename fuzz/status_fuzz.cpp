@@ -2,12 +2,17 @@
 // the file (".tm.st", ".favorite.dat", ".error.dat", ".video.st" or ".test.st"), the rest is its content.
 // Load and save once, then again: the second save writes the same bytes as the first.
 //
+// The catalogue is read once. Each load starts from its records as the catalogue made them, put back
+// from a copy: reading the catalogue again for every load took half of each input's time.
+//
 // Only the chosen file's part is loaded, so that the save writes only that file (a part is saved only
 // once loaded): the other four, missing, would each be looked for, loaded empty and written twice per
 // input, which took most of each input's time and tests nothing the fuzzed bytes reach.
 
 #include "data/catalogue.h"
+#include "data/course_records.h"
 #include "data/globals.h"
+#include "data/km.h"
 #include "data/learner_store.h"
 #include "fuzz/work_folder.h"
 #include "platform/base/files.h"
@@ -18,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,18 +52,62 @@ const StatusFile kFiles[] = {
     { ".test.st", Globals::loadTestStatus },
 };
 
-// The catalogue as the loader takes it, converted once.
-const std::string& CatalogueGbk()
+// What the status files set in the records, as the catalogue left it. Questions and videos are copied
+// whole; a paper owns its items and results, so only the figures a paper's line sets are kept.
+struct PaperFigures {
+    std::int64_t lastChange;
+    int timeUsed;
+    int score;
+};
+struct CatalogueRecords {
+    std::vector<CTM> questions;
+    std::vector<CVideo> videos;
+    std::vector<PaperFigures> papers;
+};
+
+CatalogueRecords& Pristine()
 {
-    static const std::string gbk = Utf8ToGbkLossy(kCatalogue);
-    return gbk;
+    static CatalogueRecords records;
+    return records;
+}
+
+void LoadCatalogueOnce()
+{
+    LoadCatalogueText(Utf8ToGbkLossy(kCatalogue));
+    CatalogueRecords& pristine = Pristine();
+    for (CTM* question : g_tmList)
+        pristine.questions.push_back(*question);
+    for (CKM* km : g_kmList) {
+        for (auto& video : km->m_videos)
+            pristine.videos.push_back(*video);
+        for (auto& paper : km->m_tests)
+            pristine.papers.push_back({ paper->m_tLastChange, paper->m_nTimeUsed, paper->m_nScore });
+    }
+}
+
+void RestoreCatalogueRecords()
+{
+    const CatalogueRecords& pristine = Pristine();
+    for (size_t i = 0; i < g_tmList.size(); ++i)
+        *g_tmList[i] = pristine.questions[i];
+    size_t video = 0;
+    size_t paper = 0;
+    for (CKM* km : g_kmList) {
+        for (auto& record : km->m_videos)
+            *record = pristine.videos[video++];
+        for (auto& record : km->m_tests) {
+            const PaperFigures& figures = pristine.papers[paper++];
+            record->m_tLastChange = figures.lastChange;
+            record->m_nTimeUsed = figures.timeUsed;
+            record->m_nScore = figures.score;
+        }
+    }
 }
 
 std::string LoadAndSave(const StatusFile& file, const std::string& path)
 {
-    FreeCourseRecords();
     ForgetLearnerState();
-    LoadCatalogueText(CatalogueGbk());
+    RestoreCatalogueRecords();
     file.load();
     SaveLearnerState();
     return ReadWholeFile(path).value_or("(unreadable)");
@@ -85,6 +135,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     g_appPath = FuzzWorkFolder().c_str();
     CreateFolder(FuzzWorkFolder() + "/resource");
+    LoadCatalogueOnce();
     return 0;
 }
 
@@ -99,7 +150,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     std::string first = LoadAndSave(file, path);
     if (LoadAndSave(file, path) != first)
         std::abort();
-    FreeCourseRecords();
     ForgetLearnerState();
     return 0;
 }
