@@ -24,6 +24,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -395,22 +396,28 @@ int main(int argc, char** argv)
         100 * Difference(studio.settled, sharedMemory.settled, *window));
 
     auto ms = [](const std::optional<double>& run) { return run ? std::to_string(int(*run)) : std::string("-"); };
+    // A round's three times, printed, and kept with the trainer's ratios to both floors when all three came.
+    auto keepRound = [&](const char* what, int round, std::array<Contender*, 3> contenders,
+                         std::array<std::optional<double>, 3> times, std::vector<double>& ratios,
+                         std::vector<double>& sharedRatios) {
+        auto [ours, floor, shared] = times;
+        std::printf("%s %d: trainer %s ms, bare web view %s ms, the same through shared memory %s ms\n", what,
+            round + 1, ms(ours).c_str(), ms(floor).c_str(), ms(shared).c_str());
+        std::fflush(stdout);
+        if (!ours || !floor || !shared)
+            return;
+        for (size_t i = 0; i < contenders.size(); ++i)
+            contenders[i]->ms.push_back(*times[i]);
+        ratios.push_back(*ours / *floor);
+        sharedRatios.push_back(*ours / *shared);
+    };
     std::vector<double> ratios;
     std::vector<double> sharedRatios;
     for (int round = 0; round < rounds && only != "switch"; ++round) {
-        std::optional<double> ours = TimedRun(studio, *window, empty);
-        std::optional<double> floor = TimedRun(bare, *window, empty);
-        std::optional<double> shared = TimedRun(sharedMemory, *window, empty);
-        std::printf("round %d: trainer %s ms, bare web view %s ms, the same through shared memory %s ms\n", round + 1,
-            ms(ours).c_str(), ms(floor).c_str(), ms(shared).c_str());
-        std::fflush(stdout);
-        if (ours && floor && shared) {
-            studio.ms.push_back(*ours);
-            bare.ms.push_back(*floor);
-            sharedMemory.ms.push_back(*shared);
-            ratios.push_back(*ours / *floor);
-            sharedRatios.push_back(*ours / *shared);
-        }
+        keepRound("round", round, { &studio, &bare, &sharedMemory },
+            { TimedRun(studio, *window, empty), TimedRun(bare, *window, empty),
+                TimedRun(sharedMemory, *window, empty) },
+            ratios, sharedRatios);
     }
 
     // The page switch: each contender's home picture is the one its start settled on.
@@ -440,19 +447,11 @@ int main(int argc, char** argv)
         std::printf("page switch: the settled list pages differ in %.1f%% and %.1f%% of the pixels compared\n",
             100 * Difference(studioGoal, bareGoal, *window), 100 * Difference(studioGoal, sharedGoal, *window));
         for (int round = 0; round < rounds; ++round) {
-            std::optional<double> ours = TimedSwitch(studioSwitch, *window, studio.settled, studioGoal, empty);
-            std::optional<double> floor = TimedSwitch(bareSwitch, *window, bare.settled, bareGoal, empty);
-            std::optional<double> shared = TimedSwitch(sharedSwitch, *window, sharedMemory.settled, sharedGoal, empty);
-            std::printf("switch round %d: trainer %s ms, bare web view %s ms, the same through shared memory %s ms\n",
-                round + 1, ms(ours).c_str(), ms(floor).c_str(), ms(shared).c_str());
-            std::fflush(stdout);
-            if (ours && floor && shared) {
-                studioSwitch.ms.push_back(*ours);
-                bareSwitch.ms.push_back(*floor);
-                sharedSwitch.ms.push_back(*shared);
-                switchRatios.push_back(*ours / *floor);
-                sharedSwitchRatios.push_back(*ours / *shared);
-            }
+            keepRound("switch round", round, { &studioSwitch, &bareSwitch, &sharedSwitch },
+                { TimedSwitch(studioSwitch, *window, studio.settled, studioGoal, empty),
+                    TimedSwitch(bareSwitch, *window, bare.settled, bareGoal, empty),
+                    TimedSwitch(sharedSwitch, *window, sharedMemory.settled, sharedGoal, empty) },
+                switchRatios, sharedSwitchRatios);
         }
     }
 

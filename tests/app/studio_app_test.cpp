@@ -71,7 +71,7 @@ std::vector<std::string> Column(const std::string& folder, const char* query)
 class StartAndExit : public StudioTest {
 protected:
     // A program folder made anew: the course, a learner's database holding question 9001 mastered, and the
-    // settings file given.
+    // settings file given; every user may write in it, as the program run in a child process is another user.
     void FreshFolderWithProgress(const std::string& settings)
     {
         std::filesystem::remove_all(folder.path());
@@ -84,6 +84,9 @@ protected:
             db.Execute("insert into tb_st_tm values('default', 7, 1, 1, 9001, 1)");
         }
         folder.Write("cfg.ini", settings);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms(entry.is_directory() ? 0777 : 0666));
+        std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
     }
 };
 
@@ -234,9 +237,6 @@ TEST_F(StartAndExit, ADamagedOrUnreadableSettingsFileIsKeptAsideToldOnceAndThePr
         SCOPED_TRACE(c.what);
         FreshFolderWithProgress(c.bytes);
         // The learner's program folder, but the settings file another's that only its owner reads.
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
-            std::filesystem::permissions(entry.path(), std::filesystem::perms(entry.is_directory() ? 0777 : 0666));
-        std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
         if (c.unreadable)
             std::filesystem::permissions(folder / "cfg.ini", std::filesystem::perms::none);
         std::string report = InChildProcess([&] {
@@ -316,9 +316,6 @@ TEST_F(StartAndExit, EveryDamagedSettingsFileIsToldKeptAsideAndKeepsTheDatabaseA
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         FreshFolderWithProgress(c.bytes);
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
-            std::filesystem::permissions(entry.path(), std::filesystem::perms(entry.is_directory() ? 0777 : 0666));
-        std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
         CString told;
         told.Format(c.message, (folder / "cfg.ini").c_str(), (folder / "cfg.ini.unreadable").c_str());
         std::string report = InChildProcess([&] {

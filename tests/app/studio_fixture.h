@@ -121,27 +121,29 @@ protected:
         }
     }
 
-    // The container of question id: three steps on plain screens, one hint line each.
-    void WriteThreeStepQuestion(int id)
+    // Three steps on plain screens, each with the one hint line given.
+    static mkcourse::QuestionSource ThreeStepSource(const char* hint)
     {
         mkcourse::QuestionSource source;
         for (int i = 1; i <= 3; ++i) {
             std::string name = std::to_string(i) + ".jpg";
-            source.steps.push_back(mkcourse::StepSource { .background = name, .lines = { "(0,0,255),做第一步" } });
+            source.steps.push_back(mkcourse::StepSource { .background = name, .lines = { hint } });
             source.images.push_back({ name, mkcourse::ScreenPicture(800, 600, 0x3A6EA5) });
         }
-        folder.Write("db/" + std::to_string(id) + ".dll", mkcourse::BuildQuestionContainer(source));
+        return source;
+    }
+
+    // The container of question id: three steps on plain screens, one hint line each.
+    void WriteThreeStepQuestion(int id)
+    {
+        folder.Write("db/" + std::to_string(id) + ".dll",
+            mkcourse::BuildQuestionContainer(ThreeStepSource("(0,0,255),做第一步")));
     }
 
     // The same with the pictures of the Restart and Cancel buttons of a shut-down question's dialog (step 2).
     void WriteRestartQuestion(int id)
     {
-        mkcourse::QuestionSource source;
-        for (int i = 1; i <= 3; ++i) {
-            std::string name = std::to_string(i) + ".jpg";
-            source.steps.push_back(mkcourse::StepSource { .background = name, .lines = { "(0,0,255),重新启动" } });
-            source.images.push_back({ name, mkcourse::ScreenPicture(800, 600, 0x3A6EA5) });
-        }
+        mkcourse::QuestionSource source = ThreeStepSource("(0,0,255),重新启动");
         for (const char* button : { "btn_restart", "btn_cancel" }) {
             for (const char* state : { "_in.jpg", "_out.jpg" })
                 source.images.push_back({ std::string(button) + state, mkcourse::SolidPicture(33, 33, 0x2F9A3C) });

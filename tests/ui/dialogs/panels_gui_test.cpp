@@ -71,6 +71,35 @@ protected:
         return answer;
     }
 
+    // The view of a panel's page, once the display shows the panel's title strip; none, with a failure
+    // noted, when it never does.
+    WebKitHtmlView* ShownView(CHtmlPopupDlg* panel)
+    {
+        if (!panel) {
+            ADD_FAILURE() << "no panel opened";
+            return nullptr;
+        }
+        RECT rect = Rect(panel);
+        if (!ShownAt(POINT { rect.left + 100, rect.top + 8 }, kTitleBlue)) {
+            ADD_FAILURE() << "the panel never showed";
+            return nullptr;
+        }
+        return dynamic_cast<WebKitHtmlView*>(panel->GetHtmlView());
+    }
+
+    // Clicks the middle of the page's element of the given id, as the learner clicks it.
+    void ClickElement(CWnd* panel, WebKitHtmlView& view, const char* id)
+    {
+        const std::string script = std::string("(function () { var e = document.getElementById('") + id
+            + "'); if (!e) return []; var r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; "
+              "})()";
+        double left = 0, top = 0, right = 0, bottom = 0;
+        ASSERT_EQ(std::sscanf(Ask(view, script.c_str()), "[%lf,%lf,%lf,%lf]", &left, &top, &right, &bottom), 4) << id;
+        RECT rect = Rect(panel);
+        ASSERT_TRUE(Xdo("mousemove "
+            + At(POINT { rect.left + int((left + right) / 2), rect.top + int((top + bottom) / 2) }) + " click 1"));
+    }
+
     // Waits until the display shows the colour expected at the screen point probe.
     bool ShownAt(POINT probe, COLORREF expected)
     {
@@ -160,19 +189,7 @@ TEST_F(PanelsOnTheDesktop, TheSidePanelStandsBesideTheQuestionAndTakesItsCommand
     // The step hints, turned on by a real click on "手把手教学".
     auto* view = dynamic_cast<WebKitHtmlView*>(panel->GetHtmlView());
     ASSERT_NE(view, nullptr);
-    CString answer;
-    bool answered = false;
-    view->RunScript("(function () { var r = document.getElementById('btn_sbs').getBoundingClientRect();"
-                    " return [r.left, r.top, r.right, r.bottom]; })()",
-        [&](const CString& json) {
-            answer = json;
-            answered = true;
-        });
-    ASSERT_TRUE(WaitUntil([&] { return answered; }));
-    double left = 0, top = 0, right = 0, bottom = 0;
-    ASSERT_EQ(std::sscanf(answer, "[%lf,%lf,%lf,%lf]", &left, &top, &right, &bottom), 4);
-    ASSERT_TRUE(Xdo("mousemove " + At(POINT { rect.left + int((left + right) / 2), rect.top + int((top + bottom) / 2) })
-        + " click 1"));
+    ASSERT_NO_FATAL_FAILURE(ClickElement(panel, *view, "btn_sbs"));
     EXPECT_TRUE(WaitUntil([&] { return owner.stepByStep == TRUE; }));
     EXPECT_TRUE(question->m_bAutoHint);
     // The button now turns the hints off, and the step shows its hint.
@@ -184,9 +201,8 @@ TEST_F(PanelsOnTheDesktop, TheExamPanelShowsTheItemAndTheRemainingTime)
 {
     std::unique_ptr<CTest> paper = SitPaperOf(3);
     CHtmlPopupDlg* panel = CHtmlPopupDlg::OpenExamControlPanel(owner);
-    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(ShownView(panel), nullptr);
     RECT rect = Rect(panel);
-    ASSERT_TRUE(ShownAt(POINT { rect.left + 100, rect.top + 8 }, kTitleBlue));
     RunLoopFor(std::chrono::milliseconds(500));
     Screenshot("exam-panel", rect);
     EXPECT_EQ(panel->m_strLeftTime, "剩余50分钟");
@@ -197,27 +213,19 @@ TEST_F(PanelsOnTheDesktop, TheItemGridShowsEveryItemOfAFortyItemPaperWithoutScro
     // A mock exam paper holds 40 items; the grid shows them all at once, no row cut at the panel's foot.
     std::unique_ptr<CTest> paper = SitPaperOf(40);
     CHtmlPopupDlg* panel = CHtmlPopupDlg::OpenExamControlPanel(owner);
-    ASSERT_NE(panel, nullptr);
-    RECT rect = Rect(panel);
-    ASSERT_TRUE(ShownAt(POINT { rect.left + 100, rect.top + 8 }, kTitleBlue));
-    auto* view = dynamic_cast<WebKitHtmlView*>(panel->GetHtmlView());
+    WebKitHtmlView* view = ShownView(panel);
     ASSERT_NE(view, nullptr);
-    auto ask = [&](const char* script) { return Ask(*view, script); };
-    // "选题" clicked as the learner clicks it.
-    double left = 0, top = 0, right = 0, bottom = 0;
-    ASSERT_EQ(std::sscanf(ask("(function () { var r = document.getElementById('btn_select').getBoundingClientRect();"
-                              " return [r.left, r.top, r.right, r.bottom]; })()"),
-                  "[%lf,%lf,%lf,%lf]", &left, &top, &right, &bottom),
-        4);
-    ASSERT_TRUE(Xdo("mousemove " + At(POINT { rect.left + int((left + right) / 2), rect.top + int((top + bottom) / 2) })
-        + " click 1"));
+    RECT rect = Rect(panel);
+    ASSERT_NO_FATAL_FAILURE(ClickElement(panel, *view, "btn_select")); // "选题"
     const char* kGrid = "(function () { var c = document.querySelector('.chotm_content'), last = "
                         "document.getElementById('tm40'); if (!c || !last) return [0, 0, 0, 0];"
                         " return [c.scrollHeight, c.clientHeight, last.getBoundingClientRect().bottom,"
                         " c.getBoundingClientRect().bottom]; })()";
     double scrollHeight = 0, clientHeight = 0, lastBottom = 0, gridBottom = 0;
     ASSERT_TRUE(WaitUntil([&] {
-        return std::sscanf(ask(kGrid), "[%lf,%lf,%lf,%lf]", &scrollHeight, &clientHeight, &lastBottom, &gridBottom) == 4
+        return std::sscanf(
+                   Ask(*view, kGrid), "[%lf,%lf,%lf,%lf]", &scrollHeight, &clientHeight, &lastBottom, &gridBottom)
+            == 4
             && scrollHeight > 0;
     })) << "the item grid never showed";
     RunLoopFor(std::chrono::milliseconds(300));
@@ -233,31 +241,27 @@ TEST_F(PanelsOnTheDesktop, TheFavouriteButtonOnceMarkedWritesItsLabelOnAPlainFac
 {
     std::unique_ptr<CTest> paper = SitPaperOf(3);
     CHtmlPopupDlg* panel = CHtmlPopupDlg::OpenExamControlPanel(owner);
-    ASSERT_NE(panel, nullptr);
-    RECT rect = Rect(panel);
-    ASSERT_TRUE(ShownAt(POINT { rect.left + 100, rect.top + 8 }, kTitleBlue));
-    auto* view = dynamic_cast<WebKitHtmlView*>(panel->GetHtmlView());
+    WebKitHtmlView* view = ShownView(panel);
     ASSERT_NE(view, nullptr);
-    auto ask = [&](const char* script) { return Ask(*view, script); };
+    RECT rect = Rect(panel);
     const char* kButton = "(function () { var b = document.getElementById('btn_fav'); if (!b) return [0, 0, 0, 0, 0];"
                           " var r = b.getBoundingClientRect(); return [b.tagName == 'LI' ? 1 : 0, r.left, r.top,"
                           " r.right, r.bottom]; })()";
     int written = 0;
     double left = 0, top = 0, right = 0, bottom = 0;
     auto button = [&] {
-        return std::sscanf(ask(kButton), "[%d,%lf,%lf,%lf,%lf]", &written, &left, &top, &right, &bottom) == 5
+        return std::sscanf(Ask(*view, kButton), "[%d,%lf,%lf,%lf,%lf]", &written, &left, &top, &right, &bottom) == 5
             && right > left;
     };
     ASSERT_TRUE(WaitUntil(button));
     ASSERT_EQ(written, 0);
-    ASSERT_TRUE(Xdo("mousemove " + At(POINT { rect.left + int((left + right) / 2), rect.top + int((top + bottom) / 2) })
-        + " click 1"));
+    ASSERT_NO_FATAL_FAILURE(ClickElement(panel, *view, "btn_fav"));
     ASSERT_TRUE(WaitUntil([&] { return button() && written == 1; })) << "the button never turned into its label";
-    EXPECT_EQ(ask("document.getElementById('btn_fav').textContent"), "\"取消收藏\"");
+    EXPECT_EQ(Ask(*view, "document.getElementById('btn_fav').textContent"), "\"取消收藏\"");
     RunLoopFor(std::chrono::milliseconds(300));
     Screenshot("exam-panel-favourite", rect);
     // With its text made invisible, the button is its face alone: one colour inside its frame.
-    ask("document.getElementById('btn_fav').style.color = 'transparent'");
+    Ask(*view, "document.getElementById('btn_fav').style.color = 'transparent'");
     RECT face { rect.left + int(left) + 2, rect.top + int(top) + 2, rect.left + int(right) - 2,
         rect.top + int(bottom) - 2 };
     auto plain = [&] {
@@ -300,25 +304,16 @@ TEST_F(PanelsOnTheDesktop, ALongTaskShowsTheScrollBarOfItsBox)
         RECT main = Rect(&owner);
         CHtmlPopupDlg* panel = paper ? CHtmlPopupDlg::OpenExamControlPanel(owner)
                                      : CHtmlPopupDlg::OpenPracticePanel(owner, main.right, main.top);
-        ASSERT_NE(panel, nullptr);
-        RECT rect = Rect(panel);
-        ASSERT_TRUE(ShownAt(POINT { rect.left + 100, rect.top + 8 }, kTitleBlue));
-        auto* view = dynamic_cast<WebKitHtmlView*>(panel->GetHtmlView());
+        WebKitHtmlView* view = ShownView(panel);
         ASSERT_NE(view, nullptr);
+        RECT rect = Rect(panel);
         const std::string script = std::string("(function () { var b = document.querySelector('") + c.box
             + "'); if (!b) return [0, 0, 0]; var s = getComputedStyle(b);"
               " return [b.scrollHeight - b.clientHeight, b.offsetWidth - b.clientWidth"
               " - parseFloat(s.borderLeftWidth) - parseFloat(s.borderRightWidth), 1]; })()";
         double hidden = 0, bar = 0, found = 0;
         ASSERT_TRUE(WaitUntil([&] {
-            CString answer;
-            bool answered = false;
-            view->RunScript(script.c_str(), [&](const CString& json) {
-                answer = json;
-                answered = true;
-            });
-            return WaitUntil([&] { return answered; })
-                && std::sscanf(answer, "[%lf,%lf,%lf]", &hidden, &bar, &found) == 3 && found == 1;
+            return std::sscanf(Ask(*view, script.c_str()), "[%lf,%lf,%lf]", &hidden, &bar, &found) == 3 && found == 1;
         })) << "the task's box never showed";
         Screenshot((std::string("long-task-") + c.name).c_str(), rect);
         EXPECT_GT(hidden, 0) << "the task fits its box: the test shows nothing";
