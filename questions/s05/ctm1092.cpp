@@ -11,7 +11,7 @@ public:
     {
         CFrame* frame = StepFrame(n);
         const Box icon = Span("[12,64]", "[2,48]");
-        if (BuildOpenIconStep(frame, n, icon, Span("[12,70]", "[1,54]"), { 261, { 33600 } }))
+        if (BuildOpenIconStep(frame, n, icon, Span("[12,70]", "[1,54]"), { 261, { 33600 } }, EnterDown::NotTested))
             return;
         switch (n) {
         case 3:

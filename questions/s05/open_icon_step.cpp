@@ -2,20 +2,20 @@
 
 Rule SelectIcon(Box icon) { return { .on = On::Press, .area = { icon }, .lead = MethodNext(1) }; }
 
-std::vector<Rule> OpenIcon(Box icon, Box menuArea, MenuChoice menu)
+std::vector<Rule> OpenIcon(Box icon, Box menuArea, MenuChoice menu, EnterDown enter)
 {
     return {
         { .on = On::DoubleClick, .area = { icon }, .lead = MethodNext(1) },
         { .on = On::RightPress, .area = { menuArea }, .menu = std::move(menu), .lead = MethodNext(2) },
-        { .on = On::Key, .key = VK_RETURN, .lead = MethodNext(3) },
+        KeyPress(VK_RETURN, enter == EnterDown::Tested ? kKeyDown : 0u, MethodNext(3)),
     };
 }
 
-bool BuildOpenIconStep(CFrame* frame, int n, Box icon, Box menuArea, const MenuChoice& menu)
+bool BuildOpenIconStep(CFrame* frame, int n, Box icon, Box menuArea, const MenuChoice& menu, EnterDown enter)
 {
     if (n == 1)
         Rules(frame, n, { SelectIcon(icon) });
     else if (n == 2)
-        Rules(frame, n, OpenIcon(icon, menuArea, menu));
+        Rules(frame, n, OpenIcon(icon, menuArea, menu, enter));
     return n == 1 || n == 2;
 }

@@ -91,9 +91,15 @@ public:
         case 15:
             Rules(frame, n, OpenDialogStep(kSave, PressIn(Xy(222, 481, 114, 134), MethodNext(1))));
             break;
-        case 16:
-            Rules(frame, n, DroppedListStep(Xy(246, 335, 249, 262), kSave.closeBox, 14, Xy(246, 335, 249, 262), 15));
+        case 16: {
+            // The dropped list, and the dialog's Save and Cancel beside it going back as on step 15.
+            std::vector<Rule> rows
+                = DroppedListStep(Xy(246, 335, 249, 262), kSave.closeBox, 14, Xy(246, 335, 249, 262), 15);
+            rows.push_back(ClickOn(kSave.open, ShowStep(14)));
+            rows.push_back(ClickOn(kSave.cancel, ShowStep(14)));
+            Rules(frame, n, std::move(rows));
             break;
+        }
         case 17: {
             CEditEx* name = Edit(frame, { 320, 434, 545, 450 }, { .text = "期末考试.doc", .style = kEditPlain });
             Rules(frame, n,

@@ -617,8 +617,8 @@ std::vector<CHtmlPopupDlg*> ExitNotices()
 }
 
 // The desktop's close without a current question, by Alt+F4 or by its window menu (a taskbar, the desktop's
-// close button), asks first, once however often it comes: Cancel keeps the program, OK ends it as the close
-// always did. Other Alt combinations go to no window.
+// close button), asks first as the page's close button does, once however often any of them comes: Cancel
+// keeps the program, OK ends it as the close always did. Other Alt combinations go to no window.
 TEST_F(StartAndExit, TheDesktopsCloseWithoutACurrentQuestionAsksFirstAndItsOkEndsTheProgram)
 {
     WriteCourse();
@@ -632,6 +632,7 @@ TEST_F(StartAndExit, TheDesktopsCloseWithoutACurrentQuestionAsksFirstAndItsOkEnd
                 dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
                 host.Pump();
             } },
+        { "the page's close button", [this](CStudioDlg& dialog) { Click(dialog, "#btn_close"); } },
     };
     bool endedByOk = false;
     Run([&](CStudioDlg& dialog) {
@@ -645,7 +646,8 @@ TEST_F(StartAndExit, TheDesktopsCloseWithoutACurrentQuestionAsksFirstAndItsOkEnd
         for (const auto& way : ways) {
             SCOPED_TRACE(way.how);
             way.close(dialog);
-            way.close(dialog);
+            for (const auto& again : ways)
+                again.close(dialog);
             std::vector<CHtmlPopupDlg*> notices = ExitNotices();
             ASSERT_EQ(notices.size(), 1u);
             Click(*notices.front(), "div.import_btn img#btn_close"); // 取消

@@ -2,7 +2,7 @@
 // its own, LOCPATH), with each input method GTK may take there when no input-method server runs: XIM (which
 // GTK picks for Chinese) and the simple module; and with XIM told to use a server that never answers. The learner types
 // Chinese and ASCII into the unit study's search box, a fill-in answer and the exam's login fields, and each time the
-// page changes as it should.
+// page changes as it should; Enter in the search box searches as its button does.
 
 #include "tests/app/desktop_fixture.h"
 
@@ -138,15 +138,15 @@ TEST_P(Typing, ChineseAndAsciiReachTheSearchBoxAFillInAnswerAndTheLoginFields)
     SaveScreen("search");
     EXPECT_TRUE(RepaintsAfterCover(list)) << "the window no longer repaints";
 
-    // The search box once more, with a question's number in ASCII: its one row, a fill-in question. Its
-    // answer 任务栏 typed and the question left, it counts as mastered, stored at once.
+    // The search box once more, with a question's number in ASCII, searched by Enter in the box: its one row,
+    // a fill-in question. Its answer 任务栏 typed and the question left, it counts as mastered, stored at once.
     HBITMAP found = Screen(list);
     ASSERT_TRUE(ClickAt(at.left + 833, at.top + 98));
     ASSERT_TRUE(Xdo("key End BackSpace BackSpace BackSpace"));
     ASSERT_TRUE(TypeAndSee(searchBox, "type --delay 100 9003"));
-    ASSERT_TRUE(ClickAt(at.left + 959, at.top + 98));
+    ASSERT_TRUE(Xdo("key Return"));
     ASSERT_TRUE(WaitUntil([&] { return Page(".dyxx.htm").find("全部(1题)") != std::string::npos; }, 20s))
-        << "the search did not find the number typed";
+        << "Enter in the search box did not search the number typed";
     ASSERT_TRUE(WaitUntilDrawnAnew(list, found, 20s)) << "the row found was not drawn";
     HBITMAP oneRow = Screen(list);
     ASSERT_TRUE(Xdo("mousemove " + At(at, POINT { 461, 174 }) + " sleep 0.2 click --repeat 2 --delay 80 1"));

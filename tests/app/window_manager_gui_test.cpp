@@ -433,7 +433,7 @@ TEST_F(UnderAWindowManager, TheWindowManagersCloseDuringAnExamKeepsTheExamAndThe
     ASSERT_TRUE(StartExam(at));
 
     // The window manager's close, by its window menu and by Alt+F4: the paper is to be handed in first, and
-    // the exam goes on.
+    // the exam goes on. Closes while the notice stands show no second one: one Esc leaves none.
     const struct {
         const char* how;
         std::function<void()> close;
@@ -450,8 +450,15 @@ TEST_F(UnderAWindowManager, TheWindowManagersCloseDuringAnExamKeepsTheExamAndThe
         EXPECT_TRUE(m_program->Running());
         EXPECT_TRUE(ShownAt(ExamPanelPlace()));
         EXPECT_FALSE(PaperScored()) << PaperResults();
+        for (const auto& again : closes)
+            again.close();
+        // A second notice would come in once its page is drawn.
+        std::this_thread::sleep_for(2s);
         ASSERT_TRUE(Xdo("key Escape"));
         ASSERT_TRUE(WaitUntil([&] { return !ShownAt(NoticePlace()); }, 10s));
+        std::this_thread::sleep_for(1s);
+        EXPECT_FALSE(ShownAt(NoticePlace())) << "a second notice stood under the first";
+        SaveScreen("close-during-exam-answered");
     }
 
     // The panel's hand-in asks twice; No keeps the exam, Yes twice scores the paper.

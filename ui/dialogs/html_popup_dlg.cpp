@@ -87,6 +87,29 @@ CHtmlPopupDlg* CHtmlPopupDlg::OpenCentred(PanelOwner& owner, SIZE size, const Wr
     return panel;
 }
 
+CHtmlPopupDlg* CHtmlPopupDlg::OpenOneNotice(PanelOwner& owner, NoticeWriter writer, bool topmost)
+{
+    for (HWND window = ::GetWindow(::GetDesktopWindow(), GW_CHILD); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
+        auto* open = dynamic_cast<CHtmlPopupDlg*>(CWnd::FromHandlePermanent(window));
+        if (!open || !open->IsOpenNotice(writer))
+            continue;
+        // One still coming in takes its place once its page is drawn.
+        if (!open->m_bComingIn)
+            open->SetWindowPos(topmost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return open;
+    }
+    auto write = [writer](CHtmlPopupDlg& notice) {
+        notice.m_noticeWriter = writer;
+        return (notice.*writer)();
+    };
+    return OpenCentred(owner, kNoticeSize, write, topmost);
+}
+
+bool CHtmlPopupDlg::IsOpenNotice(NoticeWriter writer) const
+{
+    return m_noticeWriter == writer && !m_bEnding && IsWindowVisible();
+}
+
 CHtmlPopupDlg* CHtmlPopupDlg::OpenExamControlPanel(PanelOwner& owner)
 {
     if (CHtmlPopupDlg* kept = owner.Panel(PanelRole::Exam))

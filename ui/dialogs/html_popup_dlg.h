@@ -3,7 +3,8 @@
 // every such window: the practice side panel, the exam control panel with the exam clock, the question
 // lists, the candidate pages, the mini exam icon and every notice and confirmation. Each page is written
 // by one of the panel's page writers into the learner folder and shown; the panel keeps no page kind of
-// its own, so every handler decides by the name of the page file it shows.
+// its own, so every handler decides by the name of the page file it shows. A notice that stands once at a
+// time knows the writer of its page, by which it is found while it is open.
 //
 // A panel never runs modally. Its use ends with OnOK, which takes the page's values and hides it; a panel
 // that its owner does not keep (see PanelOwner) is then destroyed and freed. Page writers answer false,
@@ -52,6 +53,11 @@ public:
     // screen and shown (top-most when asked). nullptr, and no panel left, when the page could not be
     // written.
     static CHtmlPopupDlg* OpenCentred(PanelOwner& owner, SIZE size, const Writer& writer, bool topmost);
+    // A notice that stands once however often it is asked for (the exit confirmation, the hand-in-first
+    // notice): while the one writer wrote is open, it is brought to the top and no other opens; otherwise a
+    // new one of the notice size, as OpenCentred makes it. nullptr when its page could not be written.
+    using NoticeWriter = bool (CHtmlPopupDlg::*)();
+    static CHtmlPopupDlg* OpenOneNotice(PanelOwner& owner, NoticeWriter writer, bool topmost);
     // The exam control panel for the owner's paper: its clock starts now, the page shows item 1, and it
     // stands to the right of the screen's centre, top-most. The owner keeps it as its exam panel.
     static CHtmlPopupDlg* OpenExamControlPanel(PanelOwner& owner);
@@ -75,6 +81,8 @@ public:
     {
         return (m_strCurrentUrl.IsEmpty() ? m_strPendingPage : m_strCurrentUrl).Find(pageName) != -1;
     }
+    // True while this panel is the notice writer wrote and its use has not ended: shown, or coming in.
+    bool IsOpenNotice(NoticeWriter writer) const;
     // Closes a page the panel's writer has written and navigates the panel to it.
     void ShowPage(PageFile& page);
     // The exam clock's time: whole seconds of the window layer's clock, which never steps back.
@@ -209,6 +217,7 @@ private:
     bool m_bComingIn { false };
     bool m_bComingInTopmost { false };
     CString m_strPendingPage; // the page last navigated to
+    NoticeWriter m_noticeWriter { nullptr }; // what wrote the page of a notice that stands once
 };
 
 // Pieces every panel page is made of (notice_pages.cpp).

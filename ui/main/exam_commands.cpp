@@ -408,7 +408,7 @@ bool CStudioDlg::CloseDuringExam()
     if (!m_bExamRunning)
         return false;
     if (!m_pCurTest || m_pCurTest->m_nKind != CTest::kRealExam) {
-        CHtmlPopupDlg::OpenCentred(*this, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteHandInFirstPage, true);
+        CHtmlPopupDlg::OpenOneNotice(*this, &CHtmlPopupDlg::WriteHandInFirstPage, true);
         return true;
     }
     if (ConfirmHandIn(*this, kHandInRealExam))

@@ -250,12 +250,7 @@ void CStudioDlg::CloseFromDesktop()
 {
     if (CloseDuringExam())
         return;
-    for (HWND top = ::GetWindow(::GetDesktopWindow(), GW_CHILD); top; top = ::GetWindow(top, GW_HWNDNEXT)) {
-        auto* panel = dynamic_cast<CHtmlPopupDlg*>(CWnd::FromHandlePermanent(top));
-        if (panel && panel->IsWindowVisible() && panel->Shows(".exit.htm"))
-            return;
-    }
-    CHtmlPopupDlg::OpenCentred(*this, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteExitPage, false);
+    CHtmlPopupDlg::OpenOneNotice(*this, &CHtmlPopupDlg::WriteExitPage, false);
 }
 
 // ---- Keyboard and mouse
@@ -532,7 +527,7 @@ HRESULT CStudioDlg::OnBtnClose(const HtmlElement&)
         Refresh();
         return S_OK;
     }
-    CHtmlPopupDlg::OpenCentred(*this, CHtmlPopupDlg::kNoticeSize, &CHtmlPopupDlg::WriteExitPage, false);
+    CHtmlPopupDlg::OpenOneNotice(*this, &CHtmlPopupDlg::WriteExitPage, false);
     return S_OK;
 }
 

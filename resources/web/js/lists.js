@@ -7,3 +7,16 @@ function clk(aa) {
     rows[i].style.backgroundColor = i == aa + 1 ? "#c4e8ff" : "#fff";
   selitem = aa;
 }
+
+// Enter in a list's search box searches, as the button beside it does: the box stands in no form that
+// Enter could send.
+document.addEventListener("keydown", function (event) {
+  var box = event.target;
+  if (event.keyCode != 13 || !box || box.className != "search_input")
+    return;
+  var button = box.parentNode.querySelector(".search_img img");
+  if (!button)
+    return;
+  event.preventDefault();
+  button.click();
+});

@@ -401,7 +401,7 @@ TEST_F(GtkHostWindowsTest, ADesktopsCloseRequestIsAltF4WhileAltIsHeldAndTheWindo
             ASSERT_TRUE(WaitUntil([] { return GetAsyncKeyState(VK_MENU) == 0; })) << "Alt was not let go";
         }
         requestClose();
-        EXPECT_TRUE(WaitUntil([] { return Filtered(VK_F4); }));
+        ASSERT_TRUE(WaitUntil([] { return Filtered(VK_F4); }));
         EXPECT_EQ(g_altHeldAsFiltered.back(), true);
         if (d.takesKeyboard) {
             XUngrabKeyboard(desktop, CurrentTime);

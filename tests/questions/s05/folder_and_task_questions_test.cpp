@@ -195,6 +195,43 @@ TEST_F(FolderTaskQuestionTest, KeysCountOnlyOnTheirStepWithTheirModifiers)
     }
 }
 
+// Enter opens the icon only while the key state reports it down: the key callback reached with Enter up
+// (as a caller other than the keyboard may reach it) does nothing there. 1092 tests no key state.
+TEST_F(FolderTaskQuestionTest, EnterOpensTheIconOnlyWhileTheKeyStateReportsItDown)
+{
+    struct Case {
+        int id;
+        int step; // the step that opens the icon
+        bool keyStateTested;
+    } cases[] {
+        { 1092, 2, false },
+        { 1096, 2, true },
+        { 1099, 2, true },
+        { 1101, 2, true },
+        { 1102, 2, true },
+        { 1103, 2, true },
+        { 1104, 2, true },
+        { 1105, 2, true },
+        { 1106, 2, true },
+        { 1111, 1, true },
+        { 1115, 1, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string opened = std::to_string(c.step) + ".3";
+        OpenAt(c.id, c.step);
+        CallKeyCallback(VK_RETURN);
+        EXPECT_EQ(Step(), c.keyStateTested ? c.step : c.step + 1);
+        EXPECT_EQ(MethodsDone(), c.keyStateTested ? "" : opened);
+        Close();
+        OpenAt(c.id, c.step);
+        Key(VK_RETURN);
+        EXPECT_EQ(Step(), c.step + 1);
+        EXPECT_EQ(MethodsDone(), opened);
+        Close();
+    }
+}
+
 TEST_F(FolderTaskQuestionTest, CancelCloseAndBackLeaveTheDialogWithoutAMethod)
 {
     struct Case {

@@ -89,6 +89,11 @@ TEST_F(AccessoriesTwoTest, WordpadFilesOpenWithEveryTypeAndSaveWithOrWithoutTheE
     Play({
         { 1517, 1, "btn_open", 0, 0, 2, "1.2" },
         { 1517, 3, "btn_open1", 0, 0, 1, "" },
+        // Save and Cancel of the Save As dialog, also beside its dropped location list, go back to the menu.
+        { 1517, 15, "btn_save", 0, 0, 14, "" },
+        { 1517, 15, "btn_qx", 0, 0, 14, "" },
+        { 1517, 16, "btn_save", 0, 0, 14, "" },
+        { 1517, 16, "btn_qx", 0, 0, 14, "" },
         { 1518, 2, "btn_ok", 0, 0, 1, "" },
         { 1518, 3, "btn_ok", 0, 0, 4, "3.1" },
     });

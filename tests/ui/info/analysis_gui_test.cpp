@@ -270,6 +270,20 @@ TEST_F(AnalysisOnTheDesktop, TheLearnerReadsTheSyllabusTheAnalysisWithItsChartsA
         << "pie " << PaintedPixels("graph1") << ", line " << PaintedPixels("graph2");
     EXPECT_EQ(Evaluate("document.querySelectorAll('#graph2 canvas').length"), "1");
     Screenshot("learning-analysis");
+    // The pie's legend stands right of the pie and inside the practice block, also with counts of four
+    // digits: the counts of the largest course written in.
+    EXPECT_EQ(Evaluate("(function () { var texts = document.querySelectorAll('.ana_imgt_text');"
+                       " texts[0].textContent = '已掌握 ：9999题'; texts[1].textContent = '未掌握 ：9999题';"
+                       " var legend = document.createRange();"
+                       " legend.selectNodeContents(document.querySelector('.ana_dyxx_imgt'));"
+                       " var l = legend.getBoundingClientRect();"
+                       " var pie = document.querySelector('#graph1 canvas').getBoundingClientRect();"
+                       " var block = document.querySelector('.ana_dyxx');"
+                       " var b = block.getBoundingClientRect();"
+                       " return l.left >= pie.right && l.right <= b.right - block.clientLeft ? 'inside'"
+                       " : [l.left, l.right, pie.right, b.right].join(' '); })()"),
+        "\"inside\"");
+    Screenshot("learning-analysis-legend");
 
     ClickElement("[id=\"1_report\"]");
     ASSERT_TRUE(Shows(".report.htm"));

@@ -964,6 +964,18 @@ TEST_F(Exam, TheSeatAndIdNumberStayTextInTheLoginAndLoadingPages)
     });
 }
 
+// The notices that tell to hand the paper in first, shown now.
+std::vector<CHtmlPopupDlg*> HandInFirstNotices()
+{
+    std::vector<CHtmlPopupDlg*> notices;
+    for (HWND top = ::GetWindow(::GetDesktopWindow(), GW_CHILD); top; top = ::GetWindow(top, GW_HWNDNEXT)) {
+        auto* panel = dynamic_cast<CHtmlPopupDlg*>(CWnd::FromHandlePermanent(top));
+        if (panel && panel->IsWindowVisible() && panel->Shows(".needjj.htm"))
+            notices.push_back(panel);
+    }
+    return notices;
+}
+
 TEST_F(Exam, TheCloseButtonDuringAnExamOnlyAsksToHandInFirst)
 {
     WriteCourse();
@@ -975,12 +987,7 @@ TEST_F(Exam, TheCloseButtonDuringAnExamOnlyAsksToHandInFirst)
         Click(dialog, "#btn_close");
         EXPECT_TRUE(dialog.m_bExamRunning);
         EXPECT_TRUE(::IsWindow(dialog.m_hWnd));
-        bool notice = false;
-        for (HWND top = ::GetWindow(::GetDesktopWindow(), GW_CHILD); top; top = ::GetWindow(top, GW_HWNDNEXT)) {
-            auto* panel = dynamic_cast<CHtmlPopupDlg*>(CWnd::FromHandle(top));
-            notice |= panel && panel->IsWindowVisible() && panel->Shows(".needjj.htm");
-        }
-        EXPECT_TRUE(notice);
+        EXPECT_EQ(HandInFirstNotices().size(), 1u);
     });
 }
 
@@ -1117,17 +1124,55 @@ TEST_F(Exam, ACloseRequestOfAnyOriginDuringAnExamKeepsTheExamAndTakesItsOwnRoad)
                 std::vector<std::string> asked;
                 for (size_t i = boxesBefore; i < host.MessageBoxes().size(); ++i)
                     asked.push_back(host.MessageBoxes()[i].text.str());
-                bool notice = false;
-                for (HWND top = ::GetWindow(::GetDesktopWindow(), GW_CHILD); top; top = ::GetWindow(top, GW_HWNDNEXT)) {
-                    auto* panel = dynamic_cast<CHtmlPopupDlg*>(CWnd::FromHandle(top));
-                    notice |= panel && panel->IsWindowVisible() && panel->Shows(".needjj.htm");
-                }
-                EXPECT_EQ(notice, !realFiles);
+                EXPECT_EQ(HandInFirstNotices().size(), realFiles ? 0u : 1u);
                 EXPECT_EQ(asked.size(), realFiles ? 2u : 0u);
                 host.AnswerMessageBoxes({});
             });
         }
     }
+}
+
+// Closes that come while the notice to hand in first stands, of every origin and again and again, show that
+// one notice: a single 取消 leaves none. Once it is closed, the next close shows it anew.
+TEST_F(Exam, ClosesWhileTheNoticeToHandInFirstStandsShowNoSecondNotice)
+{
+    const struct {
+        const char* origin;
+        std::function<void(CStudioDlg&)> close;
+    } origins[] = {
+        { "the desktop's close",
+            [this](CStudioDlg& dialog) {
+                dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+                host.Pump();
+            } },
+        { "Alt+F4 on the page", [this](CStudioDlg& dialog) { PressAltF4OnThePage(dialog); } },
+        { "the page's close button", [this](CStudioDlg& dialog) { Click(dialog, "#btn_close"); } },
+        { "a close message",
+            [this](CStudioDlg& dialog) {
+                dialog.PostMessage(WM_CLOSE);
+                host.Pump();
+            } },
+    };
+    WriteCourse();
+    Run([&](CStudioDlg& dialog) {
+        SitFirstPaper(dialog);
+        Click(*dialog.m_pExamPanel, "#btn_nexttm"); // the choice item's page has the close button
+        for (const auto& first : origins) {
+            SCOPED_TRACE(first.origin);
+            first.close(dialog);
+            ASSERT_EQ(HandInFirstNotices().size(), 1u);
+            CHtmlPopupDlg* notice = HandInFirstNotices().front();
+            for (const auto& again : origins) {
+                SCOPED_TRACE(std::string("then ") + again.origin);
+                again.close(dialog);
+                again.close(dialog);
+                EXPECT_EQ(HandInFirstNotices(), std::vector<CHtmlPopupDlg*> { notice });
+            }
+            Click(*notice, "div.import_btn img#btn_close"); // 取消
+            EXPECT_TRUE(HandInFirstNotices().empty());
+            EXPECT_TRUE(dialog.m_bExamRunning);
+        }
+    });
 }
 
 // The session ends (SIGTERM, the desktop's logout) during an exam: the paper is handed in and scored without
