@@ -3,7 +3,7 @@
 // the taskbar with its Start button, task buttons and clock, windows and dialogs with their blue title
 // bars and caption buttons, and in them what a screen sheet lists (push buttons, check boxes, radio
 // buttons, fields, drop-down lists, tabs, group boxes, lists, menus, icons and names, plain text), in the
-// desktop's CJK font.
+// desktop's CJK font. The painter draws them in rooms, one file for each part of the screen (screen_painter.h).
 
 #include "platform/gfx/bitmap.h"
 #include "tools/mkcourse/screen_sheet.h"
