@@ -4,11 +4,13 @@
 #include "engine/rule_book.h"
 #include "engine/trans_wnd.h"
 #include "engine/two_draw.h"
+#include "platform/wnd/menus/popup_menu.h"
 #include "state/settings.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -228,6 +230,130 @@ void CarryPressIntoDrag(CRuleBook& book, int step, CPoint pt)
     }
 }
 
+// A press that showed another step, where that step takes a double-click at the pressed point (a press
+// on an icon selects it, the next step opens it): the learner's next press on that step's window, within
+// the double-click time and distance of this one, is taken as the step's double-click, as the window layer
+// takes two presses on one window; the layer, which met the two presses on two windows, would pair a third
+// press with the second as a double-click, and that one is taken back to the press it is. Whatever press
+// comes first ends the carry, as does the double-click time running out. A press that a step window in
+// double-click mode delivers late is known to start no double-click, and a demonstration presses as its
+// script says.
+struct CarriedClick {
+    CarriedClick() = default;
+    CarriedClick(const CarriedClick&) = delete;
+    CarriedClick& operator=(const CarriedClick&) = delete;
+    ~CarriedClick()
+    {
+        if (hook)
+            ::UnhookWindowsHookEx(hook);
+    }
+
+    const CRuleBook* book { nullptr };
+    int step { 0 }; // the step the press showed, and its window
+    HWND window { nullptr };
+    DWORD time { 0 }; // the last press's time and screen point
+    POINT pt {};
+    bool taken { false }; // the second press was taken as the double-click
+    HHOOK hook { nullptr }; // sees each message taken from the queue while the carry lasts
+};
+
+std::unique_ptr<CarriedClick> g_carried;
+
+// Whether a press lies within the double-click time and distance of an earlier one, as the window layer
+// pairs two presses on one window.
+bool WithinDoubleClick(DWORD time, POINT pt, const MSG& press)
+{
+    return press.time - time <= ::GetDoubleClickTime()
+        && std::abs(press.pt.x - pt.x) <= ::GetSystemMetrics(SM_CXDOUBLECLK) / 2
+        && std::abs(press.pt.y - pt.y) <= ::GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+}
+
+bool IsButtonPress(UINT message)
+{
+    constexpr UINT kDouble = WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+    for (UINT down :
+        { WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN, WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN })
+        if (message == down || message == down + kDouble)
+            return true;
+    return false;
+}
+
+bool StillOnCarriedStep(const CarriedClick& carried)
+{
+    const CFrameMgr* question = g_pCurQuestion;
+    return question && BookOf(question) == carried.book && question->m_nCurStep == carried.step;
+}
+
+// The first press taken after the carried one; true when the carry goes on (the second press was taken as
+// the double-click and a third may follow).
+bool TakeCarriedPress(CarriedClick& carried, MSG& msg)
+{
+    if (msg.hwnd != carried.window)
+        return false;
+    if (carried.taken) {
+        if (msg.message == WM_LBUTTONDBLCLK)
+            msg.message = WM_LBUTTONDOWN;
+        return false;
+    }
+    if (msg.message != WM_LBUTTONDOWN || g_bDemoMode || !StillOnCarriedStep(carried)
+        || !WithinDoubleClick(carried.time, carried.pt, msg))
+        return false;
+    msg.message = WM_LBUTTONDBLCLK;
+    carried.taken = true;
+    carried.time = msg.time;
+    carried.pt = msg.pt;
+    return true;
+}
+
+LRESULT OnMessageTaken(int code, WPARAM wParam, LPARAM lParam)
+{
+    CarriedClick* carried = g_carried.get();
+    const HHOOK hook = carried ? carried->hook : nullptr;
+    bool ends = false;
+    if (code == HC_ACTION && carried) {
+        MSG& msg = *reinterpret_cast<MSG*>(lParam);
+        if (IsButtonPress(msg.message))
+            ends = !TakeCarriedPress(*carried, msg);
+        else
+            ends = LONG(msg.time - carried->time) > LONG(::GetDoubleClickTime());
+    }
+    const LRESULT next = ::CallNextHookEx(hook, code, wParam, lParam);
+    if (ends)
+        g_carried.reset();
+    return next;
+}
+
+// Whether a step window in double-click mode delivered the press now, once the double-click time had
+// passed without a second one.
+bool PressCameLate(CWnd* raiser)
+{
+    const auto* frame = dynamic_cast<const CFrame*>(raiser);
+    return frame && frame->m_bDblClickMode;
+}
+
+void CarryPressIntoDoubleClick(const CRuleBook& book, const CFrameMgr& question, CWnd* raiser, CPoint pt)
+{
+    if (g_bDemoMode || PressCameLate(raiser))
+        return;
+    const int step = question.m_nCurStep;
+    const CFrame* frame = question.StepFrame(step);
+    const bool takes = std::any_of(book.m_rows.begin(), book.m_rows.end(), [&](const StepRule& row) {
+        return row.step == step && row.rule.on == On::DoubleClick && InArea(row.rule, pt);
+    });
+    if (!frame || !takes)
+        return;
+    auto carried = std::make_unique<CarriedClick>();
+    carried->book = &book;
+    carried->step = step;
+    carried->window = frame->m_hWnd;
+    carried->time = ::GetMessageTime();
+    const DWORD pos = ::GetMessagePos();
+    carried->pt = { short(LOWORD(pos)), short(HIWORD(pos)) };
+    carried->hook = ::SetWindowsHookEx(WH_GETMESSAGE, OnMessageTaken, nullptr, ::GetCurrentThreadId());
+    if (carried->hook)
+        g_carried = std::move(carried);
+}
+
 // The release over an overlay: the overlay is gone, and the drop decides.
 int OnOverlayDone(CWnd*)
 {
@@ -330,6 +456,7 @@ int Dispatch(On on, CWnd* raiser, UINT key)
     bool acted = false;
     // Leads may build the next step and so add rows: walk by index over the rows there were.
     const size_t count = book->m_rows.size();
+    const unsigned long menus = wnd::PopupMenu::TrackedCount();
     for (size_t i = 0; i < count; ++i) {
         if (g_pCurQuestion != question || BookOf(question) != book)
             break; // the question ended under a lead
@@ -357,8 +484,12 @@ int Dispatch(On on, CWnd* raiser, UINT key)
         Follow(row.rule.lead, step);
         acted = acted || Acts(row.rule.lead) || row.rule.menu;
     }
-    if (on == On::Press && g_pCurQuestion == question && BookOf(question) == book && question->m_nCurStep != step)
+    if (on == On::Press && g_pCurQuestion == question && BookOf(question) == book && question->m_nCurStep != step) {
         CarryPressIntoDrag(*book, question->m_nCurStep, pt);
+        // A menu the press opened took the presses that chose from it: the next press is no second one.
+        if (wnd::PopupMenu::TrackedCount() == menus)
+            CarryPressIntoDoubleClick(*book, *question, raiser, pt);
+    }
     return 0;
 }
 
@@ -518,6 +649,12 @@ void ReadRange(const char* text, int& low, int& high)
 }
 
 } // namespace
+
+CRuleBook::~CRuleBook()
+{
+    if (g_carried && g_carried->book == this)
+        g_carried.reset();
+}
 
 Box Span(const char* xRange, const char* yRange)
 {

@@ -11,6 +11,11 @@
 // the first matching row decides; rows that only have an effect (closing a menu, taking the keys) run on
 // every matching event either way, and an .otherwise row runs only when no row before it acted.
 //
+// A learner's press that shows another step goes on there as the same gesture goes on over one screen:
+// held down, it starts that step's drag from the pressed point, and the next press there within the
+// double-click time and distance is that step's double-click (a press on an icon selects it, the next
+// step opens it). A demonstration presses as its script says.
+//
 // The rows a question built are kept with the question (RuleRecord): the course builder and the bank
 // runner read from them what each step accepts and where it leads.
 

@@ -14,6 +14,11 @@ class CImageDrag;
 
 class CRuleBook {
 public:
+    CRuleBook() = default;
+    CRuleBook(const CRuleBook&) = delete;
+    CRuleBook& operator=(const CRuleBook&) = delete;
+    ~CRuleBook(); // ends a press's carry into the next step's double-click (question_rules.cpp)
+
     std::vector<StepRule> m_rows;
     Matching m_matching { Matching::Every };
     std::map<size_t, CImageDrag*> m_drags; // the drag of each image-drag row, by row; the question owns them

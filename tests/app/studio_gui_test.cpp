@@ -270,6 +270,35 @@ TEST_F(StudioGui, TheHintBoxShowsAsDrawnFromItsFirstMoment)
     EXPECT_TRUE(HintBoxComesDrawn(at, seen)) << seen;
 }
 
+// Question 1043 takes a press on 我的电脑 to select it, then a double-click to open it: the learner's one
+// double-click on the icon, through the X server, selects and opens it, and the question is finished from
+// there (Tools > Folder Options, the title bar's ?, an option).
+TEST_F(StudioGui, OneDoubleClickOnMyComputerSelectsAndOpensIt)
+{
+    ASSERT_NE(m_display, nullptr) << "no X display";
+    Program program(folder.path(), folder / "program.out");
+    RECT at {};
+    ASSERT_NE(StartOnHomePage(program, folder / "program.out", at), 0u);
+    ASSERT_TRUE(OpenUnitStudy(at));
+    ASSERT_FALSE(IsRectEmpty(OpenQuestionWithPanel(at, 1043))) << "no question with its panel";
+    const POINT step { at.left + 1, at.top + 38 }; // the question's screen, below the window's band
+    // Where the My Computer window shows its toolbar, the desktop before.
+    const RECT toolbar { step.x + 400, step.y + 30, step.x + 760, step.y + 70 };
+    const HBITMAP desktop = Screen(toolbar);
+    ASSERT_TRUE(Xdo("mousemove " + std::to_string(step.x + 37) + " " + std::to_string(step.y + 108)
+        + " sleep 0.3 click --repeat 2 --delay 80 1"));
+    ASSERT_TRUE(WaitUntilDrawnAnew(toolbar, desktop, 30s)) << "one double-click did not open My Computer";
+    EXPECT_TRUE(Near(PixelAt(step.x + 600, step.y + 63), RGB(0xEC, 0xE9, 0xD8)));
+    const RECT toolsMenu { step.x + 230, step.y + 30, step.x + 390, step.y + 120 };
+    ASSERT_TRUE(ClickAndWaitForDrawing(step.x + 265, step.y + 35, toolsMenu)) << "工具 did not open its menu";
+    const RECT dialog { step.x, step.y + 10, step.x + 380, step.y + 470 };
+    ASSERT_TRUE(ClickAndWaitForDrawing(step.x + 315, step.y + 118, dialog)) << "文件夹选项 did not open";
+    ASSERT_TRUE(ClickAt(step.x + 359, step.y + 27)); // the title bar's ?
+    ASSERT_TRUE(Xdo("sleep 0.5"));
+    ASSERT_TRUE(ClickAt(step.x + 189, step.y + 177)); // 在文件夹中显示常见任务
+    EXPECT_TRUE(WaitUntil([&] { return Stored().StatusOf(1043) == 1; }, 20s)) << PaperResults();
+}
+
 class StudioGuiInEachStore : public StudioGui, public ::testing::WithParamInterface<Store> { };
 
 TEST_P(StudioGuiInEachStore, SigtermDuringAnExamLeavesAScoredPaperAndEndsTheProgram)

@@ -377,9 +377,9 @@ TEST_F(DesktopWindowTest, KeysCountOnlyOnTheirStepAndWithTheirModifiers)
         { 1073,
             [this] {
                 Key(VK_RETURN);
-                DoubleClick(30, 100);
+                Click(30, 100);
             },
-            2 }, // the double-click's press selects
+            2 }, // Enter before the icon is selected counts nothing; the press selects
         { 1073,
             [this] {
                 Click(30, 100);

@@ -15,12 +15,12 @@ TEST_F(AccessoryQuestionTest, TheOpenDialogTakesTheFileByAClickOrADoubleClickAnd
         { 1359, 3, { 111, 151 }, Press::Double, 4, "3.1" }, // the folder: only a double-click
         { 1359, 3, { 140, 160 }, Press::Left, 3, "" },
         { 1359, 4, { 111, 151 }, Press::Left, 5, "4.1" },
-        // the first press of a double-click selects the file; the second falls on the next step's window
-        { 1359, 4, { 200, 167 }, Press::Double, 5, "4.1" },
+        // the first press of a double-click selects the file, the second is the next step's double-click
+        { 1359, 4, { 200, 167 }, Press::Double, 6, "4.1 5.2" },
         { 1359, 4, { 110, 151 }, Press::Left, 4, "" },
         { 1359, 5, { 150, 160 }, Press::Double, 6, "5.2" },
         { 1363, 3, { 111, 152 }, Press::Left, 4, "3.1" },
-        { 1363, 3, { 197, 167 }, Press::Double, 4, "3.1" },
+        { 1363, 3, { 197, 167 }, Press::Double, 5, "3.1 4.2" },
         { 1363, 3, { 198, 167 }, Press::Left, 3, "" },
         { 1363, 4, { 110, 160 }, Press::Double, 5, "4.2" },
         { 1364, 3, { 117, 160 }, Press::Left, 4, "3.1" },

@@ -129,8 +129,8 @@ TEST_F(AccessoryQuestionTest, TheRecordersOpenDialogTakesTheFileAtOnceAndOpensIt
     const PressLeadCase cases[] = {
         { 1369, 2, { 151, 242 }, Press::Left, 3, "2.1" },
         { 1369, 2, { 150, 242 }, Press::Left, 2, "" },
-        // the first press of a double-click selects the file; the second falls on the next step's window
-        { 1369, 2, { 225, 257 }, Press::Double, 3, "2.1" },
+        // the first press of a double-click selects the file, the second is the next step's double-click
+        { 1369, 2, { 225, 257 }, Press::Double, 4, "2.1 3.2" },
         { 1369, 6, { 151, 276 }, Press::Double, 7, "6.1" },
         { 1369, 3, { 227, 257 }, Press::Double, 4, "3.2" },
         { 1369, 3, { 526, 464 }, Press::Left, 4, "3.1" },
