@@ -107,6 +107,15 @@ void TellUnwritableFile(const std::string& path)
         ShowPendingFailures();
 }
 
+void TellRefusedStatement(const std::string& path, const char* reason, const char* statement)
+{
+    CString text;
+    text.Format(kStatementRefusedMessage, path.c_str(), reason);
+    WriteLog(text + "\r\n" + statement);
+    if (g_told.insert("refused:" + path).second && g_handler)
+        g_handler(text);
+}
+
 void NoteFileWritten(const std::string& path)
 {
     g_told.erase("write:" + path);
