@@ -560,6 +560,32 @@ TEST_F(BusyDatabase, AnotherProgramFindsTheDatabaseBusyFromATransactionsStartOn)
     EXPECT_EQ(Rows("select f_id from tb_rawdata"), (std::vector<std::string> { "1", "2" }));
 }
 
+// What a save could not store because another program held the database waits, with the rows of what the
+// learner did, and the timer of unstored records stores all of it together once the lock is gone: the
+// question's mark too, not only its method rows.
+TEST_F(BusyDatabase, TheTimerStoresTheQuestionsMarkWithItsRowsOnceTheLockIsGone)
+{
+    OpenDatabase();
+    g_pConnection->SetBusyTimeout(100); // the lock is not waited for long
+    LoadLearnerState();
+    SaveLearnerState(); // the questions' first rows
+    Answer() = false;
+    Hold();
+    EXPECT_FALSE(StoreRecordRow(SqlStatement(kSqlInsertMethodKnown, kUser, 1, 1001, 1, 1)));
+    Question(1001)->m_status = 1;
+    Question(1001)->m_bChanged = 1;
+    SaveLearnerState();
+    StoreWaitingRecords(); // still held: nothing more, and nobody asked again
+    EXPECT_EQ(Asked().size(), 1u);
+    Release();
+    EXPECT_EQ(Rows("select f_status from tb_st_tm where f_id = 1001"), std::vector<std::string> { "0" });
+    StoreWaitingRecords();
+    EXPECT_EQ(Rows("select f_status from tb_st_tm where f_id = 1001"), std::vector<std::string> { "1" });
+    EXPECT_EQ(Rows("select f_fmindex, f_method from tb_st_tmmethod"), std::vector<std::string> { "1|1" });
+    EXPECT_FALSE(HasUnstoredRecordRows());
+    EXPECT_EQ(Messages(), std::vector<std::string> {});
+}
+
 // The session row is replaced by a delete and an insert: when the insert fails, the row stays.
 TEST_F(RecordDatabaseOpen, ASessionRowThatCannotBeWrittenAgainKeepsTheOldOne)
 {
