@@ -18,24 +18,14 @@
 namespace {
 
 // The lines of each method log that are not in its file yet (GBK, each with its line end), by the log's
-// POSIX path. A log is written whole through a temporary file, so a full disk leaves the file as it was,
-// never cut short; its lines wait here and go with the next write.
+// POSIX path. A log takes its lines in one append, whole or not at all, so a full disk leaves the file as it
+// was, never cut short; its lines wait here and go with the next write.
 std::map<std::string, std::string> g_unwrittenLogLines;
 
 // True when the log's waiting lines are in its file.
 bool WriteMethodLog(const std::string& path, const std::string& lines)
 {
-    std::string content;
-    if (FileExists(path)) {
-        std::optional<std::string> stored = ReadWholeFile(path);
-        // A log that is there but cannot be read is never written over.
-        if (!stored) {
-            TellUnreadableFile(path);
-            return false;
-        }
-        content = std::move(*stored);
-    }
-    if (!WriteWholeFile(path, content + lines)) {
+    if (!AppendLines(path, lines)) {
         TellUnwritableFile(path);
         return false;
     }

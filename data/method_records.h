@@ -3,7 +3,9 @@
 // the first time the method's hint line is done, a row of the methods ever done and a line of the
 // question's method log "tmNNNNmethod.dat" in the learner folder. In file mode only the log is written.
 // What cannot be written now (a full disk) is kept in memory and written by a later save (see
-// record_database.h for the rows); the log file is always written whole, never left cut short.
+// record_database.h for the rows). The log takes each new line in one append (AppendLines in
+// platform/base/files.h): a click that records a method does not write the whole log again, and the log is
+// never left with a cut line.
 
 #include "platform/base/cstring.h"
 

@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -297,6 +302,145 @@ bool WriteRegeneratedFile(std::string_view path, std::string_view content)
 {
     std::string target = ResolvePath(path);
     return HoldsExactly(target, content) || WriteThroughTemporary(target, content, false);
+}
+
+namespace {
+
+// The syncs of the appended files, taken off the caller's path: each file is handed over open, and a thread
+// of the process syncs it (with its folder, when the append made it) and closes it. A process forked from
+// one whose thread ran has neither that thread nor, perhaps, a lock it held: it makes its own.
+class AppendSyncs {
+public:
+    // This process's, made on first need; nullptr when none is made and it has none.
+    static AppendSyncs* OfThisProcess(bool make);
+
+    void Hand(int fd, std::string folder)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_files.push_back(File { fd, std::move(folder) });
+        }
+        m_changed.notify_all();
+    }
+
+    void WaitUntilDone()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_files.empty() && !m_syncing; });
+    }
+
+private:
+    struct File {
+        int fd;
+        std::string folder; // synced too when not empty
+    };
+
+    void Run()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return !m_files.empty(); });
+            File file = std::move(m_files.front());
+            m_files.pop_front();
+            m_syncing = true;
+            lock.unlock();
+            ::fdatasync(file.fd);
+            ::close(file.fd);
+            if (!file.folder.empty())
+                SyncFolder(file.folder);
+            lock.lock();
+            m_syncing = false;
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<File> m_files;
+    bool m_syncing { false };
+};
+
+AppendSyncs* AppendSyncs::OfThisProcess(bool make)
+{
+    static AppendSyncs* syncs = nullptr;
+    static pid_t owner = 0;
+    if (owner == ::getpid())
+        return syncs;
+    if (!make)
+        return nullptr;
+    // Never freed: its thread waits for work until the process ends, and a parent's is left as it was.
+    syncs = new AppendSyncs;
+    owner = ::getpid();
+    std::thread([self = syncs] { self->Run(); }).detach();
+    std::atexit(WaitForAppendedLinesSynced);
+    return syncs;
+}
+
+// Where the whole lines of a file open for reading end: its size, or just after the last line end when a
+// cut line follows it; -1 when the file cannot be read.
+off_t EndOfWholeLines(int fd, off_t size)
+{
+    off_t end = size;
+    char block[512];
+    while (end > 0) {
+        off_t from = std::max<off_t>(0, end - off_t(sizeof block));
+        ssize_t got = ::pread(fd, block, size_t(end - from), from);
+        if (got != end - from)
+            return -1;
+        for (ssize_t at = got; at > 0; --at) {
+            if (block[at - 1] == '\n')
+                return from + at;
+        }
+        end = from;
+    }
+    return 0;
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(size_t(n));
+    }
+    return true;
+}
+
+} // namespace
+
+bool AppendLines(std::string_view path, std::string_view lines)
+{
+    std::string file = ResolvePath(path);
+    bool made = false;
+    int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        made = fd >= 0;
+    }
+    if (fd < 0)
+        return false;
+    struct stat info { };
+    off_t whole = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? EndOfWholeLines(fd, info.st_size) : -1;
+    bool written = whole >= 0 && (whole == info.st_size || ::ftruncate(fd, whole) == 0) && WriteAll(fd, lines);
+    if (!written) {
+        if (whole >= 0)
+            (void)!::ftruncate(fd, whole);
+        ::close(fd);
+        if (made)
+            ::unlink(file.c_str());
+        return false;
+    }
+    AppendSyncs::OfThisProcess(true)->Hand(fd, made ? fs::path(file).parent_path().string() : std::string());
+    return true;
+}
+
+void WaitForAppendedLinesSynced()
+{
+    if (AppendSyncs* syncs = AppendSyncs::OfThisProcess(false))
+        syncs->WaitUntilDone();
 }
 
 int RemoveStaleTemporaryFiles(std::string_view folder)

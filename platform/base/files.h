@@ -42,6 +42,19 @@ bool WriteWholeFile(std::string_view path, std::string_view content);
 // reader still never sees it half written, but a crash may leave the old one, which costs nothing.
 bool WriteRegeneratedFile(std::string_view path, std::string_view content);
 
+// Adds lines (each ended by "\n") at the end of a file of such lines, made when missing, in one write: a
+// file the program adds to a line at a time, where writing the whole file again for each line would cost
+// its whole length. The lines go in whole or not at all: a write the disk cuts short (full) is taken back,
+// and a file made for them that gets none goes again, so that no file is ever left cut short by it. A last
+// line that an earlier write left without its line end (a power cut in the middle of it) is taken off
+// first, so that a reader of the file never meets a cut line and the new lines do not run into it. A kill
+// of the program keeps the lines once the call returns; a power cut too, as soon as a thread of their own
+// has synced the file (and, for a new file, its folder), which the caller does not wait for. False when
+// the lines could not be written.
+bool AppendLines(std::string_view path, std::string_view lines);
+// Waits until every file AppendLines wrote so far is synced (the end of a run waits by itself).
+void WaitForAppendedLinesSynced();
+
 // Moves a damaged file out of the way, keeping its bytes: the POSIX path file takes the first free name of
 // "name.unreadable", "name.unreadable.2", ".3", ..., so that no file kept earlier is ever replaced. Answers
 // the name it took, or nullopt when it could not be moved (it is then where it was).
