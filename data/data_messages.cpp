@@ -118,6 +118,9 @@ void TellRefusedStatement(const std::string& path, const char* reason, const cha
 
 void NoteFileWritten(const std::string& path)
 {
+    // Called at every write of a log line: nothing to look up while nothing was told.
+    if (g_told.empty())
+        return;
     g_told.erase("write:" + path);
     g_told.erase("busy:" + path);
 }

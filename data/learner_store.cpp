@@ -501,8 +501,7 @@ void StoreWaitingRecords()
             return;
         }
         StoreUnstoredRecordRows();
-        if (HasUnwrittenMethodLogs())
-            WriteUnwrittenMethodLogs();
+        WriteUnwrittenMethodLogs();
     });
 }
 

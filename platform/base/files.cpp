@@ -6,18 +6,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <deque>
 #include <fcntl.h>
 #include <filesystem>
-#include <mutex>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -306,76 +302,6 @@ bool WriteRegeneratedFile(std::string_view path, std::string_view content)
 
 namespace {
 
-// The syncs of the appended files, taken off the caller's path: each file is handed over open, and a thread
-// of the process syncs it (with its folder, when the append made it) and closes it. A process forked from
-// one whose thread ran has neither that thread nor, perhaps, a lock it held: it makes its own.
-class AppendSyncs {
-public:
-    // This process's, made on first need; nullptr when none is made and it has none.
-    static AppendSyncs* OfThisProcess(bool make);
-
-    void Hand(int fd, std::string folder)
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_files.push_back(File { fd, std::move(folder) });
-        }
-        m_changed.notify_all();
-    }
-
-    void WaitUntilDone()
-    {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_files.empty() && !m_syncing; });
-    }
-
-private:
-    struct File {
-        int fd;
-        std::string folder; // synced too when not empty
-    };
-
-    void Run()
-    {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_changed.wait(lock, [this] { return !m_files.empty(); });
-            File file = std::move(m_files.front());
-            m_files.pop_front();
-            m_syncing = true;
-            lock.unlock();
-            ::fdatasync(file.fd);
-            ::close(file.fd);
-            if (!file.folder.empty())
-                SyncFolder(file.folder);
-            lock.lock();
-            m_syncing = false;
-            m_changed.notify_all();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<File> m_files;
-    bool m_syncing { false };
-};
-
-AppendSyncs* AppendSyncs::OfThisProcess(bool make)
-{
-    static AppendSyncs* syncs = nullptr;
-    static pid_t owner = 0;
-    if (owner == ::getpid())
-        return syncs;
-    if (!make)
-        return nullptr;
-    // Never freed: its thread waits for work until the process ends, and a parent's is left as it was.
-    syncs = new AppendSyncs;
-    owner = ::getpid();
-    std::thread([self = syncs] { self->Run(); }).detach();
-    std::atexit(WaitForAppendedLinesSynced);
-    return syncs;
-}
-
 // Where the whole lines of a file open for reading end: its size, or just after the last line end when a
 // cut line follows it; -1 when the file cannot be read.
 off_t EndOfWholeLines(int fd, off_t size)
@@ -409,38 +335,97 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+void SyncData(const std::string& file)
+{
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fdatasync(fd);
+    ::close(fd);
+}
+
+void NoteOnce(std::vector<std::string>& list, const std::string& entry)
+{
+    if (std::find(list.begin(), list.end(), entry) == list.end())
+        list.push_back(entry);
+}
+
 } // namespace
 
-bool AppendLines(std::string_view path, std::string_view lines)
+LineAppender::~LineAppender() { Close(); }
+
+bool LineAppender::StillOpen(std::string_view path) const
 {
-    std::string file = ResolvePath(path);
-    bool made = false;
-    int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+    // The file may have been removed, replaced or written by another since: it must still have its name
+    // and be as it was left. Asked of the open file, not its path, which costs a lookup of every folder.
+    struct stat info { };
+    return m_fd >= 0 && path == m_path && ::fstat(m_fd, &info) == 0 && info.st_nlink > 0
+        && (long long)info.st_size == m_size;
+}
+
+bool LineAppender::Open(std::string_view path)
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_path = path;
+    m_file = ResolvePath(path);
+    m_made = false;
+    int fd = ::open(m_file.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
-        fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        made = fd >= 0;
+        fd = ::open(m_file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        m_made = fd >= 0;
     }
     if (fd < 0)
         return false;
     struct stat info { };
     off_t whole = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? EndOfWholeLines(fd, info.st_size) : -1;
-    bool written = whole >= 0 && (whole == info.st_size || ::ftruncate(fd, whole) == 0) && WriteAll(fd, lines);
-    if (!written) {
-        if (whole >= 0)
-            (void)!::ftruncate(fd, whole);
+    if (whole < 0 || (whole != info.st_size && ::ftruncate(fd, whole) != 0)) {
         ::close(fd);
-        if (made)
-            ::unlink(file.c_str());
         return false;
     }
-    AppendSyncs::OfThisProcess(true)->Hand(fd, made ? fs::path(file).parent_path().string() : std::string());
+    m_fd = fd;
+    m_size = whole;
+    if (m_made)
+        NoteOnce(m_newFolders, fs::path(m_file).parent_path().string());
     return true;
 }
 
-void WaitForAppendedLinesSynced()
+bool LineAppender::Append(std::string_view path, std::string_view lines)
 {
-    if (AppendSyncs* syncs = AppendSyncs::OfThisProcess(false))
-        syncs->WaitUntilDone();
+    if (!StillOpen(path) && !Open(path))
+        return false;
+    if (WriteAll(m_fd, lines)) {
+        m_size += (long long)lines.size();
+        m_made = false;
+        NoteOnce(m_unsynced, m_file);
+        return true;
+    }
+    // The file keeps its whole lines; one made for these lines goes again.
+    (void)!::ftruncate(m_fd, off_t(m_size));
+    if (m_made) {
+        ::close(m_fd);
+        m_fd = -1;
+        ::unlink(m_file.c_str());
+    }
+    return false;
+}
+
+void LineAppender::Sync()
+{
+    for (const std::string& file : std::exchange(m_unsynced, {}))
+        SyncData(file);
+    for (const std::string& folder : std::exchange(m_newFolders, {}))
+        SyncFolder(folder);
+}
+
+void LineAppender::Close()
+{
+    Sync();
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_path.clear();
 }
 
 int RemoveStaleTemporaryFiles(std::string_view folder)

@@ -201,24 +201,40 @@ TEST(Files, AppendedLinesGoInWholeAfterTheWholeLinesOfTheFile)
         TempFolder dir;
         if (c.before)
             dir.Write("tm1001method.dat", *c.before);
+        LineAppender log;
         {
             std::optional<FileSizeLimit> full;
             if (c.room)
                 full.emplace(*c.room);
-            EXPECT_EQ(AppendLines(dir / "tm1001method.dat", line), c.appended);
+            EXPECT_EQ(log.Append(dir / "tm1001method.dat", line), c.appended);
         }
         ASSERT_EQ(std::filesystem::exists(dir / "tm1001method.dat"), c.after.has_value());
         if (c.after) {
             EXPECT_EQ(dir.Read("tm1001method.dat"), *c.after);
         }
+        // With room, the lines go in after what is there.
+        EXPECT_TRUE(log.Append(dir / "tm1001method.dat", line));
+        EXPECT_EQ(dir.Read("tm1001method.dat"), c.after.value_or("") + line);
     }
-    WaitForAppendedLinesSynced();
 }
 
-TEST(Files, LinesAreNotAppendedToAFolder)
+// The file last added to stays open; lines for it still reach the file the path names when that file was
+// removed or replaced in the meantime, and lines for another file go to that one.
+TEST(Files, AppendedLinesReachTheFileThePathNamesNow)
 {
     TempFolder dir;
-    std::filesystem::create_directories(dir / "tm1001method.dat");
-    EXPECT_FALSE(AppendLines(dir / "tm1001method.dat", "a\r\n"));
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "tm1001method.dat"));
+    LineAppender log;
+    EXPECT_TRUE(log.Append(dir / "a.dat", "1\n"));
+    EXPECT_TRUE(log.Append(dir / "b.dat", "2\n"));
+    EXPECT_TRUE(log.Append(dir / "a.dat", "3\n"));
+    std::filesystem::remove(dir / "a.dat");
+    EXPECT_TRUE(log.Append(dir / "a.dat", "4\n"));
+    dir.Write("a.dat", "5\n");
+    EXPECT_TRUE(log.Append(dir / "a.dat", "6\n"));
+    log.Close();
+    EXPECT_EQ(dir.Read("a.dat"), "5\n6\n");
+    EXPECT_EQ(dir.Read("b.dat"), "2\n");
+    std::filesystem::create_directories(dir / "c.dat");
+    EXPECT_FALSE(log.Append(dir / "c.dat", "7\n"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "c.dat"));
 }
