@@ -86,6 +86,8 @@ void StorePerformedMethod(const PerformedMethod& done, StepHintView& steps)
     std::string logPath = ResourcePath(logName).str();
     // A full disk refuses the rows and the log together: one message names both.
     WriteFailureBatch failures;
+    // The rows of one click are stored in one transaction: the disk is waited for once.
+    RecordTransaction transaction;
 
     CString attempt = CString("op") + FormatLocalTime(done.attemptStart);
     StoreRecordRow(SqlStatement(
