@@ -258,8 +258,9 @@ TEST_F(SavingOnTheDesktop, AQuestionFinishedWhileTheDatabaseIsHeldIsStoredMaster
     // The click's method row waits for the lock a while, then the learner is asked, and puts it off.
     Window busy = WaitForMessageBox();
     ASSERT_NE(busy, 0u) << "the busy database was not told";
-    ASSERT_TRUE(Xdo("key --window " + std::to_string(busy) + " Escape"));
-    ASSERT_TRUE(WaitUntil([&] { return MessageBox() == 0; }, 10s));
+    // xdotool may fail its own last step on a box that goes at once: the box gone is what counts.
+    Xdo("key --window " + std::to_string(busy) + " Escape");
+    ASSERT_TRUE(WaitUntil([&] { return MessageBox() == 0; }, 10s)) << "the busy box stayed";
     ASSERT_TRUE(OpenTheSelectedIcon());
     const auto finished = std::chrono::steady_clock::now();
     EXPECT_EQ(AnswerBoxes(), 0) << "asked again while the lock stayed";
