@@ -107,11 +107,27 @@ protected:
         return Rows("select f_fmindex || '.' || f_method from tb_st_tmmethod where f_id = 1073 order by rowid");
     }
 
-    // Kills the program at once, as a power switch or a crash would end it.
-    static void Kill(Program& program)
+    // From the start of the program to question 1073 on the unit list, open with its practice panel, its
+    // mark stored as not finished.
+    void OpenMyComputerQuestion(Program& program, RECT& at)
     {
+        ASSERT_NE(StartOnHomePage(program, folder / "program.out", at), 0u);
+        ASSERT_TRUE(OpenUnitStudy(at));
+        ASSERT_FALSE(IsRectEmpty(OpenQuestionWithPanel(at, 1073))) << "the question did not open";
+        ASSERT_EQ(Mark1073(), std::vector<std::string> { "0" });
+    }
+
+    // Question 1073 stored finished within seconds, with no action of the learner's, and a kill right after
+    // (as a power switch or a crash ends the program) keeping it with its methods.
+    void ExpectTheMarkStoredAndKeptThroughAKill(Program& program) const
+    {
+        EXPECT_TRUE(WaitUntil([&] { return Mark1073() == std::vector<std::string> { "1" }; }, 20s))
+            << "the question's mark was not stored: " << Mark1073().size() << " rows, methods " << Methods1073().size();
         program.Signal(SIGKILL);
         desktoptest::WaitUntil([&] { return !program.Running(); }, 10s);
+        EXPECT_EQ(Mark1073(), std::vector<std::string> { "1" });
+        EXPECT_EQ(Methods1073(), (std::vector<std::string> { "1.1", "2.3" }));
+        EXPECT_EQ(Rows("pragma integrity_check"), std::vector<std::string> { "ok" });
     }
 };
 
@@ -215,10 +231,7 @@ TEST_F(SavingOnTheDesktop, AQuestionFinishedOnAFullDiskIsStoredMasteredOnceThere
     ASSERT_TRUE(Xdo("mousemove 0 0"));
     Program program(folder.path(), folder / "program.out", OnAFullDisk());
     RECT at {};
-    ASSERT_NE(StartOnHomePage(program, folder / "program.out", at), 0u);
-    ASSERT_TRUE(OpenUnitStudy(at));
-    ASSERT_FALSE(IsRectEmpty(OpenQuestionWithPanel(at, 1073))) << "the question did not open";
-    ASSERT_EQ(Mark1073(), std::vector<std::string> { "0" });
+    ASSERT_NO_FATAL_FAILURE(OpenMyComputerQuestion(program, at));
 
     folder.Write("disk-full", "");
     ASSERT_TRUE(SelectMyComputer(at));
@@ -229,12 +242,7 @@ TEST_F(SavingOnTheDesktop, AQuestionFinishedOnAFullDiskIsStoredMasteredOnceThere
     EXPECT_EQ(Methods1073(), std::vector<std::string> {});
 
     std::filesystem::remove(FullFlag());
-    EXPECT_TRUE(WaitUntil([&] { return Mark1073() == std::vector<std::string> { "1" }; }, 20s))
-        << "the question's mark was not stored: " << Mark1073().size() << " rows, methods " << Methods1073().size();
-    Kill(program);
-    EXPECT_EQ(Mark1073(), std::vector<std::string> { "1" });
-    EXPECT_EQ(Methods1073(), (std::vector<std::string> { "1.1", "2.3" }));
-    EXPECT_EQ(Rows("pragma integrity_check"), std::vector<std::string> { "ok" });
+    ExpectTheMarkStoredAndKeptThroughAKill(program);
 }
 
 // The same while another program holds the record database: the learner is asked once and puts it off;
@@ -246,10 +254,7 @@ TEST_F(SavingOnTheDesktop, AQuestionFinishedWhileTheDatabaseIsHeldIsStoredMaster
     ASSERT_TRUE(Xdo("mousemove 0 0"));
     Program program(folder.path(), folder / "program.out");
     RECT at {};
-    ASSERT_NE(StartOnHomePage(program, folder / "program.out", at), 0u);
-    ASSERT_TRUE(OpenUnitStudy(at));
-    ASSERT_FALSE(IsRectEmpty(OpenQuestionWithPanel(at, 1073))) << "the question did not open";
-    ASSERT_EQ(Mark1073(), std::vector<std::string> { "0" });
+    ASSERT_NO_FATAL_FAILURE(OpenMyComputerQuestion(program, at));
 
     DbConnection other;
     other.Open(folder / "data.mdb", false);
@@ -271,11 +276,7 @@ TEST_F(SavingOnTheDesktop, AQuestionFinishedWhileTheDatabaseIsHeldIsStoredMaster
 
     other.Execute("commit");
     other.Close();
-    EXPECT_TRUE(WaitUntil([&] { return Mark1073() == std::vector<std::string> { "1" }; }, 20s))
-        << "the question's mark was not stored: " << Mark1073().size() << " rows, methods " << Methods1073().size();
-    Kill(program);
-    EXPECT_EQ(Mark1073(), std::vector<std::string> { "1" });
-    EXPECT_EQ(Methods1073(), (std::vector<std::string> { "1.1", "2.3" }));
+    ExpectTheMarkStoredAndKeptThroughAKill(program);
 }
 
 } // namespace
