@@ -10,7 +10,9 @@
 //                                                    it as the step is: after the same pause, from a
 //                                                    screen the cache no longer holds
 //   the next step, shown before                      against one full repaint of a screen
-//   a click on a step's hot-spot leading on          against the same floor as the first show, beside it
+//   a click on a step's hot-spot that records the    against a warm full repaint of the step it leads to,
+//   step's method, new to the question, and leads on  made beside it: that screen repainted twice, the
+//   to a step shown before                           second timed
 //   (and the first show against a repaint straight after another, from the cache or from memory)
 //   resident memory with the steps shown             against the decoded screens plus the idle program
 //   the catalogue of 643 and of 6,430 questions      against the processor's AES instructions deciphering
@@ -31,6 +33,7 @@
 #include "engine/demo_replay.h"
 #include "engine/frame.h"
 #include "engine/question_kit.h"
+#include "engine/question_rules.h"
 #include "platform/base/gbk.h"
 #include "state/globals.h"
 #include "tests/engine/question_harness.h"
@@ -138,13 +141,15 @@ mkcourse::QuestionSource BenchSource(int steps)
     return source;
 }
 
-// A question as the question classes are: each step gets its hot-spot when first shown.
+// A question as the question classes are: each step gets its hot-spot when first shown, from a table row
+// whose click records the step's method and leads on.
 class BenchQuestion : public CFrameMgr {
 public:
     void BuildStep(int n) override
     {
         if (CFrame* frame = StepFrame(n))
-            HotSpot(frame, kHotSpotAt.x, kHotSpotAt.y, "btn", HotSpotSpec { .click = NextStepCallback, .blink = true });
+            Rules(frame, n,
+                { { .on = On::Click, .hotSpot = { kHotSpotAt.x, kHotSpotAt.y, "btn", true }, .lead = MethodNext(1) } });
     }
 };
 
@@ -191,14 +196,18 @@ public:
         host.Pump();
     }
     // A click on the hot-spot through the input path, up to the next step shown; false when it did not
-    // lead on. Out of line, as Show.
+    // lead on, or did not record the step's method as new. Out of line, as Show.
     [[gnu::noinline]] bool ClickLeadingOn()
     {
         const int before = Step();
+        if (question->IsHintLineRecorded(before, 1))
+            return false;
         host.Click(At(kHotSpotAt.x + kHotSpotSize.cx / 2, kHotSpotAt.y + kHotSpotSize.cy / 2));
         host.Pump();
-        return Step() == before + 1;
+        return Step() == before + 1 && question->IsHintLineRecorded(before, 1);
     }
+    // The screen of step n as the question holds it, decoded.
+    cairo_surface_t* StepScreen(int n) const { return question->StepFrame(n)->m_hBackground->Surface(); }
     std::vector<std::string> Screens(int id) const
     {
         std::vector<std::string> screens;
@@ -427,12 +436,15 @@ void NextStepFirstShow(benchmark::State& state, int id)
         cairo_surface_destroy(screen);
 }
 
-// A hot-spot click leading on, each beside the same floor as the first show: the pointer rests on the
-// hot-spot (untimed), then the press and release are handled and the next step is shown.
+// A hot-spot click that records the step's method and leads on to a step shown before, each beside a warm
+// full repaint of that step. Each round opens the question (its methods new again) and shows each of its
+// steps once (untimed); then, step after step, the pointer rests on the hot-spot (untimed), and after a
+// pause that step's screen is repainted twice, the second timed; after the same pause the press and
+// release are handled, the method recorded (its row and its line of the method log written) and the next
+// step shown.
 void HotSpotClickLeadingOn(benchmark::State& state, int id)
 {
     Player& player = ThePlayer();
-    std::vector<cairo_surface_t*> screens = DistinctScreens(StepsOf(kLongQuestion));
     cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenWidth, kScreenHeight);
     double floor = 0;
     int step = StepsOf(id);
@@ -440,19 +452,24 @@ void HotSpotClickLeadingOn(benchmark::State& state, int id)
         state.PauseTiming();
         if (step >= StepsOf(id) - 1) {
             player.OpenBench(id);
+            for (int n = 2; n <= StepsOf(id); ++n)
+                player.Show(n);
+            player.Show(1);
             std::this_thread::sleep_for(kThinkTime);
             player.Pump();
             step = 1;
         }
         player.RestOnHotSpot();
         std::this_thread::sleep_for(kStepThinkTime);
+        cairo_surface_t* next = player.StepScreen(step + 1);
+        Repaint(window, next);
         Clock::time_point start = Clock::now();
-        Repaint(window, screens[size_t(step) % screens.size()]);
+        Repaint(window, next);
         floor += Seconds(Clock::now() - start);
         std::this_thread::sleep_for(kStepThinkTime);
         state.ResumeTiming();
         if (!player.ClickLeadingOn()) {
-            state.SkipWithError("the click on the hot-spot did not lead on");
+            state.SkipWithError("the click on the hot-spot did not record a new method and lead on");
             break;
         }
         ++step;
@@ -460,8 +477,6 @@ void HotSpotClickLeadingOn(benchmark::State& state, int id)
     player.CloseBench();
     state.counters["floor_ms"] = floor * 1e3 / double(state.iterations());
     cairo_surface_destroy(window);
-    for (cairo_surface_t* screen : screens)
-        cairo_surface_destroy(screen);
 }
 
 void NextStepShownBefore(benchmark::State& state, int id)
@@ -825,8 +840,8 @@ const std::vector<Row>& Rows()
         { "next step, first show (10 steps)", "NextStepFirstShow/10", "=floor_ms", 1.3 },
         { "next step, first show (40 steps)", "NextStepFirstShow/40", "=floor_ms", 1.3 },
         { "next step, a step shown before", "NextStepShownBefore/10", "FullRepaint", 1.3 },
-        { "a hot-spot click leading on (10 steps)", "HotSpotClick/10", "=floor_ms", 1.3 },
-        { "a hot-spot click leading on (40 steps)", "HotSpotClick/40", "=floor_ms", 1.3 },
+        { "a click leading on, a new method (10 steps)", "HotSpotClick/10", "=floor_ms", 1.3 },
+        { "a click leading on, a new method (40 steps)", "HotSpotClick/40", "=floor_ms", 1.3 },
         { "  first show (40) beside a repaint from the cache", "NextStepFirstShow/40", "FullRepaint", 1.3 },
         { "  first show (40) beside a repaint from memory", "NextStepFirstShow/40", "FullRepaintFromMemory", 1.3 },
         { "resident memory, 10 steps all shown", "Memory/10", "", 1.2 },

@@ -107,8 +107,20 @@ void TellUnwritableFile(const std::string& path)
         ShowPendingFailures();
 }
 
+void TellRefusedStatement(const std::string& path, const char* reason, const char* statement)
+{
+    CString text;
+    text.Format(kStatementRefusedMessage, path.c_str(), reason);
+    WriteLog(text + "\r\n" + statement);
+    if (g_told.insert("refused:" + path).second && g_handler)
+        g_handler(text);
+}
+
 void NoteFileWritten(const std::string& path)
 {
+    // Called at every write of a log line: nothing to look up while nothing was told.
+    if (g_told.empty())
+        return;
     g_told.erase("write:" + path);
     g_told.erase("busy:" + path);
 }

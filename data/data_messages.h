@@ -28,6 +28,10 @@ void TellUnwritableFile(const std::string& path);
 // is asked whether to try again (kFileBusyMessage), true for yes. Once the learner said no, the file's busy
 // failures go to the log only and answer false, until the file is written again.
 bool AskToRetryBusyFile(const std::string& path);
+// A statement the record database refused for what it holds (a value of the wrong kind, a constraint), not
+// for the file's state: it never succeeds, so it is not kept to be tried again. Each is logged with the
+// reason and the statement; the learner is told once (kStatementRefusedMessage).
+void TellRefusedStatement(const std::string& path, const char* reason, const char* statement);
 // A file was written: a later failure of it is told again.
 void NoteFileWritten(const std::string& path);
 // For writers that tell their own message (the pages): true at a file's first write failure since it was
@@ -77,6 +81,9 @@ inline constexpr const char* kUnwritableFilesMessage
 inline constexpr const char* kFileBusyMessage
     = "学习记录数据库 %s 正被另一个程序使用，暂时无法写入。请关闭使用它的程序后点“确定”再试一次；"
       "点“取消”则本次的学习记录先留在程序中，等那个程序用完后自动写入。";
+// A statement the record database refused: the file's path, then the reason.
+inline constexpr const char* kStatementRefusedMessage
+    = "学习记录数据库 %s 不接受其中的一项学习记录（%s），这一项没有保存；其他的学习记录照常保存。";
 // What could not be written before the program ended: the file's path.
 inline constexpr const char* kRecordsLostMessage
     = "学习记录数据库 %s 一直无法写入，程序中留待保存的学习记录在退出时丢失了，未能保存。";

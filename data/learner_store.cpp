@@ -30,6 +30,10 @@ struct PartState {
 
 std::array<PartState, 5> g_parts;
 
+// A save stored less than all of the state: a status file, the exam attempt or the save's rows could not
+// be written. The state waits to be saved again.
+bool g_saveWaits = false;
+
 PartState& State(LearnerPart part) { return g_parts[size_t(part)]; }
 
 bool CatalogueLoaded() { return g_pCurKM && !g_tmList.empty(); }
@@ -287,6 +291,7 @@ bool SaveStatusFile(const StatusFile& file)
     std::string path = ResolvePath(ResourcePath(file.name).view());
     if (!WriteWholeFile(path, gbk)) {
         TellUnwritableFile(path);
+        g_saveWaits = true;
         return false;
     }
     NoteFileWritten(path);
@@ -461,6 +466,7 @@ void ForgetLearnerState()
 {
     for (PartState& state : g_parts)
         state = PartState();
+    g_saveWaits = false;
     EndExamAttempt();
     ForgetUnwrittenMethodLogs();
 }
@@ -471,13 +477,32 @@ void SaveLearnerState()
     // it or none of it. Whatever cannot be written is told in one message at the end.
     WriteFailureBatch failures;
     RecordTransaction transaction;
+    // A file that cannot be written sets it again; the rows count once the transaction is committed.
+    g_saveWaits = false;
     Globals::saveTMStatus();
     Globals::saveVideoStatus();
     Globals::saveTestStatus();
     Globals::saveFavorites();
     Globals::saveErrors();
-    StoreExamAttempt();
+    bool filesWritten = StoreExamAttempt() && !g_saveWaits;
+    g_saveWaits = true;
+    if (filesWritten)
+        WhenStored([] { g_saveWaits = false; });
     WriteUnwrittenMethodLogs();
+}
+
+void StoreWaitingRecords()
+{
+    if (InRecordTransaction())
+        return;
+    WithoutWaitingForTheDatabase([] {
+        if (g_saveWaits) {
+            SaveLearnerState();
+            return;
+        }
+        StoreUnstoredRecordRows();
+        WriteUnwrittenMethodLogs();
+    });
 }
 
 void Globals::loadRandomTests()

@@ -42,6 +42,14 @@ void DropUnknownLearnerLines(LearnerPart part);
 // file that is there but cannot be read is told (kUnreadableFileMessage) and never saved over.
 void SaveLearnerState();
 
+// What the timer of unstored records runs, every few seconds: stores what earlier saves could not, now,
+// without waiting for a database another program holds. When a save did not store all of the learner's
+// state (a full disk, a busy database), the whole state is saved again, so that every record of a finished
+// question (its mark with its method and attempt rows) is stored together once there is room or the lock
+// is gone; else only the rows and method-log lines that wait are. Nothing while a save is under way (a
+// message box it shows runs the timer).
+void StoreWaitingRecords();
+
 // Empties the error book of the given questions as one change: their wrong-question marks, the lines the
 // file kept for questions the catalogue lacks and, in database mode, the wrong questions of every exam
 // attempt, rows and loaded records. In database mode the rows go first, in one transaction with a note of

@@ -11,35 +11,31 @@
 #include "state/session_log.h"
 
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 
 namespace {
 
 // The lines of each method log that are not in its file yet (GBK, each with its line end), by the log's
-// POSIX path. A log is written whole through a temporary file, so a full disk leaves the file as it was,
-// never cut short; its lines wait here and go with the next write.
+// path as the program names it. A log takes its lines in one write, whole or not at all, so a full disk
+// leaves the file as it was, never cut short; its lines wait here and go with the next write.
 std::map<std::string, std::string> g_unwrittenLogLines;
+
+// The method logs, the one written last kept open: a method's line costs one write on the learner's click.
+LineAppender& MethodLogs()
+{
+    static LineAppender logs;
+    return logs;
+}
 
 // True when the log's waiting lines are in its file.
 bool WriteMethodLog(const std::string& path, const std::string& lines)
 {
-    std::string content;
-    if (FileExists(path)) {
-        std::optional<std::string> stored = ReadWholeFile(path);
-        // A log that is there but cannot be read is never written over.
-        if (!stored) {
-            TellUnreadableFile(path);
-            return false;
-        }
-        content = std::move(*stored);
-    }
-    if (!WriteWholeFile(path, content + lines)) {
-        TellUnwritableFile(path);
+    if (!MethodLogs().Append(path, lines)) {
+        TellUnwritableFile(ResolvePath(path));
         return false;
     }
-    NoteFileWritten(path);
+    NoteFileWritten(MethodLogs().File());
     return true;
 }
 
@@ -69,6 +65,7 @@ void WriteUnwrittenMethodLogs()
         else
             ++log;
     }
+    MethodLogs().Sync();
     walking = false;
 }
 
@@ -77,17 +74,20 @@ bool HasUnwrittenMethodLogs() { return !g_unwrittenLogLines.empty(); }
 void ForgetUnwrittenMethodLogs()
 {
     for (const auto& [path, lines] : g_unwrittenLogLines)
-        WriteLog(CString("未能写入 ") + path.c_str() + "，丢失的记录：" + lines.c_str());
+        WriteLog(CString("未能写入 ") + ResolvePath(path).c_str() + "，丢失的记录：" + lines.c_str());
     g_unwrittenLogLines.clear();
+    MethodLogs().Close();
 }
 
 void StorePerformedMethod(const PerformedMethod& done, StepHintView& steps)
 {
     CString logName;
     logName.Format("tm%dmethod.dat", done.questionId);
-    std::string logPath = ResolvePath(ResourcePath(logName).view());
+    std::string logPath = ResourcePath(logName).str();
     // A full disk refuses the rows and the log together: one message names both.
     WriteFailureBatch failures;
+    // The rows of one click are stored in one transaction: the disk is waited for once.
+    RecordTransaction transaction;
 
     CString attempt = CString("op") + FormatLocalTime(done.attemptStart);
     StoreRecordRow(SqlStatement(

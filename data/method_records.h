@@ -3,7 +3,10 @@
 // the first time the method's hint line is done, a row of the methods ever done and a line of the
 // question's method log "tmNNNNmethod.dat" in the learner folder. In file mode only the log is written.
 // What cannot be written now (a full disk) is kept in memory and written by a later save (see
-// record_database.h for the rows); the log file is always written whole, never left cut short.
+// record_database.h for the rows). The log takes each new line in one write at its end, whole or not at
+// all (LineAppender, platform/base/files.h): a click that records a method neither reads nor writes the
+// whole log, nor waits for the disk. A kill keeps the line at once; the disk is synced with the log at
+// the next save, or by the timer of unstored records (learner_store.h) a few seconds later.
 
 #include "platform/base/cstring.h"
 
@@ -24,7 +27,8 @@ struct PerformedMethod {
 // the question's steps and hint lines gets its operation row and nothing else.
 void StorePerformedMethod(const PerformedMethod& done, StepHintView& steps);
 
-// Writes the log lines that could not be written before; SaveLearnerState calls it.
+// Writes the log lines that could not be written before, and syncs the logs written since the last sync;
+// SaveLearnerState and the timer of unstored records call it.
 void WriteUnwrittenMethodLogs();
 bool HasUnwrittenMethodLogs();
 // Drops the lines still unwritten (the end of a run), each noted in the session log as lost.

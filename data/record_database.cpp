@@ -174,31 +174,47 @@ bool g_transactionHeld = false;
 // A statement of the open transaction failed, or the transaction could not begin: the rest is not run, and
 // the transaction rolls back.
 bool g_transactionFailed = false;
+// The statement that failed it was refused for what it holds: the file could take the transaction's rows.
+bool g_transactionRefused = false;
 // What runs when the open transaction commits.
 std::vector<std::function<void()>> g_whenCommitted;
+
+// What became of a statement.
+enum class Outcome {
+    Ran,
+    // The database could not take it now (another program holds it, the disk is full, the file cannot be
+    // written): it may later.
+    Unwritten,
+    // The database refused the statement itself (a value of the wrong kind, a constraint): it never will.
+    Refused,
+};
 
 // Runs one statement. stores: a statement whose success puts data in the file (outside a transaction, or a
 // commit), after which a later failure of the file is told again. A database another program holds busy
 // is waited for (the connection's busy timeout), then the learner is asked whether to try again.
-bool RunStatement(const CString& sql, const std::vector<DbValue>& params, bool stores)
+Outcome RunStatement(const CString& sql, const std::vector<DbValue>& params, bool stores)
 {
     for (;;) {
         try {
             g_pConnection->Execute(sql, params);
             if (stores)
                 NoteFileWritten(g_pConnection->Path());
-            return true;
+            return Outcome::Ran;
         } catch (const DbError& error) {
             // After the exit closed the connection, statements fail by design.
             if (!g_pConnection->IsOpen())
-                return false;
+                return Outcome::Unwritten;
             WriteLog(error.ErrorMessage());
+            if (!error.MaySucceedLater()) {
+                TellRefusedStatement(g_pConnection->Path(), error.Reason(), sql.GetString());
+                return Outcome::Refused;
+            }
             if (!error.IsBusy()) {
                 TellUnwritableFile(g_pConnection->Path());
-                return false;
+                return Outcome::Unwritten;
             }
             if (!AskToRetryBusyFile(g_pConnection->Path()))
-                return false;
+                return Outcome::Unwritten;
         }
     }
 }
@@ -214,6 +230,24 @@ void RollBack()
     }
 }
 
+// Runs a row of what the learner did in the open transaction, whose end stores it or keeps it for the next
+// transaction. A row the database refuses for what it holds is dropped (told and logged): kept, it would
+// fail every later transaction and hold up every row after it. True when it ran.
+bool RunRecordRow(RecordRow row)
+{
+    if (g_transactionFailed) {
+        g_transactionRows.push_back(std::move(row));
+        return false;
+    }
+    Outcome outcome = RunStatement(row.sql, row.params, false);
+    if (outcome == Outcome::Refused)
+        return false;
+    if (outcome == Outcome::Unwritten)
+        g_transactionFailed = true;
+    g_transactionRows.push_back(std::move(row));
+    return outcome == Outcome::Ran;
+}
+
 } // namespace
 
 bool ExecuteSQL(const CString& sql, const std::vector<DbValue>& params)
@@ -222,10 +256,12 @@ bool ExecuteSQL(const CString& sql, const std::vector<DbValue>& params)
         return false;
     if (g_transactionBegun && g_transactionFailed)
         return false;
-    bool ran = RunStatement(sql, params, !g_transactionBegun);
-    if (!ran && g_transactionBegun)
+    Outcome outcome = RunStatement(sql, params, !g_transactionBegun);
+    if (outcome != Outcome::Ran && g_transactionBegun) {
         g_transactionFailed = true;
-    return ran;
+        g_transactionRefused = outcome == Outcome::Refused;
+    }
+    return outcome == Outcome::Ran;
 }
 
 bool StoreRecordRow(const CString& sql, const std::vector<DbValue>& params)
@@ -233,9 +269,8 @@ bool StoreRecordRow(const CString& sql, const std::vector<DbValue>& params)
     if (!g_pConnection || !g_pConnection->IsOpen())
         return false;
     RecordTransaction transaction;
-    g_transactionRows.push_back({ sql, params });
-    ExecuteSQL(sql, params);
-    return transaction.Commit();
+    bool ran = RunRecordRow({ sql, params });
+    return transaction.Commit() && ran;
 }
 
 bool HasUnstoredRecordRows() { return !g_keptRows.empty() || !g_transactionRows.empty(); }
@@ -244,12 +279,21 @@ bool StoreUnstoredRecordRows()
 {
     if (g_keptRows.empty() || g_transactionDepth != 0 || !g_pConnection || !g_pConnection->IsOpen())
         return g_keptRows.empty();
-    g_pConnection->SetBusyTimeout(0);
-    RecordTransaction transaction;
-    bool stored = transaction.Commit();
-    g_pConnection->SetBusyTimeout(DbConnection::kDefaultBusyTimeout);
+    bool stored = false;
+    WithoutWaitingForTheDatabase([&stored] { stored = RecordTransaction().Commit(); });
     return stored;
 }
+
+void WithoutWaitingForTheDatabase(const std::function<void()>& store)
+{
+    if (g_pConnection)
+        g_pConnection->SetBusyTimeout(0);
+    store();
+    if (g_pConnection)
+        g_pConnection->SetBusyTimeout(DbConnection::kDefaultBusyTimeout);
+}
+
+bool InRecordTransaction() { return g_transactionDepth != 0; }
 
 bool WalkRecords(DbConnection& db, const CString& query, const std::function<void(const DbRecordset&)>& apply)
 {
@@ -284,16 +328,15 @@ RecordTransaction::RecordTransaction()
         return;
     m_begun = true;
     g_transactionBegun = true;
+    g_transactionRefused = false;
     // The write lock is taken at the begin: a database another program holds is found busy here, where
     // waiting and trying again is sound, not half way through the statements.
-    g_transactionHeld = RunStatement("begin immediate", {}, false);
+    g_transactionHeld = RunStatement("begin immediate", {}, false) == Outcome::Ran;
     g_transactionFailed = !g_transactionHeld;
     // What earlier transactions could not store goes first, in the order it was made.
-    g_transactionRows = std::exchange(g_keptRows, {});
-    for (const RecordRow& row : g_transactionRows) {
-        if (!ExecuteSQL(row.sql, row.params))
-            break;
-    }
+    g_transactionRows.clear();
+    for (RecordRow& row : std::exchange(g_keptRows, {}))
+        RunRecordRow(std::move(row));
 }
 
 RecordTransaction::~RecordTransaction() { Commit(); }
@@ -301,7 +344,7 @@ RecordTransaction::~RecordTransaction() { Commit(); }
 bool RecordTransaction::Commit()
 {
     if (m_ended)
-        return !g_transactionFailed;
+        return m_begun ? m_stored : !g_transactionFailed;
     m_ended = true;
     --g_transactionDepth;
     if (!m_begun)
@@ -311,18 +354,23 @@ bool RecordTransaction::Commit()
     std::vector<RecordRow> rows = std::exchange(g_transactionRows, {});
     // A commit that fails (a full disk) leaves the transaction open: it is rolled back too, so that later
     // statements do not land in it, and nothing of it counts as stored. Its rows are kept for the next one.
-    if (g_transactionFailed || !RunStatement("commit", {}, true)) {
+    if (g_transactionFailed || RunStatement("commit", {}, true) != Outcome::Ran) {
+        bool refused = g_transactionFailed && g_transactionRefused;
         g_transactionFailed = true;
         if (std::exchange(g_transactionHeld, false))
             RollBack();
         g_keptRows.insert(
             g_keptRows.begin(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
-        return false;
+        // A statement of the transaction was refused for good: the rows are not to blame, and are stored on
+        // their own at once, or a save that never succeeds would hold them up.
+        if (refused && !g_keptRows.empty())
+            RecordTransaction().Commit();
+        return m_stored = false;
     }
     g_transactionHeld = false;
     for (const auto& done : committed)
         done();
-    return true;
+    return m_stored = true;
 }
 
 void WhenStored(std::function<void()> done)

@@ -50,15 +50,23 @@ bool ExecuteSQL(const CString& sql, const std::vector<DbValue>& params = {});
 
 // Stores a row of what the learner did (a practice attempt, a method performed, a paper handed in) in a
 // transaction of its own, or in the open one. A row that cannot be stored now (a full disk, the database
-// held by another program) is kept in memory and stored ahead of the next transaction's own statements, so
-// that it is written once the disk has room or the database is free again; a row still kept when the
-// connection closes is told as lost. True when the row is stored (or, inside a transaction, ran).
+// held by another program, a file that cannot be written) is kept in memory and stored ahead of the next
+// transaction's own statements, so that it is written once the disk has room or the database is free
+// again; a row still kept when the connection closes is told as lost. A row the database refuses for what
+// it holds (a value of the wrong kind, a constraint) never will be stored: it is logged with the reason,
+// told once and dropped, and the rows after it are stored. True when the row is stored (or, inside a
+// transaction, ran).
 bool StoreRecordRow(const CString& sql, const std::vector<DbValue>& params = {});
 // Whether rows wait to be stored.
 bool HasUnstoredRecordRows();
 // Stores the rows that wait, now, without waiting for a database another program holds (it stays as it is,
 // and the learner, told once already, is not asked again). True when none waits any more.
 bool StoreUnstoredRecordRows();
+// Runs store with no wait for a database another program holds: a statement finds it busy at once.
+void WithoutWaitingForTheDatabase(const std::function<void()>& store);
+// Whether a transaction is open (in file mode too): a message box shown in the middle of a save runs the
+// program's timers, which must not store anything then.
+bool InRecordTransaction();
 
 // Runs a query on a connection and hands each row to apply, in the order the engine returns them. A
 // failure ends the walk and shows the error's message text with the database's path; the rows applied
@@ -89,6 +97,7 @@ public:
 private:
     bool m_begun { false };
     bool m_ended { false };
+    bool m_stored { false }; // what the outermost one's end answered
 };
 
 // Runs done once the statements run before it are stored: when the open transaction commits, or at once

@@ -4,7 +4,6 @@
 #include "data/course_records.h"
 #include "data/data_file_cipher.h"
 #include "data/data_messages.h"
-#include "data/exam_attempt.h"
 #include "data/extract_files.h"
 #include "data/globals.h"
 #include "data/km.h"
@@ -297,14 +296,10 @@ void CFrameMgr::MarkRecord(int n)
 
 void CFrameMgr::CountFinish()
 {
-    if (m_bExam) {
+    if (m_bExam)
         m_pRecord->m_bExamAnswered = 1;
-        // The exam's item is done: the attempt is stored now, so that a kill before the item is left
-        // does not lose it.
-        StoreExamAttempt();
-    } else {
+    else
         ++m_pRecord->m_nPracticeCount;
-    }
 }
 
 void CFrameMgr::FinishAhead()
@@ -317,7 +312,7 @@ void CFrameMgr::FinishAhead()
     MarkRecord(StepCount());
     CountFinish();
     m_bFinishCounted = true;
-    if (!m_bExam && m_pPlayer)
+    if (m_pPlayer)
         m_pPlayer->StoreQuestionResult();
 }
 
@@ -335,9 +330,7 @@ void CFrameMgr::TakeBackFinishAhead()
     record.m_bExamAnswered = marks.examAnswered;
     // What was stored ahead is stored over.
     record.m_bChanged = 1;
-    if (m_bExam)
-        StoreExamAttempt();
-    else if (m_pPlayer)
+    if (m_pPlayer)
         m_pPlayer->StoreQuestionResult();
 }
 
@@ -346,8 +339,13 @@ void CFrameMgr::FinishQuestion()
     bool demo = ShownForTheDemonstration();
     m_marksBeforeFinish.reset();
     // Counted when the learner's last action started the steps that led here.
-    if (m_pRecord && !demo && !std::exchange(m_bFinishCounted, false))
+    if (m_pRecord && !demo && !std::exchange(m_bFinishCounted, false)) {
         CountFinish();
+        // An exam's item is done: stored now, so that a kill before the item is left does not lose it. A
+        // practice question is stored by the player as it handles the question's end.
+        if (m_bExam && m_pPlayer)
+            m_pPlayer->StoreQuestionResult();
+    }
     CFrame* frame = StepFrame(m_nCurStep);
     if (frame->m_pFinishDlg && (!m_bExam || demo))
         frame->m_pFinishDlg->ShowWindow(SW_SHOW);

@@ -157,7 +157,7 @@ private:
     void FitOwnerAround(CFrame* frame);
     void MarkRecord(int n);
     void FinishQuestion();
-    // The end's count in the record: an exam item answered (and the attempt stored), else a practice pass.
+    // The end's count in the record: an exam item answered, else a practice pass.
     void CountFinish();
     void TakeBackFinishAhead();
     CHelpLine* HintLine(int step, int line) const;

@@ -33,8 +33,10 @@ public:
     virtual void StopStepTimer() = 0;
     // The learner brought the current question to its end (not in an exam, not in a demonstration).
     virtual void OnQuestionFinished() = 0;
-    // The current question's record changed for good before its last step shows (its last steps pass by
-    // themselves) or was taken back: a player of the learner's lists stores it now.
+    // The current question's record changed for good and is to be stored now, so that a kill does not lose
+    // it: its end is known before its last step shows (its last steps pass by themselves), that end was
+    // taken back, or an exam's item was brought to its end. A player of the learner's lists stores it (in
+    // an exam with the attempt being sat); the engine stores no result itself.
     virtual void StoreQuestionResult() { }
 };
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -297,6 +298,134 @@ bool WriteRegeneratedFile(std::string_view path, std::string_view content)
 {
     std::string target = ResolvePath(path);
     return HoldsExactly(target, content) || WriteThroughTemporary(target, content, false);
+}
+
+namespace {
+
+// Where the whole lines of a file open for reading end: its size, or just after the last line end when a
+// cut line follows it; -1 when the file cannot be read.
+off_t EndOfWholeLines(int fd, off_t size)
+{
+    off_t end = size;
+    char block[512];
+    while (end > 0) {
+        off_t from = std::max<off_t>(0, end - off_t(sizeof block));
+        ssize_t got = ::pread(fd, block, size_t(end - from), from);
+        if (got != end - from)
+            return -1;
+        for (ssize_t at = got; at > 0; --at) {
+            if (block[at - 1] == '\n')
+                return from + at;
+        }
+        end = from;
+    }
+    return 0;
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(size_t(n));
+    }
+    return true;
+}
+
+void SyncData(const std::string& file)
+{
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fdatasync(fd);
+    ::close(fd);
+}
+
+void NoteOnce(std::vector<std::string>& list, const std::string& entry)
+{
+    if (std::find(list.begin(), list.end(), entry) == list.end())
+        list.push_back(entry);
+}
+
+} // namespace
+
+LineAppender::~LineAppender() { Close(); }
+
+bool LineAppender::StillOpen(std::string_view path) const
+{
+    // The file may have been removed, replaced or written by another since: it must still have its name
+    // and be as it was left. Asked of the open file, not its path, which costs a lookup of every folder.
+    struct stat info { };
+    return m_fd >= 0 && path == m_path && ::fstat(m_fd, &info) == 0 && info.st_nlink > 0
+        && (long long)info.st_size == m_size;
+}
+
+bool LineAppender::Open(std::string_view path)
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_path = path;
+    m_file = ResolvePath(path);
+    m_made = false;
+    int fd = ::open(m_file.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(m_file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        m_made = fd >= 0;
+    }
+    if (fd < 0)
+        return false;
+    struct stat info { };
+    off_t whole = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? EndOfWholeLines(fd, info.st_size) : -1;
+    if (whole < 0 || (whole != info.st_size && ::ftruncate(fd, whole) != 0)) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    m_size = whole;
+    if (m_made)
+        NoteOnce(m_newFolders, fs::path(m_file).parent_path().string());
+    return true;
+}
+
+bool LineAppender::Append(std::string_view path, std::string_view lines)
+{
+    if (!StillOpen(path) && !Open(path))
+        return false;
+    if (WriteAll(m_fd, lines)) {
+        m_size += (long long)lines.size();
+        m_made = false;
+        NoteOnce(m_unsynced, m_file);
+        return true;
+    }
+    // The file keeps its whole lines; one made for these lines goes again.
+    (void)!::ftruncate(m_fd, off_t(m_size));
+    if (m_made) {
+        ::close(m_fd);
+        m_fd = -1;
+        ::unlink(m_file.c_str());
+    }
+    return false;
+}
+
+void LineAppender::Sync()
+{
+    for (const std::string& file : std::exchange(m_unsynced, {}))
+        SyncData(file);
+    for (const std::string& folder : std::exchange(m_newFolders, {}))
+        SyncFolder(folder);
+}
+
+void LineAppender::Close()
+{
+    Sync();
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_path.clear();
 }
 
 int RemoveStaleTemporaryFiles(std::string_view folder)

@@ -42,6 +42,45 @@ bool WriteWholeFile(std::string_view path, std::string_view content);
 // reader still never sees it half written, but a crash may leave the old one, which costs nothing.
 bool WriteRegeneratedFile(std::string_view path, std::string_view content);
 
+// Adds lines to files of lines that grow a line at a time (logs), where writing a whole file again for
+// each line would cost its whole length. The file last added to stays open, so that each addition to it is
+// one write at its end. Lines go in whole or not at all: a write the disk cuts short (full) is taken back,
+// and a file made for lines that it never got goes again, so that no file is ever left cut short by it. A
+// last line that an earlier write left without its line end (a power cut in the middle of it) is taken off
+// when the file is opened, so that the lines after it do not run into it and a reader of the file never
+// meets a cut line. A kill of the program keeps the lines once Append returns; a power cut keeps them once
+// Sync has run, which the owner calls when waiting for the disk costs the learner nothing.
+class LineAppender {
+public:
+    LineAppender() = default;
+    // Syncs and closes what is open.
+    ~LineAppender();
+    LineAppender(const LineAppender&) = delete;
+    LineAppender& operator=(const LineAppender&) = delete;
+
+    // Adds lines (each ended by "\n") at the end of the file at path, made when missing. False when they
+    // could not be written.
+    bool Append(std::string_view path, std::string_view lines);
+    // Syncs the data of every file added to since the last sync, and the folder of each file made.
+    void Sync();
+    // Syncs, and closes the open file.
+    void Close();
+    // The POSIX path of the file last added to.
+    const std::string& File() const { return m_file; }
+
+private:
+    bool Open(std::string_view path);
+    bool StillOpen(std::string_view path) const;
+
+    std::string m_path; // the open file's path as given
+    std::string m_file; // and as a POSIX path
+    int m_fd { -1 };
+    bool m_made { false }; // the open file was made for lines it has not got yet
+    long long m_size { 0 }; // where its whole lines end
+    std::vector<std::string> m_unsynced; // files added to since the last sync
+    std::vector<std::string> m_newFolders; // folders of files made since the last sync
+};
+
 // Moves a damaged file out of the way, keeping its bytes: the POSIX path file takes the first free name of
 // "name.unreadable", "name.unreadable.2", ".3", ..., so that no file kept earlier is ever replaced. Answers
 // the name it took, or nullopt when it could not be moved (it is then where it was).

@@ -19,6 +19,11 @@ public:
     const char* Reason() const;
     // Another connection holds the database: the same statement may succeed later.
     bool IsBusy() const;
+    // The database could not take the statement now: it is held by another connection, the disk is full,
+    // the file cannot be written or reading or writing it failed. The same statement may succeed later.
+    // False when the statement itself is refused (a value of the wrong kind, a constraint, a table or
+    // column it names that is not there): it never will.
+    bool MaySucceedLater() const;
     const char* what() const noexcept override { return m_message.GetString(); }
 
 private:

@@ -127,6 +127,7 @@ const std::map<std::string, std::regex>& LineFormats()
         { ".error.dat", std::regex("<tmid:-?\\d+><status:-?\\d+>") },
         { ".video.st", std::regex("<filename:[^<>]*><startpos:-?\\d+><endpos:-?\\d+><status:-?\\d+>") },
         { ".test.st", std::regex("<id:-?\\d+><lastchange:-?\\d+><timeused:-?\\d+><score:-?\\d+>") },
+        { "tm1001method.dat", std::regex("<kmid:-?\\d+><tmid:1001><fmindex:-?\\d+><method:-?\\d+>") },
     };
     return formats;
 }
@@ -568,9 +569,9 @@ protected:
 };
 
 // Question 1001 restarts the computer: the Restart button of its second step records the learner's last
-// method and starts the step timer, which passes the restart's screens one a second up to the last. The
-// session clicks it, notes the click in its journal and waits there, the timer's screens not yet passed;
-// the kill finds it so.
+// method (its line in the question's method log) and starts the step timer, which passes the restart's
+// screens one a second up to the last. The session clicks it, notes the click in its journal and waits
+// there, the timer's screens not yet passed; the kill finds it so.
 class KilledWhileTheLastScreensPass : public KilledSession {
 protected:
     static constexpr POINT kRestart { 470 + 16, 214 + 16 };
@@ -634,9 +635,14 @@ TEST_F(KilledWhileTheLastScreensPass, TheQuestionIsKeptFinishedAndTheSessionCoun
         WriteCourse(kCatalogue, database ? "[Settings]\r\nUseDB=1\r\n" : "[Settings]\r\nUseDB=0\r\n");
         WriteRestartQuestion(1001);
         std::filesystem::remove(folder / "resource/.tm.st");
+        std::filesystem::remove(folder / "resource/tm1001method.dat");
         std::filesystem::remove(folder / "data.mdb");
         std::filesystem::remove(JournalPath());
         ClickRestartAndDie();
+        // The method of the last click is in the question's log, its line whole.
+        EXPECT_TRUE(std::regex_match(
+            folder.Read("resource/tm1001method.dat"), std::regex("<kmid:\\d+><tmid:1001><fmindex:2><method:1>\r\n")))
+            << folder.Read("resource/tm1001method.dat");
         // The killed session left its row, open from its start.
         if (database) {
             EXPECT_EQ(SessionRows(), 1);

@@ -94,6 +94,41 @@ protected:
 
     // The practice panel's 返回 button.
     static constexpr POINT kBack { 150, 506 };
+
+    // Question 1073 (open My Computer) on the screen of the window at `at`: its icon selected by a click
+    // (method 1.1), then opened with Enter (method 2.3), which finishes the question.
+    bool SelectMyComputer(const RECT& at) const { return ClickAt(at.left + 1 + 38, at.top + 38 + 106); }
+    bool OpenTheSelectedIcon() const { return Xdo("key Return"); }
+
+    // Question 1073's mark as stored (its status in tb_st_tm: 1 once finished), and its methods known.
+    std::vector<std::string> Mark1073() const { return Rows("select f_status from tb_st_tm where f_id = 1073"); }
+    std::vector<std::string> Methods1073() const
+    {
+        return Rows("select f_fmindex || '.' || f_method from tb_st_tmmethod where f_id = 1073 order by rowid");
+    }
+
+    // From the start of the program to question 1073 on the unit list, open with its practice panel, its
+    // mark stored as not finished.
+    void OpenMyComputerQuestion(Program& program, RECT& at)
+    {
+        ASSERT_NE(StartOnHomePage(program, folder / "program.out", at), 0u);
+        ASSERT_TRUE(OpenUnitStudy(at));
+        ASSERT_FALSE(IsRectEmpty(OpenQuestionWithPanel(at, 1073))) << "the question did not open";
+        ASSERT_EQ(Mark1073(), std::vector<std::string> { "0" });
+    }
+
+    // Question 1073 stored finished within seconds, with no action of the learner's, and a kill right after
+    // (as a power switch or a crash ends the program) keeping it with its methods.
+    void ExpectTheMarkStoredAndKeptThroughAKill(Program& program) const
+    {
+        EXPECT_TRUE(WaitUntil([&] { return Mark1073() == std::vector<std::string> { "1" }; }, 20s))
+            << "the question's mark was not stored: " << Mark1073().size() << " rows, methods " << Methods1073().size();
+        program.Signal(SIGKILL);
+        desktoptest::WaitUntil([&] { return !program.Running(); }, 10s);
+        EXPECT_EQ(Mark1073(), std::vector<std::string> { "1" });
+        EXPECT_EQ(Methods1073(), (std::vector<std::string> { "1.1", "2.3" }));
+        EXPECT_EQ(Rows("pragma integrity_check"), std::vector<std::string> { "ok" });
+    }
 };
 
 TEST_F(SavingOnTheDesktop, ADiskThatFillsDuringPracticeLeavesTheWindowUsableAndTheRecordsAreWrittenWholeWithRoom)
@@ -184,6 +219,64 @@ TEST_F(SavingOnTheDesktop, ARecordDatabaseLockedDuringAHandInIsToldOnceAsBusyAnd
     EXPECT_NE(logs.find("学习记录数据库 " + database + " 正被另一个程序使用"), std::string::npos) << logs;
     EXPECT_EQ(logs.find("磁盘已满"), std::string::npos) << logs;
     EXPECT_TRUE(program.Running());
+}
+
+// The question is finished while the disk is full: nothing of it can be written, and the learner is told.
+// Once the disk has room, the timer of unstored records writes all of it within seconds, with no action of
+// the learner's: the question's mark with its method rows. A kill right after keeps it.
+TEST_F(SavingOnTheDesktop, AQuestionFinishedOnAFullDiskIsStoredMasteredOnceThereIsRoomAndAKillKeepsIt)
+{
+    ASSERT_NE(m_display, nullptr) << "no X display";
+    UseStore(storedstate::Store::Database);
+    ASSERT_TRUE(Xdo("mousemove 0 0"));
+    Program program(folder.path(), folder / "program.out", OnAFullDisk());
+    RECT at {};
+    ASSERT_NO_FATAL_FAILURE(OpenMyComputerQuestion(program, at));
+
+    folder.Write("disk-full", "");
+    ASSERT_TRUE(SelectMyComputer(at));
+    EXPECT_GE(AnswerBoxes(), 1);
+    ASSERT_TRUE(OpenTheSelectedIcon());
+    AnswerBoxes();
+    EXPECT_EQ(Mark1073(), std::vector<std::string> { "0" });
+    EXPECT_EQ(Methods1073(), std::vector<std::string> {});
+
+    std::filesystem::remove(FullFlag());
+    ExpectTheMarkStoredAndKeptThroughAKill(program);
+}
+
+// The same while another program holds the record database: the learner is asked once and puts it off;
+// once the other program lets go, the question's mark is stored with its methods, and a kill keeps it.
+TEST_F(SavingOnTheDesktop, AQuestionFinishedWhileTheDatabaseIsHeldIsStoredMasteredOnceItIsFreeAndAKillKeepsIt)
+{
+    ASSERT_NE(m_display, nullptr) << "no X display";
+    UseStore(storedstate::Store::Database);
+    ASSERT_TRUE(Xdo("mousemove 0 0"));
+    Program program(folder.path(), folder / "program.out");
+    RECT at {};
+    ASSERT_NO_FATAL_FAILURE(OpenMyComputerQuestion(program, at));
+
+    DbConnection other;
+    other.Open(folder / "data.mdb", false);
+    other.Execute("begin immediate; insert into tb_rawdata(f_id) values(7)");
+    ASSERT_TRUE(SelectMyComputer(at));
+    // The click's method row waits for the lock a while, then the learner is asked, and puts it off.
+    Window busy = WaitForMessageBox();
+    ASSERT_NE(busy, 0u) << "the busy database was not told";
+    // xdotool may fail its own last step on a box that goes at once: the box gone is what counts.
+    Xdo("key --window " + std::to_string(busy) + " Escape");
+    ASSERT_TRUE(WaitUntil([&] { return MessageBox() == 0; }, 10s)) << "the busy box stayed";
+    ASSERT_TRUE(OpenTheSelectedIcon());
+    const auto finished = std::chrono::steady_clock::now();
+    EXPECT_EQ(AnswerBoxes(), 0) << "asked again while the lock stayed";
+    // The lock stays well past the waits of the Enter's method row and of the finished question's save, each
+    // the busy timeout (2 s): the save has given up. What is held is still read as it was.
+    std::this_thread::sleep_for(finished + 10s - std::chrono::steady_clock::now());
+    EXPECT_EQ(Mark1073(), std::vector<std::string> { "0" });
+
+    other.Execute("commit");
+    other.Close();
+    ExpectTheMarkStoredAndKeptThroughAKill(program);
 }
 
 } // namespace

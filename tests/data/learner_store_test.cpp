@@ -493,6 +493,50 @@ TEST_F(LearnerStore, ASaveThatCannotWriteTheDatabaseIsWrittenWholeByTheNextOne)
     EXPECT_EQ(Rows("select f_startpos, f_endpos from tb_st_video"), std::vector<std::string> { "3|8" });
 }
 
+// A save the full disk refused leaves the state waiting, with the rows of what the learner did: the timer
+// of unstored records saves it again, and stores the question's mark with its rows once there is room,
+// without another save of the learner's. In file mode the status files wait the same way.
+TEST_F(LearnerStore, TheTimerStoresAQuestionsMarkWithItsRowsOnceTheDiskHasRoom)
+{
+    for (bool database : { false, true }) {
+        SCOPED_TRACE(database ? "database" : "files");
+        Restart();
+        std::filesystem::remove(m_dir / "data.mdb");
+        std::filesystem::remove(m_dir / "resource/.tm.st");
+        if (database)
+            OpenDatabase();
+        LoadLearnerState();
+        SaveLearnerState(); // the questions' first rows
+        Messages().clear();
+        {
+            FileSizeLimit full(1);
+            StoreRecordRow(SqlStatement(kSqlInsertMethodKnown, kLearnerUserId, 1, 1001, 1, 1));
+            Question(1001)->m_status = 1;
+            Question(1001)->m_bChanged = 1;
+            SaveLearnerState();
+            StoreWaitingRecords();
+        }
+        EXPECT_EQ(Messages().size(), 1u); // told once, the timer's tries not again
+        const std::string stored = "<tmid:1001><status:1>\r\n";
+        EXPECT_EQ(LearnerFile(".tm.st").find(stored), std::string::npos);
+        StoreWaitingRecords();
+        if (database) {
+            EXPECT_EQ(Rows("select f_status from tb_st_tm where f_id = 1001"), std::vector<std::string> { "1" });
+            EXPECT_EQ(Rows("select f_fmindex, f_method from tb_st_tmmethod"), std::vector<std::string> { "1|1" });
+            EXPECT_FALSE(HasUnstoredRecordRows());
+            // Stored, nothing waits: the timer writes nothing more.
+            EXPECT_EQ(TransactionsDuring(m_dir.path(), [] { StoreWaitingRecords(); }), 0);
+        } else {
+            EXPECT_NE(LearnerFile(".tm.st").find(stored), std::string::npos);
+            std::filesystem::remove(m_dir / "resource/.tm.st");
+            StoreWaitingRecords();
+            EXPECT_FALSE(std::filesystem::exists(m_dir / "resource/.tm.st"));
+        }
+        EXPECT_EQ(Messages().size(), 1u);
+        g_pConnection.reset();
+    }
+}
+
 TEST_F(LearnerStore, RandomPapersAreBuiltFromTheirRows)
 {
     OpenDatabase();

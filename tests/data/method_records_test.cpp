@@ -157,6 +157,19 @@ TEST_F(MethodRecords, WhatAFullDiskRefusesIsWrittenWholeOnceThereIsRoom)
     }
 }
 
+// A power cut in the middle of a method's line leaves it cut at the log's end: the next method's line takes
+// its place, after the whole lines, and the log never holds a line run into another.
+TEST_F(MethodRecords, ALineLeftCutByAPowerCutGivesWayToTheNextWholeLine)
+{
+    const std::string first = "<kmid:1><tmid:1001><fmindex:1><method:1>\r\n";
+    for (const std::string& cut : { std::string("<kmid:1><tmid:1001><fmin"), std::string(12, '\0') }) {
+        WriteLearnerFile("tm1001method.dat", first + cut);
+        FakeSteps steps { 1, 1 };
+        Perform(steps, 2, 1);
+        EXPECT_EQ(MethodLog(), first + "<kmid:1><tmid:1001><fmindex:2><method:1>\r\n");
+    }
+}
+
 TEST_F(MethodRecords, FileModeLogsAMethodOncePerAttempt)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {

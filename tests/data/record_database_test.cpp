@@ -1,6 +1,7 @@
 #include "data/data_messages.h"
 #include "data/globals.h"
 #include "data/record_statements.h"
+#include "platform/db/db_error.h"
 #include "tests/data/learner_fixture.h"
 #include "tests/support/file_size_limit.h"
 
@@ -371,6 +372,79 @@ TEST_F(RecordDatabaseOpen, AFailedStatementRollsItsTransactionBack)
     EXPECT_EQ(Rows("select f_id from tb_rawdata"), std::vector<std::string> { "3" });
 }
 
+// A row of what the learner did that the database refuses for what it holds (a constraint, a column that
+// is not there, a value too many) can never be stored: it is logged with its reason and its statement, told
+// once, and dropped, alone or in a transaction with others, and every row after it is stored. Kept, it
+// would fail each later transaction and hold every row up until the exit told them all lost.
+TEST_F(RecordDatabaseOpen, ARowTheDatabaseRefusesIsToldOnceAndDroppedAndTheRowsAfterItAreStored)
+{
+    const struct {
+        const char* name;
+        CString refused;
+    } cases[] = {
+        { "a constraint", "insert into tb_rawdata(f_id) values(13)" },
+        { "a column that is not there", "insert into tb_rawdata(f_nowhere) values(13)" },
+        { "a value too many", "insert into tb_rawdata(f_id) values(13, 14)" },
+    };
+    BindSessionLog("mvtest");
+    OpenDatabase();
+    ExecuteSQL("create trigger refuse before insert on tb_rawdata when new.f_id = 13 "
+               "begin select raise(abort, 'refused'); end");
+    CString told;
+    told.Format(kStatementRefusedMessage, (m_dir / "data.mdb").c_str(), "其中的数据不合要求");
+    auto store = [](int id) { return StoreRecordRow(SqlStatement("insert into tb_rawdata(f_id) values(%d)", id)); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExecuteSQL("delete from tb_rawdata");
+        EXPECT_TRUE(store(1));
+        EXPECT_FALSE(StoreRecordRow(c.refused));
+        EXPECT_FALSE(HasUnstoredRecordRows());
+        EXPECT_TRUE(store(2));
+        {
+            RecordTransaction transaction;
+            EXPECT_TRUE(store(3));
+            EXPECT_FALSE(StoreRecordRow(c.refused));
+            EXPECT_TRUE(store(4));
+            EXPECT_TRUE(transaction.Commit());
+        }
+        EXPECT_FALSE(HasUnstoredRecordRows());
+        EXPECT_EQ(Rows("select f_id from tb_rawdata"), (std::vector<std::string> { "1", "2", "3", "4" }));
+        // Each refusal is in the log with the statement, to be mended by hand.
+        std::string log = SessionLog();
+        size_t first = log.find(c.refused.str());
+        ASSERT_NE(first, std::string::npos) << log;
+        EXPECT_NE(log.find(c.refused.str(), first + 1), std::string::npos) << log;
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string> { told.str() }); // once, not as a full disk
+    EXPECT_NE(SessionLog().find(told.str()), std::string::npos);
+    Globals::CloseConnection();
+    EXPECT_EQ(Messages().size(), 1u); // nothing told lost at the exit
+}
+
+// Rows kept for a full disk go with the next transaction. When that transaction is a save one of whose own
+// statements is refused for good, the save is undone whole, but the kept rows are not to blame: they are
+// stored on their own at once.
+TEST_F(RecordDatabaseOpen, RowsKeptForAFullDiskAreStoredThoughTheSaveTheyWentWithIsRefused)
+{
+    OpenDatabase();
+    auto store = [](int id) { return StoreRecordRow(SqlStatement("insert into tb_rawdata(f_id) values(%d)", id)); };
+    {
+        FileSizeLimit full(1); // no rollback journal can be written
+        EXPECT_FALSE(store(1));
+        EXPECT_FALSE(store(2));
+    }
+    EXPECT_TRUE(HasUnstoredRecordRows());
+    ExecuteSQL("create trigger refuse before insert on tb_st_tm begin select raise(abort, 'refused'); end");
+    {
+        RecordTransaction save;
+        EXPECT_TRUE(ExecuteSQL("delete from tb_st_tm"));
+        EXPECT_FALSE(ExecuteSQL(SqlStatement(kSqlInsertTMStatus, kUser, 1, 1, 1, 1001, 1)));
+        EXPECT_FALSE(save.Commit());
+    }
+    EXPECT_FALSE(HasUnstoredRecordRows());
+    EXPECT_EQ(Rows("select f_id from tb_rawdata"), (std::vector<std::string> { "1", "2" }));
+}
+
 // Another program holds data.mdb with a write lock. A row of what the learner did waits the busy timeout,
 // then the learner is asked, once, whether to try again (not told the disk is full): after a yes the row is
 // stored as soon as the lock is gone; after a no it is kept, the learner is not asked again, and the next
@@ -454,6 +528,62 @@ TEST_F(BusyDatabase, TheLearnerIsAskedOnceAndTheRowIsStoredWhenTheLockGoes)
             = retry ? std::vector<std::string> { "0", "1" } : std::vector<std::string> { "0", "1", "2", "3" };
         EXPECT_EQ(Rows("select f_id from tb_rawdata"), stored);
     }
+}
+
+// A transaction holds the database's write lock from its start: another program that comes to write
+// between the start and the transaction's first write finds the database busy, and the transaction's rows
+// go in one after the other, none of them waiting for that program or asking the learner. Begun without the
+// lock, the other program would take it there, and every row after would wait and then ask.
+TEST_F(BusyDatabase, AnotherProgramFindsTheDatabaseBusyFromATransactionsStartOn)
+{
+    OpenDatabase();
+    Answer() = false;
+    bool otherWrote = false;
+    {
+        RecordTransaction transaction;
+        Holder() = std::make_unique<DbConnection>();
+        Holder()->Open(m_dir / "data.mdb", false);
+        Holder()->SetBusyTimeout(0);
+        try {
+            Holder()->Execute("begin immediate; insert into tb_rawdata(f_id) values(0)");
+            otherWrote = true;
+        } catch (const DbError& error) {
+            EXPECT_TRUE(error.IsBusy()) << error.ErrorMessage().GetString();
+            Holder().reset();
+        }
+        EXPECT_TRUE(StoreRow(1));
+        EXPECT_TRUE(StoreRow(2));
+        EXPECT_TRUE(transaction.Commit());
+    }
+    EXPECT_FALSE(otherWrote) << "another program took the lock inside the transaction";
+    EXPECT_EQ(Asked(), std::vector<std::string> {});
+    EXPECT_EQ(Rows("select f_id from tb_rawdata"), (std::vector<std::string> { "1", "2" }));
+}
+
+// What a save could not store because another program held the database waits, with the rows of what the
+// learner did, and the timer of unstored records stores all of it together once the lock is gone: the
+// question's mark too, not only its method rows.
+TEST_F(BusyDatabase, TheTimerStoresTheQuestionsMarkWithItsRowsOnceTheLockIsGone)
+{
+    OpenDatabase();
+    g_pConnection->SetBusyTimeout(100); // the lock is not waited for long
+    LoadLearnerState();
+    SaveLearnerState(); // the questions' first rows
+    Answer() = false;
+    Hold();
+    EXPECT_FALSE(StoreRecordRow(SqlStatement(kSqlInsertMethodKnown, kUser, 1, 1001, 1, 1)));
+    Question(1001)->m_status = 1;
+    Question(1001)->m_bChanged = 1;
+    SaveLearnerState();
+    StoreWaitingRecords(); // still held: nothing more, and nobody asked again
+    EXPECT_EQ(Asked().size(), 1u);
+    Release();
+    EXPECT_EQ(Rows("select f_status from tb_st_tm where f_id = 1001"), std::vector<std::string> { "0" });
+    StoreWaitingRecords();
+    EXPECT_EQ(Rows("select f_status from tb_st_tm where f_id = 1001"), std::vector<std::string> { "1" });
+    EXPECT_EQ(Rows("select f_fmindex, f_method from tb_st_tmmethod"), std::vector<std::string> { "1|1" });
+    EXPECT_FALSE(HasUnstoredRecordRows());
+    EXPECT_EQ(Messages(), std::vector<std::string> {});
 }
 
 // The session row is replaced by a delete and an insert: when the insert fails, the row stays.

@@ -9,6 +9,7 @@
 #include "engine/controls/button_st.h"
 #include "engine/help_dlg.h"
 #include "engine/question_kit.h"
+#include "engine/step_timer.h"
 #include "tools/mkcourse/picture.h"
 
 using namespace enginetest;
@@ -99,6 +100,54 @@ TEST_F(QuestionObjectTest, TheFirstStepMarksTheRecordBegunAndTheLastMarksItByThe
         ASSERT_TRUE(Frame(last)->m_pFinishDlg);
         EXPECT_EQ(bool(Frame(last)->m_pFinishDlg->IsWindowVisible()), c.banner);
         EXPECT_EQ(g_bDemoMode.load(), 0);
+        Close();
+    }
+}
+
+// The engine stores no result itself: the player is asked to, the moment a result stands for good. An
+// exam's item as its end comes; a practice question whose last action starts the step timer at once, and
+// again when a step before is shown (the end taken back); a practice question ended by its last action is
+// stored by the player as it handles that end.
+TEST_F(QuestionObjectTest, AResultIsStoredThroughThePlayerInPracticeAndInAnExam)
+{
+    const struct {
+        const char* name;
+        bool exam;
+        bool demo;
+        bool timer; // the last action at step 2 starts the step timer
+        bool takenBack; // then step 1 is shown again before the timer's step
+        int stored;
+    } cases[] = {
+        { "practice, last step shown", false, false, false, false, 0 },
+        { "practice, timer started", false, false, true, false, 1 },
+        { "practice, timer started and taken back", false, false, true, true, 2 },
+        { "exam, last step shown", true, false, false, false, 1 },
+        { "exam, timer started", true, false, true, false, 1 },
+        { "exam, timer started and taken back", true, false, true, true, 2 },
+        { "demonstration of an exam item", true, true, false, false, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        record = CTM {};
+        record.m_pKM = &subject;
+        ASSERT_TRUE(OpenLines({ 1, 1, 1 }, { .exam = c.exam, .demo = c.demo }));
+        question->GotoStep(2);
+        owner.resultsStored = 0;
+        if (c.timer) {
+            StartNextStepTimer();
+            EXPECT_EQ(owner.resultsStored, 1);
+            if (c.takenBack) {
+                question->GotoStep(1);
+                StopNextStepTimer();
+            } else {
+                Wait(1001); // the timer's step ends the question, stored once already
+                EXPECT_EQ(Step(), 3);
+            }
+        } else {
+            question->GotoStep(3);
+            host.Pump();
+        }
+        EXPECT_EQ(owner.resultsStored, c.stored);
         Close();
     }
 }

@@ -44,12 +44,14 @@ public:
     void StartStepTimer() override { SetTimer(TIMER_NEXT_STEP, 1000); }
     void StopStepTimer() override { KillTimer(TIMER_NEXT_STEP); }
     void OnQuestionFinished() override { PostMessage(WM_QUESTION_DONE, 0, 0); }
+    void StoreQuestionResult() override { ++resultsStored; }
     // A key-down that reaches the main window goes to the current question's key callback, as the
     // program's main window passes it on: a step with no hint to show leaves the keyboard focus here.
     BOOL PreTranslateMessage(MSG* msg) override;
 
     int listMode { kListUnitStudy };
     int stepsFitted { 0 };
+    int resultsStored { 0 }; // StoreQuestionResult calls
     std::vector<std::pair<WPARAM, LPARAM>> questionDone; // WM_QUESTION_DONE received
     // Each demonstration's step switch received: the step the current question stood on, the step asked.
     std::vector<std::pair<int, int>> demoGotos;

@@ -38,9 +38,10 @@ CString Decimal(std::int64_t value)
 
 // A hand-in is stored as one change. The learner's files are written first and the rows after them, in one
 // transaction with the status rows of the save: the attempt's wrong questions and, when it was scored, the
-// attempt and the paper's last result. A program killed before the commit keeps none of the rows, and a
-// failed statement rolls all of them back (the learner is told); the hand-in's rows are then kept in memory
-// and stored by the next save that can write (a freed disk, a database no longer held by another program).
+// attempt and the paper's last result. A program killed before the commit keeps none of the rows. When the
+// database cannot take them (a full disk, another program holding it), none is stored and the learner is
+// told; they are kept in memory and stored together by the next save that can write. A row the database
+// refuses for what it holds is told and dropped alone (record_database.h).
 void StoreHandIn(const CTest& paper, const CString& handInTime, const std::vector<int>& wrong, bool scored)
 {
     RecordTransaction transaction;

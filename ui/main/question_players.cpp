@@ -3,6 +3,7 @@
 // question deleted. Also the end of a question and of a demonstration, and the panels the window keeps.
 
 #include "data/course_records.h"
+#include "data/exam_attempt.h"
 #include "data/learner_store.h"
 #include "data/record_database.h"
 #include "data/record_statements.h"
@@ -300,7 +301,14 @@ LRESULT CStudioDlg::OnQuestionDone(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-void CStudioDlg::StoreQuestionResult() { SaveLearnerState(); }
+void CStudioDlg::StoreQuestionResult()
+{
+    // An exam item's result is the attempt's: the practice records stay as they were.
+    if (m_bExamRunning)
+        StoreExamAttempt();
+    else
+        SaveLearnerState();
+}
 
 // ---- The panels the window keeps
 

@@ -3,8 +3,7 @@
 #include "data/exam_attempt.h"
 #include "data/globals.h"
 #include "data/km.h"
-#include "data/method_records.h"
-#include "data/record_database.h"
+#include "data/learner_store.h"
 #include "engine/engine_types.h"
 #include "engine/frame_mgr.h"
 #include "platform/media/media_graph.h"
@@ -296,9 +295,7 @@ void CStudioDlg::OnTimer(UINT_PTR id)
     } else if (id == TIMER_FIRST_PAGE) {
         ComeToPlace();
     } else if (id == TIMER_UNSTORED_RECORDS) {
-        StoreUnstoredRecordRows();
-        if (HasUnwrittenMethodLogs())
-            WriteUnwrittenMethodLogs();
+        StoreWaitingRecords();
     } else if (id == TIMER_SHARED_PICTURES) {
         KillTimer(TIMER_SHARED_PICTURES);
         if (g_pCurKM)

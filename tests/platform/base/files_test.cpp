@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -170,4 +171,70 @@ TEST(Files, AFolderInTheFilesPlaceReadsAsNothing)
     TempFolder dir;
     std::filesystem::create_directories(dir / "resource/.tm.st");
     EXPECT_FALSE(ReadWholeFile(dir / "resource/.tm.st"));
+}
+
+// Lines added to a file go in whole or not at all. A last line an earlier write left cut (a power cut in
+// the middle of it: part of a line, or the zeros a file system shows for bytes it never got) is taken off
+// before them; a write the disk cuts short is taken back, and a file made for lines it never got goes
+// again: the file holds whole lines whatever happens.
+TEST(Files, AppendedLinesGoInWholeAfterTheWholeLinesOfTheFile)
+{
+    const std::string line = "<kmid:1><tmid:1001><fmindex:2><method:1>\r\n";
+    const struct {
+        const char* name;
+        std::optional<std::string> before; // none: no file
+        std::optional<rlim_t> room; // a full disk with this many bytes of file
+        bool appended;
+        std::optional<std::string> after; // none: no file
+    } cases[] = {
+        { "a new file", std::nullopt, std::nullopt, true, line },
+        { "after whole lines", "a\r\nb\r\n", std::nullopt, true, "a\r\nb\r\n" + line },
+        { "after a cut line", "a\r\nb\r\n<kmid:1><tm", std::nullopt, true, "a\r\nb\r\n" + line },
+        { "after zeros", "a\r\n" + std::string(7, '\0'), std::nullopt, true, "a\r\n" + line },
+        { "in place of a cut line alone", "<kmid:1><tmid:10", std::nullopt, true, line },
+        { "a full disk cuts the write short", "a\r\n", 10, false, "a\r\n" },
+        { "a full disk, after a cut line", "a\r\nb", 10, false, "a\r\n" },
+        { "a new file on a full disk", std::nullopt, 10, false, std::nullopt },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        if (c.before)
+            dir.Write("tm1001method.dat", *c.before);
+        LineAppender log;
+        {
+            std::optional<FileSizeLimit> full;
+            if (c.room)
+                full.emplace(*c.room);
+            EXPECT_EQ(log.Append(dir / "tm1001method.dat", line), c.appended);
+        }
+        ASSERT_EQ(std::filesystem::exists(dir / "tm1001method.dat"), c.after.has_value());
+        if (c.after) {
+            EXPECT_EQ(dir.Read("tm1001method.dat"), *c.after);
+        }
+        // With room, the lines go in after what is there.
+        EXPECT_TRUE(log.Append(dir / "tm1001method.dat", line));
+        EXPECT_EQ(dir.Read("tm1001method.dat"), c.after.value_or("") + line);
+    }
+}
+
+// The file last added to stays open; lines for it still reach the file the path names when that file was
+// removed or replaced in the meantime, and lines for another file go to that one.
+TEST(Files, AppendedLinesReachTheFileThePathNamesNow)
+{
+    TempFolder dir;
+    LineAppender log;
+    EXPECT_TRUE(log.Append(dir / "a.dat", "1\n"));
+    EXPECT_TRUE(log.Append(dir / "b.dat", "2\n"));
+    EXPECT_TRUE(log.Append(dir / "a.dat", "3\n"));
+    std::filesystem::remove(dir / "a.dat");
+    EXPECT_TRUE(log.Append(dir / "a.dat", "4\n"));
+    dir.Write("a.dat", "5\n");
+    EXPECT_TRUE(log.Append(dir / "a.dat", "6\n"));
+    log.Close();
+    EXPECT_EQ(dir.Read("a.dat"), "5\n6\n");
+    EXPECT_EQ(dir.Read("b.dat"), "2\n");
+    std::filesystem::create_directories(dir / "c.dat");
+    EXPECT_FALSE(log.Append(dir / "c.dat", "7\n"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "c.dat"));
 }

@@ -871,17 +871,33 @@ TEST_F(Exam, AnExamDuringWhichTheAnswerWasViewedIsNotScoredAndChangesNothingStor
 }
 
 // In database mode a hand-in's rows (its wrong questions, the attempt and the paper's result) are stored
-// together or, when one of them cannot be written, not at all.
-TEST_F(Exam, AHandInsRowsLandTogetherOrNotAtAll)
+// together: while another program holds the database, none of them is, and they all are once it lets go (at
+// the latest at the exit). A row the database refuses for what it holds can never be stored: it is
+// dropped alone, and the others are stored.
+TEST_F(Exam, AHandInsRowsLandTogetherAndARowTheDatabaseRefusesIsDroppedAlone)
 {
     const struct {
         const char* name;
         const char* refusedTable; // a table whose inserts fail, or none
-        std::vector<std::string> rows; // wrong questions, attempts, results
+        bool held; // another program holds the database during the hand-in
+        std::vector<std::string> rows; // wrong questions, attempts, results after the hand-in
+        std::vector<std::string> rowsAtExit;
     } cases[] = {
-        { "every row written", nullptr, { "9001", "1", "1" } },
-        { "the result refused", "tb_st_test", { "", "0", "0" } },
-        { "the wrong question refused", "tb_testerror", { "", "0", "0" } },
+        { "every row written", nullptr, false, { "9001", "1", "1" }, { "9001", "1", "1" } },
+        { "the result refused", "tb_st_test", false, { "9001", "1", "0" }, { "9001", "1", "0" } },
+        { "the wrong question refused", "tb_testerror", false, { "", "1", "1" }, { "", "1", "1" } },
+        { "the database held", nullptr, true, { "", "0", "0" }, { "9001", "1", "1" } },
+    };
+    auto rows = [this] {
+        DbConnection db;
+        db.Open(folder / "data.mdb", false);
+        auto text = [&db](const char* query) {
+            auto rows = db.OpenRecordset(query);
+            rows->MoveFirst();
+            return rows->IsEOF() ? std::string() : rows->GetCollect(rows->GetFieldName(0)).AsText().str();
+        };
+        return std::vector<std::string> { text("select f_tmid from tb_testerror"),
+            text("select count(*) from tb_op_test"), text("select count(*) from tb_st_test") };
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -897,20 +913,22 @@ TEST_F(Exam, AHandInsRowsLandTogetherOrNotAtAll)
         Run([&](CStudioDlg& dialog) {
             SitFirstPaper(dialog);
             FinishQuestion(); // 1001 done, 9001 left wrong
+            DbConnection other;
+            if (c.held) {
+                other.Open(folder / "data.mdb", false);
+                other.Execute("begin immediate; insert into tb_rawdata(f_id) values(7)");
+            }
+            // Hand in, and yes; and, asked whether to try the held database again, no.
             host.AnswerMessageBoxes({ IDYES, IDYES });
+            if (c.held)
+                host.AnswerMessageBoxes({ IDCANCEL });
             Click(*dialog.m_pExamPanel, "#btn_finish");
             ASSERT_TRUE(Shows(dialog, ".score.htm"));
+            EXPECT_EQ(rows(), c.rows);
+            if (c.held)
+                other.Execute("commit");
         });
-        DbConnection db;
-        db.Open(folder / "data.mdb", false);
-        auto text = [&db](const char* query) {
-            auto rows = db.OpenRecordset(query);
-            rows->MoveFirst();
-            return rows->IsEOF() ? std::string() : rows->GetCollect(rows->GetFieldName(0)).AsText().str();
-        };
-        EXPECT_EQ((std::vector<std::string> { text("select f_tmid from tb_testerror"),
-                      text("select count(*) from tb_op_test"), text("select count(*) from tb_st_test") }),
-            c.rows);
+        EXPECT_EQ(rows(), c.rowsAtExit);
     }
 }
 
