@@ -119,8 +119,8 @@ TEST(ScreenSheet, NamesTheSheetAndLineOfTheFirstFault)
     }
 }
 
-// An icon, a file or a task button may say after a '~' what its picture shows; its name ends there. A
-// small icon cell shows the icon alone, as a grid of icons to choose from does.
+// An icon, a file or a task button may say after a '~' what its picture shows, a check box or radio button that it
+// is greyed; its name ends there. A small icon cell shows the icon alone, as a grid of icons to choose from does.
 TEST(ScreenItem, AnIconsPictureFollowsItsNameAndASmallCellHasNoName)
 {
     struct Case {
@@ -129,15 +129,21 @@ TEST(ScreenItem, AnIconsPictureFollowsItsNameAndASmallCellHasNoName)
         const char* plain;
         const char* picture;
     } cases[] = {
-        { ScreenKind::Icon, "*CuteFTP~.exe", "CuteFTP", ".exe" }, { ScreenKind::Icon, "~地球", "", "地球" },
+        { ScreenKind::Icon, "*CuteFTP~.exe", "CuteFTP", ".exe" },
+        { ScreenKind::Icon, "~地球", "", "地球" },
         { ScreenKind::File, "网络助手~Internet", "网络助手", "Internet" },
         { ScreenKind::Task, "我的文档", "我的文档", "我的文档" },
         { ScreenKind::Text, "约 ~5 分钟", "约 ~5 分钟", "约 ~5 分钟" }, // a text keeps its '~'
+        { ScreenKind::Radio, "*根据浏览器设置(B)~不可用", "根据浏览器设置(B)", "不可用" },
+        { ScreenKind::Check, "使用快速用户切换(F)~不可用", "使用快速用户切换(F)", "不可用" },
+        { ScreenKind::Check, "不可用(N)", "不可用(N)", "不可用(N)" },
+        { ScreenKind::Text, "状态~不可用", "状态~不可用", "状态~不可用" },
     };
     for (const Case& c : cases) {
         const ScreenItem item { .kind = c.kind, .text = c.text };
         EXPECT_EQ(item.Plain(), c.plain) << c.text;
         EXPECT_EQ(item.Picture(), c.picture) << c.text;
+        EXPECT_EQ(item.Greyed(), std::string(c.picture) == "不可用") << c.text;
     }
     // Cells: a desktop icon's, a control panel's wide short one, and the grids' of a change-icon dialog.
     const struct {
@@ -385,6 +391,39 @@ TEST(StepScreen, DrawsAFigureOutlinedAndFilledAsItsLineSays)
         EXPECT_TRUE(near(105, 165, c.corner)) << c.text;
         EXPECT_EQ(StepLabels(plan).Naming({ 140, 200, 20, 20 }), nullptr) << c.text;
     }
+}
+
+// A greyed check box or radio button (an option that waits on another) is drawn with its box and its label grey, and
+// named by its label as any other.
+TEST(StepScreen, DrawsAGreyedOptionWithItsBoxAndLabelGrey)
+{
+    for (const ScreenKind kind : { ScreenKind::Check, ScreenKind::Radio })
+        for (const bool greyed : { false, true }) {
+            const std::string label = "仅当指向图标标题时加下划线(P)";
+            const ScreenPlan plan = PaintWindowWith({ .kind = kind,
+                .place = mkcourse::ScreenRect { 100, 160, 0, 0 },
+                .text = "*" + label + (greyed ? "~不可用" : "") });
+            const HBITMAP screen = mkcourse::DrawStepScreen(plan);
+            ASSERT_TRUE(screen);
+            // The darkest pixel of the label, and of the box's mark (the tick or the dot).
+            auto darkest = [&](int left, int top, int right, int bottom) {
+                int dark = 255 * 3;
+                for (int y = top; y < bottom; ++y)
+                    for (int x = left; x < right; ++x) {
+                        const COLORREF pixel = screen->GetPixel(x, y);
+                        dark = std::min(dark, int(GetRValue(pixel)) + GetGValue(pixel) + GetBValue(pixel));
+                    }
+                return dark;
+            };
+            const int text = darkest(118, 158, 280, 175);
+            const int mark = darkest(103, 163, 110, 170);
+            EXPECT_EQ(text > 300, greyed) << int(kind) << " label " << text;
+            EXPECT_EQ(mark > 300, greyed) << int(kind) << " mark " << mark;
+            const StepLabels labels(plan);
+            const mkcourse::Spot* named = labels.Naming({ 100, 160, 13, 13 });
+            ASSERT_NE(named, nullptr);
+            EXPECT_EQ(named->name, "仅当指向图标标题时加下划线"); // as the hints quote it
+        }
 }
 
 // A scroll bar drawn where the live one stood, after the learner scrolled: its arrows at both ends and its box

@@ -136,13 +136,14 @@ void Painter::CheckItem(const ScreenItem& item, bool hot, bool radio)
 {
     const ScreenRect at = ExtentOf(item);
     const RECT box { at.x, at.y, at.x + xp::kCheckBoxSize, at.y + xp::kCheckBoxSize };
-    const xp::Look look = hot ? xp::Look::Hot : xp::Look::Normal;
+    const xp::Look look = item.Greyed() ? xp::Look::Disabled : hot ? xp::Look::Hot : xp::Look::Normal;
     if (radio)
         xp::RadioButton(m_dc, box, item.Marked(), look);
     else
         xp::CheckBox(m_dc, box, item.Marked() ? 1 : 0, look);
     const bool wrapped = item.place && item.place->width > 0 && item.place->height > 0;
-    Text(item.Plain(), TextAreaOf(item), kBlack, wrapped ? DT_LEFT | DT_TOP | DT_WORDBREAK : DT_LEFT | DT_VCENTER);
+    Text(item.Plain(), TextAreaOf(item), item.Greyed() ? xp::kDisabledText : kBlack,
+        wrapped ? DT_LEFT | DT_TOP | DT_WORDBREAK : DT_LEFT | DT_VCENTER);
 }
 
 void Painter::FieldItem(const ScreenItem& item, bool combo)

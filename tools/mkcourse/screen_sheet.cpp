@@ -159,11 +159,15 @@ bool ScreenItem::Marked() const { return text.size() > 1 && text.front() == '*';
 
 namespace {
 
+    // The kinds whose text may end in a '~' and what the thing shows beyond its name: an icon's, a file's, a task
+    // button's or a push button's picture, a check box's or radio button's state ("~不可用").
     bool HasPicture(ScreenKind kind)
     {
         return kind == ScreenKind::Icon || kind == ScreenKind::File || kind == ScreenKind::Task
-            || kind == ScreenKind::Button;
+            || kind == ScreenKind::Button || kind == ScreenKind::Check || kind == ScreenKind::Radio;
     }
+
+    constexpr std::string_view kGreyed = "~不可用";
 
 } // namespace
 
@@ -178,6 +182,11 @@ std::string ScreenItem::Picture() const
     const std::string plain = Marked() ? text.substr(1) : text;
     const size_t tilde = HasPicture(kind) ? plain.find('~') : std::string::npos;
     return tilde == std::string::npos ? plain : plain.substr(tilde + 1);
+}
+
+bool ScreenItem::Greyed() const
+{
+    return (kind == ScreenKind::Check || kind == ScreenKind::Radio) && text.ends_with(kGreyed);
 }
 
 std::vector<std::string> ScreenItem::Entries() const

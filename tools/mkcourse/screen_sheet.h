@@ -84,6 +84,9 @@ struct ScreenItem {
     // "~地球"), else its name.
     std::string Picture() const;
     bool Marked() const;
+    // A check box or radio button drawn greyed, its label after it in grey: "~不可用" after the label (an option
+    // that waits on another, as the sub-options of single-click opening while double-click is chosen).
+    bool Greyed() const;
     // The entries of a list-like text, split at '|'.
     std::vector<std::string> Entries() const;
 };
