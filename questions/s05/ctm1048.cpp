@@ -34,7 +34,7 @@ public:
                         .area = { { 5, 150, 67, 210 } },
                         .menu = MenuChoice { 183, { 32896 }, kMenuBelow, { { MenuEdit::Default, 32902 } } }, // 册除(&D)
                         .lead = MethodTo(1, 3) },
-                    { .on = On::Key, .key = VK_DELETE, .lead = MethodNext(2) },
+                    { .on = On::Key, .key = VK_DELETE, .mods = kKeyDown, .lead = MethodNext(2) },
                 });
             break;
         case 3:

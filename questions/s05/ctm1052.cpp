@@ -24,7 +24,7 @@ public:
                     { .on = On::Press,
                         .area = { { 18, 352, 69, 378 } },
                         .lead = MethodNext(3) }, // the label, clicked again
-                    { .on = On::Key, .key = VK_F2, .lead = MethodNext(2) },
+                    { .on = On::Key, .key = VK_F2, .mods = kKeyDown, .lead = MethodNext(2) },
                 });
             break;
         case 3: {

@@ -23,7 +23,7 @@ public:
                         .area = { kIcon },
                         .menu = MenuChoice { 261, { 33600 } },
                         .lead = MethodNext(2) },
-                    { .on = On::Key, .key = VK_RETURN, .lead = MethodNext(3) },
+                    { .on = On::Key, .key = VK_RETURN, .mods = kKeyDown, .lead = MethodNext(3) },
                 });
             break;
         case 3:

@@ -21,7 +21,7 @@ public:
                         .menu = MenuChoice { 187, { 32794 } },
                         .lead = MethodTo(1, 3) }, // 打开(O)
                     { .on = On::DoubleClick, .area = { kIcon }, .lead = MethodNext(2) },
-                    { .on = On::Key, .key = VK_RETURN, .lead = MethodNext(3) },
+                    { .on = On::Key, .key = VK_RETURN, .mods = kKeyDown, .lead = MethodNext(3) },
                 });
             break;
         }

@@ -28,7 +28,7 @@ public:
                         .area = { { 501, 260, 572, 325 } },
                         .menu = MenuChoice { 218, { 32900 }, kMenuBelow, { { MenuEdit::Default, 32794 } } }, // 删除(&D)
                         .lead = MethodTo(2, 4) },
-                    { .on = On::Key, .key = VK_DELETE, .lead = MethodNext(3) },
+                    { .on = On::Key, .key = VK_DELETE, .mods = kKeyDown, .lead = MethodNext(3) },
                     MenuBarClosesOnPress(m_pMenuBar),
                 });
             break;

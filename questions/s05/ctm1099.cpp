@@ -31,7 +31,7 @@ public:
                         .area = { Span("[266,328]", "[238,305]") },
                         .menu = MenuChoice { 218, { 32900 }, kMenuBelow, { { MenuEdit::Default, 32794 } } }, // 删除(&D)
                         .lead = MethodNext(3) },
-                    { .on = On::Key, .key = VK_DELETE, .lead = MethodNext(4) },
+                    { .on = On::Key, .key = VK_DELETE, .mods = kKeyDown, .lead = MethodNext(4) },
                 });
             break;
         case 5:

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's context menu (154) and the What's This questions' ways to open an icon: a press selects
-// it, then a double click (method 2), its context menu's 打开(O) (187, method 1) or Enter (method 3).
+// it, then a double click (method 2), its context menu's 打开(O) (187, method 1) or Enter (method 3), which
+// counts only while the key state reports Enter down.
 
 #include "questions/kit/rows.h"
 
@@ -15,6 +16,6 @@ inline std::vector<Rule> OpenIconThreeWays(Box icon)
     return {
         DoubleClickIn(icon, MethodNext(2)),
         RightMenuIn(icon, kMyComputerMenu, kMenuBelow, 32794 /* 打开(O) */, MethodNext(1)),
-        KeyPress(VK_RETURN, 0, MethodNext(3)),
+        KeyPress(VK_RETURN, kKeyDown, MethodNext(3)),
     };
 }

@@ -2,7 +2,8 @@
 
 namespace ctm1176 {
 
-// Search for the names beginning with "ks"; the search shows the results step after next.
+// Search for the names beginning with "ks"; the search shows the results step after next. Enter counts
+// only while the key state reports it down.
 class CTM1176 : public CFrameMgr {
 public:
     void BuildStep(int n) override
@@ -12,7 +13,8 @@ public:
                 .nameField = { 112, 277, 239, 291 },
                 .name = "ks*",
                 .fold = Fold::Lower,
-                .target = 4 });
+                .target = 4,
+                .enterTestsKeyState = true });
     }
 
     CMenu_FolderMain* m_pMenuBar { nullptr };

@@ -39,7 +39,7 @@ public:
                 {
                     RightClickIn(kFolder, FileIconMenu(32932 /* 重命名(&M) */, kMenuAbove), MethodTo(2, 6)),
                     PressIn(kFolder, MethodNext(1)), // a second click on the selected folder
-                    KeyPress(VK_F2, 0, MethodNext(3)),
+                    KeyPress(VK_F2, kKeyDown, MethodNext(3)),
                 });
             break;
         case 6:

@@ -17,7 +17,7 @@ public:
                 {
                     RightClickIn(kItem, FileIconMenu(32932 /* 重命名(&M) */), MethodNext(1)),
                     PressIn(kItem, MethodNext(3)),
-                    KeyPress(VK_F2, 0, MethodNext(2)),
+                    KeyPress(VK_F2, kKeyDown, MethodNext(2)),
                 });
             break;
         case 3:

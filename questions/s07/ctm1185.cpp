@@ -24,7 +24,7 @@ public:
             m_pMenuBar = MakeMenuBar(frame, 93, 89, MenuBarOf<CTM1185>);
             std::vector<Rule> rows = FileItemRows(m_pMenuBar, 3, MethodNext(1)); // 删除
             rows.push_back(RightClickIn(Rect(304, 187, 357, 228), FileIconMenu(32930 /* 删除(&D) */), MethodTo(2, 4)));
-            rows.push_back(KeyPress(VK_DELETE, 0, MethodNext(3)));
+            rows.push_back(KeyPress(VK_DELETE, kKeyDown, MethodNext(3)));
             Rules(frame, n, std::move(rows));
             break;
         }

@@ -17,7 +17,7 @@ public:
             std::vector<Rule> rows = FileItemRows(m_pMenuBar, 3, MethodNext(1)); // 删除; a press also closes the bar
             rows.push_back(PressIn(Rect(108, 475, 222, 491), MethodNext(2))); // the task link
             rows.push_back(RightClickIn(Rect(539, 262, 574, 309), FileIconMenu(32930 /* 删除(&D) */), MethodNext(3)));
-            rows.push_back(KeyPress(VK_DELETE, 0, MethodNext(4)));
+            rows.push_back(KeyPress(VK_DELETE, kKeyDown, MethodNext(4)));
             Rules(frame, n, std::move(rows));
             break;
         }

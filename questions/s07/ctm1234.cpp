@@ -18,7 +18,7 @@ public:
                 {
                     MenuBarItem(m_pMenuBar, m_pMenuBar->m_pItemFile03, { m_pMenuBar->m_pTitleFile }, MethodNext(1)),
                     ContextMenu({ Rect(381, 243, 450, 299) }, 204, 32788, 32900 /* 删除(D) */, MethodNext(2)),
-                    KeyPress(VK_DELETE, 0, MethodNext(3)),
+                    KeyPress(VK_DELETE, kKeyDown, MethodNext(3)),
                     MenuBarClosesOnPress(m_pMenuBar),
                 });
             break;

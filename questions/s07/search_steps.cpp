@@ -5,9 +5,9 @@ Rule SearchButton(int x, int y, std::vector<Gate> when, Lead lead)
     return { .on = On::Click, .hotSpot = { x, y, "btn_search1", true }, .when = std::move(when), .lead = lead };
 }
 
-Rule SearchEnter(std::vector<Gate> when, Lead lead)
+Rule SearchEnter(std::vector<Gate> when, Lead lead, unsigned mods)
 {
-    return { .on = On::Key, .key = VK_RETURN, .when = std::move(when), .lead = lead };
+    return { .on = On::Key, .key = VK_RETURN, .mods = mods, .when = std::move(when), .lead = lead };
 }
 
 std::vector<Rule> NameSearchRows(CFrame* frame, int n, const NameSearch& search, CMenu_FolderMain*& bar,
@@ -30,7 +30,8 @@ std::vector<Rule> NameSearchRows(CFrame* frame, int n, const NameSearch& search,
     field = Edit(frame, search.nameField, { .style = kEditPlain });
     const Gate named { .control = field, .test = Gate::TextIs, .fold = search.fold, .texts = { search.name } };
     auto lead = [&](int method) { return search.target ? MethodTo(method, search.target) : MethodNext(method); };
-    return { SearchButton(185, 494, { named }, lead(1)), SearchEnter({ named }, lead(2)) };
+    return { SearchButton(185, 494, { named }, lead(1)),
+        SearchEnter({ named }, lead(2), search.enterTestsKeyState ? kKeyDown : 0u) };
 }
 
 std::vector<Gate> DateRange(CEditEx* from, CEditEx* to)

@@ -9,8 +9,9 @@
 
 // The search button of the pane at (x, y), blinking; leads with lead when every gate holds.
 Rule SearchButton(int x, int y, std::vector<Gate> when, Lead lead);
-// Enter on the name or date step, with the same gates.
-Rule SearchEnter(std::vector<Gate> when, Lead lead);
+// Enter on the name or date step, with the same gates; mods kKeyDown where Enter counts only while the key
+// state reports it down.
+Rule SearchEnter(std::vector<Gate> when, Lead lead, unsigned mods = 0);
 
 // A name search: the bar at (93,89); before the opening step an optional click, then the opening step,
 // clicks in the pane, and the step with the name field and the search button at (185,494).
@@ -22,6 +23,7 @@ struct NameSearch {
     const char* name { nullptr };
     Fold fold { Fold::Exact };
     int target { 0 }; // the step the search shows: 0 the next
+    bool enterTestsKeyState { false }; // Enter counts only while the key state reports it down
 };
 
 template <class Question> void BuildNameSearchStep(Question& question, int n, const NameSearch& search);
