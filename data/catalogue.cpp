@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -375,13 +377,29 @@ const std::vector<CTest*>& CatalogueLoader::PapersOf(CKM& km, int id)
     return index.byId[id];
 }
 
-// Whether bytes hold no control byte but tabs and line ends: the catalogue's text is printable.
+bool IsControlByte(char c)
+{
+    auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+}
+
+// Whether bytes hold no control byte but tabs and line ends: the catalogue's text is printable. Looked at
+// eight bytes at a time: only a word with a byte below 0x20 or of 0x7F in it (a line end, mostly) is looked
+// at byte by byte.
 bool OnlyPrintableBytes(std::string_view bytes)
 {
-    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
-        auto byte = static_cast<unsigned char>(c);
-        return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
-    });
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        const std::uint64_t del = word ^ (kOnes * 0x7F);
+        const std::uint64_t below = ((word - kOnes * 0x20) & ~word) | ((del - kOnes) & ~del);
+        if ((below & kHigh) != 0 && std::any_of(bytes.begin() + at, bytes.begin() + at + 8, IsControlByte))
+            return false;
+    }
+    return std::none_of(bytes.begin() + at, bytes.end(), IsControlByte);
 }
 
 } // namespace

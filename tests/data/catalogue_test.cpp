@@ -425,7 +425,9 @@ TEST_F(CatalogueTest, ALineThatIsNoRecordIsDamage)
         { "a control byte in a task", Tm(1001, 1).insert(Tm(1001, 1).find("<tmdesc:") + 8, "\x07"), true },
         { "a zero byte inside the text", std::string("<type:zj><kmid:1><zjid:3><name:a\0b>\n", 36) + Tm(1001, 1),
             true },
+        { "a DEL in a chapter's name", "<type:zj><kmid:1><zjid:3><name:a\x7F>\n", true },
         { "a question switched off", Tm(1001, 1, "<disabled:0>"), false },
+        { "tabs between tags", "<type:zj>\t<kmid:1>\t<zjid:3>\t<name:\t章\t>\n", false },
         { "blank lines and line ends of both kinds", "\n  \t\r\n" + Tm(1001, 1) + "\r\n", false },
         { "a record with tags no record reads", "<type:zj><kmid:1><zjid:3><note:x>\n", false },
     };
