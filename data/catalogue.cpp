@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,19 +35,22 @@ CKM* FirstSubject(int id)
 
 class CatalogueLoader {
 public:
-    void Line(std::string_view line);
+    // Loads a line; false when it holds something but is no record: of no known type, or without a tag its
+    // type requires. A question switched off ("<disabled:0>") is a record the course left out.
+    bool Line(std::string_view line);
 
 private:
     void Subject(const TaggedLine& line);
-    void Chapter(const TaggedLine& line);
-    void Point(const TaggedLine& line);
-    void Question(const TaggedLine& line, bool textQuestion);
-    void Video(const TaggedLine& line);
-    void RealExamPaper(const TaggedLine& line);
-    void PaperItem(const TaggedLine& line, int kind);
+    bool Chapter(const TaggedLine& line);
+    bool Point(const TaggedLine& line);
+    bool Question(const TaggedLine& line, bool textQuestion);
+    bool Video(const TaggedLine& line);
+    bool RealExamPaper(const TaggedLine& line);
+    bool PaperItem(const TaggedLine& line, int kind);
 
-    static bool ReadOperationQuestion(const TaggedLine& line, CTM& tm);
-    static bool ReadTextQuestion(const TaggedLine& line, CTM& tm);
+    // Whether every tag the question's line requires is there; disabled is its "<disabled:" value.
+    static bool ReadOperationQuestion(const TaggedLine& line, CTM& tm, int& disabled);
+    static bool ReadTextQuestion(const TaggedLine& line, CTM& tm, int& disabled);
     static void LinkQuestion(CTM* tm);
     const CString& ExamRootText();
     // The last question record of the id, as a search from the end of the list finds it.
@@ -112,32 +117,35 @@ std::string_view LineKind(std::string_view type, char (&buffer)[8])
     return std::string_view(buffer, type.size());
 }
 
-void CatalogueLoader::Line(std::string_view text)
+bool CatalogueLoader::Line(std::string_view text)
 {
     TaggedLine line(text);
     std::optional<std::string_view> type = line.Value("<type:");
     if (!type)
-        return;
+        return text.find_first_not_of(" \t") == std::string_view::npos;
     char buffer[8];
     std::string_view kind = LineKind(*type, buffer);
-    if (kind == "km")
+    if (kind == "km") {
         Subject(line);
-    else if (kind == "zj")
-        Chapter(line);
-    else if (kind == "zsd")
-        Point(line);
-    else if (kind == "tm")
-        Question(line, false);
-    else if (kind == "wzt")
-        Question(line, true);
-    else if (kind == "video")
-        Video(line);
-    else if (kind == "testzt")
-        RealExamPaper(line);
-    else if (kind == "test")
-        PaperItem(line, CTest::kSimulated);
-    else if (kind == "test_v")
-        PaperItem(line, CTest::kRefined);
+        return true;
+    }
+    if (kind == "zj")
+        return Chapter(line);
+    if (kind == "zsd")
+        return Point(line);
+    if (kind == "tm")
+        return Question(line, false);
+    if (kind == "wzt")
+        return Question(line, true);
+    if (kind == "video")
+        return Video(line);
+    if (kind == "testzt")
+        return RealExamPaper(line);
+    if (kind == "test")
+        return PaperItem(line, CTest::kSimulated);
+    if (kind == "test_v")
+        return PaperItem(line, CTest::kRefined);
+    return false;
 }
 
 void CatalogueLoader::Subject(const TaggedLine& line)
@@ -156,26 +164,27 @@ void CatalogueLoader::Subject(const TaggedLine& line)
     g_pCurKM->LoadSharePacksWhenNeeded();
 }
 
-void CatalogueLoader::Chapter(const TaggedLine& line)
+bool CatalogueLoader::Chapter(const TaggedLine& line)
 {
     auto chapter = std::make_unique<CZhangjie>();
     RequiredTags tags(line);
     if (!tags.Read("<kmid:", chapter->m_nKmId) || !tags.Read("<zjid:", chapter->m_nId))
-        return;
+        return false;
     chapter->m_strName = line.Text("<name:").value_or(CString()).Trim();
     if (CKM* km = FirstSubject(chapter->m_nKmId)) {
         chapter->m_pKM = km;
         km->m_chapters.push_back(std::move(chapter));
     }
+    return true;
 }
 
-void CatalogueLoader::Point(const TaggedLine& line)
+bool CatalogueLoader::Point(const TaggedLine& line)
 {
     auto point = std::make_unique<CZSD>();
     RequiredTags tags(line);
     if (!tags.Read("<kmid:", point->m_nKmId) || !tags.Read("<zjid:", point->m_nZjId) || !tags.Read("<id:", point->m_nId)
         || !tags.Read("<require:", point->m_nRequire))
-        return;
+        return false;
     point->m_strDesc = line.Text("<desc:").value_or(CString()).Trim();
     for (CKM* km : g_kmList) {
         if (km->m_nId != point->m_nKmId)
@@ -184,34 +193,32 @@ void CatalogueLoader::Point(const TaggedLine& line)
             if (chapter->m_nId == point->m_nZjId) {
                 point->m_pZhangjie = chapter.get();
                 chapter->m_points.push_back(std::move(point));
-                return;
+                return true;
             }
         }
     }
+    return true;
 }
 
-bool CatalogueLoader::ReadOperationQuestion(const TaggedLine& line, CTM& tm)
+bool CatalogueLoader::ReadOperationQuestion(const TaggedLine& line, CTM& tm, int& disabled)
 {
     RequiredTags tags(line);
-    int disabled = 0;
     if (!tags.Read("<tmid:", tm.m_nId))
         return false;
     // A kind tag at the very start of the line counts as missing.
     size_t leix = line.Find("<leix:");
     tm.m_nLeix = leix != std::string_view::npos && leix > 0 ? DecimalAt(line.view(), leix + 6) : 0;
     return tags.Read("<kmid:", tm.m_nKmId) && tags.Read("<zjid:", tm.m_nZjId) && tags.Read("<zsdid:", tm.m_nZsdId)
-        && tags.Read("<diff:", tm.m_nDiff) && tags.Read("<disabled:", disabled) && disabled != 0
-        && tags.Read("<jifen:", tm.m_nJifen) && tags.Read("<zsddesc:", tm.m_strZsdDesc)
-        && tags.ReadToLastBracket("<tmdesc:", tm.m_strTmDesc);
+        && tags.Read("<diff:", tm.m_nDiff) && tags.Read("<disabled:", disabled) && tags.Read("<jifen:", tm.m_nJifen)
+        && tags.Read("<zsddesc:", tm.m_strZsdDesc) && tags.ReadToLastBracket("<tmdesc:", tm.m_strTmDesc);
 }
 
-bool CatalogueLoader::ReadTextQuestion(const TaggedLine& line, CTM& tm)
+bool CatalogueLoader::ReadTextQuestion(const TaggedLine& line, CTM& tm, int& disabled)
 {
     RequiredTags tags(line);
-    int disabled = 0;
     return tags.Read("<tmid:", tm.m_nId) && tags.Read("<kmid:", tm.m_nKmId) && tags.Read("<zjid:", tm.m_nZjId)
         && tags.Read("<zsdid:", tm.m_nZsdId) && tags.Read("<diff:", tm.m_nDiff) && tags.Read("<disabled:", disabled)
-        && disabled != 0 && tags.Read("<jifen:", tm.m_nJifen) && tags.Read("<zsddesc:", tm.m_strZsdDesc)
+        && tags.Read("<jifen:", tm.m_nJifen) && tags.Read("<zsddesc:", tm.m_strZsdDesc)
         && tags.ReadUpTo("<tmdesc:", "/tmdesc>", tm.m_strTmDesc) && tags.Read("<leix:", tm.m_nLeix)
         && tags.ReadUpTo("<opt:", "/opt>", tm.m_strOptions) && tags.ReadUpTo("<ans:", "/ans>", tm.m_strKey)
         && tags.Read("<fscore:", tm.m_nFullScore) && tags.Read("<pscore:", tm.m_nPartScore);
@@ -224,12 +231,15 @@ const CString& CatalogueLoader::ExamRootText()
     return *m_examRoot;
 }
 
-void CatalogueLoader::Question(const TaggedLine& line, bool textQuestion)
+bool CatalogueLoader::Question(const TaggedLine& line, bool textQuestion)
 {
     auto tm = std::make_unique<CTM>();
     tm->m_nSeq = ++m_questionLines;
-    if (!(textQuestion ? ReadTextQuestion(line, *tm) : ReadOperationQuestion(line, *tm)))
-        return;
+    int disabled = 0;
+    if (!(textQuestion ? ReadTextQuestion(line, *tm, disabled) : ReadOperationQuestion(line, *tm, disabled)))
+        return false;
+    if (disabled == 0)
+        return true;
     if (!textQuestion && tm->m_nLeix == 4) {
         CString id;
         id.Format("%d", tm->m_nId);
@@ -240,6 +250,7 @@ void CatalogueLoader::Question(const TaggedLine& line, bool textQuestion)
     tm->m_strNo = DisplayNumber(tm->m_nZjId, textQuestion ? '.' : '-', number);
     g_tmList.push_back(tm.release());
     LinkQuestion(g_tmList.back());
+    return true;
 }
 
 // The question joins the first knowledge point of its ids; a subject of its id without that point leaves
@@ -266,43 +277,41 @@ void CatalogueLoader::LinkQuestion(CTM* tm)
 
 // A video joins the current subject before its tags are read and keeps what was read before a missing tag.
 // A video line before any subject line has no subject to join and is dropped.
-void CatalogueLoader::Video(const TaggedLine& line)
+bool CatalogueLoader::Video(const TaggedLine& line)
 {
     if (!g_pCurKM)
-        return;
+        return true;
     CVideo* video = g_pCurKM->m_videos.emplace_back(std::make_unique<CVideo>()).get();
     RequiredTags tags(line);
-    tags.Read("<kmid:", video->m_nKmId);
-    tags.Read("<zjid:", video->m_nZjId);
-    tags.Read("<filename:", video->m_strFileName);
-    tags.Read("<length:", video->m_nLength);
-    tags.Read("<jifen:", video->m_nJifen);
-    tags.Read("<desc:", video->m_strDesc);
+    return tags.Read("<kmid:", video->m_nKmId) && tags.Read("<zjid:", video->m_nZjId)
+        && tags.Read("<filename:", video->m_strFileName) && tags.Read("<length:", video->m_nLength)
+        && tags.Read("<jifen:", video->m_nJifen) && tags.Read("<desc:", video->m_strDesc);
 }
 
 // A paper belongs to one subject: the first one of its subject id. (A second subject of the same id would
 // otherwise share the paper and its items, and nothing could own them.)
-void CatalogueLoader::RealExamPaper(const TaggedLine& line)
+// A paper whose list of questions is missing stays, with no items.
+bool CatalogueLoader::RealExamPaper(const TaggedLine& line)
 {
     auto paper = std::make_unique<CTest>();
     paper->m_nKind = CTest::kRealExam;
     RequiredTags tags(line);
     if (!tags.Read("<kmid:", paper->m_nKmId) || !tags.Read("<testid:", paper->m_nId))
-        return;
+        return false;
     size_t file = line.Find("<file");
     if (file == std::string_view::npos)
-        return;
+        return false;
     size_t end = line.view().find('>', file);
     if (end != std::string_view::npos && end >= file + 6)
         paper->m_strFile = CString(line.view().substr(file + 6, end - file - 6));
+    std::optional<CString> list = line.Text("<tms:");
     CKM* km = FirstSubject(paper->m_nKmId);
     if (!km)
-        return;
+        return list.has_value();
     paper->m_szName = PaperName(int(km->m_tests.size()) + 1, CTest::kRealExam);
     CTest* added = km->m_tests.emplace_back(std::move(paper)).get();
-    std::optional<CString> list = line.Text("<tms:");
     if (!list)
-        return;
+        return false;
     int start = 0;
     while (start >= 0) {
         CString piece = list->Tokenize(",", start);
@@ -315,6 +324,7 @@ void CatalogueLoader::RealExamPaper(const TaggedLine& line)
         added->m_nTotal += item->m_nScore;
         added->m_items.push_back(std::move(item));
     }
+    return true;
 }
 
 CTM* CatalogueLoader::LastQuestionOf(int id)
@@ -325,16 +335,16 @@ CTM* CatalogueLoader::LastQuestionOf(int id)
     return found == m_questionById.end() ? nullptr : found->second;
 }
 
-void CatalogueLoader::PaperItem(const TaggedLine& line, int kind)
+bool CatalogueLoader::PaperItem(const TaggedLine& line, int kind)
 {
     // Read into a record of its own; each paper of its id takes a copy.
     CTestTM item;
     RequiredTags tags(line);
     if (!tags.Read("<kmid:", item.m_nKmId) || !tags.Read("<testid:", item.m_nTestId))
-        return;
+        return false;
     size_t index = line.Find("<tmindex");
     if (index == std::string_view::npos || !tags.Read("<tmid:", item.m_nTmId))
-        return;
+        return false;
     item.m_nIndex = DecimalAt(line.view(), index + 9);
     if (CTM* question = LastQuestionOf(item.m_nTmId)) {
         item.m_pTM = question;
@@ -343,17 +353,18 @@ void CatalogueLoader::PaperItem(const TaggedLine& line, int kind)
     }
     CKM* km = FirstSubject(item.m_nKmId);
     if (!km)
-        return;
+        return true;
     // Every paper of the id takes a copy, as CKM::AddPaperItem gives it, the papers found by their id
     // instead of through all of them for each of a catalogue's thousands of items.
     const std::vector<CTest*>& papers = PapersOf(*km, item.m_nTestId);
     if (!papers.empty()) {
         for (CTest* paper : papers)
             paper->m_items.push_back(std::make_unique<CTestTM>(item));
-        return;
+        return true;
     }
     if (CTest* paper = km->AddPaperItem(item, kind))
         paper->m_szName = PaperName(int(km->m_tests.size()), kind);
+    return true;
 }
 
 const std::vector<CTest*>& CatalogueLoader::PapersOf(CKM& km, int id)
@@ -366,14 +377,42 @@ const std::vector<CTest*>& CatalogueLoader::PapersOf(CKM& km, int id)
     return index.byId[id];
 }
 
+bool IsControlByte(char c)
+{
+    auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+}
+
+// Whether bytes hold no control byte but tabs and line ends: the catalogue's text is printable. Looked at
+// eight bytes at a time: only a word with a byte below 0x20 or of 0x7F in it (a line end, mostly) is looked
+// at byte by byte.
+bool OnlyPrintableBytes(std::string_view bytes)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        const std::uint64_t del = word ^ (kOnes * 0x7F);
+        const std::uint64_t below = ((word - kOnes * 0x20) & ~word) | ((del - kOnes) & ~del);
+        if ((below & kHigh) != 0 && std::any_of(bytes.begin() + at, bytes.begin() + at + 8, IsControlByte))
+            return false;
+    }
+    return std::none_of(bytes.begin() + at, bytes.end(), IsControlByte);
+}
+
 } // namespace
 
-void LoadCatalogueText(std::string_view gbkText)
+bool LoadCatalogueText(std::string_view gbkText)
 {
     // The text is converted whole, in one call: in GBK every byte below 0x40 stands for itself and is
     // never part of a character, so the line ends and zero bytes of the UTF-8 text are those of the GBK
-    // text, and a damaged sequence reads the same as in a conversion line by line.
-    const std::string text = GbkToUtf8Lossy(gbkText);
+    // text, and a damaged sequence reads the same as in a conversion line by line. The exact conversion
+    // fails on such a sequence, and the forgiving one reads it instead.
+    std::optional<std::string> exact = GbkToUtf8(gbkText);
+    bool sound = exact && OnlyPrintableBytes(gbkText.substr(0, gbkText.find_last_not_of('\0') + 1));
+    const std::string text = exact ? std::move(*exact) : GbkToUtf8Lossy(gbkText);
     const std::string_view all = text;
     CatalogueLoader loader;
     // A zero byte ends its line. The text has none but the padding of its last block, so the next one is
@@ -390,9 +429,10 @@ void LoadCatalogueText(std::string_view gbkText)
             line = line.substr(0, std::min(line.size(), zero - start));
             zero = end < all.size() ? all.find('\0', end + 1) : std::string_view::npos;
         }
-        loader.Line(line);
+        sound = loader.Line(line) && sound;
         start = end + 1;
     }
+    return sound;
 }
 
 namespace {
@@ -424,10 +464,14 @@ void Globals::LoadKMFromXML()
     }
     bool wholeBlocks = true;
     std::string text = DecryptData(std::move(*enciphered), &wholeBlocks);
-    LoadCatalogueText(text);
+    bool sound = LoadCatalogueText(text);
     // A catalogue of which nothing could be read is the start's to tell, as a course that cannot be used.
-    if ((!wholeBlocks || EndsInsideARecord(text)) && !g_kmList.empty())
+    if (g_kmList.empty())
+        return;
+    if (!wholeBlocks || EndsInsideARecord(text))
         TellCourseFileDamage(kCatalogueTruncatedMessage);
+    else if (!sound)
+        TellCourseFileDamage(kCatalogueDamagedMessage);
 }
 
 void FreeCourseRecords()

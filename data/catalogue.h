@@ -23,8 +23,17 @@
 inline constexpr const char* kCatalogueTruncatedMessage = "课程目录文件（db\\main.dll）不完整，只载入了其中完整的部分，"
                                                           "有些题目可能缺失。请重新安装课程。已有的学习记录不受影响。";
 
-// Builds the records of a deciphered catalogue text and appends them to the global lists.
-void LoadCatalogueText(std::string_view gbkText);
+// What the learner is told, and the session log keeps, when the catalogue's text holds bytes that are no text
+// (a part of the file written over deciphers to noise) or a line that is no record the loader takes.
+inline constexpr const char* kCatalogueDamagedMessage
+    = "课程目录文件（db\\main.dll）已损坏，其中读不出的记录没有载入，"
+      "有些题目可能缺失或显示有误。请重新安装课程。已有的学习记录不受影响。";
+
+// Builds the records of a deciphered catalogue text and appends them to the global lists. False when the text
+// shows damage: up to the zeros that fill its last block, a byte that is neither a GBK character nor printable
+// ASCII, a tab or a line end; or a line that holds something but is no record, being of no known type or
+// without a tag its type requires. A question the course switched off ("<disabled:0>") is no damage.
+bool LoadCatalogueText(std::string_view gbkText);
 
 // Frees every record of the catalogue: the question records, then the subjects with all they own.
 void FreeCourseRecords();

@@ -1,6 +1,7 @@
 #include "state/settings.h"
 
 #include "platform/base/files.h"
+#include "platform/base/gbk.h"
 #include "platform/base/path.h"
 #include "platform/base/profile.h"
 #include "state/globals.h"
@@ -50,10 +51,14 @@ int DecimalValue(const char* text)
     return int(value);
 }
 
+// A key with no value reads as a key that is not there: a value emptied by hand or by damage never stands for
+// a choice (an empty UseDB would put the learner's records in the database out of sight).
 CString ReadText(const char* section, const char* key, const char* defaultText, DWORD size)
 {
     CString value;
-    GetPrivateProfileString(section, key, defaultText, value, size, SettingsPath().view());
+    GetPrivateProfileString(section, key, "", value, size, SettingsPath().view());
+    if (value.IsEmpty())
+        value = CString(TruncateToGbkBytes(CString(defaultText).Trim().view(), size - 1));
     return value;
 }
 
@@ -101,8 +106,8 @@ std::string Lowered(std::string text)
 
 // Lays the keys a damaged file still shows over settings. Every key goes to the section the program or the
 // course reads it from, others stay in the section they were read in; of a key named twice the first counts.
-// A key without a value gives nothing, nor does the last line of a file that ends inside it (its value may
-// be cut), so the course's value stays.
+// A key without a value gives nothing, nor does the last line of a file that ends inside it (see
+// EndsInsideALine: damage in it, or cut), so the course's value stays.
 void LaySalvagedKeysOver(IniDocument& settings, const IniDocument& course, std::string_view bytes)
 {
     std::map<std::string, std::string> homes;
@@ -111,7 +116,7 @@ void LaySalvagedKeysOver(IniDocument& settings, const IniDocument& course, std::
     });
     for (const auto& [section, key] : kKnownKeys)
         homes.emplace(Lowered(key), section);
-    if (!bytes.empty() && bytes.back() != '\n') {
+    if (EndsInsideALine(bytes)) {
         size_t lastEnd = bytes.rfind('\n');
         bytes = bytes.substr(0, lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The settings file "cfg.ini" of the program folder: the learner's practice options, installation facts
-// and tuning values. Every read goes to the file; nothing is cached. A missing file, section or key gives
-// the default, and a value that is not a number reads as 0.
+// and tuning values. Every read goes to the file; nothing is cached. A missing file, section or key, and a key
+// with no value, give the default, and a value that is not a number reads as 0.
 
 #include "platform/base/cstring.h"
 
@@ -35,9 +35,9 @@ struct SettingsFileCheck {
 // that are not text, or that is emptied, cut short or written over in part, is never written over: it is
 // kept aside under a numbered name, and a new one starts from the course's settings file courseSettings (a
 // POSIX path; "" or a file that cannot be read gives none), with every key the damaged file still shows laid
-// over it, each in the section the program reads it from. A key left without a value and the line a cut
-// ended in give nothing. When it cannot be kept aside, the session reads the course's settings and writes
-// none, and the damaged file keeps its bytes. The course's settings file is remembered for UseDatabase.
+// over it, each in the section the program reads it from. A key left without a value and a last line the file
+// ends inside (see EndsInsideALine) give nothing. When it cannot be kept aside, the session reads the course's settings
+// and writes none, and the damaged file keeps its bytes. The course's settings file is remembered for UseDatabase.
 SettingsFileCheck CheckSettingsFile(const std::string& courseSettings);
 
 // A value fetched into a 64-byte buffer (at most 63 characters), then converted as a plain decimal number.
@@ -50,8 +50,9 @@ void LoadSettings();
 // text: false then, or when a write failed.
 bool SaveSettings();
 
-// Settings UseDB > 0: learner records go to the record database. A file without the key takes the course's
-// (see CheckSettingsFile), so a lost line never hides the records; "0" when neither has it.
+// Settings UseDB > 0: learner records go to the record database. A file without the key, or with no value
+// for it, takes the course's (see CheckSettingsFile), so a lost line or an emptied value never hides the
+// records; "0" when neither has one.
 bool UseDatabase();
 bool UseSystemVideo(); // Settings SystemVideo != 0: videos open in the desktop's own player
 CString VersionName(); // Version Name: suffix of the module identifier in the version check

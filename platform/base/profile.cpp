@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "platform/base/gbk.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -67,6 +68,20 @@ size_t RunInSectionAt(std::string_view line)
             return std::string_view::npos;
     }
     return size_t(trimmed.data() - line.data()) + open;
+}
+
+// Whether a line lost its end to a cut: a section line not closed, a name with no "=" after it, or a key with
+// nothing after its "=". Every other line is whole in form (a key and its value, a closed section line, a
+// comment, blanks) and reads as it stands.
+bool IsCutLine(std::string_view line)
+{
+    std::string_view trimmed = TrimView(line);
+    if (trimmed.empty() || trimmed.front() == ';')
+        return false;
+    if (trimmed.front() == '[')
+        return trimmed.find(']') == std::string_view::npos;
+    size_t equals = trimmed.find('=');
+    return equals == std::string_view::npos || TrimView(trimmed.substr(equals + 1)).empty();
 }
 
 } // namespace
@@ -275,12 +290,19 @@ bool IsProfileText(std::string_view gbkBytes)
     return true;
 }
 
+bool EndsInsideALine(std::string_view gbkBytes)
+{
+    size_t lastEnd = gbkBytes.rfind('\n');
+    std::string_view last = gbkBytes.substr(lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
+    return !IsProfileText(last) || IsCutLine(last);
+}
+
 bool IsWholeProfile(std::string_view gbkBytes)
 {
-    if (gbkBytes.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos || gbkBytes.back() != '\n')
+    if (gbkBytes.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos || EndsInsideALine(gbkBytes))
         return false;
     for (size_t start = 0; start < gbkBytes.size();) {
-        size_t end = gbkBytes.find('\n', start);
+        size_t end = std::min(gbkBytes.find('\n', start), gbkBytes.size());
         std::string_view line = gbkBytes.substr(start, end - start);
         std::string_view trimmed = TrimView(line);
         if (!trimmed.empty() && trimmed.front() == '[' && trimmed.find(']') == std::string_view::npos)

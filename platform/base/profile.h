@@ -4,8 +4,8 @@
 // and the first matching key in it win, values are trimmed and lose one pair of surrounding quotes,
 // reading stops at a NUL byte (deciphered files end in zero padding), and the caller's buffer size cuts a
 // value as a Windows buffer would. Files are GBK on disk; every text here is UTF-8. A settings file the
-// program keeps (unlike a deciphered one) holds text only and ends every line: IsProfileText and
-// IsWholeProfile tell a damaged one, and IniDocument::Salvaged reads what is left of it.
+// program keeps (unlike a deciphered one) holds text only and ends every line but perhaps its last: IsProfileText
+// and IsWholeProfile tell a damaged one, and IniDocument::Salvaged reads what is left of it.
 
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
@@ -62,9 +62,16 @@ private:
 // another control byte or a byte that starts no GBK character is not.
 bool IsProfileText(std::string_view gbkBytes);
 
-// Whether a profile file that is text is whole: something besides blanks in it, its last line ended, every
-// section line closed, and no text run into a section line ("xx[Settings]"). A file cut short, emptied or
-// written over in part shows one of these marks; a file the program writes shows none.
+// Whether a file ends inside a line: its last line has no line end and is not whole as it stands, being a
+// section line not closed, a name with no "=" after it, a key with nothing after its "=", or holding bytes that
+// are no text. A last line whole in form (a key and its value, a closed section line, a comment) is read with
+// or without its end, as an editor may leave it; a cut that falls inside a value leaves no mark.
+bool EndsInsideALine(std::string_view gbkBytes);
+
+// Whether a profile file that is text is whole: something besides blanks in it, not ending inside a line
+// (see EndsInsideALine), every section line closed, and no text run into a section line ("xx[Settings]"). A
+// file cut short, emptied or written over in part shows one of these marks; a file the program writes shows
+// none.
 bool IsWholeProfile(std::string_view gbkBytes);
 
 // Copies the value (or the default, "" when it is NULL) into value, cut to size - 1 bytes of its GBK

@@ -276,17 +276,22 @@ TEST_F(StartAndExit, ADamagedOrUnreadableSettingsFileIsKeptAsideToldOnceAndThePr
 // A settings file cut short, emptied, written over in part or with bytes in it that are no text: every start
 // that finds one says so once, in the box and the session log, and keeps the file aside as it was. The new
 // file holds each of the learner's keys that can still be read, in its own section (one [Settings] only), and
-// the course's value for the rest, so UseDB is never lost and the progress in the record database shows.
+// the course's value for the rest, so UseDB is never lost and the progress in the record database shows. A
+// file edited by hand whose last line has no line end, or whose UseDB has no value, is no damage: nothing is
+// told, the last line is read, and UseDB takes the course's value.
 TEST_F(StartAndExit, EveryDamagedSettingsFileIsToldKeptAsideAndKeepsTheDatabaseAndTheLearnersKeys)
 {
     TempFolder course;
     std::string courseSettings = course.Write("cfg.ini",
-        "[Version]\r\nSoftVer=20150402\r\nAUVer=20150422\r\n[Settings]\r\nUseDB=1\r\nAutoShowKey=0\r\nStrict=1\r\n");
+        "[Version]\r\nSoftVer=20150402\r\nAUVer=20150422\r\n[Settings]\r\nUseDB=1\r\nAutoShowKey=0\r\nStrict=1\r\n"
+        "ExamRoot=/srv/course-answers\r\n");
     std::filesystem::permissions(course.path(), std::filesystem::perms(0755));
     std::filesystem::permissions(courseSettings, std::filesystem::perms(0644));
     const std::string version = "[Version]\r\nSoftVer=20160101\r\nAUVer=20150422\r\n";
-    const std::string settings = "[Settings]\r\nAutoShowKey=1\r\nUseDB=1\r\nStrict=2\r\n";
+    const std::string examRoot = "ExamRoot=/srv/answers\r\n";
+    const std::string settings = "[Settings]\r\nAutoShowKey=1\r\nUseDB=1\r\nStrict=2\r\n" + examRoot;
     const std::string whole = version + settings;
+    const std::string withoutLastEnd = whole.substr(0, whole.size() - 2);
     auto cutAfter = [&](const std::string& text) { return whole.substr(0, whole.find(text) + text.size()); };
     std::string printable;
     for (int i = 0; i < 200; ++i)
@@ -294,30 +299,42 @@ TEST_F(StartAndExit, EveryDamagedSettingsFileIsToldKeptAsideAndKeepsTheDatabaseA
     const struct {
         const char* what;
         std::string bytes;
-        const char* message;
-        const char* keys; // SoftVer AutoShowKey Strict as the session reads them
+        const char* message; // nullptr: no damage
+        const char* keys; // SoftVer AutoShowKey Strict ExamRoot as the session reads them
     } cases[] = {
-        { "cut inside the first section", cutAfter("SoftVer=2016"), kSettingsIncompleteMessage, "20150402 0 1" },
-        { "cut inside the section line", cutAfter("[Sett"), kSettingsIncompleteMessage, "20160101 0 1" },
-        { "cut inside the UseDB line", cutAfter("UseDB="), kSettingsIncompleteMessage, "20160101 1 1" },
-        { "cut inside the last line", cutAfter("Strict=2"), kSettingsIncompleteMessage, "20160101 1 1" },
-        { "emptied", "", kSettingsIncompleteMessage, "20150402 0 1" },
+        { "cut inside the first section", cutAfter("SoftVer"), kSettingsIncompleteMessage,
+            "20150402 0 1 /srv/course-answers" },
+        { "cut inside the section line", cutAfter("[Sett"), kSettingsIncompleteMessage,
+            "20160101 0 1 /srv/course-answers" },
+        { "cut after the UseDB line's =", cutAfter("UseDB="), kSettingsIncompleteMessage,
+            "20160101 1 1 /srv/course-answers" },
+        { "cut inside the last key's name", cutAfter("ExamRo"), kSettingsIncompleteMessage,
+            "20160101 1 2 /srv/course-answers" },
+        { "a last line without its line end", withoutLastEnd, nullptr, "20160101 1 2 /srv/answers" },
+        { "UseDB with no value", version + "[Settings]\r\nAutoShowKey=1\r\nUseDB=\r\nStrict=2\r\n" + examRoot, nullptr,
+            "20160101 1 2 /srv/answers" },
+        { "emptied", "", kSettingsIncompleteMessage, "20150402 0 1 /srv/course-answers" },
         { "printable text before the section line", version + printable + settings, kSettingsIncompleteMessage,
-            "20160101 1 2" },
+            "20160101 1 2 /srv/answers" },
         { "a NUL inside the section line",
-            version + "[Sett" + std::string("\0", 1) + "ings]\r\nAutoShowKey=1\r\n" + "UseDB=1\r\nStrict=2\r\n",
-            kSettingsDamagedMessage, "20160101 1 2" },
+            version + "[Sett" + std::string("\0", 1) + "ings]\r\nAutoShowKey=1\r\n" + "UseDB=1\r\nStrict=2\r\n"
+                + examRoot,
+            kSettingsDamagedMessage, "20160101 1 2 /srv/answers" },
         { "a NUL in place of the UseDB value",
-            version + "[Settings]\r\nAutoShowKey=1\r\nUseDB=" + std::string("\0", 1) + "\r\nStrict=2\r\n",
-            kSettingsDamagedMessage, "20160101 1 2" },
+            version + "[Settings]\r\nAutoShowKey=1\r\nUseDB=" + std::string("\0", 1) + "\r\nStrict=2\r\n" + examRoot,
+            kSettingsDamagedMessage, "20160101 1 2 /srv/answers" },
+        { "a NUL, and a last line without its line end",
+            version + std::string("\0", 1) + withoutLastEnd.substr(version.size()), kSettingsDamagedMessage,
+            "20160101 1 2 /srv/answers" },
         { "binary garbage over the first section", RandomBytes(40) + settings, kSettingsDamagedMessage,
-            "20150402 1 2" },
+            "20150402 1 2 /srv/answers" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         FreshFolderWithProgress(c.bytes);
         CString told;
-        told.Format(c.message, (folder / "cfg.ini").c_str(), (folder / "cfg.ini.unreadable").c_str());
+        if (c.message)
+            told.Format(c.message, (folder / "cfg.ini").c_str(), (folder / "cfg.ini.unreadable").c_str());
         std::string report = InChildProcess([&] {
             std::string runs;
             for (int run = 0; run < 2; ++run) {
@@ -332,10 +349,11 @@ TEST_F(StartAndExit, EveryDamagedSettingsFileIsToldKeptAsideAndKeepsTheDatabaseA
                     status = std::string(InDatabaseMode() ? "database " : "files ")
                         + (Question(9001) ? std::to_string(Question(9001)->m_status) : "(none)") + " "
                         + std::to_string(g_softVer) + " " + std::to_string(g_autoShowKey) + " "
-                        + std::to_string(g_strict);
+                        + std::to_string(g_strict) + " " + ExamRoot().str();
                 });
                 std::vector<std::string> log = SessionLog();
-                runs += status + (std::find(log.begin(), log.end(), told.str()) != log.end() ? "|logged|" : "|");
+                bool logged = c.message && std::find(log.begin(), log.end(), told.str()) != log.end();
+                runs += status + (logged ? "|logged|" : "|");
                 for (size_t i = boxesBefore; i < host.MessageBoxes().size(); ++i)
                     runs += host.MessageBoxes()[i].text.str() + ";";
                 runs += "\n";
@@ -343,16 +361,24 @@ TEST_F(StartAndExit, EveryDamagedSettingsFileIsToldKeptAsideAndKeepsTheDatabaseA
             return runs;
         });
         std::string seen = std::string("database 1 ") + c.keys;
-        EXPECT_EQ(report, seen + "|logged|" + told.str() + ";\n" + seen + "|\n");
-        EXPECT_EQ(folder.Read("cfg.ini.unreadable"), c.bytes);
         std::string now = folder.Read("cfg.ini");
+        IniDocument saved(now);
+        if (c.message) {
+            EXPECT_EQ(report, seen + "|logged|" + told.str() + ";\n" + seen + "|\n");
+            EXPECT_EQ(folder.Read("cfg.ini.unreadable"), c.bytes);
+            EXPECT_EQ(saved.Get("Settings", "UseDB").value_or("(none)"), "1");
+        } else {
+            EXPECT_EQ(report, seen + "|\n" + seen + "|\n");
+            EXPECT_FALSE(std::filesystem::exists(folder / "cfg.ini.unreadable"));
+            // The learner's own lines stay as they were written.
+            EXPECT_EQ(saved.Get("Settings", "UseDB"), IniDocument(c.bytes).Get("Settings", "UseDB"));
+            EXPECT_EQ(saved.Get("Settings", "ExamRoot").value_or("(none)"), "/srv/answers");
+        }
         EXPECT_TRUE(IsProfileText(now) && IsWholeProfile(now)) << now;
         size_t sections = 0;
         for (size_t at = now.find("[Settings]"); at != std::string::npos; at = now.find("[Settings]", at + 1))
             ++sections;
         EXPECT_EQ(sections, 1u) << now;
-        IniDocument saved(now);
-        EXPECT_EQ(saved.Get("Settings", "UseDB").value_or("(none)"), "1");
         EXPECT_EQ(saved.Get("Settings", "AutoShowKey").value_or("(none)"), std::string(1, c.keys[9]));
     }
 }

@@ -5,7 +5,9 @@
 #include "tests/data/course_fixture.h"
 
 #include <cctype>
+#include <filesystem>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -290,7 +292,7 @@ TEST_F(CatalogueTest, ACatalogueCutInsideARecordIsTold)
     constexpr size_t kHeadBytes = 256; // kHead and the filler line, in GBK
     constexpr size_t kLineBytes = 112; // a question line, in GBK
     constexpr int kQuestions = 40;
-    std::string text = std::string(kHead) + "--\n";
+    std::string text = std::string(kHead) + "  \n";
     for (int id = 1001; id < 1001 + kQuestions; ++id)
         text += Tm(id, 1, "<disabled:1>  ");
     std::string enciphered = mkcourse::EncipherText(text);
@@ -327,6 +329,116 @@ TEST_F(CatalogueTest, ACatalogueCutInsideARecordIsTold)
             EXPECT_TRUE(Messages().empty());
             EXPECT_EQ(log.find(Utf8ToGbkLossy(kCatalogueTruncatedMessage)), std::string::npos);
         }
+        FreeCourseRecords();
+    }
+}
+
+// A catalogue as large as the course's: its subject, chapters and points, questions with task texts in
+// Chinese, a paper of forty items and videos.
+std::string CourseSizedCatalogue(int questions)
+{
+    std::string text = kHead;
+    for (int n = 0; n < questions; ++n) {
+        std::string id = std::to_string(1001 + n);
+        text += "<type:tm><tmid:" + id + "><leix:0><kmid:1><zjid:" + std::to_string(1 + n % 2)
+            + "><zsdid:1><diff:" + std::to_string(1 + n % 3)
+            + "><disabled:1><jifen:1><zsddesc:文件和文件夹管理><tmdesc:在“我的电脑”中打开C盘，" + "新建一个名为“练习"
+            + id + "”的文件夹，再把它重命名为“作业”。>\n";
+    }
+    for (int item = 1; item <= 40; ++item)
+        text += "<type:test><kmid:1><testid:1><tmindex:" + std::to_string(item)
+            + "><tmid:" + std::to_string(1000 + item * 7) + ">\n";
+    for (int video = 1; video <= 10; ++video)
+        text += "<type:video><kmid:1><zjid:1><filename:" + std::to_string(video) + ".wmv><length:120><jifen:1>"
+            + "<desc:视频讲解>\n";
+    return text;
+}
+
+// Bytes written over in the enciphered catalogue (a failing disk, a bad copy) turn each block of the cipher they
+// touch into sixteen bytes of noise, which drop a record, split it or garble its text. The load tells it once,
+// naming db\main.dll, in a box and in the session log, and keeps every record it can read; the catalogue
+// whole says nothing.
+TEST_F(CatalogueTest, ACatalogueWithBytesWrittenOverIsTold)
+{
+    constexpr int kQuestions = 646;
+    const std::string enciphered = mkcourse::EncipherText(CourseSizedCatalogue(kQuestions));
+    const struct {
+        const char* name;
+        size_t at;
+        size_t bytes;
+    } overwrites[] = {
+        { "256 bytes in the middle", enciphered.size() / 2, 256 },
+        { "64 bytes at a quarter", enciphered.size() / 4, 64 },
+        { "32 bytes at offset 100", 100, 32 },
+        { "one byte at three quarters", enciphered.size() * 3 / 4, 1 },
+    };
+    BindSessionLog("mvtest");
+    auto load = [&](const std::string& file) {
+        Messages().clear();
+        std::filesystem::remove(m_dir / "resource/mvtest.txt");
+        WriteProgramFile("db/main.dll", file);
+        Globals::LoadKMFromXML();
+        size_t questions = g_tmList.size();
+        FreeCourseRecords();
+        return questions;
+    };
+    EXPECT_EQ(load(enciphered), size_t(kQuestions));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "resource/mvtest.txt")
+        && m_dir.Read("resource/mvtest.txt").find(Utf8ToGbkLossy(kCatalogueDamagedMessage)) != std::string::npos);
+    std::mt19937 random(89);
+    for (const auto& overwrite : overwrites) {
+        // Zeros and twenty fills of random bytes each.
+        for (int fill = 0; fill <= 20; ++fill) {
+            SCOPED_TRACE(std::string(overwrite.name) + ", fill " + std::to_string(fill));
+            std::string file = enciphered;
+            for (size_t i = 0; i < overwrite.bytes; ++i)
+                file[overwrite.at + i] = fill == 0 ? '\0' : char(random());
+            EXPECT_LE(load(file), size_t(kQuestions));
+            EXPECT_EQ(Messages(), std::vector<std::string> { kCatalogueDamagedMessage });
+            EXPECT_NE(
+                m_dir.Read("resource/mvtest.txt").find(Utf8ToGbkLossy(kCatalogueDamagedMessage)), std::string::npos);
+        }
+    }
+}
+
+// A line that holds something but is no record, or text that is no text, is damage; a question the course
+// switched off, a blank line and the zeros that fill the last block are not.
+TEST_F(CatalogueTest, ALineThatIsNoRecordIsDamage)
+{
+    const struct {
+        const char* name;
+        std::string lines; // after kHead
+        bool told;
+    } cases[] = {
+        { "a type no record has", "<type:tmx><tmid:1001>\n", true },
+        { "a chapter without its id", "<type:zj><kmid:1><name:x>\n", true },
+        { "a question without its task", "<type:tm><tmid:1001><kmid:1><zjid:1><zsdid:1><diff:1><disabled:1>\n", true },
+        { "a text question without its answer",
+            "<type:wzt><tmid:9001><kmid:1><zjid:1><zsdid:1><diff:1><disabled:1><jifen:1><zsddesc:a>"
+            "<tmdesc:ABC/tmdesc><leix:1><opt:A/opt><fscore:2><pscore:1>\n",
+            true },
+        { "a video without its length", "<type:video><kmid:1><zjid:2><filename:1.wmv><jifen:1><desc:d>\n", true },
+        { "a real-exam paper without its questions", "<type:testzt><kmid:1><testid:3><file:zt1>\n", true },
+        { "a paper item without its question", "<type:test><kmid:1><testid:1><tmindex:1>\n", true },
+        { "the rest of a record after a line end", Tm(1001, 1).insert(40, "\n"), true },
+        { "a control byte in a task", Tm(1001, 1).insert(Tm(1001, 1).find("<tmdesc:") + 8, "\x07"), true },
+        { "a zero byte inside the text", std::string("<type:zj><kmid:1><zjid:3><name:a\0b>\n", 36) + Tm(1001, 1),
+            true },
+        { "a DEL in a chapter's name", "<type:zj><kmid:1><zjid:3><name:a\x7F>\n", true },
+        { "a question switched off", Tm(1001, 1, "<disabled:0>"), false },
+        { "tabs between tags", "<type:zj>\t<kmid:1>\t<zjid:3>\t<name:\t章\t>\n", false },
+        { "blank lines and line ends of both kinds", "\n  \t\r\n" + Tm(1001, 1) + "\r\n", false },
+        { "a record with tags no record reads", "<type:zj><kmid:1><zjid:3><note:x>\n", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Messages().clear();
+        LoadCatalogue(kHead + c.lines);
+        ASSERT_NE(g_pCurKM, nullptr);
+        EXPECT_GE(g_pCurKM->m_chapters.size(), 2u); // the records before the damage
+        EXPECT_EQ(
+            Messages(), c.told ? std::vector<std::string> { kCatalogueDamagedMessage } : std::vector<std::string> {});
         FreeCourseRecords();
     }
 }

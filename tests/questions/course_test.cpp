@@ -51,7 +51,7 @@ TEST(SampleCourse, ListsEveryQuestionClassBuiltBesideTheHandMadeEntries)
         ADD_FAILURE() << warning;
     const std::string built = ReadBytes(STUDIO_PROGRAM_FOLDER "/db/main.dll");
     EXPECT_EQ(built, mkcourse::EncipherText(listed)) << "the built catalogue is not the course's with its classes";
-    LoadCatalogueText(UpToFirstZero(DecryptData(built)));
+    EXPECT_TRUE(LoadCatalogueText(UpToFirstZero(DecryptData(built)))) << "the built catalogue reads as damaged";
     const CTM* handMade = RecordOf(1001); // the course's own entry stays, whether 1001 has a class or not
     ASSERT_TRUE(handMade);
     EXPECT_EQ(handMade->m_strTmDesc.str(), "请使用“开始”菜单关闭计算机并重新启动。");

@@ -50,6 +50,23 @@ TEST_F(Settings, PartialFileMixesValuesAndDefaults)
     EXPECT_EQ(ExamRoot(), "/srv/exam");
 }
 
+// A key with no value, whether emptied by hand or quoted empty, reads as a key that is not there.
+TEST_F(Settings, AKeyWithNoValueReadsAsItsDefault)
+{
+    WriteSettings("[Version]\r\nSoftVer=\r\nName=\r\nContact=\r\n"
+                  "[Settings]\r\nAutoTurnNext=\r\nStrict= \r\nClickInterval=\"\"\r\nExamRoot=\r\nSystemVideo=\r\n");
+    g_autoTurnNext = 5;
+    LoadSettings();
+    EXPECT_EQ(g_softVer, 99999999);
+    EXPECT_EQ(g_autoTurnNext, 0);
+    EXPECT_EQ(g_strict, 1);
+    EXPECT_EQ(g_clickInterval, 0);
+    EXPECT_FALSE(UseSystemVideo());
+    EXPECT_EQ(VersionName(), "");
+    EXPECT_EQ(ContactText(), kBuiltInContactText);
+    EXPECT_EQ(ExamRoot(), CString(std::getenv("HOME")) + "/Exam");
+}
+
 TEST_F(Settings, UseDbMustBeAPositiveNumber)
 {
     for (const char* value : { "0", "-1", "abc", "" }) {
@@ -58,8 +75,9 @@ TEST_F(Settings, UseDbMustBeAPositiveNumber)
     }
 }
 
-// A file without UseDB (one cut at a line end, or written by hand) takes the course's choice, so the learner's
-// records in the database are not put out of sight; the learner's own value wins, and "0" when neither has it.
+// A file without UseDB (one cut at a line end, or written by hand), or with no value for it, takes the course's
+// choice, so the learner's records in the database are not put out of sight; the learner's own value wins, and
+// "0" when neither has it. None of these files is damaged.
 TEST_F(Settings, AFileWithoutUseDbTakesTheCourses)
 {
     TempFolder course;
@@ -73,7 +91,10 @@ TEST_F(Settings, AFileWithoutUseDbTakesTheCourses)
     } cases[] = {
         { "[Version]\r\nSoftVer=20150402\r\n", courseSettings.c_str(), true },
         { "[Settings]\r\nAutoShowKey=1\r\n", courseSettings.c_str(), true },
+        { "[Settings]\r\nUseDB=\r\nAutoShowKey=1\r\n", courseSettings.c_str(), true },
+        { "[Settings]\r\nUseDB=  \r\nAutoShowKey=1", courseSettings.c_str(), true },
         { "[Settings]\r\nUseDB=0\r\n", courseSettings.c_str(), false },
+        { "[Settings]\r\nUseDB=0", courseSettings.c_str(), false },
         { "[Settings]\r\nAutoShowKey=1\r\n", "", false },
     };
     for (const auto& c : cases) {
@@ -119,6 +140,22 @@ TEST_F(Settings, SavingKeepsTheRestOfTheFile)
     EXPECT_EQ(saved.rfind("[Version]\r\nSoftVer=20150402\r\n[Settings]\r\nStrict=0\r\nAutoTurnNext=1\r\n", 0), 0u);
 }
 
+// A last line without its line end is read and kept: the options are written around it, and the file the close
+// leaves is whole.
+TEST_F(Settings, SavingKeepsALastLineWithoutItsEnd)
+{
+    WriteSettings("[Settings]\r\nAutoShowKey=1\r\nExamRoot=/srv/exam");
+    LoadSettings();
+    EXPECT_EQ(ExamRoot(), "/srv/exam");
+    g_autoTurnNext = 1;
+    EXPECT_TRUE(SaveSettings());
+    g_autoTurnNext = 0;
+    std::string saved = m_dir.Read("cfg.ini");
+    EXPECT_EQ(saved.rfind("[Settings]\r\nAutoShowKey=1\r\nExamRoot=/srv/exam\r\nAutoTurnNext=1\r\n", 0), 0u) << saved;
+    EXPECT_TRUE(IsWholeProfile(saved));
+    EXPECT_EQ(ExamRoot(), "/srv/exam");
+}
+
 // A file damaged while the program runs (bytes that are no text, emptied, cut short, text run into a section
 // line) is left for the next start to keep aside and tell: the close writes nothing into it, where a write
 // would add a second [Settings] or drop what follows a NUL.
@@ -127,7 +164,7 @@ TEST_F(Settings, SavingLeavesAFileDamagedSinceTheStart)
     const std::string damaged[] = {
         std::string("[Settings]\r\nAutoShowKey=1\r\n\0\r\n", 30),
         "",
-        "[Version]\r\nSoftVer=2015",
+        "[Version]\r\nSoftVer=",
         "[Version]\r\nSoftVer=20150402\r\nxx[Settings]\r\nAutoShowKey=1\r\n",
     };
     for (const std::string& bytes : damaged) {
@@ -202,6 +239,10 @@ TEST_F(Settings, ADamagedFileIsKeptAsideAndTheSettingsStartFromTheCoursesWithWha
                 + "[Settings]\r\nAutoTurnNext=1\r\nUse\x01"
                   "DB=2\r\nStrict=2\r\n",
             false, "not text|1 20160101 7 1 2 5", "1" },
+        { "a NUL byte, and a last line without its end", head + std::string("\0", 1) + learners + "ClickInterval=7",
+            false, "not text|2 20160101 7 1 2 7", "2" },
+        { "a NUL byte, and damage in a last line without its end",
+            head + std::string("\0", 1) + learners + "ClickInterval=7\x01", false, "not text|2 20160101 7 1 2 5", "2" },
         { "an unreadable file", head + learners, true, "unreadable|1 20150402 99999999 0 1 5", "1" },
     };
     for (const auto& c : cases) {

@@ -188,28 +188,57 @@ TEST(Profile, ADamagedFileIsToldAndItsKeysAfterTheDamageAreSalvaged)
 
 // A file that is text can still be damaged: emptied, cut inside a line, or written over so that other text
 // runs into a section line. A whole file shows none of it, and what runs into a section line is dropped by
-// the salvage, so the keys after it stay in their section.
+// the salvage, so the keys after it stay in their section. A last line without its line end is whole when it
+// is whole in form, as an editor may leave it: what a cut leaves there is a section line not closed, a name
+// with no "=", or a key with nothing after its "=".
 TEST(Profile, ATextFileCutEmptiedOrRunIntoIsNotWhole)
 {
     const std::string whole
         = "[Version]\r\nSoftVer=20150402\r\n\r\n[ Settings ]\nUseDB=1\nName=[x] y\r\n; [note\n;see [Home]\n";
-    EXPECT_TRUE(IsWholeProfile(whole));
+    const std::string settings = "[Version]\r\nSoftVer=20150402\r\n[Settings]\r\nUseDB=1\r\n";
     const struct {
         const char* what;
         std::string bytes;
+    } wholes[] = {
+        { "every line ended", whole },
+        { "a comment without its line end", whole.substr(0, whole.size() - 1) },
+        { "a key and its value without the line end", settings + "ExamRoot=/home/learner/Exam" },
+        { "a quoted value without the line end", settings + "Name=\"\"" },
+        { "a section line without its line end", settings + "[Home]" },
+        { "a key with no value before the last line", settings + "Strict=\r\nAutoShowKey=1" },
+        { "a last line of blanks", settings + " \t" },
+        { "a lone CR after the last line", settings + "Strict=2\r" },
+    };
+    for (const auto& c : wholes) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(IsProfileText(c.bytes));
+        EXPECT_FALSE(EndsInsideALine(c.bytes));
+        EXPECT_TRUE(IsWholeProfile(c.bytes));
+    }
+    EXPECT_EQ(IniDocument(wholes[2].bytes).Get("Settings", "ExamRoot").value_or("(none)"), "/home/learner/Exam");
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool endsInsideALine;
     } damaged[] = {
-        { "empty", "" },
-        { "blanks only", " \r\n\t\n" },
-        { "cut inside a key", whole.substr(0, whole.find("UseDB=") + 6) },
-        { "cut inside a section line", whole.substr(0, whole.find("Sett")) + "\n" },
-        { "text run into a section line", "[Version]\r\nSoftVer=1\r\nx=y ]]=[a[Settings]\r\nUseDB=1\r\n" },
+        { "empty", "", false },
+        { "blanks only", " \r\n\t\n", false },
+        { "cut after a key's \"=\"", whole.substr(0, whole.find("UseDB=") + 6), true },
+        { "cut inside a key's name", whole.substr(0, whole.find("UseDB=") + 3), true },
+        { "cut inside the last section line", whole.substr(0, whole.find("Sett")), true },
+        { "cut inside a section line", whole.substr(0, whole.find("Sett")) + "\n", false },
+        { "text run into a section line", "[Version]\r\nSoftVer=1\r\nx=y ]]=[a[Settings]\r\nUseDB=1\r\n", false },
     };
     for (const auto& c : damaged) {
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(IsProfileText(c.bytes));
+        EXPECT_EQ(EndsInsideALine(c.bytes), c.endsInsideALine);
         EXPECT_FALSE(IsWholeProfile(c.bytes));
     }
-    IniDocument salvaged = IniDocument::Salvaged(damaged[4].bytes);
+    // Damage in a last line without its end: it cannot be told whole.
+    EXPECT_TRUE(EndsInsideALine(settings + "Strict=2\x01"));
+    EXPECT_TRUE(EndsInsideALine(settings + "Name=\xD6"));
+    IniDocument salvaged = IniDocument::Salvaged(damaged[6].bytes);
     EXPECT_EQ(salvaged.Get("Settings", "UseDB").value_or("(none)"), "1");
     EXPECT_EQ(salvaged.Get("Version", "SoftVer").value_or("(none)"), "1");
     EXPECT_EQ(salvaged.Get("Version", "x").value_or("(none)"), "(none)");
