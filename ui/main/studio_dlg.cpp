@@ -7,6 +7,7 @@
 #include "data/record_database.h"
 #include "engine/engine_types.h"
 #include "engine/frame_mgr.h"
+#include "platform/base/start_phases.h"
 #include "platform/media/media_graph.h"
 #include "platform/wnd/cwinapp.h"
 #include "platform/wnd/host.h"
@@ -68,6 +69,7 @@ BOOL CStudioDlg::OnInitDialog()
     // window has no system menu to carry an About item and no icon of its own: the desktop host shows it
     // undecorated, so no frame styling has to be switched off either.
     CDHtmlDialog::OnInitDialog();
+    MarkStartPhase("view-made");
 
     int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     int screenHeight = GetSystemMetrics(SM_CYSCREEN);
@@ -96,6 +98,7 @@ BOOL CStudioDlg::OnInitDialog()
 
     PlaceOffScreenForFirstPage();
     Refresh();
+    MarkStartPhase("home-page-written");
     WriteLog("Refresh();!");
     // Stored once the home page is loading: the view loads it meanwhile.
     if (host)
@@ -115,6 +118,7 @@ BOOL CStudioDlg::OnInitDialog()
 
     ChooseSubject();
     Globals::loadTestRecords();
+    MarkStartPhase("state-loaded");
     HandInInterruptedExam();
 
     CreateVideoPanel();
@@ -125,6 +129,7 @@ BOOL CStudioDlg::OnInitDialog()
     StartUpdateCheck();
 
     WriteLog("Globals::loadTestStatus();!");
+    MarkStartPhase("dialog-ready");
     return TRUE;
 }
 
@@ -315,6 +320,8 @@ void CStudioDlg::OnTimer(UINT_PTR id)
 void CStudioDlg::OnDocumentComplete(const CString& url)
 {
     CDHtmlDialog::OnDocumentComplete(url);
+    if (m_bComingIn)
+        MarkStartPhase("first-page-complete");
     // The page view reports a page complete once it has drawn it.
     ComeToPlace();
 }
@@ -340,6 +347,9 @@ void CStudioDlg::ComeToPlace()
     KillTimer(TIMER_FIRST_PAGE);
     m_bComingIn = FALSE;
     SetWindowPos(HWND_TOP, m_ptPlace.x, m_ptPlace.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MarkStartPhase("in-place");
+    if (MainWindowHost* host = GetMainWindowHost())
+        host->FirstPageShown();
     // The questions' shared pictures are read while the learner looks at the home page, so that neither
     // the start nor the first question waits for them.
     SetTimer(TIMER_SHARED_PICTURES, kSharedPicturesDelay);
