@@ -242,8 +242,8 @@ TEST_F(UnderAWindowManager, TheMainWindowIsFirstSeenWhereItStaysWithItsPage)
 }
 
 // The main window is the fixed size of its pages, as the dialog it stands for is: the window manager offers
-// neither maximising nor resizing it, and the desktop's requests to (a taskbar's maximise, a pager's resize)
-// leave it at its size and place, its page whole. It carries the program's icon.
+// neither maximising nor resizing it, and the desktop's requests to (a taskbar's maximise, a pager's resize, a
+// full screen) leave it at its size and place, its page whole. It carries the program's icon.
 TEST_F(UnderAWindowManager, TheMainWindowKeepsItsSizeAndCarriesTheProgramsIcon)
 {
     ASSERT_NO_FATAL_FAILURE(StartProgram());
@@ -280,6 +280,12 @@ TEST_F(UnderAWindowManager, TheMainWindowKeepsItsSizeAndCarriesTheProgramsIcon)
         { "resize",
             [&] {
                 ask("_NET_MOVERESIZE_WINDOW", { gravityAndSize, 0, 0, 700, 500 });
+            } },
+        // Offered all the same by openbox to a window of a fixed size.
+        { "full screen",
+            [&] {
+                ask("_NET_WM_STATE",
+                    { kAdd, long(XInternAtom(m_display, "_NET_WM_STATE_FULLSCREEN", False)), 0, kFromAPager });
             } },
     };
     for (const auto& request : requests) {

@@ -689,6 +689,12 @@ int HostWindow::OnWindowState(GtkWidget*, void* event, void* self)
 {
     auto* window = static_cast<HostWindow*>(self);
     auto* state = static_cast<GdkEventWindowState*>(event);
+    // The layer alone sizes and places its windows: a maximise or a full screen the desktop makes all the same
+    // (a window manager may offer full screen to a window of a fixed size) is taken back.
+    if (state->new_window_state & GDK_WINDOW_STATE_FULLSCREEN)
+        gtk_window_unfullscreen(GTK_WINDOW(window->m_window));
+    if (state->new_window_state & GDK_WINDOW_STATE_MAXIMIZED)
+        gtk_window_unmaximize(GTK_WINDOW(window->m_window));
     if (!(state->changed_mask & GDK_WINDOW_STATE_ICONIFIED))
         return FALSE;
     // The desktop iconified the window or gave it back (its taskbar, its window menu): the layer follows.
