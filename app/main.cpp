@@ -2,7 +2,10 @@
 // folder) is the user's own, made from the course the executable came with, unless DIR or the environment
 // variable STUDIO_HOME names another.
 
+#include "app/program_folder.h"
 #include "app/studio_app.h"
+#include "platform/base/path.h"
+#include "platform/base/start_phases.h"
 #include "platform/host/gtk/gtk_host.h"
 #include "platform/html/webkit_html_view.h"
 #include "platform/media/gtk_video_output.h"
@@ -10,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -26,6 +30,9 @@ constexpr const char* kUsage
       "(~/.local/share/studio), made from the installed course on first start and refreshed from a\n"
       "newer course without touching the learner's files.\n";
 
+// The program's icon in the course, as the desktop entry names it ("Icon=studio").
+constexpr const char* kProgramIcon = "resources/studio.png";
+
 int Usage(FILE* to, int code)
 {
     std::fputs(kUsage, to);
@@ -36,6 +43,7 @@ int Usage(FILE* to, int code)
 
 int main(int argc, char** argv)
 {
+    MarkStartPhase("main");
     CString programFolder;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -52,6 +60,10 @@ int main(int argc, char** argv)
     try {
         UseWebKitHtmlViews();
         GtkHost host;
+        MarkStartPhase("display-open");
+        // The desktop entry's icon: the course the executable came with carries a copy of it.
+        std::string course = CourseFolder(ExecutableFolder());
+        host.UseProgramIcon(course.empty() ? course : course + "/" + kProgramIcon, "studio");
         UseGtkVideoOutput();
         CStudioApp app;
         app.m_programFolder = programFolder;

@@ -2,7 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -26,6 +31,21 @@ bool Wanted(const fs::path& from, const fs::path& to, const fs::path& relative)
     if (relative == kSettings)
         return false;
     return fs::last_write_time(from, ec) > fs::last_write_time(to, ec);
+}
+
+// Why a folder (or a file) of the program folder could not be made, as the learner is told it: a file that stands
+// where a folder of its path should be is named, else the system's reason.
+std::string Problem(const fs::path& at, bool folder, const std::error_code& error)
+{
+    std::error_code ec;
+    for (fs::path part = at; part.has_relative_path(); part = part.parent_path()) {
+        if (!fs::exists(part, ec))
+            continue;
+        if (!fs::is_directory(part, ec) && (folder || part != at))
+            return "“" + part.string() + "”是文件，不是文件夹";
+        break;
+    }
+    return "“" + at.string() + "”：" + error.message();
 }
 
 bool CopyWhole(const fs::path& from, const fs::path& to, std::error_code& ec)
@@ -68,13 +88,30 @@ std::string CourseFolder(const std::string& executableFolder)
     return {};
 }
 
+std::string HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/')
+        return home;
+    // Without HOME (a service, a command run with an emptied environment) the home is the one the user's
+    // entry in the password database names, as a login would set HOME: the user's own folder, where a
+    // shared one such as /tmp would let any other user read and change the learner's files.
+    struct passwd entry { };
+    struct passwd* found = nullptr;
+    std::vector<char> buffer(16 * 1024);
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir
+        && found->pw_dir[0] == '/')
+        return found->pw_dir;
+    return {};
+}
+
 std::string UserProgramFolder()
 {
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data && *data == '/')
         return (fs::path(data) / "studio").string();
-    const char* home = std::getenv("HOME");
-    return (fs::path(home && *home ? home : "/tmp") / ".local" / "share" / "studio").string();
+    std::string home = HomeFolder();
+    return home.empty() ? std::string() : (fs::path(home) / ".local" / "share" / "studio").string();
 }
 
 bool RefreshFromCourse(
@@ -83,7 +120,7 @@ bool RefreshFromCourse(
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {
-        error = folder + ": " + ec.message();
+        error = Problem(folder, true, ec);
         return false;
     }
     for (fs::recursive_directory_iterator it(course, ec), end; !ec && it != end; it.increment(ec)) {
@@ -98,18 +135,18 @@ bool RefreshFromCourse(
         fs::path to = fs::path(folder) / relative;
         if (isFolder) {
             if (!fs::create_directories(to, ec) && ec) {
-                error = to.string() + ": " + ec.message();
+                error = Problem(to, true, ec);
                 return false;
             }
             continue;
         }
         if (Wanted(it->path(), to, relative) && !CopyWhole(it->path(), to, ec)) {
-            error = to.string() + ": " + ec.message();
+            error = Problem(to, false, ec);
             return false;
         }
     }
     if (ec) {
-        error = course + ": " + ec.message();
+        error = Problem(course, true, ec);
         return false;
     }
     return true;

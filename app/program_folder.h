@@ -11,7 +11,11 @@
 // else <prefix>/share/studio for an executable in <prefix>/bin (an installation); "" when neither has one.
 std::string CourseFolder(const std::string& executableFolder);
 
-// The user's program folder: $XDG_DATA_HOME/studio, or ~/.local/share/studio when that is not set.
+// The user's home: $HOME, or without it the home the password database gives the user; "" when neither names
+// one.
+std::string HomeFolder();
+// The user's program folder: $XDG_DATA_HOME/studio, or ~/.local/share/studio when that is not set; "" when the
+// user has no home.
 std::string UserProgramFolder();
 
 // What a program folder lacks of what the trainer cannot start without, each as the learner is told of it:
@@ -23,6 +27,7 @@ std::vector<std::string> MissingProgramParts(const std::string& folder);
 // folder lacks or that the course has newer than folder's copy, except the executable (skipped by its name). The
 // settings file "cfg.ini" is copied only while folder has none: from then on it is the learner's. Files the course does
 // not have (the learner's records, logs, pages, database) are never touched. Each file is written whole under a
-// temporary name and renamed. Answers false with the reason in error when the folder cannot be made or a file copied.
+// temporary name and renamed. Answers false when the folder cannot be made or a file copied, with the reason in
+// error as the learner is told it: the path and why (a file where a folder should be, or the system's reason).
 bool RefreshFromCourse(
     const std::string& course, const std::string& folder, const std::string& executableName, std::string& error);

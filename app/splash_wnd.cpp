@@ -28,6 +28,21 @@ void CSplashWnd::ShowSplashScreen(CWnd* parent)
     s_instance->UpdateWindow();
 }
 
+void CSplashWnd::FirstPageShown()
+{
+    if (!s_instance)
+        return;
+    s_instance->m_bPageShown = TRUE;
+    if (s_instance->m_bTimeUp)
+        s_instance->HideSplashScreen();
+}
+
+void CSplashWnd::HideNow()
+{
+    if (s_instance)
+        s_instance->HideSplashScreen();
+}
+
 BOOL CSplashWnd::PreTranslateAppMessage(MSG* msg)
 {
     if (!s_instance)
@@ -88,6 +103,14 @@ void CSplashWnd::OnPaint()
     memory.SelectObject(old);
 }
 
-void CSplashWnd::OnTimer(UINT_PTR) { HideSplashScreen(); }
+void CSplashWnd::OnTimer(UINT_PTR id)
+{
+    if (id != kHideTimer)
+        return;
+    KillTimer(kHideTimer);
+    m_bTimeUp = TRUE;
+    if (m_bPageShown)
+        HideSplashScreen();
+}
 
 void CSplashWnd::PostNcDestroy() { delete this; }

@@ -1,8 +1,10 @@
 #pragma once
 // CSplashWnd: the picture "img\prepare.bmp" of the learner folder, borderless in the middle of the screen,
-// while the main window loads the learner's state behind its hidden window. It goes after three quarters
-// of a second, or at the first key or mouse-button press the program's message routing sees. At most one
-// exists; it owns itself and is deleted after its window is destroyed.
+// while the main window loads the learner's state behind its hidden window. It stands for three quarters of
+// a second and until the main window shows its first page in its place, so that the screen is never empty
+// between the two; a key or mouse-button press the program's message routing sees takes it down at once, and
+// so does a message box, which it would cover. At most one exists; it owns itself and is deleted after its
+// window is destroyed.
 
 #include "platform/gfx/gdi_objects.h"
 #include "platform/wnd/cwnd.h"
@@ -19,6 +21,11 @@ public:
     // The application's first look at every message: TRUE (the message is eaten) when a key or mouse
     // button was pressed while the splash was up, which hides it.
     static BOOL PreTranslateAppMessage(MSG* msg);
+    // The main window stands in its place with its first page: the splash goes once its time is up (at once
+    // when it is).
+    static void FirstPageShown();
+    // Takes the splash down now, when one is up (a message box is about to show, which it would cover).
+    static void HideNow();
     // The splash shown now, or nullptr.
     static CSplashWnd* Instance() { return s_instance; }
 
@@ -38,6 +45,8 @@ protected:
     void PostNcDestroy() override;
 
     CBitmap m_picture;
+    BOOL m_bTimeUp { FALSE };
+    BOOL m_bPageShown { FALSE };
 
     static BOOL s_enabled;
     static CSplashWnd* s_instance;

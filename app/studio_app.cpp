@@ -15,7 +15,9 @@
 #include "platform/base/files.h"
 #include "platform/base/local_time.h"
 #include "platform/base/path.h"
+#include "platform/base/start_phases.h"
 #include "platform/gfx/font_config.h"
+#include "platform/wnd/host.h"
 #include "state/globals.h"
 #include "state/session_log.h"
 #include "state/settings.h"
@@ -27,6 +29,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,6 +70,12 @@ void RefuseStart(const char* text)
 
 constexpr const char kRepairOwnFolder[]
     = "请重新安装本程序：程序文件夹从安装的课程补齐后仍不完整，安装的课程也缺少这些部分。";
+constexpr const char kNoUserFolder[]
+    = "找不到用户的数据文件夹：没有设置HOME和XDG_DATA_HOME，系统的用户信息中也没有这个用户的主文件夹";
+constexpr const char kRepairNoUserFolder[]
+    = "请把HOME设置为用户自己的文件夹，或者用 --program-folder 指定程序文件夹启动本程序。";
+constexpr const char kRepairUnmadeFolder[]
+    = "请排除这个问题后再启动本程序，或者用 --program-folder 指定另一个程序文件夹启动本程序。";
 constexpr const char kRepairGivenFolder[]
     = "请把完整的课程复制到这个文件夹；或者不指定程序文件夹（--program-folder、STUDIO_HOME）启动本程序，"
       "使用从安装的课程生成的程序文件夹。";
@@ -78,6 +87,16 @@ void TellFolderUnusable(const CString& folder, const std::string& problem, bool 
     CString text;
     text.Format("程序文件夹“%s”%s，程序无法启动。\r\n%s", folder.GetString(), problem.c_str(),
         ownFolder ? kRepairOwnFolder : kRepairGivenFolder);
+    RefuseStart(text);
+}
+
+// The user's program folder could not be made, or completed, from the installed course: the learner is told
+// why (a file where a folder should be, no room, no permission), not that the course lacks something.
+void TellFolderNotMade(const CString& folder, const std::string& problem)
+{
+    CString text;
+    text.Format("程序文件夹“%s”无法从安装的课程建立：%s，程序无法启动。\r\n%s", folder.GetString(), problem.c_str(),
+        kRepairUnmadeFolder);
     RefuseStart(text);
 }
 
@@ -128,7 +147,7 @@ CStudioApp::~CStudioApp()
 
 CStudioApp* CStudioApp::Get() { return dynamic_cast<CStudioApp*>(AfxGetApp()); }
 
-CString CStudioApp::ProgramFolder() const
+CString CStudioApp::ProgramFolder(std::string* problem) const
 {
     if (!m_programFolder.IsEmpty())
         return Absolute(m_programFolder.str());
@@ -141,11 +160,20 @@ CString CStudioApp::ProgramFolder() const
     if (course.empty())
         return Absolute(executable);
     std::string folder = UserProgramFolder();
+    if (folder.empty()) {
+        if (problem)
+            *problem = kNoUserFolder;
+        return {};
+    }
     std::string error;
-    if (!RefreshFromCourse(course, folder, ExecutableName(), error))
+    if (!RefreshFromCourse(course, folder, ExecutableName(), error)) {
         std::fprintf(stderr, "studio: the program folder cannot be brought up to date: %s\n", error.c_str());
+        if (problem)
+            *problem = error;
+    }
     return Absolute(folder);
 }
+
 BOOL CStudioApp::InitInstance()
 {
     m_startTime = CurrentTime();
@@ -161,19 +189,30 @@ BOOL CStudioApp::InitInstance()
     WriteLog("AfxEnableControlContainer()!");
     WriteLog("SetRegistryKey(_T(morvath));");
     WriteLog("GetModuleFileName(NULL,szExePath,MAX_PATH);");
-    g_appPath = ProgramFolder();
+    std::string folderProblem;
+    g_appPath = ProgramFolder(&folderProblem);
+    MarkStartPhase("folder-made");
     bool ownFolder = m_programFolder.IsEmpty() && !(std::getenv("STUDIO_HOME") && *std::getenv("STUDIO_HOME"));
+    if (g_appPath.IsEmpty()) {
+        RefuseStart((folderProblem + "，程序无法启动。\r\n" + kRepairNoUserFolder).c_str());
+        return Refused();
+    }
     // A folder that takes no files ends the start before anything is written or shown: every page is a
     // file written into the learner folder, and nothing the learner did could be kept.
     if (FolderExists(g_appPath.view()) && TellIfUnwritable("程序文件夹", g_appPath))
-        return FALSE;
+        return Refused();
     std::vector<std::string> missing = MissingProgramParts(g_appPath.str());
+    if (!missing.empty() && !folderProblem.empty()) {
+        TellFolderNotMade(g_appPath, folderProblem);
+        return Refused();
+    }
     if (!missing.empty()) {
         TellFolderUnusable(g_appPath, "不完整：缺少" + Listed(missing), ownFolder);
-        return FALSE;
+        return Refused();
     }
     if (TellIfUnwritable("学习记录文件夹", g_appPath + "\\resource"))
-        return FALSE;
+        return Refused();
+    MarkStartPhase("folder-checked");
     // Saves that an earlier run was killed in the middle of leave their temporary files behind.
     RemoveStaleTemporaryFiles(g_appPath.view());
     RemoveStaleTemporaryFiles((g_appPath + "\\resource").view());
@@ -185,25 +224,25 @@ BOOL CStudioApp::InitInstance()
     SetDataQuestionHandler(&AskQuestion);
     // Before anything reads the settings: a damaged file is kept aside and told of here, once.
     TellSettingsFileCheck(CheckSettingsFile(CourseSettingsFile(m_courseFolder)));
+    MarkStartPhase("settings-checked");
 
     g_noLocalVideo = FolderExists((g_appPath + "\\dat\\video").view()) ? 0 : 1;
     Globals::LoadKMFromXML();
     if (g_kmList.empty()) {
         TellFolderUnusable(g_appPath, "的课程目录“db\\main.dll”无法读取", ownFolder);
-        return FALSE;
+        return Refused();
     }
+    MarkStartPhase("catalogue-loaded");
     TakeOverOlderInstallation();
     if (UseDatabase())
         Globals::OpenConnection();
+    MarkStartPhase("database-open");
     WriteLog("Globals::OpenConnection()!");
     if (isRunning()) {
         Globals::CloseConnection();
         return FALSE;
     }
     WriteLog("isRunning()!");
-    // The session's row is there from its start, so that a session that never reaches its exit (killed, the
-    // power gone) still counts; the exit gives it its end.
-    RecordSession(m_sessionId, m_startTime, m_startTime);
     CSplashWnd::EnableSplashScreen(TRUE);
     WriteLog("CSplashWnd::EnableSplashScreen(TRUE)!");
     InitializeCriticalSection(&g_csPractice);
@@ -232,6 +271,8 @@ int CStudioApp::ExitInstance()
     EndDemoReplays();
     delete g_pCurQuestion;
     g_pCurQuestion = nullptr;
+    if (m_sessionRowTimer)
+        ::KillTimer(nullptr, std::exchange(m_sessionRowTimer, 0));
     m_endTime = CurrentTime();
     RecordSession(m_sessionId, m_startTime, m_endTime);
     Globals::CloseConnection();
@@ -241,7 +282,14 @@ int CStudioApp::ExitInstance()
     SetDataMessageHandler(nullptr);
     SetDataQuestionHandler(nullptr);
     UnbindSessionLog();
-    return CWinApp::ExitInstance();
+    int exitCode = CWinApp::ExitInstance();
+    return m_startRefused ? kStartRefusedExitCode : exitCode;
+}
+
+BOOL CStudioApp::Refused()
+{
+    m_startRefused = true;
+    return FALSE;
 }
 
 BOOL CStudioApp::PreTranslateMessage(MSG* msg)
@@ -309,6 +357,36 @@ void CStudioApp::SaveRunningWindow()
 void CStudioApp::ClearRunningWindow() { ::ClearRunningWindow(); }
 
 void CStudioApp::ShowSplashScreen() { CSplashWnd::ShowSplashScreen(nullptr); }
+
+void CStudioApp::FirstPageShown()
+{
+    CSplashWnd::FirstPageShown();
+    // The session's row is there from its first moments, so that a session that never reaches its exit
+    // (killed, the power gone) still counts; the exit gives it its end. It is written once the home page is
+    // seen: a database write waits for the disk, and the page would wait for it.
+    if (!m_sessionRowTimer)
+        m_sessionRowTimer = ::SetTimer(nullptr, 0, kSessionRowDelay, &CStudioApp::OnSessionRowTimer);
+}
+
+void CStudioApp::OnSessionRowTimer(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(nullptr, id);
+    CStudioApp* app = Get();
+    if (!app || app->m_sessionRowTimer != id)
+        return;
+    app->m_sessionRowTimer = 0;
+    RecordSession(app->m_sessionId, app->m_startTime, app->m_startTime);
+}
+
+int CStudioApp::DoMessageBox(const char* text, UINT type, UINT helpId)
+{
+    // The splash stands above every window: the start's boxes (the language warning, an interrupted exam handed
+    // in, a damaged file) would come under it. A box from a worker is shown by the interface's thread, which
+    // owns the splash; the worker leaves the splash alone.
+    if (wnd::IsUiThread())
+        CSplashWnd::HideNow();
+    return CWinApp::DoMessageBox(text, type, helpId);
+}
 
 void CStudioApp::EndSession()
 {

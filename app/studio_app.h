@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class CStudioApp : public CWinApp, public MainWindowHost {
 public:
@@ -25,6 +26,8 @@ public:
     BOOL InitInstance() override;
     int ExitInstance() override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    // A box of the program comes above everything: the splash, which would cover it, goes first.
+    int DoMessageBox(const char* text, UINT type, UINT helpId) override;
 
     void TakeOverOlderInstallation();
     // TRUE when another instance runs on this program folder; its main window has been brought to the
@@ -34,6 +37,7 @@ public:
     void SaveRunningWindow() override;
     void ClearRunningWindow() override;
     void ShowSplashScreen() override;
+    void FirstPageShown() override;
     // The desktop session ends, or the program is told to stop: the main window hands an exam in and
     // closes, and the exit saves everything. Before the main window runs, start-up ends at its first loop.
     void EndSession();
@@ -41,8 +45,12 @@ public:
     // The program folder: m_programFolder when set, else the folder of the environment variable
     // STUDIO_HOME when set, else the user's program folder made and refreshed from the course the
     // executable came with (program_folder.h); the executable's folder when it came with none. Absolute,
-    // without a trailing separator.
-    CString ProgramFolder() const;
+    // without a trailing separator; empty when the user has no home for it. problem, when given, is set to
+    // why the user's program folder could not be found, made or brought up to date, as the learner is told it.
+    CString ProgramFolder(std::string* problem = nullptr) const;
+
+    // The exit code of a start that was refused (its message told why): the program did not run.
+    static constexpr int kStartRefusedExitCode = 1;
 
     CString m_sessionId; // "mv20150428-090503": names the session log and fills the rows' f_sessionid
     CString m_userId; // "default"
@@ -60,4 +68,14 @@ public:
     // without them the window layer's own handle is published, and nothing of another process is raised.
     std::function<std::uint32_t(HWND)> m_desktopWindowId;
     std::function<bool(std::uint32_t, const char* titlePart)> m_raiseDesktopWindow;
+
+private:
+    // Ends the start as refused: FALSE, and the exit answers kStartRefusedExitCode.
+    BOOL Refused();
+    // Writes the session's row, as started now.
+    static void OnSessionRowTimer(HWND, UINT, UINT_PTR id, DWORD);
+    static constexpr UINT kSessionRowDelay = 500; // ms after the home page is seen
+
+    bool m_startRefused { false };
+    UINT_PTR m_sessionRowTimer { 0 };
 };

@@ -18,6 +18,9 @@
 //
 // Run it on an X display of its own (Xvfb :N -screen 0 1280x1024x24), with a Chinese locale (the trainer
 // asks about any other language first). Each trainer run gets a fresh, empty data folder.
+//
+// The start row also times the trainer's own phases (platform/base/start_phases.h): the medians of when each was
+// reached, from the run's start, beside when its home page showed.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -29,7 +32,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -152,8 +158,10 @@ std::vector<Area> WindowsOver(const Area& area)
     return over;
 }
 
-// environment: NAME=VALUE set in the child only, or empty.
-pid_t Start(const std::vector<std::string>& command, const std::string& dataHome, const std::string& environment)
+// environment: NAME=VALUE set in the child only, or empty. phases: the file the trainer notes its phases in,
+// or empty.
+pid_t Start(const std::vector<std::string>& command, const std::string& dataHome, const std::string& environment,
+    const std::string& phases = {})
 {
     std::fflush(stdout); // not printed again by the child
     pid_t pid = fork();
@@ -161,6 +169,8 @@ pid_t Start(const std::vector<std::string>& command, const std::string& dataHome
         return pid;
     if (!dataHome.empty())
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    if (!phases.empty())
+        setenv("STUDIO_START_PHASES", phases.c_str(), 1);
     if (!environment.empty())
         putenv(const_cast<char*>(environment.c_str()));
     std::freopen("/dev/null", "w", stdout);
@@ -227,6 +237,35 @@ struct Contender {
     std::vector<double> ms;
 };
 
+// The trainer's phases of each timed run, in ms from its start and in ms before its home page showed, in the
+// order first seen.
+struct Phases {
+    std::vector<std::string> names;
+    std::map<std::string, std::vector<double>> ms;
+    std::map<std::string, std::vector<double>> beforeShown;
+};
+
+// The phases a run noted (platform/base/start_phases.h), in ms from its start; shown: when its home page showed,
+// in ms from its start, if it did.
+void KeepPhases(Phases& phases, const std::string& file, Clock::time_point start, std::optional<double> shown = {})
+{
+    std::ifstream in(file);
+    std::string line;
+    double startUs = double(std::chrono::duration_cast<std::chrono::microseconds>(start.time_since_epoch()).count());
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string name;
+        double us = 0;
+        if (!(words >> name >> us))
+            continue;
+        if (!phases.ms.count(name))
+            phases.names.push_back(name);
+        phases.ms[name].push_back((us - startUs) / 1000);
+        if (shown)
+            phases.beforeShown[name].push_back(*shown - (us - startUs) / 1000);
+    }
+}
+
 std::string FreshDataHome()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "start-bench-XXXXXX").string();
@@ -234,13 +273,17 @@ std::string FreshDataHome()
 }
 
 // One run: started, timed until area shows what the contender settles on, stopped, the screen empty again.
-std::optional<double> TimedRun(Contender& contender, const Area& area, const Picture& empty)
+// phases, when given, keeps the phases the run noted.
+std::optional<double> TimedRun(Contender& contender, const Area& area, const Picture& empty, Phases* phases = nullptr)
 {
     std::string dataHome = contender.freshDataHome ? FreshDataHome() : std::string();
+    std::string phasesFile = phases && !dataHome.empty() ? dataHome + "/phases.txt" : std::string();
     auto start = Clock::now();
-    pid_t pid = Start(contender.command, dataHome, contender.environment);
+    pid_t pid = Start(contender.command, dataHome, contender.environment, phasesFile);
     std::optional<Clock::duration> shown = WaitFor(area, contender.settled, start, 20s, true);
     Stop(pid);
+    if (shown && !phasesFile.empty())
+        KeepPhases(*phases, phasesFile, start, std::chrono::duration<double, std::milli>(*shown).count());
     WaitFor(WholeScreen(), empty, Clock::now(), 5s);
     if (!dataHome.empty())
         std::filesystem::remove_all(dataHome);
@@ -366,9 +409,23 @@ int main(int argc, char** argv)
     // An untimed run of the trainer: where its window stands, and the page it writes and settles on.
     Contender studio { "trainer", { argv[1], "--program-folder", argv[2] }, true, {}, {}, {} };
     std::string dataHome = FreshDataHome();
-    pid_t pid = Start(studio.command, dataHome, {});
-    Settled(WholeScreen(), empty);
+    std::string phasesFile = dataHome + "/phases.txt";
+    pid_t pid = Start(studio.command, dataHome, {}, phasesFile);
+    // The screen may stand still a while with the splash alone on it, over a main window that shows nothing
+    // yet: what the trainer settles on is its main window without the splash, once it is in its place (a
+    // trainer that notes no phases is taken as it settles).
+    for (auto since = Clock::now(); Clock::now() - since < 30s; std::this_thread::sleep_for(20ms)) {
+        Phases noted;
+        KeepPhases(noted, phasesFile, since);
+        if (noted.ms.count("in-place") || (Clock::now() - since > 10s && noted.names.empty()))
+            break;
+    }
+    Picture screen = Settled(WholeScreen(), empty);
     std::optional<Area> window = LargestWindow();
+    for (int again = 0; again < 5 && (!window || !WindowsOver(*window).empty()); ++again) {
+        screen = Settled(WholeScreen(), screen);
+        window = LargestWindow();
+    }
     if (window)
         studio.settled = Capture(*window);
     Stop(pid);
@@ -384,12 +441,17 @@ int main(int argc, char** argv)
     Contender bare { "bare web view", bareCommand, false, {}, {}, {} };
     Contender sharedMemory { "bare web view, shared memory", bareCommand, false, "WEBKIT_DISABLE_DMABUF_RENDERER=1", {},
         {} };
+    // A bare view draws the same page: a picture that differs was taken before it had drawn it whole (under
+    // load a half-drawn page can stand still for a while).
     for (Contender* floor : { &bare, &sharedMemory }) {
-        Picture before = Capture(*window);
-        pid = Start(floor->command, {}, floor->environment);
-        floor->settled = Settled(*window, before);
-        Stop(pid);
-        WaitFor(WholeScreen(), empty, Clock::now(), 5s);
+        for (int again = 0;
+             again < 4 && (again == 0 || Difference(studio.settled, floor->settled, *window) > kTolerance); ++again) {
+            Picture before = Capture(*window);
+            pid = Start(floor->command, {}, floor->environment);
+            floor->settled = Settled(*window, before);
+            Stop(pid);
+            WaitFor(WholeScreen(), empty, Clock::now(), 5s);
+        }
     }
     std::printf("window %dx%d at %d,%d; the settled pictures differ in %.1f%% and %.1f%% of the pixels compared\n",
         window->width, window->height, window->x, window->y, 100 * Difference(studio.settled, bare.settled, *window),
@@ -413,9 +475,10 @@ int main(int argc, char** argv)
     };
     std::vector<double> ratios;
     std::vector<double> sharedRatios;
+    Phases phases;
     for (int round = 0; round < rounds && only != "switch"; ++round) {
         keepRound("round", round, { &studio, &bare, &sharedMemory },
-            { TimedRun(studio, *window, empty), TimedRun(bare, *window, empty),
+            { TimedRun(studio, *window, empty, &phases), TimedRun(bare, *window, empty),
                 TimedRun(sharedMemory, *window, empty) },
             ratios, sharedRatios);
     }
@@ -461,6 +524,14 @@ int main(int argc, char** argv)
             Median(studio.ms), Median(bare.ms), Median(ratios), 1.0);
         std::printf("%-60s %12.1f %12.1f %7.2fx %6s\n", "the same against the bare view through shared memory",
             Median(studio.ms), Median(sharedMemory.ms), Median(sharedRatios), "-");
+        std::printf("\nthe trainer's phases (medians, ms from its start):");
+        for (const std::string& name : phases.names)
+            std::printf(" %s %.0f,", name.c_str(), Median(phases.ms[name]));
+        std::printf(" home page shown %.0f\n", Median(studio.ms));
+        std::printf("the same, ms before the home page showed (medians of each run's):");
+        for (const std::string& name : phases.names)
+            std::printf(" %s %.0f,", name.c_str(), Median(phases.beforeShown[name]));
+        std::printf("\n");
     }
     if (only != "start") {
         // The trainer's views draw through shared memory, as the floor of this row does.

@@ -5,10 +5,15 @@
 #include "platform/base/path.h"
 #include "state/globals.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,21 +29,49 @@ LogState& State()
     return state;
 }
 
-void AppendLine(const CString& sessionId, const char* mode, const char* text)
+// Whether the log ends at the end of a line, where the next line must start: a line a full disk cut (or a
+// process killed while writing it) may have left a part behind.
+bool EndsWithLineEnd(int fd, off_t size)
+{
+    char last = '\n';
+    return size == 0 || (::pread(fd, &last, 1, size - 1) == 1 && last == '\n');
+}
+
+// Writes the whole of bytes at the file's end in one write where it can; false when the disk took only a part.
+bool AppendWhole(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(size_t(written));
+    }
+    return true;
+}
+
+void AppendLine(const CString& sessionId, bool emptyFirst, const char* text)
 {
     std::string path
         = ResolvePath(JoinPath(JoinPath(g_appPath.view(), g_resourceDir.view()), (sessionId + ".txt").view()));
-    FILE* file = std::fopen(path.c_str(), mode);
-    if (!file)
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | (emptyFirst ? O_TRUNC : 0), 0666);
+    if (fd < 0)
         return;
-    if (text) {
+    struct stat before { };
+    if (text && ::fstat(fd, &before) == 0) {
         std::string line = Utf8ToGbkLossy(text) + "\r\n";
-        std::fwrite(line.data(), 1, line.size(), file);
+        if (!EndsWithLineEnd(fd, before.st_size))
+            line.insert(0, "\r\n");
+        // A part the disk took is cut off again. Where that fails too, it stays, and the next line begins on
+        // a line of its own.
+        bool whole = AppendWhole(fd, line) || ::ftruncate(fd, before.st_size) == 0;
+        (void)whole;
     }
-    std::fclose(file);
+    ::close(fd);
 }
 
-void Write(const char* mode, const char* text)
+void Write(bool emptyFirst, const char* text)
 {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
@@ -47,7 +80,7 @@ void Write(const char* mode, const char* text)
             state.waiting.emplace_back(text);
         return;
     }
-    AppendLine(state.sessionId, mode, text);
+    AppendLine(state.sessionId, emptyFirst, text);
 }
 
 } // namespace
@@ -66,7 +99,7 @@ void BindSessionLog(const CString& sessionId)
     std::lock_guard lock(state.mutex);
     state.sessionId = sessionId;
     for (const std::string& line : state.waiting)
-        AppendLine(sessionId, "ab", line.c_str());
+        AppendLine(sessionId, false, line.c_str());
     state.waiting.clear();
 }
 
@@ -87,5 +120,5 @@ CString SessionLogPath()
     return ResourcePath((state.sessionId + ".txt").GetString());
 }
 
-void WriteLog(const char* text) { Write("ab", text); }
-void StartLog(const char* text) { Write("wb", text); }
+void WriteLog(const char* text) { Write(false, text); }
+void StartLog(const char* text) { Write(true, text); }

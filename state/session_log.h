@@ -1,7 +1,8 @@
 #pragma once
 // The session log: one trace line per call, each ending in CR LF, in the learner folder's file named after
 // the session id ("mv20150428-090503.txt"). The file is opened and closed for every line, so a line is in
-// the file when its call returns. A log that cannot be opened loses the line silently.
+// the file when its call returns. A log that cannot be opened loses the line silently, and so does a disk too
+// full to take the whole line: no part of it stays, and whatever comes after starts on a line of its own.
 
 #include "platform/base/cstring.h"
 

@@ -57,11 +57,15 @@ CWnd* AfxGetMainWnd()
     return app ? app->m_pMainWnd : nullptr;
 }
 
-int AfxMessageBox(const char* text, UINT type, UINT)
+int CWinApp::DoMessageBox(const char* text, UINT type, UINT)
+{
+    return ::MessageBox(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, text, m_pszAppName.GetString(), type);
+}
+
+int AfxMessageBox(const char* text, UINT type, UINT helpId)
 {
     CWinApp* app = g_app;
-    CWnd* main = app ? app->m_pMainWnd : nullptr;
-    return ::MessageBox(main ? main->m_hWnd : nullptr, text, app ? app->m_pszAppName.GetString() : "", type);
+    return app ? app->DoMessageBox(text, type, helpId) : ::MessageBox(nullptr, text, "", type);
 }
 
 const char* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background)

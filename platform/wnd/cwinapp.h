@@ -20,6 +20,8 @@ public:
     // InitInstance, then Run; ExitInstance alone when InitInstance fails (a dialog-based program runs its
     // main dialog inside InitInstance and returns FALSE).
     int RunApplication();
+    // Shows AfxMessageBox's box: owned by the main window, with the program's name as caption.
+    virtual int DoMessageBox(const char* text, UINT type, UINT helpId);
 
     CWnd* m_pMainWnd { nullptr };
     CString m_pszAppName;

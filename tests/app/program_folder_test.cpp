@@ -9,6 +9,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,8 +75,13 @@ TEST_F(UserProgramFolderTest, TheCourseIsBesideABuiltExecutableOrInTheInstalledS
     EXPECT_EQ(CourseFolder(prefix / "bin"), prefix / "bin");
 }
 
+// Without HOME the home is the user's own, as the password database names it: never a folder every user may
+// write in (/tmp).
 TEST_F(UserProgramFolderTest, TheFolderIsUnderTheUsersDataFolder)
 {
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string ownHome = user->pw_dir;
     const struct {
         const char* data;
         const char* home;
@@ -82,9 +91,12 @@ TEST_F(UserProgramFolderTest, TheFolderIsUnderTheUsersDataFolder)
         { nullptr, "/home/u", "/home/u/.local/share/studio" },
         { "", "/home/u", "/home/u/.local/share/studio" },
         { "relative/data", "/home/u", "/home/u/.local/share/studio" },
+        { nullptr, nullptr, ownHome + "/.local/share/studio" },
+        { nullptr, "", ownHome + "/.local/share/studio" },
+        { "", "relative/home", ownHome + "/.local/share/studio" },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.data ? c.data : "(unset)");
+        SCOPED_TRACE(std::string(c.data ? c.data : "(unset)") + ", " + (c.home ? c.home : "(unset)"));
         ScopedVariable data("XDG_DATA_HOME", c.data);
         ScopedVariable home("HOME", c.home);
         EXPECT_EQ(UserProgramFolder(), c.expected);
@@ -155,14 +167,35 @@ TEST_F(UserProgramFolderTest, TheCoursesEmptyFoldersAreMadeToo)
     EXPECT_EQ(user.Read("studio/db/1005/SRC/own.txt"), "mine");
 }
 
-TEST_F(UserProgramFolderTest, AFolderThatCannotBeMadeIsReported)
+// The reason names the file that stands where a folder should be (the folder itself, the user's data folder
+// above it, a folder of the course inside it), else gives the system's reason.
+TEST_F(UserProgramFolderTest, AFolderThatCannotBeMadeIsReportedWithItsCause)
 {
     WriteCourse();
-    user.Write("studio", "a file in the way");
+    const struct {
+        const char* file; // in the user's folder
+        const char* folder; // the program folder made
+        const char* told;
+    } cases[] = {
+        { "studio", "studio", "“{}/studio”是文件，不是文件夹" },
+        { "data", "data/studio", "“{}/data”是文件，不是文件夹" },
+        { "own/studio/db", "own/studio", "“{}/own/studio/db”是文件，不是文件夹" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        user.Write(c.file, "a file in the way");
+        std::string error;
+        EXPECT_FALSE(RefreshFromCourse(course.path(), user / c.folder, "studio", error));
+        std::string told = c.told;
+        told.replace(told.find("{}"), 2, user.path());
+        EXPECT_EQ(error, told);
+        EXPECT_EQ(user.Read(c.file), "a file in the way");
+    }
+    // Another cause: the system's words for it, after the path.
+    const std::string tooLong = user / (std::string(300, 'a') + "/studio");
     std::string error;
-    EXPECT_FALSE(RefreshFromCourse(course.path(), user / "studio", "studio", error));
-    EXPECT_NE(error.find(user / "studio"), std::string::npos) << error;
-    EXPECT_EQ(user.Read("studio"), "a file in the way");
+    EXPECT_FALSE(RefreshFromCourse(course.path(), tooLong, "studio", error));
+    EXPECT_EQ(error, "“" + tooLong + "”：" + std::make_error_code(std::errc::filename_too_long).message());
 }
 
 } // namespace

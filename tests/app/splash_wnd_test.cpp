@@ -40,7 +40,7 @@ protected:
     Target target;
 };
 
-TEST_F(SplashTest, ThePictureStandsInTheMiddleOfTheScreenAtItsSizeForThreeQuartersOfASecond)
+TEST_F(SplashTest, ThePictureStandsInTheMiddleOfTheScreenAtItsSize)
 {
     CSplashWnd::ShowSplashScreen(nullptr);
     CSplashWnd* splash = CSplashWnd::Instance();
@@ -56,13 +56,48 @@ TEST_F(SplashTest, ThePictureStandsInTheMiddleOfTheScreenAtItsSizeForThreeQuarte
     // A second request while it stands does nothing.
     CSplashWnd::ShowSplashScreen(nullptr);
     EXPECT_EQ(CSplashWnd::Instance(), splash);
-    host.Advance(749);
-    EXPECT_NE(CSplashWnd::Instance(), nullptr);
-    host.Advance(1);
-    EXPECT_EQ(CSplashWnd::Instance(), nullptr);
-    // It may be shown again.
+}
+
+// It stands three quarters of a second, and longer while the main window has not shown its first page, so that
+// the screen is never empty between the two.
+TEST_F(SplashTest, ItStandsThreeQuartersOfASecondAndUntilTheMainWindowShowsItsPage)
+{
+    const struct {
+        const char* name;
+        DWORD pageShownAt; // ms after the splash came
+        DWORD goneAt;
+    } cases[] = {
+        { "page at once", 0, 750 },
+        { "page within the time", 300, 750 },
+        { "page after the time", 2000, 2000 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSplashWnd::ShowSplashScreen(nullptr);
+        host.Advance(c.pageShownAt);
+        ASSERT_NE(CSplashWnd::Instance(), nullptr);
+        CSplashWnd::FirstPageShown();
+        if (c.goneAt > c.pageShownAt) {
+            host.Advance(c.goneAt - c.pageShownAt - 1);
+            EXPECT_NE(CSplashWnd::Instance(), nullptr);
+            host.Advance(1);
+        }
+        EXPECT_EQ(CSplashWnd::Instance(), nullptr);
+    }
+}
+
+// A box of the program comes above everything: the splash goes before it shows.
+TEST_F(SplashTest, AMessageBoxTakesItDownBeforeItShows)
+{
     CSplashWnd::ShowSplashScreen(nullptr);
-    EXPECT_NE(CSplashWnd::Instance(), nullptr);
+    ASSERT_NE(CSplashWnd::Instance(), nullptr);
+    bool splashUnderTheBox = true;
+    host.SetMessageBoxResponder([&](const MessageBoxRecord&) {
+        splashUnderTheBox = CSplashWnd::Instance() != nullptr;
+        return IDOK;
+    });
+    AfxMessageBox("提示");
+    EXPECT_FALSE(splashUnderTheBox);
 }
 
 TEST_F(SplashTest, AKeyOrButtonPressOnlyHidesItWhileAMouseMoveGoesOn)

@@ -131,6 +131,24 @@ TEST_F(StartAndExit, AStartLogsItsStepsShowsTheHomePageAndTheCloseSavesTheOption
     EXPECT_EQ(host.LiveWindowCount(), 0u);
 }
 
+// The start's boxes (here the language warning of a desktop that does not speak Chinese) come above
+// everything: the splash, which would cover them, goes first.
+TEST_F(StartAndExit, TheStartsBoxesAreNotHiddenUnderTheSplash)
+{
+    WriteCourse();
+    SetDesktopLanguage("en_US.UTF-8");
+    std::vector<std::string> boxesOverTheSplash;
+    host.SetMessageBoxResponder([&](const MessageBoxRecord& box) {
+        if (CSplashWnd::Instance())
+            boxesOverTheSplash.push_back(box.text.str());
+        return IDOK;
+    });
+    EXPECT_EQ(Run(), 0);
+    ASSERT_EQ(MessageBoxTexts().size(), 1u);
+    EXPECT_NE(MessageBoxTexts().front().find("默认语言不是中文"), std::string::npos) << MessageBoxTexts().front();
+    EXPECT_EQ(boxesOverTheSplash, std::vector<std::string> {});
+}
+
 // The shared picture packs are no part of the start: they are read while the home page shows, before
 // any question asks for a picture.
 TEST_F(StartAndExit, TheSharedPicturesAreReadOnceTheHomePageShows)
@@ -418,7 +436,7 @@ TEST_F(StartAndExit, AnIncompleteProgramFolderIsToldOnceByWhatItLacksAndTheStart
             shown = true;
             main.PostMessage(WM_CLOSE);
         });
-        EXPECT_EQ(run.RunApplication(), 0);
+        EXPECT_EQ(run.RunApplication(), CStudioApp::kStartRefusedExitCode);
         EXPECT_FALSE(shown);
         ASSERT_EQ(host.MessageBoxes().size(), boxesBefore + 1);
         std::string told = host.MessageBoxes().back().text.str();
@@ -499,14 +517,14 @@ TEST_F(StartAndExit, AFolderThatTakesNoFilesEndsTheStartWithOneMessageNamingItAn
         EXPECT_EQ(printed, "studio: " + box + "\n");
         std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
         if (c.learnerFolder == 0) {
-            EXPECT_EQ(report.rfind("0|hidden|程序文件夹“", 0), 0u) << report;
+            EXPECT_EQ(report.rfind("1|hidden|程序文件夹“", 0), 0u) << report;
             EXPECT_EQ(std::count(report.begin(), report.end(), ';'), 1) << report;
             continue;
         }
         std::filesystem::permissions(folder / "resource", std::filesystem::perms(0755));
         std::string told = std::string(c.what) + "“"
             + (std::string(c.what) == "程序文件夹" ? folder.path() : folder / "resource") + "”" + c.fault + "。";
-        EXPECT_EQ(report.rfind("0|hidden|" + told, 0), 0u) << report;
+        EXPECT_EQ(report.rfind("1|hidden|" + told, 0), 0u) << report;
         EXPECT_EQ(std::count(report.begin(), report.end(), ';'), 1) << report;
         EXPECT_EQ(report.find("database"), std::string::npos) << report;
         EXPECT_EQ(LearnerFiles(), SeedLearnerFiles());

@@ -378,7 +378,8 @@ TEST_F(StudioGui, AFolderThatTakesNoFilesIsToldInOneBoxAndTheProgramEndsWithoutA
                 },
                 30s))
                 << "the program went on after its message";
-            EXPECT_EQ(program.ExitCode(), 0) << ReadText(output);
+            // A start that did not run the program fails, for a script that started it.
+            EXPECT_EQ(program.ExitCode(), 1) << ReadText(output);
         }
         std::filesystem::remove(output);
         if (c.readOnly)
@@ -389,6 +390,55 @@ TEST_F(StudioGui, AFolderThatTakesNoFilesIsToldInOneBoxAndTheProgramEndsWithoutA
             filesAfter.insert(entry.path().string());
         EXPECT_EQ(filesAfter, filesBefore);
     }
+}
+
+// The user's own program folder (no folder given) that cannot be made: the learner is told the cause (a file
+// where a folder of its path should be; no home to keep it in), not that the installed course lacks parts,
+// and the start fails.
+TEST_F(StudioGui, AnOwnProgramFolderThatCannotBeMadeIsToldByItsCauseAndTheStartFails)
+{
+    ASSERT_NE(m_display, nullptr) << "no X display";
+    folder.Write("data-file", "not a folder");
+    // A user the password database does not know has no home but HOME; run as one when the test may.
+    const bool otherUser = ::geteuid() == 0;
+    const struct {
+        const char* name;
+        Environment environment;
+        std::vector<std::string> launcher;
+        std::string told;
+    } cases[] = {
+        { "XDG_DATA_HOME is a file", { { "XDG_DATA_HOME", folder / "data-file" } }, {},
+            "studio: 程序文件夹“" + (folder / "data-file/studio") + "”无法从安装的课程建立：“" + (folder / "data-file")
+                + "”是文件，不是文件夹，程序无法启动。\n" },
+        { "no home", { { "XDG_DATA_HOME", std::nullopt }, { "HOME", std::nullopt } },
+            { "setpriv", "--reuid=54321", "--regid=54321", "--clear-groups", "--" },
+            "studio: 找不到用户的数据文件夹：没有设置HOME和XDG_DATA_HOME，系统的用户信息中也没有这个用户的主文件夹，"
+            "程序无法启动。\n" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.launcher.empty() && !otherUser)
+            continue;
+        const std::string output = folder / "own-folder.out";
+        std::filesystem::remove(output);
+        Environment environment { { "LANG", "zh_CN.UTF-8" }, { "LC_ALL", std::nullopt }, { "NO_AT_BRIDGE", "1" },
+            { "GSETTINGS_BACKEND", "memory" } };
+        environment.insert(environment.end(), c.environment.begin(), c.environment.end());
+        std::vector<std::string> command = c.launcher;
+        command.push_back(STUDIO_EXECUTABLE);
+        Process program(command, output, environment);
+        Window box = 0;
+        WaitUntil([&] { return (box = MessageBox()) != 0 || !program.Running(); }, 60s);
+        ASSERT_NE(box, 0u) << "no message; the program ended with " << program.ExitCode() << ": " << ReadText(output);
+        AskToClose(box);
+        ASSERT_TRUE(WaitUntil([&] { return !program.Running(); }, 30s)) << "the program went on after its message";
+        EXPECT_EQ(program.ExitCode(), 1) << ReadText(output);
+        std::string said = ReadText(output);
+        EXPECT_NE(said.find(c.told), std::string::npos) << said;
+        EXPECT_EQ(said.find("安装的课程也缺少"), std::string::npos) << said;
+        EXPECT_EQ(Find(kTitle), 0u);
+    }
+    EXPECT_EQ(folder.Read("data-file"), "not a folder");
 }
 
 TEST(StudioCommandLine, HelpPrintsTheUsageAndSucceedsAndAnUnknownArgumentFails)

@@ -1,4 +1,5 @@
-// The trainer under a real window manager (openbox, on an X server of the test's own): the header's minimise
+// The trainer under a real window manager (openbox, on an X server of the test's own): the main window keeps
+// the size of its pages and carries the program's icon, the header's minimise
 // button iconifies the window the way the desktop does, the taskbar's request and a second start bring it
 // back as it was, the desktop's iconify and restore keep the question on the screen with its panel, the
 // window manager's close during an exam takes the exam's own road, and a pop-up form, which the window
@@ -121,6 +122,33 @@ protected:
         return true;
     }
 
+    // Whether a client window carries the program's icon for the desktop (its taskbar, its window list): the
+    // desktop entry's 64 x 64 picture, white 学 on the blue of the title band, where a window without one gets
+    // the window manager's own.
+    bool CarriesTheProgramsIcon(Window window) const
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        bool carries = false;
+        if (XGetWindowProperty(m_display, window, XInternAtom(m_display, "_NET_WM_ICON", False), 0, 2 + 64 * 64, False,
+                XA_CARDINAL, &type, &format, &count, &after, &data)
+                == Success
+            && data && format == 32 && count == 2 + 64 * 64) {
+            const long* icon = reinterpret_cast<long*>(data);
+            constexpr unsigned long kBlue = 0xFF245BA8, kWhite = 0xFFFFFFFF;
+            const unsigned long corner = icon[2 + 1 * 64 + 1] & 0xFFFFFFFF;
+            unsigned long whites = 0;
+            for (unsigned long i = 2; i < count; ++i)
+                whites += (icon[i] & 0xFFFFFFFF) == kWhite;
+            carries = icon[0] == 64 && icon[1] == 64 && corner == kBlue && whites > 64;
+        }
+        if (data)
+            XFree(data);
+        return carries;
+    }
+
     // The parts of its frame a client window asks the window manager for through the Motif hints (all of them
     // when it asks nothing): the bits of MWM_DECOR_*.
     long FrameParts(Window window) const
@@ -211,6 +239,63 @@ TEST_F(UnderAWindowManager, TheMainWindowIsFirstSeenWhereItStaysWithItsPage)
         = WatchFirstShowing([&] { m_program = std::make_unique<Program>(folder.path(), folder / "program.out"); });
     EXPECT_EQ(seen, "") << folder.Read("program.out");
     EXPECT_EQ(Placement(Find(kTitle)), HomePlace());
+}
+
+// The main window is the fixed size of its pages, as the dialog it stands for is: the window manager offers
+// neither maximising nor resizing it, and the desktop's requests to (a taskbar's maximise, a pager's resize, a
+// full screen) leave it at its size and place, its page whole. It carries the program's icon.
+TEST_F(UnderAWindowManager, TheMainWindowKeepsItsSizeAndCarriesTheProgramsIcon)
+{
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    EXPECT_TRUE(KeptAtItsSize(m_window)) << ::testing::PrintToString(AtomNames(m_window, "_NET_WM_ALLOWED_ACTIONS"));
+    EXPECT_TRUE(CarriesTheProgramsIcon(m_window));
+    ASSERT_TRUE(Xdo("mousemove 5 5"));
+    HBITMAP page = StillPicture(m_at, 30s);
+    ASSERT_TRUE(page);
+
+    auto ask = [&](const char* message, std::vector<long> data) {
+        XEvent event {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = m_window;
+        event.xclient.message_type = XInternAtom(m_display, message, False);
+        event.xclient.format = 32;
+        for (size_t i = 0; i < data.size() && i < 5; ++i)
+            event.xclient.data.l[i] = data[i];
+        XSendEvent(
+            m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XFlush(m_display);
+    };
+    constexpr long kAdd = 1, kFromAPager = 2;
+    const long gravityAndSize = 0 /* the window's gravity */ | (1L << 10) | (1L << 11) | (kFromAPager << 12);
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+    } requests[] = {
+        { "maximise",
+            [&] {
+                ask("_NET_WM_STATE",
+                    { kAdd, long(XInternAtom(m_display, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+                        long(XInternAtom(m_display, "_NET_WM_STATE_MAXIMIZED_HORZ", False)), kFromAPager });
+            } },
+        { "resize",
+            [&] {
+                ask("_NET_MOVERESIZE_WINDOW", { gravityAndSize, 0, 0, 700, 500 });
+            } },
+        // Offered all the same by openbox to a window of a fixed size.
+        { "full screen",
+            [&] {
+                ask("_NET_WM_STATE",
+                    { kAdd, long(XInternAtom(m_display, "_NET_WM_STATE_FULLSCREEN", False)), 0, kFromAPager });
+            } },
+    };
+    for (const auto& request : requests) {
+        SCOPED_TRACE(request.what);
+        request.ask();
+        std::this_thread::sleep_for(1500ms);
+        EXPECT_EQ(Placement(m_window), m_at);
+        EXPECT_TRUE(WaitUntil([&] { return SamePixels(Screen(m_at), page); }, 10s)) << "not the same page";
+    }
+    SaveScreen("kept-at-its-size");
 }
 
 TEST_F(UnderAWindowManager, TheHeadersMinimiseButtonIconifiesTheWindowAndTheTaskbarOrASecondStartBringsItBackAsItWas)
@@ -470,6 +555,7 @@ TEST_F(UnderAWindowManager, TheWindowManagersCloseDuringAnExamKeepsTheExamAndThe
     // A dialog to the window manager, kept at its size: no maximise button on its frame.
     EXPECT_EQ(AtomNames(first, "_NET_WM_WINDOW_TYPE"), std::vector<std::string> { "_NET_WM_WINDOW_TYPE_DIALOG" });
     EXPECT_TRUE(KeptAtItsSize(first)) << ::testing::PrintToString(AtomNames(first, "_NET_WM_ALLOWED_ACTIONS"));
+    EXPECT_TRUE(CarriesTheProgramsIcon(first));
     // Nor does it ask the window manager for a maximise or minimise button or for resize handles.
     constexpr long kResizeHandles = 1L << 2, kMinimiseButton = 1L << 5, kMaximiseButton = 1L << 6;
     EXPECT_EQ(FrameParts(first) & (kResizeHandles | kMinimiseButton | kMaximiseButton), 0L)

@@ -3,6 +3,7 @@
 #include "tests/state/program_folder_fixture.h"
 
 #include "platform/base/local_time.h"
+#include "tests/support/file_size_limit.h"
 
 #include <ctime>
 
@@ -75,4 +76,25 @@ TEST_F(SessionLog, LongLinesAreWrittenWhole)
     std::string text(5000, 'q');
     WriteLog(text.c_str());
     EXPECT_EQ(m_dir.Read("resource/mv6.txt"), text + "\r\n");
+}
+
+// A full disk takes a part of a line at most: that part is taken back, so the log holds whole lines, and a
+// part left by a writer that could not take it back (killed in the middle) ends at the next line's start.
+TEST_F(SessionLog, ALineTheDiskCannotTakeWholeLeavesNoPartAndTheNextLineStartsOnItsOwn)
+{
+    BindSessionLog("mv7");
+    WriteLog("first");
+    {
+        // Room for ten more bytes: the long line is cut there, the short one fits.
+        FileSizeLimit limit(std::filesystem::file_size(m_dir / "resource/mv7.txt") + 10);
+        WriteLog(std::string(40, 'x').c_str());
+        WriteLog("short");
+    }
+    WriteLog("after");
+    EXPECT_EQ(m_dir.Read("resource/mv7.txt"), "first\r\nshort\r\nafter\r\n");
+
+    m_dir.Write("resource/mv8.txt", "first\r\ncut in the mid");
+    BindSessionLog("mv8");
+    WriteLog("next");
+    EXPECT_EQ(m_dir.Read("resource/mv8.txt"), "first\r\ncut in the mid\r\nnext\r\n");
 }

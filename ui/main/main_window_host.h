@@ -9,6 +9,8 @@ public:
     virtual void ClearRunningWindow() = 0;
     // Shows the start-up splash over the hidden main window while the learner's state loads.
     virtual void ShowSplashScreen() = 0;
+    // The main window stands in its place with its first page drawn: what waited for it (the splash) goes.
+    virtual void FirstPageShown() = 0;
 
 protected:
     ~MainWindowHost() = default;

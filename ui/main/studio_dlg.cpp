@@ -6,6 +6,7 @@
 #include "data/learner_store.h"
 #include "engine/engine_types.h"
 #include "engine/frame_mgr.h"
+#include "platform/base/start_phases.h"
 #include "platform/media/media_graph.h"
 #include "platform/wnd/cwinapp.h"
 #include "platform/wnd/host.h"
@@ -67,6 +68,7 @@ BOOL CStudioDlg::OnInitDialog()
     // window has no system menu to carry an About item and no icon of its own: the desktop host shows it
     // undecorated, so no frame styling has to be switched off either.
     CDHtmlDialog::OnInitDialog();
+    MarkStartPhase("view-made");
 
     int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     int screenHeight = GetSystemMetrics(SM_CYSCREEN);
@@ -95,6 +97,7 @@ BOOL CStudioDlg::OnInitDialog()
 
     PlaceOffScreenForFirstPage();
     Refresh();
+    MarkStartPhase("home-page-written");
     WriteLog("Refresh();!");
     // Stored once the home page is loading: the view loads it meanwhile.
     if (host)
@@ -114,6 +117,7 @@ BOOL CStudioDlg::OnInitDialog()
 
     ChooseSubject();
     Globals::loadTestRecords();
+    MarkStartPhase("state-loaded");
     HandInInterruptedExam();
 
     CreateVideoPanel();
@@ -124,6 +128,7 @@ BOOL CStudioDlg::OnInitDialog()
     StartUpdateCheck();
 
     WriteLog("Globals::loadTestStatus();!");
+    MarkStartPhase("dialog-ready");
     return TRUE;
 }
 
@@ -307,6 +312,8 @@ void CStudioDlg::OnTimer(UINT_PTR id)
 void CStudioDlg::OnDocumentComplete(const CString& url)
 {
     CDHtmlDialog::OnDocumentComplete(url);
+    if (m_bComingIn)
+        MarkStartPhase("first-page-complete");
     // The page view reports a page complete once it has drawn it.
     ComeToPlace();
 }
@@ -332,6 +339,9 @@ void CStudioDlg::ComeToPlace()
     KillTimer(TIMER_FIRST_PAGE);
     m_bComingIn = FALSE;
     SetWindowPos(HWND_TOP, m_ptPlace.x, m_ptPlace.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MarkStartPhase("in-place");
+    if (MainWindowHost* host = GetMainWindowHost())
+        host->FirstPageShown();
     // The questions' shared pictures are read while the learner looks at the home page, so that neither
     // the start nor the first question waits for them.
     SetTimer(TIMER_SHARED_PICTURES, kSharedPicturesDelay);

@@ -199,6 +199,7 @@ GtkHost::~GtkHost()
     wnd::InstallHost(nullptr);
     wnd::SetImeCaretListener(nullptr);
     m_inputMethod.reset();
+    m_lingering.clear();
     m_windows.clear();
     for (Attachment& a : m_attachments)
         g_object_unref(a.widget);
@@ -352,6 +353,17 @@ bool GtkHost::RaiseX11Window(unsigned long window, const char* titlePart)
     return gdk_x11_display_error_trap_pop(display) == 0 && named;
 }
 
+void GtkHost::UseProgramIcon(const std::string& file, const char* themeName)
+{
+    GdkPixbuf* icon = file.empty() ? nullptr : gdk_pixbuf_new_from_file(file.c_str(), nullptr);
+    if (!icon) {
+        gtk_window_set_default_icon_name(themeName);
+        return;
+    }
+    gtk_window_set_default_icon(icon);
+    g_object_unref(icon);
+}
+
 void GtkHost::OnTerminationRequest(std::function<void()> request)
 {
     m_terminationRequest = std::move(request);
@@ -397,12 +409,39 @@ HBITMAP GtkHost::CaptureDisplay(const RECT& screenRect) const
     return picture;
 }
 
+bool GtkHost::ComingIntoViewOver(const RECT& place) const
+{
+    for (const auto& [handle, window] : m_windows) {
+        RECT coming {};
+        RECT overlap {};
+        if (window->ComingIntoView(coming) && IntersectRect(overlap, coming, place))
+            return true;
+    }
+    return false;
+}
+
+void GtkHost::EndLingering(std::vector<RECT>& gone)
+{
+    if (m_lingering.empty())
+        return;
+    bool bound = g_get_monotonic_time() - m_lingeringSince > kLingerBound;
+    for (auto it = m_lingering.begin(); it != m_lingering.end();) {
+        if (!bound && ComingIntoViewOver((*it)->Place())) {
+            ++it;
+            continue;
+        }
+        gone.push_back((*it)->Place());
+        it = m_lingering.erase(it);
+    }
+}
+
 void GtkHost::Sync()
 {
     if (!wnd::CurrentHost())
         return;
     // Windows the layer destroyed, or made children of another window.
     std::vector<RECT> gone;
+    EndLingering(gone);
     for (auto it = m_windows.begin(); it != m_windows.end();) {
         if (IsWindow(it->first) && GetAncestorTopLevel(it->first) == it->first) {
             ++it;
@@ -413,6 +452,17 @@ void GtkHost::Sync()
                 a.shownIn = nullptr;
         bool wasShown = it->second->Shown();
         RECT place = it->second->Place();
+        if (wasShown && IsWindow(it->first) == FALSE && ComingIntoViewOver(place)) {
+            if (m_lingering.empty()) {
+                m_lingeringSince = g_get_monotonic_time();
+                // The loop wakes by then, whatever else happens.
+                g_timeout_add(
+                    guint(kLingerBound / 1000), +[](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr);
+            }
+            m_lingering.push_back(std::move(it->second));
+            it = m_windows.erase(it);
+            continue;
+        }
         it = m_windows.erase(it);
         if (wasShown)
             gone.push_back(place);
@@ -603,6 +653,18 @@ void GtkHost::KeyEvent(void* gdkEventKey)
     DWORD flags
         = (event->type == GDK_KEY_RELEASE ? KEYEVENTF_KEYUP : 0) | (IsExtendedKey(event) ? KEYEVENTF_EXTENDEDKEY : 0);
     keybd_event(BYTE(vk), ScanCodeOf(event), flags, 0);
+}
+
+bool GtkHost::KeepsWindowsOnTheScreen() const
+{
+    // A window manager is the one client that redirects the root window's children (their maps, moves and
+    // sizes) to itself.
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display || !GDK_IS_X11_DISPLAY(display))
+        return false;
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    XWindowAttributes root {};
+    return XGetWindowAttributes(x, DefaultRootWindow(x), &root) && (root.all_event_masks & SubstructureRedirectMask);
 }
 
 bool GtkHost::Iconifies() const

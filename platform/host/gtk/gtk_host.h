@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 typedef struct _GtkWidget GtkWidget;
@@ -68,6 +69,9 @@ public:
     // Asks the program that shows an X window to restore it and bring it to the front, when the window
     // exists and its title contains titlePart; false otherwise.
     static bool RaiseX11Window(unsigned long window, const char* titlePart);
+    // The icon the desktop shows for every window of the program from now on (its taskbar, its window list,
+    // the frames of its boxes): the picture file, else the icon of that name in the desktop's icon theme.
+    void UseProgramIcon(const std::string& file, const char* themeName);
     // Calls request from the loop, on this thread, each time the program is asked to end by a signal:
     // SIGTERM (the desktop session ends, the system shuts down), SIGHUP (the session or terminal is gone) or
     // SIGINT. The program then ends its own way; if it has not ended kTerminationBound seconds after the
@@ -84,6 +88,9 @@ public:
     void CursorChanged(HCURSOR cursor) override;
     // A window manager runs that iconifies a window and gives it back (its taskbar, its window list).
     bool Iconifies() const override;
+    // A window manager runs (any, however few hints it reads): it places the windows it manages, and keeps
+    // them on the screen.
+    bool KeepsWindowsOnTheScreen() const;
 
 private:
     friend class HostWindow;
@@ -95,6 +102,11 @@ private:
     };
 
     HostWindow* WindowFor(HWND topLevel) const;
+    // Whether a window on its way onto the screen is not drawn yet where place (on the display) lies.
+    bool ComingIntoViewOver(const RECT& place) const;
+    // Takes down the lingering windows once nothing they stand over is coming into view; adds their places to
+    // gone.
+    void EndLingering(std::vector<RECT>& gone);
     HostWindow& EnsureWindow(HWND topLevel);
     void PlaceAttachments();
     void Restack(const std::vector<HWND>& shown, bool force);
@@ -114,6 +126,12 @@ private:
     SIZE m_screen {};
     POINT m_origin {};
     std::map<HWND, std::unique_ptr<HostWindow>> m_windows;
+    // Windows the layer destroyed that stay on the display over a window coming into view at their place until
+    // it is drawn there (the splash over the main window's first page): the screen shows the one or the other,
+    // never what lies below both. Since when, to take them down after kLingerBound ms whatever comes.
+    std::vector<std::unique_ptr<HostWindow>> m_lingering;
+    std::int64_t m_lingeringSince { 0 };
+    static constexpr std::int64_t kLingerBound = 1'000'000; // microseconds
     std::vector<Attachment> m_attachments;
     std::vector<HWND> m_stacking;
     cairo_region_t* m_damage { nullptr };

@@ -1,5 +1,6 @@
 #include "platform/host/gtk/host_window.h"
 
+#include "platform/base/start_phases.h"
 #include "platform/gfx/sys_colors.h"
 #include "platform/host/gtk/gtk_host.h"
 #include "platform/host/gtk/window_tree_painter.h"
@@ -11,6 +12,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -64,6 +66,7 @@ HostWindow::HostWindow(GtkHost& host, HWND hwnd)
     g_signal_connect(m_window, "notify::is-active", G_CALLBACK(OnActiveChanged), this);
     g_signal_connect(m_window, "window-state-event", G_CALLBACK(OnWindowState), this);
     g_signal_connect(m_window, "configure-event", G_CALLBACK(OnConfigure), this);
+    g_signal_connect_after(m_window, "realize", G_CALLBACK(OnRealize), this);
 
     m_overlay = gtk_overlay_new();
     g_signal_connect(m_overlay, "get-child-position", G_CALLBACK(OnChildPosition), this);
@@ -92,6 +95,31 @@ HostWindow::~HostWindow()
 }
 
 GtkWindow* HostWindow::Window() const { return GTK_WINDOW(m_window); }
+
+bool HostWindow::Managed() const { return gtk_window_get_window_type(GTK_WINDOW(m_window)) == GTK_WINDOW_TOPLEVEL; }
+
+void HostWindow::OnRealize(GtkWidget*, void* self) { static_cast<HostWindow*>(self)->OfferOnlyWhatTheLayerFollows(); }
+
+void HostWindow::OfferOnlyWhatTheLayerFollows()
+{
+    // Read by the window manager when the window is mapped.
+    if (!Managed() || !Surface())
+        return;
+    bool minimises = GetWindowLongPtr(m_hwnd, GWL_STYLE) & WS_MINIMIZEBOX;
+    gdk_window_set_functions(
+        Surface(), GdkWMFunction(GDK_FUNC_MOVE | GDK_FUNC_CLOSE | (minimises ? GDK_FUNC_MINIMIZE : 0)));
+}
+
+void HostWindow::KeepSize(int width, int height)
+{
+    if (!Managed())
+        return;
+    GdkGeometry size {};
+    size.min_width = size.max_width = width;
+    size.min_height = size.max_height = height;
+    gtk_window_set_geometry_hints(
+        GTK_WINDOW(m_window), nullptr, &size, GdkWindowHints(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
+}
 
 GdkWindow* HostWindow::Surface() const { return gtk_widget_get_window(m_window); }
 
@@ -130,6 +158,7 @@ void HostWindow::Follow(POINT origin)
     if (!m_placed || onDisplay != m_rect) {
         gtk_window_move(GTK_WINDOW(m_window), onDisplay.left, onDisplay.top);
         if (!m_placed || RectWidth(onDisplay) != RectWidth(m_rect) || RectHeight(onDisplay) != RectHeight(m_rect)) {
+            KeepSize(RectWidth(onDisplay), RectHeight(onDisplay));
             gtk_window_resize(GTK_WINDOW(m_window), RectWidth(onDisplay), RectHeight(onDisplay));
             gtk_widget_queue_draw(m_window);
         }
@@ -145,10 +174,15 @@ void HostWindow::Follow(POINT origin)
             gtk_window_set_keep_above(GTK_WINDOW(m_window), topmost);
         m_topmost = topmost;
     }
-    SIZE screen = m_host.ScreenSize();
-    RECT onScreen {};
-    bool offScreen = !IntersectRect(onScreen, rc, RECT { 0, 0, screen.cx, screen.cy });
-    if (offScreen && !m_veiled)
+    bool offScreen = !OnLayerScreen(rc);
+    // Drawn where no screen reaches, it is seen first where the layer moves it, drawn there by the toolkit's next
+    // frame (veiled, once it is unveiled).
+    if (m_shown && m_offScreen && !offScreen) {
+        m_awaitingDraw = true;
+        gtk_widget_queue_draw(m_window);
+    }
+    m_offScreen = offScreen;
+    if (offScreen && !m_veiled && m_host.KeepsWindowsOnTheScreen() && Managed())
         Veil();
     if (offScreen && m_unveilWanted) {
         m_unveilWanted = false;
@@ -159,7 +193,7 @@ void HostWindow::Follow(POINT origin)
     ApplyShape();
     if (!m_shown) {
         MapShaped();
-        if (!m_veiled)
+        if (!m_unseen && !offScreen)
             ShowLayerPicture();
         m_shown = true;
         m_iconified = false;
@@ -172,6 +206,27 @@ void HostWindow::Follow(POINT origin)
     }
     FollowIconic(iconic);
     PlaceNatives();
+}
+
+bool HostWindow::OnLayerScreen(const RECT& rc) const
+{
+    SIZE screen = m_host.ScreenSize();
+    RECT onScreen {};
+    return IntersectRect(onScreen, rc, RECT { 0, 0, screen.cx, screen.cy });
+}
+
+bool HostWindow::ComingIntoView(RECT& place) const
+{
+    if (!m_shown || !IsWindow(m_hwnd))
+        return false;
+    RECT rc {};
+    GetWindowRect(m_hwnd, &rc);
+    bool movingOn = m_offScreen && IsWindowVisible(m_hwnd) && OnLayerScreen(rc);
+    if (!movingOn && !m_awaitingDraw && !m_unveilWanted)
+        return false;
+    POINT origin = m_host.m_origin;
+    place = RECT { rc.left + origin.x, rc.top + origin.y, rc.right + origin.x, rc.bottom + origin.y };
+    return true;
 }
 
 void HostWindow::FollowIconic(bool iconic)
@@ -199,6 +254,7 @@ void HostWindow::MapShaped()
     } else if (surface && m_shape) {
         gdk_window_shape_combine_region(surface, m_shape, 0, 0);
     }
+    m_unseen = m_veiled || (m_shape && cairo_region_is_empty(m_shape));
     gtk_widget_show(m_window);
 }
 
@@ -286,6 +342,7 @@ void HostWindow::EmptyBackground()
 void HostWindow::Veil()
 {
     m_veiled = true;
+    m_unseen = true;
     cairo_region_t* nowhere = cairo_region_create();
     gtk_widget_shape_combine_region(m_window, nowhere);
     gtk_widget_input_shape_combine_region(m_window, nowhere);
@@ -307,12 +364,17 @@ void HostWindow::Unveil()
 {
     m_veiled = false;
     m_unveilWanted = false;
+    m_awaitingDraw = false;
     if (m_unveilBound)
         g_source_remove(m_unveilBound);
     m_unveilBound = 0;
     SetShape();
-    // Drawn whole now, native widgets and all: where the shape gives the window back, the X server shows
-    // its background until the toolkit draws it.
+}
+
+void HostWindow::DrawWholeNow()
+{
+    // Native widgets and all: where the shape gives the window back, the X server shows its background until
+    // the toolkit draws it, with its next frame, later while the program is busy.
     if (GdkWindow* surface = Surface()) {
         gdk_window_invalidate_rect(surface, nullptr, TRUE);
         G_GNUC_BEGIN_IGNORE_DEPRECATIONS
@@ -361,6 +423,12 @@ void HostWindow::SetShape()
     gtk_widget_input_shape_combine_region(m_window, m_transparent ? nowhere : m_shape);
     if (nowhere)
         cairo_region_destroy(nowhere);
+    // A window seen for the first time since it showed nothing (veiled, or its region empty) is drawn at once.
+    bool wasUnseen = std::exchange(m_unseen, m_shape && cairo_region_is_empty(m_shape));
+    if (wasUnseen && !m_unseen && m_shown) {
+        DrawWholeNow();
+        MarkStartPhase("drawn-in-view");
+    }
 }
 
 void HostWindow::Damage(const RECT& screen)
@@ -510,6 +578,9 @@ void HostWindow::PlaceNatives()
 int HostWindow::OnDrawBase(GtkWidget*, void* context, void* self)
 {
     auto* window = static_cast<HostWindow*>(self);
+    // A window the layer destroyed, still on the display a moment (see GtkHost::Sync): what it shows stays.
+    if (!IsWindow(window->m_hwnd))
+        return TRUE;
     auto* cr = static_cast<cairo_t*>(context);
     // Where the layer has painted nothing, the desktop shows, as in the layer's own picture of the screen.
     COLORREF desktop = GetSysColor(COLOR_DESKTOP);
@@ -517,6 +588,10 @@ int HostWindow::OnDrawBase(GtkWidget*, void* context, void* self)
     cairo_paint(cr);
     WindowTreePainter(window->m_hwnd).Paint(cr);
     window->EmptyBackground();
+    if (window->m_awaitingDraw && !window->m_veiled && !window->m_offScreen) {
+        window->m_awaitingDraw = false;
+        MarkStartPhase("drawn-in-view");
+    }
     return TRUE;
 }
 
@@ -614,6 +689,12 @@ int HostWindow::OnWindowState(GtkWidget*, void* event, void* self)
 {
     auto* window = static_cast<HostWindow*>(self);
     auto* state = static_cast<GdkEventWindowState*>(event);
+    // The layer alone sizes and places its windows: a maximise or a full screen the desktop makes all the same
+    // (a window manager may offer full screen to a window of a fixed size) is taken back.
+    if (state->new_window_state & GDK_WINDOW_STATE_FULLSCREEN)
+        gtk_window_unfullscreen(GTK_WINDOW(window->m_window));
+    if (state->new_window_state & GDK_WINDOW_STATE_MAXIMIZED)
+        gtk_window_unmaximize(GTK_WINDOW(window->m_window));
     if (!(state->changed_mask & GDK_WINDOW_STATE_ICONIFIED))
         return FALSE;
     // The desktop iconified the window or gave it back (its taskbar, its window menu): the layer follows.

@@ -52,6 +52,10 @@ public:
     void Uncover(const RECT& display);
     // Where the window stands on the display.
     const RECT& Place() const { return m_rect; }
+    // Whether the window is on its way onto the screen, from where no screen reaches (a page was drawn in it
+    // there): the layer put it on the screen, and it is not drawn there yet. place: where it comes, on the
+    // display.
+    bool ComingIntoView(RECT& place) const;
 
 private:
     struct Native {
@@ -62,6 +66,15 @@ private:
         cairo_region_t* area { nullptr };
     };
 
+    // Whether the desktop's window manager manages the window (a pop-up it leaves where the layer puts it).
+    bool Managed() const;
+    // The layer alone sizes and places its windows, and takes minimising and closing from the desktop, as a
+    // dialog of a fixed size does: a managed window offers the window manager to move, close and, with a
+    // minimise box, minimise it, never to resize or maximise it (a page drawn at the window's size would stand
+    // in a corner of a larger window, and be cut in a smaller one).
+    void OfferOnlyWhatTheLayerFollows();
+    // Tells the window manager the window's one size.
+    void KeepSize(int width, int height);
     void PlaceNatives();
     void ApplyShape();
     // Gives the GtkWindow the shape and input shape of the layer window.
@@ -73,15 +86,19 @@ private:
     // not the pixels that lay there before it (nor black, under a compositing desktop).
     void ShowLayerPicture();
     void EmptyBackground();
-    // A window the layer puts wholly off its screen (to have a page drawn in it unseen) is shown with no
-    // shape at all: a window manager that keeps windows on the screen would otherwise show it at the
-    // screen's edge. It takes its shape again once the X server has it at the place on the screen the
-    // layer moved it to (or kUnveilBound ms after the move, where the desktop put it elsewhere), and is
-    // drawn whole at once, so that it is first seen where it stays, with what it shows.
+    // A window the layer puts wholly off its screen (to have a page drawn in it unseen) stands there, drawn
+    // as any other; but where a window manager runs that keeps the windows it manages on the screen, a
+    // managed one is shown with no shape at all, as it would otherwise be seen at the screen's edge. It takes its shape
+    // again once the X server has it at the place on the screen the layer moved it to (or kUnveilBound ms after the
+    // move, where the desktop put it elsewhere), and is drawn whole at once, so that it is first seen where it stays,
+    // with what it shows.
     void Veil();
     void Unveil();
+    // Draws the whole window at once.
+    void DrawWholeNow();
     void UnveilWhenInPlace();
     static constexpr unsigned kUnveilBound = 1000;
+    bool OnLayerScreen(const RECT& rc) const;
     // Iconifies the GtkWindow while the layer window is iconic, and gives it back when it is not.
     void FollowIconic(bool iconic);
     void ConnectInput(GtkWidget* widget);
@@ -96,6 +113,7 @@ private:
     static int OnKey(GtkWidget* widget, void* event, void* self);
     static int OnDelete(GtkWidget* widget, void* event, void* self);
     static int OnConfigure(GtkWidget* widget, void* event, void* self);
+    static void OnRealize(GtkWidget* widget, void* self);
     static int OnUnveilBound(void* self);
     static int OnWindowState(GtkWidget* widget, void* event, void* self);
     static void OnActiveChanged(GtkWidget* widget, void* property, void* self);
@@ -114,6 +132,9 @@ private:
     bool m_transparent { false }; // WS_EX_TRANSPARENT: the pointer goes through to the windows below
     bool m_pictureInBackground { false }; // until the toolkit's first draw after the window is mapped
     bool m_veiled { false };
+    bool m_unseen { false }; // its shape shows nothing of it (veiled, or an empty window region)
+    bool m_offScreen { false }; // wholly off the layer's screen, as last followed
+    bool m_awaitingDraw { false }; // moved onto the screen from off it, and not drawn since
     bool m_unveilWanted { false }; // the layer moved the veiled window onto its screen
     unsigned m_unveilBound { 0 };
     cairo_region_t* m_shape { nullptr };

@@ -175,6 +175,32 @@ TEST_F(GtkHostWindowsTest, APopUpHiddenAsAnotherShowsLeavesNothingOfItselfOnTheD
     EXPECT_EQ(DisplayPixel(inFoot), GetSysColor(COLOR_BTNFACE));
 }
 
+// A window drawn off the screen (a page drawn there unseen) comes onto it as the window standing over its place
+// goes (the splash over the main window): the one that goes stays on the display until the one that comes is
+// drawn there, so that the place shows the one or the other, never the desktop below both.
+TEST_F(GtkHostWindowsTest, AWindowGoingAsAnotherComesOntoTheScreenStaysUntilThatOneIsDrawnThere)
+{
+    const POINT place { 300, 230 }; // in the frame's face, right of its field
+    SetWindowPos(m_frame, nullptr, -32000, -32000, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    HWND over = CreateWindowEx(WS_EX_TOPMOST, "Red", "", WS_POPUP | WS_VISIBLE, 250, 200, 120, 90, nullptr, 0, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return DisplayPixel(place) == RGB(200, 0, 0); }));
+    // In one step of the layer the frame comes to its place and the window over it goes; the display is read
+    // before the loop runs again, so before the toolkit has drawn the frame there.
+    SetWindowPos(m_frame, nullptr, 40, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    DestroyWindow(over);
+    Host().Sync();
+    EXPECT_EQ(DisplayPixel(place), RGB(200, 0, 0)) << "the place showed what lies below both";
+    std::vector<COLORREF> seen;
+    EXPECT_TRUE(WaitUntil([&] {
+        COLORREF now = DisplayPixel(place);
+        if (seen.empty() || seen.back() != now)
+            seen.push_back(now);
+        return now == GetSysColor(COLOR_BTNFACE);
+    })) << "the frame never showed";
+    EXPECT_EQ(seen, (std::vector<COLORREF> { RGB(200, 0, 0), GetSysColor(COLOR_BTNFACE) }));
+    EXPECT_TRUE(WaitUntil([&] { return DifferingPixels(ScreenRectOf(m_frame)) == 0; }));
+}
+
 TEST_F(GtkHostWindowsTest, RealClicksAndTypingGoThroughTheLayersInputPath)
 {
     ASSERT_TRUE(WaitUntil([&] { return DifferingPixels(ScreenRectOf(m_frame)) == 0; }));
