@@ -22,14 +22,17 @@
 #include "tests/questions/screen_reading.h"
 #include "tests/shell/shell_harness.h"
 #include "tools/mkcourse/question_generator.h"
+#include "tools/mkcourse/screen_labels.h"
 #include "tools/mkcourse/screen_sheet.h"
 #include "tools/mkcourse/workbench.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -38,92 +41,172 @@ namespace {
 using namespace enginetest;
 using screenreading::FrameReading;
 
-// Frames that do not read, each with its reason: a target with no words of its own that the hint still quotes.
-struct Unreadable {
+// Frames the reading does not pass today, each with the verdict it gives and why it stands: a target with no words
+// of its own that the hint still quotes, or a screen whose drawing must change. An exception is met where the
+// reading gives that verdict, saying those words; one that reads otherwise, or is never met, fails.
+struct Expected {
     int id;
     int step;
+    FrameReading::Verdict verdict;
+    const char* says; // a part of what the reading says
     const char* reason;
 };
-const std::vector<Unreadable> kUnreadable = {
-    { 1015, 1, "the Quick Launch toolbar shows its buttons' icons alone; the hint names it 快速启动" },
-    { 1016, 3, "the Links toolbar's title was hidden on step 2: it shows its links' icons alone" },
-    { 1052, 3, "the rename box holds the name being replaced: it has no caption to read" },
-    { 1156, 2,
-        "the class's rename box is one line high and narrower than 新建文件夹: the name wraps, the box shows its last "
-        "line" },
-    { 1387, 5, "the icons to choose from in Change Icon have no names" },
-    { 1449, 10, "the line widths under the tool box are lines, with no words" },
-    { 1518, 10, "the equation editor's template buttons show pictures of their boxes alone, wider than a tool" },
-    { 1556, 3,
-        "the paragraph is drawn at the document's own 31-pixel letters, larger than any face the reading draws" },
-    { 1561, 1, "the row takes a press anywhere on the desktop beside its icons: there is no one place to frame" },
-    { 1564, 13, "the pasted picture on the canvas has no words" },
-    { 1570, 12, "the pasted part of the picture has no words" },
-    { 1609, 10, "the icons to choose from in Change Icon have no names" },
-    { 1628, 1, "the tool box's tools are pictures; the class's hot-spot is a button's size and takes in the canvas" },
-    { 1628, 7, "the pasted picture on the canvas has no words" },
-    { 1629, 1, "the tool box's tools are pictures; the class's hot-spot is a button's size and takes in the canvas" },
-    { 1629, 4, "the tool box's tools are pictures; the class's hot-spot is a button's size and takes in the canvas" },
-    { 1629, 5, "the fill styles under the tool box are pictures of a rectangle, with no words" },
-    { 1629, 8, "the tool box's tools are pictures; the class's hot-spot is a button's size and takes in the canvas" },
-    { 1629, 12, "the tool box's tools are pictures; the class's hot-spot is a button's size and takes in the canvas" },
-    { 1631, 6, "the tool box's tools are pictures; the class's hot-spot is a button's size and takes in the canvas" },
+const std::vector<Expected> kExpected = {
+    { 1015, 1, FrameReading::Failed, "not legible",
+        "the Quick Launch toolbar shows its buttons' icons alone; the hint names it 快速启动" },
 };
 
-const Unreadable* UnreadableEntry(int id, int step)
+const Expected* ExpectedAt(int id, int step)
 {
     auto entry = std::find_if(
-        kUnreadable.begin(), kUnreadable.end(), [&](const Unreadable& u) { return u.id == id && u.step == step; });
-    return entry == kUnreadable.end() ? nullptr : &*entry;
+        kExpected.begin(), kExpected.end(), [&](const Expected& e) { return e.id == id && e.step == step; });
+    return entry == kExpected.end() ? nullptr : &*entry;
 }
 
-const mkcourse::ScreenSheets& Sheets()
-{
-    static const mkcourse::ScreenSheets sheets = [] {
-        std::string error;
-        std::optional<mkcourse::ScreenSheets> read = mkcourse::ReadScreenSheets(STUDIO_COURSE_DIR "/screens", &error);
-        EXPECT_TRUE(read) << error;
-        return read.value_or(mkcourse::ScreenSheets {});
-    }();
-    return sheets;
-}
-
+// A label as a hint quotes it: "显示时钟(K)", "属性(&R)...", "打开(O)        Ctrl+O", "下一步(N) >": the words before
+// the access key, the ellipsis, the shortcut and a submenu's mark.
 std::string WithoutAccessKey(std::string label)
 {
-    // "显示时钟(K)", "属性(&R)...": the words before the access key.
-    for (const char* cut : { "(&", "(" })
-        if (size_t at = label.find(cut); at != std::string::npos && at > 0 && label.back() == ')')
+    for (const char* cut : { "\t", "  ", " >" })
+        if (size_t at = label.find(cut); at != std::string::npos && at > 0)
             label.erase(at);
-    while (!label.empty() && (label.back() == '.' || label.back() == ' '))
-        label.pop_back();
+    auto trim = [&] {
+        while (!label.empty() && (label.back() == '.' || label.back() == ' '))
+            label.pop_back();
+    };
+    trim();
+    if (size_t open = label.rfind('('); open != std::string::npos && open > 0 && label.back() == ')') {
+        std::string key = label.substr(open + 1, label.size() - open - 2);
+        if (key.starts_with("&"))
+            key.erase(0, 1);
+        if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0])))
+            label.erase(open);
+    }
+    trim();
     return label;
 }
 
-// The words the step's screen may show: its sheet's labels and entries, and what every hint of the question quotes.
-std::vector<std::string> LabelsOf(int id, int step, const CFrameMgr& question)
+RECT RectOf(const mkcourse::ScreenRect& r) { return RECT { r.x, r.y, r.x + r.width, r.y + r.height }; }
+
+// What a step's screen draws, by its plan: the labels of its lines and of the screen's own parts (the desktop's
+// icons, a folder window's bars, the Start button), what every hint of the question quotes, and where its
+// windows, canvases, fields and bars stand.
+screenreading::StepScreen StepScreenOf(const mkcourse::ScreenPlan& plan, const CFrameMgr& question)
 {
-    std::set<std::string> labels;
-    for (const mkcourse::ScreenItem* item : Sheets().ItemsOf(id, step)) {
-        if (item->kind == mkcourse::ScreenKind::Hint || item->kind == mkcourse::ScreenKind::Name)
-            continue;
-        for (std::string entry : item->Entries()) {
-            if (!entry.empty() && entry.front() == '*')
-                entry.erase(0, 1);
-            if (size_t tilde = entry.find('~'); tilde != std::string::npos)
-                entry.erase(tilde);
-            if (size_t tab = entry.find('\t'); tab != std::string::npos)
-                entry.erase(tab);
-            labels.insert(WithoutAccessKey(entry));
+    using mkcourse::ScreenKind;
+    screenreading::StepScreen screen;
+    std::set<std::string> labels { "开始" };
+    auto add = [&](std::string label) {
+        if (!label.empty() && label.front() == '*')
+            label.erase(0, 1);
+        labels.insert(WithoutAccessKey(label));
+    };
+    for (const mkcourse::ScreenItem& item : plan.items) {
+        const RECT at = RectOf(mkcourse::ExtentOf(item));
+        switch (item.kind) {
+        case ScreenKind::Hint:
+        case ScreenKind::Name:
+        case ScreenKind::Monitor:
+        case ScreenKind::Desktop:
+            break;
+        case ScreenKind::Clock:
+            // The taskbar's clock, by the time it shows.
+            add(item.text);
+            screen.named.push_back({ item.text, RECT { 710, 570, 800, 600 }, RECT { 710, 570, 800, 600 }, false });
+            break;
+        case ScreenKind::Window:
+        case ScreenKind::Dialog:
+            screen.frames.push_back(at);
+            add(mkcourse::FrameTitle(item));
+            break;
+        case ScreenKind::Folder:
+            screen.frames.push_back(at);
+            add(mkcourse::FrameTitle(item));
+            for (const auto& [title, name] : mkcourse::FolderMenuTitlesOf(mkcourse::ExtentOf(item)))
+                add(name);
+            for (const auto& [button, name] : mkcourse::FolderToolbarButtonsOf(item))
+                add(name);
+            add("地址");
+            break;
+        case ScreenKind::Paint:
+            screen.canvases.push_back(RectOf(mkcourse::PaintLayoutOf(item).canvas));
+            break;
+        case ScreenKind::Edit:
+        case ScreenKind::Combo:
+            // A field's content is what the learner types or chooses, not a label.
+            screen.fields.push_back(at);
+            add(item.Entries().front());
+            break;
+        case ScreenKind::Page:
+            screen.fields.push_back(at);
+            break;
+        case ScreenKind::ScrollBar:
+        case ScreenKind::Slider:
+            screen.bars.push_back(at);
+            break;
+        case ScreenKind::List:
+            screen.bars.push_back(at);
+            for (const std::string& entry : item.Entries())
+                if (!entry.empty())
+                    add(mkcourse::ListEntryOf(entry).columns.front());
+            break;
+        case ScreenKind::Figure:
+            // A text typed on a canvas: 文字|colour|ground|words.
+            if (item.Entries().size() == 4 && item.Entries().front() == "文字")
+                add(item.Entries().back());
+            break;
+        case ScreenKind::StartMenu:
+            for (const auto& [entry, label] : mkcourse::StartMenuEntriesOf(plan, item))
+                add(label);
+            break;
+        case ScreenKind::Icon:
+        case ScreenKind::File:
+        case ScreenKind::Task:
+        case ScreenKind::Button:
+            add(item.Plain());
+            break;
+        case ScreenKind::Tabs:
+        case ScreenKind::Menu:
+        case ScreenKind::MenuBar:
+        case ScreenKind::TaskBox:
+            for (std::string entry : item.Entries())
+                if (entry != "-" && !entry.starts_with("~"))
+                    add(entry.substr(0, entry.find('~')));
+            break;
+        default:
+            for (const std::string& entry : item.Entries())
+                add(entry);
+            break;
         }
     }
+    for (const mkcourse::ScreenItem& icon : mkcourse::DesktopIconsOf(plan))
+        add(icon.Plain());
+    // What the screen names, with where its words are drawn; a frame's title names its title bar.
+    const mkcourse::StepLabels spots(plan);
+    for (const mkcourse::Spot& spot : spots.Spots()) {
+        // A name line draws nothing, nor do the desktop and the taskbar as a whole; a button drawn as a picture
+        // with its caption (the Start button, a toolbar's) has its words somewhere on it.
+        const bool words = spot.label.width > 0 && spot.label.height > 0;
+        if (spot.kind == mkcourse::ScreenKind::Name || (spot.screenPart && spot.name != "开始")
+            || (!words && (spot.rect.width <= 0 || spot.rect.height <= 0)))
+            continue;
+        screen.named.push_back({ spot.name, RectOf(mkcourse::Union(spot.rect, words ? spot.label : spot.rect)),
+            RectOf(words ? spot.label : spot.rect), spot.kind == mkcourse::ScreenKind::Text });
+    }
+    for (const mkcourse::ScreenItem& item : plan.items)
+        if (mkcourse::IsFrame(item.kind)) {
+            const mkcourse::ScreenRect frame = mkcourse::ExtentOf(item);
+            screen.named.push_back(
+                { mkcourse::FrameTitle(item), RectOf({ frame.x, frame.y, frame.width, mkcourse::kTitleBarHeight }),
+                    RectOf(mkcourse::TitleTextOf(frame, item.kind != mkcourse::ScreenKind::Dialog)), false });
+        }
     for (int s = 1; s <= question.StepCount(); ++s)
         for (const CHelpLine* line : question.StepInfo(s)->m_help.m_lines)
             labels.insert(screenreading::QuotedTarget(line->m_strText.GetString()));
-    std::vector<std::string> kept;
     for (const std::string& label : labels)
         if (label.size() >= 4) // two characters at least: one alone is found anywhere
-            kept.push_back(label);
-    return kept;
+            screen.labels.push_back(label);
+    return screen;
 }
 
 // The hint's frames of a step, on its window.
@@ -201,27 +284,90 @@ void WriteContactSheet(const std::string& path, const std::vector<StepPictures>&
     sheet->WritePng(path);
 }
 
-std::string PlainHint(const std::string& html)
-{
-    std::string plain;
-    bool inTag = false;
-    for (char c : html) {
-        if (c == '<' || c == '>')
-            inTag = c == '<';
-        else if (!inTag)
-            plain += c;
+// What the walks read: the frames by verdict, the spots by region, the exceptions met, the failures.
+struct Tally {
+    int read { 0 };
+    int pictures { 0 };
+    int noText { 0 };
+    std::map<std::string, int> spots; // by region
+    int excepted { 0 };
+    int failed { 0 };
+    Tally& operator+=(const Tally& other)
+    {
+        read += other.read;
+        pictures += other.pictures;
+        noText += other.noText;
+        for (const auto& [region, count] : other.spots)
+            spots[region] += count;
+        excepted += other.excepted;
+        failed += other.failed;
+        return *this;
     }
-    return plain;
-}
+    std::string Describe() const
+    {
+        std::string text = "frames read " + std::to_string(read) + "; pictures " + std::to_string(pictures) + "; spots "
+            + std::to_string(SpotCount()) + " (";
+        for (const auto& [region, count] : spots)
+            text += (text.back() == '(' ? "" : ", ") + region + " " + std::to_string(count);
+        return text + "); quoting nothing " + std::to_string(noText) + "; exceptions " + std::to_string(excepted)
+            + "; failed " + std::to_string(failed);
+    }
+    int SpotCount() const
+    {
+        int count = 0;
+        for (const auto& [region, n] : spots)
+            count += n;
+        return count;
+    }
+};
 
 // What one class's walk read.
 struct ClassReading {
-    int read { 0 };
-    std::vector<std::string> failed; // "step 3: why"
-    std::vector<std::string> noText; // "step 4 (key 13): the hint quotes nothing"
-    std::vector<std::string> excepted; // failures the table of unreadable frames allows
+    Tally tally;
+    std::vector<std::string> steps; // "step 3 read: “确定” 98% ..."
+    std::vector<std::string> failed; // "step 3 (方法1：…): why"
+    std::set<int> stepsRead;
     std::string fault; // the walk's own
 };
+
+// A step's verdict against the table of exceptions: counted, excepted or failed.
+void Judge(int id, int step, const FrameReading& verdict, const std::string& hint, ClassReading& reading)
+{
+    const std::string where = "step " + std::to_string(step);
+    reading.stepsRead.insert(step);
+    reading.steps.push_back(where + " " + screenreading::VerdictName(verdict.verdict) + ": " + verdict.why);
+    if (const Expected* expected = ExpectedAt(id, step)) {
+        if (verdict.verdict == expected->verdict && verdict.why.find(expected->says) != std::string::npos) {
+            ++reading.tally.excepted;
+            reading.steps.back() += "  [exception: " + std::string(expected->reason) + "]";
+            return;
+        }
+        ++reading.tally.failed;
+        reading.failed.push_back(where + ": the exception expects " + screenreading::VerdictName(expected->verdict)
+            + " saying \"" + expected->says + "\" (" + expected->reason + "), the reading gives "
+            + screenreading::VerdictName(verdict.verdict) + ": " + verdict.why
+            + (verdict.verdict == FrameReading::Failed ? "" : "; the exception is no longer needed"));
+        return;
+    }
+    switch (verdict.verdict) {
+    case FrameReading::Read:
+        ++reading.tally.read;
+        break;
+    case FrameReading::Picture:
+        ++reading.tally.pictures;
+        break;
+    case FrameReading::Spot:
+        ++reading.tally.spots[screenreading::RegionName(verdict.region)];
+        break;
+    case FrameReading::NoText:
+        ++reading.tally.noText;
+        break;
+    case FrameReading::Failed:
+        ++reading.tally.failed;
+        reading.failed.push_back(where + " (" + hint + "): " + verdict.why);
+        break;
+    }
+}
 
 class LearnerScreens : public BankRunner, public ::testing::WithParamInterface<int> {
 protected:
@@ -245,10 +391,12 @@ protected:
         std::vector<StepPictures> pictures;
         reading.fault = Walk(id, container, [&](const WalkSight& sight) {
             if (sight.when == WalkSight::MenuOpen) {
-                if (sight.menu.left < 0 || sight.menu.top < 0 || sight.menu.right > 800 || sight.menu.bottom > 600)
-                    reading.failed.push_back("step " + std::to_string(sight.step) + ": a pop-up menu reaches past the "
-                        + "screen, to (" + std::to_string(sight.menu.right) + "," + std::to_string(sight.menu.bottom)
-                        + ")");
+                if (sight.menu.left < 0 || sight.menu.top < 0 || sight.menu.right > 800 || sight.menu.bottom > 600) {
+                    ++reading.tally.failed;
+                    reading.failed.push_back("step " + std::to_string(sight.step)
+                        + ": a pop-up menu reaches past the screen, to (" + std::to_string(sight.menu.right) + ","
+                        + std::to_string(sight.menu.bottom) + ")");
+                }
             }
             if (sheets && sight.when != WalkSight::Shown && !pictures.empty()) {
                 pictures.back().during = sight.screen;
@@ -261,8 +409,8 @@ protected:
             StepPictures shown;
             shown.step = sight.step;
             shown.caption = "第" + std::to_string(sight.step) + "步";
-            if (sight.way)
-                ReadStep(id, sight, reading, shown);
+            if (sight.way && size_t(sight.step) <= generated.screens.size())
+                ReadStep(id, sight, generated.screens[size_t(sight.step - 1)], reading, shown);
             if (sheets) {
                 shown.shown = sight.screen->Copy();
                 for (const RECT& frame : FramesOf(*question->StepInfo(sight.step)))
@@ -274,67 +422,93 @@ protected:
         });
         if (sheets)
             WriteContactSheet(std::string(sheets) + "/" + std::to_string(id) + ".png", pictures);
+        for (const Expected& expected : kExpected)
+            if (expected.id == id && !reading.stepsRead.contains(expected.step)) {
+                ++reading.tally.failed;
+                reading.failed.push_back("step " + std::to_string(expected.step) + ": the exception (" + expected.reason
+                    + ") is never met: the walk reads no frame there");
+            }
         return reading;
     }
 
-    // Reads the step's frame against its hint lines: the line it frames is the one whose words read there, else
-    // the line of the way the walk takes on.
-    void ReadStep(int id, const WalkSight& sight, ClassReading& reading, StepPictures& shown)
+    // The row whose hint the step's frame stands for: the first row that leads on and acts on the screen (a row
+    // that takes a key alone, with nothing to fill in first, has no frame: the next one's stands).
+    const StepRule* FramedRow(int step, const StepRule* way) const
+    {
+        if (const std::vector<StepRule>* record = RuleRecord(question))
+            for (const StepRule& row : *record)
+                if (row.step == step && LeadsOn(row.rule.lead, step)
+                    && (row.rule.on != On::Key || !row.rule.when.empty() || !row.rule.through.empty()))
+                    return &row;
+        return way;
+    }
+
+    // Where the live controls the step's rows act on or read stand on its window (fields, lists, sliders, spin
+    // boxes the screen shows over its picture).
+    std::vector<RECT> LiveControls(int step) const
+    {
+        std::vector<RECT> controls;
+        CFrame* frame = question->StepFrame(step);
+        const std::vector<StepRule>* record = RuleRecord(question);
+        if (!frame || !record)
+            return controls;
+        auto add = [&](CWnd* control) {
+            if (!control || !frame->IsChild(control) || !control->IsWindowVisible())
+                return;
+            RECT rc {};
+            control->GetWindowRect(&rc);
+            frame->ScreenToClient(&rc);
+            controls.push_back(rc);
+        };
+        for (const StepRule& row : *record)
+            if (row.step == step) {
+                if (row.rule.on != On::PanelItem)
+                    add(row.rule.control);
+                for (const Gate& gate : row.rule.when)
+                    add(GateControl(gate));
+            }
+        return controls;
+    }
+
+    // Reads the step's frame against its own hint line: the line of the method of the row it stands for.
+    void ReadStep(
+        int id, const WalkSight& sight, const mkcourse::ScreenPlan& plan, ClassReading& reading, StepPictures& shown)
     {
         const CFrameInfo& step = *question->StepInfo(sight.step);
         const std::vector<CHelpLine*>& lines = step.m_help.m_lines;
-        const int wayMethod
-            = MethodStepOf(sight.way->rule.lead, sight.step) == sight.step ? sight.way->rule.lead.method : 1;
-        std::vector<int> methods { wayMethod };
-        for (int method = 1; size_t(method) <= lines.size(); ++method)
-            if (method != wayMethod)
-                methods.push_back(method);
         const std::vector<RECT> frames = FramesOf(step);
-        const bool sayWhere = std::getenv("STUDIO_CONTACT_SHEETS") != nullptr;
-        // A line read wins; else the first line's verdict, unless a later one finds the frame on something with no
-        // words (a spot, a title bar's button). A line that quotes nothing tells nothing of the frame.
-        FrameReading verdict { FrameReading::Failed, "the step has no frame" };
-        std::string verdictHint;
-        for (int method : methods) {
-            if (method < 1 || size_t(method) > lines.size() || verdict.verdict == FrameReading::Read)
-                continue;
-            const std::string hint = lines[size_t(method - 1)]->m_strText.GetString();
-            if (!verdictHint.empty() && screenreading::QuotedTarget(hint).empty())
-                continue;
-            for (const RECT& frame : frames) {
-                FrameReading one = screenreading::ReadFrame(
-                    *sight.screen, frame, hint, LabelsOf(id, sight.step, *question), sight.hintBox, sayWhere);
-                if (verdictHint.empty() || one.verdict == FrameReading::Read
-                    || (one.verdict == FrameReading::NoText && verdict.verdict == FrameReading::Failed)) {
-                    verdict = one;
-                    verdictHint = "方法" + std::to_string(method) + "：" + PlainHint(hint);
-                }
-            }
-        }
-        if (frames.empty() && !lines.empty()
-            && screenreading::QuotedTarget(lines[size_t(std::max(wayMethod, 1) - 1)]->m_strText.GetString()).empty())
-            verdict = { FrameReading::NoText, "no frame, the hint quotes nothing" };
-        // A step whose rows record no way has no hint line, and so no frame: its blinking hot-spots show the way.
-        if (lines.empty())
+        const StepRule* framed = frames.empty() ? sight.way : FramedRow(sight.step, sight.way);
+        const int method = MethodStepOf(framed->rule.lead, sight.step) == sight.step ? framed->rule.lead.method : 0;
+        const std::string hint
+            = method >= 1 && size_t(method) <= lines.size() ? lines[size_t(method - 1)]->m_strText.GetString() : "";
+        const std::string hintName = "方法" + std::to_string(method) + "：" + screenreading::PlainText(hint);
+        FrameReading verdict;
+        if (lines.empty()) {
+            // A step whose rows record no way has no hint line, and so no frame: its blinking hot-spots show the way.
             verdict = { FrameReading::NoText, "no hint line: the step's rows record no way" };
-        const std::string where = "step " + std::to_string(sight.step);
-        shown.caption += " " + verdictHint + "  [" + verdict.why + "]";
-        switch (verdict.verdict) {
-        case FrameReading::Read:
-            ++reading.read;
-            break;
-        case FrameReading::NoText:
-            reading.noText.push_back(where + " (" + DescribeRule(sight.way->rule) + "): " + verdict.why);
-            break;
-        case FrameReading::Failed:
-            if (const Unreadable* entry = UnreadableEntry(id, sight.step)) {
-                reading.excepted.push_back(where + ": " + entry->reason);
-            } else {
-                reading.failed.push_back(where + " (" + verdictHint + "): " + verdict.why);
-                shown.failed = true;
-            }
-            break;
+        } else if (hint.empty()) {
+            verdict = { FrameReading::Failed,
+                "the frame stands for method " + std::to_string(method) + ", which has no hint line on the step" };
+        } else if (frames.empty()) {
+            // A row that takes a press anywhere on the screen has no one place to frame.
+            const bool anywhere = framed->rule.area.empty() && framed->rule.on != On::Key && !framed->rule.control
+                && framed->rule.when.empty() && framed->rule.through.empty() && !framed->rule.hotSpot.stem;
+            verdict = screenreading::QuotedTarget(hint).empty()
+                ? FrameReading { FrameReading::NoText, "no frame, the hint quotes nothing" }
+                : anywhere ? FrameReading { FrameReading::Spot,
+                      "no frame: the row takes a press anywhere on the screen", "", screenreading::Region::Anywhere }
+                           : FrameReading { FrameReading::Failed,
+                                 "the hint quotes “" + screenreading::QuotedTarget(hint) + "”, the step has no frame" };
+        } else {
+            screenreading::StepScreen screen = StepScreenOf(plan, *question);
+            screen.controls = LiveControls(sight.step);
+            verdict = screenreading::ReadFrame(*sight.screen, frames.front(), hint, screen, sight.hintBox,
+                std::getenv("STUDIO_CONTACT_SHEETS") != nullptr);
         }
+        shown.caption += " " + hintName + "  [" + verdict.why + "]";
+        const int failedBefore = reading.tally.failed;
+        Judge(id, sight.step, verdict, hintName, reading);
+        shown.failed = reading.tally.failed > failedBefore;
     }
 };
 
@@ -360,9 +534,7 @@ TEST_P(LearnerScreens, EveryFrameReadsWhatItsHintQuotes)
     if (sheets)
         std::filesystem::create_directories(sheets);
     std::ostringstream report;
-    int read = 0;
-    int failed = 0;
-    int noText = 0;
+    Tally tally;
     const std::vector<int> ids = ClassesAsked();
     // The classes asked for by name are all read in the first shard.
     const bool named = std::getenv("STUDIO_CLASSES") != nullptr;
@@ -372,20 +544,14 @@ TEST_P(LearnerScreens, EveryFrameReadsWhatItsHintQuotes)
         const ClassReading reading = ReadClass(id, sheets);
         EXPECT_EQ(reading.fault, "") << id;
         EXPECT_TRUE(reading.failed.empty()) << id << ": " << reading.failed.front();
-        read += reading.read;
-        failed += int(reading.failed.size());
-        noText += int(reading.noText.size());
-        report << id << ": read " << reading.read << ", failed " << reading.failed.size() << ", no words "
-               << reading.noText.size() << "\n";
+        tally += reading.tally;
+        report << id << ": " << reading.tally.Describe() << "\n";
         for (const std::string& fault : reading.failed)
-            report << "    failed " << fault << "\n";
-        for (const std::string& none : reading.noText)
-            report << "    no words " << none << "\n";
-        for (const std::string& allowed : reading.excepted)
-            report << "    allowed " << allowed << "\n";
+            report << "    FAILED " << fault << "\n";
+        for (const std::string& step : reading.steps)
+            report << "    " << step << "\n";
     }
-    report << "shard " << GetParam() << ": frames read " << read << ", failed " << failed << ", with no words "
-           << noText << "\n";
+    report << "shard " << GetParam() << ": " << tally.Describe() << "\n";
     std::ofstream(std::filesystem::path(STUDIO_COURSE_RECIPES).parent_path()
         / ("screen-reading-" + std::to_string(GetParam()) + ".txt"))
         << report.str();
@@ -422,7 +588,8 @@ struct DrawnScreen {
     }
     FrameReading Read(const RECT& frame, const std::string& hint)
     {
-        return screenreading::ReadFrame(*bitmap.GetSafeHandle(), frame, hint, { "确定", "取消" }, RECT {});
+        return screenreading::ReadFrame(
+            *bitmap.GetSafeHandle(), frame, hint, { .labels = { "确定", "取消" } }, RECT {});
     }
 };
 
