@@ -343,8 +343,15 @@ namespace {
 
     bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
-    // How a mark beside a label is named: “本地磁盘 (C:)”左边的“+”号, “程序前的加号”.
-    const char* const kBeside[] = { "左边的", "左侧的", "前面的", "前的" };
+    // How a mark beside a label is named: “本地磁盘 (C:)”左边的“+”号, “程序前的加号”, “我的文档”窗口标题栏左端的图标
+    // (the label on the mark's right); “后退”右边的“<”按钮 (on its left).
+    struct BesideName {
+        const char* words;
+        Beside side;
+    };
+    const BesideName kBeside[] = { { "左边的", Beside::LabelRight }, { "左侧的", Beside::LabelRight },
+        { "前面的", Beside::LabelRight }, { "前的", Beside::LabelRight }, { "窗口标题栏左端的", Beside::LabelRight },
+        { "右边的", Beside::LabelLeft }, { "右侧的", Beside::LabelLeft } };
 
     // The spots, by how their names end, and the region each lies in. A point or part of a drawing (a figure's
     // start, its inside, anywhere on the drawing area) lies on the canvas where the screen shows one, else in a
@@ -373,6 +380,8 @@ namespace {
     // The largest frame that holds a control drawn as a picture alone (a title bar's button, a tool, a colour, an
     // icon of a grid that names none): three characters of a label would fill it.
     constexpr int kPictureButton = 44;
+    // How far from a mark its label is looked for.
+    constexpr int kBesideReach = 240;
 
     // How far a frame may reach past its words and what they name (a check box beside them, a field right of its
     // caption, a list's row, an icon over its name, a title bar).
@@ -380,7 +389,8 @@ namespace {
     constexpr int kOwnSlack = 40; // calibrate: words the screen names nothing by
     // How far right of its caption a field may begin, and how far under it.
     constexpr int kCaptionReach = 200;
-    constexpr int kCaptionDrop = 24;
+    constexpr int kCaptionDrop = 48;
+    constexpr int kCaptionRise = 60; // how far over its caption a slider may stand
     // A control at most this high is framed whole with the words it shows; in a taller one (a list) the frame keeps
     // to the words' row, this far above and below them.
     constexpr int kRowHeight = 30;
@@ -509,36 +519,47 @@ namespace {
         return best;
     }
 
-    // The thing whose words were found at: of those named by the words (or a name that holds them, or that they
-    // hold) whose drawn words overlap that place, the smallest; nullptr when the screen names none there.
-    const Named* OwnerOf(const StepScreen& step, const std::string& words, const RECT& at)
+    // The things the frame's words name: those the screen names by the words themselves whose words stand in the
+    // frame, and those named by words that hold them or that they hold whose drawn words overlap where the words
+    // were found.
+    std::vector<const Named*> OwnersOf(
+        const StepScreen& step, const std::string& words, const RECT& around, const RECT& at)
     {
-        const Named* owner = nullptr;
+        std::vector<const Named*> owners;
         for (const Named& named : step.named) {
             RECT common {};
-            if (!Related(named.name, words) || !IntersectRect(common, Inflated(named.words, 2), at)
-                || Area(common) * 2 < Area(at))
-                continue;
-            if (!owner || Area(named.control) < Area(owner->control))
-                owner = &named;
+            const bool same = WithoutSpaces(named.name) == WithoutSpaces(words) && Holds(around, Middle(named.words));
+            const bool there = Related(named.name, words) && IntersectRect(common, Inflated(named.words, 2), at)
+                && Area(common) * 2 >= Area(at);
+            if (same || there)
+                owners.push_back(&named);
         }
-        return owner;
+        return owners;
     }
 
-    // What a caption names: the field, list or slider just right of it on its row or just under it.
-    std::optional<RECT> Captioned(const StepScreen& step, const RECT& words)
+    // What a caption may name: the fields, lists, sliders and buttons just right of it on its row, just under it, or
+    // over it from its left edge (a slider above its caption and its scale).
+    std::vector<RECT> Captioned(const StepScreen& step, const RECT& words)
     {
         const LONG middle = (words.top + words.bottom) / 2;
-        for (const std::vector<RECT>* places : { &step.fields, &step.bars, &step.controls })
+        std::vector<RECT> named;
+        for (const Named& thing : step.named)
+            if (!thing.caption)
+                named.push_back(thing.control);
+        const std::vector<RECT>* const all[] = { &step.fields, &step.bars, &step.controls, &step.marked, &named };
+        std::vector<RECT> captioned;
+        for (const std::vector<RECT>* places : all)
             for (const RECT& place : *places) {
                 const bool right = middle >= place.top - 4 && middle <= place.bottom + 4
                     && place.left >= words.right - 4 && place.left - words.right <= kCaptionReach;
                 const bool under = place.top >= words.bottom - 2 && place.top - words.bottom <= kCaptionDrop
                     && place.left < words.right && place.right > words.left - 4;
-                if (right || under)
-                    return place;
+                const bool over = place.bottom <= words.top + 2 && words.top - place.bottom <= kCaptionRise
+                    && std::abs(place.left - words.left) <= 12;
+                if (right || under || over)
+                    captioned.push_back(place);
             }
-        return std::nullopt;
+        return captioned;
     }
 
     // Whether a label holds a letter, a digit or a CJK character, not only symbols (a drop-down's “▼”).
@@ -569,8 +590,15 @@ namespace {
         return best;
     }
 
+    // Whether the frame stands on a thing the screen names by the words (a toolbar's button drawn as its picture).
+    bool OnNamed(const StepScreen& step, const RECT& frame, const std::string& words)
+    {
+        return std::any_of(step.named.begin(), step.named.end(),
+            [&](const Named& named) { return Related(named.name, words) && Holds(named.control, Middle(frame)); });
+    }
+
     // Whether the screen writes the words legibly anywhere outside the hint's box: a control whose name is written
-    // is no picture, and its frame must hold its words.
+    // is no picture, and its frame must hold its words, unless the frame stands on a thing of that name.
     bool WrittenElsewhere(
         const Bitmap& screen, const std::vector<float>& light, const std::string& words, const RECT& hintBox)
     {
@@ -582,14 +610,20 @@ namespace {
         return FindIn(screen, outside, RECT { 0, 0, screen.Width(), screen.Height() }, words).score >= kLegible;
     }
 
-    // The list or live control the words stand in, the smallest, as far as it runs on their line (a list's row, a
-    // field, a spin box showing a year); nullopt when none.
+    // The list, live control or marked place the words stand in, the smallest, as far as it runs on their line (a
+    // list's row, a field, a spin box showing a year, the language bar); nullopt when none.
     std::optional<RECT> RowHolding(const StepScreen& step, const RECT& words)
     {
+        // Of the single-line controls the largest (a drop-down list, not the field inside it), else the smallest.
         const RECT* holding = nullptr;
-        for (const std::vector<RECT>* places : { &step.bars, &step.controls })
+        auto better = [](const RECT& place, const RECT& than) {
+            const bool line = RectHeight(place) <= kRowHeight;
+            const bool thanLine = RectHeight(than) <= kRowHeight;
+            return line != thanLine ? line : line ? Area(place) > Area(than) : Area(place) < Area(than);
+        };
+        for (const std::vector<RECT>* places : { &step.bars, &step.controls, &step.marked })
             for (const RECT& place : *places)
-                if (Holds(Inflated(place, 2), Middle(words)) && (!holding || Area(place) < Area(*holding)))
+                if (Holds(Inflated(place, 2), Middle(words)) && (!holding || better(place, *holding)))
                     holding = &place;
         if (!holding)
             return std::nullopt;
@@ -602,28 +636,55 @@ namespace {
     // Where a frame reaches well past its words and what they name: "" when it does not. What the words name is
     // the thing whose words they are, with the field or slider a caption names; words the screen names nothing by
     // (a live menu's title, a document's text) stand for a control of their own size around them.
-    std::string TooLarge(const StepScreen& step, const RECT& frame, const RECT& words, const Named* owner)
+    // How far the frame reaches past the words and what owner names (nullptr: the words alone), with the extent
+    // allowed.
+    std::pair<LONG, RECT> Overreach(const StepScreen& step, const RECT& frame, const RECT& words, const Named* owner)
     {
         RECT extent = words;
-        int slack = kSlack;
         if (owner) {
             UnionRect(extent, extent, owner->words);
             UnionRect(extent, extent, owner->control);
-            if (owner->caption)
-                if (std::optional<RECT> field = Captioned(step, owner->words))
-                    UnionRect(extent, extent, *field);
         }
         if (std::optional<RECT> row = RowHolding(step, words))
             UnionRect(extent, extent, *row);
-        else if (!owner)
-            slack = kOwnSlack;
-        const RECT allowed = Inflated(extent, slack);
-        const LONG past = std::max({ allowed.left - frame.left, frame.right - allowed.right, allowed.top - frame.top,
-            frame.bottom - allowed.bottom });
-        if (past <= 0)
-            return "";
-        return "the " + Size(frame) + " frame reaches " + std::to_string(past + slack) + " pixels past "
-            + (owner ? "what its words name (" + Size(extent) + ")" : "its words (" + Size(extent) + ")");
+        auto reach = [&frame](const RECT& r) {
+            return std::max({ r.left - frame.left, frame.right - r.right, r.top - frame.top, frame.bottom - r.bottom });
+        };
+        // A caption names the field, list or slider beside it: the one the frame keeps to best.
+        RECT best = extent;
+        if (owner && owner->caption)
+            for (const RECT& field : Captioned(step, owner->words)) {
+                RECT with {};
+                UnionRect(with, extent, field);
+                if (reach(with) < reach(best))
+                    best = with;
+            }
+        return { reach(best), best };
+    }
+
+    // Where a frame reaches well past its words and every thing they name: "" when it keeps to one of them.
+    std::string TooLarge(
+        const StepScreen& step, const RECT& frame, const RECT& words, const std::vector<const Named*>& owners)
+    {
+        std::vector<const Named*> candidates = owners;
+        if (candidates.empty())
+            candidates.push_back(nullptr);
+        const Named* nearest = nullptr;
+        LONG nearestReach = 0;
+        RECT nearestExtent {};
+        for (const Named* owner : candidates) {
+            const auto [reach, extent] = Overreach(step, frame, words, owner);
+            if (reach <= (owner || RowHolding(step, words) ? kSlack : kOwnSlack))
+                return "";
+            if (!nearest || reach < nearestReach) {
+                nearest = owner;
+                nearestReach = reach;
+                nearestExtent = extent;
+            }
+        }
+        return "the " + Size(frame) + " frame reaches " + std::to_string(nearestReach) + " pixels past "
+            + (nearest ? "what its words name (“" + nearest->name + "” " + Place(nearestExtent) + ")"
+                       : "its words (" + Place(nearestExtent) + ")");
     }
 
     FrameReading ReadLabel(const Bitmap& screen, const std::vector<float>& light, const RECT& frame,
@@ -631,9 +692,11 @@ namespace {
     {
         const std::string quoted = "“" + target.words + "”";
         RECT around = Inflated(frame, 2);
-        // A mark beside a label (a tree's expander) is read with the label on its right.
-        if (target.beside)
-            around = RECT { around.left, around.top - 4, around.right + 240, around.bottom + 4 };
+        // A mark beside a label (a tree's expander) is read with the label on its side.
+        if (target.beside == Beside::LabelRight)
+            around = RECT { around.left, around.top - 4, around.right + kBesideReach, around.bottom + 4 };
+        if (target.beside == Beside::LabelLeft)
+            around = RECT { around.left - kBesideReach, around.top - 4, around.right, around.bottom + 4 };
         const Found found = FindWrapped(screen, light, around, target.words);
         if (found.score < kLegible) {
             const bool picture = RectWidth(frame) <= kPictureButton && RectHeight(frame) <= kPictureButton;
@@ -641,7 +704,8 @@ namespace {
                                         : OtherLabelIn(screen, light, around, target.words, step);
             if (picture && !touched && rival.label.empty()
                 && ShowsSomething(light, screen.Width(), Clipped(frame, screen))
-                && (Characters(target.words).size() < 2 || !WrittenElsewhere(screen, light, target.words, hintBox)))
+                && (Characters(target.words).size() < 2 || OnNamed(step, frame, target.words)
+                    || !WrittenElsewhere(screen, light, target.words, hintBox)))
                 return { FrameReading::Picture, "a control drawn as a picture: " + quoted };
             std::string why
                 = quoted + " is not legible in the " + Size(frame) + " frame (best " + Score(found.score) + ")";
@@ -659,10 +723,10 @@ namespace {
                 quoted + " " + Score(found.score) + " reads no better than “" + twin.label + "” " + Score(twin.score)
                     + " where it stands",
                 twin.label };
-        if (target.beside)
+        if (target.beside != Beside::No)
             return { FrameReading::Read, quoted + " beside it " + Score(found.score) };
-        const Named* owner = OwnerOf(step, target.words, found.at);
-        if (std::string large = TooLarge(step, frame, found.at, owner); !large.empty())
+        if (std::string large = TooLarge(step, frame, found.at, OwnersOf(step, target.words, around, found.at));
+            !large.empty())
             return { FrameReading::Failed, quoted + " " + Score(found.score) + ", but " + large };
         const Rival other = OtherLabelIn(screen, light, around, target.words, step);
         if (other.score > found.score - kMargin)
@@ -760,14 +824,14 @@ Target TargetOf(const std::string& hintHtml)
     const std::string plain = PlainText(hintHtml);
     const size_t after = plain.find("“" + asQuoted + "”");
     const std::string rest = after == std::string::npos ? "" : plain.substr(after + asQuoted.size() + 6);
-    for (const char* beside : kBeside) {
-        if (StartsWith(rest, beside)) {
-            target.beside = true;
+    for (const BesideName& beside : kBeside) {
+        if (StartsWith(rest, beside.words)) {
+            target.beside = beside.side;
             return target;
         }
-        if (size_t at = target.words.find(beside); at != std::string::npos && at > 0) {
+        if (size_t at = target.words.find(beside.words); at != std::string::npos && at > 0) {
             target.words.erase(at);
-            target.beside = true;
+            target.beside = beside.side;
             return target;
         }
     }

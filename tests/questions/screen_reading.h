@@ -39,11 +39,12 @@ enum class Region { None, Taskbar, Desktop, Canvas, Field, Window, Bar, Anywhere
 const char* RegionName(Region region);
 
 // What a hint's frame stands on, by the words its hint quotes first: a label to read, a mark beside a label
-// (“本地磁盘 (C:)”左边的“+”号: the label is read beside the frame), or a spot that carries no words and the region
-// it must lie in.
+// (“本地磁盘 (C:)”左边的“+”号: the label is read on the frame's right; “后退”右边的“<”按钮: on its left), or a spot that
+// carries no words and the region it must lie in.
+enum class Beside { No, LabelRight, LabelLeft };
 struct Target {
     std::string words;
-    bool beside { false };
+    Beside beside { Beside::No };
     Region spot { Region::None };
 };
 Target TargetOf(const std::string& hintHtml);
@@ -65,7 +66,8 @@ struct StepScreen {
     std::vector<RECT> canvases {}; // a paint program's canvas as shown
     std::vector<RECT> fields {}; // fields to type in, an editor's page
     std::vector<RECT> bars {}; // scroll bars, sliders, the lists that show bars
-    std::vector<RECT> controls {}; // the live controls the step's rows act on or read (fields, lists, sliders)
+    std::vector<RECT> controls {}; // the live windows on the step's window (hot-spots, fields, lists, sliders)
+    std::vector<RECT> marked {}; // the places its sheet names or colours without words (a colour's swatch)
 };
 
 struct FrameReading {

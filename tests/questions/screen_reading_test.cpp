@@ -104,8 +104,11 @@ screenreading::StepScreen StepScreenOf(const mkcourse::ScreenPlan& plan, const C
     for (const mkcourse::ScreenItem& item : plan.items) {
         const RECT at = RectOf(mkcourse::ExtentOf(item));
         switch (item.kind) {
-        case ScreenKind::Hint:
         case ScreenKind::Name:
+            if (item.place && item.place->width > 0 && item.place->height > 0)
+                screen.marked.push_back(at);
+            break;
+        case ScreenKind::Hint:
         case ScreenKind::Monitor:
         case ScreenKind::Desktop:
             break;
@@ -151,9 +154,11 @@ screenreading::StepScreen StepScreenOf(const mkcourse::ScreenPlan& plan, const C
                     add(mkcourse::ListEntryOf(entry).columns.front());
             break;
         case ScreenKind::Figure:
-            // A text typed on a canvas: 文字|colour|ground|words.
+            // A text typed on a canvas: 文字|colour|ground|words; else a shape or a colour's swatch.
             if (item.Entries().size() == 4 && item.Entries().front() == "文字")
                 add(item.Entries().back());
+            else
+                screen.marked.push_back(at);
             break;
         case ScreenKind::StartMenu:
             for (const auto& [entry, label] : mkcourse::StartMenuEntriesOf(plan, item))
@@ -443,30 +448,28 @@ protected:
         return way;
     }
 
-    // Where the live controls the step's rows act on or read stand on its window (fields, lists, sliders, spin
-    // boxes the screen shows over its picture).
+    // Where the live windows on the step's window stand (its hot-spots, fields, lists, sliders, spin boxes, the
+    // live menu bar's titles), on its client area.
     std::vector<RECT> LiveControls(int step) const
     {
         std::vector<RECT> controls;
         CFrame* frame = question->StepFrame(step);
-        const std::vector<StepRule>* record = RuleRecord(question);
-        if (!frame || !record)
+        if (!frame)
             return controls;
-        auto add = [&](CWnd* control) {
-            if (!control || !frame->IsChild(control) || !control->IsWindowVisible())
-                return;
-            RECT rc {};
-            control->GetWindowRect(&rc);
-            frame->ScreenToClient(&rc);
-            controls.push_back(rc);
-        };
-        for (const StepRule& row : *record)
-            if (row.step == step) {
-                if (row.rule.on != On::PanelItem)
-                    add(row.rule.control);
-                for (const Gate& gate : row.rule.when)
-                    add(GateControl(gate));
+        std::vector<HWND> parents { frame->m_hWnd };
+        while (!parents.empty()) {
+            const HWND parent = parents.back();
+            parents.pop_back();
+            for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+                if (!::IsWindowVisible(child))
+                    continue;
+                RECT rc {};
+                ::GetWindowRect(child, &rc);
+                ::MapWindowPoints(nullptr, frame->m_hWnd, &rc);
+                controls.push_back(rc);
+                parents.push_back(child);
             }
+        }
         return controls;
     }
 
@@ -502,6 +505,11 @@ protected:
         } else {
             screenreading::StepScreen screen = StepScreenOf(plan, *question);
             screen.controls = LiveControls(sight.step);
+            if (std::getenv("DEBUG_NAMED"))
+                for (const auto& n : screen.named)
+                    std::cerr << "named " << n.name << " control " << n.control.left << "," << n.control.top << ","
+                              << n.control.right << "," << n.control.bottom << " words " << n.words.left << ","
+                              << n.words.top << "," << n.words.right << "," << n.words.bottom << "\n";
             verdict = screenreading::ReadFrame(*sight.screen, frames.front(), hint, screen, sight.hintBox,
                 std::getenv("STUDIO_CONTACT_SHEETS") != nullptr);
         }

@@ -45,7 +45,7 @@ namespace {
 
     constexpr int kLabelMargin = 2; // between a label's letters and the hint's frame around it
     constexpr SIZE kSpotFrame { 40, 30 }; // the frame around a spot a name line marks at a point in a larger box
-    constexpr SIZE kControlBox { 120, 80 }; // a box larger than this (one way, and in area) holds more than a control
+    constexpr SIZE kControlBox { 120, 80 }; // a box larger than this either way holds more than a blank spot
     constexpr int kTimerScreens = 2; // screens a step timer passes through before the last step
     constexpr int kFewSteps = 16; // the steps of the first trial container; a longer question gets kMaxSteps
     constexpr int kManySteps = 100;
@@ -1705,15 +1705,16 @@ namespace {
     }
 
     // The part of a row's box its frame keeps to for the spot that names it: the thing named where the box reaches
-    // past it (the Start button, the taskbar's band too), a small spot around a name at a point in a box larger
-    // than a control (a window's blank part). A frame's own buttons are framed as the box is.
+    // past it (the Start button, the taskbar's band too), a small spot around a blank part a name line marks at a
+    // point in a larger box (文件夹窗口的空白处). A frame's own buttons are framed as the box is.
     ScreenRect KeptTo(const ScreenRect& box, const Spot& spot)
     {
         if (spot.ofFrame)
             return box;
         if (spot.rect.width <= 0 || spot.rect.height <= 0) {
-            if (spot.kind != ScreenKind::Name || (box.width <= kControlBox.cx && box.height <= kControlBox.cy)
-                || box.width * box.height <= kControlBox.cx * kControlBox.cy)
+            const bool blank = spot.name.ends_with("空白处") || spot.name.ends_with("空白区域");
+            if (spot.kind != ScreenKind::Name || !blank
+                || (box.width <= kControlBox.cx && box.height <= kControlBox.cy))
                 return box;
             const int width = std::min(box.width, int(kSpotFrame.cx));
             const int height = std::min(box.height, int(kSpotFrame.cy));
@@ -1727,6 +1728,16 @@ namespace {
         return right > left && bottom > top ? ScreenRect { left, top, right - left, bottom - top } : box;
     }
 
+    // Whether a thing stands in a box: half of it at least, or the box's middle on it (an icon's cell taller than
+    // the row of icons a box takes in).
+    bool MostlyIn(const ScreenRect& thing, const ScreenRect& box)
+    {
+        const int width = std::min(thing.x + thing.width, box.x + box.width) - std::max(thing.x, box.x);
+        const int height = std::min(thing.y + thing.height, box.y + box.height) - std::max(thing.y, box.y);
+        return (width > 0 && height > 0 && 2L * width * height >= long(thing.width) * thing.height)
+            || Contains(thing, box.x + box.width / 2, box.y + box.height / 2);
+    }
+
     // What the hint names in a box that holds several things (a row of icons, of radio buttons, of a list's files
     // that the class takes as one): a name line the hint names (“…”窗口的标题栏), else the thing the hint quotes
     // first, else one it quotes later; the smallest of them. nullptr when the hint names none there.
@@ -1736,7 +1747,7 @@ namespace {
         const Spot* best = nullptr;
         size_t bestRank = 0;
         for (const Spot& spot : labels.Spots()) {
-            if (spot.screenPart || spot.name.empty() || !Intersects(PlaceOf(spot), box))
+            if (spot.screenPart || spot.name.empty() || !MostlyIn(PlaceOf(spot), box))
                 continue;
             size_t rank = 0;
             if (spot.kind == ScreenKind::Name && hint.find(spot.name) != std::string::npos)
@@ -1755,9 +1766,9 @@ namespace {
         return best;
     }
 
-    // What is drawn where a name line names a point: the thing drawn last there that the screen names by its own
-    // words (a radio button's label, a list's row, an icon), over what lies under it; nullptr on a place with
-    // nothing drawn (a window's blank part).
+    // What a name line at a point names by the words drawn there: the thing drawn last there (over what lies
+    // under it) whose words the name repeats (a radio button's label, a list's row, an icon's name); nullptr where
+    // the name says more than what is drawn there (语言栏 over the bar's texts) or nothing is drawn (a blank part).
     const Spot* DrawnAt(const StepLabels& labels, const Spot& name)
     {
         const Spot* drawn = nullptr;
@@ -1765,7 +1776,9 @@ namespace {
             if (spot.kind != ScreenKind::Name && !spot.screenPart && spot.rect.width > 0 && spot.rect.height > 0
                 && Contains(spot.rect, name.rect.x, name.rect.y))
                 drawn = &spot;
-        return drawn;
+        const bool repeats = drawn
+            && (drawn->name.find(name.name) != std::string::npos || name.name.find(drawn->name) != std::string::npos);
+        return repeats ? drawn : nullptr;
     }
 
     // The title bar of the topmost frame of plan whose title bar holds the point at's corner: a name there names the
@@ -1805,6 +1818,11 @@ ScreenRect Generator::WithLabel(int step, const ScreenRect& box, const std::stri
             return KeptTo(box, Spot { .rect = *bar, .name = "" });
     }
     const ScreenRect first = KeptTo(box, *spot);
+    if (std::getenv("DEBUG_FRAMES"))
+        std::fprintf(stderr, "frame %d step %d: box %d,%d,%d,%d spot %s kind %d rect %d,%d,%d,%d label %d,%d,%d,%d\n",
+            m_id, step, box.x, box.y, box.width, box.height, spot->name.c_str(), int(spot->kind), spot->rect.x,
+            spot->rect.y, spot->rect.width, spot->rect.height, spot->label.x, spot->label.y, spot->label.width,
+            spot->label.height);
     // A field drawn without a caption of its own (its name given by a name line: a field, a slider) takes the
     // caption the screen draws for it beside it or above it, or its group box's.
     const bool field = spot->kind == ScreenKind::Edit || spot->kind == ScreenKind::Combo
