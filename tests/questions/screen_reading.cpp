@@ -380,6 +380,8 @@ namespace {
     // The largest frame that holds a control drawn as a picture alone (a title bar's button, a tool, a colour, an
     // icon of a grid that names none): three characters of a label would fill it.
     constexpr int kPictureButton = 44;
+    // How far from a point of a drawing the word marking it (起点, 终点) is looked for.
+    constexpr int kMarkReach = 30;
     // How far from a mark its label is looked for.
     constexpr int kBesideReach = 240;
 
@@ -769,15 +771,26 @@ namespace {
                 return "the frame does not show the taskbar's band";
             return "";
         case Region::Desktop:
-            if (MeetsAny(step.frames, frame) || frame.bottom > kTaskbarTop + 2)
+            if (MeetsAny(step.frames, frame) || frame.bottom > kTaskbarTop + 4)
                 return "it does not lie on the desktop outside every window";
             if (ShareOf(screen, frame, DesktopBlue) < 0.5)
                 return "the frame does not show the desktop";
             return "";
-        case Region::Canvas:
-            if (!InAny(step.canvases, middle))
-                return "it does not lie on the canvas";
+        case Region::Canvas: {
+            // A drag from the canvas's corner starts on its edge.
+            std::vector<RECT> canvases;
+            for (const RECT& canvas : step.canvases)
+                canvases.push_back(Inflated(canvas, 4));
+            if (!InAny(canvases, middle))
+                return "it does not lie on the canvas"
+                    + (step.canvases.empty() ? std::string() : " at " + Place(step.canvases.front()));
+            // A point of a drawing shows the learner where it is: the word the sheets write beside it.
+            for (const char* point : { "起点", "终点" })
+                if (EndsWith(target.words, point)
+                    && FindIn(screen, light, Inflated(frame, kMarkReach), point).score < kLegible)
+                    return std::string("nothing on the canvas shows where it is: no “") + point + "” beside it";
             return "";
+        }
         case Region::Field:
             if (!InAny(step.fields, middle) && !InAny(step.controls, middle) && !InAny(step.frames, middle))
                 return "it does not lie in a field";

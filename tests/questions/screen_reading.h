@@ -39,8 +39,8 @@ enum class Region { None, Taskbar, Desktop, Canvas, Field, Window, Bar, Anywhere
 const char* RegionName(Region region);
 
 // What a hint's frame stands on, by the words its hint quotes first: a label to read, a mark beside a label
-// (“本地磁盘 (C:)”左边的“+”号: the label is read on the frame's right; “后退”右边的“<”按钮: on its left), or a spot that
-// carries no words and the region it must lie in.
+// (“本地磁盘 (C:)”左边的“+”号: the label is read on the frame's right; “后退”右边的“<”按钮: on its left), or a spot
+// that carries no words and the region it must lie in.
 enum class Beside { No, LabelRight, LabelLeft };
 struct Target {
     std::string words;

@@ -54,6 +54,20 @@ struct Expected {
 const std::vector<Expected> kExpected = {
     { 1015, 1, FrameReading::Failed, "not legible",
         "the Quick Launch toolbar shows its buttons' icons alone; the hint names it 快速启动" },
+    { 1052, 3, FrameReading::Failed, "not legible",
+        "the rename box holds the name being replaced: it has no caption to read" },
+    { 1156, 2, FrameReading::Failed, "not legible",
+        "the class's rename box is one line high and narrower than 新建文件夹: the name wraps, the box shows its last "
+        "line" },
+    { 1449, 10, FrameReading::Failed, "not legible", "the line widths under the tool box are lines, with no words" },
+    { 1556, 3, FrameReading::Failed, "not legible",
+        "the paragraph is drawn at the document's own 31-pixel letters, larger than any face the reading draws" },
+    { 1564, 13, FrameReading::Failed, "not legible", "the pasted picture on the canvas has no words" },
+    { 1570, 12, FrameReading::Failed, "not legible", "the pasted part of the picture has no words" },
+    { 1628, 7, FrameReading::Failed, "not legible", "the pasted picture on the canvas has no words" },
+    { 1631, 7, FrameReading::Failed, "nothing on the canvas shows where it is",
+        "drawing: the text box's start and end on the picture must be shown the learner (the 起点 and 终点 the other "
+        "drawing steps write beside them), or named in the task" },
 };
 
 const Expected* ExpectedAt(int id, int step)
