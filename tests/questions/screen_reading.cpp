@@ -727,15 +727,15 @@ namespace {
                 twin.label };
         if (target.beside != Beside::No)
             return { FrameReading::Read, quoted + " beside it " + Score(found.score) };
-        if (std::string large = TooLarge(step, frame, found.at, OwnersOf(step, target.words, around, found.at));
-            !large.empty())
-            return { FrameReading::Failed, quoted + " " + Score(found.score) + ", but " + large };
         const Rival other = OtherLabelIn(screen, light, around, target.words, step);
         if (other.score > found.score - kMargin)
             return { FrameReading::Failed,
                 quoted + " " + Score(found.score) + " shares the frame with “" + other.label + "” "
                     + Score(other.score),
                 other.label };
+        if (std::string large = TooLarge(step, frame, found.at, OwnersOf(step, target.words, around, found.at));
+            !large.empty())
+            return { FrameReading::Failed, quoted + " " + Score(found.score) + ", but " + large };
         std::string why = quoted + " " + Score(found.score) + " in " + Size(frame) + " (words " + Size(found.at) + ")";
         if (!twin.label.empty())
             why += ", next “" + twin.label + "” " + Score(twin.score);

@@ -1818,11 +1818,6 @@ ScreenRect Generator::WithLabel(int step, const ScreenRect& box, const std::stri
             return KeptTo(box, Spot { .rect = *bar, .name = "" });
     }
     const ScreenRect first = KeptTo(box, *spot);
-    if (std::getenv("DEBUG_FRAMES"))
-        std::fprintf(stderr, "frame %d step %d: box %d,%d,%d,%d spot %s kind %d rect %d,%d,%d,%d label %d,%d,%d,%d\n",
-            m_id, step, box.x, box.y, box.width, box.height, spot->name.c_str(), int(spot->kind), spot->rect.x,
-            spot->rect.y, spot->rect.width, spot->rect.height, spot->label.x, spot->label.y, spot->label.width,
-            spot->label.height);
     // A field drawn without a caption of its own (its name given by a name line: a field, a slider) takes the
     // caption the screen draws for it beside it or above it, or its group box's.
     const bool field = spot->kind == ScreenKind::Edit || spot->kind == ScreenKind::Combo
