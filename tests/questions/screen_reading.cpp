@@ -8,9 +8,12 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace screenreading {
 namespace {
@@ -248,7 +251,11 @@ namespace {
         return best;
     }
 
-    std::string Score(double score) { return std::to_string(int(std::lround(score * 100))) + "%"; }
+    std::string Score(double score)
+    {
+        const long tenths = std::lround(score * 1000);
+        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "%";
+    }
 
 } // namespace
 
@@ -257,25 +264,74 @@ Found FindText(const Bitmap& screen, const RECT& area, const std::string& text)
     return FindIn(screen, Brightness(screen), area, text);
 }
 
+std::string PlainText(const std::string& hintHtml)
+{
+    std::string plain;
+    for (size_t i = 0; i < hintHtml.size();) {
+        const bool tag = hintHtml[i] == '<' && i + 1 < hintHtml.size()
+            && (std::isalpha(static_cast<unsigned char>(hintHtml[i + 1])) || hintHtml[i + 1] == '/');
+        const size_t end = tag ? hintHtml.find('>', i) : std::string::npos;
+        if (end != std::string::npos) {
+            i = end + 1;
+            continue;
+        }
+        plain += hintHtml[i++];
+    }
+    return plain;
+}
+
 std::string QuotedTarget(const std::string& hintHtml)
 {
     static const std::string open = "“";
     static const std::string close = "”";
-    const size_t start = hintHtml.find(open);
+    const std::string plain = PlainText(hintHtml);
+    const size_t start = plain.find(open);
     if (start == std::string::npos)
         return "";
-    const size_t end = hintHtml.find(close, start + open.size());
+    const size_t end = plain.find(close, start + open.size());
     if (end == std::string::npos)
         return "";
-    std::string quoted;
-    bool inTag = false;
-    for (char c : hintHtml.substr(start + open.size(), end - start - open.size())) {
-        if (c == '<' || c == '>')
-            inTag = c == '<';
-        else if (!inTag)
-            quoted += c;
+    return plain.substr(start + open.size(), end - start - open.size());
+}
+
+const char* RegionName(Region region)
+{
+    switch (region) {
+    case Region::None:
+        return "none";
+    case Region::Taskbar:
+        return "taskbar";
+    case Region::Desktop:
+        return "desktop";
+    case Region::Canvas:
+        return "canvas";
+    case Region::Field:
+        return "field";
+    case Region::Window:
+        return "window";
+    case Region::Bar:
+        return "bar";
+    case Region::Anywhere:
+        return "anywhere";
     }
-    return quoted;
+    return "";
+}
+
+const char* VerdictName(FrameReading::Verdict verdict)
+{
+    switch (verdict) {
+    case FrameReading::Read:
+        return "read";
+    case FrameReading::Failed:
+        return "failed";
+    case FrameReading::Picture:
+        return "picture";
+    case FrameReading::Spot:
+        return "spot";
+    case FrameReading::NoText:
+        return "no text";
+    }
+    return "";
 }
 
 namespace {
@@ -287,17 +343,112 @@ namespace {
 
     bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
-    // How a mark beside a label is named: “本地磁盘 (C:)”左边的“+”号, “程序前的加号”.
-    const char* const kBeside[] = { "左边的", "左侧的", "前面的", "前的" };
-    // The ends of names of spots and parts that carry no words: a blank part of a window, an editor's page, a
-    // point on a canvas, a scroll bar, a slider's thumb.
-    const char* const kSpots[]
-        = { "空白处", "空白区域", "编辑区", "内部", "起点", "终点", "任意位置", "滚动条", "滑块" };
-    // Spots named by what they are part of.
-    const char* const kPlaces[] = { "桌面", "任务栏" };
+    // How a mark beside a label is named: “本地磁盘 (C:)”左边的“+”号, “程序前的加号”, “我的文档”窗口标题栏左端的图标
+    // (the label on the mark's right); “后退”右边的“<”按钮 (on its left).
+    struct BesideName {
+        const char* words;
+        Beside side;
+    };
+    const BesideName kBeside[] = { { "左边的", Beside::LabelRight }, { "左侧的", Beside::LabelRight },
+        { "前面的", Beside::LabelRight }, { "前的", Beside::LabelRight }, { "窗口标题栏左端的", Beside::LabelRight },
+        { "右边的", Beside::LabelLeft }, { "右侧的", Beside::LabelLeft } };
+
+    // The spots, by how their names end, and the region each lies in. A point or part of a drawing (a figure's
+    // start, its inside, anywhere on the drawing area) lies on the canvas where the screen shows one, else in a
+    // field or a window (a text's start on a page, a template's box).
+    struct SpotName {
+        const char* ending;
+        Region region;
+    };
+    const SpotName kSpotNames[] = {
+        { "编辑区", Region::Field },
+        { "滚动条", Region::Bar },
+        { "滑块", Region::Bar },
+        { "滑块轨道中间", Region::Bar },
+        { "起点", Region::Canvas },
+        { "终点", Region::Canvas },
+        { "内部", Region::Canvas },
+        { "绘图区域的任意位置", Region::Canvas },
+        { "任意位置", Region::Anywhere },
+        { "以外的地方", Region::Anywhere },
+        { "空白处", Region::Window },
+        { "空白区域", Region::Window },
+    };
+    // Spots named by what they are part of, whatever follows: 任务栏的空白处, 桌面的任意位置.
+    const SpotName kPlaces[] = { { "任务栏", Region::Taskbar }, { "桌面", Region::Desktop } };
+
     // The largest frame that holds a control drawn as a picture alone (a title bar's button, a tool, a colour, an
     // icon of a grid that names none): three characters of a label would fill it.
-    constexpr int kPictureButton = 40;
+    constexpr int kPictureButton = 44;
+    // How far from a point of a drawing the word marking it (起点, 终点) is looked for.
+    constexpr int kMarkReach = 30;
+    // How far from a mark its label is looked for.
+    constexpr int kBesideReach = 240;
+
+    // How far a frame may reach past its words and what they name (a check box beside them, a field right of its
+    // caption, a list's row, an icon over its name, a title bar).
+    constexpr int kSlack = 10; // calibrate
+    constexpr int kOwnSlack = 40; // calibrate: words the screen names nothing by
+    // How far right of its caption a field may begin, and how far under it.
+    constexpr int kCaptionReach = 200;
+    constexpr int kCaptionDrop = 48;
+    constexpr int kCaptionRise = 60; // how far over its caption a slider may stand
+    // A control at most this high is framed whole with the words it shows; in a taller one (a list) the frame keeps
+    // to the words' row, this far above and below them.
+    constexpr int kRowHeight = 30;
+    constexpr int kRowMargin = 6;
+    // How much better the words must read where they stand than a label that differs from them in a character.
+    constexpr double kTwinMargin = 0.005; // calibrate
+
+    // The taskbar's band at the foot of the screen.
+    constexpr LONG kTaskbarTop = 570;
+
+    RECT Inflated(RECT r, int by)
+    {
+        InflateRect(r, by, by);
+        return r;
+    }
+
+    POINT Middle(const RECT& r) { return POINT { (r.left + r.right) / 2, (r.top + r.bottom) / 2 }; }
+
+    bool Holds(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+
+    int Area(const RECT& r) { return std::max(0, int(RectWidth(r))) * std::max(0, int(RectHeight(r))); }
+
+    std::string Place(const RECT& r)
+    {
+        return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(RectWidth(r)) + ","
+            + std::to_string(RectHeight(r)) + ")";
+    }
+
+    std::string Size(const RECT& r) { return std::to_string(RectWidth(r)) + " x " + std::to_string(RectHeight(r)); }
+
+    // The share of the frame's pixels (inside its pen) whose colour passes test.
+    template <typename Test> double ShareOf(const Bitmap& screen, const RECT& frame, Test test)
+    {
+        const RECT inside = Clipped(Inflated(frame, -2), screen);
+        int count = 0;
+        int passing = 0;
+        for (LONG y = inside.top; y < inside.bottom; ++y)
+            for (LONG x = inside.left; x < inside.right; ++x) {
+                ++count;
+                passing += test(screen.GetPixel(int(x), int(y))) ? 1 : 0;
+            }
+        return count == 0 ? 0.0 : double(passing) / count;
+    }
+
+    bool Near(COLORREF c, int r, int g, int b, int by)
+    {
+        return std::abs(int(GetRValue(c)) - r) <= by && std::abs(int(GetGValue(c)) - g) <= by
+            && std::abs(int(GetBValue(c)) - b) <= by;
+    }
+
+    // The desktop's plain blue, and the taskbar's band (a blue running from 49,105,225 at its top to 30,80,200).
+    bool DesktopBlue(COLORREF c) { return Near(c, 58, 110, 165, 6); }
+    bool TaskbarBlue(COLORREF c)
+    {
+        return GetBValue(c) >= 190 && GetRValue(c) <= 100 && GetGValue(c) >= 70 && GetGValue(c) <= 160;
+    }
 
     // Whether a frame shows something drawn: a picture has light and dark in it, an empty place one colour.
     bool ShowsSomething(const std::vector<float>& light, int screenWidth, const RECT& frame)
@@ -311,6 +462,365 @@ namespace {
             }
         return lightest - darkest > 0.1f;
     }
+
+    std::string WithoutSpaces(std::string text)
+    {
+        std::erase(text, ' ');
+        return text;
+    }
+
+    // Labels one of which holds the other name the same thing (“确定” in “确定删除”, “上一步” in “< 上一步”): they do
+    // not stand against each other.
+    bool Related(const std::string& a, const std::string& b)
+    {
+        const std::string x = WithoutSpaces(a);
+        const std::string y = WithoutSpaces(b);
+        return x.find(y) != std::string::npos || y.find(x) != std::string::npos;
+    }
+
+    // The label of the screen that reads best in area, of those the words do not hold nor are held by; its score
+    // 0 when none is legible.
+    struct Rival {
+        std::string label;
+        double score { 0 };
+    };
+    Rival BestRival(const Bitmap& screen, const std::vector<float>& light, const RECT& area, const std::string& words,
+        const std::vector<std::string>& labels)
+    {
+        Rival best;
+        for (const std::string& label : labels) {
+            if (Related(label, words))
+                continue;
+            const Found found = FindIn(screen, light, area, label);
+            if (found.score >= kLegible && found.score > best.score)
+                best = { label, found.score };
+        }
+        return best;
+    }
+
+    // The label that reads best where the words stand, of those about as wide as the words in a face (a label
+    // that differs from them in a character or two); its score 0 when none is legible.
+    Rival BestTwin(const Bitmap& screen, const std::vector<float>& light, const RECT& at, const std::string& words,
+        const std::vector<std::string>& labels)
+    {
+        Rival best;
+        const RECT area = Clipped(Inflated(at, 3), screen);
+        for (const std::string& label : labels) {
+            if (Related(label, words))
+                continue;
+            for (size_t face = 0; face < std::size(kFaces); ++face) {
+                const Letters& twin = LettersOf(label, face);
+                const Letters& own = LettersOf(words, face);
+                if (std::abs(twin.width - own.width) > std::max(6, own.width / 5))
+                    continue;
+                const Found found = Best(light, screen.Width(), area, twin);
+                if (found.score >= kLegible && found.score > best.score)
+                    best = { label, found.score };
+            }
+        }
+        return best;
+    }
+
+    // The things the frame's words name: those the screen names by the words themselves whose words stand in the
+    // frame, and those named by words that hold them or that they hold whose drawn words overlap where the words
+    // were found.
+    std::vector<const Named*> OwnersOf(
+        const StepScreen& step, const std::string& words, const RECT& around, const RECT& at)
+    {
+        std::vector<const Named*> owners;
+        for (const Named& named : step.named) {
+            RECT common {};
+            const bool same = WithoutSpaces(named.name) == WithoutSpaces(words) && Holds(around, Middle(named.words));
+            const bool there = Related(named.name, words) && IntersectRect(common, Inflated(named.words, 2), at)
+                && Area(common) * 2 >= Area(at);
+            if (same || there)
+                owners.push_back(&named);
+        }
+        return owners;
+    }
+
+    // What a caption may name: the fields, lists, sliders and buttons just right of it on its row, just under it, or
+    // over it from its left edge (a slider above its caption and its scale).
+    std::vector<RECT> Captioned(const StepScreen& step, const RECT& words)
+    {
+        const LONG middle = (words.top + words.bottom) / 2;
+        std::vector<RECT> named;
+        for (const Named& thing : step.named)
+            if (!thing.caption)
+                named.push_back(thing.control);
+        const std::vector<RECT>* const all[] = { &step.fields, &step.bars, &step.controls, &step.marked, &named };
+        std::vector<RECT> captioned;
+        for (const std::vector<RECT>* places : all)
+            for (const RECT& place : *places) {
+                const bool right = middle >= place.top - 4 && middle <= place.bottom + 4
+                    && place.left >= words.right - 4 && place.left - words.right <= kCaptionReach;
+                const bool under = place.top >= words.bottom - 2 && place.top - words.bottom <= kCaptionDrop
+                    && place.left < words.right && place.right > words.left - 4;
+                const bool over = place.bottom <= words.top + 2 && words.top - place.bottom <= kCaptionRise
+                    && std::abs(place.left - words.left) <= 12;
+                if (right || under || over)
+                    captioned.push_back(place);
+            }
+        return captioned;
+    }
+
+    // Whether a label holds a letter, a digit or a CJK character, not only symbols (a drop-down's “▼”).
+    bool HasWords(const std::string& label)
+    {
+        return std::any_of(label.begin(), label.end(), [](char c) {
+            const unsigned char byte = static_cast<unsigned char>(c);
+            return std::isalnum(byte) || (byte >= 0xE4 && byte <= 0xE9); // the lead bytes of CJK ideographs
+        });
+    }
+
+    // Another thing's words legible inside the frame: the best of those the screen names whose words stand there
+    // (not a plain text: a description, a scale's mark or a unit beside a field names nothing to act on).
+    Rival OtherLabelIn(const Bitmap& screen, const std::vector<float>& light, const RECT& around,
+        const std::string& words, const StepScreen& step)
+    {
+        Rival best;
+        for (const Named& other : step.named) {
+            if (other.caption || Related(other.name, words) || !HasWords(other.name)
+                || !Holds(around, Middle(other.words)))
+                continue;
+            RECT area {};
+            IntersectRect(area, Inflated(other.words, 3), around);
+            const Found found = FindWrapped(screen, light, area, other.name, 1);
+            if (found.score >= kLegible && found.score > best.score)
+                best = { other.name, found.score };
+        }
+        return best;
+    }
+
+    // Whether the frame stands on a thing the screen names by the words (a toolbar's button drawn as its picture).
+    bool OnNamed(const StepScreen& step, const RECT& frame, const std::string& words)
+    {
+        return std::any_of(step.named.begin(), step.named.end(),
+            [&](const Named& named) { return Related(named.name, words) && Holds(named.control, Middle(frame)); });
+    }
+
+    // Whether the screen writes the words legibly anywhere outside the hint's box: a control whose name is written
+    // is no picture, and its frame must hold its words, unless the frame stands on a thing of that name.
+    bool WrittenElsewhere(
+        const Bitmap& screen, const std::vector<float>& light, const std::string& words, const RECT& hintBox)
+    {
+        std::vector<float> outside = light;
+        const RECT box = Clipped(hintBox, screen);
+        for (LONG y = box.top; y < box.bottom; ++y)
+            for (LONG x = box.left; x < box.right; ++x)
+                outside[size_t(y * screen.Width() + x)] = 0.5f;
+        return FindIn(screen, outside, RECT { 0, 0, screen.Width(), screen.Height() }, words).score >= kLegible;
+    }
+
+    // The list, live control or marked place the words stand in, the smallest, as far as it runs on their line (a
+    // list's row, a field, a spin box showing a year, the language bar); nullopt when none.
+    std::optional<RECT> RowHolding(const StepScreen& step, const RECT& words)
+    {
+        // Of the single-line controls the largest (a drop-down list, not the field inside it), else the smallest.
+        const RECT* holding = nullptr;
+        auto better = [](const RECT& place, const RECT& than) {
+            const bool line = RectHeight(place) <= kRowHeight;
+            const bool thanLine = RectHeight(than) <= kRowHeight;
+            return line != thanLine ? line : line ? Area(place) > Area(than) : Area(place) < Area(than);
+        };
+        for (const std::vector<RECT>* places : { &step.bars, &step.controls, &step.marked })
+            for (const RECT& place : *places)
+                if (Holds(Inflated(place, 2), Middle(words)) && (!holding || better(place, *holding)))
+                    holding = &place;
+        if (!holding)
+            return std::nullopt;
+        if (RectHeight(*holding) <= kRowHeight)
+            return *holding;
+        return RECT { holding->left, std::max(holding->top, words.top - kRowMargin), holding->right,
+            std::min(holding->bottom, words.bottom + kRowMargin) };
+    }
+
+    // Where a frame reaches well past its words and what they name: "" when it does not. What the words name is
+    // the thing whose words they are, with the field or slider a caption names; words the screen names nothing by
+    // (a live menu's title, a document's text) stand for a control of their own size around them.
+    // How far the frame reaches past the words and what owner names (nullptr: the words alone), with the extent
+    // allowed.
+    std::pair<LONG, RECT> Overreach(const StepScreen& step, const RECT& frame, const RECT& words, const Named* owner)
+    {
+        RECT extent = words;
+        if (owner) {
+            UnionRect(extent, extent, owner->words);
+            UnionRect(extent, extent, owner->control);
+        }
+        if (std::optional<RECT> row = RowHolding(step, words))
+            UnionRect(extent, extent, *row);
+        auto reach = [&frame](const RECT& r) {
+            return std::max({ r.left - frame.left, frame.right - r.right, r.top - frame.top, frame.bottom - r.bottom });
+        };
+        // A caption names the field, list or slider beside it: the one the frame keeps to best.
+        RECT best = extent;
+        if (owner && owner->caption)
+            for (const RECT& field : Captioned(step, owner->words)) {
+                RECT with {};
+                UnionRect(with, extent, field);
+                if (reach(with) < reach(best))
+                    best = with;
+            }
+        return { reach(best), best };
+    }
+
+    // Where a frame reaches well past its words and every thing they name: "" when it keeps to one of them.
+    std::string TooLarge(
+        const StepScreen& step, const RECT& frame, const RECT& words, const std::vector<const Named*>& owners)
+    {
+        std::vector<const Named*> candidates = owners;
+        if (candidates.empty())
+            candidates.push_back(nullptr);
+        const Named* nearest = nullptr;
+        LONG nearestReach = 0;
+        RECT nearestExtent {};
+        for (const Named* owner : candidates) {
+            const auto [reach, extent] = Overreach(step, frame, words, owner);
+            if (reach <= (owner || RowHolding(step, words) ? kSlack : kOwnSlack))
+                return "";
+            if (!nearest || reach < nearestReach) {
+                nearest = owner;
+                nearestReach = reach;
+                nearestExtent = extent;
+            }
+        }
+        return "the " + Size(frame) + " frame reaches " + std::to_string(nearestReach) + " pixels past "
+            + (nearest ? "what its words name (“" + nearest->name + "” " + Place(nearestExtent) + ")"
+                       : "its words (" + Place(nearestExtent) + ")");
+    }
+
+    FrameReading ReadLabel(const Bitmap& screen, const std::vector<float>& light, const RECT& frame,
+        const Target& target, const StepScreen& step, const RECT& hintBox, bool touched)
+    {
+        const std::string quoted = "“" + target.words + "”";
+        RECT around = Inflated(frame, 2);
+        // A mark beside a label (a tree's expander) is read with the label on its side.
+        if (target.beside == Beside::LabelRight)
+            around = RECT { around.left, around.top - 4, around.right + kBesideReach, around.bottom + 4 };
+        if (target.beside == Beside::LabelLeft)
+            around = RECT { around.left - kBesideReach, around.top - 4, around.right, around.bottom + 4 };
+        const Found found = FindWrapped(screen, light, around, target.words);
+        if (found.score < kLegible) {
+            const bool picture = RectWidth(frame) <= kPictureButton && RectHeight(frame) <= kPictureButton;
+            const Rival rival = picture ? BestRival(screen, light, around, target.words, step.labels)
+                                        : OtherLabelIn(screen, light, around, target.words, step);
+            if (picture && !touched && rival.label.empty()
+                && ShowsSomething(light, screen.Width(), Clipped(frame, screen))
+                && (Characters(target.words).size() < 2 || OnNamed(step, frame, target.words)
+                    || !WrittenElsewhere(screen, light, target.words, hintBox)))
+                return { FrameReading::Picture, "a control drawn as a picture: " + quoted };
+            std::string why
+                = quoted + " is not legible in the " + Size(frame) + " frame (best " + Score(found.score) + ")";
+            if (touched)
+                why += "; the hint's box covers part of the frame";
+            if (!rival.label.empty())
+                why += "; it reads “" + rival.label + "” " + Score(rival.score);
+            return { FrameReading::Failed, why, rival.label };
+        }
+        // A label that differs from the words in a character or two reads nearly as well where they stand: the
+        // words must read better there than any of them.
+        const Rival twin = BestTwin(screen, light, found.at, target.words, step.labels);
+        if (twin.score > found.score - kTwinMargin)
+            return { FrameReading::Failed,
+                quoted + " " + Score(found.score) + " reads no better than “" + twin.label + "” " + Score(twin.score)
+                    + " where it stands",
+                twin.label };
+        if (target.beside != Beside::No)
+            return { FrameReading::Read, quoted + " beside it " + Score(found.score) };
+        const Rival other = OtherLabelIn(screen, light, around, target.words, step);
+        if (other.score > found.score - kMargin)
+            return { FrameReading::Failed,
+                quoted + " " + Score(found.score) + " shares the frame with “" + other.label + "” "
+                    + Score(other.score),
+                other.label };
+        if (std::string large = TooLarge(step, frame, found.at, OwnersOf(step, target.words, around, found.at));
+            !large.empty())
+            return { FrameReading::Failed, quoted + " " + Score(found.score) + ", but " + large };
+        std::string why = quoted + " " + Score(found.score) + " in " + Size(frame) + " (words " + Size(found.at) + ")";
+        if (!twin.label.empty())
+            why += ", next “" + twin.label + "” " + Score(twin.score);
+        return { FrameReading::Read, why };
+    }
+
+    bool InAny(const std::vector<RECT>& places, POINT p)
+    {
+        return std::any_of(places.begin(), places.end(), [&](const RECT& r) { return Holds(r, p); });
+    }
+
+    bool MeetsAny(const std::vector<RECT>& places, const RECT& frame)
+    {
+        return std::any_of(places.begin(), places.end(), [&](const RECT& r) {
+            RECT common {};
+            return IntersectRect(common, r, frame) != 0;
+        });
+    }
+
+    // Where a spot lies and what the screen shows there: "" when both are as its region asks, else the fault.
+    std::string SpotFault(const Bitmap& screen, const std::vector<float>& light, const RECT& frame,
+        const Target& target, Region region, const StepScreen& step)
+    {
+        const POINT middle = Middle(frame);
+        const RECT screenRect { 0, 0, screen.Width(), screen.Height() };
+        const Rival label = OtherLabelIn(screen, light, Inflated(frame, -2), target.words, step);
+        switch (region) {
+        case Region::Taskbar:
+            // A frame on the band's upper edge (to drag it) reaches a little above it.
+            if (frame.top < kTaskbarTop - 12 || middle.y < kTaskbarTop - 8 || frame.bottom > screen.Height() + 4)
+                return "it does not lie on the taskbar's band";
+            if (ShareOf(screen, frame, TaskbarBlue) < 0.2)
+                return "the frame does not show the taskbar's band";
+            return "";
+        case Region::Desktop:
+            if (MeetsAny(step.frames, frame) || frame.bottom > kTaskbarTop + 4)
+                return "it does not lie on the desktop outside every window";
+            if (ShareOf(screen, frame, DesktopBlue) < 0.5)
+                return "the frame does not show the desktop";
+            return "";
+        case Region::Canvas: {
+            // A drag from the canvas's corner starts on its edge.
+            std::vector<RECT> canvases;
+            for (const RECT& canvas : step.canvases)
+                canvases.push_back(Inflated(canvas, 4));
+            if (!InAny(canvases, middle))
+                return "it does not lie on the canvas"
+                    + (step.canvases.empty() ? std::string() : " at " + Place(step.canvases.front()));
+            // A point of a drawing shows the learner where it is: the word the sheets write beside it.
+            for (const char* point : { "起点", "终点" })
+                if (EndsWith(target.words, point)
+                    && FindIn(screen, light, Inflated(frame, kMarkReach), point).score < kLegible)
+                    return std::string("nothing on the canvas shows where it is: no “") + point + "” beside it";
+            return "";
+        }
+        case Region::Field:
+            if (!InAny(step.fields, middle) && !InAny(step.controls, middle) && !InAny(step.frames, middle))
+                return "it does not lie in a field";
+            if (ShareOf(screen, frame,
+                    [](COLORREF c) { return GetRValue(c) > 240 && GetGValue(c) > 240 && GetBValue(c) > 240; })
+                < 0.5)
+                return "the frame does not show a field's white";
+            return "";
+        case Region::Window:
+            if (!InAny(step.frames, middle))
+                return "it does not lie in a window";
+            if (!label.label.empty())
+                return "the blank part shows “" + label.label + "” " + Score(label.score);
+            if (RectWidth(frame) > 120 || RectHeight(frame) > 80)
+                return "the " + Size(frame) + " frame is larger than a blank spot";
+            return "";
+        case Region::Bar:
+            if (!MeetsAny(step.bars, frame) && !MeetsAny(step.controls, frame))
+                return "it lies on no scroll bar nor slider";
+            return "";
+        case Region::Anywhere:
+            if (!InAny({ screenRect }, middle))
+                return "it lies off the screen";
+            return "";
+        case Region::None:
+            break;
+        }
+        return "";
+    }
+
 } // namespace
 
 Target TargetOf(const std::string& hintHtml)
@@ -324,90 +834,72 @@ Target TargetOf(const std::string& hintHtml)
         for (size_t at = target.words.find(single); at != std::string::npos; at = target.words.find(single, at))
             target.words.replace(at, std::string(single).size(), twofold);
     // What follows the quote: a mark beside it, named after it.
-    const std::string plain = [&] {
-        std::string text;
-        bool inTag = false;
-        for (char c : hintHtml) {
-            if (c == '<' || c == '>')
-                inTag = c == '<';
-            else if (!inTag)
-                text += c;
-        }
-        return text;
-    }();
+    const std::string plain = PlainText(hintHtml);
     const size_t after = plain.find("“" + asQuoted + "”");
     const std::string rest = after == std::string::npos ? "" : plain.substr(after + asQuoted.size() + 6);
-    for (const char* beside : kBeside) {
-        if (StartsWith(rest, beside)) {
-            target.beside = true;
+    for (const BesideName& beside : kBeside) {
+        if (StartsWith(rest, beside.words)) {
+            target.beside = beside.side;
             return target;
         }
-        if (size_t at = target.words.find(beside); at != std::string::npos && at > 0) {
+        if (size_t at = target.words.find(beside.words); at != std::string::npos && at > 0) {
             target.words.erase(at);
-            target.beside = true;
+            target.beside = beside.side;
             return target;
         }
     }
-    for (const char* spot : kSpots)
-        target.spot = target.spot || EndsWith(target.words, spot);
-    for (const char* place : kPlaces)
-        target.spot = target.spot || target.words == place;
+    for (const SpotName& place : kPlaces)
+        for (const char* part : { "", "的", "空白" }) // 任务栏, 任务栏的空白处, 桌面空白处; not 任务栏和「开始」菜单
+            if (target.words == place.ending || (*part && StartsWith(target.words, place.ending + std::string(part))))
+                target.spot = place.region;
+    for (const SpotName& spot : kSpotNames)
+        if (target.spot == Region::None && EndsWith(target.words, spot.ending))
+            target.spot = spot.region;
     return target;
 }
 
-FrameReading ReadFrame(const Bitmap& screen, const RECT& frame, const std::string& hintHtml,
-    const std::vector<std::string>& labels, const RECT& hintBox, bool sayWhere)
+FrameReading ReadFrame(const Bitmap& screen, const RECT& frame, const std::string& hintHtml, const StepScreen& step,
+    const RECT& hintBox, bool sayWhere)
 {
     const Target target = TargetOf(hintHtml);
     const std::string quoted = "“" + target.words + "”";
     RECT covered {};
     const bool touched = IntersectRect(covered, frame, hintBox);
-    const double share = touched
-        ? double(RectWidth(covered) * RectHeight(covered)) / std::max(1.0, double(RectWidth(frame) * RectHeight(frame)))
-        : 0.0;
+    const double share = touched ? double(Area(covered)) / std::max(1, Area(frame)) : 0.0;
     if (share > 0.25)
         return { FrameReading::Failed,
             "the hint's box covers " + std::to_string(int(share * 100)) + "% of the frame of " + quoted };
     if (target.words.empty())
         return { FrameReading::NoText, "the hint quotes nothing" };
-    if (target.spot)
-        return { FrameReading::NoText, "a spot with no words: " + quoted };
-    const bool pictureButton = RectWidth(frame) <= kPictureButton && RectHeight(frame) <= kPictureButton;
     const std::vector<float> light = Brightness(screen);
-    RECT around = frame;
-    InflateRect(around, 2, 2);
-    // A mark beside a label (a tree's expander) is read with the label on its right.
-    if (target.beside)
-        around = RECT { around.left, around.top - 4, around.right + 240, around.bottom + 4 };
-    const Found found = FindWrapped(screen, light, around, target.words);
-    if (found.score >= kLegible)
-        return { FrameReading::Read, quoted + (target.beside ? " beside it " : " ") + Score(found.score) };
-    if (pictureButton && !touched && ShowsSomething(light, screen.Width(), Clipped(frame, screen)))
-        return { FrameReading::NoText, "a button drawn as a picture: " + quoted };
-    std::string why = quoted + " is not legible in the " + std::to_string(RectWidth(frame)) + " x "
-        + std::to_string(RectHeight(frame)) + " frame (best " + Score(found.score) + ")";
-    if (touched)
-        why += "; the hint's box covers part of the frame";
-    // What the frame shows instead, where it is a label the screen may show.
-    std::string instead;
-    double insteadScore = 0;
-    for (const std::string& label : labels) {
-        const Found other = FindIn(screen, light, around, label);
-        if (other.score >= kLegible && other.score > insteadScore && label != target.words) {
-            instead = label;
-            insteadScore = other.score;
+    if (target.spot != Region::None) {
+        // The taskbar and the desktop named alone may be labels too (the places bar's 桌面).
+        if (target.words == "桌面" || target.words == "任务栏") {
+            Target label = target;
+            label.spot = Region::None;
+            if (FrameReading read = ReadLabel(screen, light, frame, label, step, hintBox, touched);
+                read.verdict == FrameReading::Read)
+                return read;
         }
+        // A drawing's point or part lies on the canvas where the screen shows one; a text's start or end on a page.
+        Region region = target.spot;
+        if (region == Region::Canvas && step.canvases.empty())
+            region = EndsWith(target.words, "内部") ? Region::Window : Region::Field;
+        const std::string fault = SpotFault(screen, light, frame, target, region, step);
+        const std::string where = quoted + " (" + RegionName(region) + ")";
+        if (!fault.empty())
+            return { FrameReading::Failed, "the spot " + where + " at " + Place(frame) + ": " + fault, "", region };
+        return { FrameReading::Spot, "a spot with no words: " + where, "", region };
     }
-    if (!instead.empty())
-        why += "; it reads “" + instead + "”";
-    if (sayWhere) {
+    FrameReading reading = ReadLabel(screen, light, frame, target, step, hintBox, touched);
+    if (reading.verdict == FrameReading::Failed && sayWhere) {
         const Found elsewhere
             = FindWrapped(screen, light, RECT { 0, 0, screen.Width(), screen.Height() }, target.words);
-        why += elsewhere.score < kLegible
+        reading.why += elsewhere.score < kLegible
             ? "; the screen shows it nowhere"
             : "; it stands at (" + std::to_string(elsewhere.at.left) + "," + std::to_string(elsewhere.at.top) + ")";
     }
-    return { FrameReading::Failed, why };
+    return reading;
 }
 
 } // namespace screenreading

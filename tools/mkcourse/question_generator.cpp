@@ -44,6 +44,8 @@ namespace mkcourse {
 namespace {
 
     constexpr int kLabelMargin = 2; // between a label's letters and the hint's frame around it
+    constexpr SIZE kSpotFrame { 40, 30 }; // the frame around a spot a name line marks at a point in a larger box
+    constexpr SIZE kControlBox { 120, 80 }; // a box larger than this either way holds more than a blank spot
     constexpr int kTimerScreens = 2; // screens a step timer passes through before the last step
     constexpr int kFewSteps = 16; // the steps of the first trial container; a longer question gets kMaxSteps
     constexpr int kManySteps = 100;
@@ -355,7 +357,8 @@ namespace {
         std::optional<ScreenRect> FirstClickOf(const RowShape& shape, const std::optional<ScreenRect>& on) const;
         bool OnAnotherStep(int step, CWnd* control) const;
         std::optional<ScreenRect> FrameOf(const RowShape& shape, const std::optional<ScreenRect>& on) const;
-        ScreenRect WithLabel(int step, const ScreenRect& first) const;
+        std::string HintShownFor(const RowShape& shape) const;
+        ScreenRect WithLabel(int step, const ScreenRect& first, const std::string& hint) const;
         std::vector<const RowShape*> RowsOf(int step) const;
         const RowShape* HotSpotNaming(const std::string& picture) const;
         const RowShape* DragImageNaming(const std::string& picture) const;
@@ -1662,17 +1665,159 @@ std::optional<ScreenRect> Generator::FrameOf(const RowShape& shape, const std::o
     const std::optional<ScreenRect> first = FirstClickOf(shape, on);
     const bool liveButton
         = first && !shape.through.empty() && first->x == shape.through.front().x && first->y == shape.through.front().y;
-    return first && !liveButton ? WithLabel(shape.row.step, *first) : first;
+    return first && !liveButton ? WithLabel(shape.row.step, *first, HintShownFor(shape)) : first;
 }
 
+// The hint line the learner reads for a row: its method's line on the step that records it, the sheet's where it
+// writes one.
+std::string Generator::HintShownFor(const RowShape& shape) const
+{
+    const Lead& lead = shape.row.rule.lead;
+    if (const int methodStep = MethodStepOf(lead, shape.row.step))
+        for (const ScreenItem* item : m_texts.screens.ItemsOf(m_id, methodStep))
+            if (item->kind == ScreenKind::Hint && item->method == lead.method)
+                return item->text;
+    return HintOf(shape);
+}
+
+namespace {
+
+    // The texts a hint quotes (“…”), in order.
+    std::vector<std::string> QuotesOf(const std::string& hint)
+    {
+        std::vector<std::string> quotes;
+        const std::string open = "“";
+        const std::string close = "”";
+        for (size_t at = hint.find(open); at != std::string::npos; at = hint.find(open, at)) {
+            const size_t end = hint.find(close, at + open.size());
+            if (end == std::string::npos)
+                break;
+            quotes.push_back(hint.substr(at + open.size(), end - at - open.size()));
+            at = end + close.size();
+        }
+        return quotes;
+    }
+
+    // Where a spot stands; a name at a point as its pixel.
+    ScreenRect PlaceOf(const Spot& spot)
+    {
+        return { spot.rect.x, spot.rect.y, std::max(spot.rect.width, 1), std::max(spot.rect.height, 1) };
+    }
+
+    // The part of a row's box its frame keeps to for the spot that names it: the thing named where the box reaches
+    // past it (the Start button, the taskbar's band too), a small spot around a blank part a name line marks at a
+    // point in a larger box (文件夹窗口的空白处). A frame's own buttons are framed as the box is.
+    ScreenRect KeptTo(const ScreenRect& box, const Spot& spot)
+    {
+        if (spot.ofFrame)
+            return box;
+        if (spot.rect.width <= 0 || spot.rect.height <= 0) {
+            const bool blank = spot.name.ends_with("空白处") || spot.name.ends_with("空白区域");
+            if (spot.kind != ScreenKind::Name || !blank
+                || (box.width <= kControlBox.cx && box.height <= kControlBox.cy))
+                return box;
+            const int width = std::min(box.width, int(kSpotFrame.cx));
+            const int height = std::min(box.height, int(kSpotFrame.cy));
+            return { std::clamp(spot.rect.x - width / 2, box.x, box.x + box.width - width),
+                std::clamp(spot.rect.y - height / 2, box.y, box.y + box.height - height), width, height };
+        }
+        const int left = std::max(box.x, spot.rect.x);
+        const int top = std::max(box.y, spot.rect.y);
+        const int right = std::min(box.x + box.width, spot.rect.x + spot.rect.width);
+        const int bottom = std::min(box.y + box.height, spot.rect.y + spot.rect.height);
+        return right > left && bottom > top ? ScreenRect { left, top, right - left, bottom - top } : box;
+    }
+
+    // Whether a thing stands in a box: half of it at least, or the box's middle on it (an icon's cell taller than
+    // the row of icons a box takes in).
+    bool MostlyIn(const ScreenRect& thing, const ScreenRect& box)
+    {
+        const int width = std::min(thing.x + thing.width, box.x + box.width) - std::max(thing.x, box.x);
+        const int height = std::min(thing.y + thing.height, box.y + box.height) - std::max(thing.y, box.y);
+        return (width > 0 && height > 0 && 2L * width * height >= long(thing.width) * thing.height)
+            || Contains(thing, box.x + box.width / 2, box.y + box.height / 2);
+    }
+
+    // What the hint names in a box that holds several things (a row of icons, of radio buttons, of a list's files
+    // that the class takes as one): a name line the hint names (“…”窗口的标题栏), else the thing the hint quotes
+    // first, else one it quotes later; the smallest of them. nullptr when the hint names none there.
+    const Spot* SpotTheHintNames(const StepLabels& labels, const ScreenRect& box, const std::string& hint)
+    {
+        const std::vector<std::string> quotes = QuotesOf(hint);
+        const Spot* best = nullptr;
+        size_t bestRank = 0;
+        for (const Spot& spot : labels.Spots()) {
+            if (spot.screenPart || spot.name.empty() || !MostlyIn(PlaceOf(spot), box))
+                continue;
+            size_t rank = 0;
+            if (spot.kind == ScreenKind::Name && hint.find(spot.name) != std::string::npos)
+                rank = 1;
+            for (size_t i = 0; i < quotes.size() && rank == 0; ++i)
+                if (EntryName(quotes[i]) == spot.name)
+                    rank = 2 + i;
+            if (rank == 0)
+                continue;
+            const auto area = [](const Spot* s) { return long(s->rect.width) * s->rect.height; };
+            if (!best || rank < bestRank || (rank == bestRank && area(&spot) < area(best))) {
+                best = &spot;
+                bestRank = rank;
+            }
+        }
+        return best;
+    }
+
+    // What a name line at a point names by the words drawn there: the thing drawn last there (over what lies
+    // under it) whose words the name repeats (a radio button's label, a list's row, an icon's name); nullptr where
+    // the name says more than what is drawn there (语言栏 over the bar's texts) or nothing is drawn (a blank part).
+    const Spot* DrawnAt(const StepLabels& labels, const Spot& name)
+    {
+        const Spot* drawn = nullptr;
+        for (const Spot& spot : labels.Spots())
+            if (spot.kind != ScreenKind::Name && !spot.screenPart && spot.rect.width > 0 && spot.rect.height > 0
+                && Contains(spot.rect, name.rect.x, name.rect.y))
+                drawn = &spot;
+        const bool repeats = drawn
+            && (drawn->name.find(name.name) != std::string::npos || name.name.find(drawn->name) != std::string::npos);
+        return repeats ? drawn : nullptr;
+    }
+
+    // The title bar of the topmost frame of plan whose title bar holds the point at's corner: a name there names the
+    // bar, its title on it.
+    std::optional<ScreenRect> TitleBarAt(const ScreenPlan& plan, const ScreenRect& at)
+    {
+        std::optional<ScreenRect> bar;
+        for (const ScreenItem& item : plan.items)
+            if (IsFrame(item.kind)) {
+                const ScreenRect frame = ExtentOf(item);
+                if (Contains({ frame.x, frame.y, frame.width, kTitleBarHeight }, at.x, at.y))
+                    bar = ScreenRect { frame.x, frame.y, frame.width, kTitleBarHeight };
+                else if (Contains(frame, at.x, at.y))
+                    bar.reset();
+            }
+        return bar;
+    }
+
+} // namespace
+
 // What the learner clicks first on a step with the label the screen draws for it (a check box's text, a field's
-// caption, an icon's name, a list row's text), so that the hint's frame marks what the hint names.
-ScreenRect Generator::WithLabel(int step, const ScreenRect& first) const
+// caption, an icon's name, a list row's text), so that the hint's frame marks what the hint names. A box that
+// reaches well past the thing named (a class's area over a row of icons, a list's width, the space around an icon)
+// is framed on that thing; a spot a name line marks at a point in a larger box, around that point.
+ScreenRect Generator::WithLabel(int step, const ScreenRect& box, const std::string& hint) const
 {
     const StepLabels& labels = *m_screens.at(step).labels;
-    const Spot* spot = labels.Naming(first);
+    const Spot* spot = SpotTheHintNames(labels, box, hint);
     if (!spot)
-        return first;
+        spot = labels.Naming(box);
+    if (!spot)
+        return box;
+    if (spot->kind == ScreenKind::Name && spot->rect.width <= 0 && spot->rect.height <= 0) {
+        if (const Spot* drawn = DrawnAt(labels, *spot))
+            spot = drawn;
+        else if (const std::optional<ScreenRect> bar = TitleBarAt(m_screens.at(step).plan, spot->rect))
+            return KeptTo(box, Spot { .rect = *bar, .name = "" });
+    }
+    const ScreenRect first = KeptTo(box, *spot);
     // A field drawn without a caption of its own (its name given by a name line: a field, a slider) takes the
     // caption the screen draws for it beside it or above it, or its group box's.
     const bool field = spot->kind == ScreenKind::Edit || spot->kind == ScreenKind::Combo

@@ -38,6 +38,8 @@ public:
     // on its row, just above it, or below it from its left edge, as under a slider's scale; or the caption of
     // the group box it stands in), where the field's own line draws none; nullptr when none.
     const Spot* CaptionOf(const ScreenRect& field, const std::string& name) const;
+    // Every spot, for a reader of the screen that asks what a label names and where it is drawn.
+    const std::vector<Spot>& Spots() const { return m_spots; }
 
 private:
     std::vector<Spot> m_spots;
