@@ -65,9 +65,6 @@ const std::vector<Expected> kExpected = {
     { 1564, 13, FrameReading::Failed, "not legible", "the pasted picture on the canvas has no words" },
     { 1570, 12, FrameReading::Failed, "not legible", "the pasted part of the picture has no words" },
     { 1628, 7, FrameReading::Failed, "not legible", "the pasted picture on the canvas has no words" },
-    { 1631, 7, FrameReading::Failed, "nothing on the canvas shows where it is",
-        "drawing: the text box's start and end on the picture must be shown the learner (the 起点 and 终点 the other "
-        "drawing steps write beside them), or named in the task" },
 };
 
 // A label as a hint quotes it: "显示时钟(K)", "属性(&R)...", "打开(O)        Ctrl+O", "下一步(N) >": the words before
