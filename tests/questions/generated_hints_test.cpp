@@ -263,7 +263,13 @@ TEST(GeneratedHints, FrameWhatTheLearnerClicksFirst)
         { 1311, 1, { 0, 570, 100, 600 } }, // the Start button, not WordPad's item in the closed Accessories menu
         { 1321, 1, { 0, 570, 100, 600 } }, // the same way to Notepad
         { 1311, 2, { 190, 59, 244, 77 } }, // WordPad's 插入 menu, not its item 日期和时间 below it
-        { 1006, 1, { 168, 572, 625, 598 } }, // a right click on the taskbar: the taskbar itself
+        // a right click on the taskbar or its blank part: a blank part of the class's box, off its buttons and
+        // icons (1588: its 我的文档 button; 1389: its quick-launch icons), nearest the box's middle or a name line's
+        // point (1590)
+        { 1006, 1, { 376, 572, 416, 598 } },
+        { 1588, 4, { 360, 571, 400, 599 } },
+        { 1389, 1, { 389, 570, 429, 598 } },
+        { 1590, 1, { 379, 569, 419, 599 } },
         { 1438, 4, { 1, 27, 57, 47 } }, // 文件 of the folder window's bar, not its closed menu's 属性
         { 1408, 2, { 1, 27, 57, 47 } },
         { 1438, 5, { 67, 219, 224, 240 } }, // a list's row: the row, from its text's start with the frame's margin

@@ -377,6 +377,24 @@ namespace {
     // Spots named by what they are part of, whatever follows: 任务栏的空白处, 桌面的任意位置.
     const SpotName kPlaces[] = { { "任务栏", Region::Taskbar }, { "桌面", Region::Desktop } };
 
+    // The part of a place a clause names after it, where things stand on it (“任务栏”上的快速启动工具栏): its name,
+    // "" where the clause names none (“任务栏”的空白处, “任务栏”的上边缘, a thing in it quoted later).
+    std::string PartOf(const std::string& clause)
+    {
+        std::string part = clause;
+        for (const char* of : { "上的", "中的", "的" })
+            if (StartsWith(part, of)) {
+                part.erase(0, std::string(of).size());
+                break;
+            }
+        if (part.size() == clause.size() || part.find("“") != std::string::npos)
+            return "";
+        for (const char* thing : { "工具栏", "按钮", "图标" })
+            if (const size_t at = part.find(thing); at != std::string::npos)
+                return part.substr(0, at + std::string(thing).size());
+        return "";
+    }
+
     // The largest frame that holds a control drawn as a picture alone (a title bar's button, a tool, a colour, an
     // icon of a grid that names none): three characters of a label would fill it.
     constexpr int kPictureButton = 44;
@@ -402,6 +420,9 @@ namespace {
 
     // The taskbar's band at the foot of the screen.
     constexpr LONG kTaskbarTop = 570;
+    // A frame lies on a thing of the taskbar or the desktop where its inside covers this much of it either way; less
+    // is a touch at the edge (a frame on the band's upper edge over the buttons' tops).
+    constexpr int kOnThing = 4;
 
     RECT Inflated(RECT r, int by)
     {
@@ -755,6 +776,32 @@ namespace {
         });
     }
 
+    // The thing the screen names that a frame lies on (a task button, a quick-launch icon, the Start button, the
+    // clock, a desktop icon): its pen aside, it covers a part of the thing at least kOnThing pixels either way.
+    const Named* ThingUnder(const RECT& frame, const StepScreen& step)
+    {
+        const RECT inside = Inflated(frame, -2);
+        for (const Named& named : step.named) {
+            RECT common {};
+            if (IntersectRect(common, inside, named.control) && RectWidth(common) >= kOnThing
+                && RectHeight(common) >= kOnThing)
+                return &named;
+        }
+        return nullptr;
+    }
+
+    // Where a spot on the taskbar or the desktop lies among the things drawn there: "" where a blank part lies clear
+    // of every one of them, or a part that carries things (a toolbar) lies on one; else the fault.
+    std::string PlaceFault(const RECT& frame, const Target& target, const StepScreen& step)
+    {
+        const Named* under = ThingUnder(frame, step);
+        if (target.part.empty())
+            return under ? "it lies on “" + under->name + "” " + Place(under->control) + ", not on a blank part" : "";
+        if (!under && !MeetsAny(step.marked, frame))
+            return "it lies on nothing of " + target.part;
+        return "";
+    }
+
     // Where a spot lies and what the screen shows there: "" when both are as its region asks, else the fault.
     std::string SpotFault(const Bitmap& screen, const std::vector<float>& light, const RECT& frame,
         const Target& target, Region region, const StepScreen& step)
@@ -769,13 +816,13 @@ namespace {
                 return "it does not lie on the taskbar's band";
             if (ShareOf(screen, frame, TaskbarBlue) < 0.2)
                 return "the frame does not show the taskbar's band";
-            return "";
+            return PlaceFault(frame, target, step);
         case Region::Desktop:
             if (MeetsAny(step.frames, frame) || frame.bottom > kTaskbarTop + 4)
                 return "it does not lie on the desktop outside every window";
             if (ShareOf(screen, frame, DesktopBlue) < 0.5)
                 return "the frame does not show the desktop";
-            return "";
+            return PlaceFault(frame, target, step);
         case Region::Canvas: {
             // A drag from the canvas's corner starts on its edge.
             std::vector<RECT> canvases;
@@ -852,6 +899,15 @@ Target TargetOf(const std::string& hintHtml)
         for (const char* part : { "", "的", "空白" }) // 任务栏, 任务栏的空白处, 桌面空白处; not 任务栏和「开始」菜单
             if (target.words == place.ending || (*part && StartsWith(target.words, place.ending + std::string(part))))
                 target.spot = place.region;
+    if (target.spot == Region::Taskbar || target.spot == Region::Desktop) {
+        // What the clause says after the place: a thing in it quoted later, or a part of it with things on it.
+        const std::string clause = rest.substr(0, std::min({ rest.find("，"), rest.find(","), rest.find("。") }));
+        const size_t next = clause.find("“");
+        if (next != std::string::npos
+            && (EndsWith(clause.substr(0, next), "中的") || EndsWith(clause.substr(0, next), "上的")))
+            return TargetOf(clause.substr(next));
+        target.part = PartOf(target.words == "任务栏" || target.words == "桌面" ? clause : "");
+    }
     for (const SpotName& spot : kSpotNames)
         if (target.spot == Region::None && EndsWith(target.words, spot.ending))
             target.spot = spot.region;
@@ -889,7 +945,7 @@ FrameReading ReadFrame(const Bitmap& screen, const RECT& frame, const std::strin
         const std::string where = quoted + " (" + RegionName(region) + ")";
         if (!fault.empty())
             return { FrameReading::Failed, "the spot " + where + " at " + Place(frame) + ": " + fault, "", region };
-        return { FrameReading::Spot, "a spot with no words: " + where, "", region };
+        return { FrameReading::Spot, "a spot with no words: " + where + " at " + Place(frame), "", region };
     }
     FrameReading reading = ReadLabel(screen, light, frame, target, step, hintBox, touched);
     if (reading.verdict == FrameReading::Failed && sayWhere) {

@@ -40,12 +40,16 @@ const char* RegionName(Region region);
 
 // What a hint's frame stands on, by the words its hint quotes first: a label to read, a mark beside a label
 // (“本地磁盘 (C:)”左边的“+”号: the label is read on the frame's right; “后退”右边的“<”按钮: on its left), or a spot
-// that carries no words and the region it must lie in.
+// that carries no words and the region it must lie in. A place quoted first (the taskbar, the desktop) may name a
+// thing in it that a later quote of the same clause names (“任务栏”快速启动栏中的“显示桌面”按钮: that thing is the
+// target), or a part of it that carries things (“任务栏”上的快速启动工具栏: the spot's part); else the spot is a blank
+// part of the place.
 enum class Beside { No, LabelRight, LabelLeft };
 struct Target {
     std::string words;
     Beside beside { Beside::No };
     Region spot { Region::None };
+    std::string part {}; // the part of a place the spot lies on, where it names one with things on it
 };
 Target TargetOf(const std::string& hintHtml);
 

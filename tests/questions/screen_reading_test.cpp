@@ -33,6 +33,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -464,15 +465,17 @@ protected:
         return controls;
     }
 
-    // Reads the step's frame against a hint line (its own, or one changed to quote something else).
-    FrameReading ReadStepFrame(const WalkSight& sight, const mkcourse::ScreenPlan& plan, const std::string& hint)
+    // Reads the step's frame, or another frame put in its place, against a hint line (its own, or one changed to
+    // quote something else).
+    FrameReading ReadStepFrame(const WalkSight& sight, const mkcourse::ScreenPlan& plan, const std::string& hint,
+        std::optional<RECT> instead = std::nullopt)
     {
         const std::vector<RECT> frames = FramesOf(*question->StepInfo(sight.step));
         if (frames.empty())
             return { FrameReading::Failed, "the step has no frame" };
         screenreading::StepScreen screen = StepScreenOf(plan, *question);
         screen.controls = LiveControls(sight.step);
-        return screenreading::ReadFrame(*sight.screen, frames.front(), hint, screen, sight.hintBox,
+        return screenreading::ReadFrame(*sight.screen, instead.value_or(frames.front()), hint, screen, sight.hintBox,
             std::getenv("STUDIO_CONTACT_SHEETS") != nullptr);
     }
 };
@@ -657,6 +660,46 @@ TEST_F(CourseFrames, EachFrameQuotedAsItsNeighbourIsCaughtWithTheLabelItReadsAnd
     }
 }
 
+// Wrong frames the course drew before the reading judged where spots lie and how far a frame may grow, each put
+// back on its real screen (with the hint line it stood for, or one changed to quote what it stands on): each is
+// caught, saying why; the course's own frame of the step reads its own line.
+TEST_F(CourseFrames, EachWrongFrameOnItsRealScreenIsCaughtAndTheCoursesOwnFrameReads)
+{
+    struct Case {
+        int id;
+        int step;
+        RECT wrong;
+        const char* says; // a part of what the reading says of the wrong frame
+        const char* hint = nullptr; // the line read with it, where not the step's own
+    } cases[] = {
+        { 1588, 4, { 402, 572, 482, 598 }, "it lies on “我的文档”" }, // 任务栏的空白处 on the task button
+        { 1389, 1, { 105, 572, 122, 598 }, "it lies on “Internet Explorer”" }, // 任务栏 on a quick-launch icon
+        { 1590, 1, { -1, 567, 726, 601 }, "it lies on “开始”" }, // the whole band
+    };
+    for (const Case& c : cases) {
+        mkcourse::GeneratedQuestion generated;
+        const std::string container = ContainerOf(c.id, generated);
+        ASSERT_FALSE(container.empty()) << c.id;
+        bool seen = false;
+        EXPECT_EQ(Walk(c.id, container,
+                      [&](const WalkSight& sight) {
+                          if (sight.when != WalkSight::Shown || sight.step != c.step || !sight.way)
+                              return;
+                          seen = true;
+                          const mkcourse::ScreenPlan& plan = generated.screens[size_t(c.step - 1)];
+                          const std::string own = OwnHintLine(c.step, FramedRow(c.step, sight.way));
+                          const FrameReading right = ReadStepFrame(sight, plan, own);
+                          EXPECT_NE(right.verdict, FrameReading::Failed) << c.id << ": " << right.why;
+                          const FrameReading caught = ReadStepFrame(sight, plan, c.hint ? c.hint : own, c.wrong);
+                          EXPECT_EQ(caught.verdict, FrameReading::Failed) << c.id << ": " << caught.why;
+                          EXPECT_NE(caught.why.find(c.says), std::string::npos) << c.id << ": " << caught.why;
+                      }),
+            "")
+            << c.id;
+        EXPECT_TRUE(seen) << c.id << " step " << c.step;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -716,6 +759,26 @@ struct DrawnScreen {
         step.canvases.push_back({ 520, 50, 780, 300 });
         Write(604, 80, "起点");
         step.labels.push_back("起点");
+        // What stands on the taskbar and the desktop: the Start button, the quick-launch toolbar (its 显示桌面 icon
+        // a picture; the toolbar named by a name line), a task button, a desktop icon with its name under it.
+        Thing({ 0, 570, 100, 600 }, RGB(60, 150, 60), "开始");
+        dc.FillSolidRect(112, 578, 12, 14, RGB(240, 240, 240));
+        dc.FillSolidRect(114, 580, 8, 6, RGB(20, 40, 120));
+        step.named.push_back({ "显示桌面", { 110, 572, 127, 598 }, { 110, 572, 127, 598 }, false });
+        step.marked.push_back({ 108, 570, 160, 600 });
+        Thing({ 420, 572, 500, 598 }, RGB(80, 140, 240), "我的文档");
+        dc.FillSolidRect(40, 20, 32, 32, RGB(200, 200, 60));
+        Write(32, 60, "我的电脑");
+        step.named.push_back({ "我的电脑", { 20, 20, 90, 80 }, { 32, 60, 80, 72 }, false });
+        step.labels.push_back("我的电脑");
+    }
+    // A button on the taskbar: its face and its words.
+    void Thing(const RECT& at, COLORREF face, const char* text)
+    {
+        dc.FillSolidRect(at.left, at.top, RectWidth(at), RectHeight(at), face);
+        Write(int(at.left) + 24, int(at.top) + 8, text);
+        step.named.push_back({ text, at, { at.left + 24, at.top + 8, at.right, at.top + 20 }, false });
+        step.labels.push_back(text);
     }
     // A label, named by its words where they are drawn.
     void Control(int x, int y, const char* text)
@@ -785,8 +848,24 @@ TEST(ScreenReadingMachine, EachRuleReadsTheFrameItHoldsForAndFailsTheFrameThatBr
             "does not lie on the taskbar's band", "", Region::Taskbar },
         { "the taskbar's band", { 610, 574, 690, 596 }, "右击“任务栏”", FrameReading::Failed,
             "does not show the taskbar's band", "", Region::Taskbar },
+        { "a blank part of the taskbar", { 418, 572, 502, 598 }, "右击“任务栏”的空白处", FrameReading::Failed,
+            "it lies on “我的文档”", "", Region::Taskbar },
+        { "a blank part of the taskbar", { 108, 572, 129, 598 }, "右击“任务栏”，选择“属性”", FrameReading::Failed,
+            "it lies on “显示桌面”", "", Region::Taskbar },
+        { "a blank part of the taskbar", { 0, 570, 800, 600 }, "右击“任务栏”", FrameReading::Failed,
+            "it lies on “开始”", "", Region::Taskbar },
+        { "a thing in the taskbar", { 108, 572, 129, 598 }, "单击“任务栏”快速启动栏中的“显示桌面”按钮",
+            FrameReading::Picture, "“显示桌面”" },
+        { "a thing in the taskbar", { 300, 572, 400, 598 }, "单击“任务栏”快速启动栏中的“显示桌面”按钮",
+            FrameReading::Failed, "not legible" },
+        { "a part of the taskbar", { 106, 570, 162, 600 }, "右击“任务栏”上的快速启动工具栏，选择“显示标题”",
+            FrameReading::Spot, "(taskbar)", "", Region::Taskbar },
+        { "a part of the taskbar", { 300, 572, 400, 598 }, "右击“任务栏”上的快速启动工具栏，选择“显示标题”",
+            FrameReading::Failed, "it lies on nothing of 快速启动工具栏", "", Region::Taskbar },
         { "the desktop outside every window", { 20, 400, 80, 450 }, "右击“桌面空白处”", FrameReading::Spot, "(desktop)",
             "", Region::Desktop },
+        { "a blank part of the desktop", { 18, 18, 92, 86 }, "右击“桌面”，选择“属性”", FrameReading::Failed,
+            "it lies on “我的电脑”", "", Region::Desktop },
         { "the desktop outside every window", { 80, 300, 140, 360 }, "右击“桌面空白处”", FrameReading::Failed,
             "outside every window", "", Region::Desktop },
         { "the desktop outside every window", { 570, 410, 690, 490 }, "右击“桌面空白处”", FrameReading::Failed,
@@ -825,7 +904,8 @@ TEST(ScreenReadingMachine, EachRuleReadsTheFrameItHoldsForAndFailsTheFrameThatBr
 }
 
 // What a hint line's frame stands on: the words it quotes first (a leading “<” its own, not a tag's), a mark beside
-// them on the side its words say, or a spot and the region it lies in.
+// them on the side its words say, or a spot and the region it lies in; a place quoted first with the part of it or
+// the thing in it the clause names.
 TEST(ScreenReadingMachine, TheTargetIsTheFirstQuoteOfTheLineWithTheSpotOrMarkItNames)
 {
     struct Case {
@@ -833,6 +913,7 @@ TEST(ScreenReadingMachine, TheTargetIsTheFirstQuoteOfTheLineWithTheSpotOrMarkItN
         const char* words;
         Beside beside;
         Region spot;
+        const char* part = "";
     } cases[] = {
         { "单击“< 上一步”按钮", "< 上一步", Beside::No, Region::None },
         { "单击“< 上一步”或“下一步(N) >”按钮", "< 上一步", Beside::No, Region::None },
@@ -843,6 +924,11 @@ TEST(ScreenReadingMachine, TheTargetIsTheFirstQuoteOfTheLineWithTheSpotOrMarkItN
         { "单击“后退”右边的“<”按钮", "后退", Beside::LabelLeft, Region::None },
         { "双击“我的文档”窗口标题栏左端的图标", "我的文档", Beside::LabelRight, Region::None },
         { "右击“任务栏”，在快捷菜单中选择“属性”", "任务栏", Beside::No, Region::Taskbar },
+        { "右击“任务栏”的空白处，在快捷菜单中指向“工具栏”", "任务栏", Beside::No, Region::Taskbar },
+        { "将“任务栏”的上边缘向上拖到“目标区域”中", "任务栏", Beside::No, Region::Taskbar },
+        { "右击“任务栏”上的快速启动工具栏，在快捷菜单中选择“显示标题”", "任务栏", Beside::No, Region::Taskbar,
+            "快速启动工具栏" },
+        { "单击“任务栏”快速启动栏中的“显示桌面”按钮", "显示桌面", Beside::No, Region::None },
         { "双击“任务栏和「开始」菜单”图标", "任务栏和「开始」菜单", Beside::No, Region::None },
         { "右击“桌面空白处”", "桌面空白处", Beside::No, Region::Desktop },
         { "从“文字框的起点”拖到“文字框的终点”", "文字框的起点", Beside::No, Region::Canvas },
@@ -856,6 +942,7 @@ TEST(ScreenReadingMachine, TheTargetIsTheFirstQuoteOfTheLineWithTheSpotOrMarkItN
         EXPECT_EQ(target.words, c.words) << c.hint;
         EXPECT_EQ(target.beside, c.beside) << c.hint;
         EXPECT_EQ(target.spot, c.spot) << c.hint;
+        EXPECT_EQ(target.part, c.part) << c.hint;
     }
 }
 

@@ -1781,6 +1781,61 @@ namespace {
         return repeats ? drawn : nullptr;
     }
 
+    // Whether a hint names a blank part of the taskbar or the desktop to act on: its first quote the place alone
+    // (右击“任务栏”，…), or a blank part of it (“桌面空白处”, “任务栏”的空白处, “桌面的任意位置”); not a thing on it
+    // (“任务栏”上的快速启动工具栏, “任务栏”快速启动栏中的“显示桌面”按钮) nor its edge (“任务栏”的上边缘).
+    bool NamesABlankPlace(const std::string& hint)
+    {
+        const std::vector<std::string> quotes = QuotesOf(hint);
+        if (quotes.empty())
+            return false;
+        const std::string& first = quotes.front();
+        for (const std::string place : { "任务栏", "桌面" }) {
+            for (const char* blank : { "空白", "的空白", "的任意位置" })
+                if (first.starts_with(place + blank))
+                    return true;
+            if (first != place)
+                continue;
+            const std::string quoted = "“" + place + "”";
+            const std::string after = hint.substr(hint.find(quoted) + quoted.size());
+            return after.empty() || after.starts_with("，") || after.starts_with(",") || after.starts_with("的空白");
+        }
+        return false;
+    }
+
+    // A blank part of a box on the taskbar or the desktop, a spot's size, clear of every thing the screen draws
+    // there (its icons, task and Start buttons, clock, windows and menus), nearest to a point; the box where none is.
+    ScreenRect BlankPartOf(const StepLabels& labels, const ScreenPlan& plan, const ScreenRect& box, POINT near)
+    {
+        std::vector<ScreenRect> things;
+        for (const Spot& spot : labels.Spots())
+            if (spot.rect.width > 0 && spot.rect.height > 0 && spot.name != "任务栏" && spot.name != "桌面")
+                things.push_back(spot.rect);
+        for (const ScreenItem& item : plan.items)
+            if (IsFrame(item.kind) || item.kind == ScreenKind::StartMenu || item.kind == ScreenKind::Menu)
+                things.push_back(ExtentOf(item));
+        const int width = std::min(box.width, int(kSpotFrame.cx));
+        const int height = std::min(box.height, int(kSpotFrame.cy));
+        std::optional<ScreenRect> best;
+        long bestDistance = 0;
+        for (int y = box.y; y + height <= box.y + box.height; y += 2)
+            for (int x = box.x; x + width <= box.x + box.width; x += 2) {
+                const ScreenRect spot { x, y, width, height };
+                const ScreenRect clear { x - kLabelMargin, y - kLabelMargin, width + 2 * kLabelMargin,
+                    height + 2 * kLabelMargin };
+                if (std::any_of(
+                        things.begin(), things.end(), [&](const ScreenRect& r) { return Intersects(r, clear); }))
+                    continue;
+                const long dx = x + width / 2 - near.x;
+                const long dy = y + height / 2 - near.y;
+                if (!best || dx * dx + dy * dy < bestDistance) {
+                    best = spot;
+                    bestDistance = dx * dx + dy * dy;
+                }
+            }
+        return best.value_or(box);
+    }
+
     // The title bar of the topmost frame of plan whose title bar holds the point at's corner: a name there names the
     // bar, its title on it.
     std::optional<ScreenRect> TitleBarAt(const ScreenPlan& plan, const ScreenRect& at)
@@ -1807,6 +1862,12 @@ ScreenRect Generator::WithLabel(int step, const ScreenRect& box, const std::stri
 {
     const StepLabels& labels = *m_screens.at(step).labels;
     const Spot* spot = SpotTheHintNames(labels, box, hint);
+    // A blank part of the taskbar or the desktop (where no label of that name is drawn, as the places bar's 桌面):
+    // at the point a name line marks, else the box's middle.
+    const bool point = spot && spot->kind == ScreenKind::Name && spot->rect.width <= 0;
+    if (NamesABlankPlace(hint) && (!spot || point))
+        return BlankPartOf(labels, m_screens.at(step).plan, box,
+            point ? POINT { spot->rect.x, spot->rect.y } : POINT { box.x + box.width / 2, box.y + box.height / 2 });
     if (!spot)
         spot = labels.Naming(box);
     if (!spot)
