@@ -398,6 +398,9 @@ namespace {
     // The largest frame that holds a control drawn as a picture alone (a title bar's button, a tool, a colour, an
     // icon of a grid that names none): three characters of a label would fill it.
     constexpr int kPictureButton = 44;
+    // The largest thing a picture frame may stand on to stand for it by its name: a button or an icon, not a window
+    // whose title the words name (a frame on its close button is no frame of its title bar).
+    constexpr int kPictureThing = 88;
     // How far from a point of a drawing the word marking it (起点, 终点) is looked for.
     constexpr int kMarkReach = 30;
     // How far from a mark its label is looked for.
@@ -616,8 +619,10 @@ namespace {
     // Whether the frame stands on a thing the screen names by the words (a toolbar's button drawn as its picture).
     bool OnNamed(const StepScreen& step, const RECT& frame, const std::string& words)
     {
-        return std::any_of(step.named.begin(), step.named.end(),
-            [&](const Named& named) { return Related(named.name, words) && Holds(named.control, Middle(frame)); });
+        return std::any_of(step.named.begin(), step.named.end(), [&](const Named& named) {
+            return RectWidth(named.control) <= kPictureThing && RectHeight(named.control) <= kPictureThing
+                && Related(named.name, words) && Holds(named.control, Middle(frame));
+        });
     }
 
     // Whether the screen writes the words legibly anywhere outside the hint's box: a control whose name is written

@@ -675,6 +675,8 @@ TEST_F(CourseFrames, EachWrongFrameOnItsRealScreenIsCaughtAndTheCoursesOwnFrameR
         { 1588, 4, { 402, 572, 482, 598 }, "it lies on “我的文档”" }, // 任务栏的空白处 on the task button
         { 1389, 1, { 105, 572, 122, 598 }, "it lies on “Internet Explorer”" }, // 任务栏 on a quick-launch icon
         { 1590, 1, { -1, 567, 726, 601 }, "it lies on “开始”" }, // the whole band
+        // the close button's frame read with the line for the window's title bar
+        { 1076, 1, { 720, 23, 741, 44 }, "not legible", "右击“我的文档”窗口的标题栏，在快捷菜单中选择“关闭”" },
     };
     for (const Case& c : cases) {
         mkcourse::GeneratedQuestion generated;
