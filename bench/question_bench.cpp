@@ -10,9 +10,10 @@
 //                                                    it as the step is: after the same pause, from a
 //                                                    screen the cache no longer holds
 //   the next step, shown before                      against one full repaint of a screen
-//   a click on a step's hot-spot that records the    against a warm full repaint of the step it leads to,
-//   step's method, new to the question, and leads on  made beside it: that screen repainted twice, the
-//   to a step shown before                           second timed
+//   a click on a step's hot-spot that records the    against one full repaint of the step it leads to,
+//   step's method, new to the question, in the record made beside it as the click is: after the same
+//   database and the method log, and leads on to a    pause, from that step's decoded screen
+//   step shown before
 //   (and the first show against a repaint straight after another, from the cache or from memory)
 //   resident memory with the steps shown             against the decoded screens plus the idle program
 //   the catalogue of 643 and of 6,430 questions      against the processor's AES instructions deciphering
@@ -28,6 +29,7 @@
 #include "data/catalogue.h"
 #include "data/data_file_cipher.h"
 #include "data/globals.h"
+#include "data/record_database.h"
 #include "data/km.h"
 #include "engine/demo_clock.h"
 #include "engine/demo_replay.h"
@@ -161,6 +163,8 @@ public:
     {
         Install(kShortQuestion, BenchSource(StepsOf(kShortQuestion)));
         Install(kLongQuestion, BenchSource(StepsOf(kLongQuestion)));
+        // The course keeps its learner's records in the record database, as the sample course does.
+        Globals::OpenConnection();
     }
     void TestBody() override { }
 
@@ -169,6 +173,8 @@ public:
         return Open(id, enginetest::PlayOptions { .demo = demo, .make = MakeBenchQuestion });
     }
     void CloseBench() { Close(); }
+    // The record database forgets the methods the learner used, so that the question's are new again.
+    void ForgetMethods() { ExecuteSQL("delete from tb_st_tmmethod; delete from tb_op_tm_detail"); }
     // Plays the open question's demonstration to its end, as the main window shows it; false when it does
     // not start.
     [[gnu::noinline]] bool PlayDemonstration() // out of line too
@@ -436,12 +442,14 @@ void NextStepFirstShow(benchmark::State& state, int id)
         cairo_surface_destroy(screen);
 }
 
-// A hot-spot click that records the step's method and leads on to a step shown before, each beside a warm
-// full repaint of that step. Each round opens the question (its methods new again) and shows each of its
-// steps once (untimed); then, step after step, the pointer rests on the hot-spot (untimed), and after a
-// pause that step's screen is repainted twice, the second timed; after the same pause the press and
-// release are handled, the method recorded (its row and its line of the method log written) and the next
-// step shown.
+// A hot-spot click that records the step's method and leads on to a step shown before, each beside a full
+// repaint of that step made as the click is. Each round opens the question (its methods new again) and
+// shows each of its steps once (untimed); then, step after step, the pointer rests on the hot-spot
+// (untimed), and after a pause that step's decoded screen is repainted, timed; after the same pause the
+// press and release are handled, the method recorded (its two rows committed to the record database and
+// its line of the method log written) and the next step shown. Floor and click meet the same machine:
+// after a pause of a learner's speed, work is slower than straight after other work (the caches, the
+// processor's state), for a repaint as for a click.
 void HotSpotClickLeadingOn(benchmark::State& state, int id)
 {
     Player& player = ThePlayer();
@@ -451,6 +459,7 @@ void HotSpotClickLeadingOn(benchmark::State& state, int id)
     for (auto _ : state) {
         state.PauseTiming();
         if (step >= StepsOf(id) - 1) {
+            player.ForgetMethods();
             player.OpenBench(id);
             for (int n = 2; n <= StepsOf(id); ++n)
                 player.Show(n);
@@ -462,7 +471,6 @@ void HotSpotClickLeadingOn(benchmark::State& state, int id)
         player.RestOnHotSpot();
         std::this_thread::sleep_for(kStepThinkTime);
         cairo_surface_t* next = player.StepScreen(step + 1);
-        Repaint(window, next);
         Clock::time_point start = Clock::now();
         Repaint(window, next);
         floor += Seconds(Clock::now() - start);

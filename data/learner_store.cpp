@@ -503,6 +503,7 @@ void StoreWaitingRecords()
         StoreUnstoredRecordRows();
         WriteUnwrittenMethodLogs();
     });
+    SyncRecordDatabase();
 }
 
 void Globals::loadRandomTests()

@@ -90,8 +90,8 @@ void StorePerformedMethod(const PerformedMethod& done, StepHintView& steps)
     RecordTransaction transaction;
 
     CString attempt = CString("op") + FormatLocalTime(done.attemptStart);
-    StoreRecordRow(SqlStatement(
-        kSqlInsertMethodDone, kLearnerUserId, done.sessionId, attempt, done.questionId, done.step, done.method));
+    StoreRecordRow(
+        kSqlInsertMethodDone, { kLearnerUserId, done.sessionId, attempt, done.questionId, done.step, done.method });
 
     if (done.step < 1 || done.step > steps.StepCount() || done.method < 1
         || done.method > steps.HintLineCount(done.step))
@@ -99,8 +99,7 @@ void StorePerformedMethod(const PerformedMethod& done, StepHintView& steps)
     steps.SetHintLineDone(done.step, done.method);
     if (steps.IsHintLineRecorded(done.step, done.method))
         return;
-    StoreRecordRow(
-        SqlStatement(kSqlInsertMethodKnown, kLearnerUserId, done.kmId, done.questionId, done.step, done.method));
+    StoreRecordRow(kSqlInsertMethodKnown, { kLearnerUserId, done.kmId, done.questionId, done.step, done.method });
     steps.SetHintLineRecorded(done.step, done.method);
     AddMethodLogLine(logPath, done);
 }

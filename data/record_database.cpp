@@ -116,6 +116,46 @@ void EnsureRecordSchema(DbConnection& db)
         db.Execute(DateTrigger(table));
 }
 
+namespace {
+
+// A statement as the log shows it: its values written in the place of its marks.
+CString WithValues(const CString& sql, const std::vector<DbValue>& params)
+{
+    CString text;
+    size_t next = 0;
+    for (const char* c = sql.GetString(); *c; ++c) {
+        if (*c != '?' || next == params.size()) {
+            text += *c;
+            continue;
+        }
+        const DbValue& value = params[next++];
+        text += value.IsNull() ? CString("null") : value.IsText() ? SqlText(value.AsText()) : value.AsText();
+    }
+    return text;
+}
+
+// A commit costs one write where the database keeps a write-ahead log: what the learner does is appended
+// to data.mdb-wal, and brought to the disk with data.mdb by SyncRecordDatabase (the main window's 5 s
+// timer) and at the close, as the method logs are. A kill keeps every commit (it is in the log file); a
+// power cut may take the last seconds' commits, never the file's sense. A database that cannot take the
+// log (another program holds it, a folder that takes no new files) keeps its journal, whose every commit
+// goes to the disk at once.
+void WriteAheadWhereItCan(DbConnection& db)
+{
+    try {
+        std::unique_ptr<DbRecordset> mode = db.OpenRecordset("pragma journal_mode = wal");
+        if (!mode->IsEOF() && mode->GetCollect("journal_mode").AsText().CompareNoCase("wal") == 0)
+            db.Execute("pragma synchronous = normal");
+    } catch (const DbError& error) {
+        WriteLog(error.ErrorMessage());
+    }
+}
+
+// A commit since the database was last brought to the disk.
+bool g_unsyncedCommits = false;
+
+} // namespace
+
 void Globals::OpenConnection()
 {
     CString path = RecordDatabasePath();
@@ -137,6 +177,8 @@ void Globals::OpenConnection()
     try {
         connection->Open(file, true);
         EnsureRecordSchema(*connection);
+        WriteAheadWhereItCan(*connection);
+        g_unsyncedCommits = false;
         g_pConnection = std::move(connection);
     } catch (const DbError& error) {
         g_pConnection.reset();
@@ -153,7 +195,7 @@ void Globals::CloseConnection()
     // What could never be stored goes with the program: the learner is told so, once.
     if (!g_keptRows.empty()) {
         for (const RecordRow& row : g_keptRows)
-            WriteLog(CString("未能保存的学习记录：") + row.sql);
+            WriteLog(CString("未能保存的学习记录：") + WithValues(row.sql, row.params));
         g_keptRows.clear();
         CString text;
         text.Format(kRecordsLostMessage, g_pConnection->Path().c_str());
@@ -197,8 +239,10 @@ Outcome RunStatement(const CString& sql, const std::vector<DbValue>& params, boo
     for (;;) {
         try {
             g_pConnection->Execute(sql, params);
-            if (stores)
+            if (stores) {
+                g_unsyncedCommits = true;
                 NoteFileWritten(g_pConnection->Path());
+            }
             return Outcome::Ran;
         } catch (const DbError& error) {
             // After the exit closed the connection, statements fail by design.
@@ -206,7 +250,7 @@ Outcome RunStatement(const CString& sql, const std::vector<DbValue>& params, boo
                 return Outcome::Unwritten;
             WriteLog(error.ErrorMessage());
             if (!error.MaySucceedLater()) {
-                TellRefusedStatement(g_pConnection->Path(), error.Reason(), sql.GetString());
+                TellRefusedStatement(g_pConnection->Path(), error.Reason(), WithValues(sql, params).GetString());
                 return Outcome::Refused;
             }
             if (!error.IsBusy()) {
@@ -294,6 +338,20 @@ void WithoutWaitingForTheDatabase(const std::function<void()>& store)
 }
 
 bool InRecordTransaction() { return g_transactionDepth != 0; }
+
+void SyncRecordDatabase()
+{
+    if (!g_unsyncedCommits || g_transactionDepth != 0 || !g_pConnection || !g_pConnection->IsOpen())
+        return;
+    // A checkpoint brings the log to the disk, then copies it into data.mdb. It waits for no one: pages
+    // another program still reads are copied at a later one.
+    try {
+        g_pConnection->Execute("pragma wal_checkpoint(passive)");
+        g_unsyncedCommits = false;
+    } catch (const DbError& error) {
+        WriteLog(error.ErrorMessage());
+    }
+}
 
 bool WalkRecords(DbConnection& db, const CString& query, const std::function<void(const DbRecordset&)>& apply)
 {

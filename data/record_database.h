@@ -68,6 +68,10 @@ void WithoutWaitingForTheDatabase(const std::function<void()>& store);
 // program's timers, which must not store anything then.
 bool InRecordTransaction();
 
+// Brings what was committed since the last call to the disk (a checkpoint of the write-ahead log). For a
+// database that keeps a journal, every commit went to the disk already, and this does nothing but ask.
+void SyncRecordDatabase();
+
 // Runs a query on a connection and hands each row to apply, in the order the engine returns them. A
 // failure ends the walk and shows the error's message text with the database's path; the rows applied
 // before it stay applied. True when every row was walked.

@@ -11,10 +11,12 @@ inline constexpr const char kSqlDeleteLogin[] = "delete from tb_op_login where f
 inline constexpr const char kSqlInsertPractice[]
     = "insert into tb_op_tm (f_userid,f_sessionid,f_opid,f_kmid,f_zjid,f_zsdid,f_id,f_start,f_end,f_jifen,"
       "f_result) values('%s','%s','%s',%d,%d,%d,%d,'%s','%s',%d,%d)";
-inline constexpr const char kSqlInsertMethodDone[] = "insert into tb_op_tm_detail(f_userid,f_sessionid,f_opid,f_id,"
-                                                     "f_fmindex,f_method) values('%s','%s','%s',%d,%d,%d)";
+// The two rows of a method, written on the learner's click: their values are bound to the marks, so that the
+// statements are prepared once.
+inline constexpr const char kSqlInsertMethodDone[]
+    = "insert into tb_op_tm_detail(f_userid,f_sessionid,f_opid,f_id,f_fmindex,f_method) values(?,?,?,?,?,?)";
 inline constexpr const char kSqlInsertMethodKnown[]
-    = "insert into tb_st_tmmethod(f_userid,f_kmid,f_id,f_fmindex,f_method) values ('%s',%d,%d,%d,%d)";
+    = "insert into tb_st_tmmethod(f_userid,f_kmid,f_id,f_fmindex,f_method) values (?,?,?,?,?)";
 inline constexpr const char kSqlInsertExam[] = "insert into tb_op_test (f_sessionid,f_opid,f_kmid,f_userid,f_id,"
                                                "f_start,f_end,f_score,f_jifen) values('%s','test%s',%d,'%s',%d,'%s',"
                                                "'%s',%d,%d)";

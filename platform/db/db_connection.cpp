@@ -156,9 +156,47 @@ bool DbError::MaySucceedLater() const
 
 void DbConnection::Close()
 {
+    ForgetStatements();
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
+}
+
+void DbConnection::ForgetStatements()
+{
+    for (auto& [sql, stmt] : m_kept)
+        sqlite3_finalize(stmt);
+    m_kept.clear();
+}
+
+sqlite3_stmt* DbConnection::KeptStatement(const CString& sql, const std::vector<DbValue>& params)
+{
+    static constexpr const char* kTransactionWords[] = { "begin immediate", "commit", "rollback" };
+    bool recurs = !params.empty();
+    for (const char* word : kTransactionWords)
+        recurs = recurs || sql == word;
+    if (!recurs)
+        return nullptr;
+    for (auto& [text, stmt] : m_kept)
+        if (text == sql.GetString())
+            return stmt;
+    const char* tail = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(m_db, sql.GetString(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, &tail) != SQLITE_OK)
+        Fail();
+    // Text of more than one statement runs statement by statement, each prepared afresh.
+    if (!stmt || !IsBlank(tail)) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    // A program whose statements bind values has few of them; the bound is for one that builds its text.
+    constexpr size_t kMostKept = 32;
+    if (m_kept.size() == kMostKept) {
+        sqlite3_finalize(m_kept.front().second);
+        m_kept.erase(m_kept.begin());
+    }
+    m_kept.emplace_back(sql.GetString(), stmt);
+    return stmt;
 }
 
 void DbConnection::Fail() const
@@ -172,6 +210,24 @@ void DbConnection::Execute(const CString& sql, const std::vector<DbValue>& param
 {
     if (!m_db)
         Fail();
+    if (sqlite3_stmt* kept = KeptStatement(sql, params)) {
+        sqlite3_reset(kept);
+        sqlite3_clear_bindings(kept);
+        for (size_t i = 0; i < params.size(); ++i) {
+            if (Bind(kept, int(i) + 1, params[i]) != SQLITE_OK)
+                Fail();
+        }
+        int rc;
+        while ((rc = sqlite3_step(kept)) == SQLITE_ROW) { }
+        if (rc == SQLITE_DONE) {
+            sqlite3_reset(kept);
+            return;
+        }
+        // Reset before the error is raised: a statement stopped by an error is only let go by its reset.
+        DbError error(sqlite3_extended_errcode(m_db), sqlite3_errmsg(m_db));
+        sqlite3_reset(kept);
+        throw error;
+    }
     // Every statement of the text runs in turn; the values bind to the "?" marks of the first.
     const char* next = sql.GetString();
     bool first = true;

@@ -8,9 +8,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 class DbConnection {
 public:
@@ -37,9 +39,17 @@ public:
 
 private:
     [[noreturn]] void Fail() const;
+    // The statement prepared for sql, kept for the next time when it is of the kind that recurs; null when
+    // it is not (it is prepared afresh). Raises DbError.
+    sqlite3_stmt* KeptStatement(const CString& sql, const std::vector<DbValue>& params);
+    void ForgetStatements();
 
     sqlite3* m_db { nullptr };
     std::string m_path;
+    // Statements that recur, prepared once: a statement whose values are bound to its marks, and the
+    // begin and end of a transaction. A learner's click runs them; parsing each again would cost more than
+    // running it.
+    std::vector<std::pair<std::string, sqlite3_stmt*>> m_kept;
 };
 
 // A text value as an SQL literal between single quotes, its own quotes doubled.

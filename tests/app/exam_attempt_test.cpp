@@ -36,23 +36,29 @@ protected:
     }
     bool Database() const { return GetParam(); }
 
-    // The learner folder and the record database as they are now, as a kill would leave them.
+    // The learner folder and the record database as they are now, as a kill would leave them: the
+    // database's file and its write-ahead log, which holds what was committed since the last checkpoint.
     void TakeKilledState()
     {
         fs::remove_all(m_killed);
         fs::create_directories(m_killed);
         fs::copy(folder / "resource", m_killed / "resource", fs::copy_options::recursive);
-        if (fs::exists(folder / "data.mdb"))
-            fs::copy_file(folder / "data.mdb", m_killed / "data.mdb");
+        for (const char* file : kDatabaseFiles)
+            if (fs::exists(folder / file))
+                fs::copy_file(folder / file, m_killed / file);
     }
     void PutBackKilledState()
     {
         fs::remove_all(folder / "resource");
         fs::copy(m_killed / "resource", folder / "resource", fs::copy_options::recursive);
-        fs::remove(folder / "data.mdb");
-        if (fs::exists(m_killed / "data.mdb"))
-            fs::copy_file(m_killed / "data.mdb", folder / "data.mdb");
+        fs::remove(folder / "data.mdb-shm"); // the index of a log no longer there
+        for (const char* file : kDatabaseFiles) {
+            fs::remove(folder / file);
+            if (fs::exists(m_killed / file))
+                fs::copy_file(m_killed / file, folder / file);
+        }
     }
+    static constexpr const char* kDatabaseFiles[] = { "data.mdb", "data.mdb-wal" };
 
     // Paper 1 sat: its operation item finished, its choice item answered right only when answerChoice,
     // each left as the learner leaves it; the state is taken before the session ends by itself (which

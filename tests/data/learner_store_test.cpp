@@ -4,12 +4,15 @@
 #include "tests/support/file_size_limit.h"
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
-#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -433,24 +436,37 @@ TEST_F(LearnerStore, TheFirstExitInsertsEveryQuestionAndLaterOnesUpdateTheChange
         (std::vector<std::string> { "1001|1", "1002|5", "1003|1", "1004|0" }));
 }
 
-// How many write transactions the record database of folder committed while run ran: each makes and
-// removes its rollback journal once.
+// The commits in data.mdb's write-ahead log: the frames of the log's present generation (their salt is
+// the header's) that end a transaction (they give the database's size after it), and that salt.
+std::pair<std::uint64_t, int> CommitsInLog(const std::string& folder)
+{
+    std::ifstream in(folder + "/data.mdb-wal", std::ios::binary);
+    auto word = [](const unsigned char* at) {
+        return std::uint32_t(at[0]) << 24 | std::uint32_t(at[1]) << 16 | std::uint32_t(at[2]) << 8 | at[3];
+    };
+    unsigned char header[32];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+        return { 0, 0 };
+    std::uint64_t salt = std::uint64_t(word(header + 16)) << 32 | word(header + 20);
+    std::vector<char> page(word(header + 8));
+    int commits = 0;
+    unsigned char frame[24];
+    while (in.read(reinterpret_cast<char*>(frame), sizeof frame) && in.read(page.data(), std::streamsize(page.size()))) {
+        if ((std::uint64_t(word(frame + 8)) << 32 | word(frame + 12)) != salt)
+            break;
+        commits += word(frame + 4) != 0;
+    }
+    return { salt, commits };
+}
+
+// How many write transactions the record database of folder committed while run ran. A log begun anew
+// (after a checkpoint) holds only commits made since.
 int TransactionsDuring(const std::string& folder, const std::function<void()>& run)
 {
-    int watch = inotify_init1(IN_NONBLOCK);
-    inotify_add_watch(watch, folder.c_str(), IN_CREATE);
+    auto [saltBefore, before] = CommitsInLog(folder);
     run();
-    int count = 0;
-    alignas(inotify_event) char buffer[4096];
-    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
-        for (char* at = buffer; at < buffer + got;) {
-            auto* event = reinterpret_cast<inotify_event*>(at);
-            count += event->len > 0 && std::string(event->name) == "data.mdb-journal";
-            at += sizeof(inotify_event) + event->len;
-        }
-    }
-    ::close(watch);
-    return count;
+    auto [saltAfter, after] = CommitsInLog(folder);
+    return saltAfter == saltBefore ? after - before : after;
 }
 
 TEST_F(LearnerStore, InDatabaseModeTheStatusTablesAreSavedInOneTransaction)
@@ -510,7 +526,7 @@ TEST_F(LearnerStore, TheTimerStoresAQuestionsMarkWithItsRowsOnceTheDiskHasRoom)
         Messages().clear();
         {
             FileSizeLimit full(1);
-            StoreRecordRow(SqlStatement(kSqlInsertMethodKnown, kLearnerUserId, 1, 1001, 1, 1));
+            StoreRecordRow(kSqlInsertMethodKnown, { kLearnerUserId, 1, 1001, 1, 1 });
             Question(1001)->m_status = 1;
             Question(1001)->m_bChanged = 1;
             SaveLearnerState();
@@ -535,6 +551,26 @@ TEST_F(LearnerStore, TheTimerStoresAQuestionsMarkWithItsRowsOnceTheDiskHasRoom)
         EXPECT_EQ(Messages().size(), 1u);
         g_pConnection.reset();
     }
+}
+
+// A commit goes to the database's write-ahead log; the main window's timer brings it into data.mdb, so
+// that a copy of the file alone holds it.
+TEST_F(LearnerStore, TheTimerBringsWhatWasCommittedIntoTheDatabaseFile)
+{
+    OpenDatabase();
+    ASSERT_TRUE(StoreRecordRow(kSqlInsertMethodKnown, { kLearnerUserId, 1, 1001, 1, 1 }));
+    auto rowsInTheFileAlone = [this] {
+        TempFolder copy;
+        std::filesystem::copy_file(m_dir / "data.mdb", copy / "data.mdb");
+        DbConnection db;
+        db.Open(copy / "data.mdb", false);
+        return db.OpenRecordset("select f_id from tb_st_tmmethod")->GetRecordCount();
+    };
+    EXPECT_EQ(rowsInTheFileAlone(), 0);
+    StoreWaitingRecords();
+    EXPECT_EQ(rowsInTheFileAlone(), 1);
+    // The timer finds nothing new to bring: no commit, the log as it was.
+    EXPECT_EQ(TransactionsDuring(m_dir.path(), [] { StoreWaitingRecords(); }), 0);
 }
 
 TEST_F(LearnerStore, RandomPapersAreBuiltFromTheirRows)

@@ -67,7 +67,7 @@ TEST_F(MethodRecords, StoredMethodsMarkTheirHintLinesWhenAQuestionIsBuilt)
     const int rows[][3] = { { 1001, 1, 2 }, { 1001, 2, 1 }, { 1001, 0, 1 }, { 1001, 3, 1 }, { 1001, 2, 2 },
         { 1001, 1, 0 }, { 1002, 1, 1 } };
     for (const auto& r : rows)
-        ExecuteSQL(SqlStatement(kSqlInsertMethodKnown, kLearnerUserId, 1, r[0], r[1], r[2]));
+        ExecuteSQL(kSqlInsertMethodKnown, { kLearnerUserId, 1, r[0], r[1], r[2] });
     ExecuteSQL("insert into tb_st_tmmethod(f_id,f_fmindex,f_method) values(1001,NULL,1)");
 
     FakeSteps steps { 2, 1 };

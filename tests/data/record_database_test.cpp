@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,9 +17,28 @@ const char* const kStart = "2015-04-28 09:05:03"; // 42122.378507 days after 189
 const char* const kEnd = "2015-04-28 10:17:03"; // 42122.428507
 const char* const kUser = kLearnerUserId;
 
+// A statement and the values bound to its marks.
+struct Statement {
+    Statement(CString text)
+        : sql(std::move(text))
+    {
+    }
+    Statement(const char* text)
+        : sql(text)
+    {
+    }
+    Statement(const char* text, std::vector<DbValue> values)
+        : sql(text)
+        , params(std::move(values))
+    {
+    }
+    CString sql;
+    std::vector<DbValue> params;
+};
+
 struct StatementCase {
     const char* name;
-    std::vector<CString> statements; // run in order on a fresh database
+    std::vector<Statement> statements; // run in order on a fresh database
     CString readBack;
     std::vector<std::string> rows;
 };
@@ -32,11 +53,11 @@ std::vector<StatementCase> StatementCases()
             { SqlStatement(kSqlInsertPractice, kUser, kSession, attempt, 1, 2, 3, 1001, kStart, kEnd, 1, -1) },
             "select * from tb_op_tm",
             { "default|mv20150428-090503|op2015-04-28 09:05:03|1|2|3|1001|42122.378507|42122.428507|1|-1" } },
-        { "method done", { SqlStatement(kSqlInsertMethodDone, kUser, kSession, attempt, 1001, 2, 1) },
+        { "method done", { Statement(kSqlInsertMethodDone, { kUser, kSession, attempt, 1001, 2, 1 }) },
             "select * from tb_op_tm_detail", { "default|mv20150428-090503|op2015-04-28 09:05:03|1001|2|1" } },
         { "method known, read back by question",
-            { SqlStatement(kSqlInsertMethodKnown, kUser, 1, 1001, 2, 1),
-                SqlStatement(kSqlInsertMethodKnown, kUser, 1, 1002, 1, 1) },
+            { Statement(kSqlInsertMethodKnown, { kUser, 1, 1001, 2, 1 }),
+                Statement(kSqlInsertMethodKnown, { kUser, 1, 1002, 1, 1 }) },
             SqlStatement(kSqlSelectMethods, 1001), { "2|1" } },
         { "exam row", { SqlStatement(kSqlInsertExam, kSession, kStart, 1000, kUser, 3, kStart, kEnd, 85, 1) },
             "select * from tb_op_test",
@@ -91,8 +112,8 @@ TEST_F(RecordStatements, EveryStatementRunsOnAFreshDatabaseAndIsReadBack)
         g_pConnection = std::make_unique<DbConnection>();
         g_pConnection->Open(dir / "data.mdb", true);
         EnsureRecordSchema(*g_pConnection);
-        for (const CString& statement : c.statements)
-            EXPECT_TRUE(ExecuteSQL(statement)) << statement.GetString();
+        for (const Statement& statement : c.statements)
+            EXPECT_TRUE(ExecuteSQL(statement.sql, statement.params)) << statement.sql.GetString();
         EXPECT_EQ(Rows(c.readBack), c.rows);
     }
 }
@@ -571,7 +592,7 @@ TEST_F(BusyDatabase, TheTimerStoresTheQuestionsMarkWithItsRowsOnceTheLockIsGone)
     SaveLearnerState(); // the questions' first rows
     Answer() = false;
     Hold();
-    EXPECT_FALSE(StoreRecordRow(SqlStatement(kSqlInsertMethodKnown, kUser, 1, 1001, 1, 1)));
+    EXPECT_FALSE(StoreRecordRow(kSqlInsertMethodKnown, { kUser, 1, 1001, 1, 1 }));
     Question(1001)->m_status = 1;
     Question(1001)->m_bChanged = 1;
     SaveLearnerState();

@@ -414,7 +414,7 @@ TEST_F(QuestionObjectTest, RecordingAMethodWritesAnOperationRowEachTimeAndItsSta
     Globals::OpenConnection();
     ASSERT_TRUE(g_pConnection);
     g_sessionId = "mv20150428-090503";
-    ExecuteSQL(SqlStatement(kSqlInsertMethodKnown, kLearnerUserId, kSubjectId, kScriptedQuestion, 2, 1));
+    ExecuteSQL(kSqlInsertMethodKnown, { kLearnerUserId, kSubjectId, kScriptedQuestion, 2, 1 });
     ASSERT_TRUE(OpenLines({ 2, 1, 1 }));
     EXPECT_EQ(MethodsDone(), "2.1"); // done in an earlier attempt
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 class Database : public ::testing::Test {
 protected:
     void SetUp() override
@@ -104,6 +106,36 @@ TEST_F(Database, AFailureSaysWhyInChinese)
             EXPECT_STREQ(e.Reason(), c.reason) << e.ErrorMessage().GetString();
         }
     }
+}
+
+// A statement whose values are bound to its marks is prepared once and kept: it runs again with other
+// values, after a failure, after the table it writes was made anew, and beside more statements than are kept.
+TEST_F(Database, AStatementKeptPreparedRunsAgainWhateverCameBefore)
+{
+    const char* insert = "insert into t(f_id,f_name) values(?,?)";
+    m_db.Execute("create unique index one_id on t(f_id)");
+    m_db.Execute(insert, { 1, "a" });
+    try {
+        m_db.Execute(insert, { 1, "again" });
+        FAIL() << "no error raised";
+    } catch (const DbError& e) {
+        EXPECT_STREQ(e.Reason(), "其中的数据不合要求") << e.ErrorMessage().GetString();
+    }
+    m_db.Execute(insert, { 2, "b" });
+    // The failed statement holds nothing: another connection writes.
+    DbConnection other;
+    other.Open(m_dir / "data.mdb", false);
+    other.Execute("begin immediate; insert into t(f_id) values(3); commit");
+    m_db.Execute("drop table t; create table t(f_id INTEGER, f_name TEXT)");
+    m_db.Execute(insert, { 4, "d" });
+    for (int round = 0; round < 2; ++round)
+        for (int n = 0; n < 40; ++n)
+            m_db.Execute(CString("insert into t(f_id,f_name) values(?,'") + CString(std::to_string(n).c_str()) + "')",
+                { 100 + 40 * round + n });
+    auto rows = m_db.OpenRecordset("select count(*) as total, sum(f_id = 4) as fours from t");
+    rows->MoveFirst();
+    EXPECT_EQ(rows->GetCollect("total").AsInt32(), 81);
+    EXPECT_EQ(rows->GetCollect("fours").AsInt32(), 1);
 }
 
 TEST(DatabaseOpen, RefusesWhatIsNoDatabase)
