@@ -173,8 +173,13 @@ public:
         return Open(id, enginetest::PlayOptions { .demo = demo, .make = MakeBenchQuestion });
     }
     void CloseBench() { Close(); }
-    // The record database forgets the methods the learner used, so that the question's are new again.
-    void ForgetMethods() { ExecuteSQL("delete from tb_st_tmmethod; delete from tb_op_tm_detail"); }
+    // The record database forgets the methods the learner used, so that the question's are new again, and
+    // brings its log into the file as the main window's timer does.
+    void ForgetMethods()
+    {
+        ExecuteSQL("delete from tb_st_tmmethod; delete from tb_op_tm_detail");
+        SyncRecordDatabase();
+    }
     // Plays the open question's demonstration to its end, as the main window shows it; false when it does
     // not start.
     [[gnu::noinline]] bool PlayDemonstration() // out of line too

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -151,6 +152,36 @@ void WriteAheadWhereItCan(DbConnection& db)
     }
 }
 
+// The close leaves data.mdb a file of its own again, its log played into it: a file that keeps its log
+// mode needs a folder that takes new files even to be read. Another program that has it open keeps it in
+// that mode, and the log is played in by the last to close it.
+void LeaveTheWriteAheadLog(DbConnection& db)
+{
+    db.SetBusyTimeout(0);
+    try {
+        db.Execute("pragma journal_mode = delete");
+    } catch (const DbError& error) {
+        WriteLog(error.ErrorMessage());
+    }
+}
+
+// A write-ahead log belongs to the database it was written beside: one an earlier data.mdb left (the file
+// gone, or kept aside) would be played into the one made now, and break it. The log is kept aside too,
+// under a free name; its index, which holds nothing of its own, goes.
+void SetAsideAnOrphanedLog(const std::string& file)
+{
+    std::error_code ec;
+    std::filesystem::remove(file + "-shm", ec);
+    std::string log = file + "-wal";
+    if (!std::filesystem::exists(log, ec))
+        return;
+    std::optional<std::string> aside = KeepFileAside(log);
+    if (!aside)
+        std::filesystem::remove(log, ec);
+    std::string fate = aside ? "已改名保留为 " + *aside : std::string("无法改名，已删除");
+    WriteLog(CString("学习记录数据库旁的日志文件不属于它：") + log.c_str() + "，" + fate.c_str());
+}
+
 // A commit since the database was last brought to the disk.
 bool g_unsyncedCommits = false;
 
@@ -161,6 +192,7 @@ void Globals::OpenConnection()
     CString path = RecordDatabasePath();
     std::string file = ResolvePath(path.view());
     if (!FileExists(path.view())) {
+        SetAsideAnOrphanedLog(file);
         // The course's template is taken only when it is a database of this program's kind: the courses
         // ship an Access file there, and a fresh schema serves in its place.
         std::string model = ResolvePath((g_appPath + "\\db\\data.dll").view());
@@ -170,6 +202,7 @@ void Globals::OpenConnection()
         // A wrong "data.mdb" (an earlier start copied an Access template) would keep database mode off for
         // good: it is kept beside under another name, and a fresh one is made.
         KeepAside(file);
+        SetAsideAnOrphanedLog(file);
     }
     auto connection = std::make_unique<DbConnection>();
     g_keptRows.clear();
@@ -202,6 +235,8 @@ void Globals::CloseConnection()
         WriteLog(text);
         ShowDataMessage(text);
     }
+    if (g_pConnection->IsOpen())
+        LeaveTheWriteAheadLog(*g_pConnection);
     g_pConnection->Close();
 }
 
@@ -343,11 +378,14 @@ void SyncRecordDatabase()
 {
     if (!g_unsyncedCommits || g_transactionDepth != 0 || !g_pConnection || !g_pConnection->IsOpen())
         return;
-    // A checkpoint brings the log to the disk, then copies it into data.mdb. It waits for no one: pages
-    // another program still reads are copied at a later one.
+    // A checkpoint brings the log to the disk, then copies it into data.mdb. It waits for no one: while
+    // another program reads, it may copy nothing (nor bring the log to the disk), and the next one tries
+    // again. A database that keeps a journal answers that nothing is logged (-1).
     try {
-        g_pConnection->Execute("pragma wal_checkpoint(passive)");
-        g_unsyncedCommits = false;
+        std::unique_ptr<DbRecordset> done = g_pConnection->OpenRecordset("pragma wal_checkpoint(passive)");
+        if (!done->IsEOF() && done->GetCollect("busy").AsInt32() == 0
+            && done->GetCollect("checkpointed").AsInt32() == done->GetCollect("log").AsInt32())
+            g_unsyncedCommits = false;
     } catch (const DbError& error) {
         WriteLog(error.ErrorMessage());
     }

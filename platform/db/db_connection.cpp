@@ -223,7 +223,7 @@ void DbConnection::Execute(const CString& sql, const std::vector<DbValue>& param
             sqlite3_reset(kept);
             return;
         }
-        // Reset before the error is raised: a statement stopped by an error is only let go by its reset.
+        // The error is taken before the reset, which would answer it again.
         DbError error(sqlite3_extended_errcode(m_db), sqlite3_errmsg(m_db));
         sqlite3_reset(kept);
         throw error;

@@ -316,6 +316,40 @@ TEST_F(RecordDatabaseOpen, AWrongDatabaseNeverReplacesOneKeptAsideBefore)
     EXPECT_TRUE(IsRecordDatabaseFile(m_dir / "data.mdb"));
 }
 
+// The close plays the write-ahead log into data.mdb and leaves it a file of its own, which any reader opens
+// with no log beside it. A log an earlier data.mdb left (a kill, then the file removed) belongs to no file
+// there: it is kept aside when the database is made afresh.
+TEST_F(RecordDatabaseOpen, TheCloseLeavesAFileOfItsOwnAndALogLeftByAnotherFileIsKeptAside)
+{
+    auto modeAndMethods = [this] {
+        DbConnection db;
+        db.Open(m_dir / "data.mdb", false);
+        CString mode = db.OpenRecordset("pragma journal_mode")->GetCollect("journal_mode").AsText();
+        int methods = db.OpenRecordset("select count(*) as n from tb_st_tmmethod")->GetCollect("n").AsInt32();
+        return std::pair { mode.str(), methods };
+    };
+    OpenDatabase();
+    ASSERT_TRUE(StoreRecordRow(kSqlInsertMethodKnown, { kUser, 1, 1001, 1, 1 }));
+    Globals::CloseConnection();
+    g_pConnection.reset();
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "data.mdb-wal"));
+    EXPECT_EQ(modeAndMethods(), std::pair(std::string("delete"), 1));
+
+    // A session killed with a row in its log; then its data.mdb is removed, and the next start copies the
+    // course's template.
+    OpenDatabase();
+    ASSERT_TRUE(StoreRecordRow(kSqlInsertMethodKnown, { kUser, 1, 1001, 2, 1 }));
+    std::string killedLog = m_dir.Read("data.mdb-wal");
+    g_pConnection.reset();
+    std::filesystem::remove(m_dir / "data.mdb");
+    m_dir.Write("data.mdb-wal", killedLog);
+    WriteDatabase("db/data.dll", 2);
+    OpenDatabase();
+    EXPECT_EQ(Rows("pragma integrity_check"), std::vector<std::string> { "ok" });
+    EXPECT_EQ(Rows("select f_status from tb_st_tm"), std::vector<std::string> { "2" });
+    EXPECT_EQ(m_dir.Read("data.mdb-wal.unreadable"), killedLog);
+}
+
 // A statement that cannot be written (a full disk) is told once naming data.mdb, and logged each time; a
 // statement that is written again lets the next failure be told.
 TEST_F(RecordDatabaseOpen, AWriteThatFailsIsToldOnceUntilTheDatabaseIsWrittenAgain)
