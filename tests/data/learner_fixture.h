@@ -113,7 +113,8 @@ protected:
     {
         Globals::OpenConnection();
         ASSERT_TRUE(g_pConnection) << "data.mdb did not open";
-        ASSERT_EQ(g_pConnection->OpenRecordset("pragma journal_mode")->GetCollect("journal_mode").AsText().str(), "wal");
+        ASSERT_EQ(
+            g_pConnection->OpenRecordset("pragma journal_mode")->GetCollect("journal_mode").AsText().str(), "wal");
     }
 
     // The loads of the main window's start, in their order.

@@ -451,7 +451,8 @@ std::pair<std::uint64_t, int> CommitsInLog(const std::string& folder)
     std::vector<char> page(word(header + 8));
     int commits = 0;
     unsigned char frame[24];
-    while (in.read(reinterpret_cast<char*>(frame), sizeof frame) && in.read(page.data(), std::streamsize(page.size()))) {
+    while (
+        in.read(reinterpret_cast<char*>(frame), sizeof frame) && in.read(page.data(), std::streamsize(page.size()))) {
         if ((std::uint64_t(word(frame + 8)) << 32 | word(frame + 12)) != salt)
             break;
         commits += word(frame + 4) != 0;
