@@ -161,7 +161,8 @@ void LeaveTheWriteAheadLog(DbConnection& db)
     try {
         db.Execute("pragma journal_mode = delete");
     } catch (const DbError& error) {
-        WriteLog(error.ErrorMessage());
+        if (!error.IsBusy()) // the other program is no news
+            WriteLog(error.ErrorMessage());
     }
 }
 
