@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -617,7 +618,30 @@ INSTANTIATE_TEST_SUITE_P(Shards, LearnerScreens, ::testing::Range(0, kShards));
 // The wrong frames of the issue that asked for a stricter reading, made as it made them: the step's own hint line
 // changed to quote a neighbouring label, the frame left where the course draws it. Each is caught with the label the
 // frame reads instead; the step's own line reads.
-class CourseFrames : public ScreenWalker { };
+class CourseFrames : public ScreenWalker {
+protected:
+    // Walks question id and runs check once on step's screen as shown, with the screen's plan and the hint
+    // line of the method its row records.
+    void OnShownStep(int id, int step,
+        const std::function<void(const WalkSight&, const mkcourse::ScreenPlan&, const std::string& own)>& check)
+    {
+        mkcourse::GeneratedQuestion generated;
+        const std::string container = ContainerOf(id, generated);
+        ASSERT_FALSE(container.empty()) << id;
+        bool seen = false;
+        EXPECT_EQ(
+            Walk(id, container,
+                [&](const WalkSight& sight) {
+                    if (sight.when != WalkSight::Shown || sight.step != step || !sight.way)
+                        return;
+                    seen = true;
+                    check(sight, generated.screens[size_t(step - 1)], OwnHintLine(step, FramedRow(step, sight.way)));
+                }),
+            "")
+            << id;
+        EXPECT_TRUE(seen) << id << " step " << step;
+    }
+};
 
 TEST_F(CourseFrames, EachFrameQuotedAsItsNeighbourIsCaughtWithTheLabelItReadsAndReadsItsOwnLine)
 {
@@ -633,31 +657,18 @@ TEST_F(CourseFrames, EachFrameQuotedAsItsNeighbourIsCaughtWithTheLabelItReadsAnd
         { 1153, 3, "本地磁盘 (D:)", "本地磁盘 (C:)", "本地磁盘 (D:)" }, // scored 0.93, beside the “+”
         { 1291, 4, "确定", "取消", "确定" },
     };
-    for (const Case& c : cases) {
-        mkcourse::GeneratedQuestion generated;
-        const std::string container = ContainerOf(c.id, generated);
-        ASSERT_FALSE(container.empty()) << c.id;
-        bool seen = false;
-        EXPECT_EQ(Walk(c.id, container,
-                      [&](const WalkSight& sight) {
-                          if (sight.when != WalkSight::Shown || sight.step != c.step || !sight.way)
-                              return;
-                          seen = true;
-                          const mkcourse::ScreenPlan& plan = generated.screens[size_t(c.step - 1)];
-                          const std::string own = OwnHintLine(c.step, FramedRow(c.step, sight.way));
-                          ASSERT_EQ(screenreading::QuotedTarget(own), c.own) << c.id << " step " << c.step;
-                          const FrameReading right = ReadStepFrame(sight, plan, own);
-                          EXPECT_EQ(right.verdict, FrameReading::Read) << c.id << ": " << right.why;
-                          std::string wrong = own;
-                          wrong.replace(wrong.find(c.own), std::string(c.own).size(), c.wrong);
-                          const FrameReading caught = ReadStepFrame(sight, plan, wrong);
-                          EXPECT_EQ(caught.verdict, FrameReading::Failed) << c.id << ": " << caught.why;
-                          EXPECT_EQ(caught.reads, c.reads) << c.id << ": " << caught.why;
-                      }),
-            "")
-            << c.id;
-        EXPECT_TRUE(seen) << c.id << " step " << c.step;
-    }
+    for (const Case& c : cases)
+        OnShownStep(
+            c.id, c.step, [&](const WalkSight& sight, const mkcourse::ScreenPlan& plan, const std::string& own) {
+                ASSERT_EQ(screenreading::QuotedTarget(own), c.own) << c.id << " step " << c.step;
+                const FrameReading right = ReadStepFrame(sight, plan, own);
+                EXPECT_EQ(right.verdict, FrameReading::Read) << c.id << ": " << right.why;
+                std::string wrong = own;
+                wrong.replace(wrong.find(c.own), std::string(c.own).size(), c.wrong);
+                const FrameReading caught = ReadStepFrame(sight, plan, wrong);
+                EXPECT_EQ(caught.verdict, FrameReading::Failed) << c.id << ": " << caught.why;
+                EXPECT_EQ(caught.reads, c.reads) << c.id << ": " << caught.why;
+            });
 }
 
 // Wrong frames the course drew before the reading judged where spots lie and how far a frame may grow, each put
@@ -678,28 +689,15 @@ TEST_F(CourseFrames, EachWrongFrameOnItsRealScreenIsCaughtAndTheCoursesOwnFrameR
         // the close button's frame read with the line for the window's title bar
         { 1076, 1, { 720, 23, 741, 44 }, "not legible", "右击“我的文档”窗口的标题栏，在快捷菜单中选择“关闭”" },
     };
-    for (const Case& c : cases) {
-        mkcourse::GeneratedQuestion generated;
-        const std::string container = ContainerOf(c.id, generated);
-        ASSERT_FALSE(container.empty()) << c.id;
-        bool seen = false;
-        EXPECT_EQ(Walk(c.id, container,
-                      [&](const WalkSight& sight) {
-                          if (sight.when != WalkSight::Shown || sight.step != c.step || !sight.way)
-                              return;
-                          seen = true;
-                          const mkcourse::ScreenPlan& plan = generated.screens[size_t(c.step - 1)];
-                          const std::string own = OwnHintLine(c.step, FramedRow(c.step, sight.way));
-                          const FrameReading right = ReadStepFrame(sight, plan, own);
-                          EXPECT_NE(right.verdict, FrameReading::Failed) << c.id << ": " << right.why;
-                          const FrameReading caught = ReadStepFrame(sight, plan, c.hint ? c.hint : own, c.wrong);
-                          EXPECT_EQ(caught.verdict, FrameReading::Failed) << c.id << ": " << caught.why;
-                          EXPECT_NE(caught.why.find(c.says), std::string::npos) << c.id << ": " << caught.why;
-                      }),
-            "")
-            << c.id;
-        EXPECT_TRUE(seen) << c.id << " step " << c.step;
-    }
+    for (const Case& c : cases)
+        OnShownStep(
+            c.id, c.step, [&](const WalkSight& sight, const mkcourse::ScreenPlan& plan, const std::string& own) {
+                const FrameReading right = ReadStepFrame(sight, plan, own);
+                EXPECT_NE(right.verdict, FrameReading::Failed) << c.id << ": " << right.why;
+                const FrameReading caught = ReadStepFrame(sight, plan, c.hint ? c.hint : own, c.wrong);
+                EXPECT_EQ(caught.verdict, FrameReading::Failed) << c.id << ": " << caught.why;
+                EXPECT_NE(caught.why.find(c.says), std::string::npos) << c.id << ": " << caught.why;
+            });
 }
 
 } // namespace
