@@ -13,6 +13,7 @@
 #include "tools/mkcourse/container.h"
 #include "tools/mkcourse/course_builder.h"
 #include "tools/mkcourse/demo_script_writer.h"
+#include "tools/mkcourse/hint_quotes.h"
 #include "tools/mkcourse/menu_sheet.h"
 #include "tools/mkcourse/picture.h"
 #include "tools/mkcourse/screen_labels.h"
@@ -470,8 +471,6 @@ namespace {
     {
         return std::any_of(record.begin(), record.end(), [step](const StepRule& row) { return row.step == step; });
     }
-
-    std::string Quoted(const std::string& name) { return name.empty() ? std::string() : "“" + name + "”"; }
 
     const char* VerbOf(On on)
     {
@@ -1119,7 +1118,7 @@ std::string Generator::TypedVariant(const Gate& gate) const
     auto task = m_texts.tasks.find(m_id);
     if (task != m_texts.tasks.end())
         for (const std::string& variant : gate.texts)
-            if (!variant.empty() && task->second.text.find("“" + variant + "”") != std::string::npos)
+            if (!variant.empty() && Quotes(task->second.text, variant))
                 return variant;
     return gate.texts.front();
 }
@@ -1682,22 +1681,6 @@ std::string Generator::HintShownFor(const RowShape& shape) const
 
 namespace {
 
-    // The texts a hint quotes (“…”), in order.
-    std::vector<std::string> QuotesOf(const std::string& hint)
-    {
-        std::vector<std::string> quotes;
-        const std::string open = "“";
-        const std::string close = "”";
-        for (size_t at = hint.find(open); at != std::string::npos; at = hint.find(open, at)) {
-            const size_t end = hint.find(close, at + open.size());
-            if (end == std::string::npos)
-                break;
-            quotes.push_back(hint.substr(at + open.size(), end - at - open.size()));
-            at = end + close.size();
-        }
-        return quotes;
-    }
-
     // Where a spot stands; a name at a point as its pixel.
     ScreenRect PlaceOf(const Spot& spot)
     {
@@ -1743,7 +1726,6 @@ namespace {
     // first, else one it quotes later; the smallest of them. nullptr when the hint names none there.
     const Spot* SpotTheHintNames(const StepLabels& labels, const ScreenRect& box, const std::string& hint)
     {
-        const std::vector<std::string> quotes = QuotesOf(hint);
         const Spot* best = nullptr;
         size_t bestRank = 0;
         for (const Spot& spot : labels.Spots()) {
@@ -1752,9 +1734,8 @@ namespace {
             size_t rank = 0;
             if (spot.kind == ScreenKind::Name && hint.find(spot.name) != std::string::npos)
                 rank = 1;
-            for (size_t i = 0; i < quotes.size() && rank == 0; ++i)
-                if (EntryName(quotes[i]) == spot.name)
-                    rank = 2 + i;
+            else if (const std::optional<size_t> quote = QuoteNaming(hint, spot.name))
+                rank = 2 + *quote;
             if (rank == 0)
                 continue;
             const auto area = [](const Spot* s) { return long(s->rect.width) * s->rect.height; };
@@ -1779,28 +1760,6 @@ namespace {
         const bool repeats = drawn
             && (drawn->name.find(name.name) != std::string::npos || name.name.find(drawn->name) != std::string::npos);
         return repeats ? drawn : nullptr;
-    }
-
-    // Whether a hint names a blank part of the taskbar or the desktop to act on: its first quote the place alone
-    // (右击“任务栏”，…), or a blank part of it (“桌面空白处”, “任务栏”的空白处, “桌面的任意位置”); not a thing on it
-    // (“任务栏”上的快速启动工具栏, “任务栏”快速启动栏中的“显示桌面”按钮) nor its edge (“任务栏”的上边缘).
-    bool NamesABlankPlace(const std::string& hint)
-    {
-        const std::vector<std::string> quotes = QuotesOf(hint);
-        if (quotes.empty())
-            return false;
-        const std::string& first = quotes.front();
-        for (const std::string place : { "任务栏", "桌面" }) {
-            for (const char* blank : { "空白", "的空白", "的任意位置" })
-                if (first.starts_with(place + blank))
-                    return true;
-            if (first != place)
-                continue;
-            const std::string quoted = "“" + place + "”";
-            const std::string after = hint.substr(hint.find(quoted) + quoted.size());
-            return after.empty() || after.starts_with("，") || after.starts_with(",") || after.starts_with("的空白");
-        }
-        return false;
     }
 
     // A blank part of a box on the taskbar or the desktop, a spot's size, clear of every thing the screen draws

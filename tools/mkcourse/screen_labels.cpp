@@ -1,11 +1,11 @@
 #include "tools/mkcourse/screen_labels.h"
 
 #include "platform/wnd/controls/xp_theme.h"
+#include "tools/mkcourse/hint_quotes.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <cstring>
 
 namespace mkcourse {
 
@@ -19,10 +19,6 @@ namespace {
     constexpr int kTabRow = 21;
     constexpr int kStartButtonWidth = 100;
     constexpr int kClockLeft = kScreenWidth - 90;
-
-    // Words of texts that point at the screen instead of saying what to act on.
-    const char* const kVagueWords[] = { "提示的", "红框", "指定的", "相应的", "某个", "某一", "一个选项", "一项设置",
-        "对话框中的选项", "第二个选项", "第三个选项", "最下方的选项" };
 
     std::string Unmarked(const std::string& entry) { return entry.starts_with("*") ? entry.substr(1) : entry; }
 
@@ -295,78 +291,6 @@ const Spot* StepLabels::CaptionOf(const ScreenRect& field, const std::string& na
             return &spot;
     }
     return nullptr;
-}
-
-std::string EntryName(const std::string& text)
-{
-    // A menu entry's shortcut ("关闭(&C)        ALT+F4") stands apart from its name, past a tab or blanks;
-    // blanks before the name indent it (an entry of a tree-like list).
-    const size_t start = std::min(text.find_first_not_of(' '), text.size());
-    std::string name = text.substr(0, std::min(text.find('\t', start), text.find("  ", start)));
-    if (size_t open = name.find("(&"); open != std::string::npos) {
-        size_t close = name.find(')', open);
-        if (close != std::string::npos)
-            name.erase(open, close - open + 1);
-    }
-    std::erase(name, '&');
-    // What follows the name: an ellipsis, a submenu's or a button's arrow, a caption's colon, blanks; then
-    // an access key written last ("新建任务(运行...)(N)", "属性(R)...") and what stood before it.
-    auto trimEnd = [&name] {
-        for (bool trimmed = true; trimmed;) {
-            trimmed = false;
-            for (const char* end : { ".", "…", " >", " ->", ":", "：", " " })
-                if (name.ends_with(end)) {
-                    name.erase(name.size() - std::strlen(end));
-                    trimmed = true;
-                }
-        }
-    };
-    trimEnd();
-    if (name.size() >= 3 && name[name.size() - 3] == '(' && name.back() == ')' && name[name.size() - 2] >= 'A'
-        && name[name.size() - 2] <= 'Z')
-        name.erase(name.size() - 3);
-    trimEnd();
-    for (const char* arrow : { "<- ", "< " }) // a button's arrow before its name ("< 上一步(B)")
-        if (name.starts_with(arrow))
-            name.erase(0, std::strlen(arrow));
-    name.erase(0, name.find_first_not_of(' '));
-    return name;
-}
-
-bool NamesATarget(const std::string& text)
-{
-    const size_t open = text.find("“");
-    if (open != std::string::npos) {
-        const size_t close = text.find("”", open);
-        if (close != std::string::npos && close > open + std::string("“").size())
-            return true;
-    }
-    // A key names what to press once it holds a key after its modifiers: "Ctrl+" alone names none.
-    const size_t key = text.find("按<b>");
-    if (key != std::string::npos) {
-        const size_t name = key + std::string("按<b>").size();
-        const size_t end = text.find("</b>", name);
-        if (end != std::string::npos && end > name && text[end - 1] != '+')
-            return true;
-    }
-    return text.find("任意位置") != std::string::npos;
-}
-
-std::string VagueWordIn(const std::string& text)
-{
-    // A quoted name is the system's own text (“带命令行提示的安全模式”): only the words around it can be vague.
-    std::string unquoted;
-    size_t from = 0;
-    for (size_t open = text.find("“"); open != std::string::npos; open = text.find("“", from)) {
-        unquoted += text.substr(from, open - from) + " ";
-        const size_t close = text.find("”", open);
-        from = close == std::string::npos ? text.size() : close + std::string("”").size();
-    }
-    unquoted += text.substr(std::min(from, text.size()));
-    for (const char* word : kVagueWords)
-        if (unquoted.find(word) != std::string::npos)
-            return word;
-    return "";
 }
 
 } // namespace mkcourse

@@ -46,15 +46,4 @@ private:
     std::vector<ScreenRect> m_frames; // the windows and dialogs: the desktop names nothing in them
 };
 
-// A menu entry's text as a hint quotes it: the access key and an ellipsis left out ("属性(&R)..." gives
-// "属性").
-std::string EntryName(const std::string& text);
-
-// Whether a hint or task text names what to act on: a quoted name (“…”), a key (按<b>…</b>键), or the
-// whole screen ("任意位置").
-bool NamesATarget(const std::string& text);
-// The first word of text outside its quoted names that leaves the learner guessing ("提示的", "红框", ...),
-// "" when none.
-std::string VagueWordIn(const std::string& text);
-
 } // namespace mkcourse
