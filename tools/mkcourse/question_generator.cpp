@@ -23,7 +23,7 @@ namespace mkcourse {
 namespace {
 
     constexpr int kTimerScreens = 2; // screens a step timer passes through before the last step
-    constexpr int kFewSteps = 16; // the steps of the first trial container; a longer question gets kMaxSteps
+    constexpr int kFewSteps = 16; // the steps of the first trial container; a longer question gets kManySteps
     constexpr int kManySteps = 100;
 
     QuestionSource ProvisionalSource(int steps)
