@@ -26,7 +26,8 @@ namespace {
 constexpr const char kDrag[] = "onmousedown=\"window.external.onmousedown();\"";
 constexpr int kOperationGridSize = 24;
 constexpr int kTextGridSize = 60;
-constexpr int kBandHeight = 38; // the band above a practice step, with the window's frame
+constexpr int kBandHeight = 38; // the room above a practice step in the window's height
+constexpr int kPracticeBandHeight = 36; // the band itself: the step window begins below it
 
 // "第%s单元：%s" of a chapter id: its numeral (digits past twelve) and the name of the subject's chapter at
 // that position (none past the last).
@@ -352,17 +353,17 @@ void CStudioDlg::WriteQuestionListPanel(CTM* record)
     RECT window {};
     GetWindowRect(&window);
     int height = RectHeight(window);
-    page.Line("<div style=\"width:%dpx;height:auto;border:1px solid #40567a;margin-left:0px;padding:0px;\">",
-        RectWidth(window) - 2);
+    // The page's style sheet draws the window's frame over it: the band lies at the window's top edge, as
+    // on the practice page, and ends where the step window begins.
+    page.Line("<div style=\"width:%dpx;height:auto;margin:0px;padding:0px;\">", RectWidth(window));
     // The band stands where the step window leaves room for it: the same test places the step.
     int stepHeight = g_pCurFrame ? int(g_pCurFrame->m_sizeBackground.cy) : height - kBandHeight;
     if (!ScreenHasRoomForBand(stepHeight)) {
-        page.Line("<div style=\"height:%dpx\"></div>", height - 2);
+        page.Line("<div style=\"height:%dpx\"></div>", height);
     } else {
-        page.Line("<div class=\"exertop_obj\" %s><img src=\"images/playtitle.png\" width=\"223\" height=\"18\" />"
-                  "<div class=\"exertop_objtext\" %s>%s</div></div>",
-            kDrag, kDrag, record ? ChapterTitle(m_pCurKM, record->m_nZjId).GetString() : "");
-        page.Line("<div style=\"height:%dpx\"></div>", height - kBandHeight);
+        // The same band as the practice page's, so that it looks the same before and after the question's end.
+        WritePracticeTitleBar(page, record ? ChapterTitle(m_pCurKM, record->m_nZjId) : CString());
+        page.Line("<div style=\"height:%dpx\"></div>", height - kPracticeBandHeight);
     }
     page.Line("</div>");
     page.Line("</body>");

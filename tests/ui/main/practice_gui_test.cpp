@@ -15,6 +15,7 @@
 #include "data/catalogue.h"
 #include "data/course_records.h"
 #include "data/globals.h"
+#include "data/km.h"
 #include "data/learner_store.h"
 #include "data/record_database.h"
 #include "engine/frame.h"
@@ -32,8 +33,11 @@
 
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +68,21 @@ constexpr const char kAnswerTwoBoxesWithEnter[]
       "[ -n \"$w\" ] && break; sleep 0.2; done; "
       "[ -n \"$w\" ] && xdotool windowfocus $w && sleep 0.3 && xdotool key Return; last=$w; sleep 0.5; done' "
       ">/dev/null 2>&1 &";
+
+// The script's guard of a band measure on the page of that name: nothing (null) while another page is
+// shown, while the page is not complete, or while it is one measured already.
+CString NewPageGuard(const char* pageName)
+{
+    CString guard;
+    guard.Format("if (location.href.indexOf('%s') < 0 || document.readyState !== 'complete' || window.bandMeasured)"
+                 " return null;",
+        pageName);
+    return guard;
+}
+// The parts of the practice band from left to right, each with the selector that finds it in the band.
+constexpr const char kBandParts[] = "[['logo', '.utop_img img'], ['title', '.utop_obj img'], ['chapter', "
+                                    "'.utop_objtext'], ['spacer', '.utop_space'], ['problem', '#problem'], "
+                                    "['minimise', '#btn_min'], ['close', '#btn_close']]";
 
 class PracticeOnTheDesktop : public GtkHostTest {
 protected:
@@ -140,6 +159,83 @@ protected:
         auto* view = dynamic_cast<WebKitHtmlView*>(wnd.GetHtmlView());
         return view ? pagetest::Evaluate(*view, script, Waiter()) : CString();
     }
+    // What is wrong with the title band of the page the window shows, "" when it is whole: each of its
+    // parts (the logo, the title picture, the chapter, the spacer, the problem report, minimise, close)
+    // there, in this order from left to right without overlapping, inside the band and not covered by
+    // another element of the page, the chapter's text whole on one line; the band inside the window and
+    // above the step window, whose top is stepTop. The script change runs on the page first. null while
+    // another page or one the test has measured already is shown: a page rewritten under the same name is
+    // measured once it has replaced the one before.
+    CString BandFaults(const char* pageName, int stepTop, const char* change = "")
+    {
+        CString script;
+        script.Format(
+            "(function (stepTop) { %s %s;"
+            " var band = document.querySelector('.u_top'); if (!band) return 'no band';"
+            " var faults = [], b = band.getBoundingClientRect(), before = null;"
+            " if (b.left < 0 || b.top < 0 || b.right > window.innerWidth || b.bottom > stepTop)"
+            "   faults.push('band outside the window or under the step');"
+            " %s.forEach(function (part) {"
+            "   var e = band.querySelector(part[1]); if (!e) { faults.push(part[0] + ' missing'); return; }"
+            "   var r = e.getBoundingClientRect();"
+            "   if (r.left < b.left || r.right > b.right || r.top < b.top || r.bottom > b.bottom)"
+            "     faults.push(part[0] + ' outside the band');"
+            "   if (before && r.left < before.right - 0.5) faults.push(part[0] + ' not after ' + before.name);"
+            "   if (part[0] !== 'spacer') {"
+            "     var hit = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);"
+            "     if (r.width < 1 || r.height < 1) faults.push(part[0] + ' of no size');"
+            "     else if (!hit || !e.contains(hit)) faults.push(part[0] + ' covered');"
+            "   }"
+            "   before = { name: part[0], right: r.right };"
+            " });"
+            " var text = band.querySelector('.utop_objtext'); if (!text) return faults.join(', ');"
+            " if (text.scrollWidth > text.clientWidth) faults.push('chapter shortened');"
+            " var words = document.createRange(); words.selectNodeContents(text);"
+            " var lines = new Set(Array.from(words.getClientRects()).map(function (r) {"
+            "   return Math.round(r.top); }));"
+            " if (lines.size > 1) faults.push('chapter wrapped');"
+            " return faults.join(', '); })(%d)",
+            NewPageGuard(pageName).GetString(), change, kBandParts, stepTop);
+        return Evaluate(dialog, script);
+    }
+    // The boxes of the band's parts, as the page shows them.
+    CString BandBoxes(const char* pageName)
+    {
+        CString script;
+        script.Format("(function () { %s var band = document.querySelector('.u_top'); if (!band) return '';"
+                      " return %s.map(function (part) { var e = band.querySelector(part[1]);"
+                      " if (!e) return part[0] + ' none'; var r = e.getBoundingClientRect();"
+                      " return part[0] + ' ' + [r.left, r.top, r.right, r.bottom].map(Math.round).join(',');"
+                      " }).join(' '); })()",
+            NewPageGuard(pageName).GetString(), kBandParts);
+        return Evaluate(dialog, script);
+    }
+    // The page shown, once it is complete, is marked as measured: the guard above then waits for the next.
+    void MarkPageMeasured() { Evaluate(dialog, "window.bandMeasured = true"); }
+    // The band of the page the window shows once it is complete and not yet measured: its faults, its
+    // parts' boxes and its chapter's text.
+    struct Band {
+        CString faults, boxes, chapter;
+    };
+    Band MeasureBand(const char* pageName, int stepTop)
+    {
+        Band band;
+        EXPECT_TRUE(WaitUntil([&] { return (band.faults = BandFaults(pageName, stepTop)) != "null"; })) << pageName;
+        band.boxes = BandBoxes(pageName);
+        band.chapter = Evaluate(dialog, "document.querySelector('.utop_objtext').textContent");
+        return band;
+    }
+
+    // Where the step window begins in the main window, from its top.
+    int StepTop()
+    {
+        if (!g_pCurFrame)
+            return 0;
+        RECT step {};
+        g_pCurFrame->GetWindowRect(&step);
+        return int(step.top - WindowRect(dialog).top);
+    }
+
     // A real click (or double click) in the middle of the element, once the page shows it.
     void ClickElement(CDHtmlDialog& wnd, const char* id, int clicks = 1)
     {
@@ -224,6 +320,10 @@ TEST_F(PracticeOnTheDesktop, AQuestionOfAChapterIsPlayedWithHintsAndTheDemonstra
     ASSERT_TRUE(WaitUntil([&] {
         return DisplayPixel(POINT { side.left + 100, side.top + 10 }) == RGB(0x2F, 0x6F, 0xC4);
     }));
+    // The band above the step window is whole, and the step window leaves it uncovered.
+    Band during = MeasureBand(".exerplay_left.htm", StepTop());
+    EXPECT_EQ(during.faults, "\"\"");
+    MarkPageMeasured();
 
     // The step hints by the panel's "手把手教学".
     ClickElement(*panel, "btn_sbs");
@@ -239,6 +339,10 @@ TEST_F(PracticeOnTheDesktop, AQuestionOfAChapterIsPlayedWithHintsAndTheDemonstra
         << "demonstration " << int(g_bDemoMode) << ", step " << StepNow();
     ASSERT_TRUE(Shows(".exerplay.htm"));
     EXPECT_EQ(record->m_status, 0); // a demonstration earns nothing
+    // At the end the practice page shows the same band, as whole, above the last step.
+    Band atTheEnd = MeasureBand(".exerplay.htm", StepTop());
+    EXPECT_EQ(atTheEnd.faults, "\"\"");
+    EXPECT_EQ(atTheEnd.boxes, during.boxes);
 
     // The learner plays it again, by hand: 重做 builds it anew from step 1. Done once more with the step
     // hints on, it builds it with them off, and the panel's button says so.
@@ -290,6 +394,123 @@ TEST_F(PracticeOnTheDesktop, AQuestionOfAChapterIsPlayedWithHintsAndTheDemonstra
     SaveLearnerState();
     EXPECT_NE(folder.Read("resource/.tm.st").find("<tmid:1001><status:1>\r\n"), std::string::npos);
     EXPECT_EQ(folder.Read("resource/.favorite.dat"), "<tmid:1001><status:0>\r\n");
+}
+
+// The band above a practice question in every chapter of the sample course, in the window's size for a
+// question of 800 x 600: the page above the step window during the question and the practice page at its
+// end show every part whole in its place, the two alike. A chapter too long for the band is shortened and
+// the rest stays whole. The measure finds the faults of a band of floats beside a fixed spacer, and of a
+// too long chapter that is not shortened.
+TEST_F(PracticeOnTheDesktop, TheBandAboveTheQuestionStandsWholeInEveryChapterDuringTheQuestionAndAtItsEnd)
+{
+    FreeCourseRecords();
+    std::filesystem::copy_file(std::string(STUDIO_PROGRAM_FOLDER) + "/db/main.dll", folder / "db/main.dll",
+        std::filesystem::copy_options::overwrite_existing);
+    Globals::LoadKMFromXML();
+    ASSERT_TRUE(ShowsTheHomePage());
+    ASSERT_NE(dialog.m_pCurKM, nullptr);
+    std::vector<std::unique_ptr<CZhangjie>>& chapters = dialog.m_pCurKM->m_chapters;
+    ASSERT_GE(chapters.size(), 7u);
+    dialog.SetWindowPos(static_cast<const CWnd*>(nullptr), 0, 0, 802, 638, SWP_NOMOVE | SWP_NOZORDER);
+    // The step window of such a question stands this far below the window's top.
+    constexpr int kStepTop = 36;
+    RECT main = WindowRect(dialog);
+    RECT bandOnScreen { main.left, main.top, main.right, main.top + kStepTop + 4 };
+
+    CTM record;
+    record.m_nLeix = 0;
+    size_t widest = 0, narrowest = 0;
+    int widestText = 0, narrowestText = 1 << 20;
+    auto show = [&](size_t chapter, bool atTheEnd) {
+        record.m_nZjId = int(chapter + 1);
+        MarkPageMeasured();
+        if (atTheEnd)
+            dialog.WritePracticePage(&record);
+        else
+            dialog.WriteQuestionListPanel(&record);
+        return MeasureBand(atTheEnd ? ".exerplay.htm" : ".exerplay_left.htm", kStepTop);
+    };
+    for (size_t chapter = 0; chapter < chapters.size(); ++chapter) {
+        SCOPED_TRACE(chapters[chapter]->m_strName.GetString());
+        Band during = show(chapter, false);
+        Screenshot(("band-chapter" + std::to_string(chapter + 1) + "-during").c_str(), bandOnScreen);
+        Band atTheEnd = show(chapter, true);
+        Screenshot(("band-chapter" + std::to_string(chapter + 1) + "-end").c_str(), bandOnScreen);
+        EXPECT_EQ(during.faults, "\"\"");
+        EXPECT_EQ(atTheEnd.faults, "\"\"");
+        EXPECT_EQ(during.boxes, atTheEnd.boxes);
+        EXPECT_NE(atTheEnd.chapter.Find(chapters[chapter]->m_strName), -1) << atTheEnd.chapter.GetString();
+        int text = std::atoi(Evaluate(dialog, "document.querySelector('.utop_objtext').scrollWidth").GetString());
+        if (text > widestText) {
+            widestText = text;
+            widest = chapter;
+        }
+        if (text < narrowestText) {
+            narrowestText = text;
+            narrowest = chapter;
+        }
+    }
+
+    // Each measure finds what it is for: on the widest and the narrowest chapter titles as the band was once
+    // laid out, on the widest title four times over, and on bands changed on the page.
+    constexpr const char kFloatsBesideAFixedSpacer[]
+        = "addRules('.u_top { display: block; } .utop_img, .utop_obj, .ufback, .utop_obj img, .utop_objtext "
+          "{ float: left; } .utop_obj { display: block; padding-top: 9px; } .utop_objtext { white-space: normal; } "
+          ".utop_space { float: left; width: 300px; } .u_top .umin_close { float: right; margin: 7px 6px 0 0; }')";
+    CString wide = chapters[widest]->m_strName;
+    CString narrow = chapters[narrowest]->m_strName;
+    CString tooLong = wide + wide + wide + wide;
+    const struct {
+        const char* name;
+        size_t chapter;
+        const CString& title;
+        const char* change; // a script run on the page
+        std::vector<std::string> faults; // among those found
+        bool nothingElse;
+    } cases[] = {
+        { "the widest title among floats beside a fixed spacer", widest, wide, kFloatsBesideAFixedSpacer,
+            { "problem outside the band", "close outside the band" }, false },
+        { "the narrowest title among floats beside a fixed spacer", narrowest, narrow, kFloatsBesideAFixedSpacer,
+            { "close not after minimise" }, false },
+        { "a title four times as wide", widest, tooLong, "", { "chapter shortened" }, true },
+        { "a title four times as wide, not shortened", widest, tooLong, "addRules('.utop_objtext { flex-shrink: 0; }')",
+            { "chapter outside the band", "spacer not after chapter" }, false },
+        { "a title four times as wide, wrapped", widest, tooLong, "addRules('.utop_objtext { white-space: normal; }')",
+            { "chapter wrapped" }, false },
+        { "the title over the logo", widest, wide, "addRules('.utop_obj { margin-left: -30px; }')", { "logo covered" },
+            false },
+        { "minimise hidden", widest, wide, "addRules('#btn_min { display: none; }')", { "minimise of no size" },
+            false },
+        { "no problem report", widest, wide, "document.querySelector('.ufback').remove()", { "problem missing" },
+            false },
+        { "a band taller than the room above the step", widest, wide, "addRules('.u_top { height: 40px; }')",
+            { "band outside the window or under the step" }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CString kept = chapters[c.chapter]->m_strName;
+        chapters[c.chapter]->m_strName = c.title;
+        for (bool atTheEnd : { false, true }) {
+            SCOPED_TRACE(atTheEnd ? "at the end" : "during the question");
+            show(c.chapter, atTheEnd);
+            CString change;
+            change.Format("function addRules(css) { document.head.insertAdjacentHTML('beforeend', '<style>' + css"
+                          " + '</style>'); } %s",
+                c.change);
+            std::string answer = BandFaults(atTheEnd ? ".exerplay.htm" : ".exerplay_left.htm", kStepTop, change).str();
+            std::vector<std::string> found;
+            for (size_t at = 1, comma = 0; at + 1 < answer.size(); at = comma + 2) {
+                comma = std::min(answer.find(", ", at), answer.size() - 1);
+                found.push_back(answer.substr(at, comma - at));
+            }
+            for (const std::string& fault : c.faults)
+                EXPECT_NE(std::find(found.begin(), found.end(), fault), found.end()) << fault << " in " << answer;
+            if (c.nothingElse) {
+                EXPECT_EQ(found.size(), c.faults.size()) << answer;
+            }
+        }
+        chapters[c.chapter]->m_strName = kept;
+    }
 }
 
 // The exam road on the desktop: the hall, the paper's login and loading, the operation item played by

@@ -143,7 +143,7 @@ TEST_F(Practice, AQuestionPlayedFromTheUnitStudyIsMarkedFavouredAndKeptInTheLear
         dialog.GetWindowRect(&window);
         width = RectWidth(window);
         EXPECT_TRUE(Shows(dialog, ".exerplay_left.htm"));
-        EXPECT_NE(Page(dialog).Text(".exertop_objtext").Find("第一单元：Windows XP入门"), -1);
+        EXPECT_NE(Page(dialog).Text(".utop_objtext").Find("第一单元：Windows XP入门"), -1);
 
         FinishQuestion();
         EXPECT_EQ(g_pCurQuestion->m_pRecord->m_status, 1);
