@@ -160,6 +160,12 @@ void CStudioDlg::ToggleFavourite()
 
 void CStudioDlg::LeavePlayer()
 {
+    ClosePlayer();
+    ReturnToListPage();
+}
+
+void CStudioDlg::ClosePlayer()
+{
     if (m_pCurTM && m_pCurTM->m_nLeix != 0)
         GradeShownTextItem();
     LeaveQuestion();
@@ -169,7 +175,6 @@ void CStudioDlg::LeavePlayer()
         m_pSidePanel = nullptr;
         panel->OnOK();
     }
-    ReturnToListPage();
 }
 
 void CStudioDlg::ReturnToListPage()

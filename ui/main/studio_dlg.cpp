@@ -531,6 +531,17 @@ HRESULT CStudioDlg::OnBtnClose(const HtmlElement&)
     if (CloseDuringExam())
         return S_OK;
     if (m_strCurrentUrl.Find(".index.htm") == -1) {
+        // The practice band's close leaves the player as its back button does, so that no step window or
+        // side panel stays over the home page, and the window takes back its home rectangle.
+        if (g_pCurQuestion || m_pSidePanel) {
+            if (g_bDemoMode) {
+                OpenDemoRunningNotice();
+                return S_OK;
+            }
+            ClosePlayer();
+            RestoreHome();
+            return S_OK;
+        }
         Refresh();
         return S_OK;
     }

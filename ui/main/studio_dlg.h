@@ -375,7 +375,10 @@ private:
     void ToggleStepByStep();
     void ToggleDemonstration();
     void ToggleFavourite();
+    // Back to the list the player was started from; ClosePlayer alone ends the question (its attempt
+    // stored) and closes the side panel, the window staying where it is.
     void LeavePlayer();
+    void ClosePlayer();
     void PlayListFrom(int listMode, int item);
     // The 1-pixel frame around the whole window.
     void DrawFrame();

@@ -177,6 +177,62 @@ TEST_F(Practice, AQuestionPlayedFromTheUnitStudyIsMarkedFavouredAndKeptInTheLear
     EXPECT_NE(row->find("',1,1)"), std::string::npos) << *row;
 }
 
+// The close button of the band above the question, during the question and at its end, leaves the player
+// for the home page: the question and its side panel go, its attempt is stored, and the window has its home
+// rectangle again. While a demonstration plays it only says so, as the player's back button does.
+TEST_F(Practice, TheBandsCloseLeavesThePlayerForTheHomePageOnTheHomeRectangle)
+{
+    const struct {
+        const char* name;
+        bool finished;
+        bool demonstration;
+        const char* page; // the page whose band is clicked
+    } cases[] = {
+        { "during the question", false, false, ".exerplay_left.htm" },
+        { "at its end", true, false, ".exerplay.htm" },
+        { "while a demonstration plays", false, true, ".exerplay_left.htm" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run([&](CStudioDlg& dialog) {
+            Click(dialog, "#btn_dyxx");
+            RECT home {};
+            dialog.GetWindowRect(&home);
+            Call(dialog, "JSMoveTo", { "0" });
+            ASSERT_NE(g_pCurQuestion, nullptr);
+            if (c.finished)
+                FinishQuestion();
+            ASSERT_TRUE(Shows(dialog, c.page)) << dialog.m_strCurrentUrl.str();
+            g_bDemoMode = c.demonstration ? 1 : 0;
+            Click(dialog, "#btn_close");
+            if (c.demonstration) {
+                EXPECT_NE(g_pCurQuestion, nullptr);
+                EXPECT_NE(dialog.m_pSidePanel, nullptr);
+                EXPECT_TRUE(Shows(dialog, c.page)) << dialog.m_strCurrentUrl.str();
+                EXPECT_EQ(ShownPanels(".inslide.htm").size(), 1u);
+                for (CHtmlPopupDlg* notice : ShownPanels(".inslide.htm"))
+                    notice->OnOK();
+                g_bDemoMode = 0;
+                return;
+            }
+            EXPECT_EQ(g_pCurQuestion, nullptr);
+            EXPECT_EQ(g_pCurFrame, nullptr);
+            EXPECT_EQ(dialog.m_pSidePanel, nullptr);
+            EXPECT_TRUE(ShownPanels(".exerplay_right.htm").empty());
+            EXPECT_TRUE(Shows(dialog, ".index.html")) << dialog.m_strCurrentUrl.str();
+            RECT window {};
+            dialog.GetWindowRect(&window);
+            EXPECT_EQ(window, home);
+        });
+        if (c.demonstration)
+            continue;
+        std::vector<std::string> log = SessionLog();
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("insert into tb_op_tm (") != std::string::npos;
+        })) << "the attempt is not stored";
+    }
+}
+
 // A question whose container is cut short or holds a screen that is no picture does not open half: the
 // learner is told once which file is damaged, and stays on the list, without the practice panel.
 TEST_F(Practice, AQuestionWithADamagedContainerIsToldByItsFileAndTheLearnerStaysOnTheList)
