@@ -4,6 +4,7 @@
 #include "engine/frame_mgr.h"
 #include "tools/mkcourse/hint_quotes.h"
 #include "tools/mkcourse/hint_wording.h"
+#include "tools/mkcourse/screen_layout.h"
 
 #include <algorithm>
 
@@ -169,7 +170,11 @@ namespace {
             else if (const std::optional<ScreenRect> bar = TitleBarAt(q.screens.at(step).plan, spot->rect))
                 return KeptTo(box, Spot { .rect = *bar, .name = "" });
         }
-        const ScreenRect first = KeptTo(box, *spot);
+        // An icon with its name is framed by its picture and its name, not by the cell the sheet gives them.
+        Spot shown = *spot;
+        if (spot->kind == ScreenKind::Icon && spot->label.width > 0 && spot->label.height > 0)
+            shown.rect = Union(IconPictureOf(spot->rect), spot->label);
+        const ScreenRect first = KeptTo(box, shown);
         // A field drawn without a caption of its own (its name given by a name line: a field, a slider) takes the
         // caption the screen draws for it beside it or above it, or its group box's.
         const bool field = spot->kind == ScreenKind::Edit || spot->kind == ScreenKind::Combo
