@@ -669,9 +669,10 @@ namespace {
         auto reach = [&frame](const RECT& r) {
             return std::max({ r.left - frame.left, frame.right - r.right, r.top - frame.top, frame.bottom - r.bottom });
         };
-        // A caption names the field, list or slider beside it: the one the frame keeps to best.
+        // A caption names the field, list or slider beside it, a group box's caption the one under it: the one the
+        // frame keeps to best.
         RECT best = extent;
-        if (owner && owner->caption)
+        if (owner && (owner->caption || owner->group))
             for (const RECT& field : Captioned(step, owner->words)) {
                 RECT with {};
                 UnionRect(with, extent, field);

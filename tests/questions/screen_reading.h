@@ -58,7 +58,7 @@ struct Named {
     RECT words {}; // where its words are drawn
     // Plain text: it names nothing to act on itself, but may caption the field, list or slider beside or under it.
     bool caption { false };
-    // A group box: it frames other things, and is none of them.
+    // A group box: it frames other things, and is none of them; its caption may name the field under it.
     bool group { false };
 };
 struct StepScreen {

@@ -54,8 +54,6 @@ struct Expected {
     const char* says; // a part of what the reading says
     const char* reason;
 };
-constexpr const char* kFromGroupCaption
-    = "the frame runs from a group box's caption down to the field in it: the hint must name the field";
 const std::vector<Expected> kExpected = {
     { 1015, 1, FrameReading::Failed, "not legible",
         "the Quick Launch toolbar shows its buttons' icons alone; the hint names it 快速启动" },
@@ -70,18 +68,7 @@ const std::vector<Expected> kExpected = {
     { 1564, 13, FrameReading::Failed, "not legible", "the pasted picture on the canvas has no words" },
     { 1570, 12, FrameReading::Failed, "not legible", "the pasted part of the picture has no words" },
     { 1628, 7, FrameReading::Failed, "not legible", "the pasted picture on the canvas has no words" },
-    // Frames the builder grows from a group box's caption to what stands in it, still to be drawn anew.
-    { 1038, 2, FrameReading::Failed, "reaches", kFromGroupCaption },
-    { 1256, 3, FrameReading::Failed, "reaches", kFromGroupCaption },
-    { 1266, 3, FrameReading::Failed, "reaches", kFromGroupCaption },
-    { 1274, 2, FrameReading::Failed, "reaches", kFromGroupCaption },
-    { 1281, 3, FrameReading::Failed, "reaches", kFromGroupCaption },
-    { 1346, 4, FrameReading::Failed, "reaches", kFromGroupCaption },
-    { 1420, 3, FrameReading::Failed, "reaches", kFromGroupCaption },
-    { 1473, 2, FrameReading::Failed, "reaches", kFromGroupCaption },
-    { 1619, 2, FrameReading::Failed, "reaches", kFromGroupCaption },
-    { 1278, 2, FrameReading::Failed, "shares the frame with “时间”",
-        "the frame of the field 时 runs up to its group box's caption 时间" },
+    // Course frames still to be drawn anew.
     { 1613, 5, FrameReading::Failed, "reaches", "the row's box over a line of icons reaches past the icon it names" },
 };
 
@@ -704,10 +691,13 @@ TEST_F(CourseFrames, EachWrongFrameOnItsRealScreenIsCaughtAndTheCoursesOwnFrameR
         // The frame keeps to what is drawn, not to the sheet's cell.
         { 1604, 1, { 359, 394, 462, 514 }, "reaches" }, // 工具, its icon and name 50 x 45 in a 99 x 116 cell
         { 1564, 1, { 598, 266, 700, 369 }, "reaches" }, // 画图
-        // A group box is none of the things in it: a frame from its caption down to a field or slider in it.
+        // A group box is none of the things in it: a frame on the whole box, or from its caption to a field in it
+        // under another label.
         { 1278, 2, { 306, 148, 365, 315 }, "shares the frame with “时间”",
             "在“时”中输入“11”，在“分”中输入“06”，在“秒”中输入“06”，然后单击“确定”按钮" },
-        { 1346, 4, { 86, 148, 140, 316 }, "reaches", "把“设置”中的滑块拖到最上面的“阻止所有 Cookie”" },
+        { 1539, 6, { 288, 148, 452, 342 }, "reaches",
+            "在“时间”框中把小时改为“8”、秒改为“08”（分钟保持“08”），然后单击“确定”按钮" },
+        { 1346, 4, { 78, 148, 462, 358 }, "reaches", "把“设置”中的滑块拖到最上面的“阻止所有 Cookie”" },
         { 1588, 4, { 402, 572, 482, 598 }, "it lies on “我的文档”" }, // 任务栏的空白处 on the task button
         { 1389, 1, { 105, 572, 122, 598 }, "it lies on “Internet Explorer”" }, // 任务栏 on a quick-launch icon
         { 1590, 1, { -1, 567, 726, 601 }, "it lies on “开始”" }, // the whole band

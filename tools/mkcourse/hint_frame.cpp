@@ -83,14 +83,15 @@ namespace {
     }
 
     // What a name line at a point names by the words drawn there: the thing drawn last there (over what lies
-    // under it) whose words the name repeats (a radio button's label, a list's row, an icon's name); nullptr where
-    // the name says more than what is drawn there (语言栏 over the bar's texts) or nothing is drawn (a blank part).
+    // under it) whose words the name repeats (a radio button's label, a list's row, an icon's name; never a group
+    // box, which holds things and is none of them); nullptr where the name says more than what is drawn there
+    // (语言栏 over the bar's texts) or nothing is drawn (a blank part).
     const Spot* DrawnAt(const StepLabels& labels, const Spot& name)
     {
         const Spot* drawn = nullptr;
         for (const Spot& spot : labels.Spots())
-            if (spot.kind != ScreenKind::Name && !spot.screenPart && spot.rect.width > 0 && spot.rect.height > 0
-                && Contains(spot.rect, name.rect.x, name.rect.y))
+            if (spot.kind != ScreenKind::Name && spot.kind != ScreenKind::Group && !spot.screenPart
+                && spot.rect.width > 0 && spot.rect.height > 0 && Contains(spot.rect, name.rect.x, name.rect.y))
                 drawn = &spot;
         const bool repeats = drawn
             && (drawn->name.find(name.name) != std::string::npos || name.name.find(drawn->name) != std::string::npos);
