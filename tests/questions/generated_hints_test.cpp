@@ -278,7 +278,7 @@ TEST(GeneratedHints, FrameWhatTheLearnerClicksFirst)
         { 1200, 3, { 611, 435, 671, 454 } },
         { 1429, 3, { 80, 159, 247, 178 } }, // a radio button's 11-pixel box widened to its label
         { 1305, 3, { 271, 180, 323, 198 } }, // a press on a text: the text, not the wider row the class takes
-        { 1053, 2, { 15, 8, 71, 62 } }, // a drag: the icon it starts on with its name, not where it goes
+        { 1053, 2, { 15, 10, 71, 62 } }, // a drag: the icon it starts on (its picture) with its name, not where it goes
         { 1283, 7, { 225, 95, 283, 115 } }, // 查看 on a folder window's drawn bar, not the toolbar button below
         // a task-pane link under a box a few pixels taller: the link's text and its row, off the link below
         { 1600, 1, { 20, 268, 101, 289 } },

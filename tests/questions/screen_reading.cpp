@@ -4,6 +4,7 @@
 #include "platform/gfx/font.h"
 #include "platform/gfx/font_config.h"
 #include "platform/gfx/gdi_objects.h"
+#include "tools/mkcourse/hint_quotes.h"
 
 #include <cairo.h>
 
@@ -264,36 +265,6 @@ Found FindText(const Bitmap& screen, const RECT& area, const std::string& text)
     return FindIn(screen, Brightness(screen), area, text);
 }
 
-std::string PlainText(const std::string& hintHtml)
-{
-    std::string plain;
-    for (size_t i = 0; i < hintHtml.size();) {
-        const bool tag = hintHtml[i] == '<' && i + 1 < hintHtml.size()
-            && (std::isalpha(static_cast<unsigned char>(hintHtml[i + 1])) || hintHtml[i + 1] == '/');
-        const size_t end = tag ? hintHtml.find('>', i) : std::string::npos;
-        if (end != std::string::npos) {
-            i = end + 1;
-            continue;
-        }
-        plain += hintHtml[i++];
-    }
-    return plain;
-}
-
-std::string QuotedTarget(const std::string& hintHtml)
-{
-    static const std::string open = "“";
-    static const std::string close = "”";
-    const std::string plain = PlainText(hintHtml);
-    const size_t start = plain.find(open);
-    if (start == std::string::npos)
-        return "";
-    const size_t end = plain.find(close, start + open.size());
-    if (end == std::string::npos)
-        return "";
-    return plain.substr(start + open.size(), end - start - open.size());
-}
-
 const char* RegionName(Region region)
 {
     switch (region) {
@@ -487,23 +458,8 @@ namespace {
         return lightest - darkest > 0.1f;
     }
 
-    std::string WithoutSpaces(std::string text)
-    {
-        std::erase(text, ' ');
-        return text;
-    }
-
-    // Labels one of which holds the other name the same thing (“确定” in “确定删除”, “上一步” in “< 上一步”): they do
-    // not stand against each other.
-    bool Related(const std::string& a, const std::string& b)
-    {
-        const std::string x = WithoutSpaces(a);
-        const std::string y = WithoutSpaces(b);
-        return x.find(y) != std::string::npos || y.find(x) != std::string::npos;
-    }
-
-    // The label of the screen that reads best in area, of those the words do not hold nor are held by; its score
-    // 0 when none is legible.
+    // The label of the screen that reads best in area, of those that name something else than the words (a label
+    // that holds them or is held in them among them); its score 0 when none is legible.
     struct Rival {
         std::string label;
         double score { 0 };
@@ -513,7 +469,7 @@ namespace {
     {
         Rival best;
         for (const std::string& label : labels) {
-            if (Related(label, words))
+            if (mkcourse::SameLabel(label, words))
                 continue;
             const Found found = FindIn(screen, light, area, label);
             if (found.score >= kLegible && found.score > best.score)
@@ -530,7 +486,8 @@ namespace {
         Rival best;
         const RECT area = Clipped(Inflated(at, 3), screen);
         for (const std::string& label : labels) {
-            if (Related(label, words))
+            // A label the words hold reads as well where they stand, as a part of them: the words are read whole.
+            if (mkcourse::SameLabel(label, words) || words.find(label) != std::string::npos)
                 continue;
             for (size_t face = 0; face < std::size(kFaces); ++face) {
                 const Letters& twin = LettersOf(label, face);
@@ -545,19 +502,17 @@ namespace {
         return best;
     }
 
-    // The things the frame's words name: those the screen names by the words themselves whose words stand in the
-    // frame, and those named by words that hold them or that they hold whose drawn words overlap where the words
-    // were found.
+    // The things the frame's words name: those the screen names by the same label whose words stand in the frame or
+    // overlap where the words were found.
     std::vector<const Named*> OwnersOf(
         const StepScreen& step, const std::string& words, const RECT& around, const RECT& at)
     {
         std::vector<const Named*> owners;
         for (const Named& named : step.named) {
             RECT common {};
-            const bool same = WithoutSpaces(named.name) == WithoutSpaces(words) && Holds(around, Middle(named.words));
-            const bool there = Related(named.name, words) && IntersectRect(common, Inflated(named.words, 2), at)
-                && Area(common) * 2 >= Area(at);
-            if (same || there)
+            const bool there = Holds(around, Middle(named.words))
+                || (IntersectRect(common, Inflated(named.words, 2), at) && Area(common) * 2 >= Area(at));
+            if (mkcourse::SameLabel(named.name, words) && there)
                 owners.push_back(&named);
         }
         return owners;
@@ -570,9 +525,10 @@ namespace {
         const LONG middle = (words.top + words.bottom) / 2;
         std::vector<RECT> named;
         for (const Named& thing : step.named)
-            if (!thing.caption)
+            if (!thing.caption && !thing.group)
                 named.push_back(thing.control);
-        const std::vector<RECT>* const all[] = { &step.fields, &step.bars, &step.controls, &step.marked, &named };
+        const std::vector<RECT>* const all[]
+            = { &step.fields, &step.bars, &step.lists, &step.controls, &step.marked, &named };
         std::vector<RECT> captioned;
         for (const std::vector<RECT>* places : all)
             for (const RECT& place : *places) {
@@ -598,22 +554,55 @@ namespace {
     }
 
     // Another thing's words legible inside the frame: the best of those the screen names whose words stand there
-    // (not a plain text: a description, a scale's mark or a unit beside a field names nothing to act on).
+    // (not a plain text: a description, a scale's mark or a unit beside a field names nothing to act on). A label
+    // the words hold that reads where they read (at) is a part of them: the label there is the words whole.
     Rival OtherLabelIn(const Bitmap& screen, const std::vector<float>& light, const RECT& around,
-        const std::string& words, const StepScreen& step)
+        const std::string& words, const StepScreen& step, const RECT& at = {})
     {
         Rival best;
         for (const Named& other : step.named) {
-            if (other.caption || Related(other.name, words) || !HasWords(other.name)
+            if (other.caption || mkcourse::SameLabel(other.name, words) || !HasWords(other.name)
                 || !Holds(around, Middle(other.words)))
                 continue;
             RECT area {};
             IntersectRect(area, Inflated(other.words, 3), around);
             const Found found = FindWrapped(screen, light, area, other.name, 1);
-            if (found.score >= kLegible && found.score > best.score)
+            RECT common {};
+            const bool partOfWords = words.find(other.name) != std::string::npos
+                && IntersectRect(common, found.at, Inflated(at, 2)) && Area(common) == Area(found.at);
+            if (found.score >= kLegible && found.score > best.score && !partOfWords)
                 best = { other.name, found.score };
         }
         return best;
+    }
+
+    RECT RectOf(const mkcourse::ScreenRect& r) { return RECT { r.x, r.y, r.x + r.width, r.y + r.height }; }
+
+    // The picture drawn where a frame's middle lies (a caption button, an icon, a tool, a swatch), the last drawn
+    // there; nullptr where that is none (a window's face, a shape).
+    const mkcourse::DrawnThing* PictureUnder(const StepScreen& step, const RECT& frame)
+    {
+        const mkcourse::DrawnThing* top = nullptr;
+        for (const mkcourse::DrawnThing& thing : step.drawn)
+            if (Holds(RectOf(thing.rect), Middle(frame)))
+                top = &thing;
+        const bool picture = top && top->kind != mkcourse::DrawnKind::Window && top->kind != mkcourse::DrawnKind::Shape;
+        return picture ? top : nullptr;
+    }
+
+    // What a named thing shows: an icon its picture and its name, not the cell the sheet gives it; else its place.
+    RECT ShownPart(const StepScreen& step, const Named& named)
+    {
+        for (const mkcourse::DrawnThing& thing : step.drawn) {
+            RECT picture = RectOf(thing.rect);
+            RECT inside {};
+            if (thing.kind == mkcourse::DrawnKind::Icon && mkcourse::SameLabel(thing.name, named.name)
+                && IntersectRect(inside, picture, named.control) && Area(inside) == Area(picture)) {
+                UnionRect(picture, picture, named.words);
+                return picture;
+            }
+        }
+        return named.control;
     }
 
     // Whether the frame stands on a thing the screen names by the words (a toolbar's button drawn as its picture).
@@ -621,7 +610,7 @@ namespace {
     {
         return std::any_of(step.named.begin(), step.named.end(), [&](const Named& named) {
             return RectWidth(named.control) <= kPictureThing && RectHeight(named.control) <= kPictureThing
-                && Related(named.name, words) && Holds(named.control, Middle(frame));
+                && mkcourse::SameLabel(named.name, words) && Holds(named.control, Middle(frame));
         });
     }
 
@@ -649,7 +638,7 @@ namespace {
             const bool thanLine = RectHeight(than) <= kRowHeight;
             return line != thanLine ? line : line ? Area(place) > Area(than) : Area(place) < Area(than);
         };
-        for (const std::vector<RECT>* places : { &step.bars, &step.controls, &step.marked })
+        for (const std::vector<RECT>* places : { &step.bars, &step.lists, &step.controls, &step.marked })
             for (const RECT& place : *places)
                 if (Holds(Inflated(place, 2), Middle(words)) && (!holding || better(place, *holding)))
                     holding = &place;
@@ -671,16 +660,19 @@ namespace {
         RECT extent = words;
         if (owner) {
             UnionRect(extent, extent, owner->words);
-            UnionRect(extent, extent, owner->control);
+            // A group box holds more than what its caption names.
+            if (!owner->group)
+                UnionRect(extent, extent, ShownPart(step, *owner));
         }
         if (std::optional<RECT> row = RowHolding(step, words))
             UnionRect(extent, extent, *row);
         auto reach = [&frame](const RECT& r) {
             return std::max({ r.left - frame.left, frame.right - r.right, r.top - frame.top, frame.bottom - r.bottom });
         };
-        // A caption names the field, list or slider beside it: the one the frame keeps to best.
+        // A caption names the field, list or slider beside it, a group box's caption the one under it: the one the
+        // frame keeps to best.
         RECT best = extent;
-        if (owner && owner->caption)
+        if (owner && (owner->caption || owner->group))
             for (const RECT& field : Captioned(step, owner->words)) {
                 RECT with {};
                 UnionRect(with, extent, field);
@@ -730,8 +722,17 @@ namespace {
             const bool picture = RectWidth(frame) <= kPictureButton && RectHeight(frame) <= kPictureButton;
             const Rival rival = picture ? BestRival(screen, light, around, target.words, step.labels)
                                         : OtherLabelIn(screen, light, around, target.words, step);
-            if (picture && !touched && rival.label.empty()
-                && ShowsSomething(light, screen.Width(), Clipped(frame, screen))
+            const bool shows = picture && !touched && rival.label.empty()
+                && ShowsSomething(light, screen.Width(), Clipped(frame, screen));
+            // A picture the builder drew names what the frame stands on.
+            if (const mkcourse::DrawnThing* under = shows ? PictureUnder(step, frame) : nullptr) {
+                if (mkcourse::SameLabel(under->name, target.words))
+                    return { FrameReading::Picture, "a control drawn as a picture: " + quoted };
+                return { FrameReading::Failed,
+                    "the " + Size(frame) + " frame stands on the picture of “" + under->name + "”, not " + quoted,
+                    under->name };
+            }
+            if (shows
                 && (Characters(target.words).size() < 2 || OnNamed(step, frame, target.words)
                     || !WrittenElsewhere(screen, light, target.words, hintBox)))
                 return { FrameReading::Picture, "a control drawn as a picture: " + quoted };
@@ -753,7 +754,7 @@ namespace {
                 twin.label };
         if (target.beside != Beside::No)
             return { FrameReading::Read, quoted + " beside it " + Score(found.score) };
-        const Rival other = OtherLabelIn(screen, light, around, target.words, step);
+        const Rival other = OtherLabelIn(screen, light, around, target.words, step, found.at);
         if (other.score > found.score - kMargin)
             return { FrameReading::Failed,
                 quoted + " " + Score(found.score) + " shares the frame with “" + other.label + "” "
@@ -807,6 +808,121 @@ namespace {
         return "";
     }
 
+    // The words of a spot that name what it lies on: those before its ending, without the words that say what kind
+    // of thing they name or where by it (声音图标下方的编辑区: 声音; 附件窗口的空白处: 附件; 圆的内部: 圆).
+    std::string SpotStem(std::string words)
+    {
+        for (const SpotName& spot : kSpotNames)
+            if (EndsWith(words, spot.ending)) {
+                words.erase(words.size() - std::string(spot.ending).size());
+                break;
+            }
+        for (bool cut = true; cut;) {
+            cut = false;
+            for (const std::string end : { "的", "下方", "上方", "图标", "窗口" })
+                if (EndsWith(words, end) && words.size() > end.size()) {
+                    words.erase(words.size() - end.size());
+                    cut = true;
+                }
+        }
+        return words;
+    }
+
+    // The window drawn last where a point lies; nullptr where none.
+    const mkcourse::DrawnThing* WindowAt(const StepScreen& step, POINT p)
+    {
+        const mkcourse::DrawnThing* top = nullptr;
+        for (const mkcourse::DrawnThing& thing : step.drawn)
+            if (thing.kind == mkcourse::DrawnKind::Window && Holds(RectOf(thing.rect), p))
+                top = &thing;
+        return top;
+    }
+
+    // The window a spot's stem names: the last drawn of those titled so, else of those whose title holds it;
+    // nullptr where none does.
+    const mkcourse::DrawnThing* WindowNamed(const StepScreen& step, const std::string& stem)
+    {
+        const mkcourse::DrawnThing* titled = nullptr;
+        const mkcourse::DrawnThing* holding = nullptr;
+        for (const mkcourse::DrawnThing& thing : step.drawn)
+            if (thing.kind == mkcourse::DrawnKind::Window && !stem.empty()) {
+                if (thing.name == stem)
+                    titled = &thing;
+                if (thing.name.find(stem) != std::string::npos)
+                    holding = &thing;
+            }
+        return titled ? titled : holding;
+    }
+
+    // Where a spot's words name a window and the frame lies in another: the fault; else "".
+    std::string OtherWindow(const StepScreen& step, const RECT& frame, const std::string& stem)
+    {
+        const mkcourse::DrawnThing* named = WindowNamed(step, stem);
+        const mkcourse::DrawnThing* at = WindowAt(step, Middle(frame));
+        if (named && at != named)
+            return "it lies in “" + (at ? at->name : std::string()) + "”, not in the window “" + named->name + "”";
+        return "";
+    }
+
+    // How far a frame may lie from the icon a field's spot names it by (声音图标下方的编辑区).
+    constexpr int kByIcon = 30;
+
+    LONG Gap(const RECT& a, const RECT& b)
+    {
+        return std::max({ a.left - b.right, b.left - a.right, a.top - b.bottom, b.top - a.bottom, LONG(0) });
+    }
+
+    // Where a field's spot names a window (记事本的编辑区) or an icon it lies by (声音图标下方的编辑区) and the frame
+    // lies elsewhere: the fault; else "".
+    std::string AwayFromNamed(const StepScreen& step, const RECT& frame, const std::string& words)
+    {
+        const std::string stem = SpotStem(words);
+        if (std::string other = OtherWindow(step, frame, stem); !other.empty())
+            return other;
+        for (const mkcourse::DrawnThing& icon : step.drawn) {
+            if (icon.kind != mkcourse::DrawnKind::Icon || !mkcourse::SameLabel(icon.name, stem))
+                continue;
+            const RECT picture = RectOf(icon.rect);
+            if (Gap(frame, picture) > kByIcon)
+                return "it lies " + std::to_string(Gap(frame, picture)) + " pixels from the icon “" + icon.name + "”";
+            if (words.find("下方") != std::string::npos && Middle(frame).y <= Middle(picture).y)
+                return "it does not lie below the icon “" + icon.name + "”";
+        }
+        return "";
+    }
+
+    // The shape a figure's spot names (圆的内部: an ellipse), by the name of the tool that draws it; "" where it
+    // names none.
+    std::string ShapeNamed(const std::string& stem)
+    {
+        static const std::pair<const char*, const char*> kShapes[]
+            = { { "圆角矩形", "圆角矩形" }, { "圆角正方形", "圆角矩形" }, { "椭圆", "椭圆" }, { "圆", "椭圆" },
+                  { "正方形", "矩形" }, { "长方形", "矩形" }, { "矩形", "矩形" }, { "多边形", "多边形" } };
+        for (const auto& [name, shape] : kShapes)
+            if (EndsWith(stem, name))
+                return shape;
+        return "";
+    }
+
+    // Where the inside of a shape is named and the frame's middle lies in no such shape (or in a smaller other one
+    // drawn in it): the fault; else "".
+    std::string OutsideShape(const StepScreen& step, const RECT& frame, const std::string& words)
+    {
+        const std::string shape = EndsWith(words, "内部") ? ShapeNamed(SpotStem(words)) : "";
+        if (shape.empty())
+            return "";
+        const mkcourse::DrawnThing* smallest = nullptr;
+        for (const mkcourse::DrawnThing& thing : step.drawn)
+            if (thing.kind == mkcourse::DrawnKind::Shape && Holds(RectOf(thing.rect), Middle(frame))
+                && (!smallest || Area(RectOf(thing.rect)) < Area(RectOf(smallest->rect))))
+                smallest = &thing;
+        if (!smallest)
+            return "it lies in no " + shape;
+        if (smallest->name != shape)
+            return "it lies in the " + smallest->name + ", not in a " + shape;
+        return "";
+    }
+
     // Where a spot lies and what the screen shows there: "" when both are as its region asks, else the fault.
     std::string SpotFault(const Bitmap& screen, const std::vector<float>& light, const RECT& frame,
         const Target& target, Region region, const StepScreen& step)
@@ -836,6 +952,8 @@ namespace {
             if (!InAny(canvases, middle))
                 return "it does not lie on the canvas"
                     + (step.canvases.empty() ? std::string() : " at " + Place(step.canvases.front()));
+            if (std::string outside = OutsideShape(step, frame, target.words); !outside.empty())
+                return outside;
             // A point of a drawing shows the learner where it is: the word the sheets write beside it.
             for (const char* point : { "起点", "终点" })
                 if (EndsWith(target.words, point)
@@ -846,6 +964,8 @@ namespace {
         case Region::Field:
             if (!InAny(step.fields, middle) && !InAny(step.controls, middle) && !InAny(step.frames, middle))
                 return "it does not lie in a field";
+            if (std::string away = AwayFromNamed(step, frame, target.words); !away.empty())
+                return away;
             if (ShareOf(screen, frame,
                     [](COLORREF c) { return GetRValue(c) > 240 && GetGValue(c) > 240 && GetBValue(c) > 240; })
                 < 0.5)
@@ -854,13 +974,17 @@ namespace {
         case Region::Window:
             if (!InAny(step.frames, middle))
                 return "it does not lie in a window";
+            if (const mkcourse::DrawnThing* picture = PictureUnder(step, frame))
+                return "it lies on the picture of “" + picture->name + "”";
+            if (std::string other = OtherWindow(step, frame, SpotStem(target.words)); !other.empty())
+                return other;
             if (!label.label.empty())
                 return "the blank part shows “" + label.label + "” " + Score(label.score);
             if (RectWidth(frame) > 120 || RectHeight(frame) > 80)
                 return "the " + Size(frame) + " frame is larger than a blank spot";
             return "";
         case Region::Bar:
-            if (!MeetsAny(step.bars, frame) && !MeetsAny(step.controls, frame))
+            if (!InAny(step.bars, middle))
                 return "it lies on no scroll bar nor slider";
             return "";
         case Region::Anywhere:
@@ -877,7 +1001,7 @@ namespace {
 
 Target TargetOf(const std::string& hintHtml)
 {
-    Target target { .words = QuotedTarget(hintHtml) };
+    Target target { .words = mkcourse::FirstQuoteOf(hintHtml) };
     if (target.words.empty())
         return target;
     const std::string asQuoted = target.words;
@@ -886,7 +1010,7 @@ Target TargetOf(const std::string& hintHtml)
         for (size_t at = target.words.find(single); at != std::string::npos; at = target.words.find(single, at))
             target.words.replace(at, std::string(single).size(), twofold);
     // What follows the quote: a mark beside it, named after it.
-    const std::string plain = PlainText(hintHtml);
+    const std::string plain = mkcourse::WithoutTags(hintHtml);
     const size_t after = plain.find("“" + asQuoted + "”");
     const std::string rest = after == std::string::npos ? "" : plain.substr(after + asQuoted.size() + 6);
     for (const BesideName& beside : kBeside) {
@@ -935,12 +1059,13 @@ FrameReading ReadFrame(const Bitmap& screen, const RECT& frame, const std::strin
     const std::vector<float> light = Brightness(screen);
     if (target.spot != Region::None) {
         // The taskbar and the desktop named alone may be labels too (the places bar's 桌面).
+        FrameReading asLabel;
         if (target.words == "桌面" || target.words == "任务栏") {
             Target label = target;
             label.spot = Region::None;
-            if (FrameReading read = ReadLabel(screen, light, frame, label, step, hintBox, touched);
-                read.verdict == FrameReading::Read)
-                return read;
+            asLabel = ReadLabel(screen, light, frame, label, step, hintBox, touched);
+            if (asLabel.verdict == FrameReading::Read)
+                return asLabel;
         }
         // A drawing's point or part lies on the canvas where the screen shows one; a text's start or end on a page.
         Region region = target.spot;
@@ -949,7 +1074,10 @@ FrameReading ReadFrame(const Bitmap& screen, const RECT& frame, const std::strin
         const std::string fault = SpotFault(screen, light, frame, target, region, step);
         const std::string where = quoted + " (" + RegionName(region) + ")";
         if (!fault.empty())
-            return { FrameReading::Failed, "the spot " + where + " at " + Place(frame) + ": " + fault, "", region };
+            return { FrameReading::Failed,
+                "the spot " + where + " at " + Place(frame) + ": " + fault
+                    + (asLabel.why.empty() ? "" : "; as a label: " + asLabel.why),
+                "", region };
         return { FrameReading::Spot, "a spot with no words: " + where + " at " + Place(frame), "", region };
     }
     FrameReading reading = ReadLabel(screen, light, frame, target, step, hintBox, touched);

@@ -9,6 +9,7 @@
 
 #include "platform/base/win_types.h"
 #include "platform/gfx/bitmap.h"
+#include "tools/mkcourse/drawn_things.h"
 
 #include <string>
 #include <vector>
@@ -27,11 +28,6 @@ constexpr double kLegible = 0.72;
 // A frame reads its words only where every other label scores this much less there: labels that differ in a
 // character (上一步 and 下一步, 本地磁盘 (C:) and (D:)) score up to 0.93 on each other's letters.
 constexpr double kMargin = 0.05;
-
-// A hint line without its tags (<b>…</b>); a "<" that opens no tag is the hint's own (“< 上一步”).
-std::string PlainText(const std::string& hintHtml);
-// The first text a hint line quotes (“…”), without its tags; "" when it quotes none.
-std::string QuotedTarget(const std::string& hintHtml);
 
 // Where a spot with no words lies: the taskbar's band, the desktop outside every window, a paint program's
 // canvas, a field to type in (an editor's page), a window's blank part, a scroll bar or slider; any place.
@@ -62,6 +58,8 @@ struct Named {
     RECT words {}; // where its words are drawn
     // Plain text: it names nothing to act on itself, but may caption the field, list or slider beside or under it.
     bool caption { false };
+    // A group box: it frames other things, and is none of them; its caption may name the field under it.
+    bool group { false };
 };
 struct StepScreen {
     std::vector<Named> named {};
@@ -69,9 +67,13 @@ struct StepScreen {
     std::vector<RECT> frames {}; // windows, dialogs, folder windows
     std::vector<RECT> canvases {}; // a paint program's canvas as shown
     std::vector<RECT> fields {}; // fields to type in, an editor's page
-    std::vector<RECT> bars {}; // scroll bars, sliders, the lists that show bars
+    std::vector<RECT> bars {}; // scroll bars and sliders, drawn or live
+    std::vector<RECT> lists {};
     std::vector<RECT> controls {}; // the live windows on the step's window (hot-spots, fields, lists, sliders)
     std::vector<RECT> marked {}; // the places its sheet names or colours without words (a colour's swatch)
+    // What the builder drew as pictures, by name, in the order drawn (windows, caption buttons, icons, a paint
+    // program's tools and swatches, shapes on its canvas): which picture a frame stands on.
+    std::vector<mkcourse::DrawnThing> drawn {};
 };
 
 struct FrameReading {

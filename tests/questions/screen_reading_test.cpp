@@ -21,13 +21,14 @@
 #include "tests/questions/built_course.h"
 #include "tests/questions/screen_reading.h"
 #include "tests/shell/shell_harness.h"
+#include "tools/mkcourse/drawn_things.h"
+#include "tools/mkcourse/hint_quotes.h"
 #include "tools/mkcourse/question_generator.h"
 #include "tools/mkcourse/screen_labels.h"
 #include "tools/mkcourse/screen_sheet.h"
 #include "tools/mkcourse/workbench.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,30 +68,9 @@ const std::vector<Expected> kExpected = {
     { 1564, 13, FrameReading::Failed, "not legible", "the pasted picture on the canvas has no words" },
     { 1570, 12, FrameReading::Failed, "not legible", "the pasted part of the picture has no words" },
     { 1628, 7, FrameReading::Failed, "not legible", "the pasted picture on the canvas has no words" },
+    // Course frames still to be drawn anew.
+    { 1613, 5, FrameReading::Failed, "reaches", "the row's box over a line of icons reaches past the icon it names" },
 };
-
-// A label as a hint quotes it: "显示时钟(K)", "属性(&R)...", "打开(O)        Ctrl+O", "下一步(N) >": the words before
-// the access key, the ellipsis, the shortcut and a submenu's mark.
-std::string WithoutAccessKey(std::string label)
-{
-    for (const char* cut : { "\t", "  ", " >" })
-        if (size_t at = label.find(cut); at != std::string::npos && at > 0)
-            label.erase(at);
-    auto trim = [&] {
-        while (!label.empty() && (label.back() == '.' || label.back() == ' '))
-            label.pop_back();
-    };
-    trim();
-    if (size_t open = label.rfind('('); open != std::string::npos && open > 0 && label.back() == ')') {
-        std::string key = label.substr(open + 1, label.size() - open - 2);
-        if (key.starts_with("&"))
-            key.erase(0, 1);
-        if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0])))
-            label.erase(open);
-    }
-    trim();
-    return label;
-}
 
 RECT RectOf(const mkcourse::ScreenRect& r) { return RECT { r.x, r.y, r.x + r.width, r.y + r.height }; }
 
@@ -105,7 +85,7 @@ screenreading::StepScreen StepScreenOf(const mkcourse::ScreenPlan& plan, const C
     auto add = [&](std::string label) {
         if (!label.empty() && label.front() == '*')
             label.erase(0, 1);
-        labels.insert(WithoutAccessKey(label));
+        labels.insert(mkcourse::EntryName(label));
     };
     for (const mkcourse::ScreenItem& item : plan.items) {
         const RECT at = RectOf(mkcourse::ExtentOf(item));
@@ -154,7 +134,7 @@ screenreading::StepScreen StepScreenOf(const mkcourse::ScreenPlan& plan, const C
             screen.bars.push_back(at);
             break;
         case ScreenKind::List:
-            screen.bars.push_back(at);
+            screen.lists.push_back(at);
             for (const std::string& entry : item.Entries())
                 if (!entry.empty())
                     add(mkcourse::ListEntryOf(entry).columns.front());
@@ -192,6 +172,7 @@ screenreading::StepScreen StepScreenOf(const mkcourse::ScreenPlan& plan, const C
     }
     for (const mkcourse::ScreenItem& icon : mkcourse::DesktopIconsOf(plan))
         add(icon.Plain());
+    screen.drawn = mkcourse::DrawnThingsOf(plan);
     // What the screen names, with where its words are drawn; a frame's title names its title bar.
     const mkcourse::StepLabels spots(plan);
     for (const mkcourse::Spot& spot : spots.Spots()) {
@@ -202,7 +183,8 @@ screenreading::StepScreen StepScreenOf(const mkcourse::ScreenPlan& plan, const C
             || (!words && (spot.rect.width <= 0 || spot.rect.height <= 0)))
             continue;
         screen.named.push_back({ spot.name, RectOf(mkcourse::Union(spot.rect, words ? spot.label : spot.rect)),
-            RectOf(words ? spot.label : spot.rect), spot.kind == mkcourse::ScreenKind::Text });
+            RectOf(words ? spot.label : spot.rect), spot.kind == mkcourse::ScreenKind::Text,
+            spot.kind == mkcourse::ScreenKind::Group });
     }
     for (const mkcourse::ScreenItem& item : plan.items)
         if (mkcourse::IsFrame(item.kind)) {
@@ -213,7 +195,7 @@ screenreading::StepScreen StepScreenOf(const mkcourse::ScreenPlan& plan, const C
         }
     for (int s = 1; s <= question.StepCount(); ++s)
         for (const CHelpLine* line : question.StepInfo(s)->m_help.m_lines)
-            labels.insert(screenreading::QuotedTarget(line->m_strText.GetString()));
+            labels.insert(mkcourse::FirstQuoteOf(line->m_strText.GetString()));
     for (const std::string& label : labels)
         if (label.size() >= 4) // two characters at least: one alone is found anywhere
             screen.labels.push_back(label);
@@ -442,13 +424,14 @@ protected:
     }
 
     // Where the live windows on the step's window stand (its hot-spots, fields, lists, sliders, spin boxes, the
-    // live menu bar's titles), on its client area.
-    std::vector<RECT> LiveControls(int step) const
+    // live menu bar's titles), on its client area, into the screen's controls, its scroll bars and sliders also
+    // into its bars.
+    void AddLiveControls(int step, screenreading::StepScreen& screen) const
     {
-        std::vector<RECT> controls;
+        std::vector<RECT>& controls = screen.controls;
         CFrame* frame = question->StepFrame(step);
         if (!frame)
-            return controls;
+            return;
         std::vector<HWND> parents { frame->m_hWnd };
         while (!parents.empty()) {
             const HWND parent = parents.back();
@@ -460,10 +443,13 @@ protected:
                 ::GetWindowRect(child, &rc);
                 ::MapWindowPoints(nullptr, frame->m_hWnd, &rc);
                 controls.push_back(rc);
+                CString kind;
+                ::GetClassName(child, kind);
+                if (std::string(kind.GetString()) == WC_SCROLLBAR || std::string(kind.GetString()) == TRACKBAR_CLASS)
+                    screen.bars.push_back(rc);
                 parents.push_back(child);
             }
         }
-        return controls;
     }
 
     // Reads the step's frame, or another frame put in its place, against a hint line (its own, or one changed to
@@ -475,7 +461,7 @@ protected:
         if (frames.empty())
             return { FrameReading::Failed, "the step has no frame" };
         screenreading::StepScreen screen = StepScreenOf(plan, *question);
-        screen.controls = LiveControls(sight.step);
+        AddLiveControls(sight.step, screen);
         return screenreading::ReadFrame(*sight.screen, instead.value_or(frames.front()), hint, screen, sight.hintBox,
             std::getenv("STUDIO_CONTACT_SHEETS") != nullptr);
     }
@@ -539,7 +525,7 @@ protected:
         const StepRule* row = framed ? FramedRow(sight.step, sight.way) : sight.way;
         int method = 0;
         const std::string hint = OwnHintLine(sight.step, row, &method);
-        const std::string hintName = "方法" + std::to_string(method) + "：" + screenreading::PlainText(hint);
+        const std::string hintName = "方法" + std::to_string(method) + "：" + mkcourse::WithoutTags(hint);
         FrameReading verdict;
         if (step.m_help.m_lines.empty()) {
             // A step whose rows record no way has no hint line, and so no frame: its blinking hot-spots show the way.
@@ -552,18 +538,23 @@ protected:
             const Rule& rule = row->rule;
             const bool anywhere = rule.area.empty() && rule.on != On::Key && !rule.control && rule.when.empty()
                 && rule.through.empty() && !rule.hotSpot.stem;
-            verdict = screenreading::QuotedTarget(hint).empty()
+            verdict = mkcourse::FirstQuoteOf(hint).empty()
                 ? FrameReading { FrameReading::NoText, "no frame, the hint quotes nothing" }
                 : anywhere ? FrameReading { FrameReading::Spot,
                       "no frame: the row takes a press anywhere on the screen", "", screenreading::Region::Anywhere }
                            : FrameReading { FrameReading::Failed,
-                                 "the hint quotes “" + screenreading::QuotedTarget(hint) + "”, the step has no frame" };
+                                 "the hint quotes “" + mkcourse::FirstQuoteOf(hint) + "”, the step has no frame" };
         } else {
             verdict = ReadStepFrame(sight, plan, hint);
         }
         shown.caption += " " + hintName + "  [" + verdict.why + "]";
         const int failedBefore = reading.tally.failed;
         Judge(kExpected, id, sight.step, verdict, hintName, reading);
+        if (framed) {
+            const RECT frame = FramesOf(step).front();
+            reading.steps.back() += "  [frame " + std::to_string(frame.left) + "," + std::to_string(frame.top) + ","
+                + std::to_string(frame.right) + "," + std::to_string(frame.bottom) + "]";
+        }
         shown.failed = reading.tally.failed > failedBefore;
     }
 };
@@ -660,7 +651,7 @@ TEST_F(CourseFrames, EachFrameQuotedAsItsNeighbourIsCaughtWithTheLabelItReadsAnd
     for (const Case& c : cases)
         OnShownStep(
             c.id, c.step, [&](const WalkSight& sight, const mkcourse::ScreenPlan& plan, const std::string& own) {
-                ASSERT_EQ(screenreading::QuotedTarget(own), c.own) << c.id << " step " << c.step;
+                ASSERT_EQ(mkcourse::FirstQuoteOf(own), c.own) << c.id << " step " << c.step;
                 const FrameReading right = ReadStepFrame(sight, plan, own);
                 EXPECT_EQ(right.verdict, FrameReading::Read) << c.id << ": " << right.why;
                 std::string wrong = own;
@@ -671,30 +662,59 @@ TEST_F(CourseFrames, EachFrameQuotedAsItsNeighbourIsCaughtWithTheLabelItReadsAnd
             });
 }
 
-// Wrong frames the course drew before the reading judged where spots lie and how far a frame may grow, each put
-// back on its real screen (with the hint line it stood for, or one changed to quote what it stands on): each is
-// caught, saying why; the course's own frame of the step reads its own line.
+// Wrong frames, each put back on its real screen (the step's own frame read with a line changed to quote what it
+// does not stand on, or a frame moved to where it does not belong, or one the course drew before the reading
+// caught it): each is caught, saying why; the course's own frame of the step reads its own line.
 TEST_F(CourseFrames, EachWrongFrameOnItsRealScreenIsCaughtAndTheCoursesOwnFrameReads)
 {
     struct Case {
         int id;
         int step;
-        RECT wrong;
+        RECT wrong; // {}: the step's own frame
         const char* says; // a part of what the reading says of the wrong frame
         const char* hint = nullptr; // the line read with it, where not the step's own
     } cases[] = {
+        // A label that holds the quoted words, or is held in them, names something else.
+        { 1217, 3, {}, "shares the frame with “应用到所有文件夹”", "单击“应用”按钮" },
+        { 1049, 3, {}, "shares the frame with “自定义桌面”", "单击“桌面”选项卡" },
+        // A picture is told from its neighbour by what the builder drew there.
+        { 1629, 2, { 75, 518, 95, 539 }, "stands on the picture of “黄色”" }, // the red swatch's frame
+        { 1629, 1, { 28, 178, 51, 199 }, "stands on the picture of “曲线”" }, // the line tool's frame
+        { 1076, 1, { 697, 23, 718, 44 }, "stands on the picture of “最大化”" }, // the close button's frame
+        // A spot is judged by the thing its words name.
+        { 1033, 5, { 215, 118, 255, 148 }, "it lies on the picture of “附件”" }, // 文件夹窗口的空白处
+        { 1425, 4, { 200, 252, 240, 270 }, "it lies on no scroll bar" }, // on a list's row
+        { 1425, 4, { 329, 468, 404, 491 }, "it lies on no scroll bar" }, // on 确定
+        { 1445, 9, { 303, 211, 343, 241 }, "it lies in the 圆角矩形, not in a 椭圆" }, // 圆的内部
+        { 1598, 11, { 400, 300, 440, 330 }, "pixels from the icon “声音”" }, // 声音图标下方的编辑区
+        { 1598, 11, { 4, 78, 158, 103 }, "it does not lie below the icon “声音”" }, // on the font box
+        // The frame keeps to what is drawn, not to the sheet's cell.
+        { 1604, 1, { 359, 394, 462, 514 }, "reaches" }, // 工具, its icon and name 50 x 45 in a 99 x 116 cell
+        { 1564, 1, { 598, 266, 700, 369 }, "reaches" }, // 画图
+        // A group box is none of the things in it: a frame on the whole box, or from its caption to a field in it
+        // under another label.
+        { 1278, 2, { 306, 148, 365, 315 }, "shares the frame with “时间”",
+            "在“时”中输入“11”，在“分”中输入“06”，在“秒”中输入“06”，然后单击“确定”按钮" },
+        { 1539, 6, { 288, 148, 452, 342 }, "reaches",
+            "在“时间”框中把小时改为“8”、秒改为“08”（分钟保持“08”），然后单击“确定”按钮" },
+        { 1346, 4, { 78, 148, 462, 358 }, "reaches", "把“设置”中的滑块拖到最上面的“阻止所有 Cookie”" },
         { 1588, 4, { 402, 572, 482, 598 }, "it lies on “我的文档”" }, // 任务栏的空白处 on the task button
         { 1389, 1, { 105, 572, 122, 598 }, "it lies on “Internet Explorer”" }, // 任务栏 on a quick-launch icon
         { 1590, 1, { -1, 567, 726, 601 }, "it lies on “开始”" }, // the whole band
         // the close button's frame read with the line for the window's title bar
-        { 1076, 1, { 720, 23, 741, 44 }, "not legible", "右击“我的文档”窗口的标题栏，在快捷菜单中选择“关闭”" },
+        { 1076, 1, { 720, 23, 741, 44 }, "stands on the picture of “关闭”",
+            "右击“我的文档”窗口的标题栏，在快捷菜单中选择“关闭”" },
     };
     for (const Case& c : cases)
         OnShownStep(
             c.id, c.step, [&](const WalkSight& sight, const mkcourse::ScreenPlan& plan, const std::string& own) {
                 const FrameReading right = ReadStepFrame(sight, plan, own);
-                EXPECT_NE(right.verdict, FrameReading::Failed) << c.id << ": " << right.why;
-                const FrameReading caught = ReadStepFrame(sight, plan, c.hint ? c.hint : own, c.wrong);
+                if (!ExpectedIn(kExpected, c.id, c.step)) { // a course frame still to be drawn anew
+                    EXPECT_NE(right.verdict, FrameReading::Failed) << c.id << ": " << right.why;
+                }
+                const bool moved = c.wrong.right > c.wrong.left;
+                const FrameReading caught = ReadStepFrame(
+                    sight, plan, c.hint ? c.hint : own, moved ? std::optional<RECT>(c.wrong) : std::nullopt);
                 EXPECT_EQ(caught.verdict, FrameReading::Failed) << c.id << ": " << caught.why;
                 EXPECT_NE(caught.why.find(c.says), std::string::npos) << c.id << ": " << caught.why;
             });
@@ -739,6 +759,12 @@ struct DrawnScreen {
         Control(138, 150, "高级");
         Control(188, 150, "常规");
         Control(420, 320, "应用");
+        Control(230, 175, "应用到所有文件夹");
+        // Two buttons' words, the second's a little worn (a column of its letters under a window's edge): it reads
+        // a little worse than the first, well above legible.
+        Control(120, 325, "完成");
+        Control(170, 325, "浏览");
+        dc.FillSolidRect(176, 322, 1, 16, RGB(236, 233, 216));
         // A tree's rows with their expanders.
         Control(316, 100, "本地磁盘 (C:)");
         Control(316, 120, "本地磁盘 (D:)");
@@ -830,6 +856,12 @@ TEST(ScreenReadingMachine, EachRuleReadsTheFrameItHoldsForAndFailsTheFrameThatBr
             "reads no better than", "本地磁盘 (D:)" },
         { "no other label shares the frame", { 116, 296, 230, 316 }, "单击“确定”按钮", FrameReading::Failed,
             "shares the frame with", "取消" },
+        { "a label that holds the words is another's", { 226, 171, 330, 191 }, "单击“应用”按钮", FrameReading::Failed,
+            "shares the frame with", "应用到所有文件夹" },
+        { "a label that holds the words is another's", { 226, 171, 330, 191 }, "单击“应用到所有文件夹”按钮",
+            FrameReading::Read, "“应用到所有文件夹”" },
+        { "the words beat another label by a margin", { 116, 321, 200, 341 }, "单击“完成”按钮", FrameReading::Failed,
+            "shares the frame with", "浏览" },
         { "the frame keeps to its words", { 330, 230, 495, 345 }, "单击“应用”按钮", FrameReading::Failed, "reaches" },
         { "a picture holds no label", { 399, 149, 425, 175 }, "单击“地球”图标", FrameReading::Picture, "picture" },
         { "a picture holds no label", { 134, 146, 166, 166 }, "单击“安全”选项卡", FrameReading::Failed, "not legible",

@@ -4,6 +4,7 @@
 #include "engine/frame_mgr.h"
 #include "tools/mkcourse/hint_quotes.h"
 #include "tools/mkcourse/hint_wording.h"
+#include "tools/mkcourse/screen_layout.h"
 
 #include <algorithm>
 
@@ -82,14 +83,15 @@ namespace {
     }
 
     // What a name line at a point names by the words drawn there: the thing drawn last there (over what lies
-    // under it) whose words the name repeats (a radio button's label, a list's row, an icon's name); nullptr where
-    // the name says more than what is drawn there (语言栏 over the bar's texts) or nothing is drawn (a blank part).
+    // under it) whose words the name repeats (a radio button's label, a list's row, an icon's name; never a group
+    // box, which holds things and is none of them); nullptr where the name says more than what is drawn there
+    // (语言栏 over the bar's texts) or nothing is drawn (a blank part).
     const Spot* DrawnAt(const StepLabels& labels, const Spot& name)
     {
         const Spot* drawn = nullptr;
         for (const Spot& spot : labels.Spots())
-            if (spot.kind != ScreenKind::Name && !spot.screenPart && spot.rect.width > 0 && spot.rect.height > 0
-                && Contains(spot.rect, name.rect.x, name.rect.y))
+            if (spot.kind != ScreenKind::Name && spot.kind != ScreenKind::Group && !spot.screenPart
+                && spot.rect.width > 0 && spot.rect.height > 0 && Contains(spot.rect, name.rect.x, name.rect.y))
                 drawn = &spot;
         const bool repeats = drawn
             && (drawn->name.find(name.name) != std::string::npos || name.name.find(drawn->name) != std::string::npos);
@@ -169,7 +171,11 @@ namespace {
             else if (const std::optional<ScreenRect> bar = TitleBarAt(q.screens.at(step).plan, spot->rect))
                 return KeptTo(box, Spot { .rect = *bar, .name = "" });
         }
-        const ScreenRect first = KeptTo(box, *spot);
+        // An icon with its name is framed by its picture and its name, not by the cell the sheet gives them.
+        Spot shown = *spot;
+        if (spot->kind == ScreenKind::Icon && spot->label.width > 0 && spot->label.height > 0)
+            shown.rect = Union(IconPictureOf(spot->rect), spot->label);
+        const ScreenRect first = KeptTo(box, shown);
         // A field drawn without a caption of its own (its name given by a name line: a field, a slider) takes the
         // caption the screen draws for it beside it or above it, or its group box's.
         const bool field = spot->kind == ScreenKind::Edit || spot->kind == ScreenKind::Combo

@@ -1,6 +1,7 @@
 #include "tools/mkcourse/hint_quotes.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace mkcourse {
@@ -67,8 +68,25 @@ std::string EntryName(const std::string& text)
     return name;
 }
 
-std::vector<std::string> QuotesOf(const std::string& text)
+std::string WithoutTags(const std::string& text)
 {
+    std::string plain;
+    for (size_t i = 0; i < text.size();) {
+        const bool tag = text[i] == '<' && i + 1 < text.size()
+            && (std::isalpha(static_cast<unsigned char>(text[i + 1])) || text[i + 1] == '/');
+        const size_t end = tag ? text.find('>', i) : std::string::npos;
+        if (end != std::string::npos) {
+            i = end + 1;
+            continue;
+        }
+        plain += text[i++];
+    }
+    return plain;
+}
+
+std::vector<std::string> QuotesOf(const std::string& tagged)
+{
+    const std::string text = WithoutTags(tagged);
     std::vector<std::string> quotes;
     for (size_t at = text.find(kOpen); at != std::string::npos; at = text.find(kOpen, at)) {
         const size_t end = text.find(kClose, at + kOpen.size());
@@ -78,6 +96,21 @@ std::vector<std::string> QuotesOf(const std::string& text)
         at = end + kClose.size();
     }
     return quotes;
+}
+
+std::string FirstQuoteOf(const std::string& text)
+{
+    const std::vector<std::string> quotes = QuotesOf(text);
+    return quotes.empty() ? std::string() : quotes.front();
+}
+
+bool SameLabel(const std::string& a, const std::string& b)
+{
+    std::string x = EntryName(a);
+    std::string y = EntryName(b);
+    std::erase(x, ' ');
+    std::erase(y, ' ');
+    return x == y;
 }
 
 bool Quotes(const std::string& text, const std::string& name)

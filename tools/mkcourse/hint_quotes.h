@@ -19,8 +19,15 @@ std::string Quoted(const std::string& name);
 // gives "属性", "关闭(&C)        ALT+F4" gives "关闭").
 std::string EntryName(const std::string& text);
 
-// The texts text quotes (“…”), in order; a quote left open ends them.
+// A hint line without its tags (<b>…</b>); a "<" that opens no tag is the hint's own (“< 上一步”).
+std::string WithoutTags(const std::string& text);
+// The texts text quotes (“…”), in order, without their tags; a quote left open ends them.
 std::vector<std::string> QuotesOf(const std::string& text);
+// The first of them; "" where text quotes nothing.
+std::string FirstQuoteOf(const std::string& text);
+// Whether two labels name the same thing as a hint quotes it (their EntryName, blanks aside): a label that holds
+// the other's words or is held in them names something else (“应用” and “应用到所有文件夹(L)”).
+bool SameLabel(const std::string& a, const std::string& b);
 // Whether text quotes name as it stands: “name” somewhere in it.
 bool Quotes(const std::string& text, const std::string& name);
 // The first of text's quotes that names a label named name as a hint quotes it (its EntryName is name): its

@@ -530,16 +530,21 @@ void Painter::ToolIcon(char kind, double x, double y, double size)
     cairo_restore(m_cr);
 }
 
+ScreenRect IconPictureOf(const ScreenRect& cell)
+{
+    const int size = cell.height < kLargeIconCell ? 16 : 32; // a toolbar's button (Quick Launch): the small icon
+    if (HasSideName(cell))
+        return { cell.x + 2, cell.y + (cell.height - size) / 2, size, size };
+    return { cell.x + (cell.width - size) / 2, size == 32 ? cell.y + 2 : cell.y + (cell.height - size) / 2, size,
+        size };
+}
+
 void Painter::IconItem(const ScreenItem& item, bool hot, bool onDesktop)
 {
     const ScreenRect cell = ExtentOf(item);
     const bool selected = hot || item.Marked();
-    const int size = cell.height < kLargeIconCell ? 16 : 32; // a toolbar's button (Quick Launch): the small icon
-    if (HasSideName(cell))
-        Icon(item.Picture(), cell.x + 2, cell.y + (cell.height - size) / 2, size, selected);
-    else
-        Icon(item.Picture(), cell.x + (cell.width - size) / 2,
-            size == 32 ? cell.y + 2 : cell.y + (cell.height - size) / 2, size, selected);
+    const ScreenRect picture = IconPictureOf(cell);
+    Icon(item.Picture(), picture.x, picture.y, picture.width, selected);
     const ScreenRect name = TextAreaOf(item);
     if (name.width <= 0)
         return;

@@ -276,14 +276,15 @@ const Spot* StepLabels::CaptionOf(const ScreenRect& field, const std::string& na
     constexpr int kBeside = 160; // how far left of its field a caption may end
     constexpr int kAbove = 14; // how far above it
     constexpr int kBelow = 60; // how far below it
+    // A group box whose caption names what stands in it (a slider, a field), where no text beside it does.
+    const Spot* group = nullptr;
     for (const Spot& spot : m_spots) {
         const ScreenRect& words = spot.label;
         if (spot.name != name || words.width <= 0)
             continue;
-        // A group box whose caption names what stands in it (a slider, a field).
         if (spot.kind == ScreenKind::Group
             && Contains(spot.rect, field.x + field.width / 2, field.y + field.height / 2))
-            return &spot;
+            group = &spot;
         if (spot.kind != ScreenKind::Text)
             continue;
         const int middle = words.y + words.height / 2;
@@ -297,7 +298,7 @@ const Spot* StepLabels::CaptionOf(const ScreenRect& field, const std::string& na
         if (left || above || below)
             return &spot;
     }
-    return nullptr;
+    return group;
 }
 
 } // namespace mkcourse

@@ -24,6 +24,10 @@ bool HasSideName(const ScreenRect& cell);
 // folder, My Computer, Internet Explorer).
 std::string TitleIconName(const std::string& title);
 
+// Where an icon's picture stands in its cell: 32 x 32 at the top of a cell with its name below, 16 x 16 in a low
+// cell (a toolbar's button), at the left of a cell with its name at its right.
+ScreenRect IconPictureOf(const ScreenRect& cell);
+
 // Controls (screen_controls.cpp) -----------------------------------------------------------------------------
 
 // Where a field's caption stands: at its left where its frame (else the screen) has room, else above it.
@@ -41,5 +45,12 @@ int MenuWidth(const ScreenItem& item);
 int MenuTitleWidth(const std::string& entry);
 // The application's bar whose titles, in order, are the drawn bar's; nullptr when none is.
 const MenuBarPictures* ApplicationBar(const ScreenPlan& plan, const ScreenItem& item);
+
+// The paint program (screen_paint.cpp) ---------------------------------------------------------------------
+
+// Where a `paint` line at place draws tool number tool (kPaintTools) in its tool box.
+ScreenRect PaintToolOf(const ScreenRect& place, int tool);
+// The swatches of a `paint` line's colour box (PaintLayout::colours), each with its colour.
+std::vector<std::pair<ScreenRect, COLORREF>> PaintSwatchesOf(const ScreenRect& colours);
 
 } // namespace mkcourse

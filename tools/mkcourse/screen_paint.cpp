@@ -1,6 +1,7 @@
 // The paint program's client area under its menu bar: the tool box down the left, the colour box at the foot,
 // the status line, and the grey work area with the canvas at its top left, or the picture alone on its place.
 
+#include "tools/mkcourse/screen_layout.h"
 #include "tools/mkcourse/screen_painter.h"
 
 #include <cairo.h>
@@ -236,13 +237,28 @@ void Painter::PaintCanvas(const ScreenRect& canvas, const PaintLine& line)
             { .zoom = line.zoom, .size = line.size, .mirrorX = false, .mirrorY = false, .turn = line.turn });
 }
 
+ScreenRect PaintToolOf(const ScreenRect& place, int tool)
+{
+    return { place.x + (tool % 2) * kToolButton, place.y + 5 + (tool / 2) * kToolButton, kToolButton, kToolButton };
+}
+
+std::vector<std::pair<ScreenRect, COLORREF>> PaintSwatchesOf(const ScreenRect& colours)
+{
+    std::vector<std::pair<ScreenRect, COLORREF>> swatches;
+    if (colours.width <= 0)
+        return swatches;
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 14; ++column)
+            swatches.push_back({ { colours.x + 26 + column * kSwatch, colours.y + 3 + row * 18, kSwatch, 17 },
+                kSwatches[row][column] });
+    return swatches;
+}
+
 // The tool box: the sixteen tools two a row, the chosen one pressed, and the sunken box of the tool's options.
 void Painter::PaintToolBox(const ScreenRect& r, int chosen)
 {
     for (int tool = 0; tool < int(std::size(kPaintTools)); ++tool)
-        PaintTool(tool,
-            { r.x + (tool % 2) * kToolButton, r.y + 5 + (tool / 2) * kToolButton, kToolButton, kToolButton },
-            tool == chosen);
+        PaintTool(tool, PaintToolOf(r, tool), tool == chosen);
     Bevel({ r.x + 7, r.y + 5 + 8 * kToolButton + 4, 41, 66 }, kShadowGrey, kWhite);
 }
 
@@ -273,12 +289,10 @@ void Painter::PaintColourBox(const ScreenRect& r, int foot, const PaintLine& lin
     Bevel(current, kShadowGrey, kWhite);
     OutlinedBox({ current.x + 8, current.y + 19, 11, 11 }, line.background, kShadowGrey);
     OutlinedBox({ current.x + 3, current.y + 4, 11, 11 }, line.foreground, kShadowGrey);
-    for (int row = 0; row < 2; ++row)
-        for (int column = 0; column < 14; ++column) {
-            const ScreenRect swatch { r.x + 26 + column * kSwatch, foot + 3 + row * 18, kSwatch, 17 };
-            Fill(swatch, kSwatches[row][column]);
-            Bevel(swatch, kShadowGrey, kWhite);
-        }
+    for (const auto& [swatch, colour] : PaintSwatchesOf({ r.x, foot, r.width, 1 })) {
+        Fill(swatch, colour);
+        Bevel(swatch, kShadowGrey, kWhite);
+    }
 }
 
 // What is placed on the canvas after its picture, cut to the canvas: another picture, a white area or a
