@@ -68,8 +68,6 @@ const std::vector<Expected> kExpected = {
     { 1564, 13, FrameReading::Failed, "not legible", "the pasted picture on the canvas has no words" },
     { 1570, 12, FrameReading::Failed, "not legible", "the pasted part of the picture has no words" },
     { 1628, 7, FrameReading::Failed, "not legible", "the pasted picture on the canvas has no words" },
-    // Course frames still to be drawn anew.
-    { 1613, 5, FrameReading::Failed, "reaches", "the row's box over a line of icons reaches past the icon it names" },
 };
 
 RECT RectOf(const mkcourse::ScreenRect& r) { return RECT { r.x, r.y, r.x + r.width, r.y + r.height }; }
