@@ -386,7 +386,7 @@ TEST(GeneratedPictures, EveryOpenWindowHasItsTaskbarButton)
         { 1478, 3, { "104,573 *无标题 - 记事本" } }, { 1460, 3, { "104,573 *性能和维护" } }, // behind Power Options
         { 1012, 1, { "104,573 我的文档", "256,573 *无标题 - 记事本" } },
         { 1050, 2, {} }, // 活动窗口, the sample in 显示 属性
-        { 1456, 5, { "104,573 *软键盘" } }, // the window's own: the name line on 键 names what it draws
+        { 1456, 5, {} }, // the input method's soft keyboard is a tool window, with none
         { 1043, 3, { "104,573 *我的电脑" } }, // the sheet's own
         { 1458, 1, { "182,574 未命名 - 画图", "344,573 *我的电脑" } }, // the sheet's own, a window shown or not
     };
