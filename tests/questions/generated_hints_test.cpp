@@ -342,7 +342,8 @@ TEST(GeneratedPictures, AParentDialogStaysDrawnBehindTheDialogItOpens)
         bool titleBar; // the parent's blue title bar there, else a white field it holds
     } cases[] = {
         { 1400, 3, 300, 40, true }, // 系统属性 behind 计算机名称更改
-        { 1400, 4, 100, 245, false }, // 计算机名称更改 moved behind its message keeps its name field
+        { 1400, 4, 300, 217, false }, // 计算机名称更改 behind its message shows its name field where it was
+        { 1424, 8, 240, 240, false }, // the setup drawn again alone behind its message keeps its feature list
         { 1400, 5, 300, 40, true }, // and 系统属性 behind both
         { 1268, 5, 300, 80, true }, // 显示 属性 behind 高级外观
         { 1297, 6, 300, 40, true }, // 声音和音频设备 属性 behind 将方案存为
