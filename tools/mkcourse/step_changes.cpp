@@ -155,6 +155,7 @@ namespace {
             const ScreenRect& at = *way.at;
             const int x = at.x + at.width / 2;
             const int y = at.y + at.height / 2;
+            m_point = POINT { x, y };
             // The frame it acts in: the last drawn that holds the point.
             for (const DrawnThing& thing : before)
                 if (IsFrame(thing.kind) && Contains(thing.rect, x, y))
@@ -181,9 +182,11 @@ namespace {
         // Whether the way redraws what thing stands in, so that it may go, change its words or move: the frame it
         // acts in shows what the action leads to (a wizard's next page, a link's page, an opened folder's files, a
         // tree opened, another view); its push buttons off any tab page (OK, Cancel, Next) keep their places.
+        // What the way acts on may change its words (a button that shows its new state).
         bool Redraws(const DrawnThing& thing) const
         {
-            return Changes(thing) || (m_frame && Same(thing.frame, *m_frame));
+            return Changes(thing) || (m_frame && Same(thing.frame, *m_frame))
+                || (m_point && !IsFrame(thing.kind) && Contains(thing.rect, m_point->x, m_point->y));
         }
         bool MayMove(const DrawnThing& thing) const
         {
@@ -212,6 +215,7 @@ namespace {
         }
 
         bool m_all { false };
+        std::optional<POINT> m_point;
         std::optional<ScreenRect> m_frame;
         std::optional<ScreenRect> m_tabs;
         bool m_wholeFrame { false };
