@@ -72,6 +72,7 @@ TEST(StepChanges, FlagWhatMovesChangesSizeOrWordsOrGoesWithoutTheWayOnActingOnIt
         std::string after;
         StepWay way;
         const char* fault; // a part of the one fault; "" for none
+        std::vector<ScreenRect> hotSpotsBefore {};
     } cases[] = {
         { "a dialog moved when a message opens over it", kDialog,
             "dialog\t100,106,300,250\t属性\ntabs\t110,146,280,160\t*常规|高级\ncheck\t120,176\t显示时钟(K)\n"
@@ -109,6 +110,12 @@ TEST(StepChanges, FlagWhatMovesChangesSizeOrWordsOrGoesWithoutTheWayOnActingOnIt
             ClickAt(160, 150), "" },
         { "a button that shows its new state in its words", "button\t176,546,22,22\t，。", "button\t176,546,22,22\t.,",
             ClickAt(180, 550), "" },
+        { "a button where the class's hot-spots put it on each step", kDialog,
+            "dialog\t100,100,300,250\t属性\ntabs\t110,140,280,160\t*常规|高级\ncheck\t120,170\t*显示时钟(K)\n"
+            "text\t120,200\t说明文字\nbutton\t229,315\t确定\nbutton\t315,315\t取消",
+            StepWay {
+                .from = 1, .byRow = true, .at = ScreenRect { 125, 175, 1, 1 }, .hotSpots = { { 229, 315, 75, 23 } } },
+            "", { { 230, 315, 75, 23 } } },
         { "a box ticked", kDialog,
             "dialog\t100,100,300,250\t属性\ntabs\t110,140,280,160\t*常规|高级\ncheck\t120,170\t*显示时钟(K)\n"
             "text\t120,200\t说明文字\nbutton\t230,315\t确定\nbutton\t315,315\t取消",
@@ -123,7 +130,8 @@ TEST(StepChanges, FlagWhatMovesChangesSizeOrWordsOrGoesWithoutTheWayOnActingOnIt
             StepWay { .from = 1, .byRow = false }, "" },
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> faults = mkcourse::StepChangeFaults(PlanOf(c.before), PlanOf(c.after), c.way);
+        const std::vector<std::string> faults
+            = mkcourse::StepChangeFaults(PlanOf(c.before), PlanOf(c.after), c.way, c.hotSpotsBefore);
         if (std::string(c.fault).empty()) {
             EXPECT_EQ(Joined(faults), "") << c.what;
             continue;
@@ -203,19 +211,19 @@ const std::vector<Allowed> kAllowed = {};
 // The classes whose screens still change from step to step what their ways on do not: their faults are written to
 // the shard's report (build/*/step-changes-<shard>.txt), not failed, until their sheets are mended. A class mended
 // leaves the list (the test fails on a listed class without faults).
-const std::vector<int> kNotYetMended = { 1001, 1003, 1004, 1005, 1009, 1012, 1013, 1014, 1015, 1024, 1038, 1040, 1049,
-    1051, 1053, 1054, 1055, 1056, 1057, 1060, 1078, 1081, 1084, 1087, 1088, 1090, 1092, 1099, 1105, 1106, 1108, 1111,
-    1113, 1114, 1115, 1123, 1125, 1126, 1127, 1129, 1130, 1131, 1151, 1155, 1156, 1157, 1158, 1172, 1183, 1184, 1185,
-    1186, 1187, 1188, 1189, 1190, 1191, 1201, 1202, 1205, 1229, 1230, 1231, 1232, 1233, 1242, 1246, 1248, 1249, 1252,
-    1253, 1254, 1255, 1260, 1262, 1263, 1269, 1270, 1271, 1272, 1273, 1274, 1275, 1276, 1277, 1279, 1280, 1281, 1282,
-    1284, 1285, 1286, 1287, 1288, 1289, 1290, 1291, 1292, 1294, 1295, 1296, 1297, 1298, 1301, 1302, 1303, 1310, 1311,
-    1314, 1315, 1316, 1318, 1323, 1326, 1328, 1329, 1330, 1333, 1349, 1350, 1352, 1353, 1355, 1361, 1372, 1382, 1383,
-    1384, 1386, 1389, 1391, 1392, 1393, 1394, 1397, 1399, 1400, 1401, 1403, 1408, 1409, 1411, 1412, 1413, 1417, 1418,
-    1419, 1420, 1421, 1422, 1423, 1424, 1425, 1426, 1429, 1430, 1431, 1437, 1438, 1439, 1441, 1443, 1444, 1446, 1447,
-    1449, 1454, 1456, 1460, 1461, 1462, 1465, 1467, 1469, 1470, 1472, 1473, 1475, 1477, 1482, 1483, 1486, 1488, 1497,
-    1499, 1500, 1506, 1513, 1515, 1517, 1518, 1521, 1522, 1523, 1525, 1527, 1532, 1533, 1534, 1545, 1547, 1548, 1550,
-    1552, 1553, 1555, 1565, 1568, 1569, 1570, 1572, 1575, 1576, 1585, 1586, 1587, 1588, 1589, 1590, 1592, 1596, 1597,
-    1602, 1603, 1607, 1608, 1609, 1612, 1614, 1615, 1618, 1623, 1624, 1631, 1632, 1634, 1638, 1642, 1643 };
+const std::vector<int> kNotYetMended = { 1001, 1003, 1004, 1005, 1009, 1012, 1013, 1014, 1015, 1038, 1040, 1049, 1051,
+    1053, 1054, 1056, 1057, 1060, 1078, 1081, 1084, 1087, 1088, 1090, 1092, 1099, 1105, 1106, 1108, 1111, 1113, 1114,
+    1115, 1123, 1125, 1126, 1127, 1129, 1130, 1131, 1151, 1155, 1156, 1157, 1158, 1172, 1183, 1184, 1185, 1186, 1187,
+    1188, 1189, 1190, 1191, 1201, 1202, 1205, 1229, 1230, 1231, 1232, 1233, 1242, 1246, 1248, 1249, 1252, 1253, 1254,
+    1255, 1260, 1262, 1263, 1269, 1270, 1271, 1272, 1273, 1274, 1275, 1276, 1277, 1279, 1280, 1281, 1282, 1284, 1285,
+    1286, 1287, 1288, 1289, 1290, 1291, 1292, 1294, 1295, 1296, 1297, 1298, 1301, 1302, 1303, 1310, 1314, 1315, 1316,
+    1323, 1326, 1328, 1329, 1330, 1333, 1349, 1350, 1352, 1353, 1355, 1361, 1372, 1382, 1383, 1384, 1386, 1389, 1391,
+    1392, 1393, 1394, 1397, 1399, 1400, 1401, 1403, 1408, 1409, 1411, 1412, 1413, 1417, 1418, 1419, 1420, 1421, 1422,
+    1423, 1424, 1425, 1426, 1429, 1430, 1431, 1437, 1438, 1439, 1441, 1443, 1444, 1446, 1447, 1449, 1454, 1456, 1460,
+    1461, 1462, 1465, 1467, 1469, 1470, 1472, 1473, 1475, 1477, 1482, 1483, 1486, 1488, 1497, 1499, 1500, 1506, 1513,
+    1515, 1517, 1518, 1521, 1522, 1523, 1525, 1527, 1532, 1533, 1534, 1545, 1547, 1548, 1550, 1552, 1553, 1555, 1565,
+    1568, 1569, 1570, 1572, 1575, 1576, 1585, 1586, 1587, 1588, 1589, 1590, 1592, 1596, 1597, 1602, 1603, 1607, 1608,
+    1609, 1612, 1615, 1618, 1623, 1624, 1631, 1632, 1634, 1638, 1642, 1643 };
 
 bool Listed(int id) { return std::find(kNotYetMended.begin(), kNotYetMended.end(), id) != kNotYetMended.end(); }
 
@@ -253,7 +261,8 @@ std::string FaultsOf(int id, std::vector<bool>& used, Tally& tally)
         const StepWay& way = q.ways[s];
         if (way.from > 0 && way.byRow) {
             ++tally.compared;
-            for (std::string& fault : mkcourse::StepChangeFaults(q.screens[size_t(way.from) - 1], q.screens[s], way))
+            for (std::string& fault : mkcourse::StepChangeFaults(
+                     q.screens[size_t(way.from) - 1], q.screens[s], way, q.ways[size_t(way.from) - 1].hotSpots))
                 faults.push_back(fault + " (reached from step " + std::to_string(way.from) + ")");
         } else if (way.from > 0) {
             ++tally.withoutRow;

@@ -257,6 +257,13 @@ namespace {
         });
     }
 
+    // Whether r starts at the corner of one of the class's hot-spots: the class places it.
+    bool AtHotSpot(const ScreenRect& r, const std::vector<ScreenRect>& hotSpots)
+    {
+        return std::any_of(
+            hotSpots.begin(), hotSpots.end(), [&r](const ScreenRect& spot) { return spot.x == r.x && spot.y == r.y; });
+    }
+
 } // namespace
 
 std::vector<DrawnThing> ThingsDrawn(const ScreenPlan& plan)
@@ -294,7 +301,8 @@ std::vector<DrawnThing> ThingsDrawn(const ScreenPlan& plan)
     return things;
 }
 
-std::vector<std::string> StepChangeFaults(const ScreenPlan& before, const ScreenPlan& after, const StepWay& way)
+std::vector<std::string> StepChangeFaults(const ScreenPlan& before, const ScreenPlan& after, const StepWay& way,
+    const std::vector<ScreenRect>& hotSpotsBefore)
 {
     const std::vector<DrawnThing> was = ThingsDrawn(before);
     const std::vector<DrawnThing> now = ThingsDrawn(after);
@@ -315,7 +323,7 @@ std::vector<std::string> StepChangeFaults(const ScreenPlan& before, const Screen
             ScreenRect to = same.rect;
             if (thing.frame && same.frame)
                 to = Moved(to, thing.frame->x - same.frame->x, thing.frame->y - same.frame->y);
-            if (!Same(thing.rect, to))
+            if (!Same(thing.rect, to) && !(AtHotSpot(thing.rect, hotSpotsBefore) && AtHotSpot(same.rect, way.hotSpots)))
                 faults.push_back(Named(thing) + (thing.rect.x == to.x && thing.rect.y == to.y ? " resized" : " moved")
                     + " from " + Spelled(thing.rect) + " to " + Spelled(to));
             continue;

@@ -21,6 +21,9 @@ struct StepWay {
     bool byRow { false };
     bool closes { false }; // the row closes the dialog it acts in (its OK, Cancel or close box, Enter, Esc)
     std::optional<ScreenRect> at {}; // where the row acts on the screen of from; none for a key
+    // The class's hot-spots on the step: a button drawn at one stands where the class puts it, whatever the step
+    // before showed.
+    std::vector<ScreenRect> hotSpots {};
 };
 
 // A thing a step's screen draws, as the comparison sees it.
@@ -50,7 +53,8 @@ constexpr int kLeastLetters = 8;
 // the dialog it closes (and what lies in it), the page of the tab it turns, the frame whose title bar it drags or
 // whose caption buttons it presses, the frame it leads to another place (the same frame with another title);
 // without a row (the demonstration, the timer), everything.
-std::vector<std::string> StepChangeFaults(const ScreenPlan& before, const ScreenPlan& after, const StepWay& way);
+std::vector<std::string> StepChangeFaults(const ScreenPlan& before, const ScreenPlan& after, const StepWay& way,
+    const std::vector<ScreenRect>& hotSpotsBefore);
 
 // What one screen draws wrongly (its things, ThingsDrawn): a control or a label reaching past the frame it stands
 // in, letters smaller than kLeastLetters.

@@ -159,6 +159,9 @@ void PlanScreens(QuestionReading& q)
                 shape.button = ScreenRect { at.x, at.y, spot->rect.width - (at.x - spot->rect.x),
                     spot->rect.height - (at.y - spot->rect.y) };
         }
+        for (const RowShape* shape : q.RowsOf(step))
+            if (shape->button)
+                planned.way.hotSpots.push_back(*shape->button);
         q.screens[step] = std::move(planned);
     }
 }
