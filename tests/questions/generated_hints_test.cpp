@@ -373,6 +373,38 @@ TEST(GeneratedPictures, AParentDialogStaysDrawnBehindTheDialogItOpens)
     }
 }
 
+// Every window a step shows has its button on the taskbar, as the shell gives it one, where the screen sheet
+// draws the step none: left to right in the order the windows are drawn, the one in front the active one. A
+// window pictured in a dialog (显示 属性's sample) is no open window; a sheet's own task buttons stand alone.
+TEST(GeneratedPictures, EveryOpenWindowHasItsTaskbarButton)
+{
+    struct Case {
+        int id;
+        int step;
+        std::vector<std::string> buttons; // each task button's place and text, left to right
+    } cases[] = {
+        { 1478, 3, { "104,573 *无标题 - 记事本" } }, { 1460, 3, { "104,573 *性能和维护" } }, // behind Power Options
+        { 1012, 1, { "104,573 我的文档", "256,573 *无标题 - 记事本" } },
+        { 1050, 2, {} }, // 活动窗口, the sample in 显示 属性
+        { 1456, 5, { "104,573 *软键盘" } }, // the window's own: the name line on 键 names what it draws
+        { 1043, 3, { "104,573 *我的电脑" } }, // the sheet's own
+        { 1458, 1, { "182,574 未命名 - 画图", "344,573 *我的电脑" } }, // the sheet's own, a window shown or not
+    };
+    for (const Case& c : cases) {
+        const mkcourse::GeneratedQuestion generated
+            = mkcourse::GenerateQuestion(c.id, nullptr, mkcourse::Pictures::Described);
+        ASSERT_EQ(generated.error, "") << c.id;
+        ASSERT_LE(size_t(c.step), generated.screens.size()) << c.id;
+        std::vector<std::string> buttons;
+        for (const mkcourse::ScreenItem& item : generated.screens[size_t(c.step) - 1].items)
+            if (item.kind == mkcourse::ScreenKind::Task && item.place)
+                buttons.push_back(
+                    std::to_string(item.place->x) + "," + std::to_string(item.place->y) + " " + item.text);
+        EXPECT_EQ(buttons, c.buttons) << c.id << "/" << c.step;
+        EXPECT_TRUE(generated.untold.empty()) << c.id << ": " << generated.untold.front();
+    }
+}
+
 // A hot-spot on a folder window's toolbar button is cut from the screen at the button's size, so that the
 // learner sees the button itself under the pointer; an image drag's picture is what it drags, cut from the
 // screen where the drag starts at the drag's size.

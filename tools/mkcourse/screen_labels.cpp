@@ -164,6 +164,13 @@ StepLabels::StepLabels(const ScreenPlan& plan)
                     m_spots.push_back({ rect, name, ScreenKind::MenuBar, false, true });
             }
             break;
+        case ScreenKind::Task:
+            m_spots.push_back({ .rect = ExtentOf(item),
+                .name = item.Plain(),
+                .kind = item.kind,
+                .ofFrame = item.where == kWindowsOwnTaskButton,
+                .label = TextAreaOf(item) });
+            break;
         case ScreenKind::Edit:
         case ScreenKind::Combo:
             m_spots.push_back({ .rect = ExtentOf(item),

@@ -10,6 +10,41 @@ namespace mkcourse {
 namespace {
 
     constexpr int kDialogMargin = 16; // between the controls and the edges of the dialog placed around them
+    constexpr ScreenRect kFirstTaskButton { 104, 573, 150, 24 }; // right of the Start button; the next ones follow
+    constexpr int kTaskButtonPitch = 152;
+
+    // Whether item i lies wholly in a dialog drawn before it: a picture of a window in it (a preview).
+    bool InADialog(const std::vector<ScreenItem>& items, size_t i)
+    {
+        const ScreenRect r = ExtentOf(items[i]);
+        return std::any_of(items.begin(), items.begin() + std::ptrdiff_t(i), [&r](const ScreenItem& item) {
+            const ScreenRect d = ExtentOf(item);
+            return item.kind == ScreenKind::Dialog && Contains(d, r.x, r.y)
+                && Contains(d, r.x + r.width - 1, r.y + r.height - 1);
+        });
+    }
+
+    // Every window the shell shows has its button on the taskbar: where the sheet gives the step none, each
+    // window and folder window it draws gets one, in the order drawn, the last (the one in front) the active
+    // one; a window pictured in a dialog is none.
+    void AddTaskButtons(ScreenPlan& plan)
+    {
+        const auto isTask = [](const ScreenItem& item) { return item.kind == ScreenKind::Task; };
+        if (std::any_of(plan.items.begin(), plan.items.end(), isTask))
+            return;
+        std::vector<std::string> titles;
+        for (size_t i = 0; i < plan.items.size(); ++i) {
+            const ScreenItem& item = plan.items[i];
+            if ((item.kind == ScreenKind::Window || item.kind == ScreenKind::Folder) && !InADialog(plan.items, i))
+                titles.push_back(FrameTitle(item));
+        }
+        ScreenRect place = kFirstTaskButton;
+        for (size_t i = 0; i < titles.size(); ++i, place.x += kTaskButtonPitch)
+            plan.items.push_back({ .kind = ScreenKind::Task,
+                .place = place,
+                .text = (i + 1 == titles.size() ? "*" : "") + titles[i],
+                .where = std::string(kWindowsOwnTaskButton) });
+    }
 
     // A step's screen: its sheet's lines, the hot-spots no line draws as push buttons with their captions, and
     // a dialog around the step's controls where the sheet puts them in no frame and not on the desktop.
@@ -29,6 +64,7 @@ namespace {
             else
                 plan.items.push_back(*item);
         }
+        AddTaskButtons(plan);
         // The sheet's labels keep inside the frames the sheet draws; a dialog placed around the controls below
         // is drawn from the rows' boxes, not from the labels, and holds no label to check.
         PlaceInFrames(plan);

@@ -59,6 +59,10 @@ constexpr int kStartMenuHeight = 475;
 // Programs and the bottom band with Log Off and Turn Off Computer. The rest keeps to its top.
 constexpr int kStartMenuFoot = 76;
 
+// Where a plan's task button comes from when the builder gives a window the button the sheet does not: the
+// window's own part, as its close button is, not a label of the sheet.
+inline constexpr std::string_view kWindowsOwnTaskButton = "the window's own taskbar button";
+
 struct ScreenPlan {
     // Drawn on the desktop and the taskbar (with its task buttons) in this order, frames (windows, dialogs,
     // folders) and what lies in them alike, so that a frame covers what came before it; open menus last.
