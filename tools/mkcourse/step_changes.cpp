@@ -145,6 +145,7 @@ namespace {
         {
             if (!way.byRow)
                 m_all = true;
+            m_closes = way.closes;
             if (!way.at && way.closes) // Enter or Esc closes the dialog on top
                 for (const DrawnThing& thing : before)
                     if (IsFrame(thing.kind))
@@ -185,7 +186,9 @@ namespace {
         // What the way acts on may change its words (a button that shows its new state).
         bool Redraws(const DrawnThing& thing) const
         {
-            return Changes(thing) || (m_frame && Same(thing.frame, *m_frame))
+            // What a closing dialog did lands on the files behind it (deleted, renamed, moved).
+            const bool fileBehind = m_closes && (thing.kind == ScreenKind::Icon || thing.kind == ScreenKind::File);
+            return Changes(thing) || fileBehind || (m_frame && Same(thing.frame, *m_frame))
                 || (m_point && !IsFrame(thing.kind) && Contains(thing.rect, m_point->x, m_point->y));
         }
         bool MayMove(const DrawnThing& thing) const
@@ -215,6 +218,7 @@ namespace {
         }
 
         bool m_all { false };
+        bool m_closes { false };
         std::optional<POINT> m_point;
         std::optional<ScreenRect> m_frame;
         std::optional<ScreenRect> m_tabs;
