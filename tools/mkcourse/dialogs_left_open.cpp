@@ -113,30 +113,86 @@ namespace {
             plan.hot.push_back(out.placed[index]);
     }
 
+    // The windows and folder windows of items drawn before any dialog, each with what the sheet draws in it (a
+    // window drawn in a dialog is a sample of the dialog's, as the Appearance tab's).
+    std::vector<Layer> WindowLayersOf(const std::vector<ScreenItem>& items)
+    {
+        std::vector<Layer> layers;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (!IsFrame(items[i].kind))
+                continue;
+            if (!layers.empty() && layers.back().end == items.size())
+                layers.back().end = i;
+            if (items[i].kind == ScreenKind::Dialog)
+                break;
+            layers.push_back({ i, items.size() });
+        }
+        return layers;
+    }
+
+    // A dialog opened from a window leaves the window open behind it: where the step draws a titled dialog and no
+    // window of its own, before's windows stay under its first dialog, as drawn there; where the way closed the
+    // dialog on top and the step draws no frame, they stay as they were.
+    void KeepWindowsBehind(const ScreenPlan& before, const ScreenPlan& step, const std::vector<Layer>& own,
+        bool topClosed, ComposedPlan& out)
+    {
+        const bool drawsFrame = std::any_of(
+            step.items.begin(), step.items.end(), [](const ScreenItem& item) { return IsFrame(item.kind); });
+        const bool drawsWindow = std::any_of(step.items.begin(), step.items.end(),
+            [](const ScreenItem& item) { return IsFrame(item.kind) && item.kind != ScreenKind::Dialog; });
+        const std::vector<Layer> open = DialogLayersOf(before.items);
+        const bool dialogClosed = topClosed && !drawsFrame && !open.empty()
+            && std::none_of(before.items.begin() + std::ptrdiff_t(open.back().frame) + 1, before.items.end(),
+                [](const ScreenItem& item) { return IsFrame(item.kind); });
+        const std::vector<Layer> windows = WindowLayersOf(before.items);
+        if (drawsWindow || (own.empty() && !dialogClosed) || windows.empty())
+            return;
+        ScreenPlan kept;
+        for (const Layer& layer : windows)
+            Carry(before.items, layer, true, 0, 0, kept);
+        // Under the first dialog, the step's own or one kept from before.
+        const size_t at = size_t(std::find_if(out.plan.items.begin(), out.plan.items.end(), [](const ScreenItem& item) {
+            return item.kind == ScreenKind::Dialog;
+        }) - out.plan.items.begin());
+        out.plan.items.insert(out.plan.items.begin() + std::ptrdiff_t(at), kept.items.begin(), kept.items.end());
+        for (size_t& index : out.placed)
+            index += index >= at ? kept.items.size() : 0;
+        for (size_t& index : out.plan.hot)
+            index += index >= at ? kept.items.size() : 0;
+    }
+
+    // The dialogs of before left open behind the step's own.
+    ComposedPlan OverDialogsOnly(const ScreenPlan& before, const ScreenPlan& step, bool topClosed)
+    {
+        ComposedPlan out { .plan = step, .placed = {} };
+        for (size_t i = 0; i < step.items.size(); ++i)
+            out.placed.push_back(i);
+        std::vector<Layer> open = DialogLayersOf(before.items);
+        const std::vector<Layer> own = DialogLayersOf(step.items);
+        std::vector<std::optional<Layer>> again = DrawnAgain(before, open, step, own);
+        if (topClosed && !open.empty() && !again.back()) {
+            open.pop_back();
+            again.pop_back();
+        }
+        if (open.empty() || own.empty())
+            return out;
+        const size_t kept = KeptOf(again);
+        const bool carries = std::any_of(again.begin(), again.begin() + std::ptrdiff_t(kept),
+            [](const std::optional<Layer>& layer) { return !layer; });
+        bool filled = false; // a frame drawn again alone, that takes what before showed in it
+        for (size_t p = 0; p < kept; ++p)
+            filled = filled || (again[p] && again[p]->end == again[p]->frame + 1);
+        if (carries || filled)
+            LayInKept(before, step, open, again, kept, own.front().frame, out);
+        return out;
+    }
+
 } // namespace
 
 ComposedPlan OverDialogsLeftOpen(const ScreenPlan& before, const ScreenPlan& step, bool topClosed)
 {
-    ComposedPlan out { .plan = step, .placed = {} };
-    for (size_t i = 0; i < step.items.size(); ++i)
-        out.placed.push_back(i);
-    std::vector<Layer> open = DialogLayersOf(before.items);
-    const std::vector<Layer> own = DialogLayersOf(step.items);
-    std::vector<std::optional<Layer>> again = DrawnAgain(before, open, step, own);
-    if (topClosed && !open.empty() && !again.back()) {
-        open.pop_back();
-        again.pop_back();
-    }
-    if (open.empty() || own.empty())
-        return out;
-    const size_t kept = KeptOf(again);
-    const bool carries = std::any_of(
-        again.begin(), again.begin() + std::ptrdiff_t(kept), [](const std::optional<Layer>& layer) { return !layer; });
-    bool filled = false; // a frame drawn again alone, that takes what before showed in it
-    for (size_t p = 0; p < kept; ++p)
-        filled = filled || (again[p] && again[p]->end == again[p]->frame + 1);
-    if (carries || filled)
-        LayInKept(before, step, open, again, kept, own.front().frame, out);
+    ComposedPlan out = OverDialogsOnly(before, step, topClosed);
+    KeepWindowsBehind(before, step, DialogLayersOf(step.items), topClosed, out);
     return out;
 }
 

@@ -151,8 +151,10 @@ GeneratedQuestion Generator::Run()
         m_untold.insert(m_untold.begin(), m_read.texts.error);
     out.source.demoScript = script;
     out.steps = m_read.last;
-    for (int step = 1; step <= m_read.last; ++step)
+    for (int step = 1; step <= m_read.last; ++step) {
         out.screens.push_back(m_read.screens.at(step).plan);
+        out.ways.push_back(m_read.screens.at(step).way);
+    }
     out.untold = std::move(m_untold);
     m_bench.Close();
     return out;

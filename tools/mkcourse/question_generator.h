@@ -24,6 +24,7 @@
 
 #include "engine/question_factory.h"
 #include "tools/mkcourse/question_source.h"
+#include "tools/mkcourse/step_changes.h"
 #include "tools/mkcourse/step_screen.h"
 
 #include <string>
@@ -46,6 +47,8 @@ struct GeneratedQuestion {
     // Each step's screen as drawn, step 1 first: its sheet's lines and rows' buttons, over the dialogs left
     // open from the step it is reached from (marked carried).
     std::vector<ScreenPlan> screens;
+    // How each step is reached, step 1 first: the step before and what the row taken there does (step_changes.h).
+    std::vector<StepWay> ways;
 };
 
 // Whether GenerateQuestion draws and encodes the pictures, or only names and describes them (their bytes

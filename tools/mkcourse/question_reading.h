@@ -27,6 +27,7 @@
 #include "engine/question_rules.h"
 #include "tools/mkcourse/course_texts.h"
 #include "tools/mkcourse/screen_labels.h"
+#include "tools/mkcourse/step_changes.h"
 #include "tools/mkcourse/step_screen.h"
 
 #include <map>
@@ -67,6 +68,7 @@ struct PlannedStep {
     ScreenPlan plan;
     std::unique_ptr<StepLabels> labels;
     std::map<const RowShape*, size_t> drawnAt; // a hot-spot row -> the plan's item that draws its button
+    StepWay way; // how the learner comes to it
 };
 
 // The question open on its last step, as every room reads it: its rows as read, and each step's screen once

@@ -1,5 +1,6 @@
 // What a document shows: the text of an editor's page, and the shapes, lines and typed text on a canvas.
 
+#include "tools/mkcourse/screen_layout.h"
 #include "tools/mkcourse/screen_painter.h"
 
 #include <cairo.h>
@@ -73,10 +74,9 @@ void Painter::PageItem(const ScreenItem& item)
     const std::vector<PageLine> lines = PageLinesOf(item);
     // The lines share the height the sheet gives, so that they stand where the class's regions take them
     // (a small editor's font as well as a large one).
-    const int row
-        = page.height > 0 && !lines.empty() ? std::max(page.height / int(lines.size()), kLeastPageRow) : kPageRow;
+    const int row = PageRowOf(item);
     CFont font;
-    CreateScreenFont(font, row * 2 / 3);
+    CreateScreenFont(font, LetterHeightOf(item));
     int top = page.y;
     for (const PageLine& line : lines) {
         PageLineAt(line, { page.x, top, page.width, row }, font);

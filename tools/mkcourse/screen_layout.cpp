@@ -182,4 +182,33 @@ std::vector<ScreenRect> ShownParts(const ScreenPlan& plan)
     return parts;
 }
 
+int PageRowOf(const ScreenItem& page)
+{
+    const ScreenRect r = ExtentOf(page);
+    const int lines = int(page.Entries().size());
+    return r.height > 0 && lines > 0 ? std::max(r.height / lines, kLeastPageRow) : kPageRow;
+}
+
+int LetterHeightOf(const ScreenItem& item)
+{
+    switch (item.kind) {
+    case ScreenKind::Window:
+    case ScreenKind::Dialog:
+    case ScreenKind::Folder:
+        return kTitleTextHeight;
+    case ScreenKind::Page:
+        return PageRowOf(item) * 2 / 3;
+    case ScreenKind::Figure:
+        return item.Entries().front() == "文字" ? std::max(ExtentOf(item).height * 2 / 3, kTextHeight) : 0;
+    case ScreenKind::Name:
+    case ScreenKind::Hint:
+    case ScreenKind::ScrollBar:
+    case ScreenKind::Slider:
+    case ScreenKind::Paint:
+        return 0;
+    default:
+        return kTextHeight;
+    }
+}
+
 } // namespace mkcourse

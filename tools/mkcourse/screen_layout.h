@@ -53,4 +53,13 @@ ScreenRect PaintToolOf(const ScreenRect& place, int tool);
 // The swatches of a `paint` line's colour box (PaintLayout::colours), each with its colour.
 std::vector<std::pair<ScreenRect, COLORREF>> PaintSwatchesOf(const ScreenRect& colours);
 
+// Documents (screen_documents.cpp) -------------------------------------------------------------------------------
+
+// How high the rows of a document's page are: they share the place's height, never lower than kLeastPageRow.
+int PageRowOf(const ScreenItem& page);
+
+// How high the letters of an item's text are drawn: a frame's title in its bold font, a page's lines and the text
+// typed on a canvas two thirds of their row, everything else in the screens' font; 0 for an item without text.
+int LetterHeightOf(const ScreenItem& item);
+
 } // namespace mkcourse

@@ -20,7 +20,7 @@ ScreenFonts::ScreenFonts()
     UseProgramFonts();
     CreateScreenFont(normal, kTextHeight);
     CreateScreenFont(bold, kTextHeight, FW_BOLD);
-    CreateScreenFont(title, 13, FW_BOLD);
+    CreateScreenFont(title, kTitleTextHeight, FW_BOLD);
 }
 
 ScreenFonts& TheFonts()

@@ -31,6 +31,7 @@ constexpr COLORREF kBarLine = RGB(197, 194, 178); // a separator on a folder win
 constexpr int kFrameInset = 4; // a frame's border, which no label of it covers
 constexpr int kFrameBorder = 3; // a window's or dialog's blue edge at its left, right and foot
 constexpr int kTextHeight = 12; // the screens' font: 12 pixels, as the simulated controls' own
+constexpr int kTitleTextHeight = 13; // a title bar's bold font
 constexpr int kMenuRow = 22;
 constexpr int kMenuSeparator = 8;
 constexpr int kTabRow = 21;

@@ -174,8 +174,10 @@ void PlanScreens(QuestionReading& q)
         // The dialogs still open on the step it is reached from stay drawn behind the step's own.
         const RowShape* way = nullptr;
         if (auto from = q.screens.find(ReachedFrom(q, step, way)); from != q.screens.end()) {
-            ComposedPlan composed
-                = OverDialogsLeftOpen(from->second.plan, planned.plan, !way || ClosesItsDialog(q, *way));
+            planned.way = { .from = from->first, .byRow = way != nullptr, .closes = way && ClosesItsDialog(q, *way) };
+            if (way)
+                planned.way.at = way->through.empty() ? ActedOn(*way) : way->through.front();
+            ComposedPlan composed = OverDialogsLeftOpen(from->second.plan, planned.plan, !way || planned.way.closes);
             planned.plan = std::move(composed.plan);
             for (auto& [shape, index] : planned.drawnAt)
                 index = composed.placed[index];
@@ -193,6 +195,9 @@ void PlanScreens(QuestionReading& q)
                 shape.button = ScreenRect { at.x, at.y, spot->rect.width - (at.x - spot->rect.x),
                     spot->rect.height - (at.y - spot->rect.y) };
         }
+        for (const RowShape* shape : q.RowsOf(step))
+            if (shape->button)
+                planned.way.hotSpots.push_back(*shape->button);
         q.screens[step] = std::move(planned);
     }
 }

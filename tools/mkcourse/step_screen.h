@@ -115,7 +115,8 @@ std::vector<std::pair<ScreenRect, std::string>> StartMenuEntriesOf(const ScreenP
 //   parent and the parent's own parents), and none stays without one (everything was closed).
 // - With topClosed the way from before closed its top dialog (its OK, Cancel, Yes, Finish or close box was
 //   pressed, or the timer went on): that one stays only where the step draws it again.
-// Windows and folder windows are never kept: the sheet draws them on each step they stand on (a folder's
+// Windows and folder windows stay only behind a step that draws a titled dialog and no window of its own (the
+// dialog a window opens leaves it open); otherwise the sheet draws them on each step they stand on (a folder's
 // new title is the same window gone elsewhere). What is kept is drawn under the step's first dialog,
 // marked carried (it names nothing), without its open menus and names; placed[i] is where the step's own
 // item i went.
