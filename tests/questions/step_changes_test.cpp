@@ -149,7 +149,7 @@ TEST(StepChanges, FlagAControlPastItsFrameAndLettersTooSmallToRead)
 {
     struct Case {
         const char* what;
-        std::vector<mkcourse::DrawnThing> things;
+        std::vector<mkcourse::ComparedThing> things;
         const char* fault; // "" for none
     } cases[] = {
         { "buttons cut by the dialog's frame",

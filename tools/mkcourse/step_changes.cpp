@@ -79,12 +79,12 @@ namespace {
     // The drawn things keyed by what they are: their kind, the frame they stand in, their label.
     using Keyed = std::map<std::string, std::vector<size_t>>;
 
-    std::string KeyOf(const DrawnThing& thing)
+    std::string KeyOf(const ComparedThing& thing)
     {
         return std::string(ScreenKindName(thing.kind)) + "\t" + thing.owner + "\t" + thing.label;
     }
 
-    Keyed KeyedThings(const std::vector<DrawnThing>& things)
+    Keyed KeyedThings(const std::vector<ComparedThing>& things)
     {
         Keyed keyed;
         for (size_t i = 0; i < things.size(); ++i)
@@ -92,7 +92,7 @@ namespace {
         return keyed;
     }
 
-    std::string Named(const DrawnThing& thing)
+    std::string Named(const ComparedThing& thing)
     {
         std::string name = std::string("the ") + ScreenKindName(thing.kind);
         if (!thing.label.empty())
@@ -105,7 +105,7 @@ namespace {
     // For each thing before, the thing after that is the same one: the same kind in the same frame with the same
     // label (a thing without a label only where its frame holds one of its kind on both screens); of several,
     // the one at the same place first, then in drawing order. -1: none.
-    std::vector<int> Matched(const std::vector<DrawnThing>& before, const std::vector<DrawnThing>& after)
+    std::vector<int> Matched(const std::vector<ComparedThing>& before, const std::vector<ComparedThing>& after)
     {
         std::vector<int> match(before.size(), -1);
         const Keyed afterKeyed = KeyedThings(after);
@@ -141,13 +141,13 @@ namespace {
     // change their words or go.
     class Allowed {
     public:
-        Allowed(const std::vector<DrawnThing>& before, const std::vector<DrawnThing>& after, const StepWay& way)
+        Allowed(const std::vector<ComparedThing>& before, const std::vector<ComparedThing>& after, const StepWay& way)
         {
             if (!way.byRow)
                 m_all = true;
             m_closes = way.closes;
             if (!way.at && way.closes) // Enter or Esc closes the dialog on top
-                for (const DrawnThing& thing : before)
+                for (const ComparedThing& thing : before)
                     if (IsFrame(thing.kind))
                         m_frame = thing.rect;
             m_wholeFrame = m_frame.has_value();
@@ -158,11 +158,11 @@ namespace {
             const int y = at.y + at.height / 2;
             m_point = POINT { x, y };
             // The frame it acts in: the last drawn that holds the point.
-            for (const DrawnThing& thing : before)
+            for (const ComparedThing& thing : before)
                 if (IsFrame(thing.kind) && Contains(thing.rect, x, y))
                     m_frame = thing.rect;
             // The tab it turns: a tab row's strip of tabs under the point turns its page.
-            for (const DrawnThing& thing : before)
+            for (const ComparedThing& thing : before)
                 if (thing.kind == ScreenKind::Tabs
                     && Contains({ thing.rect.x, thing.rect.y, thing.rect.width, kTabRow }, x, y)
                     && thing.rect.height > kTabRow)
@@ -173,9 +173,9 @@ namespace {
             // The whole frame: the way closes it, drags or presses its title bar (moved, maximised, restored), or
             // leads it elsewhere (the same frame, of the same kind at the same place, with another title).
             m_wholeFrame = way.closes || y < f.y + kTitleBarHeight;
-            for (const DrawnThing& thing : before)
+            for (const ComparedThing& thing : before)
                 if (IsFrame(thing.kind) && Same(thing.rect, f))
-                    for (const DrawnThing& now : after)
+                    for (const ComparedThing& now : after)
                         m_wholeFrame
                             = m_wholeFrame || (now.kind == thing.kind && Same(now.rect, f) && now.label != thing.label);
         }
@@ -184,25 +184,25 @@ namespace {
         // acts in shows what the action leads to (a wizard's next page, a link's page, an opened folder's files, a
         // tree opened, another view); its push buttons off any tab page (OK, Cancel, Next) keep their places.
         // What the way acts on may change its words (a button that shows its new state).
-        bool Redraws(const DrawnThing& thing) const
+        bool Redraws(const ComparedThing& thing) const
         {
             // What a closing dialog did lands on the files behind it (deleted, renamed, moved).
             const bool fileBehind = m_closes && (thing.kind == ScreenKind::Icon || thing.kind == ScreenKind::File);
             return Changes(thing) || fileBehind || (m_frame && Same(thing.frame, *m_frame))
                 || (m_point && !IsFrame(thing.kind) && Contains(thing.rect, m_point->x, m_point->y));
         }
-        bool MayMove(const DrawnThing& thing) const
+        bool MayMove(const ComparedThing& thing) const
         {
             return Changes(thing) || (Redraws(thing) && (!IsPushButton(thing) || thing.page));
         }
 
         // A tree's expander ("+", "-") is drawn as a button but moves with the tree's rows.
-        static bool IsPushButton(const DrawnThing& thing)
+        static bool IsPushButton(const ComparedThing& thing)
         {
             return thing.kind == ScreenKind::Button && thing.label != "+" && thing.label != "-";
         }
 
-        bool Changes(const DrawnThing& thing) const
+        bool Changes(const ComparedThing& thing) const
         {
             if (m_all)
                 return true;
@@ -227,21 +227,21 @@ namespace {
 
     // Whether after still shows the frame the thing stood in before: where it does not, the frame's going is the
     // fault, not each thing in it.
-    bool OwnerStays(const DrawnThing& thing, const std::vector<DrawnThing>& after)
+    bool OwnerStays(const ComparedThing& thing, const std::vector<ComparedThing>& after)
     {
-        return thing.owner.empty() || std::any_of(after.begin(), after.end(), [&thing](const DrawnThing& now) {
+        return thing.owner.empty() || std::any_of(after.begin(), after.end(), [&thing](const ComparedThing& now) {
             return IsFrame(now.kind) && now.label == thing.owner;
         });
     }
 
     // Whether after draws a frame over where the thing stood, above the frame it stands in (a window opened over
     // the desktop's icons, a dialog over its parent): it is hidden there, not gone. A frame is hidden only wholly.
-    bool Covered(const DrawnThing& thing, const std::vector<DrawnThing>& after)
+    bool Covered(const ComparedThing& thing, const std::vector<ComparedThing>& after)
     {
         const int x = thing.rect.x + thing.rect.width / 2;
         const int y = thing.rect.y + thing.rect.height / 2;
         bool aboveOwner = thing.owner.empty();
-        for (const DrawnThing& now : after) {
+        for (const ComparedThing& now : after) {
             if (!IsFrame(now.kind))
                 continue;
             const bool over = IsFrame(thing.kind) ? Inside(thing.rect, now.rect) : Contains(now.rect, x, y);
@@ -254,9 +254,9 @@ namespace {
 
     // Whether after shows the frame in its place with another title: the same window showing another document or
     // folder, which is no fault.
-    bool Retitled(const DrawnThing& frame, const std::vector<DrawnThing>& after)
+    bool Retitled(const ComparedThing& frame, const std::vector<ComparedThing>& after)
     {
-        return std::any_of(after.begin(), after.end(), [&frame](const DrawnThing& now) {
+        return std::any_of(after.begin(), after.end(), [&frame](const ComparedThing& now) {
             return now.kind == frame.kind && Same(now.rect, frame.rect) && now.label != frame.label;
         });
     }
@@ -270,15 +270,15 @@ namespace {
 
 } // namespace
 
-std::vector<DrawnThing> ThingsDrawn(const ScreenPlan& plan)
+std::vector<ComparedThing> ThingsDrawn(const ScreenPlan& plan)
 {
-    std::vector<DrawnThing> things;
+    std::vector<ComparedThing> things;
     std::optional<size_t> frame; // the last frame drawn
     for (size_t i = 0; i < plan.items.size(); ++i) {
         const ScreenItem& item = plan.items[i];
         if (Passing(item.kind) || (!item.place && !IsFrame(item.kind)))
             continue;
-        DrawnThing thing { .kind = item.kind, .owner = "", .rect = ExtentOf(item), .label = LabelOf(item) };
+        ComparedThing thing { .kind = item.kind, .owner = "", .rect = ExtentOf(item), .label = LabelOf(item) };
         thing.letters = thing.label.empty() && item.kind != ScreenKind::Page && item.kind != ScreenKind::Figure
             ? 0
             : LetterHeightOf(item);
@@ -308,8 +308,8 @@ std::vector<DrawnThing> ThingsDrawn(const ScreenPlan& plan)
 std::vector<std::string> StepChangeFaults(const ScreenPlan& before, const ScreenPlan& after, const StepWay& way,
     const std::vector<ScreenRect>& hotSpotsBefore)
 {
-    const std::vector<DrawnThing> was = ThingsDrawn(before);
-    const std::vector<DrawnThing> now = ThingsDrawn(after);
+    const std::vector<ComparedThing> was = ThingsDrawn(before);
+    const std::vector<ComparedThing> now = ThingsDrawn(after);
     const Allowed allowed(was, now, way);
     const std::vector<int> match = Matched(was, now);
     std::vector<bool> matchedAfter(now.size(), false);
@@ -318,12 +318,12 @@ std::vector<std::string> StepChangeFaults(const ScreenPlan& before, const Screen
             matchedAfter[size_t(m)] = true;
     std::vector<std::string> faults;
     for (size_t b = 0; b < was.size(); ++b) {
-        const DrawnThing& thing = was[b];
+        const ComparedThing& thing = was[b];
         if (allowed.Changes(thing))
             continue;
         if (match[b] >= 0 && !allowed.MayMove(thing)) {
             // What stands in a frame moves with it: the frame's move is its fault alone.
-            const DrawnThing& same = now[size_t(match[b])];
+            const ComparedThing& same = now[size_t(match[b])];
             ScreenRect to = same.rect;
             if (thing.frame && same.frame)
                 to = Moved(to, thing.frame->x - same.frame->x, thing.frame->y - same.frame->y);
@@ -336,7 +336,7 @@ std::vector<std::string> StepChangeFaults(const ScreenPlan& before, const Screen
             || allowed.Redraws(thing) || Covered(thing, now) || (IsFrame(thing.kind) && Retitled(thing, now)))
             continue;
         // The same kind of thing in the same frame at the same place with other words: the thing renamed.
-        auto renamed = std::find_if(now.begin(), now.end(), [&](const DrawnThing& other) {
+        auto renamed = std::find_if(now.begin(), now.end(), [&](const ComparedThing& other) {
             return !matchedAfter[size_t(&other - now.data())] && other.kind == thing.kind && other.owner == thing.owner
                 && Same(other.rect, thing.rect);
         });
@@ -348,10 +348,10 @@ std::vector<std::string> StepChangeFaults(const ScreenPlan& before, const Screen
     return faults;
 }
 
-std::vector<std::string> ScreenFaults(const std::vector<DrawnThing>& things)
+std::vector<std::string> ScreenFaults(const std::vector<ComparedThing>& things)
 {
     std::vector<std::string> faults;
-    for (const DrawnThing& thing : things) {
+    for (const ComparedThing& thing : things) {
         if (thing.letters > 0 && thing.letters < kLeastLetters)
             faults.push_back(Named(thing) + " at " + Spelled(thing.rect) + " has letters "
                 + std::to_string(thing.letters) + " pixels high");

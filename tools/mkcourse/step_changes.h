@@ -27,7 +27,7 @@ struct StepWay {
 };
 
 // A thing a step's screen draws, as the comparison sees it.
-struct DrawnThing {
+struct ComparedThing {
     ScreenKind kind { ScreenKind::Text };
     std::string owner; // the title of the frame it stands in ("" on the desktop; a frame's own is "")
     ScreenRect rect; // where it stands
@@ -40,7 +40,7 @@ struct DrawnThing {
 // What the screen of plan draws that a learner works with or reads: frames, controls and labels, each with the
 // frame it stands in (the last frame drawn before it that holds its corner); not menus, names, the taskbar or the
 // desktop's icons, which come and go with every click.
-std::vector<DrawnThing> ThingsDrawn(const ScreenPlan& plan);
+std::vector<ComparedThing> ThingsDrawn(const ScreenPlan& plan);
 
 // The smallest letters a screen may draw: the screens' own font is 12 pixels high, and the smallest text a
 // course screen draws on purpose (an editor's page at its least row) 8; below that a Chinese character's strokes
@@ -58,6 +58,6 @@ std::vector<std::string> StepChangeFaults(const ScreenPlan& before, const Screen
 
 // What one screen draws wrongly (its things, ThingsDrawn): a control or a label reaching past the frame it stands
 // in, letters smaller than kLeastLetters.
-std::vector<std::string> ScreenFaults(const std::vector<DrawnThing>& things);
+std::vector<std::string> ScreenFaults(const std::vector<ComparedThing>& things);
 
 } // namespace mkcourse
