@@ -11,6 +11,7 @@
 #include "engine/frame_info.h"
 #include "engine/help_dlg.h"
 #include "engine/rule_book.h"
+#include "engine/step_file.h"
 #include "engine/step_menu.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/wnd/host.h"
@@ -1774,13 +1775,16 @@ WalkSight BankRunner::Sight(WalkSight::When when, const StepRule* way) const
 {
     CFrame* frame = CurrentFrame();
     if (!frame)
-        return WalkSight { .when = when, .step = Step(), .screen = {}, .way = way, .hintBox = {}, .menu = {} };
+        return WalkSight {
+            .when = when, .step = Step(), .screen = {}, .way = way, .hintBox = {}, .menu = {}, .watched = false
+        };
     WalkSight sight { .when = when,
         .step = Step(),
         .screen = const_cast<HeadlessHost&>(host).Snapshot(frame->m_hWnd),
         .way = way,
         .hintBox = {},
-        .menu = {} };
+        .menu = {},
+        .watched = false };
     CHelpDlg* hint = frame->m_pHintDlg;
     if (hint && hint->IsWindowVisible() && !hint->StandsAside()) {
         hint->GetWindowRect(&sight.hintBox);
@@ -1802,8 +1806,19 @@ std::string BankRunner::Walk(int id, const std::string& container, const std::fu
         return "question " + std::to_string(id) + ": it does not open";
     const std::string name = "question " + std::to_string(id) + ", step ";
     std::string fault;
+    const bool watched = Watched();
     for (int moves = 0; fault.empty() && Step() < question->StepCount(); ++moves) {
         const int step = Step();
+        if (watched) {
+            // Shown with its hint, then the next step, as the demonstration shows them.
+            Wait(2 * kHintPointerPeriod);
+            if (WalkSight sight = Sight(WalkSight::Shown, nullptr); sight.screen) {
+                sight.watched = true;
+                look(sight);
+            }
+            question->GotoStep(step + 1);
+            continue;
+        }
         const std::vector<StepRule>* record = RuleRecord(question);
         if (!record || moves == kMostSteps)
             return name + std::to_string(step) + ": no rule leads to the last step";
@@ -1876,6 +1891,11 @@ std::string BankRunner::Run(int id, const std::string& container, QuestionMaker 
         owner.questionDone.clear();
         if (!Open(id, { .make = make }))
             return "question " + std::to_string(id) + ": it does not open";
+        if (Watched()) {
+            fault = PlayWatched();
+            Close();
+            break;
+        }
         // The ways done in earlier rounds, given back as the learner store gives them to a question it opens.
         for (const auto& [step, line] : m_done) {
             question->SetHintLineDone(step, line);
@@ -1929,6 +1949,45 @@ std::string BankRunner::RowsInWords() const
     return text;
 }
 
+bool BankRunner::Watched() const
+{
+    const std::vector<StepRule>* record = RuleRecord(question);
+    return question && question->StepCount() > 1 && (!record || record->empty());
+}
+
+std::string BankRunner::PlayWatched()
+{
+    const std::string name = "question " + std::to_string(m_id) + ", step ";
+    for (int step = 1; step < question->StepCount(); ++step) {
+        if (Step() != step)
+            return name + std::to_string(step) + ": the question shows step " + std::to_string(Step());
+        if (question->HintLineCount(step) < 1)
+            return name + std::to_string(step) + ": no hint line";
+        // What the learner might do on what the hint names, or anywhere.
+        const std::vector<FigureSpec> frames = ParseFocusSpec(question->StepInfo(step)->m_strFocus.GetString());
+        const RECT& r = frames.empty() ? RECT { 400, 300, 400, 300 } : frames.front().rect;
+        const POINT at { (r.left + r.right) / 2, (r.top + r.bottom) / 2 };
+        Click(at.x, at.y);
+        DoubleClick(at.x, at.y);
+        DismissMenu();
+        RightClick(at.x, at.y);
+        DropMenuAnswers();
+        Key(VK_RETURN);
+        Key(VK_SPACE);
+        if (Step() != step || !MethodsDone().empty() || !owner.questionDone.empty())
+            return name + std::to_string(step) + ": the learner's click or key moves a watched question";
+        question->GotoStep(step + 1); // as the demonstration shows it
+    }
+    Wait(10); // the finish's message to the owner
+    const std::vector<StepRule>* record = RuleRecord(question);
+    if (record && !record->empty())
+        return name + std::to_string(record->front().step) + ": a watched question puts rows on its steps";
+    if (owner.questionDone.size() != 1)
+        return "question " + std::to_string(m_id) + ": " + std::to_string(owner.questionDone.size())
+            + " done messages at its last step";
+    return "";
+}
+
 std::string BankRunner::DemonstrationRejected(int shown, int total)
 {
     const std::vector<StepRule>* record = RuleRecord(question);
@@ -1971,12 +2030,18 @@ std::string BankRunner::RunDemonstration(int id, const std::string& container, Q
     }
     const int total = question->StepCount();
     // Each step switch of the script must find the question on that step already: the actions before it
-    // took the question there. The last step ends the script.
+    // took the question there. The last step ends the script. A watched question's script shows each step
+    // after the one before (0: the next), and nothing else moves it.
+    const bool watched = Watched();
     for (const auto& [shown, asked] : owner.demoGotos)
-        if (fault.empty() && shown != asked)
-            fault = DemonstrationRejected(shown, total);
+        if (fault.empty() && shown != asked && !(watched && (asked == shown + 1 || asked == 0)))
+            fault = watched ? named + "the demonstration shows step " + std::to_string(asked) + " from step "
+                    + std::to_string(shown) + ", not the next"
+                            : DemonstrationRejected(shown, total);
     if (fault.empty() && Step() != total)
-        fault = DemonstrationRejected(Step(), total);
+        fault = watched
+            ? named + "the demonstration ends on step " + std::to_string(Step()) + " of " + std::to_string(total)
+            : DemonstrationRejected(Step(), total);
     if (fault.empty() && (!MethodsDone().empty() || record.m_result != -1))
         fault
             = named + "the demonstration recorded \"" + MethodsDone() + "\", result " + std::to_string(record.m_result);

@@ -70,6 +70,7 @@ struct WalkSight {
     const StepRule* way { nullptr }; // the row the walk takes from the step; none on the last step
     RECT hintBox {}; // the step hint's window, on the step window; empty while it is hidden or stands aside
     RECT menu {}; // the pop-up menu shown (MenuOpen), on the step window
+    bool watched { false }; // a watched question's step before the last: its hint names what its demonstration shows
 };
 
 class BankRunner : public QuestionTest {
@@ -142,6 +143,11 @@ private:
     };
 
     std::string PlayOnce(int round);
+    // Whether the open question is watched: steps after the first, and no rows on any step shown.
+    bool Watched() const;
+    // Walks a watched question's steps as its demonstration shows them: each step before the last has a hint
+    // line and refuses the learner's clicks and keys (on its frame, or anywhere); its last step tells the owner.
+    std::string PlayWatched();
     std::string CheckPictures(int rule, const StepRule& row);
     std::string TryNearMisses(int rule, const StepRule& row, const std::vector<StepRule>& rows);
     std::string Follow(int rule, const StepRule& row);

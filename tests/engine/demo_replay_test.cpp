@@ -273,6 +273,32 @@ TEST_F(Replay, TheReplayStartsAtTheLearnersStepWhenTheSettingSaysSo)
     }
 }
 
+// A question that only its demonstration moves on (its steps hold no widgets) reaches its finish by the script's
+// step switches. On a finished question the learner's step is the last: a script that shows the finish as the next
+// step (Goto 0) has no switch to that step and plays from its first command; one that names it plays nothing.
+TEST_F(Replay, AReplayFromTheLearnersStepOnAFinishedQuestionPlaysFromItsFirstCommand)
+{
+    const struct {
+        const char* script;
+        std::vector<POINT> moves;
+    } cases[] = {
+        { "Goto 1\r\nMoveTo 1,1\r\nGoto 2\r\nMoveTo 2,2\r\nGoto 0\r\n", { { 1, 1 }, { 2, 2 } } },
+        { "Goto 1\r\nMoveTo 1,1\r\nGoto 2\r\nMoveTo 2,2\r\nGoto 3\r\n", {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        g_moves.clear();
+        VirtualDemoClock own(host);
+        OpenScripted(3, c.script);
+        question->GotoStep(3);
+        g_demoFromCurrentStep = 1;
+        Start();
+        own.RunToEnd();
+        EXPECT_EQ(g_moves, c.moves);
+        EXPECT_EQ(Step(), 3);
+    }
+}
+
 TEST_F(Replay, AStopTakesEffectAfterTheCurrentCommandEvenALongDelay)
 {
     OpenScripted(3, "Goto 1\r\nDelay 5000\r\nGoto 2\r\nDelay 100\r\nGoto 3\r\n");

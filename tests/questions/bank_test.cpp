@@ -11,6 +11,7 @@
 #include "tests/engine/bank_runner.h"
 #include "tests/engine/test_questions.h"
 #include "tests/questions/built_course.h"
+#include "tests/questions/watched_questions.h"
 #include "tests/shell/shell_harness.h"
 #include "tests/shell/shell_questions.h"
 #include "tests/support/picture_memory.h"
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -31,6 +33,8 @@ using namespace enginetest;
 using questiontest::BuiltContainer;
 using questiontest::BuiltQuestions;
 using questiontest::BuiltRecipes;
+using questiontest::kWatchedNotYetDrawn;
+using questiontest::kWatchedQuestions;
 
 // What question id's screens, hints and task leave untold, one fault a line; "" when nothing.
 std::string Untold(const mkcourse::GeneratedQuestion& generated)
@@ -178,6 +182,10 @@ TEST_P(BankShard, EveryQuestionClassBuiltPlaysToItsEndWithItsGeneratedData)
     ProbeTally total;
     const std::vector<int> ids = ShardOfTheBank(GetParam());
     for (int id : ids) {
+        if (kWatchedNotYetDrawn.contains(id)) {
+            report << id << ": a watched question whose sheet does not draw its steps yet\n";
+            continue;
+        }
         EXPECT_EQ(RunGenerated(id), "");
         report << id << ": " << DescribeTally(Probes()) << "\n";
         for (const std::string& met : KnownMet())
@@ -222,6 +230,85 @@ TEST_F(Bank, TheEnginesAndTheShellsTableQuestionsPlayWithTheirGeneratedData)
         EXPECT_EQ(RunGenerated(id, TestQuestionMaker(id)), "") << id;
     EXPECT_EQ(RunGenerated(shelltest::kStartMenuQuestion, shelltest::MakeStartMenuQuestion), "");
     EXPECT_EQ(RunGenerated(shelltest::kFolderMenuQuestion, shelltest::MakeFolderMenuQuestion), "");
+}
+
+TEST_F(Bank, AWatchedQuestionHasAHintOnEveryStepBeforeItsFinishAndItsDemonstrationReachesTheFinish)
+{
+    for (int id : kWatchedQuestions) {
+        SCOPED_TRACE(id);
+        const mkcourse::GeneratedQuestion generated
+            = mkcourse::GenerateQuestion(id, nullptr, mkcourse::Pictures::Described);
+        if (kWatchedNotYetDrawn.contains(id)) {
+            EXPECT_TRUE(generated.steps < 3 || !generated.untold.empty()) << "drawn: take it off kWatchedNotYetDrawn";
+            continue;
+        }
+        ASSERT_EQ(generated.error, "");
+        EXPECT_GE(generated.steps, 3);
+        for (int step = 1; step < generated.steps; ++step) {
+            EXPECT_FALSE(generated.source.steps[size_t(step - 1)].lines.empty()) << "step " << step;
+            EXPECT_FALSE(generated.source.steps[size_t(step - 1)].focus.empty()) << "step " << step;
+        }
+        EXPECT_EQ(RunGenerated(id), "");
+    }
+}
+
+// A class of screenshots and hints alone, and one whose step window moves it on at a click, which no watched
+// question may do.
+class CWatched : public CFrameMgr {
+public:
+    static constexpr int kId = 9032;
+};
+
+class CWatchedMovedByAClick : public CFrameMgr {
+public:
+    static constexpr int kId = 9033;
+    void BuildStep(int n) override
+    {
+        if (n >= 1)
+            StepFrame(n)->m_pfnStepLDown = [](CWnd*) { return NextStepCallback(nullptr); };
+    }
+};
+
+class WatchedBank : public Bank {
+protected:
+    // Three steps, each but the last with its hint line and its frame, and a demonstration script.
+    static mkcourse::QuestionSource WatchedSource(const std::string& script)
+    {
+        mkcourse::QuestionSource source = Screens({ { "(0,0,255),看" }, { "(0,0,255),看" }, {} });
+        for (size_t step = 0; step < 2; ++step)
+            source.steps[step].focus = "<(255,0,0),4,100,100,200,150>";
+        source.demoScript = script;
+        return source;
+    }
+};
+
+TEST_F(WatchedBank, AWatchedQuestionsDemonstrationShowsEveryStepInTurnToTheFinish)
+{
+    const struct {
+        const char* script;
+        const char* fault;
+    } cases[] = {
+        { "Goto 1\r\nMoveTo 150,125\r\nGoto 2\r\nMoveTo 150,125\r\nGoto 0\r\n", "" },
+        { "Goto 1\r\nMoveTo 150,125\r\nGoto 3\r\n",
+            "question 9032: the demonstration shows step 3 from step 1, not the next" },
+        { "Goto 1\r\nMoveTo 150,125\r\nGoto 2\r\nMoveTo 150,125\r\n",
+            "question 9032: the demonstration ends on step 2 of 3" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(RunDemonstration(
+                      CWatched::kId, WatchedSource(c.script), [] { return static_cast<CFrameMgr*>(new CWatched); }),
+            c.fault);
+    }
+}
+
+TEST_F(WatchedBank, AWatchedQuestionRefusesWhatTheLearnerDoesOnItsSteps)
+{
+    const std::string script = "Goto 1\r\nGoto 2\r\nGoto 0\r\n";
+    EXPECT_EQ(Run(CWatched::kId, WatchedSource(script), [] { return static_cast<CFrameMgr*>(new CWatched); }), "");
+    EXPECT_EQ(Run(CWatchedMovedByAClick::kId, WatchedSource(script),
+                  [] { return static_cast<CFrameMgr*>(new CWatchedMovedByAClick); }),
+        "question 9033, step 1: the learner's click or key moves a watched question");
 }
 
 // Start, All Programs, Accessories, Notepad leads on; so does Paint beside it, whose click a hand-written

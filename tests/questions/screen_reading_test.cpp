@@ -20,6 +20,7 @@
 #include "tests/engine/bank_runner.h"
 #include "tests/questions/built_course.h"
 #include "tests/questions/screen_reading.h"
+#include "tests/questions/watched_questions.h"
 #include "tests/shell/shell_harness.h"
 #include "tools/mkcourse/drawn_things.h"
 #include "tools/mkcourse/hint_quotes.h"
@@ -421,6 +422,14 @@ protected:
         return own >= 1 && size_t(own) <= lines.size() ? lines[size_t(own - 1)]->m_strText.GetString() : "";
     }
 
+    // A watched step's hint line, the first (method 1); "" where the step has none.
+    std::string WatchedHintLine(int step, int* method) const
+    {
+        const std::vector<CHelpLine*>& lines = question->StepInfo(step)->m_help.m_lines;
+        *method = 1;
+        return lines.empty() ? "" : lines.front()->m_strText.GetString();
+    }
+
     // Where the live windows on the step's window stand (its hot-spots, fields, lists, sliders, spin boxes, the
     // live menu bar's titles), on its client area, into the screen's controls, its scroll bars and sliders also
     // into its bars.
@@ -497,7 +506,7 @@ protected:
             StepPictures shown;
             shown.step = sight.step;
             shown.caption = "第" + std::to_string(sight.step) + "步";
-            if (sight.way && size_t(sight.step) <= generated.screens.size())
+            if ((sight.way || sight.watched) && size_t(sight.step) <= generated.screens.size())
                 ReadStep(id, sight, generated.screens[size_t(sight.step - 1)], reading, shown);
             if (sheets) {
                 shown.shown = sight.screen->Copy();
@@ -522,15 +531,24 @@ protected:
         const bool framed = !FramesOf(step).empty();
         const StepRule* row = framed ? FramedRow(sight.step, sight.way) : sight.way;
         int method = 0;
-        const std::string hint = OwnHintLine(sight.step, row, &method);
+        // A watched step's frame stands for its one hint line.
+        const std::string hint
+            = sight.watched ? WatchedHintLine(sight.step, &method) : OwnHintLine(sight.step, row, &method);
         const std::string hintName = "方法" + std::to_string(method) + "：" + mkcourse::WithoutTags(hint);
         FrameReading verdict;
-        if (step.m_help.m_lines.empty()) {
+        if (step.m_help.m_lines.empty() && sight.watched) {
+            verdict = { FrameReading::Failed, "no hint line: nothing tells what the watched step shows" };
+        } else if (step.m_help.m_lines.empty()) {
             // A step whose rows record no way has no hint line, and so no frame: its blinking hot-spots show the way.
             verdict = { FrameReading::NoText, "no hint line: the step's rows record no way" };
         } else if (hint.empty()) {
             verdict = { FrameReading::Failed,
                 "the frame stands for method " + std::to_string(method) + ", which has no hint line on the step" };
+        } else if (!framed && sight.watched) {
+            verdict = screenreading::QuotedTarget(hint).empty()
+                ? FrameReading { FrameReading::NoText, "no frame, the hint quotes nothing" }
+                : FrameReading { FrameReading::Failed,
+                      "the hint quotes “" + screenreading::QuotedTarget(hint) + "”, the step has no frame" };
         } else if (!framed) {
             // A row that takes a press anywhere on the screen has no one place to frame.
             const Rule& rule = row->rule;
@@ -586,6 +604,8 @@ TEST_P(LearnerScreens, EveryFrameReadsWhatItsHintQuotes)
     const size_t first = named ? (GetParam() == 0 ? 0 : ids.size()) : size_t(GetParam());
     for (size_t i = first; i < ids.size(); i += named ? 1 : kShards) {
         const int id = ids[i];
+        if (questiontest::kWatchedNotYetDrawn.contains(id))
+            continue; // its sheet does not draw its steps yet
         const ClassReading reading = ReadClass(id, sheets);
         EXPECT_EQ(reading.fault, "") << id;
         EXPECT_TRUE(reading.failed.empty()) << id << ": " << reading.failed.front();

@@ -89,6 +89,25 @@ TEST(ScreenSheet, GivesEachQuestionAndStepItsOwnLinesThenTheSharedOnesInSheetOrd
     EXPECT_FALSE(sheets.Covers(1011));
 }
 
+// The steps a question's lines name by number, its own or shared with other ids: a watched question's steps.
+TEST(ScreenSheet, TheLastStepNamedForAQuestionIsTheHighestItsLinesNameByNumber)
+{
+    ScreenSheets sheets;
+    std::string error;
+    ASSERT_TRUE(sheets.Read("1006-1008\t2-3\tdialog\t4,116,400,450\t属性\n"
+                            "*\t9\tclock\t-\t9:05\n"
+                            "1006,1010\t2,4\tcheck\t33,423\t显示时钟(K)\n"
+                            "1007\t*\ttext\t1,2\ta\n"
+                            "1009\t3-4,6\ttext\t1,1\tm\n",
+        "s.txt", &error))
+        << error;
+    // A step range, a list of steps, a list whose part is a range; "*" names no step, nor do the lines every
+    // question shares; a question without lines has none.
+    for (const auto& [id, last] : { std::pair { 1006, 4 }, std::pair { 1007, 3 }, std::pair { 1008, 3 },
+             std::pair { 1009, 6 }, std::pair { 1010, 4 }, std::pair { 1011, 0 } })
+        EXPECT_EQ(sheets.LastStepNamed(id), last) << id;
+}
+
 TEST(ScreenSheet, NamesTheSheetAndLineOfTheFirstFault)
 {
     struct Case {

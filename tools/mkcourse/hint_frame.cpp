@@ -5,6 +5,7 @@
 #include "tools/mkcourse/hint_quotes.h"
 #include "tools/mkcourse/hint_wording.h"
 #include "tools/mkcourse/screen_layout.h"
+#include "tools/mkcourse/watched_question.h"
 
 #include <algorithm>
 
@@ -54,32 +55,6 @@ namespace {
         const int height = std::min(thing.y + thing.height, box.y + box.height) - std::max(thing.y, box.y);
         return (width > 0 && height > 0 && 2L * width * height >= long(thing.width) * thing.height)
             || Contains(thing, box.x + box.width / 2, box.y + box.height / 2);
-    }
-
-    // What the hint names in a box that holds several things (a row of icons, of radio buttons, of a list's files
-    // that the class takes as one): a name line the hint names (“…”窗口的标题栏), else the thing the hint quotes
-    // first, else one it quotes later; the smallest of them. nullptr when the hint names none there.
-    const Spot* SpotTheHintNames(const StepLabels& labels, const ScreenRect& box, const std::string& hint)
-    {
-        const Spot* best = nullptr;
-        size_t bestRank = 0;
-        for (const Spot& spot : labels.Spots()) {
-            if (spot.screenPart || spot.name.empty() || !MostlyIn(PlaceOf(spot), box))
-                continue;
-            size_t rank = 0;
-            if (spot.kind == ScreenKind::Name && hint.find(spot.name) != std::string::npos)
-                rank = 1;
-            else if (const std::optional<size_t> quote = QuoteNaming(hint, spot.name))
-                rank = 2 + *quote;
-            if (rank == 0)
-                continue;
-            const auto area = [](const Spot* s) { return long(s->rect.width) * s->rect.height; };
-            if (!best || rank < bestRank || (rank == bestRank && area(&spot) < area(best))) {
-                best = &spot;
-                bestRank = rank;
-            }
-        }
-        return best;
     }
 
     // What a name line at a point names by the words drawn there: the thing drawn last there (over what lies
@@ -252,8 +227,36 @@ namespace {
 
 } // namespace
 
+const Spot* SpotTheHintNames(const StepLabels& labels, const ScreenRect& box, const std::string& hint)
+{
+    const Spot* best = nullptr;
+    size_t bestRank = 0;
+    for (const Spot& spot : labels.Spots()) {
+        if (spot.screenPart || spot.name.empty() || !MostlyIn(PlaceOf(spot), box))
+            continue;
+        size_t rank = 0;
+        if (spot.kind == ScreenKind::Name && hint.find(spot.name) != std::string::npos)
+            rank = 1;
+        else if (const std::optional<size_t> quote = QuoteNaming(hint, spot.name))
+            rank = 2 + *quote;
+        if (rank == 0)
+            continue;
+        const auto area = [](const Spot* s) { return long(s->rect.width) * s->rect.height; };
+        if (!best || rank < bestRank || (rank == bestRank && area(&spot) < area(best))) {
+            best = &spot;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
 std::optional<ScreenRect> HintFrameOf(const QuestionReading& q, int step)
 {
+    if (IsWatched(q)) {
+        const std::optional<ScreenRect> target = WatchedTarget(q, step);
+        const std::map<int, std::string> hints = HintLinesOf(q, step);
+        return target ? std::optional(WithLabel(q, step, *target, hints.begin()->second)) : std::nullopt;
+    }
     for (const RowShape* shape : q.RowsOf(step))
         if (LeadsOn(shape->row.rule.lead, step))
             if (const std::optional<ScreenRect> frame = FrameOf(q, *shape, ActedOn(*shape)))

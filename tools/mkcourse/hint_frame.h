@@ -11,7 +11,13 @@
 namespace mkcourse {
 
 // The hint frame of step: that of its first row that leads on and acts on something the screen shows; nullopt
-// where none does (a key alone).
+// where none does (a key alone). A watched question's (watched_question.h): around what its hint names.
 std::optional<ScreenRect> HintFrameOf(const QuestionReading& q, int step);
+
+// What the hint names in a box that holds several things (a row of icons, of radio buttons, of a list's files that
+// the class takes as one; a watched step's whole screen): a name line the hint names (“…”窗口的标题栏), else the
+// thing the hint quotes first, else one it quotes later; the smallest of them. nullptr when the hint names none
+// there.
+const Spot* SpotTheHintNames(const StepLabels& labels, const ScreenRect& box, const std::string& hint);
 
 } // namespace mkcourse

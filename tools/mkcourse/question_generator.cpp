@@ -11,6 +11,7 @@
 #include "tools/mkcourse/question_reading.h"
 #include "tools/mkcourse/step_plans.h"
 #include "tools/mkcourse/untold_checks.h"
+#include "tools/mkcourse/watched_question.h"
 #include "tools/mkcourse/workbench.h"
 
 #include <algorithm>
@@ -74,7 +75,8 @@ namespace {
 
 } // namespace
 
-// Shows step after step until the first step at or after the furthest one reached has no rows.
+// Shows step after step until the first step at or after the furthest one reached has no rows; while no step
+// shown has rows, until the last step the sheet draws (a watched question's).
 bool Generator::Walk(int provisionalSteps)
 {
     CFrameMgr*& question = m_read.question;
@@ -82,10 +84,11 @@ bool Generator::Walk(int provisionalSteps)
     if (!question)
         return false;
     int reach = 1;
+    const int watched = WatchedSteps(m_read.texts, m_read.id);
     for (int n = 1; n < question->StepCount(); ++n) {
         question->GotoStep(n);
         const std::vector<StepRule> record = RecordOf(question);
-        if (!HasRows(record, n) && n >= reach) {
+        if (!HasRows(record, n) && n >= reach && (!record.empty() || n >= watched)) {
             m_read.last = n;
             return true;
         }
@@ -141,12 +144,14 @@ GeneratedQuestion Generator::Run()
     ReadRows(m_read);
     const std::vector<std::string> missing = m_bench.MissingImages();
     PlanScreens(m_read);
-    const std::string script = DemonstrationOf(m_read, out.error);
+    const std::string script = IsWatched(m_read) ? WatchedDemonstration(m_read) : DemonstrationOf(m_read, out.error);
     out.source.steps = StepFile();
     std::vector<std::string> recipes;
     AddPictures(m_read, missing, m_drawn, out.source, recipes);
     out.recipe = RecipeOf(out.source, recipes);
     CheckTask(m_read, m_untold);
+    if (IsWatched(m_read))
+        CheckWatched(m_read, m_untold);
     if (!m_read.texts.error.empty())
         m_untold.insert(m_untold.begin(), m_read.texts.error);
     out.source.demoScript = script;

@@ -11,6 +11,8 @@
 //                          dialog around the controls no frame holds, the dialogs carried from the step before; a
 //                          hot-spot's size from what the screen draws on it
 //   demonstration.cpp      the demonstration: the path from step 1, performed at a learner's pace
+//   watched_question.cpp   a class with no rows on any step: its steps from its sheet, what each step's hint names
+//                          (its frame), the demonstration that points at it and shows the next step
 //   hint_wording.cpp       the hint lines: the action, what it falls on and what must hold first, in the words of
 //                          the row and the screen's names
 //   hint_frame.cpp         where a step's hint frame goes: around the first click of its way on, grown to the label

@@ -275,6 +275,19 @@ std::vector<const ScreenItem*> ScreenSheets::ItemsOf(int id, int step) const
     return items;
 }
 
+int ScreenSheets::LastStepNamed(int id) const
+{
+    int last = 0;
+    auto found = m_byId.find(id);
+    for (const ScreenItem& item : found == m_byId.end() ? std::vector<ScreenItem> {} : found->second) {
+        if (!item.steps.empty())
+            last = std::max(last, *std::max_element(item.steps.begin(), item.steps.end()));
+        else if (item.lastStep != INT_MAX)
+            last = std::max(last, item.lastStep);
+    }
+    return last;
+}
+
 std::optional<ScreenSheets> ReadScreenSheets(const std::string& folder, std::string* error)
 {
     ScreenSheets sheets;

@@ -125,6 +125,8 @@ public:
     std::vector<const ScreenItem*> ItemsOf(int id, int step) const;
     // Whether any line is written for question id.
     bool Covers(int id) const { return m_byId.count(id) != 0; }
+    // The last step a line of question id's own names by its number (a "*" names none); 0 when none does.
+    int LastStepNamed(int id) const;
 
 private:
     std::map<int, std::vector<ScreenItem>> m_byId; // 0: the shared lines
