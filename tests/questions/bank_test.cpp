@@ -230,8 +230,7 @@ TEST_F(Bank, TheEnginesAndTheShellsTableQuestionsPlayWithTheirGeneratedData)
 const std::vector<int> kWatchedQuestions
     = { 1065, 1066, 1067, 1072, 1086, 1241, 1264, 1293, 1307, 1308, 1309, 1410, 1414, 1455, 1625 };
 // Those whose sheets do not draw their steps yet: a class leaves the list once its sheet draws them.
-const std::set<int> kWatchedNotYetDrawn
-    = { 1065, 1066, 1067, 1072, 1241, 1264, 1293, 1307, 1308, 1309, 1410, 1414, 1455, 1625 };
+const std::set<int> kWatchedNotYetDrawn = { 1065, 1066, 1067, 1072, 1241, 1264 };
 
 TEST_F(Bank, AWatchedQuestionHasAHintOnEveryStepBeforeItsFinishAndItsDemonstrationReachesTheFinish)
 {
