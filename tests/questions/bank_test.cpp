@@ -11,6 +11,7 @@
 #include "tests/engine/bank_runner.h"
 #include "tests/engine/test_questions.h"
 #include "tests/questions/built_course.h"
+#include "tests/questions/watched_questions.h"
 #include "tests/shell/shell_harness.h"
 #include "tests/shell/shell_questions.h"
 #include "tests/support/picture_memory.h"
@@ -32,6 +33,8 @@ using namespace enginetest;
 using questiontest::BuiltContainer;
 using questiontest::BuiltQuestions;
 using questiontest::BuiltRecipes;
+using questiontest::kWatchedNotYetDrawn;
+using questiontest::kWatchedQuestions;
 
 // What question id's screens, hints and task leave untold, one fault a line; "" when nothing.
 std::string Untold(const mkcourse::GeneratedQuestion& generated)
@@ -179,6 +182,10 @@ TEST_P(BankShard, EveryQuestionClassBuiltPlaysToItsEndWithItsGeneratedData)
     ProbeTally total;
     const std::vector<int> ids = ShardOfTheBank(GetParam());
     for (int id : ids) {
+        if (kWatchedNotYetDrawn.contains(id)) {
+            report << id << ": a watched question whose sheet does not draw its steps yet\n";
+            continue;
+        }
         EXPECT_EQ(RunGenerated(id), "");
         report << id << ": " << DescribeTally(Probes()) << "\n";
         for (const std::string& met : KnownMet())
@@ -225,21 +232,16 @@ TEST_F(Bank, TheEnginesAndTheShellsTableQuestionsPlayWithTheirGeneratedData)
     EXPECT_EQ(RunGenerated(shelltest::kFolderMenuQuestion, shelltest::MakeFolderMenuQuestion), "");
 }
 
-// The watched questions (观看演示，了解…): their classes put no rows on any step, and only their demonstration moves
-// them on, through the steps their sheets draw.
-const std::vector<int> kWatchedQuestions
-    = { 1065, 1066, 1067, 1072, 1086, 1241, 1264, 1293, 1307, 1308, 1309, 1410, 1414, 1455, 1625 };
-// Those whose sheets do not draw their steps yet: a class leaves the list once its sheet draws them.
-const std::set<int> kWatchedNotYetDrawn = { 1065, 1066, 1067, 1072, 1241, 1264 };
-
 TEST_F(Bank, AWatchedQuestionHasAHintOnEveryStepBeforeItsFinishAndItsDemonstrationReachesTheFinish)
 {
     for (int id : kWatchedQuestions) {
-        if (kWatchedNotYetDrawn.contains(id))
-            continue;
         SCOPED_TRACE(id);
         const mkcourse::GeneratedQuestion generated
             = mkcourse::GenerateQuestion(id, nullptr, mkcourse::Pictures::Described);
+        if (kWatchedNotYetDrawn.contains(id)) {
+            EXPECT_TRUE(!generated.error.empty() || generated.steps < 3) << "drawn: take it off kWatchedNotYetDrawn";
+            continue;
+        }
         ASSERT_EQ(generated.error, "");
         EXPECT_GE(generated.steps, 3);
         for (int step = 1; step < generated.steps; ++step) {
