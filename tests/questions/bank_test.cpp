@@ -239,7 +239,7 @@ TEST_F(Bank, AWatchedQuestionHasAHintOnEveryStepBeforeItsFinishAndItsDemonstrati
         const mkcourse::GeneratedQuestion generated
             = mkcourse::GenerateQuestion(id, nullptr, mkcourse::Pictures::Described);
         if (kWatchedNotYetDrawn.contains(id)) {
-            EXPECT_TRUE(!generated.error.empty() || generated.steps < 3) << "drawn: take it off kWatchedNotYetDrawn";
+            EXPECT_TRUE(generated.steps < 3 || !generated.untold.empty()) << "drawn: take it off kWatchedNotYetDrawn";
             continue;
         }
         ASSERT_EQ(generated.error, "");

@@ -6,6 +6,7 @@
 #include "tests/support/temp_folder.h"
 #include "tools/mkcourse/question_generator.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -53,20 +54,27 @@ TEST(WatchedQuestion, ItsStepsAreThoseItsSheetDrawsEachPointedAtByTheDemonstrati
     EXPECT_TRUE(script.ends_with("Goto 0\r\n")) << script;
 }
 
-TEST(WatchedQuestion, AStepWhoseHintNamesNothingToPointAtIsAnError)
+// The screens leave it untold: the bank fails on the class.
+TEST(WatchedQuestion, AStepWithoutAHintOrWhoseHintNamesNothingDrawnIsToldOf)
 {
     const struct {
         const char* hints;
-        const char* error;
+        const char* fault;
     } cases[] = {
         { "1086\t1\thint\t1\t将鼠标指向“最大化”按钮\n1086\t2\thint\t1\t单击“还原”按钮\n",
-            "question 1086, step 2: its hint names nothing the screen draws: the demonstration has nothing to show" },
+            "question 1086, step 2: its hint names nothing the screen draws: the demonstration has nothing to point "
+            "at" },
         { "1086\t1\thint\t1\t将鼠标指向“最大化”按钮\n",
-            "question 1086, step 2: no hint line tells what the step shows" },
+            "question 1086, step 2: no hint line tells what the watched step shows" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hints);
-        EXPECT_EQ(GenerateWatched(kWindow + c.hints).error, c.error);
+        const mkcourse::GeneratedQuestion generated = GenerateWatched(kWindow + c.hints);
+        EXPECT_EQ(generated.error, "");
+        EXPECT_NE(std::find(generated.untold.begin(), generated.untold.end(), c.fault), generated.untold.end());
+        // Its demonstration still shows every step to the finish.
+        EXPECT_TRUE(generated.source.demoScript.ends_with("Goto 2\r\nDelay 600\r\nDelay 1500\r\nGoto 0\r\n"))
+            << generated.source.demoScript;
     }
 }
 

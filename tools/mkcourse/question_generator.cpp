@@ -144,13 +144,14 @@ GeneratedQuestion Generator::Run()
     ReadRows(m_read);
     const std::vector<std::string> missing = m_bench.MissingImages();
     PlanScreens(m_read);
-    const std::string script
-        = IsWatched(m_read) ? WatchedDemonstration(m_read, out.error) : DemonstrationOf(m_read, out.error);
+    const std::string script = IsWatched(m_read) ? WatchedDemonstration(m_read) : DemonstrationOf(m_read, out.error);
     out.source.steps = StepFile();
     std::vector<std::string> recipes;
     AddPictures(m_read, missing, m_drawn, out.source, recipes);
     out.recipe = RecipeOf(out.source, recipes);
     CheckTask(m_read, m_untold);
+    if (IsWatched(m_read))
+        CheckWatched(m_read, m_untold);
     if (!m_read.texts.error.empty())
         m_untold.insert(m_untold.begin(), m_read.texts.error);
     out.source.demoScript = script;

@@ -37,28 +37,31 @@ std::optional<ScreenRect> WatchedTarget(const QuestionReading& q, int step)
         kPointFrame.cy };
 }
 
-std::string WatchedDemonstration(const QuestionReading& q, std::string& error)
+std::string WatchedDemonstration(const QuestionReading& q)
 {
     DemoScriptWriter script;
     for (int step = 1; step < q.last; ++step) {
-        const std::optional<ScreenRect> target = WatchedTarget(q, step);
-        if (!target) {
-            error = q.Fault(step,
-                HintLinesOf(q, step).empty()
-                    ? "no hint line tells what the step shows"
-                    : "its hint names nothing the screen draws: the demonstration has nothing to show");
-            break;
-        }
         script.Goto(step);
         script.Delay(kLookAtStep);
-        script.GlideTo(Centre(*target));
+        if (const std::optional<ScreenRect> target = WatchedTarget(q, step))
+            script.GlideTo(Centre(*target));
         script.Delay(kHoldOnTarget);
     }
     // The finish is shown as the next step, not by its number: a demonstration from the learner's step on a
     // finished question finds no step of that number to start from, and plays from the first.
-    if (error.empty() && q.last > 1)
+    if (q.last > 1)
         script.Goto(0);
     return script.Text();
+}
+
+void CheckWatched(const QuestionReading& q, std::vector<std::string>& untold)
+{
+    for (int step = 1; step < q.last; ++step)
+        if (HintLinesOf(q, step).empty())
+            untold.push_back(q.Fault(step, "no hint line tells what the watched step shows"));
+        else if (!WatchedTarget(q, step))
+            untold.push_back(
+                q.Fault(step, "its hint names nothing the screen draws: the demonstration has nothing to point at"));
 }
 
 } // namespace mkcourse

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mkcourse {
 
@@ -20,8 +21,10 @@ bool IsWatched(const QuestionReading& q);
 // where the step has no hint line or the hint names nothing the screen draws.
 std::optional<ScreenRect> WatchedTarget(const QuestionReading& q, int step);
 // The demonstration script: on each step before the last, a look, the pointer gliding to what the hint names and
-// resting there, then the next step shown. Where a step's hint names nothing to point at, the script up to it, and
-// error says so.
-std::string WatchedDemonstration(const QuestionReading& q, std::string& error);
+// resting there, then the next step shown.
+std::string WatchedDemonstration(const QuestionReading& q);
+// What a watched question's sheet leaves untold: a step before the last without a hint line, or whose hint names
+// nothing the screen draws.
+void CheckWatched(const QuestionReading& q, std::vector<std::string>& untold);
 
 } // namespace mkcourse
