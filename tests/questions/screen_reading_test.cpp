@@ -545,10 +545,10 @@ protected:
             verdict = { FrameReading::Failed,
                 "the frame stands for method " + std::to_string(method) + ", which has no hint line on the step" };
         } else if (!framed && sight.watched) {
-            verdict = screenreading::QuotedTarget(hint).empty()
+            verdict = mkcourse::FirstQuoteOf(hint).empty()
                 ? FrameReading { FrameReading::NoText, "no frame, the hint quotes nothing" }
                 : FrameReading { FrameReading::Failed,
-                      "the hint quotes “" + screenreading::QuotedTarget(hint) + "”, the step has no frame" };
+                      "the hint quotes “" + mkcourse::FirstQuoteOf(hint) + "”, the step has no frame" };
         } else if (!framed) {
             // A row that takes a press anywhere on the screen has no one place to frame.
             const Rule& rule = row->rule;
