@@ -12,6 +12,6 @@ inline const std::vector<int> kWatchedQuestions
 
 // Those whose sheets do not draw their steps with their hints yet: the bank and the reading of the screens pass
 // them by. A class leaves the list once its sheet draws them (the bank fails on a class in the list that is drawn).
-inline const std::set<int> kWatchedNotYetDrawn = { 1319 };
+inline const std::set<int> kWatchedNotYetDrawn = {};
 
 } // namespace questiontest
