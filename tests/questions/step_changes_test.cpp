@@ -234,8 +234,8 @@ const std::vector<Allowed> kAllowed = {
 // The classes whose screens still change from step to step what their ways on do not: their faults are written to
 // the shard's report (build/*/step-changes-<shard>.txt), not failed, until their sheets are mended. A class mended
 // leaves the list (the test fails on a listed class without faults).
-const std::vector<int> kNotYetMended = { 1001, 1003, 1004, 1005, 1009, 1015, 1038, 1040, 1053, 1054, 1056, 1057, 1060,
-    1078, 1081, 1084, 1087, 1090, 1092, 1105, 1106, 1108, 1111, 1113, 1114, 1115, 1123, 1125, 1126, 1130, 1151, 1155,
+const std::vector<int> kNotYetMended = { 1001, 1003, 1004, 1005, 1009, 1015, 1040, 1053, 1054, 1056, 1057, 1060,
+    1078, 1081, 1084, 1087, 1090, 1092, 1105, 1106, 1108, 1111, 1113, 1114, 1123, 1125, 1126, 1130, 1151, 1155,
     1156, 1157, 1158, 1183, 1184, 1185, 1187, 1188, 1189, 1190, 1191, 1201, 1202, 1205, 1246, 1248, 1249, 1252, 1253,
     1254, 1255, 1260, 1263, 1269, 1272, 1273, 1275, 1276, 1282, 1287, 1289, 1295, 1302, 1303, 1310, 1315, 1316, 1323,
     1326, 1333, 1350, 1352, 1353, 1355, 1361, 1372, 1382, 1383, 1384, 1386, 1389, 1391, 1392, 1394, 1397, 1399, 1400,
