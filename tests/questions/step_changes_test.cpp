@@ -66,6 +66,7 @@ const char* const kDialog = "dialog\t100,100,300,250\t属性\n"
 
 const char* const kOptions = "dialog\t100,100,300,250\t文件夹选项\nbutton\t153,300\t确定\nbutton\t234,300\t取消\n"
                              "button\t315,300\t应用(A)";
+const char* const kTasks = "window\t8,7,390,415\t任务管理器\nbutton\t143,368\t结束任务(E)\nbutton\t224,368\t切换至(S)";
 const char* const kTyping = "window\t0,0,500,300\t记事本\ntext\t48,96\t";
 const char* const kKeyboard = "window\t390,400,350,119\t软键盘\nbutton\t414,440,22,24\ts";
 
@@ -185,6 +186,11 @@ TEST(StepChanges, FlagWhatMovesChangesSizeOrWordsOrGoesWithoutTheWayOnActingOnIt
         { "other letters than the key's", std::string(kTyping) + "a\n" + kKeyboard,
             std::string(kTyping) + "ad\n" + kKeyboard, ClickAt(420, 450),
             "the text \"a\" in \"记事本\" at (48,96,6,14) vanished" },
+        { "a window whose task the task list ends", std::string("window\t140,120,450,300\t无标题 - 记事本\n") + kTasks,
+            kTasks, ClickAt(150, 375), "" },
+        { "a window gone when the task list switches to it",
+            std::string("window\t140,120,450,300\t无标题 - 记事本\n") + kTasks, kTasks, ClickAt(230, 375),
+            "the window \"无标题 - 记事本\" at (140,120,450,300) vanished" },
         { "a step the demonstration brings", "window\t0,0,400,300\t记事本", "window\t20,20,400,300\t记事本",
             StepWay { .from = 1, .byRow = false }, "" },
     };
@@ -316,13 +322,13 @@ const std::vector<Allowed> kAllowed = {
 // the shard's report (build/*/step-changes-<shard>.txt), not failed, until their sheets are mended. A class mended
 // leaves the list (the test fails on a listed class without faults).
 const std::vector<int> kNotYetMended = { 1005, 1015, 1038, 1040, 1053, 1054, 1056, 1057, 1060, 1084, 1087, 1090, 1092,
-    1105, 1106, 1108, 1111, 1113, 1114, 1115, 1123, 1125, 1126, 1130, 1151, 1155, 1156, 1157, 1158, 1183, 1184, 1185,
-    1187, 1188, 1189, 1190, 1191, 1205, 1246, 1248, 1249, 1252, 1260, 1263, 1269, 1272, 1273, 1275, 1276, 1303, 1310,
-    1315, 1323, 1326, 1333, 1350, 1355, 1372, 1382, 1383, 1384, 1386, 1389, 1391, 1392, 1394, 1397, 1399, 1400, 1403,
-    1408, 1409, 1411, 1412, 1413, 1420, 1422, 1423, 1424, 1425, 1431, 1438, 1439, 1441, 1443, 1444, 1446, 1447, 1449,
-    1454, 1456, 1461, 1465, 1467, 1469, 1470, 1472, 1473, 1475, 1477, 1482, 1483, 1486, 1488, 1497, 1499, 1500, 1513,
-    1515, 1517, 1518, 1521, 1522, 1523, 1525, 1527, 1532, 1533, 1545, 1548, 1550, 1552, 1553, 1565, 1572, 1575, 1576,
-    1585, 1586, 1588, 1590, 1592, 1596, 1602, 1603, 1607, 1612, 1615, 1618, 1623, 1624, 1631, 1632, 1638, 1642, 1643 };
+    1105, 1106, 1108, 1111, 1113, 1114, 1115, 1123, 1130, 1151, 1155, 1156, 1157, 1158, 1183, 1184, 1185, 1187, 1188,
+    1189, 1190, 1191, 1205, 1246, 1248, 1249, 1252, 1260, 1263, 1269, 1272, 1273, 1275, 1276, 1303, 1310, 1315, 1323,
+    1326, 1333, 1350, 1355, 1372, 1382, 1383, 1384, 1386, 1389, 1391, 1392, 1394, 1397, 1399, 1400, 1403, 1408, 1409,
+    1411, 1412, 1413, 1420, 1422, 1423, 1424, 1425, 1431, 1438, 1439, 1441, 1443, 1444, 1446, 1447, 1449, 1454, 1456,
+    1461, 1465, 1467, 1469, 1470, 1472, 1473, 1475, 1477, 1482, 1483, 1486, 1488, 1497, 1499, 1500, 1513, 1515, 1517,
+    1518, 1521, 1522, 1523, 1525, 1527, 1532, 1533, 1545, 1548, 1550, 1552, 1553, 1565, 1572, 1575, 1576, 1585, 1586,
+    1588, 1590, 1592, 1596, 1602, 1603, 1607, 1612, 1615, 1618, 1623, 1624, 1631, 1632, 1638, 1642, 1643 };
 
 bool Listed(int id) { return std::find(kNotYetMended.begin(), kNotYetMended.end(), id) != kNotYetMended.end(); }
 

@@ -163,6 +163,17 @@ namespace {
             for (const ComparedThing& thing : before)
                 if (IsFrame(thing.kind) && Contains(thing.rect, x, y))
                     m_frame = thing.rect;
+            // A task it ends: the task list's End Task under the point closes the window of the task chosen, where
+            // no frame opens.
+            for (const ComparedThing& thing : before)
+                m_endsTask = m_endsTask
+                    || (thing.kind == ScreenKind::Button && Contains(thing.rect, x, y)
+                        && thing.label.rfind("结束任务", 0) == 0);
+            m_endsTask = m_endsTask && std::all_of(after.begin(), after.end(), [&before](const ComparedThing& now) {
+                return !IsFrame(now.kind)
+                    || std::any_of(before.begin(), before.end(),
+                        [&now](const ComparedThing& was) { return was.kind == now.kind && was.label == now.label; });
+            });
             // The letter it types: a key of one letter under the point.
             for (const ComparedThing& thing : before)
                 if (thing.kind == ScreenKind::Button && Contains(thing.rect, x, y) && OneLetter(thing.label))
@@ -196,7 +207,11 @@ namespace {
         // Whether the way closes frame, so that it may go: a frame it acts in or, a key, the one on top, where the
         // step shows no frame that was not there before over its place (a window gone when its dialog opens is
         // no closing).
-        bool Shuts(const ComparedThing& frame) const { return m_shut && Same(frame.rect, *m_shut); }
+        bool Shuts(const ComparedThing& frame) const
+        {
+            return (m_shut && Same(frame.rect, *m_shut))
+                || (m_endsTask && frame.kind == ScreenKind::Window && !Same(m_frame, frame.rect));
+        }
 
         // Whether the way closes a dialog over thing's frame: what the dialog set shows there.
         bool ClosesOver() const { return m_closes && m_frame.has_value(); }
@@ -291,6 +306,7 @@ namespace {
         std::optional<ScreenRect> m_tabs;
         std::optional<ScreenRect> m_shut;
         std::optional<std::string> m_typed;
+        bool m_endsTask { false };
         bool m_wholeFrame { false };
     };
 
