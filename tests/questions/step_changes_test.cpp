@@ -64,6 +64,12 @@ const char* const kDialog = "dialog\t100,100,300,250\t属性\n"
                             "button\t230,315\t确定\n"
                             "button\t315,315\t取消";
 
+const char* const kOptions = "dialog\t100,100,300,250\t文件夹选项\nbutton\t153,300\t确定\nbutton\t234,300\t取消\n"
+                             "button\t315,300\t应用(A)";
+const char* const kTasks = "window\t8,7,390,415\t任务管理器\nbutton\t143,368\t结束任务(E)\nbutton\t224,368\t切换至(S)";
+const char* const kTyping = "window\t0,0,500,300\t记事本\ntext\t48,96\t";
+const char* const kKeyboard = "window\t390,400,350,119\t软键盘\nbutton\t414,440,22,24\ts";
+
 TEST(StepChanges, FlagWhatMovesChangesSizeOrWordsOrGoesWithoutTheWayOnActingOnIt)
 {
     struct Case {
@@ -130,6 +136,61 @@ TEST(StepChanges, FlagWhatMovesChangesSizeOrWordsOrGoesWithoutTheWayOnActingOnIt
             ClickAt(200, 110), "" },
         { "a folder led elsewhere", "folder\t0,0,600,450\t我的文档\nicon\t200,100\t图片",
             "folder\t0,0,600,450\t图片\nicon\t200,100\ta.bmp", ClickAt(230, 130), "" },
+        { "a folder closed by its menu's 关闭", "folder\t120,60,520,380\t我的文档\nicon\t200,100\t图片", "",
+            ClickAt(150, 100), "" },
+        { "a window closed where its dialog opens over it",
+            "window\t0,0,500,400\t记事本\nfolder\t520,60,270,380\t我的文档",
+            "window\t0,0,500,400\t记事本\ndialog\t450,100,300,200\t字体", ClickAt(600, 200),
+            "the folder \"我的文档\" at (520,60,270,380) vanished" },
+        { "a window closed by Alt+F4", "window\t140,120,450,300\t无标题 - 记事本", "",
+            StepWay { .from = 1, .byRow = true }, "" },
+        { "a window gone when a key opens a dialog over it", "window\t140,120,450,300\t无标题 - 记事本",
+            "dialog\t200,200,300,120\t记事本", StepWay { .from = 1, .byRow = true },
+            "the window \"无标题 - 记事本\" at (140,120,450,300) vanished" },
+        { "a window gone that the click is not in", "window\t0,0,300,400\t记事本\nfolder\t320,60,470,380\t我的文档",
+            "window\t0,0,300,400\t记事本", ClickAt(100, 200), "the folder \"我的文档\" at (320,60,470,380) vanished" },
+        { "a folder maximised", "folder\t130,60,560,420\t我的文档\nicon\t200,100\t图片",
+            "folder\t0,0,800,570\t我的文档\nicon\t70,40\t图片", ClickAt(400, 300), "" },
+        { "a folder restored", "folder\t0,0,800,570\t我的文档\nicon\t70,40\t图片",
+            "folder\t130,60,560,420\t我的文档\nicon\t200,100\t图片", ClickAt(400, 300), "" },
+        { "a folder grown short of the whole screen", "folder\t130,60,560,420\t我的文档",
+            "folder\t0,0,800,500\t我的文档", ClickAt(400, 300),
+            "the folder \"我的文档\" moved from (130,60,560,420) to (0,0,800,500)" },
+        { "a folder maximised that the click is not in",
+            "folder\t130,60,560,420\t我的文档\nwindow\t600,450,190,100\t记事本",
+            "folder\t0,0,800,570\t我的文档\nwindow\t600,450,190,100\t记事本", ClickAt(650, 500),
+            "the folder \"我的文档\" moved from (130,60,560,420) to (0,0,800,570)" },
+        { "a status line set by the dialog closed over it",
+            "window\t0,0,800,568\t安全中心\ntext\t255,120\t自动更新      启用\n"
+            "dialog\t30,58,433,440\t自动更新\nbutton\t218,460\t确定",
+            "window\t0,0,800,568\t安全中心\ntext\t255,120\t自动更新      关闭", ClickAt(250, 470, true), "" },
+        { "a status line renamed behind the dialog closed over it",
+            "window\t0,0,800,568\t安全中心\ntext\t255,120\t自动更新      启用\n"
+            "dialog\t30,58,433,440\t自动更新\nbutton\t218,460\t确定",
+            "window\t0,0,800,568\t安全中心\ntext\t255,120\t自动升级      关闭", ClickAt(250, 470, true),
+            "renamed \"自动升级      关闭\"" },
+        { "a status line changed with no dialog closed over it",
+            "window\t0,0,800,568\t安全中心\ntext\t255,120\t自动更新      启用",
+            "window\t0,0,800,568\t安全中心\ntext\t255,120\t自动更新      关闭", StepWay { .from = 1, .byRow = true },
+            "renamed \"自动更新      关闭\"" },
+        { "OK become Close when a dialog closed over its own made a change",
+            std::string(kOptions) + "\ndialog\t150,150,200,100\t新建扩展名\nbutton\t200,200\t确定",
+            "dialog\t100,100,300,250\t文件夹选项\nbutton\t153,300\t关闭", ClickAt(210, 210, true), "" },
+        { "OK become Close with Cancel still there",
+            std::string(kOptions) + "\ndialog\t150,150,200,100\t新建扩展名\nbutton\t200,200\t确定",
+            "dialog\t100,100,300,250\t文件夹选项\nbutton\t153,300\t关闭\nbutton\t234,300\t取消\n"
+            "button\t315,300\t应用(A)",
+            ClickAt(210, 210, true), "the button \"确定\" in \"文件夹选项\" at (153,300,75,23) renamed \"关闭\"" },
+        { "a letter typed by an on-screen key", std::string(kTyping) + "a\n" + kKeyboard,
+            std::string(kTyping) + "as\n" + kKeyboard, ClickAt(420, 450), "" },
+        { "other letters than the key's", std::string(kTyping) + "a\n" + kKeyboard,
+            std::string(kTyping) + "ad\n" + kKeyboard, ClickAt(420, 450),
+            "the text \"a\" in \"记事本\" at (48,96,6,14) vanished" },
+        { "a window whose task the task list ends", std::string("window\t140,120,450,300\t无标题 - 记事本\n") + kTasks,
+            kTasks, ClickAt(150, 375), "" },
+        { "a window gone when the task list switches to it",
+            std::string("window\t140,120,450,300\t无标题 - 记事本\n") + kTasks, kTasks, ClickAt(230, 375),
+            "the window \"无标题 - 记事本\" at (140,120,450,300) vanished" },
         { "a step the demonstration brings", "window\t0,0,400,300\t记事本", "window\t20,20,400,300\t记事本",
             StepWay { .from = 1, .byRow = false }, "" },
     };
@@ -195,6 +256,32 @@ TEST(StepChanges, FlagAControlPastItsFrameAndLettersTooSmallToRead)
     }
 }
 
+// An icon reaches as far as its picture and its name, not its cell: the cell's foot past the frame is no fault,
+// the name past it is.
+TEST(StepChanges, AnIconReachesAsFarAsItsPictureAndName)
+{
+    const ScreenPlan inside = PlanOf("folder\t100,40,640,500\t我的文档\nicon\t596,482\t测试");
+    EXPECT_EQ(Joined(mkcourse::ScreenFaults(mkcourse::ThingsDrawn(inside))), "");
+    const ScreenPlan past = PlanOf("folder\t100,40,640,500\t我的文档\nicon\t596,500\t测试");
+    const std::vector<std::string> faults = mkcourse::ScreenFaults(mkcourse::ThingsDrawn(past));
+    ASSERT_EQ(faults.size(), 1u) << Joined(faults);
+    EXPECT_NE(
+        faults.front().find("the icon \"测试\" in \"我的文档\" at (596,500,70,64) reaches past"), std::string::npos)
+        << faults.front();
+}
+
+// A Quick Launch icon stands on the taskbar, over a maximised folder's foot, not in the folder; an icon in the
+// folder's foot above the taskbar is in it.
+TEST(StepChanges, AnIconOnTheTaskbarStandsInNoFrame)
+{
+    const ScreenPlan taskbar = PlanOf("folder\t-4,-4,808,580\t工具\nicon\t105,575,22,20\tInternet Explorer");
+    EXPECT_EQ(Joined(mkcourse::ScreenFaults(mkcourse::ThingsDrawn(taskbar))), "");
+    const ScreenPlan foot = PlanOf("folder\t-4,-4,808,580\t工具\nicon\t105,560,22,20\tInternet Explorer");
+    const std::vector<std::string> faults = mkcourse::ScreenFaults(mkcourse::ThingsDrawn(foot));
+    ASSERT_EQ(faults.size(), 1u) << Joined(faults);
+    EXPECT_NE(faults.front().find("reaches past its frame at (-4,-4,808,580)"), std::string::npos) << faults.front();
+}
+
 // A page's least row keeps its letters readable: the builder never draws them under the bound.
 TEST(StepChanges, AnEditorsPageCrowdedIntoALowPlaceKeepsReadableLetters)
 {
@@ -234,16 +321,14 @@ const std::vector<Allowed> kAllowed = {
 // The classes whose screens still change from step to step what their ways on do not: their faults are written to
 // the shard's report (build/*/step-changes-<shard>.txt), not failed, until their sheets are mended. A class mended
 // leaves the list (the test fails on a listed class without faults).
-const std::vector<int> kNotYetMended = { 1001, 1003, 1004, 1005, 1009, 1015, 1040, 1053, 1054, 1056, 1057, 1060, 1078,
-    1081, 1084, 1087, 1090, 1092, 1105, 1106, 1108, 1111, 1113, 1114, 1123, 1125, 1126, 1130, 1151, 1155, 1156, 1157,
-    1158, 1183, 1184, 1185, 1187, 1188, 1189, 1190, 1191, 1205, 1246, 1248, 1249, 1252, 1253, 1254, 1255, 1260, 1263,
-    1269, 1272, 1273, 1275, 1276, 1282, 1287, 1289, 1295, 1302, 1303, 1310, 1315, 1316, 1323, 1326, 1333, 1350, 1352,
-    1353, 1355, 1361, 1372, 1382, 1383, 1384, 1386, 1389, 1391, 1392, 1394, 1397, 1399, 1400, 1403, 1408, 1409, 1411,
-    1412, 1413, 1420, 1422, 1423, 1424, 1425, 1431, 1437, 1438, 1439, 1441, 1443, 1444, 1446, 1447, 1449, 1454, 1456,
-    1461, 1462, 1465, 1467, 1469, 1470, 1472, 1473, 1475, 1477, 1482, 1483, 1486, 1488, 1497, 1499, 1500, 1513, 1515,
-    1517, 1518, 1521, 1522, 1523, 1525, 1527, 1532, 1533, 1545, 1547, 1548, 1550, 1552, 1553, 1555, 1565, 1570, 1572,
-    1575, 1576, 1585, 1586, 1587, 1588, 1590, 1592, 1596, 1602, 1603, 1607, 1612, 1615, 1618, 1623, 1624, 1631, 1632,
-    1638, 1642, 1643 };
+const std::vector<int> kNotYetMended = { 1005, 1015, 1040, 1053, 1054, 1056, 1057, 1060, 1084, 1087, 1090, 1092, 1105,
+    1106, 1108, 1111, 1113, 1114, 1123, 1130, 1151, 1155, 1156, 1157, 1158, 1183, 1184, 1185, 1187, 1188, 1189, 1190,
+    1191, 1205, 1246, 1248, 1249, 1252, 1260, 1263, 1269, 1272, 1273, 1275, 1276, 1303, 1310, 1315, 1323, 1326, 1333,
+    1350, 1355, 1372, 1382, 1383, 1384, 1386, 1389, 1391, 1392, 1394, 1397, 1399, 1400, 1403, 1408, 1409, 1411, 1412,
+    1413, 1420, 1422, 1423, 1424, 1425, 1431, 1438, 1439, 1441, 1443, 1444, 1446, 1447, 1449, 1454, 1456, 1461, 1465,
+    1467, 1469, 1470, 1472, 1473, 1475, 1477, 1482, 1483, 1486, 1488, 1497, 1499, 1500, 1513, 1515, 1517, 1518, 1521,
+    1522, 1523, 1525, 1527, 1532, 1533, 1545, 1548, 1550, 1552, 1553, 1565, 1572, 1575, 1576, 1585, 1586, 1588, 1590,
+    1592, 1596, 1602, 1603, 1607, 1612, 1615, 1618, 1623, 1624, 1631, 1632, 1638, 1642, 1643 };
 
 bool Listed(int id) { return std::find(kNotYetMended.begin(), kNotYetMended.end(), id) != kNotYetMended.end(); }
 

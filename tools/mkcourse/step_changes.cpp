@@ -151,6 +151,8 @@ namespace {
                     if (IsFrame(thing.kind))
                         m_frame = thing.rect;
             m_wholeFrame = m_frame.has_value();
+            if (way.byRow)
+                m_shut = Shut(before, after, way);
             if (!way.at)
                 return;
             const ScreenRect& at = *way.at;
@@ -161,6 +163,21 @@ namespace {
             for (const ComparedThing& thing : before)
                 if (IsFrame(thing.kind) && Contains(thing.rect, x, y))
                     m_frame = thing.rect;
+            // A task it ends: the task list's End Task under the point closes the window of the task chosen, where
+            // no frame opens.
+            for (const ComparedThing& thing : before)
+                m_endsTask = m_endsTask
+                    || (thing.kind == ScreenKind::Button && Contains(thing.rect, x, y)
+                        && thing.label.rfind("结束任务", 0) == 0);
+            m_endsTask = m_endsTask && std::all_of(after.begin(), after.end(), [&before](const ComparedThing& now) {
+                return !IsFrame(now.kind)
+                    || std::any_of(before.begin(), before.end(),
+                        [&now](const ComparedThing& was) { return was.kind == now.kind && was.label == now.label; });
+            });
+            // The letter it types: a key of one letter under the point.
+            for (const ComparedThing& thing : before)
+                if (thing.kind == ScreenKind::Button && Contains(thing.rect, x, y) && OneLetter(thing.label))
+                    m_typed = thing.label;
             // The tab it turns: a tab row's strip of tabs under the point turns its page.
             for (const ComparedThing& thing : before)
                 if (thing.kind == ScreenKind::Tabs
@@ -178,6 +195,37 @@ namespace {
                     for (const ComparedThing& now : after)
                         m_wholeFrame
                             = m_wholeFrame || (now.kind == thing.kind && Same(now.rect, f) && now.label != thing.label);
+            // Maximised or restored: the frame it acts in grows to the whole screen or comes back from it.
+            for (const ComparedThing& thing : before)
+                if (IsFrame(thing.kind) && Same(thing.rect, f))
+                    for (const ComparedThing& now : after)
+                        m_wholeFrame = m_wholeFrame
+                            || (now.kind == thing.kind && now.label == thing.label
+                                && WholeScreen(now.rect) != WholeScreen(thing.rect));
+        }
+
+        // Whether the way closes frame, so that it may go: a frame it acts in or, a key, the one on top, where the
+        // step shows no frame that was not there before over its place (a window gone when its dialog opens is
+        // no closing).
+        bool Shuts(const ComparedThing& frame) const
+        {
+            return (m_shut && Same(frame.rect, *m_shut))
+                || (m_endsTask && frame.kind == ScreenKind::Window && !Same(m_frame, frame.rect));
+        }
+
+        // Whether the way closes a dialog over thing's frame: what the dialog set shows there.
+        bool ClosesOver() const { return m_closes && m_frame.has_value(); }
+
+        // Whether the way types a letter at the end of thing, a text: it presses a key of one letter (an on-screen
+        // keyboard's), and after shows the text at its corner with the letter added.
+        bool Typed(const ComparedThing& thing, const std::vector<ComparedThing>& after) const
+        {
+            if (thing.kind != ScreenKind::Text || !m_typed)
+                return false;
+            return std::any_of(after.begin(), after.end(), [&](const ComparedThing& now) {
+                return now.kind == thing.kind && now.owner == thing.owner && now.rect.x == thing.rect.x
+                    && now.rect.y == thing.rect.y && now.label == thing.label + *m_typed;
+            });
         }
 
         // Whether the way redraws what thing stands in, so that it may go, change its words or move: the frame it
@@ -212,6 +260,40 @@ namespace {
         }
 
     private:
+        static bool OneLetter(const std::string& label)
+        {
+            return label.size() == 1 && label[0] > ' ' && label[0] < 0x7f;
+        }
+
+        static bool WholeScreen(const ScreenRect& r)
+        {
+            return r.x <= 0 && r.y <= 0 && r.x + r.width >= kScreenWidth && r.y + r.height >= kTaskbarTop - 2;
+        }
+
+        std::optional<ScreenRect> Shut(
+            const std::vector<ComparedThing>& before, const std::vector<ComparedThing>& after, const StepWay& way) const
+        {
+            std::optional<ScreenRect> shut;
+            for (const ComparedThing& thing : before)
+                if (IsFrame(thing.kind)
+                    && (!way.at || Contains(thing.rect, way.at->x + way.at->width / 2, way.at->y + way.at->height / 2)))
+                    shut = thing.rect;
+            if (!shut)
+                return shut;
+            for (const ComparedThing& now : after)
+                if (IsFrame(now.kind) && Overlaps(now.rect, *shut)
+                    && std::none_of(before.begin(), before.end(), [&now](const ComparedThing& was) {
+                           return IsFrame(was.kind) && was.kind == now.kind && was.label == now.label;
+                       }))
+                    return std::nullopt;
+            return shut;
+        }
+
+        static bool Overlaps(const ScreenRect& a, const ScreenRect& b)
+        {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        }
+
         static ScreenRect TabPageOf(const ScreenRect& tabs)
         {
             return mkcourse::TabPageOf(ScreenItem { .kind = ScreenKind::Tabs, .place = tabs });
@@ -222,6 +304,9 @@ namespace {
         std::optional<POINT> m_point;
         std::optional<ScreenRect> m_frame;
         std::optional<ScreenRect> m_tabs;
+        std::optional<ScreenRect> m_shut;
+        std::optional<std::string> m_typed;
+        bool m_endsTask { false };
         bool m_wholeFrame { false };
     };
 
@@ -268,6 +353,39 @@ namespace {
             hotSpots.begin(), hotSpots.end(), [&r](const ScreenRect& spot) { return spot.x == r.x && spot.y == r.y; });
     }
 
+    // Whether a status line ("自动更新        启用": a name, a run of blanks, a state) shows the same name with
+    // another state: a dialog closed over it set what it shows.
+    bool StateChanged(const ComparedThing& was, const ComparedThing& now)
+    {
+        if (was.kind != ScreenKind::Text)
+            return false;
+        const size_t gap = was.label.find("  ");
+        if (gap == std::string::npos || gap == 0 || now.label.compare(0, gap + 2, was.label, 0, gap + 2) != 0)
+            return false;
+        const size_t state = was.label.find_first_not_of(' ', gap);
+        return state != std::string::npos && now.label.find_first_not_of(' ', gap) == state;
+    }
+
+    // Whether the dialog thing stands in can no longer be cancelled: a change made in a dialog closed over it
+    // (a file type deleted, a new one made) turns its OK into Close and takes its Cancel and Apply away.
+    bool OnlyClosing(
+        const ComparedThing& thing, const std::vector<ComparedThing>& before, const std::vector<ComparedThing>& after)
+    {
+        if (thing.kind != ScreenKind::Button || thing.owner.empty()
+            || (thing.label != "确定" && thing.label != "取消" && thing.label != "应用(A)"))
+            return false;
+        const auto button = [&thing](const std::vector<ComparedThing>& things, const char* label) {
+            return std::find_if(things.begin(), things.end(), [&](const ComparedThing& other) {
+                return other.kind == ScreenKind::Button && other.owner == thing.owner && other.label == label;
+            });
+        };
+        const auto ok = button(before, "确定");
+        const auto close = button(after, "关闭");
+        return ok != before.end() && close != after.end() && Same(ok->rect, close->rect)
+            && button(after, "确定") == after.end() && button(after, "取消") == after.end()
+            && button(after, "应用(A)") == after.end();
+    }
+
 } // namespace
 
 std::vector<ComparedThing> ThingsDrawn(const ScreenPlan& plan)
@@ -282,12 +400,20 @@ std::vector<ComparedThing> ThingsDrawn(const ScreenPlan& plan)
         thing.letters = thing.label.empty() && item.kind != ScreenKind::Page && item.kind != ScreenKind::Figure
             ? 0
             : LetterHeightOf(item);
+        if (item.kind == ScreenKind::Icon) {
+            const ScreenRect name = TextAreaOf(item);
+            thing.drawn = IconPictureOf(thing.rect);
+            if (name.width > 0 && name.height > 0)
+                thing.drawn = Union(*thing.drawn, name);
+        }
         if (IsFrame(item.kind)) {
             things.push_back(std::move(thing));
             continue;
         }
-        // The frame it stands in, and on it the page of the last tab row that holds its corner.
-        for (size_t f = i; f-- > 0;) {
+        // The frame it stands in, and on it the page of the last tab row that holds its corner. An icon on the
+        // taskbar (Quick Launch) stands in none: the taskbar lies over a maximised frame's foot.
+        const bool onTaskbar = item.kind == ScreenKind::Icon && thing.rect.y >= kTaskbarTop;
+        for (size_t f = i; !onTaskbar && f-- > 0;) {
             const ScreenItem& under = plan.items[f];
             if (IsFrame(under.kind) && Contains(ExtentOf(under), thing.rect.x, thing.rect.y)) {
                 thing.owner = FrameTitle(under);
@@ -333,13 +459,20 @@ std::vector<std::string> StepChangeFaults(const ScreenPlan& before, const Screen
             continue;
         }
         if (match[b] >= 0 || (thing.label.empty() && !IsFrame(thing.kind)) || !OwnerStays(thing, now)
-            || allowed.Redraws(thing) || Covered(thing, now) || (IsFrame(thing.kind) && Retitled(thing, now)))
+            || allowed.Redraws(thing) || Covered(thing, now) || (IsFrame(thing.kind) && Retitled(thing, now))
+            || (IsFrame(thing.kind) && allowed.Shuts(thing)))
             continue;
         // The same kind of thing in the same frame at the same place with other words: the thing renamed.
         auto renamed = std::find_if(now.begin(), now.end(), [&](const ComparedThing& other) {
             return !matchedAfter[size_t(&other - now.data())] && other.kind == thing.kind && other.owner == thing.owner
                 && Same(other.rect, thing.rect);
         });
+        if (renamed != now.end() && allowed.ClosesOver() && StateChanged(thing, *renamed))
+            continue;
+        if (allowed.ClosesOver() && OnlyClosing(thing, was, now))
+            continue;
+        if (allowed.Typed(thing, now))
+            continue;
         if (renamed != now.end())
             faults.push_back(Named(thing) + " at " + Spelled(thing.rect) + " renamed \"" + renamed->label + "\"");
         else
@@ -361,7 +494,7 @@ std::vector<std::string> ScreenFaults(const std::vector<ComparedThing>& things)
         ScreenRect frame = *thing.frame;
         if (thing.kind == ScreenKind::List)
             frame.height = kScreenHeight - frame.y;
-        if (!Inside(thing.rect, frame))
+        if (!Inside(thing.drawn.value_or(thing.rect), frame))
             faults.push_back(
                 Named(thing) + " at " + Spelled(thing.rect) + " reaches past its frame at " + Spelled(*thing.frame));
     }

@@ -35,6 +35,8 @@ struct ComparedThing {
     int letters { 0 }; // how high its letters are drawn; 0 without text
     std::optional<ScreenRect> frame {}; // the frame it stands in
     std::optional<ScreenRect> page {}; // the tab page it stands on
+    // What of it is drawn, where that is less than where it stands: an icon's picture and name, not its cell.
+    std::optional<ScreenRect> drawn {};
 };
 
 // What the screen of plan draws that a learner works with or reads: frames, controls and labels, each with the
