@@ -391,7 +391,6 @@ namespace {
 std::vector<ComparedThing> ThingsDrawn(const ScreenPlan& plan)
 {
     std::vector<ComparedThing> things;
-    std::optional<size_t> frame; // the last frame drawn
     for (size_t i = 0; i < plan.items.size(); ++i) {
         const ScreenItem& item = plan.items[i];
         if (Passing(item.kind) || (!item.place && !IsFrame(item.kind)))
